@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the benchmarks need.
+# Idempotent: quiet and quick when everything is already present.
+set -euo pipefail
+
+packages=(
+  cmake g++ make ccache pkg-config clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+  zlib1g-dev libpng-dev libjpeg62-turbo-dev
+  liblua5.1-0-dev libbox2d-dev libopenal-dev libsdl2-dev
+  libzip-dev
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -9,7 +9,7 @@ packages=(
   libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
   zlib1g-dev libpng-dev libjpeg62-turbo-dev
   liblua5.1-0-dev libbox2d-dev libopenal-dev libsdl2-dev
-  libzip-dev
+  libzip-dev libpugixml-dev libstb-dev
 )
 
 missing=()

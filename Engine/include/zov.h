@@ -15,4 +15,5 @@
 #include "io/IReadFile.h"
 #include "io/IWriteFile.h"
 #include "os/Printer.h"
+#include "video/EColorFormat.h"
 #include "video/SColor.h"

@@ -17,3 +17,4 @@
 #include "os/Printer.h"
 #include "video/EColorFormat.h"
 #include "video/SColor.h"
+#include "video/CFPSCounter.h"

@@ -1,8 +1,12 @@
 #pragma once
 
 // The engine's whole public interface.
+#include "COSOperator.h"
+#include "CTimer.h"
 #include "ILogger.h"
+#include "IOSOperator.h"
 #include "IReferenceCounted.h"
+#include "ITimer.h"
 #include "core/dimension2d.h"
 #include "core/rect.h"
 #include "core/vector2d.h"
@@ -15,6 +19,14 @@
 #include "io/IReadFile.h"
 #include "io/IWriteFile.h"
 #include "os/Printer.h"
+#include "os/Randomizer.h"
+#include "os/Timer.h"
+#include "video/CVideoModeList.h"
 #include "video/EColorFormat.h"
+#include "video/EDriverKind.h"
+#include "video/IBatchBinding.h"
+#include "video/IDriverBinding.h"
+#include "video/IVideoModeList.h"
+#include "video/ProcessBufferHeap.h"
 #include "video/SColor.h"
 #include "video/CFPSCounter.h"

@@ -1,0 +1,19 @@
+#pragma once
+
+// The engine's one process-wide pseudo-random generator (minimal standard
+// multiplicative congruential generator); it is never reseeded, so a run
+// always yields the same sequence.
+#include "core/zovTypes.h"
+
+namespace zov::os
+{
+class Randomizer
+{
+public:
+	// Next value, in 1 .. 2147483398.
+	static s32 rand();
+
+private:
+	static s32 seed;
+};
+} // namespace zov::os

@@ -287,6 +287,10 @@ IReadFile* CZipReader::openFile(s32 index)
 			return nullptr;
 		}
 
+		// Some writers store an empty file as a deflated entry with no data at all.
+		if (uncompressedSize == 0 && compressedSize == 0)
+			return createMemoryReadFile(nullptr, 0, entry.zipFileName.c_str(), false);
+
 		u8* pcData = uncompressedSize ? new u8[uncompressedSize] : nullptr;
 		u8* pBuf = compressedSize ? new u8[compressedSize] : nullptr;
 		u8 emptyOutput = 0;

@@ -66,3 +66,22 @@ TEST(FileList, FullNamesInTheRootFolderHaveOneSeparator)
 	for (u32 i = 0; i < list->getFileCount(); ++i)
 		EXPECT_EQ(std::string(list->getFullFileName(i)), std::string("/") + list->getFileName(i));
 }
+
+// Paths beyond the shared 1023-character buffer: the list still reads them,
+// the file system answers an empty working folder rather than a stale one.
+TEST(FileList, DeepFoldersBeyondTheWorkingFolderBuffer)
+{
+	test::ScopedTempDir dir;
+	std::filesystem::path deep = std::filesystem::canonical(dir.path());
+	for (int i = 0; i < 6; ++i)
+		deep /= std::string(200, static_cast<char>('a' + i));
+	std::filesystem::create_directories(deep);
+	dir.write(deep.lexically_relative(std::filesystem::canonical(dir.path())) / "f.txt", "f");
+	ScopedWorkingDir cwd(deep);
+
+	io::CFileSystem fs;
+	EXPECT_STREQ(fs.getWorkingDirectory(), "");
+	Dropper<io::IFileList> list(fs.createFileList());
+	ASSERT_EQ(list->getFileCount(), 2u);
+	EXPECT_EQ(std::string(list->getFullFileName(1)), (deep / "f.txt").string());
+}

@@ -163,11 +163,17 @@ TEST(ZipReader, EmptyDeflatedEntryOpensAsAnEmptyFile)
 {
 	ZipBuilder zip;
 	zip.deflated("empty.txt", "");
+	ZipBuilder::Entry& noData = zip.deflated("no-data.txt", "");
+	noData.payload.clear();
+	noData.compressedSize = 0;
 	zip.stored("also-empty.txt", "");
 	MountedZip m(zip.build());
-	Dropper<io::IReadFile> file(m.fs.createAndOpenFile("empty.txt"));
-	ASSERT_NE(file.get(), nullptr);
-	EXPECT_EQ(file->getSize(), 0);
+	for (const char* name : {"empty.txt", "no-data.txt"})
+	{
+		Dropper<io::IReadFile> file(m.fs.createAndOpenFile(name));
+		ASSERT_NE(file.get(), nullptr) << name;
+		EXPECT_EQ(file->getSize(), 0);
+	}
 	EXPECT_EQ(openAndRead(m.fs, "also-empty.txt"), "");
 }
 

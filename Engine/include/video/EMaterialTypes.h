@@ -38,4 +38,8 @@ enum E_MATERIAL_TYPE : u32
 	// Number of built-in types.
 	EMT_BUILT_IN_COUNT
 };
+
+// Names of the built-in types, by value, then a null entry: renderer names and
+// the literals of the material "Type" attribute.
+extern const char* const sBuiltInMaterialTypeNames[EMT_BUILT_IN_COUNT + 1];
 } // namespace zov::video

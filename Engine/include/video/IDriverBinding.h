@@ -3,7 +3,7 @@
 // Data a driver attaches to a mesh buffer (converted vertices, a place in a
 // compiled batch). Not reference counted: the mesh buffer owns it, forwards
 // its own onDelete to it and deletes it with itself.
-#include "video/EDriverKind.h"
+#include "video/EDriverTypes.h"
 
 namespace zov::video
 {

@@ -55,18 +55,18 @@ public:
 
 	EXML_NODE getNodeType() const override { return CurrentNodeType; }
 
-	int getAttributeCount() const override { return static_cast<int>(Attributes.size()); }
+	int getAttributeCount() const override { return static_cast<int>(AttributeCount); }
 
 	const char_type* getAttributeName(int idx) const override
 	{
-		if (static_cast<u32>(idx) >= Attributes.size())
+		if (static_cast<u32>(idx) >= AttributeCount)
 			return nullptr;
 		return Attributes[static_cast<u32>(idx)].Name.c_str();
 	}
 
 	const char_type* getAttributeValue(int idx) const override
 	{
-		if (static_cast<u32>(idx) >= Attributes.size())
+		if (static_cast<u32>(idx) >= AttributeCount)
 			return nullptr;
 		return Attributes[static_cast<u32>(idx)].Value.c_str();
 	}
@@ -115,11 +115,49 @@ private:
 
 	static bool isWhiteSpace(char_type c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+	// Character classes for the scanning loops: one table look-up per character.
+	enum : u8
+	{
+		CC_WHITE = 1,
+		CC_NAME_END = 2,      // ends an element name: white space, '>' and the final zero
+		CC_ATTRIBUTE_END = 4, // ends an attribute name: white space, '=' and the final zero
+		CC_QUOTE = 8          // starts a value: either quote and the final zero
+	};
+
+	static constexpr struct CharClasses
+	{
+		u8 Table[256] = {};
+		constexpr CharClasses()
+		{
+			for (unsigned char c : {' ', '\t', '\n', '\r'})
+				Table[c] = CC_WHITE | CC_NAME_END | CC_ATTRIBUTE_END;
+			Table[0] = CC_NAME_END | CC_ATTRIBUTE_END | CC_QUOTE;
+			Table[static_cast<unsigned char>('>')] = CC_NAME_END;
+			Table[static_cast<unsigned char>('=')] = CC_ATTRIBUTE_END;
+			Table[static_cast<unsigned char>('"')] = CC_QUOTE;
+			Table[static_cast<unsigned char>('\'')] = CC_QUOTE;
+		}
+	} Classes{};
+
+	static u8 classOf(char_type c)
+	{
+		if constexpr (std::is_same_v<char_type, char>)
+			return Classes.Table[static_cast<unsigned char>(c)];
+		else
+			return static_cast<u32>(c) < 256 ? Classes.Table[static_cast<u32>(c)] : 0;
+	}
+
 	// First `c` in [begin, end), or `end`.
 	static char_type* findChar(char_type* begin, char_type* end, char_type c)
 	{
-		if (begin >= end)
-			return end;
+		// Most runs between markup are short: a plain loop beats a library call there.
+		for (int i = 0; i < 16; ++i, ++begin)
+		{
+			if (begin >= end)
+				return end;
+			if (*begin == c)
+				return begin;
+		}
 		if constexpr (std::is_same_v<char_type, char>)
 		{
 			void* found = std::memchr(begin, c, static_cast<std::size_t>(end - begin));
@@ -133,12 +171,15 @@ private:
 	}
 
 	// Copies [begin, end) into `target`. `end` never lies past the final zero,
-	// and the character there is put back at once.
+	// and the character there is put back at once. Emptying and appending
+	// keeps the target's block when it is large enough, so the reused node
+	// name and attribute records rarely allocate.
 	static void setRange(core::string<char_type>& target, char_type* begin, char_type* end)
 	{
 		const char_type saved = *end;
 		*end = 0;
-		target = begin;
+		target = static_cast<const char_type*>(nullptr);
+		target.append(begin);
 		*end = saved;
 	}
 
@@ -152,11 +193,14 @@ private:
 		return false;
 	}
 
-	void clearAttributes()
+	// The records stay allocated for the next element; only the count drops.
+	void clearAttributes() { AttributeCount = 0; }
+
+	SAttribute& addAttribute()
 	{
-		// Erasing from the back keeps the array's block for the next element.
-		while (!Attributes.empty())
-			Attributes.erase(Attributes.size() - 1);
+		if (AttributeCount == Attributes.size())
+			Attributes.push_back(SAttribute());
+		return Attributes[AttributeCount++];
 	}
 
 	bool parseCurrentNode()
@@ -295,7 +339,7 @@ private:
 		clearAttributes();
 
 		char_type* nameBegin = P;
-		while (*P && *P != '>' && !isWhiteSpace(*P))
+		while (!(classOf(*P) & CC_NAME_END))
 			++P;
 		char_type* nameEnd = P;
 
@@ -316,7 +360,7 @@ private:
 			}
 
 			char_type* attributeNameBegin = P;
-			while (*P && !isWhiteSpace(*P) && *P != '=')
+			while (!(classOf(*P) & CC_ATTRIBUTE_END))
 				++P;
 			if (!*P)
 				return stopAtEnd("Unterminated XML tag");
@@ -324,21 +368,28 @@ private:
 			++P;
 
 			// The value starts at the next quote of either kind, wherever it is.
-			while (*P && *P != '"' && *P != '\'')
+			while (!(classOf(*P) & CC_QUOTE))
 				++P;
 			if (!*P)
 				return failInAttributeValue();
 			const char_type quote = *P;
 			char_type* valueBegin = ++P;
-			char_type* valueEnd = findChar(P, TextEnd, quote);
-			if (valueEnd == TextEnd)
-				return failInAttributeValue();
-			P = valueEnd + 1;
+			// One pass finds the closing quote and notes whether entities need replacing.
+			bool entities = false;
+			while (*P != quote)
+			{
+				if (!*P)
+					return failInAttributeValue();
+				entities |= (*P == '&');
+				++P;
+			}
+			char_type* valueEnd = P;
+			++P;
 
-			Attributes.push_back(SAttribute());
-			SAttribute& attribute = Attributes.getLast();
+			SAttribute& attribute = addAttribute();
 			setRange(attribute.Name, attributeNameBegin, attributeNameEnd);
-			setRange(attribute.Value, valueBegin, replaceSpecialCharacters(valueBegin, valueEnd));
+			setRange(attribute.Value, valueBegin,
+			         entities ? replaceSpecialCharacters(valueBegin, valueEnd) : valueEnd);
 		}
 
 		// After a '/', P stands on the character that follows it, normally the '>'.
@@ -428,7 +479,7 @@ private:
 	{
 		if (!name)
 			return nullptr;
-		for (u32 i = 0; i < Attributes.size(); ++i)
+		for (u32 i = 0; i < AttributeCount; ++i)
 			if (Attributes[i].Name == name)
 				return &Attributes[i];
 		return nullptr;
@@ -502,45 +553,37 @@ private:
 			return;
 		}
 
-		// The data, then at least four zero bytes, in a block typed for in-place use.
-		const std::size_t blockBytes = static_cast<std::size_t>(reportedSize) + 4;
-		const std::size_t blockCount = (blockBytes + sizeof(char_type) - 1) / sizeof(char_type);
-		char_type* block = new (EMH_DEFAULT) char_type[blockCount];
-		unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
-
-		const int got = callback->read(block, reportedSize);
-		if (got <= 0)
+		// The first bytes give the format, and with it the size of the text block.
+		unsigned char head[4] = {};
+		const int headWanted = reportedSize < 4 ? reportedSize : 4;
+		const int headGot = callback->read(head, headWanted);
+		if (headGot <= 0)
 		{
 			logError("Could not read the XML file");
-			delete[] block;
 			return;
 		}
 		std::size_t size = static_cast<std::size_t>(reportedSize);
-		if (got < reportedSize)
-		{
-			logError("XML file shorter than its size; reading what there is");
-			size = static_cast<std::size_t>(got);
-		}
-		std::memset(bytes + size, 0, blockCount * sizeof(char_type) - size);
+		if (headGot < headWanted)
+			size = static_cast<std::size_t>(headGot);
 
 		std::size_t markBytes = 0;
 		std::size_t unitBytes = 1;
-		if (size >= 4 && bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 0xFE && bytes[3] == 0xFF)
+		if (size >= 4 && head[0] == 0 && head[1] == 0 && head[2] == 0xFE && head[3] == 0xFF)
 		{
 			SourceFormat = ETF_UTF32_BE;
 			markBytes = unitBytes = 4;
 		}
-		else if (size >= 4 && bytes[0] == 0xFF && bytes[1] == 0xFE && bytes[2] == 0 && bytes[3] == 0)
+		else if (size >= 4 && head[0] == 0xFF && head[1] == 0xFE && head[2] == 0 && head[3] == 0)
 		{
 			SourceFormat = ETF_UTF32_LE;
 			markBytes = unitBytes = 4;
 		}
-		else if (size >= 2 && bytes[0] == 0xFE && bytes[1] == 0xFF)
+		else if (size >= 2 && head[0] == 0xFE && head[1] == 0xFF)
 		{
 			SourceFormat = ETF_UTF16_BE;
 			markBytes = unitBytes = 2;
 		}
-		else if (size >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE)
+		else if (size >= 2 && head[0] == 0xFF && head[1] == 0xFE)
 		{
 			SourceFormat = ETF_UTF16_LE;
 			markBytes = unitBytes = 2;
@@ -548,63 +591,94 @@ private:
 		else
 			SourceFormat = ETF_ASCII;
 
-		const std::size_t units = (size - markBytes) / unitBytes;
-		const std::size_t partial = (size - markBytes) % unitBytes;
-		if (partial)
-		{
-			logError("XML file ends inside a character; the broken character is ignored");
-			std::memset(bytes + size - partial, 0, partial);
-		}
-		const bool bigEndian = SourceFormat == ETF_UTF16_BE || SourceFormat == ETF_UTF32_BE;
-		const unsigned char* first = bytes + markBytes;
+		// One block holds first the bytes after the mark, then, converted in
+		// place, the text and its final zero.
+		const std::size_t maxRaw = size - markBytes;
+		const std::size_t rawChars = (maxRaw + sizeof(char_type) - 1) / sizeof(char_type);
+		const std::size_t maxUnits = maxRaw / unitBytes;
+		const std::size_t blockChars = (rawChars > maxUnits ? rawChars : maxUnits) + 1;
+		char_type* block = new (EMH_DEFAULT) char_type[blockChars];
+		unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
 
-		if (unitBytes == 1 && std::is_same_v<char_type, char>)
+		std::size_t raw = static_cast<std::size_t>(headGot) - markBytes;
+		std::memcpy(bytes, head + markBytes, raw);
+		if (size > static_cast<std::size_t>(headGot))
 		{
-			TextData = TextBegin = block;
-			TextSize = units;
+			const int rest = static_cast<int>(size) - headGot;
+			const int got = callback->read(bytes + raw, rest);
+			if (got < rest)
+				logError("XML file shorter than its size; reading what there is");
+			if (got > 0)
+				raw += static_cast<std::size_t>(got < rest ? got : rest);
 		}
-		else if (unitBytes == 4 && std::is_same_v<char_type, wchar_t>)
+		else if (size < static_cast<std::size_t>(reportedSize))
+			logError("XML file shorter than its size; reading what there is");
+
+		const std::size_t units = raw / unitBytes;
+		if (raw % unitBytes)
+			logError("XML file ends inside a character; the broken character is ignored");
+		const bool bigEndian = SourceFormat == ETF_UTF16_BE || SourceFormat == ETF_UTF32_BE;
+
+		// The text ends at its first zero unit; nothing after it is converted or parsed.
+		std::size_t length = 0;
+		if (unitBytes == 1)
+			length = strnlen(reinterpret_cast<const char*>(bytes), units);
+		else
 		{
-			// Used in place; only a foreign byte order needs rewriting.
-			TextData = block;
-			TextBegin = block + 1;
-			if (bigEndian || std::endian::native != std::endian::little)
-				for (std::size_t i = 0; i < units; ++i)
-					TextBegin[i] = fromUnit(unit32(first + i * 4, bigEndian));
-			TextSize = units;
+			auto isZero = [&](std::size_t i)
+			{
+				for (std::size_t b = 0; b < unitBytes; ++b)
+					if (bytes[i * unitBytes + b])
+						return false;
+				return true;
+			};
+			while (length < units && !isZero(length))
+				++length;
+		}
+
+		if constexpr (std::is_same_v<char_type, char>)
+		{
+			// Narrowing keeps each unit's low byte; moving forward never overtakes the source.
+			if (unitBytes == 2)
+				for (std::size_t i = 0; i < length; ++i)
+					block[i] = fromUnit(unit16(bytes + i * 2, bigEndian));
+			else if (unitBytes == 4)
+				for (std::size_t i = 0; i < length; ++i)
+					block[i] = fromUnit(unit32(bytes + i * 4, bigEndian));
 		}
 		else
 		{
-			char_type* text = new (EMH_DEFAULT) char_type[units + 1];
+			// Widening runs backward so no unit is overwritten before it is read.
 			if (unitBytes == 1)
 			{
-				// 8-bit text widens by sign extension, as engine strings do.
-				for (std::size_t i = 0; i < units; ++i)
-					text[i] = static_cast<char_type>(static_cast<signed char>(first[i]));
+				// 8-bit text widens by sign extension, as engine strings do; chunks
+				// are copied aside first so the loop may overlap its source.
+				std::size_t i = length;
+				while (i > 0)
+				{
+					const std::size_t n = i < 64 ? i : 64;
+					i -= n;
+					signed char chunk[64];
+					std::memcpy(chunk, bytes + i, n);
+					for (std::size_t j = 0; j < n; ++j)
+						block[i + j] = static_cast<char_type>(chunk[j]);
+				}
 			}
 			else if (unitBytes == 2)
 			{
-				for (std::size_t i = 0; i < units; ++i)
-					text[i] = fromUnit(unit16(first + i * 2, bigEndian));
+				for (std::size_t i = length; i-- > 0;)
+					block[i] = fromUnit(unit16(bytes + i * 2, bigEndian));
 			}
-			else
+			else if (bigEndian || std::endian::native != std::endian::little)
 			{
-				for (std::size_t i = 0; i < units; ++i)
-					text[i] = fromUnit(unit32(first + i * 4, bigEndian));
+				for (std::size_t i = 0; i < length; ++i)
+					block[i] = fromUnit(unit32(bytes + i * 4, bigEndian));
 			}
-			text[units] = 0;
-			delete[] block;
-			TextData = TextBegin = text;
-			TextSize = units;
 		}
-
-		// The text ends at its first zero character; parsing never looks past it.
-		if constexpr (std::is_same_v<char_type, char>)
-			TextSize = strnlen(TextBegin, TextSize);
-		else
-			TextSize = wcsnlen(TextBegin, TextSize);
-		TextEnd = TextBegin + TextSize;
-		++TextSize;
+		block[length] = 0;
+		TextData = TextBegin = block;
+		TextEnd = TextBegin + length;
+		TextSize = length + 1;
 	}
 
 	char_type* TextData = nullptr;
@@ -620,6 +694,8 @@ private:
 	bool IsEmptyElement = false;
 	core::array<core::string<char_type>> SpecialCharacters;
 	core::array<SAttribute> Attributes;
+	// Attributes of the current element: the first records of the list.
+	u32 AttributeCount = 0;
 	// The final zero of the text.
 	char_type* TextEnd = nullptr;
 	core::stringc SourceName;

@@ -170,17 +170,13 @@ private:
 		}
 	}
 
-	// Copies [begin, end) into `target`. `end` never lies past the final zero,
-	// and the character there is put back at once. Emptying and appending
-	// keeps the target's block when it is large enough, so the reused node
-	// name and attribute records rarely allocate.
-	static void setRange(core::string<char_type>& target, char_type* begin, char_type* end)
+	// Copies [begin, end) into `target`. Emptying and appending keeps the
+	// target's block when it is large enough, so the reused node name and
+	// attribute records rarely allocate.
+	static void setRange(core::string<char_type>& target, const char_type* begin, const char_type* end)
 	{
-		const char_type saved = *end;
-		*end = 0;
 		target = static_cast<const char_type*>(nullptr);
-		target.append(begin);
-		*end = saved;
+		target.append(begin, static_cast<u32>(end - begin));
 	}
 
 	void logError(const char* text) const { os::Printer::log(text, SourceName.c_str(), ELL_ERROR); }

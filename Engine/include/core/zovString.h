@@ -231,6 +231,26 @@ public:
 		elements[used - 1] = 0;
 	}
 
+	// Appends exactly `length` characters of `text`, which need not be terminated.
+	void append(const T* text, u32 length)
+	{
+		if (!text || !length)
+			return;
+		// The text may lie inside our own buffer, which reallocation moves.
+		const bool inside = text >= elements && text < elements + allocated;
+		const std::size_t offset = inside ? static_cast<std::size_t>(text - elements) : 0;
+		if (allocated < used + length)
+			reallocate(used + length);
+		T* to = elements + used - 1;
+		if (inside)
+			std::memmove(to, elements + offset, length * sizeof(T));
+		else
+			for (u32 i = 0; i < length; ++i)
+				to[i] = text[i];
+		used += length;
+		elements[used - 1] = 0;
+	}
+
 	void append(const string& other)
 	{
 		const u32 otherUsed = other.used;

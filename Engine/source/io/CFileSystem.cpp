@@ -7,6 +7,8 @@
 #include "io/CUnZipReader.h"
 #include "io/CWriteFile.h"
 #include "io/CZipReader.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
 
 #include <climits>
 #include <cstdlib>
@@ -181,37 +183,52 @@ bool CFileSystem::existFile(const core::stringc& filename) const
 	return existFile(filename.c_str());
 }
 
-// XML readers, writers and attribute lists are wired in with their own classes.
-IXMLReader* CFileSystem::createXMLReader(const char*)
+IXMLReader* CFileSystem::createXMLReader(const char* filename)
 {
-	return nullptr;
+	IReadFile* file = createAndOpenFile(filename);
+	if (!file)
+		return nullptr;
+	IXMLReader* reader = createXMLReader(file);
+	file->drop();
+	return reader;
 }
 
-IXMLReader* CFileSystem::createXMLReader(IReadFile*)
+IXMLReader* CFileSystem::createXMLReader(IReadFile* file)
 {
-	return nullptr;
+	return file ? createIXMLReader(file) : nullptr;
 }
 
-IXMLReaderUTF8* CFileSystem::createXMLReaderUTF8(const char*)
+IXMLReaderUTF8* CFileSystem::createXMLReaderUTF8(const char* filename)
 {
-	return nullptr;
+	IReadFile* file = createAndOpenFile(filename);
+	if (!file)
+		return nullptr;
+	IXMLReaderUTF8* reader = createXMLReaderUTF8(file);
+	file->drop();
+	return reader;
 }
 
-IXMLReaderUTF8* CFileSystem::createXMLReaderUTF8(IReadFile*)
+IXMLReaderUTF8* CFileSystem::createXMLReaderUTF8(IReadFile* file)
 {
-	return nullptr;
+	return file ? createIXMLReaderUTF8(file) : nullptr;
 }
 
-IXMLWriter* CFileSystem::createXMLWriter(const char*)
+// A name that cannot be created still gives a writer; it writes nothing.
+IXMLWriter* CFileSystem::createXMLWriter(const char* filename)
 {
-	return nullptr;
+	IWriteFile* file = createAndWriteFile(filename, false);
+	IXMLWriter* writer = createXMLWriter(file);
+	if (file)
+		file->drop();
+	return writer;
 }
 
-IXMLWriter* CFileSystem::createXMLWriter(IWriteFile*)
+IXMLWriter* CFileSystem::createXMLWriter(IWriteFile* file)
 {
-	return nullptr;
+	return createIXMLWriter(file);
 }
 
+// Attribute lists are wired in with their own class.
 IAttributes* CFileSystem::createEmptyAttributes(video::IVideoDriver*)
 {
 	return nullptr;

@@ -149,3 +149,39 @@ TEST(FileSystem, MemoryAndWriteFiles)
 	}
 	EXPECT_EQ(openAndRead(fs, path.c_str()), "written");
 }
+
+TEST(FileSystem, XmlWriterAndReaderByName)
+{
+	test::ScopedTempDir dir;
+	ScopedWorkingDir cwd(dir.path());
+	io::CFileSystem fs;
+
+	io::IXMLWriter* writer = fs.createXMLWriter("doc.xml");
+	ASSERT_NE(writer, nullptr);
+	writer->writeXMLHeader();
+	writer->writeElement(L"node", true, L"name", L"value");
+	writer->drop();
+
+	io::IXMLReader* reader = fs.createXMLReader("doc.xml");
+	ASSERT_NE(reader, nullptr);
+	bool found = false;
+	while (reader->read())
+		if (reader->getNodeType() == io::EXN_ELEMENT && core::stringw(L"node") == reader->getNodeName())
+			found = core::stringw(L"value") == reader->getAttributeValue(L"name");
+	reader->drop();
+	EXPECT_TRUE(found);
+
+	io::IXMLReaderUTF8* narrow = fs.createXMLReaderUTF8("doc.xml");
+	ASSERT_NE(narrow, nullptr);
+	narrow->drop();
+
+	EXPECT_EQ(fs.createXMLReader("missing.xml"), nullptr);
+	EXPECT_EQ(fs.createXMLReader(static_cast<io::IReadFile*>(nullptr)), nullptr);
+
+	// A file that cannot be created still gives a writer that writes nothing.
+	io::IXMLWriter* nowhere = fs.createXMLWriter("no/such/folder/doc.xml");
+	ASSERT_NE(nowhere, nullptr);
+	nowhere->writeXMLHeader();
+	nowhere->drop();
+	EXPECT_FALSE(std::filesystem::exists(dir.path() / "no"));
+}

@@ -22,7 +22,8 @@ public:
 	// Source rows are width x 2 bytes plus linepad rounded down to an even count.
 	static void convert16BitTo16Bit(const u16* in, u16* out, s32 width, s32 height, s32 linepad = 0,
 	                                bool flip = false);
-	// With `bgr` the first and third byte of every pixel are exchanged.
+	// With `bgr` the first and third byte of every pixel are exchanged. One row may be
+	// converted in place (in == out).
 	static void convert24BitTo24Bit(const u8* in, u8* out, s32 width, s32 height, s32 linepad = 0,
 	                                bool flip = false, bool bgr = false);
 	// Here linepad counts 32-bit words.

@@ -1,6 +1,9 @@
 #include "video/CColorConverter.h"
 
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace zov::video
 {
@@ -43,6 +46,77 @@ inline u32 a1r5g5b5ToA8R8G8B8(u16 c)
 {
 	const u32 a = (c & 0x8000) ? 0xFF000000u : 0u;
 	return a | (widen5((c >> 10) & 0x1F) << 16) | (widen5((c >> 5) & 0x1F) << 8) | widen5(c & 0x1F);
+}
+
+inline u64 load64(const u8* p)
+{
+	u64 v;
+	std::memcpy(&v, p, 8);
+	return v;
+}
+inline void store64(u8* p, u64 v)
+{
+	std::memcpy(p, &v, 8);
+}
+
+// Exchanges the first and third byte of `count` 3-byte pixels; `in` may equal `out`.
+// Eight pixels at a time as three little-endian 64-bit words: taken as one 24-byte
+// number X, byte i of the result is byte i + 2 of X where i % 3 == 0, byte i where
+// i % 3 == 1 and byte i - 2 where i % 3 == 2.
+void swapFirstAndThird(const u8* in, u8* out, s32 count)
+{
+	constexpr u64 A = 0x00FF0000FF0000FFull; // bytes 0, 3, 6
+	constexpr u64 B = 0xFF0000FF0000FF00ull; // bytes 1, 4, 7
+	constexpr u64 C = 0x0000FF0000FF0000ull; // bytes 2, 5
+	s32 i = 0;
+#if defined(__SSE2__)
+	// The same moves on sixteen pixels in three 128-bit words.
+	const __m128i p0 = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1);
+	const __m128i p1 = _mm_setr_epi8(0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0);
+	const __m128i p2 = _mm_setr_epi8(0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0);
+	for (; i + 16 <= count; i += 16, in += 48, out += 48)
+	{
+		const __m128i w0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+		const __m128i w1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 16));
+		const __m128i w2 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 32));
+		const __m128i down0 = _mm_or_si128(_mm_srli_si128(w0, 2), _mm_slli_si128(w1, 14));
+		const __m128i down1 = _mm_or_si128(_mm_srli_si128(w1, 2), _mm_slli_si128(w2, 14));
+		const __m128i down2 = _mm_srli_si128(w2, 2);
+		const __m128i up0 = _mm_slli_si128(w0, 2);
+		const __m128i up1 = _mm_or_si128(_mm_slli_si128(w1, 2), _mm_srli_si128(w0, 14));
+		const __m128i up2 = _mm_or_si128(_mm_slli_si128(w2, 2), _mm_srli_si128(w1, 14));
+		const auto pick = [](__m128i a, __m128i ma, __m128i b, __m128i mb, __m128i c, __m128i mc) {
+			return _mm_or_si128(_mm_or_si128(_mm_and_si128(a, ma), _mm_and_si128(b, mb)),
+			                    _mm_and_si128(c, mc));
+		};
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(out), pick(down0, p0, w0, p1, up0, p2));
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(out + 16), pick(down1, p2, w1, p0, up1, p1));
+		_mm_storeu_si128(reinterpret_cast<__m128i*>(out + 32), pick(down2, p1, w2, p2, up2, p0));
+	}
+#endif
+	for (; i + 8 <= count; i += 8, in += 24, out += 24)
+	{
+		const u64 w0 = load64(in);
+		const u64 w1 = load64(in + 8);
+		const u64 w2 = load64(in + 16);
+		const u64 down0 = (w0 >> 16) | (w1 << 48);
+		const u64 down1 = (w1 >> 16) | (w2 << 48);
+		const u64 down2 = w2 >> 16;
+		const u64 up0 = w0 << 16;
+		const u64 up1 = (w1 << 16) | (w0 >> 48);
+		const u64 up2 = (w2 << 16) | (w1 >> 48);
+		store64(out, (down0 & A) | (w0 & B) | (up0 & C));
+		store64(out + 8, (down1 & B) | (w1 & C) | (up1 & A));
+		store64(out + 16, (down2 & C) | (w2 & A) | (up2 & B));
+	}
+	for (; i < count; ++i, in += 3, out += 3)
+	{
+		const u8 first = in[0];
+		const u8 third = in[2];
+		out[0] = third;
+		out[1] = in[1];
+		out[2] = first;
+	}
 }
 
 // Start of the first target row and the step between target rows.
@@ -142,17 +216,10 @@ void CColorConverter::convert24BitTo24Bit(const u8* in, u8* out, s32 width, s32 
 	for (s32 y = 0; y < height; ++y, row += step)
 	{
 		if (bgr)
+			swapFirstAndThird(in, row, width);
+		else if (row != in)
 		{
-			for (s32 x = 0; x < rowBytes; x += 3)
-			{
-				row[x] = in[x + 2];
-				row[x + 1] = in[x + 1];
-				row[x + 2] = in[x];
-			}
-		}
-		else
-		{
-			std::memcpy(row, in, static_cast<size_t>(rowBytes));
+			std::memmove(row, in, static_cast<size_t>(rowBytes));
 		}
 		in += rowBytes + linepad;
 	}

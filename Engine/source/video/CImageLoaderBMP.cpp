@@ -149,6 +149,52 @@ void makeOpaqueWithoutAlpha(T* pixels, size_t count, T alphaMask)
 	for (size_t i = 0; i < count; ++i)
 		pixels[i] |= alphaMask;
 }
+// Uncompressed rows, read one at a time into their place in the image (the first
+// file row is the bottom one unless `flip` is off). False when the file ends early.
+bool readRows(io::IReadFile* file, CImage* image, u32 bpp, const u32* palette, u64 rowBytes, u64 pad,
+              bool flip)
+{
+	const s32 w = image->getDimension().Width;
+	const u32 h = static_cast<u32>(image->getDimension().Height);
+	u8* pixels = static_cast<u8*>(image->lock());
+	const u32 pitch = image->getPitch();
+	// indexed rows are read into a buffer and expanded through the palette
+	u8* indices = bpp <= 8 ? new (EMH_DEFAULT) u8[rowBytes] : nullptr;
+	bool complete = true;
+	for (u32 y = 0; y < h && complete; ++y)
+	{
+		u8* row = pixels + static_cast<size_t>(flip ? h - 1 - y : y) * pitch;
+		u8* target = indices ? indices : row;
+		complete = file->read(target, static_cast<unsigned int>(rowBytes)) == static_cast<int>(rowBytes) &&
+		           (y + 1 == h || pad == 0 || file->seek(static_cast<long>(pad), true));
+		switch (bpp)
+		{
+		case 1:
+			CColorConverter::convert1BitTo16Bit(indices, reinterpret_cast<u16*>(row), w, 1);
+			break;
+		case 4:
+			CColorConverter::convert4BitTo16Bit(indices, reinterpret_cast<u16*>(row), w, 1, palette);
+			break;
+		case 8:
+			CColorConverter::convert8BitTo16Bit(indices, reinterpret_cast<u16*>(row), w, 1, palette);
+			break;
+		case 24:
+			// file pixels are blue, green, red
+			CColorConverter::convert24BitTo24Bit(row, row, w, 1, 0, false, true);
+			break;
+		default:
+			break;
+		}
+	}
+	delete[] indices;
+
+	if (bpp == 16)
+		makeOpaqueWithoutAlpha<u16>(reinterpret_cast<u16*>(pixels), static_cast<size_t>(w) * h, 0x8000);
+	else if (bpp == 32)
+		makeOpaqueWithoutAlpha<u32>(reinterpret_cast<u32*>(pixels), static_cast<size_t>(w) * h, 0xFF000000u);
+	image->unlock();
+	return complete;
+}
 } // namespace
 
 bool CImageLoaderBMP::isALoadableFileExtension(const char* fileName) const
@@ -249,85 +295,61 @@ IImage* CImageLoaderBMP::loadImage(io::IReadFile* file) const
 	const u64 rowBytes = (width * bpp + 7) / 8;
 	const u64 pad = (4 - rowBytes % 4) % 4;
 	const u64 stride = rowBytes + pad;
-	const u64 pixelBytes = stride * height;
 	const u64 available = fileSize - dataOffset;
-
-	u8* data = nullptr;
-	if (compression == 0)
-	{
-		// The rows themselves say how much data there is; the last row may lack its padding.
-		if (available < stride * (height - 1) + rowBytes)
-		{
-			os::Printer::log("BMP file is truncated", name, ELL_ERROR);
-			return nullptr;
-		}
-		const u64 readBytes = std::min(available, pixelBytes);
-		data = new (EMH_DEFAULT) u8[pixelBytes];
-		if (!file->seek(static_cast<long>(start + dataOffset)) ||
-		    file->read(data, static_cast<unsigned int>(readBytes)) != static_cast<int>(readBytes))
-		{
-			os::Printer::log("BMP file is truncated", name, ELL_ERROR);
-			delete[] data;
-			return nullptr;
-		}
-	}
-	else
-	{
-		u64 codedBytes = header.BitmapDataSize ? header.BitmapDataSize : available;
-		if (codedBytes > available)
-		{
-			os::Printer::log("BMP file is truncated", name, ELL_ERROR);
-			return nullptr;
-		}
-		u8* coded = new (EMH_DEFAULT) u8[(codedBytes + 3) & ~3ull];
-		if (!file->seek(static_cast<long>(start + dataOffset)) ||
-		    file->read(coded, static_cast<unsigned int>(codedBytes)) != static_cast<int>(codedBytes))
-		{
-			os::Printer::log("BMP file is truncated", name, ELL_ERROR);
-			delete[] coded;
-			return nullptr;
-		}
-		codedBytes = (codedBytes + 3) & ~3ull;
-		data = new (EMH_DEFAULT) u8[pixelBytes];
-		if (compression == 1)
-			decodeRLE8(coded, codedBytes, data, pixelBytes, stride);
-		else
-			decodeRLE4(coded, codedBytes, data, pixelBytes, stride);
-		delete[] coded;
-	}
 
 	const s32 w = static_cast<s32>(width);
 	const s32 h = static_cast<s32>(height);
-	const s32 linePad = static_cast<s32>(pad);
 	const bool flip = !topDown;
-	CImage* image = new CImage(format, core::dimension2d<s32>(w, h));
-	void* pixels = image->lock();
-	switch (bpp)
+
+	if (compression == 0)
 	{
-	case 1:
-		CColorConverter::convert1BitTo16Bit(data, static_cast<u16*>(pixels), w, h, linePad, flip);
-		break;
-	case 4:
-		CColorConverter::convert4BitTo16Bit(data, static_cast<u16*>(pixels), w, h, palette, linePad, flip);
-		break;
-	case 8:
-		CColorConverter::convert8BitTo16Bit(data, static_cast<u16*>(pixels), w, h, palette, linePad, flip);
-		break;
-	case 16:
-		CColorConverter::convert16BitTo16Bit(reinterpret_cast<const u16*>(data), static_cast<u16*>(pixels), w,
-		                                     h, linePad, flip);
-		makeOpaqueWithoutAlpha<u16>(static_cast<u16*>(pixels), width * height, 0x8000);
-		break;
-	case 24:
-		// file pixels are blue, green, red
-		CColorConverter::convert24BitTo24Bit(data, static_cast<u8*>(pixels), w, h, linePad, flip, true);
-		break;
-	default:
-		CColorConverter::convert32BitTo32Bit(reinterpret_cast<const u32*>(data), static_cast<u32*>(pixels), w,
-		                                     h, 0, flip);
-		makeOpaqueWithoutAlpha<u32>(static_cast<u32*>(pixels), width * height, 0xFF000000u);
-		break;
+		// The rows themselves say how much data there is; the last row may lack its padding.
+		if (available < stride * (height - 1) + rowBytes ||
+		    !file->seek(static_cast<long>(start + dataOffset)))
+		{
+			os::Printer::log("BMP file is truncated", name, ELL_ERROR);
+			return nullptr;
+		}
+		CImage* image = new CImage(format, core::dimension2d<s32>(w, h));
+		if (!readRows(file, image, bpp, palette, rowBytes, pad, flip))
+		{
+			os::Printer::log("BMP file is truncated", name, ELL_ERROR);
+			image->drop();
+			return nullptr;
+		}
+		return image;
 	}
+
+	u64 codedBytes = header.BitmapDataSize ? header.BitmapDataSize : available;
+	if (codedBytes > available)
+	{
+		os::Printer::log("BMP file is truncated", name, ELL_ERROR);
+		return nullptr;
+	}
+	u8* coded = new (EMH_DEFAULT) u8[(codedBytes + 3) & ~3ull];
+	if (!file->seek(static_cast<long>(start + dataOffset)) ||
+	    file->read(coded, static_cast<unsigned int>(codedBytes)) != static_cast<int>(codedBytes))
+	{
+		os::Printer::log("BMP file is truncated", name, ELL_ERROR);
+		delete[] coded;
+		return nullptr;
+	}
+	// the data size counts whole 32-bit words
+	codedBytes = (codedBytes + 3) & ~3ull;
+	const u64 pixelBytes = stride * height;
+	u8* data = new (EMH_DEFAULT) u8[pixelBytes];
+	if (compression == 1)
+		decodeRLE8(coded, codedBytes, data, pixelBytes, stride);
+	else
+		decodeRLE4(coded, codedBytes, data, pixelBytes, stride);
+	delete[] coded;
+
+	CImage* image = new CImage(format, core::dimension2d<s32>(w, h));
+	u16* pixels = static_cast<u16*>(image->lock());
+	if (bpp == 8)
+		CColorConverter::convert8BitTo16Bit(data, pixels, w, h, palette, static_cast<s32>(pad), flip);
+	else
+		CColorConverter::convert4BitTo16Bit(data, pixels, w, h, palette, static_cast<s32>(pad), flip);
 	image->unlock();
 	delete[] data;
 	return image;

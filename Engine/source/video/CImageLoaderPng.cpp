@@ -62,6 +62,11 @@ IImage* decodePng(io::IReadFile* file)
 
 	png_set_read_fn(png, file, pngRead);
 	png_set_sig_bytes(png, 8);
+#if defined(PNG_IGNORE_ADLER32)
+	// The chunk checksums already guard the compressed data; the stream's own
+	// checksum over the inflated bytes only costs time.
+	png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
 	png_read_info(png, info);
 
 	png_uint_32 width = 0, height = 0;

@@ -140,7 +140,11 @@ IImage* CImageLoaderTGA::loadImage(io::IReadFile* file) const
 
 	const size_t imageBytes = static_cast<size_t>(width) * height * pixelBytes;
 	const u64 available = remainingBytes(file);
-	u8* data = nullptr;
+	const s32 w = static_cast<s32>(width);
+	const s32 h = static_cast<s32>(height);
+	// The first file row is the bottom image row unless the descriptor says otherwise.
+	const bool flip = (header.ImageDescriptor & TopOriginBit) == 0;
+
 	if (header.ImageType == 2)
 	{
 		if (available < imageBytes)
@@ -148,46 +152,53 @@ IImage* CImageLoaderTGA::loadImage(io::IReadFile* file) const
 			os::Printer::log("TGA file is truncated", name, ELL_ERROR);
 			return nullptr;
 		}
-		data = new (EMH_DEFAULT) u8[imageBytes];
-		if (file->read(data, static_cast<unsigned int>(imageBytes)) != static_cast<int>(imageBytes))
+		// Uncompressed rows go straight to their place in the image.
+		CImage* image = new CImage(format, core::dimension2d<s32>(w, h));
+		u8* pixels = static_cast<u8*>(image->lock());
+		const u32 pitch = image->getPitch();
+		const u32 rowBytes = width * pixelBytes;
+		for (u32 y = 0; y < height; ++y)
 		{
-			os::Printer::log("TGA file is truncated", name, ELL_ERROR);
-			delete[] data;
-			return nullptr;
+			u8* row = pixels + static_cast<size_t>(flip ? height - 1 - y : y) * pitch;
+			if (file->read(row, rowBytes) != static_cast<int>(rowBytes))
+			{
+				os::Printer::log("TGA file is truncated", name, ELL_ERROR);
+				image->unlock();
+				image->drop();
+				return nullptr;
+			}
+			// file pixels are blue, green, red
+			if (format == ECF_R8G8B8)
+				CColorConverter::convert24BitTo24Bit(row, row, w, 1, 0, false, true);
 		}
-	}
-	else
-	{
-		// A packet of 1 + pixelBytes bytes covers at most 128 pixels; the coded data
-		// never needs more than one packet byte a pixel on top of the pixels.
-		const u64 pixels = static_cast<u64>(width) * height;
-		if (pixels > available * 128)
-		{
-			os::Printer::log("TGA file is truncated", name, ELL_ERROR);
-			return nullptr;
-		}
-		const size_t codedBytes = static_cast<size_t>(std::min<u64>(available, pixels * (pixelBytes + 1)));
-		u8* coded = new (EMH_DEFAULT) u8[codedBytes];
-		const bool read =
-		    file->read(coded, static_cast<unsigned int>(codedBytes)) == static_cast<int>(codedBytes);
-		data = new (EMH_DEFAULT) u8[imageBytes];
-		const bool decoded = read && decodeRunLength(coded, codedBytes, data, imageBytes, pixelBytes);
-		delete[] coded;
-		if (!decoded)
-		{
-			os::Printer::log("TGA file is truncated", name, ELL_ERROR);
-			delete[] data;
-			return nullptr;
-		}
+		image->unlock();
+		return image;
 	}
 
-	// The first file row is the bottom image row unless the descriptor says otherwise.
-	const bool flip = (header.ImageDescriptor & TopOriginBit) == 0;
-	CImage* image =
-	    new CImage(format, core::dimension2d<s32>(static_cast<s32>(width), static_cast<s32>(height)));
+	// A packet of 1 + pixelBytes bytes covers at most 128 pixels; the coded data never
+	// needs more than one packet byte a pixel on top of the pixels.
+	const u64 pixelCount = static_cast<u64>(width) * height;
+	if (pixelCount > available * 128)
+	{
+		os::Printer::log("TGA file is truncated", name, ELL_ERROR);
+		return nullptr;
+	}
+	const size_t codedBytes = static_cast<size_t>(std::min<u64>(available, pixelCount * (pixelBytes + 1)));
+	u8* coded = new (EMH_DEFAULT) u8[codedBytes];
+	const bool read =
+	    file->read(coded, static_cast<unsigned int>(codedBytes)) == static_cast<int>(codedBytes);
+	u8* data = new (EMH_DEFAULT) u8[imageBytes];
+	const bool decoded = read && decodeRunLength(coded, codedBytes, data, imageBytes, pixelBytes);
+	delete[] coded;
+	if (!decoded)
+	{
+		os::Printer::log("TGA file is truncated", name, ELL_ERROR);
+		delete[] data;
+		return nullptr;
+	}
+
+	CImage* image = new CImage(format, core::dimension2d<s32>(w, h));
 	void* pixels = image->lock();
-	const s32 w = static_cast<s32>(width);
-	const s32 h = static_cast<s32>(height);
 	switch (format)
 	{
 	case ECF_R8G8B8:

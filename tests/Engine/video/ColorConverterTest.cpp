@@ -51,6 +51,30 @@ TEST(ColorConverter, DirectRowsCopyFlipAndSwap)
 	EXPECT_EQ(out32, (std::vector<u32>{2, 1}));
 }
 
+TEST(ColorConverter, ByteSwapOfLongRowsInPlaceAndOut)
+{
+	// 16-, 8- and 1-pixel steps all take part in a row of 29 pixels.
+	for (s32 width : {1, 7, 8, 16, 29, 61})
+	{
+		SCOPED_TRACE(width);
+		std::vector<u8> in(width * 3), expected(width * 3);
+		for (s32 i = 0; i < width * 3; ++i)
+			in[i] = static_cast<u8>(i * 7 + 1);
+		for (s32 p = 0; p < width; ++p)
+		{
+			expected[p * 3] = in[p * 3 + 2];
+			expected[p * 3 + 1] = in[p * 3 + 1];
+			expected[p * 3 + 2] = in[p * 3];
+		}
+		std::vector<u8> out(width * 3 + 1, 0xEE);
+		CColorConverter::convert24BitTo24Bit(in.data(), out.data(), width, 1, 0, false, true);
+		EXPECT_EQ(std::vector<u8>(out.begin(), out.end() - 1), expected);
+		EXPECT_EQ(out.back(), 0xEE);
+		CColorConverter::convert24BitTo24Bit(in.data(), in.data(), width, 1, 0, false, true);
+		EXPECT_EQ(in, expected);
+	}
+}
+
 TEST(ColorConverter, ViaFormatConvertsEveryListedPair)
 {
 	struct Case

@@ -1,0 +1,165 @@
+#include "ImageFixtures.h"
+#include "ImageTestFiles.h"
+#include "RecordingLogger.h"
+#include "zov.h"
+
+#include <gtest/gtest.h>
+
+using namespace zov;
+using namespace zov::video;
+using namespace zov::test;
+
+namespace
+{
+IImage* load(const Bytes& bytes)
+{
+	CImageLoaderTGA loader;
+	MemoryReadFile file("image.tga", bytes);
+	return loader.loadImage(&file);
+}
+
+TgaSpec spec(u8 type, u8 depth, u16 w, u16 h, Bytes data, u8 descriptor = 0)
+{
+	TgaSpec s;
+	s.imageType = type;
+	s.pixelDepth = depth;
+	s.width = w;
+	s.height = h;
+	s.data = std::move(data);
+	s.descriptor = descriptor;
+	return s;
+}
+
+// Two rows of 24-bit pixels, stored blue, green, red: row A then row B.
+const Bytes TwoRows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+} // namespace
+
+TEST(ImageLoaderTga, NamesAndFooter)
+{
+	CImageLoaderTGA loader;
+	EXPECT_TRUE(loader.isALoadableFileExtension("sky.tga"));
+	EXPECT_TRUE(loader.isALoadableFileExtension("SKY.TGA"));
+	EXPECT_FALSE(loader.isALoadableFileExtension("sky.Tga"));
+
+	TgaSpec withFooter = spec(2, 24, 2, 2, TwoRows);
+	withFooter.footer = true;
+	MemoryReadFile footer("x", buildTga(withFooter));
+	EXPECT_TRUE(loader.isALoadableFileFormat(&footer));
+	MemoryReadFile plain("x", buildTga(spec(2, 24, 2, 2, TwoRows)));
+	EXPECT_FALSE(loader.isALoadableFileFormat(&plain));
+	MemoryReadFile tiny("x", Bytes(25, 0));
+	EXPECT_FALSE(loader.isALoadableFileFormat(&tiny));
+	EXPECT_FALSE(loader.isALoadableFileFormat(nullptr));
+
+	// The footer does not disturb loading.
+	MemoryReadFile again("x", buildTga(withFooter));
+	IImage* image = loader.loadImage(&again);
+	ASSERT_NE(image, nullptr);
+	image->drop();
+}
+
+TEST(ImageLoaderTga, LoadsEveryDepthBothOriginsAndRunLengths)
+{
+	TgaSpec skipped = spec(2, 24, 2, 2, TwoRows);
+	skipped.id = {'h', 'i', '!'};
+	skipped.colorMapType = 1;
+	skipped.colorMapLength = 4;
+	skipped.colorMapEntrySize = 24;
+
+	struct Case
+	{
+		const char* what;
+		TgaSpec spec;
+		ECOLOR_FORMAT format;
+		std::vector<u32> pixels; // image rows top first, as getPixel's ARGB
+	};
+	const Case cases[] = {
+	    {"bottom-up",
+	     spec(2, 24, 2, 2, TwoRows),
+	     ECF_R8G8B8,
+	     {0xFF090807, 0xFF0C0B0A, 0xFF030201, 0xFF060504}},
+	    {"top-down",
+	     spec(2, 24, 2, 2, TwoRows, 0x20),
+	     ECF_R8G8B8,
+	     {0xFF030201, 0xFF060504, 0xFF090807, 0xFF0C0B0A}},
+	    {"id and colour map skipped", skipped, ECF_R8G8B8, {0xFF090807, 0xFF0C0B0A, 0xFF030201, 0xFF060504}},
+	    {"32-bit", spec(2, 32, 1, 2, {1, 2, 3, 4, 5, 6, 7, 8}, 0x20), ECF_A8R8G8B8, {0x04030201, 0x08070605}},
+	    {"16-bit", spec(2, 16, 2, 1, {0x1F, 0x80, 0x00, 0x7C}), ECF_A1R5G5B5, {0xFF0000FF, 0x00FF0000}},
+	    {"run",
+	     spec(10, 24, 4, 1, {0x83, 1, 2, 3}),
+	     ECF_R8G8B8,
+	     {0xFF030201, 0xFF030201, 0xFF030201, 0xFF030201}},
+	    {"raw packet",
+	     spec(10, 24, 3, 1, {0x02, 1, 2, 3, 4, 5, 6, 7, 8, 9}),
+	     ECF_R8G8B8,
+	     {0xFF030201, 0xFF060504, 0xFF090807}},
+	    {"run cut at the end", spec(10, 24, 2, 1, {0x83, 1, 2, 3}), ECF_R8G8B8, {0xFF030201, 0xFF030201}},
+	    {"raw packet cut at the end", spec(10, 24, 1, 1, {0x02, 1, 2, 3}), ECF_R8G8B8, {0xFF030201}},
+	    {"mixed packets over rows",
+	     spec(10, 32, 2, 2, {0x80, 1, 2, 3, 4, 0x81, 5, 6, 7, 8, 0x00, 9, 10, 11, 12}),
+	     ECF_A8R8G8B8,
+	     {0x08070605, 0x0C0B0A09, 0x04030201, 0x08070605}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		IImage* image = load(buildTga(c.spec));
+		ASSERT_NE(image, nullptr);
+		EXPECT_EQ(image->getColorFormat(), c.format);
+		const s32 w = c.spec.width;
+		ASSERT_EQ(image->getDimension(), core::dimension2d<s32>(w, c.spec.height));
+		for (size_t i = 0; i < c.pixels.size(); ++i)
+			EXPECT_EQ(image->getPixel(i % w, i / w).color(), c.pixels[i]) << i;
+		image->drop();
+	}
+}
+
+TEST(ImageLoaderTga, BadFilesGiveNullAndAnError)
+{
+	TgaSpec hugeMap = spec(2, 24, 1, 1, {1, 2, 3});
+	hugeMap.colorMapType = 1;
+	hugeMap.colorMapLength = 60000;
+	hugeMap.colorMapEntrySize = 32;
+	Bytes mapCut = buildTga(hugeMap);
+	mapCut.resize(100);
+
+	struct Case
+	{
+		const char* what;
+		Bytes bytes;
+		const char* message;
+	};
+	const Case cases[] = {
+	    {"empty", {}, "TGA file is truncated"},
+	    {"cut header", Bytes(10, 0), "TGA file is truncated"},
+	    {"colour-mapped", buildTga(spec(1, 8, 1, 1, {0})), "Unsupported TGA file type"},
+	    {"grey", buildTga(spec(3, 8, 1, 1, {0})), "Unsupported TGA file type"},
+	    {"run-length grey", buildTga(spec(11, 8, 1, 1, {0})), "Unsupported TGA file type"},
+	    {"8-bit true colour", buildTga(spec(2, 8, 1, 1, {0})), "Unsupported TGA format"},
+	    {"15-bit", buildTga(spec(2, 15, 1, 1, {0, 0})), "Unsupported TGA format"},
+	    {"no pixels", buildTga(spec(2, 24, 0, 5, {})), "TGA image size is not supported"},
+	    {"pixels cut", buildTga(spec(2, 24, 2, 2, Bytes(TwoRows.begin(), TwoRows.end() - 1))),
+	     "TGA file is truncated"},
+	    {"huge header, tiny file", buildTga(spec(2, 24, 65535, 65535, {1, 2, 3})), "TGA"},
+	    {"huge run-length header", buildTga(spec(10, 24, 60000, 1000, {0xFF, 1, 2, 3})),
+	     "TGA file is truncated"},
+	    {"run-length data ends early", buildTga(spec(10, 24, 4, 1, {0x81, 1, 2, 3})),
+	     "TGA file is truncated"},
+	    {"run pixel cut", buildTga(spec(10, 24, 4, 1, {0x83, 1, 2})), "TGA file is truncated"},
+	    {"raw packet cut", buildTga(spec(10, 24, 4, 1, {0x03, 1, 2, 3, 4, 5})), "TGA file is truncated"},
+	    {"colour map past the end", mapCut, "TGA file is truncated"},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		RecordingLogger logger;
+		EXPECT_EQ(load(c.bytes), nullptr);
+		EXPECT_TRUE(logger.contains(c.message, ELL_ERROR));
+	}
+
+	CImageLoaderTGA loader;
+	EXPECT_EQ(loader.loadImage(nullptr), nullptr);
+	IImageLoader* created = createImageLoaderTGA();
+	EXPECT_EQ(created->getReferenceCount(), 1);
+	created->drop();
+}

@@ -1,5 +1,5 @@
+#include "MemoryFiles.h"
 #include "RecordingLogger.h"
-#include "XmlTestFiles.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 
 using namespace zov;
 using namespace zov::io;
-using zov::test::XmlTestReadFile;
+using zov::test::MemoryReadFile;
 
 namespace
 {
@@ -139,7 +139,7 @@ struct Dropper
 
 IXMLReader* wideReader(const std::string& bytes)
 {
-	XmlTestReadFile* file = new XmlTestReadFile(bytes);
+	MemoryReadFile* file = new MemoryReadFile("test.xml", bytes);
 	IXMLReader* reader = createIXMLReader(file);
 	file->drop();
 	return reader;
@@ -147,7 +147,7 @@ IXMLReader* wideReader(const std::string& bytes)
 
 IXMLReaderUTF8* narrowReader(const std::string& bytes)
 {
-	XmlTestReadFile* file = new XmlTestReadFile(bytes);
+	MemoryReadFile* file = new MemoryReadFile("test.xml", bytes);
 	IXMLReaderUTF8* reader = createIXMLReaderUTF8(file);
 	file->drop();
 	return reader;
@@ -344,7 +344,7 @@ TEST(XmlReader, CreationFromFiles)
 	EXPECT_EQ(createIXMLReaderUTF8(nullptr), nullptr);
 
 	// The text is loaded at once; the file is no longer held afterwards.
-	XmlTestReadFile* file = new XmlTestReadFile("<a/>");
+	MemoryReadFile* file = new MemoryReadFile("test.xml", "<a/>");
 	IXMLReader* reader = createIXMLReader(file);
 	EXPECT_EQ(file->getReferenceCount(), 1);
 	file->drop();
@@ -412,20 +412,20 @@ TEST(XmlReader, FilesThatMisreportTheirSize)
 {
 	zov::test::RecordingLogger logger;
 	// Claims more than it holds: what is there is read.
-	XmlTestReadFile* shortFile = new XmlTestReadFile("<a/>", 100);
+	MemoryReadFile* shortFile = new MemoryReadFile("test.xml", "<a/>", 100);
 	Dropper<IXMLReader> r{createIXMLReader(shortFile)};
 	shortFile->drop();
 	EXPECT_EQ(dump(r.reader), (Nodes{"<a/>", "</a>"}));
 	EXPECT_TRUE(logger.contains("shorter", ELL_ERROR));
 
 	// Too large to load, and a file that gives no bytes at all.
-	XmlTestReadFile* hugeFile = new XmlTestReadFile("<a/>", 1L << 40);
+	MemoryReadFile* hugeFile = new MemoryReadFile("test.xml", "<a/>", 1L << 40);
 	Dropper<IXMLReader> huge{createIXMLReader(hugeFile)};
 	hugeFile->drop();
 	EXPECT_FALSE(huge.reader->read());
 	EXPECT_TRUE(logger.contains("size", ELL_ERROR));
 
-	XmlTestReadFile* silentFile = new XmlTestReadFile("", 10);
+	MemoryReadFile* silentFile = new MemoryReadFile("test.xml", "", 10);
 	Dropper<IXMLReaderUTF8> silent{createIXMLReaderUTF8(silentFile)};
 	silentFile->drop();
 	EXPECT_FALSE(silent.reader->read());

@@ -1,4 +1,4 @@
-#include "XmlTestFiles.h"
+#include "MemoryFiles.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 
 using namespace zov;
 using namespace zov::io;
-using zov::test::XmlTestReadFile;
-using zov::test::XmlTestWriteFile;
+using zov::test::MemoryReadFile;
+using zov::test::MemoryWriteFile;
 
 namespace
 {
@@ -27,16 +27,16 @@ std::string units(const std::wstring& text)
 class XmlWriterTest : public ::testing::Test
 {
 protected:
-	XmlWriterTest() : File(new XmlTestWriteFile), Writer(createIXMLWriter(File)) {}
+	XmlWriterTest() : File(new MemoryWriteFile), Writer(createIXMLWriter(File)) {}
 	~XmlWriterTest() override
 	{
 		Writer->drop();
 		File->drop();
 	}
 
-	const std::string& bytes() const { return File->Bytes; }
+	std::string bytes() const { return File->text(); }
 
-	XmlTestWriteFile* File;
+	MemoryWriteFile* File;
 	IXMLWriter* Writer;
 };
 } // namespace
@@ -133,7 +133,7 @@ TEST_F(XmlWriterTest, NullNamesAndTextsWriteNothing)
 
 TEST(XmlWriter, HoldsTheFileAndIgnoresANullOne)
 {
-	XmlTestWriteFile* file = new XmlTestWriteFile;
+	MemoryWriteFile* file = new MemoryWriteFile;
 	IXMLWriter* writer = createIXMLWriter(file);
 	EXPECT_EQ(file->getReferenceCount(), 2);
 	writer->drop();
@@ -152,7 +152,7 @@ TEST(XmlWriter, HoldsTheFileAndIgnoresANullOne)
 
 TEST(XmlWriter, RoundTripThroughTheReader)
 {
-	XmlTestWriteFile* file = new XmlTestWriteFile;
+	MemoryWriteFile* file = new MemoryWriteFile;
 	IXMLWriter* writer = createIXMLWriter(file);
 	writer->writeXMLHeader();
 	writer->writeElement(L"level", false, L"name", L"Tom & \"Jerry\"", L"version", L"3");
@@ -175,7 +175,7 @@ TEST(XmlWriter, RoundTripThroughTheReader)
 	writer->writeLineBreak();
 	writer->drop();
 
-	XmlTestReadFile* in = new XmlTestReadFile(file->Bytes);
+	MemoryReadFile* in = new MemoryReadFile("test.xml", file->text());
 	file->drop();
 	IXMLReader* reader = createIXMLReader(in);
 	in->drop();

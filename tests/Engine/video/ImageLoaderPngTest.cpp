@@ -1,5 +1,5 @@
 #include "ImageFixtures.h"
-#include "ImageTestFiles.h"
+#include "MemoryFiles.h"
 #include "RecordingLogger.h"
 #include "zov.h"
 

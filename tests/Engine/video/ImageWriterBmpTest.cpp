@@ -1,5 +1,5 @@
 #include "ImageFixtures.h"
-#include "ImageTestFiles.h"
+#include "MemoryFiles.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>

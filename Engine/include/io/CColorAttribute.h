@@ -24,10 +24,5 @@ public:
 
 	E_ATTRIBUTE_TYPE getType() const override { return EAT_COLOR; }
 	const wchar_t* getTypeString() const override { return L"color"; }
-
-	// The ARGB value a text gives, as setString reads it; false when it holds none.
-	static bool parseColorText(const char* text, u32& argb);
-	// setFloat's rule: toward zero, values past the signed range taken as unsigned ARGB.
-	static s32 colorFromFloat(f32 value);
 };
 } // namespace zov::io

@@ -95,6 +95,9 @@ protected:
 	// The colour kinds' integer form: ARGB.
 	s32 colorInt() const;
 	void setColorInt(s32 argb);
+	// A float taken as an ARGB value: toward zero, values past the signed range
+	// taken as unsigned (a colour's getFloat gives the unsigned value).
+	static s32 colorFromFloat(f32 value);
 
 	core::array<s32> IntValues;
 	core::array<f32> FloatValues;

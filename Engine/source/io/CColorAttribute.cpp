@@ -2,7 +2,6 @@
 
 #include "AttributeText.h"
 
-#include <cmath>
 #include <cstdio>
 
 namespace zov::io
@@ -18,6 +17,22 @@ int hexDigit(char c)
 	if (c >= 'A' && c <= 'F')
 		return c - 'A' + 10;
 	return -1;
+}
+
+bool parseColorText(const char* text, u32& argb)
+{
+	// As a "%8x" scan reads it: white space, an optional 0x, then up to eight hexadecimal digits.
+	argb = 0;
+	if (!text)
+		return false;
+	while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
+		++text;
+	if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hexDigit(text[2]) >= 0)
+		text += 2;
+	u32 digits = 0;
+	for (; digits < 8 && hexDigit(text[digits]) >= 0; ++digits)
+		argb = (argb << 4) | static_cast<u32>(hexDigit(text[digits]));
+	return digits > 0;
 }
 } // namespace
 
@@ -51,35 +66,9 @@ void CColorAttribute::setInt(s32 argb)
 	setColorInt(argb);
 }
 
-s32 CColorAttribute::colorFromFloat(f32 value)
-{
-	if (std::isnan(value))
-		return 0;
-	// getFloat gives the unsigned ARGB value: take values past the signed range back as unsigned.
-	if (value >= 2147483648.f)
-		return value >= 4294967295.f ? -1 : static_cast<s32>(static_cast<u32>(value));
-	return attributes::truncateToInt(value);
-}
-
 void CColorAttribute::setFloat(f32 value)
 {
 	setColorInt(colorFromFloat(value));
-}
-
-bool CColorAttribute::parseColorText(const char* text, u32& argb)
-{
-	// As a "%8x" scan reads it: white space, an optional 0x, then up to eight hexadecimal digits.
-	argb = 0;
-	if (!text)
-		return false;
-	while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
-		++text;
-	if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hexDigit(text[2]) >= 0)
-		text += 2;
-	u32 digits = 0;
-	for (; digits < 8 && hexDigit(text[digits]) >= 0; ++digits)
-		argb = (argb << 4) | static_cast<u32>(hexDigit(text[digits]));
-	return digits > 0;
 }
 
 void CColorAttribute::setString(const char* text)

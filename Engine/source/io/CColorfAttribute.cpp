@@ -1,7 +1,5 @@
 #include "io/CColorfAttribute.h"
 
-#include "io/CColorAttribute.h"
-
 namespace zov::io
 {
 CColorfAttribute::CColorfAttribute(const char* name, video::SColorf value, bool creationFlag)
@@ -27,6 +25,6 @@ void CColorfAttribute::setInt(s32 argb)
 
 void CColorfAttribute::setFloat(f32 value)
 {
-	setColorInt(CColorAttribute::colorFromFloat(value));
+	setColorInt(colorFromFloat(value));
 }
 } // namespace zov::io

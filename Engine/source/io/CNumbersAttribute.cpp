@@ -105,6 +105,16 @@ void CNumbersAttribute::setColorInt(s32 argb)
 	           static_cast<f32>(c & 0xFF) * inv255, static_cast<f32>((c >> 24) & 0xFF) * inv255});
 }
 
+s32 CNumbersAttribute::colorFromFloat(f32 value)
+{
+	if (std::isnan(value))
+		return 0;
+	// getFloat gives the unsigned ARGB value: take values past the signed range back as unsigned.
+	if (value >= 2147483648.f)
+		return value >= 4294967295.f ? -1 : static_cast<s32>(static_cast<u32>(value));
+	return attributes::truncateToInt(value);
+}
+
 // --- Getters ---
 
 s32 CNumbersAttribute::getInt() const

@@ -12,6 +12,7 @@
 using namespace zov;
 using namespace zov::io;
 using zov::test::text;
+using namespace std::string_literals;
 
 namespace
 {
@@ -432,7 +433,7 @@ TEST(AttributeXml, BrokenDocumentsDoNotCrash)
 	    "<attributes><int name=\"a\" value=\"1\"",
 	    "<attributes><vector3d name= value=/>",
 	    "<attributes></int></attributes>",
-	    std::string("<attributes><int name=\"a\0\" value=\"1\" /></attributes>", 52),
+	    "<attributes><int name=\"a\0\" value=\"1\" /></attributes>"s,
 	    "\xff\xfe<attributes>",
 	};
 	for (const std::string& doc : documents)

@@ -28,6 +28,7 @@
 #include "video/IMaterialRenderer.h"
 #include "video/ITexture.h"
 #include "video/S3DVertex.h"
+#include "video/S3DVertexComponentArrays.h"
 #include "video/SColor.h"
 #include "video/SExposedVideoData.h"
 #include "video/SLight.h"
@@ -52,7 +53,6 @@ class IGPUProgrammingServices;
 class IImage;
 class IImageLoader;
 class IImageWriter;
-struct S3DVertexComponentArrays;
 
 class IVideoDriver : public virtual IReferenceCounted
 {

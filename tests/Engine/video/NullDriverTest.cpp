@@ -58,8 +58,8 @@ TEST(NullDriver, FixedAnswersAndDefaults)
 	EXPECT_EQ(driver->createBinding(), nullptr);
 	EXPECT_FALSE(driver->setRenderTarget(nullptr));
 	EXPECT_EQ(driver->getOrthoOrientation(), video::EOO_0);
-	video::S3DVertexComponentArrays* noArrays = nullptr;
-	EXPECT_EQ(driver->getProcessBuffer(0, 4, 1, video::EPBT_HEAP, *noArrays, nullptr, false), 8u);
+	video::S3DVertexComponentArrays arrays{};
+	EXPECT_EQ(driver->getProcessBuffer(0, 4, 1, video::EPBT_HEAP, arrays, nullptr, false), 8u);
 
 	// No feature on the null driver, and disabling one changes no answer.
 	for (u32 f = 0; f < 30; ++f)

@@ -28,14 +28,15 @@ namespace
 // Frames a hardware buffer may go undrawn before its link is deleted.
 constexpr u32 HW_BUFFER_MAX_UNUSED_FRAMES = 20000;
 
-// Sizes a new image can have without the allocator giving up.
+// Sizes a new image can have without the allocator giving up; others are refused with a message.
 bool isCreatableImageSize(const core::dimension2d<s32>& size)
 {
-	if (size.Width < 0 || size.Height < 0)
-		return false;
-	if (size.Width == 0 || size.Height == 0)
-		return true;
-	return isImageSizeAllowed(static_cast<u64>(size.Width), static_cast<u64>(size.Height), 4);
+	const bool fits = size.Width >= 0 && size.Height >= 0 &&
+	                  (size.Width == 0 || size.Height == 0 ||
+	                   isImageSizeAllowed(static_cast<u64>(size.Width), static_cast<u64>(size.Height), 4));
+	if (!fits)
+		os::Printer::log("Could not create image: size out of range.", ELL_ERROR);
+	return fits;
 }
 
 // The whole file and a terminating zero, or null for a missing or empty file.

@@ -1,12 +1,11 @@
 #include "video/CTextureManager.h"
 
-#include "ImageLimits.h"
 #include "SDummyTexture.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 #include "os/Printer.h"
-#include "video/CImage.h"
 #include "video/CNullDriver.h"
+#include "video/IImage.h"
 
 #include <cstring>
 
@@ -123,14 +122,9 @@ ITexture* CTextureManager::addTexture(const core::dimension2d<s32>& size, const 
 {
 	if (!name || !Driver)
 		return nullptr;
-	if (!isImageSizeAllowed(static_cast<u64>(size.Width < 0 ? 0 : size.Width),
-	                        static_cast<u64>(size.Height < 0 ? 0 : size.Height), 4))
-	{
-		os::Printer::log("Could not create texture of that size", name, ELL_ERROR);
+	IImage* image = Driver->createImage(format, size);
+	if (!image)
 		return nullptr;
-	}
-
-	IImage* image = new CImage(format, size);
 	ITexture* texture = Driver->createDeviceDependentTexture(image, name);
 	image->drop();
 	if (texture)

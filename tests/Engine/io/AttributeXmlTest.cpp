@@ -1,7 +1,7 @@
 #include "AttributeTestDriver.h"
 #include "AttributeTestHelpers.h"
+#include "MemoryFiles.h"
 #include "RecordingLogger.h"
-#include "XmlTestFiles.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -54,11 +54,11 @@ public:
 // Writes the list through the engine's XML writer and gives the file's bytes.
 std::string writeXml(IAttributes& list, bool header = true, const wchar_t* element = nullptr)
 {
-	test::XmlTestWriteFile* file = new test::XmlTestWriteFile;
+	test::MemoryWriteFile* file = new test::MemoryWriteFile;
 	IXMLWriter* writer = createIXMLWriter(file);
 	EXPECT_TRUE(list.write(writer, header, element));
 	writer->drop();
-	std::string bytes = file->Bytes;
+	std::string bytes = file->text();
 	file->drop();
 	return bytes;
 }
@@ -66,7 +66,7 @@ std::string writeXml(IAttributes& list, bool header = true, const wchar_t* eleme
 // A wide reader over the bytes (an 8-bit document for hand-written ASCII).
 IXMLReader* readerOver(const std::string& bytes)
 {
-	test::XmlTestReadFile* file = new test::XmlTestReadFile(bytes);
+	test::MemoryReadFile* file = new test::MemoryReadFile("test.xml", bytes);
 	IXMLReader* reader = createIXMLReader(file);
 	file->drop();
 	return reader;

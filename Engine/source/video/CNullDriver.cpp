@@ -2,6 +2,7 @@
 
 #include "CZovFactory.h"
 #include "ImageLimits.h"
+#include "io/CAttributes.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 #include "io/IWriteFile.h"
@@ -908,12 +909,94 @@ void CNullDriver::deleteMaterialRenders()
 	MaterialRenderers.clear();
 }
 
-io::IAttributes* CNullDriver::createAttributesFromMaterial(const SMaterial&)
+namespace
 {
-	return nullptr;
+// Material flags in the order of the attribute list.
+struct SFlagAttribute
+{
+	const char* Name;
+	E_MATERIAL_FLAG Flag;
+};
+constexpr SFlagAttribute FLAGS_BEFORE_DEPTH_FUNC[] = {
+    {"Wireframe", EMF_WIREFRAME}, {"GouraudShading", EMF_GOURAUD_SHADING},
+    {"Lighting", EMF_LIGHTING},   {"ZWriteEnable", EMF_ZWRITE_ENABLE},
+    {"ZBuffer", EMF_ZBUFFER},
+};
+constexpr SFlagAttribute FLAGS_AFTER_DEPTH_FUNC[] = {
+    {"BackfaceCulling", EMF_BACK_FACE_CULLING},
+    {"FrontfaceCulling", EMF_FRONT_FACE_CULLING},
+    {"FogEnable", EMF_FOG_ENABLE},
+    {"NormalizeNormals", EMF_NORMALIZE_NORMALS},
+};
+
+// "Texture1" to "Texture4" for layers 0 to 3.
+core::stringc textureAttributeName(u32 layer)
+{
+	core::stringc name("Texture");
+	name += layer + 1;
+	return name;
+}
+} // namespace
+
+io::IAttributes* CNullDriver::createAttributesFromMaterial(const SMaterial& material)
+{
+	io::CAttributes* attributes = new io::CAttributes(this);
+
+	attributes->addEnum("Type", static_cast<s32>(material.getMaterialType()), sBuiltInMaterialTypeNames);
+	attributes->addColor("Ambient", material.getAmbientColor());
+	attributes->addColor("Diffuse", material.getDiffuseColor());
+	attributes->addColor("Emissive", material.getEmissiveColor());
+	attributes->addColor("Specular", material.getSpecularColor());
+	attributes->addFloat("Shininess", material.getShininess());
+	attributes->addFloat("Param1", material.getParam1());
+	attributes->addFloat("Param2", material.getParam2());
+	for (u32 layer = 0; layer < MATERIAL_MAX_TEXTURES; ++layer)
+		attributes->addTexture(textureAttributeName(layer).c_str(), material.getTexture(layer));
+	for (const SFlagAttribute& f : FLAGS_BEFORE_DEPTH_FUNC)
+		attributes->addBool(f.Name, material.getFlag(f.Flag));
+	attributes->addInt("ZBufferFunc", static_cast<s32>(material.getZBufferFunc()));
+	for (const SFlagAttribute& f : FLAGS_AFTER_DEPTH_FUNC)
+		attributes->addBool(f.Name, material.getFlag(f.Flag));
+	return attributes;
 }
 
-void CNullDriver::fillMaterialStructureFromAttributes(SMaterial&, io::IAttributes*) {}
+void CNullDriver::fillMaterialStructureFromAttributes(SMaterial& material, io::IAttributes* attributes)
+{
+	if (!attributes)
+		return;
+
+	// An unknown type name leaves the solid type; a missing one matches no
+	// renderer (not even one whose name is empty).
+	material.setMaterialType(EMT_SOLID);
+	const core::stringc typeName = attributes->getAttributeAsString("Type");
+	if (!typeName.empty())
+	{
+		for (u32 i = 0; i < MaterialRenderers.size(); ++i)
+		{
+			if (MaterialRenderers[i].Name == typeName)
+			{
+				material.setMaterialType(static_cast<E_MATERIAL_TYPE>(i));
+				break;
+			}
+		}
+	}
+
+	material.setAmbientColor(attributes->getAttributeAsColor("Ambient"));
+	material.setDiffuseColor(attributes->getAttributeAsColor("Diffuse"));
+	material.setEmissiveColor(attributes->getAttributeAsColor("Emissive"));
+	material.setSpecularColor(attributes->getAttributeAsColor("Specular"));
+	material.setShininess(attributes->getAttributeAsFloat("Shininess"));
+	material.setParam1(attributes->getAttributeAsFloat("Param1"));
+	material.setParam2(attributes->getAttributeAsFloat("Param2"));
+	for (u32 layer = 0; layer < MATERIAL_MAX_TEXTURES; ++layer)
+		material.setTexture(layer, attributes->getAttributeAsTexture(textureAttributeName(layer).c_str()));
+	for (const SFlagAttribute& f : FLAGS_BEFORE_DEPTH_FUNC)
+		material.setFlag(f.Flag, attributes->getAttributeAsBool(f.Name));
+	// The depth function is the low 3 bits of its word.
+	material.setZBufferFunc(static_cast<u32>(attributes->getAttributeAsInt("ZBufferFunc")));
+	for (const SFlagAttribute& f : FLAGS_AFTER_DEPTH_FUNC)
+		material.setFlag(f.Flag, attributes->getAttributeAsBool(f.Name));
+}
 
 // --- Hardware buffers ---
 

@@ -1,6 +1,7 @@
 #pragma once
 
 // The engine's whole public interface.
+#include "CLogger.h"
 #include "COSOperator.h"
 #include "CTimer.h"
 #include "CZovDeviceIPhoneOS.h"

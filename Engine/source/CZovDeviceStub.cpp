@@ -1,5 +1,6 @@
 #include "CZovDeviceStub.h"
 
+#include "CLogger.h"
 #include "CTimer.h"
 #include "CZovFactory.h"
 #include "IOSOperator.h"
@@ -34,6 +35,8 @@ CZovDeviceStub::CZovDeviceStub(const SZovCreationParameters& params)
 	{
 		os::Printer::Logger->grab();
 		Logger = os::Printer::Logger;
+		if (auto* engineLogger = dynamic_cast<CLogger*>(Logger))
+			engineLogger->setReceiver(UserReceiver);
 	}
 	os::Printer::Logger = Logger;
 
@@ -100,6 +103,8 @@ void CZovDeviceStub::createGUIAndScene()
 void CZovDeviceStub::setEventReceiver(IEventReceiver* receiver)
 {
 	UserReceiver = receiver;
+	if (auto* engineLogger = dynamic_cast<CLogger*>(Logger))
+		engineLogger->setReceiver(receiver);
 	if (GUIEnvironment)
 		GUIEnvironment->setUserEventReceiver(receiver);
 }

@@ -430,3 +430,38 @@ TEST(Factory, DefaultInstanceIsBuiltOnceAndAnInstalledOneWins)
 	EXPECT_EQ(fs->getReferenceCount(), 1);
 	fs->drop();
 }
+
+TEST(Device, InstalledEngineLoggerSendsMessagesToTheUserReceiver)
+{
+	struct LogReceiver : IEventReceiver
+	{
+		bool OnEvent(const SEvent& event) override
+		{
+			if (event.EventType == EET_LOG_TEXT_EVENT)
+				texts.push_back(event.LogEvent.Text);
+			return true;
+		}
+		std::vector<std::string> texts;
+	} receiver;
+
+	CLogger* logger = new CLogger();
+	os::Printer::Logger = logger;
+	SZovCreationParameters params = nullParams();
+	params.EventReceiver = &receiver;
+	ZovDevice* device = createDeviceEx(params);
+	ASSERT_NE(device, nullptr);
+	EXPECT_EQ(device->getLogger(), logger);
+	ASSERT_FALSE(receiver.texts.empty());
+	EXPECT_EQ(receiver.texts.front(), "Zov Engine version 1.4.2");
+
+	logger->setLogLevel(ELL_WARNING);
+	receiver.texts.clear();
+	os::Printer::log("dropped", ELL_INFORMATION);
+	os::Printer::log("kept", "hint", ELL_ERROR);
+	ASSERT_EQ(receiver.texts.size(), 1u);
+	EXPECT_EQ(receiver.texts[0], "kept: hint");
+
+	logger->drop(); // the device holds the other reference
+	device->drop();
+	EXPECT_EQ(os::Printer::Logger, nullptr);
+}

@@ -789,6 +789,24 @@ E_SCENE_NODE_RENDER_PASS CSceneManager::setSceneNodeRenderPass(E_SCENE_NODE_REND
 	return previous;
 }
 
+ISceneNode* CSceneManager::getCurrentRenderedNode(void** renderData, s32* value)
+{
+	if (renderData)
+		*renderData = CurrentRendered.RenderData;
+	if (value)
+		*value = CurrentRendered.Value;
+	return CurrentRendered.Node;
+}
+
+ISceneNode* CSceneManager::getNextRenderedNode(void** renderData, s32* value)
+{
+	if (renderData)
+		*renderData = NextRendered.RenderData;
+	if (value)
+		*value = NextRendered.Value;
+	return NextRendered.Node;
+}
+
 // --- The root node ---
 
 void CSceneManager::render(void*) {}

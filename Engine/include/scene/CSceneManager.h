@@ -205,11 +205,6 @@ public:
 	// Asked of the animator factories, the first registered first.
 	virtual const c8* getAnimatorTypeName(ESCENE_NODE_ANIMATOR_TYPE type);
 
-	// Registration calls and rejections since the last drawAll, shared by every
-	// manager of the process.
-	static u32 getRegistrationCount() { return s_registrations; }
-	static u32 getRejectionCount() { return s_rejections; }
-
 private:
 	struct SUnsortedNodeEntry
 	{
@@ -282,6 +277,8 @@ private:
 	video::SColorf AmbientLight = video::SColorf(0.f, 0.f, 0.f, 0.f);
 	core::array<ISceneNode*> DeletionList;
 	f32 SceneTime = 0.f;
+	// Registration calls and rejections since the last drawAll, shared by every
+	// manager of the process.
 	static inline u32 s_registrations = 0;
 	static inline u32 s_rejections = 0;
 

@@ -1,5 +1,6 @@
 #include "scene/CCameraSceneNode.h"
 
+#include "io/IAttributes.h"
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNodeAnimator.h"
 #include "video/IVideoDriver.h"
@@ -180,10 +181,29 @@ void CCameraSceneNode::onChangedSceneManager()
 void CCameraSceneNode::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options) const
 {
 	ISceneNode::serializeAttributes(out, options);
+	if (!out)
+		return;
+	out->addVector3d("Target", Target);
+	out->addVector3d("UpVector", UpVector);
+	out->addFloat("Fovy", Fovy);
+	out->addFloat("Aspect", Aspect);
+	out->addFloat("ZNear", ZNear);
+	out->addFloat("ZFar", ZFar);
 }
 
 void CCameraSceneNode::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions* options)
 {
 	ISceneNode::deserializeAttributes(in, options);
+	if (!in)
+		return;
+	Target = in->getAttributeAsVector3d("Target");
+	UpVector = in->getAttributeAsVector3d("UpVector");
+	Fovy = in->getAttributeAsFloat("Fovy");
+	// The aspect follows the render target, not the list.
+	Aspect = renderTargetAspect();
+	ZNear = in->getAttributeAsFloat("ZNear");
+	ZFar = in->getAttributeAsFloat("ZFar");
+	recalculateProjectionMatrix();
+	recalculateViewArea();
 }
 } // namespace zov::scene

@@ -2,6 +2,7 @@
 
 #include "gui/ICursorControl.h"
 #include "gui/IGUIEnvironment.h"
+#include "io/CAttributes.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 #include "io/IWriteFile.h"
@@ -128,7 +129,7 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 {
 	ISceneNode::SceneManager = this;
 
-	// The parameter list joins with the attribute classes.
+	Parameters = new (EMH_DEFAULT) io::CAttributes(Driver);
 
 	if (Driver)
 		Driver->grab();
@@ -188,6 +189,7 @@ CSceneManager::~CSceneManager()
 
 	if (Driver)
 		Driver->drop();
+	Parameters->drop();
 }
 
 void CSceneManager::onDelete()
@@ -822,23 +824,43 @@ void CSceneManager::OnRegisterSceneNode()
 	ISceneNode::OnRegisterSceneNode();
 }
 
-void CSceneManager::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options) const
+void CSceneManager::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions*) const
 {
-	ISceneNode::serializeAttributes(out, options);
+	if (!out)
+		return;
+	out->addString("Name", Name.c_str());
+	out->addInt("Id", ID);
+	out->addColorf("AmbientLight", AmbientLight);
 }
 
-void CSceneManager::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions* options)
+void CSceneManager::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions*)
 {
-	ISceneNode::deserializeAttributes(in, options);
+	if (!in)
+		return;
+	Name = in->getAttributeAsString("Name");
+	ID = in->getAttributeAsInt("Id");
+	AmbientLight = in->getAttributeAsColorf("AmbientLight");
+
+	// The root itself never moves or hides.
+	setPosition(core::vector3df(0, 0, 0));
+	setRotation(core::quaternion());
+	setScale(core::vector3df(1.f, 1.f, 1.f));
+	IsVisible = 1;
+	AutomaticCullingState = EAC_BOX;
+	DebugDataVisible = 0;
+	StateFlags &= ~ESNAF_DEBUG_OBJECT;
 }
 
-// --- Parameters (the attribute list joins with the attribute classes) ---
+// --- Parameters ---
 
-void CSceneManager::setIntParameter(const c8*, s32) {}
-
-bool CSceneManager::getBoolParameter(const c8*) const
+void CSceneManager::setIntParameter(const c8* name, s32 value)
 {
-	return false;
+	Parameters->setAttribute(name, value);
+}
+
+bool CSceneManager::getBoolParameter(const c8* name) const
+{
+	return Parameters->getAttributeAsBool(name);
 }
 
 // --- Registration and passes ---

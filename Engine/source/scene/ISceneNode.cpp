@@ -1,10 +1,12 @@
 #include "scene/ISceneNode.h"
 
+#include "io/IAttributes.h"
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNodeAnimator.h"
 #include "scene/ITriangleSelector.h"
 
 #include <cmath>
+#include <cwchar>
 #include <strings.h>
 
 namespace zov::scene
@@ -530,9 +532,96 @@ void ISceneNode::cloneMembers(ISceneNode* source)
 
 // --- Attributes ---
 
-void ISceneNode::serializeAttributes(io::IAttributes*, io::SAttributeReadWriteOptions*) const {}
+namespace
+{
+// Culling values in the order of their attribute literals.
+constexpr E_CULLING_TYPE CULLING_BY_LITERAL[] = {EAC_OFF, EAC_BOX, EAC_FRUSTUM_BOX, EAC_FRUSTUM_SPHERE,
+                                                 EAC_FRUSTUM_BOX_3};
 
-void ISceneNode::deserializeAttributes(io::IAttributes*, io::SAttributeReadWriteOptions*) {}
+s32 cullingLiteralIndex(E_CULLING_TYPE value)
+{
+	for (s32 i = 0; i < 5; ++i)
+		if (CULLING_BY_LITERAL[i] == value)
+			return i;
+	return static_cast<s32>(value);
+}
+
+bool isEditorOptions(const io::SAttributeReadWriteOptions* options)
+{
+	return options && options->Flags == io::EARWF_FOR_EDITOR;
+}
+
+// Euler angles in degrees to a quaternion, by half angles in double precision.
+core::quaternion eulerDegreesToQuaternion(const core::vector3df& degrees)
+{
+	const f64 a = degrees.X * core::PI64 / 360.0;
+	const f64 b = degrees.Y * core::PI64 / 360.0;
+	const f64 c = degrees.Z * core::PI64 / 360.0;
+	const f64 sa = std::sin(a), ca = std::cos(a);
+	const f64 sb = std::sin(b), cb = std::cos(b);
+	const f64 sc = std::sin(c), cc = std::cos(c);
+	core::quaternion q(static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
+	                   static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
+	q.normalize();
+	return q;
+}
+} // namespace
+
+void ISceneNode::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options) const
+{
+	if (!out)
+		return;
+	out->addString("Name", Name.c_str());
+	out->addInt("Id", ID);
+	out->addVector3d("Position", getPosition());
+	out->addQuaternion("Rotation", getRotation());
+	out->addVector3d("Scale", getScale());
+	out->addBool("Visible", isVisible());
+	out->addEnum("AutomaticCulling", cullingLiteralIndex(AutomaticCullingState), AutomaticCullingNames);
+	out->addInt("DebugDataVisible", DebugDataVisible);
+	out->addBool("IsDebugObject", isDebugObject());
+	if (isEditorOptions(options))
+	{
+		out->addFloat("Camera Offset", CameraOffset);
+		out->addInt("Rendering Layer", RenderingLayer);
+	}
+}
+
+void ISceneNode::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions* options)
+{
+	if (!in)
+		return;
+	Name = in->getAttributeAsString("Name");
+	ID = in->getAttributeAsInt("Id");
+	setPosition(in->getAttributeAsVector3d("Position"));
+
+	const wchar_t* rotationType = in->getAttributeTypeString("Rotation");
+	if (rotationType && std::wcscmp(rotationType, L"vector3d") == 0)
+		setRotation(eulerDegreesToQuaternion(in->getAttributeAsVector3d("Rotation")));
+	else
+		setRotation(in->getAttributeAsQuaternion("Rotation"));
+
+	setScale(in->getAttributeAsVector3d("Scale"));
+	IsVisible = in->getAttributeAsBool("Visible") ? 1 : 0;
+
+	const s32 culling = in->getAttributeAsEnumeration("AutomaticCulling", AutomaticCullingNames);
+	if (culling >= 0 && culling < 5)
+		AutomaticCullingState = CULLING_BY_LITERAL[culling];
+
+	DebugDataVisible = in->getAttributeAsInt("DebugDataVisible");
+	if (in->getAttributeAsBool("IsDebugObject"))
+		StateFlags |= ESNAF_DEBUG_OBJECT;
+	else
+		StateFlags &= ~ESNAF_DEBUG_OBJECT;
+
+	if (isEditorOptions(options))
+	{
+		setCameraOffset(in->getAttributeAsFloat("Camera Offset"));
+		setRenderingLayer(in->getAttributeAsInt("Rendering Layer"));
+	}
+
+	updateAbsolutePosition(false);
+}
 } // namespace zov::scene
 
 namespace zov::scene

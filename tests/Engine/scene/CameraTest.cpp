@@ -177,15 +177,18 @@ TEST(Camera, OnlyTheActiveCameraRegisters)
 	SceneTestDriver* driver = new SceneTestDriver();
 	scene::ISceneManager* smgr = new CSceneManager(driver, nullptr, nullptr);
 	ICameraSceneNode* first = smgr->addCameraSceneNode();
-	ICameraSceneNode* second = smgr->addCameraSceneNode(nullptr, vector3df(1, 0, 0));
+	ICameraSceneNode* second = smgr->addCameraSceneNode(nullptr, vector3df(1, 0, 0), vector3df(1, 0, 100));
 	EXPECT_EQ(smgr->getActiveCamera(), second);
 	EXPECT_EQ(first->getParent(), smgr->getRootSceneNode());
 
-	const u32 before = CSceneManager::getRegistrationCount();
-	first->OnRegisterSceneNode();
-	EXPECT_EQ(CSceneManager::getRegistrationCount(), before);
-	second->OnRegisterSceneNode();
-	EXPECT_EQ(CSceneManager::getRegistrationCount(), before + 1);
+	// Both rebuild their view in the frame, only the active one is rendered.
+	first->setPosition(vector3df(0, 0, -20));
+	first->updateAbsolutePosition();
+	driver->clearCalls();
+	smgr->drawAll();
+	EXPECT_EQ(driver->count("setTransform"), 2u);
+	EXPECT_EQ(driver->Transforms[video::ETS_VIEW][12], -1.f);
+	EXPECT_EQ(first->getViewMatrix()[14], 20.f);
 	smgr->drop();
 	driver->drop();
 }

@@ -13,8 +13,10 @@ public:
 	CCameraSceneNode(s32 id = -1, const core::vector3df& position = core::vector3df(0, 0, 0),
 	                 const core::vector3df& lookat = core::vector3df(0, 0, 100));
 
-	void serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options = nullptr) const override;
-	void deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions* options = nullptr) override;
+	void serializeAttributes(io::IAttributes* out,
+	                         io::SAttributeReadWriteOptions* options = nullptr) const override;
+	void deserializeAttributes(io::IAttributes* in,
+	                           io::SAttributeReadWriteOptions* options = nullptr) override;
 	~CCameraSceneNode() override = default;
 
 	// Rebuilds the view and the frustum; registers for the camera pass when

@@ -27,8 +27,9 @@ class CSceneManager : public ISceneManager, public ISceneNode
 public:
 	// A null mesh cache means the manager makes its own; cursor control and
 	// GUI environment may be null.
-	CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileSystem, gui::ICursorControl* cursorControl,
-	              IMeshCache* cache = nullptr, gui::IGUIEnvironment* guiEnvironment = nullptr);
+	CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileSystem,
+	              gui::ICursorControl* cursorControl, IMeshCache* cache = nullptr,
+	              gui::IGUIEnvironment* guiEnvironment = nullptr);
 	~CSceneManager() override;
 
 	// --- ISceneManager ---
@@ -40,24 +41,25 @@ public:
 	video::IVideoDriver* getVideoDriver() override { return Driver; }
 	gui::IGUIEnvironment* getGUIEnvironment() override { return GUIEnvironment; }
 	ISceneNode* addVolumeLightSceneNode(ISceneNode* parent, s32 id, u32 subdivU, u32 subdivV,
-	                                               video::SColor foot, video::SColor tail,
-	                                               const core::vector3df& position, const core::vector3df& rotation,
-	                                               const core::vector3df& scale) override;
+	                                    video::SColor foot, video::SColor tail,
+	                                    const core::vector3df& position, const core::vector3df& rotation,
+	                                    const core::vector3df& scale) override;
 	ISceneNode* addCubeSceneNode(f32 size, ISceneNode* parent, s32 id, const core::vector3df& position,
-	                                 const core::vector3df& rotation, const core::vector3df& scale) override;
+	                             const core::vector3df& rotation, const core::vector3df& scale) override;
 	ISceneNode* addSphereSceneNode(f32 radius, s32 polyCount, ISceneNode* parent, s32 id,
-	                                   const core::vector3df& position, const core::vector3df& rotation,
-	                                   const core::vector3df& scale) override;
+	                               const core::vector3df& position, const core::vector3df& rotation,
+	                               const core::vector3df& scale) override;
 	ISceneNode* addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id,
-	                                                 const core::vector3df& position,
-	                                                 const core::vector3df& rotation, const core::vector3df& scale,
-	                                                 bool alsoAddIfMeshPointerZero) override;
+	                                     const core::vector3df& position, const core::vector3df& rotation,
+	                                     const core::vector3df& scale,
+	                                     bool alsoAddIfMeshPointerZero) override;
 	ISceneNode* addMeshSceneNode(IMesh* mesh, ISceneNode* parent, s32 id, const core::vector3df& position,
-	                                 const core::vector3df& rotation, const core::vector3df& scale,
-	                                 bool alsoAddIfMeshPointerZero) override;
+	                             const core::vector3df& rotation, const core::vector3df& scale,
+	                             bool alsoAddIfMeshPointerZero) override;
 	ISceneNode* addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight, f32 waveSpeed, f32 waveLength,
 	                                     ISceneNode* parent, s32 id, const core::vector3df& position,
-	                                     const core::vector3df& rotation, const core::vector3df& scale) override;
+	                                     const core::vector3df& rotation,
+	                                     const core::vector3df& scale) override;
 	ISceneNode* addOctTreeSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id, s32 minimalPolysPerNode,
 	                                bool alsoAddIfMeshPointerZero) override;
 	ISceneNode* addOctTreeSceneNode(IMesh* mesh, ISceneNode* parent, s32 id, s32 minimalPolysPerNode,
@@ -72,37 +74,35 @@ public:
 	                                        SKeyMap* keyMapArray, s32 keyMapSize, bool noVerticalMovement,
 	                                        f32 jumpSpeed) override;
 	ISceneNode* addLightSceneNode(ISceneNode* parent, const core::vector3df& position, video::SColorf color,
-	                                   f32 radius, s32 id) override;
+	                              f32 radius, s32 id) override;
 	ISceneNode* addBillboardSceneNode(ISceneNode* parent, const core::dimension2d<f32>& size,
-	                                           const core::vector3df& position, s32 id, video::SColor colorTop,
-	                                           video::SColor colorBottom) override;
+	                                  const core::vector3df& position, s32 id, video::SColor colorTop,
+	                                  video::SColor colorBottom) override;
 	ISceneNode* addSkyBoxSceneNode(video::ITexture* top, video::ITexture* bottom, video::ITexture* left,
 	                               video::ITexture* right, video::ITexture* front, video::ITexture* back,
 	                               ISceneNode* parent, s32 id) override;
 	ISceneNode* addSkyDomeSceneNode(video::ITexture* texture, u32 horiRes, u32 vertRes, f64 texturePercentage,
 	                                f64 spherePercentage, ISceneNode* parent, s32 id) override;
 	ISceneNode* addParticleSystemSceneNode(bool withDefaultEmitter, ISceneNode* parent, s32 id,
-	                                                     const core::vector3df& position,
-	                                                     const core::vector3df& rotation,
-	                                                     const core::vector3df& scale) override;
+	                                       const core::vector3df& position, const core::vector3df& rotation,
+	                                       const core::vector3df& scale) override;
 	ISceneNode* addTerrainSceneNode(const c8* heightMapFileName, ISceneNode* parent, s32 id,
-	                                       const core::vector3df& position, const core::vector3df& rotation,
-	                                       const core::vector3df& scale, video::SColor vertexColor, s32 maxLOD,
-	                                       s32 patchSize, s32 smoothFactor, bool addAlsoIfHeightmapEmpty) override;
+	                                const core::vector3df& position, const core::vector3df& rotation,
+	                                const core::vector3df& scale, video::SColor vertexColor, s32 maxLOD,
+	                                s32 patchSize, s32 smoothFactor, bool addAlsoIfHeightmapEmpty) override;
 	ISceneNode* addTerrainSceneNode(io::IReadFile* heightMapFile, ISceneNode* parent, s32 id,
-	                                       const core::vector3df& position, const core::vector3df& rotation,
-	                                       const core::vector3df& scale, video::SColor vertexColor, s32 maxLOD,
-	                                       s32 patchSize, s32 smoothFactor, bool addAlsoIfHeightmapEmpty) override;
+	                                const core::vector3df& position, const core::vector3df& rotation,
+	                                const core::vector3df& scale, video::SColor vertexColor, s32 maxLOD,
+	                                s32 patchSize, s32 smoothFactor, bool addAlsoIfHeightmapEmpty) override;
 	ISceneNode* addQuake3SceneNode(IMeshBuffer* meshBuffer, const quake3::SShader* shader, ISceneNode* parent,
 	                               s32 id) override;
 	ISceneNode* addEmptySceneNode(ISceneNode* parent, s32 id) override;
 	ISceneNode* addDummyTransformationSceneNode(ISceneNode* parent, s32 id) override;
 	ISceneNode* addTextSceneNode(gui::IGUIFont* font, const wchar_t* text, video::SColor color,
-	                                 ISceneNode* parent, const core::vector3df& position, s32 id) override;
+	                             ISceneNode* parent, const core::vector3df& position, s32 id) override;
 	ISceneNode* addBillboardTextSceneNode(gui::IGUIFont* font, const wchar_t* text, ISceneNode* parent,
-	                                               const core::dimension2d<f32>& size,
-	                                               const core::vector3df& position, s32 id,
-	                                               video::SColor colorTop, video::SColor colorBottom) override;
+	                                      const core::dimension2d<f32>& size, const core::vector3df& position,
+	                                      s32 id, video::SColor colorTop, video::SColor colorBottom) override;
 	IAnimatedMesh* addHillPlaneMesh(const c8* name, const core::dimension2d<f32>& tileSize,
 	                                const core::dimension2d<u32>& tileCount, video::SMaterial* material,
 	                                f32 hillHeight, const core::dimension2d<f32>& countHills,
@@ -136,15 +136,17 @@ public:
 	ISceneNodeAnimator* createRotationAnimator(const core::vector3df& rotationPerMs) override;
 	ISceneNodeAnimator* createFlyCircleAnimator(const core::vector3df& center, f32 radius, f32 speed,
 	                                            const core::vector3df& direction) override;
-	ISceneNodeAnimator* createFlyStraightAnimator(const core::vector3df& startPoint, const core::vector3df& endPoint,
-	                                              u32 timeForWay, bool loop) override;
+	ISceneNodeAnimator* createFlyStraightAnimator(const core::vector3df& startPoint,
+	                                              const core::vector3df& endPoint, u32 timeForWay,
+	                                              bool loop) override;
 	ISceneNodeAnimator* createTextureAnimator(const core::array<video::ITexture*>& textures, s32 timePerFrame,
 	                                          bool loop) override;
 	ISceneNodeAnimator* createDeleteAnimator(u32 timeMs) override;
-	ISceneNodeAnimator* createCollisionResponseAnimator(
-	    ITriangleSelector* world, ISceneNode* sceneNode, const core::vector3df& ellipsoidRadius,
-	    const core::vector3df& gravityPerSecond, const core::vector3df& ellipsoidTranslation,
-	    f32 slidingValue) override;
+	ISceneNodeAnimator* createCollisionResponseAnimator(ITriangleSelector* world, ISceneNode* sceneNode,
+	                                                    const core::vector3df& ellipsoidRadius,
+	                                                    const core::vector3df& gravityPerSecond,
+	                                                    const core::vector3df& ellipsoidTranslation,
+	                                                    f32 slidingValue) override;
 	ISceneNodeAnimator* createFollowSplineAnimator(s32 startTime, const core::array<core::vector3df>& points,
 	                                               f32 speed, f32 tightness) override;
 	ITriangleSelector* createTriangleSelector(IMesh* mesh, ISceneNode* node) override;
@@ -198,8 +200,10 @@ public:
 	// Removes every child of the root and forgets the active camera.
 	void removeAll() override;
 	ESCENE_NODE_TYPE getType() const override { return ESNT_SCENE_MANAGER; }
-	void serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options = nullptr) const override;
-	void deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions* options = nullptr) override;
+	void serializeAttributes(io::IAttributes* out,
+	                         io::SAttributeReadWriteOptions* options = nullptr) const override;
+	void deserializeAttributes(io::IAttributes* in,
+	                           io::SAttributeReadWriteOptions* options = nullptr) override;
 	void onDelete() override;
 
 	// Asked of the animator factories, the first registered first.

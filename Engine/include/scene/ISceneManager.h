@@ -90,125 +90,131 @@ public:
 	// rotations are Euler angles in radians). Node kinds answer their base
 	// until their own interfaces exist. ---
 
-	virtual ISceneNode* addVolumeLightSceneNode(
-	    ISceneNode* parent = nullptr, s32 id = -1, u32 subdivU = 32, u32 subdivV = 32,
-	    video::SColor foot = video::SColor(51, 0, 230, 180), video::SColor tail = video::SColor(0, 0, 0, 0),
-	    const core::vector3df& position = core::vector3df(0, 0, 0),
-	    const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	    const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
+	virtual ISceneNode*
+	addVolumeLightSceneNode(ISceneNode* parent = nullptr, s32 id = -1, u32 subdivU = 32, u32 subdivV = 32,
+	                        video::SColor foot = video::SColor(51, 0, 230, 180),
+	                        video::SColor tail = video::SColor(0, 0, 0, 0),
+	                        const core::vector3df& position = core::vector3df(0, 0, 0),
+	                        const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                        const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
 	virtual ISceneNode* addCubeSceneNode(f32 size = 10.0f, ISceneNode* parent = nullptr, s32 id = -1,
-	                                         const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                         const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	                                         const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
-	virtual ISceneNode* addSphereSceneNode(f32 radius = 5.0f, s32 polyCount = 16, ISceneNode* parent = nullptr,
-	                                           s32 id = -1,
-	                                           const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                           const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	                                           const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
-	virtual ISceneNode* addAnimatedMeshSceneNode(
-	    IAnimatedMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
-	    const core::vector3df& position = core::vector3df(0, 0, 0),
-	    const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	    const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f), bool alsoAddIfMeshPointerZero = false) = 0;
+	                                     const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                     const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                                     const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
+	virtual ISceneNode* addSphereSceneNode(f32 radius = 5.0f, s32 polyCount = 16,
+	                                       ISceneNode* parent = nullptr, s32 id = -1,
+	                                       const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                       const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                                       const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
+	virtual ISceneNode*
+	addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
+	                         const core::vector3df& position = core::vector3df(0, 0, 0),
+	                         const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                         const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f),
+	                         bool alsoAddIfMeshPointerZero = false) = 0;
 	virtual ISceneNode* addMeshSceneNode(IMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
-	                                         const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                         const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	                                         const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f),
-	                                         bool alsoAddIfMeshPointerZero = false) = 0;
-	virtual ISceneNode* addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight = 2.0f, f32 waveSpeed = 300.0f,
-	                                             f32 waveLength = 10.0f, ISceneNode* parent = nullptr, s32 id = -1,
-	                                             const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                             const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	                                             const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
+	                                     const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                     const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                                     const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f),
+	                                     bool alsoAddIfMeshPointerZero = false) = 0;
+	virtual ISceneNode*
+	addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight = 2.0f, f32 waveSpeed = 300.0f,
+	                         f32 waveLength = 10.0f, ISceneNode* parent = nullptr, s32 id = -1,
+	                         const core::vector3df& position = core::vector3df(0, 0, 0),
+	                         const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                         const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
 	virtual ISceneNode* addOctTreeSceneNode(IAnimatedMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
-	                                        s32 minimalPolysPerNode = 512, bool alsoAddIfMeshPointerZero = false) = 0;
+	                                        s32 minimalPolysPerNode = 512,
+	                                        bool alsoAddIfMeshPointerZero = false) = 0;
 	virtual ISceneNode* addOctTreeSceneNode(IMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
-	                                        s32 minimalPolysPerNode = 256, bool alsoAddIfMeshPointerZero = false) = 0;
+	                                        s32 minimalPolysPerNode = 256,
+	                                        bool alsoAddIfMeshPointerZero = false) = 0;
 	// The new camera becomes the active camera.
 	virtual ICameraSceneNode* addCameraSceneNode(ISceneNode* parent = nullptr,
 	                                             const core::vector3df& position = core::vector3df(0, 0, 0),
 	                                             const core::vector3df& lookat = core::vector3df(0, 0, 100),
 	                                             s32 id = -1) = 0;
-	virtual ICameraSceneNode* addCameraSceneNodeTargetTraker(ISceneNode* parent = nullptr,
-	                                                         const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                                         ISceneNode* target = nullptr, s32 id = -1) = 0;
+	virtual ICameraSceneNode*
+	addCameraSceneNodeTargetTraker(ISceneNode* parent = nullptr,
+	                               const core::vector3df& position = core::vector3df(0, 0, 0),
+	                               ISceneNode* target = nullptr, s32 id = -1) = 0;
 	virtual ICameraSceneNode* addCameraSceneNodeMaya(ISceneNode* parent = nullptr, f32 rotateSpeed = -1500.0f,
 	                                                 f32 zoomSpeed = 200.0f, f32 translationSpeed = 1500.0f,
 	                                                 s32 id = -1) = 0;
 	virtual ICameraSceneNode* addCameraSceneNodeFPS(ISceneNode* parent = nullptr, f32 rotateSpeed = 100.0f,
-	                                                f32 moveSpeed = 500.0f, s32 id = -1, SKeyMap* keyMapArray = nullptr,
-	                                                s32 keyMapSize = 0, bool noVerticalMovement = false,
+	                                                f32 moveSpeed = 500.0f, s32 id = -1,
+	                                                SKeyMap* keyMapArray = nullptr, s32 keyMapSize = 0,
+	                                                bool noVerticalMovement = false,
 	                                                f32 jumpSpeed = 0.0f) = 0;
 	virtual ISceneNode* addLightSceneNode(ISceneNode* parent = nullptr,
-	                                           const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                           video::SColorf color = video::SColorf(1.0f, 1.0f, 1.0f),
-	                                           f32 radius = 100.0f, s32 id = -1) = 0;
-	virtual ISceneNode* addBillboardSceneNode(ISceneNode* parent = nullptr,
-	                                                   const core::dimension2d<f32>& size = core::dimension2d<f32>(10.0f,
-	                                                                                                              10.0f),
-	                                                   const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                                   s32 id = -1, video::SColor colorTop = video::SColor(0xFFFFFFFF),
-	                                                   video::SColor colorBottom = video::SColor(0xFFFFFFFF)) = 0;
-	virtual ISceneNode* addSkyBoxSceneNode(video::ITexture* top, video::ITexture* bottom, video::ITexture* left,
-	                                       video::ITexture* right, video::ITexture* front, video::ITexture* back,
+	                                      const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                      video::SColorf color = video::SColorf(1.0f, 1.0f, 1.0f),
+	                                      f32 radius = 100.0f, s32 id = -1) = 0;
+	virtual ISceneNode*
+	addBillboardSceneNode(ISceneNode* parent = nullptr,
+	                      const core::dimension2d<f32>& size = core::dimension2d<f32>(10.0f, 10.0f),
+	                      const core::vector3df& position = core::vector3df(0, 0, 0), s32 id = -1,
+	                      video::SColor colorTop = video::SColor(0xFFFFFFFF),
+	                      video::SColor colorBottom = video::SColor(0xFFFFFFFF)) = 0;
+	virtual ISceneNode* addSkyBoxSceneNode(video::ITexture* top, video::ITexture* bottom,
+	                                       video::ITexture* left, video::ITexture* right,
+	                                       video::ITexture* front, video::ITexture* back,
 	                                       ISceneNode* parent = nullptr, s32 id = -1) = 0;
 	virtual ISceneNode* addSkyDomeSceneNode(video::ITexture* texture, u32 horiRes, u32 vertRes,
 	                                        f64 texturePercentage, f64 spherePercentage,
 	                                        ISceneNode* parent = nullptr, s32 id = -1) = 0;
-	virtual ISceneNode* addParticleSystemSceneNode(
-	    bool withDefaultEmitter = true, ISceneNode* parent = nullptr, s32 id = -1,
-	    const core::vector3df& position = core::vector3df(0, 0, 0),
-	    const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	    const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f)) = 0;
-	virtual ISceneNode* addTerrainSceneNode(
-	    const c8* heightMapFileName, ISceneNode* parent = nullptr, s32 id = -1,
-	    const core::vector3df& position = core::vector3df(0.0f, 0.0f, 0.0f),
-	    const core::vector3df& rotation = core::vector3df(0.0f, 0.0f, 0.0f),
-	    const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f),
-	    video::SColor vertexColor = video::SColor(255, 255, 255, 255), s32 maxLOD = 5, s32 patchSize = 17,
-	    s32 smoothFactor = 0, bool addAlsoIfHeightmapEmpty = false) = 0;
-	virtual ISceneNode* addTerrainSceneNode(
-	    io::IReadFile* heightMapFile, ISceneNode* parent = nullptr, s32 id = -1,
-	    const core::vector3df& position = core::vector3df(0.0f, 0.0f, 0.0f),
-	    const core::vector3df& rotation = core::vector3df(0.0f, 0.0f, 0.0f),
-	    const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f),
-	    video::SColor vertexColor = video::SColor(255, 255, 255, 255), s32 maxLOD = 5, s32 patchSize = 17,
-	    s32 smoothFactor = 0, bool addAlsoIfHeightmapEmpty = false) = 0;
+	virtual ISceneNode*
+	addParticleSystemSceneNode(bool withDefaultEmitter = true, ISceneNode* parent = nullptr, s32 id = -1,
+	                           const core::vector3df& position = core::vector3df(0, 0, 0),
+	                           const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                           const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f)) = 0;
+	virtual ISceneNode*
+	addTerrainSceneNode(const c8* heightMapFileName, ISceneNode* parent = nullptr, s32 id = -1,
+	                    const core::vector3df& position = core::vector3df(0.0f, 0.0f, 0.0f),
+	                    const core::vector3df& rotation = core::vector3df(0.0f, 0.0f, 0.0f),
+	                    const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f),
+	                    video::SColor vertexColor = video::SColor(255, 255, 255, 255), s32 maxLOD = 5,
+	                    s32 patchSize = 17, s32 smoothFactor = 0, bool addAlsoIfHeightmapEmpty = false) = 0;
+	virtual ISceneNode*
+	addTerrainSceneNode(io::IReadFile* heightMapFile, ISceneNode* parent = nullptr, s32 id = -1,
+	                    const core::vector3df& position = core::vector3df(0.0f, 0.0f, 0.0f),
+	                    const core::vector3df& rotation = core::vector3df(0.0f, 0.0f, 0.0f),
+	                    const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f),
+	                    video::SColor vertexColor = video::SColor(255, 255, 255, 255), s32 maxLOD = 5,
+	                    s32 patchSize = 17, s32 smoothFactor = 0, bool addAlsoIfHeightmapEmpty = false) = 0;
 	virtual ISceneNode* addQuake3SceneNode(IMeshBuffer* meshBuffer, const quake3::SShader* shader,
 	                                       ISceneNode* parent = nullptr, s32 id = -1) = 0;
 	virtual ISceneNode* addEmptySceneNode(ISceneNode* parent = nullptr, s32 id = -1) = 0;
-	virtual ISceneNode* addDummyTransformationSceneNode(ISceneNode* parent = nullptr,
-	                                                                       s32 id = -1) = 0;
+	virtual ISceneNode* addDummyTransformationSceneNode(ISceneNode* parent = nullptr, s32 id = -1) = 0;
 	virtual ISceneNode* addTextSceneNode(gui::IGUIFont* font, const wchar_t* text,
-	                                         video::SColor color = video::SColor(100, 255, 255, 255),
-	                                         ISceneNode* parent = nullptr,
-	                                         const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                         s32 id = -1) = 0;
-	virtual ISceneNode* addBillboardTextSceneNode(
-	    gui::IGUIFont* font, const wchar_t* text, ISceneNode* parent = nullptr,
-	    const core::dimension2d<f32>& size = core::dimension2d<f32>(10.0f, 10.0f),
-	    const core::vector3df& position = core::vector3df(0, 0, 0), s32 id = -1,
-	    video::SColor colorTop = video::SColor(0xFFFFFFFF), video::SColor colorBottom = video::SColor(0xFFFFFFFF)) = 0;
+	                                     video::SColor color = video::SColor(100, 255, 255, 255),
+	                                     ISceneNode* parent = nullptr,
+	                                     const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                     s32 id = -1) = 0;
+	virtual ISceneNode*
+	addBillboardTextSceneNode(gui::IGUIFont* font, const wchar_t* text, ISceneNode* parent = nullptr,
+	                          const core::dimension2d<f32>& size = core::dimension2d<f32>(10.0f, 10.0f),
+	                          const core::vector3df& position = core::vector3df(0, 0, 0), s32 id = -1,
+	                          video::SColor colorTop = video::SColor(0xFFFFFFFF),
+	                          video::SColor colorBottom = video::SColor(0xFFFFFFFF)) = 0;
 
 	// --- Procedural meshes (filed in the mesh cache under the name) ---
 
-	virtual IAnimatedMesh* addHillPlaneMesh(const c8* name, const core::dimension2d<f32>& tileSize,
-	                                        const core::dimension2d<u32>& tileCount,
-	                                        video::SMaterial* material = nullptr, f32 hillHeight = 0.0f,
-	                                        const core::dimension2d<f32>& countHills = core::dimension2d<f32>(0.0f,
-	                                                                                                         0.0f),
-	                                        const core::dimension2d<f32>& textureRepeatCount =
-	                                            core::dimension2d<f32>(1.0f, 1.0f)) = 0;
-	virtual IAnimatedMesh* addTerrainMesh(const c8* meshname, video::IImage* texture, video::IImage* heightmap,
-	                                      const core::dimension2d<f32>& stretchSize = core::dimension2d<f32>(10.0f,
-	                                                                                                        10.0f),
-	                                      f32 maxHeight = 200.0f,
-	                                      const core::dimension2d<s32>& defaultVertexBlockSize =
-	                                          core::dimension2d<s32>(64, 64)) = 0;
+	virtual IAnimatedMesh* addHillPlaneMesh(
+	    const c8* name, const core::dimension2d<f32>& tileSize, const core::dimension2d<u32>& tileCount,
+	    video::SMaterial* material = nullptr, f32 hillHeight = 0.0f,
+	    const core::dimension2d<f32>& countHills = core::dimension2d<f32>(0.0f, 0.0f),
+	    const core::dimension2d<f32>& textureRepeatCount = core::dimension2d<f32>(1.0f, 1.0f)) = 0;
+	virtual IAnimatedMesh*
+	addTerrainMesh(const c8* meshname, video::IImage* texture, video::IImage* heightmap,
+	               const core::dimension2d<f32>& stretchSize = core::dimension2d<f32>(10.0f, 10.0f),
+	               f32 maxHeight = 200.0f,
+	               const core::dimension2d<s32>& defaultVertexBlockSize = core::dimension2d<s32>(64, 64)) = 0;
 	virtual IAnimatedMesh* addArrowMesh(const c8* name, video::SColor vtxColor0 = video::SColor(0xFFFFFFFF),
 	                                    video::SColor vtxColor1 = video::SColor(0xFFFFFFFF),
-	                                    u32 tesselationCylinder = 4, u32 tesselationCone = 8, f32 height = 1.f,
-	                                    f32 cylinderHeight = 0.6f, f32 width0 = 0.05f, f32 width1 = 0.3f) = 0;
+	                                    u32 tesselationCylinder = 4, u32 tesselationCone = 8,
+	                                    f32 height = 1.f, f32 cylinderHeight = 0.6f, f32 width0 = 0.05f,
+	                                    f32 width1 = 0.3f) = 0;
 	virtual IAnimatedMesh* addSphereMesh(const c8* name, f32 radius = 5.f, u32 polyCountX = 16,
 	                                     u32 polyCountY = 16) = 0;
 
@@ -236,7 +242,8 @@ public:
 	virtual bool registerNodeForRendering(ISceneNode* node, const video::SMaterial* material = nullptr,
 	                                      void* renderData = nullptr,
 	                                      E_SCENE_NODE_RENDER_PASS pass = ERP_AUTOMATIC,
-	                                      const core::vector3df* position = nullptr, s32 layer = 0x7fffffff) = 0;
+	                                      const core::vector3df* position = nullptr,
+	                                      s32 layer = 0x7fffffff) = 0;
 	// Registers the subtree of start (null: the root) and renders pass by pass.
 	virtual void drawAll(ISceneNode* start = nullptr) = 0;
 	// Advances the scene time by timeMs (-123456.0: takes the timer's time) and
@@ -249,22 +256,24 @@ public:
 	// --- Animators and selectors (one reference for the caller) ---
 
 	virtual ISceneNodeAnimator* createRotationAnimator(const core::vector3df& rotationPerMs) = 0;
-	virtual ISceneNodeAnimator* createFlyCircleAnimator(const core::vector3df& center = core::vector3df(0.f, 0.f, 0.f),
-	                                                    f32 radius = 100.f, f32 speed = 0.001f,
-	                                                    const core::vector3df& direction = core::vector3df(0.f, 1.f,
-	                                                                                                       0.f)) = 0;
+	virtual ISceneNodeAnimator*
+	createFlyCircleAnimator(const core::vector3df& center = core::vector3df(0.f, 0.f, 0.f),
+	                        f32 radius = 100.f, f32 speed = 0.001f,
+	                        const core::vector3df& direction = core::vector3df(0.f, 1.f, 0.f)) = 0;
 	virtual ISceneNodeAnimator* createFlyStraightAnimator(const core::vector3df& startPoint,
 	                                                      const core::vector3df& endPoint, u32 timeForWay,
 	                                                      bool loop = false) = 0;
 	virtual ISceneNodeAnimator* createTextureAnimator(const core::array<video::ITexture*>& textures,
 	                                                  s32 timePerFrame, bool loop = true) = 0;
 	virtual ISceneNodeAnimator* createDeleteAnimator(u32 timeMs) = 0;
-	virtual ISceneNodeAnimator* createCollisionResponseAnimator(
-	    ITriangleSelector* world, ISceneNode* sceneNode,
-	    const core::vector3df& ellipsoidRadius = core::vector3df(30, 60, 30),
-	    const core::vector3df& gravityPerSecond = core::vector3df(0, -10.0f, 0),
-	    const core::vector3df& ellipsoidTranslation = core::vector3df(0, 0, 0), f32 slidingValue = 0.0005f) = 0;
-	virtual ISceneNodeAnimator* createFollowSplineAnimator(s32 startTime, const core::array<core::vector3df>& points,
+	virtual ISceneNodeAnimator*
+	createCollisionResponseAnimator(ITriangleSelector* world, ISceneNode* sceneNode,
+	                                const core::vector3df& ellipsoidRadius = core::vector3df(30, 60, 30),
+	                                const core::vector3df& gravityPerSecond = core::vector3df(0, -10.0f, 0),
+	                                const core::vector3df& ellipsoidTranslation = core::vector3df(0, 0, 0),
+	                                f32 slidingValue = 0.0005f) = 0;
+	virtual ISceneNodeAnimator* createFollowSplineAnimator(s32 startTime,
+	                                                       const core::array<core::vector3df>& points,
 	                                                       f32 speed = 1.0f, f32 tightness = 0.5f) = 0;
 	virtual ITriangleSelector* createTriangleSelector(IMesh* mesh, ISceneNode* node) = 0;
 	virtual ITriangleSelector* createTriangleSelectorFromBoundingBox(ISceneNode* node) = 0;

@@ -64,8 +64,10 @@ public:
 	                    const core::quaternion& rotation = core::quaternion(),
 	                    const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f));
 
-	void serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options = nullptr) const override;
-	void deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions* options = nullptr) override;
+	void serializeAttributes(io::IAttributes* out,
+	                         io::SAttributeReadWriteOptions* options = nullptr) const override;
+	void deserializeAttributes(io::IAttributes* in,
+	                           io::SAttributeReadWriteOptions* options = nullptr) override;
 
 	// Drops the children and the triangle selector (animators went in onDelete).
 	~ISceneNode() override;

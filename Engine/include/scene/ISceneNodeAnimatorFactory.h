@@ -15,7 +15,8 @@ class ISceneNodeAnimatorFactory : public virtual IReferenceCounted
 public:
 	~ISceneNodeAnimatorFactory() override = default;
 
-	virtual ISceneNodeAnimator* createSceneNodeAnimator(ESCENE_NODE_ANIMATOR_TYPE type, ISceneNode* target) = 0;
+	virtual ISceneNodeAnimator* createSceneNodeAnimator(ESCENE_NODE_ANIMATOR_TYPE type,
+	                                                    ISceneNode* target) = 0;
 	virtual ISceneNodeAnimator* createSceneNodeAnimator(const c8* typeName, ISceneNode* target) = 0;
 	virtual u32 getCreatableSceneNodeAnimatorTypeCount() const = 0;
 	virtual ESCENE_NODE_ANIMATOR_TYPE getCreateableSceneNodeAnimatorType(u32 idx) const = 0;

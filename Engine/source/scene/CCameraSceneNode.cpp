@@ -178,7 +178,8 @@ void CCameraSceneNode::onChangedSceneManager()
 	recalculateViewArea();
 }
 
-void CCameraSceneNode::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options) const
+void CCameraSceneNode::serializeAttributes(io::IAttributes* out,
+                                           io::SAttributeReadWriteOptions* options) const
 {
 	ISceneNode::serializeAttributes(out, options);
 	if (!out)

@@ -10,10 +10,9 @@
 
 namespace zov::scene
 {
-const c8* const SceneNodeAnimatorTypeNames[] = {"flyCircle", "flyStraight", "followSpline",
-                                                "rotation",  "texture",     "deletion",
-                                                "collisionResponse", "cameraFPS", "cameraMaya",
-                                                nullptr};
+const c8* const SceneNodeAnimatorTypeNames[] = {"flyCircle",  "flyStraight", "followSpline",      "rotation",
+                                                "texture",    "deletion",    "collisionResponse", "cameraFPS",
+                                                "cameraMaya", nullptr};
 
 CDefaultSceneNodeAnimatorFactory::CDefaultSceneNodeAnimatorFactory(ISceneManager* mgr,
                                                                    gui::ICursorControl* cursorControl)
@@ -30,17 +29,18 @@ CDefaultSceneNodeAnimatorFactory::~CDefaultSceneNodeAnimatorFactory()
 }
 
 ISceneNodeAnimator* CDefaultSceneNodeAnimatorFactory::createSceneNodeAnimator(ESCENE_NODE_ANIMATOR_TYPE type,
-                                                                             ISceneNode* target)
+                                                                              ISceneNode* target)
 {
 	ISceneNodeAnimator* animator = nullptr;
 	switch (type)
 	{
 	case ESNAT_FLY_CIRCLE:
-		animator = Manager->createFlyCircleAnimator(core::vector3df(0, 0, 0), 10.f, 0.001f, core::vector3df(0, 1, 0));
+		animator = Manager->createFlyCircleAnimator(core::vector3df(0, 0, 0), 10.f, 0.001f,
+		                                            core::vector3df(0, 1, 0));
 		break;
 	case ESNAT_FLY_STRAIGHT:
-		animator = Manager->createFlyStraightAnimator(core::vector3df(0, 0, 0), core::vector3df(100, 100, 100),
-		                                              10000, true);
+		animator = Manager->createFlyStraightAnimator(core::vector3df(0, 0, 0),
+		                                              core::vector3df(100, 100, 100), 10000, true);
 		break;
 	case ESNAT_FOLLOW_SPLINE:
 	{
@@ -64,8 +64,8 @@ ISceneNodeAnimator* CDefaultSceneNodeAnimatorFactory::createSceneNodeAnimator(ES
 		break;
 	case ESNAT_COLLISION_RESPONSE:
 		animator = Manager->createCollisionResponseAnimator(nullptr, target, core::vector3df(30, 60, 30),
-		                                                    core::vector3df(0, -100, 0), core::vector3df(0, 0, 0),
-		                                                    0.0005f);
+		                                                    core::vector3df(0, -100, 0),
+		                                                    core::vector3df(0, 0, 0), 0.0005f);
 		break;
 	case ESNAT_CAMERA_FPS:
 	case ESNAT_CAMERA_MAYA:
@@ -81,7 +81,7 @@ ISceneNodeAnimator* CDefaultSceneNodeAnimatorFactory::createSceneNodeAnimator(ES
 }
 
 ISceneNodeAnimator* CDefaultSceneNodeAnimatorFactory::createSceneNodeAnimator(const c8* typeName,
-                                                                             ISceneNode* target)
+                                                                              ISceneNode* target)
 {
 	u32 type = ESNAT_UNKNOWN;
 	if (typeName)
@@ -104,8 +104,8 @@ const c8* CDefaultSceneNodeAnimatorFactory::getCreateableSceneNodeAnimatorTypeNa
 	return idx < ESNAT_COUNT ? SceneNodeAnimatorTypeNames[idx] : nullptr;
 }
 
-const c8* CDefaultSceneNodeAnimatorFactory::getCreateableSceneNodeAnimatorTypeName(
-    ESCENE_NODE_ANIMATOR_TYPE type) const
+const c8*
+CDefaultSceneNodeAnimatorFactory::getCreateableSceneNodeAnimatorTypeName(ESCENE_NODE_ANIMATOR_TYPE type) const
 {
 	return static_cast<u32>(type) < ESNAT_COUNT ? SceneNodeAnimatorTypeNames[type] : nullptr;
 }

@@ -55,13 +55,14 @@ ISceneNode* CDefaultSceneNodeFactory::addSceneNode(ESCENE_NODE_TYPE type, IScene
 		return Manager->addSphereSceneNode(5, 16, parent, -1, zero, zero, one);
 	case ESNT_TEXT:
 		// No font: the manager answers null.
-		return Manager->addTextSceneNode(nullptr, L"example", video::SColor(100, 255, 255, 255), parent, zero, -1);
+		return Manager->addTextSceneNode(nullptr, L"example", video::SColor(100, 255, 255, 255), parent, zero,
+		                                 -1);
 	case ESNT_WATER_SURFACE:
 		// No mesh: the manager answers null.
 		return Manager->addWaterSurfaceSceneNode(nullptr, 2, 300, 10, parent, -1, zero, zero, one);
 	case ESNT_TERRAIN:
-		return Manager->addTerrainSceneNode(static_cast<const c8*>(nullptr), parent, -1, zero, zero, one, white, 4,
-		                                    17, 0, true);
+		return Manager->addTerrainSceneNode(static_cast<const c8*>(nullptr), parent, -1, zero, zero, one,
+		                                    white, 4, 17, 0, true);
 	case ESNT_SKY_BOX:
 		return Manager->addSkyBoxSceneNode(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, parent, -1);
 	case ESNT_SHADOW_VOLUME:

@@ -8,7 +8,7 @@ CSceneCollisionManager::CSceneCollisionManager(ISceneManager* sceneManager, vide
 }
 
 core::position2d<s32> CSceneCollisionManager::getScreenCoordinatesFrom3DPosition(const core::vector3df&,
-                                                                                  ICameraSceneNode*)
+                                                                                 ICameraSceneNode*)
 {
 	return core::position2d<s32>(-1000, -1000);
 }

@@ -49,8 +49,8 @@ void materialStateBytes(const video::SMaterial& m, u8 (&out)[48])
 	const video::SColor emissive = m.getEmissiveColor();
 	const video::SColor specular = m.getSpecularColor();
 	const video::SColor diffuse = m.getDiffuseColor();
-	const f32 floats[] = {m.getShininess(), m.getThickness(), m.getParam1(), m.getParam2(), m.getParam3(),
-	                      m.getParam4()};
+	const f32 floats[] = {m.getShininess(), m.getThickness(), m.getParam1(),
+	                      m.getParam2(),    m.getParam3(),    m.getParam4()};
 	put(&flags, 4);
 	put(&depth, 4);
 	put(&ambient, 4);
@@ -61,8 +61,8 @@ void materialStateBytes(const video::SMaterial& m, u8 (&out)[48])
 }
 
 // The solid order once layers are equal.
-bool materialOrderLess(ISceneNode* nodeA, void* dataA, const video::SMaterial* a, ISceneNode* nodeB, void* dataB,
-                       const video::SMaterial* b)
+bool materialOrderLess(ISceneNode* nodeA, void* dataA, const video::SMaterial* a, ISceneNode* nodeB,
+                       void* dataB, const video::SMaterial* b)
 {
 	if (!a || !b)
 	{
@@ -79,8 +79,10 @@ bool materialOrderLess(ISceneNode* nodeA, void* dataA, const video::SMaterial* a
 	if (a->getHashValue() != b->getHashValue())
 		return a->getHashValue() < b->getHashValue();
 
-	const s32 keyA = static_cast<s32>((a->getFlags() & 0x1Fu) | (static_cast<u32>(a->getMaterialType()) << 4));
-	const s32 keyB = static_cast<s32>((b->getFlags() & 0x1Fu) | (static_cast<u32>(b->getMaterialType()) << 4));
+	const s32 keyA =
+	    static_cast<s32>((a->getFlags() & 0x1Fu) | (static_cast<u32>(a->getMaterialType()) << 4));
+	const s32 keyB =
+	    static_cast<s32>((b->getFlags() & 0x1Fu) | (static_cast<u32>(b->getMaterialType()) << 4));
 	if (keyA != keyB)
 		return keyA < keyB;
 
@@ -154,7 +156,8 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 	registerSceneNodeFactory(factory);
 	factory->drop();
 
-	ISceneNodeAnimatorFactory* animatorFactory = new (EMH_DEFAULT) CDefaultSceneNodeAnimatorFactory(this, CursorControl);
+	ISceneNodeAnimatorFactory* animatorFactory =
+	    new (EMH_DEFAULT) CDefaultSceneNodeAnimatorFactory(this, CursorControl);
 	registerSceneNodeAnimatorFactory(animatorFactory);
 	animatorFactory->drop();
 }
@@ -315,7 +318,8 @@ IAnimatedMesh* CSceneManager::addHillPlaneMesh(const c8* name, const core::dimen
 }
 
 IAnimatedMesh* CSceneManager::addTerrainMesh(const c8* meshname, video::IImage*, video::IImage*,
-                                             const core::dimension2d<f32>&, f32, const core::dimension2d<s32>&)
+                                             const core::dimension2d<f32>&, f32,
+                                             const core::dimension2d<s32>&)
 {
 	if (!meshname)
 		return nullptr;
@@ -324,8 +328,8 @@ IAnimatedMesh* CSceneManager::addTerrainMesh(const c8* meshname, video::IImage*,
 	return fileProceduralMesh(meshname, nullptr);
 }
 
-IAnimatedMesh* CSceneManager::addArrowMesh(const c8* name, video::SColor, video::SColor, u32, u32, f32, f32, f32,
-                                           f32)
+IAnimatedMesh* CSceneManager::addArrowMesh(const c8* name, video::SColor, video::SColor, u32, u32, f32, f32,
+                                           f32, f32)
 {
 	if (!name)
 		return nullptr;
@@ -366,8 +370,8 @@ ISceneNode* CSceneManager::addVolumeLightSceneNode(ISceneNode*, s32, u32, u32, v
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addCubeSceneNode(f32, ISceneNode*, s32, const core::vector3df&, const core::vector3df&,
-                                            const core::vector3df&)
+ISceneNode* CSceneManager::addCubeSceneNode(f32, ISceneNode*, s32, const core::vector3df&,
+                                            const core::vector3df&, const core::vector3df&)
 {
 	return nullptr;
 }
@@ -390,8 +394,9 @@ ISceneNode* CSceneManager::addMeshSceneNode(IMesh*, ISceneNode*, s32, const core
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addWaterSurfaceSceneNode(IMesh*, f32, f32, f32, ISceneNode*, s32, const core::vector3df&,
-                                                    const core::vector3df&, const core::vector3df&)
+ISceneNode* CSceneManager::addWaterSurfaceSceneNode(IMesh*, f32, f32, f32, ISceneNode*, s32,
+                                                    const core::vector3df&, const core::vector3df&,
+                                                    const core::vector3df&)
 {
 	return nullptr;
 }
@@ -412,8 +417,8 @@ ISceneNode* CSceneManager::addOctTreeSceneNode(IMesh*, ISceneNode*, s32, s32, bo
 	return nullptr;
 }
 
-ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode*, const core::vector3df&, ISceneNode*,
-                                                                s32)
+ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode*, const core::vector3df&,
+                                                                ISceneNode*, s32)
 {
 	return nullptr;
 }
@@ -440,7 +445,8 @@ ISceneNode* CSceneManager::addBillboardSceneNode(ISceneNode*, const core::dimens
 }
 
 ISceneNode* CSceneManager::addSkyBoxSceneNode(video::ITexture*, video::ITexture*, video::ITexture*,
-                                              video::ITexture*, video::ITexture*, video::ITexture*, ISceneNode*, s32)
+                                              video::ITexture*, video::ITexture*, video::ITexture*,
+                                              ISceneNode*, s32)
 {
 	return nullptr;
 }
@@ -457,10 +463,10 @@ ISceneNode* CSceneManager::addParticleSystemSceneNode(bool, ISceneNode*, s32, co
 }
 
 ISceneNode* CSceneManager::addTerrainSceneNode(const c8* heightMapFileName, ISceneNode* parent, s32 id,
-                                               const core::vector3df& position, const core::vector3df& rotation,
-                                               const core::vector3df& scale, video::SColor vertexColor,
-                                               s32 maxLOD, s32 patchSize, s32 smoothFactor,
-                                               bool addAlsoIfHeightmapEmpty)
+                                               const core::vector3df& position,
+                                               const core::vector3df& rotation, const core::vector3df& scale,
+                                               video::SColor vertexColor, s32 maxLOD, s32 patchSize,
+                                               s32 smoothFactor, bool addAlsoIfHeightmapEmpty)
 {
 	io::IReadFile* file =
 	    (FileSystem && heightMapFileName) ? FileSystem->createAndOpenFile(heightMapFileName) : nullptr;
@@ -512,8 +518,8 @@ ISceneNode* CSceneManager::addTextSceneNode(gui::IGUIFont*, const wchar_t*, vide
 }
 
 ISceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont*, const wchar_t*, ISceneNode*,
-                                                     const core::dimension2d<f32>&, const core::vector3df&, s32,
-                                                     video::SColor, video::SColor)
+                                                     const core::dimension2d<f32>&, const core::vector3df&,
+                                                     s32, video::SColor, video::SColor)
 {
 	return nullptr;
 }
@@ -525,13 +531,14 @@ ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df&
 	return nullptr;
 }
 
-ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df&, f32, f32, const core::vector3df&)
+ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df&, f32, f32,
+                                                           const core::vector3df&)
 {
 	return nullptr;
 }
 
-ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df&, const core::vector3df&, u32,
-                                                             bool)
+ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df&, const core::vector3df&,
+                                                             u32, bool)
 {
 	return nullptr;
 }
@@ -547,13 +554,15 @@ ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32)
 }
 
 ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(ITriangleSelector*, ISceneNode*,
-                                                                   const core::vector3df&, const core::vector3df&,
+                                                                   const core::vector3df&,
+                                                                   const core::vector3df&,
                                                                    const core::vector3df&, f32)
 {
 	return nullptr;
 }
 
-ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::array<core::vector3df>&, f32, f32)
+ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::array<core::vector3df>&, f32,
+                                                              f32)
 {
 	return nullptr;
 }
@@ -643,7 +652,8 @@ const c8* CSceneManager::getAnimatorTypeName(ESCENE_NODE_ANIMATOR_TYPE type)
 ISceneNode* CSceneManager::addSceneNode(const char* sceneNodeTypeName, ISceneNode* parent)
 {
 	for (s32 i = static_cast<s32>(SceneNodeFactoryList.size()) - 1; i >= 0; --i)
-		if (ISceneNode* node = SceneNodeFactoryList[static_cast<u32>(i)]->addSceneNode(sceneNodeTypeName, parent))
+		if (ISceneNode* node =
+		        SceneNodeFactoryList[static_cast<u32>(i)]->addSceneNode(sceneNodeTypeName, parent))
 			return node;
 	return nullptr;
 }
@@ -653,7 +663,11 @@ ISceneManager* CSceneManager::createNewSceneManager(bool cloneContent)
 	CSceneManager* manager =
 	    new (EMH_DEFAULT) CSceneManager(Driver, FileSystem, CursorControl, MeshCache, GUIEnvironment);
 	if (cloneContent)
+	{
 		manager->cloneMembers(this);
+		// Copying members clears the manager pointer; the root is its own manager.
+		manager->setSceneManager(manager);
+	}
 	return manager;
 }
 
@@ -917,7 +931,8 @@ bool CSceneManager::isCulled(const core::aabbox3df& box, E_CULLING_TYPE type) co
 	return isBoxCulled(box, type);
 }
 
-void CSceneManager::addToSolid(ISceneNode* node, const video::SMaterial* material, void* renderData, s32 layer)
+void CSceneManager::addToSolid(ISceneNode* node, const video::SMaterial* material, void* renderData,
+                               s32 layer)
 {
 	SDefaultNodeEntry entry;
 	entry.Node = node;
@@ -940,9 +955,9 @@ void CSceneManager::addToTransparent(ISceneNode* node, const video::SMaterial* m
 	TransparentNodeList.push_back(entry);
 }
 
-bool CSceneManager::registerNodeForRendering(ISceneNode* node, const video::SMaterial* material, void* renderData,
-                                             E_SCENE_NODE_RENDER_PASS pass, const core::vector3df* position,
-                                             s32 layer)
+bool CSceneManager::registerNodeForRendering(ISceneNode* node, const video::SMaterial* material,
+                                             void* renderData, E_SCENE_NODE_RENDER_PASS pass,
+                                             const core::vector3df* position, s32 layer)
 {
 	++s_registrations;
 	bool accepted = false;

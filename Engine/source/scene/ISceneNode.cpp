@@ -14,7 +14,8 @@ namespace zov::scene
 namespace
 {
 constexpr u32 TRANSFORM_CHANGE_BITS = ESNAF_SCALE_CHANGED | ESNAF_ROTATION_CHANGED | ESNAF_POSITION_CHANGED;
-constexpr u32 RELATIVE_DIRTY_BITS = ESNAF_REBUILD_0 | ESNAF_REBUILD_1 | ESNAF_TRANSLATION | TRANSFORM_CHANGE_BITS;
+constexpr u32 RELATIVE_DIRTY_BITS =
+    ESNAF_REBUILD_0 | ESNAF_REBUILD_1 | ESNAF_TRANSLATION | TRANSFORM_CHANGE_BITS;
 constexpr u32 TRANSLATION_ONLY_BITS = ESNAF_TRANSLATION | ESNAF_POSITION_CHANGED;
 // Every state bit that calls for an absolute rebuild (all but 0x40 among the low eight).
 constexpr u32 ABSOLUTE_REBUILD_MASK = 0xBF;
@@ -187,7 +188,8 @@ const core::matrix4& ISceneNode::getRelativeTransformation() const
 	m.setDefinitelyIdentityMatrix(false);
 
 	const core::vector3df& s = RelativeScale;
-	if (std::fabs(s.X - 1.f) > 0.000001f || std::fabs(s.Y - 1.f) > 0.000001f || std::fabs(s.Z - 1.f) > 0.000001f)
+	if (std::fabs(s.X - 1.f) > 0.000001f || std::fabs(s.Y - 1.f) > 0.000001f ||
+	    std::fabs(s.Z - 1.f) > 0.000001f)
 	{
 		for (u32 i = 0; i < 3; ++i)
 		{
@@ -288,7 +290,8 @@ void ISceneNode::updateAbsolutePosition(bool recursive)
 				core::matrix4& r = AbsoluteTransformation;
 				for (u32 c = 0; c < 4; ++c)
 					for (u32 row = 0; row < 3; ++row)
-						r[4 * c + row] = a[row] * b[4 * c] + a[4 + row] * b[4 * c + 1] + a[8 + row] * b[4 * c + 2];
+						r[4 * c + row] =
+						    a[row] * b[4 * c] + a[4 + row] * b[4 * c + 1] + a[8 + row] * b[4 * c + 2];
 				r[12] += a[12];
 				r[13] += a[13];
 				r[14] += a[14];
@@ -560,8 +563,9 @@ core::quaternion eulerDegreesToQuaternion(const core::vector3df& degrees)
 	const f64 sa = std::sin(a), ca = std::cos(a);
 	const f64 sb = std::sin(b), cb = std::cos(b);
 	const f64 sc = std::sin(c), cc = std::cos(c);
-	core::quaternion q(static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
-	                   static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
+	core::quaternion q(
+	    static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
+	    static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
 	q.normalize();
 	return q;
 }
@@ -626,5 +630,6 @@ void ISceneNode::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWr
 
 namespace zov::scene
 {
-const c8* const AutomaticCullingNames[] = {"false", "box", "frustum_box", "frustum_sphere", "frustum_box_3", nullptr};
+const c8* const AutomaticCullingNames[] = {"false",          "box",           "frustum_box",
+                                           "frustum_sphere", "frustum_box_3", nullptr};
 } // namespace zov::scene

@@ -22,13 +22,13 @@ inline std::vector<std::string>& renderLog()
 class TestNode : public scene::ISceneNode
 {
 public:
-	explicit TestNode(const char* name = "", s32 id = -1, const core::vector3df& position = core::vector3df(0, 0, 0))
+	explicit TestNode(const char* name = "", s32 id = -1,
+	                  const core::vector3df& position = core::vector3df(0, 0, 0))
 	    : ISceneNode(id, position)
 	{
 		setName(name);
 	}
-	TestNode(ISceneNode* parent, scene::ISceneManager* mgr, const char* name)
-	    : ISceneNode(parent, mgr)
+	TestNode(ISceneNode* parent, scene::ISceneManager* mgr, const char* name) : ISceneNode(parent, mgr)
 	{
 		setName(name);
 	}

@@ -384,3 +384,26 @@ TEST(AnimatedMesh, FramesBoxAndForwarding)
 	b0->drop();
 	b1->drop();
 }
+
+TEST(SceneManagerDevice, TheDeviceBuildsTheSceneManagerOverItsDriver)
+{
+	zov::SZovCreationParameters p;
+	p.DriverKind = zov::video::EDK_NULL;
+	p.WindowSize = zov::core::dimension2d<zov::s32>(320, 480);
+	zov::ZovDevice* device = zov::createDeviceEx(p);
+	ASSERT_NE(device, nullptr);
+	ISceneManager* smgr = device->getSceneManager();
+	ASSERT_NE(dynamic_cast<CSceneManager*>(smgr), nullptr);
+	EXPECT_EQ(smgr->getVideoDriver(), device->getVideoDriver());
+	EXPECT_EQ(smgr->getGUIEnvironment(), device->getGUIEnvironment());
+
+	// A frame over the null driver builds the active camera's view.
+	scene::ICameraSceneNode* cam =
+	    smgr->addCameraSceneNode(nullptr, vector3df(0, 0, -10), vector3df(0, 0, 0));
+	smgr->drawAll();
+	EXPECT_EQ(cam->getViewMatrix()[14], 10.f);
+	// Registered before the walk and offered again by it: two calls, one turned away.
+	EXPECT_EQ(smgr->getParameters()->getAttributeAsInt("calls"), 2);
+	EXPECT_EQ(smgr->getParameters()->getAttributeAsInt("culled"), 1);
+	device->drop();
+}

@@ -400,6 +400,7 @@ TEST(SceneManagerDevice, TheDeviceBuildsTheSceneManagerOverItsDriver)
 	// A frame over the null driver builds the active camera's view.
 	scene::ICameraSceneNode* cam =
 	    smgr->addCameraSceneNode(nullptr, vector3df(0, 0, -10), vector3df(0, 0, 0));
+	smgr->drawAll(); // the counters are shared by every manager: start from a clean frame
 	smgr->drawAll();
 	EXPECT_EQ(cam->getViewMatrix()[14], 10.f);
 	// Registered before the walk and offered again by it: two calls, one turned away.

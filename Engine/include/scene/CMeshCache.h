@@ -18,6 +18,7 @@ public:
 	void addMesh(const c8* filename, IAnimatedMesh* mesh) override;
 	IAnimatedMesh* getMeshByFilename(const c8* filename) override;
 	const c8* getMeshFilename(const IAnimatedMesh* mesh) const override;
+	const c8* getMeshFilename(const IMesh* mesh) const override;
 	bool isMeshLoaded(const c8* filename) override { return getMeshByFilename(filename) != nullptr; }
 
 private:

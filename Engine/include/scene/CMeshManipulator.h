@@ -1,6 +1,6 @@
 #pragma once
 
-// The video driver's mesh manipulator; it offers no operation yet.
+// The video driver's mesh manipulator; it holds no state.
 #include "scene/IMeshManipulator.h"
 
 namespace zov::scene
@@ -10,5 +10,10 @@ class CMeshManipulator : public IMeshManipulator
 public:
 	CMeshManipulator();
 	~CMeshManipulator() override = default;
+
+	void recalculateNormals(IMesh* mesh, bool smooth = false, bool angleWeighted = false) const override;
+	void recalculateNormals(IMeshBuffer* buffer, bool smooth = false,
+	                        bool angleWeighted = false) const override;
+	SMesh* createMeshCopy(IMesh* mesh) const override;
 };
 } // namespace zov::scene

@@ -6,6 +6,7 @@
 // factory registries, and draws a frame in passes from what the nodes
 // registered.
 #include "core/zovArray.h"
+#include "io/IZovXMLReader.h"
 #include "scene/ESceneNodeAnimatorTypes.h"
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNode.h"
@@ -18,6 +19,7 @@ class ICursorControl;
 namespace zov::io
 {
 class IFileSystem;
+class IXMLWriter;
 } // namespace zov::io
 
 namespace zov::scene
@@ -49,17 +51,18 @@ public:
 	ISceneNode* addSphereSceneNode(f32 radius, s32 polyCount, ISceneNode* parent, s32 id,
 	                               const core::vector3df& position, const core::vector3df& rotation,
 	                               const core::vector3df& scale) override;
-	ISceneNode* addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id,
-	                                     const core::vector3df& position, const core::vector3df& rotation,
-	                                     const core::vector3df& scale,
-	                                     bool alsoAddIfMeshPointerZero) override;
-	ISceneNode* addMeshSceneNode(IMesh* mesh, ISceneNode* parent, s32 id, const core::vector3df& position,
-	                             const core::vector3df& rotation, const core::vector3df& scale,
-	                             bool alsoAddIfMeshPointerZero) override;
-	ISceneNode* addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight, f32 waveSpeed, f32 waveLength,
-	                                     ISceneNode* parent, s32 id, const core::vector3df& position,
-	                                     const core::vector3df& rotation,
-	                                     const core::vector3df& scale) override;
+	IAnimatedMeshSceneNode* addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id,
+	                                                 const core::vector3df& position,
+	                                                 const core::vector3df& rotation,
+	                                                 const core::vector3df& scale,
+	                                                 bool alsoAddIfMeshPointerZero) override;
+	IMeshSceneNode* addMeshSceneNode(IMesh* mesh, ISceneNode* parent, s32 id, const core::vector3df& position,
+	                                 const core::vector3df& rotation, const core::vector3df& scale,
+	                                 bool alsoAddIfMeshPointerZero) override;
+	IMeshSceneNode* addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight, f32 waveSpeed, f32 waveLength,
+	                                         ISceneNode* parent, s32 id, const core::vector3df& position,
+	                                         const core::vector3df& rotation,
+	                                         const core::vector3df& scale) override;
 	ISceneNode* addOctTreeSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id, s32 minimalPolysPerNode,
 	                                bool alsoAddIfMeshPointerZero) override;
 	ISceneNode* addOctTreeSceneNode(IMesh* mesh, ISceneNode* parent, s32 id, s32 minimalPolysPerNode,
@@ -73,8 +76,8 @@ public:
 	ICameraSceneNode* addCameraSceneNodeFPS(ISceneNode* parent, f32 rotateSpeed, f32 moveSpeed, s32 id,
 	                                        SKeyMap* keyMapArray, s32 keyMapSize, bool noVerticalMovement,
 	                                        f32 jumpSpeed) override;
-	ISceneNode* addLightSceneNode(ISceneNode* parent, const core::vector3df& position, video::SColorf color,
-	                              f32 radius, s32 id) override;
+	ILightSceneNode* addLightSceneNode(ISceneNode* parent, const core::vector3df& position,
+	                                   video::SColorf color, f32 radius, s32 id) override;
 	ISceneNode* addBillboardSceneNode(ISceneNode* parent, const core::dimension2d<f32>& size,
 	                                  const core::vector3df& position, s32 id, video::SColor colorTop,
 	                                  video::SColor colorBottom) override;
@@ -98,11 +101,12 @@ public:
 	                               s32 id) override;
 	ISceneNode* addEmptySceneNode(ISceneNode* parent, s32 id) override;
 	ISceneNode* addDummyTransformationSceneNode(ISceneNode* parent, s32 id) override;
-	ISceneNode* addTextSceneNode(gui::IGUIFont* font, const wchar_t* text, video::SColor color,
-	                             ISceneNode* parent, const core::vector3df& position, s32 id) override;
-	ISceneNode* addBillboardTextSceneNode(gui::IGUIFont* font, const wchar_t* text, ISceneNode* parent,
-	                                      const core::dimension2d<f32>& size, const core::vector3df& position,
-	                                      s32 id, video::SColor colorTop, video::SColor colorBottom) override;
+	ITextSceneNode* addTextSceneNode(gui::IGUIFont* font, const wchar_t* text, video::SColor color,
+	                                 ISceneNode* parent, const core::vector3df& position, s32 id) override;
+	ITextSceneNode* addBillboardTextSceneNode(gui::IGUIFont* font, const wchar_t* text, ISceneNode* parent,
+	                                          const core::dimension2d<f32>& size,
+	                                          const core::vector3df& position, s32 id, video::SColor colorTop,
+	                                          video::SColor colorBottom) override;
 	IAnimatedMesh* addHillPlaneMesh(const c8* name, const core::dimension2d<f32>& tileSize,
 	                                const core::dimension2d<u32>& tileCount, video::SMaterial* material,
 	                                f32 hillHeight, const core::dimension2d<f32>& countHills,
@@ -251,6 +255,17 @@ private:
 		s32 Value = 0;
 	};
 
+	// Scene files.
+	void writeSceneNode(io::IXMLWriter* writer, ISceneNode* node,
+	                    ISceneUserDataSerializer* userDataSerializer);
+	void readSceneNode(io::IXMLReader* reader, ISceneNode* parent,
+	                   ISceneUserDataSerializer* userDataSerializer);
+	void readMaterials(io::IXMLReader* reader, ISceneNode* node);
+	void readAnimators(io::IXMLReader* reader, ISceneNode* node);
+	void readUserData(io::IXMLReader* reader, ISceneNode* node, ISceneUserDataSerializer* userDataSerializer);
+	// Adds a node just created under the parent (the root when null) and
+	// drops the creator's reference.
+	void attachNew(ISceneNode* node, ISceneNode* parent);
 	template <class Entry>
 	void walkList(core::array<Entry>& list, E_SCENE_NODE_RENDER_PASS pass);
 	void addToSolid(ISceneNode* node, const video::SMaterial* material, void* renderData, s32 layer);

@@ -7,6 +7,7 @@
 namespace zov::scene
 {
 class IAnimatedMesh;
+class IMesh;
 
 class IMeshCache : public virtual IReferenceCounted
 {
@@ -19,6 +20,8 @@ public:
 	virtual IAnimatedMesh* getMeshByFilename(const c8* filename) = 0;
 	// The name a mesh is filed under, or null.
 	virtual const c8* getMeshFilename(const IAnimatedMesh* mesh) const = 0;
+	// The name of the first mesh whose frame 0 is the given static mesh, or null.
+	virtual const c8* getMeshFilename(const IMesh* mesh) const = 0;
 	virtual bool isMeshLoaded(const c8* filename) = 0;
 };
 } // namespace zov::scene

@@ -44,12 +44,15 @@ struct SShader;
 } // namespace quake3
 
 class IAnimatedMesh;
+class IAnimatedMeshSceneNode;
 class ICameraSceneNode;
+class ILightSceneNode;
 class IMesh;
 class IMeshBuffer;
 class IMeshCache;
 class IMeshLoader;
 class IMeshManipulator;
+class IMeshSceneNode;
 class IMeshWriter;
 class IMetaTriangleSelector;
 class ISceneCollisionManager;
@@ -59,6 +62,7 @@ class ISceneNodeAnimatorFactory;
 class ISceneNodeFactory;
 class ISceneUserDataSerializer;
 class ITerrainSceneNode;
+class ITextSceneNode;
 class ITriangleSelector;
 struct SKeyMap;
 
@@ -87,8 +91,8 @@ public:
 	virtual gui::IGUIEnvironment* getGUIEnvironment() = 0;
 
 	// --- Adding nodes (a null parent means the root; the tree owns the node;
-	// rotations are Euler angles in radians). Node kinds answer their base
-	// until their own interfaces exist. ---
+	// rotations are Euler angles in radians). Kinds without an interface of
+	// their own answer the node base. ---
 
 	virtual ISceneNode*
 	addVolumeLightSceneNode(ISceneNode* parent = nullptr, s32 id = -1, u32 subdivU = 32, u32 subdivV = 32,
@@ -106,18 +110,18 @@ public:
 	                                       const core::vector3df& position = core::vector3df(0, 0, 0),
 	                                       const core::vector3df& rotation = core::vector3df(0, 0, 0),
 	                                       const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f)) = 0;
-	virtual ISceneNode*
+	virtual IAnimatedMeshSceneNode*
 	addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
 	                         const core::vector3df& position = core::vector3df(0, 0, 0),
 	                         const core::vector3df& rotation = core::vector3df(0, 0, 0),
 	                         const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f),
 	                         bool alsoAddIfMeshPointerZero = false) = 0;
-	virtual ISceneNode* addMeshSceneNode(IMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
-	                                     const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                     const core::vector3df& rotation = core::vector3df(0, 0, 0),
-	                                     const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f),
-	                                     bool alsoAddIfMeshPointerZero = false) = 0;
-	virtual ISceneNode*
+	virtual IMeshSceneNode* addMeshSceneNode(IMesh* mesh, ISceneNode* parent = nullptr, s32 id = -1,
+	                                         const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                         const core::vector3df& rotation = core::vector3df(0, 0, 0),
+	                                         const core::vector3df& scale = core::vector3df(1.f, 1.f, 1.f),
+	                                         bool alsoAddIfMeshPointerZero = false) = 0;
+	virtual IMeshSceneNode*
 	addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight = 2.0f, f32 waveSpeed = 300.0f,
 	                         f32 waveLength = 10.0f, ISceneNode* parent = nullptr, s32 id = -1,
 	                         const core::vector3df& position = core::vector3df(0, 0, 0),
@@ -146,10 +150,10 @@ public:
 	                                                SKeyMap* keyMapArray = nullptr, s32 keyMapSize = 0,
 	                                                bool noVerticalMovement = false,
 	                                                f32 jumpSpeed = 0.0f) = 0;
-	virtual ISceneNode* addLightSceneNode(ISceneNode* parent = nullptr,
-	                                      const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                      video::SColorf color = video::SColorf(1.0f, 1.0f, 1.0f),
-	                                      f32 radius = 100.0f, s32 id = -1) = 0;
+	virtual ILightSceneNode* addLightSceneNode(ISceneNode* parent = nullptr,
+	                                           const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                           video::SColorf color = video::SColorf(1.0f, 1.0f, 1.0f),
+	                                           f32 radius = 100.0f, s32 id = -1) = 0;
 	virtual ISceneNode*
 	addBillboardSceneNode(ISceneNode* parent = nullptr,
 	                      const core::dimension2d<f32>& size = core::dimension2d<f32>(10.0f, 10.0f),
@@ -186,12 +190,12 @@ public:
 	                                       ISceneNode* parent = nullptr, s32 id = -1) = 0;
 	virtual ISceneNode* addEmptySceneNode(ISceneNode* parent = nullptr, s32 id = -1) = 0;
 	virtual ISceneNode* addDummyTransformationSceneNode(ISceneNode* parent = nullptr, s32 id = -1) = 0;
-	virtual ISceneNode* addTextSceneNode(gui::IGUIFont* font, const wchar_t* text,
-	                                     video::SColor color = video::SColor(100, 255, 255, 255),
-	                                     ISceneNode* parent = nullptr,
-	                                     const core::vector3df& position = core::vector3df(0, 0, 0),
-	                                     s32 id = -1) = 0;
-	virtual ISceneNode*
+	virtual ITextSceneNode* addTextSceneNode(gui::IGUIFont* font, const wchar_t* text,
+	                                         video::SColor color = video::SColor(100, 255, 255, 255),
+	                                         ISceneNode* parent = nullptr,
+	                                         const core::vector3df& position = core::vector3df(0, 0, 0),
+	                                         s32 id = -1) = 0;
+	virtual ITextSceneNode*
 	addBillboardTextSceneNode(gui::IGUIFont* font, const wchar_t* text, ISceneNode* parent = nullptr,
 	                          const core::dimension2d<f32>& size = core::dimension2d<f32>(10.0f, 10.0f),
 	                          const core::vector3df& position = core::vector3df(0, 0, 0), s32 id = -1,

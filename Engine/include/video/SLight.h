@@ -11,8 +11,13 @@ enum E_LIGHT_TYPE
 {
 	ELT_POINT = 0,
 	ELT_SPOT,
-	ELT_DIRECTIONAL
+	ELT_DIRECTIONAL,
+	// Lights everything evenly; the light node draws no debug shape for it.
+	ELT_AMBIENT
 };
+
+// Light type names as attributes write them, by value, then a null entry.
+inline const c8* const LightTypeNames[] = {"Point", "Spot", "Directional", "Ambient", nullptr};
 
 struct SLight
 {

@@ -1,7 +1,11 @@
 #include "scene/CDefaultSceneNodeFactory.h"
 
+#include "scene/IAnimatedMeshSceneNode.h"
 #include "scene/ICameraSceneNode.h"
+#include "scene/ILightSceneNode.h"
+#include "scene/IMeshSceneNode.h"
 #include "scene/ISceneManager.h"
+#include "scene/ITextSceneNode.h"
 
 #include <cstring>
 

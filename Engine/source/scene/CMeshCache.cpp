@@ -38,4 +38,14 @@ const c8* CMeshCache::getMeshFilename(const IAnimatedMesh* mesh) const
 			return Meshes[i].Name.c_str();
 	return nullptr;
 }
+
+const c8* CMeshCache::getMeshFilename(const IMesh* mesh) const
+{
+	if (!mesh)
+		return nullptr;
+	for (u32 i = 0; i < Meshes.size(); ++i)
+		if (Meshes[i].Mesh->getMesh(0, 255, -1, -1) == mesh)
+			return Meshes[i].Name.c_str();
+	return nullptr;
+}
 } // namespace zov::scene

@@ -6,24 +6,36 @@
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 #include "io/IWriteFile.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
 #include "os/Printer.h"
 #include "os/Timer.h"
+#include "scene/CAnimatedMeshSceneNode.h"
+#include "scene/CBillboardTextSceneNode.h"
 #include "scene/CCameraSceneNode.h"
 #include "scene/CDefaultSceneNodeAnimatorFactory.h"
 #include "scene/CDefaultSceneNodeFactory.h"
+#include "scene/CEmptySceneNode.h"
+#include "scene/CLightSceneNode.h"
 #include "scene/CMeshCache.h"
 #include "scene/CSceneCollisionManager.h"
+#include "scene/CSkyBoxSceneNode.h"
+#include "scene/CTextSceneNode.h"
+#include "scene/CWaterSurfaceSceneNode.h"
 #include "scene/IMeshLoader.h"
 #include "scene/ISceneNodeAnimator.h"
 #include "scene/ISceneNodeAnimatorFactory.h"
 #include "scene/ISceneNodeFactory.h"
+#include "scene/ISceneUserDataSerializer.h"
 #include "scene/SAnimatedMesh.h"
 #include "video/EDriverOptions.h"
 #include "video/IMaterialRenderer.h"
 #include "video/IVideoDriver.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include <strings.h>
 
 namespace zov::scene
@@ -31,6 +43,22 @@ namespace zov::scene
 namespace
 {
 constexpr s32 LAYER_OF_NODE = 0x7fffffff;
+
+// Euler radians by half angles in double precision, normalised unless exactly unit.
+core::quaternion eulerToQuaternion(const core::vector3df& r)
+{
+	const f64 a = r.X * 0.5;
+	const f64 b = r.Y * 0.5;
+	const f64 c = r.Z * 0.5;
+	const f64 sa = std::sin(a), ca = std::cos(a);
+	const f64 sb = std::sin(b), cb = std::cos(b);
+	const f64 sc = std::sin(c), cc = std::cos(c);
+	core::quaternion q(
+	    static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
+	    static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
+	q.normalize();
+	return q;
+}
 
 // The bytes of a material from its flags word on, as laid out in the record:
 // flags, depth word, ambient, emissive, specular, shininess, the thickness
@@ -349,6 +377,12 @@ IAnimatedMesh* CSceneManager::addSphereMesh(const c8* name, f32, u32, u32)
 
 // --- Adding nodes ---
 
+void CSceneManager::attachNew(ISceneNode* node, ISceneNode* parent)
+{
+	(parent ? parent : this)->addChild(node);
+	node->drop();
+}
+
 ICameraSceneNode* CSceneManager::addCameraSceneNode(ISceneNode* parent, const core::vector3df& position,
                                                     const core::vector3df& lookat, s32 id)
 {
@@ -382,23 +416,47 @@ ISceneNode* CSceneManager::addSphereSceneNode(f32, s32, ISceneNode*, s32, const 
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addAnimatedMeshSceneNode(IAnimatedMesh*, ISceneNode*, s32, const core::vector3df&,
-                                                    const core::vector3df&, const core::vector3df&, bool)
+IAnimatedMeshSceneNode* CSceneManager::addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent,
+                                                                s32 id, const core::vector3df& position,
+                                                                const core::vector3df& rotation,
+                                                                const core::vector3df& scale,
+                                                                bool alsoAddIfMeshPointerZero)
 {
-	return nullptr;
+	if (!alsoAddIfMeshPointerZero && !mesh)
+		return nullptr;
+	CAnimatedMeshSceneNode* node =
+	    new (EMH_DEFAULT) CAnimatedMeshSceneNode(mesh, id, position, eulerToQuaternion(rotation), scale);
+	attachNew(node, parent);
+	return node;
 }
 
-ISceneNode* CSceneManager::addMeshSceneNode(IMesh*, ISceneNode*, s32, const core::vector3df&,
-                                            const core::vector3df&, const core::vector3df&, bool)
+IMeshSceneNode* CSceneManager::addMeshSceneNode(IMesh* mesh, ISceneNode* parent, s32 id,
+                                                const core::vector3df& position,
+                                                const core::vector3df& rotation, const core::vector3df& scale,
+                                                bool alsoAddIfMeshPointerZero)
 {
-	return nullptr;
+	if (!alsoAddIfMeshPointerZero && !mesh)
+		return nullptr;
+	CMeshSceneNode* node =
+	    new (EMH_DEFAULT) CMeshSceneNode(mesh, id, position, eulerToQuaternion(rotation), scale);
+	attachNew(node, parent);
+	return node;
 }
 
-ISceneNode* CSceneManager::addWaterSurfaceSceneNode(IMesh*, f32, f32, f32, ISceneNode*, s32,
-                                                    const core::vector3df&, const core::vector3df&,
-                                                    const core::vector3df&)
+// The node borrows this manager's mesh manipulator to copy the mesh and then
+// joins the tree under the parent like every other node.
+IMeshSceneNode* CSceneManager::addWaterSurfaceSceneNode(IMesh* mesh, f32 waveHeight, f32 waveSpeed,
+                                                        f32 waveLength, ISceneNode* parent, s32 id,
+                                                        const core::vector3df& position,
+                                                        const core::vector3df& rotation,
+                                                        const core::vector3df& scale)
 {
-	return nullptr;
+	if (!mesh)
+		return nullptr;
+	CWaterSurfaceSceneNode* node = new (EMH_DEFAULT)
+	    CWaterSurfaceSceneNode(waveHeight, waveSpeed, waveLength, mesh, this, id, position, rotation, scale);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addOctTreeSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id,
@@ -433,9 +491,12 @@ ICameraSceneNode* CSceneManager::addCameraSceneNodeFPS(ISceneNode*, f32, f32, s3
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addLightSceneNode(ISceneNode*, const core::vector3df&, video::SColorf, f32, s32)
+ILightSceneNode* CSceneManager::addLightSceneNode(ISceneNode* parent, const core::vector3df& position,
+                                                  video::SColorf color, f32 radius, s32 id)
 {
-	return nullptr;
+	CLightSceneNode* node = new (EMH_DEFAULT) CLightSceneNode(id, position, color, radius);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addBillboardSceneNode(ISceneNode*, const core::dimension2d<f32>&,
@@ -444,11 +505,14 @@ ISceneNode* CSceneManager::addBillboardSceneNode(ISceneNode*, const core::dimens
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addSkyBoxSceneNode(video::ITexture*, video::ITexture*, video::ITexture*,
-                                              video::ITexture*, video::ITexture*, video::ITexture*,
-                                              ISceneNode*, s32)
+ISceneNode* CSceneManager::addSkyBoxSceneNode(video::ITexture* top, video::ITexture* bottom,
+                                              video::ITexture* left, video::ITexture* right,
+                                              video::ITexture* front, video::ITexture* back,
+                                              ISceneNode* parent, s32 id)
 {
-	return nullptr;
+	CSkyBoxSceneNode* node = new (EMH_DEFAULT) CSkyBoxSceneNode(top, bottom, left, right, front, back, id);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addSkyDomeSceneNode(video::ITexture*, u32, u32, f64, f64, ISceneNode*, s32)
@@ -501,9 +565,11 @@ ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer*, const quake3::SShade
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addEmptySceneNode(ISceneNode*, s32)
+ISceneNode* CSceneManager::addEmptySceneNode(ISceneNode* parent, s32 id)
 {
-	return nullptr;
+	CEmptySceneNode* node = new (EMH_DEFAULT) CEmptySceneNode(id);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addDummyTransformationSceneNode(ISceneNode*, s32)
@@ -511,17 +577,29 @@ ISceneNode* CSceneManager::addDummyTransformationSceneNode(ISceneNode*, s32)
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addTextSceneNode(gui::IGUIFont*, const wchar_t*, video::SColor, ISceneNode*,
-                                            const core::vector3df&, s32)
+ITextSceneNode* CSceneManager::addTextSceneNode(gui::IGUIFont* font, const wchar_t* text, video::SColor color,
+                                                ISceneNode* parent, const core::vector3df& position, s32 id)
 {
-	return nullptr;
+	if (!font)
+		return nullptr;
+	CTextSceneNode* node =
+	    new (EMH_DEFAULT) CTextSceneNode(id, font, CollisionManager, position, text, color);
+	attachNew(node, parent);
+	return node;
 }
 
-ISceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont*, const wchar_t*, ISceneNode*,
-                                                     const core::dimension2d<f32>&, const core::vector3df&,
-                                                     s32, video::SColor, video::SColor)
+ITextSceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont* font, const wchar_t* text,
+                                                         ISceneNode* parent,
+                                                         const core::dimension2d<f32>& size,
+                                                         const core::vector3df& position, s32 id,
+                                                         video::SColor colorTop, video::SColor colorBottom)
 {
-	return nullptr;
+	if (!font)
+		return nullptr;
+	CBillboardTextSceneNode* node =
+	    new (EMH_DEFAULT) CBillboardTextSceneNode(id, font, text, position, size, colorTop, colorBottom);
+	attachNew(node, parent);
+	return node;
 }
 
 // --- Animators and selectors (join with the scene extras) ---
@@ -671,25 +749,389 @@ ISceneManager* CSceneManager::createNewSceneManager(bool cloneContent)
 	return manager;
 }
 
-// Scene files join with their reader and writer.
-bool CSceneManager::saveScene(const c8*, ISceneUserDataSerializer*)
+// --- Scene files ---
+
+namespace
 {
-	return false;
+const wchar_t* const SCENE_ELEMENT = L"zov_scene";
+const wchar_t* const NODE_ELEMENT = L"node";
+const wchar_t* const TYPE_ATTRIBUTE = L"type";
+
+bool isNamed(const wchar_t* name, const wchar_t* expected)
+{
+	return name && std::wcscmp(name, expected) == 0;
 }
 
-bool CSceneManager::saveScene(io::IWriteFile*, ISceneUserDataSerializer*)
+// Elements must nest and close, and there must be at least one: a file that
+// fails this is rejected before anything is built from it.
+bool isWellFormedXML(io::IXMLReader* reader)
 {
-	return false;
+	core::array<core::stringw> open;
+	bool sawElement = false;
+	while (reader->read())
+	{
+		const wchar_t* name = reader->getNodeName();
+		if (reader->getNodeType() == io::EXN_ELEMENT)
+		{
+			sawElement = true;
+			open.push_back(core::stringw(name ? name : L""));
+		}
+		else if (reader->getNodeType() == io::EXN_ELEMENT_END)
+		{
+			if (open.empty() || open[open.size() - 1] != (name ? name : L""))
+				return false;
+			open.erase(open.size() - 1);
+		}
+	}
+	return sawElement && open.empty();
+}
+} // namespace
+
+bool CSceneManager::saveScene(const c8* filename, ISceneUserDataSerializer* userDataSerializer)
+{
+	io::IWriteFile* file =
+	    (FileSystem && filename) ? FileSystem->createAndWriteFile(filename, false) : nullptr;
+	if (!file)
+		return false;
+	const bool result = saveScene(file, userDataSerializer);
+	file->drop();
+	return result;
 }
 
-bool CSceneManager::loadScene(const c8*, ISceneUserDataSerializer*)
+bool CSceneManager::saveScene(io::IWriteFile* file, ISceneUserDataSerializer* userDataSerializer)
 {
-	return false;
+	if (!file || !FileSystem)
+		return false;
+	io::IXMLWriter* writer = FileSystem->createXMLWriter(file);
+	if (!writer)
+		return false;
+	writer->writeXMLHeader();
+	writeSceneNode(writer, this, userDataSerializer);
+	writer->drop();
+	return true;
 }
 
-bool CSceneManager::loadScene(io::IReadFile*, ISceneUserDataSerializer*)
+bool CSceneManager::loadScene(const c8* filename, ISceneUserDataSerializer* userDataSerializer)
 {
-	return false;
+	io::IReadFile* file = (FileSystem && filename) ? FileSystem->createAndOpenFile(filename) : nullptr;
+	if (!file)
+	{
+		os::Printer::log("Unable to open scene file", filename ? filename : "", ELL_ERROR);
+		return false;
+	}
+	const bool result = loadScene(file, userDataSerializer);
+	file->drop();
+	return result;
+}
+
+bool CSceneManager::loadScene(io::IReadFile* file, ISceneUserDataSerializer* userDataSerializer)
+{
+	if (!file)
+	{
+		os::Printer::log("Unable to open scene file", ELL_ERROR);
+		return false;
+	}
+	io::IXMLReader* reader = FileSystem ? FileSystem->createXMLReader(file) : nullptr;
+	if (!reader)
+	{
+		os::Printer::log("Scene is not a valid XML file", file->getFileName(), ELL_ERROR);
+		return false;
+	}
+
+	// A broken file must not leave half a scene behind: check it whole first,
+	// then read it again from where it started.
+	const long start = file->getPos();
+	const bool wellFormed = isWellFormedXML(reader);
+	reader->drop();
+	reader = nullptr;
+	if (wellFormed && file->seek(start))
+		reader = FileSystem->createXMLReader(file);
+	if (!reader)
+	{
+		os::Printer::log("Scene is not a valid XML file", file->getFileName(), ELL_ERROR);
+		return false;
+	}
+
+	const bool oldCreateInstances = Parameters->getAttributeAsBool("COLLADA_CreateSceneInstances");
+	Parameters->setAttribute("COLLADA_CreateSceneInstances", false);
+
+	while (reader->read())
+		readSceneNode(reader, nullptr, userDataSerializer);
+
+	Parameters->setAttribute("COLLADA_CreateSceneInstances", oldCreateInstances);
+	reader->drop();
+	return true;
+}
+
+void CSceneManager::writeSceneNode(io::IXMLWriter* writer, ISceneNode* node,
+                                   ISceneUserDataSerializer* userDataSerializer)
+{
+	if (!writer || !node || node->isDebugObject())
+		return;
+
+	const wchar_t* name;
+	if (node == this)
+	{
+		name = SCENE_ELEMENT;
+		writer->writeElement(name, false);
+	}
+	else
+	{
+		name = NODE_ELEMENT;
+		const c8* typeName = getSceneNodeTypeName(node->getType());
+		const core::stringw type(typeName ? typeName : "");
+		writer->writeElement(name, false, TYPE_ATTRIBUTE, type.c_str());
+	}
+	writer->writeLineBreak();
+	writer->writeLineBreak();
+
+	io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
+	node->serializeAttributes(attr);
+	if (attr->getAttributeCount() != 0)
+	{
+		attr->write(writer);
+		writer->writeLineBreak();
+	}
+
+	if (node->getMaterialCount() && Driver)
+	{
+		writer->writeElement(L"materials");
+		writer->writeLineBreak();
+		for (u32 i = 0; i < node->getMaterialCount(); ++i)
+		{
+			const video::SMaterial* material = node->getMaterial(i);
+			io::IAttributes* list = material ? Driver->createAttributesFromMaterial(*material) : nullptr;
+			// A list is written for every material so that indices still match on reading.
+			if (list)
+			{
+				list->write(writer);
+				list->drop();
+			}
+			else
+			{
+				attr->clear();
+				attr->write(writer);
+			}
+		}
+		writer->writeClosingTag(L"materials");
+		writer->writeLineBreak();
+	}
+
+	if (!node->getAnimators().empty())
+	{
+		writer->writeElement(L"animators");
+		writer->writeLineBreak();
+		for (ISceneNodeAnimator* animator : node->getAnimators())
+		{
+			attr->clear();
+			const c8* typeName = getAnimatorTypeName(animator->getType());
+			attr->addString("Type", typeName ? typeName : "");
+			animator->serializeAttributes(attr);
+			attr->write(writer);
+		}
+		writer->writeClosingTag(L"animators");
+		writer->writeLineBreak();
+	}
+
+	if (userDataSerializer)
+	{
+		if (io::IAttributes* userData = userDataSerializer->createUserData(node))
+		{
+			writer->writeLineBreak();
+			writer->writeElement(L"userData");
+			writer->writeLineBreak();
+			userData->write(writer);
+			writer->writeClosingTag(L"userData");
+			writer->writeLineBreak();
+			writer->writeLineBreak();
+			userData->drop();
+		}
+	}
+
+	for (ISceneNode* child : node->getChildren())
+		writeSceneNode(writer, child, userDataSerializer);
+
+	attr->drop();
+
+	writer->writeClosingTag(name);
+	writer->writeLineBreak();
+	writer->writeLineBreak();
+}
+
+void CSceneManager::readSceneNode(io::IXMLReader* reader, ISceneNode* parent,
+                                  ISceneUserDataSerializer* userDataSerializer)
+{
+	if (!reader)
+		return;
+
+	ISceneNode* node = nullptr;
+	const wchar_t* elementName = reader->getNodeName();
+	if (reader->getNodeType() == io::EXN_ELEMENT)
+	{
+		if (!parent && isNamed(elementName, SCENE_ELEMENT))
+			node = this;
+		else if (parent && isNamed(elementName, NODE_ELEMENT))
+		{
+			const wchar_t* typeValue = reader->getAttributeValue(TYPE_ATTRIBUTE);
+			core::stringc typeName;
+			// Narrowed to 8-bit text.
+			typeName = typeValue ? typeValue : L"";
+			for (s32 i = static_cast<s32>(SceneNodeFactoryList.size()) - 1; i >= 0 && !node; --i)
+				node = SceneNodeFactoryList[static_cast<u32>(i)]->addSceneNode(typeName.c_str(), parent);
+			if (!node)
+				os::Printer::log("Could not create scene node of unknown type", typeName.c_str(),
+				                 ELL_INFORMATION);
+		}
+		// An element that closes itself has nothing more to read.
+		if (reader->isEmptyElement())
+		{
+			reader->read();
+			if (node && userDataSerializer)
+				userDataSerializer->OnCreateNode(node);
+			return;
+		}
+	}
+
+	bool endReached = false;
+	while (!endReached && reader->read())
+	{
+		const wchar_t* name = reader->getNodeName();
+		switch (reader->getNodeType())
+		{
+		case io::EXN_ELEMENT_END:
+			if (isNamed(name, NODE_ELEMENT) || isNamed(name, SCENE_ELEMENT))
+				endReached = true;
+			break;
+		case io::EXN_ELEMENT:
+			if (isNamed(name, L"attributes"))
+			{
+				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
+				attr->read(reader, true);
+				if (node)
+					node->deserializeAttributes(attr);
+				attr->drop();
+			}
+			else if (isNamed(name, L"materials"))
+				readMaterials(reader, node);
+			else if (isNamed(name, L"animators"))
+				readAnimators(reader, node);
+			else if (isNamed(name, L"userData"))
+				readUserData(reader, node, userDataSerializer);
+			else if (isNamed(name, NODE_ELEMENT) || isNamed(name, SCENE_ELEMENT))
+				readSceneNode(reader, node, userDataSerializer);
+			else
+			{
+				const core::stringc unknown(name ? name : L"");
+				os::Printer::log("Found unknown element in zov scene file", unknown.c_str(), ELL_INFORMATION);
+			}
+			break;
+		default:
+			break;
+		}
+	}
+
+	if (node && userDataSerializer)
+		userDataSerializer->OnCreateNode(node);
+}
+
+void CSceneManager::readMaterials(io::IXMLReader* reader, ISceneNode* node)
+{
+	u32 nr = 0;
+	while (reader->read())
+	{
+		const wchar_t* name = reader->getNodeName();
+		switch (reader->getNodeType())
+		{
+		case io::EXN_ELEMENT_END:
+			if (isNamed(name, L"materials"))
+				return;
+			break;
+		case io::EXN_ELEMENT:
+			if (isNamed(name, L"attributes"))
+			{
+				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
+				attr->read(reader, true);
+				// Lists past the node's materials are read and discarded.
+				if (node && Driver && nr < node->getMaterialCount())
+					if (video::SMaterial* material = node->getMaterial(nr))
+						Driver->fillMaterialStructureFromAttributes(*material, attr);
+				attr->drop();
+				++nr;
+			}
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void CSceneManager::readAnimators(io::IXMLReader* reader, ISceneNode* node)
+{
+	while (reader->read())
+	{
+		const wchar_t* name = reader->getNodeName();
+		switch (reader->getNodeType())
+		{
+		case io::EXN_ELEMENT_END:
+			if (isNamed(name, L"animators"))
+				return;
+			break;
+		case io::EXN_ELEMENT:
+			if (isNamed(name, L"attributes"))
+			{
+				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
+				attr->read(reader, true);
+				if (node)
+				{
+					const core::stringc typeName = attr->getAttributeAsString("Type");
+					for (u32 i = 0; i < AnimatorFactoryList.size(); ++i)
+					{
+						ISceneNodeAnimator* animator =
+						    AnimatorFactoryList[i]->createSceneNodeAnimator(typeName.c_str(), node);
+						if (animator)
+						{
+							animator->deserializeAttributes(attr);
+							animator->drop();
+							break;
+						}
+					}
+				}
+				attr->drop();
+			}
+			break;
+		default:
+			break;
+		}
+	}
+}
+
+void CSceneManager::readUserData(io::IXMLReader* reader, ISceneNode* node,
+                                 ISceneUserDataSerializer* userDataSerializer)
+{
+	while (reader->read())
+	{
+		const wchar_t* name = reader->getNodeName();
+		switch (reader->getNodeType())
+		{
+		case io::EXN_ELEMENT_END:
+			if (isNamed(name, L"userData"))
+				return;
+			break;
+		case io::EXN_ELEMENT:
+			if (isNamed(name, L"attributes"))
+			{
+				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
+				attr->read(reader, true);
+				// Skipped subtrees hand nothing to the caller.
+				if (node && userDataSerializer)
+					userDataSerializer->OnReadUserData(node, attr);
+				attr->drop();
+			}
+			break;
+		default:
+			break;
+		}
+	}
 }
 
 IMeshWriter* CSceneManager::createMeshWriter(EMESH_WRITER_TYPE)

@@ -1,0 +1,472 @@
+#include "scene/CAnimatedMeshSceneNode.h"
+
+#include "io/IAttributes.h"
+#include "os/Printer.h"
+#include "os/Timer.h"
+#include "scene/EDebugSceneTypes.h"
+#include "scene/IAnimatedMesh.h"
+#include "scene/IAnimationEndCallBack.h"
+#include "scene/IMesh.h"
+#include "scene/IMeshCache.h"
+#include "scene/ISceneManager.h"
+#include "video/EDriverFeatures.h"
+#include "video/IMaterialRenderer.h"
+#include "video/IVideoDriver.h"
+
+#include <cmath>
+
+namespace zov::scene
+{
+CAnimatedMeshSceneNode::CAnimatedMeshSceneNode(IAnimatedMesh* mesh, s32 id, const core::vector3df& position,
+                                               const core::quaternion& rotation, const core::vector3df& scale)
+    : IAnimatedMeshSceneNode(id, position, rotation, scale), BeginFrameTime(os::Timer::getTime())
+{
+	setMesh(mesh);
+}
+
+CAnimatedMeshSceneNode::~CAnimatedMeshSceneNode()
+{
+	if (Mesh)
+		Mesh->drop();
+	if (Shadow)
+		Shadow->drop();
+	if (LoopCallBack)
+		LoopCallBack->drop();
+}
+
+void CAnimatedMeshSceneNode::setMesh(IAnimatedMesh* mesh)
+{
+	if (!mesh)
+		return;
+	mesh->grab();
+	if (Mesh)
+		Mesh->drop();
+	Mesh = mesh;
+
+	Box = Mesh->getBoundingBox();
+
+	Materials.clear();
+	if (IMesh* frame0 = Mesh->getMesh(0, 0))
+		for (u32 i = 0; i < frame0->getMeshBufferCount(); ++i)
+		{
+			IMeshBuffer* buffer = frame0->getMeshBuffer(i);
+			Materials.push_back(buffer ? buffer->getMaterial() : video::SMaterial());
+		}
+
+	setFrameLoop(0, static_cast<s32>(Mesh->getFrameCount()));
+}
+
+// --- Frames ---
+
+bool CAnimatedMeshSceneNode::setFrameLoop(s32 begin, s32 end)
+{
+	const s32 frameCount = Mesh ? static_cast<s32>(Mesh->getFrameCount()) : 0;
+	// A mesh without frames still has the range 0..0.
+	const s32 maxFrame = frameCount > 0 ? frameCount - 1 : 0;
+	if (end < begin)
+	{
+		StartFrame = core::clamp(end, 0, maxFrame);
+		EndFrame = core::clamp(begin, StartFrame, maxFrame);
+	}
+	else
+	{
+		StartFrame = core::clamp(begin, 0, maxFrame);
+		EndFrame = core::clamp(end, StartFrame, maxFrame);
+	}
+	setCurrentFrame(static_cast<f32>(StartFrame));
+	return true;
+}
+
+void CAnimatedMeshSceneNode::setCurrentFrame(f32 frame)
+{
+	CurrentFrameNr = core::clamp(frame, static_cast<f32>(StartFrame), static_cast<f32>(EndFrame));
+	const u32 now = os::Timer::getTime();
+	// Without speed the frame never moves: the animation starts now.
+	BeginFrameTime =
+	    FramesPerSecond != 0.f
+	        ? now - static_cast<u32>(static_cast<s32>((CurrentFrameNr - StartFrame) / FramesPerSecond))
+	        : now;
+	beginTransition();
+}
+
+f32 CAnimatedMeshSceneNode::buildFrameNr(u32 timeMs)
+{
+	if (Transiting != 0.f)
+	{
+		TransitingBlend = static_cast<f32>(timeMs - BeginFrameTime) * Transiting;
+		if (TransitingBlend > 1.f)
+		{
+			Transiting = 0.f;
+			TransitingBlend = 0.f;
+		}
+	}
+
+	if (StartFrame == EndFrame || FramesPerSecond == 0.f)
+		return static_cast<f32>(StartFrame);
+
+	const s32 elapsed = static_cast<s32>(timeMs - BeginFrameTime);
+
+	if (Looping)
+	{
+		const s32 length = std::abs(static_cast<s32>((EndFrame - StartFrame) / FramesPerSecond));
+		// A range shorter than a millisecond has no frame to move to.
+		if (length == 0)
+			return static_cast<f32>(StartFrame);
+		// Times before the start wrap forwards like later ones.
+		const s32 inLoop = ((elapsed % length) + length) % length;
+		const f32 from = static_cast<f32>(FramesPerSecond > 0.f ? StartFrame : EndFrame);
+		return from + FramesPerSecond * static_cast<f32>(inLoop);
+	}
+
+	f32 frame;
+	if (FramesPerSecond > 0.f)
+	{
+		frame = static_cast<f32>(StartFrame) + FramesPerSecond * static_cast<f32>(elapsed);
+		if (frame > static_cast<f32>(EndFrame))
+		{
+			frame = static_cast<f32>(EndFrame);
+			if (LoopCallBack)
+				LoopCallBack->OnAnimationEnd(this);
+		}
+	}
+	else
+	{
+		frame = static_cast<f32>(EndFrame) + FramesPerSecond * static_cast<f32>(elapsed);
+		if (frame < static_cast<f32>(StartFrame))
+		{
+			frame = static_cast<f32>(StartFrame);
+			if (LoopCallBack)
+				LoopCallBack->OnAnimationEnd(this);
+		}
+	}
+	return frame;
+}
+
+IMesh* CAnimatedMeshSceneNode::getMeshForCurrentFrame()
+{
+	if (!Mesh || Mesh->getFrameCount() == 0)
+		return nullptr;
+	return Mesh->getMesh(static_cast<s32>(CurrentFrameNr), 255, StartFrame, EndFrame);
+}
+
+void CAnimatedMeshSceneNode::OnAnimate(u32 timeMs)
+{
+	CurrentFrameNr = buildFrameNr(timeMs);
+	if (Mesh && Mesh->getMeshType() != EAMT_SKINNED)
+		if (IMesh* frame = getMeshForCurrentFrame())
+			Box = frame->getBoundingBox();
+	IAnimatedMeshSceneNode::OnAnimate(timeMs);
+}
+
+void CAnimatedMeshSceneNode::setAnimationEndCallback(IAnimationEndCallBack* callback)
+{
+	if (callback)
+		callback->grab();
+	if (LoopCallBack)
+		LoopCallBack->drop();
+	LoopCallBack = callback;
+}
+
+// --- Joints, MD2, MD3, shadow: only meaningful for the mesh kinds that have them ---
+
+void CAnimatedMeshSceneNode::checkJoints()
+{
+	// Joint nodes exist only for skinned meshes, which come with the mesh tools.
+}
+
+void CAnimatedMeshSceneNode::beginTransition()
+{
+	if (!JointsUsed)
+		return;
+	if (TransitionTime != 0)
+	{
+		if (PretransitingSave.size() < JointChildSceneNodes.size())
+			PretransitingSave.set_used(JointChildSceneNodes.size());
+		Transiting = 1.f / static_cast<f32>(TransitionTime);
+	}
+	TransitingBlend = 0.f;
+}
+
+void CAnimatedMeshSceneNode::setJointMode(E_JOINT_UPDATE_ON_RENDER mode)
+{
+	checkJoints();
+	JointMode = mode;
+}
+
+void CAnimatedMeshSceneNode::setTransitionTime(f32 time)
+{
+	if (time == 0.f)
+		return;
+	checkJoints();
+	setJointMode(EJUOR_CONTROL);
+	TransitionTime = static_cast<u32>(std::floor(time * 1000.0f));
+}
+
+void CAnimatedMeshSceneNode::animateJoints(bool)
+{
+	checkJoints();
+}
+
+u32 CAnimatedMeshSceneNode::getJointCount() const
+{
+	return 0;
+}
+
+IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(u32 jointID)
+{
+	if (jointID >= JointChildSceneNodes.size())
+	{
+		os::Printer::log("Joint not loaded into node", ELL_WARNING);
+		return nullptr;
+	}
+	return JointChildSceneNodes[jointID];
+}
+
+IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(const c8*)
+{
+	// Only skinned meshes have named joints.
+	return nullptr;
+}
+
+bool CAnimatedMeshSceneNode::setMD2Animation(EMD2_ANIMATION_TYPE)
+{
+	// Only MD2 meshes have named animations.
+	return false;
+}
+
+bool CAnimatedMeshSceneNode::setMD2Animation(const c8*)
+{
+	return false;
+}
+
+const SMD3QuaternionTag* CAnimatedMeshSceneNode::getMD3TagTransformation(const core::stringc&)
+{
+	// Only MD3 meshes have tags.
+	return nullptr;
+}
+
+ISceneNode* CAnimatedMeshSceneNode::addShadowVolumeSceneNode(const IMesh*, s32, bool, f32)
+{
+	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
+	if (!driver || !driver->queryFeature(video::EVDF_STENCIL_BUFFER))
+		return nullptr;
+	if (Shadow)
+	{
+		os::Printer::log("This node already has a shadow.", ELL_WARNING);
+		return nullptr;
+	}
+	// The shadow volume node comes with the scene extras.
+	return nullptr;
+}
+
+bool CAnimatedMeshSceneNode::removeChild(ISceneNode* child)
+{
+	if (child && child == Shadow)
+	{
+		Shadow->drop();
+		Shadow = nullptr;
+	}
+	// Joint nodes (skinned meshes only) would also forget a removed child here.
+	return ISceneNode::removeChild(child);
+}
+
+// --- Drawing ---
+
+bool CAnimatedMeshSceneNode::isTransparent(const video::SMaterial& material) const
+{
+	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
+	if (!driver)
+		return false;
+	video::IMaterialRenderer* renderer =
+	    driver->getMaterialRenderer(static_cast<u32>(material.getMaterialType()));
+	return renderer && renderer->isTransparent();
+}
+
+void CAnimatedMeshSceneNode::OnRegisterSceneNode()
+{
+	if (!IsVisible)
+		return;
+
+	PassCount = 0;
+	bool solid = false;
+	bool transparent = false;
+	for (u32 i = 0; i < Materials.size() && !(solid && transparent); ++i)
+	{
+		if (isTransparent(Materials[i]))
+			transparent = true;
+		else
+			solid = true;
+	}
+
+	if (SceneManager)
+	{
+		if (solid)
+			SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_SOLID, nullptr, 0x7fffffff);
+		if (transparent)
+			SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_TRANSPARENT, nullptr,
+			                                       0x7fffffff);
+	}
+
+	ISceneNode::OnRegisterSceneNode();
+}
+
+void CAnimatedMeshSceneNode::render(void*)
+{
+	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
+	if (!driver || !Mesh)
+		return;
+
+	++PassCount;
+	const bool transparentPass = SceneManager->getSceneNodeRenderPass() == ERP_TRANSPARENT;
+
+	IMesh* frame = getMeshForCurrentFrame();
+	if (!frame)
+		return;
+
+	driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
+
+	const u32 count = frame->getMeshBufferCount();
+	// Frames with more buffers than frame 0 draw the extra ones with their own materials.
+	auto materialOf = [&](u32 i, IMeshBuffer* buffer) -> const video::SMaterial&
+	{ return i < Materials.size() ? Materials[i] : buffer->getMaterial(); };
+
+	if (DebugDataVisible && PassCount == 1 && (DebugDataVisible & EDS_HALF_TRANSPARENCY))
+	{
+		for (u32 i = 0; i < count; ++i)
+		{
+			IMeshBuffer* buffer = frame->getMeshBuffer(i);
+			if (!buffer)
+				continue;
+			video::SMaterial m = materialOf(i, buffer);
+			m.setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
+			driver->setMaterial(m);
+			driver->drawMeshBuffer(buffer);
+		}
+	}
+	else
+	{
+		for (u32 i = 0; i < count; ++i)
+		{
+			IMeshBuffer* buffer = frame->getMeshBuffer(i);
+			if (!buffer)
+				continue;
+			const video::SMaterial& material = materialOf(i, buffer);
+			if (isTransparent(material) != transparentPass)
+				continue;
+			if (RenderFromIdentity)
+				driver->setTransform(video::ETS_WORLD, core::matrix4());
+			driver->setMaterial(material);
+			driver->drawMeshBuffer(buffer);
+		}
+	}
+
+	driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
+
+	if (!DebugDataVisible || PassCount != 1)
+		return;
+
+	video::SMaterial debugMaterial;
+	debugMaterial.setFlag(video::EMF_LIGHTING, false);
+	driver->setMaterial(debugMaterial);
+
+	if (DebugDataVisible & EDS_BBOX)
+		driver->draw3DBox(Box, video::SColor(0xFFFFFFFF));
+	if (DebugDataVisible & EDS_BBOX_BUFFERS)
+		for (u32 i = 0; i < count; ++i)
+			if (IMeshBuffer* buffer = frame->getMeshBuffer(i))
+				driver->draw3DBox(buffer->getBoundingBox(), video::SColor(0xFF8080BE));
+	if (DebugDataVisible & EDS_MESH_WIRE_OVERLAY)
+	{
+		debugMaterial.setFlag(video::EMF_WIREFRAME, true);
+		driver->setMaterial(debugMaterial);
+		for (u32 i = 0; i < count; ++i)
+			if (IMeshBuffer* buffer = frame->getMeshBuffer(i))
+			{
+				if (RenderFromIdentity)
+					driver->setTransform(video::ETS_WORLD, core::matrix4());
+				driver->drawMeshBuffer(buffer);
+			}
+	}
+}
+
+const core::aabbox3df& CAnimatedMeshSceneNode::getBoundingBox() const
+{
+	return Mesh ? Mesh->getBoundingBox() : Box;
+}
+
+video::SMaterial* CAnimatedMeshSceneNode::getMaterial(u32 i)
+{
+	if (i >= Materials.size())
+		return ISceneNode::getMaterial(i);
+	return &Materials[i];
+}
+
+// --- Attributes and copies ---
+
+void CAnimatedMeshSceneNode::serializeAttributes(io::IAttributes* out,
+                                                 io::SAttributeReadWriteOptions* options) const
+{
+	IAnimatedMeshSceneNode::serializeAttributes(out, options);
+	if (!out)
+		return;
+	const c8* name = (SceneManager && Mesh) ? SceneManager->getMeshCache()->getMeshFilename(Mesh) : nullptr;
+	out->addString("Mesh", name ? name : "");
+	out->addBool("Looping", Looping);
+	out->addBool("ReadOnlyMaterials", ReadOnlyMaterials);
+	out->addFloat("FramesPerSecond", FramesPerSecond);
+}
+
+void CAnimatedMeshSceneNode::deserializeAttributes(io::IAttributes* in,
+                                                   io::SAttributeReadWriteOptions* options)
+{
+	IAnimatedMeshSceneNode::deserializeAttributes(in, options);
+	if (!in)
+		return;
+
+	const core::stringc newName = in->getAttributeAsString("Mesh");
+	Looping = in->getAttributeAsBool("Looping");
+	ReadOnlyMaterials = in->getAttributeAsBool("ReadOnlyMaterials");
+	// Written as the stored per-millisecond value and read back as such.
+	FramesPerSecond = in->getAttributeAsFloat("FramesPerSecond");
+
+	if (newName.size() && SceneManager)
+	{
+		const c8* oldName = Mesh ? SceneManager->getMeshCache()->getMeshFilename(Mesh) : nullptr;
+		if (!oldName || newName != oldName)
+			if (IAnimatedMesh* mesh = SceneManager->getMesh(newName.c_str()))
+				setMesh(mesh);
+	}
+}
+
+ISceneNode* CAnimatedMeshSceneNode::clone()
+{
+	CAnimatedMeshSceneNode* copy = new (EMH_DEFAULT)
+	    CAnimatedMeshSceneNode(Mesh, ID, RelativeTranslation, RelativeRotation, RelativeScale);
+	copy->cloneMembers(this);
+	copy->Materials = Materials;
+	copy->Box = Box;
+	copy->BeginFrameTime = BeginFrameTime;
+	copy->StartFrame = StartFrame;
+	copy->EndFrame = EndFrame;
+	copy->FramesPerSecond = FramesPerSecond;
+	copy->CurrentFrameNr = CurrentFrameNr;
+	copy->JointMode = JointMode;
+	copy->JointsUsed = JointsUsed;
+	copy->TransitionTime = TransitionTime;
+	copy->Transiting = Transiting;
+	copy->TransitingBlend = TransitingBlend;
+	copy->Looping = Looping;
+	copy->ReadOnlyMaterials = ReadOnlyMaterials;
+	// Shared with the source: each node holds its own reference.
+	copy->setAnimationEndCallback(LoopCallBack);
+	if (Shadow)
+		Shadow->grab();
+	copy->Shadow = Shadow;
+	copy->PassCount = PassCount;
+	copy->JointChildSceneNodes = JointChildSceneNodes;
+	copy->PretransitingSave = PretransitingSave;
+	copy->RenderFromIdentity = RenderFromIdentity;
+	copy->MD3Special = MD3Special;
+	return copy;
+}
+} // namespace zov::scene

@@ -200,9 +200,23 @@ void CBillboardTextSceneNode::OnRegisterSceneNode()
 		pos += space * (Size.Width * infk + w);
 	}
 
+	// Buffers without glyphs would pull the box to the world origin: only
+	// buffers with quads count.
+	core::aabbox3df meshBox(0, 0, 0, 0, 0, 0);
+	bool first = true;
 	for (u32 i = 0; i < Mesh->getMeshBufferCount(); ++i)
-		Mesh->getMeshBuffer(i)->recalculateBoundingBox();
-	Mesh->recalculateBoundingBox();
+	{
+		IMeshBuffer* buffer = Mesh->getMeshBuffer(i);
+		buffer->recalculateBoundingBox();
+		if (buffer->getVertexCount() == 0)
+			continue;
+		if (first)
+			meshBox = buffer->getBoundingBox();
+		else
+			meshBox.addInternalBox(buffer->getBoundingBox());
+		first = false;
+	}
+	Mesh->setBoundingBox(meshBox);
 
 	// The quads are in world space; the node's box is kept in its own space.
 	BBox = Mesh->getBoundingBox();

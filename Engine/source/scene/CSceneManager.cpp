@@ -831,6 +831,9 @@ bool CSceneManager::loadScene(io::IReadFile* file, ISceneUserDataSerializer* use
 		os::Printer::log("Unable to open scene file", ELL_ERROR);
 		return false;
 	}
+	// A broken file must not leave half a scene behind: check it whole first,
+	// then read it again from where it started.
+	const long start = file->getPos();
 	io::IXMLReader* reader = FileSystem ? FileSystem->createXMLReader(file) : nullptr;
 	if (!reader)
 	{
@@ -838,9 +841,6 @@ bool CSceneManager::loadScene(io::IReadFile* file, ISceneUserDataSerializer* use
 		return false;
 	}
 
-	// A broken file must not leave half a scene behind: check it whole first,
-	// then read it again from where it started.
-	const long start = file->getPos();
 	const bool wellFormed = isWellFormedXML(reader);
 	reader->drop();
 	reader = nullptr;

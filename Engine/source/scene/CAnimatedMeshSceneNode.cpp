@@ -17,6 +17,21 @@
 
 namespace zov::scene
 {
+namespace
+{
+// Milliseconds (computed in single precision, as frame counts divide
+// exactly there) as a whole number; very slow speeds give spans past 32 bits,
+// which are held at the limit instead of overflowing.
+s32 toMilliseconds(f32 ms)
+{
+	if (ms >= 2147483520.f)
+		return 2147483520;
+	if (ms <= -2147483520.f)
+		return -2147483520;
+	return static_cast<s32>(ms);
+}
+} // namespace
+
 CAnimatedMeshSceneNode::CAnimatedMeshSceneNode(IAnimatedMesh* mesh, s32 id, const core::vector3df& position,
                                                const core::quaternion& rotation, const core::vector3df& scale)
     : IAnimatedMeshSceneNode(id, position, rotation, scale), BeginFrameTime(os::Timer::getTime())
@@ -82,10 +97,10 @@ void CAnimatedMeshSceneNode::setCurrentFrame(f32 frame)
 	CurrentFrameNr = core::clamp(frame, static_cast<f32>(StartFrame), static_cast<f32>(EndFrame));
 	const u32 now = os::Timer::getTime();
 	// Without speed the frame never moves: the animation starts now.
-	BeginFrameTime =
-	    FramesPerSecond != 0.f
-	        ? now - static_cast<u32>(static_cast<s32>((CurrentFrameNr - StartFrame) / FramesPerSecond))
-	        : now;
+	BeginFrameTime = FramesPerSecond != 0.f
+	                     ? now - static_cast<u32>(toMilliseconds(
+	                                 (CurrentFrameNr - static_cast<f32>(StartFrame)) / FramesPerSecond))
+	                     : now;
 	beginTransition();
 }
 
@@ -108,12 +123,13 @@ f32 CAnimatedMeshSceneNode::buildFrameNr(u32 timeMs)
 
 	if (Looping)
 	{
-		const s32 length = std::abs(static_cast<s32>((EndFrame - StartFrame) / FramesPerSecond));
+		const s32 length =
+		    std::abs(toMilliseconds(static_cast<f32>(EndFrame - StartFrame) / FramesPerSecond));
 		// A range shorter than a millisecond has no frame to move to.
 		if (length == 0)
 			return static_cast<f32>(StartFrame);
 		// Times before the start wrap forwards like later ones.
-		const s32 inLoop = ((elapsed % length) + length) % length;
+		const s64 inLoop = ((static_cast<s64>(elapsed) % length) + length) % length;
 		const f32 from = static_cast<f32>(FramesPerSecond > 0.f ? StartFrame : EndFrame);
 		return from + FramesPerSecond * static_cast<f32>(inLoop);
 	}

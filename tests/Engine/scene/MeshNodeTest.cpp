@@ -296,6 +296,13 @@ TEST_F(MeshNodeTest, SetCurrentFrameContinuesFromThere)
 	EXPECT_NEAR(node->getFrameNr(), 6.f, 1e-3);
 	node->setCurrentFrame(99.f);
 	EXPECT_FLOAT_EQ(node->getFrameNr(), 25.f);
+
+	// So slow that a loop outlasts 32 bits of milliseconds: still a frame in range.
+	node->setAnimationSpeed(1e-9f);
+	node->setCurrentFrame(20.f);
+	node->OnAnimate(now + 1000);
+	EXPECT_GE(node->getFrameNr(), 0.f);
+	EXPECT_LE(node->getFrameNr(), 25.f);
 }
 
 TEST_F(MeshNodeTest, AnimatedNodeWithoutJointsShadowsOrMd2)

@@ -52,8 +52,41 @@ bool COSOperator::getProcessorSpeedMHz(u32* mhz) const
 	return true;
 }
 
-bool COSOperator::getSystemMemory(u32*, u32*) const
+// Kilobytes from /proc/meminfo ("MemTotal:" and "MemAvailable:"); false when
+// either is missing.
+bool COSOperator::getSystemMemory(u32* total, u32* available) const
 {
-	return false;
+	FILE* file = std::fopen("/proc/meminfo", "r");
+	if (!file)
+		return false;
+
+	unsigned long long totalKb = 0, availableKb = 0;
+	bool haveTotal = false, haveAvailable = false;
+	char line[256];
+	while (std::fgets(line, sizeof(line), file))
+	{
+		unsigned long long value = 0;
+		if (std::sscanf(line, "MemTotal: %llu", &value) == 1)
+		{
+			totalKb = value;
+			haveTotal = true;
+		}
+		else if (std::sscanf(line, "MemAvailable: %llu", &value) == 1)
+		{
+			availableKb = value;
+			haveAvailable = true;
+		}
+	}
+	std::fclose(file);
+
+	if (!haveTotal || !haveAvailable)
+		return false;
+	const auto clamp = [](unsigned long long kb)
+	{ return static_cast<u32>(kb > 0xFFFFFFFFull ? 0xFFFFFFFFull : kb); };
+	if (total)
+		*total = clamp(totalKb);
+	if (available)
+		*available = clamp(availableKb);
+	return true;
 }
 } // namespace zov

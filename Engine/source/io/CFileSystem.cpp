@@ -1,5 +1,7 @@
 #include "io/CFileSystem.h"
 
+#include "core/zovMemory.h"
+#include "io/CAttributes.h"
 #include "io/CFileList.h"
 #include "io/CMemoryReadFile.h"
 #include "io/CPakReader.h"
@@ -228,9 +230,9 @@ IXMLWriter* CFileSystem::createXMLWriter(IWriteFile* file)
 	return createIXMLWriter(file);
 }
 
-// Attribute lists are wired in with their own class.
-IAttributes* CFileSystem::createEmptyAttributes(video::IVideoDriver*)
+// The list keeps the driver for its texture attributes.
+IAttributes* CFileSystem::createEmptyAttributes(video::IVideoDriver* driver)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CAttributes(driver);
 }
 } // namespace zov::io

@@ -18,17 +18,22 @@ TEST(OSOperator, VersionIsWidenedCharacterByCharacter)
 	EXPECT_EQ(none.getOperationSystemVersion().size(), 0u);
 }
 
-TEST(OSOperator, ClipboardAndMemoryAreNotAvailable)
+TEST(OSOperator, ClipboardIsNotAvailable)
 {
 	zov::IOSOperator* op = new zov::COSOperator("5.0");
 	op->copyToClipboard("lost");
 	EXPECT_EQ(op->getTextFromClipboard(), nullptr);
-
-	u32 total = 77, available = 88;
-	EXPECT_FALSE(op->getSystemMemory(&total, &available));
-	EXPECT_EQ(total, 77u);
-	EXPECT_EQ(available, 88u);
 	op->drop();
+}
+
+TEST(OSOperator, SystemMemoryInKilobytes)
+{
+	zov::COSOperator op("");
+	u32 total = 0, available = 0;
+	ASSERT_TRUE(op.getSystemMemory(&total, &available)); // Linux always has /proc/meminfo
+	EXPECT_GT(total, 0u);
+	EXPECT_LE(available, total);
+	EXPECT_TRUE(op.getSystemMemory(nullptr, nullptr));
 }
 
 TEST(OSOperator, ProcessorSpeedAnswersConsistently)

@@ -132,7 +132,11 @@ void CSkyBoxSceneNode::render(void* renderData)
 	const core::dimension2d<s32>& size = texture->getSize();
 	const core::rect<s32> source(0, 0, size.Width, size.Height);
 	const core::rect<s32> dest(core::position2d<s32>(-1, 0), driver->getCurrentRenderTargetSize());
+	// Screen rectangles mean pixels only in the driver's 2D mode; the sky-box
+	// pass runs in 3D, so the image is drawn in a 2D bracket of its own.
+	driver->beginScene2D();
 	driver->draw2DImage(texture, dest, source, nullptr, nullptr, false);
+	driver->endScene2D();
 }
 
 ISceneNode* CSkyBoxSceneNode::clone(ISceneNode*, ISceneManager*)

@@ -265,6 +265,8 @@ TEST_F(SmallNodesTest, SkyBoxUnderAnOrthogonalCameraFillsTheTargetWithTheFaceAhe
 	EXPECT_EQ(driver->Images[0].Source, zov::core::rect<zov::s32>(0, 0, 64, 32));
 	EXPECT_EQ(driver->Images[0].Dest, zov::core::rect<zov::s32>(-1, 0, 479, 320));
 	EXPECT_TRUE(driver->Primitives.empty());
+	EXPECT_EQ(driver->count("beginScene2D"), 6u);
+	EXPECT_EQ(driver->count("endScene2D"), 6u);
 
 	// Looking down: the bottom face.
 	camera->setTarget(vector3df(0.2f, -1, 0.3f));

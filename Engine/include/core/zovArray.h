@@ -127,6 +127,18 @@ public:
 		isSorted = true;
 	}
 
+	// Sets the element count, keeping the storage (new elements are default-made).
+	void set_used(u32 usedNow)
+	{
+		if (usedNow > allocated)
+			reallocate(usedNow);
+		for (u32 i = usedNow; i < used; ++i)
+			allocator.destruct(&data[i]);
+		for (u32 i = used; i < usedNow; ++i)
+			allocator.construct(&data[i], T());
+		used = usedNow;
+	}
+
 	// Ascending heap sort (not stable); nothing to do while the sorted flag is set.
 	void sort()
 	{

@@ -1,15 +1,1170 @@
 #include "scene/CSceneManager.h"
 
+#include "gui/ICursorControl.h"
+#include "gui/IGUIEnvironment.h"
+#include "io/CAttributes.h"
+#include "io/IFileSystem.h"
+#include "io/IReadFile.h"
+#include "io/IWriteFile.h"
+#include "os/Printer.h"
+#include "os/Timer.h"
+#include "scene/CCameraSceneNode.h"
+#include "scene/CDefaultSceneNodeAnimatorFactory.h"
+#include "scene/CDefaultSceneNodeFactory.h"
+#include "scene/CMeshCache.h"
+#include "scene/CSceneCollisionManager.h"
+#include "scene/IMeshLoader.h"
+#include "scene/ISceneNodeAnimator.h"
+#include "scene/ISceneNodeAnimatorFactory.h"
+#include "scene/ISceneNodeFactory.h"
+#include "scene/SAnimatedMesh.h"
+#include "video/EDriverOptions.h"
+#include "video/IMaterialRenderer.h"
+#include "video/IVideoDriver.h"
+
+#include <cstdint>
+#include <cstring>
+#include <strings.h>
+
 namespace zov::scene
 {
-CSceneManager::CSceneManager(video::IVideoDriver*, io::IFileSystem*, gui::ICursorControl*, IMeshCache*,
-                             gui::IGUIEnvironment*)
+namespace
 {
+constexpr s32 LAYER_OF_NODE = 0x7fffffff;
+
+// The bytes of a material from its flags word on, as laid out in the record:
+// flags, depth word, ambient, emissive, specular, shininess, the thickness
+// float, the four parameters and diffuse.
+void materialStateBytes(const video::SMaterial& m, u8 (&out)[48])
+{
+	u8* p = out;
+	auto put = [&p](const void* value, std::size_t size)
+	{
+		std::memcpy(p, value, size);
+		p += size;
+	};
+	const u32 flags = m.getFlags();
+	const u32 depth = m.getZBufferFuncWord();
+	const video::SColor ambient = m.getAmbientColor();
+	const video::SColor emissive = m.getEmissiveColor();
+	const video::SColor specular = m.getSpecularColor();
+	const video::SColor diffuse = m.getDiffuseColor();
+	const f32 floats[] = {m.getShininess(), m.getThickness(), m.getParam1(),
+	                      m.getParam2(),    m.getParam3(),    m.getParam4()};
+	put(&flags, 4);
+	put(&depth, 4);
+	put(&ambient, 4);
+	put(&emissive, 4);
+	put(&specular, 4);
+	put(floats, sizeof(floats));
+	put(&diffuse, 4);
 }
 
-bool CSceneManager::postEventFromUser(const SEvent&)
+// The solid order once layers are equal.
+bool materialOrderLess(ISceneNode* nodeA, void* dataA, const video::SMaterial* a, ISceneNode* nodeB,
+                       void* dataB, const video::SMaterial* b)
 {
-	// No active camera to hand the event to.
+	if (!a || !b)
+	{
+		if (a != b)
+			return a < b;
+		return nodeA < nodeB;
+	}
+
+	if (*a == *b)
+		return nodeA->getRenderVertexCount(dataA) < nodeB->getRenderVertexCount(dataB);
+
+	a->updateHashValue();
+	b->updateHashValue();
+	if (a->getHashValue() != b->getHashValue())
+		return a->getHashValue() < b->getHashValue();
+
+	const s32 keyA =
+	    static_cast<s32>((a->getFlags() & 0x1Fu) | (static_cast<u32>(a->getMaterialType()) << 4));
+	const s32 keyB =
+	    static_cast<s32>((b->getFlags() & 0x1Fu) | (static_cast<u32>(b->getMaterialType()) << 4));
+	if (keyA != keyB)
+		return keyA < keyB;
+
+	for (u32 i = 0; i < video::MATERIAL_MAX_TEXTURES; ++i)
+	{
+		const auto ta = reinterpret_cast<std::intptr_t>(a->getTexture(i));
+		const auto tb = reinterpret_cast<std::intptr_t>(b->getTexture(i));
+		if (ta < tb)
+			return true;
+	}
+
+	u8 bytesA[48];
+	u8 bytesB[48];
+	materialStateBytes(*a, bytesA);
+	materialStateBytes(*b, bytesB);
+	// A material whose diffuse colour batches leaves the diffuse word out.
+	const std::size_t length = (a->getFlags() & video::SMaterial::COLOR_MATERIAL_BIT) ? 44 : 48;
+	return std::memcmp(bytesA, bytesB, length) < 0;
+}
+} // namespace
+
+bool CSceneManager::SDefaultNodeEntry::operator<(const SDefaultNodeEntry& other) const
+{
+	if (Layer != other.Layer)
+		return Layer > other.Layer;
+	return materialOrderLess(Node, RenderData, Material, other.Node, other.RenderData, other.Material);
+}
+
+bool CSceneManager::STransparentNodeEntry::operator<(const STransparentNodeEntry& other) const
+{
+	if (Layer != other.Layer)
+		return Layer > other.Layer;
+	if (Distance != other.Distance)
+		return Distance > other.Distance;
+	return materialOrderLess(Node, RenderData, Material, other.Node, other.RenderData, other.Material);
+}
+
+// --- Construction ---
+
+CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileSystem,
+                             gui::ICursorControl* cursorControl, IMeshCache* cache,
+                             gui::IGUIEnvironment* guiEnvironment)
+    : ISceneNode(-1, core::vector3df(0, 0, 0), core::quaternion(), core::vector3df(1.f, 1.f, 1.f)),
+      Driver(driver), FileSystem(fileSystem), GUIEnvironment(guiEnvironment), CursorControl(cursorControl),
+      MeshCache(cache)
+{
+	ISceneNode::SceneManager = this;
+
+	Parameters = new (EMH_DEFAULT) io::CAttributes(Driver);
+
+	if (Driver)
+		Driver->grab();
+	if (FileSystem)
+		FileSystem->grab();
+	if (CursorControl)
+		CursorControl->grab();
+	if (GUIEnvironment)
+		GUIEnvironment->grab();
+
+	if (MeshCache)
+		MeshCache->grab();
+	else
+		MeshCache = new (EMH_DEFAULT) CMeshCache();
+
+	CollisionManager = new (EMH_DEFAULT) CSceneCollisionManager(this, Driver);
+
+	// The mesh file loaders join here as they are built; getMesh asks the
+	// last added first.
+
+	ISceneNodeFactory* factory = new (EMH_DEFAULT) CDefaultSceneNodeFactory(this);
+	registerSceneNodeFactory(factory);
+	factory->drop();
+
+	ISceneNodeAnimatorFactory* animatorFactory =
+	    new (EMH_DEFAULT) CDefaultSceneNodeAnimatorFactory(this, CursorControl);
+	registerSceneNodeAnimatorFactory(animatorFactory);
+	animatorFactory->drop();
+}
+
+CSceneManager::~CSceneManager()
+{
+	emptyDeletionQueue();
+
+	if (FileSystem)
+		FileSystem->drop();
+	if (CursorControl)
+		CursorControl->drop();
+	if (CollisionManager)
+		CollisionManager->drop();
+	if (GUIEnvironment)
+		GUIEnvironment->drop();
+	for (u32 i = 0; i < MeshLoaderList.size(); ++i)
+		MeshLoaderList[i]->drop();
+	if (ActiveCamera)
+		ActiveCamera->drop();
+	ActiveCamera = nullptr;
+	if (MeshCache)
+		MeshCache->drop();
+	for (u32 i = 0; i < SceneNodeFactoryList.size(); ++i)
+		SceneNodeFactoryList[i]->drop();
+	for (u32 i = 0; i < AnimatorFactoryList.size(); ++i)
+		AnimatorFactoryList[i]->drop();
+
+	// Children go while the driver they may release things to still exists.
+	removeAll();
+	removeAnimators();
+
+	if (Driver)
+		Driver->drop();
+	Parameters->drop();
+}
+
+void CSceneManager::onDelete()
+{
+	ISceneNode::onDelete();
+}
+
+// --- Meshes ---
+
+IAnimatedMesh* CSceneManager::getMesh(const c8* filename)
+{
+	if (!filename)
+		return nullptr;
+	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(filename))
+		return cached;
+
+	io::IReadFile* file = FileSystem ? FileSystem->createAndOpenFile(filename) : nullptr;
+	if (!file)
+	{
+		os::Printer::log("Could not load mesh, because file could not be opened.", filename, ELL_ERROR);
+		return nullptr;
+	}
+
+	core::stringc name = filename;
+	name.make_lower();
+
+	IAnimatedMesh* mesh = nullptr;
+	for (s32 i = static_cast<s32>(MeshLoaderList.size()) - 1; i >= 0; --i)
+	{
+		IMeshLoader* loader = MeshLoaderList[static_cast<u32>(i)];
+		if (!loader->isALoadableFileExtension(name.c_str()))
+			continue;
+		file->seek(0);
+		mesh = loader->createMesh(file);
+		if (mesh)
+		{
+			MeshCache->addMesh(filename, mesh);
+			mesh->drop();
+			break;
+		}
+	}
+	file->drop();
+
+	if (mesh)
+		os::Printer::log("Loaded mesh", filename, ELL_INFORMATION);
+	else
+		os::Printer::log("Could not load mesh, file format seems to be unsupported", filename, ELL_ERROR);
+	return mesh;
+}
+
+IAnimatedMesh* CSceneManager::getMesh(io::IReadFile* file)
+{
+	if (!file)
+		return nullptr;
+	const c8* filename = file->getFileName();
+	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(filename))
+		return cached;
+
+	core::stringc name = filename;
+	name.make_lower();
+
+	IAnimatedMesh* mesh = nullptr;
+	for (s32 i = static_cast<s32>(MeshLoaderList.size()) - 1; i >= 0; --i)
+	{
+		IMeshLoader* loader = MeshLoaderList[static_cast<u32>(i)];
+		if (!loader->isALoadableFileExtension(name.c_str()))
+			continue;
+		file->seek(0);
+		mesh = loader->createMesh(file);
+		if (mesh)
+		{
+			MeshCache->addMesh(filename, mesh);
+			mesh->drop();
+			break;
+		}
+	}
+
+	if (mesh)
+		os::Printer::log("Loaded mesh", filename, ELL_INFORMATION);
+	else
+		os::Printer::log("Could not load mesh, file format seems to be unsupported", filename, ELL_ERROR);
+	return mesh;
+}
+
+ISceneNode* CSceneManager::loadColladaScene(const c8* filename)
+{
+	io::IReadFile* file = FileSystem ? FileSystem->createAndOpenFile(filename) : nullptr;
+	ISceneNode* node = loadColladaScene(file);
+	if (file)
+		file->drop();
+	return node;
+}
+
+ISceneNode* CSceneManager::loadColladaScene(io::IReadFile*)
+{
+	return nullptr;
+}
+
+IAnimatedMesh* CSceneManager::fileProceduralMesh(const c8* name, IMesh* mesh)
+{
+	if (!mesh)
+		return nullptr;
+	SAnimatedMesh* animated = new (EMH_DEFAULT) SAnimatedMesh();
+	animated->addMesh(mesh);
+	animated->recalculateBoundingBox();
+	mesh->drop();
+	MeshCache->addMesh(name, animated);
+	animated->drop();
+	return animated;
+}
+
+// The geometry creator joins with the mesh tools; until then only names
+// already in the cache are answered.
+IAnimatedMesh* CSceneManager::addHillPlaneMesh(const c8* name, const core::dimension2d<f32>&,
+                                               const core::dimension2d<u32>&, video::SMaterial*, f32,
+                                               const core::dimension2d<f32>&, const core::dimension2d<f32>&)
+{
+	if (!name)
+		return nullptr;
+	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(name))
+		return cached;
+	return fileProceduralMesh(name, nullptr);
+}
+
+IAnimatedMesh* CSceneManager::addTerrainMesh(const c8* meshname, video::IImage*, video::IImage*,
+                                             const core::dimension2d<f32>&, f32,
+                                             const core::dimension2d<s32>&)
+{
+	if (!meshname)
+		return nullptr;
+	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(meshname))
+		return cached;
+	return fileProceduralMesh(meshname, nullptr);
+}
+
+IAnimatedMesh* CSceneManager::addArrowMesh(const c8* name, video::SColor, video::SColor, u32, u32, f32, f32,
+                                           f32, f32)
+{
+	if (!name)
+		return nullptr;
+	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(name))
+		return cached;
+	return fileProceduralMesh(name, nullptr);
+}
+
+IAnimatedMesh* CSceneManager::addSphereMesh(const c8* name, f32, u32, u32)
+{
+	if (!name)
+		return nullptr;
+	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(name))
+		return cached;
+	return fileProceduralMesh(name, nullptr);
+}
+
+// --- Adding nodes ---
+
+ICameraSceneNode* CSceneManager::addCameraSceneNode(ISceneNode* parent, const core::vector3df& position,
+                                                    const core::vector3df& lookat, s32 id)
+{
+	if (!parent)
+		parent = this;
+	CCameraSceneNode* camera = new (EMH_DEFAULT) CCameraSceneNode(id, position, lookat);
+	parent->addChild(camera);
+	setActiveCamera(camera);
+	camera->drop();
+	return camera;
+}
+
+// The node kinds below join with their own subsystems (mesh nodes, scene
+// extras, text and light nodes); until then they are not created.
+ISceneNode* CSceneManager::addVolumeLightSceneNode(ISceneNode*, s32, u32, u32, video::SColor, video::SColor,
+                                                   const core::vector3df&, const core::vector3df&,
+                                                   const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addCubeSceneNode(f32, ISceneNode*, s32, const core::vector3df&,
+                                            const core::vector3df&, const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addSphereSceneNode(f32, s32, ISceneNode*, s32, const core::vector3df&,
+                                              const core::vector3df&, const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addAnimatedMeshSceneNode(IAnimatedMesh*, ISceneNode*, s32, const core::vector3df&,
+                                                    const core::vector3df&, const core::vector3df&, bool)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addMeshSceneNode(IMesh*, ISceneNode*, s32, const core::vector3df&,
+                                            const core::vector3df&, const core::vector3df&, bool)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addWaterSurfaceSceneNode(IMesh*, f32, f32, f32, ISceneNode*, s32,
+                                                    const core::vector3df&, const core::vector3df&,
+                                                    const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addOctTreeSceneNode(IAnimatedMesh* mesh, ISceneNode* parent, s32 id,
+                                               s32 minimalPolysPerNode, bool alsoAddIfMeshPointerZero)
+{
+	if (mesh && (mesh->getFrameCount() || alsoAddIfMeshPointerZero))
+		return addOctTreeSceneNode(mesh->getMesh(0, 255, -1, -1), parent, id, minimalPolysPerNode,
+		                           alsoAddIfMeshPointerZero);
+	if (!mesh && alsoAddIfMeshPointerZero)
+		return addOctTreeSceneNode(static_cast<IMesh*>(nullptr), parent, id, minimalPolysPerNode, true);
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addOctTreeSceneNode(IMesh*, ISceneNode*, s32, s32, bool)
+{
+	return nullptr;
+}
+
+ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode*, const core::vector3df&,
+                                                                ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+ICameraSceneNode* CSceneManager::addCameraSceneNodeMaya(ISceneNode*, f32, f32, f32, s32)
+{
+	return nullptr;
+}
+
+ICameraSceneNode* CSceneManager::addCameraSceneNodeFPS(ISceneNode*, f32, f32, s32, SKeyMap*, s32, bool, f32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addLightSceneNode(ISceneNode*, const core::vector3df&, video::SColorf, f32, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addBillboardSceneNode(ISceneNode*, const core::dimension2d<f32>&,
+                                                 const core::vector3df&, s32, video::SColor, video::SColor)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addSkyBoxSceneNode(video::ITexture*, video::ITexture*, video::ITexture*,
+                                              video::ITexture*, video::ITexture*, video::ITexture*,
+                                              ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addSkyDomeSceneNode(video::ITexture*, u32, u32, f64, f64, ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addParticleSystemSceneNode(bool, ISceneNode*, s32, const core::vector3df&,
+                                                      const core::vector3df&, const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addTerrainSceneNode(const c8* heightMapFileName, ISceneNode* parent, s32 id,
+                                               const core::vector3df& position,
+                                               const core::vector3df& rotation, const core::vector3df& scale,
+                                               video::SColor vertexColor, s32 maxLOD, s32 patchSize,
+                                               s32 smoothFactor, bool addAlsoIfHeightmapEmpty)
+{
+	io::IReadFile* file =
+	    (FileSystem && heightMapFileName) ? FileSystem->createAndOpenFile(heightMapFileName) : nullptr;
+	if (!file && !addAlsoIfHeightmapEmpty)
+	{
+		os::Printer::log("Could not load terrain, because file could not be opened.", heightMapFileName,
+		                 ELL_ERROR);
+		return nullptr;
+	}
+	ISceneNode* node = addTerrainSceneNode(file, parent, id, position, rotation, scale, vertexColor, maxLOD,
+	                                       patchSize, smoothFactor, addAlsoIfHeightmapEmpty);
+	if (file)
+		file->drop();
+	return node;
+}
+
+ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISceneNode*, s32,
+                                               const core::vector3df&, const core::vector3df&,
+                                               const core::vector3df&, video::SColor, s32, s32, s32,
+                                               bool addAlsoIfHeightmapEmpty)
+{
+	if (!heightMapFile && !addAlsoIfHeightmapEmpty)
+	{
+		os::Printer::log("Could not load terrain, because file could not be opened.", ELL_ERROR);
+		return nullptr;
+	}
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer*, const quake3::SShader*, ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addEmptySceneNode(ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addDummyTransformationSceneNode(ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addTextSceneNode(gui::IGUIFont*, const wchar_t*, video::SColor, ISceneNode*,
+                                            const core::vector3df&, s32)
+{
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont*, const wchar_t*, ISceneNode*,
+                                                     const core::dimension2d<f32>&, const core::vector3df&,
+                                                     s32, video::SColor, video::SColor)
+{
+	return nullptr;
+}
+
+// --- Animators and selectors (join with the scene extras) ---
+
+ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df&, f32, f32,
+                                                           const core::vector3df&)
+{
+	return nullptr;
+}
+
+ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df&, const core::vector3df&,
+                                                             u32, bool)
+{
+	return nullptr;
+}
+
+ISceneNodeAnimator* CSceneManager::createTextureAnimator(const core::array<video::ITexture*>&, s32, bool)
+{
+	return nullptr;
+}
+
+ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32)
+{
+	return nullptr;
+}
+
+ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(ITriangleSelector*, ISceneNode*,
+                                                                   const core::vector3df&,
+                                                                   const core::vector3df&,
+                                                                   const core::vector3df&, f32)
+{
+	return nullptr;
+}
+
+ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::array<core::vector3df>&, f32,
+                                                              f32)
+{
+	return nullptr;
+}
+
+ITriangleSelector* CSceneManager::createTriangleSelector(IMesh*, ISceneNode*)
+{
+	return nullptr;
+}
+
+ITriangleSelector* CSceneManager::createTriangleSelectorFromBoundingBox(ISceneNode*)
+{
+	return nullptr;
+}
+
+ITriangleSelector* CSceneManager::createOctTreeTriangleSelector(IMesh*, ISceneNode*, s32)
+{
+	return nullptr;
+}
+
+IMetaTriangleSelector* CSceneManager::createMetaTriangleSelector()
+{
+	return nullptr;
+}
+
+ITriangleSelector* CSceneManager::createTerrainTriangleSelector(ITerrainSceneNode*, s32)
+{
+	return nullptr;
+}
+
+// --- Registries and services ---
+
+void CSceneManager::addExternalMeshLoader(IMeshLoader* externalLoader)
+{
+	if (!externalLoader)
+		return;
+	externalLoader->grab();
+	MeshLoaderList.push_back(externalLoader);
+}
+
+IMeshManipulator* CSceneManager::getMeshManipulator()
+{
+	return Driver ? Driver->getMeshManipulator() : nullptr;
+}
+
+void CSceneManager::registerSceneNodeFactory(ISceneNodeFactory* factoryToAdd)
+{
+	if (!factoryToAdd)
+		return;
+	factoryToAdd->grab();
+	SceneNodeFactoryList.push_back(factoryToAdd);
+}
+
+ISceneNodeFactory* CSceneManager::getSceneNodeFactory(u32 index)
+{
+	return index < SceneNodeFactoryList.size() ? SceneNodeFactoryList[index] : nullptr;
+}
+
+void CSceneManager::registerSceneNodeAnimatorFactory(ISceneNodeAnimatorFactory* factoryToAdd)
+{
+	if (!factoryToAdd)
+		return;
+	factoryToAdd->grab();
+	AnimatorFactoryList.push_back(factoryToAdd);
+}
+
+ISceneNodeAnimatorFactory* CSceneManager::getSceneNodeAnimatorFactory(u32 index)
+{
+	return index < AnimatorFactoryList.size() ? AnimatorFactoryList[index] : nullptr;
+}
+
+const c8* CSceneManager::getSceneNodeTypeName(ESCENE_NODE_TYPE type)
+{
+	for (s32 i = static_cast<s32>(SceneNodeFactoryList.size()) - 1; i >= 0; --i)
+		if (const c8* name = SceneNodeFactoryList[static_cast<u32>(i)]->getCreateableSceneNodeTypeName(type))
+			return name;
+	return nullptr;
+}
+
+const c8* CSceneManager::getAnimatorTypeName(ESCENE_NODE_ANIMATOR_TYPE type)
+{
+	for (u32 i = 0; i < AnimatorFactoryList.size(); ++i)
+		if (const c8* name = AnimatorFactoryList[i]->getCreateableSceneNodeAnimatorTypeName(type))
+			return name;
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::addSceneNode(const char* sceneNodeTypeName, ISceneNode* parent)
+{
+	for (s32 i = static_cast<s32>(SceneNodeFactoryList.size()) - 1; i >= 0; --i)
+		if (ISceneNode* node =
+		        SceneNodeFactoryList[static_cast<u32>(i)]->addSceneNode(sceneNodeTypeName, parent))
+			return node;
+	return nullptr;
+}
+
+ISceneManager* CSceneManager::createNewSceneManager(bool cloneContent)
+{
+	CSceneManager* manager =
+	    new (EMH_DEFAULT) CSceneManager(Driver, FileSystem, CursorControl, MeshCache, GUIEnvironment);
+	if (cloneContent)
+	{
+		manager->cloneMembers(this);
+		// Copying members clears the manager pointer; the root is its own manager.
+		manager->setSceneManager(manager);
+	}
+	return manager;
+}
+
+// Scene files join with their reader and writer.
+bool CSceneManager::saveScene(const c8*, ISceneUserDataSerializer*)
+{
 	return false;
+}
+
+bool CSceneManager::saveScene(io::IWriteFile*, ISceneUserDataSerializer*)
+{
+	return false;
+}
+
+bool CSceneManager::loadScene(const c8*, ISceneUserDataSerializer*)
+{
+	return false;
+}
+
+bool CSceneManager::loadScene(io::IReadFile*, ISceneUserDataSerializer*)
+{
+	return false;
+}
+
+IMeshWriter* CSceneManager::createMeshWriter(EMESH_WRITER_TYPE)
+{
+	return nullptr;
+}
+
+// --- The tree ---
+
+ISceneNode* CSceneManager::getSceneNodeFromId(s32 id, ISceneNode* start)
+{
+	if (!start)
+		start = this;
+	if (start->getID() == id)
+		return start;
+	for (ISceneNode* child : start->getChildren())
+		if (ISceneNode* found = getSceneNodeFromId(id, child))
+			return found;
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::getSceneNodeFromUID(const c8* uid, ISceneNode* start)
+{
+	if (!start)
+		start = this;
+	return start->getSceneNodeFromUID(uid);
+}
+
+ISceneNode* CSceneManager::getSceneNodeFromName(const c8* name, ISceneNode* start)
+{
+	if (!name)
+		return nullptr;
+	if (!start)
+		start = this;
+	if (strcasecmp(start->getName(), name) == 0)
+		return start;
+	for (ISceneNode* child : start->getChildren())
+		if (ISceneNode* found = getSceneNodeFromName(name, child))
+			return found;
+	return nullptr;
+}
+
+ISceneNode* CSceneManager::getSceneNodeFromType(ESCENE_NODE_TYPE type, ISceneNode* start)
+{
+	if (!start)
+		start = this;
+	if (type == ESNT_ANY || start->getType() == type)
+		return start;
+	for (ISceneNode* child : start->getChildren())
+		if (ISceneNode* found = getSceneNodeFromType(type, child))
+			return found;
+	return nullptr;
+}
+
+void CSceneManager::getSceneNodesFromType(ESCENE_NODE_TYPE type, core::array<ISceneNode*>& outNodes,
+                                          ISceneNode* start)
+{
+	if (!start)
+		start = this;
+	if (type == ESNT_ANY || start->getType() == type)
+		outNodes.push_back(start);
+	for (ISceneNode* child : start->getChildren())
+		getSceneNodesFromType(type, outNodes, child);
+}
+
+void CSceneManager::setActiveCamera(ICameraSceneNode* camera)
+{
+	if (camera)
+		camera->grab();
+	if (ActiveCamera)
+		ActiveCamera->drop();
+	ActiveCamera = camera;
+}
+
+void CSceneManager::addToDeletionQueue(ISceneNode* node)
+{
+	if (!node)
+		return;
+	node->grab();
+	DeletionList.push_back(node);
+}
+
+void CSceneManager::emptyDeletionQueue()
+{
+	for (u32 i = 0; i < DeletionList.size(); ++i)
+	{
+		DeletionList[i]->remove();
+		DeletionList[i]->drop();
+	}
+	DeletionList.clear();
+}
+
+bool CSceneManager::postEventFromUser(const SEvent& event)
+{
+	return ActiveCamera ? ActiveCamera->OnEvent(event) : false;
+}
+
+void CSceneManager::clear()
+{
+	removeAll();
+}
+
+void CSceneManager::removeAll()
+{
+	ISceneNode::removeAll();
+	setActiveCamera(nullptr);
+}
+
+E_SCENE_NODE_RENDER_PASS CSceneManager::setSceneNodeRenderPass(E_SCENE_NODE_RENDER_PASS pass)
+{
+	const E_SCENE_NODE_RENDER_PASS previous = CurrentRenderPass;
+	CurrentRenderPass = pass;
+	return previous;
+}
+
+ISceneNode* CSceneManager::getCurrentRenderedNode(void** renderData, s32* value)
+{
+	if (renderData)
+		*renderData = CurrentRendered.RenderData;
+	if (value)
+		*value = CurrentRendered.Value;
+	return CurrentRendered.Node;
+}
+
+ISceneNode* CSceneManager::getNextRenderedNode(void** renderData, s32* value)
+{
+	if (renderData)
+		*renderData = NextRendered.RenderData;
+	if (value)
+		*value = NextRendered.Value;
+	return NextRendered.Node;
+}
+
+// --- The root node ---
+
+void CSceneManager::render(void*) {}
+
+const core::aabbox3df& CSceneManager::getBoundingBox() const
+{
+	static const core::aabbox3df originBox(0, 0, 0, 0, 0, 0);
+	return originBox;
+}
+
+void CSceneManager::OnRegisterSceneNode()
+{
+	ISceneNode::OnRegisterSceneNode();
+}
+
+void CSceneManager::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions*) const
+{
+	if (!out)
+		return;
+	out->addString("Name", Name.c_str());
+	out->addInt("Id", ID);
+	out->addColorf("AmbientLight", AmbientLight);
+}
+
+void CSceneManager::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWriteOptions*)
+{
+	if (!in)
+		return;
+	Name = in->getAttributeAsString("Name");
+	ID = in->getAttributeAsInt("Id");
+	AmbientLight = in->getAttributeAsColorf("AmbientLight");
+
+	// The root itself never moves or hides.
+	setPosition(core::vector3df(0, 0, 0));
+	setRotation(core::quaternion());
+	setScale(core::vector3df(1.f, 1.f, 1.f));
+	IsVisible = 1;
+	AutomaticCullingState = EAC_BOX;
+	DebugDataVisible = 0;
+	StateFlags &= ~ESNAF_DEBUG_OBJECT;
+}
+
+// --- Parameters ---
+
+void CSceneManager::setIntParameter(const c8* name, s32 value)
+{
+	Parameters->setAttribute(name, value);
+}
+
+bool CSceneManager::getBoolParameter(const c8* name) const
+{
+	return Parameters->getAttributeAsBool(name);
+}
+
+// --- Registration and passes ---
+
+bool CSceneManager::isBoxCulled(const core::aabbox3df& box, E_CULLING_TYPE type) const
+{
+	if (!ActiveCamera)
+		return false;
+	const SViewFrustum* frustum = ActiveCamera->getViewFrustum();
+	const core::aabbox3df& area = frustum->getBoundingBox();
+
+	if (type != EAC_BOX && type != EAC_FRUSTUM_BOX && type != EAC_FRUSTUM_BOX_3)
+		return false;
+
+	if (box.MinEdge.X > area.MaxEdge.X || box.MinEdge.Y > area.MaxEdge.Y || box.MinEdge.Z > area.MaxEdge.Z ||
+	    area.MinEdge.X > box.MaxEdge.X || area.MinEdge.Y > box.MaxEdge.Y || area.MinEdge.Z > box.MaxEdge.Z)
+		return true;
+	if (type == EAC_BOX)
+		return false;
+
+	// The corner deepest inside each plane; outside it, the whole box is.
+	auto outside = [&box](const core::plane3df& plane)
+	{
+		const core::vector3df corner(plane.Normal.X >= 0.f ? box.MinEdge.X : box.MaxEdge.X,
+		                             plane.Normal.Y >= 0.f ? box.MinEdge.Y : box.MaxEdge.Y,
+		                             plane.Normal.Z >= 0.f ? box.MinEdge.Z : box.MaxEdge.Z);
+		return plane.Normal.dotProduct(corner) + plane.D > 0.f;
+	};
+
+	if (type == EAC_FRUSTUM_BOX)
+	{
+		for (const core::plane3df& plane : frustum->planes)
+			if (outside(plane))
+				return true;
+		return false;
+	}
+
+	return outside(frustum->planes[SViewFrustum::VF_LEFT_PLANE]) ||
+	       outside(frustum->planes[SViewFrustum::VF_RIGHT_PLANE]) ||
+	       outside(frustum->planes[SViewFrustum::VF_FAR_PLANE]);
+}
+
+bool CSceneManager::isCulled(const ISceneNode* node) const
+{
+	if (!CullingEnabled || !ActiveCamera)
+		return false;
+	return isBoxCulled(node->getTransformedBoundingBox(), node->getAutomaticCulling());
+}
+
+bool CSceneManager::isCulled(const core::aabbox3df& box, E_CULLING_TYPE type) const
+{
+	if (type != EAC_BOX && type != EAC_FRUSTUM_BOX)
+		return false;
+	return isBoxCulled(box, type);
+}
+
+void CSceneManager::addToSolid(ISceneNode* node, const video::SMaterial* material, void* renderData,
+                               s32 layer)
+{
+	SDefaultNodeEntry entry;
+	entry.Node = node;
+	entry.RenderData = renderData;
+	entry.Material = material;
+	entry.Layer = layer == LAYER_OF_NODE ? node->getRenderingLayer() : layer;
+	SolidNodeList.push_back(entry);
+}
+
+void CSceneManager::addToTransparent(ISceneNode* node, const video::SMaterial* material, void* renderData,
+                                     const core::vector3df* position, s32 layer)
+{
+	STransparentNodeEntry entry;
+	entry.Node = node;
+	entry.RenderData = renderData;
+	entry.Material = material;
+	entry.Layer = layer == LAYER_OF_NODE ? node->getRenderingLayer() : layer;
+	const core::vector3df where = position ? *position : node->getAbsoluteTransformation().getTranslation();
+	entry.Distance = where.getDistanceFromSQ(CamWorldPos) + node->getCameraOffset();
+	TransparentNodeList.push_back(entry);
+}
+
+bool CSceneManager::registerNodeForRendering(ISceneNode* node, const video::SMaterial* material,
+                                             void* renderData, E_SCENE_NODE_RENDER_PASS pass,
+                                             const core::vector3df* position, s32 layer)
+{
+	++s_registrations;
+	bool accepted = false;
+
+	switch (pass)
+	{
+	case ERP_CAMERA:
+	{
+		bool present = false;
+		for (u32 i = 0; i < CameraList.size(); ++i)
+			if (CameraList[i].Node == node)
+			{
+				present = true;
+				break;
+			}
+		if (!present)
+		{
+			SUnsortedNodeEntry entry;
+			entry.Node = node;
+			entry.RenderData = renderData;
+			CameraList.push_back(entry);
+			accepted = true;
+		}
+		break;
+	}
+	case ERP_LIGHT:
+	{
+		SDistanceNodeEntry entry;
+		entry.Node = node;
+		entry.RenderData = renderData;
+		const core::matrix4& m = node->getAbsoluteTransformation();
+		const f64 dx = static_cast<f64>(m[12]) - CamWorldPos.X;
+		const f64 dy = static_cast<f64>(m[13]) - CamWorldPos.Y;
+		const f64 dz = static_cast<f64>(m[14]) - CamWorldPos.Z;
+		const core::aabbox3df& box = node->getBoundingBox();
+		const f64 ex = static_cast<f64>(box.MaxEdge.X) - box.MinEdge.X;
+		const f64 ey = static_cast<f64>(box.MaxEdge.Y) - box.MinEdge.Y;
+		const f64 ez = static_cast<f64>(box.MaxEdge.Z) - box.MinEdge.Z;
+		entry.Distance = dx * dx + dy * dy + dz * dz - 0.5 * (ex * ex + ey * ey + ez * ez);
+		LightList.push_back(entry);
+		accepted = true;
+		break;
+	}
+	case ERP_SKY_BOX:
+	{
+		SUnsortedNodeEntry entry;
+		entry.Node = node;
+		entry.RenderData = renderData;
+		SkyBoxList.push_back(entry);
+		accepted = true;
+		break;
+	}
+	case ERP_AUTOMATIC:
+		if (!isCulled(node))
+		{
+			bool transparent = false;
+			if (material && Driver && !TransparentAsSolid)
+			{
+				video::IMaterialRenderer* renderer =
+				    Driver->getMaterialRenderer(static_cast<u32>(material->getMaterialType()));
+				transparent = renderer && renderer->isTransparent();
+			}
+			if (transparent)
+				addToTransparent(node, material, renderData, position, layer);
+			else
+				addToSolid(node, material, renderData, layer);
+			accepted = true;
+		}
+		break;
+	case ERP_SOLID:
+		if (!isCulled(node))
+		{
+			addToSolid(node, material, renderData, layer);
+			accepted = true;
+		}
+		break;
+	case ERP_SHADOW:
+		if (!isCulled(node))
+		{
+			SUnsortedNodeEntry entry;
+			entry.Node = node;
+			entry.RenderData = renderData;
+			ShadowNodeList.push_back(entry);
+			accepted = true;
+		}
+		break;
+	case ERP_TRANSPARENT:
+		if (!isCulled(node))
+		{
+			if (TransparentAsSolid)
+				addToSolid(node, material, renderData, layer);
+			else
+				addToTransparent(node, material, renderData, position, layer);
+			accepted = true;
+		}
+		break;
+	default:
+		break;
+	}
+
+	if (!accepted)
+		++s_rejections;
+	return accepted;
+}
+
+template <class Entry>
+void CSceneManager::walkList(core::array<Entry>& list, E_SCENE_NODE_RENDER_PASS pass)
+{
+	CurrentRenderPass = pass;
+	const u32 count = list.size();
+	list.push_back(Entry());
+
+	auto valueOf = [](const Entry& e) -> s32
+	{
+		if constexpr (requires { e.Layer; })
+			return e.Layer;
+		else
+			return 0;
+	};
+
+	NextRendered.Node = list[0].Node;
+	NextRendered.RenderData = list[0].RenderData;
+	NextRendered.Value = valueOf(list[0]);
+	for (u32 i = 0; i < count; ++i)
+	{
+		CurrentRendered = NextRendered;
+		const Entry& next = list[i + 1];
+		NextRendered.Node = next.Node;
+		NextRendered.RenderData = next.RenderData;
+		NextRendered.Value = valueOf(next);
+		CurrentRendered.Node->render(CurrentRendered.RenderData);
+	}
+
+	CurrentRendered = SRenderedEntry();
+	NextRendered = SRenderedEntry();
+	list.set_used(0);
+}
+
+void CSceneManager::drawAll(ISceneNode* start)
+{
+	if (!Driver)
+		return;
+
+	setIntParameter("drawn", 0);
+	Driver->setOption(video::EDO_TRANSPARENT_ZWRITE, getBoolParameter("Allow_ZWrite_On_Transparent"));
+
+	CamWorldPos.set(0, 0, 0);
+	if (ActiveCamera)
+	{
+		ActiveCamera->OnRegisterSceneNode();
+		CamWorldPos = ActiveCamera->getAbsolutePosition();
+	}
+
+	if (start)
+		start->OnRegisterSceneNode();
+	else
+		OnRegisterSceneNode();
+
+	walkList(CameraList, ERP_CAMERA);
+
+	Driver->deleteAllDynamicLights();
+	Driver->setAmbientLight(AmbientLight);
+
+	if (LightList.size() > 1)
+		LightList.sort();
+	const u32 maxLights = Driver->getMaximalDynamicLightAmount();
+	if (LightList.size() > maxLights)
+		LightList.set_used(maxLights);
+	walkList(LightList, ERP_LIGHT);
+
+	walkList(SkyBoxList, ERP_SKY_BOX);
+
+	Driver->setOption(video::EDO_NO_FLUSH_BEFORE_DIRECT, true);
+	if (SolidNodeList.size() > 1)
+		SolidNodeList.sort();
+	walkList(SolidNodeList, ERP_SOLID);
+	Driver->setOption(video::EDO_NO_FLUSH_BEFORE_DIRECT, false);
+
+	const bool hadShadows = ShadowNodeList.size() > 0;
+	walkList(ShadowNodeList, ERP_SHADOW);
+	if (hadShadows)
+		Driver->drawStencilShadow(true, ShadowColor, ShadowColor, ShadowColor, ShadowColor);
+
+	if (TransparentNodeList.size() > 1)
+		TransparentNodeList.sort();
+	walkList(TransparentNodeList, ERP_TRANSPARENT);
+
+	emptyDeletionQueue();
+	CurrentRenderPass = ERP_NONE;
+
+	setIntParameter("calls", static_cast<s32>(s_registrations));
+	setIntParameter("culled", static_cast<s32>(s_rejections));
+	s_registrations = 0;
+	s_rejections = 0;
+}
+
+void CSceneManager::update(f32 timeMs, bool onlyTime)
+{
+	if (timeMs == -123456.0f)
+		SceneTime = static_cast<f32>(os::Timer::getTime());
+	else
+		SceneTime += timeMs;
+
+	const u32 t = static_cast<u32>(SceneTime);
+	if (onlyTime)
+		OnUpdateTime(t);
+	else
+		OnAnimate(t);
 }
 } // namespace zov::scene

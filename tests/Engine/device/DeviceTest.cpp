@@ -37,8 +37,10 @@ struct RecordingGUI : gui::IGUIEnvironment
 	IEventReceiver* receiver = nullptr;
 };
 
-struct RecordingScene : scene::ISceneManager
+// The real manager over no services, counting the events it is offered.
+struct RecordingScene : scene::CSceneManager
 {
+	RecordingScene() : CSceneManager(nullptr, nullptr, nullptr, nullptr, nullptr) {}
 	bool postEventFromUser(const SEvent&) override
 	{
 		++calls;

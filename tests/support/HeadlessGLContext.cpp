@@ -86,7 +86,9 @@ HeadlessGLContext::~HeadlessGLContext()
 		eglDestroyContext(Display, Context);
 	if (Surface)
 		eglDestroySurface(Display, Surface);
-	eglTerminate(Display);
+	// The display stays initialised: llvmpipe leaks a little shader state on
+	// eglTerminate once anything was drawn (LeakSanitizer reports it), and the
+	// next context of the same test process reuses the display anyway.
 }
 
 std::uint32_t HeadlessGLContext::pixel(int x, int y) const

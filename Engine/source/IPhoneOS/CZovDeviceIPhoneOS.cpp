@@ -5,17 +5,11 @@
 #include "os/Printer.h"
 #include "os/Timer.h"
 #include "video/CNullDriver.h"
+#include "video/COpenGLESDriver.h"
 
 #include <ctime>
 #include <sched.h>
 #include <sys/utsname.h>
-
-namespace zov::video
-{
-// The OpenGL ES 1.1 driver (null when it cannot start).
-IVideoDriver* createOpenGLES1Driver(const SZovCreationParameters& params, io::IFileSystem* fileSystem,
-                                    CZovDeviceIPhoneOS* device);
-} // namespace zov::video
 
 namespace zov
 {

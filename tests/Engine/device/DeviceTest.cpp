@@ -140,13 +140,14 @@ TEST(Device, UnavailableDriverKindsGiveNoDevice)
 	}
 }
 
-TEST(Device, GLKindGivesNoDeviceWhileItsDriverIsMissing)
+// The GL driver needs a current context (GLDriverTest covers the one with a context).
+TEST(Device, GLKindWithoutAGLContextGivesNoDevice)
 {
 	test::RecordingLogger logger;
 	SZovCreationParameters p = nullParams();
 	p.DriverKind = video::EDK_OGLES1;
 	EXPECT_EQ(createDeviceEx(p), nullptr);
-	EXPECT_EQ(logger.count(ELL_ERROR), 0u);
+	EXPECT_TRUE(logger.contains("No current OpenGL ES context", ELL_ERROR));
 }
 
 TEST(Device, LogsItsVersionAndWarnsOnAMismatch)

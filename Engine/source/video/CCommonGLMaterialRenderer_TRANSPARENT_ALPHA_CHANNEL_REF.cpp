@@ -1,0 +1,30 @@
+#include "CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL_REF.h"
+
+#include "CommonGLCalls.h"
+#include "video/CCommonGLDriver.h"
+
+namespace zov::video
+{
+void CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL_REF::onSetMaterial(const SMaterial& material,
+                                                                            const SMaterial& lastMaterial,
+                                                                            bool resetAllRenderstates,
+                                                                            IMaterialRendererServices*)
+{
+	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 1);
+	if (!needsSetUp(material, lastMaterial, resetAllRenderstates))
+		return;
+	gl::texEnvMode(GL_COMBINE);
+	gl::texEnv(GL_COMBINE_RGB, GL_MODULATE);
+	gl::texEnv(GL_SRC0_RGB, GL_TEXTURE);
+	gl::texEnv(GL_SRC1_RGB, GL_PREVIOUS);
+	gl::texEnv(GL_COMBINE_ALPHA, GL_REPLACE);
+	gl::texEnv(GL_SRC0_ALPHA, GL_TEXTURE);
+	// The comparison (greater than 0.5) is set once by the driver.
+	glEnable(GL_ALPHA_TEST);
+}
+
+void CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL_REF::onUnsetMaterial()
+{
+	glDisable(GL_ALPHA_TEST);
+}
+} // namespace zov::video

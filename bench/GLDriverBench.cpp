@@ -1,0 +1,266 @@
+// A 2D frame of 2,000 textured, alpha-blended sprite quads over 10 textures on
+// llvmpipe: frames per second and GL draw calls per frame through the engine's
+// GL ES 1.1 driver, side by side with SDL2's own batching 2D renderer drawing
+// the same sprites with the same textures into a window of the same size
+// (SDL's offscreen video driver). Each frame ends by reading one pixel back,
+// so both measure finished rendering. Also the CPU time per appended quad.
+#include "HeadlessGLContext.h"
+#include "SZovCreationParameters.h"
+#include "zov.h"
+
+#include <GLES/gl.h>
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <vector>
+
+using namespace zov;
+
+namespace
+{
+constexpr s32 ScreenWidth = 480;
+constexpr s32 ScreenHeight = 320;
+constexpr u32 SpriteCount = 2000;
+constexpr u32 TextureCount = 10;
+constexpr s32 TextureSize = 64;
+constexpr s32 SpriteSize = 32;
+
+struct Sprite
+{
+	s32 x, y;
+	u32 texture;
+};
+
+// Sprites grouped by texture (as a sprite bank draws them), at fixed
+// pseudo-random places.
+const std::vector<Sprite>& sprites()
+{
+	static const std::vector<Sprite> list = []
+	{
+		std::vector<Sprite> out;
+		u32 seed = 12345;
+		const auto next = [&seed]
+		{
+			seed = seed * 1103515245u + 12345u;
+			return (seed >> 16) & 0x7FFF;
+		};
+		for (u32 i = 0; i < SpriteCount; ++i)
+		{
+			const s32 x = static_cast<s32>(next() % (ScreenWidth - SpriteSize));
+			const s32 y = static_cast<s32>(next() % (ScreenHeight - SpriteSize));
+			out.push_back({x, y, i * TextureCount / SpriteCount});
+		}
+		return out;
+	}();
+	return list;
+}
+
+// Texture t: a coloured disc on transparency, A8R8G8B8 words.
+std::vector<u32> texturePixels(u32 t)
+{
+	std::vector<u32> pixels(TextureSize * TextureSize);
+	const u32 color = 0x00FFFFFFu & (0x3F1F7Fu * (t + 1));
+	for (s32 y = 0; y < TextureSize; ++y)
+		for (s32 x = 0; x < TextureSize; ++x)
+		{
+			const s32 dx = x - TextureSize / 2;
+			const s32 dy = y - TextureSize / 2;
+			const bool inside = dx * dx + dy * dy < (TextureSize / 2) * (TextureSize / 2);
+			pixels[y * TextureSize + x] = inside ? (0xFF000000u | color) : 0u;
+		}
+	return pixels;
+}
+
+// The engine's driver on a headless context, set up as the game sets it:
+// a 320 x 480 target drawn in landscape (orientation 3).
+struct ZovScene
+{
+	test::HeadlessGLContext context{ScreenHeight, ScreenWidth};
+	video::IVideoDriver* driver = nullptr;
+	video::ITexture* textures[TextureCount] = {};
+
+	ZovScene()
+	{
+		if (!context.valid())
+			return;
+		setProcessBufferHeapSize(0x40000);
+		SZovCreationParameters params;
+		params.WindowSize = core::dimension2d<s32>(ScreenHeight, ScreenWidth);
+		driver = video::createOpenGLES1Driver(params, nullptr, nullptr);
+		if (!driver)
+			return;
+		driver->setOrthoOrientation(video::EOO_270);
+		driver->setOrientation3D(video::EOO_270);
+		for (u32 t = 0; t < TextureCount; ++t)
+		{
+			std::vector<u32> pixels = texturePixels(t);
+			video::IImage* image = driver->createImageFromData(
+			    video::ECF_A8R8G8B8, core::dimension2d<s32>(TextureSize, TextureSize), pixels.data(), false,
+			    false);
+			const char name[] = {'t', static_cast<char>('0' + t), 0};
+			textures[t] = driver->addTexture(name, image);
+			image->drop();
+		}
+	}
+
+	~ZovScene()
+	{
+		if (driver)
+			driver->drop();
+	}
+
+	void appendSprites()
+	{
+		const core::rect<s32> source(0, 0, TextureSize, TextureSize);
+		for (const Sprite& s : sprites())
+			driver->draw2DImage(textures[s.texture],
+			                    core::rect<s32>(s.x, s.y, s.x + SpriteSize, s.y + SpriteSize), source,
+			                    nullptr, nullptr, true);
+	}
+
+	void frame()
+	{
+		driver->beginScene();
+		driver->clearBuffers(video::ECBF_COLOR);
+		driver->beginScene2D();
+		appendSprites();
+		driver->endScene2D();
+		driver->endScene();
+		std::uint8_t rgba[4];
+		glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+		benchmark::DoNotOptimize(rgba[0]);
+	}
+};
+
+void BM_ZovGLDriverFrame(benchmark::State& state)
+{
+	ZovScene scene;
+	if (!scene.driver)
+	{
+		state.SkipWithError("no GL ES 1.1 context");
+		return;
+	}
+	scene.frame();
+	u32 drawCalls = 0;
+	for (auto _ : state)
+	{
+		video::getGLCallCounts().reset();
+		scene.frame();
+		drawCalls = video::getGLCallCounts().DrawCalls;
+	}
+	state.counters["fps"] =
+	    benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+	state.counters["gl_draws_per_frame"] = drawCalls;
+	state.counters["texture_changes"] = TextureCount;
+}
+BENCHMARK(BM_ZovGLDriverFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// CPU time of the appends alone: 300 draw2DImage calls of one texture (they
+// fit the frame's batch, so nothing is drawn while the clock runs), timed
+// with the thread's CPU clock; the flush at the end of the frame is not timed.
+void BM_ZovAppendQuad(benchmark::State& state)
+{
+	constexpr u32 QuadsPerRun = 300;
+	ZovScene scene;
+	if (!scene.driver)
+	{
+		state.SkipWithError("no GL ES 1.1 context");
+		return;
+	}
+	const auto cpuNow = []
+	{
+		timespec t{};
+		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+		return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+	};
+	const core::rect<s32> source(0, 0, TextureSize, TextureSize);
+	double total = 0.0;
+	for (auto _ : state)
+	{
+		scene.driver->beginScene();
+		scene.driver->beginScene2D();
+		const double start = cpuNow();
+		for (u32 i = 0; i < QuadsPerRun; ++i)
+		{
+			const Sprite& s = sprites()[i];
+			scene.driver->draw2DImage(scene.textures[0],
+			                          core::rect<s32>(s.x, s.y, s.x + SpriteSize, s.y + SpriteSize), source,
+			                          nullptr, nullptr, true);
+		}
+		const double seconds = cpuNow() - start;
+		total += seconds;
+		state.SetIterationTime(seconds);
+		scene.driver->endScene2D();
+		scene.driver->endScene();
+	}
+	state.counters["ns_per_quad"] = total * 1e9 / (static_cast<double>(state.iterations()) * QuadsPerRun);
+}
+BENCHMARK(BM_ZovAppendQuad)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// SDL2's 2D renderer with batching, on its GL backend (`backend` names it).
+void BM_SDL2RendererFrame(benchmark::State& state, const char* backend)
+{
+	setenv("SDL_VIDEODRIVER", "offscreen", 1);
+	SDL_SetHint(SDL_HINT_RENDER_DRIVER, backend);
+	SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+	// Linear filtering, as the engine's textures have by default.
+	SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+	if (SDL_Init(SDL_INIT_VIDEO) != 0)
+	{
+		state.SkipWithError(SDL_GetError());
+		return;
+	}
+	SDL_Window* window = SDL_CreateWindow("bench", 0, 0, ScreenWidth, ScreenHeight, SDL_WINDOW_HIDDEN);
+	SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+	SDL_RendererInfo info{};
+	if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 || SDL_strcmp(info.name, backend) != 0)
+	{
+		state.SkipWithError("SDL renderer unavailable");
+		if (renderer)
+			SDL_DestroyRenderer(renderer);
+		if (window)
+			SDL_DestroyWindow(window);
+		SDL_Quit();
+		return;
+	}
+	SDL_Texture* textures[TextureCount];
+	for (u32 t = 0; t < TextureCount; ++t)
+	{
+		std::vector<u32> pixels = texturePixels(t);
+		textures[t] = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+		                                TextureSize, TextureSize);
+		SDL_UpdateTexture(textures[t], nullptr, pixels.data(), TextureSize * 4);
+		SDL_SetTextureBlendMode(textures[t], SDL_BLENDMODE_BLEND);
+	}
+	const auto frame = [&]
+	{
+		SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+		SDL_RenderClear(renderer);
+		for (const Sprite& s : sprites())
+		{
+			const SDL_Rect dest{s.x, s.y, SpriteSize, SpriteSize};
+			SDL_RenderCopy(renderer, textures[s.texture], nullptr, &dest);
+		}
+		SDL_RenderFlush(renderer);
+		u32 pixel = 0;
+		const SDL_Rect one{0, 0, 1, 1};
+		SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+		benchmark::DoNotOptimize(pixel);
+		SDL_RenderPresent(renderer);
+	};
+	frame();
+	for (auto _ : state)
+		frame();
+	state.counters["fps"] =
+	    benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+	for (SDL_Texture* t : textures)
+		SDL_DestroyTexture(t);
+	SDL_DestroyRenderer(renderer);
+	SDL_DestroyWindow(window);
+	SDL_Quit();
+}
+BENCHMARK_CAPTURE(BM_SDL2RendererFrame, opengles2, "opengles2")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SDL2RendererFrame, opengl, "opengl")->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace

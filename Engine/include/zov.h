@@ -152,6 +152,7 @@
 #include "video/EShaderTypes.h"
 #include "video/ETransformationState.h"
 #include "video/IBatchBinding.h"
+#include "video/ICompiledBatchList.h"
 #include "video/IDriverBinding.h"
 #include "video/IGPUProgrammingServices.h"
 #include "video/IImage.h"
@@ -173,3 +174,4 @@
 #include "video/SLight.h"
 #include "video/SMaterial.h"
 #include "video/SMaterialLayer.h"
+#include "video/SProcessBufferBindingBase.h"

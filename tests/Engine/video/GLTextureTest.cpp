@@ -244,8 +244,10 @@ TEST_F(GLTexture, FailedUploadsGiveInvalidTexturesAndAMessage)
 	EXPECT_TRUE(logger.contains("Could not upload texture level 0", ELL_ERROR));
 	texture->drop();
 
-	EXPECT_EQ(ext->createDeviceDependentTexture(nullptr, "none")->getSize(), core::dimension2d<s32>(0, 0));
+	ITexture* none = ext->createDeviceDependentTexture(nullptr, "none");
+	EXPECT_FALSE(static_cast<CCommonGLTexture*>(none)->isValid());
 	EXPECT_TRUE(logger.contains("No image for OpenGL texture.", ELL_ERROR));
+	none->drop();
 }
 
 TEST_F(GLTexture, NamesAreLowerCased)

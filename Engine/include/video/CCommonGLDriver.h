@@ -11,7 +11,9 @@
 #include "core/zovString.h"
 #include "video/CCommonGLExtensionHandler.h"
 #include "video/CNullDriver.h"
+#include "video/IBatchBinding.h"
 #include "video/IMaterialRendererServices.h"
+#include "video/SProcessBufferBindingBase.h"
 
 namespace zov
 {
@@ -26,9 +28,66 @@ class CBatchBuffer;
 
 namespace zov::video
 {
+class ICompiledBatchList;
+
 class CCommonGLDriver : public CNullDriver, public IMaterialRendererServices, public CCommonGLExtensionHandler
 {
 public:
+	// A mesh buffer mirrored in GL buffer objects; re-uploaded whenever the
+	// buffer's change ids move.
+	struct SHWBufferLink_opengl : public SHWBufferLink
+	{
+		// Grabs the mesh buffer for as long as the link lives.
+		explicit SHWBufferLink_opengl(const scene::IMeshBuffer* meshBuffer);
+		~SHWBufferLink_opengl() override;
+
+		u32 ChangedID_Vertex = 0;
+		u32 ChangedID_Index = 0;
+		u32 Mapped_Vertex = 0;
+		u32 Mapped_Index = 0;
+		u32 VertexBufferName = 0;
+		u32 IndexBufferName = 0;
+		u32 VertexBufferSize = 0;
+		u32 IndexBufferSize = 0;
+	};
+
+	// Ties a mesh buffer to vertices converted for it (owned memory) or to its
+	// draw inside a compiled batch. Owned by the mesh buffer that holds it.
+	struct SBinding : public SProcessBufferBindingBase<SBinding, IBatchBinding>
+	{
+		explicit SBinding(CCommonGLDriver* driver) : Driver(driver) {}
+		~SBinding() override;
+		E_DRIVER_KIND getDriverType() const override { return EDK_COMMON_GL; }
+		// Frees the owned vertices and forgets their range.
+		void releaseOwnedBuffer();
+
+		// Set while the binding refers to a draw in a compiled batch (not grabbed).
+		ICompiledBatchList* BatchList = nullptr;
+		s32 Segment = 0;
+		u32 Draw = 0;
+		// The owned vertices: vertex `Start` is at the first byte.
+		u8* OwnedBuffer = nullptr;
+		u32 Start = 0;
+		u32 End = 0;
+		u32 Mask = 0;
+		u32 Stride = 0;
+		CCommonGLDriver* Driver;
+	};
+
+	// Result codes of getProcessBuffer.
+	enum E_PROCESS_BUFFER_RESULT : u32
+	{
+		// The views lie over memory for the range; the caller writes the vertices.
+		EPBR_MEMORY = 4,
+		// The views lie over the binding's draw in a compiled batch.
+		EPBR_COMPILED = 5,
+		// Nothing to provide (empty range or mask, or no memory).
+		EPBR_NOTHING = 8,
+		// The binding holds memory of another range or layout; nothing changed.
+		EPBR_OTHER_LAYOUT = 9,
+		// Refused.
+		EPBR_REFUSED = 16
+	};
 	// Material flag bits the GL layer uses beyond E_MATERIAL_FLAG.
 	enum E_GL_MATERIAL_FLAG : u32
 	{
@@ -172,7 +231,7 @@ public:
 	void setColorMask(bool r, bool g, bool b, bool a) override;
 	void setDepthRange(f32 zNear, f32 zFar) override;
 
-	// Switching batching off flushes.
+	// Switching batching off flushes (inside a compile block batching stays on).
 	void setOption(u32 option, bool value) override;
 	// Draws and empties the dynamic batch.
 	void flush() override;
@@ -199,6 +258,51 @@ public:
 	bool setVertexShaderConstant(const c8* name, const f32* floats, s32 count) override;
 	bool setPixelShaderConstant(const c8* name, const f32* floats, s32 count) override;
 	IVideoDriver* getVideoDriver() override { return this; }
+
+	// --- Render targets ---
+
+	// Drawing goes into the texture (a render target of this driver), or back
+	// to the screen with null; flags other than 0 clear the new target.
+	bool setRenderTarget(ITexture* texture, s32 clearFlags = ECBF_ALL) override;
+	ITexture* getRenderTarget() const { return CurrentRenderTarget; }
+	// A render target texture listed by the driver (the caller takes no
+	// reference); an ordinary texture where frame buffers are missing.
+	ITexture* addRenderTargetTexture(const core::dimension2d<s32>& size, const c8* name = nullptr,
+	                                 ECOLOR_FORMAT format = ECF_UNKNOWN) override;
+	ITexture* addRenderTargetTexture(const core::dimension2d<s32>& size, const c8* name, bool flag1,
+	                                 bool flag2);
+
+	// --- Hardware buffers ---
+
+	SHWBufferLink* createHardwareBuffer(const scene::IMeshBuffer* mb) override;
+	bool updateHardwareBuffer(SHWBufferLink* link) override;
+	void drawHardwareBuffer(SHWBufferLink* link) override;
+	void deleteHardwareBuffer(SHWBufferLink* link) override;
+
+	// --- Compile blocks, bindings, process buffers ---
+
+	// Until endCompile, batched draws go to the data's compiled batch list
+	// instead of the screen; other draws are dropped.
+	void beginCompile(ICompileData* data) override;
+	void endCompile() override;
+	// Views over vertex memory for [start, end) in the layout of `mask`. The
+	// views address vertex `start` at their pointers (offset 0). EPBT_HEAP
+	// memory is given back with releaseProcessBuffer(EPBT_HEAP, position
+	// pointer, ...); EPBT_BINDING memory belongs to *binding (made when null).
+	u32 getProcessBuffer(u32 start, u32 end, u32 mask, E_PROCESS_BUFFER_TYPE kind,
+	                     S3DVertexComponentArrays& views, IDriverBinding** binding,
+	                     bool allowReallocation) override;
+	// EPBT_HEAP: `buffer` is the memory; EPBT_BINDING: `buffer` is the binding.
+	// The last two arguments are not used.
+	void releaseProcessBuffer(E_PROCESS_BUFFER_TYPE kind, void* buffer, u32 start, u32 stride) override;
+	IDriverBinding* createBinding() override { return new SBinding(this); }
+	bool isCompiling() const { return CompileData != nullptr; }
+
+	// Sphere-map texture coordinates in software for the stages of `stages`:
+	// each generated set goes into a process buffer (holders[i], released by
+	// the caller) and replaces the views' texture set i.
+	void softTexGen(u32 stages, void* holders[MATERIAL_MAX_TEXTURES], S3DVertexComponentArrays* views,
+	                u32 first, u32 end);
 
 	// --- Supplied by the GL ES driver ---
 
@@ -272,6 +376,11 @@ protected:
 	void setupArrayEnables(u32 mask);
 	void drawPrimitives(const void* indices, u32 vertexStart, u32 vertexEnd, u32 primitiveCount,
 	                    scene::E_PRIMITIVE_TYPE pType, E_INDEX_TYPE iType);
+	bool updateVertexHardwareBuffer(SHWBufferLink_opengl* link);
+	bool updateIndexHardwareBuffer(SHWBufferLink_opengl* link);
+	// Records a draw just appended to the batch into the compile block.
+	void recordCompiledDraw(u32 firstBatchVertex, u32 vertexCount, u32 firstIndex, u32 indexCount,
+	                        IDriverBinding** binding);
 
 	core::stringw Name;
 	core::matrix4 Matrices[ETS_COUNT];
@@ -312,5 +421,15 @@ protected:
 	// Process buffer of the colours of converted vertices (null when none).
 	void* ConvertedColors = nullptr;
 	CZovDeviceIPhoneOS* Device;
+	// A hardware draw reads its indices from a bound element buffer.
+	bool IndexBufferBound = false;
+	// Open compile block (null when none) and what it saved of the frame.
+	ICompileData* CompileData = nullptr;
+	s32 CompileSegment = -1;
+	u32 CompileDraw = 0;
+	u32 SavedMaxBatchVertices = 16;
+	u32 SavedVertexBytes = 0;
+	u32 SavedIndexBytes = 0;
+	bool SavedCompileBatching = false;
 };
 } // namespace zov::video

@@ -22,6 +22,10 @@ public:
 
 	// A texture of the image (the caller owns it).
 	ITexture* createDeviceDependentTexture(IImage* image, const c8* name) override;
+	// A texture of a BTEX file, or null when the file gives no valid texture.
+	ITexture* createDeviceDependentNativeTextureFromFile(io::IReadFile* file, const c8* name,
+	                                                     bool flag) override;
+	// A render target with a depth render buffer (the flags are not used).
 	ITexture* createDeviceDependentRTTexture(const core::dimension2d<s32>& size, const c8* name, bool flag1,
 	                                         bool flag2) override;
 	// Renderers for the 27 built-in material types, in type order.

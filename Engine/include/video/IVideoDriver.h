@@ -49,6 +49,7 @@ class IMeshManipulator;
 
 namespace zov::video
 {
+class ICompiledBatchList;
 class IGPUProgrammingServices;
 class IImage;
 class IImageLoader;
@@ -62,6 +63,12 @@ public:
 	{
 	public:
 		virtual ~ICompileData() = default;
+
+		// Receives the recorded draws and batches.
+		ICompiledBatchList* BatchList = nullptr;
+		// Batch memory (bytes) the block may use for vertices and indices.
+		u32 VertexBytes = 0;
+		u32 IndexBytes = 0;
 	};
 
 	// --- Frames ---

@@ -581,8 +581,8 @@ void CNullDriver::makeColorKeyTexture(ITexture* texture, SColor color)
 	}
 	if (texture->getColorFormat() == ECF_A8R8G8B8)
 	{
-		// Texels are stored red first: exchange red and blue of the ARGB value.
-		const u32 key = 0xFF000000 | (color.getBlue() << 16) | (color.getGreen() << 8) | color.getRed();
+		// A locked A8R8G8B8 texture holds ARGB words, as the colour is.
+		const u32 key = 0xFF000000 | color.color();
 		applyColorKey32(static_cast<u32*>(data), lockedTexelCount(texture, 4), key);
 	}
 	else

@@ -41,10 +41,22 @@ ITexture* COpenGLESDriver::createDeviceDependentTexture(IImage* image, const c8*
 	return new COpenGLESTexture(image, name, this);
 }
 
-ITexture* COpenGLESDriver::createDeviceDependentRTTexture(const core::dimension2d<s32>&, const c8*, bool,
-                                                          bool)
+ITexture* COpenGLESDriver::createDeviceDependentNativeTextureFromFile(io::IReadFile* file, const c8* name,
+                                                                      bool)
 {
-	return nullptr;
+	auto* texture = new COpenGLESTexture(file, name, this);
+	if (!texture->isValid())
+	{
+		texture->drop();
+		return nullptr;
+	}
+	return texture;
+}
+
+ITexture* COpenGLESDriver::createDeviceDependentRTTexture(const core::dimension2d<s32>& size, const c8* name,
+                                                          bool, bool)
+{
+	return new COpenGLESTexture(size, name, this, false);
 }
 
 void COpenGLESDriver::createMaterialRenderers()

@@ -286,13 +286,13 @@ TEST(NullDriverTextureEdits, ColourKeyFromAColour)
 	TestDriver driver;
 	SoftwareTexture texture("keyed", video::ECF_A8R8G8B8, core::dimension2d<s32>(3, 1));
 	u32* t = texture.texels32();
-	// Texels are stored red first: 0xAABBGGRR as words.
-	t[0] = 0x00332211; // red 0x11, green 0x22, blue 0x33
-	t[1] = 0x00112233;
-	t[2] = 0x12332211;
+	// Texels are ARGB words, as the colour is.
+	t[0] = 0x00112233; // red 0x11, green 0x22, blue 0x33
+	t[1] = 0x00332211;
+	t[2] = 0x12112233;
 	driver.makeColorKeyTexture(&texture, video::SColor(0, 0x11, 0x22, 0x33));
 	EXPECT_EQ(t[0], 0u);
-	EXPECT_EQ(t[1], 0xFF112233u);
+	EXPECT_EQ(t[1], 0xFF332211u);
 	EXPECT_EQ(t[2], 0u);
 
 	SoftwareTexture small("small", video::ECF_A1R5G5B5, core::dimension2d<s32>(2, 1));

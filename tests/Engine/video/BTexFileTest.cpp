@@ -1,0 +1,188 @@
+#include "BTexFixtures.h"
+#include "MemoryFiles.h"
+#include "RecordingLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+using namespace zov;
+using video::CBTexFile;
+
+namespace
+{
+bool readSpec(const test::BTexSpec& spec, CBTexFile& file, long reportedSize = -1)
+{
+	auto* read = new test::MemoryReadFile("tex.btex", test::buildBTex(spec), reportedSize);
+	const bool ok = file.read(read);
+	read->drop();
+	return ok;
+}
+
+std::vector<u32> levelSizes(const CBTexFile& file)
+{
+	std::vector<u32> sizes;
+	for (u32 i = 0; i < file.getLevelCount(); ++i)
+		sizes.push_back(file.getLevel(i).Size);
+	return sizes;
+}
+} // namespace
+
+TEST(BTexFile, Pvrtc4WithAlphaHasSixLevelsOfTwoBlocksMinimum)
+{
+	test::BTexSpec spec;
+	spec.width = spec.height = 32;
+	spec.mipMapCount = 5;
+	spec.flags = CBTexFile::EPF_PVRTC_4 | CBTexFile::ALPHA_FLAG;
+	spec.bitsPerPixel = 4;
+	spec.data.resize(512 + 128 + 4 * 32);
+	for (std::size_t i = 0; i < spec.data.size(); ++i)
+		spec.data[i] = static_cast<u8>(i);
+
+	CBTexFile file;
+	ASSERT_TRUE(readSpec(spec, file));
+	EXPECT_EQ(file.getWidth(), 32u);
+	EXPECT_EQ(file.getHeight(), 32u);
+	EXPECT_TRUE(file.hasAlpha());
+	EXPECT_TRUE(file.isCompressed());
+	EXPECT_EQ(levelSizes(file), (std::vector<u32>{512, 128, 32, 32, 32, 32}));
+	EXPECT_EQ(file.getLevel(5).Width, 1u);
+	EXPECT_EQ(file.getLevel(2).Offset, 640u);
+	EXPECT_EQ(file.getLevelData(1)[0], static_cast<u8>(512));
+}
+
+TEST(BTexFile, Pvrtc2LevelSizesComeFromTheBlockGrid)
+{
+	test::BTexSpec spec;
+	spec.width = spec.height = 16;
+	spec.flags = CBTexFile::EPF_PVRTC_2;
+	spec.bitsPerPixel = 2;
+	spec.data.resize(64);
+	CBTexFile file;
+	ASSERT_TRUE(readSpec(spec, file));
+	EXPECT_FALSE(file.hasAlpha());
+	EXPECT_EQ(levelSizes(file), (std::vector<u32>{64}));
+	EXPECT_EQ(CBTexFile::getLevelSize(CBTexFile::EPF_PVRTC_2, 16, 16), 64u);
+}
+
+TEST(BTexFile, PlainFormatLevelsAndSpareBytesAfterThem)
+{
+	const struct
+	{
+		u32 format;
+		u32 levels[3];
+	} cases[] = {{CBTexFile::EPF_RGBA_8888, {32, 8, 4}}, {CBTexFile::EPF_RGB_888, {24, 6, 3}},
+	             {CBTexFile::EPF_RGB_565, {16, 4, 2}},   {CBTexFile::EPF_ARGB_1555, {16, 4, 2}},
+	             {CBTexFile::EPF_RGBA_4444, {16, 4, 2}}, {CBTexFile::EPF_RGBA_5551, {16, 4, 2}},
+	             {CBTexFile::EPF_I_8, {8, 2, 1}},        {CBTexFile::EPF_AI_88, {16, 4, 2}}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.format);
+		test::BTexSpec spec;
+		spec.width = 4;
+		spec.height = 2;
+		spec.mipMapCount = 2;
+		spec.flags = c.format;
+		spec.data.resize(c.levels[0] + c.levels[1] + c.levels[2] + 5);
+		CBTexFile file;
+		ASSERT_TRUE(readSpec(spec, file));
+		EXPECT_EQ(levelSizes(file), (std::vector<u32>{c.levels[0], c.levels[1], c.levels[2]}));
+		EXPECT_FALSE(file.isCompressed());
+	}
+}
+
+TEST(BTexFile, MalformedFilesAreRefusedWithAMessage)
+{
+	// A valid 4x4 RGBA8888 file, spoiled one way per case.
+	const auto valid = []
+	{
+		test::BTexSpec spec;
+		spec.width = spec.height = 4;
+		spec.data.resize(64);
+		return spec;
+	};
+	const struct
+	{
+		const char* what;
+		std::function<void(test::BTexSpec&)> spoil;
+	} cases[] = {
+	    {"eighth prefix byte not zero", [](test::BTexSpec& s) { s.prefix = "BTEXpvrX"; }},
+	    {"wrong magic", [](test::BTexSpec& s) { s.prefix = std::string("BTEYpvr\0", 8); }},
+	    {"header size 51", [](test::BTexSpec& s) { s.headerSize = 51; }},
+	    {"wrong tag", [](test::BTexSpec& s) { s.tag = "PVR?"; }},
+	    {"data size one short", [](test::BTexSpec& s) { s.dataSizeError = -1; }},
+	    {"data size one over", [](test::BTexSpec& s) { s.dataSizeError = 1; }},
+	    {"format 0x14", [](test::BTexSpec& s) { s.flags = 0x14; }},
+	    {"format 0x00", [](test::BTexSpec& s) { s.flags = 0x00; }},
+	    {"format 0x05", [](test::BTexSpec& s) { s.flags = 0x05; }},
+	    {"format 0x1A", [](test::BTexSpec& s) { s.flags = 0x1A; }},
+	    {"zero width", [](test::BTexSpec& s) { s.width = 0; }},
+	    {"zero height", [](test::BTexSpec& s) { s.height = 0; }},
+	    {"level 0 past the data", [](test::BTexSpec& s) { s.width = 8; }},
+	    {"mip-map past the data", [](test::BTexSpec& s) { s.mipMapCount = 1; }},
+	    {"more levels than down to 1x1",
+	     [](test::BTexSpec& s)
+	     {
+		     s.mipMapCount = 3;
+		     s.data.resize(64 + 16 + 4 + 4);
+	     }},
+	    {"mip-map count wraps", [](test::BTexSpec& s) { s.mipMapCount = 0xFFFFFFFF; }},
+	    // The header's bits per pixel must not shrink the levels below what the format reads.
+	    {"small header bits per pixel",
+	     [](test::BTexSpec& s)
+	     {
+		     s.width = s.height = 8;
+		     s.bitsPerPixel = 8;
+	     }},
+	    {"huge sides", [](test::BTexSpec& s) { s.width = s.height = 0xFFFFFFFF; }},
+	    {"huge PVRTC sides",
+	     [](test::BTexSpec& s)
+	     {
+		     s.flags = CBTexFile::EPF_PVRTC_2;
+		     s.width = s.height = 0x80000000;
+	     }},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		test::RecordingLogger logger;
+		test::BTexSpec spec = valid();
+		c.spoil(spec);
+		CBTexFile file;
+		EXPECT_FALSE(readSpec(spec, file));
+		EXPECT_EQ(file.getData(), nullptr);
+		EXPECT_EQ(file.getLevelCount(), 0u);
+		EXPECT_TRUE(logger.contains("BTEX", ELL_ERROR));
+	}
+}
+
+TEST(BTexFile, ShortFilesAndMisreportedSizesAreRefused)
+{
+	test::RecordingLogger logger;
+	test::BTexSpec spec;
+	spec.data.resize(4);
+	const std::string bytes = test::buildBTex(spec);
+	for (std::size_t len : {std::size_t(0), std::size_t(7), std::size_t(8), std::size_t(59)})
+	{
+		SCOPED_TRACE(len);
+		auto* read = new test::MemoryReadFile("short.btex", bytes.substr(0, len));
+		CBTexFile file;
+		EXPECT_FALSE(file.read(read));
+		read->drop();
+	}
+	// A file that claims more bytes than it has: the read comes up short.
+	spec.data.resize(4);
+	spec.dataSizeError = 100;
+	CBTexFile file;
+	EXPECT_FALSE(readSpec(spec, file, static_cast<long>(60 + 4 + 100)));
+	EXPECT_FALSE(file.read(nullptr));
+
+	CBTexFile fromMemory;
+	EXPECT_FALSE(fromMemory.parse(nullptr, 0));
+	spec.dataSizeError = 0;
+	const std::string good = test::buildBTex(spec);
+	EXPECT_TRUE(fromMemory.parse(reinterpret_cast<const u8*>(good.data()), good.size()));
+	EXPECT_FALSE(fromMemory.parse(reinterpret_cast<const u8*>(good.data()), good.size() - 1));
+	EXPECT_EQ(fromMemory.getData(), nullptr);
+}

@@ -1,4 +1,4 @@
-// What the sky box and the billboard text put on screen through the OpenGL ES
+// What the sky box, the billboard text and a mesh node put on screen through the OpenGL ES
 // driver on a headless context.
 #include "HeadlessGLContext.h"
 #include "NodeKindTestHelpers.h"
@@ -133,4 +133,43 @@ TEST_F(NodePixelTest, BillboardTextDrawsItsGlyphsInTheBillboardColours)
 
 	font->drop();
 	bank->drop();
+}
+
+TEST_F(NodePixelTest, MeshNodeCoversItsPixelsInItsMaterialColour)
+{
+	// A square of half-size 50 at distance 100 in front of a 90-degree camera:
+	// it covers the middle of the screen and leaves the corners clear.
+	scene::SMeshBuffer* buffer = new scene::SMeshBuffer();
+	const video::SColor red(0xFFFF0000);
+	const video::S3DVertex quad[4] = {{-50, -50, 100, 0, 0, -1, red, 0, 1},
+	                                  {-50, 50, 100, 0, 0, -1, red, 0, 0},
+	                                  {50, 50, 100, 0, 0, -1, red, 1, 0},
+	                                  {50, -50, 100, 0, 0, -1, red, 1, 1}};
+	const zov::u16 indices[6] = {0, 1, 2, 0, 2, 3};
+	buffer->append(quad, 4, indices, 6);
+	buffer->getMaterial().setFlag(video::EMF_LIGHTING, false);
+	buffer->getMaterial().setFlag(video::EMF_BACK_FACE_CULLING, false);
+	scene::SMesh* mesh = new scene::SMesh();
+	mesh->addMeshBuffer(buffer);
+	mesh->recalculateBoundingBox();
+	buffer->drop();
+
+	scene::IMeshSceneNode* node = smgr->addMeshSceneNode(mesh);
+	mesh->drop();
+	ASSERT_NE(node, nullptr);
+	scene::ICameraSceneNode* camera =
+	    smgr->addCameraSceneNode(nullptr, vector3df(0, 0, 0), vector3df(0, 0, 100));
+	camera->setFOV(zov::core::PI / 2.f);
+	camera->setAspectRatio(static_cast<float>(Width) / Height);
+
+	drawFrame();
+	EXPECT_EQ(pixel(Width / 2, Height / 2), 0xFF0000FFu);
+	EXPECT_EQ(pixel(Width / 2 - 40, Height / 2 + 40), 0xFF0000FFu);
+	EXPECT_EQ(pixel(2, 2), 0x000000FFu);
+	EXPECT_EQ(pixel(Width - 3, Height - 3), 0x000000FFu);
+
+	// Hidden, it draws nothing.
+	node->setVisible(false);
+	drawFrame();
+	EXPECT_EQ(pixel(Width / 2, Height / 2), 0x000000FFu);
 }

@@ -78,7 +78,6 @@ private:
 	IMesh* getMeshForCurrentFrame();
 	void checkJoints();
 	void beginTransition();
-	bool isTransparent(const video::SMaterial& material) const;
 
 	core::array<video::SMaterial> Materials;
 	core::aabbox3df Box = core::aabbox3df(-1, -1, -1, 1, 1, 1);

@@ -39,7 +39,6 @@ public:
 protected:
 	void copyMaterials();
 	// Whether the driver's renderer of the material's type is transparent.
-	bool isTransparent(const video::SMaterial& material) const;
 
 	core::array<video::SMaterial> Materials;
 	core::aabbox3df Box = core::aabbox3df(-1, -1, -1, 1, 1, 1);

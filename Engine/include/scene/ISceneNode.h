@@ -200,6 +200,11 @@ protected:
 	void setParent(ISceneNode* newParent);
 	void setSceneManager(ISceneManager* newManager);
 
+	// Whether the driver's renderer of the material's type blends (false without a driver).
+	bool isTransparent(const video::SMaterial& material) const;
+	// Registers this node for the solid pass, the transparent pass or both.
+	void registerForPasses(bool solid, bool transparent);
+
 	core::stringc Name;
 	core::matrix4 AbsoluteTransformation;
 	mutable core::matrix4 RelativeTransformation;

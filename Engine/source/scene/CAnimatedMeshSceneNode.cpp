@@ -288,16 +288,6 @@ bool CAnimatedMeshSceneNode::removeChild(ISceneNode* child)
 
 // --- Drawing ---
 
-bool CAnimatedMeshSceneNode::isTransparent(const video::SMaterial& material) const
-{
-	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
-	if (!driver)
-		return false;
-	video::IMaterialRenderer* renderer =
-	    driver->getMaterialRenderer(static_cast<u32>(material.getMaterialType()));
-	return renderer && renderer->isTransparent();
-}
-
 void CAnimatedMeshSceneNode::OnRegisterSceneNode()
 {
 	if (!IsVisible)
@@ -314,14 +304,7 @@ void CAnimatedMeshSceneNode::OnRegisterSceneNode()
 			solid = true;
 	}
 
-	if (SceneManager)
-	{
-		if (solid)
-			SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_SOLID, nullptr, 0x7fffffff);
-		if (transparent)
-			SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_TRANSPARENT, nullptr,
-			                                       0x7fffffff);
-	}
+	registerForPasses(solid, transparent);
 
 	ISceneNode::OnRegisterSceneNode();
 }

@@ -64,16 +64,6 @@ void CMeshSceneNode::setMesh(IMesh* mesh)
 	copyMaterials();
 }
 
-bool CMeshSceneNode::isTransparent(const video::SMaterial& material) const
-{
-	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
-	if (!driver)
-		return false;
-	video::IMaterialRenderer* renderer =
-	    driver->getMaterialRenderer(static_cast<u32>(material.getMaterialType()));
-	return renderer && renderer->isTransparent();
-}
-
 void CMeshSceneNode::OnRegisterSceneNode()
 {
 	if (!IsVisible)
@@ -104,14 +94,7 @@ void CMeshSceneNode::OnRegisterSceneNode()
 		}
 	}
 
-	if (SceneManager)
-	{
-		if (solid)
-			SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_SOLID, nullptr, 0x7fffffff);
-		if (transparent)
-			SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_TRANSPARENT, nullptr,
-			                                       0x7fffffff);
-	}
+	registerForPasses(solid, transparent);
 
 	ISceneNode::OnRegisterSceneNode();
 }

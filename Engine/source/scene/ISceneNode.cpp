@@ -4,6 +4,8 @@
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNodeAnimator.h"
 #include "scene/ITriangleSelector.h"
+#include "video/IMaterialRenderer.h"
+#include "video/IVideoDriver.h"
 
 #include <cmath>
 #include <cwchar>
@@ -632,4 +634,23 @@ namespace zov::scene
 {
 const c8* const AutomaticCullingNames[] = {"false",          "box",           "frustum_box",
                                            "frustum_sphere", "frustum_box_3", nullptr};
+bool ISceneNode::isTransparent(const video::SMaterial& material) const
+{
+	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
+	if (!driver)
+		return false;
+	video::IMaterialRenderer* renderer =
+	    driver->getMaterialRenderer(static_cast<u32>(material.getMaterialType()));
+	return renderer && renderer->isTransparent();
+}
+
+void ISceneNode::registerForPasses(bool solid, bool transparent)
+{
+	if (!SceneManager)
+		return;
+	if (solid)
+		SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_SOLID, nullptr, 0x7fffffff);
+	if (transparent)
+		SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_TRANSPARENT, nullptr, 0x7fffffff);
+}
 } // namespace zov::scene

@@ -1,0 +1,1 @@
+// Placeholder unit for the game library while no game source exists.

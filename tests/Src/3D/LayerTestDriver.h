@@ -41,7 +41,18 @@ public:
 		                 std::vector<zov::video::S3DVertex>(v + vertexStart, v + vertexEnd)});
 	}
 
+	void drawMeshBuffer(const zov::scene::IMeshBuffer* mb) override
+	{
+		RecordingVideoDriver::drawMeshBuffer(mb);
+		const auto* v = static_cast<const zov::video::S3DVertex*>(mb->getVertices());
+		Draws.push_back({mb->getVertexCount(), mb->getIndexCount() / 3, zov::scene::EPT_TRIANGLES,
+		                 getOption(zov::video::EDO_TRANSPARENT_ZWRITE), Current,
+		                 std::vector<zov::video::S3DVertex>(v, v + mb->getVertexCount())});
+		Worlds.push_back(getTransform(zov::video::ETS_WORLD));
+	}
+
 	zov::video::SMaterial Current;
+	std::vector<zov::core::matrix4> Worlds;
 	std::vector<zov::video::SMaterial> Materials;
 	std::vector<Draw> Draws;
 };

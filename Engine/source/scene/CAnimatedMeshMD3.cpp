@@ -191,7 +191,8 @@ bool CAnimatedMeshMD3::loadModelFile(u32, io::IReadFile* file)
 		MeshIPol.addMeshBuffer(buffer);
 		buffer->drop();
 	}
-	for (s64 i = 0; i < tags; ++i)
+	// Frame 0's tags; a file without frames has none.
+	for (s64 i = 0; i < tags && i < Mesh->TagList.size(); ++i)
 		TagListIPol.push_back(Mesh->TagList[static_cast<u32>(i)]);
 	return true;
 }

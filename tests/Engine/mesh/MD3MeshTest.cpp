@@ -177,6 +177,13 @@ TEST(MD3Mesh, BrokenFilesAreRefused)
 		mesh->drop();
 	}
 
+	// Tags but no frames: there are no tag records to copy.
+	test::Md3Builder noFrames = frames(0);
+	noFrames.tags.push_back({"tag_head", {0, 0, 0}, {1, 0, 0, 0, 1, 0, 0, 0, 1}});
+	scene::CAnimatedMeshMD3* empty = load(noFrames);
+	EXPECT_EQ(empty->getTagList(0, 255, 0, -1)->size(), 0u);
+	empty->drop();
+
 	// Triangle indices must name the surface's vertices.
 	test::Md3Builder badIndex = frames(1);
 	badIndex.surfaces[0].indices = {0, 1, 3};

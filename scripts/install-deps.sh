@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the benchmarks need.
 # Idempotent: quiet and quick when everything is already present.
+#   scripts/install-deps.sh [extra packages...]
 set -euo pipefail
 
 packages=(
@@ -13,7 +14,10 @@ packages=(
   libsndfile1-dev libtag1-dev libcurl4-openssl-dev libfreetype-dev
   lua5.1 librsvg2-bin fonts-dejavu-core fonts-ipafont-gothic
   clang libclang-rt-14-dev xvfb xauth
+  libassimp-dev
 )
+# Callers may ask for more (the test command adds its large game-data fixtures).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

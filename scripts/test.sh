@@ -5,7 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+# openarena-data: the Quake 3 maps and models of the mesh tests (large, tests only).
+bash scripts/install-deps.sh openarena-data
 
 build_dir=build
 cmake_args=()

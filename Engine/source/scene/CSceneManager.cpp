@@ -16,6 +16,7 @@
 #include "scene/CDefaultSceneNodeAnimatorFactory.h"
 #include "scene/CDefaultSceneNodeFactory.h"
 #include "scene/CEmptySceneNode.h"
+#include "scene/CGeometryCreator.h"
 #include "scene/CLightSceneNode.h"
 #include "scene/CMeshCache.h"
 #include "scene/CSceneCollisionManager.h"
@@ -28,6 +29,7 @@
 #include "scene/ISceneNodeFactory.h"
 #include "scene/ISceneUserDataSerializer.h"
 #include "scene/SAnimatedMesh.h"
+#include "scene/SMesh.h"
 #include "video/EDriverOptions.h"
 #include "video/IMaterialRenderer.h"
 #include "video/IVideoDriver.h"
@@ -332,47 +334,55 @@ IAnimatedMesh* CSceneManager::fileProceduralMesh(const c8* name, IMesh* mesh)
 	return animated;
 }
 
-// The geometry creator joins with the mesh tools; until then only names
-// already in the cache are answered.
-IAnimatedMesh* CSceneManager::addHillPlaneMesh(const c8* name, const core::dimension2d<f32>&,
-                                               const core::dimension2d<u32>&, video::SMaterial*, f32,
-                                               const core::dimension2d<f32>&, const core::dimension2d<f32>&)
+IAnimatedMesh* CSceneManager::addHillPlaneMesh(const c8* name, const core::dimension2d<f32>& tileSize,
+                                               const core::dimension2d<u32>& tileCount,
+                                               video::SMaterial* material, f32 hillHeight,
+                                               const core::dimension2d<f32>& countHills,
+                                               const core::dimension2d<f32>& textureRepeatCount)
 {
 	if (!name)
 		return nullptr;
 	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(name))
 		return cached;
-	return fileProceduralMesh(name, nullptr);
+	return fileProceduralMesh(name,
+	                          CGeometryCreator::createHillPlaneMesh(tileSize, tileCount, material, hillHeight,
+	                                                                countHills, textureRepeatCount));
 }
 
-IAnimatedMesh* CSceneManager::addTerrainMesh(const c8* meshname, video::IImage*, video::IImage*,
-                                             const core::dimension2d<f32>&, f32,
-                                             const core::dimension2d<s32>&)
+IAnimatedMesh* CSceneManager::addTerrainMesh(const c8* meshname, video::IImage* texture,
+                                             video::IImage* heightmap,
+                                             const core::dimension2d<f32>& stretchSize, f32 maxHeight,
+                                             const core::dimension2d<s32>& defaultVertexBlockSize)
 {
 	if (!meshname)
 		return nullptr;
 	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(meshname))
 		return cached;
-	return fileProceduralMesh(meshname, nullptr);
+	return fileProceduralMesh(meshname,
+	                          CGeometryCreator::createTerrainMesh(texture, heightmap, stretchSize, maxHeight,
+	                                                              getVideoDriver(), defaultVertexBlockSize));
 }
 
-IAnimatedMesh* CSceneManager::addArrowMesh(const c8* name, video::SColor, video::SColor, u32, u32, f32, f32,
-                                           f32, f32)
+IAnimatedMesh* CSceneManager::addArrowMesh(const c8* name, video::SColor vtxColor0, video::SColor vtxColor1,
+                                           u32 tesselationCylinder, u32 tesselationCone, f32 height,
+                                           f32 cylinderHeight, f32 width0, f32 width1)
 {
 	if (!name)
 		return nullptr;
 	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(name))
 		return cached;
-	return fileProceduralMesh(name, nullptr);
+	return fileProceduralMesh(name, CGeometryCreator::createArrowMesh(tesselationCylinder, tesselationCone,
+	                                                                  height, cylinderHeight, width0, width1,
+	                                                                  vtxColor0, vtxColor1));
 }
 
-IAnimatedMesh* CSceneManager::addSphereMesh(const c8* name, f32, u32, u32)
+IAnimatedMesh* CSceneManager::addSphereMesh(const c8* name, f32 radius, u32 polyCountX, u32 polyCountY)
 {
 	if (!name)
 		return nullptr;
 	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(name))
 		return cached;
-	return fileProceduralMesh(name, nullptr);
+	return fileProceduralMesh(name, CGeometryCreator::createSphereMesh(radius, polyCountX, polyCountY));
 }
 
 // --- Adding nodes ---

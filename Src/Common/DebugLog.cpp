@@ -1,0 +1,3 @@
+#include "Common/DebugLog.h"
+
+void debug_printf(const char*, ...) {}

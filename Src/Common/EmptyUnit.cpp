@@ -1,1 +1,0 @@
-// Placeholder unit for the game library while no game source exists.

@@ -1,0 +1,222 @@
+#include "Game/Application.h"
+
+#include "Common/DeviceLanguage.h"
+#include "Common/ErrorLog.h"
+#include "Common/FadeInOut.h"
+#include "Common/LangMgr.h"
+#include "Common/LuaBootstrap.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Root.h"
+#include "GameState/GSManager.h"
+#include "ZovDevice.h"
+#include "io/IFileList.h"
+#include "io/IFileSystem.h"
+#include "video/CNullDriver.h"
+#include "video/IVideoDriver.h"
+#include "video/SMaterial.h"
+
+#include <cstring>
+#include <string>
+
+extern char appPath[1024];
+
+namespace
+{
+bool g_resourceError = false;
+} // namespace
+
+bool gSingleStepEnabled = false;
+bool gStepForward = true;
+bool g_bShowFPS = false;
+float gFps = 0.f;
+bool gSysLangNotSupport = false;
+
+bool IsResourceError()
+{
+	return g_resourceError;
+}
+
+void SetResourceError()
+{
+	g_resourceError = true;
+}
+
+CApplication::CApplication()
+{
+	m_pTimer = new UniqueTimer();
+	m_pFade = new FadeInOut();
+	// The engine event receiver is created here once input is part of the game.
+}
+
+CApplication::~CApplication()
+{
+	delete m_pTimer;
+	delete m_pFade;
+	// The catalog's tracker, the event receiver and the extra reference on the
+	// first text layer are released here as those parts join.
+}
+
+int CApplication::LangIdFromDeviceCode(const char* code, bool& unsupported)
+{
+	static const struct
+	{
+		const char* code;
+		int id;
+	} kLanguages[] = {{"en", 0}, {"de", 3}, {"fr", 1}, {"it", 2}, {"es", 4}, {"ja", 5}};
+	unsupported = false;
+	for (const auto& lang : kLanguages)
+		if (code && std::strcmp(code, lang.code) == 0)
+			return lang.id;
+	unsupported = true;
+	return 0;
+}
+
+bool CApplication::StartUp()
+{
+	Root* root = Root::GetSingletonPtr();
+	zov::ZovDevice* device = root->GetDevice();
+	zov::video::IVideoDriver* driver = root->GetVideoDriver();
+
+	// Texture cache.
+
+	if (auto* nullDriver = dynamic_cast<zov::video::CNullDriver*>(driver))
+		nullDriver->setTextureFullPathMode(false);
+
+	zov::io::IFileSystem* fs = device ? device->getFileSystem() : nullptr;
+	if (!fs)
+	{
+		LogError("Start-up: no file system");
+		return false;
+	}
+	fs->addFolderFileArchive(appPath, true, true);
+
+	// The game's material renderers (must succeed).
+
+	// Sound start-up (must succeed).
+
+	char languageCode[64] = {};
+	GetDeviceLanguage(languageCode);
+	const int langId = LangIdFromDeviceCode(languageCode, gSysLangNotSupport);
+	LangMgr::SetLangId(static_cast<LangMgr::MULTILANG>(langId));
+	if (!LangMgr::LoadStringRes(LangMgr::GetLangResPath(LangMgr::GetLangId()), LangMgr::TEXT_MENU,
+	                            LangMgr::kMenuStringCount))
+	{
+		LogError("Start-up: the string table could not be loaded");
+		return false;
+	}
+
+	// The engine event receiver installed on the device.
+
+	// Input devices "KEYBOARD_0" to "KEYBOARD_3", "MOUSE_0", "TOUCHPAD_0".
+
+	// The Graphics service, stored in Root.
+
+	DetectUpdate();
+
+	// The text layers "TEXT_NODE_LAYER_00" (kept) and "TEXT_NODE_LAYER_01".
+
+	if (!InitLua())
+	{
+		LogError("Start-up: the Lua scripts could not be run");
+		return false;
+	}
+
+	// The level table, "option.sav" and "game.sav".
+
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+
+	// The in-game music player.
+	return true;
+}
+
+void CApplication::Update(int ms)
+{
+	if (gSingleStepEnabled)
+	{
+		if (!gStepForward)
+			return;
+		gStepForward = false;
+	}
+	else
+	{
+		gStepForward = false;
+	}
+	m_pTimer->Tick(ms);
+	if (IsResourceError())
+	{
+		if (zov::ZovDevice* device = Root::GetSingletonPtr()->GetDevice())
+			device->closeDevice();
+		return;
+	}
+	// Sound manager update.
+	// Input manager update.
+	// Game tasks: only when no task stops the game does the state update.
+	GSManager::GetSingletonPtr()->Update();
+	// Music player update.
+}
+
+void CApplication::Render()
+{
+	if (IsResourceError())
+		return;
+	GSManager::GetSingletonPtr()->Draw();
+	// The current game task and the music player draw here; then the first
+	// text layer is emptied and the level editor draws.
+	m_pFade->draw();
+	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
+
+	// Unless the promotion catalog is open, the driver gets a default material.
+	if (zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver())
+	{
+		static const zov::video::SMaterial defaultMaterial;
+		driver->setMaterial(defaultMaterial);
+	}
+}
+
+void CApplication::ShutDown()
+{
+	GSManager::DeleteSingleton();
+	// The attach-actor pool, the editor, sound, the help dialog and the
+	// Graphics service are released here as they join.
+	ReleaseLua();
+	// The level table, the tasks and the music player are released here.
+}
+
+bool CApplication::DetectUpdate()
+{
+	zov::ZovDevice* device = Root::GetSingletonPtr()->GetDevice();
+	zov::io::IFileSystem* fs = device ? device->getFileSystem() : nullptr;
+	if (!fs)
+		return false;
+	const std::string previous = fs->getWorkingDirectory();
+	if (!fs->changeWorkingDirectoryTo("data/update"))
+		return false;
+	zov::io::IFileList* list = fs->createFileList();
+	if (!fs->changeWorkingDirectoryTo(previous.c_str()))
+	{
+		if (list)
+			list->drop();
+		return false;
+	}
+	if (!list)
+		return false;
+	for (zov::u32 i = list->getFileCount(); i-- > 0;)
+	{
+		if (list->isDirectory(i))
+			continue;
+		const char* name = list->getFileName(i);
+		const char* dot = name ? std::strrchr(name, '.') : nullptr;
+		if (dot && std::strcmp(dot + 1, "zip") == 0)
+			fs->addZipFileArchive(list->getFullFileName(i), true, false);
+	}
+	list->drop();
+	return true;
+}
+
+void ReleaseAllSingleton()
+{
+	// In teardown order: sound manager, input manager, sprite-bank cache, font
+	// manager, physics, binary package cache, texture cache (each joins here),
+	// then Root and the music player.
+	Root::DeleteSingleton();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The game's application object: the GL view creates one, runs StartUp once,
+// Update and Render every frame and ShutDown when it goes away. It owns the
+// frame clock and the screen fade every game state uses.
+
+class UniqueTimer;
+class FadeInOut;
+class VKTextSceneNode;
+
+class CApplication
+{
+public:
+	CApplication();
+	virtual ~CApplication();
+	CApplication(const CApplication&) = delete;
+	CApplication& operator=(const CApplication&) = delete;
+
+	// One frame of logic; ms is the real time since the previous frame.
+	virtual void Update(int ms);
+	// One frame of drawing, inside the driver's begin and end of scene.
+	virtual void Render();
+	// Starts the game's services in order; false when a step that must
+	// succeed failed (start-up stops there, logged).
+	virtual bool StartUp();
+	// Releases the game's services.
+	virtual void ShutDown();
+	// Mounts every zip archive of "data/update"; false without that folder.
+	virtual bool DetectUpdate();
+
+	UniqueTimer* GetTimer() const { return m_pTimer; }
+	FadeInOut* GetFade() const { return m_pFade; }
+	// The first text and quad layer ("TEXT_NODE_LAYER_00").
+	VKTextSceneNode* GetTextLayer() const { return m_pTextLayer; }
+
+	// The language id of a device language code; sets unsupported for codes
+	// other than the six the game has tables for (English is used then).
+	static int LangIdFromDeviceCode(const char* code, bool& unsupported);
+
+	// Flags only the promotion catalog's game state reads and writes.
+	unsigned char m_qpmFlags[3] = {};
+
+private:
+	UniqueTimer* m_pTimer = nullptr;
+	FadeInOut* m_pFade = nullptr;
+	VKTextSceneNode* m_pTextLayer = nullptr;
+};
+
+// A resource failed to load: from the next frame the device closes and nothing draws.
+bool IsResourceError();
+void SetResourceError();
+
+// Deletes the process-wide singletons in their teardown order.
+void ReleaseAllSingleton();
+
+extern bool gSingleStepEnabled;
+extern bool gStepForward;
+extern bool g_bShowFPS;
+extern float gFps;
+// The device's language has no table; the game runs in English.
+extern bool gSysLangNotSupport;

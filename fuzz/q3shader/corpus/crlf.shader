@@ -1,0 +1,8 @@
+textures/a/b
+{
+	cull none
+	{
+		map "x y.jpg"
+		blendfunc add
+	}
+}

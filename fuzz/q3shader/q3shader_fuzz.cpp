@@ -1,0 +1,63 @@
+// Parses the input as a Quake 3 shader script and as level entity text, then
+// reads every variable back through the blend-function, cull and texture
+// helpers.
+#include "zov.h"
+
+#include "io/CFileSystem.h"
+#include "scene/CQ3LevelMesh.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+void readBack(const zov::scene::quake3::SShader& shader, zov::io::IFileSystem* fs)
+{
+	if (!shader.VarGroup)
+		return;
+	zov::core::array<zov::video::ITexture*> textures;
+	for (zov::u32 g = 0; g < shader.VarGroup->VariableGroup.size(); ++g)
+	{
+		const zov::scene::quake3::SVarGroup& group = shader.VarGroup->VariableGroup[g];
+		for (zov::u32 v = 0; v < group.Variable.size(); ++v)
+		{
+			const zov::core::stringc& content = group.Variable[v].content;
+			zov::scene::quake3::SBlendFunc blend;
+			zov::scene::quake3::getBlendFunc(content, blend);
+			zov::scene::quake3::isDisabled(content);
+			zov::u32 pos = 0;
+			zov::scene::quake3::getTextures(textures, content, pos, fs, nullptr);
+		}
+	}
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	static zov::io::CFileSystem* fs = []
+	{
+		// Scripts are read from a folder of our own, by relative name.
+		const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zov-q3shader-fuzz";
+		std::filesystem::create_directories(dir / "scripts");
+		zov::io::CFileSystem* files = new zov::io::CFileSystem();
+		files->changeWorkingDirectoryTo(dir.string().c_str());
+		return files;
+	}();
+	if (FILE* out = std::fopen("scripts/fuzz.shader", "wb"))
+	{
+		std::fwrite(data, 1, size, out);
+		std::fclose(out);
+	}
+
+	zov::scene::CQ3LevelMesh* level = new zov::scene::CQ3LevelMesh(fs, nullptr);
+	level->getShader("scripts/fuzz.shader", true);
+	for (zov::u32 i = 0; const zov::scene::quake3::SShader* shader = level->getShader(i); ++i)
+	{
+		readBack(*shader, fs);
+		level->getShader(shader->name.c_str(), false);
+	}
+	level->drop();
+	return 0;
+}

@@ -49,7 +49,7 @@ std::unique_ptr<EAGLView> EAGLView::initWithSurface(std::unique_ptr<shell::GLSur
 	params.DriverKind = zov::video::EDK_OGLES1;
 	params.WindowSize = zov::core::dimension2d<zov::s32>(LOGIC_SCREEN_HEIGHT, LOGIC_SCREEN_WIDTH);
 	params.ColorBits = 16;
-	zov::video::setProcessBufferHeapSize(PROCESS_BUFFER_HEAP_SIZE);
+	zov::setProcessBufferHeapSize(PROCESS_BUFFER_HEAP_SIZE);
 	view->m_device = zov::createDeviceEx(params);
 	if (!view->m_device || !view->m_device->getVideoDriver())
 	{

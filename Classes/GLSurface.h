@@ -17,7 +17,8 @@ public:
 	// Clears the current context when it is the engine's.
 	virtual void releaseCurrent() = 0;
 	// Shows the portrait picture upright; the engine's context is current again afterwards.
-	virtual void present(const PortraitFramebuffer& framebuffer, zov::video::E_ORTHO_ORIENTATION orientation) = 0;
+	virtual void present(const PortraitFramebuffer& framebuffer,
+	                     zov::video::E_ORTHO_ORIENTATION orientation) = 0;
 	// The picture's place in the window, in the window's own (event) coordinates.
 	virtual PictureRect picture() const = 0;
 	virtual bool headless() const = 0;

@@ -24,9 +24,18 @@ std::unique_ptr<HeadlessGLSurface> HeadlessGLSurface::create()
 	std::unique_ptr<HeadlessGLSurface> surface(new HeadlessGLSurface());
 	surface->m_display = display;
 
-	const EGLint configAttribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES_BIT,
-	                                EGL_RED_SIZE,     8,               EGL_GREEN_SIZE,      8,
-	                                EGL_BLUE_SIZE,    8,               EGL_ALPHA_SIZE,      8,
+	const EGLint configAttribs[] = {EGL_SURFACE_TYPE,
+	                                EGL_PBUFFER_BIT,
+	                                EGL_RENDERABLE_TYPE,
+	                                EGL_OPENGL_ES_BIT,
+	                                EGL_RED_SIZE,
+	                                8,
+	                                EGL_GREEN_SIZE,
+	                                8,
+	                                EGL_BLUE_SIZE,
+	                                8,
+	                                EGL_ALPHA_SIZE,
+	                                8,
 	                                EGL_NONE};
 	EGLConfig config = nullptr;
 	EGLint count = 0;

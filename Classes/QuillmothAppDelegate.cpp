@@ -8,6 +8,7 @@
 #include "EAGLView.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "Sound/SoundEngine.h"
 
 #include <cstdio>
 
@@ -63,7 +64,8 @@ void QuillmothAppDelegate::applicationWillResignActive()
 	std::printf("Application will resign active.\n");
 	m_glView->setAnimationInterval(EAGLView::INACTIVE_FRAME_INTERVAL);
 	g_isInterrupted = true;
-	// Music volume 0 and the paused music's resume happen here once sound exists.
+	SoundEngine_SetBackgroundMusicVolume(0.0f);
+	// While the sound manager's pause flag is set the music queue is resumed here (once it exists).
 	SetInterrupt(true);
 }
 
@@ -74,7 +76,8 @@ void QuillmothAppDelegate::applicationDidBecomeActive()
 	if (!g_isInterrupted)
 		return;
 	g_isInterrupted = false;
-	// The music volume comes back here once sound exists.
+	SoundEngine_SetBackgroundMusicVolume(BGMVolume);
+	// While the sound manager's pause flag is set the music queue is paused again here (once it exists).
 	SetInterrupt(false);
 }
 

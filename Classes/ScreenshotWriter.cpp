@@ -29,7 +29,8 @@ RgbImage TurnUpright(const RgbImage& portrait, zov::video::E_ORTHO_ORIENTATION o
 			int iy = static_cast<int>(view.y);
 			if (ix < 0 || iy < 0 || ix >= portrait.width || iy >= portrait.height)
 				continue;
-			const std::uint8_t* in = &portrait.pixels[(static_cast<std::size_t>(iy) * portrait.width + ix) * 3];
+			const std::uint8_t* in =
+			    &portrait.pixels[(static_cast<std::size_t>(iy) * portrait.width + ix) * 3];
 			std::uint8_t* px = &out.pixels[(static_cast<std::size_t>(ly) * out.width + lx) * 3];
 			px[0] = in[0];
 			px[1] = in[1];

@@ -83,7 +83,8 @@ PictureRect SdlGLSurface::picture() const
 	return FitPicture(width, height);
 }
 
-void SdlGLSurface::present(const PortraitFramebuffer& framebuffer, zov::video::E_ORTHO_ORIENTATION orientation)
+void SdlGLSurface::present(const PortraitFramebuffer& framebuffer,
+                           zov::video::E_ORTHO_ORIENTATION orientation)
 {
 	glFlush();
 	if (SDL_GL_MakeCurrent(m_window, m_presentContext) != 0)

@@ -21,7 +21,8 @@ public:
 
 	bool makeCurrent() override;
 	void releaseCurrent() override;
-	void present(const PortraitFramebuffer& framebuffer, zov::video::E_ORTHO_ORIENTATION orientation) override;
+	void present(const PortraitFramebuffer& framebuffer,
+	             zov::video::E_ORTHO_ORIENTATION orientation) override;
 	PictureRect picture() const override;
 	bool headless() const override { return false; }
 

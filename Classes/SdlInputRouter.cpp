@@ -4,6 +4,7 @@
 #include "SdlEventTranslator.h"
 #include "ZovDevice.h"
 
+#include <SDL2/SDL_timer.h>
 #include <SDL2/SDL_video.h>
 
 namespace shell
@@ -77,7 +78,8 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		int x = 0;
 		int y = 0;
 		SDL_GetMouseState(&x, &y);
-		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(static_cast<float>(x), static_cast<float>(y)));
+		const PointF logical =
+		    m_view.ConvertCoordP(m_view.WindowToView(static_cast<float>(x), static_cast<float>(y)));
 		post(MakeMouseWheel(static_cast<int>(logical.x), static_cast<int>(logical.y),
 		                    static_cast<float>(event.wheel.y)));
 		return true;

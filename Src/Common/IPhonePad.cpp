@@ -2,9 +2,9 @@
 
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
-#include "Common/InputManager.h"
 #include "Common/Keyboard.h"
 #include "Common/TouchPad.h"
+#include "Game/Root.h"
 #include "core/vector2d.h"
 
 #include <cmath>
@@ -35,12 +35,12 @@ bool Within(float x, float y, float cx, float cy, float radius)
 
 Keyboard* PadKeyboard()
 {
-	return dynamic_cast<Keyboard*>(InputManager::GetSingletonPtr()->GetInputDevice(KEYBOARD_NAMES[0]));
+	return dynamic_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard());
 }
 
 TouchPad* PadTouchPad()
 {
-	return dynamic_cast<TouchPad*>(InputManager::GetSingletonPtr()->GetInputDevice("TOUCHPAD_0"));
+	return dynamic_cast<TouchPad*>(Root::GetSingletonPtr()->GetTouchPad());
 }
 
 void PlayPauseSound()
@@ -233,8 +233,9 @@ std::vector<IPhonePad::PadFrame> IPhonePad::GetDrawFrames() const
 		}
 	}
 	frames.push_back({m_current[PAD_PAUSE] ? 21 : 22, PAINT_X, 0});
-	auto button = [&](PadPart part, int pressed, int idle)
-	{ frames.push_back({m_current[part] ? pressed : idle, PAINT_X, 0}); };
+	auto button = [&](PadPart part, int pressed, int idle) {
+		frames.push_back({m_current[part] ? pressed : idle, PAINT_X, 0});
+	};
 	switch (mode)
 	{
 	case BUTTON_MODE_TILT:

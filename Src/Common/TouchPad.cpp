@@ -1,7 +1,7 @@
 #include "Common/TouchPad.h"
 
-#include "Common/InputManager.h"
 #include "Common/Mouse.h"
+#include "Game/Root.h"
 
 #include <cmath>
 
@@ -15,8 +15,7 @@ Mouse* TouchPad::GetMouse() const
 {
 	if (m_mouse)
 		return m_mouse;
-	InputManager* manager = InputManager::GetSingletonPtr();
-	return dynamic_cast<Mouse*>(manager->GetInputDevice("MOUSE_0"));
+	return dynamic_cast<Mouse*>(Root::GetSingletonPtr()->GetMouse());
 }
 
 void TouchPad::touchBegan(float x, float y, double, int, float, float, long id)

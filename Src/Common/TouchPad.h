@@ -36,15 +36,18 @@ public:
 	static constexpr float STICK_CAPTURE_RADIUS = 60.0f;
 	static constexpr float STICK_RELATIVE_RANGE = 50.0f;
 
-	// The mouse the touches drive; null finds "MOUSE_0" through InputManager on use.
+	// The mouse the touches drive; null uses Root's mouse.
 	explicit TouchPad(const std::string& name, Mouse* mouse = nullptr);
 
 	void Update() override {}
 	int GetType() const override { return INPUT_DEVICE_TOUCHPAD; }
 
-	virtual void touchBegan(float x, float y, double timestamp, int tapCount, float prevX, float prevY, long id);
-	virtual void touchMoved(float x, float y, double timestamp, int tapCount, float prevX, float prevY, long id);
-	virtual void touchEnded(float x, float y, double timestamp, int tapCount, float prevX, float prevY, long id);
+	virtual void touchBegan(float x, float y, double timestamp, int tapCount, float prevX, float prevY,
+	                        long id);
+	virtual void touchMoved(float x, float y, double timestamp, int tapCount, float prevX, float prevY,
+	                        long id);
+	virtual void touchEnded(float x, float y, double timestamp, int tapCount, float prevX, float prevY,
+	                        long id);
 	virtual void touchCancelled(float x, float y, double timestamp, int tapCount, float prevX, float prevY,
 	                            long id);
 

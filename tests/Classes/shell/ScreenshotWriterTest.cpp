@@ -47,7 +47,8 @@ TEST(ScreenshotWriter, TurnsThePortraitPictureUprightLikeTouchesAre)
 		const RgbImage upright = TurnUpright(Marked(c.vx, c.vy), c.orientation);
 		ASSERT_EQ(upright.width, 480);
 		ASSERT_EQ(upright.height, 320);
-		EXPECT_EQ(FindMark(upright), std::make_pair(c.lx, c.ly)) << c.orientation << " " << c.vx << "," << c.vy;
+		EXPECT_EQ(FindMark(upright), std::make_pair(c.lx, c.ly))
+		    << c.orientation << " " << c.vx << "," << c.vy;
 	}
 	EXPECT_EQ(TurnUpright(RgbImage{}, zov::video::EOO_270).width, 0);
 	RgbImage truncated = Marked(0, 0);

@@ -11,12 +11,12 @@ TEST(SdlEventTranslator, KeysBecomeWindowsVirtualKeyCodes)
 		SDL_Keycode key;
 		int vk;
 	} cases[] = {
-	    {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},     {SDLK_RETURN, 13},  {SDLK_LSHIFT, 16}, {SDLK_ESCAPE, 27},
-	    {SDLK_SPACE, 32},    {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34}, {SDLK_END, 35},    {SDLK_HOME, 36},
-	    {SDLK_LEFT, 37},     {SDLK_UP, 38},     {SDLK_RIGHT, 39},   {SDLK_DOWN, 40},   {SDLK_DELETE, 46},
-	    {SDLK_a, 65},        {SDLK_c, 67},      {SDLK_v, 86},       {SDLK_x, 88},      {SDLK_z, 90},
-	    {SDLK_0, 48},        {SDLK_2, 50},      {SDLK_F1, 112},     {SDLK_F2, 113},    {SDLK_F3, 114},
-	    {SDLK_F12, 123},     {SDLK_F13, 124},   {SDLK_F24, 135},    {SDLK_CAPSLOCK, 0}, {SDLK_MENU, 0},
+	    {SDLK_BACKSPACE, 8}, {SDLK_TAB, 9},     {SDLK_RETURN, 13},   {SDLK_LSHIFT, 16},  {SDLK_ESCAPE, 27},
+	    {SDLK_SPACE, 32},    {SDLK_PAGEUP, 33}, {SDLK_PAGEDOWN, 34}, {SDLK_END, 35},     {SDLK_HOME, 36},
+	    {SDLK_LEFT, 37},     {SDLK_UP, 38},     {SDLK_RIGHT, 39},    {SDLK_DOWN, 40},    {SDLK_DELETE, 46},
+	    {SDLK_a, 65},        {SDLK_c, 67},      {SDLK_v, 86},        {SDLK_x, 88},       {SDLK_z, 90},
+	    {SDLK_0, 48},        {SDLK_2, 50},      {SDLK_F1, 112},      {SDLK_F2, 113},     {SDLK_F3, 114},
+	    {SDLK_F12, 123},     {SDLK_F13, 124},   {SDLK_F24, 135},     {SDLK_CAPSLOCK, 0}, {SDLK_MENU, 0},
 	};
 	for (const auto& c : cases)
 		EXPECT_EQ(VirtualKeyFromSdl(c.key), c.vk) << SDL_GetKeyName(c.key);

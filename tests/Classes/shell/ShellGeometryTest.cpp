@@ -4,8 +4,8 @@
 
 using namespace shell;
 using zov::video::EOO_0;
-using zov::video::EOO_90;
 using zov::video::EOO_270;
+using zov::video::EOO_90;
 
 TEST(ShellGeometry, ConvertCoordPTurnsViewPointsForEachOrientation)
 {

@@ -27,8 +27,8 @@ TEST(ShellOptions, CommandLineSetsTheRun)
 	EXPECT_FALSE(options.headless);
 	EXPECT_EQ(options.frames, -1);
 	EXPECT_EQ(options.scale, 2);
-	ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--screenshot", "/tmp/a.png", "--scale", "3"}, options,
-	                  error));
+	ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--screenshot", "/tmp/a.png", "--scale", "3"},
+	                  options, error));
 	EXPECT_TRUE(options.headless);
 	EXPECT_EQ(options.frames, 120);
 	EXPECT_EQ(options.screenshot, "/tmp/a.png");
@@ -39,15 +39,16 @@ TEST(ShellOptions, MalformedOptionsAreRefused)
 {
 	unsetenv("QUILLMOTH_FRAMES");
 	const std::vector<std::vector<const char*>> bad = {
-	    {"--frames"}, {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999999"},
-	    {"--scale", "0"}, {"--scale", "9"}, {"--screenshot"}, {"--windowed"}};
+	    {"--frames"},     {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999999"},
+	    {"--scale", "0"}, {"--scale", "9"},   {"--screenshot"},    {"--windowed"}};
 	for (const auto& args : bad)
 	{
 		std::vector<const char*> argv = {"quillmoth"};
 		argv.insert(argv.end(), args.begin(), args.end());
 		ShellOptions options;
 		std::string error;
-		EXPECT_FALSE(ParseShellOptions(static_cast<int>(argv.size()), argv.data(), options, error)) << args[0];
+		EXPECT_FALSE(ParseShellOptions(static_cast<int>(argv.size()), argv.data(), options, error))
+		    << args[0];
 		EXPECT_FALSE(error.empty());
 	}
 }

@@ -1,9 +1,10 @@
-#include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
+#include "Common/GameKeys.h"
 #include "Common/InputManager.h"
 #include "Common/Keyboard.h"
 #include "Common/Mouse.h"
 #include "Common/TouchPad.h"
+#include "Game/Root.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ protected:
 	{
 		delete pad;
 		delete InputManager::GetSingletonPtr();
+		Root::DeleteSingleton();
 		touchpad_mode = 0;
 	}
 
@@ -42,8 +44,9 @@ protected:
 	IPhonePad* pad = nullptr;
 };
 
-constexpr std::uint32_t ALL_KEYS = GAME_KEY_UP | GAME_KEY_DOWN | GAME_KEY_LEFT | GAME_KEY_RIGHT | GAME_KEY_JUMP |
-                                   GAME_KEY_WHIP | GAME_KEY_SHOOT | GAME_KEY_OK | GAME_KEY_PAUSE;
+constexpr std::uint32_t ALL_KEYS = GAME_KEY_UP | GAME_KEY_DOWN | GAME_KEY_LEFT | GAME_KEY_RIGHT |
+                                   GAME_KEY_JUMP | GAME_KEY_WHIP | GAME_KEY_SHOOT | GAME_KEY_OK |
+                                   GAME_KEY_PAUSE;
 } // namespace
 
 TEST_F(PadFixture, TouchPositionsPressTheirGameKeys)
@@ -75,15 +78,17 @@ TEST_F(PadFixture, TouchPositionsPressTheirGameKeys)
 	{
 		Touch(c.x, c.y);
 		Frame();
-		EXPECT_EQ(ALL_KEYS & [&]
-		          {
-			          std::uint32_t held = 0;
-			          for (std::uint32_t bit = 1; bit <= GAME_KEY_PAUSE; bit <<= 1)
-				          if (keyboard->IsKeyDown(bit))
-					          held |= bit;
-			          return held;
-		          }(),
-		          c.keys)
+		EXPECT_EQ(
+		    ALL_KEYS &
+		        [&]
+		        {
+			        std::uint32_t held = 0;
+			        for (std::uint32_t bit = 1; bit <= GAME_KEY_PAUSE; bit <<= 1)
+				        if (keyboard->IsKeyDown(bit))
+					        held |= bit;
+			        return held;
+		        }(),
+		    c.keys)
 		    << "touch at " << c.x << "," << c.y;
 		Lift();
 		Frame();
@@ -179,16 +184,19 @@ TEST_F(PadFixture, ClearAllKeysForgetsThePadStateAndTheTouches)
 TEST_F(PadFixture, DrawnFramesFollowModeAndState)
 {
 	using F = IPhonePad::PadFrame;
-	EXPECT_EQ(pad->GetDrawFrames(), (std::vector<F>{{6, 96, 0}, {22, 96, 0}, {2, 96, 0}, {4, 96, 0}, {0, 96, 0}}));
+	EXPECT_EQ(pad->GetDrawFrames(),
+	          (std::vector<F>{{6, 96, 0}, {22, 96, 0}, {2, 96, 0}, {4, 96, 0}, {0, 96, 0}}));
 
 	Touch(140, 300, 1);
 	Touch(423, 300, 2);
 	Frame();
-	EXPECT_EQ(pad->GetDrawFrames(), (std::vector<F>{{10, 96, 0}, {22, 96, 0}, {2, 96, 0}, {5, 96, 0}, {0, 96, 0}}));
+	EXPECT_EQ(pad->GetDrawFrames(),
+	          (std::vector<F>{{10, 96, 0}, {22, 96, 0}, {2, 96, 0}, {5, 96, 0}, {0, 96, 0}}));
 
 	touchpad_mode = 1;
-	EXPECT_EQ(pad->GetDrawFrames(),
-	          (std::vector<F>{{38, 96, 0}, {34, 96 + 68, 58}, {22, 96, 0}, {2, 96, 0}, {5, 96, 0}, {0, 96, 0}}));
+	EXPECT_EQ(
+	    pad->GetDrawFrames(),
+	    (std::vector<F>{{38, 96, 0}, {34, 96 + 68, 58}, {22, 96, 0}, {2, 96, 0}, {5, 96, 0}, {0, 96, 0}}));
 
 	const struct
 	{

@@ -1,5 +1,5 @@
-#include "Common/GameKeys.h"
 #include "Common/Keyboard.h"
+#include "Common/GameKeys.h"
 #include "Common/Mouse.h"
 
 #include <gtest/gtest.h>

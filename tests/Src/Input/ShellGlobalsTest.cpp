@@ -1,5 +1,5 @@
-#include "Common/SaveFolder.h"
 #include "Common/ShellGlobals.h"
+#include "Common/SaveFolder.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>

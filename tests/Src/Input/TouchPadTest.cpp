@@ -1,6 +1,7 @@
+#include "Common/TouchPad.h"
 #include "Common/InputManager.h"
 #include "Common/Mouse.h"
-#include "Common/TouchPad.h"
+#include "Game/Root.h"
 
 #include <gtest/gtest.h>
 
@@ -126,4 +127,5 @@ TEST(TouchPad, FindsTheManagersMouseWhenNoneIsGiven)
 	EXPECT_TRUE(mouse->IsButtonDown(0));
 	EXPECT_EQ(mouse->GetCursorX(), 44);
 	delete manager;
+	Root::DeleteSingleton();
 }

@@ -8,6 +8,8 @@
 #include "EAGLView.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
 
 #include <cstdio>
@@ -35,7 +37,8 @@ void SetInterrupt(bool interrupted)
 	if (auto* mouse = dynamic_cast<Mouse*>(root->GetMouse()))
 		mouse->ClearAllButtons();
 
-	// The in-game music player hears of the interruption here once it exists.
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->InterruptNotify(interrupted);
 	if (!interrupted)
 		return;
 	const GameState* state = GSManager::msSingleton ? GSManager::msSingleton->GetCurrentState() : nullptr;
@@ -48,7 +51,8 @@ void SetInterrupt(bool interrupted)
 
 void StopInGameMediaPlayer()
 {
-	// Stops the in-game music player once it exists.
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->Stop();
 }
 
 void QuillmothAppDelegate::applicationDidFinishLaunching()
@@ -65,7 +69,8 @@ void QuillmothAppDelegate::applicationWillResignActive()
 	m_glView->setAnimationInterval(EAGLView::INACTIVE_FRAME_INTERVAL);
 	g_isInterrupted = true;
 	SoundEngine_SetBackgroundMusicVolume(0.0f);
-	// While the sound manager's pause flag is set the music queue is resumed here (once it exists).
+	if (isPausing)
+		SoundEngine_ResumeBackgroundMusic();
 	SetInterrupt(true);
 }
 
@@ -77,7 +82,8 @@ void QuillmothAppDelegate::applicationDidBecomeActive()
 		return;
 	g_isInterrupted = false;
 	SoundEngine_SetBackgroundMusicVolume(BGMVolume);
-	// While the sound manager's pause flag is set the music queue is paused again here (once it exists).
+	if (isPausing)
+		SoundEngine_PauseBackgroundMusic();
 	SetInterrupt(false);
 }
 

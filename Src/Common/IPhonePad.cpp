@@ -5,6 +5,7 @@
 #include "Common/Keyboard.h"
 #include "Common/TouchPad.h"
 #include "Game/Root.h"
+#include "Sound/CSoundManager.h"
 #include "core/vector2d.h"
 
 #include <cmath>
@@ -45,7 +46,7 @@ TouchPad* PadTouchPad()
 
 void PlayPauseSound()
 {
-	// The sound manager plays "SFX/BROWSE" here once it exists.
+	CSoundManager::GetSingletonPtr()->PlaySound("SFX/BROWSE", 0, true);
 }
 } // namespace
 

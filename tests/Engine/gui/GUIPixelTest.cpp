@@ -171,3 +171,26 @@ TEST_F(GUIPixelTest, SavedAndLoadedGUIsMatchByteForByteAndOnScreen)
 	first->drop();
 	second->drop();
 }
+
+TEST_F(GUIPixelTest, BillboardTextDrawsTheBuiltInFontsGlyphs)
+{
+	scene::ISceneManager* smgr = device->getSceneManager();
+	smgr->addCameraSceneNode(nullptr, core::vector3df(0, 0, -10), core::vector3df(0, 0, 0));
+	scene::ITextSceneNode* text = smgr->addBillboardTextSceneNode(
+	    env->getBuiltInFont(), L"HH", nullptr, core::dimension2d<f32>(8, 4), core::vector3df(0, 0, 0), -1,
+	    video::SColor(0xFF00FF00), video::SColor(0xFF00FF00));
+	ASSERT_NE(text, nullptr);
+	driver->beginScene();
+	driver->setClearColor(video::SColor(0xFF000000));
+	driver->clearBuffers(video::ECBF_ALL);
+	smgr->drawAll();
+	driver->endScene();
+	// Green glyph strokes in the middle of the screen, nothing at the corner.
+	int lit = 0;
+	for (s32 y = Height / 2 - 60; y < Height / 2 + 60; ++y)
+		for (s32 x = Width / 2 - 100; x < Width / 2 + 100; ++x)
+			if (green(pixel(x, y)) > 128 && red(pixel(x, y)) < 64)
+				++lit;
+	EXPECT_GT(lit, 50);
+	EXPECT_EQ(pixel(3, 3), 0x000000FFu);
+}

@@ -52,9 +52,9 @@ void FadeInOut::draw()
 	Graphics* graphics = Root::GetSingletonPtr()->GetGraphics();
 	if (!graphics)
 		return;
-	GFX_StartUIRender();
+	graphics->StartUIRender();
 	graphics->Fill2DRect(
 	    zov::core::rect<float>(0.f, 0.f, static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HEIGHT)),
 	    color.color(), 0.f, false);
-	GFX_EndUIRender();
+	graphics->EndUIRender();
 }

@@ -2,12 +2,18 @@
 
 #include "Common/DeviceLanguage.h"
 #include "Common/ErrorLog.h"
+#include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
+#include "Common/InputDevice.h"
+#include "Common/InputManager.h"
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "GameState/GameState.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Sound/CSoundManager.h"
 #include "ZovDevice.h"
 #include "io/IFileList.h"
 #include "io/IFileSystem.h"
@@ -45,15 +51,16 @@ CApplication::CApplication()
 {
 	m_pTimer = new UniqueTimer();
 	m_pFade = new FadeInOut();
-	// The engine event receiver is created here once input is part of the game.
+	m_pEventReceiver = new ExampleEventReceiver();
 }
 
 CApplication::~CApplication()
 {
 	delete m_pTimer;
 	delete m_pFade;
-	// The catalog's tracker, the event receiver and the extra reference on the
-	// first text layer are released here as those parts join.
+	delete m_pEventReceiver;
+	// The catalog's tracker and the extra reference on the first text layer
+	// are released here as those parts join.
 }
 
 int CApplication::LangIdFromDeviceCode(const char* code, bool& unsupported)
@@ -93,6 +100,19 @@ bool CApplication::StartUp()
 	// The game's material renderers (must succeed).
 
 	// Sound start-up (must succeed).
+	CSoundManager* sound = CSoundManager::GetSingletonPtr();
+	if (!sound->StartUp())
+	{
+		LogError("Start-up: sound could not start");
+		return false;
+	}
+	// Sound restored after an interruption reloads the banks of the current state.
+	sound->SetGameContext({[]
+	                       {
+		                       GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+		                       return state ? state->GetStateId() : -1;
+	                       },
+	                       nullptr, nullptr, nullptr});
 
 	char languageCode[64] = {};
 	GetDeviceLanguage(languageCode);
@@ -105,9 +125,13 @@ bool CApplication::StartUp()
 		return false;
 	}
 
-	// The engine event receiver installed on the device.
+	device->setEventReceiver(m_pEventReceiver);
 
-	// Input devices "KEYBOARD_0" to "KEYBOARD_3", "MOUSE_0", "TOUCHPAD_0".
+	InputManager* input = InputManager::GetSingletonPtr();
+	for (const char* keyboard : {"KEYBOARD_0", "KEYBOARD_1", "KEYBOARD_2", "KEYBOARD_3"})
+		input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, keyboard);
+	input->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
+	input->CreateInputDevice(INPUT_DEVICE_TOUCHPAD, "TOUCHPAD_0");
 
 	// The Graphics service, stored in Root.
 
@@ -126,6 +150,7 @@ bool CApplication::StartUp()
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
 
 	// The in-game music player.
+	InGameMediaPlayer::GetSingletonPtr();
 	return true;
 }
 
@@ -148,11 +173,11 @@ void CApplication::Update(int ms)
 			device->closeDevice();
 		return;
 	}
-	// Sound manager update.
-	// Input manager update.
+	CSoundManager::GetSingletonPtr()->Update();
+	InputManager::GetSingletonPtr()->Update();
 	// Game tasks: only when no task stops the game does the state update.
 	GSManager::GetSingletonPtr()->Update();
-	// Music player update.
+	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
 }
 
 void CApplication::Render()
@@ -160,8 +185,9 @@ void CApplication::Render()
 	if (IsResourceError())
 		return;
 	GSManager::GetSingletonPtr()->Draw();
-	// The current game task and the music player draw here; then the first
-	// text layer is emptied and the level editor draws.
+	// The current game task draws here.
+	InGameMediaPlayer::GetSingletonPtr()->Render();
+	// Then the first text layer is emptied and the level editor draws.
 	m_pFade->draw();
 	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
 
@@ -176,10 +202,14 @@ void CApplication::Render()
 void CApplication::ShutDown()
 {
 	GSManager::DeleteSingleton();
-	// The attach-actor pool, the editor, sound, the help dialog and the
-	// Graphics service are released here as they join.
+	// The attach-actor pool and the editor are released here as they join.
+	if (CSoundManager::msSingleton)
+		CSoundManager::msSingleton->ShutDown();
+	// The help dialog and the Graphics service are released here as they join.
 	ReleaseLua();
-	// The level table, the tasks and the music player are released here.
+	// The level table and the tasks are released here.
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->ShutDown(true);
 }
 
 bool CApplication::DetectUpdate()
@@ -218,5 +248,8 @@ void ReleaseAllSingleton()
 	// In teardown order: sound manager, input manager, sprite-bank cache, font
 	// manager, physics, binary package cache, texture cache (each joins here),
 	// then Root and the music player.
+	CSoundManager::DeleteSingleton();
+	InputManager::DeleteSingleton();
 	Root::DeleteSingleton();
+	InGameMediaPlayer::DeleteSingleton();
 }

@@ -11,12 +11,21 @@
 
 #include <SDL2/SDL.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace shell
 {
 namespace
 {
+// A termination request (SIGTERM, SIGINT) ends the run loop like closing the window.
+volatile std::sig_atomic_t s_quitRequested = 0;
+
+void RequestQuit(int)
+{
+	s_quitRequested = 1;
+}
+
 void AllowScreenBlanking(bool allow)
 {
 	if (allow)
@@ -107,6 +116,9 @@ int RunApplication(const ShellOptions& options)
 		return 1;
 	}
 	SDL_InitSubSystem(SDL_INIT_SENSOR);
+	s_quitRequested = 0;
+	std::signal(SIGTERM, RequestQuit);
+	std::signal(SIGINT, RequestQuit);
 
 	const std::string saveFolder = EnsureSaveFolder();
 	if (saveFolder.empty())
@@ -173,6 +185,8 @@ int RunApplication(const ShellOptions& options)
 					break;
 				}
 			}
+			if (s_quitRequested)
+				running = false;
 			if (!running || (options.frames >= 0 && framesDrawn >= options.frames))
 				break;
 			const Uint64 now = SDL_GetTicks64();

@@ -122,8 +122,9 @@ core::rect<s32> CGUIEnvironment::screenRect() const
 
 void CGUIEnvironment::loadBuiltInFont()
 {
-	// Without a driver nothing can be drawn; a font would only fail to load.
-	if (!Driver)
+	// Without a driver, or with the null driver that makes no textures, nothing
+	// can be drawn; a font would only fail to load.
+	if (!Driver || Driver->getDriverType() == video::EDK_NULL)
 		return;
 	// Image readers go by the file's extension; the texture keeps the font's own name.
 	io::IReadFile* file = io::createMemoryReadFile(

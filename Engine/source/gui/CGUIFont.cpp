@@ -272,8 +272,10 @@ bool CGUIFont::load(io::IXMLReader* xml)
 		else if (std::wcscmp(nodeName, L"c") == 0)
 		{
 			SGlyphArea area;
-			area.underhang = xml->getAttributeValueAsInt(L"u");
-			area.overhang = xml->getAttributeValueAsInt(L"o");
+			// Spacing read from the file stays within what screen arithmetic can add up.
+			const s32 limit = static_cast<s32>(MaxRectNumber);
+			area.underhang = std::clamp(xml->getAttributeValueAsInt(L"u"), -limit, limit);
+			area.overhang = std::clamp(xml->getAttributeValueAsInt(L"o"), -limit, limit);
 			const s32 texno = xml->getAttributeValueAsInt(L"i");
 			core::rect<s32> r = parseRect(xml->getAttributeValue(L"r"));
 			// An inverted box would give a negative width.
@@ -403,20 +405,23 @@ void CGUIFont::draw(const wchar_t* text, const core::rect<s32>& position, video:
 	{
 		const core::dimension2d<s32> d = getDimension(text);
 		if (hcenter)
-			offset.X += (position.getWidth() - d.Width) >> 1;
+			offset.X = clampSum(offset.X + ((static_cast<s64>(position.getWidth()) - d.Width) >> 1));
 		if (vcenter)
-			offset.Y += (position.getHeight() - d.Height) >> 1;
+			offset.Y = clampSum(offset.Y + ((static_cast<s64>(position.getHeight()) - d.Height) >> 1));
 	}
+	// The pen runs in 64 bits: a long text of wide glyphs must not overflow it.
+	s64 penX = offset.X;
 	for (const wchar_t* p = text; *p; ++p)
 	{
 		const s32 a = getAreaFromCharacter(*p);
 		if (a < 0 || static_cast<u32>(a) >= Areas.size())
 			continue;
 		const SGlyphArea& area = Areas[a];
-		offset.X += area.underhang;
+		penX += area.underhang;
+		offset.X = clampSum(penX);
 		SpriteBank->draw2DSprite(area.spriteno, offset, clip, color, 0, 0, true, false);
 		if (p[1])
-			offset.X += area.width + area.overhang + GlobalKerningWidth;
+			penX += static_cast<s64>(area.width) + area.overhang + GlobalKerningWidth;
 	}
 }
 } // namespace zov::gui

@@ -1,5 +1,8 @@
 #include "Game/Root.h"
 
+#include "3D/VKSceneNodeAnimatorFactory.h"
+#include "3D/VKSceneNodeFactory.h"
+
 #include "scene/ICameraSceneNode.h"
 #include "scene/ISceneManager.h"
 
@@ -11,7 +14,8 @@ void Root::RegisterSceneManager(zov::scene::ISceneManager* sceneManager)
 		m_pCamera = nullptr;
 		return;
 	}
-	// The game's scene node and animator factories are registered here.
+	InitSceneNodeFactory(sceneManager);
+	InitSceneNodeAnimatorFactory(sceneManager);
 	m_pCamera = sceneManager->getActiveCamera();
 }
 

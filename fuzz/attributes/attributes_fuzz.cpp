@@ -1,0 +1,60 @@
+// Reads an attribute list from the input as XML, reads every attribute back
+// as every kind, and writes the list out again.
+#include "FuzzInput.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	zov::io::CFileSystem* fs = new zov::io::CFileSystem();
+	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.xml");
+	zov::io::IXMLReader* reader = fs->createXMLReader(file);
+	zov::io::IAttributes* attributes = fs->createEmptyAttributes();
+	if (reader && attributes->read(reader))
+	{
+		long sink = 0;
+		const zov::s32 count = static_cast<zov::s32>(attributes->getAttributeCount());
+		for (zov::s32 i = 0; i < count; ++i)
+		{
+			sink += attributes->getAttributeType(i);
+			sink += attributes->getAttributeTypeString(i)[0];
+			sink += attributes->getAttributeAsInt(i);
+			sink += static_cast<long>(attributes->getAttributeAsFloat(i));
+			sink += attributes->getAttributeAsString(i).size();
+			sink += attributes->getAttributeAsStringW(i).size();
+			sink += attributes->getAttributeAsArray(i).size();
+			sink += attributes->getAttributeAsBool(i);
+			if (const char* literal = attributes->getAttributeAsEnumeration(i))
+				sink += literal[0];
+			sink += attributes->getAttributeAsColor(i).color();
+			sink += static_cast<long>(attributes->getAttributeAsColorf(i).r);
+			sink += static_cast<long>(attributes->getAttributeAsVector3d(i).X);
+			sink += attributes->getAttributeAsPosition2d(i).X;
+			sink += attributes->getAttributeAsRect(i).getWidth();
+			sink += static_cast<long>(attributes->getAttributeAsMatrix(i)[0]);
+			sink += static_cast<long>(attributes->getAttributeAsQuaternion(i).W);
+			sink += static_cast<long>(attributes->getAttributeAsBox3d(i).MinEdge.X);
+			sink += static_cast<long>(attributes->getAttributeAsPlane3d(i).D);
+			sink += static_cast<long>(attributes->getAttributeAsTriangle3d(i).pointA.X);
+			sink += static_cast<long>(attributes->getAttributeAsLine2d(i).start.X);
+			sink += static_cast<long>(attributes->getAttributeAsLine3d(i).start.X);
+			sink += attributes->getAttributeAsTexture(i) != nullptr;
+			if (const char* name = attributes->getAttributeName(i))
+				sink += attributes->findAttribute(name);
+		}
+		zov::fuzz::CountingWriteFile out;
+		if (zov::io::IXMLWriter* writer = fs->createXMLWriter(&out))
+		{
+			attributes->write(writer, true);
+			writer->drop();
+		}
+		volatile long keep = sink + out.Written;
+		(void)keep;
+	}
+	attributes->drop();
+	if (reader)
+		reader->drop();
+	file->drop();
+	fs->drop();
+	return 0;
+}

@@ -1,0 +1,25 @@
+// Loads the input as a scene file into a scene manager on the null driver,
+// then saves the scene it built.
+#include "FuzzInput.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
+	static zov::video::IVideoDriver* driver =
+	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
+
+	zov::scene::ISceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
+	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.scene");
+	if (smgr->loadScene(file))
+	{
+		zov::fuzz::CountingWriteFile out;
+		smgr->saveScene(&out);
+	}
+	file->drop();
+	smgr->drop();
+	// Textures a scene names stay cached in the driver: let none pile up.
+	driver->removeAllTextures();
+	return 0;
+}

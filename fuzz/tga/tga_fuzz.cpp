@@ -1,0 +1,10 @@
+// Loads the input with the TGA image reader.
+#include "FuzzImage.h"
+
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+	static zov::video::IImageLoader* loader = zov::video::createImageLoaderTGA();
+	return zov::fuzz::loadImage(loader, data, size, "fuzz.tga");
+}

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets under fuzz/ with clang, libFuzzer, AddressSanitizer and
+# UndefinedBehaviorSanitizer in build-fuzz/, then
+#   scripts/fuzz.sh [seconds] [name...]  fuzzes each target (or the named ones) for
+#                                        that long (default 60) on its corpus and
+#                                        prints executions, coverage and findings
+#   scripts/fuzz.sh --replay             runs every committed corpus and regression
+#                                        input once through its target (no fuzzing)
+# New inputs go to build-fuzz/corpus/<name>/, crashes to build-fuzz/findings/<name>/;
+# a crash worth keeping is copied to fuzz/<name>/regressions/ once fixed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+build_dir=build-fuzz
+export CCACHE_BASEDIR="$PWD"
+CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_TESTS=OFF -DZOV_BUILD_BENCH=OFF >/dev/null
+jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
+export ALSOFT_DRIVERS=null
+
+targets=()
+for dir in fuzz/*/; do
+  name=$(basename "$dir")
+  [ -f "$dir/${name}_fuzz.cpp" ] && targets+=("$name")
+done
+
+if [ "${1:-}" = "--replay" ]; then
+  cmake --build "$build_dir" -j "$jobs" --target $(printf '%s_fuzz ' "${targets[@]}")
+  ctest --test-dir "$build_dir" -L fuzz -j "$jobs" --output-on-failure --timeout 300
+  exit 0
+fi
+
+seconds=${1:-60}
+shift || true
+[ $# -gt 0 ] && targets=("$@")
+cmake --build "$build_dir" -j "$jobs" --target $(printf '%s_fuzz ' "${targets[@]}")
+
+printf '%-14s %12s %8s %8s %9s\n' target executions cov ft findings
+status=0
+for name in "${targets[@]}"; do
+  work="$build_dir/corpus/$name"
+  findings="$build_dir/findings/$name"
+  mkdir -p "$work" "$findings"
+  log="$build_dir/findings/$name.log"
+  seeds=()
+  for d in corpus regressions; do
+    [ -d "fuzz/$name/$d" ] && seeds+=("fuzz/$name/$d")
+  done
+  # The first folder receives new inputs; the committed ones are only read.
+  "$build_dir/fuzz/${name}_fuzz" "$work" "${seeds[@]}" -max_total_time="$seconds" \
+    -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" \
+    >"$log" 2>&1 || status=1
+  runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | awk '{print $2}' | tail -1)
+  cov=$(grep -oE 'cov: [0-9]+' "$log" | tail -1 | awk '{print $2}')
+  ft=$(grep -oE 'ft: [0-9]+' "$log" | tail -1 | awk '{print $2}')
+  found=$(find "$findings" -maxdepth 1 -type f | wc -l)
+  printf '%-14s %12s %8s %8s %9s\n' "$name" "${runs:-?}" "${cov:-?}" "${ft:-?}" "$found"
+done
+exit $status

@@ -1,0 +1,140 @@
+// celpack: writes a .celpack sprite bank from a text manifest.
+//   celpack [-I DIR]... MANIFEST OUTPUT
+#include "CelpackManifest.h"
+#include "CelpackWriter.h"
+#include "PngSize.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+int Usage()
+{
+	std::cerr << "usage: celpack [-I IMAGE_DIR]... MANIFEST OUTPUT.celpack\n";
+	return 2;
+}
+
+bool ReadText(const std::string& path, std::string& out)
+{
+	std::ifstream in(path, std::ios::binary);
+	if (!in)
+		return false;
+	std::ostringstream s;
+	s << in.rdbuf();
+	out = s.str();
+	return static_cast<bool>(in) || in.eof();
+}
+
+// Writes beside the target and renames, so a failed run never leaves half a file.
+bool WriteAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
+{
+	std::string tmp = path + ".tmp";
+	{
+		std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+		if (!out)
+			return false;
+		out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+		out.close();
+		if (!out)
+		{
+			std::remove(tmp.c_str());
+			return false;
+		}
+	}
+	std::error_code ec;
+	fs::rename(tmp, path, ec);
+	if (ec)
+		std::remove(tmp.c_str());
+	return !ec;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	std::vector<std::string> searchDirs;
+	std::vector<std::string> files;
+	for (int i = 1; i < argc; ++i)
+	{
+		std::string a = argv[i];
+		if (a == "-I")
+		{
+			if (++i >= argc)
+				return Usage();
+			searchDirs.push_back(argv[i]);
+		}
+		else if (a.rfind("-I", 0) == 0 && a.size() > 2)
+			searchDirs.push_back(a.substr(2));
+		else if (a == "-h" || a == "--help")
+			return Usage();
+		else
+			files.push_back(a);
+	}
+	if (files.size() != 2)
+		return Usage();
+	const std::string& manifestPath = files[0];
+	const std::string& outputPath = files[1];
+
+	std::string text;
+	if (!ReadText(manifestPath, text))
+	{
+		std::cerr << manifestPath << ": cannot read the manifest\n";
+		return 1;
+	}
+	celpack::Bank bank;
+	std::string error;
+	if (!celpack::CelpackManifest::Parse(text, manifestPath, bank, error))
+	{
+		std::cerr << error << "\n";
+		return 1;
+	}
+
+	// Images are looked up beside the manifest first, then in each -I folder.
+	searchDirs.insert(searchDirs.begin(), fs::path(manifestPath).parent_path().string());
+	for (celpack::ImageEntry& image : bank.images)
+	{
+		bool found = false;
+		for (const std::string& dir : searchDirs)
+		{
+			fs::path p = dir.empty() ? fs::path(image.name) : fs::path(dir) / image.name;
+			if (fs::exists(p))
+			{
+				if (!celpack::PngSize::Read(p.string(), image.width, image.height))
+				{
+					std::cerr << manifestPath << ":" << image.line << ": image '" << p.string()
+					          << "' is not a readable PNG\n";
+					return 1;
+				}
+				found = true;
+				break;
+			}
+		}
+		if (!found)
+		{
+			std::cerr << manifestPath << ":" << image.line << ": image '" << image.name << "' not found\n";
+			return 1;
+		}
+	}
+
+	std::vector<uint8_t> bytes;
+	if (!celpack::CelpackWriter::Write(bank, manifestPath, bytes, error))
+	{
+		std::cerr << error << "\n";
+		return 1;
+	}
+	if (!WriteAtomically(outputPath, bytes))
+	{
+		std::cerr << outputPath << ": cannot write the bank\n";
+		return 1;
+	}
+	return 0;
+}

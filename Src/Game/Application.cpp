@@ -13,6 +13,9 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "GameState/GameState.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Sound/CSoundManager.h"
 #include "ZovDevice.h"
 #include "io/IFileList.h"
 #include "io/IFileSystem.h"
@@ -105,6 +108,19 @@ bool CApplication::StartUp()
 	}
 
 	// Sound start-up (must succeed).
+	CSoundManager* sound = CSoundManager::GetSingletonPtr();
+	if (!sound->StartUp())
+	{
+		LogError("Start-up: sound could not start");
+		return false;
+	}
+	// Sound restored after an interruption reloads the banks of the current state.
+	sound->SetGameContext({[]
+	                       {
+		                       GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+		                       return state ? state->GetStateId() : -1;
+	                       },
+	                       nullptr, nullptr, nullptr});
 
 	char languageCode[64] = {};
 	GetDeviceLanguage(languageCode);
@@ -139,6 +155,7 @@ bool CApplication::StartUp()
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
 
 	// The in-game music player.
+	InGameMediaPlayer::GetSingletonPtr();
 	return true;
 }
 
@@ -161,11 +178,11 @@ void CApplication::Update(int ms)
 			device->closeDevice();
 		return;
 	}
-	// Sound manager update.
+	CSoundManager::GetSingletonPtr()->Update();
 	// Input manager update.
 	// Game tasks: only when no task stops the game does the state update.
 	GSManager::GetSingletonPtr()->Update();
-	// Music player update.
+	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
 }
 
 void CApplication::Render()
@@ -173,7 +190,8 @@ void CApplication::Render()
 	if (IsResourceError())
 		return;
 	GSManager::GetSingletonPtr()->Draw();
-	// The current game task and the music player draw here.
+	// The current game task draws here.
+	InGameMediaPlayer::GetSingletonPtr()->Render();
 	if (m_pTextLayer)
 		m_pTextLayer->ClearMeshBuffers();
 	// The level editor draws here.
@@ -191,15 +209,19 @@ void CApplication::Render()
 void CApplication::ShutDown()
 {
 	GSManager::DeleteSingleton();
-	// The attach-actor pool, the editor, sound and the help dialog are
-	// released here as they join.
+	// The attach-actor pool and the editor are released here as they join.
+	if (CSoundManager::msSingleton)
+		CSoundManager::msSingleton->ShutDown();
+	// The help dialog is released here as it joins.
 	if (Root* root = Root::msSingleton)
 	{
 		delete root->GetGraphics();
 		root->SetGraphics(nullptr);
 	}
 	ReleaseLua();
-	// The level table, the tasks and the music player are released here.
+	// The level table and the tasks are released here.
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->ShutDown(true);
 }
 
 void CApplication::CreateTextLayers()
@@ -264,6 +286,8 @@ void ReleaseAllSingleton()
 	// In teardown order: sound manager, input manager, sprite-bank cache, font
 	// manager, physics, binary package cache (each joins here), texture cache,
 	// then Root and the music player.
+	CSoundManager::DeleteSingleton();
 	TextureCache::DeleteSingleton();
 	Root::DeleteSingleton();
+	InGameMediaPlayer::DeleteSingleton();
 }

@@ -2,6 +2,7 @@
 
 #include "3D/RenderFX.h"
 #include "3D/VKTextSceneNode.h"
+#include "Game/Root.h"
 #include "ZovDevice.h"
 #include "core/zovAssert.h"
 #include "scene/ICameraSceneNode.h"
@@ -30,6 +31,11 @@ constexpr f32 MinZoom = 32.f;
 // The 2D camera's field of view after a reset.
 constexpr f32 CameraResetFOV = 0.4712389f;
 } // namespace
+
+Graphics::Graphics()
+    : Graphics(Root::GetSingletonPtr()->GetDevice(), Root::GetSingletonPtr()->GetVideoDriver())
+{
+}
 
 Graphics::Graphics(ZovDevice* device, video::IVideoDriver* driver) : mZovDevice(device), mVideoDriver(driver)
 {

@@ -47,7 +47,8 @@ public:
 		MATERIAL_MODE_TEXTURE_ONLY = 2
 	};
 
-	// Takes the engine device and its video driver (both must exist).
+	// Takes the engine device and its video driver from Root (both must exist).
+	Graphics();
 	Graphics(zov::ZovDevice* device, zov::video::IVideoDriver* driver);
 	virtual ~Graphics();
 	Graphics(const Graphics&) = delete;

@@ -1,5 +1,10 @@
 #include "Game/Application.h"
 
+#include "3D/Graphics.h"
+#include "3D/TextureCache.h"
+#include "3D/VKMaterialRenderers.h"
+#include "3D/VKTextSceneNode.h"
+
 #include "Common/DeviceLanguage.h"
 #include "Common/ErrorLog.h"
 #include "Common/ExampleEventReceiver.h"
@@ -17,6 +22,8 @@
 #include "ZovDevice.h"
 #include "io/IFileList.h"
 #include "io/IFileSystem.h"
+#include "scene/ISceneManager.h"
+#include "scene/ISceneNodeFactory.h"
 #include "video/CNullDriver.h"
 #include "video/IVideoDriver.h"
 #include "video/SMaterial.h"
@@ -59,8 +66,9 @@ CApplication::~CApplication()
 	delete m_pTimer;
 	delete m_pFade;
 	delete m_pEventReceiver;
-	// The catalog's tracker and the extra reference on the first text layer
-	// are released here as those parts join.
+	if (m_pTextLayer)
+		m_pTextLayer->drop();
+	// The catalog's tracker is released here when the catalog joins.
 }
 
 int CApplication::LangIdFromDeviceCode(const char* code, bool& unsupported)
@@ -84,7 +92,7 @@ bool CApplication::StartUp()
 	zov::ZovDevice* device = root->GetDevice();
 	zov::video::IVideoDriver* driver = root->GetVideoDriver();
 
-	// Texture cache.
+	TextureCache::GetSingletonPtr();
 
 	if (auto* nullDriver = dynamic_cast<zov::video::CNullDriver*>(driver))
 		nullDriver->setTextureFullPathMode(false);
@@ -97,7 +105,11 @@ bool CApplication::StartUp()
 	}
 	fs->addFolderFileArchive(appPath, true, true);
 
-	// The game's material renderers (must succeed).
+	if (!InitVideoDriver(driver))
+	{
+		LogError("Start-up: the game's material renderers could not be added");
+		return false;
+	}
 
 	// Sound start-up (must succeed).
 	CSoundManager* sound = CSoundManager::GetSingletonPtr();
@@ -133,11 +145,12 @@ bool CApplication::StartUp()
 	input->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
 	input->CreateInputDevice(INPUT_DEVICE_TOUCHPAD, "TOUCHPAD_0");
 
-	// The Graphics service, stored in Root.
+	if (device && driver && !root->GetGraphics())
+		root->SetGraphics(new Graphics(device, driver));
 
 	DetectUpdate();
 
-	// The text layers "TEXT_NODE_LAYER_00" (kept) and "TEXT_NODE_LAYER_01".
+	CreateTextLayers();
 
 	if (!InitLua())
 	{
@@ -187,7 +200,9 @@ void CApplication::Render()
 	GSManager::GetSingletonPtr()->Draw();
 	// The current game task draws here.
 	InGameMediaPlayer::GetSingletonPtr()->Render();
-	// Then the first text layer is emptied and the level editor draws.
+	if (m_pTextLayer)
+		m_pTextLayer->ClearMeshBuffers();
+	// The level editor draws here.
 	m_pFade->draw();
 	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
 
@@ -205,11 +220,42 @@ void CApplication::ShutDown()
 	// The attach-actor pool and the editor are released here as they join.
 	if (CSoundManager::msSingleton)
 		CSoundManager::msSingleton->ShutDown();
-	// The help dialog and the Graphics service are released here as they join.
+	// The help dialog is released here as it joins.
+	if (Root* root = Root::msSingleton)
+	{
+		delete root->GetGraphics();
+		root->SetGraphics(nullptr);
+	}
 	ReleaseLua();
 	// The level table and the tasks are released here.
 	if (InGameMediaPlayer::msSingleton)
 		InGameMediaPlayer::msSingleton->ShutDown(true);
+}
+
+void CApplication::CreateTextLayers()
+{
+	Root* root = Root::GetSingletonPtr();
+	zov::scene::ISceneManager* smgr = root->GetSceneManager();
+	// The game's node factory comes right after the engine's default one.
+	if (m_pTextLayer || !smgr || smgr->getRegisteredSceneNodeFactoryCount() < 2)
+		return;
+	zov::scene::ISceneNodeFactory* factory = smgr->getSceneNodeFactory(1);
+	zov::scene::ISceneNode* first = factory->addSceneNode(VKTextSceneNode::SceneNodeTypeName, nullptr);
+	if (first && first->getType() == VKTextSceneNode::SceneNodeType)
+	{
+		m_pTextLayer = static_cast<VKTextSceneNode*>(first);
+		m_pTextLayer->grab();
+		m_pTextLayer->setName("TEXT_NODE_LAYER_00");
+		m_pTextLayer->setPosition(zov::core::vector3df(0, 0, 330));
+		m_pTextLayer->ChangeCacheMode(VKTextSceneNode::CACHE_MODE_IMMEDIATE);
+		if (Graphics* graphics = root->GetGraphics())
+			graphics->SetPassLayer(m_pTextLayer);
+	}
+	if (zov::scene::ISceneNode* second = factory->addSceneNode(VKTextSceneNode::SceneNodeTypeName, nullptr))
+	{
+		second->setName("TEXT_NODE_LAYER_01");
+		second->setPosition(zov::core::vector3df(0, 0, 330));
+	}
 }
 
 bool CApplication::DetectUpdate()
@@ -246,10 +292,11 @@ bool CApplication::DetectUpdate()
 void ReleaseAllSingleton()
 {
 	// In teardown order: sound manager, input manager, sprite-bank cache, font
-	// manager, physics, binary package cache, texture cache (each joins here),
+	// manager, physics, binary package cache (each joins here), texture cache,
 	// then Root and the music player.
 	CSoundManager::DeleteSingleton();
 	InputManager::DeleteSingleton();
+	TextureCache::DeleteSingleton();
 	Root::DeleteSingleton();
 	InGameMediaPlayer::DeleteSingleton();
 }

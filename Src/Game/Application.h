@@ -42,6 +42,9 @@ public:
 	unsigned char m_qpmFlags[3] = {};
 
 private:
+	// The two batched text and quad layers, made through the game's node factory.
+	void CreateTextLayers();
+
 	UniqueTimer* m_pTimer = nullptr;
 	FadeInOut* m_pFade = nullptr;
 	VKTextSceneNode* m_pTextLayer = nullptr;

@@ -1,12 +1,36 @@
 // The drawing wrappers of Root.h. They forward to Root's Graphics service and
 // do nothing while none exists.
+#include "3D/Graphics.h"
 #include "Game/Root.h"
 
-// Until the Graphics service is part of the game there is nothing to forward to.
-void GFX_Start2DRender(float, float) {}
+namespace
+{
+Graphics* graphics()
+{
+	return Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr;
+}
+} // namespace
 
-void GFX_End2DRender() {}
+void GFX_Start2DRender(float x, float y)
+{
+	if (Graphics* g = graphics())
+		g->Start2DRender(x, y);
+}
 
-void GFX_StartUIRender() {}
+void GFX_End2DRender()
+{
+	if (Graphics* g = graphics())
+		g->End2DRender();
+}
 
-void GFX_EndUIRender() {}
+void GFX_StartUIRender()
+{
+	if (Graphics* g = graphics())
+		g->StartUIRender();
+}
+
+void GFX_EndUIRender()
+{
+	if (Graphics* g = graphics())
+		g->EndUIRender();
+}

@@ -1,5 +1,7 @@
 #include "Game/Root.h"
 
+#include "3D/VKSceneNodeAnimatorFactory.h"
+#include "3D/VKSceneNodeFactory.h"
 #include "Common/InputManager.h"
 
 #include "scene/ICameraSceneNode.h"
@@ -13,7 +15,8 @@ void Root::RegisterSceneManager(zov::scene::ISceneManager* sceneManager)
 		m_pCamera = nullptr;
 		return;
 	}
-	// The game's scene node and animator factories are registered here.
+	InitSceneNodeFactory(sceneManager);
+	InitSceneNodeAnimatorFactory(sceneManager);
 	m_pCamera = sceneManager->getActiveCamera();
 }
 

@@ -8,6 +8,9 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "Utility/BinaryPackageManager.h"
+#include "Utility/CelbankManager.h"
+#include "Utility/FontManager.h"
 #include "ZovDevice.h"
 #include "io/IFileList.h"
 #include "io/IFileSystem.h"
@@ -218,5 +221,8 @@ void ReleaseAllSingleton()
 	// In teardown order: sound manager, input manager, sprite-bank cache, font
 	// manager, physics, binary package cache, texture cache (each joins here),
 	// then Root and the music player.
+	CelbankManager::DeleteSingleton();
+	FontManager::DeleteSingleton();
+	BinaryPackageManager::DeleteSingleton();
 	Root::DeleteSingleton();
 }

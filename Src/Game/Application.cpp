@@ -8,6 +8,9 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "GameState/GameState.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Sound/CSoundManager.h"
 #include "Utility/BinaryPackageManager.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
@@ -96,6 +99,19 @@ bool CApplication::StartUp()
 	// The game's material renderers (must succeed).
 
 	// Sound start-up (must succeed).
+	CSoundManager* sound = CSoundManager::GetSingletonPtr();
+	if (!sound->StartUp())
+	{
+		LogError("Start-up: sound could not start");
+		return false;
+	}
+	// Sound restored after an interruption reloads the banks of the current state.
+	sound->SetGameContext({[]
+	                       {
+		                       GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+		                       return state ? state->GetStateId() : -1;
+	                       },
+	                       nullptr, nullptr, nullptr});
 
 	char languageCode[64] = {};
 	GetDeviceLanguage(languageCode);
@@ -129,6 +145,7 @@ bool CApplication::StartUp()
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
 
 	// The in-game music player.
+	InGameMediaPlayer::GetSingletonPtr();
 	return true;
 }
 
@@ -151,11 +168,11 @@ void CApplication::Update(int ms)
 			device->closeDevice();
 		return;
 	}
-	// Sound manager update.
+	CSoundManager::GetSingletonPtr()->Update();
 	// Input manager update.
 	// Game tasks: only when no task stops the game does the state update.
 	GSManager::GetSingletonPtr()->Update();
-	// Music player update.
+	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
 }
 
 void CApplication::Render()
@@ -163,8 +180,9 @@ void CApplication::Render()
 	if (IsResourceError())
 		return;
 	GSManager::GetSingletonPtr()->Draw();
-	// The current game task and the music player draw here; then the first
-	// text layer is emptied and the level editor draws.
+	// The current game task draws here.
+	InGameMediaPlayer::GetSingletonPtr()->Render();
+	// Then the first text layer is emptied and the level editor draws.
 	m_pFade->draw();
 	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
 
@@ -179,10 +197,14 @@ void CApplication::Render()
 void CApplication::ShutDown()
 {
 	GSManager::DeleteSingleton();
-	// The attach-actor pool, the editor, sound, the help dialog and the
-	// Graphics service are released here as they join.
+	// The attach-actor pool and the editor are released here as they join.
+	if (CSoundManager::msSingleton)
+		CSoundManager::msSingleton->ShutDown();
+	// The help dialog and the Graphics service are released here as they join.
 	ReleaseLua();
-	// The level table, the tasks and the music player are released here.
+	// The level table and the tasks are released here.
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->ShutDown(true);
 }
 
 bool CApplication::DetectUpdate()
@@ -221,8 +243,10 @@ void ReleaseAllSingleton()
 	// In teardown order: sound manager, input manager, sprite-bank cache, font
 	// manager, physics, binary package cache, texture cache (each joins here),
 	// then Root and the music player.
+	CSoundManager::DeleteSingleton();
 	CelbankManager::DeleteSingleton();
 	FontManager::DeleteSingleton();
 	BinaryPackageManager::DeleteSingleton();
 	Root::DeleteSingleton();
+	InGameMediaPlayer::DeleteSingleton();
 }

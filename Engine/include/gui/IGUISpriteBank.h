@@ -1,11 +1,11 @@
 #pragma once
 
 // Textures, source rectangles on them and sprites (frame lists naming a
-// texture and a rectangle). Only the read access that the engine's text scene
-// nodes use is declared so far; adding and drawing join with the GUI widgets.
+// texture and a rectangle); draws timed sprite animations.
 #include "IReferenceCounted.h"
 #include "core/rect.h"
 #include "core/zovArray.h"
+#include "video/SColor.h"
 
 namespace zov::video
 {
@@ -21,7 +21,7 @@ struct SBankSpriteFrame
 	u32 rectNumber = 0;
 };
 
-// A sprite: its frames in play order and the milliseconds per frame.
+// A sprite: its frames in play order and the milliseconds per frame (0: always the first).
 struct SBankSprite
 {
 	core::array<SBankSpriteFrame> Frames;
@@ -37,6 +37,15 @@ public:
 	virtual u32 getTextureCount() const = 0;
 	// Null for an index not below the count.
 	virtual video::ITexture* getTexture(u32 index) const = 0;
+	// Appends the texture (also none), holding a reference.
+	virtual void addTexture(video::ITexture* texture) = 0;
+	// Stores the texture at index, appending empty entries up to it.
+	virtual void setTexture(u32 index, video::ITexture* texture) = 0;
+	// Draws the sprite's frame for the time passed since startTime; out-of-range
+	// indices draw nothing.
+	virtual void draw2DSprite(u32 index, const core::position2d<s32>& pos, const core::rect<s32>* clip,
+	                          const video::SColor& color, u32 startTime = 0, u32 currentTime = 0,
+	                          bool loop = true, bool center = false) = 0;
 
 	~IGUISpriteBank() override = default;
 };

@@ -24,8 +24,10 @@ struct RecordingReceiver : IEventReceiver
 	int calls = 0;
 };
 
-struct RecordingGUI : gui::IGUIEnvironment
+// The real environment over no services, counting the events it is offered.
+struct RecordingGUI : gui::CGUIEnvironment
 {
+	RecordingGUI() : CGUIEnvironment(nullptr, nullptr, nullptr) {}
 	bool postEventFromUser(const SEvent&) override
 	{
 		++calls;

@@ -169,10 +169,16 @@ public:
 	}
 
 	// Grabs the texture.
-	void addTexture(video::ITexture* t)
+	void addTexture(video::ITexture* t) override
 	{
-		t->grab();
+		if (t)
+			t->grab();
 		Textures.push_back(t);
+	}
+	void setTexture(u32, video::ITexture*) override {}
+	void draw2DSprite(u32, const core::position2d<s32>&, const core::rect<s32>*, const video::SColor&, u32,
+	                  u32, bool, bool) override
+	{
 	}
 	// A one-frame sprite on a texture over a new rectangle.
 	void addGlyph(u32 texture, const core::rect<s32>& r)
@@ -227,6 +233,26 @@ public:
 	{
 		return thisLetter ? Kerning + (previousLetter ? 1 : 0) : 0;
 	}
+	void draw(const char*, const core::rect<s32>&, video::SColor, bool, bool, const core::rect<s32>*) override
+	{
+	}
+	void drawInTexture(const wchar_t*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
+	                   bool) override
+	{
+	}
+	void drawInTexture(const char*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
+	                   bool) override
+	{
+	}
+	core::dimension2d<s32> getDimension(const wchar_t*) const override { return {0, 0}; }
+	core::dimension2d<s32> getDimension(const char*) const override { return {0, 0}; }
+	s32 getCharacterFromPos(const wchar_t*, s32) const override { return -1; }
+	void setKerningWidth(s32) override {}
+	void setKerningHeight(s32) override {}
+	void setBorder(s32, video::SColor) override {}
+	s32 getKerningHeight() const override { return 0; }
+	void setTracking(s32) override {}
+	s32 getTracking() const override { return 0; }
 	gui::IGUISpriteBank* getSpriteBank() const override { return Bank; }
 	u32 getSpriteNoFromChar(const wchar_t* c) const override { return static_cast<u32>(*c - L'A'); }
 
@@ -246,6 +272,26 @@ public:
 	}
 	s32 getKerningWidth(const wchar_t*, const wchar_t*) const override { return 0; }
 	gui::EGUI_FONT_TYPE getType() const override { return Type; }
+	void draw(const char*, const core::rect<s32>&, video::SColor, bool, bool, const core::rect<s32>*) override
+	{
+	}
+	void drawInTexture(const wchar_t*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
+	                   bool) override
+	{
+	}
+	void drawInTexture(const char*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
+	                   bool) override
+	{
+	}
+	core::dimension2d<s32> getDimension(const wchar_t*) const override { return {0, 0}; }
+	core::dimension2d<s32> getDimension(const char*) const override { return {0, 0}; }
+	s32 getCharacterFromPos(const wchar_t*, s32) const override { return -1; }
+	void setKerningWidth(s32) override {}
+	void setKerningHeight(s32) override {}
+	void setBorder(s32, video::SColor) override {}
+	s32 getKerningHeight() const override { return 0; }
+	void setTracking(s32) override {}
+	s32 getTracking() const override { return 0; }
 
 	gui::EGUI_FONT_TYPE Type = gui::EGFT_CUSTOM;
 };

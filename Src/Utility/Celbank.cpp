@@ -1,6 +1,7 @@
 #include "Utility/Celbank.h"
 
 #include "Common/CFileStream.h"
+#include "Utility/WideScan.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -257,7 +258,9 @@ void Celbank::ReadDesignSize()
 {
 	const wchar_t* d = GetModuleDesc(0);
 	int w = 0, h = 0;
-	if (d[0] == L'D' && d[1] == L'I' && d[2] == L'M' && std::swscanf(d, L"DIM_%d_%d", &w, &h) == 2 && h > 0)
+	if (d[0] == L'D' && d[1] == L'I' && d[2] == L'M')
+		simple_wscanf(d, BUFFER_SIZE, L"DIM_%d_%d", &w, &h);
+	if (h > 0)
 	{
 		m_designWidth = w;
 		m_designHeight = h;

@@ -1,5 +1,6 @@
 #include "Common/FadeInOut.h"
 
+#include "3D/Graphics.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
@@ -48,7 +49,12 @@ void FadeInOut::draw()
 	zov::video::SColor color;
 	if (!advance(interval, color))
 		return;
-	GFX_StartUIRender();
-	// The screen-sized fill joins here with the Graphics service.
-	GFX_EndUIRender();
+	Graphics* graphics = Root::GetSingletonPtr()->GetGraphics();
+	if (!graphics)
+		return;
+	graphics->StartUIRender();
+	graphics->Fill2DRect(
+	    zov::core::rect<float>(0.f, 0.f, static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HEIGHT)),
+	    color.color(), 0.f, false);
+	graphics->EndUIRender();
 }

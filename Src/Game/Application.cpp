@@ -2,7 +2,10 @@
 
 #include "Common/DeviceLanguage.h"
 #include "Common/ErrorLog.h"
+#include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
+#include "Common/InputDevice.h"
+#include "Common/InputManager.h"
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/UniqueTimer.h"
@@ -51,15 +54,16 @@ CApplication::CApplication()
 {
 	m_pTimer = new UniqueTimer();
 	m_pFade = new FadeInOut();
-	// The engine event receiver is created here once input is part of the game.
+	m_pEventReceiver = new ExampleEventReceiver();
 }
 
 CApplication::~CApplication()
 {
 	delete m_pTimer;
 	delete m_pFade;
-	// The catalog's tracker, the event receiver and the extra reference on the
-	// first text layer are released here as those parts join.
+	delete m_pEventReceiver;
+	// The catalog's tracker and the extra reference on the first text layer
+	// are released here as those parts join.
 }
 
 int CApplication::LangIdFromDeviceCode(const char* code, bool& unsupported)
@@ -124,9 +128,13 @@ bool CApplication::StartUp()
 		return false;
 	}
 
-	// The engine event receiver installed on the device.
+	device->setEventReceiver(m_pEventReceiver);
 
-	// Input devices "KEYBOARD_0" to "KEYBOARD_3", "MOUSE_0", "TOUCHPAD_0".
+	InputManager* input = InputManager::GetSingletonPtr();
+	for (const char* keyboard : {"KEYBOARD_0", "KEYBOARD_1", "KEYBOARD_2", "KEYBOARD_3"})
+		input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, keyboard);
+	input->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
+	input->CreateInputDevice(INPUT_DEVICE_TOUCHPAD, "TOUCHPAD_0");
 
 	// The Graphics service, stored in Root.
 
@@ -169,7 +177,7 @@ void CApplication::Update(int ms)
 		return;
 	}
 	CSoundManager::GetSingletonPtr()->Update();
-	// Input manager update.
+	InputManager::GetSingletonPtr()->Update();
 	// Game tasks: only when no task stops the game does the state update.
 	GSManager::GetSingletonPtr()->Update();
 	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
@@ -244,6 +252,7 @@ void ReleaseAllSingleton()
 	// manager, physics, binary package cache, texture cache (each joins here),
 	// then Root and the music player.
 	CSoundManager::DeleteSingleton();
+	InputManager::DeleteSingleton();
 	CelbankManager::DeleteSingleton();
 	FontManager::DeleteSingleton();
 	BinaryPackageManager::DeleteSingleton();

@@ -6,6 +6,7 @@
 class UniqueTimer;
 class FadeInOut;
 class VKTextSceneNode;
+class ExampleEventReceiver;
 
 class CApplication
 {
@@ -31,6 +32,7 @@ public:
 	FadeInOut* GetFade() const { return m_pFade; }
 	// The first text and quad layer ("TEXT_NODE_LAYER_00").
 	VKTextSceneNode* GetTextLayer() const { return m_pTextLayer; }
+	ExampleEventReceiver* GetEventReceiver() const { return m_pEventReceiver; }
 
 	// The language id of a device language code; sets unsupported for codes
 	// other than the six the game has tables for (English is used then).
@@ -43,6 +45,7 @@ private:
 	UniqueTimer* m_pTimer = nullptr;
 	FadeInOut* m_pFade = nullptr;
 	VKTextSceneNode* m_pTextLayer = nullptr;
+	ExampleEventReceiver* m_pEventReceiver = nullptr;
 };
 
 // A resource failed to load: from the next frame the device closes and nothing draws.

@@ -1,5 +1,7 @@
 #include "Game/Root.h"
 
+#include "Common/InputManager.h"
+
 #include "scene/ICameraSceneNode.h"
 #include "scene/ISceneManager.h"
 
@@ -15,18 +17,27 @@ void Root::RegisterSceneManager(zov::scene::ISceneManager* sceneManager)
 	m_pCamera = sceneManager->getActiveCamera();
 }
 
-// The devices come from the input manager once it exists; until then none is found.
+namespace
+{
+InputDevice* Cached(InputDevice*& slot, const char* name)
+{
+	if (!slot && InputManager::msSingleton)
+		slot = InputManager::msSingleton->GetInputDevice(name);
+	return slot;
+}
+} // namespace
+
 InputDevice* Root::GetKeyBoard()
 {
-	return m_pKeyBoard;
+	return Cached(m_pKeyBoard, "KEYBOARD_0");
 }
 
 InputDevice* Root::GetMouse()
 {
-	return m_pMouse;
+	return Cached(m_pMouse, "MOUSE_0");
 }
 
 InputDevice* Root::GetTouchPad()
 {
-	return m_pTouchPad;
+	return Cached(m_pTouchPad, "TOUCHPAD_0");
 }

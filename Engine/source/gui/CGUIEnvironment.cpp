@@ -125,8 +125,9 @@ void CGUIEnvironment::loadBuiltInFont()
 	// Without a driver nothing can be drawn; a font would only fail to load.
 	if (!Driver)
 		return;
+	// Image readers go by the file's extension; the texture keeps the font's own name.
 	io::IReadFile* file = io::createMemoryReadFile(
-	    const_cast<u8*>(BuiltInFontData), static_cast<long>(BuiltInFontDataSize), "#DefaultFont", false);
+	    const_cast<u8*>(BuiltInFontData), static_cast<long>(BuiltInFontDataSize), "#DefaultFont.bmp", false);
 	CGUIFont* font = new CGUIFont(this, "#DefaultFont");
 	if (!file || !font->load(file))
 	{
@@ -217,7 +218,12 @@ void CGUIEnvironment::drawAll()
 	}
 	if (ToolTipElement)
 		bringToFront(ToolTipElement);
+	// The skin's faces and frames are translucent: their vertex alpha blends them.
+	if (Driver)
+		Driver->set2DUseVertexAlpha(true);
 	draw();
+	if (Driver)
+		Driver->set2DUseVertexAlpha(false);
 	OnPostRender(os::Timer::getTime());
 }
 

@@ -90,7 +90,7 @@ bool CGUIFont::load(io::IReadFile* file)
 {
 	if (!Driver || !SpriteBank || !file)
 		return false;
-	return loadImage(Driver->createImageFromFile(file), file->getFileName());
+	return loadImage(Driver->createImageFromFile(file), Filename.c_str());
 }
 
 template <typename Pixel>

@@ -1,0 +1,95 @@
+#include "QuillmothAppDelegate.h"
+
+#include "Common/Accelerometer.h"
+#include "Common/GameKeys.h"
+#include "Common/Keyboard.h"
+#include "Common/Mouse.h"
+#include "Common/ShellGlobals.h"
+#include "EAGLView.h"
+#include "Game/Root.h"
+#include "GameState/GSManager.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Sound/CSoundManager.h"
+#include "Sound/SoundEngine.h"
+
+#include <cstdio>
+
+namespace
+{
+// A level pauses on interruption only once it has loaded and shows no
+// tutorial picture; the level state does not exist yet, so none does.
+bool LevelTakesInterruptPause(const GameState*)
+{
+	return false;
+}
+} // namespace
+
+void SetInterrupt(bool interrupted)
+{
+	Root* root = Root::GetSingletonPtr();
+	if (auto* keyboard = dynamic_cast<Keyboard*>(root->GetKeyBoard()))
+	{
+		for (const KeyListEntry& entry : KEY_LIST)
+			if (keyboard->IsKeyDown(entry.gameKeys))
+				keyboard->ReleaseKey(entry.code);
+		keyboard->ClearAllKeys();
+	}
+	if (auto* mouse = dynamic_cast<Mouse*>(root->GetMouse()))
+		mouse->ClearAllButtons();
+
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->InterruptNotify(interrupted);
+	if (!interrupted)
+		return;
+	const GameState* state = GSManager::msSingleton ? GSManager::msSingleton->GetCurrentState() : nullptr;
+	if (state && state->GetStateId() == GS_LEVEL && LevelTakesInterruptPause(state))
+	{
+		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
+		g_pausedByInterruption = true;
+	}
+}
+
+void StopInGameMediaPlayer()
+{
+	if (InGameMediaPlayer::msSingleton)
+		InGameMediaPlayer::msSingleton->Stop();
+}
+
+void QuillmothAppDelegate::applicationDidFinishLaunching()
+{
+	// The status bar stays hidden in landscape-right; the desktop has none.
+	Accelerometer::Shared()->SetUpdateInterval(Accelerometer::IDLE_INTERVAL);
+	m_glView->setAnimationInterval(EAGLView::FRAME_INTERVAL);
+	m_glView->startAnimation();
+}
+
+void QuillmothAppDelegate::applicationWillResignActive()
+{
+	std::printf("Application will resign active.\n");
+	m_glView->setAnimationInterval(EAGLView::INACTIVE_FRAME_INTERVAL);
+	g_isInterrupted = true;
+	SoundEngine_SetBackgroundMusicVolume(0.0f);
+	if (isPausing)
+		SoundEngine_ResumeBackgroundMusic();
+	SetInterrupt(true);
+}
+
+void QuillmothAppDelegate::applicationDidBecomeActive()
+{
+	std::printf("Application did become active.\n");
+	m_glView->setAnimationInterval(EAGLView::FRAME_INTERVAL);
+	if (!g_isInterrupted)
+		return;
+	g_isInterrupted = false;
+	SoundEngine_SetBackgroundMusicVolume(BGMVolume);
+	if (isPausing)
+		SoundEngine_PauseBackgroundMusic();
+	SetInterrupt(false);
+}
+
+void QuillmothAppDelegate::applicationWillTerminate()
+{
+	// The options are saved here (when the game asks for it) once save data exists.
+	StopInGameMediaPlayer();
+	std::printf("App Terminated.\n");
+}

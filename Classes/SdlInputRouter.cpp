@@ -1,0 +1,163 @@
+#include "SdlInputRouter.h"
+
+#include "EAGLView.h"
+#include "SdlEventTranslator.h"
+#include "ZovDevice.h"
+
+#include <SDL2/SDL_timer.h>
+#include <SDL2/SDL_video.h>
+
+namespace shell
+{
+namespace
+{
+enum Phase
+{
+	PHASE_BEGAN,
+	PHASE_MOVED,
+	PHASE_ENDED,
+	PHASE_CANCELLED
+};
+
+constexpr long MOUSE_TOUCH_ID = 0;
+} // namespace
+
+void SdlInputRouter::post(const zov::SEvent& event)
+{
+	if (zov::ZovDevice* device = m_view.device())
+		device->postEventFromUser(event);
+}
+
+bool SdlInputRouter::handle(const SDL_Event& event)
+{
+	switch (event.type)
+	{
+	case SDL_KEYDOWN:
+	case SDL_KEYUP:
+	{
+		zov::SEvent out;
+		if (TranslateKey(event.key, out))
+			post(out);
+		return true;
+	}
+	case SDL_TEXTINPUT:
+		for (const zov::SEvent& out : TranslateText(event.text.text))
+			post(out);
+		return true;
+	case SDL_MOUSEBUTTONDOWN:
+	case SDL_MOUSEBUTTONUP:
+	{
+		// Touches arrive as finger events; SDL's mouse copies of them are dropped.
+		if (event.button.which == SDL_TOUCH_MOUSEID)
+			return true;
+		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.button.x, event.button.y));
+		zov::SEvent out;
+		if (TranslateMouseButton(event.button, static_cast<int>(logical.x), static_cast<int>(logical.y), out))
+			post(out);
+		if (event.button.button == SDL_BUTTON_LEFT)
+			mouseTouch(event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
+			           static_cast<float>(event.button.x), static_cast<float>(event.button.y),
+			           event.button.timestamp, event.button.clicks);
+		return true;
+	}
+	case SDL_MOUSEMOTION:
+	{
+		if (event.motion.which == SDL_TOUCH_MOUSEID)
+			return true;
+		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.motion.x, event.motion.y));
+		post(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
+		if (m_held.count(MOUSE_TOUCH_ID))
+			mouseTouch(PHASE_MOVED, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
+			           event.motion.timestamp, 1);
+		return true;
+	}
+	case SDL_MOUSEWHEEL:
+	{
+		if (event.wheel.which == SDL_TOUCH_MOUSEID)
+			return true;
+		int x = 0;
+		int y = 0;
+		SDL_GetMouseState(&x, &y);
+		const PointF logical =
+		    m_view.ConvertCoordP(m_view.WindowToView(static_cast<float>(x), static_cast<float>(y)));
+		post(MakeMouseWheel(static_cast<int>(logical.x), static_cast<int>(logical.y),
+		                    static_cast<float>(event.wheel.y)));
+		return true;
+	}
+	case SDL_FINGERDOWN:
+	case SDL_FINGERMOTION:
+	case SDL_FINGERUP:
+		fingerTouch(event.tfinger);
+		return true;
+	default:
+		return false;
+	}
+}
+
+void SdlInputRouter::mouseTouch(int phase, float wx, float wy, Uint32 timestamp, int clicks)
+{
+	const PointF at = m_view.WindowToView(wx, wy);
+	auto held = m_held.find(MOUSE_TOUCH_ID);
+	if (phase != PHASE_BEGAN && held == m_held.end())
+		return;
+	const PointF before = held == m_held.end() ? at : PointF{held->second.viewX, held->second.viewY};
+	const std::vector<EAGLView::Touch> touches = {
+	    {at.x, at.y, before.x, before.y, timestamp / 1000.0, clicks, MOUSE_TOUCH_ID}};
+	switch (phase)
+	{
+	case PHASE_BEGAN:
+		m_held[MOUSE_TOUCH_ID] = {at.x, at.y};
+		m_view.touchesBegan(touches);
+		break;
+	case PHASE_MOVED:
+		m_held[MOUSE_TOUCH_ID] = {at.x, at.y};
+		m_view.touchesMoved(touches);
+		break;
+	default:
+		m_held.erase(MOUSE_TOUCH_ID);
+		m_view.touchesEnded(touches);
+		break;
+	}
+}
+
+void SdlInputRouter::fingerTouch(const SDL_TouchFingerEvent& finger)
+{
+	const long id = TouchIdOfFinger(finger.fingerId);
+	int width = 0;
+	int height = 0;
+	if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID))
+		SDL_GetWindowSize(window, &width, &height);
+	const PointF at = m_view.WindowToView(finger.x * width, finger.y * height);
+	auto held = m_held.find(id);
+	if (finger.type != SDL_FINGERDOWN && held == m_held.end())
+		return;
+	const PointF before = held == m_held.end() ? at : PointF{held->second.viewX, held->second.viewY};
+	const std::vector<EAGLView::Touch> touches = {
+	    {at.x, at.y, before.x, before.y, finger.timestamp / 1000.0, 1, id}};
+	if (finger.type == SDL_FINGERDOWN)
+	{
+		m_held[id] = {at.x, at.y};
+		m_view.touchesBegan(touches);
+	}
+	else if (finger.type == SDL_FINGERMOTION)
+	{
+		m_held[id] = {at.x, at.y};
+		m_view.touchesMoved(touches);
+	}
+	else
+	{
+		m_held.erase(id);
+		m_view.touchesEnded(touches);
+	}
+}
+
+void SdlInputRouter::cancelTouches()
+{
+	std::vector<EAGLView::Touch> touches;
+	for (const auto& [id, held] : m_held)
+		touches.push_back({held.viewX, held.viewY, held.viewX, held.viewY, SDL_GetTicks() / 1000.0, 1, id});
+	m_held.clear();
+	if (!touches.empty())
+		m_view.touchesCancelled(touches);
+}
+} // namespace shell

@@ -1,0 +1,44 @@
+#pragma once
+
+// Routes SDL2 input to the game: every key, text and mouse event is posted
+// once to the engine device (the application's receiver, then the GUI, then
+// the scene manager); the left mouse button and fingers also become touches
+// of the GL view (the mouse is touch 0).
+#include "SEvent.h"
+
+#include <SDL2/SDL_events.h>
+
+#include <map>
+
+class EAGLView;
+
+namespace shell
+{
+class SdlInputRouter
+{
+public:
+	explicit SdlInputRouter(EAGLView& view) : m_view(view) {}
+
+	// True when the event was input and has been routed.
+	bool handle(const SDL_Event& event);
+	// Ends every touch still down (the window lost focus, so their releases never come).
+	void cancelTouches();
+
+	// Finger ids as the touch pad sees them; the mouse is touch 0.
+	static long TouchIdOfFinger(SDL_FingerID finger) { return static_cast<long>(finger) + 1; }
+
+private:
+	struct Held
+	{
+		float viewX;
+		float viewY;
+	};
+
+	void post(const zov::SEvent& event);
+	void mouseTouch(int phase, float wx, float wy, Uint32 timestamp, int clicks);
+	void fingerTouch(const SDL_TouchFingerEvent& finger);
+
+	EAGLView& m_view;
+	std::map<long, Held> m_held;
+};
+} // namespace shell

@@ -1,0 +1,205 @@
+#include "ShellApplication.h"
+
+#include "Common/Accelerometer.h"
+#include "Common/SaveFolder.h"
+#include "Common/ShellGlobals.h"
+#include "EAGLView.h"
+#include "HeadlessGLSurface.h"
+#include "QuillmothAppDelegate.h"
+#include "SdlGLSurface.h"
+#include "SdlInputRouter.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+
+namespace shell
+{
+namespace
+{
+void AllowScreenBlanking(bool allow)
+{
+	if (allow)
+		SDL_EnableScreenSaver();
+	else
+		SDL_DisableScreenSaver();
+}
+
+// The machine's accelerometer, when it has one; readings are handed on at
+// the interval the game asked for, in the handheld's g units and axes.
+class AccelerometerFeed
+{
+public:
+	AccelerometerFeed()
+	{
+		for (int i = 0; i < SDL_NumSensors(); ++i)
+			if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL)
+			{
+				m_sensor = SDL_SensorOpen(i);
+				break;
+			}
+	}
+	~AccelerometerFeed()
+	{
+		if (m_sensor)
+			SDL_SensorClose(m_sensor);
+	}
+	AccelerometerFeed(const AccelerometerFeed&) = delete;
+	AccelerometerFeed& operator=(const AccelerometerFeed&) = delete;
+
+	void onUpdate(const SDL_SensorEvent& event)
+	{
+		if (!m_sensor || event.which != SDL_SensorGetInstanceID(m_sensor))
+			return;
+		Accelerometer* accelerometer = Accelerometer::Shared();
+		const Uint32 now = SDL_GetTicks();
+		if (m_delivered && now - m_lastTicks < accelerometer->GetUpdateInterval() * 1000.0)
+			return;
+		m_delivered = true;
+		m_lastTicks = now;
+		// SDL reports the reaction to gravity in m/s^2; the handheld reported gravity itself in g.
+		const double scale = -1.0 / SDL_STANDARD_GRAVITY;
+		accelerometer->OnReading(event.data[0] * scale, event.data[1] * scale, event.data[2] * scale);
+	}
+
+private:
+	SDL_Sensor* m_sensor = nullptr;
+	Uint32 m_lastTicks = 0;
+	bool m_delivered = false;
+};
+
+struct LifeCycle
+{
+	QuillmothAppDelegate& delegate;
+	SdlInputRouter* router;
+	bool active = true;
+
+	void resign()
+	{
+		if (!active)
+			return;
+		active = false;
+		if (router)
+			router->cancelTouches();
+		delegate.applicationWillResignActive();
+	}
+	void become()
+	{
+		if (active)
+			return;
+		active = true;
+		delegate.applicationDidBecomeActive();
+	}
+};
+} // namespace
+
+int RunApplication(const ShellOptions& options)
+{
+	// Touches come as finger events and the mouse as the mouse: no copies either way.
+	SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+	SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+	// OpenGL ES 1.1 on X11 comes through EGL.
+	SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+	SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+	if (SDL_Init(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+	{
+		std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+		return 1;
+	}
+	SDL_InitSubSystem(SDL_INIT_SENSOR);
+
+	const std::string saveFolder = EnsureSaveFolder();
+	if (saveFolder.empty())
+		std::fprintf(stderr, "no save folder could be made; progress will not be kept\n");
+	SetSaveFolder(saveFolder.empty() ? std::string(".") : saveFolder);
+
+	std::unique_ptr<GLSurface> surface;
+	if (options.headless)
+		surface = HeadlessGLSurface::create();
+	else
+		surface = SdlGLSurface::create(options.scale);
+	std::unique_ptr<EAGLView> view = surface ? EAGLView::initWithSurface(std::move(surface)) : nullptr;
+	if (!view)
+	{
+		SDL_Quit();
+		return 1;
+	}
+	SetIdleTimerHook(options.headless ? nullptr : &AllowScreenBlanking);
+
+	int status = 0;
+	{
+		QuillmothAppDelegate delegate(view.get());
+		std::unique_ptr<SdlInputRouter> router;
+		if (!options.headless)
+			router = std::make_unique<SdlInputRouter>(*view);
+		AccelerometerFeed accelerometer;
+		LifeCycle life{delegate, router.get()};
+		delegate.applicationDidFinishLaunching();
+
+		int framesDrawn = 0;
+		Uint64 nextFrame = SDL_GetTicks64();
+		bool running = true;
+		while (running)
+		{
+			SDL_Event event;
+			while (SDL_PollEvent(&event))
+			{
+				switch (event.type)
+				{
+				case SDL_QUIT:
+					running = false;
+					break;
+				case SDL_WINDOWEVENT:
+					switch (event.window.event)
+					{
+					case SDL_WINDOWEVENT_FOCUS_LOST:
+					case SDL_WINDOWEVENT_MINIMIZED:
+						life.resign();
+						break;
+					case SDL_WINDOWEVENT_FOCUS_GAINED:
+					case SDL_WINDOWEVENT_RESTORED:
+						life.become();
+						break;
+					default:
+						break;
+					}
+					break;
+				case SDL_SENSORUPDATE:
+					accelerometer.onUpdate(event.sensor);
+					break;
+				default:
+					if (router)
+						router->handle(event);
+					break;
+				}
+			}
+			if (!running || (options.frames >= 0 && framesDrawn >= options.frames))
+				break;
+			const Uint64 now = SDL_GetTicks64();
+			if (options.headless || now >= nextFrame)
+			{
+				if (view->isAnimating())
+				{
+					view->drawView();
+					++framesDrawn;
+				}
+				const Uint64 interval = static_cast<Uint64>(view->animationInterval() * 1000.0 + 0.5);
+				nextFrame = (nextFrame + interval > now) ? nextFrame + interval : now + interval;
+				continue;
+			}
+			SDL_WaitEventTimeout(nullptr, static_cast<int>(nextFrame - now));
+		}
+
+		if (!options.screenshot.empty() && !view->writeScreenshot(options.screenshot))
+		{
+			std::fprintf(stderr, "the screenshot %s could not be written\n", options.screenshot.c_str());
+			status = 1;
+		}
+		delegate.applicationWillTerminate();
+	}
+	SetIdleTimerHook(nullptr);
+	view.reset();
+	SDL_Quit();
+	return status;
+}
+} // namespace shell

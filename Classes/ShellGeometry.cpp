@@ -1,0 +1,84 @@
+#include "ShellGeometry.h"
+
+#include <cstdint>
+
+namespace shell
+{
+using zov::video::E_ORTHO_ORIENTATION;
+
+namespace
+{
+// The status-bar orientation of each driver orientation: 3 and 4 are the two landscapes.
+int StatusBarOf(E_ORTHO_ORIENTATION orientation)
+{
+	static constexpr int table[4] = {1, 4, 2, 3};
+	return table[static_cast<int>(orientation) & 3];
+}
+} // namespace
+
+PointF ConvertCoordP(PointF view, E_ORTHO_ORIENTATION orientation)
+{
+	const int turned = StatusBarOf(orientation);
+	// The handheld truncated x to 16 bits before turning it.
+	const float x = static_cast<float>(static_cast<std::int16_t>(view.x));
+	if (turned == 3)
+		return {view.y, VIEW_WIDTH - x};
+	if (turned == 4)
+		return {VIEW_HEIGHT - view.y, x};
+	return view;
+}
+
+PointF LogicalToView(PointF logical, E_ORTHO_ORIENTATION orientation)
+{
+	const int turned = StatusBarOf(orientation);
+	if (turned == 3)
+		return {VIEW_WIDTH - logical.y, logical.x};
+	if (turned == 4)
+		return {logical.y, VIEW_HEIGHT - logical.x};
+	return logical;
+}
+
+PictureRect FitPicture(int windowWidth, int windowHeight)
+{
+	if (windowWidth <= 0 || windowHeight <= 0)
+		return {0, 0, 0, 0};
+	// Landscape 480 x 320: width = 1.5 x height.
+	int width = windowWidth;
+	int height = windowWidth * 2 / 3;
+	if (height > windowHeight)
+	{
+		height = windowHeight;
+		width = windowHeight * 3 / 2;
+	}
+	return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
+}
+
+PointF WindowToLogical(float wx, float wy, const PictureRect& picture)
+{
+	if (picture.width <= 0 || picture.height <= 0)
+		return {0, 0};
+	return {(wx - picture.x) * VIEW_HEIGHT / picture.width, (wy - picture.y) * VIEW_WIDTH / picture.height};
+}
+
+E_ORTHO_ORIENTATION OrientationForTilt(float accelerometerX, E_ORTHO_ORIENTATION current)
+{
+	if (accelerometerX < -TURN_THRESHOLD)
+		return zov::video::EOO_270;
+	if (accelerometerX > TURN_THRESHOLD)
+		return zov::video::EOO_90;
+	return current;
+}
+
+void PresentTexCoords(E_ORTHO_ORIENTATION orientation, float out[8])
+{
+	// Window corners in logical space, through the view to buffer texels
+	// (x right, y up), normalised.
+	static constexpr PointF corners[4] = {{0, 0}, {480, 0}, {0, 320}, {480, 320}};
+	for (int i = 0; i < 4; ++i)
+	{
+		const PointF view = LogicalToView(corners[i], orientation);
+		out[i * 2] = view.x / VIEW_WIDTH;
+		out[i * 2 + 1] = (VIEW_HEIGHT - view.y) / VIEW_HEIGHT;
+	}
+}
+} // namespace shell

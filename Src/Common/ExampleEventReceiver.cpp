@@ -1,0 +1,89 @@
+#include "Common/ExampleEventReceiver.h"
+
+#include "Common/KeyBindings.h"
+#include "Common/Keyboard.h"
+#include "Common/Mouse.h"
+#include "Game/Application.h"
+#include "Game/Root.h"
+
+namespace
+{
+// Single-step debugging: '1' toggles it, '2' runs one frame.
+constexpr int KEY_SINGLE_STEP = 49;
+constexpr int KEY_STEP_FORWARD = 50;
+} // namespace
+
+bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
+{
+	// The level editor sees key, mouse and GUI events first once it exists.
+	switch (event.EventType)
+	{
+	case zov::EET_KEY_INPUT_EVENT:
+		OnKeyEvent(event.KeyInput);
+		return false;
+	case zov::EET_MOUSE_INPUT_EVENT:
+		OnMouseEvent(event.MouseInput);
+		return false;
+	default:
+		return false;
+	}
+}
+
+void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
+{
+	// Key events carry Windows virtual-key codes (the GUI reads them); the
+	// bindings turn the game's keys into device key codes.
+	const int code = KeyBindings::DeviceCodeForVirtualKey(key.Key);
+	if (code >= 0)
+	{
+		if (auto* keyboard = dynamic_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard()))
+		{
+			if (key.PressedDown)
+				keyboard->PressKey(code);
+			else
+				keyboard->ReleaseKey(code);
+		}
+	}
+	if (!key.PressedDown)
+	{
+		if (key.Key == KEY_SINGLE_STEP)
+			gSingleStepEnabled = !gSingleStepEnabled;
+		else if (key.Key == KEY_STEP_FORWARD)
+			gStepForward = true;
+	}
+}
+
+void ExampleEventReceiver::OnMouseEvent(const zov::SEvent::SMouseInput& input)
+{
+	auto* mouse = dynamic_cast<Mouse*>(Root::GetSingletonPtr()->GetMouse());
+	if (!mouse)
+		return;
+	switch (input.Event)
+	{
+	case zov::EMIE_LMOUSE_PRESSED_DOWN:
+		mouse->SetCursor(input.X, input.Y);
+		mouse->PressButton(0);
+		break;
+	case zov::EMIE_RMOUSE_PRESSED_DOWN:
+		mouse->PressButton(2);
+		break;
+	case zov::EMIE_MMOUSE_PRESSED_DOWN:
+		mouse->PressButton(1);
+		break;
+	case zov::EMIE_LMOUSE_LEFT_UP:
+		mouse->SetCursor(input.X, input.Y);
+		mouse->ReleaseButton(0);
+		break;
+	case zov::EMIE_RMOUSE_LEFT_UP:
+		mouse->ReleaseButton(2);
+		break;
+	case zov::EMIE_MMOUSE_LEFT_UP:
+		mouse->ReleaseButton(1);
+		break;
+	case zov::EMIE_MOUSE_MOVED:
+		mouse->SetCursor(input.X, input.Y);
+		break;
+	default:
+		break;
+	}
+}

@@ -1,0 +1,76 @@
+#include "ShellOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+using namespace shell;
+
+namespace
+{
+bool Parse(std::initializer_list<const char*> args, ShellOptions& out, std::string& error)
+{
+	std::vector<const char*> argv = {"quillmoth"};
+	argv.insert(argv.end(), args);
+	return ParseShellOptions(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+} // namespace
+
+TEST(ShellOptions, CommandLineSetsTheRun)
+{
+	unsetenv("QUILLMOTH_HEADLESS");
+	unsetenv("QUILLMOTH_FRAMES");
+	unsetenv("QUILLMOTH_SCREENSHOT");
+	ShellOptions options;
+	std::string error;
+	ASSERT_TRUE(Parse({}, options, error));
+	EXPECT_FALSE(options.headless);
+	EXPECT_EQ(options.frames, -1);
+	EXPECT_EQ(options.scale, 2);
+	ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--screenshot", "/tmp/a.png", "--scale", "3"},
+	                  options, error));
+	EXPECT_TRUE(options.headless);
+	EXPECT_EQ(options.frames, 120);
+	EXPECT_EQ(options.screenshot, "/tmp/a.png");
+	EXPECT_EQ(options.scale, 3);
+}
+
+TEST(ShellOptions, MalformedOptionsAreRefused)
+{
+	unsetenv("QUILLMOTH_FRAMES");
+	const std::vector<std::vector<const char*>> bad = {
+	    {"--frames"},     {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999999"},
+	    {"--scale", "0"}, {"--scale", "9"},   {"--screenshot"},    {"--windowed"}};
+	for (const auto& args : bad)
+	{
+		std::vector<const char*> argv = {"quillmoth"};
+		argv.insert(argv.end(), args.begin(), args.end());
+		ShellOptions options;
+		std::string error;
+		EXPECT_FALSE(ParseShellOptions(static_cast<int>(argv.size()), argv.data(), options, error))
+		    << args[0];
+		EXPECT_FALSE(error.empty());
+	}
+}
+
+TEST(ShellOptions, EnvironmentFillsWhatTheCommandLineLeaves)
+{
+	setenv("QUILLMOTH_HEADLESS", "1", 1);
+	setenv("QUILLMOTH_FRAMES", "120", 1);
+	setenv("QUILLMOTH_SCREENSHOT", "/tmp/env.png", 1);
+	ShellOptions options;
+	std::string error;
+	ASSERT_TRUE(Parse({}, options, error));
+	EXPECT_TRUE(options.headless);
+	EXPECT_EQ(options.frames, 120);
+	EXPECT_EQ(options.screenshot, "/tmp/env.png");
+	ASSERT_TRUE(Parse({"--frames", "5", "--screenshot", "/tmp/cli.png"}, options, error));
+	EXPECT_EQ(options.frames, 5);
+	EXPECT_EQ(options.screenshot, "/tmp/cli.png");
+	setenv("QUILLMOTH_HEADLESS", "0", 1);
+	setenv("QUILLMOTH_FRAMES", "many", 1);
+	EXPECT_FALSE(Parse({}, options, error));
+	unsetenv("QUILLMOTH_FRAMES");
+	ASSERT_TRUE(Parse({}, options, error));
+	EXPECT_FALSE(options.headless);
+}

@@ -1,0 +1,114 @@
+#pragma once
+
+// Helpers of the GUI tests: a driver that records its 2D draws with their
+// arguments, a receiver that records the GUI events it gets, event makers.
+#include "RecordingVideoDriver.h"
+#include "zov.h"
+
+#include <vector>
+
+namespace zov::test
+{
+class DrawRecorder : public RecordingVideoDriver
+{
+public:
+	struct Fill
+	{
+		core::rect<s32> Rect;
+		u32 Color[4];
+		bool Gradient;
+	};
+	struct Image
+	{
+		const video::ITexture* Texture;
+		core::position2d<s32> Pos;
+		core::rect<s32> Source;
+		u32 Color;
+	};
+
+	explicit DrawRecorder(core::dimension2d<s32> screen = core::dimension2d<s32>(320, 480))
+	{
+		OnResize(screen);
+	}
+
+	void draw2DRectangle(video::SColor color, const core::rect<s32>& pos, const core::rect<s32>*) override
+	{
+		Fills.push_back({pos, {color.color(), color.color(), color.color(), color.color()}, false});
+	}
+	void draw2DRectangle(const core::rect<s32>& pos, video::SColor lu, video::SColor ru, video::SColor ld,
+	                     video::SColor rd, const core::rect<s32>*) override
+	{
+		Fills.push_back({pos, {lu.color(), ru.color(), ld.color(), rd.color()}, true});
+	}
+	void draw2DImage(const video::ITexture* texture, const core::position2d<s32>& pos,
+	                 const core::rect<s32>& source, const core::rect<s32>*, video::SColor color,
+	                 bool) override
+	{
+		Images.push_back({texture, pos, source, color.color()});
+	}
+	void clearDraws()
+	{
+		Fills.clear();
+		Images.clear();
+	}
+
+	std::vector<Fill> Fills;
+	std::vector<Image> Images;
+};
+
+// Records GUI events (caller and kind) and answers `Consume` for the kinds it lists.
+class EventLog : public IEventReceiver
+{
+public:
+	struct Entry
+	{
+		gui::IGUIElement* Caller;
+		s32 Kind;
+	};
+	bool OnEvent(const SEvent& event) override
+	{
+		if (event.EventType != EET_GUI_EVENT)
+		{
+			++OtherEvents;
+			return false;
+		}
+		Events.push_back({event.GUIEvent.Caller, event.GUIEvent.EventType});
+		for (s32 k : Consume)
+			if (k == event.GUIEvent.EventType)
+				return true;
+		return false;
+	}
+	std::vector<s32> kinds() const
+	{
+		std::vector<s32> k;
+		for (const Entry& e : Events)
+			k.push_back(e.Kind);
+		return k;
+	}
+
+	std::vector<Entry> Events;
+	std::vector<s32> Consume;
+	int OtherEvents = 0;
+};
+
+inline SEvent mouseEvent(EMOUSE_INPUT_EVENT kind, s32 x, s32 y)
+{
+	SEvent e{};
+	e.EventType = EET_MOUSE_INPUT_EVENT;
+	e.MouseInput.X = x;
+	e.MouseInput.Y = y;
+	e.MouseInput.Event = kind;
+	return e;
+}
+
+inline SEvent keyEvent(s32 key, bool down, bool shift = false, bool control = false)
+{
+	SEvent e{};
+	e.EventType = EET_KEY_INPUT_EVENT;
+	e.KeyInput.Key = key;
+	e.KeyInput.PressedDown = down;
+	e.KeyInput.Shift = shift;
+	e.KeyInput.Control = control;
+	return e;
+}
+} // namespace zov::test

@@ -1,0 +1,228 @@
+#include "Game/Application.h"
+
+#include "Common/LangMgr.h"
+#include "Common/LuaBootstrap.h"
+#include "Common/UniqueTimer.h"
+#include "Common/lua_tinker.h"
+#include "GameState/GSManager.h"
+
+#include "../GameTestEnv.h"
+#include "RecordingLogger.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace
+{
+void put16(std::string& out, uint32_t v)
+{
+	out.push_back(static_cast<char>(v & 0xFF));
+	out.push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void put32(std::string& out, uint32_t v)
+{
+	put16(out, v & 0xFFFF);
+	put16(out, v >> 16);
+}
+
+uint32_t crc32(const std::string& data)
+{
+	uint32_t crc = 0xFFFFFFFFu;
+	for (unsigned char b : data)
+	{
+		crc ^= b;
+		for (int k = 0; k < 8; ++k)
+			crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+	}
+	return ~crc;
+}
+
+// A zip archive holding one stored (uncompressed) file.
+std::string storedZip(const std::string& name, const std::string& data)
+{
+	std::string zip;
+	const uint32_t crc = crc32(data);
+	put32(zip, 0x04034b50);
+	put16(zip, 10);
+	put16(zip, 0);
+	put16(zip, 0); // stored
+	put32(zip, 0);
+	put32(zip, crc);
+	put32(zip, static_cast<uint32_t>(data.size()));
+	put32(zip, static_cast<uint32_t>(data.size()));
+	put16(zip, static_cast<uint32_t>(name.size()));
+	put16(zip, 0);
+	zip += name + data;
+	const uint32_t central = static_cast<uint32_t>(zip.size());
+	put32(zip, 0x02014b50);
+	put16(zip, 20);
+	put16(zip, 10);
+	put16(zip, 0);
+	put16(zip, 0);
+	put32(zip, 0);
+	put32(zip, crc);
+	put32(zip, static_cast<uint32_t>(data.size()));
+	put32(zip, static_cast<uint32_t>(data.size()));
+	put16(zip, static_cast<uint32_t>(name.size()));
+	put16(zip, 0);
+	put16(zip, 0);
+	put16(zip, 0);
+	put16(zip, 0);
+	put32(zip, 0);
+	put32(zip, 0);
+	zip += name;
+	const uint32_t centralSize = static_cast<uint32_t>(zip.size()) - central;
+	put32(zip, 0x06054b50);
+	put16(zip, 0);
+	put16(zip, 0);
+	put16(zip, 1);
+	put16(zip, 1);
+	put32(zip, centralSize);
+	put32(zip, central);
+	put16(zip, 0);
+	return zip;
+}
+
+class ApplicationTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		app = new CApplication();
+		Root::GetSingletonPtr()->SetApplication(app);
+	}
+	void TearDown() override
+	{
+		app->ShutDown();
+		delete app;
+	}
+	void writeData()
+	{
+		std::vector<std::string> strings(LangMgr::kMenuStringCount);
+		strings[0] = "Start";
+		env.write("data/texts/menustr_en.bin", qm_test::stringTableBytes(strings));
+		env.write("data/game_config.lua", "game = 1\n");
+		env.write("data/level_config.lua", "function GetLevelNumber() return game + 1 end\n");
+		env.write("data/sound_config.lua", "sound = GetLevelNumber()\n");
+	}
+
+	zov::test::RecordingLogger logger;
+	qm_test::GameTestEnv env;
+	CApplication* app = nullptr;
+};
+} // namespace
+
+TEST_F(ApplicationTest, StartUpRunsItsStepsAndShutDownReleasesThem)
+{
+	writeData();
+	ASSERT_TRUE(app->StartUp());
+	EXPECT_EQ(logger.count(zov::ELL_ERROR), 0u);
+	EXPECT_FALSE(gSysLangNotSupport);
+	EXPECT_EQ(LangMgr::GetLangId(), LangMgr::LANG_EN);
+	EXPECT_STREQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), L"Start");
+	ASSERT_NE(L, nullptr);
+	EXPECT_EQ(lua_tinker::get<int>(L, "sound"), 2);
+	ASSERT_NE(GSManager::msSingleton, nullptr);
+	EXPECT_EQ(GSManager::msSingleton->GetCurrentState()->GetStateId(), GS_LOGO);
+
+	app->Update(16);
+	app->Render();
+	EXPECT_EQ(app->GetTimer()->GetCurrentTime(), 16);
+
+	app->ShutDown();
+	EXPECT_EQ(GSManager::msSingleton, nullptr);
+	EXPECT_EQ(L, nullptr);
+	delete app;
+	app = new CApplication(); // for TearDown
+	ReleaseAllSingleton();
+	EXPECT_EQ(Root::msSingleton, nullptr);
+	Root::GetSingletonPtr()->SetDevice(env.device); // the environment's teardown expects a Root
+}
+
+TEST_F(ApplicationTest, AFailingStepEndsStartUpCleanly)
+{
+	const struct
+	{
+		const char* what;
+		const char* removed;
+		const char* logged;
+	} cases[] = {
+	    {"no string table", "data/texts/menustr_en.bin", "string table"},
+	    {"no script", "data/sound_config.lua", "Lua"},
+	};
+	for (const auto& c : cases)
+	{
+		writeData();
+		std::filesystem::remove(env.dir.path() / c.removed);
+		EXPECT_FALSE(app->StartUp()) << c.what;
+		EXPECT_TRUE(logger.contains(c.logged, zov::ELL_ERROR)) << c.what;
+		// Nothing half-started is left: no Lua state, no game state.
+		EXPECT_EQ(L, nullptr) << c.what;
+		EXPECT_EQ(GSManager::msSingleton, nullptr) << c.what;
+	}
+	EXPECT_FALSE(GSManager::msSingleton);
+}
+
+TEST_F(ApplicationTest, DeviceLanguageCodes)
+{
+	const struct
+	{
+		const char* code;
+		int id;
+		bool unsupported;
+	} cases[] = {{"en", 0, false}, {"fr", 1, false}, {"it", 2, false}, {"de", 3, false}, {"es", 4, false},
+	             {"ja", 5, false}, {"pt", 0, true},  {"", 0, true},    {"EN", 0, true},  {"en-GB", 0, true}};
+	for (const auto& c : cases)
+	{
+		bool unsupported = !c.unsupported;
+		EXPECT_EQ(CApplication::LangIdFromDeviceCode(c.code, unsupported), c.id) << c.code;
+		EXPECT_EQ(unsupported, c.unsupported) << c.code;
+	}
+}
+
+TEST_F(ApplicationTest, DetectUpdateMountsTheZipArchivesOfTheUpdateFolder)
+{
+	EXPECT_FALSE(app->DetectUpdate());
+	env.write("data/update/patch.zip", storedZip("data/patched.txt", "new"));
+	env.write("data/update/notes.txt", "not an archive");
+	const std::string before = env.fs->getWorkingDirectory();
+	EXPECT_TRUE(app->DetectUpdate());
+	EXPECT_EQ(before, env.fs->getWorkingDirectory());
+	zov::io::IReadFile* file = env.fs->createAndOpenFile("data/patched.txt");
+	ASSERT_NE(file, nullptr);
+	char text[4] = {};
+	EXPECT_EQ(file->read(text, 3), 3);
+	EXPECT_STREQ(text, "new");
+	file->drop();
+}
+
+TEST_F(ApplicationTest, SingleStepHoldsTheClockUntilAStepIsAllowed)
+{
+	gSingleStepEnabled = true;
+	gStepForward = false;
+	app->Update(16);
+	EXPECT_EQ(app->GetTimer()->GetCurrentTime(), 0);
+	gStepForward = true;
+	app->Update(16);
+	EXPECT_EQ(app->GetTimer()->GetCurrentTime(), 16);
+	EXPECT_FALSE(gStepForward);
+	gSingleStepEnabled = false;
+	app->Update(100);
+	EXPECT_EQ(app->GetTimer()->GetCurrentTime(), 76);
+}
+
+TEST_F(ApplicationTest, AResourceErrorClosesTheDeviceAndStopsTheFrame)
+{
+	writeData();
+	ASSERT_TRUE(app->StartUp());
+	EXPECT_TRUE(env.device->run());
+	EXPECT_FALSE(IsResourceError());
+	SetResourceError();
+	app->Update(16);
+	EXPECT_FALSE(env.device->run());
+	app->Render(); // draws nothing, does not fail
+}

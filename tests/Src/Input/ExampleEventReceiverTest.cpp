@@ -1,0 +1,181 @@
+#include "Common/ExampleEventReceiver.h"
+#include "Common/GameKeys.h"
+#include "Common/InputManager.h"
+#include "Common/KeyBindings.h"
+#include "Common/Keyboard.h"
+#include "Common/Mouse.h"
+#include "Game/Application.h"
+#include "Game/Root.h"
+#include "SZovCreationParameters.h"
+#include "ZovDevice.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+class ReceiverFixture : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		InputManager* input = InputManager::GetSingletonPtr();
+		keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
+		mouse = static_cast<Mouse*>(input->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0"));
+	}
+	void TearDown() override
+	{
+		InputManager::DeleteSingleton();
+		Root::DeleteSingleton();
+	}
+
+	static zov::SEvent Key(int vk, bool down)
+	{
+		zov::SEvent event{};
+		event.EventType = zov::EET_KEY_INPUT_EVENT;
+		event.KeyInput.Key = vk;
+		event.KeyInput.PressedDown = down;
+		return event;
+	}
+	static zov::SEvent MouseAt(zov::EMOUSE_INPUT_EVENT kind, int x, int y)
+	{
+		zov::SEvent event{};
+		event.EventType = zov::EET_MOUSE_INPUT_EVENT;
+		event.MouseInput.Event = kind;
+		event.MouseInput.X = x;
+		event.MouseInput.Y = y;
+		return event;
+	}
+
+	ExampleEventReceiver receiver;
+	Keyboard* keyboard = nullptr;
+	Mouse* mouse = nullptr;
+};
+} // namespace
+
+TEST(KeyBindings, GameKeysSitOnArrowsLettersSpaceAndEscape)
+{
+	const struct
+	{
+		int vk;
+		int code;
+	} cases[] = {
+	    {38, PAD_KEY_UP},
+	    {40, PAD_KEY_DOWN},
+	    {37, PAD_KEY_LEFT},
+	    {39, PAD_KEY_RIGHT},
+	    {'W', PAD_KEY_UP},
+	    {'A', PAD_KEY_LEFT},
+	    {'S', PAD_KEY_DOWN},
+	    {'D', PAD_KEY_RIGHT},
+	    {32, PAD_KEY_JUMP},
+	    {'Z', PAD_KEY_JUMP},
+	    {'K', PAD_KEY_JUMP},
+	    {'X', PAD_KEY_WHIP},
+	    {'J', PAD_KEY_WHIP},
+	    {'C', PAD_KEY_SHOOT},
+	    {'L', PAD_KEY_SHOOT},
+	    {27, PAD_KEY_PAUSE},
+	    {'P', PAD_KEY_PAUSE},
+	    {13, -1},
+	    {9, -1},
+	    {0, -1},
+	    {113, -1},
+	    {'1', -1},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(KeyBindings::DeviceCodeForVirtualKey(c.vk), c.code) << c.vk;
+}
+
+TEST_F(ReceiverFixture, KeyEventsPressAndReleaseGameKeysOnTheFirstKeyboard)
+{
+	EXPECT_FALSE(receiver.OnEvent(Key(37, true)));
+	EXPECT_FALSE(receiver.OnEvent(Key(32, true)));
+	keyboard->Update();
+	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_LEFT));
+	EXPECT_TRUE(keyboard->WasKeyPressed(GAME_KEY_JUMP));
+	receiver.OnEvent(Key(37, false));
+	// A repeated key-down (held key) presses nothing new.
+	receiver.OnEvent(Key(32, true));
+	keyboard->Update();
+	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_LEFT));
+	EXPECT_TRUE(keyboard->WasKeyReleased(GAME_KEY_LEFT));
+	EXPECT_FALSE(keyboard->WasKeyPressed(GAME_KEY_JUMP));
+	// Tab (9) is not the shoot code 9: virtual keys go through the bindings.
+	receiver.OnEvent(Key(9, true));
+	keyboard->Update();
+	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_SHOOT));
+}
+
+TEST_F(ReceiverFixture, ReleasingOneAndTwoDriveSingleStepping)
+{
+	gSingleStepEnabled = false;
+	gStepForward = false;
+	receiver.OnEvent(Key('1', true));
+	EXPECT_FALSE(gSingleStepEnabled) << "acts on release";
+	receiver.OnEvent(Key('1', false));
+	EXPECT_TRUE(gSingleStepEnabled);
+	receiver.OnEvent(Key('2', false));
+	EXPECT_TRUE(gStepForward);
+	receiver.OnEvent(Key('1', false));
+	EXPECT_FALSE(gSingleStepEnabled);
+}
+
+TEST_F(ReceiverFixture, MouseEventsDriveTheMouse)
+{
+	const struct
+	{
+		zov::EMOUSE_INPUT_EVENT kind;
+		int button;
+		bool down;
+		bool moves;
+	} cases[] = {
+	    {zov::EMIE_LMOUSE_PRESSED_DOWN, 0, true, true},  {zov::EMIE_LMOUSE_LEFT_UP, 0, false, true},
+	    {zov::EMIE_RMOUSE_PRESSED_DOWN, 2, true, false}, {zov::EMIE_RMOUSE_LEFT_UP, 2, false, false},
+	    {zov::EMIE_MMOUSE_PRESSED_DOWN, 1, true, false}, {zov::EMIE_MMOUSE_LEFT_UP, 1, false, false},
+	};
+	int x = 10;
+	for (const auto& c : cases)
+	{
+		mouse->SetCursor(0, 0);
+		EXPECT_FALSE(receiver.OnEvent(MouseAt(c.kind, ++x, 20)));
+		mouse->Update();
+		EXPECT_EQ(mouse->IsButtonDown(c.button), c.down) << c.kind;
+		EXPECT_EQ(c.down ? mouse->WasButtonPressed(c.button) : mouse->WasButtonReleased(c.button), true)
+		    << c.kind;
+		EXPECT_EQ(mouse->GetCursorX(), c.moves ? x : 0) << c.kind;
+	}
+	receiver.OnEvent(MouseAt(zov::EMIE_MOUSE_MOVED, 99, 77));
+	EXPECT_EQ(mouse->GetCursorX(), 99);
+	EXPECT_EQ(mouse->GetCursorY(), 77);
+	receiver.OnEvent(MouseAt(zov::EMIE_MOUSE_WHEEL, 5, 5));
+	EXPECT_EQ(mouse->GetCursorX(), 99) << "the wheel is ignored";
+}
+
+TEST_F(ReceiverFixture, EventsPostedToTheDeviceReachTheGameOnce)
+{
+	zov::SZovCreationParameters params;
+	params.DriverKind = 0;
+	zov::ZovDevice* device = zov::createDeviceEx(params);
+	ASSERT_NE(device, nullptr);
+	device->setEventReceiver(&receiver);
+	EXPECT_FALSE(device->postEventFromUser(Key(39, true)));
+	device->postEventFromUser(MouseAt(zov::EMIE_LMOUSE_PRESSED_DOWN, 30, 40));
+	keyboard->Update();
+	mouse->Update();
+	EXPECT_TRUE(keyboard->WasKeyPressed(GAME_KEY_RIGHT));
+	EXPECT_TRUE(mouse->WasButtonPressed(0));
+	EXPECT_EQ(mouse->GetCursorX(), 30);
+	device->setEventReceiver(nullptr);
+	device->drop();
+}
+
+TEST_F(ReceiverFixture, WithoutInputDevicesEventsAreIgnored)
+{
+	InputManager::DeleteSingleton();
+	Root::DeleteSingleton();
+	EXPECT_FALSE(receiver.OnEvent(Key(37, true)));
+	EXPECT_FALSE(receiver.OnEvent(MouseAt(zov::EMIE_LMOUSE_PRESSED_DOWN, 1, 1)));
+	zov::SEvent gui{};
+	gui.EventType = zov::EET_GUI_EVENT;
+	EXPECT_FALSE(receiver.OnEvent(gui));
+}

@@ -19,6 +19,9 @@
 #include "GameState/GameState.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/CSoundManager.h"
+#include "Utility/BinaryPackageManager.h"
+#include "Utility/CelbankManager.h"
+#include "Utility/FontManager.h"
 #include "ZovDevice.h"
 #include "io/IFileList.h"
 #include "io/IFileSystem.h"
@@ -296,6 +299,9 @@ void ReleaseAllSingleton()
 	// then Root and the music player.
 	CSoundManager::DeleteSingleton();
 	InputManager::DeleteSingleton();
+	CelbankManager::DeleteSingleton();
+	FontManager::DeleteSingleton();
+	BinaryPackageManager::DeleteSingleton();
 	TextureCache::DeleteSingleton();
 	Root::DeleteSingleton();
 	InGameMediaPlayer::DeleteSingleton();

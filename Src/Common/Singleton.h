@@ -3,6 +3,8 @@
 // explicitly (ReleaseAllSingleton or the owner's shut-down).
 #include "core/zovAssert.h"
 
+#include <cstddef>
+
 template <typename T>
 class Singleton
 {
@@ -10,7 +12,12 @@ public:
 	Singleton()
 	{
 		ZOV_ASSERT(!msSingleton);
-		msSingleton = static_cast<T*>(this);
+		// T is not built yet, so no downcast of this: step back by the offset
+		// of this base inside T, taken from an upcast of a stand-in address.
+		char* const standIn = reinterpret_cast<char*>(alignof(std::max_align_t) * 64);
+		const std::ptrdiff_t offset =
+		    reinterpret_cast<char*>(static_cast<Singleton<T>*>(reinterpret_cast<T*>(standIn))) - standIn;
+		msSingleton = reinterpret_cast<T*>(reinterpret_cast<char*>(this) - offset);
 	}
 
 	virtual ~Singleton()

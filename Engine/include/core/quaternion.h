@@ -63,6 +63,9 @@ public:
 	}
 	// From Euler angles in radians (about X, then Y, then Z), normalised.
 	quaternion& set(f32 x, f32 y, f32 z);
+	// The same from the half angles in radians, for callers that hold the angles
+	// in other units and convert in double precision.
+	quaternion& setFromHalfAngles(f64 halfX, f64 halfY, f64 halfZ);
 	quaternion& set(const vector3df& eulerRadians)
 	{
 		return set(eulerRadians.X, eulerRadians.Y, eulerRadians.Z);

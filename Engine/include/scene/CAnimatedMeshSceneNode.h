@@ -9,6 +9,7 @@
 // mesh kinds and the shadow node that come with the mesh tools and scene
 // extras; until then this node treats every mesh as a plain frame list.
 #include "core/zovArray.h"
+#include "scene/IAnimatedMeshMD3.h"
 #include "scene/IAnimatedMeshSceneNode.h"
 
 namespace zov::scene
@@ -65,6 +66,8 @@ public:
 	void setTransitionTime(f32 time) override;
 	void animateJoints(bool calculateAbsolutePositions = true) override;
 	void setRenderFromIdentity(bool on) override { RenderFromIdentity = on; }
+	// For an MD3 mesh, also places the tags of the current frame.
+	void updateAbsolutePosition(bool recursive = false) override;
 
 	// Frames per millisecond as stored.
 	f32 getAnimationSpeedPerMs() const { return FramesPerSecond; }
@@ -102,5 +105,7 @@ private:
 	core::array<core::matrix4> PretransitingSave;
 	bool RenderFromIdentity = false;
 	core::stringc MD3Special;
+	// Tags of an MD3 mesh in this node's space, allocated on first need.
+	SMD3QuaterionTagList* MD3Tags = nullptr;
 };
 } // namespace zov::scene

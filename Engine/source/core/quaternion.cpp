@@ -65,13 +65,15 @@ vector3df quaternion::operator*(const vector3df& v) const
 
 quaternion& quaternion::set(f32 x, f32 y, f32 z)
 {
-	const f64 angleX = x * 0.5;
+	return setFromHalfAngles(x * 0.5, y * 0.5, z * 0.5);
+}
+
+quaternion& quaternion::setFromHalfAngles(f64 angleX, f64 angleY, f64 angleZ)
+{
 	const f64 sr = std::sin(angleX);
 	const f64 cr = std::cos(angleX);
-	const f64 angleY = y * 0.5;
 	const f64 sp = std::sin(angleY);
 	const f64 cp = std::cos(angleY);
-	const f64 angleZ = z * 0.5;
 	const f64 sy = std::sin(angleZ);
 	const f64 cy = std::cos(angleZ);
 

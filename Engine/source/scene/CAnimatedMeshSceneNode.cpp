@@ -1,5 +1,8 @@
 #include "scene/CAnimatedMeshSceneNode.h"
 
+#include "scene/CSkinnedMesh.h"
+#include "scene/IBoneSceneNode.h"
+
 #include "io/IAttributes.h"
 #include "os/Printer.h"
 #include "os/Timer.h"
@@ -47,6 +50,7 @@ CAnimatedMeshSceneNode::~CAnimatedMeshSceneNode()
 		Shadow->drop();
 	if (LoopCallBack)
 		LoopCallBack->drop();
+	delete MD3Tags;
 }
 
 void CAnimatedMeshSceneNode::setMesh(IAnimatedMesh* mesh)
@@ -187,7 +191,13 @@ void CAnimatedMeshSceneNode::setAnimationEndCallback(IAnimationEndCallBack* call
 
 void CAnimatedMeshSceneNode::checkJoints()
 {
-	// Joint nodes exist only for skinned meshes, which come with the mesh tools.
+	if (!Mesh || Mesh->getMeshType() != EAMT_SKINNED || JointsUsed)
+		return;
+	CSkinnedMesh* skinned = static_cast<CSkinnedMesh*>(Mesh);
+	skinned->createJoints(JointChildSceneNodes, this, SceneManager);
+	skinned->recoverJointsFromMesh(JointChildSceneNodes);
+	JointsUsed = true;
+	JointMode = EJUOR_READ;
 }
 
 void CAnimatedMeshSceneNode::beginTransition()
@@ -196,8 +206,11 @@ void CAnimatedMeshSceneNode::beginTransition()
 		return;
 	if (TransitionTime != 0)
 	{
-		if (PretransitingSave.size() < JointChildSceneNodes.size())
-			PretransitingSave.set_used(JointChildSceneNodes.size());
+		while (PretransitingSave.size() < JointChildSceneNodes.size())
+			PretransitingSave.push_back(core::matrix4());
+		for (u32 i = 0; i < JointChildSceneNodes.size(); ++i)
+			if (JointChildSceneNodes[i])
+				PretransitingSave[i] = JointChildSceneNodes[i]->getRelativeTransformation();
 		Transiting = 1.f / static_cast<f32>(TransitionTime);
 	}
 	TransitingBlend = 0.f;
@@ -218,14 +231,39 @@ void CAnimatedMeshSceneNode::setTransitionTime(f32 time)
 	TransitionTime = static_cast<u32>(std::floor(time * 1000.0f));
 }
 
-void CAnimatedMeshSceneNode::animateJoints(bool)
+void CAnimatedMeshSceneNode::animateJoints(bool calculateAbsolutePositions)
 {
 	checkJoints();
+	if (!Mesh || Mesh->getMeshType() != EAMT_SKINNED || !JointsUsed)
+		return;
+	CSkinnedMesh* skinned = static_cast<CSkinnedMesh*>(Mesh);
+	skinned->transferOnlyJointsHintsToMesh(JointChildSceneNodes);
+	skinned->animateMesh(CurrentFrameNr, 1.0f);
+	skinned->recoverJointsFromMesh(JointChildSceneNodes);
+
+	if (Transiting != 0.f)
+		for (u32 i = 0; i < JointChildSceneNodes.size() && i < PretransitingSave.size(); ++i)
+		{
+			IBoneSceneNode* node = JointChildSceneNodes[i];
+			if (!node)
+				continue;
+			const core::vector3df from = PretransitingSave[i].getTranslation();
+			node->setPosition(from + (node->getPosition() - from) * TransitingBlend);
+			const core::quaternion saved(PretransitingSave[i]);
+			node->setRotation(CSkinnedMesh::slerp(saved, node->getRotation(), TransitingBlend));
+		}
+
+	if (calculateAbsolutePositions)
+		for (u32 i = 0; i < JointChildSceneNodes.size(); ++i)
+			if (JointChildSceneNodes[i] && JointChildSceneNodes[i]->getParent() == this)
+				JointChildSceneNodes[i]->updateAbsolutePositionOfAllChildren();
 }
 
 u32 CAnimatedMeshSceneNode::getJointCount() const
 {
-	return 0;
+	if (!Mesh || Mesh->getMeshType() != EAMT_SKINNED)
+		return 0;
+	return static_cast<const CSkinnedMesh*>(Mesh)->getJointCount();
 }
 
 IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(u32 jointID)
@@ -238,10 +276,22 @@ IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(u32 jointID)
 	return JointChildSceneNodes[jointID];
 }
 
-IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(const c8*)
+IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(const c8* jointName)
 {
-	// Only skinned meshes have named joints.
-	return nullptr;
+	if (!Mesh || Mesh->getMeshType() != EAMT_SKINNED)
+	{
+		os::Printer::log("No mesh, or mesh not of skinned mesh type", ELL_WARNING);
+		return nullptr;
+	}
+	checkJoints();
+	const s32 number = static_cast<CSkinnedMesh*>(Mesh)->getJointNumber(jointName);
+	if (number < 0 || static_cast<u32>(number) >= JointChildSceneNodes.size())
+	{
+		os::Printer::log("Joint with specified name not found in skinned mesh", jointName ? jointName : "",
+		                 ELL_WARNING);
+		return nullptr;
+	}
+	return JointChildSceneNodes[number];
 }
 
 bool CAnimatedMeshSceneNode::setMD2Animation(EMD2_ANIMATION_TYPE)
@@ -255,10 +305,43 @@ bool CAnimatedMeshSceneNode::setMD2Animation(const c8*)
 	return false;
 }
 
-const SMD3QuaternionTag* CAnimatedMeshSceneNode::getMD3TagTransformation(const core::stringc&)
+const SMD3QuaternionTag* CAnimatedMeshSceneNode::getMD3TagTransformation(const core::stringc& tagname)
 {
-	// Only MD3 meshes have tags.
-	return nullptr;
+	if (!MD3Tags)
+		MD3Tags = new SMD3QuaterionTagList();
+	if (SMD3QuaternionTag* tag = MD3Tags->get(tagname))
+		return tag;
+	SMD3QuaternionTag tag(tagname);
+	tag.position = getAbsolutePosition();
+	tag.rotation = core::quaternion(AbsoluteTransformation);
+	MD3Tags->push_back(tag);
+	return &(*MD3Tags)[MD3Tags->size() - 1];
+}
+
+void CAnimatedMeshSceneNode::updateAbsolutePosition(bool recursive)
+{
+	IAnimatedMeshSceneNode::updateAbsolutePosition(recursive);
+	if (!Mesh || Mesh->getMeshType() != EAMT_MD3)
+		return;
+	SMD3QuaternionTag parent(MD3Special);
+	if (Parent && Parent->getType() == ESNT_ANIMATED_MESH)
+		if (const SMD3QuaternionTag* p =
+		        static_cast<IAnimatedMeshSceneNode*>(Parent)->getMD3TagTransformation(MD3Special))
+			parent = *p;
+	const SMD3QuaterionTagList* tags = static_cast<IAnimatedMeshMD3*>(Mesh)->getTagList(
+	    static_cast<s32>(CurrentFrameNr), 255, StartFrame, EndFrame);
+	if (!tags)
+		return;
+	if (!MD3Tags)
+		MD3Tags = new SMD3QuaterionTagList();
+	MD3Tags->set_used(tags->size());
+	for (u32 i = 0; i < tags->size(); ++i)
+	{
+		SMD3QuaternionTag& out = (*MD3Tags)[i];
+		out.Name = (*tags)[i].Name;
+		out.position = parent.position + (*tags)[i].position + RelativeTranslation;
+		out.rotation = parent.rotation * (*tags)[i].rotation * RelativeRotation;
+	}
 }
 
 ISceneNode* CAnimatedMeshSceneNode::addShadowVolumeSceneNode(const IMesh*, s32, bool, f32)
@@ -282,8 +365,13 @@ bool CAnimatedMeshSceneNode::removeChild(ISceneNode* child)
 		Shadow->drop();
 		Shadow = nullptr;
 	}
-	// Joint nodes (skinned meshes only) would also forget a removed child here.
-	return ISceneNode::removeChild(child);
+	if (!ISceneNode::removeChild(child))
+		return false;
+	if (JointsUsed)
+		for (u32 i = 0; i < JointChildSceneNodes.size(); ++i)
+			if (JointChildSceneNodes[i] == child)
+				JointChildSceneNodes[i] = nullptr;
+	return true;
 }
 
 // --- Drawing ---
@@ -318,11 +406,41 @@ void CAnimatedMeshSceneNode::render(void*)
 	++PassCount;
 	const bool transparentPass = SceneManager->getSceneNodeRenderPass() == ERP_TRANSPARENT;
 
-	IMesh* frame = getMeshForCurrentFrame();
+	IMesh* frame = nullptr;
+	const bool skinnedMesh = Mesh->getMeshType() == EAMT_SKINNED;
+	if (skinnedMesh)
+	{
+		CSkinnedMesh* skinned = static_cast<CSkinnedMesh*>(Mesh);
+		if (JointMode == EJUOR_CONTROL)
+			skinned->transferJointsToMesh(JointChildSceneNodes);
+		else
+			skinned->animateMesh(CurrentFrameNr, 1.0f);
+		skinned->skinMesh();
+		if (JointMode == EJUOR_READ)
+		{
+			skinned->recoverJointsFromMesh(JointChildSceneNodes);
+			for (u32 i = 0; i < JointChildSceneNodes.size(); ++i)
+				if (JointChildSceneNodes[i] && JointChildSceneNodes[i]->getParent() == this)
+					JointChildSceneNodes[i]->updateAbsolutePositionOfAllChildren();
+		}
+		frame = skinned;
+	}
+	else
+		frame = getMeshForCurrentFrame();
 	if (!frame)
 		return;
 
 	driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
+	// Skinned buffers sit under their own transformation.
+	auto bufferTransform = [&](IMeshBuffer* buffer)
+	{
+		if (RenderFromIdentity)
+			driver->setTransform(video::ETS_WORLD, core::matrix4());
+		else if (skinnedMesh)
+			driver->setTransform(video::ETS_WORLD,
+			                     AbsoluteTransformation *
+			                         static_cast<SSkinMeshBuffer*>(buffer)->BufferTransform);
+	};
 
 	const u32 count = frame->getMeshBufferCount();
 	// Frames with more buffers than frame 0 draw the extra ones with their own materials.
@@ -352,8 +470,7 @@ void CAnimatedMeshSceneNode::render(void*)
 			const video::SMaterial& material = materialOf(i, buffer);
 			if (isTransparent(material) != transparentPass)
 				continue;
-			if (RenderFromIdentity)
-				driver->setTransform(video::ETS_WORLD, core::matrix4());
+			bufferTransform(buffer);
 			driver->setMaterial(material);
 			driver->drawMeshBuffer(buffer);
 		}
@@ -381,8 +498,7 @@ void CAnimatedMeshSceneNode::render(void*)
 		for (u32 i = 0; i < count; ++i)
 			if (IMeshBuffer* buffer = frame->getMeshBuffer(i))
 			{
-				if (RenderFromIdentity)
-					driver->setTransform(video::ETS_WORLD, core::matrix4());
+				bufferTransform(buffer);
 				driver->drawMeshBuffer(buffer);
 			}
 	}
@@ -466,6 +582,11 @@ ISceneNode* CAnimatedMeshSceneNode::clone()
 	copy->PretransitingSave = PretransitingSave;
 	copy->RenderFromIdentity = RenderFromIdentity;
 	copy->MD3Special = MD3Special;
+	if (MD3Tags)
+	{
+		copy->MD3Tags = new SMD3QuaterionTagList();
+		copy->MD3Tags->Container = MD3Tags->Container;
+	}
 	return copy;
 }
 } // namespace zov::scene

@@ -556,20 +556,12 @@ bool isEditorOptions(const io::SAttributeReadWriteOptions* options)
 	return options && options->Flags == io::EARWF_FOR_EDITOR;
 }
 
-// Euler angles in degrees to a quaternion, by half angles in double precision.
+// Euler angles in degrees to a quaternion, converted to half angles in double precision.
 core::quaternion eulerDegreesToQuaternion(const core::vector3df& degrees)
 {
-	const f64 a = degrees.X * core::PI64 / 360.0;
-	const f64 b = degrees.Y * core::PI64 / 360.0;
-	const f64 c = degrees.Z * core::PI64 / 360.0;
-	const f64 sa = std::sin(a), ca = std::cos(a);
-	const f64 sb = std::sin(b), cb = std::cos(b);
-	const f64 sc = std::sin(c), cc = std::cos(c);
-	core::quaternion q(
-	    static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
-	    static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
-	q.normalize();
-	return q;
+	core::quaternion q;
+	return q.setFromHalfAngles(degrees.X * core::PI64 / 360.0, degrees.Y * core::PI64 / 360.0,
+	                           degrees.Z * core::PI64 / 360.0);
 }
 } // namespace
 

@@ -191,8 +191,13 @@ bool CBTexFile::check(const u8* bytes, u64 size)
 	u64 offset = 0;
 	u32 w = width;
 	u32 h = height;
+	u32 blockW, blockH, minBlocks;
+	getFormatBlock(format, blockW, blockH, minBlocks);
 	for (u32 i = 0; i < levelCount; ++i)
 	{
+		// Every pixel must lie in the level's block grid, else a decoder reads past its data.
+		if (w > std::max(w / blockW, minBlocks) * blockW || h > std::max(h / blockH, minBlocks) * blockH)
+			return false;
 		const u64 bytesOfLevel = getLevelSize(format, w, h);
 		if (bytesOfLevel > dataSize - offset)
 			return false;

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 namespace zov::video
 {
@@ -623,9 +624,17 @@ bool CCommonGLTexture::loadBTex(io::IReadFile* file)
 		const CBTexFile::SLevel& level = btex.getLevel(i);
 		const u8* data = btex.getLevelData(i);
 		void* scratch = nullptr;
-		if (decodePVRTC)
+		// Scratch sizes are ints: a level too large for one is refused, not wrapped.
+		const u64 decodedBytes = static_cast<u64>(level.Width) * level.Height * 4;
+		if ((decodePVRTC && decodedBytes > static_cast<u64>(std::numeric_limits<int>::max())) ||
+		    level.Size > static_cast<u32>(std::numeric_limits<int>::max()))
 		{
-			scratch = allocProcessBuffer(static_cast<int>(static_cast<u64>(level.Width) * level.Height * 4));
+			os::Printer::log("BTEX level too large to upload", file->getFileName(), ELL_ERROR);
+			ok = false;
+		}
+		else if (decodePVRTC)
+		{
+			scratch = allocProcessBuffer(static_cast<int>(decodedBytes));
 			ok = CPVRTCDecoder::decode(data, level.Size, level.Width, level.Height, twoBits, btex.hasAlpha(),
 			                           static_cast<u8*>(scratch));
 			data = static_cast<const u8*>(scratch);

@@ -36,6 +36,7 @@ static_assert(sizeof(SBMPHeader) == 54);
 
 constexpr u16 BitmapId = 0x4D42;
 constexpr u32 FileHeaderSize = 14;
+constexpr u64 MaxPixelsPerRun = 255;
 
 // Run-length coded 8-bit rows into `out` (rows `stride` bytes apart). Stops at the end
 // of the input, the end of the output or an end-of-bitmap code; nothing is written
@@ -324,6 +325,13 @@ IImage* CImageLoaderBMP::loadImage(io::IReadFile* file) const
 	if (codedBytes > available)
 	{
 		os::Printer::log("BMP file is truncated", name, ELL_ERROR);
+		return nullptr;
+	}
+	// Each two-byte run fills at most 255 pixels: a header promising more than the
+	// runs could fill is refused before the image is allocated.
+	if (width * height > MaxPixelsPerRun * (codedBytes / 2))
+	{
+		os::Printer::log("BMP run-length data is too short for the image size", name, ELL_ERROR);
 		return nullptr;
 	}
 	u8* coded = new (EMH_DEFAULT) u8[(codedBytes + 3) & ~3ull];

@@ -5,6 +5,7 @@
 #include "os/Printer.h"
 #include "video/CImage.h"
 
+#include <algorithm>
 #include <climits>
 #include <csetjmp>
 #include <cstring>
@@ -17,11 +18,22 @@ namespace
 // Deflate never expands data by more than this factor; a header promising more raw
 // bytes than its file could hold is corrupt.
 constexpr u64 MaxDeflateRatio = 1032;
+// Bounds of the largest chunk libpng may allocate for (the file's size in between),
+// and of the ancillary chunks it keeps.
+constexpr u64 MinChunkLimit = 64 << 10;
+constexpr u64 MaxChunkLimit = 8 << 20;
+constexpr png_uint_32 MaxAncillaryChunks = 256;
 
 void pngError(png_structp png, png_const_charp message)
 {
 	os::Printer::log("PNG FATAL ERROR", message, ELL_ERROR);
 	longjmp(png_jmpbuf(png), 1);
+}
+
+// Warnings go to the log instead of standard error.
+void pngWarning(png_structp, png_const_charp message)
+{
+	os::Printer::log("PNG warning", message, ELL_WARNING);
 }
 
 void pngRead(png_structp png, png_bytep data, png_size_t length)
@@ -35,7 +47,7 @@ void pngRead(png_structp png, png_bytep data, png_size_t length)
 IImage* decodePng(io::IReadFile* file)
 {
 	const char* name = file->getFileName();
-	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, nullptr);
+	png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngError, pngWarning);
 	if (!png)
 	{
 		os::Printer::log("LOAD PNG: Internal PNG create read struct failure\n", name, ELL_ERROR);
@@ -62,6 +74,18 @@ IImage* decodePng(io::IReadFile* file)
 
 	png_set_read_fn(png, file, pngRead);
 	png_set_sig_bytes(png, 8);
+	// libpng allocates a chunk's claimed length before reading it: no chunk may
+	// claim more than the file holds (a little headroom for compressed text),
+	// nor may sides or ancillary chunks run past what the reader accepts anyway.
+	const u64 fileBytes = file->getSize() > 0 ? static_cast<u64>(file->getSize()) : 0;
+	png_set_chunk_malloc_max(
+	    png, static_cast<png_alloc_size_t>(std::clamp<u64>(fileBytes, MinChunkLimit, MaxChunkLimit)));
+	png_set_user_limits(png, static_cast<png_uint_32>(MaxImageSide), static_cast<png_uint_32>(MaxImageSide));
+	png_set_chunk_cache_max(png, MaxAncillaryChunks);
+	// The ancillary chunks libpng would allocate their claimed length for are of
+	// no use to an image: skip them unread.
+	static const png_byte skipped[] = "tEXt\0zTXt\0iTXt\0iCCP\0sPLT\0pCAL\0sCAL\0eXIf";
+	png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, skipped, static_cast<int>(sizeof skipped / 5));
 #if defined(PNG_IGNORE_ADLER32)
 	// The chunk checksums already guard the compressed data; the stream's own
 	// checksum over the inflated bytes only costs time.

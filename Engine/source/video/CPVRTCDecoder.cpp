@@ -1,6 +1,7 @@
 #include "video/CPVRTCDecoder.h"
 
 #include "core/zovMemory.h"
+#include "os/Printer.h"
 
 #include <algorithm>
 
@@ -118,6 +119,12 @@ bool CPVRTCDecoder::decode(const u8* data, u64 dataSize, u32 width, u32 height, 
 	// The decoded grid covers whole blocks; the image is its top-left corner.
 	const u64 gridW = u64(blocksX) * blockW;
 	const u64 gridH = u64(blocksY) * blockH;
+	// A side past the grid (not a whole number of blocks) has no modulation data.
+	if (width > gridW || height > gridH)
+	{
+		os::Printer::log("PVRTC image side is not a whole number of blocks", ELL_ERROR);
+		return false;
+	}
 	const u64 blockCount = u64(blocksX) * blocksY;
 	SBlockColour* colours = new (EMH_DEFAULT) SBlockColour[blockCount * 2];
 	u8* weights = new (EMH_DEFAULT) u8[gridW * gridH];

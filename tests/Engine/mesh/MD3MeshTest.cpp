@@ -3,6 +3,8 @@
 #include "RecordingLogger.h"
 
 #include "scene/CAnimatedMeshMD3.h"
+#include "scene/CSceneManager.h"
+#include "video/CNullDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -199,4 +201,25 @@ TEST(MD3Mesh, BrokenFilesAreRefused)
 	EXPECT_FALSE(cut->loadModelFile(0, file));
 	file->drop();
 	cut->drop();
+}
+
+TEST(MD3Mesh, NodesPlaceTheTagsOfTheirFrame)
+{
+	video::IVideoDriver* driver = video::createNullDriver(nullptr, core::dimension2d<s32>(64, 64));
+	scene::ISceneManager* smgr = new scene::CSceneManager(driver, nullptr, nullptr);
+	scene::CAnimatedMeshMD3* mesh = load(frames(4));
+	scene::IAnimatedMeshSceneNode* node = smgr->addAnimatedMeshSceneNode(mesh, nullptr, -1, {0, 0, 5});
+	mesh->drop();
+	node->setCurrentFrame(2);
+	node->updateAbsolutePosition();
+	const scene::SMD3QuaternionTag* head = node->getMD3TagTransformation("tag_head");
+	ASSERT_NE(head, nullptr);
+	EXPECT_TRUE(head->position.equals(core::vector3df(2, 0, 5)));
+	// An unknown tag answers the node's own placement.
+	const scene::SMD3QuaternionTag* other = node->getMD3TagTransformation("tag_weapon");
+	ASSERT_NE(other, nullptr);
+	EXPECT_EQ(other->Name, "tag_weapon");
+	EXPECT_TRUE(other->position.equals(core::vector3df(0, 0, 5)));
+	smgr->drop();
+	driver->drop();
 }

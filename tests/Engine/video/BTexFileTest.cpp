@@ -136,6 +136,23 @@ TEST(BTexFile, MalformedFilesAreRefusedWithAMessage)
 		     s.bitsPerPixel = 8;
 	     }},
 	    {"huge sides", [](test::BTexSpec& s) { s.width = s.height = 0xFFFFFFFF; }},
+	    // Sides past the PVRTC block grid: a decoder would read past the level's data.
+	    {"PVRTC 2 height not whole blocks",
+	     [](test::BTexSpec& s)
+	     {
+		     s.flags = CBTexFile::EPF_PVRTC_2;
+		     s.width = 8;
+		     s.height = 10;
+		     s.data.resize(32);
+	     }},
+	    {"PVRTC 4 width not whole blocks",
+	     [](test::BTexSpec& s)
+	     {
+		     s.flags = CBTexFile::EPF_PVRTC_4;
+		     s.width = 9;
+		     s.height = 8;
+		     s.data.resize(32);
+	     }},
 	    {"huge PVRTC sides",
 	     [](test::BTexSpec& s)
 	     {

@@ -86,7 +86,7 @@ Bytes encodeJpeg(u32 width, u32 height, int components, const Bytes& pixels, int
 	return out;
 }
 
-Bytes buildTga(const TgaSpec& spec)
+Bytes buildTga(const TgaImage& spec)
 {
 	Bytes out(18, 0);
 	out[0] = static_cast<u8>(spec.id.size());

@@ -27,7 +27,7 @@ Bytes encodePng(const PngSpec& spec);
 Bytes encodeJpeg(u32 width, u32 height, int components, const Bytes& pixels, int quality = 100,
                  bool progressive = false, bool jfifHeader = true);
 
-struct TgaSpec
+struct TgaImage
 {
 	u8 imageType = 2;
 	u8 pixelDepth = 24;
@@ -41,7 +41,7 @@ struct TgaSpec
 	Bytes data; // pixel or packet bytes after the header, id and colour map
 	bool footer = false;
 };
-Bytes buildTga(const TgaSpec& spec);
+Bytes buildTga(const TgaImage& spec);
 
 struct BmpSpec
 {

@@ -198,6 +198,12 @@ TEST(ImageLoaderBmp, BadFilesGiveNullAndAnError)
 	    {"data offset past the end", buildBmp(offsetPastEnd), "BMP file is truncated"},
 	    {"data offset inside the header", buildBmp(offsetInHeader), "BMP file is truncated"},
 	    {"rle data size past the end", buildBmp(rleSizePastEnd), "BMP file is truncated"},
+	    // Two bytes of runs fill at most 255 pixels; nothing is allocated for the rest.
+	    {"rle8 bomb", buildBmp(spec(8192, 8192, 8, {0x00, 0x01}, {}, 1)), "too short for the image size"},
+	    {"rle4 bomb", buildBmp(spec(4096, 4096, 4, {0xFF, 0x12, 0x00, 0x01}, Palette, 2)),
+	     "too short for the image size"},
+	    {"rle8 one pixel past the runs", buildBmp(spec(256, 1, 8, {0xFF, 0x01}, Palette, 1)),
+	     "too short for the image size"},
 	};
 	for (const Case& c : cases)
 	{

@@ -23,7 +23,7 @@ std::vector<Bytes> seeds()
 	files.push_back(encodePng({12, 9, 3, 8, true, Bytes(12 * 9, 1), {1, 2, 3, 4, 5, 6}, {0}}));
 	files.push_back(encodeJpeg(12, 9, 3, rgb, 80));
 	files.push_back(encodeJpeg(12, 9, 3, rgb, 80, true));
-	TgaSpec tga;
+	TgaImage tga;
 	tga.imageType = 10;
 	tga.width = 12;
 	tga.height = 9;

@@ -36,6 +36,17 @@ Bytes withHeaderSize(Bytes png, u32 width, u32 height)
 	return png;
 }
 
+// The signature and header of `png` followed by a tEXt chunk header claiming `length` bytes.
+Bytes textChunkClaiming(const Bytes& png, u32 length)
+{
+	Bytes out(png.begin(), png.begin() + 33);
+	for (int shift = 24; shift >= 0; shift -= 8)
+		out.push_back(static_cast<u8>(length >> shift));
+	for (char c : std::string("tEXt"))
+		out.push_back(static_cast<u8>(c));
+	return out;
+}
+
 PngSpec rgb2x2()
 {
 	PngSpec spec;
@@ -179,7 +190,8 @@ TEST(ImageLoaderPng, BadFilesGiveNullAndAnError)
 	    {"header checksum", badChecksum, "PNG FATAL ERROR"},
 	    {"corrupt data", corruptData, "PNG FATAL ERROR"},
 	    {"larger than the file", withHeaderSize(good, 60000, 60000), "LOAD PNG: image larger than its file"},
-	    {"wider than any image", withHeaderSize(greyBits, 70000, 1), "LOAD PNG: image too large"},
+	    {"wider than any image", withHeaderSize(greyBits, 70000, 1), "Invalid IHDR data"},
+	    {"chunk longer than the file", textChunkClaiming(good, 0x7FFFFFFE), "PNG FATAL ERROR"},
 	};
 	for (const Case& c : cases)
 	{
@@ -191,6 +203,11 @@ TEST(ImageLoaderPng, BadFilesGiveNullAndAnError)
 
 	CImageLoaderPng loader;
 	EXPECT_EQ(loader.loadImage(nullptr), nullptr);
+
+	// A text chunk claiming 2 GB is refused by its length, never allocated for.
+	RecordingLogger logger;
+	EXPECT_EQ(load(textChunkClaiming(good, 0x7FFFFFFE)), nullptr);
+	EXPECT_TRUE(logger.contains("chunk data is too large", ELL_WARNING));
 }
 
 TEST(ImageLoaderPng, CreateFunctionGivesOneReference)

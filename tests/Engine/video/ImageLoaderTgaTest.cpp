@@ -18,9 +18,9 @@ IImage* load(const Bytes& bytes)
 	return loader.loadImage(&file);
 }
 
-TgaSpec spec(u8 type, u8 depth, u16 w, u16 h, Bytes data, u8 descriptor = 0)
+TgaImage spec(u8 type, u8 depth, u16 w, u16 h, Bytes data, u8 descriptor = 0)
 {
-	TgaSpec s;
+	TgaImage s;
 	s.imageType = type;
 	s.pixelDepth = depth;
 	s.width = w;
@@ -41,7 +41,7 @@ TEST(ImageLoaderTga, NamesAndFooter)
 	EXPECT_TRUE(loader.isALoadableFileExtension("SKY.TGA"));
 	EXPECT_FALSE(loader.isALoadableFileExtension("sky.Tga"));
 
-	TgaSpec withFooter = spec(2, 24, 2, 2, TwoRows);
+	TgaImage withFooter = spec(2, 24, 2, 2, TwoRows);
 	withFooter.footer = true;
 	MemoryReadFile footer("x", buildTga(withFooter));
 	EXPECT_TRUE(loader.isALoadableFileFormat(&footer));
@@ -60,7 +60,7 @@ TEST(ImageLoaderTga, NamesAndFooter)
 
 TEST(ImageLoaderTga, LoadsEveryDepthBothOriginsAndRunLengths)
 {
-	TgaSpec skipped = spec(2, 24, 2, 2, TwoRows);
+	TgaImage skipped = spec(2, 24, 2, 2, TwoRows);
 	skipped.id = {'h', 'i', '!'};
 	skipped.colorMapType = 1;
 	skipped.colorMapLength = 4;
@@ -69,7 +69,7 @@ TEST(ImageLoaderTga, LoadsEveryDepthBothOriginsAndRunLengths)
 	struct Case
 	{
 		const char* what;
-		TgaSpec spec;
+		TgaImage spec;
 		ECOLOR_FORMAT format;
 		std::vector<u32> pixels; // image rows top first, as getPixel's ARGB
 	};
@@ -116,7 +116,7 @@ TEST(ImageLoaderTga, LoadsEveryDepthBothOriginsAndRunLengths)
 
 TEST(ImageLoaderTga, BadFilesGiveNullAndAnError)
 {
-	TgaSpec hugeMap = spec(2, 24, 1, 1, {1, 2, 3});
+	TgaImage hugeMap = spec(2, 24, 1, 1, {1, 2, 3});
 	hugeMap.colorMapType = 1;
 	hugeMap.colorMapLength = 60000;
 	hugeMap.colorMapEntrySize = 32;

@@ -1,4 +1,5 @@
 #include "BTexFixtures.h"
+#include "RecordingLogger.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +184,26 @@ TEST(PVRTCDecoder, SmallImagesUseTwoBlocksASideAndBadInputIsRefused)
 	EXPECT_FALSE(CPVRTCDecoder::decode(big.data(), 31, 4, 4, false, true, out.data()));          // short
 	EXPECT_FALSE(CPVRTCDecoder::decode(big.data(), big.size(), 0, 4, false, true, out.data()));
 	EXPECT_FALSE(CPVRTCDecoder::decode(nullptr, 32, 4, 4, false, true, out.data()));
+}
+
+TEST(PVRTCDecoder, SidesPastTheBlockGridAreRefusedWithoutWriting)
+{
+	// The grid is the side rounded down to whole blocks (at least two): pixels
+	// past it would read modulation that does not exist.
+	const struct
+	{
+		u32 width, height;
+		bool twoBits;
+	} cases[] = {{9, 8, false}, {8, 9, false}, {8, 10, true}, {17, 8, true}, {33, 32, false}};
+	const std::vector<u8> data(4096);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << (c.twoBits ? " 2bpp" : " 4bpp"));
+		test::RecordingLogger logger;
+		std::vector<u8> out(c.width * c.height * 4, 0xAB);
+		EXPECT_FALSE(
+		    CPVRTCDecoder::decode(data.data(), data.size(), c.width, c.height, c.twoBits, true, out.data()));
+		EXPECT_EQ(out, std::vector<u8>(out.size(), 0xAB));
+		EXPECT_TRUE(logger.contains("whole number of blocks", ELL_ERROR));
+	}
 }

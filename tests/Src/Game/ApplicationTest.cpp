@@ -119,8 +119,10 @@ protected:
 TEST_F(ApplicationTest, StartUpRunsItsStepsAndShutDownReleasesThem)
 {
 	writeData();
+	logger.entries.clear(); // only what start-up logs
 	ASSERT_TRUE(app->StartUp());
-	EXPECT_EQ(logger.count(zov::ELL_ERROR), 0u);
+	for (const auto& entry : logger.entries)
+		EXPECT_NE(entry.level, zov::ELL_ERROR) << entry.text;
 	EXPECT_FALSE(gSysLangNotSupport);
 	EXPECT_EQ(LangMgr::GetLangId(), LangMgr::LANG_EN);
 	EXPECT_STREQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), L"Start");

@@ -276,7 +276,9 @@ TEST_F(Q3LevelMeshTest, PatchesAreTessellatedPerThreeByThreeBlock)
 	                      {0x10000, 0x10000, 0, 0, 0}};
 	for (const Case& c : cases)
 	{
-		test::BspFace f = bspFace(2, -1, c.first, c.w * c.h, 0, 0);
+		// Unsigned so the 0x10000 x 0x10000 case wraps to 0 without overflow.
+		test::BspFace f =
+		    bspFace(2, -1, c.first, static_cast<int>(static_cast<u32>(c.w) * static_cast<u32>(c.h)), 0, 0);
 		f.size[0] = c.w;
 		f.size[1] = c.h;
 		bsp.faces.push_back(f);

@@ -1,0 +1,100 @@
+// The built menu art holds every frame and animation the menus paint by
+// number, the slider reaches full volume, and the fixed pictures have the
+// screen size the game draws them at. Catches a renumbered or dropped frame.
+#include "Utility/Celbank.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::vector<zov::u8> ReadFile(const std::string& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct BankNeeds
+{
+	const char* bank;
+	std::vector<int> paintedFrames; // each must place at least one module
+	int anims;                      // animations 0 .. anims-1 must have frames
+};
+
+TEST(MenuArt, BanksHoldTheNumberedFramesAndAnimations)
+{
+	const BankNeeds needs[] = {
+	    {"menu_resource",
+	     {0, 1, 2, 3, 4, 5, 12, 13, 15, 17, 19, 21, 23, 25, 26, 27, 28, 31, 32, 33, 34, 35, 36, 37},
+	     4},
+	    {"main_menu", {}, 5},
+	    {"main_menu2", {0, 1, 11, 12, 18, 24}, 2},
+	    {"splash", {1}, 0},
+	    {"bax_logo_iphone", {}, 1},
+	    {"twitter", {0}, 0},
+	    {"new_loading_b", {}, 1},
+	};
+	for (const BankNeeds& n : needs)
+	{
+		SCOPED_TRACE(n.bank);
+		const std::string path = std::string(QM_DATA_DIR) + "/2d/" + n.bank + ".celpack";
+		const std::vector<zov::u8> bytes = ReadFile(path);
+		Celbank bank;
+		ASSERT_TRUE(bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size()));
+		for (int f : n.paintedFrames)
+		{
+			ASSERT_LT(f, bank.GetNumberOfFrames());
+			EXPECT_GT(bank.GetFrame(f).numFModules, 0) << "frame " << f;
+		}
+		ASSERT_GE(bank.GetNumberOfAnims(), n.anims);
+		for (int a = 0; a < n.anims; ++a)
+			EXPECT_GT(bank.GetNumberOfAFrames(a), 0) << "anim " << a;
+	}
+}
+
+TEST(MenuArt, SliderFillGivesTheFullVolumeRange)
+{
+	// The slider's range is the fill's width / 2.25 - 20 and volume = value / 265.
+	const std::string path = std::string(QM_DATA_DIR) + "/2d/main_menu2.celpack";
+	const std::vector<zov::u8> bytes = ReadFile(path);
+	Celbank bank;
+	ASSERT_TRUE(bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size()));
+	const CelRect fill = bank.GetFrameBoundingRect(12, 0);
+	EXPECT_EQ(static_cast<int>((fill.right - fill.left) / 2.25 - 20), 265);
+}
+
+TEST(MenuArt, FixedPicturesAreScreenSizedPngs)
+{
+	const char* const pictures[] = {
+	    "vantorix_logo.png",
+	    "iphone_legal.png",
+	    "TKV_splash_free_480x320.png",
+	    "TKV_splash_gratuit_480x320.png",
+	    "TKV_splash_gratis_480x320.png",
+	    "2d/tutorial_01.png",
+	    "2d/tutorial_02.png",
+	    "2d/tutorial_03.png",
+	    "2d/tutorial_04.png",
+	    "2d/tutorial_05.png",
+	    "2d/tutorial_06.png",
+	    "2d/tutorial_07.png",
+	    "2d/tutorial_08.png",
+	};
+	for (const char* name : pictures)
+	{
+		SCOPED_TRACE(name);
+		const std::vector<zov::u8> png = ReadFile(std::string(QM_DATA_DIR) + "/" + name);
+		ASSERT_GE(png.size(), 24u);
+		ASSERT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+		auto be32 = [&](size_t o) { return png[o] << 24 | png[o + 1] << 16 | png[o + 2] << 8 | png[o + 3]; };
+		EXPECT_EQ(be32(16), 480);
+		EXPECT_EQ(be32(20), 320);
+	}
+}
+
+} // namespace

@@ -60,8 +60,8 @@ TEST(GameTasks, ErrorsRunFirstButNeverInterruptTheCurrentTask)
 {
 	Cleanup cleanup;
 	Game::PushTask(new ScriptedTask("normal", TASK_TYPE_NORMAL, 2, false));
-	Game::PushTask(new ScriptedTask("warning", TASK_TYPE_WARNING, 1));
 	EXPECT_FALSE(Game::UpdateTask()) << "a running normal task does not hold the game";
+	Game::PushTask(new ScriptedTask("warning", TASK_TYPE_WARNING, 1));
 	Game::PushTask(new ScriptedTask("error", TASK_TYPE_ERROR, 1));
 	Game::RenderTask();
 	EXPECT_FALSE(Game::UpdateTask());

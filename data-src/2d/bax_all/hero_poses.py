@@ -99,17 +99,21 @@ def leg(x, y, hip, knee):
             f'<g transform="translate(0 20) rotate({knee:.1f})"><use xlink:href="#shin"/></g></g>')
 
 def pose(cx, cy, name, bob=0.0, lean=0.0, lhip=0, lknee=0, rhip=0, rknee=0,
-         gun=-10, claw=15, eyes="eyes_open", tilt=0.0, dy_head=0.0, hip_h=44, roll=0.0):
+         gun=-10, claw=15, eyes="eyes_open", tilt=0.0, dy_head=0.0, hip_h=44, roll=0.0, claw_front=False):
     # origin (cx, cy) = feet centre on the baseline
     hy = cy - hip_h + bob
     turn = f" rotate({roll:.1f})" if roll else ""
     parts = [f'  <g id="{name}" transform="translate({cx} {cy}){turn} scale(0.82) translate({-cx} {-cy})">']
     parts.append('    ' + leg(cx - 9, hy, lhip, lknee))          # back leg
     parts.append(f'    <g transform="translate({cx:.1f} {hy:.1f}) rotate({lean:.1f})">')
-    parts.append(f'      <g transform="translate(-22 -40) rotate({claw:.1f})"><use xlink:href="#arm_claw"/></g>')
+    claw_arm = f'      <g transform="translate(-22 -40) rotate({claw:.1f})"><use xlink:href="#arm_claw"/></g>'
+    if not claw_front:
+        parts.append(claw_arm)
     parts.append('      <use xlink:href="#torso"/>')
     parts.append(f'      <g transform="translate(0 {-50 + dy_head:.1f}) rotate({tilt:.1f})"><use xlink:href="#dome_back"/><use xlink:href="#{eyes}"/><use xlink:href="#dome_front"/></g>')
     parts.append(f'      <g transform="translate(22 -38) rotate({gun:.1f})"><use xlink:href="#arm_gun"/></g>')
+    if claw_front:
+        parts.append(claw_arm.replace("translate(-22 -40)", "translate(-4 -40)"))
     parts.append('    </g>')
     parts.append('    ' + leg(cx + 9, hy, rhip, rknee))          # front leg
     parts.append('  </g>')
@@ -154,6 +158,15 @@ def common():
     # 24-25 hurt
     poses.append(dict(name="hurt_0", lean=-14, eyes="eyes_hurt", gun=-120, claw=60, lhip=10, rhip=-20, rknee=-20))
     poses.append(dict(name="hurt_1", lean=-6, eyes="eyes_hurt", gun=-80, claw=40, bob=3))
+    # 26-30 shooting: the blaster aims up, up-forward, forward, down-forward, down
+    for n, g in [("up", -90), ("upfwd", -45), ("fwd", 0), ("downfwd", 45), ("down", 90)]:
+        poses.append(dict(name=f"shoot_{n}", gun=g, claw=20, lean=-3, lhip=8, rhip=-8))
+    # 31 crouching
+    poses.append(dict(name="crouch", bob=14, lhip=40, lknee=-80, rhip=30, rknee=-70, lean=8, gun=-20, claw=30, dy_head=2))
+    # 32-36 whip: wind-up, then the free arm lashes forward, up, up-forward, down-forward
+    poses.append(dict(name="whip_windup", claw=150, lean=-8, gun=-20, lhip=10, rhip=-12, claw_front=True))
+    for n, c in [("fwd", -90), ("up", 180), ("upfwd", -135), ("downfwd", -45)]:
+        poses.append(dict(name=f"whip_{n}", claw=c, lean=6, gun=-20, lhip=-10, rhip=14, rknee=-10, claw_front=True))
     for i, p in enumerate(poses):
         cx, cy = cell(i)
         out.append(pose(cx, cy, **p))
@@ -230,8 +243,8 @@ elif which == "loading":
     title = "The hero running on the loading screen, and the dust he kicks up (row 2, 160x80 cells at y 240)."
 elif which == "common":
     poses, body = common()
-    w, h = 1280, 640
-    title = "The hero in his suit: idle, run, idle variants, jump, hurt."
+    w, h = 1280, 800
+    title = "The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip."
 else:
     poses, body = walk()
     w, h = 1280, 160

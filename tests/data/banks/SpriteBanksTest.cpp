@@ -60,6 +60,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"die", 0, {0, 1, 2}},
 	    {"indicator", 0, {0, 1, 2, 3}},
 	    {"bax_shoot_effect", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+	    {"cow", 0, {4}},
 	};
 	for (const auto& c : cases)
 	{

@@ -6,6 +6,7 @@
 #include "GameState/MenuLayout.h"
 
 #include "Common/ConfigValue.h"
+#include "Common/FadeInOut.h"
 #include "Common/ShellGlobals.h"
 #include "Common/lua_tinker.h"
 #include "Game/Game.h"
@@ -23,6 +24,7 @@ protected:
 	{
 		menu.AddMenuBanks();
 		qm_test::MenuTestEnv::LoadStrings();
+		GSMainMenu::RefreshLua(); // read once (no Lua here), so the value below stays
 		MM_MAINMENU_MAX_VISIBLE = 5;
 		menu.env.write("saves/keep", "");
 		SetSaveFolder(menu.env.path("saves"));
@@ -32,6 +34,7 @@ protected:
 	{
 		menu.Publish();
 		GSManager::GetSingletonPtr()->Update();
+		menu.app->GetFade()->draw();
 	}
 	int StateId() const { return GSManager::GetSingletonPtr()->GetCurrentState()->GetStateId(); }
 	MSMainMenu* Page() const { return static_cast<MSMainMenu*>(g_mainMenuMachine->GetCurrentState()); }

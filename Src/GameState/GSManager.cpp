@@ -1,7 +1,11 @@
 #include "GameState/GSManager.h"
 
+#include "GameState/GSContinue.h"
+#include "GameState/GSIGMMenu.h"
 #include "GameState/GSLegal.h"
+#include "GameState/GSLevel.h"
 #include "GameState/GSPlaceholder.h"
+#include "GameState/GSSummary.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -31,15 +35,19 @@ GameState* GSManager::CreateGameState(GameStateName name)
 	{
 	case GS_LEGAL:
 		return new GSLegal();
+	case GS_IGM_MENU:
+		return new GSIGMMenu();
+	case GS_LEVEL:
+		return new GSLevel();
+	case GS_CONTINUE:
+		return new GSContinue();
+	case GS_SUMMARY:
+		return new GSSummary();
 	// The states of the logo, splash, menus, level, continue, summary and
 	// catalog join here as they become part of the game.
 	case GS_LOGO:
 	case GS_SPLASH:
 	case GS_MAIN_MENU:
-	case GS_IGM_MENU:
-	case GS_LEVEL:
-	case GS_CONTINUE:
-	case GS_SUMMARY:
 	case GS_QPM:
 		return new GSPlaceholder(name);
 	}

@@ -1,5 +1,6 @@
 #include "GameState/GSManager.h"
 
+#include "GameState/CMenuStateMachine.h"
 #include "GameState/GSContinue.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLegal.h"
@@ -131,8 +132,8 @@ void GSManager::Update()
 	// with the music player).
 	if (m_pCurState)
 		m_pCurState->Update();
-	// The main menu's and then the pause menu's menu-state machines carry out
-	// their pending pops here once the menus are part of the game.
+	// Pages popped during the update go now, not while their own code runs.
+	PopPendingMenuStates();
 }
 
 void GSManager::Draw() const

@@ -41,7 +41,7 @@ protected:
 		GSManager::SetStateCreator(createForTest);
 		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
 		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 600);
+		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
 		levelmenus::WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
 		isPausing = false;
 		g_pausedByInterruption = false;

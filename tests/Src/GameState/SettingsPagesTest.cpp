@@ -46,8 +46,8 @@ protected:
 		GSManager::SetStateCreator(createForTest);
 		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
 		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
-		// Slider frames 600 wide: a bar of 600 / 2.25 - 20 = 246 points.
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 600);
+		// Slider frames 512 wide: a bar of 512 / 2.25 - 20 = 207 points.
+		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
 		levelmenus::WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
 		isPausing = false;
 		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
@@ -99,16 +99,18 @@ TEST_F(SettingsPagesTest, AMusicChangeInThePauseMenuPlaysThePausedMusicForThirty
 	ASSERT_NE(music, nullptr);
 	EXPECT_EQ(music->GetValue(), int(music->GetBarWidth())) << "a volume of 1 fills the bar";
 	ASSERT_TRUE(isPausing);
+	// The frame that moves the knob is the first of the thirty.
 	Drag(*music, -40, 1);
-	Release(0, 0);
-	EXPECT_FLOAT_EQ(CSoundManager::GetSingletonPtr()->GetBGMVolume(), float(music->GetValue()) / 265.f);
 	int playing = isPausing ? 0 : 1;
+	Release(0, 0);
+	playing += isPausing ? 0 : 1;
+	EXPECT_FLOAT_EQ(CSoundManager::GetSingletonPtr()->GetBGMVolume(), float(music->GetValue()) / 265.f);
 	for (int i = 0; i < 40; ++i)
 	{
 		Frame();
 		playing += isPausing ? 0 : 1;
 	}
-	EXPECT_NEAR(playing, 30, 1);
+	EXPECT_EQ(playing, MSOptionMenu::MUSIC_PREVIEW_FRAMES - 1);
 	EXPECT_TRUE(isPausing);
 	EXPECT_EQ(Count("SFX/MENUBAR"), 0);
 }

@@ -1,30 +1,10 @@
 #include "GameState/SettingsLayout.h"
 
-#include "Common/LuaBootstrap.h"
+#include "Common/ConfigValue.h"
 #include "GameState/MenuLayout.h"
 
 namespace settings_layout
 {
-bool ReadUiInt(const char* key, int& value)
-{
-	if (!L)
-		return false;
-	lua_getglobal(L, "user_interface");
-	bool ok = false;
-	if (lua_istable(L, -1))
-	{
-		lua_getfield(L, -1, key);
-		if (lua_isnumber(L, -1))
-		{
-			value = static_cast<int>(lua_tointeger(L, -1));
-			ok = true;
-		}
-		lua_pop(L, 1);
-	}
-	lua_pop(L, 1);
-	return ok;
-}
-
 void RefreshMenuLayout()
 {
 	struct Key
@@ -41,6 +21,6 @@ void RefreshMenuLayout()
 	    {"IGM_MAIN_ITEM_VGAP", &IGM_MAIN_ITEM_VGAP},   {"IGM_MAIN_MAX_VISIBLE", &IGM_MAIN_MAX_VISIBLE},
 	};
 	for (const Key& k : keys)
-		ReadUiInt(k.name, *k.value);
+		*k.value = getConfigValue<int>(k.name, "user_interface");
 }
 } // namespace settings_layout

@@ -139,13 +139,17 @@ TEST_F(PauseMenuTest, ConfirmingTheReturnEndsTheLevelWhichThenChangesToTheMainMe
 	EXPECT_TRUE(confirm->GetDialog()->IsShow());
 	// "Yes" is the first button; the jump key takes the selected one.
 	Key(PAD_KEY_LEFT);
-	Key(PAD_KEY_JUMP);
+	keyboard->PressKey(PAD_KEY_JUMP);
+	Frame();
 	EXPECT_EQ(Count("SFX/MENUOK"), 1);
+	// The pause menu has gone; the level has ended but not yet changed the state.
+	EXPECT_EQ(g_gsIGMMenu, nullptr);
+	ASSERT_EQ(CurrentId(), GS_LEVEL);
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_FALSE(level->IsWon());
 	EXPECT_EQ(Game::m_nextLevelId, -1);
-	// The pause menu has gone; the level's own update changed the state.
-	EXPECT_EQ(g_gsIGMMenu, nullptr);
+	// The level's own update performs the change.
+	Frame();
 	EXPECT_EQ(CurrentId(), GS_MAIN_MENU);
 }
 

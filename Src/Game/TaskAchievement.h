@@ -16,6 +16,7 @@ public:
 	int GetTaskType() override { return TASK_TYPE_NORMAL; }
 	bool StopGame() override { return false; }
 
+	const char* GetName() const { return m_name; }
 	int GetValue() const { return m_value; }
 	const std::vector<int>& GetData() const { return m_data; }
 

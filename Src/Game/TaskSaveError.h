@@ -27,5 +27,4 @@ public:
 private:
 	const char* m_tag;
 	std::wstring m_message;
-	int m_errorKind = kAcknowledgeOnly;
 };

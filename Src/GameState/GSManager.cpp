@@ -5,7 +5,10 @@
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLegal.h"
 #include "GameState/GSLevel.h"
+#include "GameState/GSLogo.h"
+#include "GameState/GSMainMenu.h"
 #include "GameState/GSPlaceholder.h"
+#include "GameState/GSSplash.h"
 #include "GameState/GSSummary.h"
 #include "core/zovAssert.h"
 
@@ -34,6 +37,8 @@ GameState* GSManager::CreateGameState(GameStateName name)
 		return s_creator(name);
 	switch (name)
 	{
+	case GS_LOGO:
+		return new GSLogo();
 	case GS_LEGAL:
 		return new GSLegal();
 	case GS_IGM_MENU:
@@ -44,11 +49,11 @@ GameState* GSManager::CreateGameState(GameStateName name)
 		return new GSContinue();
 	case GS_SUMMARY:
 		return new GSSummary();
-	// The states of the logo, splash, menus, level, continue, summary and
-	// catalog join here as they become part of the game.
-	case GS_LOGO:
 	case GS_SPLASH:
+		return new GSSplash();
 	case GS_MAIN_MENU:
+		return new GSMainMenu();
+	// The promotion catalog joins here once it is part of the game.
 	case GS_QPM:
 		return new GSPlaceholder(name);
 	}

@@ -3,17 +3,10 @@
 #include "Common/SignIn.h"
 #include "GameState/GSManager.h"
 
-#if __has_include("Game/Game.h")
 #include "Game/Game.h"
-#define QM_HAS_GAME 1
-#else
-#define QM_HAS_GAME 0
-#include "Common/DebugLog.h"
-#endif
 
 namespace menugame
 {
-#if QM_HAS_GAME
 void SetMaxPlayer(int n)
 {
 	Game::m_maxPlayer = n;
@@ -56,29 +49,4 @@ void SetSaveOptionsWhenQuit()
 {
 	g_saveOptWhenQuit = true;
 }
-#else
-// Until the game object is part of the game: no progress, the level state
-// stands in for the first level.
-void SetMaxPlayer(int) {}
-
-void StartNewGameFromMenu()
-{
-	new_game();
-}
-
-void new_game()
-{
-	signin::change_signin_params(static_cast<signin::SI_PARAM>(1));
-	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
-}
-
-void ReleaseAllResource() {}
-
-void ReadOptionData()
-{
-	debug_printf("option.sav is read once the game object exists\n");
-}
-
-void SetSaveOptionsWhenQuit() {}
-#endif
 } // namespace menugame

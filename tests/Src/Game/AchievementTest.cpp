@@ -89,6 +89,7 @@ TEST(Achievements, CountersQueueTheirAchievementsAboveTheThresholds)
 	Game::SetAchievementCaribouMeet(0);
 	EXPECT_EQ((std::vector<std::vector<int>>{{5}, {4}}), Queued());
 	EXPECT_EQ(0, static_cast<TaskAchievement*>(Game::m_tasks.front())->GetValue());
+	EXPECT_STREQ("Achievement", static_cast<TaskAchievement*>(Game::m_tasks.front())->GetName());
 
 	Game::AddAtomCounter(2);
 	Game::AddAtomCounter(-1);

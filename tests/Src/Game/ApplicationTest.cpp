@@ -6,6 +6,7 @@
 #include "Common/UniqueTimer.h"
 #include "Common/lua_tinker.h"
 #include "GameState/GSManager.h"
+#include "GameState/GSPlaceholder.h"
 
 #include "../GameTestEnv.h"
 #include "RecordingLogger.h"
@@ -223,7 +224,11 @@ TEST_F(ApplicationTest, SingleStepHoldsTheClockUntilAStepIsAllowed)
 TEST_F(ApplicationTest, AResourceErrorClosesTheDeviceAndStopsTheFrame)
 {
 	writeData();
+	// The logo state flags a resource error itself without its picture, which
+	// the null driver cannot make: a stand-in state keeps the flag clear.
+	GSManager::SetStateCreator([](GameStateName name) -> GameState* { return new GSPlaceholder(name); });
 	ASSERT_TRUE(app->StartUp());
+	GSManager::SetStateCreator(nullptr);
 	EXPECT_TRUE(env.device->run());
 	EXPECT_FALSE(IsResourceError());
 	SetResourceError();

@@ -2,6 +2,7 @@
 // service and the texture cache.
 #include "3D/Graphics.h"
 #include "3D/RenderFX.h"
+#include "3D/TextureCache.h"
 #include "Game/Root.h"
 #include "Utility/Celbank.h"
 #include "core/CMatrix4.h"
@@ -22,8 +23,9 @@ Graphics* CurrentGraphics()
 
 zov::video::ITexture* Celbank::FetchTexture(const char* name)
 {
-	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
-	return driver && name && *name ? driver->getTexture(name) : nullptr;
+	if (!name || !*name)
+		return nullptr;
+	return TextureCache::GetSingletonPtr()->getTexture(name);
 }
 
 bool Celbank::MapTex(int id, const char* name)

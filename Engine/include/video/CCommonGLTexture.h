@@ -102,6 +102,8 @@ private:
 	u32 PixelFormat;
 	u32 PixelType;
 	u32 FrameBufferName = 0;
+	// The frame buffer that was bound when this target was set.
+	u32 ScreenFrameBuffer = 0;
 	u32 DepthName = 0;
 	u32 StencilName = 0;
 	u8 HardwareMipMaps = 0;

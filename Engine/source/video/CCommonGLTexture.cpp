@@ -841,14 +841,21 @@ void CCommonGLTexture::bindRTT()
 	const core::dimension2d<s32>& size = getSize();
 	glViewport(0, 0, size.Width, size.Height);
 	if (FrameBufferName)
+	{
+		// The screen may itself be a frame buffer object (the view's): remember
+		// it so that leaving the target draws there again.
+		GLint screen = 0;
+		glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &screen);
+		ScreenFrameBuffer = static_cast<u32>(screen);
 		getGLFramebufferFunctions().bindFramebuffer(GL_FRAMEBUFFER_OES, FrameBufferName);
+	}
 }
 
 void CCommonGLTexture::unbindRTT()
 {
 	if (FrameBufferName)
 	{
-		getGLFramebufferFunctions().bindFramebuffer(GL_FRAMEBUFFER_OES, 0);
+		getGLFramebufferFunctions().bindFramebuffer(GL_FRAMEBUFFER_OES, ScreenFrameBuffer);
 		return;
 	}
 	// Without a frame buffer the picture was drawn on the screen: take it over.

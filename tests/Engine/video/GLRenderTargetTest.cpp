@@ -2,7 +2,9 @@
 #include "GLTextureFixture.h"
 #include "RecordingLogger.h"
 
+#include <EGL/egl.h>
 #include <GLES/gl.h>
+#include <GLES/glext.h>
 
 using namespace zov;
 using namespace zov::video;
@@ -75,6 +77,27 @@ TEST_F(GLRenderTarget, TheTargetSizesTheDrawingAndTheScreenComesBack)
 	glGetIntegerv(GL_VIEWPORT, viewport);
 	EXPECT_EQ(viewport[2], Width);
 	EXPECT_EQ(viewport[3], Height);
+}
+
+// The shell draws the screen into a frame buffer object of its own; leaving a
+// render target must draw there again, not into the window-system buffer.
+TEST_F(GLRenderTarget, LeavingATargetRebindsTheFrameBufferThatWasBound)
+{
+	auto bind = reinterpret_cast<PFNGLBINDFRAMEBUFFEROESPROC>(eglGetProcAddress("glBindFramebufferOES"));
+	ASSERT_NE(bind, nullptr);
+	ITexture* view = driver->addRenderTargetTexture(core::dimension2d<s32>(32, 32), "view");
+	ITexture* target = driver->addRenderTargetTexture(core::dimension2d<s32>(16, 16), "target");
+	ASSERT_NE(view, nullptr);
+	ASSERT_NE(target, nullptr);
+	const GLuint viewBuffer = static_cast<CCommonGLTexture*>(view)->getFrameBufferName();
+	bind(GL_FRAMEBUFFER_OES, viewBuffer);
+
+	ASSERT_TRUE(driver->setRenderTarget(target, 0));
+	ASSERT_TRUE(driver->setRenderTarget(nullptr, 0));
+	GLint bound = -1;
+	glGetIntegerv(GL_FRAMEBUFFER_BINDING_OES, &bound);
+	EXPECT_EQ(static_cast<GLuint>(bound), viewBuffer);
+	bind(GL_FRAMEBUFFER_OES, 0);
 }
 
 TEST_F(GLRenderTarget, MipMapsStayOnAndForeignTexturesAreRefused)

@@ -81,12 +81,12 @@ CTerrainSceneNode::CTerrainSceneNode(io::IFileSystem* fs, s32 id, s32 maxLOD, E_
 
 CTerrainSceneNode::~CTerrainSceneNode()
 {
+	clearMesh();
 	delete[] TerrainData.Patches;
 	if (FileSystem)
 		FileSystem->drop();
 	if (RenderBuffer)
 		RenderBuffer->drop();
-	clearMesh();
 }
 
 void CTerrainSceneNode::clearMesh()
@@ -94,6 +94,12 @@ void CTerrainSceneNode::clearMesh()
 	for (u32 i = 0; i < Mesh.MeshBuffers.size(); ++i)
 		Mesh.MeshBuffers[i]->drop();
 	Mesh.MeshBuffers.clear();
+	// No grid, no patches: a failed load leaves nothing half of the old terrain.
+	TerrainData.Size = 0;
+	TerrainData.PatchCount = 0;
+	RenderIndexCount = 0;
+	if (RenderBuffer)
+		RenderBuffer->getIndexBuffer().set_used(0);
 }
 
 bool CTerrainSceneNode::prepareLoad(s32 gridSize)
@@ -118,7 +124,6 @@ bool CTerrainSceneNode::loadHeightMap(io::IReadFile* file, video::SColor vertexC
 	if (!file)
 		return false;
 	clearMesh();
-	TerrainData.Size = 0;
 	const u32 startTime = os::Timer::getRealTime();
 
 	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
@@ -181,7 +186,6 @@ bool CTerrainSceneNode::loadHeightMapRAW(io::IReadFile* file, s32 bitsPerPixel, 
 	if (!file)
 		return false;
 	clearMesh();
-	TerrainData.Size = 0;
 	const u32 startTime = os::Timer::getTime();
 
 	const s32 bytesPerPixel = bitsPerPixel / 8;

@@ -18,7 +18,8 @@ class CDynamicMeshBuffer;
 class CTerrainSceneNode : public ITerrainSceneNode
 {
 public:
-	CTerrainSceneNode(io::IFileSystem* fs, s32 id, s32 maxLOD = 4, E_TERRAIN_PATCH_SIZE patchSize = ETPS_17,
+	// The patch size is a plain number: values outside E_TERRAIN_PATCH_SIZE make loading fail.
+	CTerrainSceneNode(io::IFileSystem* fs, s32 id, s32 maxLOD = 4, s32 patchSize = ETPS_17,
 	                  const core::vector3df& position = core::vector3df(0.0f, 0.0f, 0.0f),
 	                  const core::quaternion& rotation = core::quaternion(),
 	                  const core::vector3df& scale = core::vector3df(1.0f, 1.0f, 1.0f));

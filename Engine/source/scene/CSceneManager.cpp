@@ -590,8 +590,7 @@ ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISc
 		return nullptr;
 	}
 	CTerrainSceneNode* node = new (EMH_DEFAULT)
-	    CTerrainSceneNode(FileSystem, id, maxLOD, static_cast<E_TERRAIN_PATCH_SIZE>(patchSize), position,
-	                      eulerToQuaternion(rotation), scale);
+	    CTerrainSceneNode(FileSystem, id, maxLOD, patchSize, position, eulerToQuaternion(rotation), scale);
 	attachNew(node, parent);
 	if (!node->loadHeightMap(heightMapFile, vertexColor, smoothFactor) && !addAlsoIfHeightmapEmpty)
 	{

@@ -61,7 +61,7 @@ f64 wrapDegrees(f64 a)
 }
 } // namespace
 
-CTerrainSceneNode::CTerrainSceneNode(io::IFileSystem* fs, s32 id, s32 maxLOD, E_TERRAIN_PATCH_SIZE patchSize,
+CTerrainSceneNode::CTerrainSceneNode(io::IFileSystem* fs, s32 id, s32 maxLOD, s32 patchSize,
                                      const core::vector3df& position, const core::quaternion& rotation,
                                      const core::vector3df& scale)
     : ITerrainSceneNode(id, position, rotation, scale), TerrainPosition(position), TerrainRotation(rotation),

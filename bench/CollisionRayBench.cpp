@@ -76,6 +76,10 @@ struct Level
 	}
 	~Level()
 	{
+		// The buffers' textures must go while their driver is still there.
+		for (u32 b = 0; b < world.MeshBuffers.size(); ++b)
+			world.MeshBuffers[b]->drop();
+		world.MeshBuffers.clear();
 		if (level)
 			level->drop();
 		if (device)

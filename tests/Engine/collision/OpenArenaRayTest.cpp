@@ -140,6 +140,10 @@ TEST(OpenArenaRays, OctTreeSelectorMatchesBruteForceOnAThousandRays)
 	meta->drop();
 	octree->drop();
 	brute->drop();
+	// The buffers' textures must go while their driver is still there.
+	for (u32 b = 0; b < world.MeshBuffers.size(); ++b)
+		world.MeshBuffers[b]->drop();
+	world.MeshBuffers.clear();
 	level->drop();
 	device->drop();
 }

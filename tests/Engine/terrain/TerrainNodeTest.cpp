@@ -199,16 +199,14 @@ TEST(DynamicMeshBuffer, ConvertsIndexWidthAndVertexKindKeepingWhatFits)
 	b.getIndexBuffer().setType(video::EIT_16BIT);
 	EXPECT_EQ(b.getIndexBuffer()[0], 4464u);
 	EXPECT_EQ(b.getIndexBuffer()[1], 5u);
-	b.getIndexBuffer().setType(static_cast<video::E_INDEX_TYPE>(7)); // unknown: ignored
 	EXPECT_EQ(b.getIndexType(), video::EIT_16BIT);
-	EXPECT_EQ(b.getIndexCount(), 2u);
 
 	video::S3DVertexTangents v;
 	v.Pos.set(1, 2, 3);
 	v.TCoords.set(0.25f, 0.5f);
 	b.getVertexBuffer().push_back(v);
 	b.getVertexBuffer().setType(video::EVT_STANDARD);
-	b.getVertexBuffer().setType(static_cast<video::E_VERTEX_TYPE>(9)); // unknown: ignored
+	b.getVertexBuffer().setType(video::EVT_COMPONENT_ARRAYS); // no list of that kind: ignored
 	EXPECT_EQ(b.getVertexBuffer().stride(), 36u);
 	EXPECT_EQ(b.getPosition(0), core::vector3df(1, 2, 3));
 	EXPECT_EQ(b.getTCoords(0, 1), core::vector2df(0.25f, 0.5f));

@@ -6,6 +6,7 @@
 #include "Common/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
+#include "Game/Game.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -89,7 +90,8 @@ void QuillmothAppDelegate::applicationDidBecomeActive()
 
 void QuillmothAppDelegate::applicationWillTerminate()
 {
-	// The options are saved here (when the game asks for it) once save data exists.
+	if (g_saveOptWhenQuit)
+		SaveGameOptions();
 	StopInGameMediaPlayer();
 	std::printf("App Terminated.\n");
 }

@@ -14,6 +14,7 @@
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/UniqueTimer.h"
+#include "Game/Game.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
 #include "GameState/GameState.h"
@@ -161,7 +162,9 @@ bool CApplication::StartUp()
 		return false;
 	}
 
-	// The level table, "option.sav" and "game.sav".
+	Game::InitLevelInfo();
+	Game::ReadOptionData();
+	Game::ReadSaveGameData();
 
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
 
@@ -191,8 +194,9 @@ void CApplication::Update(int ms)
 	}
 	CSoundManager::GetSingletonPtr()->Update();
 	InputManager::GetSingletonPtr()->Update();
-	// Game tasks: only when no task stops the game does the state update.
-	GSManager::GetSingletonPtr()->Update();
+	// Only when no game task holds the game does the state update.
+	if (!Game::UpdateTask())
+		GSManager::GetSingletonPtr()->Update();
 	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
 }
 
@@ -201,7 +205,7 @@ void CApplication::Render()
 	if (IsResourceError())
 		return;
 	GSManager::GetSingletonPtr()->Draw();
-	// The current game task draws here.
+	Game::RenderTask();
 	InGameMediaPlayer::GetSingletonPtr()->Render();
 	if (m_pTextLayer)
 		m_pTextLayer->ClearMeshBuffers();
@@ -230,7 +234,8 @@ void CApplication::ShutDown()
 		root->SetGraphics(nullptr);
 	}
 	ReleaseLua();
-	// The level table and the tasks are released here.
+	Game::ReleaseLevelInfo();
+	Game::ReleaseAllTasks();
 	if (InGameMediaPlayer::msSingleton)
 		InGameMediaPlayer::msSingleton->ShutDown(true);
 }

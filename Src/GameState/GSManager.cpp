@@ -1,7 +1,11 @@
 #include "GameState/GSManager.h"
 
+#include "GameState/CMenuStateMachine.h"
 #include "GameState/GSLegal.h"
+#include "GameState/GSLogo.h"
+#include "GameState/GSMainMenu.h"
 #include "GameState/GSPlaceholder.h"
+#include "GameState/GSSplash.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -29,13 +33,16 @@ GameState* GSManager::CreateGameState(GameStateName name)
 		return s_creator(name);
 	switch (name)
 	{
+	case GS_LOGO:
+		return new GSLogo();
 	case GS_LEGAL:
 		return new GSLegal();
-	// The states of the logo, splash, menus, level, continue, summary and
-	// catalog join here as they become part of the game.
-	case GS_LOGO:
 	case GS_SPLASH:
+		return new GSSplash();
 	case GS_MAIN_MENU:
+		return new GSMainMenu();
+	// The states of the pause menu, level, continue, summary and catalog
+	// join here as they become part of the game.
 	case GS_IGM_MENU:
 	case GS_LEVEL:
 	case GS_CONTINUE:
@@ -123,8 +130,8 @@ void GSManager::Update()
 	// with the music player).
 	if (m_pCurState)
 		m_pCurState->Update();
-	// The main menu's and then the pause menu's menu-state machines carry out
-	// their pending pops here once the menus are part of the game.
+	// Pages popped during the update go now, not while their own code runs.
+	PopPendingMenuStates();
 }
 
 void GSManager::Draw() const

@@ -1,10 +1,12 @@
 #include "Game/Application.h"
+#include "Game/Game.h"
 
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/UniqueTimer.h"
 #include "Common/lua_tinker.h"
 #include "GameState/GSManager.h"
+#include "GameState/GSPlaceholder.h"
 
 #include "../GameTestEnv.h"
 #include "RecordingLogger.h"
@@ -106,7 +108,8 @@ protected:
 		strings[0] = "Start";
 		env.write("data/texts/menustr_en.bin", qm_test::stringTableBytes(strings));
 		env.write("data/game_config.lua", "game = 1\n");
-		env.write("data/level_config.lua", "function GetLevelNumber() return game + 1 end\n");
+		env.write("data/level_config.lua", "function GetLevelNumber() return game + 1 end\n"
+		                                   "function GetLevelInfo(n) return {en_name = 'L' .. n} end\n");
 		env.write("data/sound_config.lua", "sound = GetLevelNumber()\n");
 	}
 
@@ -128,6 +131,7 @@ TEST_F(ApplicationTest, StartUpRunsItsStepsAndShutDownReleasesThem)
 	EXPECT_STREQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), L"Start");
 	ASSERT_NE(L, nullptr);
 	EXPECT_EQ(lua_tinker::get<int>(L, "sound"), 2);
+	EXPECT_STREQ(Game::GetLevelName(1), L"L2") << "the level table is read after the scripts";
 	ASSERT_NE(GSManager::msSingleton, nullptr);
 	EXPECT_EQ(GSManager::msSingleton->GetCurrentState()->GetStateId(), GS_LOGO);
 
@@ -220,7 +224,11 @@ TEST_F(ApplicationTest, SingleStepHoldsTheClockUntilAStepIsAllowed)
 TEST_F(ApplicationTest, AResourceErrorClosesTheDeviceAndStopsTheFrame)
 {
 	writeData();
+	// The logo state flags a resource error itself without its picture, which
+	// the null driver cannot make: a stand-in state keeps the flag clear.
+	GSManager::SetStateCreator([](GameStateName name) -> GameState* { return new GSPlaceholder(name); });
 	ASSERT_TRUE(app->StartUp());
+	GSManager::SetStateCreator(nullptr);
 	EXPECT_TRUE(env.device->run());
 	EXPECT_FALSE(IsResourceError());
 	SetResourceError();

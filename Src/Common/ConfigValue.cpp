@@ -1,0 +1,3 @@
+#include "Common/ConfigValue.h"
+
+bool g_bForceRefreshLua = false;

@@ -1,0 +1,192 @@
+#include "Game/Game.h"
+#include "Game/TaskAchievement.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kKillListSize = 12;
+constexpr int kGarbageTruckClass = 24;
+constexpr int kFridgeClass = 45;
+
+bool ValidPlayer(int p)
+{
+	return p >= 0 && p < 2;
+}
+
+// Difficulty weight of the evaluated level score.
+float DifficultyFactor(int difficulty)
+{
+	switch (difficulty)
+	{
+	case DIFFICULTY_EASY:
+		return 0.7f;
+	case DIFFICULTY_HARD:
+		return 1.5f;
+	case DIFFICULTY_ORIGINAL:
+		return 2.0f;
+	default:
+		return 1.0f;
+	}
+}
+} // namespace
+
+void Game::QueueAchievement(int p, const int* ids, int count)
+{
+	PushTask(new TaskAchievement("Achievement", p, ids, count));
+}
+
+void Game::InitPlayers_Achievement(bool levelOnly, int p)
+{
+	if (p == -1)
+	{
+		for (Achievement& a : playersAchievement)
+			a.ClearAchieve(levelOnly);
+	}
+	else if (ValidPlayer(p))
+	{
+		playersAchievement[p].ClearAchieve(levelOnly);
+	}
+}
+
+void Game::SetAchievementFirstStartLevel(int p, const wchar_t* name)
+{
+	if (!ValidPlayer(p) || !name)
+		return;
+	Achievement& a = playersAchievement[p];
+	a.firstStartLevel = name;
+	a.diedInLevel = false;
+	a.totalTime = 0.f;
+	a.diedInWorld = false;
+}
+
+void Game::AddScore_Achievement(int n, int p)
+{
+	if (!ValidPlayer(p))
+		return;
+	playersAchievement[p].totalScore += n;
+	playersAchievement[p].levelScore += n;
+}
+
+void Game::Get1UP_Achievement(int n, int p)
+{
+	if (ValidPlayer(p))
+		playersAchievement[p].oneUps += n;
+}
+
+void Game::AddBonusScores_Achievement(int p, int n)
+{
+	if (!ValidPlayer(p))
+		return;
+	Achievement& a = playersAchievement[p];
+	a.totalBonusScore += n;
+	a.levelBonusScore += n;
+	++a.levelBonusCount;
+}
+
+void Game::SetAchievementBaxDead(int p)
+{
+	if (!ValidPlayer(p))
+		return;
+	playersAchievement[p].diedInLevel = true;
+	playersAchievement[p].diedInWorld = true;
+}
+
+void Game::SetEvaluatedCurScores_Achievement(int p, int threshold, int time)
+{
+	if (!ValidPlayer(p))
+		return;
+	Achievement& a = playersAchievement[p];
+	const long long timeBonus = std::max(0LL, static_cast<long long>(threshold) - time + 10000);
+	const float raw = static_cast<float>(a.levelScore + a.levelBonusScore + timeBonus);
+	a.evaluatedLevelScore = static_cast<int>(raw * DifficultyFactor(GetDifficulty()));
+}
+
+int Game::GetEvaluatedCurScores_Achievement(int p)
+{
+	return ValidPlayer(p) ? playersAchievement[p].evaluatedLevelScore : 0;
+}
+
+void Game::SetKillEnemyStats_Achievement(int p, int classId, int n)
+{
+	if (!ValidPlayer(p))
+		return;
+	playersAchievement[p].SetEnemyKillStats(classId, n);
+	int ids[kKillListSize];
+	std::fill(std::begin(ids), std::end(ids), -1);
+	bool earned = false;
+	if (classId == kGarbageTruckClass && !m_killReported[p][0])
+	{
+		m_killReported[p][0] = true;
+		ids[0] = 0;
+		earned = true;
+	}
+	if (classId == kFridgeClass && !m_killReported[p][1])
+	{
+		m_killReported[p][1] = true;
+		ids[8] = 8;
+		earned = true;
+	}
+	if (earned)
+		QueueAchievement(p, ids, kKillListSize);
+}
+
+void Game::AddAtomCounter(int p)
+{
+	if (!ValidPlayer(p))
+		return;
+	const int atoms = ++playersAchievement[p].atoms;
+	if (atoms <= 100)
+		return;
+	const int ids[2] = {1, atoms > 500 ? 2 : -1};
+	QueueAchievement(p, ids, 2);
+}
+
+void Game::AddBubblesCounter(int p)
+{
+	if (!ValidPlayer(p))
+		return;
+	const int bubbles = ++playersAchievement[p].bubbles;
+	if (bubbles <= 100)
+		return;
+	const int ids[2] = {6, bubbles > 300 ? 7 : -1};
+	QueueAchievement(p, ids, 2);
+}
+
+void Game::SetAchievementWhipBanker(int p)
+{
+	if (!ValidPlayer(p))
+		return;
+	if (++playersAchievement[p].whipBankerEvents < 2)
+		return;
+	const int ids[1] = {5};
+	QueueAchievement(p, ids, 1);
+}
+
+void Game::SetAchievementCaribouMeet(int p)
+{
+	if (!ValidPlayer(p))
+		return;
+	const int ids[1] = {4};
+	QueueAchievement(p, ids, 1);
+}
+
+void Game::FlushAchieveData()
+{
+	for (int p = 0; p < m_maxPlayer && p < 2; ++p)
+	{
+		const SAVEDATA& r = m_saveData[p];
+		bool allOneUps = !r.oneUpsCollected.empty();
+		for (std::size_t m = 0; m < r.oneUpsCollected.size() && allOneUps; ++m)
+		{
+			const int collected = r.oneUpsCollected[m];
+			const int available = m < r.oneUpsAvailable.size() ? r.oneUpsAvailable[m] : 0;
+			allOneUps = collected != 0 && available != 0 && collected >= available;
+		}
+		int ids[kKillListSize];
+		std::fill(std::begin(ids), std::end(ids), -1);
+		if (allOneUps)
+			ids[3] = 3;
+		QueueAchievement(p, ids, kKillListSize);
+	}
+}

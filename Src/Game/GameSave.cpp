@@ -1,0 +1,526 @@
+#include "Common/Accelerometer.h"
+#include "Common/LangMgr.h"
+#include "Common/ShellGlobals.h"
+#include "Common/SignIn.h"
+#include "Common/TouchPad.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Application.h"
+#include "Game/Game.h"
+#include "Game/ILevelPlayers.h"
+#include "Game/IMainPlayer.h"
+#include "Game/OptionFileCodec.h"
+#include "Game/Root.h"
+#include "Game/SaveFile.h"
+#include "Game/SaveGameCodec.h"
+#include "Sound/CSoundManager.h"
+#include "core/zovAssert.h"
+
+#include <algorithm>
+
+bool g_saveOptWhenQuit = false;
+
+namespace
+{
+// Far above any real save; a larger file is read only this far.
+constexpr std::size_t kMaxSaveBytes = 1 << 20;
+
+bool ValidPlayer(int player)
+{
+	return player >= 0 && player < 2;
+}
+
+SAVEDATA& Record0()
+{
+	return Game::m_saveData[0];
+}
+
+IMainPlayer* Hero(ILevelPlayers* level, int player)
+{
+	return level ? level->GetMainPlayer(player) : nullptr;
+}
+
+int MainPlayerCount(ILevelPlayers* level)
+{
+	return level ? level->GetMainPlayerCount() : 0;
+}
+
+int GameTime()
+{
+	Root* root = Root::msSingleton;
+	CApplication* app = root ? root->GetApplication() : nullptr;
+	return app && app->GetTimer() ? app->GetTimer()->GetCurrentTime() : 0;
+}
+
+// Makes lang current with its string table; on failure the previous
+// language and its table come back.
+void SwitchLanguage(int lang)
+{
+	const LangMgr::MULTILANG previous = LangMgr::GetLangId();
+	if (lang < 0 || lang >= LangMgr::LANG_COUNT)
+		return;
+	if (lang == previous && LangMgr::IsStringLoaded(LangMgr::TEXT_MENU))
+		return;
+	LangMgr::SetLangId(static_cast<LangMgr::MULTILANG>(lang));
+	if (LangMgr::LoadStringRes(LangMgr::GetLangResPath(LangMgr::GetLangId()), LangMgr::TEXT_MENU,
+	                           LangMgr::kMenuStringCount))
+		return;
+	LangMgr::SetLangId(previous);
+	LangMgr::LoadStringRes(LangMgr::GetLangResPath(previous), LangMgr::TEXT_MENU, LangMgr::kMenuStringCount);
+}
+} // namespace
+
+// ---- Save record ----------------------------------------------------------
+
+bool Game::HasSaveGameData()
+{
+	return Record0().hasSaveData;
+}
+
+int Game::GetDifficulty()
+{
+	return Record0().difficulty;
+}
+
+int Game::GetWormCansCollect()
+{
+	return Record0().wormCansCollect;
+}
+
+OPTION_DATA& Game::GetOptionData()
+{
+	return Record0().options;
+}
+
+void Game::IncPlayedTimes()
+{
+	++Record0().options.values[OPTION_DATA::PLAYED_TIMES];
+}
+
+void Game::CleanGameData(int player)
+{
+	if (!ValidPlayer(player))
+		return;
+	SAVEDATA& r = m_saveData[player];
+	r.hasSaveData = false;
+	r.bestScores.clear();
+	r.bestTimes.clear();
+	r.lastTimes.clear();
+	r.oneUpsCollected.clear();
+	r.oneUpsAvailable.clear();
+	r.difficulty = DIFFICULTY_NORMAL;
+	r.highestMainLevel = 0;
+	r.curMainLevel = 0;
+	r.reservedInt = 0;
+	r.reservedFloat = 0.f;
+	r.achievement = ACHIEVEMENT();
+	r.wormCansCollect = 0;
+}
+
+void Game::CreateSaveGameData(int player)
+{
+	if (!ValidPlayer(player))
+		return;
+	CleanGameData(player);
+	SAVEDATA& r = m_saveData[player];
+	r.bestScores.assign(m_mainLevelCount, 0);
+	r.oneUpsCollected.assign(m_mainLevelCount, 0);
+	r.oneUpsAvailable.assign(m_mainLevelCount, 0);
+	r.bestTimes.assign(m_totalLevelNumber, 0);
+	r.lastTimes.assign(m_totalLevelNumber, 0);
+	r.hasSaveData = true;
+	std::fill(std::begin(r.reserved16), std::end(r.reserved16), 0);
+}
+
+void Game::SaveGameDifficulty(int difficulty)
+{
+	SAVEDATA& r = Record0();
+	if (r.hasSaveData && r.difficulty == difficulty)
+		return;
+	if (!r.hasSaveData)
+		CreateSaveGameData(0);
+	r.difficulty = difficulty;
+	FlushSaveGameData();
+}
+
+void Game::SaveGameCurLevel(int level)
+{
+	SaveGameCurMainLevel(GetMainLevelIdByLevel(level));
+}
+
+void Game::SaveGameCurMainLevel(int mainLevel)
+{
+	SAVEDATA& r = Record0();
+	if (!r.hasSaveData || mainLevel < 0 || mainLevel > r.highestMainLevel || mainLevel == r.curMainLevel)
+		return;
+	r.curMainLevel = mainLevel;
+	FlushSaveGameData();
+}
+
+void Game::SaveGameFinishLevel(int level, int score, float time, int continueLevel, int unlockedLevel,
+                               int player)
+{
+	if (!ValidPlayer(player) || !m_saveData[player].hasSaveData)
+		return;
+	SaveGameFinishMainLevel(GetMainLevelIdByLevel(level), score, time, GetMainLevelIdByLevel(continueLevel),
+	                        GetMainLevelIdByLevel(unlockedLevel), player);
+}
+
+void Game::SaveGameFinishMainLevel(int m, int score, float time, int continueMain, int unlockedMain,
+                                   int player)
+{
+	if (!ValidPlayer(player) || !m_saveData[player].hasSaveData)
+		return;
+	SAVEDATA& r = m_saveData[player];
+	const Achievement& a = playersAchievement[player];
+	const int seconds = static_cast<int>(time);
+	r.lastTimes.assign(m_totalLevelNumber, 0);
+	if (m >= 0 && static_cast<std::size_t>(m) < r.lastTimes.size())
+		r.lastTimes[m] = seconds;
+	if (m >= 0 && m < m_mainLevelCount)
+	{
+		const auto at = static_cast<std::size_t>(m);
+		if (at < r.oneUpsCollected.size())
+			r.oneUpsCollected[at] = std::max(r.oneUpsCollected[at], a.level1upsCollected);
+		if (at < r.oneUpsAvailable.size())
+			r.oneUpsAvailable[at] = std::max(r.oneUpsAvailable[at], a.level1upsAvailable);
+		if (at < r.bestTimes.size() && (seconds < r.bestTimes[at] || r.bestTimes[at] == 0))
+			r.bestTimes[at] = seconds;
+		if (at < r.bestScores.size())
+			r.bestScores[at] = std::max(r.bestScores[at], score);
+	}
+	if (unlockedMain >= 0 && unlockedMain < m_mainLevelCount - 3 && unlockedMain > r.highestMainLevel)
+		r.highestMainLevel = unlockedMain;
+	if (continueMain >= 0 && continueMain <= r.highestMainLevel && continueMain != r.curMainLevel)
+		r.curMainLevel = continueMain;
+	playersAchievement[player].totalTime += time;
+	FlushSaveGameData();
+}
+
+bool Game::WriteSaveFile(const char* path, const unsigned char* bytes, unsigned long length,
+                         const char* errorText)
+{
+	std::string reason;
+	if (SaveFile::Write(path, bytes, length, reason))
+		return true;
+	SaveError(errorText, reason.c_str());
+	return false;
+}
+
+bool Game::FlushSaveGameData()
+{
+	signin::SAVE_SIGN sign{};
+	if (!signin::open_content_write(0, "save", &sign, true))
+	{
+		SaveError("[save]content_write");
+		return false;
+	}
+	bool ok = false;
+	if (!Record0().hasSaveData)
+	{
+		const unsigned char none = 0;
+		ok = WriteSaveFile(SAVE_GAME_FILE_NAME, &none, 1, "[save]write");
+	}
+	else
+	{
+		std::vector<unsigned char> bytes;
+		if (SaveGameCodec::Encode(Record0(), bytes))
+			ok = WriteSaveFile(SAVE_GAME_FILE_NAME, bytes.data(), bytes.size(), "[save]write");
+		else
+			SaveError("[save]write", "more than 255 levels to store");
+	}
+	signin::close_content("save", &sign);
+	return ok;
+}
+
+bool Game::ReadSaveGameData()
+{
+	signin::SAVE_SIGN sign{};
+	if (!signin::open_content_read(0, "save", &sign))
+		return false;
+	std::vector<unsigned char> bytes;
+	bool ok = false;
+	if (SaveFile::Read(SAVE_GAME_FILE_NAME, bytes, kMaxSaveBytes) && !bytes.empty() && bytes[0] == 1)
+	{
+		CreateSaveGameData(0);
+		ok = SaveGameCodec::Decode(bytes.data(), bytes.size(), m_mainLevelCount, Record0());
+	}
+	if (!ok)
+		CleanGameData(0);
+	signin::close_content("save", &sign);
+	return ok;
+}
+
+// ---- Options --------------------------------------------------------------
+
+bool Game::SaveOptionData(const OPTION_DATA& options)
+{
+	signin::SAVE_SIGN sign{};
+	if (!signin::open_content_write(0, "option", &sign, true))
+	{
+		SaveError("[save]option:content_write");
+		return false;
+	}
+	Record0().options = options;
+	Record0().hasOptions = true;
+	const auto bytes = OptionFileCodec::Encode(options);
+	const bool ok = WriteSaveFile(SAVE_OPTION_FILE_NAME, bytes.data(), bytes.size(), "[save]option:write");
+	signin::close_content("option", &sign);
+	return ok;
+}
+
+bool Game::ReadOptionData()
+{
+	signin::SAVE_SIGN sign{};
+	if (!signin::open_content_read(0, "option", &sign))
+		return false;
+	std::vector<unsigned char> bytes;
+	OPTION_DATA decoded;
+	const OptionFileCodec::Result result =
+	    SaveFile::Read(SAVE_OPTION_FILE_NAME, bytes, OptionFileCodec::kFileSize)
+	        ? OptionFileCodec::Decode(bytes.data(), bytes.size(), decoded)
+	        : OptionFileCodec::UNREADABLE;
+	OPTION_DATA& o = Record0().options;
+	CSoundManager* sound = CSoundManager::msSingleton;
+	if (result == OptionFileCodec::DECODED)
+	{
+		SwitchLanguage(decoded.values[OPTION_DATA::LANGUAGE]);
+		decoded.values[OPTION_DATA::LANGUAGE] = static_cast<std::int16_t>(LangMgr::GetLangId());
+		o = decoded;
+		touchpad_mode = o.values[OPTION_DATA::CONTROL_MODE];
+		SetMotionSensor(o.values[OPTION_DATA::MOTION_SENSOR] / 1000.f - 0.5f);
+		SetReorientationEnabled(o.values[OPTION_DATA::REORIENTATION] != 0);
+		if (sound && sound->IsStarted())
+		{
+			sound->SetSFXVolume(o.values[OPTION_DATA::SFX_VOLUME] / 1000.f);
+			sound->SetBGMVolume(o.values[OPTION_DATA::BGM_VOLUME] / 1000.f);
+		}
+	}
+	else if (result == OptionFileCodec::UNREADABLE)
+	{
+		o.values[OPTION_DATA::SFX_VOLUME] = 0;
+		o.values[OPTION_DATA::BGM_VOLUME] = 0;
+		o.values[OPTION_DATA::CONTROL_MODE] = 0;
+		o.values[OPTION_DATA::LANGUAGE] = static_cast<std::int16_t>(LangMgr::GetLangId());
+		o.values[OPTION_DATA::MOTION_SENSOR] = 500;
+		o.values[OPTION_DATA::REORIENTATION] = 1;
+		touchpad_mode = 0;
+		if (sound)
+		{
+			sound->SetSFXVolume(1.f);
+			sound->SetBGMVolume(1.f);
+		}
+	}
+	signin::close_content("option", &sign);
+	return result == OptionFileCodec::DECODED;
+}
+
+void SaveGameOptions()
+{
+	OPTION_DATA o = Game::GetOptionData();
+	CSoundManager* sound = CSoundManager::GetSingletonPtr();
+	o.values[OPTION_DATA::BGM_VOLUME] = static_cast<std::int16_t>(sound->GetBGMVolume() * 1000.f);
+	o.values[OPTION_DATA::SFX_VOLUME] = static_cast<std::int16_t>(sound->GetSFXVolume() * 1000.f);
+	o.values[OPTION_DATA::CONTROL_MODE] = static_cast<std::int16_t>(touchpad_mode);
+	o.values[OPTION_DATA::MOTION_SENSOR] = static_cast<std::int16_t>((GetMotionSensor() + 0.5f) * 1000.f);
+	o.values[OPTION_DATA::REORIENTATION] = IsReorientationEnabled() ? 1 : 0;
+	o.values[OPTION_DATA::LANGUAGE] = static_cast<std::int16_t>(LangMgr::GetLangId());
+	Game::SaveOptionData(o);
+}
+
+// ---- Checkpoints ----------------------------------------------------------
+
+void Game::SaveCheckPoint(int player, const MAINPLAYER_CHECK_POINT* point)
+{
+	ZOV_ASSERT(player >= 0);
+	ZOV_ASSERT(point != nullptr);
+	ZOV_ASSERT(point->checkPointID >= 0);
+	if (player < 0 || !point)
+		return;
+	if (MainPlayerCount(m_pLevelPlayers) > 1 && player < MainPlayerCount(m_pLevelPlayers))
+	{
+		const MAINPLAYER_REBIRTH_POINT rebirth{GameTime(), point->x, point->y};
+		SaveRebirthPoint(player, &rebirth);
+	}
+	SAVEDATA& r = Record0();
+	const auto at = static_cast<std::size_t>(player);
+	if (at < r.checkPoints.size())
+	{
+		MAINPLAYER_CHECK_POINT& entry = r.checkPoints[at];
+		if (entry.checkPointID == point->checkPointID)
+			return;
+		entry = *point;
+	}
+	else
+	{
+		r.checkPoints.resize(at, MAINPLAYER_CHECK_POINT{-1, 0.f, 0.f, 0});
+		r.checkPoints.push_back(*point);
+	}
+	r.hasCheckPoint = true;
+}
+
+void Game::LoadCheckPoint(int player)
+{
+	const SAVEDATA& r = Record0();
+	if (!r.hasCheckPoint)
+		return;
+	if (player == -1)
+	{
+		for (int i = 0; i < MainPlayerCount(m_pLevelPlayers); ++i)
+			LoadCheckPoint(i);
+		return;
+	}
+	if (player < 0 || static_cast<std::size_t>(player) >= r.checkPoints.size())
+		return;
+	const MAINPLAYER_CHECK_POINT& entry = r.checkPoints[player];
+	if (entry.checkPointID < 0)
+		return;
+	if (IMainPlayer* hero = Hero(m_pLevelPlayers, player))
+		hero->SetPosition(entry.x, entry.y);
+}
+
+bool Game::IsCheckPointActivated(int id, int player)
+{
+	const SAVEDATA& r = Record0();
+	if (id < 0 || !r.hasCheckPoint)
+		return false;
+	if (player == -1)
+		return std::any_of(r.checkPoints.begin(), r.checkPoints.end(),
+		                   [id](const MAINPLAYER_CHECK_POINT& p) { return p.checkPointID == id; });
+	return player >= 0 && static_cast<std::size_t>(player) < r.checkPoints.size() &&
+	       r.checkPoints[player].checkPointID == id;
+}
+
+void Game::CleanCheckPointData(int player)
+{
+	SAVEDATA& r = Record0();
+	if (player == -1)
+	{
+		r.hasCheckPoint = false;
+		r.checkPoints.clear();
+	}
+	else if (player >= 0 && static_cast<std::size_t>(player) < r.checkPoints.size())
+	{
+		r.checkPoints[player].checkPointID = -1;
+	}
+}
+
+// ---- Rebirth points -------------------------------------------------------
+
+void Game::SaveRebirthPoint(int player, const MAINPLAYER_REBIRTH_POINT* point)
+{
+	ZOV_ASSERT(player >= 0);
+	ZOV_ASSERT(point != nullptr);
+	if (player < 0 || !point)
+		return;
+	SAVEDATA& r = Record0();
+	const auto at = static_cast<std::size_t>(player);
+	if (at < r.rebirthPoints.size())
+		r.rebirthPoints[at] = *point;
+	else
+		r.rebirthPoints.resize(at + 1, *point);
+	r.hasRebirthPoint = true;
+}
+
+void Game::LoadRebirthPoint(int player)
+{
+	const SAVEDATA& r = Record0();
+	if (!r.hasRebirthPoint)
+		return;
+	if (player == -1)
+	{
+		for (int i = 0; i < MainPlayerCount(m_pLevelPlayers); ++i)
+			LoadRebirthPoint(i);
+		return;
+	}
+	if (player < 0 || static_cast<std::size_t>(player) >= r.rebirthPoints.size())
+		return;
+	if (IMainPlayer* hero = Hero(m_pLevelPlayers, player))
+		hero->SetPosition(r.rebirthPoints[player].x, r.rebirthPoints[player].y);
+}
+
+zov::core::vector2df Game::GetRebirthPoint(int player)
+{
+	const SAVEDATA& r = Record0();
+	if (!r.hasRebirthPoint || player < 0 || static_cast<std::size_t>(player) >= r.rebirthPoints.size())
+		return {};
+	return {r.rebirthPoints[player].x, r.rebirthPoints[player].y};
+}
+
+int Game::GetRebirthPointTime(int player)
+{
+	const SAVEDATA& r = Record0();
+	if (!r.hasRebirthPoint || player < 0 || static_cast<std::size_t>(player) >= r.rebirthPoints.size())
+		return 0;
+	return r.rebirthPoints[player].time;
+}
+
+void Game::CleanRebirthPointData()
+{
+	Record0().hasRebirthPoint = false;
+	Record0().rebirthPoints.clear();
+}
+
+// ---- Hero status between levels ------------------------------------------
+
+void Game::SaveLevelData(bool resetCounter)
+{
+	SAVEDATA& r = Record0();
+	for (int i = 0; i < MainPlayerCount(m_pLevelPlayers); ++i)
+	{
+		IMainPlayer* hero = Hero(m_pLevelPlayers, i);
+		if (!hero)
+			continue;
+		while (r.statues.size() <= static_cast<std::size_t>(i))
+		{
+			MAINPLAYER_STATUE blank;
+			blank.playerIndex = static_cast<int>(r.statues.size());
+			r.statues.push_back(blank);
+		}
+		MAINPLAYER_STATUE& s = r.statues[i];
+		s.playerIndex = i;
+		s.lives = hero->GetLives();
+		s.hp = hero->GetHP();
+		s.counter = resetCounter ? 0 : hero->GetCounter();
+		s.ammo.resize(4);
+		for (int w = 0; w < 4; ++w)
+			s.ammo[w] = hero->GetAmmo(w);
+	}
+	r.hasLevelData = true;
+}
+
+void Game::LoadLevelData(bool restoreCounter)
+{
+	const SAVEDATA& r = Record0();
+	if (!r.hasLevelData)
+		return;
+	for (int i = 0; i < MainPlayerCount(m_pLevelPlayers) && static_cast<std::size_t>(i) < r.statues.size();
+	     ++i)
+	{
+		IMainPlayer* hero = Hero(m_pLevelPlayers, i);
+		if (!hero)
+			continue;
+		const MAINPLAYER_STATUE& s = r.statues[i];
+		hero->SetLives(std::max(0, s.lives));
+		if (restoreCounter)
+			hero->SetCounter(s.counter);
+		for (int w = 0; w < 4 && static_cast<std::size_t>(w) < s.ammo.size(); ++w)
+			hero->SetAmmo(w, std::max(0, s.ammo[w]));
+		if (s.lives < 1 && s.hp < 1)
+			m_pLevelPlayers->KillMainPlayer(i);
+	}
+}
+
+void Game::CleanLevelData()
+{
+	Record0().hasLevelData = false;
+	Record0().statues.clear();
+}
+
+void Game::ResetPlayerData(int player)
+{
+	if (IMainPlayer* hero = Hero(m_pLevelPlayers, player))
+	{
+		hero->SetLives(10);
+		hero->SetCounter(0);
+	}
+}

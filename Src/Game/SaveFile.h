@@ -1,0 +1,16 @@
+#pragma once
+// Reads and writes a save file in the save folder. A write goes to a
+// temporary file beside it which is synced and renamed over the old one, so a
+// failed write leaves the previous file as it was.
+#include <string>
+#include <vector>
+
+class SaveFile
+{
+public:
+	// Reads at most maxBytes of the file; false when it cannot be opened or read.
+	static bool Read(const char* path, std::vector<unsigned char>& out, std::size_t maxBytes);
+	// False on any failed step (open, short write, sync, close, rename); then
+	// reason holds the system's account and the temporary file is removed.
+	static bool Write(const char* path, const unsigned char* bytes, std::size_t length, std::string& reason);
+};

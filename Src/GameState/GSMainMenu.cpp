@@ -1,0 +1,222 @@
+#include "GameState/GSMainMenu.h"
+
+#include "3D/Graphics.h"
+#include "Common/ConfigValue.h"
+#include "Common/FadeInOut.h"
+#include "Game/Application.h"
+#include "Game/Root.h"
+#include "Game/UI/MenuSound.h"
+#include "GameState/MSMainMenu.h"
+#include "GameState/MenuGameLink.h"
+#include "GameState/MenuInput.h"
+#include "GameState/MenuLayout.h"
+#include "Utility/AnimObject2D.h"
+
+bool g_lite_switchToGameStateQPM = false;
+
+namespace
+{
+// One sprite of the menu: bank, animation (-1 none), play count (-1 endless), position.
+std::unique_ptr<AnimObject2D> LoadSprite(const char* bank, int anim, int loops, float x, float y)
+{
+	auto sprite = std::make_unique<AnimObject2D>();
+	if (!sprite->Load(bank))
+		return nullptr;
+	if (anim >= 0)
+	{
+		sprite->SetAnimation(anim, loops, true);
+		sprite->m_bAnimating = true;
+	}
+	sprite->m_fPosX = x;
+	sprite->m_fPosY = y;
+	return sprite;
+}
+
+// Plays `next` forever once the one-shot animation has ended.
+void Chain(AnimObject2D* sprite, int first, int next)
+{
+	if (sprite && sprite->m_nAnim == first && sprite->HasEnded())
+		sprite->SetAnimation(next, -1, true);
+}
+
+void Advance(AnimObject2D* sprite, float ms)
+{
+	if (sprite)
+		sprite->Update(ms);
+}
+
+template <typename T>
+void Read(T& value, const char* key)
+{
+	value = getConfigValue<T>(key, "user_interface");
+}
+} // namespace
+
+GSMainMenu::GSMainMenu() : GameState(GS_MAIN_MENU)
+{
+	m_nLoadingStep = 0;
+	g_gsMainMenu = this;
+	g_mainMenuMachine = this;
+}
+
+GSMainMenu::~GSMainMenu()
+{
+	if (g_gsMainMenu == this)
+		g_gsMainMenu = nullptr;
+	if (g_mainMenuMachine == this)
+		g_mainMenuMachine = nullptr;
+}
+
+void GSMainMenu::Enter()
+{
+	RefreshLua();
+	m_nLoadingStep = 0;
+	menugame::SetMaxPlayer(1);
+	if (FadeInOut* fade = menuinput::Fade())
+	{
+		fade->setColor(0xFF000000, 0);
+		fade->fadeIn(500);
+	}
+	if (!LoadBackGround())
+		SetResourceError();
+	PushState(new MSMainMenu());
+}
+
+void GSMainMenu::Exit()
+{
+	ReleaseSprites();
+	ClearAllState();
+	if (!g_lite_switchToGameStateQPM)
+		menugame::ReleaseAllResource();
+	g_lite_switchToGameStateQPM = false;
+}
+
+void GSMainMenu::Update()
+{
+	if (m_nLoadingStep < 2 && !MenuSound::IsMusicPlaying())
+		MenuSound::PlayMusic("MUSIC/m_menu");
+	m_nLoadingStep = 2;
+	const float ms = static_cast<float>(menuinput::FrameInterval());
+	Advance(m_pTitleAnim.get(), ms);
+	Chain(m_pTitleAnim.get(), 1, 3);
+	Advance(m_pCornerAnim.get(), ms);
+	Chain(m_pCornerAnim.get(), 0, 2);
+	Advance(m_pFrameBank.get(), ms);
+	Advance(m_pCursor.get(), ms);
+	Advance(m_pActivationCursor.get(), ms);
+	Advance(m_pSideAnim.get(), ms);
+	Advance(m_pButtonBank.get(), ms);
+	if (m_pCurrentState)
+		m_pCurrentState->Update(); // may change the game state and delete this one
+}
+
+void GSMainMenu::Draw() const
+{
+	if (m_nLoadingStep < 2)
+	{
+		GFX_StartUIRender();
+		if (Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr)
+			g->Fill2DRect(zov::core::rect<float>(0, 0, 1280, 720), 0xFF000000, 0.f, false);
+		GFX_EndUIRender();
+		return;
+	}
+	if (m_pCurrentState)
+		m_pCurrentState->Draw(this);
+}
+
+void GSMainMenu::ReleaseSprites()
+{
+	m_pBackground.reset();
+	m_pTitleAnim.reset();
+	m_pCornerAnim.reset();
+	m_pFrameBank.reset();
+	m_pCursor.reset();
+	m_pActivationCursor.reset();
+	m_pSideAnim.reset();
+	m_pButtonBank.reset();
+	m_pSocialPicture.reset();
+}
+
+bool GSMainMenu::LoadBackGround()
+{
+	constexpr float W = 1280, H = 720;
+	if (!(m_pBackground = LoadSprite("data/2d/splash.celpack", -1, 0, 0, 0)))
+		return false;
+	if (!(m_pTitleAnim = LoadSprite("data/2d/main_menu.celpack", 1, 1, 116, 54)))
+		return false;
+	if (!(m_pCornerAnim = LoadSprite("data/2d/main_menu.celpack", 0, 1, 96, H - 54)))
+		return false;
+	if (!(m_pSideAnim = LoadSprite("data/2d/main_menu.celpack", 4, 1, W - 96, 54)))
+		return false;
+	if (!(m_pFrameBank = LoadSprite("data/2d/main_menu2.celpack", 0, 1, W - 96, H - 54)))
+		return false;
+	if (!(m_pCursor = LoadSprite("data/2d/menu_resource.celpack", 3, -1, 0, 0)))
+		return false;
+	if (!(m_pActivationCursor = LoadSprite("data/2d/menu_resource.celpack", 3, -1, 0, 0)))
+		return false;
+	if (!(m_pButtonBank = LoadSprite("data/2d/menu_resource.celpack", 1, -1, 0, 0)))
+		return false;
+	if (!(m_pSocialPicture = LoadSprite("data/2d/twitter.celpack", -1, 0, 0, 0)))
+		return false;
+	return MenuSound::LoadBank("ALL_LEVEL");
+}
+
+void GSMainMenu::DrawBackGround(bool withFrame) const
+{
+	if (m_pBackground)
+		m_pBackground->PaintFrame(1, 0, 0, 0);
+	if (withFrame && m_pFrameBank)
+		m_pFrameBank->PaintFrame(18, 0, 0, 0);
+	if (m_pCornerAnim)
+		m_pCornerAnim->Draw();
+}
+
+void GSMainMenu::RefreshLua()
+{
+	static bool loaded = false;
+	if (loaded && !g_bForceRefreshLua)
+		return;
+	loaded = true;
+	Read(SELECT_LEVEL_ITEM_X_CAP, "SELECT_LEVEL_ITEM_X_CAP");
+	Read(SELECT_LEVEL_ITEM_Z_CAP, "SELECT_LEVEL_ITEM_Z_CAP");
+	Read(SCALE_BETWEEN_CHARS, "SCALE_BETWEEN_CHARS");
+	Read(MM_MAINMENU_TITLE_X, "MM_MAINMENU_TITLE_X");
+	Read(MM_MAINMENU_TITLE_Y, "MM_MAINMENU_TITLE_Y");
+	Read(MM_MAINMENU_ITEM_VGAP, "MM_MAINMENU_ITEM_VGAP");
+	Read(MM_MAINMENU_ITEM_X, "MM_MAINMENU_ITEM_X");
+	Read(MM_MAINMENU_ITEM_Y, "MM_MAINMENU_ITEM_Y");
+	Read(MM_MAINMENU_MAX_VISIBLE, "MM_MAINMENU_MAX_VISIBLE");
+	Read(MM_LEVELSELECT_TITLE_X, "MM_LEVELSELECT_TITLE_X");
+	Read(MM_LEVELSELECT_TITLE_Y, "MM_LEVELSELECT_TITLE_Y");
+	Read(MM_LEVELSELECT_ITEM_X, "MM_LEVELSELECT_ITEM_X");
+	Read(MM_LEVELSELECT_ITEM_Y, "MM_LEVELSELECT_ITEM_Y");
+	Read(MM_LEVELSELECT_MAX_VISIBLE, "MM_LEVELSELECT_MAX_VISIBLE");
+	Read(MM_OPTION_TITLE_X, "MM_OPTION_TITLE_X");
+	Read(MM_OPTION_TITLE_Y, "MM_OPTION_TITLE_Y");
+	Read(MM_OPTION_ITEM_VGAP, "MM_OPTION_ITEM_VGAP");
+	Read(MM_OPTION_ITEM_X, "MM_OPTION_ITEM_X");
+	Read(MM_OPTION_ITEM_Y, "MM_OPTION_ITEM_Y");
+	Read(MM_OPTION_MAX_VISIBLE, "MM_OPTION_MAX_VISIBLE");
+	Read(MM_DIFFICULTY_TITLE_X, "MM_DIFFICULTY_TITLE_X");
+	Read(MM_DIFFICULTY_TITLE_Y, "MM_DIFFICULTY_TITLE_Y");
+	Read(MM_DIFFICULTY_ITEM_VGAP, "MM_DIFFICULTY_ITEM_VGAP");
+	Read(MM_DIFFICULTY_ITEM_X, "MM_DIFFICULTY_ITEM_X");
+	Read(MM_DIFFICULTY_ITEM_Y, "MM_DIFFICULTY_ITEM_Y");
+	Read(MM_DIFFICULTY_MAX_VISIBLE, "MM_DIFFICULTY_MAX_VISIBLE");
+	Read(MM_NEWOPTION_TITLE_X, "MM_NEWOPTION_TITLE_X");
+	Read(MM_NEWOPTION_TITLE_Y, "MM_NEWOPTION_TITLE_Y");
+	Read(MM_NEWOPTION_ITEM_VGAP, "MM_NEWOPTION_ITEM_VGAP");
+	Read(MM_NEWOPTION_ITEM_X, "MM_NEWOPTION_ITEM_X");
+	Read(MM_NEWOPTION_ITEM_Y, "MM_NEWOPTION_ITEM_Y");
+	Read(MM_NEWOPTION_MAX_VISIBLE, "MM_NEWOPTION_MAX_VISIBLE");
+	Read(MM_MULTIPLAYER_TITLE_X, "MM_MULTIPLAYER_TITLE_X");
+	Read(MM_MULTIPLAYER_TITLE_Y, "MM_MULTIPLAYER_TITLE_Y");
+	Read(MM_ONLINE_TITLE_X, "MM_ONLINE_TITLE_X");
+	Read(MM_ONLINE_TITLE_Y, "MM_ONLINE_TITLE_Y");
+	Read(IGM_MAIN_TITLE_X, "IGM_MAIN_TITLE_X");
+	Read(IGM_MAIN_TITLE_Y, "IGM_MAIN_TITLE_Y");
+	Read(IGM_MAIN_ITEM_X, "IGM_MAIN_ITEM_X");
+	Read(IGM_MAIN_ITEM_Y, "IGM_MAIN_ITEM_Y");
+	Read(IGM_MAIN_ITEM_VGAP, "IGM_MAIN_ITEM_VGAP");
+	Read(IGM_MAIN_MAX_VISIBLE, "IGM_MAIN_MAX_VISIBLE");
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What menu pages, dialog boxes and buttons read of the running game: the
+// frame interval, the fade, the game keyboard and the touch mouse. Each
+// answers a neutral value when the service does not exist.
+class Keyboard;
+class Mouse;
+class FadeInOut;
+
+namespace menuinput
+{
+int FrameInterval();
+int CurrentTime();
+// True when no fade runs (or there is no application).
+bool FadeIdle();
+FadeInOut* Fade();
+Keyboard* GetKeyboard();
+Mouse* GetMouse();
+bool TouchHeld();
+bool TouchReleased();
+bool KeyPressed(unsigned bits);
+bool KeyHeld(unsigned bits);
+// The touch in logical points (480 x 320).
+int RawX();
+int RawY();
+// The touch in the 1280 x 720 design space.
+float DesignX();
+float DesignY();
+// The raw touch lies in the integer rectangle, edges included.
+bool RawTouchIn(int left, int top, int right, int bottom);
+} // namespace menuinput

@@ -1,0 +1,227 @@
+#include "Common/LangMgr.h"
+#include "Game/Game.h"
+
+#include "../GameTestEnv.h"
+#include "GameFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using qm_test::LevelFunctions;
+using qm_test::LuaLevelTable;
+
+namespace
+{
+std::string NamedLevels(const std::vector<std::string>& names)
+{
+	std::string script = "levels = {";
+	for (std::size_t i = 0; i < names.size(); ++i)
+		script += "{en_name='" + names[i] + "', menu_title='T" + names[i] +
+		          "', menu_animID=" + std::to_string(10 + i) + "},";
+	return script + "}\n" + LevelFunctions();
+}
+} // namespace
+
+TEST(LevelTable, SubLevelsJoinTheMainLevelBeforeThem)
+{
+	LuaLevelTable lua(NamedLevels({"A", "@B", "C", "@D", "@E"}));
+	Game::InitLevelInfo();
+	EXPECT_EQ(5, Game::m_totalLevelNumber);
+	EXPECT_EQ((std::vector<int>{0, 2}), Game::m_mainLevelStartIndex);
+	EXPECT_EQ(2, Game::m_mainLevelCount);
+	EXPECT_STREQ(L"B", Game::GetLevelName(1));
+	EXPECT_FALSE(Game::IsLevelSelectable(1));
+	EXPECT_TRUE(Game::IsLevelSelectable(2));
+	EXPECT_EQ(3, Game::GetLevelIdxByName(L"D"));
+	EXPECT_EQ(-1, Game::GetLevelIdxByName(L"@D"));
+	EXPECT_EQ(-1, Game::GetLevelIdxByName(nullptr));
+	EXPECT_EQ(14, Game::GetLevelMenuAnimID(4));
+
+	const struct
+	{
+		int level, main;
+	} cases[] = {{1, 0}, {2, 1}, {4, 1}, {5, -1}, {-1, -1}, {1000, -1}};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.main, Game::GetMainLevelIdByLevel(c.level)) << "level " << c.level;
+
+	// Lookups outside the table answer empty text, never read past the lists.
+	EXPECT_STREQ(L"", Game::GetLevelName(5));
+	EXPECT_STREQ(L"", Game::GetLevelName(-3));
+	EXPECT_FALSE(Game::IsLevelSelectable(99));
+	EXPECT_STREQ(L"", Game::GetLevelMenuTitle(40));
+}
+
+TEST(LevelTable, LevelZeroAnswersForThePreviousLevelUnlessThatIsZero)
+{
+	LuaLevelTable lua(NamedLevels({"A", "@B", "C", "@D", "@E"}));
+	Game::InitLevelInfo();
+	Game::m_preLevelId = 3;
+	EXPECT_EQ(1, Game::GetMainLevelIdByLevel(0));
+	Game::m_preLevelId = 0; // recursed forever before
+	EXPECT_EQ(0, Game::GetMainLevelIdByLevel(0));
+	Game::m_preLevelId = 77;
+	EXPECT_EQ(-1, Game::GetMainLevelIdByLevel(0));
+}
+
+TEST(LevelTable, ListIsBuiltOnceAndRebuiltAfterRelease)
+{
+	LuaLevelTable lua(NamedLevels({"A", "@B"}));
+	Game::InitLevelInfo();
+	luaL_dostring(L, "levels[1].en_name = 'Z'");
+	Game::InitLevelInfo();
+	EXPECT_STREQ(L"A", Game::GetLevelName(0));
+	Game::ReleaseLevelInfo();
+	Game::InitLevelInfo();
+	EXPECT_STREQ(L"Z", Game::GetLevelName(0));
+}
+
+TEST(LevelTable, MenuTitlesComeFromTheStringTableUpToLevel27)
+{
+	std::vector<std::string> strings(LangMgr::kMenuStringCount);
+	for (int i = 0; i < LangMgr::kMenuStringCount; ++i)
+		strings[i] = "s" + std::to_string(i);
+	const std::string table = qm_test::stringTableBytes(strings);
+	ASSERT_TRUE(LangMgr::LoadStringResFromMemory(reinterpret_cast<const unsigned char*>(table.data()),
+	                                             table.size(), LangMgr::TEXT_MENU,
+	                                             LangMgr::kMenuStringCount));
+	std::vector<std::string> names(30, "@x");
+	names[28] = "@Deep";
+	LuaLevelTable lua(NamedLevels(names));
+	Game::InitLevelInfo();
+	EXPECT_STREQ(L"s116", Game::GetLevelMenuTitle(0));
+	EXPECT_STREQ(L"s117", Game::GetLevelMenuTitle(1));
+	EXPECT_STREQ(L"s119", Game::GetLevelMenuTitle(2));
+	EXPECT_STREQ(L"s144", Game::GetLevelMenuTitle(27));
+	EXPECT_STREQ(L"T@Deep", Game::GetLevelMenuTitle(28)) << "only a leading @ is dropped";
+	LangMgr::UnloadStringRes(LangMgr::TEXT_MENU);
+}
+
+TEST(LevelTable, TextureNamesSplitAtCommasAndSemicolons)
+{
+	const struct
+	{
+		const char* value;
+		std::vector<std::string> names;
+	} cases[] = {
+	    {"a,b;;c", {"a", "b", "c"}},
+	    {"", {"*"}},
+	    {",;", {"*"}},
+	    {"single", {"single"}},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ(c.names, Game::SplitTextureNames(c.value)) << c.value;
+}
+
+TEST(LevelTable, EnteringALevelReadsItsSettings)
+{
+	LuaLevelTable lua(R"(
+levels = {
+  {en_name='A'},
+  {en_name='B', phy_map='b.phy', trigger='b.trg', actor='b.act', bg='b.bg', far_bg='far.png',
+   far_bg_type=2, far_bg_anim='sway', bax_textures='t1;t2', ltype=4, bonus='b.bon',
+   camera_offset_y=-40, worm_jump_modifier_x=3, bg_sound='theme', sound_file='BANK_B',
+   rightFringe=12, bottomFringe=34, pass_time_threshold=120000,
+   settings={easy={hurt_box_damage_reduce_percent=50}, hard={hurt_box_damage_reduce_percent=10}}},
+  {en_name='C', pass_time_threshold=0},
+}
+foregrounds = { {}, {
+  {ground_type=1, anim='cloud', animID=3, initAnimNum=4, layer=2, vx_near=1.5, vy=-2, pos_min=10,
+   pos_max=20, pos_v_0=0.25, interval_time_min=100, interval_time_max=200},
+  'not a table',
+} }
+difficulty = { nil, {easy=0.5, normal=1, hard=1.5, original=2} }
+)" + LevelFunctions());
+	Game::InitLevelInfo();
+	Game::m_saveData[0].difficulty = DIFFICULTY_HARD;
+	Game::m_nextLevelId = 1;
+	ASSERT_TRUE(Game::EnterNextLevel());
+	EXPECT_EQ(1, Game::GetCurLevelId());
+	EXPECT_EQ(-1, Game::m_nextLevelId);
+	EXPECT_EQ("b.phy", Game::m_curLevelPhyFile);
+	EXPECT_EQ("b.trg", Game::m_curLevelTriggersFile);
+	EXPECT_EQ("b.act", Game::m_curLevelLayerFile);
+	EXPECT_EQ("b.bg", Game::m_curLevelSceneNodeFile);
+	EXPECT_EQ("far.png", Game::m_curLevelBackGroundFile);
+	EXPECT_EQ(2, Game::m_curLevelBackGroundType);
+	EXPECT_EQ("sway", Game::m_curLevelBackGroundAnim);
+	EXPECT_EQ((std::vector<std::string>{"t1", "t2"}), Game::m_curLevelBaxTexturesNames);
+	EXPECT_EQ(LEVEL_TYPE_FALL, Game::m_curLevelType);
+	EXPECT_EQ("b.bon", Game::m_curLevelBonusFile);
+	EXPECT_EQ(-40, Game::m_curLevelCameraTargetOffsetY);
+	EXPECT_EQ(3, Game::m_curLevelWormJumpSpeedModifierX);
+	EXPECT_EQ("theme", Game::m_curLevelBG_Sound);
+	EXPECT_EQ("BANK_B", Game::m_curLevel_SoundBank);
+	EXPECT_EQ(12, Game::m_curLevelRightFringe);
+	EXPECT_EQ(34, Game::m_curLevelBottomFringe);
+	EXPECT_EQ(120000, Game::m_curLevelPassTimeThres);
+	EXPECT_EQ(90, g_levelSettings);
+	EXPECT_EQ(90, *Game::m_curLevelSettings);
+	EXPECT_FLOAT_EQ(1.5f, Game::GetCurLevelDifficulty());
+	ASSERT_EQ(1u, Game::m_foregroundProperties.size()) << "a layer that is not a table is skipped";
+	const FOREGROUND_PROPERTY& f = Game::m_foregroundProperties[0];
+	EXPECT_EQ(1, f.groundType);
+	EXPECT_EQ("cloud", f.animFile);
+	EXPECT_EQ(3, f.animID);
+	EXPECT_EQ(4, f.initAnimNum);
+	EXPECT_EQ(2, f.layer);
+	EXPECT_FLOAT_EQ(1.5f, f.vxNear);
+	EXPECT_FLOAT_EQ(-2.f, f.vy);
+	EXPECT_FLOAT_EQ(10.f, f.posMin);
+	EXPECT_FLOAT_EQ(20.f, f.posMax);
+	EXPECT_FLOAT_EQ(0.25f, f.posV0);
+	EXPECT_FLOAT_EQ(100.f, f.intervalTimeMin);
+	EXPECT_FLOAT_EQ(200.f, f.intervalTimeMax);
+
+	// The next level: a zero threshold keeps the previous one, missing
+	// settings give the full damage, no foregrounds, no textures named.
+	Game::m_saveData[0].difficulty = DIFFICULTY_NORMAL;
+	Game::m_nextLevelId = 2;
+	ASSERT_TRUE(Game::EnterNextLevel());
+	EXPECT_EQ(120000, Game::m_curLevelPassTimeThres);
+	EXPECT_EQ(100, g_levelSettings);
+	EXPECT_TRUE(Game::m_foregroundProperties.empty());
+	EXPECT_EQ((std::vector<std::string>{"*"}), Game::m_curLevelBaxTexturesNames);
+	EXPECT_EQ("", Game::m_curLevelPhyFile);
+
+	Game::ExitCurLevel();
+	EXPECT_EQ(-1, Game::GetCurLevelId());
+	EXPECT_EQ(LEVEL_TYPE_NONE, Game::m_curLevelType);
+	EXPECT_EQ(0, Game::m_preLevelType);
+}
+
+TEST(LevelTable, EnteringAnIdOutsideTheTableChangesNothing)
+{
+	LuaLevelTable lua(NamedLevels({"A", "B"}));
+	Game::InitLevelInfo();
+	for (int bad : {-1, 2, 500})
+	{
+		Game::m_nextLevelId = bad;
+		EXPECT_FALSE(Game::EnterNextLevel()) << bad;
+		EXPECT_EQ(-1, Game::GetCurLevelId());
+		EXPECT_EQ(bad, Game::m_nextLevelId);
+	}
+}
+
+TEST(LevelTable, MissingFunctionsGiveAnEmptyTable)
+{
+	LuaLevelTable lua("x = 1");
+	Game::InitLevelInfo();
+	EXPECT_EQ(0, Game::m_totalLevelNumber);
+	EXPECT_EQ(0, Game::m_mainLevelCount);
+	EXPECT_EQ(-1, Game::GetMainLevelIdByLevel(0));
+}
+
+TEST(LevelTable, StartPositionAndLanguageFrames)
+{
+	zov::core::vector2df pos;
+	EXPECT_FALSE(Game::GetStartPosition(pos));
+	Game::SetStartPosition({12.f, 34.f});
+	EXPECT_TRUE(Game::GetStartPosition(pos));
+	EXPECT_FLOAT_EQ(34.f, pos.Y);
+	Game::CleanStartPosition();
+	EXPECT_FALSE(Game::GetStartPosition(pos));
+	LangMgr::SetLangId(LangMgr::LANG_DE);
+	EXPECT_EQ(13, Game::AdjustAnimByLanguage(10));
+}

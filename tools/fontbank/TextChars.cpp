@@ -1,0 +1,51 @@
+#include "TextChars.h"
+
+#include "FontSpec.h"
+
+#include <sstream>
+
+namespace fontbank
+{
+
+bool TextChars::AddSource(const std::string& fileName, const std::string& text, std::string& error)
+{
+	std::istringstream in(text);
+	std::string line;
+	int number = 0;
+	while (std::getline(in, line))
+	{
+		++number;
+		if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0)
+			line.erase(0, 3);
+		if (!line.empty() && line.back() == '\r')
+			line.pop_back();
+		if (line.empty() || line[0] == '#')
+			continue;
+		const std::size_t tab = line.find('\t');
+		if (tab == std::string::npos)
+			continue; // the table compiler reports it
+		std::u32string chars;
+		if (!decodeUtf8(line.substr(tab + 1), chars))
+		{
+			error = fileName + ":" + std::to_string(number) + ": text is not valid UTF-8";
+			return false;
+		}
+		for (std::size_t i = 0; i < chars.size(); ++i)
+		{
+			char32_t c = chars[i];
+			if (c == U'\\' && i + 1 < chars.size())
+			{
+				// \n and \t are control characters the fonts never draw.
+				const char32_t next = chars[++i];
+				if (next != U'\\')
+					continue;
+			}
+			if (c < 0x20)
+				continue;
+			m_chars.emplace(c, Origin{fileName, number});
+		}
+	}
+	return true;
+}
+
+} // namespace fontbank

@@ -1,0 +1,29 @@
+#pragma once
+// The characters the string-table sources use, each with the place it first
+// appears, so a missing glyph can be reported where the text needs it.
+#include <map>
+#include <string>
+
+namespace fontbank
+{
+
+class TextChars
+{
+public:
+	struct Origin
+	{
+		std::string file;
+		int line = 0;
+	};
+
+	// Adds the characters of one source (tools/stringtable format). False,
+	// with "FILE:LINE: message" in error, when a text is not UTF-8.
+	bool AddSource(const std::string& fileName, const std::string& text, std::string& error);
+
+	const std::map<char32_t, Origin>& Chars() const { return m_chars; }
+
+private:
+	std::map<char32_t, Origin> m_chars;
+};
+
+} // namespace fontbank

@@ -1,0 +1,136 @@
+// fontbank: bakes a font bank's glyph picture and celpack manifest from a
+// ".font" description with FreeType.
+// Usage: fontbank SPEC.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...
+#include "Atlas.h"
+#include "BankLayout.h"
+#include "FontSpec.h"
+#include "GlyphBaker.h"
+#include "TextChars.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+bool readFile(const std::string& path, std::string& out)
+{
+	std::ifstream in(path, std::ios::binary);
+	if (!in)
+		return false;
+	std::ostringstream s;
+	s << in.rdbuf();
+	out = s.str();
+	return true;
+}
+
+// Written beside the target and renamed, so a failed run leaves no half file.
+bool writeFile(const std::string& path, const std::string& bytes)
+{
+	const std::string tmp = path + ".tmp";
+	{
+		std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+		out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+		if (!out.flush())
+			return false;
+	}
+	return std::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+int fail(const std::string& message)
+{
+	std::fprintf(stderr, "%s\n", message.c_str());
+	return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+	std::vector<std::string> fontDirs, textFiles;
+	std::vector<std::string> positional;
+	for (int i = 1; i < argc; ++i)
+	{
+		if ((std::strcmp(argv[i], "-F") == 0 || std::strcmp(argv[i], "--text") == 0) && i + 1 < argc)
+		{
+			(argv[i][1] == 'F' ? fontDirs : textFiles).push_back(argv[i + 1]);
+			++i;
+		}
+		else
+			positional.push_back(argv[i]);
+	}
+	if (positional.size() != 3)
+	{
+		std::fprintf(stderr,
+		             "usage: %s SPEC.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...\n",
+		             argv[0]);
+		return 2;
+	}
+	const std::string specPath = positional[0];
+	const std::string bank = std::filesystem::path(specPath).stem().string();
+	std::string text;
+	if (!readFile(specPath, text))
+		return fail("fontbank: cannot read " + specPath);
+	const fontbank::SpecResult parsed = fontbank::parseSpec(text);
+	if (!parsed.ok)
+		return fail(specPath + ":" + parsed.error);
+	const fontbank::FontSpec& spec = parsed.spec;
+
+	std::vector<std::string> facePaths;
+	for (const std::string& face : spec.faces)
+	{
+		std::string found;
+		if (std::filesystem::path(face).is_absolute())
+			found = face;
+		for (const std::string& dir : fontDirs)
+			if (found.empty() && std::filesystem::exists(dir + "/" + face))
+				found = dir + "/" + face;
+		if (found.empty() || !std::filesystem::exists(found))
+			return fail(specPath + ": font file " + face + " not found");
+		facePaths.push_back(found);
+	}
+
+	fontbank::TextChars chars;
+	for (const std::string& file : textFiles)
+	{
+		std::string source, error;
+		if (!readFile(file, source))
+			return fail("fontbank: cannot read " + file);
+		if (!chars.AddSource(file, source, error))
+			return fail(error);
+	}
+
+	fontbank::GlyphBaker baker;
+	std::string error;
+	if (!baker.Open(spec, facePaths, error))
+		return fail(specPath + ": " + error);
+	std::vector<char32_t> order;
+	if (!fontbank::frameOrder(spec, chars, baker, specPath, bank, order, error))
+		return fail(error);
+	std::vector<fontbank::GlyphImage> glyphs;
+	for (char32_t c : order)
+	{
+		if (c == 0)
+			continue;
+		glyphs.emplace_back();
+		if (!baker.Bake(c, glyphs.back(), error))
+			return fail(specPath + ": " + error);
+	}
+	fontbank::Atlas atlas(spec.atlasWidth);
+	if (!atlas.Pack(glyphs))
+		return fail(specPath + ": a glyph is wider than atlas_width");
+
+	const std::string imagePath = positional[1] + "/" + spec.image;
+	const std::string tmpImage = imagePath + ".tmp";
+	if (!atlas.WritePng(glyphs, tmpImage) || std::rename(tmpImage.c_str(), imagePath.c_str()) != 0)
+		return fail("fontbank: cannot write " + imagePath);
+	const std::string manifest = fontbank::manifestText(spec.image, bank + ".font", order, glyphs, atlas);
+	if (!writeFile(positional[2] + "/" + bank + ".manifest", manifest))
+		return fail("fontbank: cannot write " + positional[2] + "/" + bank + ".manifest");
+	return 0;
+}

@@ -1,0 +1,112 @@
+// The sprite banks built from data-src: every frame and animation number the
+// game paints exists and shows something, and the continue screen's hero
+// animations only use the images that screen gives textures.
+#include "Utility/Celbank.h"
+#include "Utility/CelbankManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::unique_ptr<Celbank> LoadBuilt(const std::string& bank)
+{
+	const std::string path = std::string(QM_DATA_DIR) + "/2d/" + bank + ".celpack";
+	std::ifstream in(path, std::ios::binary);
+	if (!in)
+		return nullptr;
+	const std::vector<zov::u8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+	auto result = std::make_unique<Celbank>();
+	const std::string name = "data/2d/" + bank + ".celpack";
+	if (!result->LoadFromMemory(name.c_str(), bytes.data(), bytes.size()))
+		return nullptr;
+	return result;
+}
+
+// Images a frame paints from, following whole-frame entries.
+void CollectImages(const Celbank& bank, int frame, std::vector<int>& images, int depth = 0)
+{
+	ASSERT_LT(depth, 16);
+	const CelbankFrame f = bank.GetFrame(frame);
+	for (int n = 0; n < f.numFModules; ++n)
+	{
+		const CelbankFModule e = bank.GetFModule(frame, n);
+		if (e.flags & 0x10)
+			CollectImages(bank, e.index, images, depth + 1);
+		else
+			images.push_back(bank.GetModule(e.index).image);
+	}
+}
+
+TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
+{
+	const struct
+	{
+		const char* bank;
+		int frames; // frames 0..frames-1 are painted by number
+		std::vector<int> anims;
+	} cases[] = {
+	    {"stick_buttons", 50, {}},
+	    {"groovy", 0, {0, 1, 2, 3, 4, 5}},
+	    {"complete", 0, {0, 1, 2, 3, 4, 5}},
+	    {"bax_all", 0, {1, 4, 6, 9, 64, 67, 68, 69, 70, 71, 89, 91, 92, 101, 102}},
+	    {"loading_screen", 1, {0}},
+	    {"die", 0, {0, 1, 2}},
+	    {"indicator", 0, {0, 1, 2, 3}},
+	    {"bax_shoot_effect", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+	    {"cow", 0, {4}},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.bank);
+		auto bank = LoadBuilt(c.bank);
+		ASSERT_TRUE(bank);
+		EXPECT_GE(bank->GetNumberOfFrames(), c.frames);
+		for (int a : c.anims)
+		{
+			ASSERT_LT(a, bank->GetNumberOfAnims()) << "animation " << a;
+			EXPECT_GT(bank->GetNumberOfAFrames(a), 0) << "animation " << a;
+			EXPECT_GT(bank->GetAnimDuration(a), 0) << "animation " << a;
+		}
+	}
+}
+
+TEST(SpriteBanks, PadFramesShowSomething)
+{
+	auto bank = LoadBuilt("stick_buttons");
+	ASSERT_TRUE(bank);
+	// Painted by the pad, the HUD's hint button and the controls page.
+	for (int f : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24, 25,
+	              26, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49})
+		EXPECT_GT(bank->GetFrame(f).numFModules, 0) << "frame " << f;
+}
+
+TEST(SpriteBanks, ContinueScreenHeroUsesOnlyItsTexturedImages)
+{
+	auto bank = LoadBuilt("bax_all");
+	ASSERT_TRUE(bank);
+	for (int a : {1, 4, 68, 69, 70, 71, 102})
+	{
+		for (int i = 0; i < bank->GetNumberOfAFrames(a); ++i)
+		{
+			std::vector<int> images;
+			CollectImages(*bank, bank->GetFrameFromAFrame(a, i), images);
+			EXPECT_FALSE(images.empty()) << "animation " << a;
+			for (int image : images)
+			{
+				const char* name = bank->GetTexNameById(image);
+				EXPECT_TRUE(CelbankManager::CompareImageName("*bax_common*", name) ||
+				            CelbankManager::CompareImageName("*bax_continue_no_m*", name))
+				    << "animation " << a << " paints from " << name;
+			}
+		}
+	}
+}
+
+} // namespace

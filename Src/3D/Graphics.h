@@ -28,9 +28,8 @@ class ISceneManager;
 class RenderFX;
 class VKTextSceneNode;
 
-// The drawing space.
-constexpr zov::s32 SCREEN_WIDTH = 1280;
-constexpr zov::s32 SCREEN_HEIGHT = 720;
+// The drawing space (SCREEN_WIDTH x SCREEN_HEIGHT) is defined with the shell's screen sizes.
+#include "Common/ShellGlobals.h"
 
 // Set while the level-end rock is painted: its quads clamp their textures and
 // sample them unfiltered.

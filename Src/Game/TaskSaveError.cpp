@@ -3,11 +3,15 @@
 #include "Common/GameKeys.h"
 #include "Common/InputDevice.h"
 #include "Common/Keyboard.h"
+#include "Common/LangMgr.h"
 #include "Common/Mouse.h"
 #include "Game/Root.h"
+#include "Game/UI/rqDialogBox.h"
 
 namespace
 {
+constexpr unsigned kOneButtonBox = 1;
+
 Keyboard* GameKeyboard()
 {
 	InputDevice* device = Root::GetSingletonPtr()->GetKeyBoard();
@@ -22,14 +26,25 @@ Mouse* GameMouse()
 } // namespace
 
 TaskSaveError::TaskSaveError(const char* tag, const std::wstring& message)
-    : GameTaskInterface(kTag), m_tag(tag), m_message(message)
+    : GameTaskInterface(kTag), m_pFirst(std::make_unique<rqDialogBox>()),
+      m_pSecond(std::make_unique<rqDialogBox>()), m_tag(tag), m_message(message)
 {
+	if (!LangMgr::IsJapanese())
+	{
+		m_pFirst->SetScale(1.4f, 1.f, 0.8f);
+		m_pSecond->SetScale(1.4f, 1.f, 0.8f);
+	}
+	// Without its picture the box still shows the text; jump or a touch still ends it.
+	m_pFirst->Init(L"Save error", m_message.c_str(), kOneButtonBox, 0);
+	m_pFirst->Show();
 }
 
 TaskSaveError::~TaskSaveError() = default;
 
 bool TaskSaveError::DoWork()
 {
+	if (m_pFirst->IsShow())
+		m_pFirst->Update();
 	Keyboard* keyboard = GameKeyboard();
 	Mouse* mouse = GameMouse();
 	const bool acknowledged =
@@ -41,4 +56,10 @@ bool TaskSaveError::DoWork()
 	return true;
 }
 
-void TaskSaveError::Draw() {}
+void TaskSaveError::Draw()
+{
+	if (m_pFirst->IsShow())
+		m_pFirst->Draw();
+	if (m_pSecond->IsShow())
+		m_pSecond->Draw();
+}

@@ -3,7 +3,10 @@
 // acknowledges it (jump, or a lifted touch).
 #include "Game/GameTaskInterface.h"
 
+#include <memory>
 #include <string>
+
+class rqDialogBox;
 
 class TaskSaveError : public GameTaskInterface
 {
@@ -23,8 +26,12 @@ public:
 
 	const char* GetMessageTag() const { return m_tag; }
 	const std::wstring& GetMessage() const { return m_message; }
+	rqDialogBox* GetFirstBox() const { return m_pFirst.get(); }
+	rqDialogBox* GetSecondBox() const { return m_pSecond.get(); }
 
 private:
+	std::unique_ptr<rqDialogBox> m_pFirst;
+	std::unique_ptr<rqDialogBox> m_pSecond;
 	const char* m_tag;
 	std::wstring m_message;
 };

@@ -1,11 +1,15 @@
 #include "GameState/GSManager.h"
 
 #include "GameState/CMenuStateMachine.h"
+#include "GameState/GSContinue.h"
+#include "GameState/GSIGMMenu.h"
 #include "GameState/GSLegal.h"
+#include "GameState/GSLevel.h"
 #include "GameState/GSLogo.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/GSPlaceholder.h"
 #include "GameState/GSSplash.h"
+#include "GameState/GSSummary.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -37,16 +41,19 @@ GameState* GSManager::CreateGameState(GameStateName name)
 		return new GSLogo();
 	case GS_LEGAL:
 		return new GSLegal();
+	case GS_IGM_MENU:
+		return new GSIGMMenu();
+	case GS_LEVEL:
+		return new GSLevel();
+	case GS_CONTINUE:
+		return new GSContinue();
+	case GS_SUMMARY:
+		return new GSSummary();
 	case GS_SPLASH:
 		return new GSSplash();
 	case GS_MAIN_MENU:
 		return new GSMainMenu();
-	// The states of the pause menu, level, continue, summary and catalog
-	// join here as they become part of the game.
-	case GS_IGM_MENU:
-	case GS_LEVEL:
-	case GS_CONTINUE:
-	case GS_SUMMARY:
+	// The promotion catalog joins here once it is part of the game.
 	case GS_QPM:
 		return new GSPlaceholder(name);
 	}

@@ -1,20 +1,21 @@
 #include "GameState/MenuPages.h"
 
-#include "Common/DebugLog.h"
 #include "GameState/CMenuStateMachine.h"
+#include "GameState/MSInfoMenu.h"
+#include "GameState/MSNewSettingMenu.h"
 
 bool OpenSettingsPage(CMenuStateMachine* machine)
 {
 	if (!machine)
 		return false;
-	debug_printf("settings page: not part of the game yet\n");
-	return false;
+	machine->PushState(new MSNewSettingMenu());
+	return true;
 }
 
 bool OpenInfoPage(CMenuStateMachine* machine)
 {
 	if (!machine)
 		return false;
-	debug_printf("info page: not part of the game yet\n");
-	return false;
+	machine->PushState(new MSInfoMenu());
+	return true;
 }

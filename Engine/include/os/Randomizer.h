@@ -12,6 +12,9 @@ class Randomizer
 public:
 	// Next value, in 1 .. 2147483398.
 	static s32 rand();
+	// Restarts the sequence from a seed (the initial one by default), so that
+	// a run can be repeated.
+	static void reset(s32 value = 0x0F0F0F0F);
 
 private:
 	static s32 seed;

@@ -19,9 +19,18 @@
 #include "scene/CGeometryCreator.h"
 #include "scene/CLightSceneNode.h"
 #include "scene/CMeshCache.h"
+#include "scene/CMetaTriangleSelector.h"
+#include "scene/COctTreeSceneNode.h"
+#include "scene/COctTreeTriangleSelector.h"
+#include "scene/CParticleSystemSceneNode.h"
 #include "scene/CSceneCollisionManager.h"
+#include "scene/CSceneNodeAnimatorCollisionResponse.h"
 #include "scene/CSkyBoxSceneNode.h"
+#include "scene/CTerrainSceneNode.h"
+#include "scene/CTerrainTriangleSelector.h"
 #include "scene/CTextSceneNode.h"
+#include "scene/CTriangleBBSelector.h"
+#include "scene/CTriangleSelector.h"
 #include "scene/CWaterSurfaceSceneNode.h"
 #include "scene/IMeshLoader.h"
 #include "scene/ISceneNodeAnimator.h"
@@ -480,9 +489,16 @@ ISceneNode* CSceneManager::addOctTreeSceneNode(IAnimatedMesh* mesh, ISceneNode* 
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addOctTreeSceneNode(IMesh*, ISceneNode*, s32, s32, bool)
+ISceneNode* CSceneManager::addOctTreeSceneNode(IMesh* mesh, ISceneNode* parent, s32 id,
+                                               s32 minimalPolysPerNode, bool alsoAddIfMeshPointerZero)
 {
-	return nullptr;
+	if (!alsoAddIfMeshPointerZero && !mesh)
+		return nullptr;
+	COctTreeSceneNode* node = new (EMH_DEFAULT) COctTreeSceneNode(id, minimalPolysPerNode);
+	attachNew(node, parent);
+	if (mesh)
+		node->createTree(mesh);
+	return node;
 }
 
 ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode*, const core::vector3df&,
@@ -530,10 +546,15 @@ ISceneNode* CSceneManager::addSkyDomeSceneNode(video::ITexture*, u32, u32, f64, 
 	return nullptr;
 }
 
-ISceneNode* CSceneManager::addParticleSystemSceneNode(bool, ISceneNode*, s32, const core::vector3df&,
-                                                      const core::vector3df&, const core::vector3df&)
+ISceneNode* CSceneManager::addParticleSystemSceneNode(bool withDefaultEmitter, ISceneNode* parent, s32 id,
+                                                      const core::vector3df& position,
+                                                      const core::vector3df& rotation,
+                                                      const core::vector3df& scale)
 {
-	return nullptr;
+	CParticleSystemSceneNode* node =
+	    new (EMH_DEFAULT) CParticleSystemSceneNode(withDefaultEmitter, id, position, rotation, scale);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addTerrainSceneNode(const c8* heightMapFileName, ISceneNode* parent, s32 id,
@@ -557,17 +578,26 @@ ISceneNode* CSceneManager::addTerrainSceneNode(const c8* heightMapFileName, ISce
 	return node;
 }
 
-ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISceneNode*, s32,
-                                               const core::vector3df&, const core::vector3df&,
-                                               const core::vector3df&, video::SColor, s32, s32, s32,
-                                               bool addAlsoIfHeightmapEmpty)
+ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISceneNode* parent, s32 id,
+                                               const core::vector3df& position,
+                                               const core::vector3df& rotation, const core::vector3df& scale,
+                                               video::SColor vertexColor, s32 maxLOD, s32 patchSize,
+                                               s32 smoothFactor, bool addAlsoIfHeightmapEmpty)
 {
 	if (!heightMapFile && !addAlsoIfHeightmapEmpty)
 	{
 		os::Printer::log("Could not load terrain, because file could not be opened.", ELL_ERROR);
 		return nullptr;
 	}
-	return nullptr;
+	CTerrainSceneNode* node = new (EMH_DEFAULT)
+	    CTerrainSceneNode(FileSystem, id, maxLOD, patchSize, position, eulerToQuaternion(rotation), scale);
+	attachNew(node, parent);
+	if (!node->loadHeightMap(heightMapFile, vertexColor, smoothFactor) && !addAlsoIfHeightmapEmpty)
+	{
+		node->remove();
+		return nullptr;
+	}
+	return node;
 }
 
 ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer*, const quake3::SShader*, ISceneNode*, s32)
@@ -641,12 +671,12 @@ ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32)
 	return nullptr;
 }
 
-ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(ITriangleSelector*, ISceneNode*,
-                                                                   const core::vector3df&,
-                                                                   const core::vector3df&,
-                                                                   const core::vector3df&, f32)
+ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(
+    ITriangleSelector* world, ISceneNode* sceneNode, const core::vector3df& ellipsoidRadius,
+    const core::vector3df& gravityPerSecond, const core::vector3df& ellipsoidTranslation, f32 slidingValue)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CSceneNodeAnimatorCollisionResponse(
+	    this, world, sceneNode, ellipsoidRadius, gravityPerSecond, ellipsoidTranslation, slidingValue);
 }
 
 ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::array<core::vector3df>&, f32,
@@ -655,29 +685,36 @@ ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::a
 	return nullptr;
 }
 
-ITriangleSelector* CSceneManager::createTriangleSelector(IMesh*, ISceneNode*)
+ITriangleSelector* CSceneManager::createTriangleSelector(IMesh* mesh, ISceneNode* node)
 {
-	return nullptr;
+	if (!mesh || !node)
+		return nullptr;
+	return new (EMH_DEFAULT) CTriangleSelector(mesh, node);
 }
 
-ITriangleSelector* CSceneManager::createTriangleSelectorFromBoundingBox(ISceneNode*)
+ITriangleSelector* CSceneManager::createTriangleSelectorFromBoundingBox(ISceneNode* node)
 {
-	return nullptr;
+	if (!node)
+		return nullptr;
+	return new (EMH_DEFAULT) CTriangleBBSelector(node);
 }
 
-ITriangleSelector* CSceneManager::createOctTreeTriangleSelector(IMesh*, ISceneNode*, s32)
+ITriangleSelector* CSceneManager::createOctTreeTriangleSelector(IMesh* mesh, ISceneNode* node,
+                                                                s32 minimalPolysPerNode)
 {
-	return nullptr;
+	if (!mesh || !node)
+		return nullptr;
+	return new (EMH_DEFAULT) COctTreeTriangleSelector(mesh, node, minimalPolysPerNode);
 }
 
 IMetaTriangleSelector* CSceneManager::createMetaTriangleSelector()
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CMetaTriangleSelector();
 }
 
-ITriangleSelector* CSceneManager::createTerrainTriangleSelector(ITerrainSceneNode*, s32)
+ITriangleSelector* CSceneManager::createTerrainTriangleSelector(ITerrainSceneNode* node, s32 LOD)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CTerrainTriangleSelector(node, LOD);
 }
 
 // --- Registries and services ---

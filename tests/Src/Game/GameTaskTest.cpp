@@ -7,6 +7,7 @@
 #include "Game/GameTaskInterface.h"
 #include "Game/Root.h"
 #include "Game/TaskSaveError.h"
+#include "Game/UI/rqDialogBox.h"
 #include "GameState/GSManager.h"
 #include "GameState/GameState.h"
 
@@ -112,6 +113,12 @@ TEST(GameTasks, OneSaveErrorAtATime)
 	    L"Saving failed: \"game.sav\" could not be written (write: No space left on device). The previous "
 	    L"file was kept.",
 	    task->GetMessage());
+	// One box that only needs acknowledging, showing that account.
+	ASSERT_NE(nullptr, task->GetFirstBox());
+	EXPECT_TRUE(task->GetFirstBox()->IsShow());
+	EXPECT_EQ(1u, task->GetFirstBox()->GetType());
+	EXPECT_EQ(task->GetMessage(), task->GetFirstBox()->GetText());
+	EXPECT_FALSE(task->GetSecondBox()->IsShow());
 }
 
 namespace

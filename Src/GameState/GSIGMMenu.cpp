@@ -1,0 +1,134 @@
+#include "GameState/GSIGMMenu.h"
+
+#include "Game/Game.h"
+#include "GameState/CMenuState.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSMainMenu.h"
+#include "GameState/GSManager.h"
+#include "GameState/MSIGMMenu.h"
+#include "GameState/StateServices.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Utility/AnimObject2D.h"
+
+using namespace state_services;
+
+GSIGMMenu::GSIGMMenu() : GameState(GS_IGM_MENU)
+{
+	g_gsIGMMenu = this;
+	g_igmMenuMachine = this;
+}
+
+GSIGMMenu::~GSIGMMenu()
+{
+	DeleteSprites();
+	if (g_gsIGMMenu == this)
+		g_gsIGMMenu = nullptr;
+	if (g_igmMenuMachine == this)
+		g_igmMenuMachine = nullptr;
+}
+
+void GSIGMMenu::DeleteSprites()
+{
+	delete m_pCursor;
+	m_pCursor = nullptr;
+	delete m_pActivationCursor;
+	m_pActivationCursor = nullptr;
+	for (AnimObject2D*& corner : m_pCorner)
+	{
+		delete corner;
+		corner = nullptr;
+	}
+}
+
+void GSIGMMenu::Enter()
+{
+	GSMainMenu::RefreshLua();
+	if (!LoadBackGround())
+	{
+		SetResourceError();
+		return;
+	}
+	PushState(new MSIGMMenu());
+	if (CSoundManager* sound = Sound())
+		sound->PauseSoundALl();
+}
+
+bool GSIGMMenu::LoadBackGround()
+{
+	const float cornerX[2] = {float(SCREEN_WIDTH - 96), 96.f};
+	for (int i = 0; i < 2; ++i)
+	{
+		if (!m_pCorner[i])
+			m_pCorner[i] = new AnimObject2D();
+		if (!m_pCorner[i]->Load("data/2d/main_menu2.celpack", true))
+			return false;
+		m_pCorner[i]->SetAnimation(i, 1, true);
+		m_pCorner[i]->m_fPosX = cornerX[i];
+		m_pCorner[i]->m_fPosY = float(SCREEN_HEIGHT - 54);
+		m_pCorner[i]->m_bAnimating = true;
+	}
+	for (AnimObject2D** cursor : {&m_pCursor, &m_pActivationCursor})
+	{
+		if (!*cursor)
+			*cursor = new AnimObject2D();
+		if (!(*cursor)->Load("data/2d/menu_resource.celpack", true))
+			return false;
+		(*cursor)->SetAnimation(3, -1, true);
+		(*cursor)->m_bAnimating = true;
+	}
+	return true;
+}
+
+void GSIGMMenu::Update()
+{
+	if (IsResourceError())
+		return;
+	const float dt = float(IntervalMs());
+	for (AnimObject2D* sprite : {m_pCorner[0], m_pCorner[1], m_pCursor, m_pActivationCursor})
+		if (sprite)
+			sprite->Update(dt);
+	if (m_pCurrentState)
+		m_pCurrentState->Update();
+	if (m_bCloseRequested)
+	{
+		// Deletes this state and its pages: nothing may touch members afterwards.
+		GSManager::GetSingletonPtr()->PopGameState();
+		return;
+	}
+}
+
+void GSIGMMenu::Draw() const
+{
+	if (IsResourceError())
+		return;
+	if (m_pCurrentState)
+		m_pCurrentState->Draw(this);
+}
+
+void GSIGMMenu::DrawBackGround()
+{
+	if (Graphics* g = Gfx())
+		g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0x80000000,
+		              0.f, false);
+}
+
+void GSIGMMenu::Exit()
+{
+	InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
+	int state = player ? player->GetState() : 1;
+	if (state == -1 || state == 3)
+		state = 1;
+	// The stand-in level has no heroes yet: its main player is checked, never
+	// taken for granted (the space-race win and lose states give 0 with the
+	// real level).
+	if (GSLevel* level = Game::m_Curlevel)
+		if (level->IsHintDialogOpen())
+			state = 0;
+	m_exitMusicState = state;
+	if (player)
+		player->SwitchState(state);
+	DeleteSprites();
+	ClearAllState();
+	if (CSoundManager* sound = Sound())
+		sound->ResumeSoundAll();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The pause menu: pushed over the running level, which it draws dimmed under
+// its pages and does not update. Its first page offers resume, settings and
+// the return to the main menu. Sounds are paused while it is up.
+#include "GameState/CMenuStateMachine.h"
+#include "GameState/GameState.h"
+
+class AnimObject2D;
+
+class GSIGMMenu : public GameState, public CMenuStateMachine
+{
+public:
+	GSIGMMenu();
+	~GSIGMMenu() override;
+
+	void Enter() override;
+	void Exit() override;
+	void Update() override;
+	void Draw() const override;
+
+	bool LoadBackGround();
+	// Dims the level under the pages, in the current pass.
+	static void DrawBackGround();
+
+	// Pops this state at the end of its update, after the page code that asked
+	// for it has returned (popping deletes the state and all its pages).
+	void RequestClose() { m_bCloseRequested = true; }
+	bool IsCloseRequested() const { return m_bCloseRequested; }
+
+	AnimObject2D* GetCursor() const { return m_pCursor; }
+	AnimObject2D* GetActivationCursor() const { return m_pActivationCursor; }
+	// The music player's display state chosen by the last Exit.
+	int GetExitMusicState() const { return m_exitMusicState; }
+
+private:
+	void DeleteSprites();
+
+	AnimObject2D* m_pCursor = nullptr;
+	AnimObject2D* m_pActivationCursor = nullptr;
+	AnimObject2D* m_pCorner[2] = {};
+	bool m_bCloseRequested = false;
+	int m_exitMusicState = -1;
+};

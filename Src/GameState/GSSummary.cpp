@@ -1,0 +1,145 @@
+#include "GameState/GSSummary.h"
+
+#include "Game/Game.h"
+#include "GameState/GSManager.h"
+#include "GameState/StateServices.h"
+#include "Utility/AnimObject2D.h"
+
+using namespace state_services;
+
+int wait_time = 3000;
+const float COMPLETE_SCREEN_TIME = 4000.0f;
+
+GSSummary::~GSSummary()
+{
+	DeleteSprites();
+}
+
+void GSSummary::DeleteSprites()
+{
+	delete m_pGroovy;
+	m_pGroovy = nullptr;
+	delete m_pComplete;
+	m_pComplete = nullptr;
+}
+
+AnimObject2D* GSSummary::CreateCentred(const char* bank)
+{
+	auto* sprite = new AnimObject2D();
+	if (!sprite->Load(bank, true))
+	{
+		delete sprite;
+		return nullptr;
+	}
+	sprite->SetAnimation(Game::AdjustAnimByLanguage(0), 1, true);
+	sprite->m_fPosX = SCREEN_WIDTH / 2;
+	sprite->m_fPosY = SCREEN_HEIGHT / 2;
+	sprite->m_fPosZ = 0.f;
+	sprite->m_bAnimating = true;
+	return sprite;
+}
+
+void GSSummary::Enter()
+{
+	const int next = Game::m_nextLevelId;
+	m_nextInTable = next >= 0 && next < Game::m_totalLevelNumber;
+	// A table without the last level's name must not make level 0 the end.
+	const int lastLevel = Game::GetLevelIdxByName(L"thorn_02");
+	m_gameComplete = (lastLevel >= 0 && next == lastLevel + 1) || next == Game::m_totalLevelNumber;
+
+	SUMMARY_SUB_STATE s = SUMMARY_LEAVE;
+	// A next id outside the table is no level to enter: the won level still
+	// gets its animation and the screen ends in the main menu.
+	if (m_gameComplete || !m_nextInTable || Game::IsLevelSelectable(next))
+	{
+		m_pGroovy = CreateCentred("data/2d/groovy.celpack");
+		s = SUMMARY_GROOVY;
+	}
+	if (m_gameComplete)
+	{
+		m_pComplete = CreateCentred("data/2d/complete.celpack");
+		s = SUMMARY_GROOVY;
+	}
+	if (CSoundManager* sound = Sound())
+		sound->LoadSound("ALL_LEVEL");
+	SwitchSubState(s);
+}
+
+void GSSummary::SwitchSubState(SUMMARY_SUB_STATE s)
+{
+	if (s == SUMMARY_GROOVY || s == SUMMARY_COMPLETE)
+	{
+		if (CSoundManager* sound = Sound())
+			sound->StopSound(0, -1);
+		PlaySfx(s == SUMMARY_GROOVY ? "SFX/GROOVY1" : "SFX/DOGGIE");
+		if (s == SUMMARY_GROOVY)
+			wait_time = kGroovyTimeMs;
+	}
+	m_subState = s;
+}
+
+void GSSummary::Update()
+{
+	const int dt = IntervalMs();
+	switch (m_subState)
+	{
+	case SUMMARY_GROOVY:
+		wait_time = static_cast<int>(float(wait_time) - float(dt));
+		if (wait_time < 0)
+		{
+			wait_time = 0;
+			if (m_gameComplete)
+			{
+				SwitchSubState(SUMMARY_COMPLETE);
+				m_completeTime = COMPLETE_SCREEN_TIME;
+			}
+			else
+				SwitchSubState(SUMMARY_LEAVE);
+			break;
+		}
+		if (TouchReleased())
+		{
+			PlaySfx("SFX/GROOVY1");
+			if (m_pGroovy)
+				m_pGroovy->SetAnimation(Game::AdjustAnimByLanguage(0), 1, true);
+		}
+		if (m_pGroovy)
+			m_pGroovy->Update(float(dt));
+		break;
+	case SUMMARY_COMPLETE:
+		m_completeTime -= float(dt);
+		if (!m_pComplete || m_completeTime < 0.f)
+			SwitchSubState(SUMMARY_LEAVE);
+		else
+			m_pComplete->Update(float(dt));
+		break;
+	case SUMMARY_LEAVE:
+		// Deletes this state: nothing may touch members afterwards.
+		GSManager::GetSingletonPtr()->ChangeGameState(
+		    m_gameComplete || !m_nextInTable ? GS_MAIN_MENU : GS_LEVEL, nullptr, true);
+		return;
+	}
+}
+
+void GSSummary::Draw() const
+{
+	AnimObject2D* sprite = nullptr;
+	if (m_subState == SUMMARY_GROOVY)
+		sprite = m_pGroovy;
+	else if (m_subState == SUMMARY_COMPLETE)
+		sprite = m_pComplete;
+	Graphics* g = Gfx();
+	if (!sprite || !g)
+		return;
+	g->StartUIRender();
+	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFFE0E0E0,
+	              0.f, false);
+	sprite->Draw();
+	g->EndUIRender();
+}
+
+void GSSummary::Exit()
+{
+	DeleteSprites();
+	Game::ReleaseAllResource();
+}

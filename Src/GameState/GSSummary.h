@@ -1,0 +1,53 @@
+#pragma once
+// The screen after a won level: the "groovy" animation for five seconds, after
+// the game's last level also the "complete" animation for four, then the next
+// level, or the main menu once the game is complete. A next level that is a
+// sub-level follows at once.
+#include "GameState/GameState.h"
+
+class AnimObject2D;
+
+enum SUMMARY_SUB_STATE
+{
+	SUMMARY_GROOVY = 2,
+	SUMMARY_COMPLETE = 3,
+	SUMMARY_LEAVE = 4,
+};
+
+// Time left of the groovy animation, in ms.
+extern int wait_time;
+extern const float COMPLETE_SCREEN_TIME;
+
+class GSSummary : public GameState
+{
+public:
+	static constexpr int kGroovyTimeMs = 5000;
+
+	GSSummary() : GameState(GS_SUMMARY) {}
+	~GSSummary() override;
+
+	void Enter() override;
+	void Exit() override;
+	void Update() override;
+	void Draw() const override;
+
+	void SwitchSubState(SUMMARY_SUB_STATE s);
+
+	SUMMARY_SUB_STATE GetSubState() const { return m_subState; }
+	bool IsGameComplete() const { return m_gameComplete; }
+	AnimObject2D* GetGroovy() const { return m_pGroovy; }
+	AnimObject2D* GetComplete() const { return m_pComplete; }
+
+private:
+	// A full-screen animation of the current language, or null when its bank is missing.
+	static AnimObject2D* CreateCentred(const char* bank);
+	void DeleteSprites();
+
+	SUMMARY_SUB_STATE m_subState = SUMMARY_LEAVE;
+	AnimObject2D* m_pGroovy = nullptr;
+	AnimObject2D* m_pComplete = nullptr;
+	bool m_gameComplete = false;
+	// The next level id lies in the level table.
+	bool m_nextInTable = false;
+	float m_completeTime = 0.f;
+};

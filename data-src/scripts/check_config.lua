@@ -1,0 +1,248 @@
+-- Build-time check of the three configuration scripts: runs them in the
+-- game's order and fails the build, naming file and line, when a key the
+-- game reads is missing or has the wrong type, when the level table is
+-- inconsistent or when a bank lists a sound that has no source.
+--   lua5.1 check_config.lua SCRIPT_DIR [SOUND_SOURCE_DIR]
+local script_dir, sound_dir = arg[1], arg[2]
+local failures = 0
+
+local function fail(where, message)
+	io.stderr:write(where, ": ", message, "\n")
+	failures = failures + 1
+end
+
+-- "file:line" of where a Lua function was defined.
+local function where_of(fn, fallback)
+	if type(fn) ~= "function" then
+		return fallback
+	end
+	local info = debug.getinfo(fn, "S")
+	return info.short_src .. ":" .. info.linedefined
+end
+
+for _, name in ipairs({ "game_config.lua", "level_config.lua", "sound_config.lua" }) do
+	local chunk, err = loadfile(script_dir .. "/" .. name)
+	if not chunk then
+		io.stderr:write(err, "\n")
+		os.exit(1)
+	end
+	local ok, run_err = pcall(chunk)
+	if not ok then
+		io.stderr:write(tostring(run_err), "\n")
+		os.exit(1)
+	end
+end
+
+local function file_exists(path)
+	local f = io.open(path, "rb")
+	if f then
+		f:close()
+	end
+	return f ~= nil
+end
+
+-- A sound name's readable source: effects are parameter files, music note files.
+local function sound_source(name)
+	if name:match("^MUSIC/") then
+		return sound_dir .. "/" .. name .. ".song"
+	end
+	return sound_dir .. "/" .. name .. ".sfx"
+end
+
+-- Calls a configuration function and checks the keys of its table.
+local function check_table(fn_name, keys, kind)
+	local fn = _G[fn_name]
+	local where = where_of(fn, script_dir .. "/game_config.lua:1")
+	if type(fn) ~= "function" then
+		fail(where, "no function " .. fn_name)
+		return
+	end
+	local t = fn()
+	if type(t) ~= "table" then
+		fail(where, fn_name .. "() returns no table")
+		return
+	end
+	for _, key in ipairs(keys) do
+		if type(t[key]) ~= kind then
+			fail(where, fn_name .. "()." .. key .. " is missing or not a " .. kind)
+		end
+	end
+end
+
+check_table("user_interface", {
+	"SELECT_LEVEL_ITEM_X_CAP", "SELECT_LEVEL_ITEM_Z_CAP", "SCALE_BETWEEN_CHARS",
+	"MM_MAINMENU_TITLE_X", "MM_MAINMENU_TITLE_Y", "MM_MAINMENU_ITEM_VGAP", "MM_MAINMENU_ITEM_X",
+	"MM_MAINMENU_ITEM_Y", "MM_MAINMENU_MAX_VISIBLE",
+	"MM_LEVELSELECT_TITLE_X", "MM_LEVELSELECT_TITLE_Y", "MM_LEVELSELECT_ITEM_X", "MM_LEVELSELECT_ITEM_Y",
+	"MM_LEVELSELECT_MAX_VISIBLE",
+	"MM_OPTION_TITLE_X", "MM_OPTION_TITLE_Y", "MM_OPTION_ITEM_VGAP", "MM_OPTION_ITEM_X", "MM_OPTION_ITEM_Y",
+	"MM_OPTION_MAX_VISIBLE",
+	"MM_DIFFICULTY_TITLE_X", "MM_DIFFICULTY_TITLE_Y", "MM_DIFFICULTY_ITEM_VGAP", "MM_DIFFICULTY_ITEM_X",
+	"MM_DIFFICULTY_ITEM_Y", "MM_DIFFICULTY_MAX_VISIBLE",
+	"MM_NEWOPTION_TITLE_X", "MM_NEWOPTION_TITLE_Y", "MM_NEWOPTION_ITEM_VGAP", "MM_NEWOPTION_ITEM_X",
+	"MM_NEWOPTION_ITEM_Y", "MM_NEWOPTION_MAX_VISIBLE",
+	"MM_MULTIPLAYER_TITLE_X", "MM_MULTIPLAYER_TITLE_Y", "MM_ONLINE_TITLE_X", "MM_ONLINE_TITLE_Y",
+	"IGM_MAIN_TITLE_X", "IGM_MAIN_TITLE_Y", "IGM_MAIN_ITEM_X", "IGM_MAIN_ITEM_Y", "IGM_MAIN_ITEM_VGAP",
+	"IGM_MAIN_MAX_VISIBLE",
+	"LIFE_1_POS_X", "LIFE_2_POS_X", "LIFE_POS_Y", "HP_1_POS_X", "HP_2_POS_X", "HP_POS_Y",
+	"WEAPON_1_POS_X", "WEAPON_2_POS_X", "WEAPON_POS_Y", "HP_FLASH_LOW_BOUND",
+	"SUBMARINE_TIME_REMAINING_1_X", "SUBMARINE_TIME_REMAINING_2_X", "SUBMARINE_TIME_REMAINING_Y",
+	"SUBMARINE_LOW_BOUND", "SUBMARINE_FLASH_INTERVAL",
+	"LOADING_TITLE_X", "LOADING_TITLE_Y", "LOADING_MSG_X", "LOADING_MSG_Y", "BAX_POS_X", "BAX_POS_Y",
+	"BLUE_CIRCLE_POS_X", "BLUE_CIRCLE_POS_Y", "GAME_COMPLETE_INTERVAL",
+	"LIFE_1_BUNGEE_OFFSET_X", "LIFE_2_BUNGEE_OFFSET_X", "LIFE_1_BUNGEE_OFFSET_Y", "LIFE_2_BUNGEE_OFFSET_Y",
+	"LIFE_FLOX_BUNGEE_OFFSET_X", "LIFE_FLOX_BUNGEE_OFFSET_Y",
+	"HP_1_BUNGEE_OFFSET_X", "HP_2_BUNGEE_OFFSET_X", "HP_1_BUNGEE_OFFSET_Y", "HP_2_BUNGEE_OFFSET_Y",
+	"HP_FLOX_BUNGEE_OFFSET_X", "HP_FLOX_BUNGEE_OFFSET_Y",
+}, "number")
+
+check_table("CameraCfg", {
+	"SHAKE_INTERVAL", "CAMERA_TARGET_OFFSET_Y", "CAMERA_SPEED_MAX_X", "CAMERA_SPEED_MAX_Y",
+	"CAMERA_SPEED_MIN_X", "CAMERA_SPEED_MIN_Y", "CAMERA_SPEED_COEFFICIENT_X", "CAMERA_SPEED_COEFFICIENT_Y",
+	"CAMERA_SPEED_FOLLOW_ACTOR_X", "CAMERA_SPEED_FOLLOW_ACTOR_Y",
+}, "number")
+
+-- The level table.
+local level_where = where_of(GetLevelInfo, script_dir .. "/level_config.lua:1")
+local missing_functions = false
+for _, fn in ipairs({ "GetLevelNumber", "GetLevelInfo", "GetForegroundAnimNum", "GetForegroundProperty",
+	"GetLevelDifficulty", "IsLevelReady" }) do
+	if type(_G[fn]) ~= "function" then
+		fail(level_where, "no function " .. fn)
+		missing_functions = true
+	end
+end
+if missing_functions then
+	os.exit(1)
+end
+
+local string_keys = { "en_name", "menu_title", "phy_map", "trigger", "actor", "bg", "far_bg", "far_bg_anim",
+	"bax_textures", "bonus", "bg_sound", "sound_file" }
+local number_keys = { "menu_animID", "far_bg_type", "ltype", "camera_offset_y", "worm_jump_modifier_x",
+	"rightFringe", "bottomFringe", "pass_time_threshold" }
+local foreground_numbers = { "ground_type", "animID", "initAnimNum", "layer", "vx_near", "vy", "pos_min",
+	"pos_max", "pos_v_0", "interval_time_min", "interval_time_max" }
+local difficulties = { "easy", "normal", "hard", "original" }
+
+local count = GetLevelNumber()
+local names = {}
+local banks = { ALL_LEVEL = true }
+if type(count) ~= "number" or count < 1 then
+	fail(level_where, "GetLevelNumber() must answer at least 1")
+	count = 0
+end
+for n = 1, count do
+	local l = GetLevelInfo(n)
+	if type(l) ~= "table" then
+		fail(level_where, "GetLevelInfo(" .. n .. ") answers no table")
+	else
+		for _, key in ipairs(string_keys) do
+			if type(l[key]) ~= "string" then
+				fail(level_where, "level " .. n .. ": " .. key .. " is missing or not a string")
+			end
+		end
+		for _, key in ipairs(number_keys) do
+			if type(l[key]) ~= "number" then
+				fail(level_where, "level " .. n .. ": " .. key .. " is missing or not a number")
+			end
+		end
+		if type(l.en_name) == "string" then
+			local base = l.en_name:gsub("^@", "")
+			if names[base] then
+				fail(level_where, "level " .. n .. ": name " .. base .. " is used twice")
+			end
+			names[base] = n
+			if n == 1 and l.en_name:sub(1, 1) == "@" then
+				fail(level_where, "the first level cannot be a sub-level")
+			end
+		end
+		if type(l.sound_file) == "string" and l.sound_file ~= "" then
+			banks[l.sound_file] = true
+		end
+		local settings = l.settings
+		for _, d in ipairs(difficulties) do
+			if type(settings) ~= "table" or type(settings[d]) ~= "table"
+				or type(settings[d].hurt_box_damage_reduce_percent) ~= "number" then
+				fail(level_where, "level " .. n .. ": settings." .. d .. ".hurt_box_damage_reduce_percent is missing")
+			end
+		end
+		local factors = GetLevelDifficulty(n)
+		if factors ~= nil then
+			for _, d in ipairs(difficulties) do
+				if type(factors[d]) ~= "number" then
+					fail(level_where, "level " .. n .. ": difficulty factor " .. d .. " is missing")
+				end
+			end
+		end
+		for j = 1, GetForegroundAnimNum(n) do
+			local fg = GetForegroundProperty(n, j)
+			if type(fg) ~= "table" or type(fg.anim) ~= "string" then
+				fail(level_where, "level " .. n .. ": foreground " .. j .. " has no anim file")
+			else
+				for _, key in ipairs(foreground_numbers) do
+					if type(fg[key]) ~= "number" then
+						fail(level_where, "level " .. n .. ": foreground " .. j .. ": " .. key .. " is missing")
+					end
+				end
+			end
+		end
+		if sound_dir and IsLevelReady(n) and l.bg_sound ~= ""
+			and not file_exists(sound_source("MUSIC/" .. l.bg_sound)) then
+			fail(level_where, "level " .. n .. " is ready but its music MUSIC/" .. l.bg_sound .. " has no source")
+		end
+	end
+end
+-- Levels the game starts or tests by name.
+for _, name in ipairs({ "newScrapton", "thorn_02", "gorvane", "end" }) do
+	if not names[name] then
+		fail(level_where, "the level table has no level " .. name)
+	end
+end
+
+-- Sound banks: every bank a level names exists; every file has a source.
+local bank_where = where_of(GetSFXFileNames, script_dir .. "/sound_config.lua:1")
+if type(GetSFXCount) ~= "function" or type(GetSFXFileNames) ~= "function" then
+	fail(bank_where, "no function GetSFXCount or GetSFXFileNames")
+	os.exit(1)
+end
+local common = {}
+for i = 1, GetSFXCount("ALL_LEVEL") do
+	common[GetSFXFileNames("ALL_LEVEL", i)] = true
+end
+for bank in pairs(banks) do
+	local n = GetSFXCount(bank)
+	if n < 1 then
+		fail(bank_where, "sound bank " .. bank .. " is empty or missing")
+	end
+	local held = 0
+	for _ in pairs(common) do
+		held = held + 1
+	end
+	for i = 1, n do
+		local name = GetSFXFileNames(bank, i)
+		if type(name) ~= "string" then
+			fail(bank_where, "sound bank " .. bank .. ": entry " .. i .. " is not a name")
+		else
+			if bank ~= "ALL_LEVEL" and not common[name] then
+				held = held + 1
+			end
+			if sound_dir and not file_exists(sound_source(name)) then
+				fail(bank_where, "sound bank " .. bank .. ": " .. name .. " has no source " .. sound_source(name))
+			end
+		end
+	end
+	if held >= 128 then
+		fail(bank_where, "ALL_LEVEL and " .. bank .. " hold " .. held .. " files; the sound engine holds 127")
+	end
+end
+if sound_dir then
+	for _, name in ipairs({ "MUSIC/m_menu", "MUSIC/m_ending", "SFX/m_win", "SFX/m_lose" }) do
+		if not file_exists(sound_source(name)) then
+			fail(bank_where, name .. " is played but has no source " .. sound_source(name))
+		end
+	end
+end
+
+if failures > 0 then
+	os.exit(1)
+end

@@ -1,0 +1,129 @@
+-- Quillmoth tuning: layout of menus and HUD, and the level camera.
+-- Run first of the three configuration scripts. Each table is returned by a
+-- function of the same name: the game calls the function and reads keys from
+-- the table it returns, so a missing key reads as 0.
+--
+-- Coordinates are in the 1280 x 720 design space; what a player sees of it
+-- is x 100 .. 1180 (the screen is 3:2, the margins hold decoration only).
+
+-- Menu pages and the level HUD.
+function user_interface()
+	return {
+		-- Menu item lists: a title line, then rows centred on ITEM_X starting
+		-- at ITEM_Y, VGAP pixels apart (plus the font height), MAX_VISIBLE
+		-- rows at a time.
+		SCALE_BETWEEN_CHARS = 0.9, -- every second letter's width, when a page asks for it
+
+		-- Main page: "new game" and "settings" under the title picture.
+		MM_MAINMENU_TITLE_X = 640,
+		MM_MAINMENU_TITLE_Y = 300,
+		MM_MAINMENU_ITEM_X = 640,
+		MM_MAINMENU_ITEM_Y = 370,
+		MM_MAINMENU_ITEM_VGAP = 50,
+		MM_MAINMENU_MAX_VISIBLE = 4,
+
+		-- Settings, options, controls, language and credits pages.
+		MM_OPTION_TITLE_X = 640,
+		MM_OPTION_TITLE_Y = 120,
+		MM_OPTION_ITEM_X = 640,
+		MM_OPTION_ITEM_Y = 250,
+		MM_OPTION_ITEM_VGAP = 60,
+		MM_OPTION_MAX_VISIBLE = 3,
+
+		-- Pause menu over a running level and the pages opened from it.
+		IGM_MAIN_TITLE_X = 640,
+		IGM_MAIN_TITLE_Y = 140,
+		IGM_MAIN_ITEM_X = 640,
+		IGM_MAIN_ITEM_Y = 270,
+		IGM_MAIN_ITEM_VGAP = 50,
+		IGM_MAIN_MAX_VISIBLE = 3,
+
+		-- Pages this game does not have (level select, difficulty, the old
+		-- options page, multiplayer, online); read at start-up all the same.
+		SELECT_LEVEL_ITEM_X_CAP = 220,
+		SELECT_LEVEL_ITEM_Z_CAP = 40,
+		MM_LEVELSELECT_TITLE_X = 640,
+		MM_LEVELSELECT_TITLE_Y = 120,
+		MM_LEVELSELECT_ITEM_X = 640,
+		MM_LEVELSELECT_ITEM_Y = 360,
+		MM_LEVELSELECT_MAX_VISIBLE = 3,
+		MM_DIFFICULTY_TITLE_X = 640,
+		MM_DIFFICULTY_TITLE_Y = 120,
+		MM_DIFFICULTY_ITEM_X = 640,
+		MM_DIFFICULTY_ITEM_Y = 250,
+		MM_DIFFICULTY_ITEM_VGAP = 50,
+		MM_DIFFICULTY_MAX_VISIBLE = 4,
+		MM_NEWOPTION_TITLE_X = 640,
+		MM_NEWOPTION_TITLE_Y = 120,
+		MM_NEWOPTION_ITEM_X = 640,
+		MM_NEWOPTION_ITEM_Y = 250,
+		MM_NEWOPTION_ITEM_VGAP = 60,
+		MM_NEWOPTION_MAX_VISIBLE = 3,
+		MM_MULTIPLAYER_TITLE_X = 640,
+		MM_MULTIPLAYER_TITLE_Y = 120,
+		MM_ONLINE_TITLE_X = 640,
+		MM_ONLINE_TITLE_Y = 120,
+
+		-- Level HUD. Slot 1 (a second hero) mirrors slot 0 at the right edge.
+		LIFE_1_POS_X = 150,
+		LIFE_2_POS_X = 1130,
+		LIFE_POS_Y = 40,
+		HP_1_POS_X = 250,
+		HP_2_POS_X = 1030,
+		HP_POS_Y = 60,
+		WEAPON_1_POS_X = 150,
+		WEAPON_2_POS_X = 1050,
+		WEAPON_POS_Y = 690,
+		HP_FLASH_LOW_BOUND = 2, -- hit points below which the display blinks
+
+		-- Oxygen time while riding the submarine.
+		SUBMARINE_TIME_REMAINING_1_X = 400,
+		SUBMARINE_TIME_REMAINING_2_X = 640,
+		SUBMARINE_TIME_REMAINING_Y = 60,
+		SUBMARINE_LOW_BOUND = 10, -- seconds
+		SUBMARINE_FLASH_INTERVAL = 400, -- ms
+
+		-- Loading screen: level title above, hero picture in the middle.
+		LOADING_TITLE_X = 640,
+		LOADING_TITLE_Y = 110,
+		LOADING_MSG_X = 640,
+		LOADING_MSG_Y = 620,
+		BAX_POS_X = 640,
+		BAX_POS_Y = 400,
+		BLUE_CIRCLE_POS_X = 1100,
+		BLUE_CIRCLE_POS_Y = 640,
+		GAME_COMPLETE_INTERVAL = 3000, -- ms
+
+		-- Bungee duel: the hero hangs left, the opponent right.
+		LIFE_1_BUNGEE_OFFSET_X = 150,
+		LIFE_1_BUNGEE_OFFSET_Y = 40,
+		LIFE_2_BUNGEE_OFFSET_X = 1130,
+		LIFE_2_BUNGEE_OFFSET_Y = 40,
+		LIFE_FLOX_BUNGEE_OFFSET_X = 1130,
+		LIFE_FLOX_BUNGEE_OFFSET_Y = 40,
+		HP_1_BUNGEE_OFFSET_X = 250,
+		HP_1_BUNGEE_OFFSET_Y = 60,
+		HP_2_BUNGEE_OFFSET_X = 1030,
+		HP_2_BUNGEE_OFFSET_Y = 60,
+		HP_FLOX_BUNGEE_OFFSET_X = 1160,
+		HP_FLOX_BUNGEE_OFFSET_Y = 60,
+	}
+end
+
+-- The level camera: how fast it chases the hero and how it shakes.
+-- Speeds are world pixels per second; the follow speed is
+-- MIN + COEFFICIENT x distance, capped at MAX.
+function CameraCfg()
+	return {
+		SHAKE_INTERVAL = 40, -- ms between two shake kicks
+		CAMERA_TARGET_OFFSET_Y = 120, -- the view centre stays this far above the hero
+		CAMERA_SPEED_MAX_X = 1400,
+		CAMERA_SPEED_MAX_Y = 1100,
+		CAMERA_SPEED_MIN_X = 40,
+		CAMERA_SPEED_MIN_Y = 30,
+		CAMERA_SPEED_COEFFICIENT_X = 4.0,
+		CAMERA_SPEED_COEFFICIENT_Y = 3.0,
+		CAMERA_SPEED_FOLLOW_ACTOR_X = 500,
+		CAMERA_SPEED_FOLLOW_ACTOR_Y = 400,
+	}
+end

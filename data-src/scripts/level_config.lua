@@ -1,0 +1,160 @@
+-- Quillmoth level table: every level in play order, with the files it loads,
+-- its music and sound bank and its tuning. Run second, after game_config.lua.
+--
+-- A name beginning with "@" is a sub-level: it belongs to the main level
+-- before it and is entered straight from it (no summary screen between).
+-- Levels are numbered from 1 here; the game counts them from 0, and level
+-- k (counted from 0) takes its menu title from string 116 + k (from 117 + k
+-- from the third level on) while k is below 28, from `menu_title` above.
+--
+-- `ready` says whether the level's own files exist in data/. Levels whose
+-- files are not made yet stay false, and the menus must not start them: the
+-- level state would fail at its first missing file. Use IsLevelReady(n).
+
+-- Level types the game knows.
+local NORMAL = 1 -- platform level, full HUD
+local SPACE_RACE = 2 -- pseudo-3D race through the tube
+local BUNGEE = 3 -- rope duel over water, three rounds
+local FALL = 4 -- platform level entered falling
+local NO_PAUSE = 5 -- closing level, no pause menu
+
+-- Far background kinds.
+local BG_NONE = 0
+local BG_PARALLAX = 1
+local BG_SWAY = 2
+local BG_LIGHTNING = 3
+local BG_THORN = 4
+
+-- Each world: its sprite folder under data/2d, its music (a file under
+-- data/sounds/MUSIC/) and its sound bank (see sound_config.lua).
+local worlds = {
+	junkyard = { folder = "lv_scrapton", music = "m_junkyard", bank = "JUNKYARD", bg = BG_PARALLAX },
+	space = { folder = "lv02", music = "m_space", bank = "SPACE", bg = BG_NONE },
+	lava = { folder = "lv03", music = "m_lava", bank = "LAVA", bg = BG_PARALLAX },
+	underwater = { folder = "lv_underwater", music = "m_underwater", bank = "UNDERWATER", bg = BG_SWAY },
+	bungee = { folder = "lv_bungee", music = "m_bungee", bank = "BUNGEE", bg = BG_PARALLAX },
+	lab = { folder = "lv05", music = "m_lab", bank = "LAB", bg = BG_PARALLAX },
+	puppy = { folder = "lv_planet", music = "m_puppy", bank = "PUPPY", bg = BG_PARALLAX },
+	organ = { folder = "lv_organ", music = "m_organ", bank = "ORGAN", bg = BG_SWAY },
+	elect = { folder = "lv_elect", music = "m_elect", bank = "ELECT", bg = BG_LIGHTNING },
+	thorn = { folder = "lv_thron", music = "m_thorn", bank = "THORN", bg = BG_THORN },
+	finale = { folder = "lv_common", music = "m_ending", bank = "FINALE", bg = BG_NONE },
+}
+
+-- Damage the hero's hurt box takes off per difficulty, in percent.
+local default_settings = {
+	easy = { hurt_box_damage_reduce_percent = 50 },
+	normal = { hurt_box_damage_reduce_percent = 25 },
+	hard = { hurt_box_damage_reduce_percent = 0 },
+	original = { hurt_box_damage_reduce_percent = 0 },
+}
+
+-- Enemy hit-point factors per difficulty (0 would fall back to the global
+-- maxhp_reduce_percent table).
+local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.2 }
+
+-- Builds one level entry. `name` is the level's English name (with "@" for
+-- a sub-level), `world` a key of `worlds`, `title` the English title shown
+-- where no string-table title exists, `o` optional overrides.
+local function level(name, world, title, o)
+	o = o or {}
+	local w = worlds[world]
+	local base = name:gsub("^@", "")
+	local dir = "data/levels/" .. base .. "/"
+	return {
+		en_name = name,
+		menu_title = title,
+		menu_animID = o.menu_animID or 0,
+		ready = o.ready or false,
+		ltype = o.ltype or NORMAL,
+		phy_map = dir .. base .. ".phy",
+		trigger = dir .. base .. "_trigger.xml",
+		actor = dir .. base .. ".act",
+		bg = dir .. base .. ".lay",
+		bonus = dir .. base .. "_bonus.xml",
+		far_bg = o.far_bg or ("data/2d/" .. w.folder .. "/far_bg.celpack"),
+		far_bg_type = o.far_bg_type or w.bg,
+		far_bg_anim = o.far_bg_anim or "",
+		bax_textures = o.bax_textures or "*",
+		camera_offset_y = o.camera_offset_y or 0,
+		worm_jump_modifier_x = o.worm_jump_modifier_x or 0,
+		bg_sound = o.bg_sound or w.music,
+		sound_file = o.sound_file or w.bank,
+		rightFringe = o.rightFringe or 0,
+		bottomFringe = o.bottomFringe or 0,
+		pass_time_threshold = o.pass_time_threshold or 180000, -- ms; finishing sooner earns a time bonus
+		settings = o.settings or default_settings,
+		difficulty = o.difficulty or default_difficulty,
+		-- Foreground animation layers (clouds, lava bubbles, ...): each a table
+		-- of ground_type, anim, animID, initAnimNum, layer, vx_near, vy,
+		-- pos_min, pos_max, pos_v_0, interval_time_min, interval_time_max.
+		foregrounds = o.foregrounds or {},
+	}
+end
+
+local levels = {
+	level("newScrapton", "junkyard", "Scrap Town"),
+	level("@newScrapton2", "junkyard", "Scrap Town: the Heap"),
+	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("murk_1", "lava", "Murky Depths"),
+	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),
+	level("@grimtabBoss", "lava", "The Grim Tablet"),
+	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("underWater_1", "underwater", "Under the Waves"),
+	level("@underWater_2", "underwater", "Under the Waves: the Trench"),
+	level("@space_3", "space", "Star Tube 3", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("bungee_01", "bungee", "Rope Duel", { ltype = BUNGEE }),
+	level("@bungee_02", "bungee", "Rope Duel: Round 2", { ltype = BUNGEE }),
+	level("@bungee_03", "bungee", "Rope Duel: Round 3", { ltype = BUNGEE }),
+	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("lab_01", "lab", "The Laboratory"),
+	level("@lab_02", "lab", "The Laboratory: Test Wing"),
+	level("@lab_03", "lab", "The Laboratory: the Core"),
+	level("@space_5", "space", "Star Tube 5", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("puppy", "puppy", "Puppy Planet"),
+	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("organ", "organ", "The Gut"),
+	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
+	level("elect_01", "elect", "Circuit City"),
+	level("@elect_02", "elect", "Circuit City: the Mainboard"),
+	level("thorn_01", "thorn", "Thorn Hive"),
+	level("@thorn_02", "thorn", "Thorn Hive: the Queen"),
+	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "" }),
+	-- Entered only after losing a space race; the crow boss sends the hero
+	-- on to the level after that race.
+	level("@gorvane", "junkyard", "The Crow's Nest", { bg_sound = "m_boss", sound_file = "GORVANE" }),
+}
+
+-- Number of levels in the table.
+function GetLevelNumber()
+	return #levels
+end
+
+-- Table of level n (from 1), or nil.
+function GetLevelInfo(n)
+	return levels[n]
+end
+
+-- Whether level n's files exist, so that it may be started.
+function IsLevelReady(n)
+	local l = levels[n]
+	return l ~= nil and l.ready == true
+end
+
+-- Number of foreground animation layers of level n.
+function GetForegroundAnimNum(n)
+	local l = levels[n]
+	return l and #l.foregrounds or 0
+end
+
+-- Foreground layer j (from 1) of level n, or nil.
+function GetForegroundProperty(n, j)
+	local l = levels[n]
+	return l and l.foregrounds[j]
+end
+
+-- Enemy hit-point factors of level n: easy, normal, hard, original.
+function GetLevelDifficulty(n)
+	local l = levels[n]
+	return l and l.difficulty
+end

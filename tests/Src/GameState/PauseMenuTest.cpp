@@ -1,0 +1,187 @@
+// The pause menu over the stand-in level: pushed by the pause key with the
+// sounds paused, resumed, left through the confirmation by ending the level,
+// and the confirmation declined.
+#include "LevelMenusFixture.h"
+
+#include "Common/GameKeys.h"
+#include "Game/Game.h"
+#include "Game/UI/MenuSound.h"
+#include "Game/UI/rqDialogBox.h"
+#include "GameState/GSIGMMenu.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSPlaceholder.h"
+#include "GameState/MSDialogConfirm.h"
+#include "GameState/MSIGMMenu.h"
+#include "Sound/CSoundManager.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+GameState* createForTest(GameStateName name)
+{
+	switch (name)
+	{
+	case GS_LEVEL:
+		return new GSLevel();
+	case GS_IGM_MENU:
+		return new GSIGMMenu();
+	default:
+		return new GSPlaceholder(name);
+	}
+}
+
+class PauseMenuTest : public levelmenus::LevelMenusTest
+{
+protected:
+	void SetUp() override
+	{
+		LevelMenusTest::SetUp();
+		GSManager::SetStateCreator(createForTest);
+		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
+		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
+		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
+		levelmenus::WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
+		isPausing = false;
+		g_pausedByInterruption = false;
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+		Game::m_totalLevelNumber = 3;
+		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+		level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		CSoundManager::DeleteSingleton();
+		MenuSound::SetPlayer({});
+		GSManager::SetStateCreator(nullptr);
+		LevelMenusTest::TearDown();
+	}
+	void PressPause()
+	{
+		keyboard->PressKey(PAD_KEY_PAUSE);
+		Frame();
+		keyboard->ReleaseKey(PAD_KEY_PAUSE);
+		Frame();
+	}
+	void Key(int code)
+	{
+		keyboard->PressKey(code);
+		Frame();
+		keyboard->ReleaseKey(code);
+		Frame();
+	}
+	GSIGMMenu* Pause() const { return g_gsIGMMenu; }
+	const char* TopPage() const
+	{
+		return g_gsIGMMenu && g_gsIGMMenu->GetCurrentState() ? g_gsIGMMenu->GetCurrentState()->GetClassName()
+		                                                     : "";
+	}
+	int Count(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
+
+	GSLevel* level = nullptr;
+	std::vector<std::string> sounds;
+};
+} // namespace
+
+TEST_F(PauseMenuTest, ThePauseKeyPushesThePauseMenuOverTheLevelAndResumeReturnsToIt)
+{
+	ASSERT_EQ(Game::m_Curlevel, level);
+	PressPause();
+	ASSERT_EQ(CurrentId(), GS_IGM_MENU);
+	ASSERT_FALSE(IsResourceError());
+	EXPECT_STREQ(TopPage(), "MSIGMMenu");
+	EXPECT_TRUE(isPausing);
+	EXPECT_TRUE(g_isInIGM);
+	EXPECT_EQ(GSManager::GetSingletonPtr()->GetStateStack().size(), 2u);
+	// The level is drawn under the pause page.
+	const int drawn = level->GetDrawCount();
+	GSManager::GetSingletonPtr()->Draw();
+	EXPECT_EQ(level->GetDrawCount(), drawn + 1);
+
+	Pause()->GetCurrentState()->DoAction(0, 0);
+	Frame();
+	EXPECT_EQ(CurrentId(), GS_LEVEL);
+	EXPECT_EQ(g_gsIGMMenu, nullptr);
+	EXPECT_FALSE(isPausing);
+	EXPECT_FALSE(g_isInIGM);
+	EXPECT_FALSE(level->IsEnded());
+}
+
+TEST_F(PauseMenuTest, ALevelWithoutPauseMenuOnlyClearsTheKey)
+{
+	Game::m_curLevelType = LEVEL_TYPE_NO_PAUSE;
+	PressPause();
+	EXPECT_EQ(CurrentId(), GS_LEVEL);
+	EXPECT_FALSE(keyboard->IsAnyKeyDown());
+}
+
+TEST_F(PauseMenuTest, ResumingAfterAnInterruptionClearsItAndLeavesTheMenu)
+{
+	PressPause();
+	g_pausedByInterruption = true;
+	Game::m_curLevelBG_Sound.clear();
+	Pause()->GetCurrentState()->DoAction(0, 0);
+	Frame();
+	EXPECT_FALSE(g_pausedByInterruption);
+	EXPECT_EQ(CurrentId(), GS_LEVEL);
+}
+
+TEST_F(PauseMenuTest, ConfirmingTheReturnEndsTheLevelWhichThenChangesToTheMainMenu)
+{
+	PressPause();
+	Pause()->GetCurrentState()->DoAction(2, 0);
+	ASSERT_STREQ(TopPage(), "MSDialogConfirmReturnMainMenu");
+	auto* confirm = static_cast<MSDialogConfirm*>(Pause()->GetCurrentState());
+	ASSERT_NE(confirm->GetDialog(), nullptr);
+	EXPECT_TRUE(confirm->GetDialog()->IsShow());
+	// "Yes" is the first button; the jump key takes the selected one.
+	Key(PAD_KEY_LEFT);
+	keyboard->PressKey(PAD_KEY_JUMP);
+	Frame();
+	EXPECT_EQ(Count("SFX/MENUOK"), 1);
+	// The pause menu has gone; the level has ended but not yet changed the state.
+	EXPECT_EQ(g_gsIGMMenu, nullptr);
+	ASSERT_EQ(CurrentId(), GS_LEVEL);
+	EXPECT_TRUE(level->IsEnded());
+	EXPECT_FALSE(level->IsWon());
+	EXPECT_EQ(Game::m_nextLevelId, -1);
+	// The level's own update performs the change.
+	Frame();
+	EXPECT_EQ(CurrentId(), GS_MAIN_MENU);
+}
+
+TEST_F(PauseMenuTest, DecliningClosesOnlyTheConfirmation)
+{
+	PressPause();
+	Pause()->GetCurrentState()->DoAction(2, 0);
+	Key(PAD_KEY_JUMP); // "no" is selected at the start
+	EXPECT_STREQ(TopPage(), "MSIGMMenu");
+	EXPECT_EQ(CurrentId(), GS_IGM_MENU);
+	EXPECT_FALSE(level->IsEnded());
+	EXPECT_EQ(Count("SFX/MENUOK"), 0);
+}
+
+TEST_F(PauseMenuTest, TheBackOfThePausePageResumesTheLevel)
+{
+	PressPause();
+	Pause()->GetCurrentState()->OnBack();
+	EXPECT_EQ(Count("SFX/BROWSE"), 1);
+	EXPECT_EQ(Count("SFX/WORMHOP2"), 1);
+	Frame();
+	EXPECT_EQ(CurrentId(), GS_LEVEL);
+	EXPECT_FALSE(isPausing);
+}
+
+TEST_F(PauseMenuTest, AMissingMenuBankClosesCleanly)
+{
+	std::filesystem::remove("data/2d/menu_resource.celpack");
+	PressPause();
+	EXPECT_TRUE(IsResourceError());
+	EXPECT_EQ(Pause()->GetCurrentState(), nullptr);
+	Frame();
+	GSManager::GetSingletonPtr()->Draw();
+	EXPECT_EQ(CurrentId(), GS_IGM_MENU);
+}

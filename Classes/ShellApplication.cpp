@@ -190,7 +190,9 @@ int RunApplication(const ShellOptions& options)
 			if (!running || (options.frames >= 0 && framesDrawn >= options.frames))
 				break;
 			const Uint64 now = SDL_GetTicks64();
-			if (options.headless || now >= nextFrame)
+			// Headless runs keep the real frame pace too: the game's timers
+			// (logo, fades, menus) run on the wall clock.
+			if (now >= nextFrame)
 			{
 				if (view->isAnimating())
 				{

@@ -40,6 +40,28 @@ bool CMenuState::ProcessOnlineError(int, bool&, bool&)
 	return false;
 }
 
+int CMenuState::SetUpTextItems(int titleText, const int* itemTexts, int count, int windowSize)
+{
+	const int err = CreateItems(count);
+	if (err != 0)
+		return err;
+	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, titleText);
+	for (int i = 0; i < count; ++i)
+	{
+		m_pItems[i].id = i;
+		m_pItems[i].flags = 0;
+		m_pItems[i].text = LangMgr::GetString(LangMgr::TEXT_MENU, itemTexts[i]);
+	}
+	m_nFirstVisible = 0;
+	m_nLastVisible = windowSize - 1;
+	m_nRememberedItem = 0;
+	m_nWindowSize = windowSize;
+	m_nCurrentItem = -1;
+	m_nActivation = 0;
+	m_fActivationTime = 0.f;
+	return 0;
+}
+
 int CMenuState::CreateItems(int n)
 {
 	delete[] m_pItems;

@@ -38,6 +38,10 @@ public:
 	// Replaces the items by n fresh ones with random letter colours; 0 on
 	// success, negative when nothing was allocated.
 	int CreateItems(int n);
+	// A page of `count` shown items with these string-table texts (ids 0 up),
+	// the title text, a window over the first `windowSize` items and no item
+	// highlighted or in activation; what CreateItems returns.
+	int SetUpTextItems(int titleText, const int* itemTexts, int count, int windowSize);
 	// The |pos|-th shown item from `from` (inclusive) in pos's direction; the
 	// last shown one met when the list ends first (from when none); -1 when
 	// from is past the end.

@@ -47,21 +47,8 @@ bool MSControlMenu::InPauseMenu() const
 void MSControlMenu::Enter(bool)
 {
 	RefreshLua();
-	const int err = CreateItems(ITEM_COUNT);
+	const int err = SetUpTextItems(70, kItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSControlMenu items error.");
-	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, 70);
-	for (int i = 0; i < ITEM_COUNT; ++i)
-	{
-		m_pItems[i].id = i;
-		m_pItems[i].flags = 0;
-		m_pItems[i].text = LangMgr::GetString(LangMgr::TEXT_MENU, kItemTexts[i]);
-	}
-	m_nFirstVisible = 0;
-	m_nLastVisible = 2;
-	m_nRememberedItem = 0;
-	m_nWindowSize = 3;
-	m_nCurrentItem = -1;
-	m_nActivation = 0;
 	m_nSwitchCooldown = -1;
 	if (!m_pSlider)
 		m_pSlider = new ScrollBar();

@@ -38,22 +38,8 @@ bool MSInfoMenu::IsSocialRequestRunning() const
 
 void MSInfoMenu::Enter(bool)
 {
-	const int err = CreateItems(ITEM_COUNT);
+	const int err = SetUpTextItems(275, kItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSInfoMenu items error.");
-	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, 275);
-	for (int i = 0; i < ITEM_COUNT; ++i)
-	{
-		m_pItems[i].id = i;
-		m_pItems[i].flags = 0;
-		m_pItems[i].text = LangMgr::GetString(LangMgr::TEXT_MENU, kItemTexts[i]);
-	}
-	m_nFirstVisible = 0;
-	m_nLastVisible = 2;
-	m_nRememberedItem = 0;
-	m_nWindowSize = 3;
-	m_nCurrentItem = -1;
-	m_nActivation = 0;
-	m_fActivationTime = 0.f;
 	menu_host::EnsureBackButton(m_pBackButton);
 	if (!m_pLoading)
 	{

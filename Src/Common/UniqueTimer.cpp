@@ -31,7 +31,8 @@ void UniqueTimer::Tick(int ms)
 	// Unsigned on purpose: a negative time also clamps to the maximum.
 	const zov::u32 interval = static_cast<zov::u32>(ms);
 	m_interval = interval > kMaxIntervalMs ? kMaxIntervalMs : interval;
-	m_gameTime += static_cast<zov::s32>(m_interval);
+	// Wraps after 24 days of play instead of overflowing.
+	m_gameTime = static_cast<zov::s32>(static_cast<zov::u32>(m_gameTime) + m_interval);
 }
 
 zov::u32 UniqueTimer::GetRealTime() const

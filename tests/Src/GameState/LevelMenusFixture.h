@@ -10,6 +10,7 @@
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/Game.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
 #include "HeadlessGLContext.h"
@@ -109,6 +110,9 @@ protected:
 	}
 	void TearDown() override
 	{
+		// Tasks queued by the states (achievements at a level's end) go with
+		// the game, as at shut-down.
+		Game::ReleaseAllTasks();
 		GSManager::DeleteSingleton();
 		InputManager::DeleteSingleton();
 		CelbankManager::DeleteSingleton();

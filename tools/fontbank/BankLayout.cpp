@@ -28,26 +28,26 @@ std::string quoted(char32_t c)
 
 } // namespace
 
-bool frameOrder(const FontSpec& spec, const TextChars& texts, const GlyphBaker& baker,
-                const std::string& specName, const std::string& bankName, std::vector<char32_t>& order,
+bool frameOrder(const FontDescription& description, const TextChars& texts, const GlyphBaker& baker,
+                const std::string& descriptionName, const std::string& bankName, std::vector<char32_t>& order,
                 std::string& error)
 {
 	std::set<char32_t> pinnedChars;
-	for (const auto& [frame, c] : spec.pinned)
+	for (const auto& [frame, c] : description.pinned)
 	{
 		if (!baker.Has(c))
 		{
-			error = specName + ": pinned character " + codeName(c) + " has no glyph";
+			error = descriptionName + ": pinned character " + codeName(c) + " has no glyph";
 			return false;
 		}
 		pinnedChars.insert(c);
 	}
 	std::vector<char32_t> free;
 	std::set<char32_t> taken;
-	for (char32_t c : spec.chars)
+	for (char32_t c : description.chars)
 		if (!pinnedChars.count(c) && baker.Has(c) && taken.insert(c).second)
 			free.push_back(c);
-	if (spec.coverTexts)
+	if (description.coverTexts)
 		for (const auto& [c, origin] : texts.Chars())
 		{
 			if (!baker.Has(c))
@@ -59,32 +59,33 @@ bool frameOrder(const FontSpec& spec, const TextChars& texts, const GlyphBaker& 
 			if (!pinnedChars.count(c) && taken.insert(c).second)
 				free.push_back(c);
 		}
-	std::size_t total = free.size() + spec.pinned.size();
-	if (!spec.pinned.empty())
-		total = std::max<std::size_t>(total, static_cast<std::size_t>(spec.pinned.rbegin()->first) + 1);
+	std::size_t total = free.size() + description.pinned.size();
+	if (!description.pinned.empty())
+		total =
+		    std::max<std::size_t>(total, static_cast<std::size_t>(description.pinned.rbegin()->first) + 1);
 	order.assign(total, 0);
 	std::size_t next = 0;
 	for (std::size_t f = 0; f < total; ++f)
 	{
-		const auto pin = spec.pinned.find(static_cast<int>(f));
-		if (pin != spec.pinned.end())
+		const auto pin = description.pinned.find(static_cast<int>(f));
+		if (pin != description.pinned.end())
 			order[f] = pin->second;
 		else if (next < free.size())
 			order[f] = free[next++];
 	}
 	if (order.empty())
 	{
-		error = specName + ": the bank holds no glyph";
+		error = descriptionName + ": the bank holds no glyph";
 		return false;
 	}
 	return true;
 }
 
-std::string manifestText(const std::string& image, const std::string& specName,
+std::string manifestText(const std::string& image, const std::string& descriptionName,
                          const std::vector<char32_t>& order, const std::vector<GlyphImage>& glyphs,
                          const Atlas& atlas)
 {
-	std::string m = "# Font bank baked by fontbank from " + specName + "; do not edit.\n";
+	std::string m = "# Font bank baked by fontbank from " + descriptionName + "; do not edit.\n";
 	m += "image " + image + "\n";
 	for (std::size_t i = 0; i < glyphs.size(); ++i)
 	{

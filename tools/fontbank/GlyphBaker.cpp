@@ -45,9 +45,10 @@ GlyphBaker::~GlyphBaker()
 		FT_Done_FreeType(m_library);
 }
 
-bool GlyphBaker::Open(const FontSpec& spec, const std::vector<std::string>& facePaths, std::string& error)
+bool GlyphBaker::Open(const FontDescription& description, const std::vector<std::string>& facePaths,
+                      std::string& error)
 {
-	m_spec = spec;
+	m_description = description;
 	if (FT_Init_FreeType(&m_library) != 0)
 	{
 		error = "cannot start FreeType";
@@ -62,7 +63,7 @@ bool GlyphBaker::Open(const FontSpec& spec, const std::vector<std::string>& face
 			return false;
 		}
 		m_faces.push_back(face);
-		if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(spec.size)) != 0)
+		if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(description.size)) != 0)
 		{
 			error = "font " + path + " cannot be scaled";
 			return false;
@@ -71,7 +72,7 @@ bool GlyphBaker::Open(const FontSpec& spec, const std::vector<std::string>& face
 	const FT_Size_Metrics& m = m_faces.front()->size->metrics;
 	m_ascender = static_cast<int>((m.ascender + 63) >> 6);
 	const int descender = static_cast<int>((-m.descender + 63) >> 6);
-	m_lineHeight = m_ascender + descender + 2 * spec.outline;
+	m_lineHeight = m_ascender + descender + 2 * description.outline;
 	return true;
 }
 
@@ -105,11 +106,12 @@ bool GlyphBaker::Bake(char32_t c, GlyphImage& out, std::string& error) const
 		return false;
 	}
 	FT_Glyph border = nullptr;
-	if (m_spec.outline > 0 && fill->format == FT_GLYPH_FORMAT_OUTLINE)
+	if (m_description.outline > 0 && fill->format == FT_GLYPH_FORMAT_OUTLINE)
 	{
 		FT_Stroker stroker = nullptr;
 		FT_Stroker_New(m_library, &stroker);
-		FT_Stroker_Set(stroker, m_spec.outline * 64, FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
+		FT_Stroker_Set(stroker, m_description.outline * 64, FT_STROKER_LINECAP_ROUND,
+		               FT_STROKER_LINEJOIN_ROUND, 0);
 		FT_Glyph_Copy(fill, &border);
 		FT_Glyph_StrokeBorder(&border, stroker, 0, 1);
 		FT_Stroker_Done(stroker);
@@ -118,10 +120,10 @@ bool GlyphBaker::Bake(char32_t c, GlyphImage& out, std::string& error) const
 	const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
 	FT_Glyph_To_Bitmap(&fill, FT_RENDER_MODE_NORMAL, nullptr, 1);
 
-	const int penX = m_spec.outline;
-	const int baseY = m_spec.outline + m_ascender;
+	const int penX = m_description.outline;
+	const int baseY = m_description.outline + m_ascender;
 	out.c = c;
-	out.advance = std::max(1, advance + 2 * m_spec.outline + m_spec.spacing);
+	out.advance = std::max(1, advance + 2 * m_description.outline + m_description.spacing);
 	out.height = m_lineHeight;
 	int lo = 0, hi = out.advance;
 	for (FT_Glyph g : {fill, border})
@@ -154,8 +156,8 @@ bool GlyphBaker::Bake(char32_t c, GlyphImage& out, std::string& error) const
 		std::uint32_t px = a << 24;
 		for (int shift = 0; shift < 24; shift += 8)
 		{
-			const unsigned fv = (m_spec.fill >> (16 - shift)) & 0xFF; // RGB from #RRGGBB
-			const unsigned iv = (m_spec.ink >> (16 - shift)) & 0xFF;
+			const unsigned fv = (m_description.fill >> (16 - shift)) & 0xFF; // RGB from #RRGGBB
+			const unsigned iv = (m_description.ink >> (16 - shift)) & 0xFF;
 			const unsigned v = (fv * f + iv * s * (255 - f) / 255 + a / 2) / a;
 			px |= std::min(v, 255u) << shift;
 		}

@@ -1,7 +1,7 @@
 #pragma once
 // Renders glyphs with FreeType: white-ish fill over an ink outline, in cells
 // of one line height so every glyph shares the baseline.
-#include "FontSpec.h"
+#include "FontDescription.h"
 
 #include <cstdint>
 #include <string>
@@ -31,8 +31,9 @@ public:
 	GlyphBaker(const GlyphBaker&) = delete;
 	GlyphBaker& operator=(const GlyphBaker&) = delete;
 
-	// Opens the spec's faces (paths as given). False with a message on failure.
-	bool Open(const FontSpec& spec, const std::vector<std::string>& facePaths, std::string& error);
+	// Opens the description's faces (paths as given). False with a message on failure.
+	bool Open(const FontDescription& description, const std::vector<std::string>& facePaths,
+	          std::string& error);
 
 	// Whether one of the faces has a glyph for c.
 	bool Has(char32_t c) const;
@@ -45,7 +46,7 @@ public:
 private:
 	FT_Library m_library = nullptr;
 	std::vector<FT_Face> m_faces;
-	FontSpec m_spec;
+	FontDescription m_description;
 	int m_ascender = 0;
 	int m_lineHeight = 0;
 };

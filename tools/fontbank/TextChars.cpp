@@ -1,6 +1,6 @@
 #include "TextChars.h"
 
-#include "FontSpec.h"
+#include "FontDescription.h"
 
 #include <sstream>
 

@@ -1,9 +1,9 @@
 // fontbank: bakes a font bank's glyph picture and celpack manifest from a
 // ".font" description with FreeType.
-// Usage: fontbank SPEC.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...
+// Usage: fontbank FONT.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...
 #include "Atlas.h"
 #include "BankLayout.h"
-#include "FontSpec.h"
+#include "FontDescription.h"
 #include "GlyphBaker.h"
 #include "TextChars.h"
 
@@ -67,22 +67,22 @@ int main(int argc, char** argv)
 	if (positional.size() != 3)
 	{
 		std::fprintf(stderr,
-		             "usage: %s SPEC.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...\n",
+		             "usage: %s FONT.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...\n",
 		             argv[0]);
 		return 2;
 	}
-	const std::string specPath = positional[0];
-	const std::string bank = std::filesystem::path(specPath).stem().string();
+	const std::string descriptionPath = positional[0];
+	const std::string bank = std::filesystem::path(descriptionPath).stem().string();
 	std::string text;
-	if (!readFile(specPath, text))
-		return fail("fontbank: cannot read " + specPath);
-	const fontbank::SpecResult parsed = fontbank::parseSpec(text);
+	if (!readFile(descriptionPath, text))
+		return fail("fontbank: cannot read " + descriptionPath);
+	const fontbank::DescriptionResult parsed = fontbank::parseDescription(text);
 	if (!parsed.ok)
-		return fail(specPath + ":" + parsed.error);
-	const fontbank::FontSpec& spec = parsed.spec;
+		return fail(descriptionPath + ":" + parsed.error);
+	const fontbank::FontDescription& description = parsed.description;
 
 	std::vector<std::string> facePaths;
-	for (const std::string& face : spec.faces)
+	for (const std::string& face : description.faces)
 	{
 		std::string found;
 		if (std::filesystem::path(face).is_absolute())
@@ -91,7 +91,7 @@ int main(int argc, char** argv)
 			if (found.empty() && std::filesystem::exists(dir + "/" + face))
 				found = dir + "/" + face;
 		if (found.empty() || !std::filesystem::exists(found))
-			return fail(specPath + ": font file " + face + " not found");
+			return fail(descriptionPath + ": font file " + face + " not found");
 		facePaths.push_back(found);
 	}
 
@@ -107,10 +107,10 @@ int main(int argc, char** argv)
 
 	fontbank::GlyphBaker baker;
 	std::string error;
-	if (!baker.Open(spec, facePaths, error))
-		return fail(specPath + ": " + error);
+	if (!baker.Open(description, facePaths, error))
+		return fail(descriptionPath + ": " + error);
 	std::vector<char32_t> order;
-	if (!fontbank::frameOrder(spec, chars, baker, specPath, bank, order, error))
+	if (!fontbank::frameOrder(description, chars, baker, descriptionPath, bank, order, error))
 		return fail(error);
 	std::vector<fontbank::GlyphImage> glyphs;
 	for (char32_t c : order)
@@ -119,17 +119,18 @@ int main(int argc, char** argv)
 			continue;
 		glyphs.emplace_back();
 		if (!baker.Bake(c, glyphs.back(), error))
-			return fail(specPath + ": " + error);
+			return fail(descriptionPath + ": " + error);
 	}
-	fontbank::Atlas atlas(spec.atlasWidth);
+	fontbank::Atlas atlas(description.atlasWidth);
 	if (!atlas.Pack(glyphs))
-		return fail(specPath + ": a glyph is wider than atlas_width");
+		return fail(descriptionPath + ": a glyph is wider than atlas_width");
 
-	const std::string imagePath = positional[1] + "/" + spec.image;
+	const std::string imagePath = positional[1] + "/" + description.image;
 	const std::string tmpImage = imagePath + ".tmp";
 	if (!atlas.WritePng(glyphs, tmpImage) || std::rename(tmpImage.c_str(), imagePath.c_str()) != 0)
 		return fail("fontbank: cannot write " + imagePath);
-	const std::string manifest = fontbank::manifestText(spec.image, bank + ".font", order, glyphs, atlas);
+	const std::string manifest =
+	    fontbank::manifestText(description.image, bank + ".font", order, glyphs, atlas);
 	if (!writeFile(positional[2] + "/" + bank + ".manifest", manifest))
 		return fail("fontbank: cannot write " + positional[2] + "/" + bank + ".manifest");
 	return 0;

@@ -1,8 +1,8 @@
-// Tests of the font bank baker: the spec format, the characters taken from the
+// Tests of the font bank baker: the description format, the characters taken from the
 // string sources, frame order with pinned frames, and the baked pixels.
 #include "Atlas.h"
 #include "BankLayout.h"
-#include "FontSpec.h"
+#include "FontDescription.h"
 #include "GlyphBaker.h"
 #include "TextChars.h"
 
@@ -18,31 +18,32 @@ namespace
 
 const char* kMinimal = "image f.png\nface F.ttf\nsize 20\n";
 
-FontSpec minimalSpec(const std::string& extra)
+FontDescription minimalDescription(const std::string& extra)
 {
-	const SpecResult r = parseSpec(std::string(kMinimal) + extra);
+	const DescriptionResult r = parseDescription(std::string(kMinimal) + extra);
 	EXPECT_TRUE(r.ok) << r.error;
-	return r.spec;
+	return r.description;
 }
 
 } // namespace
 
-TEST(FontSpecTest, ReadsStatementsCommentsAndColours)
+TEST(FontDescriptionTest, ReadsStatementsCommentsAndColours)
 {
-	const SpecResult r = parseSpec("# a font\nimage f.png   # the atlas\nface A.ttf\nface B.ttf\nsize 30\n"
-	                               "outline 2\nfill #ff8000\nink #000010\nchars \"b#a\"\nchars range 41 43\n"
-	                               "pin 5 \"\\\"\"\n");
+	const DescriptionResult r =
+	    parseDescription("# a font\nimage f.png   # the atlas\nface A.ttf\nface B.ttf\nsize 30\n"
+	                     "outline 2\nfill #ff8000\nink #000010\nchars \"b#a\"\nchars range 41 43\n"
+	                     "pin 5 \"\\\"\"\n");
 	ASSERT_TRUE(r.ok) << r.error;
-	EXPECT_EQ(r.spec.image, "f.png");
-	EXPECT_EQ(r.spec.faces, (std::vector<std::string>{"A.ttf", "B.ttf"}));
-	EXPECT_EQ(r.spec.size, 30);
-	EXPECT_EQ(r.spec.fill, 0xFFFF8000u);
-	EXPECT_EQ(r.spec.ink, 0xFF000010u);
-	EXPECT_EQ(r.spec.chars, (std::vector<char32_t>{U'b', U'#', U'a', U'A', U'B', U'C'}));
-	EXPECT_EQ(r.spec.pinned.at(5), U'"');
+	EXPECT_EQ(r.description.image, "f.png");
+	EXPECT_EQ(r.description.faces, (std::vector<std::string>{"A.ttf", "B.ttf"}));
+	EXPECT_EQ(r.description.size, 30);
+	EXPECT_EQ(r.description.fill, 0xFFFF8000u);
+	EXPECT_EQ(r.description.ink, 0xFF000010u);
+	EXPECT_EQ(r.description.chars, (std::vector<char32_t>{U'b', U'#', U'a', U'A', U'B', U'C'}));
+	EXPECT_EQ(r.description.pinned.at(5), U'"');
 }
 
-TEST(FontSpecTest, RejectsBrokenLinesWithTheirNumber)
+TEST(FontDescriptionTest, RejectsBrokenLinesWithTheirNumber)
 {
 	const struct
 	{
@@ -62,7 +63,7 @@ TEST(FontSpecTest, RejectsBrokenLinesWithTheirNumber)
 	};
 	for (const auto& c : cases)
 	{
-		const SpecResult r = parseSpec(c.text);
+		const DescriptionResult r = parseDescription(c.text);
 		EXPECT_FALSE(r.ok) << c.text;
 		EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << c.text << " gave " << r.error;
 	}
@@ -89,10 +90,10 @@ TEST(TextCharsTest, CollectsTextCharactersWithTheirFirstLine)
 class BakedFontTest : public ::testing::Test
 {
 protected:
-	bool Open(const FontSpec& spec)
+	bool Open(const FontDescription& description)
 	{
 		std::string error;
-		const bool ok = baker.Open(spec, {FONTBANK_DEJAVU}, error);
+		const bool ok = baker.Open(description, {FONTBANK_DEJAVU}, error);
 		EXPECT_TRUE(ok) << error;
 		return ok;
 	}
@@ -101,36 +102,36 @@ protected:
 
 TEST_F(BakedFontTest, PinnedFramesSitAtTheirIndexAndFillersKeepThemThere)
 {
-	FontSpec spec = minimalSpec("chars \"ab\\\"\"\npin 1 \"\\\"\"\npin 5 \"'\"\n");
-	ASSERT_TRUE(Open(spec));
+	FontDescription description = minimalDescription("chars \"ab\\\"\"\npin 1 \"\\\"\"\npin 5 \"'\"\n");
+	ASSERT_TRUE(Open(description));
 	TextChars none;
 	std::vector<char32_t> order;
 	std::string error;
-	ASSERT_TRUE(frameOrder(spec, none, baker, "f.font", "f", order, error)) << error;
+	ASSERT_TRUE(frameOrder(description, none, baker, "f.font", "f", order, error)) << error;
 	EXPECT_EQ(order, (std::vector<char32_t>{U'a', U'"', U'b', 0, 0, U'\''}));
 }
 
 TEST_F(BakedFontTest, TextCharacterWithoutGlyphNamesTheSourceLine)
 {
-	FontSpec spec = minimalSpec("chars ascii\nchars texts\n");
-	ASSERT_TRUE(Open(spec));
+	FontDescription description = minimalDescription("chars ascii\nchars texts\n");
+	ASSERT_TRUE(Open(description));
 	TextChars texts;
 	std::string error;
 	ASSERT_TRUE(texts.AddSource("jp.txt", "1\tok\n7\t\xE6\x97\xA5\n", error));
 	std::vector<char32_t> order;
-	EXPECT_FALSE(frameOrder(spec, texts, baker, "f.font", "f", order, error));
+	EXPECT_FALSE(frameOrder(description, texts, baker, "f.font", "f", order, error));
 	EXPECT_EQ(error, "jp.txt:2: character U+65E5 '\xE6\x97\xA5' has no glyph in the faces of f");
 
 	// Without "chars texts" the sources are not the bank's business.
-	spec.coverTexts = false;
-	EXPECT_TRUE(frameOrder(spec, texts, baker, "f.font", "f", order, error)) << error;
+	description.coverTexts = false;
+	EXPECT_TRUE(frameOrder(description, texts, baker, "f.font", "f", order, error)) << error;
 	EXPECT_EQ(order.size(), 95u);
 }
 
 TEST_F(BakedFontTest, GlyphsShareOneLineHeightAndPaintFillOverInk)
 {
-	FontSpec spec = minimalSpec("outline 2\nfill #ffffff\nink #000000\n");
-	ASSERT_TRUE(Open(spec));
+	FontDescription description = minimalDescription("outline 2\nfill #ffffff\nink #000000\n");
+	ASSERT_TRUE(Open(description));
 	GlyphImage dot, wide, space;
 	std::string error;
 	ASSERT_TRUE(baker.Bake(U'.', dot, error));
@@ -139,7 +140,7 @@ TEST_F(BakedFontTest, GlyphsShareOneLineHeightAndPaintFillOverInk)
 	EXPECT_EQ(dot.height, baker.LineHeight());
 	EXPECT_EQ(wide.height, baker.LineHeight());
 	EXPECT_GT(wide.advance, dot.advance);
-	EXPECT_GT(space.advance, 2 * spec.outline);
+	EXPECT_GT(space.advance, 2 * description.outline);
 	EXPECT_GE(wide.width, wide.advance - 1);
 	bool white = false, black = false;
 	for (std::uint32_t px : wide.rgba)
@@ -154,8 +155,8 @@ TEST_F(BakedFontTest, GlyphsShareOneLineHeightAndPaintFillOverInk)
 
 TEST_F(BakedFontTest, AtlasPlacesGlyphsApartAndWritesTheSameBytesTwice)
 {
-	FontSpec spec = minimalSpec("outline 1\n");
-	ASSERT_TRUE(Open(spec));
+	FontDescription description = minimalDescription("outline 1\n");
+	ASSERT_TRUE(Open(description));
 	std::vector<GlyphImage> glyphs(40);
 	std::string error;
 	for (int i = 0; i < 40; ++i)
@@ -197,12 +198,12 @@ TEST_F(BakedFontTest, AtlasPlacesGlyphsApartAndWritesTheSameBytesTwice)
 
 TEST_F(BakedFontTest, ManifestQuotesEveryCharacterAndPinsBounds)
 {
-	FontSpec spec = minimalSpec("chars \"\\\\A\"\npin 3 \"\\\"\"\n");
-	ASSERT_TRUE(Open(spec));
+	FontDescription description = minimalDescription("chars \"\\\\A\"\npin 3 \"\\\"\"\n");
+	ASSERT_TRUE(Open(description));
 	TextChars none;
 	std::vector<char32_t> order;
 	std::string error;
-	ASSERT_TRUE(frameOrder(spec, none, baker, "f.font", "f", order, error));
+	ASSERT_TRUE(frameOrder(description, none, baker, "f.font", "f", order, error));
 	std::vector<GlyphImage> glyphs;
 	for (char32_t c : order)
 		if (c)

@@ -9,7 +9,7 @@
 namespace fontbank
 {
 
-struct FontSpec
+struct FontDescription
 {
 	std::string image;              // atlas file name written beside the bank
 	std::vector<std::string> faces; // first is the main face, the rest fill gaps
@@ -24,15 +24,15 @@ struct FontSpec
 	int atlasWidth = 1024;
 };
 
-struct SpecResult
+struct DescriptionResult
 {
 	bool ok = false;
 	std::string error; // "LINE: message" when not ok
-	FontSpec spec;
+	FontDescription description;
 };
 
-// Parses a spec text (see README.md).
-SpecResult parseSpec(const std::string& text);
+// Parses a font description (see README.md).
+DescriptionResult parseDescription(const std::string& text);
 
 // Decodes UTF-8; false on a malformed sequence.
 bool decodeUtf8(const std::string& bytes, std::u32string& out);

@@ -1,4 +1,4 @@
-#include "FontSpec.h"
+#include "FontDescription.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -162,10 +162,10 @@ bool parseColour(const std::string& s, std::uint32_t& out)
 
 } // namespace
 
-SpecResult parseSpec(const std::string& text)
+DescriptionResult parseDescription(const std::string& text)
 {
-	SpecResult r;
-	FontSpec& s = r.spec;
+	DescriptionResult r;
+	FontDescription& s = r.description;
 	std::set<char32_t> seen;
 	auto add = [&](char32_t c)
 	{

@@ -18,13 +18,11 @@
 #include "Utility/CelbankManager.h"
 #include "zov.h"
 
-#include "CelpackManifest.h"
-#include "CelpackWriter.h"
+#include "BankFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <png.h>
 #include <string>
 #include <vector>
 
@@ -42,47 +40,19 @@ inline std::string Manifest(const std::string& image, int frames, int anims, int
 	return m;
 }
 
-inline void WritePng(const std::filesystem::path& path, int w, int h)
-{
-	std::filesystem::create_directories(path.parent_path());
-	FILE* f = std::fopen(path.string().c_str(), "wb");
-	ASSERT_TRUE(f);
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-	png_infop info = png_create_info_struct(png);
-	png_init_io(png, f);
-	png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-	             PNG_FILTER_TYPE_DEFAULT);
-	png_write_info(png, info);
-	std::vector<png_byte> row(4 * w, 0xFF);
-	for (int y = 0; y < h; ++y)
-		png_write_row(png, row.data());
-	png_write_end(png, nullptr);
-	png_destroy_write_struct(&png, &info);
-	std::fclose(f);
-}
-
 // Writes data/2d/<name>.celpack and its image data/2d/<image>; every frame
 // is moduleW design pixels wide.
 inline void WriteBank(const std::string& name, const std::string& image, int frames, int anims, int ticks = 2,
                       int moduleW = 8)
 {
 	const int imageW = moduleW > 16 ? moduleW : 16;
-	celpack::Bank bank;
-	std::string error;
-	std::vector<uint8_t> bytes;
-	ASSERT_TRUE(
-	    celpack::CelpackManifest::Parse(Manifest(image, frames, anims, ticks, moduleW), name, bank, error))
-	    << error;
-	for (celpack::ImageEntry& i : bank.images)
-	{
-		i.width = imageW;
-		i.height = 16;
-	}
-	ASSERT_TRUE(celpack::CelpackWriter::Write(bank, name, bytes, error)) << error;
+	const std::vector<uint8_t> bytes =
+	    bankfixture::Pack(Manifest(image, frames, anims, ticks, moduleW), imageW, 16);
+	ASSERT_FALSE(bytes.empty());
 	std::filesystem::create_directories("data/2d");
 	std::ofstream("data/2d/" + name + ".celpack", std::ios::binary)
 	    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-	WritePng("data/2d/" + image, imageW, 16);
+	bankfixture::WritePng("data/2d/" + image, imageW, 16);
 }
 
 class LevelMenusTest : public ::testing::Test

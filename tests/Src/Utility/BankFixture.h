@@ -5,6 +5,7 @@
 #include "Utility/Celbank.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,4 +17,6 @@ std::vector<uint8_t> Pack(const std::string& manifest, int imageW = 256, int ima
 // A bank read from the packed manifest; fails the test when it is refused.
 std::shared_ptr<Celbank> Load(const std::string& manifest, const char* fileName = "data/2d/test.celpack",
                               int imageW = 256, int imageH = 128);
+// Writes an opaque white RGBA picture of w x h pixels, making its folders.
+void WritePng(const std::filesystem::path& path, int w, int h);
 } // namespace bankfixture

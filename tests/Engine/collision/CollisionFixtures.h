@@ -4,6 +4,7 @@
 // selector and collision tests.
 #include "zov.h"
 
+#include "NullScene.h"
 #include "io/CFileSystem.h"
 #include "scene/CMeshBuffer.h"
 #include "scene/CSceneManager.h"
@@ -14,28 +15,6 @@
 
 namespace zov::test
 {
-struct NullScene
-{
-	NullScene()
-	{
-		fs = new io::CFileSystem();
-		driver = video::createNullDriver(fs, core::dimension2d<s32>(320, 480));
-		smgr = new scene::CSceneManager(driver, fs, nullptr);
-	}
-	~NullScene()
-	{
-		smgr->drop();
-		driver->drop();
-		fs->drop();
-	}
-	NullScene(const NullScene&) = delete;
-	NullScene& operator=(const NullScene&) = delete;
-
-	io::CFileSystem* fs;
-	video::IVideoDriver* driver;
-	scene::ISceneManager* smgr;
-};
-
 // A mesh of one buffer holding the given triangles (three corners each).
 inline scene::SMesh* meshOfTriangles(std::initializer_list<core::triangle3df> triangles)
 {

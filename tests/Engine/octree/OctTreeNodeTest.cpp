@@ -1,6 +1,7 @@
 // The octree of mesh chunks and the octree scene node: the tree's shape, what
 // the node keeps of a mesh, scene files, and its pixels against a mesh node's.
 #include "HeadlessGLContext.h"
+#include "NullScene.h"
 #include "zov.h"
 
 #include "io/CFileSystem.h"
@@ -20,6 +21,8 @@ using namespace zov;
 
 namespace
 {
+using zov::test::NullScene;
+
 using Tree = OctTree<video::S3DVertex>;
 
 // One chunk with a triangle per corner given (each a small triangle at that point).
@@ -37,24 +40,6 @@ Tree::SMeshChunk chunkAt(std::initializer_list<core::vector3df> points)
 	return c;
 }
 
-struct NullScene
-{
-	NullScene()
-	{
-		fs = new io::CFileSystem();
-		driver = video::createNullDriver(fs, core::dimension2d<s32>(320, 480));
-		smgr = new scene::CSceneManager(driver, fs, nullptr);
-	}
-	~NullScene()
-	{
-		smgr->drop();
-		driver->drop();
-		fs->drop();
-	}
-	io::CFileSystem* fs;
-	video::IVideoDriver* driver;
-	scene::ISceneManager* smgr;
-};
 } // namespace
 
 TEST(OctTree, SplitsOnlyAboveTheMinimalCountAndGathersWhatTheFrustumKeeps)

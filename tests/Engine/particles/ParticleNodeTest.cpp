@@ -1,6 +1,7 @@
 // The particle system node: its step, its limits, scene files, cloning and
 // what it puts on screen.
 #include "HeadlessGLContext.h"
+#include "NullScene.h"
 #include "ScopedTempDir.h"
 #include "zov.h"
 
@@ -18,24 +19,7 @@ using namespace zov;
 
 namespace
 {
-struct NullScene
-{
-	NullScene()
-	{
-		fs = new io::CFileSystem();
-		driver = video::createNullDriver(fs, core::dimension2d<s32>(320, 480));
-		smgr = new scene::CSceneManager(driver, fs, nullptr);
-	}
-	~NullScene()
-	{
-		smgr->drop();
-		driver->drop();
-		fs->drop();
-	}
-	io::CFileSystem* fs;
-	video::IVideoDriver* driver;
-	scene::ISceneManager* smgr;
-};
+using zov::test::NullScene;
 
 scene::CParticleSystemSceneNode* addNode(scene::ISceneManager* smgr)
 {

@@ -5,6 +5,7 @@
 #include "MemoryFiles.h"
 #include "zov.h"
 
+#include "NullScene.h"
 #include "io/CFileSystem.h"
 #include "scene/CSceneManager.h"
 #include "scene/CTerrainSceneNode.h"
@@ -49,23 +50,8 @@ inline std::string greyBmp(int width, int height, const std::function<u8(int, in
 	return b;
 }
 
-struct TerrainScene
+struct TerrainScene : NullScene
 {
-	TerrainScene()
-	{
-		fs = new io::CFileSystem();
-		driver = video::createNullDriver(fs, core::dimension2d<s32>(320, 480));
-		smgr = new scene::CSceneManager(driver, fs, nullptr);
-	}
-	~TerrainScene()
-	{
-		smgr->drop();
-		driver->drop();
-		fs->drop();
-	}
-	TerrainScene(const TerrainScene&) = delete;
-	TerrainScene& operator=(const TerrainScene&) = delete;
-
 	// A terrain loaded from a grey image of that size (null when loading fails).
 	scene::CTerrainSceneNode* terrain(
 	    int size, s32 patchSize = 17, s32 maxLOD = 4,
@@ -78,9 +64,5 @@ struct TerrainScene
 		file->drop();
 		return static_cast<scene::CTerrainSceneNode*>(node);
 	}
-
-	io::CFileSystem* fs;
-	video::IVideoDriver* driver;
-	scene::ISceneManager* smgr;
 };
 } // namespace zov::test

@@ -5,9 +5,8 @@
 // callback), and draws the current frame's buffers with copied materials in
 // the solid and transparent passes like the static mesh node.
 //
-// Skinned joints, MD2 animation names, MD3 tags and shadow volumes need the
-// mesh kinds and the shadow node that come with the mesh tools and scene
-// extras; until then this node treats every mesh as a plain frame list.
+// Skinned meshes get joint nodes, MD2 meshes named animations and MD3 meshes
+// tags; shadow volumes come with the scene extras.
 #include "core/zovArray.h"
 #include "scene/IAnimatedMeshMD3.h"
 #include "scene/IAnimatedMeshSceneNode.h"

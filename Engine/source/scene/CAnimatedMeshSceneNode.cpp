@@ -8,6 +8,7 @@
 #include "os/Timer.h"
 #include "scene/EDebugSceneTypes.h"
 #include "scene/IAnimatedMesh.h"
+#include "scene/IAnimatedMeshMD2.h"
 #include "scene/IAnimationEndCallBack.h"
 #include "scene/IMesh.h"
 #include "scene/IMeshCache.h"
@@ -294,15 +295,31 @@ IBoneSceneNode* CAnimatedMeshSceneNode::getJointNode(const c8* jointName)
 	return JointChildSceneNodes[number];
 }
 
-bool CAnimatedMeshSceneNode::setMD2Animation(EMD2_ANIMATION_TYPE)
+bool CAnimatedMeshSceneNode::setMD2Animation(EMD2_ANIMATION_TYPE anim)
 {
-	// Only MD2 meshes have named animations.
-	return false;
+	if (!Mesh || Mesh->getMeshType() != EAMT_MD2 || static_cast<u32>(anim) >= EMAT_COUNT)
+		return false;
+	s32 begin = 0;
+	s32 end = 0;
+	s32 speed = 0;
+	static_cast<IAnimatedMeshMD2*>(Mesh)->getFrameLoop(anim, begin, end, speed);
+	setAnimationSpeed(static_cast<f32>(speed));
+	setFrameLoop(begin, end);
+	return true;
 }
 
-bool CAnimatedMeshSceneNode::setMD2Animation(const c8*)
+bool CAnimatedMeshSceneNode::setMD2Animation(const c8* animationName)
 {
-	return false;
+	if (!Mesh || Mesh->getMeshType() != EAMT_MD2)
+		return false;
+	s32 begin = 0;
+	s32 end = 0;
+	s32 speed = 0;
+	if (!static_cast<IAnimatedMeshMD2*>(Mesh)->getFrameLoop(animationName, begin, end, speed))
+		return false;
+	setAnimationSpeed(static_cast<f32>(speed));
+	setFrameLoop(begin, end);
+	return true;
 }
 
 const SMD3QuaternionTag* CAnimatedMeshSceneNode::getMD3TagTransformation(const core::stringc& tagname)

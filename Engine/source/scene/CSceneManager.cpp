@@ -18,8 +18,10 @@
 #include "scene/CEmptySceneNode.h"
 #include "scene/CGeometryCreator.h"
 #include "scene/CLightSceneNode.h"
+#include "scene/CMD2MeshFileLoader.h"
 #include "scene/CMeshCache.h"
 #include "scene/CMetaTriangleSelector.h"
+#include "scene/COBJMeshFileLoader.h"
 #include "scene/COctTreeSceneNode.h"
 #include "scene/COctTreeTriangleSelector.h"
 #include "scene/CParticleSystemSceneNode.h"
@@ -190,6 +192,8 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 
 	// The mesh file loaders join here as they are built; getMesh asks the
 	// last added first.
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CMD2MeshFileLoader());
+	MeshLoaderList.push_back(new (EMH_DEFAULT) COBJMeshFileLoader(this, FileSystem));
 
 	ISceneNodeFactory* factory = new (EMH_DEFAULT) CDefaultSceneNodeFactory(this);
 	registerSceneNodeFactory(factory);

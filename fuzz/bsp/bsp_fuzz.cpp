@@ -18,8 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	static zov::scene::ISceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
 
 	zov::scene::CQ3LevelMesh* level = new zov::scene::CQ3LevelMesh(fs, smgr);
-	zov::io::IReadFile* file = new zov::io::CMemoryReadFile(const_cast<uint8_t*>(data), static_cast<long>(size),
-	                                                        "maps/fuzz.bsp", false);
+	zov::io::IReadFile* file = new zov::io::CMemoryReadFile(const_cast<uint8_t*>(data),
+	                                                        static_cast<long>(size), "maps/fuzz.bsp", false);
 	if (level->loadFile(file))
 	{
 		for (zov::s32 m = 0; m < 3; ++m)

@@ -10,8 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	zov::scene::CAnimatedMeshMD3* mesh = new zov::scene::CAnimatedMeshMD3();
-	zov::io::IReadFile* file = new zov::io::CMemoryReadFile(const_cast<uint8_t*>(data), static_cast<long>(size),
-	                                                        "fuzz.md3", false);
+	zov::io::IReadFile* file =
+	    new zov::io::CMemoryReadFile(const_cast<uint8_t*>(data), static_cast<long>(size), "fuzz.md3", false);
 	if (mesh->loadModelFile(0, file))
 	{
 		const zov::s32 last = static_cast<zov::s32>(mesh->getOriginalMesh()->MD3Header.numFrames) + 2;

@@ -10,7 +10,9 @@
 #include "io/IZovXMLReader.h"
 #include "os/Printer.h"
 #include "os/Timer.h"
+#include "scene/C3DSMeshFileLoader.h"
 #include "scene/CAnimatedMeshSceneNode.h"
+#include "scene/CB3DMeshFileLoader.h"
 #include "scene/CBillboardTextSceneNode.h"
 #include "scene/CCameraSceneNode.h"
 #include "scene/CDefaultSceneNodeAnimatorFactory.h"
@@ -193,7 +195,9 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 	// The mesh file loaders join here as they are built; getMesh asks the
 	// last added first.
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CMD2MeshFileLoader());
+	MeshLoaderList.push_back(new (EMH_DEFAULT) C3DSMeshFileLoader(this, FileSystem));
 	MeshLoaderList.push_back(new (EMH_DEFAULT) COBJMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CB3DMeshFileLoader(this));
 
 	ISceneNodeFactory* factory = new (EMH_DEFAULT) CDefaultSceneNodeFactory(this);
 	registerSceneNodeFactory(factory);

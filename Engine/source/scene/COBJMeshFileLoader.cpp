@@ -79,9 +79,11 @@ const c8* goAndCopyNextWord(c8* outBuf, const c8* inBuf, u32 outSize, const c8* 
 	return inBuf;
 }
 
+// Reads the next word of the line (cut to `size` - 1 characters) as a number.
 f32 readNumber(const c8*& bufPtr, const c8* bufEnd, u32 size = NUMBER_LENGTH)
 {
-	c8 word[NUMBER_LENGTH];
+	c8 word[WORD_LENGTH];
+	size = size < WORD_LENGTH ? size : WORD_LENGTH;
 	bufPtr = goAndCopyNextWord(word, bufPtr, size, bufEnd);
 	return core::fast_atof(word);
 }

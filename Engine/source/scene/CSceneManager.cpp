@@ -35,6 +35,7 @@
 #include "scene/CTriangleBBSelector.h"
 #include "scene/CTriangleSelector.h"
 #include "scene/CWaterSurfaceSceneNode.h"
+#include "scene/CXMeshFileLoader.h"
 #include "scene/CZovMeshFileLoader.h"
 #include "scene/IMeshLoader.h"
 #include "scene/ISceneNodeAnimator.h"
@@ -198,7 +199,7 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CBSPMeshFileLoader(this, FileSystem));
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".md2"));
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".3ds"));
-	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".x"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CXMeshFileLoader(this, FileSystem));
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".obj"));
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CMD3MeshFileLoader());
 	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".b3d"));

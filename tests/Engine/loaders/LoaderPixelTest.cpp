@@ -2,6 +2,7 @@
 // orthographically on the headless OpenGL ES context, covers one square.
 #include "HeadlessGLContext.h"
 #include "MemoryFiles.h"
+#include "XFileWriter.h"
 #include "XmlMeshText.h"
 
 #include "zov.h"
@@ -103,4 +104,18 @@ protected:
 TEST_F(LoaderPixelTest, XmlCubeCoversOneSquare)
 {
 	expectSquare(draw("cube.zovmesh", test::xmlMesh({test::xmlCube(Edge)})));
+}
+
+TEST_F(LoaderPixelTest, XCubeCoversOneSquare)
+{
+	const std::vector<test::XObject> cube = {
+	    test::xCube(Edge, {0, 0, 0, 0, 0, 0}, {test::xMaterial(1, 1, 1, 1)})};
+	expectSquare(draw("cube.x", test::xText(cube)));
+}
+
+TEST_F(LoaderPixelTest, BinaryXCubeCoversOneSquare)
+{
+	const std::vector<test::XObject> cube = {
+	    test::xCube(Edge, {0, 0, 0, 0, 0, 1}, {test::xMaterial(1, 1, 1, 1), test::xMaterial(1, 0, 0, 1)})};
+	expectSquare(draw("cube.x", test::xBinary(cube)));
 }

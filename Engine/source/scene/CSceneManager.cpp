@@ -25,6 +25,12 @@
 #include "scene/CParticleSystemSceneNode.h"
 #include "scene/CSceneCollisionManager.h"
 #include "scene/CSceneNodeAnimatorCollisionResponse.h"
+#include "scene/CSceneNodeAnimatorDelete.h"
+#include "scene/CSceneNodeAnimatorFlyCircle.h"
+#include "scene/CSceneNodeAnimatorFlyStraight.h"
+#include "scene/CSceneNodeAnimatorFollowSpline.h"
+#include "scene/CSceneNodeAnimatorRotation.h"
+#include "scene/CSceneNodeAnimatorTexture.h"
 #include "scene/CSkyBoxSceneNode.h"
 #include "scene/CTerrainSceneNode.h"
 #include "scene/CTerrainTriangleSelector.h"
@@ -644,31 +650,36 @@ ITextSceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont* font, co
 
 // --- Animators and selectors (join with the scene extras) ---
 
-ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df&)
+ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df& rotationPerMs)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorRotation(os::Timer::getTime(), eulerToQuaternion(rotationPerMs));
 }
 
-ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df&, f32, f32,
-                                                           const core::vector3df&)
+ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df& center, f32 radius,
+                                                           f32 speed, const core::vector3df& direction)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorFlyCircle(os::Timer::getTime(), center, radius, speed, direction);
 }
 
-ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df&, const core::vector3df&,
-                                                             u32, bool)
+ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df& startPoint,
+                                                             const core::vector3df& endPoint, u32 timeForWay,
+                                                             bool loop)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorFlyStraight(startPoint, endPoint, timeForWay, loop, os::Timer::getTime());
 }
 
-ISceneNodeAnimator* CSceneManager::createTextureAnimator(const core::array<video::ITexture*>&, s32, bool)
+ISceneNodeAnimator* CSceneManager::createTextureAnimator(const core::array<video::ITexture*>& textures,
+                                                         s32 timePerFrame, bool loop)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CSceneNodeAnimatorTexture(textures, timePerFrame, loop, os::Timer::getTime());
 }
 
-ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32)
+ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32 timeMs)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CSceneNodeAnimatorDelete(this, os::Timer::getTime() + timeMs);
 }
 
 ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(
@@ -679,10 +690,12 @@ ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(
 	    this, world, sceneNode, ellipsoidRadius, gravityPerSecond, ellipsoidTranslation, slidingValue);
 }
 
-ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::array<core::vector3df>&, f32,
-                                                              f32)
+ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32 startTime,
+                                                              const core::array<core::vector3df>& points,
+                                                              f32 speed, f32 tightness)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorFollowSpline(static_cast<u32>(startTime), points, speed, tightness);
 }
 
 ITriangleSelector* CSceneManager::createTriangleSelector(IMesh* mesh, ISceneNode* node)

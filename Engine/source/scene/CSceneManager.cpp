@@ -23,6 +23,7 @@
 #include "scene/COctTreeSceneNode.h"
 #include "scene/COctTreeTriangleSelector.h"
 #include "scene/CParticleSystemSceneNode.h"
+#include "scene/CQuake3ShaderSceneNode.h"
 #include "scene/CSceneCollisionManager.h"
 #include "scene/CSceneNodeAnimatorCollisionResponse.h"
 #include "scene/CSceneNodeAnimatorDelete.h"
@@ -606,9 +607,24 @@ ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISc
 	return node;
 }
 
-ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer*, const quake3::SShader*, ISceneNode*, s32)
+ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer* meshBuffer, const quake3::SShader* shader,
+                                              ISceneNode* parent, s32 id)
 {
-	return nullptr;
+	if (!shader || !meshBuffer)
+		return nullptr;
+	// The node copies the level's vertices field by field: only the
+	// two-coordinate buffer kind can be read that way.
+	auto* levelBuffer = dynamic_cast<CMeshBuffer<video::S3DVertex2TCoords>*>(meshBuffer);
+	if (!levelBuffer)
+	{
+		os::Printer::log("Quake 3 shader node needs a buffer of two-coordinate vertices",
+		                 shader->name.c_str(), ELL_WARNING);
+		return nullptr;
+	}
+	CQuake3ShaderSceneNode* node = new (EMH_DEFAULT)
+	    CQuake3ShaderSceneNode(parent ? parent : this, this, id, FileSystem, levelBuffer, shader);
+	node->drop();
+	return node;
 }
 
 ISceneNode* CSceneManager::addEmptySceneNode(ISceneNode* parent, s32 id)

@@ -5,6 +5,7 @@
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
 #include "HeadlessGLSurface.h"
+#include "InputScriptPlayer.h"
 #include "QuillmothAppDelegate.h"
 #include "SdlGLSurface.h"
 #include "SdlInputRouter.h"
@@ -102,7 +103,7 @@ struct LifeCycle
 };
 } // namespace
 
-int RunApplication(const ShellOptions& options)
+int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> script)
 {
 	// Touches come as finger events and the mouse as the mouse: no copies either way.
 	SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -141,9 +142,9 @@ int RunApplication(const ShellOptions& options)
 	int status = 0;
 	{
 		QuillmothAppDelegate delegate(view.get());
-		std::unique_ptr<SdlInputRouter> router;
-		if (!options.headless)
-			router = std::make_unique<SdlInputRouter>(*view);
+		// Headless runs route input too: an input script drives them.
+		auto router = std::make_unique<SdlInputRouter>(*view);
+		InputScriptPlayer player(std::move(script));
 		AccelerometerFeed accelerometer;
 		LifeCycle life{delegate, router.get()};
 		delegate.applicationDidFinishLaunching();
@@ -194,6 +195,23 @@ int RunApplication(const ShellOptions& options)
 			// (logo, fades, menus) run on the wall clock.
 			if (now >= nextFrame)
 			{
+				for (const ScriptCommand& command : player.due(framesDrawn))
+				{
+					SDL_Event synthetic;
+					if (InputScriptPlayer::ToEvent(command, view->surface()->picture(), synthetic))
+						router->handle(synthetic);
+					else if (command.kind == ScriptCommand::Kind::Screenshot &&
+					         !view->writeScreenshot(command.file))
+					{
+						std::fprintf(stderr, "the screenshot %s could not be written\n",
+						             command.file.c_str());
+						status = 1;
+					}
+					else if (command.kind == ScriptCommand::Kind::Quit)
+						running = false;
+				}
+				if (!running)
+					break;
 				if (view->isAnimating())
 				{
 					view->drawView();

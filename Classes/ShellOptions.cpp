@@ -24,11 +24,17 @@ bool ParseCount(const char* text, int low, int high, int& out)
 
 const char* ShellUsage()
 {
-	return "usage: quillmoth [--headless] [--frames N] [--screenshot FILE.png] [--scale N]\n"
+	return "usage: quillmoth [--headless] [--frames N] [--screenshot FILE.png] [--scale N] [--input FILE]\n"
 	       "  --headless       run without a window (no display needed)\n"
 	       "  --frames N       run N frames, then shut down\n"
 	       "  --screenshot F   write the last frame to F as PNG\n"
 	       "  --scale N        window pixels per game point (default 2)\n"
+	       "  --input FILE     play an input script: one command a line, at a frame number:\n"
+	       "                     FRAME touch down|move|up X Y   (X 0-479, Y 0-319 on the screen picture)\n"
+	       "                     FRAME key down|up NAME         (SDL key names: Space, Left, Escape, Z)\n"
+	       "                     FRAME screenshot FILE.png      (the last frame drawn)\n"
+	       "                     FRAME quit                     (as closing the window)\n"
+	       "                   '#' starts a comment\n"
 	       "environment: QUILLMOTH_HEADLESS=1, QUILLMOTH_FRAMES=N, QUILLMOTH_SCREENSHOT=F\n";
 }
 
@@ -74,6 +80,16 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 				error = "--scale needs a number from 1 to 8";
 				return false;
 			}
+			++i;
+		}
+		else if (std::strcmp(arg, "--input") == 0)
+		{
+			if (!value || !*value)
+			{
+				error = "--input needs a file name";
+				return false;
+			}
+			out.input = value;
 			++i;
 		}
 		else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)

@@ -1,7 +1,8 @@
 #pragma once
 
 // How the executable runs: in a window or headless, for ever or for a fixed
-// number of frames, with an optional screenshot of the last frame.
+// number of frames, with an optional screenshot of the last frame and an
+// optional input script.
 #include <string>
 
 namespace shell
@@ -12,6 +13,8 @@ struct ShellOptions
 	// Frames to run before shutting down; -1 runs until the window closes.
 	int frames = -1;
 	std::string screenshot;
+	// Input script to play (touches, keys, screenshots, quit at set frames).
+	std::string input;
 	// Window pixels per logical point.
 	int scale = 2;
 	bool help = false;

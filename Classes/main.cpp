@@ -1,6 +1,7 @@
 // Launcher of the quillmoth executable: records the application folder,
 // reads the run options and runs the application loop.
 #include "Common/ShellGlobals.h"
+#include "InputScript.h"
 #include "ShellApplication.h"
 #include "ShellOptions.h"
 
@@ -37,6 +38,12 @@ int main(int argc, char** argv)
 		std::printf("%s", shell::ShellUsage());
 		return 0;
 	}
+	std::vector<shell::ScriptCommand> script;
+	if (!options.input.empty() && !shell::LoadInputScript(options.input, script, error))
+	{
+		std::fprintf(stderr, "%s\n", error.c_str());
+		return 2;
+	}
 	SetAppPathFromExecutable(ExecutablePath(argc > 0 ? argv[0] : nullptr).c_str());
-	return shell::RunApplication(options);
+	return shell::RunApplication(options, std::move(script));
 }

@@ -1,5 +1,7 @@
 #include "Game/SaveFile.h"
 
+#include "io/FileReadLog.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -37,6 +39,7 @@ bool SaveFile::Read(const char* path, std::vector<unsigned char>& out, std::size
 	const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
 	if (fd < 0)
 		return false;
+	zov::io::noteFileRead(path);
 	bool ok = true;
 	unsigned char chunk[4096];
 	while (out.size() < maxBytes)

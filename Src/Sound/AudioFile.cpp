@@ -1,5 +1,7 @@
 #include "Sound/AudioFile.h"
 
+#include "io/FileReadLog.h"
+
 #include <bit>
 
 #include <sndfile.h>
@@ -56,6 +58,7 @@ bool AudioFile::Open(const std::string& path)
 		m_error = sf_strerror(nullptr);
 		return false;
 	}
+	zov::io::noteFileRead(path.c_str());
 	if (info.channels <= 0 || info.samplerate <= 0 || info.frames < 0)
 	{
 		m_error = "bad stream parameters";

@@ -9,6 +9,7 @@
 #include "io/CUnZipReader.h"
 #include "io/CWriteFile.h"
 #include "io/CZipReader.h"
+#include "io/FileReadLog.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -34,7 +35,10 @@ CFileSystem::~CFileSystem()
 
 FILE* CFileSystem::open(const char* filename, const char* mode)
 {
-	return fopen(filename, mode);
+	FILE* file = fopen(filename, mode);
+	if (file && mode && mode[0] == 'r')
+		noteFileRead(filename);
+	return file;
 }
 
 IReadFile* CFileSystem::createAndOpenFile(const char* filename)

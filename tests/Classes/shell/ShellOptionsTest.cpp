@@ -27,8 +27,11 @@ TEST(ShellOptions, CommandLineSetsTheRun)
 	EXPECT_FALSE(options.headless);
 	EXPECT_EQ(options.frames, -1);
 	EXPECT_EQ(options.scale, 2);
-	ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--screenshot", "/tmp/a.png", "--scale", "3"},
+	EXPECT_TRUE(options.input.empty());
+	ASSERT_TRUE(Parse({"--headless", "--frames", "120", "--screenshot", "/tmp/a.png", "--scale", "3",
+	                   "--input", "walk.txt"},
 	                  options, error));
+	EXPECT_EQ(options.input, "walk.txt");
 	EXPECT_TRUE(options.headless);
 	EXPECT_EQ(options.frames, 120);
 	EXPECT_EQ(options.screenshot, "/tmp/a.png");
@@ -40,7 +43,8 @@ TEST(ShellOptions, MalformedOptionsAreRefused)
 	unsetenv("QUILLMOTH_FRAMES");
 	const std::vector<std::vector<const char*>> bad = {
 	    {"--frames"},     {"--frames", "-3"}, {"--frames", "12x"}, {"--frames", "99999999999999"},
-	    {"--scale", "0"}, {"--scale", "9"},   {"--screenshot"},    {"--windowed"}};
+	    {"--scale", "0"}, {"--scale", "9"},   {"--screenshot"},    {"--windowed"},
+	    {"--input"},      {"--input", ""}};
 	for (const auto& args : bad)
 	{
 		std::vector<const char*> argv = {"quillmoth"};

@@ -1,0 +1,58 @@
+#include "InputScriptPlayer.h"
+
+#include <SDL2/SDL_timer.h>
+
+#include <cmath>
+
+namespace shell
+{
+std::vector<ScriptCommand> InputScriptPlayer::due(int frame)
+{
+	std::vector<ScriptCommand> out;
+	while (m_next < m_commands.size() && m_commands[m_next].frame <= frame)
+		out.push_back(m_commands[m_next++]);
+	return out;
+}
+
+bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect& picture, SDL_Event& out)
+{
+	out = {};
+	const Uint32 now = SDL_GetTicks();
+	const int wx = picture.x + static_cast<int>(std::lround(command.x * picture.width / VIEW_HEIGHT));
+	const int wy = picture.y + static_cast<int>(std::lround(command.y * picture.height / VIEW_WIDTH));
+	switch (command.kind)
+	{
+	case ScriptCommand::Kind::TouchDown:
+	case ScriptCommand::Kind::TouchUp:
+		out.button.type =
+		    command.kind == ScriptCommand::Kind::TouchDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+		out.button.timestamp = now;
+		out.button.which = 0;
+		out.button.button = SDL_BUTTON_LEFT;
+		out.button.state = command.kind == ScriptCommand::Kind::TouchDown ? SDL_PRESSED : SDL_RELEASED;
+		out.button.clicks = 1;
+		out.button.x = wx;
+		out.button.y = wy;
+		return true;
+	case ScriptCommand::Kind::TouchMove:
+		out.motion.type = SDL_MOUSEMOTION;
+		out.motion.timestamp = now;
+		out.motion.which = 0;
+		out.motion.state = SDL_BUTTON_LMASK;
+		out.motion.x = wx;
+		out.motion.y = wy;
+		return true;
+	case ScriptCommand::Kind::KeyDown:
+	case ScriptCommand::Kind::KeyUp:
+		out.key.type = command.kind == ScriptCommand::Kind::KeyDown ? SDL_KEYDOWN : SDL_KEYUP;
+		out.key.timestamp = now;
+		out.key.state = command.kind == ScriptCommand::Kind::KeyDown ? SDL_PRESSED : SDL_RELEASED;
+		out.key.keysym.sym = command.key;
+		out.key.keysym.scancode = SDL_GetScancodeFromKey(command.key);
+		out.key.keysym.mod = KMOD_NONE;
+		return true;
+	default:
+		return false;
+	}
+}
+} // namespace shell

@@ -1,0 +1,183 @@
+// Input scripts: what a well-formed script asks for, the line-exact refusal of
+// malformed ones, and the SDL events its touches and keys become.
+#include "InputScript.h"
+#include "InputScriptPlayer.h"
+#include "ScopedTempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace shell;
+using Kind = ScriptCommand::Kind;
+
+TEST(InputScript, ReadsEveryCommand)
+{
+	const std::string text = "# walk to the settings page\n"
+	                         "\n"
+	                         "10 touch down 240 160   # the splash\n"
+	                         "12 TOUCH MOVE 250.5 170\n"
+	                         "12 touch up 479 319\n"
+	                         "20 key down Space\n"
+	                         "21 key up left\n"
+	                         "21 key down z\n"
+	                         "30 screenshot out/menu.png\n"
+	                         "40 quit\n";
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(ParseInputScript(text, "walk.txt", script, error)) << error;
+	ASSERT_EQ(script.size(), 8u);
+	const struct
+	{
+		int frame;
+		Kind kind;
+		float x, y;
+		SDL_Keycode key;
+		int line;
+	} expected[] = {
+	    {10, Kind::TouchDown, 240, 160, SDLK_UNKNOWN, 3},
+	    {12, Kind::TouchMove, 250.5f, 170, SDLK_UNKNOWN, 4},
+	    {12, Kind::TouchUp, 479, 319, SDLK_UNKNOWN, 5},
+	    {20, Kind::KeyDown, 0, 0, SDLK_SPACE, 6},
+	    {21, Kind::KeyUp, 0, 0, SDLK_LEFT, 7},
+	    {21, Kind::KeyDown, 0, 0, SDLK_z, 8},
+	    {30, Kind::Screenshot, 0, 0, SDLK_UNKNOWN, 9},
+	    {40, Kind::Quit, 0, 0, SDLK_UNKNOWN, 10},
+	};
+	for (std::size_t i = 0; i < script.size(); ++i)
+	{
+		SCOPED_TRACE(i);
+		EXPECT_EQ(script[i].frame, expected[i].frame);
+		EXPECT_EQ(script[i].kind, expected[i].kind);
+		EXPECT_FLOAT_EQ(script[i].x, expected[i].x);
+		EXPECT_FLOAT_EQ(script[i].y, expected[i].y);
+		EXPECT_EQ(script[i].key, expected[i].key);
+		EXPECT_EQ(script[i].line, expected[i].line);
+	}
+	EXPECT_EQ(script[6].file, "out/menu.png");
+}
+
+TEST(InputScript, MalformedLinesNameFileAndLine)
+{
+	const struct
+	{
+		const char* text;
+		const char* message;
+	} cases[] = {
+	    {"touch down 1 2\n", "walk.txt:1: "},
+	    {"5 touch down 1 2\n4 quit\n", "walk.txt:2: "},
+	    {"\n\n-1 quit\n", "walk.txt:3: "},
+	    {"1e3 quit\n", "walk.txt:1: "},
+	    {"99999999999 quit\n", "walk.txt:1: "},
+	    {"5\n", "walk.txt:1: "},
+	    {"5 jump\n", "walk.txt:1: unknown command \"jump\""},
+	    {"5 touch tap 1 2\n", "walk.txt:1: "},
+	    {"5 touch down 1\n", "walk.txt:1: "},
+	    {"5 touch down 1 2 3\n", "walk.txt:1: "},
+	    {"5 touch down 480 2\n", "walk.txt:1: "},
+	    {"5 touch down 1 320\n", "walk.txt:1: "},
+	    {"5 touch down -1 2\n", "walk.txt:1: "},
+	    {"5 touch down nan 2\n", "walk.txt:1: "},
+	    {"5 touch down 1x 2\n", "walk.txt:1: "},
+	    {"5 key press Space\n", "walk.txt:1: "},
+	    {"5 key down NoSuchKey\n", "walk.txt:1: unknown key name \"NoSuchKey\""},
+	    {"5 key down\n", "walk.txt:1: "},
+	    {"5 screenshot\n", "walk.txt:1: "},
+	    {"5 screenshot a b\n", "walk.txt:1: "},
+	    {"5 quit now\n", "walk.txt:1: "},
+	};
+	for (const auto& c : cases)
+	{
+		std::vector<ScriptCommand> script;
+		std::string error;
+		EXPECT_FALSE(ParseInputScript(c.text, "walk.txt", script, error)) << c.text;
+		EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave " << error;
+		EXPECT_TRUE(script.empty());
+	}
+}
+
+TEST(InputScript, LoadsFilesAndRefusesMissingOnes)
+{
+	zov::test::ScopedTempDir dir;
+	const auto path = dir.write("walk.txt", "3 quit\n");
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(LoadInputScript(path.string(), script, error)) << error;
+	ASSERT_EQ(script.size(), 1u);
+	EXPECT_EQ(script[0].kind, Kind::Quit);
+	const std::string missing = (dir.path() / "none.txt").string();
+	EXPECT_FALSE(LoadInputScript(missing, script, error));
+	EXPECT_NE(error.find(missing), std::string::npos);
+}
+
+TEST(InputScript, KeyNamesIgnoreTheKeyboardLayout)
+{
+	const struct
+	{
+		const char* name;
+		SDL_Keycode key;
+	} cases[] = {{"A", SDLK_a},         {"k", SDLK_k},           {"1", SDLK_1},
+	             {"Space", SDLK_SPACE}, {"Return", SDLK_RETURN}, {"Escape", SDLK_ESCAPE},
+	             {"Left", SDLK_LEFT},   {"down", SDLK_DOWN},     {"F1", SDLK_F1},
+	             {"Tab", SDLK_TAB},     {"Nope", SDLK_UNKNOWN},  {"", SDLK_UNKNOWN}};
+	for (const auto& c : cases)
+		EXPECT_EQ(KeycodeFromName(c.name), c.key) << c.name;
+}
+
+TEST(InputScriptPlayer, TouchesBecomeMouseEventsInThePicture)
+{
+	ScriptCommand down;
+	down.kind = Kind::TouchDown;
+	down.x = 240;
+	down.y = 80;
+	ScriptCommand move = down;
+	move.kind = Kind::TouchMove;
+	ScriptCommand up = down;
+	up.kind = Kind::TouchUp;
+	// A headless picture is the screen itself; a window's is scaled and offset by its bars.
+	const PictureRect pictures[] = {{0, 0, 480, 320}, {100, 50, 960, 640}};
+	const int expectedX[] = {240, 580};
+	const int expectedY[] = {80, 210};
+	for (int p = 0; p < 2; ++p)
+	{
+		SDL_Event event;
+		ASSERT_TRUE(InputScriptPlayer::ToEvent(down, pictures[p], event));
+		EXPECT_EQ(event.type, SDL_MOUSEBUTTONDOWN);
+		EXPECT_EQ(event.button.button, SDL_BUTTON_LEFT);
+		EXPECT_NE(event.button.which, SDL_TOUCH_MOUSEID);
+		EXPECT_EQ(event.button.x, expectedX[p]);
+		EXPECT_EQ(event.button.y, expectedY[p]);
+		ASSERT_TRUE(InputScriptPlayer::ToEvent(move, pictures[p], event));
+		EXPECT_EQ(event.type, SDL_MOUSEMOTION);
+		EXPECT_EQ(event.motion.x, expectedX[p]);
+		EXPECT_EQ(event.motion.y, expectedY[p]);
+		ASSERT_TRUE(InputScriptPlayer::ToEvent(up, pictures[p], event));
+		EXPECT_EQ(event.type, SDL_MOUSEBUTTONUP);
+		EXPECT_EQ(event.button.state, SDL_RELEASED);
+	}
+}
+
+TEST(InputScriptPlayer, HandsOutDueCommandsOnceInOrder)
+{
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(
+	    ParseInputScript("0 key down Left\n2 key up Left\n2 screenshot a.png\n7 quit\n", "s", script, error));
+	InputScriptPlayer player(script);
+	auto first = player.due(0);
+	ASSERT_EQ(first.size(), 1u);
+	SDL_Event event;
+	ASSERT_TRUE(InputScriptPlayer::ToEvent(first[0], {0, 0, 480, 320}, event));
+	EXPECT_EQ(event.type, SDL_KEYDOWN);
+	EXPECT_EQ(event.key.keysym.sym, SDLK_LEFT);
+	EXPECT_EQ(event.key.state, SDL_PRESSED);
+	EXPECT_TRUE(player.due(1).empty());
+	// A frame passed over (the game was slow) still hands out what it held.
+	const auto late = player.due(5);
+	ASSERT_EQ(late.size(), 2u);
+	EXPECT_EQ(late[0].kind, Kind::KeyUp);
+	EXPECT_EQ(late[1].kind, Kind::Screenshot);
+	EXPECT_FALSE(InputScriptPlayer::ToEvent(late[1], {0, 0, 480, 320}, event));
+	EXPECT_FALSE(player.finished());
+	EXPECT_EQ(player.due(7).size(), 1u);
+	EXPECT_TRUE(player.finished());
+	EXPECT_TRUE(player.due(100).empty());
+}

@@ -8,6 +8,7 @@
 #include "EAGLView.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
+#include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/CSoundManager.h"
@@ -18,10 +19,11 @@
 namespace
 {
 // A level pauses on interruption only once it has loaded and shows no
-// tutorial picture; the level state does not exist yet, so none does.
-bool LevelTakesInterruptPause(const GameState*)
+// tutorial picture (a level still loading pauses when its play starts).
+bool LevelTakesInterruptPause(const GameState* state)
 {
-	return false;
+	const auto* level = static_cast<const GSLevel*>(state);
+	return level->IsLoadingEnded() && !level->IsTutorialPictureShown();
 }
 } // namespace
 

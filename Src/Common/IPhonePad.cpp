@@ -6,6 +6,7 @@
 #include "Common/TouchPad.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
+#include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
 #include <cmath>
@@ -65,7 +66,9 @@ void IPhonePad::Init()
 	if (m_initialised)
 		return;
 	m_initialised = true;
-	// The pad's sprite (SPRITE_FILE) is loaded here once sprite objects exist.
+	// Without its bank the pad still works, it only draws nothing.
+	m_sprite = new AnimObject2D();
+	m_sprite->Load(SPRITE_FILE, true);
 	for (int i = 0; i < PAD_PART_COUNT; ++i)
 		m_previous[i] = m_current[i] = 0;
 	m_buttonMode = BUTTON_MODE_NORMAL;
@@ -83,6 +86,7 @@ void IPhonePad::Release()
 	if (!m_initialised)
 		return;
 	m_initialised = false;
+	delete m_sprite;
 	m_sprite = nullptr;
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
@@ -265,5 +269,8 @@ std::vector<IPhonePad::PadFrame> IPhonePad::GetDrawFrames() const
 
 void IPhonePad::Draw()
 {
-	// Painted through the pad's sprite object once sprite objects exist.
+	if (!m_sprite)
+		return;
+	for (const PadFrame& f : GetDrawFrames())
+		m_sprite->PaintFrame(f.frame, float(f.x), float(f.y), 0);
 }

@@ -16,6 +16,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
+#include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/GameState.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -122,13 +123,16 @@ bool CApplication::StartUp()
 		LogError("Start-up: sound could not start");
 		return false;
 	}
-	// Sound restored after an interruption reloads the banks of the current state.
+	// Sound restored after an interruption reloads the banks of the current
+	// state and the running level, and restarts the level's music.
 	sound->SetGameContext({[]
 	                       {
 		                       GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
 		                       return state ? state->GetStateId() : -1;
 	                       },
-	                       nullptr, nullptr, nullptr});
+	                       [] { return Game::m_Curlevel && !Game::m_Curlevel->IsResetPending(); },
+	                       [] { return Game::m_curLevel_SoundBank; },
+	                       [] { return Game::m_curLevelBG_Sound; }});
 
 	char languageCode[64] = {};
 	GetDeviceLanguage(languageCode);

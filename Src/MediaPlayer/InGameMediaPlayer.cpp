@@ -1,8 +1,16 @@
 #include "MediaPlayer/InGameMediaPlayer.h"
 
+#include "3D/Graphics.h"
+#include "Common/InputManager.h"
+#include "Common/LangMgr.h"
+#include "Common/Mouse.h"
+#include "Common/ShellGlobals.h"
+#include "Game/Root.h"
 #include "MediaPlayer/cMediaPlayer.h"
 #include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
+#include "Utility/AnimObject2D.h"
+#include "Utility/FontManager.h"
 
 #include <cfloat>
 #include <cmath>
@@ -13,6 +21,73 @@ constexpr int kQuerySongs = 3;
 constexpr int kQueryAlbums = 1;
 constexpr int kQueryArtists = 2;
 constexpr float kRollSpeed = 50.0f; // pixels per second
+// The bank and the texts are laid out on the 480 x 320 touch screen, which
+// the 1280 x 720 drawing space shows scaled by 2.25 from x = 100.
+constexpr float DESIGN_SCALE = static_cast<float>(SCREEN_HEIGHT) / LOGIC_SCREEN_HEIGHT;
+constexpr float kOriginX = (SCREEN_WIDTH - LOGIC_SCREEN_WIDTH * DESIGN_SCALE) / 2;
+// The game's fonts at a measuring scale of 0.45 are the size of the small label font.
+constexpr float kFontScale = 2.2f;
+constexpr int kRowTextX = 220;
+
+enum Frames
+{
+	FRAME_ICON = 2,
+	FRAME_ICON_PRESSED = 3,
+	FRAME_NEXT_PRESSED = 5,
+	FRAME_PLAYING = 6,
+	FRAME_PREVIOUS_PRESSED = 7,
+	FRAME_LIST_BUTTON = 8,
+	FRAME_ALBUMS_PRESSED = 9,
+	FRAME_ARTISTS_PRESSED = 10,
+	FRAME_ALL_SONGS_PRESSED = 11,
+	FRAME_BACK_PRESSED = 12,
+	FRAME_ROW_HIGHLIGHT = 13,
+	FRAME_ROW_ICON = 14,
+	FRAME_LIST_BACKGROUND = 15,
+	FRAME_LIST_HEADER = 16,
+	FRAME_WINDOW = 22,
+	FRAME_LIST_BUTTON_PRESSED = 28
+};
+
+// Frames that come once per language, in the order of the language ids:
+// English, French, Italian, German, Spanish, Japanese.
+int LanguageFrame(int first)
+{
+	const int lang = LangMgr::GetLangId();
+	return first + (lang >= 0 && lang < 6 ? lang : 0);
+}
+
+Font* PlayerFont(int type, bool languageIndependent = false)
+{
+	FontManager* fonts = FontManager::GetSingletonPtr();
+	return languageIndependent ? fonts->GetFontEn(type) : fonts->GetFont(type);
+}
+
+// Draws one line left-aligned from x (drawing space), leaving out the characters
+// that do not lie wholly between clipLeft and clipRight.
+void DrawClippedLine(Font* font, const std::wstring& text, float x, float y, float clipLeft, float clipRight)
+{
+	const int gap = font->GetGap();
+	for (wchar_t c : text)
+	{
+		const int w = font->GetCharWidth(c);
+		if (x >= clipLeft && x + w <= clipRight)
+			font->DrawChar(c, static_cast<int>(x), static_cast<int>(y), FONT_ALIGN_LEFT, nullptr);
+		x += w + gap;
+		if (x > clipRight)
+			break;
+	}
+}
+
+float ToDrawX(float logicalX)
+{
+	return kOriginX + logicalX * DESIGN_SCALE;
+}
+
+float ToDrawY(float logicalY)
+{
+	return logicalY * DESIGN_SCALE;
+}
 
 bool Inside(const zov::core::rect<int>& r, const InGameMediaPlayer::Touch& t)
 {
@@ -42,14 +117,85 @@ InGameMediaPlayer::~InGameMediaPlayer()
 	ShutDown(true);
 }
 
-bool InGameMediaPlayer::LoadSprite(TouchAreas&)
+bool InGameMediaPlayer::LoadSprite(TouchAreas& a)
 {
-	return false;
+	if (!m_pSprite)
+	{
+		m_pSprite = new AnimObject2D();
+		if (!m_pSprite->Load(SPRITE_FILE, true))
+		{
+			delete m_pSprite;
+			m_pSprite = nullptr;
+			return false;
+		}
+		m_pSprite->m_bAnimating = true;
+	}
+	const CelbankPtr bank = m_pSprite->GetCelbankPtr();
+	bank->SetScale(1.0f, 1.0f);
+	if (bank->GetNumberOfFrames() <= FRAME_LIST_BUTTON_PRESSED + 5 || bank->GetNumberOfAnims() < 1)
+	{
+		std::fprintf(stderr, "%s: too few frames or no animation\n", SPRITE_FILE);
+		ReleaseSprite();
+		return false;
+	}
+	auto area = [&](int frame)
+	{
+		const CelRect r = bank->GetFrameBoundingRect(frame, 0);
+		return zov::core::rect<int>(r.left, r.top, r.right, r.bottom);
+	};
+	a.icon = area(FRAME_ICON);
+	a.previous = area(FRAME_PREVIOUS_PRESSED);
+	a.playPause = area(FRAME_PLAYING);
+	a.next = area(FRAME_NEXT_PRESSED);
+	a.listButton = area(FRAME_LIST_BUTTON);
+	a.albums = area(FRAME_ALBUMS_PRESSED);
+	a.artists = area(FRAME_ARTISTS_PRESSED);
+	a.allSongs = area(FRAME_ALL_SONGS_PRESSED);
+	a.back = area(FRAME_BACK_PRESSED);
+	const zov::core::rect<int> highlight = area(FRAME_ROW_HIGHLIGHT);
+	a.highlight = zov::core::rect<int>(0, 0, highlight.LowerRightCorner.X, highlight.LowerRightCorner.Y);
+	return true;
+}
+
+void InGameMediaPlayer::ReleaseSprite()
+{
+	delete m_pSprite;
+	m_pSprite = nullptr;
+}
+
+void InGameMediaPlayer::AdvanceSprite(float dt)
+{
+	if (m_pSprite)
+		m_pSprite->Update(dt);
 }
 
 InGameMediaPlayer::Touch InGameMediaPlayer::ReadTouch()
 {
-	return Touch();
+	Touch t;
+	Mouse* mouse = InputManager::msSingleton
+	                   ? dynamic_cast<Mouse*>(InputManager::msSingleton->GetInputDevice("MOUSE_0"))
+	                   : nullptr;
+	if (!mouse)
+		return t;
+	t.pressed = mouse->WasButtonPressed(0);
+	t.down = mouse->IsButtonDown(0);
+	t.released = mouse->WasButtonReleased(0);
+	t.x = mouse->GetCursorX();
+	t.y = mouse->GetCursorY();
+	return t;
+}
+
+float InGameMediaPlayer::MeasureText(const std::wstring& text, float scale)
+{
+	Font* font = PlayerFont(FONT_T);
+	if (!font || text.empty())
+		return 0;
+	const float before = font->GetScale();
+	font->SetScale(scale * kFontScale);
+	int width = 0;
+	font->GetLinesWidthHeight(text.c_str(), &width, nullptr);
+	font->SetScale(before);
+	return width / DESIGN_SCALE;
 }
 
 bool InGameMediaPlayer::StartUp()
@@ -146,6 +292,7 @@ void InGameMediaPlayer::Update(float dt)
 	AdvanceSprite(dt);
 	m_bTitleViewShown = m_bListViewShown = false;
 	const Touch t = ReadTouch();
+	m_touch = t;
 	switch (m_nState)
 	{
 	case STATE_ICON:
@@ -165,6 +312,11 @@ void InGameMediaPlayer::Update(float dt)
 
 void InGameMediaPlayer::HandleIcon(const Touch& t)
 {
+	if (m_bStateEntered && m_pSprite)
+	{
+		m_pSprite->SetAnimation(0, -1, true);
+		m_pSprite->m_fPosX = m_pSprite->m_fPosY = m_pSprite->m_fPosZ = 0;
+	}
 	if (t.released && Inside(m_areas.icon, t))
 		SwitchState(STATE_WINDOW);
 }
@@ -430,6 +582,152 @@ void InGameMediaPlayer::RenderList()
 			const float rollWidth = float(m_areas.highlight.getWidth()) - 50;
 			Roll(MeasureText(m_listLabels[k], 0.6f), rollWidth, rollWidth);
 		}
+	}
+}
+
+void InGameMediaPlayer::PaintAt(int frame, float x, float y)
+{
+	m_pSprite->PaintFrame(frame, ToDrawX(x), ToDrawY(y), 0);
+}
+
+void InGameMediaPlayer::DrawState()
+{
+	Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr;
+	if (!m_pSprite || !g || m_nState == STATE_HIDDEN)
+		return;
+	g->StartUIRender();
+	const bool fingerDown = m_touch.down;
+	auto pressedIn = [&](const zov::core::rect<int>& r) { return fingerDown && Inside(r, m_touch); };
+	if (m_nState == STATE_ICON)
+		PaintAt(pressedIn(m_areas.icon) ? FRAME_ICON_PRESSED : FRAME_ICON, 0, 0);
+	else if (m_nState == STATE_WINDOW)
+		DrawWindowState();
+	else
+		DrawListState();
+	if (m_nState != STATE_LIST)
+	{
+		// The note animation plays beside the icon.
+		m_pSprite->m_fPosX = kOriginX;
+		m_pSprite->m_fPosY = 0;
+		m_pSprite->Draw();
+	}
+	g->EndUIRender();
+}
+
+void InGameMediaPlayer::DrawWindowState()
+{
+	auto pressedIn = [&](const zov::core::rect<int>& r) { return m_touch.down && Inside(r, m_touch); };
+	PaintAt(LanguageFrame(FRAME_WINDOW), 0, 0);
+	PaintAt(pressedIn(m_areas.icon) ? FRAME_ICON_PRESSED : FRAME_ICON, 0, 0);
+	if (pressedIn(m_areas.next))
+		PaintAt(FRAME_NEXT_PRESSED, 0, 0);
+	else if (pressedIn(m_areas.previous))
+		PaintAt(FRAME_PREVIOUS_PRESSED, 0, 0);
+	else if (pressedIn(m_areas.listButton))
+		PaintAt(LanguageFrame(FRAME_LIST_BUTTON_PRESSED), 0, 0);
+	if (IsPlaying())
+		PaintAt(FRAME_PLAYING, 0, 0);
+
+	Font* font = PlayerFont(FONT_T);
+	if (!font || m_titleLabel.empty())
+		return;
+	const float before = font->GetScale();
+	font->SetScale(0.45f * kFontScale);
+	const float top = ToDrawY(float(m_titleArea.UpperLeftCorner.Y + m_titleArea.LowerRightCorner.Y) / 2) -
+	                  font->GetCharHeight(L'M') / 2.0f;
+	DrawClippedLine(font, m_titleLabel, ToDrawX(m_titleArea.UpperLeftCorner.X + m_fRollingOffset), top,
+	                ToDrawX(m_titleArea.UpperLeftCorner.X), ToDrawX(m_titleArea.LowerRightCorner.X));
+	font->SetScale(before);
+}
+
+void InGameMediaPlayer::DrawCaption(int stringId, const zov::core::rect<int>& area, float scale)
+{
+	Font* font = PlayerFont(FONT_M, true);
+	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, stringId);
+	if (!font || !text)
+		return;
+	const float before = font->GetScale();
+	font->SetScale(scale * kFontScale);
+	int width = 0, height = 0;
+	font->GetLinesWidthHeight(text, &width, &height);
+	const float top = ToDrawY(float(area.UpperLeftCorner.Y + area.LowerRightCorner.Y) / 2) -
+	                  font->GetCharHeight(L'M') / 2.0f;
+	const bool french = LangMgr::GetLangId() == 1;
+	if (french && stringId == 273)
+	{
+		// Too long for its button in French: it rolls inside the button.
+		const float left = ToDrawX(area.UpperLeftCorner.X + 16);
+		const float right = ToDrawX(area.LowerRightCorner.X - 25);
+		if (width > right - left)
+		{
+			m_fCaptionOffset -= kRollSpeed * DESIGN_SCALE * m_fFrameSeconds;
+			if (m_fCaptionOffset < -width)
+				m_fCaptionOffset = right - left;
+		}
+		else
+			m_fCaptionOffset = 0;
+		DrawClippedLine(font, text, left + m_fCaptionOffset, top, left, right);
+	}
+	else
+		font->DrawText(text,
+		               static_cast<int>(ToDrawX(float(area.UpperLeftCorner.X + area.LowerRightCorner.X) / 2)),
+		               static_cast<int>(top), FONT_ALIGN_CENTER);
+	font->SetScale(before);
+}
+
+void InGameMediaPlayer::DrawListState()
+{
+	PaintAt(FRAME_LIST_BACKGROUND, 0, 0);
+	PaintAt(LanguageFrame(FRAME_LIST_HEADER), 0, 0);
+	if (m_touch.down)
+	{
+		const struct
+		{
+			const zov::core::rect<int>& area;
+			int frame;
+		} buttons[] = {{m_areas.albums, FRAME_ALBUMS_PRESSED},
+		               {m_areas.artists, FRAME_ARTISTS_PRESSED},
+		               {m_areas.allSongs, FRAME_ALL_SONGS_PRESSED},
+		               {m_areas.back, FRAME_BACK_PRESSED}};
+		for (const auto& b : buttons)
+			if (Inside(b.area, m_touch))
+			{
+				PaintAt(b.frame, 0, 0);
+				break;
+			}
+	}
+	const bool german = LangMgr::GetLangId() == 3;
+	const bool italian = LangMgr::GetLangId() == 2;
+	DrawCaption(271, m_areas.albums, german ? 0.25f : 0.3f);
+	DrawCaption(272, m_areas.artists, german ? 0.25f : 0.3f);
+	DrawCaption(273, m_areas.allSongs, italian ? 0.3f : german ? 0.22f : 0.25f);
+
+	if (m_nEntryCount == 0)
+		return;
+	Font* font = PlayerFont(FONT_T);
+	const float scale = LangMgr::IsJapanese() ? 0.45f : 0.6f;
+	const int shift = m_nScroll % kRowHeight;
+	const int listTop = m_listArea.UpperLeftCorner.Y;
+	const int listBottom = m_listArea.LowerRightCorner.Y;
+	for (int k = 0; k < kListRows; ++k)
+	{
+		const int rowTop = kRowHeight * k - shift + listTop;
+		// Rows cut by the list's edges are left out: nothing clips the drawing.
+		if (m_listLabels[k].empty() || rowTop < listTop || rowTop + kRowHeight > listBottom + 1)
+			continue;
+		const bool selected = m_nScroll / kRowHeight + k == m_nSelected;
+		if (selected)
+			PaintAt(FRAME_ROW_HIGHLIGHT, 161, float(kRowHeight * k - shift + 57));
+		PaintAt(FRAME_ROW_ICON, 180, float(kRowHeight * k - shift + 61));
+		if (!font)
+			continue;
+		const float before = font->GetScale();
+		font->SetScale(scale * kFontScale);
+		const float x = ToDrawX(kRowTextX + (selected ? m_fRollingOffset : 0));
+		const float y = ToDrawY(rowTop + kRowHeight / 2.0f) - font->GetCharHeight(L'M') / 2.0f;
+		DrawClippedLine(font, m_listLabels[k], x, y, ToDrawX(kRowTextX),
+		                ToDrawX(m_listArea.LowerRightCorner.X));
+		font->SetScale(before);
 	}
 }
 

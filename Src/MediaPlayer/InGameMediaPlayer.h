@@ -29,6 +29,7 @@ public:
 		MODE_ARTISTS = 3,
 		MODE_ARTIST_SONGS = 4
 	};
+	static constexpr const char* SPRITE_FILE = "data/2d/music_player.celpack";
 	static constexpr int kRowHeight = 40;
 	static constexpr int kListRows = 8;
 
@@ -76,14 +77,14 @@ public:
 protected:
 	// Loads the player's sprite bank and reads the touch areas from its frames; false when it cannot.
 	virtual bool LoadSprite(TouchAreas& areas);
-	virtual void ReleaseSprite() {}
-	virtual void AdvanceSprite(float /*dt*/) {}
-	// This frame's touch.
+	virtual void ReleaseSprite();
+	virtual void AdvanceSprite(float dt);
+	// This frame's touch: the touch pad's mouse.
 	virtual Touch ReadTouch();
-	// Width in pixels of a text in the title or list font at a scale; 0 without fonts.
-	virtual float MeasureText(const std::wstring& /*text*/, float /*scale*/) { return 0; }
+	// Width in logical pixels of a text in the title or list font at a scale; 0 without fonts.
+	virtual float MeasureText(const std::wstring& text, float scale);
 	// Draws the current state over the frame; the labels and offsets are up to date.
-	virtual void DrawState() {}
+	virtual void DrawState();
 
 private:
 	void HandleIcon(const Touch& t);
@@ -99,6 +100,14 @@ private:
 	void RenderWindow();
 	void RenderList();
 	float Roll(float textWidth, float areaWidth, float restartAt);
+	void PaintAt(int frame, float x, float y);
+	void DrawWindowState();
+	void DrawListState();
+	void DrawCaption(int stringId, const zov::core::rect<int>& area, float scale);
+
+	class AnimObject2D* m_pSprite = nullptr;
+	Touch m_touch;
+	float m_fCaptionOffset = 0;
 
 	bool m_bAvailable = false;
 	cMediaPlayer* m_pPlayer = nullptr;

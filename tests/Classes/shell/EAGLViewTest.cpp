@@ -1,21 +1,29 @@
 #include "EAGLView.h"
 #include "Common/Accelerometer.h"
+#include "Common/ExampleEventReceiver.h"
 #include "Common/GameKeys.h"
 #include "Common/InputManager.h"
 #include "Common/Keyboard.h"
 #include "Common/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Common/TouchPad.h"
+#include "Game/Game.h"
 #include "Game/Root.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSManager.h"
+#include "GameState/GSPlaceholder.h"
 #include "HeadlessGLSurface.h"
 #include "QuillmothAppDelegate.h"
 #include "ScopedTempDir.h"
 #include "ScreenshotWriter.h"
+#include "SdlInputRouter.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
+
+#include <SDL2/SDL.h>
 
 namespace
 {
@@ -197,4 +205,85 @@ TEST_F(ViewFixture, BecomingActiveWithoutResigningChangesOnlyTheInterval)
 	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Application did become active.\n");
 	EXPECT_FALSE(g_isInterrupted);
 	EXPECT_DOUBLE_EQ(view->animationInterval(), 1.0 / 60.0);
+}
+
+TEST_F(ViewFixture, SdlEventsPushedIntoTheShellReachTheGame)
+{
+	MakeInputDevices();
+	ExampleEventReceiver receiver;
+	view->device()->setEventReceiver(&receiver);
+	shell::SdlInputRouter router(*view);
+	ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+
+	SDL_Event key{};
+	key.type = SDL_KEYDOWN;
+	key.key.state = SDL_PRESSED;
+	key.key.keysym.sym = SDLK_RIGHT;
+	SDL_Event click{};
+	click.type = SDL_MOUSEBUTTONDOWN;
+	click.button.button = SDL_BUTTON_LEFT;
+	click.button.state = SDL_PRESSED;
+	click.button.clicks = 1;
+	click.button.x = 123;
+	click.button.y = 45;
+	ASSERT_EQ(SDL_PushEvent(&key), 1);
+	ASSERT_EQ(SDL_PushEvent(&click), 1);
+	int routed = 0;
+	SDL_Event event;
+	while (SDL_PollEvent(&event))
+		routed += router.handle(event) ? 1 : 0;
+	EXPECT_EQ(routed, 2);
+	InputManager::GetSingletonPtr()->Update();
+
+	auto* keyboard = static_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard());
+	auto* mouse = static_cast<Mouse*>(Root::GetSingletonPtr()->GetMouse());
+	auto* touchPad = static_cast<TouchPad*>(Root::GetSingletonPtr()->GetTouchPad());
+	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_RIGHT));
+	EXPECT_TRUE(mouse->IsButtonDown(0));
+	EXPECT_EQ(mouse->GetCursorX(), 123);
+	EXPECT_EQ(mouse->GetCursorY(), 45);
+	ASSERT_EQ(touchPad->GetTouches().count(0), 1u) << "the left button is touch 0";
+	EXPECT_FLOAT_EQ(touchPad->GetTouches().at(0).x, 123);
+	EXPECT_FLOAT_EQ(touchPad->GetTouches().at(0).y, 45);
+
+	view->device()->setEventReceiver(nullptr);
+	SDL_Quit();
+}
+
+TEST_F(ViewFixture, ResigningOverARunningLevelPausesIt)
+{
+	MakeInputDevices();
+	GSManager::SetStateCreator(
+	    [](GameStateName name) -> GameState*
+	    {
+		    if (name == GS_LEVEL)
+			    return new GSLevel();
+		    return new GSPlaceholder(name);
+	    });
+	Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+	GSManager* states = GSManager::GetSingletonPtr();
+	states->ChangeGameState(GS_LEVEL, nullptr, true);
+	QuillmothAppDelegate delegate(view.get());
+	delegate.applicationDidFinishLaunching();
+
+	// Still loading: the level pauses itself when its play starts.
+	delegate.applicationWillResignActive();
+	EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_LEVEL);
+	EXPECT_FALSE(g_pausedByInterruption);
+	states->Update();
+	EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_IGM_MENU);
+	delegate.applicationDidBecomeActive();
+
+	// Playing: losing focus pushes the pause menu at once.
+	states->PopGameState();
+	ASSERT_EQ(states->GetCurrentState()->GetStateId(), GS_LEVEL);
+	delegate.applicationWillResignActive();
+	EXPECT_DOUBLE_EQ(view->animationInterval(), 0.2);
+	EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_IGM_MENU);
+	EXPECT_TRUE(g_pausedByInterruption);
+	delegate.applicationDidBecomeActive();
+
+	GSManager::DeleteSingleton();
+	GSManager::SetStateCreator(nullptr);
+	g_pausedByInterruption = false;
 }

@@ -5,8 +5,10 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/UniqueTimer.h"
 #include "Common/lua_tinker.h"
+#include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/GSPlaceholder.h"
+#include "Sound/CSoundManager.h"
 
 #include "../GameTestEnv.h"
 #include "RecordingLogger.h"
@@ -235,4 +237,25 @@ TEST_F(ApplicationTest, AResourceErrorClosesTheDeviceAndStopsTheFrame)
 	app->Update(16);
 	EXPECT_FALSE(env.device->run());
 	app->Render(); // draws nothing, does not fail
+}
+
+TEST_F(ApplicationTest, SoundComingBackAsksForTheRunningLevelsBankAndMusic)
+{
+	writeData();
+	ASSERT_TRUE(app->StartUp());
+	const SoundGameContext& context = CSoundManager::GetSingletonPtr()->GetGameContext();
+	ASSERT_TRUE(context.levelRunning && context.levelSoundBank && context.levelMusicName);
+	EXPECT_FALSE(context.levelRunning());
+	{
+		GSLevel level;
+		Game::RegisterCurrentLevel(&level);
+		Game::m_curLevel_SoundBank = "LEVEL_3";
+		Game::m_curLevelBG_Sound = "m_lava";
+		EXPECT_TRUE(context.levelRunning());
+		EXPECT_EQ(context.levelSoundBank(), "LEVEL_3");
+		EXPECT_EQ(context.levelMusicName(), "m_lava");
+	}
+	EXPECT_FALSE(context.levelRunning()) << "the level is gone";
+	Game::m_curLevel_SoundBank.clear();
+	Game::m_curLevelBG_Sound.clear();
 }

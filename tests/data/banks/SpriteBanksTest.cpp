@@ -61,6 +61,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"indicator", 0, {0, 1, 2, 3}},
 	    {"bax_shoot_effect", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
 	    {"cow", 0, {4}},
+	    {"music_player", 34, {0}},
 	};
 	for (const auto& c : cases)
 	{
@@ -85,6 +86,32 @@ TEST(SpriteBanks, PadFramesShowSomething)
 	for (int f : {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 21, 22, 23, 24, 25,
 	              26, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44, 45, 46, 47, 48, 49})
 		EXPECT_GT(bank->GetFrame(f).numFModules, 0) << "frame " << f;
+}
+
+TEST(SpriteBanks, MusicPlayerTouchAreasAreApartAndOnScreen)
+{
+	auto bank = LoadBuilt("music_player");
+	ASSERT_TRUE(bank);
+	// Icon, next, play/pause, previous, list button; then albums, artists, all songs, back.
+	const std::vector<std::vector<int>> screens = {{2, 5, 6, 7, 8}, {9, 10, 11, 12}};
+	for (const auto& frames : screens)
+		for (size_t i = 0; i < frames.size(); ++i)
+		{
+			const CelRect a = bank->GetFrameBoundingRect(frames[i], 0);
+			EXPECT_GE(a.right - a.left, 30) << "frame " << frames[i];
+			EXPECT_GE(a.bottom - a.top, 30) << "frame " << frames[i];
+			EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= 480 && a.bottom <= 320)
+			    << "frame " << frames[i];
+			for (size_t j = i + 1; j < frames.size(); ++j)
+			{
+				const CelRect b = bank->GetFrameBoundingRect(frames[j], 0);
+				EXPECT_TRUE(a.right <= b.left || b.right <= a.left || a.bottom <= b.top || b.bottom <= a.top)
+				    << "frames " << frames[i] << " and " << frames[j] << " overlap";
+			}
+		}
+	// The list's buttons stay left of its rows.
+	for (int f : {9, 10, 11, 12})
+		EXPECT_LE(bank->GetFrameBoundingRect(f, 0).right, 161) << "frame " << f;
 }
 
 TEST(SpriteBanks, ContinueScreenHeroUsesOnlyItsTexturedImages)

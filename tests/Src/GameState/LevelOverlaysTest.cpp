@@ -1,0 +1,151 @@
+// The stand-in level's on-screen pad and music player: the pad's touches
+// become the level's keys (its pause button pauses the level), its button
+// mode follows the level type, and the music player shows its icon while
+// the level plays and hides under the pause menu and after the level.
+#include "LevelMenusFixture.h"
+
+#include "Common/GameKeys.h"
+#include "Common/IPhonePad.h"
+#include "Common/TouchPad.h"
+#include "Game/UI/MenuSound.h"
+#include "GameState/GSIGMMenu.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSPlaceholder.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "MediaPlayer/MusicLibrary.h"
+#include "Sound/CSoundManager.h"
+#include "Sound/SoundEngine.h"
+
+namespace
+{
+GameState* createForTest(GameStateName name)
+{
+	switch (name)
+	{
+	case GS_LEVEL:
+		return new GSLevel();
+	case GS_IGM_MENU:
+		return new GSIGMMenu();
+	default:
+		return new GSPlaceholder(name);
+	}
+}
+
+class LevelOverlaysTest : public levelmenus::LevelMenusTest
+{
+protected:
+	void SetUp() override
+	{
+		LevelMenusTest::SetUp();
+		GSManager::SetStateCreator(createForTest);
+		MenuSound::SetPlayer([](const char*) {});
+		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
+		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
+		levelmenus::WriteBank("stick_buttons", "stick_buttons.png", 50, 0);
+		touchPad = static_cast<TouchPad*>(
+		    InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_TOUCHPAD, "TOUCHPAD_0"));
+		g_isInterrupted = false;
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+		Game::m_totalLevelNumber = 3;
+		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		InGameMediaPlayer::DeleteSingleton();
+		CMusicLibrary::SetSharedFolder("");
+		CSoundManager::DeleteSingleton();
+		MenuSound::SetPlayer({});
+		GSManager::SetStateCreator(nullptr);
+		LevelMenusTest::TearDown();
+	}
+	GSLevel* StartLevel()
+	{
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+		return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	}
+	// The player over an empty music folder.
+	InGameMediaPlayer* MusicPlayer()
+	{
+		IPHONE_SYSTEM_VERSION = 3;
+		CMusicLibrary::SetSharedFolder(m_dir.path().string());
+		return InGameMediaPlayer::GetSingletonPtr();
+	}
+
+	TouchPad* touchPad = nullptr;
+};
+} // namespace
+
+TEST_F(LevelOverlaysTest, ThePadsTouchesAreTheLevelsKeysAndItsPauseButtonPauses)
+{
+	GSLevel* level = StartLevel();
+	ASSERT_NE(level->GetPad(), nullptr);
+	touchPad->touchBegan(423, 300, 0.0, 1, 423, 300, 1);
+	Frame();
+	Frame();
+	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_JUMP));
+	touchPad->touchEnded(0, 0, 0.0, 1, 0, 0, 1);
+	Frame();
+	Frame();
+	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_JUMP));
+
+	touchPad->touchBegan(449, 30, 0.0, 1, 449, 30, 2);
+	Frame();
+	touchPad->touchEnded(0, 0, 0.0, 1, 0, 0, 2);
+	Frame();
+	Frame();
+	EXPECT_EQ(CurrentId(), GS_IGM_MENU);
+	EXPECT_TRUE(touchPad->GetTouches().empty()) << "pausing forgets the touches";
+}
+
+TEST_F(LevelOverlaysTest, ThePadsButtonModeFollowsTheLevelType)
+{
+	const struct
+	{
+		int type;
+		int mode;
+	} cases[] = {
+	    {LEVEL_TYPE_NORMAL, BUTTON_MODE_NORMAL},
+	    {LEVEL_TYPE_SPACE_RACE, BUTTON_MODE_TILT},
+	    {LEVEL_TYPE_NO_PAUSE, BUTTON_MODE_TILT},
+	    {LEVEL_TYPE_BUNGEE, BUTTON_MODE_RIDE_C},
+	};
+	for (const auto& c : cases)
+	{
+		Game::m_curLevelType = c.type;
+		EXPECT_EQ(StartLevel()->GetPad()->GetButtonMode(), c.mode) << "level type " << c.type;
+	}
+}
+
+TEST_F(LevelOverlaysTest, TheMusicPlayerShowsItsIconWhileTheLevelPlays)
+{
+	InGameMediaPlayer* player = MusicPlayer();
+	StartLevel();
+	Frame();
+	player->Update(16);
+	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_ICON);
+
+	keyboard->PressKey(PAD_KEY_PAUSE);
+	Frame();
+	keyboard->ReleaseKey(PAD_KEY_PAUSE);
+	Frame();
+	ASSERT_EQ(CurrentId(), GS_IGM_MENU);
+	player->Update(16);
+	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_HIDDEN);
+
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_MAIN_MENU, nullptr, true);
+	player->Update(16);
+	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_HIDDEN);
+}
+
+TEST_F(LevelOverlaysTest, AnInterruptionWhileLoadingPausesTheLevelWhenItsPlayStarts)
+{
+	InGameMediaPlayer* player = MusicPlayer();
+	StartLevel();
+	g_isInterrupted = true;
+	Frame();
+	g_isInterrupted = false;
+	EXPECT_EQ(CurrentId(), GS_IGM_MENU);
+	player->Update(16);
+	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_HIDDEN);
+}

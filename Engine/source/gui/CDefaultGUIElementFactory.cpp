@@ -2,6 +2,8 @@
 
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUIListBox.h"
+#include "gui/IGUIScrollBar.h"
 #include "gui/IGUIStaticText.h"
 
 #include <cstring>
@@ -23,6 +25,14 @@ IGUIElement* asElement(IGUIButton* e)
 	return e;
 }
 IGUIElement* asElement(IGUIStaticText* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIScrollBar* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIListBox* e)
 {
 	return e;
 }

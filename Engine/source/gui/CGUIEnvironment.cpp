@@ -5,6 +5,8 @@
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUIFont.h"
+#include "gui/CGUIListBox.h"
+#include "gui/CGUIScrollBar.h"
 #include "gui/CGUISkin.h"
 #include "gui/CGUISpriteBank.h"
 #include "gui/CGUIStaticText.h"
@@ -618,9 +620,12 @@ IGUIWindow* CGUIEnvironment::addMessageBox(const wchar_t*, const wchar_t*, bool,
 	return nullptr;
 }
 
-IGUIScrollBar* CGUIEnvironment::addScrollBar(bool, const core::rect<s32>&, IGUIElement*, s32)
+IGUIScrollBar* CGUIEnvironment::addScrollBar(bool horizontal, const core::rect<s32>& rectangle,
+                                             IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUIScrollBar* bar = new CGUIScrollBar(horizontal, this, parent ? parent : this, id, rectangle);
+	bar->drop();
+	return bar;
 }
 
 IGUIImage* CGUIEnvironment::addImage(video::ITexture*, core::position2d<s32>, bool, IGUIElement*, s32,
@@ -639,9 +644,17 @@ IGUICheckBox* CGUIEnvironment::addCheckBox(bool, const core::rect<s32>&, IGUIEle
 	return nullptr;
 }
 
-IGUIListBox* CGUIEnvironment::addListBox(const core::rect<s32>&, IGUIElement*, s32, bool)
+IGUIListBox* CGUIEnvironment::addListBox(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id,
+                                         bool drawBackground)
 {
-	return nullptr;
+	IGUIListBox* box =
+	    new CGUIListBox(this, parent ? parent : this, id, rectangle, true, drawBackground, false);
+	if (CurrentSkin && CurrentSkin->getSpriteBank())
+		box->setSpriteBank(CurrentSkin->getSpriteBank());
+	else if (auto* bitmap = dynamic_cast<IGUIFontBitmap*>(getBuiltInFont()))
+		box->setSpriteBank(bitmap->getSpriteBank());
+	box->drop();
+	return box;
 }
 
 IGUIMeshViewer* CGUIEnvironment::addMeshViewer(const core::rect<s32>&, IGUIElement*, s32, const wchar_t*)

@@ -11,6 +11,7 @@
 #include "os/Printer.h"
 #include "os/Timer.h"
 #include "scene/CAnimatedMeshSceneNode.h"
+#include "scene/CBSPMeshFileLoader.h"
 #include "scene/CBillboardTextSceneNode.h"
 #include "scene/CCameraSceneNode.h"
 #include "scene/CDefaultSceneNodeAnimatorFactory.h"
@@ -18,8 +19,10 @@
 #include "scene/CEmptySceneNode.h"
 #include "scene/CGeometryCreator.h"
 #include "scene/CLightSceneNode.h"
+#include "scene/CMD3MeshFileLoader.h"
 #include "scene/CMeshCache.h"
 #include "scene/CMetaTriangleSelector.h"
+#include "scene/CNullMeshFileLoader.h"
 #include "scene/COctTreeSceneNode.h"
 #include "scene/COctTreeTriangleSelector.h"
 #include "scene/CParticleSystemSceneNode.h"
@@ -39,6 +42,8 @@
 #include "scene/CTriangleBBSelector.h"
 #include "scene/CTriangleSelector.h"
 #include "scene/CWaterSurfaceSceneNode.h"
+#include "scene/CXMeshFileLoader.h"
+#include "scene/CZovMeshFileLoader.h"
 #include "scene/IMeshLoader.h"
 #include "scene/ISceneNodeAnimator.h"
 #include "scene/ISceneNodeAnimatorFactory.h"
@@ -195,8 +200,16 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 
 	CollisionManager = new (EMH_DEFAULT) CSceneCollisionManager(this, Driver);
 
-	// The mesh file loaders join here as they are built; getMesh asks the
-	// last added first.
+	// getMesh asks the last added first, so B3D is tried first and XML last.
+	// Formats still marked null-loading claim their names and load nothing yet.
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CZovMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CBSPMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".md2"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".3ds"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CXMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".obj"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CMD3MeshFileLoader());
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".b3d"));
 
 	ISceneNodeFactory* factory = new (EMH_DEFAULT) CDefaultSceneNodeFactory(this);
 	registerSceneNodeFactory(factory);

@@ -93,6 +93,10 @@ struct SBlendFunc
 // Index of the word at `pos` (followed by a space or the end), advancing past
 // it and its space; −2 when none matches.
 s16 isEqual(const core::stringc& string, u32& pos, const c8* const list[], u32 listSize);
+// The number at `pos` (optional "-", digits, "." and fraction digits, then an
+// exponent only after a fraction); `pos` ends one past the first character that
+// is not part of it. No digits read as 0.
+f32 getAsFloat(const core::stringc& string, u32& pos);
 // True when the text starts with the word "none" or "disable".
 bool isDisabled(const core::stringc& string);
 void getBlendFunc(const core::stringc& string, SBlendFunc& blendfunc);

@@ -11,6 +11,7 @@
 #include "os/Printer.h"
 #include "os/Timer.h"
 #include "scene/CAnimatedMeshSceneNode.h"
+#include "scene/CBSPMeshFileLoader.h"
 #include "scene/CBillboardTextSceneNode.h"
 #include "scene/CCameraSceneNode.h"
 #include "scene/CDefaultSceneNodeAnimatorFactory.h"
@@ -18,13 +19,22 @@
 #include "scene/CEmptySceneNode.h"
 #include "scene/CGeometryCreator.h"
 #include "scene/CLightSceneNode.h"
+#include "scene/CMD3MeshFileLoader.h"
 #include "scene/CMeshCache.h"
 #include "scene/CMetaTriangleSelector.h"
+#include "scene/CNullMeshFileLoader.h"
 #include "scene/COctTreeSceneNode.h"
 #include "scene/COctTreeTriangleSelector.h"
 #include "scene/CParticleSystemSceneNode.h"
+#include "scene/CQuake3ShaderSceneNode.h"
 #include "scene/CSceneCollisionManager.h"
 #include "scene/CSceneNodeAnimatorCollisionResponse.h"
+#include "scene/CSceneNodeAnimatorDelete.h"
+#include "scene/CSceneNodeAnimatorFlyCircle.h"
+#include "scene/CSceneNodeAnimatorFlyStraight.h"
+#include "scene/CSceneNodeAnimatorFollowSpline.h"
+#include "scene/CSceneNodeAnimatorRotation.h"
+#include "scene/CSceneNodeAnimatorTexture.h"
 #include "scene/CSkyBoxSceneNode.h"
 #include "scene/CTerrainSceneNode.h"
 #include "scene/CTerrainTriangleSelector.h"
@@ -32,6 +42,8 @@
 #include "scene/CTriangleBBSelector.h"
 #include "scene/CTriangleSelector.h"
 #include "scene/CWaterSurfaceSceneNode.h"
+#include "scene/CXMeshFileLoader.h"
+#include "scene/CZovMeshFileLoader.h"
 #include "scene/IMeshLoader.h"
 #include "scene/ISceneNodeAnimator.h"
 #include "scene/ISceneNodeAnimatorFactory.h"
@@ -188,8 +200,16 @@ CSceneManager::CSceneManager(video::IVideoDriver* driver, io::IFileSystem* fileS
 
 	CollisionManager = new (EMH_DEFAULT) CSceneCollisionManager(this, Driver);
 
-	// The mesh file loaders join here as they are built; getMesh asks the
-	// last added first.
+	// getMesh asks the last added first, so B3D is tried first and XML last.
+	// Formats still marked null-loading claim their names and load nothing yet.
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CZovMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CBSPMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".md2"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".3ds"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CXMeshFileLoader(this, FileSystem));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".obj"));
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CMD3MeshFileLoader());
+	MeshLoaderList.push_back(new (EMH_DEFAULT) CNullMeshFileLoader(".b3d"));
 
 	ISceneNodeFactory* factory = new (EMH_DEFAULT) CDefaultSceneNodeFactory(this);
 	registerSceneNodeFactory(factory);
@@ -600,9 +620,24 @@ ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISc
 	return node;
 }
 
-ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer*, const quake3::SShader*, ISceneNode*, s32)
+ISceneNode* CSceneManager::addQuake3SceneNode(IMeshBuffer* meshBuffer, const quake3::SShader* shader,
+                                              ISceneNode* parent, s32 id)
 {
-	return nullptr;
+	if (!shader || !meshBuffer)
+		return nullptr;
+	// The node copies the level's vertices field by field: only the
+	// two-coordinate buffer kind can be read that way.
+	auto* levelBuffer = dynamic_cast<CMeshBuffer<video::S3DVertex2TCoords>*>(meshBuffer);
+	if (!levelBuffer)
+	{
+		os::Printer::log("Quake 3 shader node needs a buffer of two-coordinate vertices",
+		                 shader->name.c_str(), ELL_WARNING);
+		return nullptr;
+	}
+	CQuake3ShaderSceneNode* node = new (EMH_DEFAULT)
+	    CQuake3ShaderSceneNode(parent ? parent : this, this, id, FileSystem, levelBuffer, shader);
+	node->drop();
+	return node;
 }
 
 ISceneNode* CSceneManager::addEmptySceneNode(ISceneNode* parent, s32 id)
@@ -644,31 +679,36 @@ ITextSceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont* font, co
 
 // --- Animators and selectors (join with the scene extras) ---
 
-ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df&)
+ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df& rotationPerMs)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorRotation(os::Timer::getTime(), eulerToQuaternion(rotationPerMs));
 }
 
-ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df&, f32, f32,
-                                                           const core::vector3df&)
+ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df& center, f32 radius,
+                                                           f32 speed, const core::vector3df& direction)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorFlyCircle(os::Timer::getTime(), center, radius, speed, direction);
 }
 
-ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df&, const core::vector3df&,
-                                                             u32, bool)
+ISceneNodeAnimator* CSceneManager::createFlyStraightAnimator(const core::vector3df& startPoint,
+                                                             const core::vector3df& endPoint, u32 timeForWay,
+                                                             bool loop)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorFlyStraight(startPoint, endPoint, timeForWay, loop, os::Timer::getTime());
 }
 
-ISceneNodeAnimator* CSceneManager::createTextureAnimator(const core::array<video::ITexture*>&, s32, bool)
+ISceneNodeAnimator* CSceneManager::createTextureAnimator(const core::array<video::ITexture*>& textures,
+                                                         s32 timePerFrame, bool loop)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CSceneNodeAnimatorTexture(textures, timePerFrame, loop, os::Timer::getTime());
 }
 
-ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32)
+ISceneNodeAnimator* CSceneManager::createDeleteAnimator(u32 timeMs)
 {
-	return nullptr;
+	return new (EMH_DEFAULT) CSceneNodeAnimatorDelete(this, os::Timer::getTime() + timeMs);
 }
 
 ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(
@@ -679,10 +719,12 @@ ISceneNodeAnimator* CSceneManager::createCollisionResponseAnimator(
 	    this, world, sceneNode, ellipsoidRadius, gravityPerSecond, ellipsoidTranslation, slidingValue);
 }
 
-ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32, const core::array<core::vector3df>&, f32,
-                                                              f32)
+ISceneNodeAnimator* CSceneManager::createFollowSplineAnimator(s32 startTime,
+                                                              const core::array<core::vector3df>& points,
+                                                              f32 speed, f32 tightness)
 {
-	return nullptr;
+	return new (EMH_DEFAULT)
+	    CSceneNodeAnimatorFollowSpline(static_cast<u32>(startTime), points, speed, tightness);
 }
 
 ITriangleSelector* CSceneManager::createTriangleSelector(IMesh* mesh, ISceneNode* node)

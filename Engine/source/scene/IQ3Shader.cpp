@@ -1,8 +1,10 @@
 #include "scene/IQ3Shader.h"
 
+#include "core/fast_atof.h"
 #include "io/IFileSystem.h"
 #include "video/IVideoDriver.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace zov::scene::quake3
@@ -26,6 +28,57 @@ s16 isEqual(const core::stringc& string, u32& pos, const c8* const list[], u32 l
 		return static_cast<s16>(i);
 	}
 	return -2;
+}
+
+f32 getAsFloat(const core::stringc& string, u32& pos)
+{
+	const c8* in = string.c_str();
+	const u32 length = string.size();
+	if (pos >= length)
+	{
+		++pos;
+		return 0.f;
+	}
+	u32 i = pos;
+	const bool negative = in[i] == '-';
+	if (negative)
+		++i;
+	const auto isDigit = [&](u32 k) { return k < length && in[k] >= '0' && in[k] <= '9'; };
+	f64 value = 0;
+	while (isDigit(i))
+		value = value * 10 + (in[i++] - '0');
+	if (i < length && in[i] == '.')
+	{
+		++i;
+		f64 fraction = 0;
+		u32 digits = 0;
+		while (isDigit(i))
+		{
+			fraction = fraction * 10 + (in[i++] - '0');
+			++digits;
+		}
+		// The table covers fifteen fraction digits; longer ones scale exactly.
+		value += fraction * (digits < 16 ? static_cast<f64>(core::fast_atof_table[digits])
+		                                 : std::pow(10.0, -f64(digits)));
+		if (i < length && in[i] == 'e')
+		{
+			++i;
+			const bool negativeExponent = i < length && in[i] == '-';
+			if (negativeExponent)
+				++i;
+			s32 exponent = 0;
+			while (isDigit(i))
+			{
+				// Past this the result is 0 or infinite anyway.
+				if (exponent < 10000)
+					exponent = exponent * 10 + (in[i] - '0');
+				++i;
+			}
+			value *= std::pow(10.0, negativeExponent ? -exponent : exponent);
+		}
+	}
+	pos = i + 1;
+	return static_cast<f32>(negative ? -value : value);
 }
 
 bool isDisabled(const core::stringc& string)

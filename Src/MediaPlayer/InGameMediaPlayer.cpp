@@ -11,6 +11,7 @@
 #include "Sound/SoundEngine.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
+#include "video/IVideoDriver.h"
 
 #include <cfloat>
 #include <cmath>
@@ -63,20 +64,41 @@ Font* PlayerFont(int type, bool languageIndependent = false)
 	return languageIndependent ? fonts->GetFontEn(type) : fonts->GetFont(type);
 }
 
-// Draws one line left-aligned from x (drawing space), leaving out the characters
-// that do not lie wholly between clipLeft and clipRight.
-void DrawClippedLine(Font* font, const std::wstring& text, float x, float y, float clipLeft, float clipRight)
+// Limits drawing to a rectangle of the touch screen while it exists. The
+// batch layer holds quads back, so what was painted before is drawn first
+// and what was painted meanwhile is drawn before the limit goes.
+class ScopedClip
 {
-	const int gap = font->GetGap();
-	for (wchar_t c : text)
+public:
+	explicit ScopedClip(const zov::core::rect<int>& r)
+	    : m_driver(Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr),
+	      m_graphics(Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr)
 	{
-		const int w = font->GetCharWidth(c);
-		if (x >= clipLeft && x + w <= clipRight)
-			font->DrawChar(c, static_cast<int>(x), static_cast<int>(y), FONT_ALIGN_LEFT, nullptr);
-		x += w + gap;
-		if (x > clipRight)
-			break;
+		if (!m_driver)
+			return;
+		if (m_graphics)
+			m_graphics->Flush2DCache();
+		m_driver->setScissor(r);
 	}
+	~ScopedClip()
+	{
+		if (!m_driver)
+			return;
+		if (m_graphics)
+			m_graphics->Flush2DCache();
+		m_driver->resetScissor();
+	}
+	ScopedClip(const ScopedClip&) = delete;
+	ScopedClip& operator=(const ScopedClip&) = delete;
+
+private:
+	zov::video::IVideoDriver* m_driver;
+	Graphics* m_graphics;
+};
+
+void DrawLine(Font* font, const std::wstring& text, float x, float y)
+{
+	font->DrawText(text.c_str(), static_cast<int>(x), static_cast<int>(y), FONT_ALIGN_LEFT);
 }
 
 float ToDrawX(float logicalX)
@@ -635,8 +657,10 @@ void InGameMediaPlayer::DrawWindowState()
 	font->SetScale(0.45f * kFontScale);
 	const float top = ToDrawY(float(m_titleArea.UpperLeftCorner.Y + m_titleArea.LowerRightCorner.Y) / 2) -
 	                  font->GetCharHeight(L'M') / 2.0f;
-	DrawClippedLine(font, m_titleLabel, ToDrawX(m_titleArea.UpperLeftCorner.X + m_fRollingOffset), top,
-	                ToDrawX(m_titleArea.UpperLeftCorner.X), ToDrawX(m_titleArea.LowerRightCorner.X));
+	{
+		ScopedClip clip(m_titleArea);
+		DrawLine(font, m_titleLabel, ToDrawX(m_titleArea.UpperLeftCorner.X + m_fRollingOffset), top);
+	}
 	font->SetScale(before);
 }
 
@@ -666,7 +690,9 @@ void InGameMediaPlayer::DrawCaption(int stringId, const zov::core::rect<int>& ar
 		}
 		else
 			m_fCaptionOffset = 0;
-		DrawClippedLine(font, text, left + m_fCaptionOffset, top, left, right);
+		ScopedClip clip(zov::core::rect<int>(area.UpperLeftCorner.X + 16, area.UpperLeftCorner.Y,
+		                                     area.LowerRightCorner.X - 25, area.LowerRightCorner.Y));
+		DrawLine(font, text, left + m_fCaptionOffset, top);
 	}
 	else
 		font->DrawText(text,
@@ -708,27 +734,36 @@ void InGameMediaPlayer::DrawListState()
 	const float scale = LangMgr::IsJapanese() ? 0.45f : 0.6f;
 	const int shift = m_nScroll % kRowHeight;
 	const int listTop = m_listArea.UpperLeftCorner.Y;
-	const int listBottom = m_listArea.LowerRightCorner.Y;
-	for (int k = 0; k < kListRows; ++k)
+	auto rowTop = [&](int k) { return kRowHeight * k - shift + listTop; };
+	auto isSelected = [&](int k) { return m_nScroll / kRowHeight + k == m_nSelected; };
 	{
-		const int rowTop = kRowHeight * k - shift + listTop;
-		// Rows cut by the list's edges are left out: nothing clips the drawing.
-		if (m_listLabels[k].empty() || rowTop < listTop || rowTop + kRowHeight > listBottom + 1)
-			continue;
-		const bool selected = m_nScroll / kRowHeight + k == m_nSelected;
-		if (selected)
-			PaintAt(FRAME_ROW_HIGHLIGHT, 161, float(kRowHeight * k - shift + 57));
-		PaintAt(FRAME_ROW_ICON, 180, float(kRowHeight * k - shift + 61));
-		if (!font)
-			continue;
-		const float before = font->GetScale();
-		font->SetScale(scale * kFontScale);
-		const float x = ToDrawX(kRowTextX + (selected ? m_fRollingOffset : 0));
-		const float y = ToDrawY(rowTop + kRowHeight / 2.0f) - font->GetCharHeight(L'M') / 2.0f;
-		DrawClippedLine(font, m_listLabels[k], x, y, ToDrawX(kRowTextX),
-		                ToDrawX(m_listArea.LowerRightCorner.X));
-		font->SetScale(before);
+		ScopedClip clip(m_listArea);
+		for (int k = 0; k < kListRows; ++k)
+		{
+			if (m_listLabels[k].empty())
+				continue;
+			if (isSelected(k))
+				PaintAt(FRAME_ROW_HIGHLIGHT, 161, float(rowTop(k) + 1));
+			PaintAt(FRAME_ROW_ICON, 180, float(rowTop(k) + 5));
+		}
 	}
+	if (!font)
+		return;
+	const float before = font->GetScale();
+	font->SetScale(scale * kFontScale);
+	{
+		ScopedClip clip(zov::core::rect<int>(kRowTextX, listTop, m_listArea.LowerRightCorner.X,
+		                                     m_listArea.LowerRightCorner.Y));
+		for (int k = 0; k < kListRows; ++k)
+		{
+			if (m_listLabels[k].empty())
+				continue;
+			const float x = ToDrawX(kRowTextX + (isSelected(k) ? m_fRollingOffset : 0));
+			const float y = ToDrawY(rowTop(k) + kRowHeight / 2.0f) - font->GetCharHeight(L'M') / 2.0f;
+			DrawLine(font, m_listLabels[k], x, y);
+		}
+	}
+	font->SetScale(before);
 }
 
 void InGameMediaPlayer::Render()

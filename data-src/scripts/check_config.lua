@@ -186,9 +186,8 @@ for n = 1, count do
 				end
 			end
 		end
-		if sound_dir and IsLevelReady(n) and l.bg_sound ~= ""
-			and not file_exists(sound_source("MUSIC/" .. l.bg_sound)) then
-			fail(level_where, "level " .. n .. " is ready but its music MUSIC/" .. l.bg_sound .. " has no source")
+		if sound_dir and l.bg_sound ~= "" and not file_exists(sound_source("MUSIC/" .. l.bg_sound)) then
+			fail(level_where, "level " .. n .. ": its music MUSIC/" .. l.bg_sound .. " has no source")
 		end
 	end
 end

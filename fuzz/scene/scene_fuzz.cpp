@@ -1,5 +1,5 @@
 // Loads the input as a scene file into a scene manager on the null driver,
-// then saves the scene it built.
+// then saves the scene it built and animates and draws it.
 #include "FuzzInput.h"
 
 #include <cstdint>
@@ -16,6 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	{
 		zov::fuzz::CountingWriteFile out;
 		smgr->saveScene(&out);
+		// The animators it read run at a few times, extremes included.
+		for (zov::u32 time : {0u, 1000u, 0xffffffffu})
+		{
+			smgr->getRootSceneNode()->OnAnimate(time);
+			smgr->drawAll();
+		}
 	}
 	file->drop();
 	smgr->drop();

@@ -23,7 +23,7 @@ namespace zov::scene
 {
 class CSkinnedMesh;
 class ISceneManager;
-class SSkinMeshBuffer;
+struct SSkinMeshBuffer;
 
 class CXMeshFileLoader : public IMeshLoader
 {

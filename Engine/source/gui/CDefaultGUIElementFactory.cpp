@@ -1,10 +1,16 @@
 #include "gui/CDefaultGUIElementFactory.h"
 
 #include "gui/IGUIButton.h"
+#include "gui/IGUIComboBox.h"
+#include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIListBox.h"
 #include "gui/IGUIScrollBar.h"
 #include "gui/IGUIStaticText.h"
+#include "gui/IGUITab.h"
+#include "gui/IGUITabControl.h"
+#include "gui/IGUITable.h"
+#include "gui/IGUIToolBar.h"
 
 #include <cstring>
 
@@ -33,6 +39,30 @@ IGUIElement* asElement(IGUIScrollBar* e)
 	return e;
 }
 IGUIElement* asElement(IGUIListBox* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIComboBox* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIContextMenu* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUITabControl* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUITab* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUITable* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIToolBar* e)
 {
 	return e;
 }

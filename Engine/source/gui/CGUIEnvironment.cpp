@@ -4,12 +4,19 @@
 #include "IOSOperator.h"
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUIComboBox.h"
+#include "gui/CGUIContextMenu.h"
 #include "gui/CGUIFont.h"
 #include "gui/CGUIListBox.h"
+#include "gui/CGUIMenu.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/CGUISkin.h"
 #include "gui/CGUISpriteBank.h"
 #include "gui/CGUIStaticText.h"
+#include "gui/CGUITab.h"
+#include "gui/CGUITabControl.h"
+#include "gui/CGUITable.h"
+#include "gui/CGUIToolBar.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IAttributes.h"
 #include "io/IFileSystem.h"
@@ -687,39 +694,61 @@ IGUIInOutFader* CGUIEnvironment::addInOutFader(const core::rect<s32>*, IGUIEleme
 	return nullptr;
 }
 
-IGUITabControl* CGUIEnvironment::addTabControl(const core::rect<s32>&, IGUIElement*, bool, bool, s32)
+IGUITabControl* CGUIEnvironment::addTabControl(const core::rect<s32>& rectangle, IGUIElement* parent,
+                                               bool fillbackground, bool border, s32 id)
 {
-	return nullptr;
+	IGUITabControl* t =
+	    new CGUITabControl(this, parent ? parent : this, rectangle, fillbackground, border, id);
+	t->drop();
+	return t;
 }
 
-IGUITab* CGUIEnvironment::addTab(const core::rect<s32>&, IGUIElement*, s32)
+IGUITab* CGUIEnvironment::addTab(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUITab* t = new CGUITab(-1, this, parent ? parent : this, rectangle, id);
+	t->drop();
+	return t;
 }
 
-IGUIContextMenu* CGUIEnvironment::addContextMenu(const core::rect<s32>&, IGUIElement*, s32)
+IGUIContextMenu* CGUIEnvironment::addContextMenu(const core::rect<s32>& rectangle, IGUIElement* parent,
+                                                 s32 id)
 {
-	return nullptr;
+	IGUIContextMenu* c = new CGUIContextMenu(this, parent ? parent : this, id, rectangle, true, true);
+	c->drop();
+	return c;
 }
 
-IGUIContextMenu* CGUIEnvironment::addMenu(IGUIElement*, s32)
+IGUIContextMenu* CGUIEnvironment::addMenu(IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	if (!parent)
+		parent = this;
+	const core::rect<s32> r(0, 0, parent->getAbsolutePosition().getWidth(),
+	                        parent->getAbsolutePosition().getHeight());
+	IGUIContextMenu* c = new CGUIMenu(this, parent, id, r);
+	c->drop();
+	return c;
 }
 
-IGUIToolBar* CGUIEnvironment::addToolBar(IGUIElement*, s32)
+IGUIToolBar* CGUIEnvironment::addToolBar(IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUIToolBar* b = new CGUIToolBar(this, parent ? parent : this, id, core::rect<s32>(0, 0, 10, 10));
+	b->drop();
+	return b;
 }
 
-IGUIComboBox* CGUIEnvironment::addComboBox(const core::rect<s32>&, IGUIElement*, s32)
+IGUIComboBox* CGUIEnvironment::addComboBox(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUIComboBox* c = new CGUIComboBox(this, parent ? parent : this, id, rectangle);
+	c->drop();
+	return c;
 }
 
-IGUITable* CGUIEnvironment::addTable(const core::rect<s32>&, IGUIElement*, s32, bool)
+IGUITable* CGUIEnvironment::addTable(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id,
+                                     bool drawBackground)
 {
-	return nullptr;
+	IGUITable* t = new CGUITable(this, parent ? parent : this, id, rectangle, true, drawBackground, false);
+	t->drop();
+	return t;
 }
 
 // --- element factories ---

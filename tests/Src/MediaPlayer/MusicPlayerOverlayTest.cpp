@@ -240,6 +240,30 @@ TEST_F(OverlayTest, EachStatePaintsItsFramesAndThePressedOnes)
 	EXPECT_EQ(logical(30, 180), Green) << "all songs, pressed";
 }
 
+TEST_F(OverlayTest, RowsCutByTheListsEdgesAreClippedToIt)
+{
+	InGameMediaPlayer& p = Player(9);
+	p.SwitchState(InGameMediaPlayer::STATE_ICON);
+	Frame(p);
+	Tap(p, 30, 30);
+	Frame(p);
+	Tap(p, 220, 30);
+	Frame(p);
+	ASSERT_EQ(p.GetState(), InGameMediaPlayer::STATE_LIST);
+	Down(p, 300, 250);
+	mouse->SetCursor(300, 190);
+	Frame(p);
+	mouse->ReleaseButton(0);
+	Frame(p);
+	ASSERT_EQ(p.GetScroll(), 60);
+	// The first row shown starts 20 above the list (56): its icon, at 41..61, shows only below 56.
+	EXPECT_EQ(logical(190, 52), Black);
+	EXPECT_EQ(logical(190, 59), Red);
+	// The row at 276 has its icon at 281..301, cut at the list's bottom (293).
+	EXPECT_EQ(logical(190, 290), Red);
+	EXPECT_EQ(logical(190, 297), Black);
+}
+
 TEST_F(OverlayTest, WithoutItsBankThePlayerStaysHidden)
 {
 	std::filesystem::remove(dir.path() / InGameMediaPlayer::SPRITE_FILE);

@@ -1,0 +1,177 @@
+#include "gui/CGUIMenu.h"
+
+#include "gui/IGUIEnvironment.h"
+#include "gui/IGUIFont.h"
+#include "gui/IGUISkin.h"
+
+namespace zov::gui
+{
+CGUIMenu::CGUIMenu(IGUIEnvironment* environment, IGUIElement* parent, s32 id,
+                   const core::rect<s32>& rectangle)
+    : CGUIContextMenu(environment, parent, id, rectangle, false, true)
+{
+	setNotClipped(false);
+	Type = EGUIT_MENU;
+	recalculateSize();
+}
+
+void CGUIMenu::recalculateSize()
+{
+	IGUIFont* font = menuFont();
+	if (!font)
+	{
+		if (Parent)
+		{
+			IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
+			const s32 h = skin ? skin->getSize(EGDS_MENU_HEIGHT) : 0;
+			setRelativePosition(core::rect<s32>(0, 0, Parent->getAbsolutePosition().LowerRightCorner.X, h));
+		}
+		return;
+	}
+	const s32 height = font->getDimension(L"A").Height + 5;
+	s32 x = 0;
+	for (SItem& item : Items)
+	{
+		if (item.IsSeparator)
+			item.Size = core::dimension2d<s32>(0, height);
+		else
+		{
+			item.Size = font->getDimension(item.Text.c_str());
+			item.Size.Width += 20;
+		}
+		item.Offset = x;
+		x += item.Size.Width;
+	}
+	const s32 width = Parent ? Parent->getAbsolutePosition().getWidth() : x;
+	setRelativePosition(core::rect<s32>(0, 0, width, height));
+
+	for (SItem& item : Items)
+		if (item.SubMenu)
+		{
+			const s32 w = item.SubMenu->getAbsolutePosition().getWidth();
+			const s32 h = item.SubMenu->getAbsolutePosition().getHeight();
+			// The drop-down keeps its own width: narrowing it on every layout of the
+			// bar would make a saved and reloaded bar differ from the original.
+			item.SubMenu->setRelativePosition(
+			    core::rect<s32>(item.Offset, height, item.Offset + w, height + h));
+		}
+}
+
+core::rect<s32> CGUIMenu::getHRect(const SItem& i, const core::rect<s32>& absolute) const
+{
+	core::rect<s32> r = absolute;
+	r.UpperLeftCorner.X += i.Offset;
+	r.LowerRightCorner.X = r.UpperLeftCorner.X + i.Size.Width;
+	return r;
+}
+
+core::rect<s32> CGUIMenu::getRect(const SItem& i, const core::rect<s32>& absolute) const
+{
+	return getHRect(i, absolute);
+}
+
+void CGUIMenu::updateAbsolutePosition()
+{
+	if (Parent)
+		DesiredRect.LowerRightCorner.X = Parent->getAbsolutePosition().getWidth();
+	IGUIElement::updateAbsolutePosition();
+}
+
+bool CGUIMenu::OnEvent(const SEvent& event)
+{
+	if (!IsEnabled)
+		return IGUIElement::OnEvent(event);
+
+	switch (event.EventType)
+	{
+	case EET_GUI_EVENT:
+		if (event.GUIEvent.EventType == GUIEV_ELEMENT_FOCUS_LOST && event.GUIEvent.Caller == this)
+		{
+			if (!isDescendant(event.GUIEvent.Element))
+			{
+				closeAllSubMenus();
+				Highlighted = -1;
+			}
+		}
+		else if (event.GUIEvent.EventType == GUIEV_ELEMENT_FOCUSED && event.GUIEvent.Caller == this)
+		{
+			if (!Parent)
+				return false;
+			Parent->bringToFront(this);
+		}
+		break;
+	case EET_MOUSE_INPUT_EVENT:
+	{
+		const core::position2d<s32> p(event.MouseInput.X, event.MouseInput.Y);
+		switch (event.MouseInput.Event)
+		{
+		case EMIE_LMOUSE_PRESSED_DOWN:
+		{
+			if (!Environment->hasFocus(this))
+				Environment->setFocus(this);
+			if (Parent)
+				Parent->bringToFront(this);
+			const bool wasOpen = hasOpenSubMenu();
+			if (AbsoluteClippingRect.isPointInside(p))
+			{
+				highlight(p, true);
+				if (wasOpen)
+					closeAllSubMenus();
+			}
+			else
+			{
+				// Choosing may remove this bar; hold it for the step.
+				grab();
+				const u32 t = sendClick(p);
+				if ((t == 0 || t == 1) && Environment->hasFocus(this))
+					Environment->removeFocus(this);
+				highlight(p, true);
+				drop();
+			}
+			return true;
+		}
+		case EMIE_MOUSE_MOVED:
+			if (Environment->hasFocus(this))
+				highlight(p, hasOpenSubMenu());
+			return true;
+		default:
+			break;
+		}
+		break;
+	}
+	default:
+		break;
+	}
+	return IGUIElement::OnEvent(event);
+}
+
+void CGUIMenu::draw()
+{
+	if (!IsVisible)
+		return;
+	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
+	if (!skin)
+		return;
+	if (refreshFont())
+		recalculateSize();
+	IGUIFont* font = LastFont;
+
+	skin->draw3DToolBar(this, AbsoluteRect, &AbsoluteClippingRect);
+	for (u32 i = 0; i < Items.size(); ++i)
+	{
+		const SItem& item = Items[i];
+		if (item.IsSeparator)
+			continue;
+		const core::rect<s32> r = getRect(item, AbsoluteRect);
+		const bool highlighted = static_cast<s32>(i) == Highlighted;
+		if (highlighted && item.Enabled)
+			skin->draw3DSunkenPane(this, skin->getColor(EGDC_3D_DARK_SHADOW), true, true, r,
+			                       &AbsoluteClippingRect);
+		const video::SColor color = skin->getColor(
+		    !item.Enabled ? EGDC_GRAY_TEXT : (highlighted ? EGDC_HIGH_LIGHT_TEXT : EGDC_BUTTON_TEXT));
+		if (font)
+			font->draw(item.Text.c_str(), r, color, true, true, &AbsoluteClippingRect);
+	}
+	IGUIElement::draw();
+}
+} // namespace zov::gui

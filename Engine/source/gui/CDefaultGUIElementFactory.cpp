@@ -4,6 +4,7 @@
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUIFileOpenDialog.h"
 #include "gui/IGUIListBox.h"
 #include "gui/IGUIScrollBar.h"
 #include "gui/IGUIStaticText.h"
@@ -11,6 +12,7 @@
 #include "gui/IGUITabControl.h"
 #include "gui/IGUITable.h"
 #include "gui/IGUIToolBar.h"
+#include "gui/IGUIWindow.h"
 
 #include <cstring>
 
@@ -63,6 +65,14 @@ IGUIElement* asElement(IGUITable* e)
 	return e;
 }
 IGUIElement* asElement(IGUIToolBar* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIWindow* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIFileOpenDialog* e)
 {
 	return e;
 }

@@ -3,6 +3,7 @@
 #include "gui/IGUIButton.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
+#include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFileOpenDialog.h"
 #include "gui/IGUIListBox.h"
@@ -73,6 +74,10 @@ IGUIElement* asElement(IGUIWindow* e)
 	return e;
 }
 IGUIElement* asElement(IGUIFileOpenDialog* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIEditBox* e)
 {
 	return e;
 }

@@ -3,6 +3,7 @@
 #include "gui/IGUIButton.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
+#include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIListBox.h"
 #include "gui/IGUIScrollBar.h"
@@ -63,6 +64,10 @@ IGUIElement* asElement(IGUITable* e)
 	return e;
 }
 IGUIElement* asElement(IGUIToolBar* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIEditBox* e)
 {
 	return e;
 }

@@ -6,6 +6,7 @@
 #include "gui/CGUIButton.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIContextMenu.h"
+#include "gui/CGUIEditBox.h"
 #include "gui/CGUIFont.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIMenu.h"
@@ -679,9 +680,12 @@ IGUIColorSelectDialog* CGUIEnvironment::addColorSelectDialog(const wchar_t*, boo
 	return nullptr;
 }
 
-IGUIEditBox* CGUIEnvironment::addEditBox(const wchar_t*, const core::rect<s32>&, bool, IGUIElement*, s32)
+IGUIEditBox* CGUIEnvironment::addEditBox(const wchar_t* text, const core::rect<s32>& rectangle, bool border,
+                                         IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUIEditBox* box = new CGUIEditBox(text, border, this, parent ? parent : this, id, rectangle);
+	box->drop();
+	return box;
 }
 
 IGUISpinBox* CGUIEnvironment::addSpinBox(const wchar_t*, const core::rect<s32>&, IGUIElement*, s32)

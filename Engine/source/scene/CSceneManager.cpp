@@ -35,6 +35,8 @@
 #include "scene/CParticleSystemSceneNode.h"
 #include "scene/CQuake3ShaderSceneNode.h"
 #include "scene/CSceneCollisionManager.h"
+#include "scene/CSceneNodeAnimatorCameraFPS.h"
+#include "scene/CSceneNodeAnimatorCameraMaya.h"
 #include "scene/CSceneNodeAnimatorCollisionResponse.h"
 #include "scene/CSceneNodeAnimatorDelete.h"
 #include "scene/CSceneNodeAnimatorFlyCircle.h"
@@ -552,14 +554,31 @@ ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode* pare
 	return camera;
 }
 
-ICameraSceneNode* CSceneManager::addCameraSceneNodeMaya(ISceneNode*, f32, f32, f32, s32)
+ICameraSceneNode* CSceneManager::addCameraSceneNodeMaya(ISceneNode* parent, f32 rotateSpeed, f32 zoomSpeed,
+                                                        f32 translationSpeed, s32 id)
 {
-	return nullptr;
+	ICameraSceneNode* camera =
+	    addCameraSceneNode(parent, core::vector3df(0, 0, 0), core::vector3df(0, 0, 100), id);
+	ISceneNodeAnimator* animator = new (EMH_DEFAULT)
+	    CSceneNodeAnimatorCameraMaya(CursorControl, rotateSpeed, zoomSpeed, translationSpeed);
+	camera->addAnimator(animator);
+	animator->drop();
+	return camera;
 }
 
-ICameraSceneNode* CSceneManager::addCameraSceneNodeFPS(ISceneNode*, f32, f32, s32, SKeyMap*, s32, bool, f32)
+ICameraSceneNode* CSceneManager::addCameraSceneNodeFPS(ISceneNode* parent, f32 rotateSpeed, f32 moveSpeed,
+                                                       s32 id, SKeyMap* keyMapArray, s32 keyMapSize,
+                                                       bool noVerticalMovement, f32 jumpSpeed)
 {
-	return nullptr;
+	ICameraSceneNode* camera =
+	    addCameraSceneNode(parent, core::vector3df(0, 0, 0), core::vector3df(0, 0, 100), id);
+	// A negative size means no entries.
+	const u32 entries = keyMapSize > 0 ? static_cast<u32>(keyMapSize) : 0;
+	ISceneNodeAnimator* animator = new (EMH_DEFAULT) CSceneNodeAnimatorCameraFPS(
+	    CursorControl, rotateSpeed, moveSpeed, jumpSpeed, keyMapArray, entries, noVerticalMovement);
+	camera->addAnimator(animator);
+	animator->drop();
+	return camera;
 }
 
 ILightSceneNode* CSceneManager::addLightSceneNode(ISceneNode* parent, const core::vector3df& position,

@@ -3,7 +3,9 @@
 #include "gui/IGUIButton.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
+#include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUIFileOpenDialog.h"
 #include "gui/IGUIListBox.h"
 #include "gui/IGUIScrollBar.h"
 #include "gui/IGUIStaticText.h"
@@ -11,6 +13,7 @@
 #include "gui/IGUITabControl.h"
 #include "gui/IGUITable.h"
 #include "gui/IGUIToolBar.h"
+#include "gui/IGUIWindow.h"
 
 #include <cstring>
 
@@ -63,6 +66,18 @@ IGUIElement* asElement(IGUITable* e)
 	return e;
 }
 IGUIElement* asElement(IGUIToolBar* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIWindow* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIFileOpenDialog* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIEditBox* e)
 {
 	return e;
 }

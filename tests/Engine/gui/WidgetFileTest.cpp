@@ -130,6 +130,28 @@ TEST_F(WidgetFileTest, EveryTypeByNameSavesLoadsAndSavesTheSameBytes)
 	    {"toolBar",
 	     [](gui::IGUIElement* e) { static_cast<gui::IGUIToolBar*>(e)->addButton(7, L"Save", L"Saves"); },
 	     nullptr},
+	    {"editBox",
+	     [](gui::IGUIElement* e)
+	     {
+		     auto* b = static_cast<gui::IGUIEditBox*>(e);
+		     b->setText(L"hello there");
+		     b->setOverrideColor(video::SColor(0xff112233));
+		     b->setMax(40);
+		     b->setMultiLine(true);
+		     b->setWordWrap(true);
+		     b->setAutoScroll(false);
+		     b->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_LOWERRIGHT);
+	     },
+	     nullptr},
+	    {"editBox",
+	     [](gui::IGUIElement* e)
+	     {
+		     auto* b = static_cast<gui::IGUIEditBox*>(e);
+		     b->setText(L"hidden");
+		     b->setPasswordBox(true, L'#');
+		     b->enableOverrideColor(false);
+	     },
+	     nullptr},
 	};
 	for (const auto& c : cases)
 	{

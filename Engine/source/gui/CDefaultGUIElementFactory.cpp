@@ -6,6 +6,7 @@
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUIFileOpenDialog.h"
 #include "gui/IGUIImage.h"
 #include "gui/IGUIInOutFader.h"
 #include "gui/IGUIListBox.h"
@@ -17,6 +18,7 @@
 #include "gui/IGUITabControl.h"
 #include "gui/IGUITable.h"
 #include "gui/IGUIToolBar.h"
+#include "gui/IGUIWindow.h"
 
 #include <cstring>
 
@@ -69,6 +71,14 @@ IGUIElement* asElement(IGUITable* e)
 	return e;
 }
 IGUIElement* asElement(IGUIToolBar* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIWindow* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIFileOpenDialog* e)
 {
 	return e;
 }

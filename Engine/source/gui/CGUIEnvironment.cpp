@@ -8,12 +8,15 @@
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIContextMenu.h"
 #include "gui/CGUIEditBox.h"
+#include "gui/CGUIFileOpenDialog.h"
 #include "gui/CGUIFont.h"
 #include "gui/CGUIImage.h"
 #include "gui/CGUIInOutFader.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIMenu.h"
 #include "gui/CGUIMeshViewer.h"
+#include "gui/CGUIMessageBox.h"
+#include "gui/CGUIModalScreen.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/CGUISkin.h"
 #include "gui/CGUISpinBox.h"
@@ -23,6 +26,7 @@
 #include "gui/CGUITabControl.h"
 #include "gui/CGUITable.h"
 #include "gui/CGUIToolBar.h"
+#include "gui/CGUIWindow.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IAttributes.h"
 #include "io/IFileSystem.h"
@@ -618,20 +622,43 @@ IGUIStaticText* CGUIEnvironment::addStaticText(const wchar_t* text, const core::
 	return t;
 }
 
-// The remaining widgets are not built yet; their creators answer null.
-IGUIWindow* CGUIEnvironment::addWindow(const core::rect<s32>&, bool, const wchar_t*, IGUIElement*, s32)
+IGUIWindow* CGUIEnvironment::addWindow(const core::rect<s32>& rectangle, bool modal, const wchar_t* text,
+                                       IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	parent = parent ? parent : this;
+	if (modal)
+		parent = addModalScreen(parent);
+	IGUIWindow* window = new CGUIWindow(this, parent, id, rectangle);
+	if (text)
+		window->setText(text);
+	window->drop();
+	return window;
 }
 
-IGUIElement* CGUIEnvironment::addModalScreen(IGUIElement*)
+IGUIElement* CGUIEnvironment::addModalScreen(IGUIElement* parent)
 {
-	return nullptr;
+	IGUIElement* screen = new CGUIModalScreen(this, parent ? parent : this, -1);
+	screen->drop();
+	return screen;
 }
 
-IGUIWindow* CGUIEnvironment::addMessageBox(const wchar_t*, const wchar_t*, bool, s32, IGUIElement*, s32)
+IGUIWindow* CGUIEnvironment::addMessageBox(const wchar_t* caption, const wchar_t* text, bool modal, s32 flags,
+                                           IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	if (!CurrentSkin)
+		return nullptr;
+	parent = parent ? parent : this;
+	const s32 w = CurrentSkin->getSize(EGDS_MESSAGE_BOX_WIDTH);
+	const s32 h = CurrentSkin->getSize(EGDS_MESSAGE_BOX_HEIGHT);
+	const core::rect<s32>& p = parent->getAbsolutePosition();
+	const s32 x = (p.getWidth() - w) / 2;
+	const s32 y = (p.getHeight() - h) / 2;
+	if (modal)
+		parent = addModalScreen(parent);
+	IGUIWindow* box =
+	    new CGUIMessageBox(this, caption, text, flags, parent, id, core::rect<s32>(x, y, x + w, y + h));
+	box->drop();
+	return box;
 }
 
 IGUIScrollBar* CGUIEnvironment::addScrollBar(bool horizontal, const core::rect<s32>& rectangle,
@@ -702,9 +729,15 @@ IGUIMeshViewer* CGUIEnvironment::addMeshViewer(const core::rect<s32>& rectangle,
 	return viewer;
 }
 
-IGUIFileOpenDialog* CGUIEnvironment::addFileOpenDialog(const wchar_t*, bool, IGUIElement*, s32)
+IGUIFileOpenDialog* CGUIEnvironment::addFileOpenDialog(const wchar_t* title, bool modal, IGUIElement* parent,
+                                                       s32 id)
 {
-	return nullptr;
+	parent = parent ? parent : this;
+	if (modal)
+		parent = addModalScreen(parent);
+	IGUIFileOpenDialog* dialog = new CGUIFileOpenDialog(title, this, parent, id);
+	dialog->drop();
+	return dialog;
 }
 
 IGUIColorSelectDialog* CGUIEnvironment::addColorSelectDialog(const wchar_t*, bool, IGUIElement*, s32)

@@ -2,9 +2,10 @@
 
 // The XML pull parser behind both readers. The whole text is loaded and
 // converted to the reader's character type once; every read() then parses one
-// node straight out of that buffer. The buffer always ends in a zero
-// character and every scan stops there, so malformed or truncated text ends
-// the node stream instead of running past the buffer.
+// node straight out of that buffer, and names, values and texts are handed out
+// in place rather than copied. The buffer always ends in a zero character and
+// every scan stops there, so malformed or truncated text ends the node stream
+// instead of running past the buffer.
 #include "core/fast_atof.h"
 #include "core/zovArray.h"
 #include "core/zovMemory.h"
@@ -61,26 +62,26 @@ public:
 	{
 		if (static_cast<u32>(idx) >= AttributeCount)
 			return nullptr;
-		return Attributes[static_cast<u32>(idx)].Name.c_str();
+		return Attributes[static_cast<u32>(idx)].Name;
 	}
 
 	const char_type* getAttributeValue(int idx) const override
 	{
 		if (static_cast<u32>(idx) >= AttributeCount)
 			return nullptr;
-		return Attributes[static_cast<u32>(idx)].Value.c_str();
+		return Attributes[static_cast<u32>(idx)].Value;
 	}
 
 	const char_type* getAttributeValue(const char_type* name) const override
 	{
 		const SAttribute* attribute = getAttributeByName(name);
-		return attribute ? attribute->Value.c_str() : nullptr;
+		return attribute ? attribute->Value : nullptr;
 	}
 
 	const char_type* getAttributeValueSafe(const char_type* name) const override
 	{
 		const SAttribute* attribute = getAttributeByName(name);
-		return attribute ? attribute->Value.c_str() : EmptyString.c_str();
+		return attribute ? attribute->Value : EmptyString;
 	}
 
 	int getAttributeValueAsInt(const char_type* name) const override
@@ -100,17 +101,18 @@ public:
 
 	float getAttributeValueAsFloat(int idx) const override { return toFloat(getAttributeValue(idx)); }
 
-	const char_type* getNodeName() const override { return NodeName.c_str(); }
-	const char_type* getNodeData() const override { return NodeName.c_str(); }
+	const char_type* getNodeName() const override { return NodeName; }
+	const char_type* getNodeData() const override { return NodeName; }
 	bool isEmptyElement() const override { return IsEmptyElement; }
 	ETEXT_FORMAT getSourceFormat() const override { return SourceFormat; }
 	ETEXT_FORMAT getParserFormat() const override { return TargetFormat; }
 
 private:
+	// Both point into the text, each terminated in place.
 	struct SAttribute
 	{
-		core::string<char_type> Name;
-		core::string<char_type> Value;
+		const char_type* Name = nullptr;
+		const char_type* Value = nullptr;
 	};
 
 	static bool isWhiteSpace(char_type c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -121,7 +123,8 @@ private:
 		CC_WHITE = 1,
 		CC_NAME_END = 2,      // ends an element name: white space, '>' and the final zero
 		CC_ATTRIBUTE_END = 4, // ends an attribute name: white space, '=' and the final zero
-		CC_QUOTE = 8          // starts a value: either quote and the final zero
+		CC_QUOTE = 8,         // starts a value: either quote and the final zero
+		CC_VALUE_STOP = 16    // stops a value scan: either quote, '&' and the final zero
 	};
 
 	static constexpr struct CharClasses
@@ -131,11 +134,12 @@ private:
 		{
 			for (unsigned char c : {' ', '\t', '\n', '\r'})
 				Table[c] = CC_WHITE | CC_NAME_END | CC_ATTRIBUTE_END;
-			Table[0] = CC_NAME_END | CC_ATTRIBUTE_END | CC_QUOTE;
+			Table[0] = CC_NAME_END | CC_ATTRIBUTE_END | CC_QUOTE | CC_VALUE_STOP;
 			Table[static_cast<unsigned char>('>')] = CC_NAME_END;
 			Table[static_cast<unsigned char>('=')] = CC_ATTRIBUTE_END;
-			Table[static_cast<unsigned char>('"')] = CC_QUOTE;
-			Table[static_cast<unsigned char>('\'')] = CC_QUOTE;
+			Table[static_cast<unsigned char>('"')] = CC_QUOTE | CC_VALUE_STOP;
+			Table[static_cast<unsigned char>('\'')] = CC_QUOTE | CC_VALUE_STOP;
+			Table[static_cast<unsigned char>('&')] = CC_VALUE_STOP;
 		}
 	} Classes{};
 
@@ -170,13 +174,14 @@ private:
 		}
 	}
 
-	// Copies [begin, end) into `target`. Emptying and appending keeps the
-	// target's block when it is large enough, so the reused node name and
-	// attribute records rarely allocate.
-	static void setRange(core::string<char_type>& target, const char_type* begin, const char_type* end)
+	// Names, values and texts are never copied: each is cut out of the text by
+	// a zero written at its end. Parsing only moves forward and never looks
+	// back, so the character a zero replaces has always been read already,
+	// except the '<' that ends a text node (see OpenConsumed).
+	static const char_type* terminate(char_type* begin, char_type* end)
 	{
-		target = static_cast<const char_type*>(nullptr);
-		target.append(begin, static_cast<u32>(end - begin));
+		*end = 0;
+		return begin;
 	}
 
 	void logError(const char* text) const { os::Printer::log(text, SourceName.c_str(), ELL_ERROR); }
@@ -194,7 +199,7 @@ private:
 
 	SAttribute& addAttribute()
 	{
-		if (AttributeCount == Attributes.size())
+		if (AttributeCount == Attributes.size()) [[unlikely]]
 			Attributes.push_back(SAttribute());
 		return Attributes[AttributeCount++];
 	}
@@ -202,7 +207,9 @@ private:
 	bool parseCurrentNode()
 	{
 		char_type* start = P;
-		char_type* open = findChar(P, TextEnd, '<');
+		// After an element or closing tag the next '<' usually follows at once.
+		char_type* open = OpenConsumed || *start == '<' ? start : findChar(start, TextEnd, '<');
+		OpenConsumed = false;
 		if (open == TextEnd)
 		{
 			// Text after the last markup is never reported.
@@ -225,7 +232,9 @@ private:
 			{
 				CurrentNodeType = EXN_TEXT;
 				char_type* end = replaceSpecialCharacters(start, open);
-				setRange(NodeName, start, end);
+				// The zero may replace the '<' itself; the next node starts there all the same.
+				NodeName = terminate(start, end);
+				OpenConsumed = true;
 				P = open;
 				return true;
 			}
@@ -266,7 +275,7 @@ private:
 		CurrentNodeType = EXN_ELEMENT_END;
 		IsEmptyElement = false;
 		clearAttributes();
-		setRange(NodeName, begin, close);
+		NodeName = terminate(begin, close);
 		P = close + 1;
 		return true;
 	}
@@ -291,9 +300,9 @@ private:
 		CurrentNodeType = EXN_COMMENT;
 		// Drop the two dashes after the '!' and the two before the '>'; too short leaves nothing.
 		if (c - bang > 5)
-			setRange(NodeName, bang + 3, c - 2);
+			NodeName = terminate(bang + 3, c - 2);
 		else
-			NodeName = static_cast<const char_type*>(nullptr);
+			NodeName = EmptyString;
 		P = c + 1;
 		return true;
 	}
@@ -317,13 +326,13 @@ private:
 		{
 			if (c - begin >= 2 && c[-1] == ']' && c[-2] == ']')
 			{
-				setRange(NodeName, begin, c - 2);
+				NodeName = terminate(begin, c - 2);
 				P = c + 1;
 				return true;
 			}
 		}
 		logError("Unterminated XML CDATA section");
-		NodeName = static_cast<const char_type*>(nullptr);
+		NodeName = EmptyString;
 		P = TextEnd;
 		return true;
 	}
@@ -334,62 +343,67 @@ private:
 		IsEmptyElement = false;
 		clearAttributes();
 
-		char_type* nameBegin = P;
-		while (!(classOf(*P) & CC_NAME_END))
-			++P;
-		char_type* nameEnd = P;
+		// A local cursor keeps the scans in registers; P is written back on leaving.
+		char_type* p = P;
+		char_type* nameBegin = p;
+		while (!(classOf(*p) & CC_NAME_END))
+			++p;
+		char_type* nameEnd = p;
 
-		while (*P != '>')
+		while (*p != '>')
 		{
-			if (!*P)
+			if (!*p)
 				return stopAtEnd("Unterminated XML tag");
-			if (isWhiteSpace(*P))
+			if (isWhiteSpace(*p))
 			{
-				++P;
+				++p;
 				continue;
 			}
-			if (*P == '/')
+			if (*p == '/')
 			{
 				IsEmptyElement = true;
-				++P;
+				++p;
 				break;
 			}
 
-			char_type* attributeNameBegin = P;
-			while (!(classOf(*P) & CC_ATTRIBUTE_END))
-				++P;
-			if (!*P)
+			char_type* attributeNameBegin = p;
+			while (!(classOf(*p) & CC_ATTRIBUTE_END))
+				++p;
+			if (!*p)
 				return stopAtEnd("Unterminated XML tag");
-			char_type* attributeNameEnd = P;
-			++P;
+			char_type* attributeNameEnd = p;
+			++p;
 
 			// The value starts at the next quote of either kind, wherever it is.
-			while (!(classOf(*P) & CC_QUOTE))
-				++P;
-			if (!*P)
+			while (!(classOf(*p) & CC_QUOTE))
+				++p;
+			if (!*p)
 				return failInAttributeValue();
-			const char_type quote = *P;
-			char_type* valueBegin = ++P;
+			const char_type quote = *p;
+			char_type* valueBegin = ++p;
 			// One pass finds the closing quote and notes whether entities need replacing.
 			bool entities = false;
-			while (*P != quote)
+			for (;; ++p)
 			{
-				if (!*P)
+				while (!(classOf(*p) & CC_VALUE_STOP))
+					++p;
+				if (*p == quote)
+					break;
+				if (!*p)
 					return failInAttributeValue();
-				entities |= (*P == '&');
-				++P;
+				entities |= *p == '&';
 			}
-			char_type* valueEnd = P;
-			++P;
+			char_type* valueEnd = p;
+			++p;
 
 			SAttribute& attribute = addAttribute();
-			setRange(attribute.Name, attributeNameBegin, attributeNameEnd);
-			setRange(attribute.Value, valueBegin,
-			         entities ? replaceSpecialCharacters(valueBegin, valueEnd) : valueEnd);
+			attribute.Name = terminate(attributeNameBegin, attributeNameEnd);
+			attribute.Value =
+			    terminate(valueBegin, entities ? replaceSpecialCharacters(valueBegin, valueEnd) : valueEnd);
 		}
 
-		// After a '/', P stands on the character that follows it, normally the '>'.
-		if (!*P)
+		// After a '/', p stands on the character that follows it, normally the '>'.
+		if (!*p)
 		{
 			IsEmptyElement = false;
 			return stopAtEnd("Unterminated XML tag");
@@ -400,8 +414,8 @@ private:
 			IsEmptyElement = true;
 			--nameEnd;
 		}
-		setRange(NodeName, nameBegin, nameEnd);
-		++P;
+		NodeName = terminate(nameBegin, nameEnd);
+		P = p + 1;
 		return true;
 	}
 
@@ -471,12 +485,19 @@ private:
 		return out + count;
 	}
 
+	static bool sameText(const char_type* a, const char_type* b)
+	{
+		while (*a && *a == *b)
+			++a, ++b;
+		return *a == *b;
+	}
+
 	const SAttribute* getAttributeByName(const char_type* name) const
 	{
 		if (!name)
 			return nullptr;
 		for (u32 i = 0; i < AttributeCount; ++i)
-			if (Attributes[i].Name == name)
+			if (sameText(Attributes[i].Name, name))
 				return &Attributes[i];
 		return nullptr;
 	}
@@ -685,8 +706,9 @@ private:
 	EXML_NODE CurrentNodeType = EXN_NONE;
 	ETEXT_FORMAT SourceFormat = ETF_ASCII;
 	ETEXT_FORMAT TargetFormat;
-	core::string<char_type> NodeName;
-	core::string<char_type> EmptyString;
+	// The current node's name or text, inside the text (or the empty text).
+	const char_type* NodeName = EmptyString;
+	static constexpr char_type EmptyString[1] = {0};
 	bool IsEmptyElement = false;
 	core::array<core::string<char_type>> SpecialCharacters;
 	core::array<SAttribute> Attributes;
@@ -694,6 +716,8 @@ private:
 	u32 AttributeCount = 0;
 	// The final zero of the text.
 	char_type* TextEnd = nullptr;
+	// The last text node's zero replaced the '<' at P.
+	bool OpenConsumed = false;
 	core::stringc SourceName;
 };
 } // namespace zov::io

@@ -263,6 +263,9 @@ TEST(XmlReader, ElementsAndWhiteSpace)
 	    {"<![CDATA[]]><![CDATA[x]>]]]>", {"D:", "D:x]>]"}},
 	    // Text after the last markup is not reported.
 	    {"<a/>  ", {"<a/>", "</a>"}},
+	    // Text directly before every kind of markup, which starts right where the text ends.
+	    {"<r>abc<!--m-->d&amp;f<![CDATA[x]]>ghi<?p?>jkl<e/>mno</r>",
+	     {"<r>", "T:abc", "C:m", "T:d&f", "D:x", "T:ghi", "?", "T:jkl", "<e/>", "</e>", "T:mno", "</r>"}},
 	};
 	for (const Case& c : cases)
 	{
@@ -377,6 +380,8 @@ TEST(XmlReader, BadInputEndsCleanlyWithALoggedError)
 	    {"lone bracket", "<r><", {"<r>"}, "Unterminated XML tag"},
 	    {"value without closing quote", "<a x=\"1", {"<>"}, "attribute value"},
 	    {"value without any quote", "<a x=1>", {"<>"}, "attribute value"},
+	    // The broken element keeps the name of the node before it.
+	    {"value after text", "<r>abc<a x=\"1\" y=\"2", {"<r>", "T:abc", "<abc x=1>"}, "attribute value"},
 	    {"closing tag", "<a></a", {"<a>"}, "closing tag"},
 	    {"declaration", "<?xml version", {}, "declaration"},
 	    {"comment", "<a><!-- note", {"<a>"}, "comment"},

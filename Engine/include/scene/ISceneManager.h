@@ -15,6 +15,11 @@
 #include "scene/ESceneNodeTypes.h"
 #include "video/SColor.h"
 
+namespace zov
+{
+struct SKeyMap;
+} // namespace zov
+
 namespace zov::gui
 {
 class IGUIEnvironment;
@@ -64,7 +69,6 @@ class ISceneUserDataSerializer;
 class ITerrainSceneNode;
 class ITextSceneNode;
 class ITriangleSelector;
-struct SKeyMap;
 
 // Kinds of mesh writers.
 enum EMESH_WRITER_TYPE : u32

@@ -1,17 +1,24 @@
 #include "gui/CDefaultGUIElementFactory.h"
 
 #include "gui/IGUIButton.h"
+#include "gui/IGUICheckBox.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUIFileOpenDialog.h"
+#include "gui/IGUIImage.h"
+#include "gui/IGUIInOutFader.h"
 #include "gui/IGUIListBox.h"
+#include "gui/IGUIMeshViewer.h"
 #include "gui/IGUIScrollBar.h"
+#include "gui/IGUISpinBox.h"
 #include "gui/IGUIStaticText.h"
 #include "gui/IGUITab.h"
 #include "gui/IGUITabControl.h"
 #include "gui/IGUITable.h"
 #include "gui/IGUIToolBar.h"
+#include "gui/IGUIWindow.h"
 
 #include <cstring>
 
@@ -67,7 +74,35 @@ IGUIElement* asElement(IGUIToolBar* e)
 {
 	return e;
 }
+IGUIElement* asElement(IGUIWindow* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIFileOpenDialog* e)
+{
+	return e;
+}
 IGUIElement* asElement(IGUIEditBox* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUICheckBox* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIInOutFader* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIImage* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIMeshViewer* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUISpinBox* e)
 {
 	return e;
 }

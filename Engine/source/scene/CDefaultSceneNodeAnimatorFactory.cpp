@@ -2,6 +2,8 @@
 
 #include "core/zovArray.h"
 #include "gui/ICursorControl.h"
+#include "scene/CSceneNodeAnimatorCameraFPS.h"
+#include "scene/CSceneNodeAnimatorCameraMaya.h"
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNode.h"
 #include "scene/ISceneNodeAnimator.h"
@@ -68,8 +70,11 @@ ISceneNodeAnimator* CDefaultSceneNodeAnimatorFactory::createSceneNodeAnimator(ES
 		                                                    core::vector3df(0, 0, 0), 0.0005f);
 		break;
 	case ESNAT_CAMERA_FPS:
+		animator = new (EMH_DEFAULT)
+		    CSceneNodeAnimatorCameraFPS(CursorControl, 100.0f, 500.0f, 0.0f, nullptr, 0, false);
+		break;
 	case ESNAT_CAMERA_MAYA:
-		// The camera controllers join with the scene extras.
+		animator = new (EMH_DEFAULT) CSceneNodeAnimatorCameraMaya(CursorControl, -1500.0f, 200.0f, 1500.0f);
 		break;
 	default:
 		break;

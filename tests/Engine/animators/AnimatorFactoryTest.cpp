@@ -4,6 +4,8 @@
 #include "NullScene.h"
 #include "io/IAttributes.h"
 #include "scene/CSceneNodeAnimatorFollowSpline.h"
+#include "scene/ISceneNodeAnimatorCameraFPS.h"
+#include "scene/ISceneNodeAnimatorCameraMaya.h"
 #include "scene/ISceneNodeAnimatorCollisionResponse.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +43,8 @@ protected:
 	test::NullScene s;
 };
 
-// The types the factory builds from the engine's own classes.
-constexpr u32 BuiltKinds = 7;
+// Every type the factory builds.
+constexpr u32 BuiltKinds = 9;
 } // namespace
 
 TEST_F(AnimatorFactoryTest, NamesAndTypesMatch)
@@ -58,8 +60,6 @@ TEST_F(AnimatorFactoryTest, NamesAndTypesMatch)
 		EXPECT_STREQ(
 		    f->getCreateableSceneNodeAnimatorTypeName(static_cast<scene::ESCENE_NODE_ANIMATOR_TYPE>(i)),
 		    name);
-		if (i >= BuiltKinds)
-			continue;
 		scene::ISceneNodeAnimator* a = f->createSceneNodeAnimator(name, nullptr);
 		ASSERT_NE(a, nullptr) << name;
 		EXPECT_EQ(a->getType(), static_cast<scene::ESCENE_NODE_ANIMATOR_TYPE>(i)) << name;
@@ -101,6 +101,27 @@ TEST_F(AnimatorFactoryTest, AttachesToTheTargetAndHandsBackOneReference)
 	EXPECT_EQ(response->getWorld(), nullptr);
 	EXPECT_EQ(response->getEllipsoidRadius(), core::vector3df(30, 60, 30));
 	c->drop();
+}
+
+TEST_F(AnimatorFactoryTest, CameraKindsCarryTheirDefaultSpeeds)
+{
+	scene::ISceneNode* camera = s.smgr->addCameraSceneNode();
+	auto* fps = static_cast<scene::ISceneNodeAnimatorCameraFPS*>(
+	    factory()->createSceneNodeAnimator("cameraFPS", camera));
+	ASSERT_NE(fps, nullptr);
+	EXPECT_EQ(fps->getReferenceCount(), 2);
+	EXPECT_FLOAT_EQ(fps->getRotateSpeed(), 100.0f);
+	EXPECT_FLOAT_EQ(fps->getMoveSpeed(), 0.5f);
+	fps->drop();
+
+	auto* maya = static_cast<scene::ISceneNodeAnimatorCameraMaya*>(
+	    factory()->createSceneNodeAnimator("cameraMaya", nullptr));
+	ASSERT_NE(maya, nullptr);
+	EXPECT_EQ(maya->getReferenceCount(), 1);
+	EXPECT_FLOAT_EQ(maya->getRotateSpeed(), -1500.0f);
+	EXPECT_FLOAT_EQ(maya->getZoomSpeed(), 200.0f);
+	EXPECT_FLOAT_EQ(maya->getMoveSpeed(), 1500.0f);
+	maya->drop();
 }
 
 TEST_F(AnimatorFactoryTest, EveryKindSurvivesASceneFile)

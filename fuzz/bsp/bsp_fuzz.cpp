@@ -1,5 +1,6 @@
 // Reads the input as a Quake 3 BSP level on the null driver, then walks the
 // meshes, shaders and entities it built.
+#include "FuzzNullScene.h"
 #include "zov.h"
 
 #include "io/CFileSystem.h"
@@ -12,10 +13,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
-	static zov::video::IVideoDriver* driver =
-	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
-	static zov::scene::ISceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
+	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
+	zov::io::CFileSystem* fs = shared.fs;
+	zov::video::IVideoDriver* driver = shared.driver;
+	zov::scene::CSceneManager* smgr = shared.smgr;
 
 	zov::scene::CQ3LevelMesh* level = new zov::scene::CQ3LevelMesh(fs, smgr);
 	zov::io::IReadFile* file = new zov::io::CMemoryReadFile(const_cast<uint8_t*>(data),

@@ -2,6 +2,7 @@
 // checks every buffer's indices against its vertices.
 #include "FuzzInput.h"
 #include "FuzzMeshCheck.h"
+#include "FuzzNullScene.h"
 #include "zov.h"
 
 #include "io/CFileSystem.h"
@@ -13,10 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
-	static zov::video::IVideoDriver* driver =
-	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
-	static zov::scene::ISceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
+	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
+	zov::io::CFileSystem* fs = shared.fs;
+	zov::video::IVideoDriver* driver = shared.driver;
+	zov::scene::CSceneManager* smgr = shared.smgr;
 	static zov::scene::IMeshLoader* loader = new zov::scene::COBJMeshFileLoader(smgr, fs);
 
 	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.obj");

@@ -2,6 +2,7 @@
 // system node it made for a few steps, builds its billboards, clones it and
 // saves the scene again.
 #include "FuzzInput.h"
+#include "FuzzNullScene.h"
 
 #include "scene/CParticleSystemSceneNode.h"
 
@@ -30,9 +31,9 @@ void visit(zov::scene::ISceneNode* node)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
-	static zov::video::IVideoDriver* driver =
-	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
+	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
+	zov::io::CFileSystem* fs = shared.fs;
+	zov::video::IVideoDriver* driver = shared.driver;
 
 	zov::scene::ISceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
 	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.scene");

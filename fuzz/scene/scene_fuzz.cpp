@@ -1,14 +1,15 @@
 // Loads the input as a scene file into a scene manager on the null driver,
 // then saves the scene it built and animates and draws it.
 #include "FuzzInput.h"
+#include "FuzzNullScene.h"
 
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
-	static zov::video::IVideoDriver* driver =
-	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
+	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
+	zov::io::CFileSystem* fs = shared.fs;
+	zov::video::IVideoDriver* driver = shared.driver;
 
 	zov::scene::ISceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
 	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.scene");

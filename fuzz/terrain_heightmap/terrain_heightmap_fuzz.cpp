@@ -3,6 +3,7 @@
 // raw samples of 8, 16 or 32 bits), byte 1 the patch size, byte 2 the number
 // of smoothing passes; the rest is the height data.
 #include "FuzzInput.h"
+#include "FuzzNullScene.h"
 
 #include "scene/CDynamicMeshBuffer.h"
 #include "scene/ITerrainSceneNode.h"
@@ -11,9 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
-	static zov::video::IVideoDriver* driver =
-	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
+	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
+	zov::io::CFileSystem* fs = shared.fs;
+	zov::video::IVideoDriver* driver = shared.driver;
 	if (size < 3)
 		return 0;
 	using namespace zov;

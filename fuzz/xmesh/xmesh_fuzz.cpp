@@ -1,6 +1,7 @@
 // Reads the input as a DirectX ".x" file through a scene manager over the
 // null driver, then animates and skins the mesh it gives.
 #include "FuzzInput.h"
+#include "FuzzNullScene.h"
 
 #include "io/CFileSystem.h"
 #include "scene/CSceneManager.h"
@@ -13,10 +14,10 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	static zov::io::CFileSystem* fs = new zov::io::CFileSystem();
-	static zov::video::IVideoDriver* driver =
-	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));
-	static zov::scene::CSceneManager* smgr = new zov::scene::CSceneManager(driver, fs, nullptr);
+	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
+	zov::io::CFileSystem* fs = shared.fs;
+	zov::video::IVideoDriver* driver = shared.driver;
+	zov::scene::CSceneManager* smgr = shared.smgr;
 	static zov::scene::CXMeshFileLoader* loader = new zov::scene::CXMeshFileLoader(smgr, fs);
 
 	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.x");

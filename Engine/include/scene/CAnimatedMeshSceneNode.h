@@ -6,10 +6,11 @@
 // the solid and transparent passes like the static mesh node.
 //
 // Skinned meshes get joint nodes, MD2 meshes named animations and MD3 meshes
-// tags; shadow volumes come with the scene extras.
+// tags; a stencil shadow volume child can cast the mesh's shadow.
 #include "core/zovArray.h"
 #include "scene/IAnimatedMeshMD3.h"
 #include "scene/IAnimatedMeshSceneNode.h"
+#include "scene/IShadowVolumeSceneNode.h"
 
 namespace zov::scene
 {
@@ -99,7 +100,7 @@ private:
 	bool ReadOnlyMaterials = false;
 	IAnimationEndCallBack* LoopCallBack = nullptr;
 	s32 PassCount = 0;
-	ISceneNode* Shadow = nullptr;
+	IShadowVolumeSceneNode* Shadow = nullptr;
 	core::array<IBoneSceneNode*> JointChildSceneNodes;
 	core::array<core::matrix4> PretransitingSave;
 	bool RenderFromIdentity = false;

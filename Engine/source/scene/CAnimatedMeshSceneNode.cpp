@@ -1,5 +1,6 @@
 #include "scene/CAnimatedMeshSceneNode.h"
 
+#include "scene/CShadowVolumeSceneNode.h"
 #include "scene/CSkinnedMesh.h"
 #include "scene/IBoneSceneNode.h"
 
@@ -361,7 +362,8 @@ void CAnimatedMeshSceneNode::updateAbsolutePosition(bool recursive)
 	}
 }
 
-ISceneNode* CAnimatedMeshSceneNode::addShadowVolumeSceneNode(const IMesh*, s32, bool, f32)
+ISceneNode* CAnimatedMeshSceneNode::addShadowVolumeSceneNode(const IMesh* shadowMesh, s32 id,
+                                                             bool zfailmethod, f32 infinity)
 {
 	video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
 	if (!driver || !driver->queryFeature(video::EVDF_STENCIL_BUFFER))
@@ -371,8 +373,12 @@ ISceneNode* CAnimatedMeshSceneNode::addShadowVolumeSceneNode(const IMesh*, s32, 
 		os::Printer::log("This node already has a shadow.", ELL_WARNING);
 		return nullptr;
 	}
-	// The shadow volume node comes with the scene extras.
-	return nullptr;
+	if (!shadowMesh)
+		shadowMesh = Mesh;
+	// The child list holds one reference, this node the creation reference.
+	Shadow =
+	    new (EMH_DEFAULT) CShadowVolumeSceneNode(shadowMesh, this, SceneManager, id, zfailmethod, infinity);
+	return Shadow;
 }
 
 bool CAnimatedMeshSceneNode::removeChild(ISceneNode* child)
@@ -448,6 +454,8 @@ void CAnimatedMeshSceneNode::render(void*)
 		return;
 
 	driver->setTransform(video::ETS_WORLD, AbsoluteTransformation);
+	if (Shadow && PassCount == 1)
+		Shadow->updateShadowVolumes();
 	// Skinned buffers sit under their own transformation.
 	auto bufferTransform = [&](IMeshBuffer* buffer)
 	{

@@ -14,10 +14,14 @@
 #include "scene/CAnimatedMeshSceneNode.h"
 #include "scene/CB3DMeshFileLoader.h"
 #include "scene/CBSPMeshFileLoader.h"
+#include "scene/CBillboardSceneNode.h"
 #include "scene/CBillboardTextSceneNode.h"
 #include "scene/CCameraSceneNode.h"
+#include "scene/CCameraTargetTrackerSceneNode.h"
+#include "scene/CCubeSceneNode.h"
 #include "scene/CDefaultSceneNodeAnimatorFactory.h"
 #include "scene/CDefaultSceneNodeFactory.h"
+#include "scene/CDummyTransformationSceneNode.h"
 #include "scene/CEmptySceneNode.h"
 #include "scene/CGeometryCreator.h"
 #include "scene/CLightSceneNode.h"
@@ -41,11 +45,14 @@
 #include "scene/CSceneNodeAnimatorRotation.h"
 #include "scene/CSceneNodeAnimatorTexture.h"
 #include "scene/CSkyBoxSceneNode.h"
+#include "scene/CSkyDomeSceneNode.h"
+#include "scene/CSphereSceneNode.h"
 #include "scene/CTerrainSceneNode.h"
 #include "scene/CTerrainTriangleSelector.h"
 #include "scene/CTextSceneNode.h"
 #include "scene/CTriangleBBSelector.h"
 #include "scene/CTriangleSelector.h"
+#include "scene/CVolumeLightSceneNode.h"
 #include "scene/CWaterSurfaceSceneNode.h"
 #include "scene/CXMeshFileLoader.h"
 #include "scene/CZovMeshFileLoader.h"
@@ -438,25 +445,36 @@ ICameraSceneNode* CSceneManager::addCameraSceneNode(ISceneNode* parent, const co
 	return camera;
 }
 
-// The node kinds below join with their own subsystems (mesh nodes, scene
-// extras, text and light nodes); until then they are not created.
-ISceneNode* CSceneManager::addVolumeLightSceneNode(ISceneNode*, s32, u32, u32, video::SColor, video::SColor,
-                                                   const core::vector3df&, const core::vector3df&,
-                                                   const core::vector3df&)
+ISceneNode* CSceneManager::addVolumeLightSceneNode(ISceneNode* parent, s32 id, u32 subdivU, u32 subdivV,
+                                                   video::SColor foot, video::SColor tail,
+                                                   const core::vector3df& position,
+                                                   const core::vector3df& rotation,
+                                                   const core::vector3df& scale)
 {
-	return nullptr;
+	CVolumeLightSceneNode* node =
+	    new (EMH_DEFAULT) CVolumeLightSceneNode(id, subdivU, subdivV, foot, tail, position, rotation, scale);
+	attachNew(node, parent);
+	return node;
 }
 
-ISceneNode* CSceneManager::addCubeSceneNode(f32, ISceneNode*, s32, const core::vector3df&,
-                                            const core::vector3df&, const core::vector3df&)
+ISceneNode* CSceneManager::addCubeSceneNode(f32 size, ISceneNode* parent, s32 id,
+                                            const core::vector3df& position, const core::vector3df& rotation,
+                                            const core::vector3df& scale)
 {
-	return nullptr;
+	CCubeSceneNode* node = new (EMH_DEFAULT) CCubeSceneNode(size, id, position, rotation, scale);
+	attachNew(node, parent);
+	return node;
 }
 
-ISceneNode* CSceneManager::addSphereSceneNode(f32, s32, ISceneNode*, s32, const core::vector3df&,
-                                              const core::vector3df&, const core::vector3df&)
+ISceneNode* CSceneManager::addSphereSceneNode(f32 radius, s32 polyCount, ISceneNode* parent, s32 id,
+                                              const core::vector3df& position,
+                                              const core::vector3df& rotation, const core::vector3df& scale)
 {
-	return nullptr;
+	const u32 count = static_cast<u32>(polyCount);
+	CSphereSceneNode* node = new (EMH_DEFAULT)
+	    CSphereSceneNode(radius, count, count, nullptr, nullptr, id, position, rotation, scale);
+	attachNew(node, parent);
+	return node;
 }
 
 IAnimatedMeshSceneNode* CSceneManager::addAnimatedMeshSceneNode(IAnimatedMesh* mesh, ISceneNode* parent,
@@ -525,10 +543,15 @@ ISceneNode* CSceneManager::addOctTreeSceneNode(IMesh* mesh, ISceneNode* parent, 
 	return node;
 }
 
-ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode*, const core::vector3df&,
-                                                                ISceneNode*, s32)
+ICameraSceneNode* CSceneManager::addCameraSceneNodeTargetTraker(ISceneNode* parent,
+                                                                const core::vector3df& position,
+                                                                ISceneNode* target, s32 id)
 {
-	return nullptr;
+	CCameraTargetTrackerSceneNode* camera =
+	    new (EMH_DEFAULT) CCameraTargetTrackerSceneNode(id, position, target);
+	attachNew(camera, parent);
+	setActiveCamera(camera);
+	return camera;
 }
 
 ICameraSceneNode* CSceneManager::addCameraSceneNodeMaya(ISceneNode* parent, f32 rotateSpeed, f32 zoomSpeed,
@@ -566,10 +589,14 @@ ILightSceneNode* CSceneManager::addLightSceneNode(ISceneNode* parent, const core
 	return node;
 }
 
-ISceneNode* CSceneManager::addBillboardSceneNode(ISceneNode*, const core::dimension2d<f32>&,
-                                                 const core::vector3df&, s32, video::SColor, video::SColor)
+ISceneNode* CSceneManager::addBillboardSceneNode(ISceneNode* parent, const core::dimension2d<f32>& size,
+                                                 const core::vector3df& position, s32 id,
+                                                 video::SColor colorTop, video::SColor colorBottom)
 {
-	return nullptr;
+	CBillboardSceneNode* node =
+	    new (EMH_DEFAULT) CBillboardSceneNode(id, position, size, colorTop, colorBottom);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addSkyBoxSceneNode(video::ITexture* top, video::ITexture* bottom,
@@ -582,9 +609,14 @@ ISceneNode* CSceneManager::addSkyBoxSceneNode(video::ITexture* top, video::IText
 	return node;
 }
 
-ISceneNode* CSceneManager::addSkyDomeSceneNode(video::ITexture*, u32, u32, f64, f64, ISceneNode*, s32)
+ISceneNode* CSceneManager::addSkyDomeSceneNode(video::ITexture* texture, u32 horiRes, u32 vertRes,
+                                               f64 texturePercentage, f64 spherePercentage,
+                                               ISceneNode* parent, s32 id)
 {
-	return nullptr;
+	CSkyDomeSceneNode* node = new (EMH_DEFAULT)
+	    CSkyDomeSceneNode(texture, horiRes, vertRes, texturePercentage, spherePercentage, id);
+	attachNew(node, parent);
+	return node;
 }
 
 ISceneNode* CSceneManager::addParticleSystemSceneNode(bool withDefaultEmitter, ISceneNode* parent, s32 id,
@@ -668,9 +700,11 @@ ISceneNode* CSceneManager::addEmptySceneNode(ISceneNode* parent, s32 id)
 	return node;
 }
 
-ISceneNode* CSceneManager::addDummyTransformationSceneNode(ISceneNode*, s32)
+ISceneNode* CSceneManager::addDummyTransformationSceneNode(ISceneNode* parent, s32 id)
 {
-	return nullptr;
+	CDummyTransformationSceneNode* node = new (EMH_DEFAULT) CDummyTransformationSceneNode(id);
+	attachNew(node, parent);
+	return node;
 }
 
 ITextSceneNode* CSceneManager::addTextSceneNode(gui::IGUIFont* font, const wchar_t* text, video::SColor color,

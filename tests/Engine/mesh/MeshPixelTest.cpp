@@ -1,6 +1,6 @@
 // What procedural and Quake 3 level meshes put on screen through the OpenGL ES
 // driver on a headless context.
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 #include "MeshFixtures.h"
 
 #include "scene/CAnimatedMeshMD3.h"
@@ -26,39 +26,16 @@ class MeshPixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(Width, Height);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
-		driver = device->getVideoDriver();
-		smgr = device->getSceneManager();
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		device = gl.device();
+		driver = gl.driver();
+		smgr = gl.smgr();
 	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
-	}
-	void drawFrame()
-	{
-		driver->beginScene();
-		driver->setClearColor(video::SColor(255, 0, 0, 0));
-		driver->clearBuffers(video::ECBF_ALL);
-		smgr->drawAll();
-		driver->endScene();
-	}
+	void drawFrame() { gl.drawScene(); }
 	// Pixels that are not the black clear colour.
-	u32 coveredPixels() const
-	{
-		const std::vector<u8> rgba = context.readPixels();
-		u32 covered = 0;
-		for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-			covered += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
-		return covered;
-	}
+	u32 coveredPixels() const { return static_cast<u32>(gl.coverage().count); }
 
-	test::HeadlessGLContext context{Width, Height};
+	test::HeadlessDevice gl{Width, Height};
 	ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	scene::ISceneManager* smgr = nullptr;
@@ -72,12 +49,9 @@ TEST_F(MeshPixelTest, OrthographicSphereCoversItsDisc)
 	scene::IMeshSceneNode* node = smgr->addMeshSceneNode(sphere);
 	sphere->drop();
 	node->setMaterialFlag(video::EMF_LIGHTING, false);
-	scene::ICameraSceneNode* camera =
-	    smgr->addCameraSceneNode(nullptr, core::vector3df(0, 0, -300), core::vector3df(0, 0, 0));
-	core::matrix4 ortho;
 	// One world unit per pixel.
-	ortho.buildProjectionMatrixOrthoLH(static_cast<f32>(Width), static_cast<f32>(Height), 1.f, 1000.f);
-	camera->setProjectionMatrix(ortho, true);
+	gl.orthoCamera(core::vector3df(0, 0, -300), core::vector3df(0, 0, 0), static_cast<f32>(Width),
+	               static_cast<f32>(Height));
 	drawFrame();
 	const f64 disc = core::PI64 * radius * radius;
 	EXPECT_NEAR(coveredPixels(), disc, disc * 0.03);

@@ -1,6 +1,6 @@
 // Shader nodes on the OpenGL ES driver: a scrolling stage moves its texture
 // on screen, and a real level's shader faces draw through their shaders.
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 #include "ScopedTempDir.h"
 #include "ShaderFixtures.h"
 #include "scene/CQ3LevelMesh.h"
@@ -38,56 +38,32 @@ class Quake3ShaderPixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(Size, Size);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
-		driver = device->getVideoDriver();
-		smgr = device->getSceneManager();
-	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		device = gl.device();
+		driver = gl.driver();
+		smgr = gl.smgr();
 	}
 	void drawFrame(u32 timeMs)
 	{
 		smgr->getRootSceneNode()->OnAnimate(timeMs);
-		driver->beginScene();
-		driver->setClearColor(video::SColor(255, 0, 0, 0));
-		driver->clearBuffers(video::ECBF_ALL);
-		smgr->drawAll();
-		driver->endScene();
+		gl.drawScene();
 	}
 	// Red of the pixel row through the middle, left to right.
 	std::vector<u8> middleRow() const
 	{
 		std::vector<u8> row;
 		for (int x = 0; x < Size; ++x)
-			row.push_back(static_cast<u8>(context.pixel(x, Size / 2) >> 24));
+			row.push_back(static_cast<u8>(gl.context().pixel(x, Size / 2) >> 24));
 		return row;
 	}
-	u32 coveredPixels() const
-	{
-		const std::vector<u8> rgba = context.readPixels();
-		u32 covered = 0;
-		for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-			covered += (rgba[i] | rgba[i + 1] | rgba[i + 2]) != 0;
-		return covered;
-	}
+	u32 coveredPixels() const { return static_cast<u32>(gl.coverage().count); }
 	void orthoCamera(const core::vector3df& eye, const core::vector3df& target, f32 width, f32 height,
 	                 const core::vector3df& up = core::vector3df(0, 1, 0))
 	{
-		scene::ICameraSceneNode* camera = smgr->addCameraSceneNode(nullptr, eye, target);
-		camera->setUpVector(up);
-		core::matrix4 ortho;
-		ortho.buildProjectionMatrixOrthoLH(width, height, 1.f, 100000.f);
-		camera->setProjectionMatrix(ortho, true);
+		gl.orthoCamera(eye, target, width, height, 1.f, 100000.f)->setUpVector(up);
 	}
 
-	test::HeadlessGLContext context{Size, Size};
+	test::HeadlessDevice gl{Size, Size};
 	ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	scene::ISceneManager* smgr = nullptr;

@@ -1,6 +1,6 @@
 // A hilly terrain seen from above through the OpenGL ES driver: patches at
 // mixed levels of detail leave no crack, with 16-bit and 32-bit indices.
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 #include "TerrainFixtures.h"
 
 #include "scene/ICameraSceneNode.h"
@@ -14,8 +14,6 @@ using namespace zov;
 
 TEST(TerrainPixels, MixedLevelsLeaveNoBackgroundInTheFootprint)
 {
-	test::HeadlessGLContext context(320, 480);
-	ASSERT_TRUE(context.valid()) << context.error();
 	struct Case
 	{
 		int size;
@@ -24,13 +22,9 @@ TEST(TerrainPixels, MixedLevelsLeaveNoBackgroundInTheFootprint)
 	};
 	for (const Case& c : {Case{129, 8.f, video::EIT_16BIT}, Case{257, 4.f, video::EIT_32BIT}})
 	{
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(320, 480);
-		ZovDevice* device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
-		video::IVideoDriver* driver = device->getVideoDriver();
-		scene::ISceneManager* smgr = device->getSceneManager();
+		test::HeadlessDevice gl;
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		scene::ISceneManager* smgr = gl.smgr();
 
 		auto* file = new test::MemoryReadFile(
 		    "hills.bmp",
@@ -56,11 +50,7 @@ TEST(TerrainPixels, MixedLevelsLeaveNoBackgroundInTheFootprint)
 		camera->setUpVector(core::vector3df(0, 0, 1));
 		camera->setFOV(1.2f);
 		camera->setFarValue(5000.f);
-		driver->beginScene();
-		driver->setClearColor(video::SColor(255, 0, 0, 0));
-		driver->clearBuffers(video::ECBF_ALL);
-		smgr->drawAll();
-		driver->endScene();
+		gl.drawScene();
 
 		core::array<s32> lods;
 		t->getCurrentLODOfPatches(lods);
@@ -71,11 +61,6 @@ TEST(TerrainPixels, MixedLevelsLeaveNoBackgroundInTheFootprint)
 		EXPECT_GE(seen.size(), 3u) << c.size;
 
 		// The terrain covers the whole view: any background pixel is a crack.
-		const std::vector<u8> rgba = context.readPixels();
-		u32 background = 0;
-		for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-			background += (rgba[i] | rgba[i + 1] | rgba[i + 2]) == 0;
-		EXPECT_EQ(background, 0u) << c.size;
-		device->drop();
+		EXPECT_EQ(gl.coverage().count, gl.width() * gl.height()) << c.size;
 	}
 }

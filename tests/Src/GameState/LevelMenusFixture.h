@@ -12,7 +12,10 @@
 #include "Game/Application.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
+#include "GameState/GSIGMMenu.h"
+#include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
+#include "GameState/GSPlaceholder.h"
 #include "HeadlessGLContext.h"
 #include "ScopedTempDir.h"
 #include "Utility/CelbankManager.h"
@@ -53,6 +56,21 @@ inline void WriteBank(const std::string& name, const std::string& image, int fra
 	std::ofstream("data/2d/" + name + ".celpack", std::ios::binary)
 	    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 	bankfixture::WritePng("data/2d/" + image, imageW, 16);
+}
+
+// The state creator of tests around a running level: the stand-in level and
+// its pause menu are real, every other state a placeholder.
+inline GameState* CreateLevelState(GameStateName name)
+{
+	switch (name)
+	{
+	case GS_LEVEL:
+		return new GSLevel();
+	case GS_IGM_MENU:
+		return new GSIGMMenu();
+	default:
+		return new GSPlaceholder(name);
+	}
 }
 
 class LevelMenusTest : public ::testing::Test

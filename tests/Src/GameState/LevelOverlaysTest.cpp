@@ -18,26 +18,13 @@
 
 namespace
 {
-GameState* createForTest(GameStateName name)
-{
-	switch (name)
-	{
-	case GS_LEVEL:
-		return new GSLevel();
-	case GS_IGM_MENU:
-		return new GSIGMMenu();
-	default:
-		return new GSPlaceholder(name);
-	}
-}
-
 class LevelOverlaysTest : public levelmenus::LevelMenusTest
 {
 protected:
 	void SetUp() override
 	{
 		LevelMenusTest::SetUp();
-		GSManager::SetStateCreator(createForTest);
+		GSManager::SetStateCreator(levelmenus::CreateLevelState);
 		MenuSound::SetPlayer([](const char*) {});
 		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
 		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);

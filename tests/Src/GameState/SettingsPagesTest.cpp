@@ -24,26 +24,13 @@
 
 namespace
 {
-GameState* createForTest(GameStateName name)
-{
-	switch (name)
-	{
-	case GS_LEVEL:
-		return new GSLevel();
-	case GS_IGM_MENU:
-		return new GSIGMMenu();
-	default:
-		return new GSPlaceholder(name);
-	}
-}
-
 class SettingsPagesTest : public levelmenus::LevelMenusTest
 {
 protected:
 	void SetUp() override
 	{
 		LevelMenusTest::SetUp();
-		GSManager::SetStateCreator(createForTest);
+		GSManager::SetStateCreator(levelmenus::CreateLevelState);
 		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
 		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
 		// Slider frames 512 wide: a bar of 512 / 2.25 - 20 = 207 points.

@@ -7,10 +7,12 @@
 // Beside each, the floor: the frame's batches, recorded once through a compile
 // block, replayed by a hand-written GL ES 1.1 loop on the same context. "Floor"
 // draws each recorded batch with one glDrawElements and only the state that
-// changes between batches (texture on or off, texture binding); "RasterFloor"
-// draws the frame's quads grouped by texture, one call per texture (and one
-// for the untextured ones), which is about what llvmpipe's rasterisation of
-// those quads costs alone.
+// changes between batches (texture on or off, texture binding);
+// "TextureKeptFloor" draws the same batches but leaves texturing on for the
+// untextured ones (their pixels come out wrong: it only prices the texture
+// switches); "RasterFloor" draws the frame's quads grouped by texture, one
+// call per texture (and one for the untextured ones), which is about what
+// llvmpipe's rasterisation of those quads costs alone.
 #include "HeadlessGLContext.h"
 #include "SZovCreationParameters.h"
 #include "zov.h"
@@ -311,7 +313,15 @@ void setUpRawLoop()
 	glColor4ub(255, 255, 255, 255);
 }
 
-void drawRaw(const std::vector<ReplayBatch>& batches)
+// How the raw loop draws the recorded batches.
+enum class Replay
+{
+	SameBatches,
+	TextureKept,
+	ByTexture
+};
+
+void drawRaw(const std::vector<ReplayBatch>& batches, bool keepTexture)
 {
 	bool textured = false;
 	GLuint bound = 0;
@@ -319,7 +329,7 @@ void drawRaw(const std::vector<ReplayBatch>& batches)
 	glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 	for (const ReplayBatch& b : batches)
 	{
-		const bool wantTexture = b.Texture != 0;
+		const bool wantTexture = b.Texture != 0 || (keepTexture && bound != 0);
 		if (wantTexture != textured)
 		{
 			textured = wantTexture;
@@ -334,7 +344,7 @@ void drawRaw(const std::vector<ReplayBatch>& batches)
 				glDisableClientState(GL_TEXTURE_COORD_ARRAY);
 			}
 		}
-		if (textured && b.Texture != bound)
+		if (b.Texture && b.Texture != bound)
 		{
 			bound = b.Texture;
 			glBindTexture(GL_TEXTURE_2D, bound);
@@ -349,29 +359,30 @@ void drawRaw(const std::vector<ReplayBatch>& batches)
 	}
 }
 
-inline void renderRawFrame(const std::vector<ReplayBatch>& batches, const test::HeadlessGLContext& context)
+inline void renderRawFrame(const std::vector<ReplayBatch>& batches, bool keepTexture,
+                           const test::HeadlessGLContext& context)
 {
 	glClearColor(0.f, 0.f, 0.f, 1.f);
 	glClear(GL_COLOR_BUFFER_BIT);
-	drawRaw(batches);
+	drawRaw(batches, keepTexture);
 	benchmark::DoNotOptimize(context.pixel(1, 1));
 }
 
-[[gnu::noinline]] void drawRawFrame(const std::vector<ReplayBatch>& batches,
+[[gnu::noinline]] void drawRawFrame(const std::vector<ReplayBatch>& batches, bool keepTexture,
                                     const test::HeadlessGLContext& context)
 {
-	renderRawFrame(batches, context);
+	renderRawFrame(batches, keepTexture, context);
 }
 
-[[gnu::noinline]] void warmUpRawFrame(const std::vector<ReplayBatch>& batches,
+[[gnu::noinline]] void warmUpRawFrame(const std::vector<ReplayBatch>& batches, bool keepTexture,
                                       const test::HeadlessGLContext& context)
 {
-	renderRawFrame(batches, context);
+	renderRawFrame(batches, keepTexture, context);
 }
 
 // Records one GUI frame's batches, then times the raw loop drawing them; with
-// `merged`, grouped by texture.
-void drawFloor(benchmark::State& state, void (*fill)(gui::IGUIEnvironment*), bool merged)
+// the way `replay` says.
+void drawFloor(benchmark::State& state, void (*fill)(gui::IGUIEnvironment*), Replay replay)
 {
 	test::HeadlessGLContext context(ScreenWidth, ScreenHeight);
 	if (!context.valid())
@@ -409,13 +420,14 @@ void drawFloor(benchmark::State& state, void (*fill)(gui::IGUIEnvironment*), boo
 	u32 quads = 0;
 	for (const ReplayBatch& b : batches)
 		quads += static_cast<u32>(b.Indices.size() / 6);
-	if (merged)
+	if (replay == Replay::ByTexture)
 		batches = mergeByTexture(batches);
+	const bool keepTexture = replay == Replay::TextureKept;
 
 	setUpRawLoop();
-	warmUpRawFrame(batches, context);
+	warmUpRawFrame(batches, keepTexture, context);
 	for (auto _ : state)
-		drawRawFrame(batches, context);
+		drawRawFrame(batches, keepTexture, context);
 	state.counters["draw_calls_per_frame"] = static_cast<double>(batches.size());
 	state.counters["quads_per_frame"] = quads;
 	device->drop();
@@ -433,28 +445,40 @@ void BM_GuiDrawAllMixed(benchmark::State& state)
 
 void BM_GuiDrawAllFloor(benchmark::State& state)
 {
-	drawFloor(state, &buttonsAndTexts, false);
+	drawFloor(state, &buttonsAndTexts, Replay::SameBatches);
 }
 
 void BM_GuiDrawAllMixedFloor(benchmark::State& state)
 {
-	drawFloor(state, &mixedForm, false);
+	drawFloor(state, &mixedForm, Replay::SameBatches);
+}
+
+void BM_GuiDrawAllTextureKeptFloor(benchmark::State& state)
+{
+	drawFloor(state, &buttonsAndTexts, Replay::TextureKept);
+}
+
+void BM_GuiDrawAllMixedTextureKeptFloor(benchmark::State& state)
+{
+	drawFloor(state, &mixedForm, Replay::TextureKept);
 }
 
 void BM_GuiDrawAllRasterFloor(benchmark::State& state)
 {
-	drawFloor(state, &buttonsAndTexts, true);
+	drawFloor(state, &buttonsAndTexts, Replay::ByTexture);
 }
 
 void BM_GuiDrawAllMixedRasterFloor(benchmark::State& state)
 {
-	drawFloor(state, &mixedForm, true);
+	drawFloor(state, &mixedForm, Replay::ByTexture);
 }
 
 BENCHMARK(BM_GuiDrawAll)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDrawAllMixed)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDrawAllFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDrawAllMixedFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiDrawAllTextureKeptFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GuiDrawAllMixedTextureKeptFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDrawAllRasterFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GuiDrawAllMixedRasterFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace

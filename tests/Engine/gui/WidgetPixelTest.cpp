@@ -1,9 +1,13 @@
-// What the fader, the image and the mesh viewer put on screen through the
-// OpenGL ES driver on a headless context.
+// What the fader, the image, the mesh viewer and a window holding a check box
+// and a list put on screen through the OpenGL ES driver on a headless context.
 #include "GuiTestHelpers.h"
 #include "HeadlessGLContext.h"
 
+#include "../../../tools/builtinfont/IconMasks.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace zov;
 using core::rect;
@@ -153,4 +157,66 @@ TEST_F(WidgetPixelTest, MeshViewerDrawsInsideItsFrameAndRestoresTheViewport)
 	EXPECT_EQ(pixel(210, 140), 0x000000FFu);
 	EXPECT_EQ(pixel(150, 90), 0x000000FFu);
 	EXPECT_EQ(pixel(150, 190), 0x000000FFu);
+}
+
+TEST_F(WidgetPixelTest, WindowWithACheckedBoxAndAListMatchesTheSkin)
+{
+	gui::IGUISkin* classic = env->createSkin(gui::EGST_WINDOWS_CLASSIC);
+	env->setSkin(classic);
+	classic->drop();
+	gui::IGUISkin* skin = env->getSkin();
+	const struct
+	{
+		gui::EGUI_DEFAULT_COLOR which;
+		u32 argb;
+	} colors[] = {
+	    {gui::EGDC_3D_FACE, 0xFF808080},        {gui::EGDC_3D_SHADOW, 0xFF404040},
+	    {gui::EGDC_3D_DARK_SHADOW, 0xFF202020}, {gui::EGDC_3D_HIGH_LIGHT, 0xFFF0F0F0},
+	    {gui::EGDC_3D_LIGHT, 0xFFC0C0C0},       {gui::EGDC_ACTIVE_CAPTION, 0xFF2040C0},
+	    {gui::EGDC_HIGH_LIGHT, 0xFF10A010},
+	};
+	for (const auto& c : colors)
+		skin->setColor(c.which, video::SColor(c.argb));
+	auto rgba = [](u32 argb) { return (argb << 8) | (argb >> 24); };
+
+	gui::IGUIWindow* window = env->addWindow(rect<s32>(20, 20, 300, 240), false, L"Options");
+	env->addCheckBox(true, rect<s32>(10, 30, 150, 60), window, 1, L"Sound");
+	gui::IGUIListBox* list = env->addListBox(rect<s32>(160, 30, 270, 200), window, 2, true);
+	list->addItem(L"Apple");
+	list->addItem(L"Banana");
+	list->setSelected(1);
+	drawGUI(0xFF000000);
+
+	// The window's body is the face colour.
+	EXPECT_EQ(pixel(25, 100), rgba(0xFF808080));
+	EXPECT_EQ(pixel(290, 230), rgba(0xFF808080));
+
+	// The check box's square (30, 56)-(48, 74): sunken edges, the active-caption inside,
+	// and the check mark's black strokes on it.
+	EXPECT_EQ(pixel(30, 56), rgba(0xFF404040));
+	EXPECT_EQ(pixel(31, 57), rgba(0xFF202020));
+	int mark = 0;
+	for (s32 y = 58; y < 72; ++y)
+		for (s32 x = 32; x < 46; ++x)
+		{
+			const u32 p = pixel(x, y);
+			if (p == 0x000000FFu)
+				++mark;
+			else
+				EXPECT_EQ(p, rgba(0xFF2040C0)) << x << "," << y;
+		}
+	int expectedMark = 0;
+	for (const builtinfont::IconMask& m : builtinfont::IconMasks)
+		if (std::string(m.name) == "checkBoxChecked")
+			for (const char* row : m.rows)
+				for (const char* c = row; c && *c; ++c)
+					expectedMark += *c == '#';
+	EXPECT_EQ(mark, expectedMark);
+
+	// The list: high-light background, the selected second row in the high-light colour.
+	const s32 rowHeight = static_cast<gui::CGUIListBox*>(list)->getItemHeight();
+	ASSERT_GT(rowHeight, 0);
+	EXPECT_EQ(pixel(182, 50 + rowHeight / 2), rgba(0xFFF0F0F0));
+	EXPECT_EQ(pixel(182, 50 + rowHeight + rowHeight / 2), rgba(0xFF10A010));
+	EXPECT_EQ(pixel(182, 50 + 3 * rowHeight), rgba(0xFFF0F0F0));
 }

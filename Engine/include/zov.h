@@ -39,6 +39,8 @@
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIColorRing.h"
+#include "gui/CGUIColorSelectDialog.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIContextMenu.h"
 #include "gui/CGUIEditBox.h"

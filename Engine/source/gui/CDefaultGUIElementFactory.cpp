@@ -2,6 +2,7 @@
 
 #include "gui/IGUIButton.h"
 #include "gui/IGUICheckBox.h"
+#include "gui/IGUIColorSelectDialog.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEditBox.h"
@@ -95,6 +96,10 @@ IGUIElement* asElement(IGUIInOutFader* e)
 	return e;
 }
 IGUIElement* asElement(IGUIImage* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIColorSelectDialog* e)
 {
 	return e;
 }

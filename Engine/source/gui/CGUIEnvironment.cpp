@@ -5,6 +5,7 @@
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"
+#include "gui/CGUIColorSelectDialog.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIContextMenu.h"
 #include "gui/CGUIEditBox.h"
@@ -740,9 +741,15 @@ IGUIFileOpenDialog* CGUIEnvironment::addFileOpenDialog(const wchar_t* title, boo
 	return dialog;
 }
 
-IGUIColorSelectDialog* CGUIEnvironment::addColorSelectDialog(const wchar_t*, bool, IGUIElement*, s32)
+IGUIColorSelectDialog* CGUIEnvironment::addColorSelectDialog(const wchar_t* title, bool modal,
+                                                             IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	parent = parent ? parent : this;
+	if (modal)
+		parent = addModalScreen(parent);
+	IGUIColorSelectDialog* dialog = new CGUIColorSelectDialog(title, this, parent, id);
+	dialog->drop();
+	return dialog;
 }
 
 IGUIEditBox* CGUIEnvironment::addEditBox(const wchar_t* text, const core::rect<s32>& rectangle, bool border,

@@ -106,6 +106,11 @@ TEST_F(DialogFileTest, EveryTypeByNameSavesLoadsAndSavesTheSameBytes)
 	     [](gui::IGUIElement* e) { e->setText(L"Open level"); },
 	     {"type=\"button\"", "type=\"listBox\"", "type=\"staticText\""},
 	     5},
+	    {"colorSelectDialog",
+	     [](gui::IGUIElement* e) { e->setText(L"Colour"); },
+	     {"type=\"button\"", "type=\"editBox\"", "type=\"scrollBar\"", "type=\"image\"",
+	      "type=\"staticText\""},
+	     3 + 1 + 7 * 3 + 3},
 	};
 	for (const auto& c : cases)
 	{
@@ -181,9 +186,10 @@ TEST_F(DialogFileTest, WithoutASkinEveryKindBuildsDrawsAndTakesAClick)
 	    env->addWindow(rect<s32>(10, 10, 210, 110), false, L"Plain"),
 	    env->addWindow(rect<s32>(20, 20, 220, 120), true, L"Modal"),
 	    env->addFileOpenDialog(L"Open", false),
+	    env->addColorSelectDialog(L"Colour", false),
 	    env->addModalScreen(nullptr),
 	};
-	for (const char* type : {"window", "fileOpenDialog", "modalScreen"})
+	for (const char* type : {"window", "fileOpenDialog", "colorSelectDialog", "modalScreen"})
 		made.push_back(env->addGUIElement(type));
 	EXPECT_EQ(env->addGUIElement("messageBox"), nullptr);
 	for (gui::IGUIElement* e : made)

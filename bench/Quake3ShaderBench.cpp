@@ -1,7 +1,7 @@
 // One frame of every shaded face of OpenArena's largest map: each face buffer
 // is a Quake 3 shader node, animated and drawn through the OpenGL ES driver on
 // llvmpipe from above the level's centre. The reported time is ms per frame
-// (goal: 16.7).
+// (goal: 16.7). With culling off every face is drawn; with it on, those in view.
 // Needs openarena-data.
 #include "HeadlessGLContext.h"
 #include "zov.h"
@@ -71,6 +71,9 @@ void BM_ShadedFacesFrame(benchmark::State& state)
 	smgr->addCameraSceneNode(nullptr, box.getCenter() + zov::core::vector3df(0, box.getExtent().Y * 0.25f, 0),
 	                         box.MaxEdge);
 
+	if (state.range(0) == 0)
+		smgr->disableCulling();
+
 	zov::u32 timeMs = 0;
 	for (auto _ : state)
 	{
@@ -83,10 +86,17 @@ void BM_ShadedFacesFrame(benchmark::State& state)
 		benchmark::DoNotOptimize(context.pixel(320, 240));
 	}
 	state.counters["nodes"] = nodes;
+	state.counters["registered"] = smgr->getParameters()->getAttributeAsInt("calls");
+	state.counters["culled"] = smgr->getParameters()->getAttributeAsInt("culled");
 
 	smgr->getRootSceneNode()->removeAll();
 	level->drop();
 	device->drop();
 }
-BENCHMARK(BM_ShadedFacesFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ShadedFacesFrame)
+    ->ArgName("culling")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 } // namespace

@@ -20,7 +20,8 @@ enum EEVENT_TYPE
 	EET_USER_EVENT = 4
 };
 
-enum EMOUSE_INPUT_EVENT
+// Fixed width: platform layers may pass kinds this engine does not name.
+enum EMOUSE_INPUT_EVENT : s32
 {
 	EMIE_LMOUSE_PRESSED_DOWN = 0,
 	EMIE_RMOUSE_PRESSED_DOWN = 1,

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			sink += attributes->getAttributeType(i);
 			sink += attributes->getAttributeTypeString(i)[0];
 			sink += attributes->getAttributeAsInt(i);
-			sink += static_cast<long>(attributes->getAttributeAsFloat(i));
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsFloat(i));
 			sink += attributes->getAttributeAsString(i).size();
 			sink += attributes->getAttributeAsStringW(i).size();
 			sink += attributes->getAttributeAsArray(i).size();
@@ -27,17 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			if (const char* literal = attributes->getAttributeAsEnumeration(i))
 				sink += literal[0];
 			sink += attributes->getAttributeAsColor(i).color();
-			sink += static_cast<long>(attributes->getAttributeAsColorf(i).r);
-			sink += static_cast<long>(attributes->getAttributeAsVector3d(i).X);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsColorf(i).r);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsVector3d(i).X);
 			sink += attributes->getAttributeAsPosition2d(i).X;
-			sink += attributes->getAttributeAsRect(i).getWidth();
-			sink += static_cast<long>(attributes->getAttributeAsMatrix(i)[0]);
-			sink += static_cast<long>(attributes->getAttributeAsQuaternion(i).W);
-			sink += static_cast<long>(attributes->getAttributeAsBox3d(i).MinEdge.X);
-			sink += static_cast<long>(attributes->getAttributeAsPlane3d(i).D);
-			sink += static_cast<long>(attributes->getAttributeAsTriangle3d(i).pointA.X);
-			sink += static_cast<long>(attributes->getAttributeAsLine2d(i).start.X);
-			sink += static_cast<long>(attributes->getAttributeAsLine3d(i).start.X);
+			// Corners rather than the width: a rectangle read from a file may span more than an int.
+			sink += attributes->getAttributeAsRect(i).LowerRightCorner.X;
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsMatrix(i)[0]);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsQuaternion(i).W);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsBox3d(i).MinEdge.X);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsPlane3d(i).D);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsTriangle3d(i).pointA.X);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsLine2d(i).start.X);
+			sink += zov::fuzz::bitsOf(attributes->getAttributeAsLine3d(i).start.X);
 			sink += attributes->getAttributeAsTexture(i) != nullptr;
 			if (const char* name = attributes->getAttributeName(i))
 				sink += attributes->findAttribute(name);

@@ -13,6 +13,8 @@ public:
 	zov::io::IReadFile* createAndOpenFile(const char*) override { return nullptr; }
 	bool existFile(const char*) const override { return false; }
 	bool existFile(const zov::core::stringc&) const override { return false; }
+	// A file dialog in the input never moves the process to another folder.
+	bool changeWorkingDirectoryTo(const char*) override { return false; }
 };
 
 zov::SEvent mouse(zov::EMOUSE_INPUT_EVENT kind, zov::s32 x, zov::s32 y)

@@ -5,6 +5,7 @@
 // reading a file to its end the way a caller would.
 #include "zov.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -14,6 +15,13 @@ namespace zov::fuzz
 inline io::IReadFile* openInput(const uint8_t* data, size_t size, const char* name)
 {
 	return io::createMemoryReadFile(const_cast<uint8_t*>(data), static_cast<long>(size), name, false);
+}
+
+// A float's bits for a sink: converting it to an integer would be undefined
+// for the infinities and huge values that malformed input yields.
+inline long bitsOf(float value)
+{
+	return static_cast<long>(std::bit_cast<uint32_t>(value));
 }
 
 // Reads a file to its end in small pieces, then once more from the middle;

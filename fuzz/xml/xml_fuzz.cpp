@@ -32,7 +32,7 @@ void walk(Reader* reader)
 			if (const char_type* value = reader->getAttributeValue(i))
 				sink += value[0];
 			sink += reader->getAttributeValueAsInt(i);
-			sink += static_cast<long>(reader->getAttributeValueAsFloat(i));
+			sink += zov::fuzz::bitsOf(reader->getAttributeValueAsFloat(i));
 			if (name)
 			{
 				sink += reader->getAttributeValueSafe(name)[0];

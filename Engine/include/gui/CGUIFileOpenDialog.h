@@ -37,8 +37,6 @@ public:
 private:
 	// Lists the working folder again.
 	void fillListBox();
-	// Reports the kind to the parent, then removes the dialog.
-	bool finish(EGUI_EVENT_TYPE kind);
 	bool passOn(const SEvent& event);
 	core::stringw fullName(s32 index) const;
 

@@ -214,6 +214,18 @@ private:
 	void removeAttribute(const char* attributeName);
 	void append(IAttribute* attribute);
 
+	// The accessors of every kind held by value, over its attribute class.
+	template <class Attribute, typename Value>
+	void add(const char* attributeName, const Value& value, bool creationFlag);
+	// Sets the attribute of that name, or adds one when there is none.
+	template <class Attribute, typename Value>
+	void setOrAdd(const char* attributeName, const Value& value);
+	template <class Attribute, typename Value>
+	void setAt(s32 index, const Value& value);
+	// The value by name or index, or the kind's value for a missing attribute.
+	template <class Attribute, typename Key>
+	auto valueOf(Key nameOrIndex) const;
+
 	core::array<IAttribute*> Attributes;
 	video::IVideoDriver* Driver;
 };

@@ -44,6 +44,7 @@ private:
 	core::aabbox3df BBox;
 	video::SMaterial Material;
 	video::S3DVertex Vertices[4];
-	u16 Indices[6] = {0, 1, 2, 0, 2, 3};
+	// Wound to face the camera, which back-face culling keeps.
+	u16 Indices[6] = {0, 2, 1, 0, 3, 2};
 };
 } // namespace zov::scene

@@ -1,13 +1,19 @@
 #include "gui/CDefaultGUIElementFactory.h"
 
 #include "gui/IGUIButton.h"
+#include "gui/IGUICheckBox.h"
+#include "gui/IGUIColorSelectDialog.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFileOpenDialog.h"
+#include "gui/IGUIImage.h"
+#include "gui/IGUIInOutFader.h"
 #include "gui/IGUIListBox.h"
+#include "gui/IGUIMeshViewer.h"
 #include "gui/IGUIScrollBar.h"
+#include "gui/IGUISpinBox.h"
 #include "gui/IGUIStaticText.h"
 #include "gui/IGUITab.h"
 #include "gui/IGUITabControl.h"
@@ -78,6 +84,30 @@ IGUIElement* asElement(IGUIFileOpenDialog* e)
 	return e;
 }
 IGUIElement* asElement(IGUIEditBox* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUICheckBox* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIInOutFader* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIImage* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIColorSelectDialog* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUIMeshViewer* e)
+{
+	return e;
+}
+IGUIElement* asElement(IGUISpinBox* e)
 {
 	return e;
 }

@@ -4,17 +4,23 @@
 #include "IOSOperator.h"
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
+#include "gui/CGUICheckBox.h"
+#include "gui/CGUIColorSelectDialog.h"
 #include "gui/CGUIComboBox.h"
 #include "gui/CGUIContextMenu.h"
 #include "gui/CGUIEditBox.h"
 #include "gui/CGUIFileOpenDialog.h"
 #include "gui/CGUIFont.h"
+#include "gui/CGUIImage.h"
+#include "gui/CGUIInOutFader.h"
 #include "gui/CGUIListBox.h"
 #include "gui/CGUIMenu.h"
+#include "gui/CGUIMeshViewer.h"
 #include "gui/CGUIMessageBox.h"
 #include "gui/CGUIModalScreen.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/CGUISkin.h"
+#include "gui/CGUISpinBox.h"
 #include "gui/CGUISpriteBank.h"
 #include "gui/CGUIStaticText.h"
 #include "gui/CGUITab.h"
@@ -31,6 +37,7 @@
 #include "io/IZovXMLReader.h"
 #include "os/Printer.h"
 #include "os/Timer.h"
+#include "video/ITexture.h"
 #include "video/IVideoDriver.h"
 
 #include <cstring>
@@ -663,20 +670,41 @@ IGUIScrollBar* CGUIEnvironment::addScrollBar(bool horizontal, const core::rect<s
 	return bar;
 }
 
-IGUIImage* CGUIEnvironment::addImage(video::ITexture*, core::position2d<s32>, bool, IGUIElement*, s32,
-                                     const wchar_t*)
+IGUIImage* CGUIEnvironment::addImage(video::ITexture* image, core::position2d<s32> pos, bool useAlphaChannel,
+                                     IGUIElement* parent, s32 id, const wchar_t* text)
 {
-	return nullptr;
+	core::rect<s32> r(pos, core::dimension2d<s32>(0, 0));
+	if (image)
+		r = core::rect<s32>(pos, image->getOriginalSize());
+	IGUIImage* img = new CGUIImage(this, parent ? parent : this, id, r);
+	if (text)
+		img->setText(text);
+	if (useAlphaChannel)
+		img->setUseAlphaChannel(true);
+	if (image)
+		img->setImage(image);
+	img->drop();
+	return img;
 }
 
-IGUIImage* CGUIEnvironment::addImage(const core::rect<s32>&, IGUIElement*, s32, const wchar_t*)
+IGUIImage* CGUIEnvironment::addImage(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id,
+                                     const wchar_t* text)
 {
-	return nullptr;
+	IGUIImage* img = new CGUIImage(this, parent ? parent : this, id, rectangle);
+	if (text)
+		img->setText(text);
+	img->drop();
+	return img;
 }
 
-IGUICheckBox* CGUIEnvironment::addCheckBox(bool, const core::rect<s32>&, IGUIElement*, s32, const wchar_t*)
+IGUICheckBox* CGUIEnvironment::addCheckBox(bool checked, const core::rect<s32>& rectangle,
+                                           IGUIElement* parent, s32 id, const wchar_t* text)
 {
-	return nullptr;
+	IGUICheckBox* box = new CGUICheckBox(checked, this, parent ? parent : this, id, rectangle);
+	if (text)
+		box->setText(text);
+	box->drop();
+	return box;
 }
 
 IGUIListBox* CGUIEnvironment::addListBox(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id,
@@ -692,9 +720,14 @@ IGUIListBox* CGUIEnvironment::addListBox(const core::rect<s32>& rectangle, IGUIE
 	return box;
 }
 
-IGUIMeshViewer* CGUIEnvironment::addMeshViewer(const core::rect<s32>&, IGUIElement*, s32, const wchar_t*)
+IGUIMeshViewer* CGUIEnvironment::addMeshViewer(const core::rect<s32>& rectangle, IGUIElement* parent, s32 id,
+                                               const wchar_t* text)
 {
-	return nullptr;
+	IGUIMeshViewer* viewer = new CGUIMeshViewer(this, parent ? parent : this, id, rectangle);
+	if (text)
+		viewer->setText(text);
+	viewer->drop();
+	return viewer;
 }
 
 IGUIFileOpenDialog* CGUIEnvironment::addFileOpenDialog(const wchar_t* title, bool modal, IGUIElement* parent,
@@ -708,9 +741,15 @@ IGUIFileOpenDialog* CGUIEnvironment::addFileOpenDialog(const wchar_t* title, boo
 	return dialog;
 }
 
-IGUIColorSelectDialog* CGUIEnvironment::addColorSelectDialog(const wchar_t*, bool, IGUIElement*, s32)
+IGUIColorSelectDialog* CGUIEnvironment::addColorSelectDialog(const wchar_t* title, bool modal,
+                                                             IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	parent = parent ? parent : this;
+	if (modal)
+		parent = addModalScreen(parent);
+	IGUIColorSelectDialog* dialog = new CGUIColorSelectDialog(title, this, parent, id);
+	dialog->drop();
+	return dialog;
 }
 
 IGUIEditBox* CGUIEnvironment::addEditBox(const wchar_t* text, const core::rect<s32>& rectangle, bool border,
@@ -721,14 +760,20 @@ IGUIEditBox* CGUIEnvironment::addEditBox(const wchar_t* text, const core::rect<s
 	return box;
 }
 
-IGUISpinBox* CGUIEnvironment::addSpinBox(const wchar_t*, const core::rect<s32>&, IGUIElement*, s32)
+IGUISpinBox* CGUIEnvironment::addSpinBox(const wchar_t* text, const core::rect<s32>& rectangle,
+                                         IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUISpinBox* box = new CGUISpinBox(text, this, parent ? parent : this, id, rectangle);
+	box->drop();
+	return box;
 }
 
-IGUIInOutFader* CGUIEnvironment::addInOutFader(const core::rect<s32>*, IGUIElement*, s32)
+IGUIInOutFader* CGUIEnvironment::addInOutFader(const core::rect<s32>* rectangle, IGUIElement* parent, s32 id)
 {
-	return nullptr;
+	IGUIInOutFader* fader =
+	    new CGUIInOutFader(this, parent ? parent : this, id, rectangle ? *rectangle : screenRect());
+	fader->drop();
+	return fader;
 }
 
 IGUITabControl* CGUIEnvironment::addTabControl(const core::rect<s32>& rectangle, IGUIElement* parent,

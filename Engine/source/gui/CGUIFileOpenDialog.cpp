@@ -1,9 +1,8 @@
 #include "gui/CGUIFileOpenDialog.h"
 
-#include "GUICaptionButton.h"
+#include "GUIDialogParts.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
-#include "gui/IGUIFont.h"
 #include "gui/IGUIListBox.h"
 #include "gui/IGUISkin.h"
 #include "gui/IGUIStaticText.h"
@@ -16,25 +15,11 @@ namespace
 {
 constexpr s32 DialogWidth = 350;
 constexpr s32 DialogHeight = 250;
-
-core::rect<s32> centredIn(const IGUIElement* parent)
-{
-	const core::rect<s32> r = parent ? parent->getAbsolutePosition() : core::rect<s32>(0, 0, 0, 0);
-	const s32 x = (r.getWidth() - DialogWidth) / 2;
-	const s32 y = (r.getHeight() - DialogHeight) / 2;
-	return core::rect<s32>(x, y, x + DialogWidth, y + DialogHeight);
-}
-
-void makeDialogButton(IGUIElement* button)
-{
-	button->setSubElement(true);
-	button->setAlignment(EGUIA_LOWERRIGHT, EGUIA_LOWERRIGHT, EGUIA_UPPERLEFT, EGUIA_UPPERLEFT);
-}
 } // namespace
 
 CGUIFileOpenDialog::CGUIFileOpenDialog(const wchar_t* title, IGUIEnvironment* environment,
                                        IGUIElement* parent, s32 id)
-    : IGUIFileOpenDialog(environment, parent, id, centredIn(parent))
+    : IGUIFileOpenDialog(environment, parent, id, centredIn(parent, DialogWidth, DialogHeight))
 {
 	Text = title;
 	IGUISkin* skin = Environment->getSkin();
@@ -43,12 +28,10 @@ CGUIFileOpenDialog::CGUIFileOpenDialog(const wchar_t* title, IGUIEnvironment* en
 
 	CloseButton = addCaptionButton(Environment, this, core::rect<s32>(w - b - 4, 3, w - 4, 3 + b),
 	                               EGDT_WINDOW_CLOSE, L"Close", EGDI_WINDOW_CLOSE);
-	OKButton = Environment->addButton(core::rect<s32>(w - 80, 30, w - 10, 50), this, -1,
-	                                  skin ? skin->getDefaultText(EGDT_MSG_BOX_OK) : L"OK");
-	makeDialogButton(OKButton);
-	CancelButton = Environment->addButton(core::rect<s32>(w - 80, 55, w - 10, 75), this, -1,
-	                                      skin ? skin->getDefaultText(EGDT_MSG_BOX_CANCEL) : L"Cancel");
-	makeDialogButton(CancelButton);
+	OKButton =
+	    addDialogButton(Environment, this, core::rect<s32>(w - 80, 30, w - 10, 50), EGDT_MSG_BOX_OK, L"OK");
+	CancelButton = addDialogButton(Environment, this, core::rect<s32>(w - 80, 55, w - 10, 75),
+	                               EGDT_MSG_BOX_CANCEL, L"Cancel");
 
 	FileBox = Environment->addListBox(core::rect<s32>(10, 55, w - 90, 230), this, -1, true);
 	FileBox->setSubElement(true);
@@ -117,24 +100,6 @@ bool CGUIFileOpenDialog::passOn(const SEvent& event)
 	return Parent ? Parent->OnEvent(event) : false;
 }
 
-bool CGUIFileOpenDialog::finish(EGUI_EVENT_TYPE kind)
-{
-	// The parent may remove the dialog while it handles the report.
-	grab();
-	if (Parent)
-	{
-		SEvent e;
-		e.EventType = EET_GUI_EVENT;
-		e.GUIEvent.Caller = this;
-		e.GUIEvent.Element = nullptr;
-		e.GUIEvent.EventType = kind;
-		Parent->OnEvent(e);
-	}
-	remove();
-	drop();
-	return true;
-}
-
 bool CGUIFileOpenDialog::OnEvent(const SEvent& event)
 {
 	if (!IsEnabled)
@@ -150,9 +115,9 @@ bool CGUIFileOpenDialog::OnEvent(const SEvent& event)
 			break;
 		case GUIEV_BUTTON_CLICKED:
 			if (caller && (caller == CloseButton || caller == CancelButton))
-				return finish(GUIEV_FILE_DIALOG_CANCELLED);
+				return reportAndRemove(this, GUIEV_FILE_DIALOG_CANCELLED);
 			if (caller && caller == OKButton && FileName.size())
-				return finish(GUIEV_FILE_SELECTED);
+				return reportAndRemove(this, GUIEV_FILE_SELECTED);
 			break;
 		case GUIEV_LISTBOX_CHANGED:
 			if (FileList && FileSystem)
@@ -215,19 +180,7 @@ void CGUIFileOpenDialog::draw()
 {
 	if (!IsVisible)
 		return;
-	if (IGUISkin* skin = Environment->getSkin())
-	{
-		core::rect<s32> caption = skin->draw3DWindowBackground(this, true, skin->getColor(EGDC_ACTIVE_BORDER),
-		                                                       AbsoluteRect, &AbsoluteClippingRect);
-		if (Text.size())
-		{
-			caption.UpperLeftCorner.X += 2;
-			caption.LowerRightCorner.X -= skin->getSize(EGDS_WINDOW_BUTTON_WIDTH) + 5;
-			if (IGUIFont* font = skin->getFont(EGDF_WINDOW))
-				font->draw(Text.c_str(), caption, skin->getColor(EGDC_ACTIVE_CAPTION), false, true,
-				           &AbsoluteClippingRect);
-		}
-	}
+	drawDialogFrame(Environment, this, Text, 2, 0);
 	IGUIElement::draw();
 }
 } // namespace zov::gui

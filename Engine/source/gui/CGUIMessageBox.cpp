@@ -1,5 +1,7 @@
 #include "gui/CGUIMessageBox.h"
 
+#include "GUIDialogParts.h"
+
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"
@@ -128,20 +130,7 @@ void CGUIMessageBox::refreshControls()
 
 bool CGUIMessageBox::answer(EGUI_EVENT_TYPE kind)
 {
-	// The parent may remove the box while it handles the answer.
-	grab();
-	if (Parent)
-	{
-		SEvent e;
-		e.EventType = EET_GUI_EVENT;
-		e.GUIEvent.Caller = this;
-		e.GUIEvent.Element = nullptr;
-		e.GUIEvent.EventType = kind;
-		Parent->OnEvent(e);
-	}
-	remove();
-	drop();
-	return true;
+	return reportAndRemove(this, kind);
 }
 
 void CGUIMessageBox::press(IGUIButton* button)

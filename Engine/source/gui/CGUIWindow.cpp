@@ -1,9 +1,8 @@
 #include "gui/CGUIWindow.h"
 
-#include "GUICaptionButton.h"
+#include "GUIDialogParts.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
-#include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
 
 namespace zov::gui
@@ -150,19 +149,8 @@ void CGUIWindow::draw()
 	if (!IsVisible)
 		return;
 	if (IGUISkin* skin = Environment->getSkin())
-	{
-		core::rect<s32> caption = skin->draw3DWindowBackground(this, true, skin->getColor(EGDC_ACTIVE_BORDER),
-		                                                       AbsoluteRect, &AbsoluteClippingRect);
-		if (Text.size())
-		{
-			caption.UpperLeftCorner.X += skin->getSize(EGDS_TEXT_DISTANCE_X);
-			caption.UpperLeftCorner.Y += skin->getSize(EGDS_TEXT_DISTANCE_Y);
-			caption.LowerRightCorner.X -= skin->getSize(EGDS_WINDOW_BUTTON_WIDTH) + 5;
-			if (IGUIFont* font = skin->getFont(EGDF_WINDOW))
-				font->draw(Text.c_str(), caption, skin->getColor(EGDC_ACTIVE_CAPTION), false, true,
-				           &AbsoluteClippingRect);
-		}
-	}
+		drawDialogFrame(Environment, this, Text, skin->getSize(EGDS_TEXT_DISTANCE_X),
+		                skin->getSize(EGDS_TEXT_DISTANCE_Y));
 	IGUIElement::draw();
 }
 } // namespace zov::gui

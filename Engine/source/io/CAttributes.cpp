@@ -30,6 +30,7 @@
 
 #include <cstring>
 #include <cwchar>
+#include <type_traits>
 
 namespace zov::io
 {
@@ -347,70 +348,249 @@ void CAttributes::setAttribute(s32 index, const char* enumValue, const char* con
 		attribute->setEnum(enumValue, enumerationLiterals);
 }
 
+// --- Kinds held by value ---
+
+namespace
+{
+// How the list reaches the value of each attribute class held by value: the
+// IAttribute accessors that read and write it, and what a missing attribute
+// reads as.
+template <class Attribute>
+struct Kind;
+
+template <>
+struct Kind<CIntAttribute>
+{
+	static s32 get(const IAttribute& attribute) { return attribute.getInt(); }
+	static void set(IAttribute& attribute, s32 value) { attribute.setInt(value); }
+	static s32 missing() { return 0; }
+};
+
+template <>
+struct Kind<CFloatAttribute>
+{
+	static f32 get(const IAttribute& attribute) { return attribute.getFloat(); }
+	static void set(IAttribute& attribute, f32 value) { attribute.setFloat(value); }
+	static f32 missing() { return 0.f; }
+};
+
+template <>
+struct Kind<CStringWArrayAttribute>
+{
+	static core::array<core::stringw> get(const IAttribute& attribute) { return attribute.getArray(); }
+	static void set(IAttribute& attribute, const core::array<core::stringw>& value)
+	{
+		attribute.setArray(value);
+	}
+	static core::array<core::stringw> missing() { return core::array<core::stringw>(); }
+};
+
+template <>
+struct Kind<CBoolAttribute>
+{
+	static bool get(const IAttribute& attribute) { return attribute.getBool(); }
+	static void set(IAttribute& attribute, bool value) { attribute.setBool(value); }
+	static bool missing() { return false; }
+};
+
+template <>
+struct Kind<CColorAttribute>
+{
+	static video::SColor get(const IAttribute& attribute) { return attribute.getColor(); }
+	static void set(IAttribute& attribute, video::SColor value) { attribute.setColor(value); }
+	static video::SColor missing() { return video::SColor(0); }
+};
+
+template <>
+struct Kind<CColorfAttribute>
+{
+	static video::SColorf get(const IAttribute& attribute) { return attribute.getColorf(); }
+	static void set(IAttribute& attribute, video::SColorf value) { attribute.setColor(value); }
+	static video::SColorf missing() { return video::SColorf(0.f, 0.f, 0.f, 1.f); }
+};
+
+template <>
+struct Kind<CVector3DAttribute>
+{
+	static core::vector3df get(const IAttribute& attribute) { return attribute.getVector(); }
+	static void set(IAttribute& attribute, core::vector3df value) { attribute.setVector(value); }
+	static core::vector3df missing() { return core::vector3df(0.f, 0.f, 0.f); }
+};
+
+template <>
+struct Kind<CPosition2DAttribute>
+{
+	static core::position2di get(const IAttribute& attribute) { return attribute.getPosition(); }
+	static void set(IAttribute& attribute, core::position2di value) { attribute.setPosition(value); }
+	static core::position2di missing() { return core::position2di(0, 0); }
+};
+
+template <>
+struct Kind<CRectAttribute>
+{
+	static core::recti get(const IAttribute& attribute) { return attribute.getRect(); }
+	static void set(IAttribute& attribute, core::recti value) { attribute.setRect(value); }
+	static core::recti missing() { return core::recti(0, 0, 0, 0); }
+};
+
+template <>
+struct Kind<CMatrixAttribute>
+{
+	static core::matrix4 get(const IAttribute& attribute) { return attribute.getMatrix(); }
+	static void set(IAttribute& attribute, const core::matrix4& value) { attribute.setMatrix(value); }
+	static core::matrix4 missing() { return core::matrix4(); }
+};
+
+template <>
+struct Kind<CQuaternionAttribute>
+{
+	static core::quaternion get(const IAttribute& attribute) { return attribute.getQuaternion(); }
+	static void set(IAttribute& attribute, core::quaternion value) { attribute.setQuaternion(value); }
+	static core::quaternion missing() { return core::quaternion(0.f, 1.f, 0.f, 0.f); }
+};
+
+template <>
+struct Kind<CBBoxAttribute>
+{
+	static core::aabbox3df get(const IAttribute& attribute) { return attribute.getBBox(); }
+	static void set(IAttribute& attribute, core::aabbox3df value) { attribute.setBBox(value); }
+	static core::aabbox3df missing() { return core::aabbox3df(0.f, 0.f, 0.f, 0.f, 0.f, 0.f); }
+};
+
+template <>
+struct Kind<CPlaneAttribute>
+{
+	static core::plane3df get(const IAttribute& attribute) { return attribute.getPlane(); }
+	static void set(IAttribute& attribute, core::plane3df value) { attribute.setPlane(value); }
+	static core::plane3df missing() { return core::plane3df(); }
+};
+
+template <>
+struct Kind<CTriangleAttribute>
+{
+	static core::triangle3df get(const IAttribute& attribute) { return attribute.getTriangle(); }
+	static void set(IAttribute& attribute, core::triangle3df value) { attribute.setTriangle(value); }
+	static core::triangle3df missing() { return core::triangle3df(); }
+};
+
+template <>
+struct Kind<CLine2dAttribute>
+{
+	static core::line2df get(const IAttribute& attribute) { return attribute.getLine2d(); }
+	static void set(IAttribute& attribute, core::line2df value) { attribute.setLine2d(value); }
+	static core::line2df missing() { return core::line2df(0.f, 0.f, 0.f, 0.f); }
+};
+
+template <>
+struct Kind<CLine3dAttribute>
+{
+	static core::line3df get(const IAttribute& attribute) { return attribute.getLine3d(); }
+	static void set(IAttribute& attribute, core::line3df value) { attribute.setLine3d(value); }
+	static core::line3df missing() { return core::line3df(0.f, 0.f, 0.f, 0.f, 0.f, 0.f); }
+};
+
+template <>
+struct Kind<CTextureAttribute>
+{
+	static video::ITexture* get(const IAttribute& attribute) { return attribute.getTexture(); }
+	static void set(IAttribute& attribute, video::ITexture* value) { attribute.setTexture(value); }
+	static video::ITexture* missing() { return nullptr; }
+};
+
+template <>
+struct Kind<CUserPointerAttribute>
+{
+	static void* get(const IAttribute& attribute) { return attribute.getUserPointer(); }
+	static void set(IAttribute& attribute, void* value) { attribute.setUserPointer(value); }
+	static void* missing() { return nullptr; }
+};
+
+} // namespace
+
+template <class Attribute, typename Value>
+void CAttributes::add(const char* attributeName, const Value& value, bool creationFlag)
+{
+	if constexpr (std::is_same_v<Attribute, CTextureAttribute>)
+		append(new (EMH_DEFAULT) CTextureAttribute(attributeName, value, Driver, creationFlag));
+	else
+		append(new (EMH_DEFAULT) Attribute(attributeName, value, creationFlag));
+}
+
+template <class Attribute, typename Value>
+void CAttributes::setOrAdd(const char* attributeName, const Value& value)
+{
+	if (IAttribute* attribute = getAttributeP(attributeName))
+		Kind<Attribute>::set(*attribute, value);
+	else
+		add<Attribute>(attributeName, value, false);
+}
+
+template <class Attribute, typename Value>
+void CAttributes::setAt(s32 index, const Value& value)
+{
+	if (IAttribute* attribute = getAttributeP(index))
+		Kind<Attribute>::set(*attribute, value);
+}
+
+template <class Attribute, typename Key>
+auto CAttributes::valueOf(Key nameOrIndex) const
+{
+	const IAttribute* attribute = getAttributeP(nameOrIndex);
+	return attribute ? Kind<Attribute>::get(*attribute) : Kind<Attribute>::missing();
+}
+
 // --- Int ---
 
 void CAttributes::addInt(const char* attributeName, s32 value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CIntAttribute(attributeName, value, creationFlag));
+	add<CIntAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, s32 value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setInt(value);
-	else
-		addInt(attributeName, value, false);
+	setOrAdd<CIntAttribute>(attributeName, value);
 }
 
 s32 CAttributes::getAttributeAsInt(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getInt() : 0;
+	return valueOf<CIntAttribute>(attributeName);
 }
 
 s32 CAttributes::getAttributeAsInt(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getInt() : 0;
+	return valueOf<CIntAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, s32 value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setInt(value);
+	setAt<CIntAttribute>(index, value);
 }
 
 // --- Float ---
 
 void CAttributes::addFloat(const char* attributeName, f32 value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CFloatAttribute(attributeName, value, creationFlag));
+	add<CFloatAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, f32 value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setFloat(value);
-	else
-		addFloat(attributeName, value, false);
+	setOrAdd<CFloatAttribute>(attributeName, value);
 }
 
 f32 CAttributes::getAttributeAsFloat(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getFloat() : 0.f;
+	return valueOf<CFloatAttribute>(attributeName);
 }
 
 f32 CAttributes::getAttributeAsFloat(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getFloat() : 0.f;
+	return valueOf<CFloatAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, f32 value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setFloat(value);
+	setAt<CFloatAttribute>(index, value);
 }
 
 // --- Array ---
@@ -418,529 +598,434 @@ void CAttributes::setAttribute(s32 index, f32 value)
 void CAttributes::addArray(const char* attributeName, const core::array<core::stringw>& value,
                            bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CStringWArrayAttribute(attributeName, value, creationFlag));
+	add<CStringWArrayAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, const core::array<core::stringw>& value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setArray(value);
-	else
-		addArray(attributeName, value, false);
+	setOrAdd<CStringWArrayAttribute>(attributeName, value);
 }
 
 core::array<core::stringw> CAttributes::getAttributeAsArray(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getArray() : core::array<core::stringw>();
+	return valueOf<CStringWArrayAttribute>(attributeName);
 }
 
 core::array<core::stringw> CAttributes::getAttributeAsArray(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getArray() : core::array<core::stringw>();
+	return valueOf<CStringWArrayAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, const core::array<core::stringw>& value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setArray(value);
+	setAt<CStringWArrayAttribute>(index, value);
 }
 
 // --- Bool ---
 
 void CAttributes::addBool(const char* attributeName, bool value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CBoolAttribute(attributeName, value, creationFlag));
+	add<CBoolAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, bool value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setBool(value);
-	else
-		addBool(attributeName, value, false);
+	setOrAdd<CBoolAttribute>(attributeName, value);
 }
 
 bool CAttributes::getAttributeAsBool(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getBool() : false;
+	return valueOf<CBoolAttribute>(attributeName);
 }
 
 bool CAttributes::getAttributeAsBool(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getBool() : false;
+	return valueOf<CBoolAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, bool value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setBool(value);
+	setAt<CBoolAttribute>(index, value);
 }
 
 // --- Color ---
 
 void CAttributes::addColor(const char* attributeName, video::SColor value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CColorAttribute(attributeName, value, creationFlag));
+	add<CColorAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, video::SColor value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setColor(value);
-	else
-		addColor(attributeName, value, false);
+	setOrAdd<CColorAttribute>(attributeName, value);
 }
 
 video::SColor CAttributes::getAttributeAsColor(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getColor() : video::SColor(0);
+	return valueOf<CColorAttribute>(attributeName);
 }
 
 video::SColor CAttributes::getAttributeAsColor(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getColor() : video::SColor(0);
+	return valueOf<CColorAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, video::SColor value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setColor(value);
+	setAt<CColorAttribute>(index, value);
 }
 
 // --- Colorf ---
 
 void CAttributes::addColorf(const char* attributeName, video::SColorf value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CColorfAttribute(attributeName, value, creationFlag));
+	add<CColorfAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, video::SColorf value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setColor(value);
-	else
-		addColorf(attributeName, value, false);
+	setOrAdd<CColorfAttribute>(attributeName, value);
 }
 
 video::SColorf CAttributes::getAttributeAsColorf(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getColorf() : video::SColorf(0.f, 0.f, 0.f, 1.f);
+	return valueOf<CColorfAttribute>(attributeName);
 }
 
 video::SColorf CAttributes::getAttributeAsColorf(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getColorf() : video::SColorf(0.f, 0.f, 0.f, 1.f);
+	return valueOf<CColorfAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, video::SColorf value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setColor(value);
+	setAt<CColorfAttribute>(index, value);
 }
 
 // --- Vector3d ---
 
 void CAttributes::addVector3d(const char* attributeName, core::vector3df value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CVector3DAttribute(attributeName, value, creationFlag));
+	add<CVector3DAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::vector3df value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setVector(value);
-	else
-		addVector3d(attributeName, value, false);
+	setOrAdd<CVector3DAttribute>(attributeName, value);
 }
 
 core::vector3df CAttributes::getAttributeAsVector3d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getVector() : core::vector3df(0.f, 0.f, 0.f);
+	return valueOf<CVector3DAttribute>(attributeName);
 }
 
 core::vector3df CAttributes::getAttributeAsVector3d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getVector() : core::vector3df(0.f, 0.f, 0.f);
+	return valueOf<CVector3DAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::vector3df value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setVector(value);
+	setAt<CVector3DAttribute>(index, value);
 }
 
 // --- Position2d ---
 
 void CAttributes::addPosition2d(const char* attributeName, core::position2di value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CPosition2DAttribute(attributeName, value, creationFlag));
+	add<CPosition2DAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::position2di value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setPosition(value);
-	else
-		addPosition2d(attributeName, value, false);
+	setOrAdd<CPosition2DAttribute>(attributeName, value);
 }
 
 core::position2di CAttributes::getAttributeAsPosition2d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getPosition() : core::position2di(0, 0);
+	return valueOf<CPosition2DAttribute>(attributeName);
 }
 
 core::position2di CAttributes::getAttributeAsPosition2d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getPosition() : core::position2di(0, 0);
+	return valueOf<CPosition2DAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::position2di value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setPosition(value);
+	setAt<CPosition2DAttribute>(index, value);
 }
 
 // --- Rect ---
 
 void CAttributes::addRect(const char* attributeName, core::recti value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CRectAttribute(attributeName, value, creationFlag));
+	add<CRectAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::recti value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setRect(value);
-	else
-		addRect(attributeName, value, false);
+	setOrAdd<CRectAttribute>(attributeName, value);
 }
 
 core::recti CAttributes::getAttributeAsRect(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getRect() : core::recti(0, 0, 0, 0);
+	return valueOf<CRectAttribute>(attributeName);
 }
 
 core::recti CAttributes::getAttributeAsRect(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getRect() : core::recti(0, 0, 0, 0);
+	return valueOf<CRectAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::recti value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setRect(value);
+	setAt<CRectAttribute>(index, value);
 }
 
 // --- Matrix ---
 
 void CAttributes::addMatrix(const char* attributeName, const core::matrix4& value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CMatrixAttribute(attributeName, value, creationFlag));
+	add<CMatrixAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, const core::matrix4& value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setMatrix(value);
-	else
-		addMatrix(attributeName, value, false);
+	setOrAdd<CMatrixAttribute>(attributeName, value);
 }
 
 core::matrix4 CAttributes::getAttributeAsMatrix(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getMatrix() : core::matrix4();
+	return valueOf<CMatrixAttribute>(attributeName);
 }
 
 core::matrix4 CAttributes::getAttributeAsMatrix(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getMatrix() : core::matrix4();
+	return valueOf<CMatrixAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, const core::matrix4& value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setMatrix(value);
+	setAt<CMatrixAttribute>(index, value);
 }
 
 // --- Quaternion ---
 
 void CAttributes::addQuaternion(const char* attributeName, core::quaternion value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CQuaternionAttribute(attributeName, value, creationFlag));
+	add<CQuaternionAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::quaternion value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setQuaternion(value);
-	else
-		addQuaternion(attributeName, value, false);
+	setOrAdd<CQuaternionAttribute>(attributeName, value);
 }
 
 core::quaternion CAttributes::getAttributeAsQuaternion(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getQuaternion() : core::quaternion(0.f, 1.f, 0.f, 0.f);
+	return valueOf<CQuaternionAttribute>(attributeName);
 }
 
 core::quaternion CAttributes::getAttributeAsQuaternion(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getQuaternion() : core::quaternion(0.f, 1.f, 0.f, 0.f);
+	return valueOf<CQuaternionAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::quaternion value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setQuaternion(value);
+	setAt<CQuaternionAttribute>(index, value);
 }
 
 // --- Box3d ---
 
 void CAttributes::addBox3d(const char* attributeName, core::aabbox3df value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CBBoxAttribute(attributeName, value, creationFlag));
+	add<CBBoxAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::aabbox3df value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setBBox(value);
-	else
-		addBox3d(attributeName, value, false);
+	setOrAdd<CBBoxAttribute>(attributeName, value);
 }
 
 core::aabbox3df CAttributes::getAttributeAsBox3d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getBBox() : core::aabbox3df(0.f, 0.f, 0.f, 0.f, 0.f, 0.f);
+	return valueOf<CBBoxAttribute>(attributeName);
 }
 
 core::aabbox3df CAttributes::getAttributeAsBox3d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getBBox() : core::aabbox3df(0.f, 0.f, 0.f, 0.f, 0.f, 0.f);
+	return valueOf<CBBoxAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::aabbox3df value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setBBox(value);
+	setAt<CBBoxAttribute>(index, value);
 }
 
 // --- Plane3d ---
 
 void CAttributes::addPlane3d(const char* attributeName, core::plane3df value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CPlaneAttribute(attributeName, value, creationFlag));
+	add<CPlaneAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::plane3df value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setPlane(value);
-	else
-		addPlane3d(attributeName, value, false);
+	setOrAdd<CPlaneAttribute>(attributeName, value);
 }
 
 core::plane3df CAttributes::getAttributeAsPlane3d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getPlane() : core::plane3df();
+	return valueOf<CPlaneAttribute>(attributeName);
 }
 
 core::plane3df CAttributes::getAttributeAsPlane3d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getPlane() : core::plane3df();
+	return valueOf<CPlaneAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::plane3df value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setPlane(value);
+	setAt<CPlaneAttribute>(index, value);
 }
 
 // --- Triangle3d ---
 
 void CAttributes::addTriangle3d(const char* attributeName, core::triangle3df value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CTriangleAttribute(attributeName, value, creationFlag));
+	add<CTriangleAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::triangle3df value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setTriangle(value);
-	else
-		addTriangle3d(attributeName, value, false);
+	setOrAdd<CTriangleAttribute>(attributeName, value);
 }
 
 core::triangle3df CAttributes::getAttributeAsTriangle3d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getTriangle() : core::triangle3df();
+	return valueOf<CTriangleAttribute>(attributeName);
 }
 
 core::triangle3df CAttributes::getAttributeAsTriangle3d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getTriangle() : core::triangle3df();
+	return valueOf<CTriangleAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::triangle3df value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setTriangle(value);
+	setAt<CTriangleAttribute>(index, value);
 }
 
 // --- Line2d ---
 
 void CAttributes::addLine2d(const char* attributeName, core::line2df value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CLine2dAttribute(attributeName, value, creationFlag));
+	add<CLine2dAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::line2df value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setLine2d(value);
-	else
-		addLine2d(attributeName, value, false);
+	setOrAdd<CLine2dAttribute>(attributeName, value);
 }
 
 core::line2df CAttributes::getAttributeAsLine2d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getLine2d() : core::line2df(0.f, 0.f, 0.f, 0.f);
+	return valueOf<CLine2dAttribute>(attributeName);
 }
 
 core::line2df CAttributes::getAttributeAsLine2d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getLine2d() : core::line2df(0.f, 0.f, 0.f, 0.f);
+	return valueOf<CLine2dAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::line2df value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setLine2d(value);
+	setAt<CLine2dAttribute>(index, value);
 }
 
 // --- Line3d ---
 
 void CAttributes::addLine3d(const char* attributeName, core::line3df value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CLine3dAttribute(attributeName, value, creationFlag));
+	add<CLine3dAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, core::line3df value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setLine3d(value);
-	else
-		addLine3d(attributeName, value, false);
+	setOrAdd<CLine3dAttribute>(attributeName, value);
 }
 
 core::line3df CAttributes::getAttributeAsLine3d(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getLine3d() : core::line3df(0.f, 0.f, 0.f, 0.f, 0.f, 0.f);
+	return valueOf<CLine3dAttribute>(attributeName);
 }
 
 core::line3df CAttributes::getAttributeAsLine3d(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getLine3d() : core::line3df(0.f, 0.f, 0.f, 0.f, 0.f, 0.f);
+	return valueOf<CLine3dAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, core::line3df value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setLine3d(value);
+	setAt<CLine3dAttribute>(index, value);
 }
 
 // --- Texture ---
 
 void CAttributes::addTexture(const char* attributeName, video::ITexture* value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CTextureAttribute(attributeName, value, Driver, creationFlag));
+	add<CTextureAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, video::ITexture* value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setTexture(value);
-	else
-		addTexture(attributeName, value, false);
+	setOrAdd<CTextureAttribute>(attributeName, value);
 }
 
 video::ITexture* CAttributes::getAttributeAsTexture(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getTexture() : nullptr;
+	return valueOf<CTextureAttribute>(attributeName);
 }
 
 video::ITexture* CAttributes::getAttributeAsTexture(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getTexture() : nullptr;
+	return valueOf<CTextureAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, video::ITexture* value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setTexture(value);
+	setAt<CTextureAttribute>(index, value);
 }
 
 // --- UserPointer ---
 
 void CAttributes::addUserPointer(const char* attributeName, void* value, bool creationFlag)
 {
-	append(new (EMH_DEFAULT) CUserPointerAttribute(attributeName, value, creationFlag));
+	add<CUserPointerAttribute>(attributeName, value, creationFlag);
 }
 
 void CAttributes::setAttribute(const char* attributeName, void* value)
 {
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setUserPointer(value);
-	else
-		addUserPointer(attributeName, value, false);
+	setOrAdd<CUserPointerAttribute>(attributeName, value);
 }
 
 void* CAttributes::getAttributeAsUserPointer(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getUserPointer() : nullptr;
+	return valueOf<CUserPointerAttribute>(attributeName);
 }
 
 void* CAttributes::getAttributeAsUserPointer(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getUserPointer() : nullptr;
+	return valueOf<CUserPointerAttribute>(index);
 }
 
 void CAttributes::setAttribute(s32 index, void* value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setUserPointer(value);
+	setAt<CUserPointerAttribute>(index, value);
 }
+
 // --- XML form ---
 
 bool CAttributes::write(IXMLWriter* writer, bool writeXMLHeader, const wchar_t* elementName)

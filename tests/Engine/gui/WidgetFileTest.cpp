@@ -23,6 +23,15 @@ protected:
 		out->drop();
 		return text;
 	}
+	// The ASCII characters of the writer's 32-bit wide text, for searching it.
+	static std::string ascii(const std::string& wide)
+	{
+		std::string narrow;
+		for (size_t i = 0; i + 3 < wide.size(); i += 4)
+			if (wide[i + 1] == 0 && wide[i + 2] == 0 && wide[i + 3] == 0)
+				narrow += wide[i];
+		return narrow;
+	}
 	gui::IGUIElement* load(const std::string& text)
 	{
 		auto* in = new test::MemoryReadFile("widget.xml", text);
@@ -143,6 +152,42 @@ TEST_F(WidgetFileTest, EveryTypeByNameSavesLoadsAndSavesTheSameBytes)
 		     b->setTextAlignment(gui::EGUIA_CENTER, gui::EGUIA_LOWERRIGHT);
 	     },
 	     nullptr},
+	    {"checkBox",
+	     [](gui::IGUIElement* e)
+	     {
+		     static_cast<gui::IGUICheckBox*>(e)->setChecked(true);
+		     e->setText(L"Music");
+	     },
+	     nullptr},
+	    {"spinBox",
+	     [](gui::IGUIElement* e)
+	     {
+		     auto* s = static_cast<gui::IGUISpinBox*>(e);
+		     s->setRange(-5.f, 12.5f);
+		     s->setStepSize(0.25f);
+		     s->setDecimalPlaces(2);
+		     s->setValue(3.75f);
+	     },
+	     "type=\"button\""},
+	    {"inOutFader",
+	     [](gui::IGUIElement* e)
+	     {
+		     auto* f = static_cast<gui::IGUIInOutFader*>(e);
+		     f->setColor(video::SColor(0xff204080));
+		     f->fadeOut(500);
+	     },
+	     nullptr},
+	    {"image",
+	     [this](gui::IGUIElement* e)
+	     {
+		     auto* i = static_cast<gui::IGUIImage*>(e);
+		     i->setImage(device->getVideoDriver()->addTexture(core::dimension2d<s32>(64, 32), "picture"));
+		     i->setColor(video::SColor(0x80ff8040));
+		     i->setScaleImage(true);
+		     i->setUseAlphaChannel(false);
+	     },
+	     nullptr},
+	    {"meshViewer", [](gui::IGUIElement* e) { e->setText(L"preview"); }, nullptr},
 	    {"editBox",
 	     [](gui::IGUIElement* e)
 	     {
@@ -162,7 +207,7 @@ TEST_F(WidgetFileTest, EveryTypeByNameSavesLoadsAndSavesTheSameBytes)
 		const std::string first = save(e);
 		if (c.mustNotHold)
 		{
-			EXPECT_EQ(first.find(c.mustNotHold), std::string::npos) << c.type;
+			EXPECT_EQ(ascii(first).find(c.mustNotHold), std::string::npos) << c.type;
 		}
 		e->remove();
 
@@ -173,4 +218,27 @@ TEST_F(WidgetFileTest, EveryTypeByNameSavesLoadsAndSavesTheSameBytes)
 		EXPECT_TRUE(save(loaded) == first) << c.type;
 		loaded->remove();
 	}
+}
+
+TEST_F(WidgetFileTest, SpinBoxWritesNeitherItsFieldNorItsButtons)
+{
+	auto* s = static_cast<gui::IGUISpinBox*>(env->addGUIElement("spinBox"));
+	ASSERT_NE(s, nullptr);
+	EXPECT_STREQ(s->getText(), L"0.0");
+	s->setDecimalPlaces(1);
+	s->setValue(4.5f);
+	const std::string file = save(s);
+	const std::string text = ascii(file);
+	EXPECT_NE(text.find("<element type=\"spinBox\">"), std::string::npos);
+	size_t elements = 0;
+	for (size_t at = text.find("<element"); at != std::string::npos; at = text.find("<element", at + 1))
+		++elements;
+	EXPECT_EQ(elements, 1u);
+	EXPECT_NE(text.find("value=\"4.5\""), std::string::npos);
+	s->remove();
+
+	auto* loaded = static_cast<gui::IGUISpinBox*>(load(file));
+	ASSERT_NE(loaded, nullptr);
+	EXPECT_EQ(loaded->getChildren().size(), 3u);
+	EXPECT_STREQ(loaded->getText(), L"4.5");
 }

@@ -1,0 +1,84 @@
+// What the colour-select dialog puts on screen through the OpenGL ES driver on
+// a headless context: its ring, built once under "#colorring" and shared.
+#include "GuiTestHelpers.h"
+#include "HeadlessGLContext.h"
+
+#include <gtest/gtest.h>
+
+using namespace zov;
+using core::rect;
+
+namespace
+{
+constexpr s32 Width = 320;
+constexpr s32 Height = 480;
+
+class DialogPixelTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		ASSERT_TRUE(context.valid()) << context.error();
+		SZovCreationParameters p;
+		p.DriverKind = video::EDK_OGLES1;
+		p.WindowSize = core::dimension2d<s32>(Width, Height);
+		device = createDeviceEx(p);
+		ASSERT_NE(device, nullptr);
+		driver = device->getVideoDriver();
+		env = device->getGUIEnvironment();
+	}
+	void TearDown() override
+	{
+		if (device)
+			device->drop();
+	}
+	void drawGUI()
+	{
+		driver->beginScene();
+		driver->setClearColor(video::SColor(0xFFFFFFFF));
+		driver->clearBuffers(video::ECBF_ALL);
+		driver->beginScene2D();
+		env->drawAll();
+		driver->endScene2D();
+		driver->endScene();
+	}
+	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
+	u32 pixel(s32 x, s32 y) const { return context.pixel(x, Height - 1 - y); }
+
+	test::HeadlessGLContext context{Width, Height};
+	ZovDevice* device = nullptr;
+	video::IVideoDriver* driver = nullptr;
+	gui::IGUIEnvironment* env = nullptr;
+};
+} // namespace
+
+TEST_F(DialogPixelTest, TheRingIsBuiltOnceAndShowsRedAboveItsCentre)
+{
+	ASSERT_EQ(driver->findTexture("#colorring"), nullptr);
+	const bool mipmaps = driver->getOption(video::EDO_CREATE_MIPMAPS);
+	auto* d = static_cast<gui::CGUIColorSelectDialog*>(env->addColorSelectDialog(L"Colour", false));
+	video::ITexture* ring = driver->findTexture("#colorring");
+	ASSERT_NE(ring, nullptr);
+	EXPECT_EQ(d->getColorRingTexture(), ring);
+	EXPECT_EQ(ring->getOriginalSize(), core::dimension2d<s32>(128, 128));
+	EXPECT_EQ(driver->getOption(video::EDO_CREATE_MIPMAPS), mipmaps);
+	EXPECT_EQ(d->getColorRing()->getRelativePosition(), rect<s32>(20, 20, 148, 148));
+
+	drawGUI();
+	// Texture pixel (64, 24) of the ring drawn at (20, 20) in the dialog.
+	const core::position2d<s32> at = d->getAbsolutePosition().UpperLeftCorner + core::position2d<s32>(84, 44);
+	// Opaque red, give or take the sampling of the neighbouring texels.
+	const u32 red = pixel(at.X, at.Y);
+	EXPECT_GE(red >> 24, 250u) << std::hex << red;
+	EXPECT_LE((red >> 16) & 0xFF, 6u) << std::hex << red;
+	EXPECT_LE((red >> 8) & 0xFF, 6u) << std::hex << red;
+	// The centre is transparent: the dialog's face shows through, not the ring's grey.
+	const u32 centre = pixel(at.X, at.Y + 40);
+	EXPECT_LT(centre >> 24, 250u) << std::hex << centre;
+	EXPECT_NE(centre & 0xFFFFFF00u, 0x80808000u) << std::hex << centre;
+
+	const u32 textures = driver->getTextureCount();
+	auto* second = static_cast<gui::CGUIColorSelectDialog*>(env->addColorSelectDialog(nullptr, true));
+	EXPECT_EQ(second->getColorRingTexture(), ring);
+	EXPECT_EQ(driver->getTextureCount(), textures);
+}

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 			sink += zov::fuzz::bitsOf(attributes->getAttributeAsColorf(i).r);
 			sink += zov::fuzz::bitsOf(attributes->getAttributeAsVector3d(i).X);
 			sink += attributes->getAttributeAsPosition2d(i).X;
-			sink += attributes->getAttributeAsRect(i).getWidth();
+			// Corners rather than the width: a rectangle read from a file may span more than an int.
+			sink += attributes->getAttributeAsRect(i).LowerRightCorner.X;
 			sink += zov::fuzz::bitsOf(attributes->getAttributeAsMatrix(i)[0]);
 			sink += zov::fuzz::bitsOf(attributes->getAttributeAsQuaternion(i).W);
 			sink += zov::fuzz::bitsOf(attributes->getAttributeAsBox3d(i).MinEdge.X);

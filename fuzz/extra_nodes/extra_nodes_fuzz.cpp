@@ -30,7 +30,17 @@ public:
 		if (!std::strcmp(typeName, "skyDome"))
 			return Manager->addSkyDomeSceneNode(nullptr, 16, 8, 0.9, 2.0, parent);
 		if (!std::strcmp(typeName, "cameraTracker"))
-			return Manager->addCameraSceneNodeTargetTraker(parent, core::vector3df(0, 0, -10), parent);
+		{
+			// A target outside the tree: one inside the tracker's own ancestry
+			// would hold the tracker through the tree while it holds the target.
+			scene::CEmptySceneNode* target = new scene::CEmptySceneNode();
+			target->setPosition(core::vector3df(1, 2, 3));
+			target->updateAbsolutePosition();
+			scene::ISceneNode* tracker =
+			    Manager->addCameraSceneNodeTargetTraker(parent, core::vector3df(0, 0, -10), target);
+			target->drop();
+			return tracker;
+		}
 		return nullptr;
 	}
 	u32 getCreatableSceneNodeTypeCount() const override { return 0; }

@@ -6,6 +6,7 @@
 // in place rather than copied. The buffer always ends in a zero character and
 // every scan stops there, so malformed or truncated text ends the node stream
 // instead of running past the buffer.
+#include "XMLScan.h"
 #include "core/fast_atof.h"
 #include "core/zovArray.h"
 #include "core/zovMemory.h"
@@ -123,8 +124,7 @@ private:
 		CC_WHITE = 1,
 		CC_NAME_END = 2,      // ends an element name: white space, '>' and the final zero
 		CC_ATTRIBUTE_END = 4, // ends an attribute name: white space, '=' and the final zero
-		CC_QUOTE = 8,         // starts a value: either quote and the final zero
-		CC_VALUE_STOP = 16    // stops a value scan: either quote, '&' and the final zero
+		CC_QUOTE = 8          // starts a value: either quote and the final zero
 	};
 
 	static constexpr struct CharClasses
@@ -134,12 +134,11 @@ private:
 		{
 			for (unsigned char c : {' ', '\t', '\n', '\r'})
 				Table[c] = CC_WHITE | CC_NAME_END | CC_ATTRIBUTE_END;
-			Table[0] = CC_NAME_END | CC_ATTRIBUTE_END | CC_QUOTE | CC_VALUE_STOP;
+			Table[0] = CC_NAME_END | CC_ATTRIBUTE_END | CC_QUOTE;
 			Table[static_cast<unsigned char>('>')] = CC_NAME_END;
 			Table[static_cast<unsigned char>('=')] = CC_ATTRIBUTE_END;
-			Table[static_cast<unsigned char>('"')] = CC_QUOTE | CC_VALUE_STOP;
-			Table[static_cast<unsigned char>('\'')] = CC_QUOTE | CC_VALUE_STOP;
-			Table[static_cast<unsigned char>('&')] = CC_VALUE_STOP;
+			Table[static_cast<unsigned char>('"')] = CC_QUOTE;
+			Table[static_cast<unsigned char>('\'')] = CC_QUOTE;
 		}
 	} Classes{};
 
@@ -208,7 +207,18 @@ private:
 	{
 		char_type* start = P;
 		// After an element or closing tag the next '<' usually follows at once.
-		char_type* open = OpenConsumed || *start == '<' ? start : findChar(start, TextEnd, '<');
+		char_type* open = start;
+		bool entities = false;
+		if (!OpenConsumed && *start != '<')
+		{
+			// The scan stops at the final zero at the latest: no zero lies between P and TextEnd.
+			open = xmlscan::findEither<char_type>(start, '<', '&');
+			if (*open == '&')
+			{
+				entities = true;
+				open = xmlscan::findEither<char_type>(open, '<', '<');
+			}
+		}
 		OpenConsumed = false;
 		if (open == TextEnd)
 		{
@@ -231,7 +241,7 @@ private:
 			if (!shortWhiteSpace)
 			{
 				CurrentNodeType = EXN_TEXT;
-				char_type* end = replaceSpecialCharacters(start, open);
+				char_type* end = entities ? replaceSpecialCharacters(start, open) : open;
 				// The zero may replace the '<' itself; the next node starts there all the same.
 				NodeName = terminate(start, end);
 				OpenConsumed = true;
@@ -382,17 +392,12 @@ private:
 			const char_type quote = *p;
 			char_type* valueBegin = ++p;
 			// One pass finds the closing quote and notes whether entities need replacing.
-			bool entities = false;
-			for (;; ++p)
-			{
-				while (!(classOf(*p) & CC_VALUE_STOP))
-					++p;
-				if (*p == quote)
-					break;
-				if (!*p)
-					return failInAttributeValue();
-				entities |= *p == '&';
-			}
+			p = xmlscan::findEither(p, quote, static_cast<char_type>('&'));
+			const bool entities = *p == '&';
+			if (entities)
+				p = xmlscan::findEither(p, quote, quote);
+			if (!*p)
+				return failInAttributeValue();
 			char_type* valueEnd = p;
 			++p;
 
@@ -614,7 +619,8 @@ private:
 		const std::size_t rawChars = (maxRaw + sizeof(char_type) - 1) / sizeof(char_type);
 		const std::size_t maxUnits = maxRaw / unitBytes;
 		const std::size_t blockChars = (rawChars > maxUnits ? rawChars : maxUnits) + 1;
-		char_type* block = new (EMH_DEFAULT) char_type[blockChars];
+		// The padding lets the scans test several characters at once near the end.
+		char_type* block = new (EMH_DEFAULT) char_type[blockChars + xmlscan::Padding];
 		unsigned char* bytes = reinterpret_cast<unsigned char*>(block);
 
 		std::size_t raw = static_cast<std::size_t>(headGot) - markBytes;

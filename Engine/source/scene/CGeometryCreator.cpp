@@ -68,7 +68,8 @@ SMesh* CGeometryCreator::createSphereMesh(f32 radius, u32 polyCountX, u32 polyCo
 {
 	s64 x = std::max<u32>(polyCountX, 2);
 	s64 y = std::max<u32>(polyCountY, 2);
-	if (x * y > 32767)
+	// Counts near 2^32 (negative counts read from files) square past s64.
+	if (static_cast<u64>(x) * static_cast<u64>(y) > 32767)
 	{
 		if (x > y)
 			x = 32767 / y - 1;

@@ -86,8 +86,10 @@ bool CSceneNodeAnimatorCameraFPS::OnEvent(const SEvent& event)
 		if (CursorControl)
 			CursorPos = CursorControl->getRelativePosition();
 		else
-			CursorPos = core::position2d<f32>((event.MouseInput.X - 320) / 640.0f + 0.5f,
-			                                  (event.MouseInput.Y - 240) / 480.0f + 0.5f);
+			// Float first: far-off coordinates must not overflow.
+			CursorPos =
+			    core::position2d<f32>((static_cast<f32>(event.MouseInput.X) - 320.0f) / 640.0f + 0.5f,
+			                          (static_cast<f32>(event.MouseInput.Y) - 240.0f) / 480.0f + 0.5f);
 		return true;
 	case EET_KEY_INPUT_EVENT:
 		for (u32 i = 0; i < KeyMap.size(); ++i)

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 using namespace zov;
@@ -205,6 +206,11 @@ TEST(CameraFPSWithoutCursor, MousePositionTurnsOnEveryStep)
 	camera->OnAnimate(48);
 	d = camera->getTarget() - camera->getPosition();
 	EXPECT_NEAR(std::atan2(d.X, d.Z) * 180 / 3.14159265f, 50.0f, 0.01f);
+
+	// Coordinates at the ends of the range still give a finite view.
+	EXPECT_TRUE(s.smgr->postEventFromUser(mouseMove(INT32_MIN, INT32_MAX)));
+	camera->OnAnimate(64);
+	EXPECT_TRUE(std::isfinite(camera->getTarget().getLength()));
 }
 
 TEST(CameraFPSController, LeavesOtherNodesAlone)

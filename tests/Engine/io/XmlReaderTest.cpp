@@ -291,6 +291,9 @@ TEST(XmlReader, EntitiesInTextAndValues)
 	    {"&lt", "&lt"},
 	    {"a & b&", "a & b&"},
 	    {"&&amp;&", "&&&"},
+	    // Longer than the sixteen characters that a scan tests at once.
+	    {"a long run of plain text, then &lt;b&gt; and some more text",
+	     "a long run of plain text, then <b> and some more text"},
 	};
 	for (const Case& c : cases)
 	{
@@ -380,6 +383,14 @@ TEST(XmlReader, BadInputEndsCleanlyWithALoggedError)
 	    {"lone bracket", "<r><", {"<r>"}, "Unterminated XML tag"},
 	    {"value without closing quote", "<a x=\"1", {"<>"}, "attribute value"},
 	    {"value without any quote", "<a x=1>", {"<>"}, "attribute value"},
+	    {"long value without closing quote",
+	     "<a x=\"0123456789abcdefghijklmnopqrstuvwxyz",
+	     {"<>"},
+	     "attribute value"},
+	    {"long text at end",
+	     "<a>0123456789abcdefghijklmnopqrstuvwxyz&amp;",
+	     {"<a>"},
+	     "Text after the last XML tag"},
 	    // The broken element keeps the name of the node before it.
 	    {"value after text", "<r>abc<a x=\"1\" y=\"2", {"<r>", "T:abc", "<abc x=1>"}, "attribute value"},
 	    {"closing tag", "<a></a", {"<a>"}, "closing tag"},

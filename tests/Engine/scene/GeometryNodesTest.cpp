@@ -135,10 +135,11 @@ TEST_F(GeometryNodesTest, SphereAttributesRebuildTheMeshOnlyWhenTheyChange)
 		u32 expectX, expectY;
 		bool sameMesh;
 	} cases[] = {
-	    {5.0000005f, 16, 16, 0, 16, 16, true}, // within the tolerance
-	    {5.f, 0, 0, 12, 12, 12, false},        // both counts 0: "PolyCount"
-	    {5.f, 8, 0, 12, 8, 0, false},          // one count 0 stays 0
-	    {0.f, 8, 0, 0, 8, 0, false},           // radius raised to its floor
+	    {5.0000005f, 16, 16, 0, 16, 16, true},            // within the tolerance
+	    {5.f, 0, 0, 12, 12, 12, false},                   // both counts 0: "PolyCount"
+	    {5.f, 8, 0, 12, 8, 0, false},                     // one count 0 stays 0
+	    {0.f, 8, 0, 0, 8, 0, false},                      // radius raised to its floor
+	    {1.f, 0, 0, -7, 4294967289u, 4294967289u, false}, // kept as read; the mesh stays small
 	};
 	for (const auto& c : cases)
 	{
@@ -152,13 +153,14 @@ TEST_F(GeometryNodesTest, SphereAttributesRebuildTheMeshOnlyWhenTheyChange)
 		in->addInt("PolyCount", c.polyCount);
 		sphere->deserializeAttributes(in);
 		in->drop();
+		EXPECT_FLOAT_EQ(sphere->getRadius(), c.radius < 0.0001f ? 0.0001f : c.radius);
 		EXPECT_EQ(sphere->getPolyCountX(), c.expectX);
 		EXPECT_EQ(sphere->getPolyCountY(), c.expectY);
+		EXPECT_LE(sphere->getMesh()->getMeshBuffer(0)->getVertexCount(), 65536u);
 		EXPECT_EQ(sphere->getMesh() == before && before->getReferenceCount() == 2, c.sameMesh)
 		    << c.radius << " " << c.x << " " << c.y;
 		before->drop();
 	}
-	EXPECT_FLOAT_EQ(sphere->getRadius(), 0.0001f);
 
 	// "PolyCount" is read but never written.
 	io::CAttributes* out = attributes();

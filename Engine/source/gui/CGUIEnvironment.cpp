@@ -1018,6 +1018,20 @@ void CGUIEnvironment::readGUIElement(io::IXMLReader* reader, IGUIElement* parent
 			os::Printer::log("Could not create GUI element of unknown type", type.c_str(), ELL_INFORMATION);
 	}
 
+	// What the file does to an element may take it out of the tree (a modal
+	// screen goes with its last child): it lives until its contents are read.
+	struct Hold
+	{
+		IGUIElement* Element;
+		~Hold()
+		{
+			if (Element)
+				Element->drop();
+		}
+	} hold{node != this ? node : nullptr};
+	if (hold.Element)
+		hold.Element->grab();
+
 	while (reader->read())
 	{
 		const io::EXML_NODE t = reader->getNodeType();

@@ -178,6 +178,22 @@ TEST_F(DialogFileTest, AModalScreenIsWrittenAsNothingAndReadWithoutAttributes)
 	EXPECT_TRUE(env->hasFocus(loaded));
 }
 
+TEST_F(DialogFileTest, AScreenThatGoesWhileItsContentsAreReadIsNotUsedAfterward)
+{
+	// The message box takes the focus from the menu, which closes and so
+	// empties the screen; the window that follows must not meet a dead screen.
+	const std::string text =
+	    "<?xml version=\"1.0\"?>\n<element type=\"modalScreen\">\n"
+	    "<element type=\"contextMenu\">\n<element type=\"messageBox\">\n</element>\n</element>\n"
+	    "<element type=\"window\">\n</element>\n</element>\n";
+	auto* in = new test::MemoryReadFile("screen.xml", text);
+	EXPECT_TRUE(env->loadGUI(in));
+	in->drop();
+	for (gui::IGUIElement* e : env->getRootGUIElement()->getChildren())
+		EXPECT_NE(e->getType(), gui::EGUIT_MODAL_SCREEN);
+	env->drawAll();
+}
+
 TEST_F(DialogFileTest, WithoutASkinEveryKindBuildsDrawsAndTakesAClick)
 {
 	env->setSkin(nullptr);

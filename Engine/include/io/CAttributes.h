@@ -214,6 +214,12 @@ private:
 	void removeAttribute(const char* attributeName);
 	void append(IAttribute* attribute);
 
+	// Narrow and wide texts alike; a null text removes the attribute.
+	template <typename Char>
+	void setText(const char* attributeName, const Char* value);
+	template <typename Char>
+	void setTextAt(s32 index, const Char* value);
+
 	// The accessors of every kind held by value, over its attribute class.
 	template <class Attribute, typename Value>
 	void add(const char* attributeName, const Value& value, bool creationFlag);

@@ -374,6 +374,8 @@ protected:
 	u32 setupArrays(u32 mask, const S3DVertexComponentArrays* v, bool fromBufferObject,
 	                bool* textureMatrixModeUsed);
 	void setupArrayEnables(u32 mask);
+	// One line in the current mode's space, untextured, in one colour.
+	void drawLine(const core::vector3df& start, const core::vector3df& end, SColor color);
 	void drawPrimitives(const void* indices, u32 vertexStart, u32 vertexEnd, u32 primitiveCount,
 	                    scene::E_PRIMITIVE_TYPE pType, E_INDEX_TYPE iType);
 	bool updateVertexHardwareBuffer(SHWBufferLink_opengl* link);

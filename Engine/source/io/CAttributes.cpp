@@ -143,7 +143,41 @@ void CAttributes::clear()
 	Attributes.clear();
 }
 
-// --- Text ---
+// --- Text and wide text ---
+
+namespace
+{
+// The text of an attribute in the width asked for; the empty text when there is none.
+template <typename Char>
+core::string<Char> textOf(const IAttribute* attribute)
+{
+	if (!attribute)
+		return core::string<Char>();
+	if constexpr (std::is_same_v<Char, char>)
+		return attribute->getString();
+	else
+		return attribute->getStringW();
+}
+} // namespace
+
+template <typename Char>
+void CAttributes::setText(const char* attributeName, const Char* value)
+{
+	// A null text removes the attribute.
+	if (!value)
+		removeAttribute(attributeName);
+	else if (IAttribute* attribute = getAttributeP(attributeName))
+		attribute->setString(value);
+	else
+		addString(attributeName, value, false);
+}
+
+template <typename Char>
+void CAttributes::setTextAt(s32 index, const Char* value)
+{
+	if (IAttribute* attribute = getAttributeP(index))
+		attribute->setString(value);
+}
 
 void CAttributes::addString(const char* attributeName, const char* value, bool creationFlag)
 {
@@ -152,21 +186,12 @@ void CAttributes::addString(const char* attributeName, const char* value, bool c
 
 void CAttributes::setAttribute(const char* attributeName, const char* value)
 {
-	if (!value)
-	{
-		removeAttribute(attributeName);
-		return;
-	}
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setString(value);
-	else
-		addString(attributeName, value, false);
+	setText(attributeName, value);
 }
 
 core::stringc CAttributes::getAttributeAsString(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getString() : core::stringc();
+	return textOf<char>(getAttributeP(attributeName));
 }
 
 void CAttributes::getAttributeAsString(const char* attributeName, char* target, u32 targetSize)
@@ -176,17 +201,13 @@ void CAttributes::getAttributeAsString(const char* attributeName, char* target, 
 
 core::stringc CAttributes::getAttributeAsString(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getString() : core::stringc();
+	return textOf<char>(getAttributeP(index));
 }
 
 void CAttributes::setAttribute(s32 index, const char* value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setString(value);
+	setTextAt(index, value);
 }
-
-// --- Wide text ---
 
 void CAttributes::addString(const char* attributeName, const wchar_t* value, bool creationFlag)
 {
@@ -195,21 +216,12 @@ void CAttributes::addString(const char* attributeName, const wchar_t* value, boo
 
 void CAttributes::setAttribute(const char* attributeName, const wchar_t* value)
 {
-	if (!value)
-	{
-		removeAttribute(attributeName);
-		return;
-	}
-	if (IAttribute* attribute = getAttributeP(attributeName))
-		attribute->setString(value);
-	else
-		addString(attributeName, value, false);
+	setText(attributeName, value);
 }
 
 core::stringw CAttributes::getAttributeAsStringW(const char* attributeName)
 {
-	const IAttribute* attribute = getAttributeP(attributeName);
-	return attribute ? attribute->getStringW() : core::stringw();
+	return textOf<wchar_t>(getAttributeP(attributeName));
 }
 
 void CAttributes::getAttributeAsStringW(const char* attributeName, wchar_t* target, u32 targetSize)
@@ -219,14 +231,12 @@ void CAttributes::getAttributeAsStringW(const char* attributeName, wchar_t* targ
 
 core::stringw CAttributes::getAttributeAsStringW(s32 index)
 {
-	const IAttribute* attribute = getAttributeP(index);
-	return attribute ? attribute->getStringW() : core::stringw();
+	return textOf<wchar_t>(getAttributeP(index));
 }
 
 void CAttributes::setAttribute(s32 index, const wchar_t* value)
 {
-	if (IAttribute* attribute = getAttributeP(index))
-		attribute->setString(value);
+	setTextAt(index, value);
 }
 
 // --- Binary data ---

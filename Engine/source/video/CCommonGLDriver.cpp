@@ -275,8 +275,8 @@ void CCommonGLDriver::clearBuffers(s32 clearFlags)
 	GLbitfield mask = 0;
 	if (clearFlags & ECBF_COLOR)
 	{
-		glClearColor(ClearColor.getRed() / 255.f, ClearColor.getGreen() / 255.f, ClearColor.getBlue() / 255.f,
-		             ClearColor.getAlpha() / 255.f);
+		const auto clear = toGLColor(ClearColor);
+		glClearColor(clear[0], clear[1], clear[2], clear[3]);
 		mask |= GL_COLOR_BUFFER_BIT;
 	}
 	if (clearFlags & ECBF_DEPTH)

@@ -26,6 +26,12 @@ namespace
 // right, 1 upper right, 2 lower left, 3 upper left).
 const u16 QuadIndices[6] = {2, 3, 0, 0, 3, 1};
 
+void loadVertexColor(SColor c)
+{
+	glColor4ub(static_cast<GLubyte>(c.getRed()), static_cast<GLubyte>(c.getGreen()),
+	           static_cast<GLubyte>(c.getBlue()), static_cast<GLubyte>(c.getAlpha()));
+}
+
 GLenum componentType(u32 type)
 {
 	switch (type)
@@ -512,9 +518,7 @@ u32 CCommonGLDriver::setupArrays(u32 mask, const S3DVertexComponentArrays* v, bo
 			// The vertex colours are not used: the material's diffuse colour is.
 			if (EnabledArrays & EVC_COLOR)
 				glDisableClientState(GL_COLOR_ARRAY);
-			const SColor c = material.getDiffuseColor();
-			glColor4ub(static_cast<GLubyte>(c.getRed()), static_cast<GLubyte>(c.getGreen()),
-			           static_cast<GLubyte>(c.getBlue()), static_cast<GLubyte>(c.getAlpha()));
+			loadVertexColor(material.getDiffuseColor());
 			mask &= ~u32(EVC_COLOR);
 		}
 		else
@@ -686,14 +690,8 @@ void CCommonGLDriver::draw2DLine(const core::position2d<s32>& start, const core:
 	set2DTexture(nullptr, false);
 	setRenderStates2DMode();
 	++DrawCalls2D;
-	applyMatricesChanges(false);
-	setupArrayEnables(EVC_POSITION);
-	glColor4ub(static_cast<GLubyte>(color.getRed()), static_cast<GLubyte>(color.getGreen()),
-	           static_cast<GLubyte>(color.getBlue()), static_cast<GLubyte>(color.getAlpha()));
-	const GLfloat points[6] = {static_cast<f32>(start.X), static_cast<f32>(start.Y), 0.f,
-	                           static_cast<f32>(end.X),   static_cast<f32>(end.Y),   0.f};
-	glVertexPointer(3, GL_FLOAT, 0, points);
-	gl::drawArrays(GL_LINES, 0, 2);
+	drawLine(core::vector3df(static_cast<f32>(start.X), static_cast<f32>(start.Y), 0.f),
+	         core::vector3df(static_cast<f32>(end.X), static_cast<f32>(end.Y), 0.f), color);
 }
 
 void CCommonGLDriver::draw3DLine(const core::vector3df& start, const core::vector3df& end, SColor color)
@@ -701,10 +699,14 @@ void CCommonGLDriver::draw3DLine(const core::vector3df& start, const core::vecto
 	flush();
 	setRenderStates3DMode();
 	++DrawCalls;
+	drawLine(start, end, color);
+}
+
+void CCommonGLDriver::drawLine(const core::vector3df& start, const core::vector3df& end, SColor color)
+{
 	applyMatricesChanges(false);
 	setupArrayEnables(EVC_POSITION);
-	glColor4ub(static_cast<GLubyte>(color.getRed()), static_cast<GLubyte>(color.getGreen()),
-	           static_cast<GLubyte>(color.getBlue()), static_cast<GLubyte>(color.getAlpha()));
+	loadVertexColor(color);
 	const GLfloat points[6] = {start.X, start.Y, start.Z, end.X, end.Y, end.Z};
 	glVertexPointer(3, GL_FLOAT, 0, points);
 	gl::drawArrays(GL_LINES, 0, 2);

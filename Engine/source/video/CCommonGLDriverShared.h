@@ -4,8 +4,11 @@
 #include "video/EIndexType.h"
 #include "video/ETransformationState.h"
 #include "video/ITexture.h"
+#include "video/SColor.h"
 
 #include <GLES/gl.h>
+
+#include <array>
 
 // Constants and small GL helpers the GL ES driver's source files share.
 namespace zov::video::gldriver
@@ -26,6 +29,12 @@ inline constexpr u32 FLUSH_TEXTURE_IDENTITY_BIT = 0x80;
 inline u32 indexSize(E_INDEX_TYPE type)
 {
 	return type == EIT_32BIT ? 4u : 2u;
+}
+
+// A colour as the four floats from 0 to 1 GL takes.
+inline std::array<GLfloat, 4> toGLColor(SColor c)
+{
+	return {c.getRed() / 255.f, c.getGreen() / 255.f, c.getBlue() / 255.f, c.getAlpha() / 255.f};
 }
 
 inline bool isRenderTarget(const ITexture* texture)

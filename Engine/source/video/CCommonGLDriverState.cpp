@@ -27,9 +27,7 @@ void loadColor(GLenum light, GLenum name, const SColorf& c)
 
 void materialColor(GLenum name, SColor c)
 {
-	const GLfloat v[4] = {c.getRed() / 255.f, c.getGreen() / 255.f, c.getBlue() / 255.f,
-	                      c.getAlpha() / 255.f};
-	glMaterialfv(GL_FRONT_AND_BACK, name, v);
+	glMaterialfv(GL_FRONT_AND_BACK, name, toGLColor(c).data());
 }
 
 void setEnabled(GLenum capability, bool on)
@@ -314,38 +312,27 @@ void CCommonGLDriver::addDynamicLight(const SLight& light)
 	CNullDriver::addDynamicLight(light);
 	const GLenum id = GL_LIGHT0 + LastSetLight;
 
-	GLfloat data[4];
+	// w 1 places a point, w 0 gives a direction.
+	const auto loadVector = [id](GLenum name, const core::vector3df& v, GLfloat w)
+	{
+		const GLfloat data[4] = {v.X, v.Y, v.Z, w};
+		glLightfv(id, name, data);
+	};
 	switch (light.Type)
 	{
 	case ELT_POINT:
-		data[0] = light.Position.X;
-		data[1] = light.Position.Y;
-		data[2] = light.Position.Z;
-		data[3] = 1.f;
-		glLightfv(id, GL_POSITION, data);
+		loadVector(GL_POSITION, light.Position, 1.f);
 		glLightf(id, GL_SPOT_EXPONENT, 0.f);
 		glLightf(id, GL_SPOT_CUTOFF, 180.f);
 		break;
 	case ELT_SPOT:
-		data[0] = light.Direction.X;
-		data[1] = light.Direction.Y;
-		data[2] = light.Direction.Z;
-		data[3] = 0.f;
-		glLightfv(id, GL_SPOT_DIRECTION, data);
-		data[0] = light.Position.X;
-		data[1] = light.Position.Y;
-		data[2] = light.Position.Z;
-		data[3] = 1.f;
-		glLightfv(id, GL_POSITION, data);
+		loadVector(GL_SPOT_DIRECTION, light.Direction, 0.f);
+		loadVector(GL_POSITION, light.Position, 1.f);
 		glLightf(id, GL_SPOT_EXPONENT, light.Falloff);
 		glLightf(id, GL_SPOT_CUTOFF, light.OuterCone);
 		break;
 	case ELT_DIRECTIONAL:
-		data[0] = light.Direction.X;
-		data[1] = light.Direction.Y;
-		data[2] = light.Direction.Z;
-		data[3] = 0.f;
-		glLightfv(id, GL_POSITION, data);
+		loadVector(GL_POSITION, light.Direction, 0.f);
 		glLightf(id, GL_SPOT_EXPONENT, 0.f);
 		glLightf(id, GL_SPOT_CUTOFF, 180.f);
 		break;
@@ -384,9 +371,7 @@ void CCommonGLDriver::setFog(SColor color, bool linearFog, f32 start, f32 end, f
 		glFogf(GL_FOG_DENSITY, density);
 	}
 	glHint(GL_FOG_HINT, pixelFog ? GL_NICEST : GL_FASTEST);
-	const GLfloat data[4] = {color.getRed() / 255.f, color.getGreen() / 255.f, color.getBlue() / 255.f,
-	                         color.getAlpha() / 255.f};
-	glFogfv(GL_FOG_COLOR, data);
+	glFogfv(GL_FOG_COLOR, toGLColor(color).data());
 }
 
 void CCommonGLDriver::setColorMask(bool r, bool g, bool b, bool a)

@@ -23,6 +23,12 @@ void loadTextureMatrixForm(const core::matrix4& t)
 	                       0.f,  0.f,  1.f, 0.f, t[8], t[9], 0.f, 1.f};
 	glLoadMatrixf(m);
 }
+
+void uploadClipPlane(u32 index, const core::plane3df& p)
+{
+	const GLfloat plane[4] = {p.Normal.X, p.Normal.Y, p.Normal.Z, p.D};
+	glClipPlanef(GL_CLIP_PLANE0 + index, plane);
+}
 } // namespace
 
 // --- Transforms ---
@@ -135,11 +141,8 @@ void CCommonGLDriver::applyMatricesChanges(bool reset)
 
 		for (u32 i = 0; i < UserClipPlanes.size(); ++i)
 		{
-			if (!UserClipPlaneEnabled[i])
-				continue;
-			const core::plane3df& p = UserClipPlanes[i];
-			const GLfloat plane[4] = {p.Normal.X, p.Normal.Y, p.Normal.Z, p.D};
-			glClipPlanef(GL_CLIP_PLANE0 + i, plane);
+			if (UserClipPlaneEnabled[i])
+				uploadClipPlane(i, UserClipPlanes[i]);
 		}
 	}
 
@@ -418,9 +421,7 @@ void CCommonGLDriver::enableClipPlane(u32 index, bool enable)
 	{
 		if (!UserClipPlaneEnabled[index])
 		{
-			const core::plane3df& p = UserClipPlanes[index];
-			const GLfloat plane[4] = {p.Normal.X, p.Normal.Y, p.Normal.Z, p.D};
-			glClipPlanef(GL_CLIP_PLANE0 + index, plane);
+			uploadClipPlane(index, UserClipPlanes[index]);
 			glEnable(GL_CLIP_PLANE0 + index);
 		}
 	}

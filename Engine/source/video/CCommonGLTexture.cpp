@@ -148,6 +148,41 @@ void swizzle8888(const u8* source, u8* target, u64 count)
 	}
 }
 
+// A scratch copy of `count` pixels in the order GL takes (2 bytes: A1R5G5B5,
+// 4 bytes: A8R8G8B8); the caller releases `scratch`.
+const u8* swizzledCopy(const u8* data, u64 count, u32 bytesPerPixel, void*& scratch)
+{
+	scratch = allocProcessBuffer(static_cast<int>(count * bytesPerPixel));
+	if (bytesPerPixel == 2)
+		swizzle1555(data, static_cast<u8*>(scratch), count);
+	else
+		swizzle8888(data, static_cast<u8*>(scratch), count);
+	return static_cast<const u8*>(scratch);
+}
+
+// Tightly packed rows for the uploads of its scope; GL's former unpack
+// alignment comes back at its end.
+class ScopedUnpackAlignment
+{
+public:
+	ScopedUnpackAlignment()
+	{
+		glGetIntegerv(GL_UNPACK_ALIGNMENT, &Saved);
+		if (Saved != 1)
+			glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+	}
+	~ScopedUnpackAlignment()
+	{
+		if (Saved != 1)
+			glPixelStorei(GL_UNPACK_ALIGNMENT, Saved);
+	}
+	ScopedUnpackAlignment(const ScopedUnpackAlignment&) = delete;
+	ScopedUnpackAlignment& operator=(const ScopedUnpackAlignment&) = delete;
+
+private:
+	GLint Saved = 4;
+};
+
 // A copy of `source` in `format`, pixel by pixel, so every pair of formats converts.
 IImage* convertImage(IImage* source, ECOLOR_FORMAT format)
 {
@@ -502,31 +537,21 @@ bool CCommonGLTexture::uploadLevel(s32 level, s32 width, s32 height, const void*
 	const u8* data = static_cast<const u8*>(pixels);
 	void* scratch = nullptr;
 	if (format == ECF_A1R5G5B5)
-	{
-		scratch = allocProcessBuffer(static_cast<int>(count * 2));
-		swizzle1555(data, static_cast<u8*>(scratch), count);
-		data = static_cast<const u8*>(scratch);
-	}
+		data = swizzledCopy(data, count, 2, scratch);
 	else if (format == ECF_A8R8G8B8 && PixelFormat == GL_RGBA)
-	{
-		scratch = allocProcessBuffer(static_cast<int>(count * 4));
-		swizzle8888(data, static_cast<u8*>(scratch), count);
-		data = static_cast<const u8*>(scratch);
-	}
+		data = swizzledCopy(data, count, 4, scratch);
 
-	GLint alignment = 4;
-	glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-	if (alignment != 1)
-		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-	clearGLErrors();
-	if (replace)
-		glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, PixelFormat, PixelType, data);
-	else
-		glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(InternalFormat), width, height, 0, PixelFormat,
-		             PixelType, data);
-	const GLenum error = glGetError();
-	if (alignment != 1)
-		glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+	GLenum error;
+	{
+		const ScopedUnpackAlignment packed;
+		clearGLErrors();
+		if (replace)
+			glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, width, height, PixelFormat, PixelType, data);
+		else
+			glTexImage2D(GL_TEXTURE_2D, level, static_cast<GLint>(InternalFormat), width, height, 0,
+			             PixelFormat, PixelType, data);
+		error = glGetError();
+	}
 	if (scratch)
 		releaseProcessBuffer(scratch);
 	if (error != GL_NO_ERROR)
@@ -613,56 +638,48 @@ bool CCommonGLTexture::loadBTex(io::IReadFile* file)
 	glGenTextures(1, &textureName);
 	TextureName = textureName;
 	glBindTexture(GL_TEXTURE_2D, TextureName);
-	GLint alignment = 4;
-	glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
-	if (alignment != 1)
-		glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-
 	bool ok = true;
-	for (u32 i = 0; ok && i < btex.getLevelCount(); ++i)
 	{
-		const CBTexFile::SLevel& level = btex.getLevel(i);
-		const u8* data = btex.getLevelData(i);
-		void* scratch = nullptr;
-		// Scratch sizes are ints: a level too large for one is refused, not wrapped.
-		const u64 decodedBytes = static_cast<u64>(level.Width) * level.Height * 4;
-		if ((decodePVRTC && decodedBytes > static_cast<u64>(std::numeric_limits<int>::max())) ||
-		    level.Size > static_cast<u32>(std::numeric_limits<int>::max()))
+		const ScopedUnpackAlignment packed;
+		for (u32 i = 0; ok && i < btex.getLevelCount(); ++i)
 		{
-			os::Printer::log("BTEX level too large to upload", file->getFileName(), ELL_ERROR);
-			ok = false;
+			const CBTexFile::SLevel& level = btex.getLevel(i);
+			const u8* data = btex.getLevelData(i);
+			void* scratch = nullptr;
+			// Scratch sizes are ints: a level too large for one is refused, not wrapped.
+			const u64 decodedBytes = static_cast<u64>(level.Width) * level.Height * 4;
+			if ((decodePVRTC && decodedBytes > static_cast<u64>(std::numeric_limits<int>::max())) ||
+			    level.Size > static_cast<u32>(std::numeric_limits<int>::max()))
+			{
+				os::Printer::log("BTEX level too large to upload", file->getFileName(), ELL_ERROR);
+				ok = false;
+			}
+			else if (decodePVRTC)
+			{
+				scratch = allocProcessBuffer(static_cast<int>(decodedBytes));
+				ok = CPVRTCDecoder::decode(data, level.Size, level.Width, level.Height, twoBits,
+				                           btex.hasAlpha(), static_cast<u8*>(scratch));
+				data = static_cast<const u8*>(scratch);
+			}
+			else if (format == CBTexFile::EPF_ARGB_1555)
+				data = swizzledCopy(data, level.Size / 2, 2, scratch);
+			if (ok)
+			{
+				clearGLErrors();
+				const GLsizei w = static_cast<GLsizei>(level.Width);
+				const GLsizei h = static_cast<GLsizei>(level.Height);
+				if (btex.isCompressed() && !decodePVRTC)
+					glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), InternalFormat, w, h, 0,
+					                       static_cast<GLsizei>(level.Size), data);
+				else
+					glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), static_cast<GLint>(InternalFormat), w,
+					             h, 0, PixelFormat, PixelType, data);
+				ok = glGetError() == GL_NO_ERROR;
+			}
+			if (scratch)
+				releaseProcessBuffer(scratch);
 		}
-		else if (decodePVRTC)
-		{
-			scratch = allocProcessBuffer(static_cast<int>(decodedBytes));
-			ok = CPVRTCDecoder::decode(data, level.Size, level.Width, level.Height, twoBits, btex.hasAlpha(),
-			                           static_cast<u8*>(scratch));
-			data = static_cast<const u8*>(scratch);
-		}
-		else if (format == CBTexFile::EPF_ARGB_1555)
-		{
-			scratch = allocProcessBuffer(static_cast<int>(level.Size));
-			swizzle1555(data, static_cast<u8*>(scratch), level.Size / 2);
-			data = static_cast<const u8*>(scratch);
-		}
-		if (ok)
-		{
-			clearGLErrors();
-			const GLsizei w = static_cast<GLsizei>(level.Width);
-			const GLsizei h = static_cast<GLsizei>(level.Height);
-			if (btex.isCompressed() && !decodePVRTC)
-				glCompressedTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), InternalFormat, w, h, 0,
-				                       static_cast<GLsizei>(level.Size), data);
-			else
-				glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i), static_cast<GLint>(InternalFormat), w, h,
-				             0, PixelFormat, PixelType, data);
-			ok = glGetError() == GL_NO_ERROR;
-		}
-		if (scratch)
-			releaseProcessBuffer(scratch);
 	}
-	if (alignment != 1)
-		glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 
 	if (!ok)
 	{

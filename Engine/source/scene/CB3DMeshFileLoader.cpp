@@ -114,10 +114,10 @@ bool CB3DMeshFileLoader::pushChunk(c8 tag[4])
 	SB3dChunk chunk;
 	std::memcpy(chunk.name, header, 4);
 	chunk.startposition = B3DFile->getPos() - 8;
-	// A chunk must lie inside the chunk that holds it: a negative length
-	// would send the reader back, and an overlong one past its parent.
+	// A chunk must lie inside the file and the chunk that holds it: a negative
+	// length would send the reader back, and an overlong one past its parent.
 	const s64 end = static_cast<s64>(chunk.startposition) + 8 + length;
-	if (length < 0 ||
+	if (length < 0 || end > static_cast<s64>(B3DFile->getSize()) ||
 	    (!B3dStack.empty() && end > static_cast<s64>(B3dStack.back().startposition) + B3dStack.back().length))
 	{
 		os::Printer::log("B3dMeshLoader: Chunk length outside its parent chunk", B3DFile->getFileName(),

@@ -210,13 +210,18 @@ bool CXMeshFileLoader::assembleMesh(SXMesh& mesh)
 		}
 	if (badMaterial)
 		warn("X loader: material number out of range, using the first material");
-	// Copies made below for shared vertices count as inside too.
-	auto triangleInside = [&](u32 t)
+	// Decided once over the file's own vertices: the copies made below for shared
+	// vertices must not turn a triangle with a bad index into one that points at
+	// another material's copy.
+	std::vector<bool> inside(triangleCount);
 	{
 		const u32 vertexCount = mesh.VertexList.size();
-		return mesh.TriangleIndices[3 * t] < vertexCount && mesh.TriangleIndices[3 * t + 1] < vertexCount &&
-		       mesh.TriangleIndices[3 * t + 2] < vertexCount;
-	};
+		for (u32 t = 0; t < triangleCount; ++t)
+			inside[t] = mesh.TriangleIndices[3 * t] < vertexCount &&
+			            mesh.TriangleIndices[3 * t + 1] < vertexCount &&
+			            mesh.TriangleIndices[3 * t + 2] < vertexCount;
+	}
+	auto triangleInside = [&](u32 t) { return inside[t]; };
 
 	if (!mesh.VertexColorsGiven && !mesh.TriangleMaterials.empty())
 		for (u32 t = 0; t < triangleCount; ++t)

@@ -61,7 +61,7 @@ public:
 		core::dimension2d<s32> WindowSize;
 		core::dimension2d<f32> InvWindowSize;
 		core::rect<s32> ReferenceRect;
-		CZovDeviceIPhoneOS* Device;
+		[[maybe_unused]] CZovDeviceIPhoneOS* Device;
 		bool IsVisible = true;
 		bool UseReferenceRect = false;
 	};

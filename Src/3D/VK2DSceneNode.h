@@ -34,6 +34,7 @@ public:
 	zov::video::SMaterial* getMaterial(zov::u32) override { return &m_Mesh->getMaterial(); }
 	zov::u32 getMaterialCount() const override { return 1; }
 	zov::scene::ESCENE_NODE_TYPE getType() const override { return SceneNodeType; }
+	using zov::scene::ISceneNode::clone;
 	virtual zov::scene::ISceneNode* clone(zov::scene::ISceneNode* newParent,
 	                                      zov::scene::ISceneManager* newManager);
 

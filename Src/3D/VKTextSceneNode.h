@@ -53,6 +53,7 @@ public:
 	zov::video::SMaterial* getMaterial(zov::u32 i) override;
 	zov::u32 getMaterialCount() const override { return m_MeshMatBufs.size(); }
 	zov::scene::ESCENE_NODE_TYPE getType() const override { return SceneNodeType; }
+	using zov::scene::ISceneNode::clone;
 	// A new empty layer with this one's id, transform and base members, owned
 	// by its parent.
 	virtual zov::scene::ISceneNode* clone(zov::scene::ISceneNode* newParent,

@@ -44,5 +44,5 @@ private:
 	int m_hQuery = 0;
 	int m_nMainQueryType = 0;
 	bool m_bPlaying = false;
-	bool m_bReserved = false;
+	[[maybe_unused]] bool m_bReserved = false;
 };

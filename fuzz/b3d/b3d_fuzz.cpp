@@ -15,7 +15,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
 	zov::fuzz::NullScene& shared = zov::fuzz::nullScene();
-	zov::io::CFileSystem* fs = shared.fs;
 	zov::video::IVideoDriver* driver = shared.driver;
 	zov::scene::CSceneManager* smgr = shared.smgr;
 	static zov::scene::IMeshLoader* loader = new zov::scene::CB3DMeshFileLoader(smgr);

@@ -36,16 +36,17 @@ void readBack(const zov::scene::quake3::SShader& shader, zov::io::IFileSystem* f
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+	// Scripts are read by relative name through a folder archive of our own: the
+	// working folder stays where libFuzzer writes its corpus.
+	static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zov-q3shader-fuzz";
 	static zov::io::CFileSystem* fs = []
 	{
-		// Scripts are read from a folder of our own, by relative name.
-		const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zov-q3shader-fuzz";
 		std::filesystem::create_directories(dir / "scripts");
 		zov::io::CFileSystem* files = new zov::io::CFileSystem();
-		files->changeWorkingDirectoryTo(dir.string().c_str());
+		files->addFolderFileArchive(dir.string().c_str(), false, false);
 		return files;
 	}();
-	if (FILE* out = std::fopen("scripts/fuzz.shader", "wb"))
+	if (FILE* out = std::fopen((dir / "scripts" / "fuzz.shader").string().c_str(), "wb"))
 	{
 		std::fwrite(data, 1, size, out);
 		std::fclose(out);

@@ -38,15 +38,18 @@ zov::scene::CMeshBuffer<zov::video::S3DVertex2TCoords>* levelBuffer()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+	// The script is read through a folder archive: the working folder stays where
+	// libFuzzer writes its corpus.
+	static const std::filesystem::path dir =
+	    std::filesystem::temp_directory_path() / "zov-q3shader-node-fuzz";
 	static zov::io::CFileSystem* fs = []
 	{
-		const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zov-q3shader-node-fuzz";
 		std::filesystem::create_directories(dir / "scripts");
 		zov::io::CFileSystem* files = new zov::io::CFileSystem();
-		files->changeWorkingDirectoryTo(dir.string().c_str());
+		files->addFolderFileArchive(dir.string().c_str(), false, false);
 		return files;
 	}();
-	if (FILE* out = std::fopen("scripts/fuzz.shader", "wb"))
+	if (FILE* out = std::fopen((dir / "scripts" / "fuzz.shader").string().c_str(), "wb"))
 	{
 		std::fwrite(data, 1, size, out);
 		std::fclose(out);

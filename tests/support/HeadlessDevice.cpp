@@ -37,6 +37,27 @@ void HeadlessDevice::drawScene(video::SColor clear)
 	d->endScene();
 }
 
+void HeadlessDevice::drawGUI(video::SColor clear)
+{
+	video::IVideoDriver* d = driver();
+	d->beginScene();
+	d->setClearColor(clear);
+	d->clearBuffers(video::ECBF_ALL);
+	d->beginScene2D();
+	env()->drawAll();
+	d->endScene2D();
+	d->endScene();
+}
+
+video::ITexture* HeadlessDevice::solid(const char* name, u32 argb, s32 width, s32 height)
+{
+	video::IImage* image = driver()->createImage(video::ECF_A8R8G8B8, core::dimension2d<s32>(width, height));
+	image->fill(video::SColor(argb));
+	video::ITexture* texture = driver()->addTexture(name, image);
+	image->drop();
+	return texture;
+}
+
 scene::ICameraSceneNode* HeadlessDevice::orthoCamera(const core::vector3df& eye,
                                                      const core::vector3df& target, f32 width, f32 height,
                                                      f32 zNear, f32 zFar)

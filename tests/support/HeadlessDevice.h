@@ -43,6 +43,10 @@ public:
 
 	// One frame of the scene over a cleared background.
 	void drawScene(video::SColor clear = video::SColor(255, 0, 0, 0));
+	// One frame of the GUI environment in the driver's 2D mode over a cleared background.
+	void drawGUI(video::SColor clear = video::SColor(255, 0, 0, 0));
+	// A texture of one colour (an A8R8G8B8 value) under the given name.
+	video::ITexture* solid(const char* name, u32 argb, s32 width = 8, s32 height = 8);
 	// A camera at eye looking at target through an orthographic view of the given size.
 	scene::ICameraSceneNode* orthoCamera(const core::vector3df& eye, const core::vector3df& target, f32 width,
 	                                     f32 height, f32 zNear = 1.f, f32 zFar = 1000.f);

@@ -10,7 +10,7 @@ namespace zov::video
 {
 class IImage;
 class IVideoDriver;
-struct SMaterial;
+class SMaterial;
 } // namespace zov::video
 
 namespace zov::scene

@@ -6,7 +6,6 @@
 // factory registries, and draws a frame in passes from what the nodes
 // registered.
 #include "core/zovArray.h"
-#include "io/IZovXMLReader.h"
 #include "scene/ESceneNodeAnimatorTypes.h"
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNode.h"
@@ -19,7 +18,6 @@ class ICursorControl;
 namespace zov::io
 {
 class IFileSystem;
-class IXMLWriter;
 } // namespace zov::io
 
 namespace zov::scene
@@ -255,14 +253,6 @@ private:
 		s32 Value = 0;
 	};
 
-	// Scene files.
-	void writeSceneNode(io::IXMLWriter* writer, ISceneNode* node,
-	                    ISceneUserDataSerializer* userDataSerializer);
-	void readSceneNode(io::IXMLReader* reader, ISceneNode* parent,
-	                   ISceneUserDataSerializer* userDataSerializer);
-	void readMaterials(io::IXMLReader* reader, ISceneNode* node);
-	void readAnimators(io::IXMLReader* reader, ISceneNode* node);
-	void readUserData(io::IXMLReader* reader, ISceneNode* node, ISceneUserDataSerializer* userDataSerializer);
 	// Adds a node just created under the parent (the root when null) and
 	// drops the creator's reference.
 	void attachNew(ISceneNode* node, ISceneNode* parent);

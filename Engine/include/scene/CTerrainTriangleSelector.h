@@ -44,7 +44,7 @@ private:
 	void collect(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount, s32 mode,
 	             const core::aabbox3df* box, const core::line3df* line, const core::matrix4* transform) const;
 
-	ITerrainSceneNode* SceneNode;
+	[[maybe_unused]] ITerrainSceneNode* SceneNode;
 	SGeoMipMapTrianglePatches TrianglePatches;
 };
 } // namespace zov::scene

@@ -50,6 +50,11 @@ public:
 	bool operator!=(const SMaterial& other) const;
 	bool operator==(const SMaterial& other) const { return !(*this != other); }
 
+	// Draw order of two different materials, so that draws sharing state sit
+	// together: by hash word, then type and low flags, then textures, then
+	// the state bytes (the diffuse word only when it does not batch).
+	bool sortsBefore(const SMaterial& other) const;
+
 	// Refreshes the parts of the hash whose dirty bits are set.
 	void updateHashValue() const;
 

@@ -340,7 +340,8 @@ IGUIElement* IGUIElement::getElementFromPoint(const core::position2d<s32>& point
 bool IGUIElement::getNextElement(s32 startOrder, bool reverse, bool group, IGUIElement*& first,
                                  IGUIElement*& closest, bool includeInvisible) const
 {
-	s32 wanted = startOrder + (reverse ? -1 : 1);
+	// Tab orders come from GUI files: step in 64 bits, so the largest order has no next.
+	s64 wanted = static_cast<s64>(startOrder) + (reverse ? -1 : 1);
 	if (wanted == -2)
 		wanted = 0x40000000;
 

@@ -5,8 +5,6 @@
 #include "io/CAttributes.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
-#include "io/IWriteFile.h"
-#include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 #include "os/Printer.h"
 #include "os/Timer.h"
@@ -35,6 +33,7 @@
 #include "scene/CParticleSystemSceneNode.h"
 #include "scene/CQuake3ShaderSceneNode.h"
 #include "scene/CSceneCollisionManager.h"
+#include "scene/CSceneFileReaderWriter.h"
 #include "scene/CSceneNodeAnimatorCameraFPS.h"
 #include "scene/CSceneNodeAnimatorCameraMaya.h"
 #include "scene/CSceneNodeAnimatorCollisionResponse.h"
@@ -60,17 +59,12 @@
 #include "scene/ISceneNodeAnimator.h"
 #include "scene/ISceneNodeAnimatorFactory.h"
 #include "scene/ISceneNodeFactory.h"
-#include "scene/ISceneUserDataSerializer.h"
 #include "scene/SAnimatedMesh.h"
 #include "scene/SMesh.h"
 #include "video/EDriverOptions.h"
 #include "video/IMaterialRenderer.h"
 #include "video/IVideoDriver.h"
 
-#include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <cwchar>
 #include <strings.h>
 
 namespace zov::scene
@@ -79,51 +73,8 @@ namespace
 {
 constexpr s32 LAYER_OF_NODE = 0x7fffffff;
 
-// Euler radians by half angles in double precision, normalised unless exactly unit.
-core::quaternion eulerToQuaternion(const core::vector3df& r)
-{
-	const f64 a = r.X * 0.5;
-	const f64 b = r.Y * 0.5;
-	const f64 c = r.Z * 0.5;
-	const f64 sa = std::sin(a), ca = std::cos(a);
-	const f64 sb = std::sin(b), cb = std::cos(b);
-	const f64 sc = std::sin(c), cc = std::cos(c);
-	core::quaternion q(
-	    static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
-	    static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
-	q.normalize();
-	return q;
-}
-
-// The bytes of a material from its flags word on, as laid out in the record:
-// flags, depth word, ambient, emissive, specular, shininess, the thickness
-// float, the four parameters and diffuse.
-void materialStateBytes(const video::SMaterial& m, u8 (&out)[48])
-{
-	u8* p = out;
-	auto put = [&p](const void* value, std::size_t size)
-	{
-		std::memcpy(p, value, size);
-		p += size;
-	};
-	const u32 flags = m.getFlags();
-	const u32 depth = m.getZBufferFuncWord();
-	const video::SColor ambient = m.getAmbientColor();
-	const video::SColor emissive = m.getEmissiveColor();
-	const video::SColor specular = m.getSpecularColor();
-	const video::SColor diffuse = m.getDiffuseColor();
-	const f32 floats[] = {m.getShininess(), m.getThickness(), m.getParam1(),
-	                      m.getParam2(),    m.getParam3(),    m.getParam4()};
-	put(&flags, 4);
-	put(&depth, 4);
-	put(&ambient, 4);
-	put(&emissive, 4);
-	put(&specular, 4);
-	put(floats, sizeof(floats));
-	put(&diffuse, 4);
-}
-
-// The solid order once layers are equal.
+// The solid order once layers are equal: material order, then the smaller
+// draw first among equal materials.
 bool materialOrderLess(ISceneNode* nodeA, void* dataA, const video::SMaterial* a, ISceneNode* nodeB,
                        void* dataB, const video::SMaterial* b)
 {
@@ -133,37 +84,9 @@ bool materialOrderLess(ISceneNode* nodeA, void* dataA, const video::SMaterial* a
 			return a < b;
 		return nodeA < nodeB;
 	}
-
 	if (*a == *b)
 		return nodeA->getRenderVertexCount(dataA) < nodeB->getRenderVertexCount(dataB);
-
-	a->updateHashValue();
-	b->updateHashValue();
-	if (a->getHashValue() != b->getHashValue())
-		return a->getHashValue() < b->getHashValue();
-
-	const s32 keyA =
-	    static_cast<s32>((a->getFlags() & 0x1Fu) | (static_cast<u32>(a->getMaterialType()) << 4));
-	const s32 keyB =
-	    static_cast<s32>((b->getFlags() & 0x1Fu) | (static_cast<u32>(b->getMaterialType()) << 4));
-	if (keyA != keyB)
-		return keyA < keyB;
-
-	for (u32 i = 0; i < video::MATERIAL_MAX_TEXTURES; ++i)
-	{
-		const auto ta = reinterpret_cast<std::intptr_t>(a->getTexture(i));
-		const auto tb = reinterpret_cast<std::intptr_t>(b->getTexture(i));
-		if (ta < tb)
-			return true;
-	}
-
-	u8 bytesA[48];
-	u8 bytesB[48];
-	materialStateBytes(*a, bytesA);
-	materialStateBytes(*b, bytesB);
-	// A material whose diffuse colour batches leaves the diffuse word out.
-	const std::size_t length = (a->getFlags() & video::SMaterial::COLOR_MATERIAL_BIT) ? 44 : 48;
-	return std::memcmp(bytesA, bytesB, length) < 0;
+	return a->sortsBefore(*b);
 }
 } // namespace
 
@@ -486,7 +409,7 @@ IAnimatedMeshSceneNode* CSceneManager::addAnimatedMeshSceneNode(IAnimatedMesh* m
 	if (!alsoAddIfMeshPointerZero && !mesh)
 		return nullptr;
 	CAnimatedMeshSceneNode* node =
-	    new (EMH_DEFAULT) CAnimatedMeshSceneNode(mesh, id, position, eulerToQuaternion(rotation), scale);
+	    new (EMH_DEFAULT) CAnimatedMeshSceneNode(mesh, id, position, core::quaternion(rotation), scale);
 	attachNew(node, parent);
 	return node;
 }
@@ -499,7 +422,7 @@ IMeshSceneNode* CSceneManager::addMeshSceneNode(IMesh* mesh, ISceneNode* parent,
 	if (!alsoAddIfMeshPointerZero && !mesh)
 		return nullptr;
 	CMeshSceneNode* node =
-	    new (EMH_DEFAULT) CMeshSceneNode(mesh, id, position, eulerToQuaternion(rotation), scale);
+	    new (EMH_DEFAULT) CMeshSceneNode(mesh, id, position, core::quaternion(rotation), scale);
 	attachNew(node, parent);
 	return node;
 }
@@ -663,7 +586,7 @@ ISceneNode* CSceneManager::addTerrainSceneNode(io::IReadFile* heightMapFile, ISc
 		return nullptr;
 	}
 	CTerrainSceneNode* node = new (EMH_DEFAULT)
-	    CTerrainSceneNode(FileSystem, id, maxLOD, patchSize, position, eulerToQuaternion(rotation), scale);
+	    CTerrainSceneNode(FileSystem, id, maxLOD, patchSize, position, core::quaternion(rotation), scale);
 	attachNew(node, parent);
 	if (!node->loadHeightMap(heightMapFile, vertexColor, smoothFactor) && !addAlsoIfHeightmapEmpty)
 	{
@@ -737,7 +660,7 @@ ITextSceneNode* CSceneManager::addBillboardTextSceneNode(gui::IGUIFont* font, co
 ISceneNodeAnimator* CSceneManager::createRotationAnimator(const core::vector3df& rotationPerMs)
 {
 	return new (EMH_DEFAULT)
-	    CSceneNodeAnimatorRotation(os::Timer::getTime(), eulerToQuaternion(rotationPerMs));
+	    CSceneNodeAnimatorRotation(os::Timer::getTime(), core::quaternion(rotationPerMs));
 }
 
 ISceneNodeAnimator* CSceneManager::createFlyCircleAnimator(const core::vector3df& center, f32 radius,
@@ -895,387 +818,24 @@ ISceneManager* CSceneManager::createNewSceneManager(bool cloneContent)
 
 // --- Scene files ---
 
-namespace
-{
-const wchar_t* const SCENE_ELEMENT = L"zov_scene";
-const wchar_t* const NODE_ELEMENT = L"node";
-const wchar_t* const TYPE_ATTRIBUTE = L"type";
-
-bool isNamed(const wchar_t* name, const wchar_t* expected)
-{
-	return name && std::wcscmp(name, expected) == 0;
-}
-
-// Elements must nest and close, and there must be at least one: a file that
-// fails this is rejected before anything is built from it.
-bool isWellFormedXML(io::IXMLReader* reader)
-{
-	core::array<core::stringw> open;
-	bool sawElement = false;
-	while (reader->read())
-	{
-		const wchar_t* name = reader->getNodeName();
-		if (reader->getNodeType() == io::EXN_ELEMENT)
-		{
-			sawElement = true;
-			open.push_back(core::stringw(name ? name : L""));
-		}
-		else if (reader->getNodeType() == io::EXN_ELEMENT_END)
-		{
-			if (open.empty() || open[open.size() - 1] != (name ? name : L""))
-				return false;
-			open.erase(open.size() - 1);
-		}
-	}
-	return sawElement && open.empty();
-}
-} // namespace
-
 bool CSceneManager::saveScene(const c8* filename, ISceneUserDataSerializer* userDataSerializer)
 {
-	io::IWriteFile* file =
-	    (FileSystem && filename) ? FileSystem->createAndWriteFile(filename, false) : nullptr;
-	if (!file)
-		return false;
-	const bool result = saveScene(file, userDataSerializer);
-	file->drop();
-	return result;
+	return CSceneFileReaderWriter(*this, FileSystem, Driver).write(filename, userDataSerializer);
 }
 
 bool CSceneManager::saveScene(io::IWriteFile* file, ISceneUserDataSerializer* userDataSerializer)
 {
-	if (!file || !FileSystem)
-		return false;
-	io::IXMLWriter* writer = FileSystem->createXMLWriter(file);
-	if (!writer)
-		return false;
-	writer->writeXMLHeader();
-	writeSceneNode(writer, this, userDataSerializer);
-	writer->drop();
-	return true;
+	return CSceneFileReaderWriter(*this, FileSystem, Driver).write(file, userDataSerializer);
 }
 
 bool CSceneManager::loadScene(const c8* filename, ISceneUserDataSerializer* userDataSerializer)
 {
-	io::IReadFile* file = (FileSystem && filename) ? FileSystem->createAndOpenFile(filename) : nullptr;
-	if (!file)
-	{
-		os::Printer::log("Unable to open scene file", filename ? filename : "", ELL_ERROR);
-		return false;
-	}
-	const bool result = loadScene(file, userDataSerializer);
-	file->drop();
-	return result;
+	return CSceneFileReaderWriter(*this, FileSystem, Driver).read(filename, userDataSerializer);
 }
 
 bool CSceneManager::loadScene(io::IReadFile* file, ISceneUserDataSerializer* userDataSerializer)
 {
-	if (!file)
-	{
-		os::Printer::log("Unable to open scene file", ELL_ERROR);
-		return false;
-	}
-	// A broken file must not leave half a scene behind: check it whole first,
-	// then read it again from where it started.
-	const long start = file->getPos();
-	io::IXMLReader* reader = FileSystem ? FileSystem->createXMLReader(file) : nullptr;
-	if (!reader)
-	{
-		os::Printer::log("Scene is not a valid XML file", file->getFileName(), ELL_ERROR);
-		return false;
-	}
-
-	const bool wellFormed = isWellFormedXML(reader);
-	reader->drop();
-	reader = nullptr;
-	if (wellFormed && file->seek(start))
-		reader = FileSystem->createXMLReader(file);
-	if (!reader)
-	{
-		os::Printer::log("Scene is not a valid XML file", file->getFileName(), ELL_ERROR);
-		return false;
-	}
-
-	const bool oldCreateInstances = Parameters->getAttributeAsBool("COLLADA_CreateSceneInstances");
-	Parameters->setAttribute("COLLADA_CreateSceneInstances", false);
-
-	while (reader->read())
-		readSceneNode(reader, nullptr, userDataSerializer);
-
-	Parameters->setAttribute("COLLADA_CreateSceneInstances", oldCreateInstances);
-	reader->drop();
-	return true;
-}
-
-void CSceneManager::writeSceneNode(io::IXMLWriter* writer, ISceneNode* node,
-                                   ISceneUserDataSerializer* userDataSerializer)
-{
-	if (!writer || !node || node->isDebugObject())
-		return;
-
-	const wchar_t* name;
-	if (node == this)
-	{
-		name = SCENE_ELEMENT;
-		writer->writeElement(name, false);
-	}
-	else
-	{
-		name = NODE_ELEMENT;
-		const c8* typeName = getSceneNodeTypeName(node->getType());
-		const core::stringw type(typeName ? typeName : "");
-		writer->writeElement(name, false, TYPE_ATTRIBUTE, type.c_str());
-	}
-	writer->writeLineBreak();
-	writer->writeLineBreak();
-
-	io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
-	node->serializeAttributes(attr);
-	if (attr->getAttributeCount() != 0)
-	{
-		attr->write(writer);
-		writer->writeLineBreak();
-	}
-
-	if (node->getMaterialCount() && Driver)
-	{
-		writer->writeElement(L"materials");
-		writer->writeLineBreak();
-		for (u32 i = 0; i < node->getMaterialCount(); ++i)
-		{
-			const video::SMaterial* material = node->getMaterial(i);
-			io::IAttributes* list = material ? Driver->createAttributesFromMaterial(*material) : nullptr;
-			// A list is written for every material so that indices still match on reading.
-			if (list)
-			{
-				list->write(writer);
-				list->drop();
-			}
-			else
-			{
-				attr->clear();
-				attr->write(writer);
-			}
-		}
-		writer->writeClosingTag(L"materials");
-		writer->writeLineBreak();
-	}
-
-	if (!node->getAnimators().empty())
-	{
-		writer->writeElement(L"animators");
-		writer->writeLineBreak();
-		for (ISceneNodeAnimator* animator : node->getAnimators())
-		{
-			attr->clear();
-			const c8* typeName = getAnimatorTypeName(animator->getType());
-			attr->addString("Type", typeName ? typeName : "");
-			animator->serializeAttributes(attr);
-			attr->write(writer);
-		}
-		writer->writeClosingTag(L"animators");
-		writer->writeLineBreak();
-	}
-
-	if (userDataSerializer)
-	{
-		if (io::IAttributes* userData = userDataSerializer->createUserData(node))
-		{
-			writer->writeLineBreak();
-			writer->writeElement(L"userData");
-			writer->writeLineBreak();
-			userData->write(writer);
-			writer->writeClosingTag(L"userData");
-			writer->writeLineBreak();
-			writer->writeLineBreak();
-			userData->drop();
-		}
-	}
-
-	for (ISceneNode* child : node->getChildren())
-		writeSceneNode(writer, child, userDataSerializer);
-
-	attr->drop();
-
-	writer->writeClosingTag(name);
-	writer->writeLineBreak();
-	writer->writeLineBreak();
-}
-
-void CSceneManager::readSceneNode(io::IXMLReader* reader, ISceneNode* parent,
-                                  ISceneUserDataSerializer* userDataSerializer)
-{
-	if (!reader)
-		return;
-
-	ISceneNode* node = nullptr;
-	const wchar_t* elementName = reader->getNodeName();
-	if (reader->getNodeType() == io::EXN_ELEMENT)
-	{
-		if (!parent && isNamed(elementName, SCENE_ELEMENT))
-			node = this;
-		else if (parent && isNamed(elementName, NODE_ELEMENT))
-		{
-			const wchar_t* typeValue = reader->getAttributeValue(TYPE_ATTRIBUTE);
-			core::stringc typeName;
-			// Narrowed to 8-bit text.
-			typeName = typeValue ? typeValue : L"";
-			for (s32 i = static_cast<s32>(SceneNodeFactoryList.size()) - 1; i >= 0 && !node; --i)
-				node = SceneNodeFactoryList[static_cast<u32>(i)]->addSceneNode(typeName.c_str(), parent);
-			if (!node)
-				os::Printer::log("Could not create scene node of unknown type", typeName.c_str(),
-				                 ELL_INFORMATION);
-		}
-		// An element that closes itself has nothing more to read.
-		if (reader->isEmptyElement())
-		{
-			reader->read();
-			if (node && userDataSerializer)
-				userDataSerializer->OnCreateNode(node);
-			return;
-		}
-	}
-
-	bool endReached = false;
-	while (!endReached && reader->read())
-	{
-		const wchar_t* name = reader->getNodeName();
-		switch (reader->getNodeType())
-		{
-		case io::EXN_ELEMENT_END:
-			if (isNamed(name, NODE_ELEMENT) || isNamed(name, SCENE_ELEMENT))
-				endReached = true;
-			break;
-		case io::EXN_ELEMENT:
-			if (isNamed(name, L"attributes"))
-			{
-				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
-				attr->read(reader, true);
-				if (node)
-					node->deserializeAttributes(attr);
-				attr->drop();
-			}
-			else if (isNamed(name, L"materials"))
-				readMaterials(reader, node);
-			else if (isNamed(name, L"animators"))
-				readAnimators(reader, node);
-			else if (isNamed(name, L"userData"))
-				readUserData(reader, node, userDataSerializer);
-			else if (isNamed(name, NODE_ELEMENT) || isNamed(name, SCENE_ELEMENT))
-				readSceneNode(reader, node, userDataSerializer);
-			else
-			{
-				const core::stringc unknown(name ? name : L"");
-				os::Printer::log("Found unknown element in zov scene file", unknown.c_str(), ELL_INFORMATION);
-			}
-			break;
-		default:
-			break;
-		}
-	}
-
-	if (node && userDataSerializer)
-		userDataSerializer->OnCreateNode(node);
-}
-
-void CSceneManager::readMaterials(io::IXMLReader* reader, ISceneNode* node)
-{
-	u32 nr = 0;
-	while (reader->read())
-	{
-		const wchar_t* name = reader->getNodeName();
-		switch (reader->getNodeType())
-		{
-		case io::EXN_ELEMENT_END:
-			if (isNamed(name, L"materials"))
-				return;
-			break;
-		case io::EXN_ELEMENT:
-			if (isNamed(name, L"attributes"))
-			{
-				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
-				attr->read(reader, true);
-				// Lists past the node's materials are read and discarded.
-				if (node && Driver && nr < node->getMaterialCount())
-					if (video::SMaterial* material = node->getMaterial(nr))
-						Driver->fillMaterialStructureFromAttributes(*material, attr);
-				attr->drop();
-				++nr;
-			}
-			break;
-		default:
-			break;
-		}
-	}
-}
-
-void CSceneManager::readAnimators(io::IXMLReader* reader, ISceneNode* node)
-{
-	while (reader->read())
-	{
-		const wchar_t* name = reader->getNodeName();
-		switch (reader->getNodeType())
-		{
-		case io::EXN_ELEMENT_END:
-			if (isNamed(name, L"animators"))
-				return;
-			break;
-		case io::EXN_ELEMENT:
-			if (isNamed(name, L"attributes"))
-			{
-				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
-				attr->read(reader, true);
-				if (node)
-				{
-					const core::stringc typeName = attr->getAttributeAsString("Type");
-					for (u32 i = 0; i < AnimatorFactoryList.size(); ++i)
-					{
-						ISceneNodeAnimator* animator =
-						    AnimatorFactoryList[i]->createSceneNodeAnimator(typeName.c_str(), node);
-						if (animator)
-						{
-							animator->deserializeAttributes(attr);
-							animator->drop();
-							break;
-						}
-					}
-				}
-				attr->drop();
-			}
-			break;
-		default:
-			break;
-		}
-	}
-}
-
-void CSceneManager::readUserData(io::IXMLReader* reader, ISceneNode* node,
-                                 ISceneUserDataSerializer* userDataSerializer)
-{
-	while (reader->read())
-	{
-		const wchar_t* name = reader->getNodeName();
-		switch (reader->getNodeType())
-		{
-		case io::EXN_ELEMENT_END:
-			if (isNamed(name, L"userData"))
-				return;
-			break;
-		case io::EXN_ELEMENT:
-			if (isNamed(name, L"attributes"))
-			{
-				io::IAttributes* attr = FileSystem->createEmptyAttributes(Driver);
-				attr->read(reader, true);
-				// Skipped subtrees hand nothing to the caller.
-				if (node && userDataSerializer)
-					userDataSerializer->OnReadUserData(node, attr);
-				attr->drop();
-			}
-			break;
-		default:
-			break;
-		}
-	}
+	return CSceneFileReaderWriter(*this, FileSystem, Driver).read(file, userDataSerializer);
 }
 
 IMeshWriter* CSceneManager::createMeshWriter(EMESH_WRITER_TYPE)

@@ -13,29 +13,10 @@
 
 namespace zov::scene
 {
-namespace
-{
-// Euler radians by half angles in double precision, normalised unless exactly unit.
-core::quaternion eulerToQuaternion(const core::vector3df& r)
-{
-	const f64 a = r.X * 0.5;
-	const f64 b = r.Y * 0.5;
-	const f64 c = r.Z * 0.5;
-	const f64 sa = std::sin(a), ca = std::cos(a);
-	const f64 sb = std::sin(b), cb = std::cos(b);
-	const f64 sc = std::sin(c), cc = std::cos(c);
-	core::quaternion q(
-	    static_cast<f32>(sa * cb * cc - ca * sb * sc), static_cast<f32>(ca * sb * cc + sa * cb * sc),
-	    static_cast<f32>(ca * cb * sc - sa * sb * cc), static_cast<f32>(ca * cb * cc + sa * sb * sc));
-	q.normalize();
-	return q;
-}
-} // namespace
-
 CWaterSurfaceSceneNode::CWaterSurfaceSceneNode(f32 waveHeight, f32 waveSpeed, f32 waveLength, IMesh* mesh,
                                                ISceneManager* mgr, s32 id, const core::vector3df& position,
                                                const core::vector3df& rotation, const core::vector3df& scale)
-    : CMeshSceneNode(mesh, id, position, eulerToQuaternion(rotation), scale), WaveLength(waveLength),
+    : CMeshSceneNode(mesh, id, position, core::quaternion(rotation), scale), WaveLength(waveLength),
       WaveSpeed(waveSpeed), WaveHeight(waveHeight)
 {
 	makeCopy(mgr);

@@ -50,6 +50,36 @@ inline u32 hashPointer(u32 a, const void* p)
 	}
 	return a;
 }
+
+// The bytes of a material from its flags word on, as laid out in the record:
+// flags, depth word, ambient, emissive, specular, shininess, the thickness
+// float, the four parameters and diffuse.
+constexpr std::size_t STATE_BYTES = 48;
+
+void stateBytes(const SMaterial& m, u8 (&out)[STATE_BYTES])
+{
+	u8* p = out;
+	auto put = [&p](const void* value, std::size_t size)
+	{
+		std::memcpy(p, value, size);
+		p += size;
+	};
+	const u32 flags = m.getFlags();
+	const u32 depth = m.getZBufferFuncWord();
+	const SColor ambient = m.getAmbientColor();
+	const SColor emissive = m.getEmissiveColor();
+	const SColor specular = m.getSpecularColor();
+	const SColor diffuse = m.getDiffuseColor();
+	const f32 floats[] = {m.getShininess(), m.getThickness(), m.getParam1(),
+	                      m.getParam2(),    m.getParam3(),    m.getParam4()};
+	put(&flags, 4);
+	put(&depth, 4);
+	put(&ambient, 4);
+	put(&emissive, 4);
+	put(&specular, 4);
+	put(floats, sizeof(floats));
+	put(&diffuse, 4);
+}
 } // namespace
 
 SMaterial& SMaterial::operator=(const SMaterial& other)
@@ -173,5 +203,35 @@ bool SMaterial::operator!=(const SMaterial& b) const
 		if (TextureLayer[i] != b.TextureLayer[i])
 			return true;
 	return false;
+}
+
+bool SMaterial::sortsBefore(const SMaterial& b) const
+{
+	updateHashValue();
+	b.updateHashValue();
+	if (HashValue != b.HashValue)
+		return HashValue < b.HashValue;
+
+	const s32 key = static_cast<s32>((Flags & 0x1Fu) | (static_cast<u32>(MaterialType) << 4));
+	const s32 otherKey = static_cast<s32>((b.Flags & 0x1Fu) | (static_cast<u32>(b.MaterialType) << 4));
+	if (key != otherKey)
+		return key < otherKey;
+
+	// Only a smaller texture decides here; otherwise the state bytes do.
+	for (u32 i = 0; i < MATERIAL_MAX_TEXTURES; ++i)
+	{
+		const auto ta = reinterpret_cast<std::intptr_t>(getTexture(i));
+		const auto tb = reinterpret_cast<std::intptr_t>(b.getTexture(i));
+		if (ta < tb)
+			return true;
+	}
+
+	u8 bytesA[STATE_BYTES];
+	u8 bytesB[STATE_BYTES];
+	stateBytes(*this, bytesA);
+	stateBytes(b, bytesB);
+	// A material whose diffuse colour batches leaves the diffuse word out.
+	const std::size_t length = (Flags & COLOR_MATERIAL_BIT) ? STATE_BYTES - 4 : STATE_BYTES;
+	return std::memcmp(bytesA, bytesB, length) < 0;
 }
 } // namespace zov::video

@@ -1,7 +1,7 @@
 // What the colour-select dialog puts on screen through the OpenGL ES driver on
 // a headless context: its ring, built once under "#colorring" and shared.
 #include "GuiTestHelpers.h"
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 
 #include <gtest/gtest.h>
 
@@ -18,34 +18,16 @@ class DialogPixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(Width, Height);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		device = gl.device();
 		driver = device->getVideoDriver();
 		env = device->getGUIEnvironment();
 	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
-	}
-	void drawGUI()
-	{
-		driver->beginScene();
-		driver->setClearColor(video::SColor(0xFFFFFFFF));
-		driver->clearBuffers(video::ECBF_ALL);
-		driver->beginScene2D();
-		env->drawAll();
-		driver->endScene2D();
-		driver->endScene();
-	}
+	void drawGUI() { gl.drawGUI(video::SColor(0xFFFFFFFF)); }
 	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return context.pixel(x, Height - 1 - y); }
+	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
 
-	test::HeadlessGLContext context{Width, Height};
+	zov::test::HeadlessDevice gl{Width, Height};
 	ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	gui::IGUIEnvironment* env = nullptr;

@@ -1,7 +1,7 @@
 // What the built-in font, the skin and a whole GUI put on screen through the
 // OpenGL ES driver on a headless context.
 #include "GuiTestHelpers.h"
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 #include "MemoryFiles.h"
 
 #include "../../../tools/builtinfont/IconMasks.h"
@@ -23,19 +23,10 @@ class GUIPixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(Width, Height);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		device = gl.device();
 		driver = device->getVideoDriver();
 		env = device->getGUIEnvironment();
-	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
 	}
 
 	void begin(u32 clear = 0xFF000000)
@@ -52,12 +43,12 @@ protected:
 	}
 
 	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return context.pixel(x, Height - 1 - y); }
+	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
 	static u32 red(u32 rgba) { return rgba >> 24; }
 	static u32 green(u32 rgba) { return (rgba >> 16) & 0xFF; }
 	static u32 blue(u32 rgba) { return (rgba >> 8) & 0xFF; }
 
-	test::HeadlessGLContext context{Width, Height};
+	zov::test::HeadlessDevice gl{Width, Height};
 	ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	gui::IGUIEnvironment* env = nullptr;
@@ -142,7 +133,7 @@ TEST_F(GUIPixelTest, SavedAndLoadedGUIsMatchByteForByteAndOnScreen)
 		begin();
 		env->drawAll();
 		end();
-		return context.readPixels();
+		return gl.context().readPixels();
 	};
 	test::MemoryWriteFile* first = new test::MemoryWriteFile();
 	ASSERT_TRUE(env->saveGUI(first));

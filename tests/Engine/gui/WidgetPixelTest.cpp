@@ -1,7 +1,7 @@
 // What the fader, the image, the mesh viewer and a window holding a check box
 // and a list put on screen through the OpenGL ES driver on a headless context.
 #include "GuiTestHelpers.h"
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 
 #include "../../../tools/builtinfont/IconMasks.h"
 
@@ -22,49 +22,23 @@ class WidgetPixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
+		ASSERT_TRUE(gl.valid()) << gl.error();
 		os::Timer::setTime(100000);
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(Width, Height);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
+		device = gl.device();
 		driver = device->getVideoDriver();
 		env = device->getGUIEnvironment();
 	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
-	}
 
-	void drawGUI(u32 clear)
-	{
-		driver->beginScene();
-		driver->setClearColor(video::SColor(clear));
-		driver->clearBuffers(video::ECBF_ALL);
-		driver->beginScene2D();
-		env->drawAll();
-		driver->endScene2D();
-		driver->endScene();
-	}
-	// A solid texture of the given size and colour.
-	video::ITexture* solid(const char* name, s32 w, s32 h, u32 argb)
-	{
-		video::IImage* image = new video::CImage(video::ECF_A8R8G8B8, core::dimension2d<s32>(w, h));
-		image->fill(video::SColor(argb));
-		video::ITexture* t = driver->addTexture(name, image);
-		image->drop();
-		return t;
-	}
+	void drawGUI(u32 clear) { gl.drawGUI(video::SColor(clear)); }
+	video::ITexture* solid(const char* name, s32 w, s32 h, u32 argb) { return gl.solid(name, argb, w, h); }
 
 	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return context.pixel(x, Height - 1 - y); }
+	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
 	static u32 red(u32 rgba) { return rgba >> 24; }
 	static u32 green(u32 rgba) { return (rgba >> 16) & 0xFF; }
 	static u32 blue(u32 rgba) { return (rgba >> 8) & 0xFF; }
 
-	test::HeadlessGLContext context{Width, Height};
+	zov::test::HeadlessDevice gl{Width, Height};
 	ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	gui::IGUIEnvironment* env = nullptr;

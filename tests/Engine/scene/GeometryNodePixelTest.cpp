@@ -1,6 +1,6 @@
 // What the cube, sphere, billboard and sky dome nodes put on screen through
 // the OpenGL ES driver on a headless 64 x 64 context.
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 #include "NodeKindTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -26,19 +26,10 @@ class GeometryNodePixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
-		zov::SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = dimension2d<s32>(Size, Size);
-		device = zov::createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		device = gl.device();
 		driver = device->getVideoDriver();
 		smgr = device->getSceneManager();
-	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
 	}
 
 	// A camera on -z looking at the origin; orthographic over 20 units when asked.
@@ -55,23 +46,12 @@ protected:
 		return c;
 	}
 
-	video::ITexture* solid(const char* name, u32 argb)
-	{
-		video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, dimension2d<s32>(8, 8));
-		image->fill(video::SColor(argb));
-		video::ITexture* texture = driver->addTexture(name, image);
-		image->drop();
-		return texture;
-	}
+	video::ITexture* solid(const char* name, u32 argb) { return gl.solid(name, argb); }
 
 	void drawFrame()
 	{
 		smgr->getRootSceneNode()->OnAnimate(0);
-		driver->beginScene();
-		driver->setClearColor(video::SColor(255, 0, 0, 0));
-		driver->clearBuffers(video::ECBF_ALL);
-		smgr->drawAll();
-		driver->endScene();
+		gl.drawScene();
 	}
 
 	std::vector<u32> frame() const
@@ -79,7 +59,7 @@ protected:
 		std::vector<u32> pixels;
 		for (s32 y = 0; y < Size; ++y)
 			for (s32 x = 0; x < Size; ++x)
-				pixels.push_back(context.pixel(x, y));
+				pixels.push_back(gl.context().pixel(x, y));
 		return pixels;
 	}
 
@@ -94,7 +74,7 @@ protected:
 		Coverage c;
 		for (s32 y = 0; y < Size; ++y)
 			for (s32 x = 0; x < Size; ++x)
-				if (context.pixel(x, y) != Black)
+				if (gl.context().pixel(x, y) != Black)
 				{
 					c.x0 = std::min(c.x0, x);
 					c.x1 = std::max(c.x1, x);
@@ -105,7 +85,7 @@ protected:
 		return c;
 	}
 
-	zov::test::HeadlessGLContext context{Size, Size};
+	zov::test::HeadlessDevice gl{Size, Size};
 	zov::ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	scene::ISceneManager* smgr = nullptr;
@@ -123,7 +103,7 @@ TEST_F(GeometryNodePixelTest, CubeAndSphereCoverTheirSize)
 		EXPECT_NEAR(edge, 16, 1);
 	for (s32 edge : {c.x1, c.y1})
 		EXPECT_NEAR(edge, 47, 1);
-	EXPECT_EQ(context.pixel(32, 32), 0xFFFFFFFFu);
+	EXPECT_EQ(gl.context().pixel(32, 32), 0xFFFFFFFFu);
 	cube->remove();
 
 	scene::ISceneNode* sphere = smgr->addSphereSceneNode(5.f, 16);
@@ -145,7 +125,7 @@ TEST_F(GeometryNodePixelTest, BillboardShowsItsTextureFacingTheCamera)
 	EXPECT_NEAR(c.x1, 47, 1);
 	EXPECT_NEAR(c.y0, 24, 1);
 	EXPECT_NEAR(c.y1, 39, 1);
-	EXPECT_EQ(context.pixel(32, 32), 0xFF0000FFu);
+	EXPECT_EQ(gl.context().pixel(32, 32), 0xFF0000FFu);
 }
 
 TEST_F(GeometryNodePixelTest, SkyDomeStaysWithTheCameraAndHidesFromOrthographicOnes)
@@ -155,7 +135,7 @@ TEST_F(GeometryNodePixelTest, SkyDomeStaysWithTheCameraAndHidesFromOrthographicO
 	scene::ICameraSceneNode* perspective = camera(false, vector3df(0, 0, 0));
 	drawFrame();
 	const std::vector<u32> atOrigin = frame();
-	EXPECT_EQ(context.pixel(32, 32), 0x3366CCFFu);
+	EXPECT_EQ(gl.context().pixel(32, 32), 0x3366CCFFu);
 
 	perspective->setPosition(vector3df(1000, 0, 0));
 	perspective->setTarget(vector3df(1000, 0, 50));

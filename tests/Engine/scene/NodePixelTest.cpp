@@ -1,6 +1,6 @@
 // What the sky box, the billboard text and a mesh node put on screen through the OpenGL ES
 // driver on a headless context.
-#include "HeadlessGLContext.h"
+#include "HeadlessDevice.h"
 #include "NodeKindTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -22,44 +22,20 @@ class NodePixelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(context.valid()) << context.error();
-		zov::SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = dimension2d<s32>(Width, Height);
-		device = zov::createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
+		ASSERT_TRUE(gl.valid()) << gl.error();
+		device = gl.device();
 		driver = device->getVideoDriver();
 		smgr = device->getSceneManager();
 	}
-	void TearDown() override
-	{
-		if (device)
-			device->drop();
-	}
 
-	// A texture of one colour (an A8R8G8B8 value).
-	video::ITexture* solid(const char* name, u32 argb)
-	{
-		video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, dimension2d<s32>(8, 8));
-		image->fill(video::SColor(argb));
-		video::ITexture* texture = driver->addTexture(name, image);
-		image->drop();
-		return texture;
-	}
+	video::ITexture* solid(const char* name, u32 argb) { return gl.solid(name, argb); }
 
-	void drawFrame()
-	{
-		driver->beginScene();
-		driver->setClearColor(video::SColor(255, 0, 0, 0));
-		driver->clearBuffers(video::ECBF_ALL);
-		smgr->drawAll();
-		driver->endScene();
-	}
+	void drawFrame() { gl.drawScene(); }
 
 	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return context.pixel(x, Height - 1 - y); }
+	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
 
-	zov::test::HeadlessGLContext context{Width, Height};
+	zov::test::HeadlessDevice gl{Width, Height};
 	zov::ZovDevice* device = nullptr;
 	video::IVideoDriver* driver = nullptr;
 	scene::ISceneManager* smgr = nullptr;

@@ -334,6 +334,8 @@ public:
 	void applyMatricesChanges(bool reset);
 	// Gives the batch memory back to the process-buffer heap; reports its sizes.
 	void releaseDynamicBatch(u32* vertexBytes, u32* indexBytes);
+	// Takes batch memory of these sizes (vertices capped) from the process-buffer heap.
+	void allocateDynamicBatch(u32 vertexBytes, u32 indexBytes);
 
 	// --- State, for callers that inspect the driver ---
 

@@ -228,13 +228,7 @@ bool CCommonGLDriver::beginScene()
 	// memory back first, so no heap block is left behind.
 	flush();
 	releaseDynamicBatch(nullptr, nullptr);
-	const u32 vertexBytes = std::min(FrameBatchVertexBytes, MAX_FRAME_BATCH_VERTEX_BYTES);
-	if (vertexBytes)
-		DynamicBatch->setVertexBuffer(allocProcessBuffer(static_cast<int>(vertexBytes)), vertexBytes, false,
-		                              false);
-	if (FrameBatchIndexBytes)
-		DynamicBatch->setIndexBuffer(allocProcessBuffer(static_cast<int>(FrameBatchIndexBytes)),
-		                             FrameBatchIndexBytes, false, false);
+	allocateDynamicBatch(FrameBatchVertexBytes, FrameBatchIndexBytes);
 	updateBatchVertexLimit();
 	return true;
 }
@@ -267,6 +261,17 @@ void CCommonGLDriver::releaseDynamicBatch(u32* vertexBytes, u32* indexBytes)
 		zov::releaseProcessBuffer(memory);
 	}
 	updateBatchVertexLimit();
+}
+
+void CCommonGLDriver::allocateDynamicBatch(u32 vertexBytes, u32 indexBytes)
+{
+	vertexBytes = std::min(vertexBytes, MAX_FRAME_BATCH_VERTEX_BYTES);
+	if (vertexBytes)
+		DynamicBatch->setVertexBuffer(allocProcessBuffer(static_cast<int>(vertexBytes)), vertexBytes, false,
+		                              false);
+	if (indexBytes)
+		DynamicBatch->setIndexBuffer(allocProcessBuffer(static_cast<int>(indexBytes)), indexBytes, false,
+		                             false);
 }
 
 void CCommonGLDriver::clearBuffers(s32 clearFlags)

@@ -215,15 +215,7 @@ void CCommonGLDriver::beginCompile(ICompileData* data)
 	CompileSegment = -1;
 	releaseDynamicBatch(&SavedVertexBytes, &SavedIndexBytes);
 	if (data)
-	{
-		const u32 vertexBytes = std::min(data->VertexBytes, MAX_FRAME_BATCH_VERTEX_BYTES);
-		if (vertexBytes)
-			DynamicBatch->setVertexBuffer(allocProcessBuffer(static_cast<int>(vertexBytes)), vertexBytes,
-			                              false, false);
-		if (data->IndexBytes)
-			DynamicBatch->setIndexBuffer(allocProcessBuffer(static_cast<int>(data->IndexBytes)),
-			                             data->IndexBytes, false, false);
-	}
+		allocateDynamicBatch(data->VertexBytes, data->IndexBytes);
 	// Far larger draws are batched inside a block than in a frame.
 	SavedMaxBatchVertices = MaxBatchVertices;
 	MaxBatchVertices = DynamicBatch->getVertexBufferSize() / 12;
@@ -235,13 +227,7 @@ void CCommonGLDriver::endCompile()
 	flush();
 	CompileData = nullptr;
 	releaseDynamicBatch(nullptr, nullptr);
-	const u32 vertexBytes = std::min(SavedVertexBytes, MAX_FRAME_BATCH_VERTEX_BYTES);
-	if (vertexBytes)
-		DynamicBatch->setVertexBuffer(allocProcessBuffer(static_cast<int>(vertexBytes)), vertexBytes, false,
-		                              false);
-	if (SavedIndexBytes)
-		DynamicBatch->setIndexBuffer(allocProcessBuffer(static_cast<int>(SavedIndexBytes)), SavedIndexBytes,
-		                             false, false);
+	allocateDynamicBatch(SavedVertexBytes, SavedIndexBytes);
 	MaxBatchVertices = SavedMaxBatchVertices;
 	updateBatchVertexLimit();
 	setOption(EDO_BATCHING, SavedCompileBatching);

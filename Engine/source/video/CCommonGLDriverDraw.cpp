@@ -727,6 +727,23 @@ void CCommonGLDriver::softTexGen(u32 stages, void* holders[MATERIAL_MAX_TEXTURES
 	else
 		modelView = view * world;
 
+	const auto normalsUsable = [views]
+	{
+		if (!views->Normal.Pointer)
+		{
+			os::Printer::log("COpenGLESDriver::softTexGen", "requesting sphere map tex gen with no normals",
+			                 ELL_ERROR);
+			return false;
+		}
+		if (views->Normal.Type != ECT_FLOAT)
+		{
+			os::Printer::log("CCommonGLDriver::softTexGen",
+			                 "software texgen from non float normals not supported", ELL_ERROR);
+			return false;
+		}
+		return true;
+	};
+
 	// Only the sets the views can hold are generated.
 	for (u32 i = 0; i < VERTEX_TEXCOORD_SETS; ++i)
 	{
@@ -758,36 +775,16 @@ void CCommonGLDriver::softTexGen(u32 stages, void* holders[MATERIAL_MAX_TEXTURES
 				                 "software texgen from non float position not supported", ELL_ERROR);
 				continue;
 			}
-			if (!views->Normal.Pointer)
-			{
-				os::Printer::log("COpenGLESDriver::softTexGen",
-				                 "requesting sphere map tex gen with no normals", ELL_ERROR);
+			if (!normalsUsable())
 				continue;
-			}
-			if (views->Normal.Type != ECT_FLOAT)
-			{
-				os::Printer::log("CCommonGLDriver::softTexGen",
-				                 "software texgen from non float normals not supported", ELL_ERROR);
-				continue;
-			}
 			computeSphereMapTexCoords(modelView, nullptr, first, end, vertexOf(views->Position),
 			                          views->Position.Stride, vertexOf(views->Normal), views->Normal.Stride,
 			                          out, 8, getOrientation3D());
 		}
 		else if (mode == ETGM_SPHERE_MAP_FROM_NORMALS)
 		{
-			if (!views->Normal.Pointer)
-			{
-				os::Printer::log("COpenGLESDriver::softTexGen",
-				                 "requesting sphere map tex gen with no normals", ELL_ERROR);
+			if (!normalsUsable())
 				continue;
-			}
-			if (views->Normal.Type != ECT_FLOAT)
-			{
-				os::Printer::log("CCommonGLDriver::softTexGen",
-				                 "software texgen from non float normals not supported", ELL_ERROR);
-				continue;
-			}
 			computeSimpleSphereMapTexCoords(modelView, first, end, vertexOf(views->Normal),
 			                                views->Normal.Stride, out, 8, false, getOrientation3D());
 		}

@@ -39,3 +39,35 @@ TEST(MaterialRecord, LightingOffKeepsTheBatchableBit)
 	EXPECT_EQ(m.getDirtyBits() & SMaterial::EMDB_HASH_MASK, SMaterial::EMDB_TYPE_AND_FLAGS);
 	EXPECT_NE(m.getFlags() & SMaterial::COLOR_MATERIAL_BIT, 0u);
 }
+
+TEST(MaterialRecord, DiffuseDecidesTheOrderOnlyWhenItDoesNotBatch)
+{
+	struct Case
+	{
+		bool lighting;
+		bool diffuseDecides;
+	};
+	// With colour material off, lighting off still makes the diffuse colour
+	// batch, and then it is left out of the order.
+	for (const Case c : {Case{true, true}, Case{false, false}})
+	{
+		SCOPED_TRACE(c.lighting);
+		SMaterial a;
+		SMaterial b;
+		for (SMaterial* m : {&a, &b})
+		{
+			m->setFlag(video::EMF_COLOR_MATERIAL, false);
+			m->setFlag(video::EMF_LIGHTING, c.lighting);
+		}
+		a.setDiffuseColor(video::SColor(0x10203040));
+		b.setDiffuseColor(video::SColor(0x50607080));
+		ASSERT_TRUE(a != b);
+		if (c.diffuseDecides)
+			EXPECT_NE(a.sortsBefore(b), b.sortsBefore(a));
+		else
+		{
+			EXPECT_FALSE(a.sortsBefore(b));
+			EXPECT_FALSE(b.sortsBefore(a));
+		}
+	}
+}

@@ -10,16 +10,6 @@ using test::mouseEvent;
 
 namespace
 {
-// The kinds a log got, without focus and hover traffic.
-inline std::vector<s32> reports(const test::EventLog& l)
-{
-	std::vector<s32> k;
-	for (const auto& e : l.Events)
-		if (e.Kind > gui::GUIEV_ELEMENT_LEFT)
-			k.push_back(e.Kind);
-	return k;
-}
-
 class ColorSelectDialogTest : public test::WidgetTest
 {
 protected:
@@ -97,7 +87,7 @@ TEST_F(ColorSelectDialogTest, AScrollBarWritesItsValueIntoItsRowOnly)
 	EXPECT_TRUE(d->OnEvent(e));
 	for (u32 row = 0; row < d->getRowCount(); ++row)
 		EXPECT_STREQ(d->getEditBox(row)->getText(), row == saturation ? L"40" : L"0") << row;
-	EXPECT_TRUE(reports(log).empty());
+	EXPECT_TRUE(log.reports().empty());
 }
 
 TEST_F(ColorSelectDialogTest, OkAcceptsCancelAndCloseCancelAndTheDialogGoes)
@@ -114,7 +104,7 @@ TEST_F(ColorSelectDialogTest, OkAcceptsCancelAndCloseCancelAndTheDialogGoes)
 		gui::CGUIColorSelectDialog* d = dialog();
 		gui::IGUIButton* b[] = {d->getOKButton(), d->getCancelButton(), d->getCloseButton()};
 		press(b[c.button]);
-		EXPECT_EQ(reports(log), std::vector<s32>{c.kind}) << c.button;
+		EXPECT_EQ(log.reports(), std::vector<s32>{c.kind}) << c.button;
 		EXPECT_EQ(log.Events.back().Caller, d);
 		EXPECT_TRUE(big->getChildren().empty());
 	}

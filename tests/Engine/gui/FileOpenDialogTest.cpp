@@ -13,15 +13,6 @@ using test::mouseEvent;
 
 namespace
 {
-// The kinds a log got, without focus and hover traffic.
-inline std::vector<s32> reports(const test::EventLog& l)
-{
-	std::vector<s32> k;
-	for (const auto& e : l.Events)
-		if (e.Kind > gui::GUIEV_ELEMENT_LEFT)
-			k.push_back(e.Kind);
-	return k;
-}
 class FileOpenDialogTest : public test::WidgetTest
 {
 protected:
@@ -130,14 +121,14 @@ TEST_F(FileOpenDialogTest, OkReportsTheChosenFileOnlyWhileAFileIsChosen)
 	press(d->getOKButton());
 	EXPECT_EQ(d->getParent(), big);
 	// Without a file the click goes on to the parent as a plain button click.
-	for (s32 k : reports(log))
+	for (s32 k : log.reports())
 		EXPECT_NE(k, gui::GUIEV_FILE_SELECTED);
 
 	choose(d, L"level.bin", false);
 	EXPECT_EQ(std::wstring(d->getFileName()), wide(std::filesystem::current_path() / "level.bin"));
 	log.Events.clear();
 	press(d->getOKButton());
-	EXPECT_EQ(reports(log), std::vector<s32>{gui::GUIEV_FILE_SELECTED});
+	EXPECT_EQ(log.reports(), std::vector<s32>{gui::GUIEV_FILE_SELECTED});
 	EXPECT_EQ(log.Events.back().Caller, d);
 	EXPECT_EQ(d->getParent(), nullptr);
 	d->drop();
@@ -169,7 +160,7 @@ TEST_F(FileOpenDialogTest, CancelAndCloseReportACancellation)
 	{
 		gui::CGUIFileOpenDialog* d = dialog();
 		press(which ? d->getCancelButton() : d->getCloseButton());
-		EXPECT_EQ(reports(log), std::vector<s32>{gui::GUIEV_FILE_DIALOG_CANCELLED}) << which;
+		EXPECT_EQ(log.reports(), std::vector<s32>{gui::GUIEV_FILE_DIALOG_CANCELLED}) << which;
 		EXPECT_TRUE(big->getChildren().empty());
 	}
 }

@@ -85,6 +85,15 @@ public:
 			k.push_back(e.Kind);
 		return k;
 	}
+	// The kinds got, without focus and hover traffic.
+	std::vector<s32> reports() const
+	{
+		std::vector<s32> k;
+		for (const Entry& e : Events)
+			if (e.Kind > gui::GUIEV_ELEMENT_LEFT)
+				k.push_back(e.Kind);
+		return k;
+	}
 
 	std::vector<Entry> Events;
 	std::vector<s32> Consume;

@@ -11,15 +11,6 @@ using test::mouseEvent;
 
 namespace
 {
-// The kinds a log got, without focus and hover traffic.
-inline std::vector<s32> reports(const test::EventLog& l)
-{
-	std::vector<s32> k;
-	for (const auto& e : l.Events)
-		if (e.Kind > gui::GUIEV_ELEMENT_LEFT)
-			k.push_back(e.Kind);
-	return k;
-}
 // Lines 20 pixels high, so that two lines make a 40-pixel message.
 class TallFont : public test::FixedFont
 {
@@ -146,7 +137,7 @@ TEST_F(MessageBoxTest, ReturnAnswersOnceAndTheScreenBlocksEverythingBelowUntilTh
 	post(mouseEvent(EMIE_MOUSE_MOVED, 20, 20));
 	post(mouseEvent(EMIE_LMOUSE_PRESSED_DOWN, 20, 20));
 	post(mouseEvent(EMIE_LMOUSE_LEFT_UP, 20, 20));
-	EXPECT_EQ(reports(log), std::vector<s32>{gui::GUIEV_BUTTON_CLICKED});
+	EXPECT_EQ(log.reports(), std::vector<s32>{gui::GUIEV_BUTTON_CLICKED});
 }
 
 TEST_F(MessageBoxTest, AKeyAnswersOnlyWhenItsPressWasSeen)

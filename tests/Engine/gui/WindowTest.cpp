@@ -8,15 +8,6 @@ using test::mouseEvent;
 
 namespace
 {
-// The kinds a log got, without focus and hover traffic.
-inline std::vector<s32> reports(const test::EventLog& l)
-{
-	std::vector<s32> k;
-	for (const auto& e : l.Events)
-		if (e.Kind > gui::GUIEV_ELEMENT_LEFT)
-			k.push_back(e.Kind);
-	return k;
-}
 class WindowTest : public test::WidgetTest
 {
 protected:
@@ -67,7 +58,7 @@ TEST_F(WindowTest, TheParentDecidesWhetherAClosedWindowGoes)
 		if (keep)
 			log.Consume.push_back(gui::GUIEV_ELEMENT_CLOSED);
 		click(w->getCloseButton(), 195, 20);
-		EXPECT_EQ(reports(log), std::vector<s32>{gui::GUIEV_ELEMENT_CLOSED}) << keep;
+		EXPECT_EQ(log.reports(), std::vector<s32>{gui::GUIEV_ELEMENT_CLOSED}) << keep;
 		EXPECT_EQ(log.Events.back().Caller, w);
 		EXPECT_EQ(w->getParent(), keep ? panel : nullptr) << keep;
 		w->remove();
@@ -81,7 +72,7 @@ TEST_F(WindowTest, ADisabledWindowPassesTheCloseClickOn)
 	w->setEnabled(false);
 	w->getCloseButton()->OnEvent(mouseEvent(EMIE_LMOUSE_PRESSED_DOWN, 195, 20));
 	w->getCloseButton()->OnEvent(mouseEvent(EMIE_LMOUSE_LEFT_UP, 195, 20));
-	EXPECT_EQ(reports(log), std::vector<s32>{gui::GUIEV_BUTTON_CLICKED});
+	EXPECT_EQ(log.reports(), std::vector<s32>{gui::GUIEV_BUTTON_CLICKED});
 	EXPECT_EQ(w->getParent(), panel);
 }
 

@@ -76,7 +76,8 @@ bool LangMgr::LoadStringResFromMemory(const unsigned char* bytes, unsigned long 
 		return false;
 	const int count = static_cast<int>(unsigned(bytes[0]) | (unsigned(bytes[1]) << 8) |
 	                                   (unsigned(bytes[2]) << 16) | (unsigned(bytes[3]) << 24));
-	if (count != expectCount || count < 0)
+	// Every string takes at least its two length bytes: a larger count cannot be true.
+	if (count != expectCount || count < 0 || static_cast<unsigned long>(count) > (size - 4) / 2)
 		return false;
 
 	// Decode into a new table first: a malformed file leaves the loaded one alone.

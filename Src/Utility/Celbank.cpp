@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <cwchar>
+#include <limits>
 
 namespace
 {
@@ -457,14 +458,23 @@ int Celbank::GetAnimFrameRectCount(int anim, int aframe) const
 	return GetFrameRectCount(GetAFrame(anim, aframe).frame);
 }
 
+namespace
+{
+// Rectangles come from bank files: the most negative value mirrors to the largest.
+zov::s32 mirrored(zov::s32 v)
+{
+	return v == std::numeric_limits<zov::s32>::min() ? std::numeric_limits<zov::s32>::max() : -v;
+}
+} // namespace
+
 void Celbank::TransformRectByFlags(CelRect& r, int flags)
 {
 	if (flags & CEL_FLIP_X)
-		r = {-r.right, r.top, -r.left, r.bottom};
+		r = {mirrored(r.right), r.top, mirrored(r.left), r.bottom};
 	if (flags & CEL_FLIP_Y)
-		r = {r.left, -r.bottom, r.right, -r.top};
+		r = {r.left, mirrored(r.bottom), r.right, mirrored(r.top)};
 	if (flags & CEL_ROTATE_90)
-		r = {-r.bottom, r.left, -r.top, r.right};
+		r = {mirrored(r.bottom), r.left, mirrored(r.top), r.right};
 }
 
 bool Celbank::GetFrameRect(CelRect& rect, int frame, int n, int flags) const

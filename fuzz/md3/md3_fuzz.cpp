@@ -5,6 +5,7 @@
 #include "io/CMemoryReadFile.h"
 #include "scene/CAnimatedMeshMD3.h"
 
+#include <algorithm>
 #include <cstdint>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -14,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	    new zov::io::CMemoryReadFile(const_cast<uint8_t*>(data), static_cast<long>(size), "fuzz.md3", false);
 	if (mesh->loadModelFile(0, file))
 	{
-		const zov::s32 last = static_cast<zov::s32>(mesh->getOriginalMesh()->MD3Header.numFrames) + 2;
+		// Two past the last frame, in 64 bits: the count comes from the file.
+		const zov::s64 past = static_cast<zov::s64>(mesh->getOriginalMesh()->MD3Header.numFrames) + 2;
+		const zov::s32 last = static_cast<zov::s32>(std::min<zov::s64>(past, 0x7fffffff));
 		for (zov::u32 shift : {0u, 2u, 40u})
 			for (zov::u32 loop : {0u, 1u})
 			{

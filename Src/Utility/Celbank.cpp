@@ -465,6 +465,18 @@ zov::s32 mirrored(zov::s32 v)
 {
 	return v == std::numeric_limits<zov::s32>::min() ? std::numeric_limits<zov::s32>::max() : -v;
 }
+
+// A rectangle moved by an animation frame's offset, held at the ends of the range.
+CelRect shifted(const CelRect& r, zov::s32 dx, zov::s32 dy)
+{
+	auto add = [](zov::s32 v, zov::s32 d)
+	{
+		const long long sum = static_cast<long long>(v) + d;
+		return static_cast<zov::s32>(std::clamp<long long>(sum, std::numeric_limits<zov::s32>::min(),
+		                                                   std::numeric_limits<zov::s32>::max()));
+	};
+	return {add(r.left, dx), add(r.top, dy), add(r.right, dx), add(r.bottom, dy)};
+}
 } // namespace
 
 void Celbank::TransformRectByFlags(CelRect& r, int flags)
@@ -508,7 +520,7 @@ bool Celbank::GetAnimFrameRect(CelRect& rect, int anim, int aframe, int n, int f
 	const CelbankAFrame af = GetAFrame(anim, aframe);
 	if (!GetFrameRect(rect, af.frame, n, af.flags & 0x0F))
 		return false;
-	rect = {rect.left + af.dx, rect.top + af.dy, rect.right + af.dx, rect.bottom + af.dy};
+	rect = shifted(rect, af.dx, af.dy);
 	TransformRectByFlags(rect, flags);
 	return true;
 }
@@ -518,7 +530,7 @@ void Celbank::GetAnimFrameBoundingRect(CelRect& rect, int anim, int aframe, int 
 	ZOV_ASSERT(anim >= 0 && anim < m_animCount && aframe >= 0 && aframe < GetAnim(anim).numFrames);
 	const CelbankAFrame af = GetAFrame(anim, aframe);
 	GetFrameBoundingRect(rect, af.frame, af.flags & 0x0F);
-	rect = {rect.left + af.dx, rect.top + af.dy, rect.right + af.dx, rect.bottom + af.dy};
+	rect = shifted(rect, af.dx, af.dy);
 	TransformRectByFlags(rect, flags);
 }
 

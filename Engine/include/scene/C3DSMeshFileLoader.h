@@ -71,6 +71,8 @@ private:
 	bool readChunkData(io::IReadFile* file, ChunkData& data, ChunkData& parent);
 	// A zero-terminated string that ends at the chunk's end at the latest.
 	void readString(io::IReadFile* file, ChunkData& data, core::stringc& out);
+	u16 readFloatArray(io::IReadFile* file, ChunkData& data, u32 per, std::vector<f32>& out,
+	                   const char* what);
 	void readVertices(io::IReadFile* file, ChunkData& data);
 	void readIndices(io::IReadFile* file, ChunkData& data);
 	void readMaterialGroup(io::IReadFile* file, ChunkData& data);

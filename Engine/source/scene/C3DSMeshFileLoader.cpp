@@ -640,23 +640,31 @@ void C3DSMeshFileLoader::readString(io::IReadFile* file, ChunkData& data, core::
 	}
 }
 
+// Reads a counted array of `per` floats per item that must fill the rest of the
+// chunk exactly; otherwise logs `what`, keeps nothing and skips the chunk.
+u16 C3DSMeshFileLoader::readFloatArray(io::IReadFile* file, ChunkData& data, u32 per, std::vector<f32>& out,
+                                       const char* what)
+{
+	u16 count = readValue<u16>(file, data.read);
+	const s32 bytes = static_cast<s32>(count * per * sizeof(f32));
+	if (rest(data.header.length, data.read) != bytes)
+	{
+		os::Printer::log(what, ELL_WARNING);
+		out.clear();
+		skipRest(file, data);
+		return 0;
+	}
+	out.assign(static_cast<size_t>(count) * per, 0.f);
+	if (bytes)
+		file->read(out.data(), static_cast<u32>(bytes));
+	data.read += bytes;
+	return count;
+}
+
 void C3DSMeshFileLoader::readVertices(io::IReadFile* file, ChunkData& data)
 {
 	os::Printer::log("Load vertices.", ELL_INFORMATION);
-	CountVertices = readValue<u16>(file, data.read);
-	const s32 bytes = static_cast<s32>(CountVertices) * 12;
-	if (rest(data.header.length, data.read) != bytes)
-	{
-		os::Printer::log("Invalid size of vertices found in 3ds file.", ELL_WARNING);
-		CountVertices = 0;
-		Vertices.clear();
-		skipRest(file, data);
-		return;
-	}
-	Vertices.assign(static_cast<size_t>(CountVertices) * 3, 0.f);
-	if (bytes)
-		file->read(Vertices.data(), static_cast<u32>(bytes));
-	data.read += bytes;
+	CountVertices = readFloatArray(file, data, 3, Vertices, "Invalid size of vertices found in 3ds file.");
 }
 
 void C3DSMeshFileLoader::readIndices(io::IReadFile* file, ChunkData& data)
@@ -701,20 +709,7 @@ void C3DSMeshFileLoader::readMaterialGroup(io::IReadFile* file, ChunkData& data)
 void C3DSMeshFileLoader::readTextureCoords(io::IReadFile* file, ChunkData& data)
 {
 	os::Printer::log("Load texture coords.", ELL_INFORMATION);
-	CountTCoords = readValue<u16>(file, data.read);
-	const s32 bytes = static_cast<s32>(CountTCoords) * 8;
-	if (rest(data.header.length, data.read) != bytes)
-	{
-		os::Printer::log("Invalid size of tcoords found in 3ds file.", ELL_WARNING);
-		CountTCoords = 0;
-		TCoords.clear();
-		skipRest(file, data);
-		return;
-	}
-	TCoords.assign(static_cast<size_t>(CountTCoords) * 2, 0.f);
-	if (bytes)
-		file->read(TCoords.data(), static_cast<u32>(bytes));
-	data.read += bytes;
+	CountTCoords = readFloatArray(file, data, 2, TCoords, "Invalid size of tcoords found in 3ds file.");
 }
 
 void C3DSMeshFileLoader::composeObject(io::IReadFile* file, const core::stringc&)

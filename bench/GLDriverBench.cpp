@@ -15,6 +15,7 @@
 // driver/linear against raw/linear and SDL.
 #include "HeadlessGLContext.h"
 #include "SZovCreationParameters.h"
+#include "SpriteFrame.h"
 #include "zov.h"
 
 #include <GLES/gl.h>
@@ -23,66 +24,13 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
 using namespace zov;
+using namespace zov::bench;
 
 namespace
 {
-constexpr s32 ScreenWidth = 480;
-constexpr s32 ScreenHeight = 320;
-constexpr u32 SpriteCount = 2000;
-constexpr u32 TextureCount = 10;
-constexpr s32 TextureSize = 64;
-constexpr s32 SpriteSize = 32;
-
-struct Sprite
-{
-	s32 x, y;
-	u32 texture;
-};
-
-// Sprites grouped by texture (as a sprite bank draws them), at fixed
-// pseudo-random places.
-const std::vector<Sprite>& sprites()
-{
-	static const std::vector<Sprite> list = []
-	{
-		std::vector<Sprite> out;
-		u32 seed = 12345;
-		const auto next = [&seed]
-		{
-			seed = seed * 1103515245u + 12345u;
-			return (seed >> 16) & 0x7FFF;
-		};
-		for (u32 i = 0; i < SpriteCount; ++i)
-		{
-			const s32 x = static_cast<s32>(next() % (ScreenWidth - SpriteSize));
-			const s32 y = static_cast<s32>(next() % (ScreenHeight - SpriteSize));
-			out.push_back({x, y, i * TextureCount / SpriteCount});
-		}
-		return out;
-	}();
-	return list;
-}
-
-// Texture t: a coloured disc on transparency, A8R8G8B8 words.
-std::vector<u32> texturePixels(u32 t)
-{
-	std::vector<u32> pixels(TextureSize * TextureSize);
-	const u32 color = 0x00FFFFFFu & (0x3F1F7Fu * (t + 1));
-	for (s32 y = 0; y < TextureSize; ++y)
-		for (s32 x = 0; x < TextureSize; ++x)
-		{
-			const s32 dx = x - TextureSize / 2;
-			const s32 dy = y - TextureSize / 2;
-			const bool inside = dx * dx + dy * dy < (TextureSize / 2) * (TextureSize / 2);
-			pixels[y * TextureSize + x] = inside ? (0xFF000000u | color) : 0u;
-		}
-	return pixels;
-}
-
 // The engine's driver on a headless context, set up as the game sets it:
 // a 320 x 480 target drawn in landscape (orientation 3).
 struct ZovScene
@@ -326,19 +274,13 @@ void BM_ZovAppendQuad(benchmark::State& state)
 		state.SkipWithError("no GL ES 1.1 context");
 		return;
 	}
-	const auto cpuNow = []
-	{
-		timespec t{};
-		clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-		return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-	};
 	const core::rect<s32> source(0, 0, TextureSize, TextureSize);
 	double total = 0.0;
 	for (auto _ : state)
 	{
 		scene.driver->beginScene();
 		scene.driver->beginScene2D();
-		const double start = cpuNow();
+		const double start = threadCpuSeconds();
 		for (u32 i = 0; i < QuadsPerRun; ++i)
 		{
 			const Sprite& s = sprites()[i];
@@ -346,7 +288,7 @@ void BM_ZovAppendQuad(benchmark::State& state)
 			                          core::rect<s32>(s.x, s.y, s.x + SpriteSize, s.y + SpriteSize), source,
 			                          nullptr, nullptr, true);
 		}
-		const double seconds = cpuNow() - start;
+		const double seconds = threadCpuSeconds() - start;
 		total += seconds;
 		state.SetIterationTime(seconds);
 		scene.driver->endScene2D();

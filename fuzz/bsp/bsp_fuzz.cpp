@@ -1,5 +1,6 @@
 // Reads the input as a Quake 3 BSP level on the null driver, then walks the
 // meshes, shaders and entities it built.
+#include "FuzzMeshCheck.h"
 #include "FuzzNullScene.h"
 #include "zov.h"
 
@@ -24,14 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	if (level->loadFile(file))
 	{
 		for (zov::s32 m = 0; m < 3; ++m)
-			if (zov::scene::IMesh* mesh = level->getMesh(m))
-				for (zov::u32 b = 0; b < mesh->getMeshBufferCount(); ++b)
-				{
-					const zov::scene::IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-					for (zov::u32 i = 0; i < buffer->getIndexCount(); ++i)
-						if (buffer->getIndices()[i] >= buffer->getVertexCount())
-							__builtin_trap();
-				}
+			zov::fuzz::checkMesh(level->getMesh(m));
 		level->getEntityList();
 	}
 	file->drop();

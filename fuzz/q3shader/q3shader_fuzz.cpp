@@ -1,14 +1,13 @@
 // Parses the input as a Quake 3 shader script and as level entity text, then
 // reads every variable back through the blend-function, cull and texture
 // helpers.
+#include "FuzzScratchFolder.h"
 #include "zov.h"
 
 #include "io/CFileSystem.h"
 #include "scene/CQ3LevelMesh.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 namespace
@@ -36,21 +35,9 @@ void readBack(const zov::scene::quake3::SShader& shader, zov::io::IFileSystem* f
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	// Scripts are read by relative name through a folder archive of our own: the
-	// working folder stays where libFuzzer writes its corpus.
-	static const std::filesystem::path dir = std::filesystem::temp_directory_path() / "zov-q3shader-fuzz";
-	static zov::io::CFileSystem* fs = []
-	{
-		std::filesystem::create_directories(dir / "scripts");
-		zov::io::CFileSystem* files = new zov::io::CFileSystem();
-		files->addFolderFileArchive(dir.string().c_str(), false, false);
-		return files;
-	}();
-	if (FILE* out = std::fopen((dir / "scripts" / "fuzz.shader").string().c_str(), "wb"))
-	{
-		std::fwrite(data, 1, size, out);
-		std::fclose(out);
-	}
+	static const zov::fuzz::ScratchFolder scratch = zov::fuzz::makeScratchFolder("zov-q3shader-fuzz");
+	zov::io::CFileSystem* fs = scratch.fs;
+	scratch.write("scripts/fuzz.shader", data, size);
 
 	zov::scene::CQ3LevelMesh* level = new zov::scene::CQ3LevelMesh(fs, nullptr);
 	level->getShader("scripts/fuzz.shader", true);

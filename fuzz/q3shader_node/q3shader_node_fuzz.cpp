@@ -2,6 +2,7 @@
 // small level buffer for every shader in it, then animates and draws each on
 // the null driver at a few times, camera-facing sprites and environment
 // coordinates included.
+#include "FuzzScratchFolder.h"
 #include "zov.h"
 
 #include "io/CFileSystem.h"
@@ -12,8 +13,6 @@
 #include "video/CNullDriver.h"
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 
 namespace
 {
@@ -38,22 +37,9 @@ zov::scene::CMeshBuffer<zov::video::S3DVertex2TCoords>* levelBuffer()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-	// The script is read through a folder archive: the working folder stays where
-	// libFuzzer writes its corpus.
-	static const std::filesystem::path dir =
-	    std::filesystem::temp_directory_path() / "zov-q3shader-node-fuzz";
-	static zov::io::CFileSystem* fs = []
-	{
-		std::filesystem::create_directories(dir / "scripts");
-		zov::io::CFileSystem* files = new zov::io::CFileSystem();
-		files->addFolderFileArchive(dir.string().c_str(), false, false);
-		return files;
-	}();
-	if (FILE* out = std::fopen((dir / "scripts" / "fuzz.shader").string().c_str(), "wb"))
-	{
-		std::fwrite(data, 1, size, out);
-		std::fclose(out);
-	}
+	static const zov::fuzz::ScratchFolder scratch = zov::fuzz::makeScratchFolder("zov-q3shader-node-fuzz");
+	zov::io::CFileSystem* fs = scratch.fs;
+	scratch.write("scripts/fuzz.shader", data, size);
 
 	zov::video::IVideoDriver* driver =
 	    zov::video::createNullDriver(fs, zov::core::dimension2d<zov::s32>(64, 64));

@@ -2,6 +2,8 @@
 
 // Checks a loaded mesh the way a renderer relies on it: every index of every
 // buffer names one of that buffer's vertices.
+#include "FuzzInput.h"
+#include "FuzzNullScene.h"
 #include "zov.h"
 
 namespace zov::fuzz
@@ -17,5 +19,19 @@ inline void checkMesh(scene::IMesh* mesh)
 			if (buffer->getIndices()[i] >= buffer->getVertexCount())
 				__builtin_trap();
 	}
+}
+
+// Reads the input through a mesh loader, checks the first frame and lets the
+// shared driver forget the textures the file named.
+inline void loadAndCheck(scene::IMeshLoader& loader, const uint8_t* data, size_t size, const char* name)
+{
+	io::IReadFile* file = openInput(data, size, name);
+	if (scene::IAnimatedMesh* mesh = loader.createMesh(file))
+	{
+		checkMesh(mesh->getMesh(0));
+		mesh->drop();
+	}
+	file->drop();
+	nullScene().driver->removeAllTextures();
 }
 } // namespace zov::fuzz

@@ -1,6 +1,7 @@
 // Reads the input as an XML mesh file through a scene manager over the null
 // driver, then walks every buffer's indices against its vertices.
 #include "FuzzInput.h"
+#include "FuzzMeshCheck.h"
 #include "FuzzNullScene.h"
 
 #include "io/CFileSystem.h"
@@ -9,7 +10,6 @@
 #include "video/CNullDriver.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -21,14 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	zov::io::IReadFile* file = zov::fuzz::openInput(data, size, "fuzz.zovmesh");
 	if (zov::scene::IAnimatedMesh* mesh = loader.createMesh(file))
 	{
-		zov::scene::IMesh* frame = mesh->getMesh(0);
-		for (zov::u32 b = 0; b < frame->getMeshBufferCount(); ++b)
-		{
-			const zov::scene::IMeshBuffer* buffer = frame->getMeshBuffer(b);
-			for (zov::u32 i = 0; i < buffer->getIndexCount(); ++i)
-				if (buffer->getIndices()[i] >= buffer->getVertexCount())
-					std::abort();
-		}
+		zov::fuzz::checkMesh(mesh->getMesh(0));
 		mesh->drop();
 	}
 	file->drop();

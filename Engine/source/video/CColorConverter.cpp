@@ -10,25 +10,17 @@ namespace zov::video
 namespace
 {
 // Unaligned-safe loads and stores: callers pass pointers into file buffers.
-inline u16 load16(const u8* p)
+template <typename T>
+inline T load(const u8* p)
 {
-	u16 v;
-	std::memcpy(&v, p, 2);
+	T v;
+	std::memcpy(&v, p, sizeof(T));
 	return v;
 }
-inline u32 load32(const u8* p)
+template <typename T>
+inline void store(u8* p, T v)
 {
-	u32 v;
-	std::memcpy(&v, p, 4);
-	return v;
-}
-inline void store16(u8* p, u16 v)
-{
-	std::memcpy(p, &v, 2);
-}
-inline void store32(u8* p, u32 v)
-{
-	std::memcpy(p, &v, 4);
+	std::memcpy(p, &v, sizeof(T));
 }
 
 // A 5-bit channel widened to 8 bits with its top three bits repeated below.
@@ -46,17 +38,6 @@ inline u32 a1r5g5b5ToA8R8G8B8(u16 c)
 {
 	const u32 a = (c & 0x8000) ? 0xFF000000u : 0u;
 	return a | (widen5((c >> 10) & 0x1F) << 16) | (widen5((c >> 5) & 0x1F) << 8) | widen5(c & 0x1F);
-}
-
-inline u64 load64(const u8* p)
-{
-	u64 v;
-	std::memcpy(&v, p, 8);
-	return v;
-}
-inline void store64(u8* p, u64 v)
-{
-	std::memcpy(p, &v, 8);
 }
 
 // Exchanges the first and third byte of `count` 3-byte pixels; `in` may equal `out`.
@@ -96,18 +77,18 @@ void swapFirstAndThird(const u8* in, u8* out, s32 count)
 #endif
 	for (; i + 8 <= count; i += 8, in += 24, out += 24)
 	{
-		const u64 w0 = load64(in);
-		const u64 w1 = load64(in + 8);
-		const u64 w2 = load64(in + 16);
+		const u64 w0 = load<u64>(in);
+		const u64 w1 = load<u64>(in + 8);
+		const u64 w2 = load<u64>(in + 16);
 		const u64 down0 = (w0 >> 16) | (w1 << 48);
 		const u64 down1 = (w1 >> 16) | (w2 << 48);
 		const u64 down2 = w2 >> 16;
 		const u64 up0 = w0 << 16;
 		const u64 up1 = (w1 << 16) | (w0 >> 48);
 		const u64 up2 = (w2 << 16) | (w1 >> 48);
-		store64(out, (down0 & A) | (w0 & B) | (up0 & C));
-		store64(out + 8, (down1 & B) | (w1 & C) | (up1 & A));
-		store64(out + 16, (down2 & C) | (w2 & A) | (up2 & B));
+		store<u64>(out, (down0 & A) | (w0 & B) | (up0 & C));
+		store<u64>(out + 8, (down1 & B) | (w1 & C) | (up1 & A));
+		store<u64>(out + 16, (down2 & C) | (w2 & A) | (up2 & B));
 	}
 	for (; i < count; ++i, in += 3, out += 3)
 	{
@@ -119,17 +100,42 @@ void swapFirstAndThird(const u8* in, u8* out, s32 count)
 	}
 }
 
-// Start of the first target row and the step between target rows.
-template <typename T>
-inline T* firstRow(T* out, s32 rowElements, s32 height, bool flip, s32& step)
+// Calls `row` with each of `height` target rows of `rowElements` elements, bottom-up with `flip`.
+template <typename T, typename Row>
+inline void eachTargetRow(T* out, s32 rowElements, s32 height, bool flip, Row row)
 {
+	s64 step = rowElements;
 	if (flip)
 	{
-		step = -rowElements;
-		return out + static_cast<s64>(rowElements) * (height - 1);
+		out += static_cast<s64>(rowElements) * (height - 1);
+		step = -step;
 	}
-	step = rowElements;
-	return out;
+	for (s32 y = 0; y < height; ++y, out += step)
+		row(out);
+}
+
+// Runs `pixel` over `count` pixels of InBytes source and OutBytes target bytes.
+template <size_t InBytes, size_t OutBytes, typename Pixel>
+inline void eachPixel(const void* in, s32 count, void* out, Pixel pixel)
+{
+	const u8* s = static_cast<const u8*>(in);
+	u8* d = static_cast<u8*>(out);
+	for (s32 i = 0; i < count; ++i, s += InBytes, d += OutBytes)
+		pixel(s, d);
+}
+
+// One packed word in, one packed word out.
+template <typename In, typename Out, typename Map>
+inline void mapWords(const void* in, s32 count, void* out, Map map)
+{
+	eachPixel<sizeof(In), sizeof(Out)>(in, count, out,
+	                                   [&](const u8* s, u8* d) { store<Out>(d, map(load<In>(s))); });
+}
+
+inline void copyPixels(const void* in, s32 count, void* out, size_t bytes)
+{
+	if (count > 0)
+		std::memcpy(out, in, static_cast<size_t>(count) * bytes);
 }
 } // namespace
 
@@ -138,24 +144,23 @@ void CColorConverter::convert1BitTo16Bit(const u8* in, u16* out, s32 width, s32 
 {
 	if (!in || !out || width <= 0 || height <= 0)
 		return;
-	s32 step;
-	u16* row = firstRow(out, width, height, flip, step);
-	for (s32 y = 0; y < height; ++y, row += step)
-	{
-		s32 shift = 7;
-		for (s32 x = 0; x < width; ++x)
-		{
-			row[x] = ((*in >> shift) & 1) ? 0xFFFF : 0x8000;
-			if (--shift < 0)
-			{
-				shift = 7;
-				++in;
-			}
-		}
-		if (shift != 7)
-			++in; // the next row starts on a whole byte
-		in += linepad;
-	}
+	eachTargetRow(out, width, height, flip,
+	              [&](u16* row)
+	              {
+		              s32 shift = 7;
+		              for (s32 x = 0; x < width; ++x)
+		              {
+			              row[x] = ((*in >> shift) & 1) ? 0xFFFF : 0x8000;
+			              if (--shift < 0)
+			              {
+				              shift = 7;
+				              ++in;
+			              }
+		              }
+		              if (shift != 7)
+			              ++in; // the next row starts on a whole byte
+		              in += linepad;
+	              });
 }
 
 void CColorConverter::convert4BitTo16Bit(const u8* in, u16* out, s32 width, s32 height, const u32* palette,
@@ -163,17 +168,16 @@ void CColorConverter::convert4BitTo16Bit(const u8* in, u16* out, s32 width, s32 
 {
 	if (!in || !out || !palette || width <= 0 || height <= 0)
 		return;
-	s32 step;
-	u16* row = firstRow(out, width, height, flip, step);
-	for (s32 y = 0; y < height; ++y, row += step)
-	{
-		for (s32 x = 0; x < width; ++x)
-		{
-			const u32 index = (x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4);
-			row[x] = a8r8g8b8ToOpaque1555(palette[index]);
-		}
-		in += (width + 1) / 2 + linepad;
-	}
+	eachTargetRow(out, width, height, flip,
+	              [&](u16* row)
+	              {
+		              for (s32 x = 0; x < width; ++x)
+		              {
+			              const u32 index = (x & 1) ? (in[x >> 1] & 0x0F) : (in[x >> 1] >> 4);
+			              row[x] = a8r8g8b8ToOpaque1555(palette[index]);
+		              }
+		              in += (width + 1) / 2 + linepad;
+	              });
 }
 
 void CColorConverter::convert8BitTo16Bit(const u8* in, u16* out, s32 width, s32 height, const u32* palette,
@@ -181,14 +185,13 @@ void CColorConverter::convert8BitTo16Bit(const u8* in, u16* out, s32 width, s32 
 {
 	if (!in || !out || !palette || width <= 0 || height <= 0)
 		return;
-	s32 step;
-	u16* row = firstRow(out, width, height, flip, step);
-	for (s32 y = 0; y < height; ++y, row += step)
-	{
-		for (s32 x = 0; x < width; ++x)
-			row[x] = a8r8g8b8ToOpaque1555(palette[in[x]]);
-		in += width + linepad;
-	}
+	eachTargetRow(out, width, height, flip,
+	              [&](u16* row)
+	              {
+		              for (s32 x = 0; x < width; ++x)
+			              row[x] = a8r8g8b8ToOpaque1555(palette[in[x]]);
+		              in += width + linepad;
+	              });
 }
 
 void CColorConverter::convert16BitTo16Bit(const u16* in, u16* out, s32 width, s32 height, s32 linepad,
@@ -196,13 +199,12 @@ void CColorConverter::convert16BitTo16Bit(const u16* in, u16* out, s32 width, s3
 {
 	if (!in || !out || width <= 0 || height <= 0)
 		return;
-	s32 step;
-	u16* row = firstRow(out, width, height, flip, step);
-	for (s32 y = 0; y < height; ++y, row += step)
-	{
-		std::memcpy(row, in, static_cast<size_t>(width) * 2);
-		in += width + linepad / 2;
-	}
+	eachTargetRow(out, width, height, flip,
+	              [&](u16* row)
+	              {
+		              std::memcpy(row, in, static_cast<size_t>(width) * 2);
+		              in += width + linepad / 2;
+	              });
 }
 
 void CColorConverter::convert24BitTo24Bit(const u8* in, u8* out, s32 width, s32 height, s32 linepad,
@@ -211,18 +213,15 @@ void CColorConverter::convert24BitTo24Bit(const u8* in, u8* out, s32 width, s32 
 	if (!in || !out || width <= 0 || height <= 0)
 		return;
 	const s32 rowBytes = width * 3;
-	s32 step;
-	u8* row = firstRow(out, rowBytes, height, flip, step);
-	for (s32 y = 0; y < height; ++y, row += step)
-	{
-		if (bgr)
-			swapFirstAndThird(in, row, width);
-		else if (row != in)
-		{
-			std::memmove(row, in, static_cast<size_t>(rowBytes));
-		}
-		in += rowBytes + linepad;
-	}
+	eachTargetRow(out, rowBytes, height, flip,
+	              [&](u8* row)
+	              {
+		              if (bgr)
+			              swapFirstAndThird(in, row, width);
+		              else if (row != in)
+			              std::memmove(row, in, static_cast<size_t>(rowBytes));
+		              in += rowBytes + linepad;
+	              });
 }
 
 void CColorConverter::convert32BitTo32Bit(const u32* in, u32* out, s32 width, s32 height, s32 linepad,
@@ -230,277 +229,180 @@ void CColorConverter::convert32BitTo32Bit(const u32* in, u32* out, s32 width, s3
 {
 	if (!in || !out || width <= 0 || height <= 0)
 		return;
-	s32 step;
-	u32* row = firstRow(out, width, height, flip, step);
-	for (s32 y = 0; y < height; ++y, row += step)
-	{
-		std::memcpy(row, in, static_cast<size_t>(width) * 4);
-		in += width + linepad;
-	}
+	eachTargetRow(out, width, height, flip,
+	              [&](u32* row)
+	              {
+		              std::memcpy(row, in, static_cast<size_t>(width) * 4);
+		              in += width + linepad;
+	              });
 }
 
 void CColorConverter::convert_A1R5G5B5toR8G8B8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 2, d += 3)
-	{
-		const u16 c = load16(s);
-		d[0] = static_cast<u8>((c >> 7) & 0xF8);
-		d[1] = static_cast<u8>((c >> 2) & 0xF8);
-		d[2] = static_cast<u8>((c << 3) & 0xF8);
-	}
+	eachPixel<2, 3>(in, count, out,
+	                [](const u8* s, u8* d)
+	                {
+		                const u16 c = load<u16>(s);
+		                d[0] = static_cast<u8>((c >> 7) & 0xF8);
+		                d[1] = static_cast<u8>((c >> 2) & 0xF8);
+		                d[2] = static_cast<u8>((c << 3) & 0xF8);
+	                });
 }
 
 void CColorConverter::convert_A1R5G5B5toA8R8G8B8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 2, d += 4)
-		store32(d, a1r5g5b5ToA8R8G8B8(load16(s)));
+	mapWords<u16, u32>(in, count, out, a1r5g5b5ToA8R8G8B8);
 }
 
 void CColorConverter::convert_A1R5G5B5toA1R5G5B5(const void* in, s32 count, void* out)
 {
-	if (count > 0)
-		std::memcpy(out, in, static_cast<size_t>(count) * 2);
+	copyPixels(in, count, out, 2);
 }
 
 void CColorConverter::convert_A1R5G5B5toR5G6B5(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 2, d += 2)
-	{
-		const u16 c = load16(s);
-		store16(d, static_cast<u16>(((c & 0x7FE0) << 1) | (c & 0x001F)));
-	}
+	mapWords<u16, u16>(in, count, out,
+	                   [](u16 c) { return static_cast<u16>(((c & 0x7FE0) << 1) | (c & 0x001F)); });
 }
 
 void CColorConverter::convert_A8R8G8B8toR8G8B8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 4, d += 3)
-	{
-		// memory order of an A8R8G8B8 word: blue, green, red, alpha
-		d[0] = s[2];
-		d[1] = s[1];
-		d[2] = s[0];
-	}
+	// memory order of an A8R8G8B8 word: blue, green, red, alpha
+	eachPixel<4, 3>(in, count, out,
+	                [](const u8* s, u8* d)
+	                {
+		                d[0] = s[2];
+		                d[1] = s[1];
+		                d[2] = s[0];
+	                });
 }
 
 void CColorConverter::convert_A8R8G8B8toB8G8R8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 4, d += 3)
-	{
-		d[0] = s[0];
-		d[1] = s[1];
-		d[2] = s[2];
-	}
+	eachPixel<4, 3>(in, count, out,
+	                [](const u8* s, u8* d)
+	                {
+		                d[0] = s[0];
+		                d[1] = s[1];
+		                d[2] = s[2];
+	                });
 }
 
 void CColorConverter::convert_A8R8G8B8toA8R8G8B8(const void* in, s32 count, void* out)
 {
-	if (count > 0)
-		std::memcpy(out, in, static_cast<size_t>(count) * 4);
+	copyPixels(in, count, out, 4);
 }
 
 void CColorConverter::convert_A8R8G8B8toA1R5G5B5(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 4, d += 2)
-	{
-		const u32 c = load32(s);
-		const u16 a = (c >> 24) >= 128 ? 0x8000 : 0;
-		store16(d, static_cast<u16>(a | ((c >> 9) & 0x7C00) | ((c >> 6) & 0x03E0) | ((c >> 3) & 0x001F)));
-	}
+	mapWords<u32, u16>(in, count, out,
+	                   [](u32 c)
+	                   {
+		                   const u16 a = (c >> 24) >= 128 ? 0x8000 : 0;
+		                   return static_cast<u16>(a | (a8r8g8b8ToOpaque1555(c) & 0x7FFF));
+	                   });
 }
 
 void CColorConverter::convert_A8R8G8B8toR5G6B5(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 4, d += 2)
-	{
-		const u32 c = load32(s);
-		store16(d, static_cast<u16>(((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F)));
-	}
+	mapWords<u32, u16>(
+	    in, count, out,
+	    [](u32 c)
+	    { return static_cast<u16>(((c >> 8) & 0xF800) | ((c >> 5) & 0x07E0) | ((c >> 3) & 0x001F)); });
 }
 
 void CColorConverter::convert_A8R8G8B8toR8G8B8A8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 4, d += 4)
-	{
-		const u32 c = load32(s);
-		store32(d, (c << 8) | (c >> 24));
-	}
+	mapWords<u32, u32>(in, count, out, [](u32 c) { return (c << 8) | (c >> 24); });
 }
 
 void CColorConverter::convert_R8G8B8toR8G8B8(const void* in, s32 count, void* out)
 {
-	if (count > 0)
-		std::memcpy(out, in, static_cast<size_t>(count) * 3);
+	copyPixels(in, count, out, 3);
 }
 
 void CColorConverter::convert_R8G8B8toA8R8G8B8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 3, d += 4)
-		store32(d, 0xFF000000u | (static_cast<u32>(s[0]) << 16) | (static_cast<u32>(s[1]) << 8) | s[2]);
+	eachPixel<3, 4>(in, count, out,
+	                [](const u8* s, u8* d) {
+		                store<u32>(d, 0xFF000000u | (static_cast<u32>(s[0]) << 16) |
+		                                  (static_cast<u32>(s[1]) << 8) | s[2]);
+	                });
 }
 
 void CColorConverter::convert_R8G8B8toA1R5G5B5(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 3, d += 2)
-		store16(d, static_cast<u16>(0x8000 | ((s[0] >> 3) << 10) | ((s[1] >> 3) << 5) | (s[2] >> 3)));
+	eachPixel<3, 2>(
+	    in, count, out,
+	    [](const u8* s, u8* d) {
+		    store<u16>(d, static_cast<u16>(0x8000 | ((s[0] >> 3) << 10) | ((s[1] >> 3) << 5) | (s[2] >> 3)));
+	    });
 }
 
 void CColorConverter::convert_R8G8B8toR5G6B5(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 3, d += 2)
-		store16(d, static_cast<u16>(((s[0] >> 3) << 11) | ((s[1] >> 2) << 5) | (s[2] >> 3)));
+	eachPixel<3, 2>(
+	    in, count, out,
+	    [](const u8* s, u8* d)
+	    { store<u16>(d, static_cast<u16>(((s[0] >> 3) << 11) | ((s[1] >> 2) << 5) | (s[2] >> 3))); });
 }
 
 void CColorConverter::convert_R5G6B5toR5G6B5(const void* in, s32 count, void* out)
 {
-	if (count > 0)
-		std::memcpy(out, in, static_cast<size_t>(count) * 2);
+	copyPixels(in, count, out, 2);
 }
 
 void CColorConverter::convert_R5G6B5toR8G8B8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 2, d += 3)
-	{
-		const u16 c = load16(s);
-		d[0] = static_cast<u8>((c >> 8) & 0xF8);
-		d[1] = static_cast<u8>((c >> 3) & 0xFC);
-		d[2] = static_cast<u8>((c << 3) & 0xF8);
-	}
+	eachPixel<2, 3>(in, count, out,
+	                [](const u8* s, u8* d)
+	                {
+		                const u16 c = load<u16>(s);
+		                d[0] = static_cast<u8>((c >> 8) & 0xF8);
+		                d[1] = static_cast<u8>((c >> 3) & 0xFC);
+		                d[2] = static_cast<u8>((c << 3) & 0xF8);
+	                });
 }
 
 void CColorConverter::convert_R5G6B5toA8R8G8B8(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 2, d += 4)
-	{
-		const u32 c = load16(s);
-		store32(d, 0xFF000000u | ((c & 0xF800) << 8) | ((c & 0x07E0) << 5) | ((c & 0x001F) << 3));
-	}
+	mapWords<u16, u32>(
+	    in, count, out,
+	    [](u32 c) { return 0xFF000000u | ((c & 0xF800) << 8) | ((c & 0x07E0) << 5) | ((c & 0x001F) << 3); });
 }
 
 void CColorConverter::convert_R5G6B5toA1R5G5B5(const void* in, s32 count, void* out)
 {
-	const u8* s = static_cast<const u8*>(in);
-	u8* d = static_cast<u8*>(out);
-	for (s32 i = 0; i < count; ++i, s += 2, d += 2)
-	{
-		const u16 c = load16(s);
-		store16(d, static_cast<u16>(0x8000 | ((c & 0xFFC0) >> 1) | (c & 0x001F)));
-	}
+	mapWords<u16, u16>(in, count, out,
+	                   [](u16 c) { return static_cast<u16>(0x8000 | ((c & 0xFFC0) >> 1) | (c & 0x001F)); });
 }
+
+namespace
+{
+using PixelRun = void (*)(const void*, s32, void*);
+
+// Converters by source and target format (A1R5G5B5, R5G6B5, R8G8B8, A8R8G8B8, R8G8B8A8).
+constexpr PixelRun Converters[4][5] = {
+    {CColorConverter::convert_A1R5G5B5toA1R5G5B5, CColorConverter::convert_A1R5G5B5toR5G6B5,
+     CColorConverter::convert_A1R5G5B5toR8G8B8, CColorConverter::convert_A1R5G5B5toA8R8G8B8, nullptr},
+    {CColorConverter::convert_R5G6B5toA1R5G5B5, CColorConverter::convert_R5G6B5toR5G6B5,
+     CColorConverter::convert_R5G6B5toR8G8B8, CColorConverter::convert_R5G6B5toA8R8G8B8, nullptr},
+    {CColorConverter::convert_R8G8B8toA1R5G5B5, CColorConverter::convert_R8G8B8toR5G6B5,
+     CColorConverter::convert_R8G8B8toR8G8B8, CColorConverter::convert_R8G8B8toA8R8G8B8, nullptr},
+    {CColorConverter::convert_A8R8G8B8toA1R5G5B5, CColorConverter::convert_A8R8G8B8toR5G6B5,
+     CColorConverter::convert_A8R8G8B8toR8G8B8, CColorConverter::convert_A8R8G8B8toA8R8G8B8,
+     CColorConverter::convert_A8R8G8B8toR8G8B8A8},
+};
+} // namespace
 
 void CColorConverter::convert_viaFormat(const void* in, ECOLOR_FORMAT inFormat, s32 count, void* out,
                                         ECOLOR_FORMAT outFormat)
 {
 	if (!in || !out || count <= 0)
 		return;
-	switch (inFormat)
-	{
-	case ECF_A1R5G5B5:
-		switch (outFormat)
-		{
-		case ECF_A1R5G5B5:
-			convert_A1R5G5B5toA1R5G5B5(in, count, out);
-			break;
-		case ECF_R5G6B5:
-			convert_A1R5G5B5toR5G6B5(in, count, out);
-			break;
-		case ECF_R8G8B8:
-			convert_A1R5G5B5toR8G8B8(in, count, out);
-			break;
-		case ECF_A8R8G8B8:
-			convert_A1R5G5B5toA8R8G8B8(in, count, out);
-			break;
-		default:
-			break;
-		}
-		break;
-	case ECF_R5G6B5:
-		switch (outFormat)
-		{
-		case ECF_A1R5G5B5:
-			convert_R5G6B5toA1R5G5B5(in, count, out);
-			break;
-		case ECF_R5G6B5:
-			convert_R5G6B5toR5G6B5(in, count, out);
-			break;
-		case ECF_R8G8B8:
-			convert_R5G6B5toR8G8B8(in, count, out);
-			break;
-		case ECF_A8R8G8B8:
-			convert_R5G6B5toA8R8G8B8(in, count, out);
-			break;
-		default:
-			break;
-		}
-		break;
-	case ECF_R8G8B8:
-		switch (outFormat)
-		{
-		case ECF_A1R5G5B5:
-			convert_R8G8B8toA1R5G5B5(in, count, out);
-			break;
-		case ECF_R5G6B5:
-			convert_R8G8B8toR5G6B5(in, count, out);
-			break;
-		case ECF_R8G8B8:
-			convert_R8G8B8toR8G8B8(in, count, out);
-			break;
-		case ECF_A8R8G8B8:
-			convert_R8G8B8toA8R8G8B8(in, count, out);
-			break;
-		default:
-			break;
-		}
-		break;
-	case ECF_A8R8G8B8:
-		switch (outFormat)
-		{
-		case ECF_A1R5G5B5:
-			convert_A8R8G8B8toA1R5G5B5(in, count, out);
-			break;
-		case ECF_R5G6B5:
-			convert_A8R8G8B8toR5G6B5(in, count, out);
-			break;
-		case ECF_R8G8B8:
-			convert_A8R8G8B8toR8G8B8(in, count, out);
-			break;
-		case ECF_A8R8G8B8:
-			convert_A8R8G8B8toA8R8G8B8(in, count, out);
-			break;
-		case ECF_R8G8B8A8:
-			convert_A8R8G8B8toR8G8B8A8(in, count, out);
-			break;
-		default:
-			break;
-		}
-		break;
-	default:
-		break;
-	}
+	const auto from = static_cast<u32>(inFormat);
+	const auto to = static_cast<u32>(outFormat);
+	if (from < 4 && to < 5 && Converters[from][to])
+		Converters[from][to](in, count, out);
 }
 } // namespace zov::video

@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_2D_ALPHA.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -22,12 +22,8 @@ void CCommonGLMaterialRenderer_2D_ALPHA::onSetMaterial(const SMaterial& material
 		gl::texEnvMode(GL_MODULATE);
 		return;
 	}
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_ALPHA, GL_REPLACE);
-	gl::texEnv(GL_SRC0_ALPHA, textureAlpha ? GL_TEXTURE : GL_PRIMARY_COLOR);
-	gl::texEnv(GL_COMBINE_RGB, GL_MODULATE);
-	gl::texEnv(GL_SRC0_RGB, GL_TEXTURE);
-	gl::texEnv(GL_SRC1_RGB, GL_PRIMARY_COLOR);
+	gl::modulateColourReplaceAlpha(GL_TEXTURE, GL_PRIMARY_COLOR,
+	                               textureAlpha ? GL_TEXTURE : GL_PRIMARY_COLOR);
 }
 
 void CCommonGLMaterialRenderer_2D_ALPHA::onUnsetMaterial()

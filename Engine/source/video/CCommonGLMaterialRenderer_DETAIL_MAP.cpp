@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_DETAIL_MAP.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -13,20 +13,13 @@ void CCommonGLMaterialRenderer_DETAIL_MAP::onSetMaterial(const SMaterial& materi
 	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 2);
 	if (!needsSetUp(material, lastMaterial, resetAllRenderstates) || !hasMultitexture())
 		return;
-	glActiveTexture(GL_TEXTURE1);
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_RGB, GL_ADD_SIGNED);
-	gl::texEnv(GL_SRC0_RGB, GL_PREVIOUS);
-	gl::texEnv(GL_SRC1_RGB, GL_TEXTURE);
-	glActiveTexture(GL_TEXTURE0);
+	gl::onSecondUnit([] { gl::combineWithPrevious(GL_ADD_SIGNED); });
 }
 
 void CCommonGLMaterialRenderer_DETAIL_MAP::onUnsetMaterial()
 {
 	if (!hasMultitexture())
 		return;
-	glActiveTexture(GL_TEXTURE1);
-	gl::texEnvMode(GL_MODULATE);
-	glActiveTexture(GL_TEXTURE0);
+	gl::onSecondUnit([] { gl::texEnvMode(GL_MODULATE); });
 }
 } // namespace zov::video

@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_LIGHTMAP.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -20,10 +20,7 @@ void CCommonGLMaterialRenderer_LIGHTMAP::onSetMaterial(const SMaterial& material
 	if (!hasMultitexture())
 		return;
 	glActiveTexture(GL_TEXTURE1);
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_RGB, type == EMT_LIGHTMAP_ADD ? GL_ADD_SIGNED : GL_MODULATE);
-	gl::texEnv(GL_SRC0_RGB, GL_PREVIOUS);
-	gl::texEnv(GL_SRC1_RGB, GL_TEXTURE);
+	gl::combineWithPrevious(type == EMT_LIGHTMAP_ADD ? GL_ADD_SIGNED : GL_MODULATE);
 	gl::texEnv(GL_COMBINE_ALPHA, GL_MODULATE);
 	gl::texEnv(GL_SRC0_ALPHA, GL_PREVIOUS);
 	gl::texEnv(GL_SRC1_ALPHA, GL_PREVIOUS);

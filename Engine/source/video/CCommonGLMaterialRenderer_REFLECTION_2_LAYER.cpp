@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_REFLECTION_2_LAYER.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -17,10 +17,7 @@ void CCommonGLMaterialRenderer_REFLECTION_2_LAYER::onSetMaterial(const SMaterial
 	{
 		// Unit 1 adds the sphere-mapped reflection; it stays the active unit.
 		glActiveTexture(GL_TEXTURE1);
-		gl::texEnvMode(GL_COMBINE);
-		gl::texEnv(GL_COMBINE_RGB, GL_ADD);
-		gl::texEnv(GL_SRC0_RGB, GL_PREVIOUS);
-		gl::texEnv(GL_SRC1_RGB, GL_TEXTURE);
+		gl::combineWithPrevious(GL_ADD);
 		Driver->setTexGenMode(1, CCommonGLDriver::ETGM_SPHERE_MAP_FROM_NORMALS);
 	}
 }

@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_SOLID_2_LAYER_DECAL.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -14,24 +14,13 @@ void CCommonGLMaterialRenderer_SOLID_2_LAYER_DECAL::onSetMaterial(const SMateria
 	if (!needsSetUp(material, lastMaterial, resetAllRenderstates) || !hasMultitexture())
 		return;
 	// Unit 1 interpolates between the layers: the second layer's alpha lays it over the first.
-	glActiveTexture(GL_TEXTURE1);
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_ALPHA, GL_REPLACE);
-	gl::texEnv(GL_SRC0_ALPHA, GL_PRIMARY_COLOR);
-	gl::texEnv(GL_COMBINE_RGB, GL_INTERPOLATE);
-	gl::texEnv(GL_SRC0_RGB, GL_TEXTURE);
-	gl::texEnv(GL_SRC1_RGB, GL_PREVIOUS);
-	gl::texEnv(GL_SRC2_RGB, GL_TEXTURE);
-	gl::texEnv(GL_OPERAND2_RGB, GL_SRC_ALPHA);
+	gl::onSecondUnit([] { gl::interpolateByAlpha(GL_TEXTURE, GL_PREVIOUS, GL_TEXTURE); });
 }
 
 void CCommonGLMaterialRenderer_SOLID_2_LAYER_DECAL::onUnsetMaterial()
 {
 	if (!hasMultitexture())
 		return;
-	glActiveTexture(GL_TEXTURE1);
-	gl::texEnvMode(GL_MODULATE);
-	gl::texEnv(GL_OPERAND2_RGB, GL_SRC_COLOR);
-	glActiveTexture(GL_TEXTURE0);
+	gl::onSecondUnit(gl::endInterpolation);
 }
 } // namespace zov::video

@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -15,12 +15,7 @@ void CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL::onSetMaterial(const SM
 	    material.getParam1() == lastMaterial.getParam1())
 		return;
 	// Colour: texture times vertex colour; alpha: the texture's.
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_RGB, GL_MODULATE);
-	gl::texEnv(GL_SRC0_RGB, GL_TEXTURE);
-	gl::texEnv(GL_SRC1_RGB, GL_PREVIOUS);
-	gl::texEnv(GL_COMBINE_ALPHA, GL_REPLACE);
-	gl::texEnv(GL_SRC0_ALPHA, GL_TEXTURE);
+	gl::modulateColourReplaceAlpha(GL_TEXTURE, GL_PREVIOUS, GL_TEXTURE);
 	gl::blendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 	glEnable(GL_BLEND);
 }

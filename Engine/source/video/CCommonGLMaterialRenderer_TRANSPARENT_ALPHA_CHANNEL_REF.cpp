@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL_REF.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -13,12 +13,7 @@ void CCommonGLMaterialRenderer_TRANSPARENT_ALPHA_CHANNEL_REF::onSetMaterial(cons
 	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 1);
 	if (!needsSetUp(material, lastMaterial, resetAllRenderstates))
 		return;
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_RGB, GL_MODULATE);
-	gl::texEnv(GL_SRC0_RGB, GL_TEXTURE);
-	gl::texEnv(GL_SRC1_RGB, GL_PREVIOUS);
-	gl::texEnv(GL_COMBINE_ALPHA, GL_REPLACE);
-	gl::texEnv(GL_SRC0_ALPHA, GL_TEXTURE);
+	gl::modulateColourReplaceAlpha(GL_TEXTURE, GL_PREVIOUS, GL_TEXTURE);
 	// The comparison (greater than 0.5) is set once by the driver.
 	glEnable(GL_ALPHA_TEST);
 }

@@ -1,6 +1,6 @@
 #include "CCommonGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA.h"
 
-#include "CommonGLCalls.h"
+#include "CommonGLCombiners.h"
 #include "video/CCommonGLDriver.h"
 
 namespace zov::video
@@ -13,12 +13,7 @@ void CCommonGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA::onSetMaterial(const SMa
 	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 1);
 	if (!needsSetUp(material, lastMaterial, resetAllRenderstates))
 		return;
-	gl::texEnvMode(GL_COMBINE);
-	gl::texEnv(GL_COMBINE_ALPHA, GL_REPLACE);
-	gl::texEnv(GL_SRC0_ALPHA, GL_PRIMARY_COLOR);
-	gl::texEnv(GL_COMBINE_RGB, GL_MODULATE);
-	gl::texEnv(GL_SRC0_RGB, GL_PRIMARY_COLOR);
-	gl::texEnv(GL_SRC1_RGB, GL_TEXTURE);
+	gl::modulateColourReplaceAlpha(GL_PRIMARY_COLOR, GL_TEXTURE, GL_PRIMARY_COLOR);
 	gl::blendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 	glEnable(GL_BLEND);
 }

@@ -1,5 +1,6 @@
 #include "video/CImageLoaderBMP.h"
 
+#include "DirectColorFormat.h"
 #include "ImageLimits.h"
 #include "core/zovMemory.h"
 #include "os/Printer.h"
@@ -38,29 +39,30 @@ constexpr u16 BitmapId = 0x4D42;
 constexpr u32 FileHeaderSize = 14;
 constexpr u64 MaxPixelsPerRun = 255;
 
-// Run-length coded 8-bit rows into `out` (rows `stride` bytes apart). Stops at the end
-// of the input, the end of the output or an end-of-bitmap code; nothing is written
-// outside `out` and nothing read outside `in`.
-void decodeRLE8(const u8* in, size_t inSize, u8* out, size_t outSize, size_t stride)
+// The codes both run-length forms share: encoded runs, end of line, end of bitmap, delta
+// and absolute runs. Positions count pixels; `fill(at, count, value)` and
+// `copy(at, data, available, count)` write a run and answer how many pixels they wrote;
+// an absolute run of n pixels takes `bytesOf(n)` bytes, padded to an even count.
+template <typename Fill, typename Copy, typename BytesOf>
+void decodeRLE(const u8* in, size_t inSize, size_t outPixels, size_t linePixels, Fill fill, Copy copy,
+               BytesOf bytesOf)
 {
 	size_t ip = 0;
-	size_t op = 0;
+	size_t pos = 0;
 	size_t lineStart = 0;
-	while (ip + 2 <= inSize && op < outSize)
+	while (ip + 2 <= inSize && pos < outPixels)
 	{
 		const u8 count = in[ip++];
 		const u8 value = in[ip++];
 		if (count > 0)
 		{
-			const size_t n = std::min<size_t>(count, outSize - op);
-			std::memset(out + op, value, n);
-			op += n;
+			pos += fill(pos, count, value);
 			continue;
 		}
 		if (value == 0)
 		{
-			lineStart += stride;
-			op = lineStart;
+			lineStart += linePixels;
+			pos = lineStart;
 		}
 		else if (value == 1)
 		{
@@ -72,71 +74,66 @@ void decodeRLE8(const u8* in, size_t inSize, u8* out, size_t outSize, size_t str
 				return;
 			const size_t dx = in[ip++];
 			const size_t dy = in[ip++];
-			op += dx + dy * stride;
-			lineStart += dy * stride;
+			pos += dx + dy * linePixels;
+			lineStart += dy * linePixels;
 		}
 		else
 		{
-			const size_t n = std::min<size_t>({value, inSize - ip, outSize - op});
-			std::memcpy(out + op, in + ip, n);
-			op += n;
-			ip += value + (value & 1u);
+			pos += copy(pos, in + ip, inSize - ip, value);
+			const size_t bytes = bytesOf(value);
+			ip += bytes + (bytes & 1u);
 		}
 	}
+}
+
+// Run-length coded 8-bit rows into `out` (rows `stride` bytes apart). Stops at the end
+// of the input, the end of the output or an end-of-bitmap code; nothing is written
+// outside `out` and nothing read outside `in`.
+void decodeRLE8(const u8* in, size_t inSize, u8* out, size_t outSize, size_t stride)
+{
+	decodeRLE(
+	    in, inSize, outSize, stride,
+	    [&](size_t at, u8 count, u8 value)
+	    {
+		    const size_t n = std::min<size_t>(count, outSize - at);
+		    std::memset(out + at, value, n);
+		    return n;
+	    },
+	    [&](size_t at, const u8* data, size_t available, u8 count)
+	    {
+		    const size_t n = std::min<size_t>({count, available, outSize - at});
+		    std::memcpy(out + at, data, n);
+		    return n;
+	    },
+	    [](u8 count) { return size_t{count}; });
 }
 
 // Run-length coded 4-bit rows; positions count pixels (nibbles), the first in the high nibble.
 void decodeRLE4(const u8* in, size_t inSize, u8* out, size_t outSize, size_t stride)
 {
 	const size_t outNibbles = outSize * 2;
-	const size_t lineNibbles = stride * 2;
-	size_t ip = 0;
-	size_t np = 0;
-	size_t lineStart = 0;
 	const auto put = [out](size_t at, u8 nibble)
 	{
 		u8& b = out[at >> 1];
 		b = (at & 1) ? static_cast<u8>((b & 0xF0) | nibble) : static_cast<u8>((b & 0x0F) | (nibble << 4));
 	};
-	while (ip + 2 <= inSize && np < outNibbles)
-	{
-		const u8 count = in[ip++];
-		const u8 value = in[ip++];
-		if (count > 0)
-		{
-			for (u32 i = 0; i < count && np < outNibbles; ++i, ++np)
-				put(np, (i & 1) ? (value & 0x0F) : (value >> 4));
-			continue;
-		}
-		if (value == 0)
-		{
-			lineStart += lineNibbles;
-			np = lineStart;
-		}
-		else if (value == 1)
-		{
-			return;
-		}
-		else if (value == 2)
-		{
-			if (ip + 2 > inSize)
-				return;
-			const size_t dx = in[ip++];
-			const size_t dy = in[ip++];
-			np += dx + dy * lineNibbles;
-			lineStart += dy * lineNibbles;
-		}
-		else
-		{
-			const size_t bytes = (value + 1u) / 2;
-			for (u32 i = 0; i < value && np < outNibbles && ip + i / 2 < inSize; ++i, ++np)
-			{
-				const u8 b = in[ip + i / 2];
-				put(np, (i & 1) ? (b & 0x0F) : (b >> 4));
-			}
-			ip += bytes + (bytes & 1u);
-		}
-	}
+	decodeRLE(
+	    in, inSize, outNibbles, stride * 2,
+	    [&](size_t at, u8 count, u8 value)
+	    {
+		    size_t i = 0;
+		    for (; i < count && at + i < outNibbles; ++i)
+			    put(at + i, (i & 1) ? (value & 0x0F) : (value >> 4));
+		    return i;
+	    },
+	    [&](size_t at, const u8* data, size_t available, u8 count)
+	    {
+		    size_t i = 0;
+		    for (; i < count && at + i < outNibbles && i / 2 < available; ++i)
+			    put(at + i, (i & 1) ? (data[i / 2] & 0x0F) : (data[i / 2] >> 4));
+		    return i;
+	    },
+	    [](u8 count) { return (count + size_t{1}) / 2; });
 }
 
 // Ordinary 16- and 32-bit bitmaps leave the alpha bits zero; only a file that sets
@@ -234,22 +231,10 @@ IImage* CImageLoaderBMP::loadImage(io::IReadFile* file) const
 		return nullptr;
 	}
 
-	ECOLOR_FORMAT format;
-	switch (bpp)
+	// Palette images are expanded to A1R5G5B5.
+	const ECOLOR_FORMAT format = (bpp == 1 || bpp == 4 || bpp == 8) ? ECF_A1R5G5B5 : directColorFormat(bpp);
+	if (format == ECF_UNKNOWN)
 	{
-	case 1:
-	case 4:
-	case 8:
-	case 16:
-		format = ECF_A1R5G5B5;
-		break;
-	case 24:
-		format = ECF_R8G8B8;
-		break;
-	case 32:
-		format = ECF_A8R8G8B8;
-		break;
-	default:
 		os::Printer::log("Unsupported BMP bit depth", name, ELL_ERROR);
 		return nullptr;
 	}

@@ -1,5 +1,6 @@
 #include "video/CImageLoaderTGA.h"
 
+#include "DirectColorFormat.h"
 #include "ImageLimits.h"
 #include "core/zovMemory.h"
 #include "os/Printer.h"
@@ -112,19 +113,9 @@ IImage* CImageLoaderTGA::loadImage(io::IReadFile* file) const
 		return nullptr;
 	}
 
-	ECOLOR_FORMAT format;
-	switch (header.PixelDepth)
+	const ECOLOR_FORMAT format = directColorFormat(header.PixelDepth);
+	if (format == ECF_UNKNOWN)
 	{
-	case 16:
-		format = ECF_A1R5G5B5;
-		break;
-	case 24:
-		format = ECF_R8G8B8;
-		break;
-	case 32:
-		format = ECF_A8R8G8B8;
-		break;
-	default:
 		os::Printer::log("Unsupported TGA format", name, ELL_ERROR);
 		return nullptr;
 	}

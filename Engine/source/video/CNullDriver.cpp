@@ -19,6 +19,7 @@
 #include "video/CNullMaterialRenderer.h"
 #include "video/CTextureManager.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 
@@ -380,6 +381,21 @@ f32 clampUnit(f32 f)
 {
 	return f < 0.f ? 0.f : (f > 1.f ? 1.f : f);
 }
+
+// Moves the destination edge `edge` in to the clip edge `limit`, the source edge along with
+// it, and the colours of the two cut corners (`cut`) toward those across from them (`kept`).
+void cutEdge(s32& edge, s32 opposite, s32 limit, f32& sourceEdge, f32 sourceOpposite, SColor* colours,
+             std::array<int, 2> cut, std::array<int, 2> kept)
+{
+	const f32 f = static_cast<f32>(edge - limit) / static_cast<f32>(edge - opposite);
+	sourceEdge = sourceEdge + f * (sourceOpposite - sourceEdge);
+	edge = limit;
+	if (colours)
+	{
+		cutCornerColour(colours[cut[0]], colours[kept[0]], clampUnit(f));
+		cutCornerColour(colours[cut[1]], colours[kept[1]], clampUnit(f));
+	}
+}
 } // namespace
 
 bool CNullDriver::clip(core::rect<s32>& dest, core::rect<f32>& source, const core::rect<s32>& clipRect,
@@ -395,50 +411,15 @@ bool CNullDriver::clip(core::rect<s32>& dest, core::rect<f32>& source, const cor
 	if (d0.X > c1.X || d0.Y > c1.Y || d1.X < c0.X || d1.Y < c0.Y)
 		return false;
 
+	// Corners: 0 upper left, 1 lower left, 2 lower right, 3 upper right.
 	if (d1.X > c1.X)
-	{
-		const f32 f = static_cast<f32>(d1.X - c1.X) / static_cast<f32>(d1.X - d0.X);
-		s1.X = s1.X + f * (s0.X - s1.X);
-		d1.X = c1.X;
-		if (colours)
-		{
-			cutCornerColour(colours[3], colours[0], clampUnit(f));
-			cutCornerColour(colours[2], colours[1], clampUnit(f));
-		}
-	}
+		cutEdge(d1.X, d0.X, c1.X, s1.X, s0.X, colours, {3, 2}, {0, 1});
 	if (d1.Y > c1.Y)
-	{
-		const f32 f = static_cast<f32>(d1.Y - c1.Y) / static_cast<f32>(d1.Y - d0.Y);
-		s1.Y = s1.Y + f * (s0.Y - s1.Y);
-		d1.Y = c1.Y;
-		if (colours)
-		{
-			cutCornerColour(colours[1], colours[0], clampUnit(f));
-			cutCornerColour(colours[2], colours[3], clampUnit(f));
-		}
-	}
+		cutEdge(d1.Y, d0.Y, c1.Y, s1.Y, s0.Y, colours, {1, 2}, {0, 3});
 	if (c0.X > d0.X)
-	{
-		const f32 f = static_cast<f32>(c0.X - d0.X) / static_cast<f32>(d1.X - d0.X);
-		s0.X = s0.X + f * (s1.X - s0.X);
-		d0.X = c0.X;
-		if (colours)
-		{
-			cutCornerColour(colours[0], colours[3], clampUnit(f));
-			cutCornerColour(colours[1], colours[2], clampUnit(f));
-		}
-	}
+		cutEdge(d0.X, d1.X, c0.X, s0.X, s1.X, colours, {0, 1}, {3, 2});
 	if (c0.Y > d0.Y)
-	{
-		const f32 f = static_cast<f32>(c0.Y - d0.Y) / static_cast<f32>(d1.Y - d0.Y);
-		s0.Y = s0.Y + f * (s1.Y - s0.Y);
-		d0.Y = c0.Y;
-		if (colours)
-		{
-			cutCornerColour(colours[0], colours[1], clampUnit(f));
-			cutCornerColour(colours[3], colours[2], clampUnit(f));
-		}
-	}
+		cutEdge(d0.Y, d1.Y, c0.Y, s0.Y, s1.Y, colours, {0, 3}, {1, 2});
 	return true;
 }
 

@@ -16,6 +16,7 @@
 #include "CCommonGLMaterialRenderer_TRANSPARENT_TEXTURE_VERTEX_ALPHA.h"
 #include "CCommonGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA.h"
 #include "CCommonGLMaterialRenderer_UNSUPPORTED.h"
+#include "SGLStencilPassState.h"
 #include "SZovCreationParameters.h"
 #include "scene/CBatchBuffer.h"
 #include "video/COpenGLESTexture.h"
@@ -104,23 +105,9 @@ void COpenGLESDriver::drawStencilShadowVolume(const core::vector3df* triangles, 
 		ResetRenderStates = true;
 	}
 
-	const GLboolean lighting = glIsEnabled(GL_LIGHTING);
-	const GLboolean fog = glIsEnabled(GL_FOG);
-	const GLboolean stencilTest = glIsEnabled(GL_STENCIL_TEST);
+	const SGLStencilPassState saved;
 	const GLboolean culling = glIsEnabled(GL_CULL_FACE);
-	GLboolean depthMask = GL_TRUE;
-	glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-	GLboolean colorMask[4];
-	glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
-	GLint depthFunc, stencilFunc, stencilRef, stencilValueMask, stencilFail, stencilZFail, stencilZPass,
-	    cullFace;
-	glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
-	glGetIntegerv(GL_STENCIL_FUNC, &stencilFunc);
-	glGetIntegerv(GL_STENCIL_REF, &stencilRef);
-	glGetIntegerv(GL_STENCIL_VALUE_MASK, &stencilValueMask);
-	glGetIntegerv(GL_STENCIL_FAIL, &stencilFail);
-	glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &stencilZFail);
-	glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &stencilZPass);
+	GLint cullFace;
 	glGetIntegerv(GL_CULL_FACE_MODE, &cullFace);
 
 	glDisable(GL_LIGHTING);
@@ -157,20 +144,9 @@ void COpenGLESDriver::drawStencilShadowVolume(const core::vector3df* triangles, 
 	}
 	++DrawCalls;
 
-	if (lighting)
-		glEnable(GL_LIGHTING);
-	if (fog)
-		glEnable(GL_FOG);
-	if (!stencilTest)
-		glDisable(GL_STENCIL_TEST);
+	saved.restore();
 	if (!culling)
 		glDisable(GL_CULL_FACE);
-	glDepthMask(depthMask);
-	glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
-	glDepthFunc(static_cast<GLenum>(depthFunc));
-	glStencilFunc(static_cast<GLenum>(stencilFunc), stencilRef, static_cast<GLuint>(stencilValueMask));
-	glStencilOp(static_cast<GLenum>(stencilFail), static_cast<GLenum>(stencilZFail),
-	            static_cast<GLenum>(stencilZPass));
 	glCullFace(static_cast<GLenum>(cullFace));
 }
 
@@ -181,23 +157,9 @@ void COpenGLESDriver::drawStencilShadow(bool clearStencilBuffer, SColor leftUpEd
 		return;
 	disableTextures(0);
 
-	const GLboolean lighting = glIsEnabled(GL_LIGHTING);
-	const GLboolean fog = glIsEnabled(GL_FOG);
-	const GLboolean stencilTest = glIsEnabled(GL_STENCIL_TEST);
+	const SGLStencilPassState saved;
 	const GLboolean blend = glIsEnabled(GL_BLEND);
-	GLboolean depthMask = GL_TRUE;
-	glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask);
-	GLboolean colorMask[4];
-	glGetBooleanv(GL_COLOR_WRITEMASK, colorMask);
-	GLint depthFunc, stencilFunc, stencilRef, stencilValueMask, stencilFail, stencilZFail, stencilZPass,
-	    shadeModel, frontFace, blendSource, blendDestination;
-	glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
-	glGetIntegerv(GL_STENCIL_FUNC, &stencilFunc);
-	glGetIntegerv(GL_STENCIL_REF, &stencilRef);
-	glGetIntegerv(GL_STENCIL_VALUE_MASK, &stencilValueMask);
-	glGetIntegerv(GL_STENCIL_FAIL, &stencilFail);
-	glGetIntegerv(GL_STENCIL_PASS_DEPTH_FAIL, &stencilZFail);
-	glGetIntegerv(GL_STENCIL_PASS_DEPTH_PASS, &stencilZPass);
+	GLint shadeModel, frontFace, blendSource, blendDestination;
 	glGetIntegerv(GL_SHADE_MODEL, &shadeModel);
 	glGetIntegerv(GL_FRONT_FACE, &frontFace);
 	glGetIntegerv(GL_BLEND_SRC, &blendSource);
@@ -230,20 +192,9 @@ void COpenGLESDriver::drawStencilShadow(bool clearStencilBuffer, SColor leftUpEd
 		glClear(GL_STENCIL_BUFFER_BIT);
 	glPopMatrix();
 
-	if (lighting)
-		glEnable(GL_LIGHTING);
-	if (fog)
-		glEnable(GL_FOG);
-	if (!stencilTest)
-		glDisable(GL_STENCIL_TEST);
+	saved.restore();
 	if (!blend)
 		glDisable(GL_BLEND);
-	glDepthMask(depthMask);
-	glColorMask(colorMask[0], colorMask[1], colorMask[2], colorMask[3]);
-	glDepthFunc(static_cast<GLenum>(depthFunc));
-	glStencilFunc(static_cast<GLenum>(stencilFunc), stencilRef, static_cast<GLuint>(stencilValueMask));
-	glStencilOp(static_cast<GLenum>(stencilFail), static_cast<GLenum>(stencilZFail),
-	            static_cast<GLenum>(stencilZPass));
 	glShadeModel(static_cast<GLenum>(shadeModel));
 	glFrontFace(static_cast<GLenum>(frontFace));
 	glBlendFunc(static_cast<GLenum>(blendSource), static_cast<GLenum>(blendDestination));

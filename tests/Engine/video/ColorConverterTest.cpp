@@ -75,6 +75,25 @@ TEST(ColorConverter, ByteSwapOfLongRowsInPlaceAndOut)
 	}
 }
 
+namespace
+{
+u32 bytesPerPixel(ECOLOR_FORMAT format)
+{
+	switch (format)
+	{
+	case ECF_R8G8B8:
+		return 3;
+	case ECF_A8R8G8B8:
+	case ECF_R8G8B8A8:
+		return 4;
+	case ECF_A8:
+		return 1;
+	default:
+		return 2;
+	}
+}
+} // namespace
+
 TEST(ColorConverter, ViaFormatConvertsEveryListedPair)
 {
 	struct Case
@@ -117,17 +136,11 @@ TEST(ColorConverter, ViaFormatConvertsEveryListedPair)
 		std::memset(out, 0xEE, sizeof(out));
 		// two pixels, so the second one checks the stride of both formats
 		u8 in[8] = {};
-		const u32 inBytes = c.from == ECF_R8G8B8                                 ? 3
-		                    : (c.from == ECF_A8R8G8B8 || c.from == ECF_R8G8B8A8) ? 4
-		                    : c.from == ECF_A8                                   ? 1
-		                                                                         : 2;
+		const u32 inBytes = bytesPerPixel(c.from);
 		std::memcpy(in, &c.in, inBytes);
 		std::memcpy(in + inBytes, &c.in, inBytes);
 		CColorConverter::convert_viaFormat(in, c.from, 2, out, c.to);
-		const u32 outBytes = c.to == ECF_R8G8B8                               ? 3
-		                     : (c.to == ECF_A8R8G8B8 || c.to == ECF_R8G8B8A8) ? 4
-		                     : c.to == ECF_A8                                 ? 1
-		                                                                      : 2;
+		const u32 outBytes = bytesPerPixel(c.to);
 		u32 first = 0xEEEEEEEE, second = 0xEEEEEEEE;
 		std::memcpy(&first, out, outBytes);
 		std::memcpy(&second, out + outBytes, outBytes);

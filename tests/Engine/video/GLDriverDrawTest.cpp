@@ -2,6 +2,8 @@
 
 #include <GLES/gl.h>
 
+#include <array>
+
 using namespace zov;
 using namespace zov::video;
 using zov::test::BlackPixel;
@@ -115,4 +117,84 @@ TEST_F(GLDriverDraw, ScreenShotIsRGBTopRowFirst)
 	EXPECT_EQ(shot->getPixel(100, 240).color(), 0xFF000000u);
 	shot->drop();
 	EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+namespace
+{
+// The GL state the stencil-shadow passes change and must put back.
+struct StencilPassState
+{
+	std::array<GLboolean, 5> Enabled{};
+	std::array<GLboolean, 5> Masks{};
+	std::array<GLint, 12> Values{};
+
+	static StencilPassState read()
+	{
+		StencilPassState s;
+		const GLenum caps[] = {GL_LIGHTING, GL_FOG, GL_STENCIL_TEST, GL_CULL_FACE, GL_BLEND};
+		for (std::size_t i = 0; i < s.Enabled.size(); ++i)
+			s.Enabled[i] = glIsEnabled(caps[i]);
+		glGetBooleanv(GL_DEPTH_WRITEMASK, &s.Masks[0]);
+		glGetBooleanv(GL_COLOR_WRITEMASK, &s.Masks[1]);
+		const GLenum values[] = {GL_DEPTH_FUNC,
+		                         GL_STENCIL_FUNC,
+		                         GL_STENCIL_REF,
+		                         GL_STENCIL_VALUE_MASK,
+		                         GL_STENCIL_FAIL,
+		                         GL_STENCIL_PASS_DEPTH_FAIL,
+		                         GL_STENCIL_PASS_DEPTH_PASS,
+		                         GL_CULL_FACE_MODE,
+		                         GL_SHADE_MODEL,
+		                         GL_FRONT_FACE,
+		                         GL_BLEND_SRC,
+		                         GL_BLEND_DST};
+		for (std::size_t i = 0; i < s.Values.size(); ++i)
+			glGetIntegerv(values[i], &s.Values[i]);
+		return s;
+	}
+	bool operator==(const StencilPassState&) const = default;
+};
+
+class GLStencilShadow : public zov::test::GLDriverTest
+{
+protected:
+	void SetUp() override
+	{
+		params.Stencilbuffer = true;
+		GLDriverTest::SetUp();
+	}
+};
+} // namespace
+
+// Both shadow passes leave every state they save as they found it, whatever it was.
+TEST_F(GLStencilShadow, PassesPutBackTheStateTheyChange)
+{
+	driver->beginScene();
+	glEnable(GL_LIGHTING);
+	glEnable(GL_FOG);
+	glDisable(GL_STENCIL_TEST);
+	glEnable(GL_CULL_FACE);
+	glCullFace(GL_FRONT);
+	glDepthMask(GL_TRUE);
+	glColorMask(GL_TRUE, GL_FALSE, GL_TRUE, GL_FALSE);
+	glDepthFunc(GL_GREATER);
+	glStencilFunc(GL_LESS, 3, 0x0F);
+	glStencilOp(GL_ZERO, GL_INVERT, GL_REPLACE);
+	glShadeModel(GL_SMOOTH);
+	glFrontFace(GL_CW);
+	glDisable(GL_BLEND);
+	glBlendFunc(GL_DST_COLOR, GL_ZERO);
+	const StencilPassState before = StencilPassState::read();
+
+	const core::vector3df triangle[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+	for (bool zfail : {false, true})
+	{
+		driver->drawStencilShadowVolume(triangle, 3, zfail);
+		EXPECT_TRUE(StencilPassState::read() == before) << "volume, z-fail " << zfail;
+	}
+	driver->drawStencilShadow(true, SColor(128, 0, 0, 0), SColor(128, 0, 0, 0), SColor(128, 0, 0, 0),
+	                          SColor(128, 0, 0, 0));
+	EXPECT_TRUE(StencilPassState::read() == before) << "shadow";
+	EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+	driver->endScene();
 }

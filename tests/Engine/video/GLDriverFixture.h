@@ -22,7 +22,6 @@ protected:
 	void SetUp() override
 	{
 		ASSERT_TRUE(context.valid()) << context.error();
-		SZovCreationParameters params;
 		params.WindowSize = core::dimension2d<s32>(Width, Height);
 		driver = static_cast<video::COpenGLESDriver*>(video::createOpenGLES1Driver(params, nullptr, nullptr));
 		ASSERT_NE(driver, nullptr);
@@ -99,6 +98,8 @@ protected:
 	}
 
 	HeadlessGLContext context{Width, Height};
+	// What the driver is created with; a fixture may change it before SetUp.
+	SZovCreationParameters params;
 	video::COpenGLESDriver* driver = nullptr;
 };
 

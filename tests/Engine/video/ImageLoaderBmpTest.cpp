@@ -1,6 +1,4 @@
-#include "ImageFixtures.h"
-#include "MemoryFiles.h"
-#include "RecordingLogger.h"
+#include "ImageLoaderChecks.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +11,7 @@ namespace
 {
 IImage* load(const Bytes& bytes)
 {
-	CImageLoaderBMP loader;
-	MemoryReadFile file("image.bmp", bytes);
-	return loader.loadImage(&file);
+	return loadWith<CImageLoaderBMP>(bytes, "image.bmp");
 }
 
 BmpSpec spec(s32 w, s32 h, u16 bpp, Bytes data, std::vector<u32> palette = {}, u32 compression = 0)
@@ -174,44 +170,34 @@ TEST(ImageLoaderBmp, BadFilesGiveNullAndAnError)
 	rleSizePastEnd.keepDataSize = true;
 	rleSizePastEnd.dataSize = 5000;
 
-	struct Case
-	{
-		const char* what;
-		Bytes bytes;
-		const char* message;
-	};
-	const Case cases[] = {
-	    {"cut header", Bytes(good.begin(), good.begin() + 30), "BMP file is truncated"},
-	    {"cut pixels", Bytes(good.begin(), good.end() - 5), "BMP file is truncated"},
-	    {"bit fields", buildBmp(spec(1, 1, 32, {1, 2, 3, 4}, {}, 3)), "Compression mode not supported."},
-	    {"rle8 of 24-bit pixels", buildBmp(spec(1, 1, 24, {1, 1, 0, 1}, {}, 1)),
-	     "Compression mode not supported."},
-	    {"rle4 of 8-bit pixels", buildBmp(spec(1, 1, 8, {1, 1, 0, 1}, {}, 2)),
-	     "Compression mode not supported."},
-	    {"2-bit", buildBmp(spec(1, 1, 2, {0, 0, 0, 0})), "Unsupported BMP bit depth"},
-	    {"zero width", buildBmp(spec(0, 1, 24, {})), "BMP image size is not supported"},
-	    {"negative width", buildBmp(spec(-4, 1, 24, {1, 2, 3, 0})), "BMP image size is not supported"},
-	    {"zero height", buildBmp(spec(1, 0, 24, {})), "BMP image size is not supported"},
-	    {"huge", buildBmp(spec(60000, 60000, 32, {1, 2, 3, 4})), "BMP image size is not supported"},
-	    {"large header, tiny file", buildBmp(spec(4000, 4000, 24, {1, 2, 3, 4})), "BMP file is truncated"},
-	    {"top-down rle", buildBmp(spec(4, -2, 8, {0, 1}, Palette, 1)), "BMP image size is not supported"},
-	    {"data offset past the end", buildBmp(offsetPastEnd), "BMP file is truncated"},
-	    {"data offset inside the header", buildBmp(offsetInHeader), "BMP file is truncated"},
-	    {"rle data size past the end", buildBmp(rleSizePastEnd), "BMP file is truncated"},
-	    // Two bytes of runs fill at most 255 pixels; nothing is allocated for the rest.
-	    {"rle8 bomb", buildBmp(spec(8192, 8192, 8, {0x00, 0x01}, {}, 1)), "too short for the image size"},
-	    {"rle4 bomb", buildBmp(spec(4096, 4096, 4, {0xFF, 0x12, 0x00, 0x01}, Palette, 2)),
-	     "too short for the image size"},
-	    {"rle8 one pixel past the runs", buildBmp(spec(256, 1, 8, {0xFF, 0x01}, Palette, 1)),
-	     "too short for the image size"},
-	};
-	for (const Case& c : cases)
-	{
-		SCOPED_TRACE(c.what);
-		RecordingLogger logger;
-		EXPECT_EQ(load(c.bytes), nullptr);
-		EXPECT_TRUE(logger.contains(c.message, ELL_ERROR));
-	}
+	expectRefused<CImageLoaderBMP>(
+	    {
+	        {"cut header", Bytes(good.begin(), good.begin() + 30), "BMP file is truncated"},
+	        {"cut pixels", Bytes(good.begin(), good.end() - 5), "BMP file is truncated"},
+	        {"bit fields", buildBmp(spec(1, 1, 32, {1, 2, 3, 4}, {}, 3)), "Compression mode not supported."},
+	        {"rle8 of 24-bit pixels", buildBmp(spec(1, 1, 24, {1, 1, 0, 1}, {}, 1)),
+	         "Compression mode not supported."},
+	        {"rle4 of 8-bit pixels", buildBmp(spec(1, 1, 8, {1, 1, 0, 1}, {}, 2)),
+	         "Compression mode not supported."},
+	        {"2-bit", buildBmp(spec(1, 1, 2, {0, 0, 0, 0})), "Unsupported BMP bit depth"},
+	        {"zero width", buildBmp(spec(0, 1, 24, {})), "BMP image size is not supported"},
+	        {"negative width", buildBmp(spec(-4, 1, 24, {1, 2, 3, 0})), "BMP image size is not supported"},
+	        {"zero height", buildBmp(spec(1, 0, 24, {})), "BMP image size is not supported"},
+	        {"huge", buildBmp(spec(60000, 60000, 32, {1, 2, 3, 4})), "BMP image size is not supported"},
+	        {"large header, tiny file", buildBmp(spec(4000, 4000, 24, {1, 2, 3, 4})),
+	         "BMP file is truncated"},
+	        {"top-down rle", buildBmp(spec(4, -2, 8, {0, 1}, Palette, 1)), "BMP image size is not supported"},
+	        {"data offset past the end", buildBmp(offsetPastEnd), "BMP file is truncated"},
+	        {"data offset inside the header", buildBmp(offsetInHeader), "BMP file is truncated"},
+	        {"rle data size past the end", buildBmp(rleSizePastEnd), "BMP file is truncated"},
+	        // Two bytes of runs fill at most 255 pixels; nothing is allocated for the rest.
+	        {"rle8 bomb", buildBmp(spec(8192, 8192, 8, {0x00, 0x01}, {}, 1)), "too short for the image size"},
+	        {"rle4 bomb", buildBmp(spec(4096, 4096, 4, {0xFF, 0x12, 0x00, 0x01}, Palette, 2)),
+	         "too short for the image size"},
+	        {"rle8 one pixel past the runs", buildBmp(spec(256, 1, 8, {0xFF, 0x01}, Palette, 1)),
+	         "too short for the image size"},
+	    },
+	    "image.bmp");
 
 	// Not a bitmap at all: null without a message.
 	RecordingLogger logger;
@@ -220,9 +206,5 @@ TEST(ImageLoaderBmp, BadFilesGiveNullAndAnError)
 	EXPECT_EQ(load(notBmp), nullptr);
 	EXPECT_EQ(logger.count(ELL_ERROR), 0u);
 
-	CImageLoaderBMP loader;
-	EXPECT_EQ(loader.loadImage(nullptr), nullptr);
-	IImageLoader* created = createImageLoaderBMP();
-	EXPECT_EQ(created->getReferenceCount(), 1);
-	created->drop();
+	expectNullFileAndOneReference<CImageLoaderBMP>(createImageLoaderBMP);
 }

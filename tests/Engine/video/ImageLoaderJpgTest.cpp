@@ -1,6 +1,4 @@
-#include "ImageFixtures.h"
-#include "MemoryFiles.h"
-#include "RecordingLogger.h"
+#include "ImageLoaderChecks.h"
 #include "zov.h"
 
 #include <cstdlib>
@@ -14,9 +12,7 @@ namespace
 {
 IImage* load(const Bytes& bytes, const char* name = "image.jpg")
 {
-	CImageLoaderJPG loader;
-	MemoryReadFile file(name, bytes);
-	return loader.loadImage(&file);
+	return loadWith<CImageLoaderJPG>(bytes, name);
 }
 
 // Left half one colour, right half another: flat blocks survive compression closely.
@@ -132,37 +128,22 @@ TEST(ImageLoaderJpg, BadFilesGiveNullAndAnError)
 	garbage[0] = 0xFF;
 	garbage[1] = 0xD8;
 
-	struct Case
-	{
-		const char* what;
-		Bytes bytes;
-		const char* message;
-	};
-	const Case cases[] = {
-	    {"empty", {}, "LOAD JPEG: can't read file"},
-	    {"start marker only", Bytes(good.begin(), good.begin() + 2), "JPEG FATAL ERROR"},
-	    {"cut in the header", Bytes(good.begin(), good.begin() + 100), "JPEG FATAL ERROR"},
-	    {"cut in the data", Bytes(good.begin(), good.begin() + good.size() / 2), "JPEG FATAL ERROR"},
-	    {"cut before the end marker", Bytes(good.begin(), good.end() - 2), "JPEG FATAL ERROR"},
-	    {"progressive cut", Bytes(progressive.begin(), progressive.begin() + progressive.size() / 2),
-	     "JPEG FATAL ERROR"},
-	    {"garbage", garbage, "JPEG FATAL ERROR"},
-	    {"not a jpeg", Bytes(64, 'x'), "JPEG FATAL ERROR"},
-	    {"zero size", withFrameSize(good, 0, 0), "JPEG FATAL ERROR"},
-	    {"huge", withFrameSize(good, 65000, 65000), "LOAD JPEG: image too large"},
-	    {"larger than the file", withFrameSize(good, 8000, 8000), "LOAD JPEG: image too large"},
-	};
-	for (const Case& c : cases)
-	{
-		SCOPED_TRACE(c.what);
-		RecordingLogger logger;
-		EXPECT_EQ(load(c.bytes), nullptr);
-		EXPECT_TRUE(logger.contains(c.message, ELL_ERROR));
-	}
+	expectRefused<CImageLoaderJPG>(
+	    {
+	        {"empty", {}, "LOAD JPEG: can't read file"},
+	        {"start marker only", Bytes(good.begin(), good.begin() + 2), "JPEG FATAL ERROR"},
+	        {"cut in the header", Bytes(good.begin(), good.begin() + 100), "JPEG FATAL ERROR"},
+	        {"cut in the data", Bytes(good.begin(), good.begin() + good.size() / 2), "JPEG FATAL ERROR"},
+	        {"cut before the end marker", Bytes(good.begin(), good.end() - 2), "JPEG FATAL ERROR"},
+	        {"progressive cut", Bytes(progressive.begin(), progressive.begin() + progressive.size() / 2),
+	         "JPEG FATAL ERROR"},
+	        {"garbage", garbage, "JPEG FATAL ERROR"},
+	        {"not a jpeg", Bytes(64, 'x'), "JPEG FATAL ERROR"},
+	        {"zero size", withFrameSize(good, 0, 0), "JPEG FATAL ERROR"},
+	        {"huge", withFrameSize(good, 65000, 65000), "LOAD JPEG: image too large"},
+	        {"larger than the file", withFrameSize(good, 8000, 8000), "LOAD JPEG: image too large"},
+	    },
+	    "image.jpg");
 
-	CImageLoaderJPG loader;
-	EXPECT_EQ(loader.loadImage(nullptr), nullptr);
-	IImageLoader* created = createImageLoaderJPG();
-	EXPECT_EQ(created->getReferenceCount(), 1);
-	created->drop();
+	expectNullFileAndOneReference<CImageLoaderJPG>(createImageLoaderJPG);
 }

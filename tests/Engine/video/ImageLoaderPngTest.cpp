@@ -1,6 +1,4 @@
-#include "ImageFixtures.h"
-#include "MemoryFiles.h"
-#include "RecordingLogger.h"
+#include "ImageLoaderChecks.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +13,7 @@ namespace
 {
 IImage* load(const Bytes& bytes, const char* name = "image.png")
 {
-	CImageLoaderPng loader;
-	MemoryReadFile file(name, bytes);
-	return loader.loadImage(&file);
+	return loadWith<CImageLoaderPng>(bytes, name);
 }
 
 // Rewrites the IHDR chunk's size fields and fixes its checksum.
@@ -175,31 +171,21 @@ TEST(ImageLoaderPng, BadFilesGiveNullAndAnError)
 	for (size_t i = 41; i < good.size() - 16; ++i)
 		corruptData[i] ^= 0x5A;
 
-	struct Case
-	{
-		const char* what;
-		Bytes bytes;
-		const char* message;
-	};
-	const Case cases[] = {
-	    {"empty", {}, "LOAD PNG: can't read file"},
-	    {"not a png", Bytes(32, 'x'), "LOAD PNG: not really a png"},
-	    {"signature only", Bytes(good.begin(), good.begin() + 8), "PNG FATAL ERROR"},
-	    {"cut in the header", Bytes(good.begin(), good.begin() + 20), "PNG FATAL ERROR"},
-	    {"cut in the data", Bytes(good.begin(), good.end() - 20), "PNG FATAL ERROR"},
-	    {"header checksum", badChecksum, "PNG FATAL ERROR"},
-	    {"corrupt data", corruptData, "PNG FATAL ERROR"},
-	    {"larger than the file", withHeaderSize(good, 60000, 60000), "LOAD PNG: image larger than its file"},
-	    {"wider than any image", withHeaderSize(greyBits, 70000, 1), "Invalid IHDR data"},
-	    {"chunk longer than the file", textChunkClaiming(good, 0x7FFFFFFE), "PNG FATAL ERROR"},
-	};
-	for (const Case& c : cases)
-	{
-		SCOPED_TRACE(c.what);
-		RecordingLogger logger;
-		EXPECT_EQ(load(c.bytes), nullptr);
-		EXPECT_TRUE(logger.contains(c.message, ELL_ERROR));
-	}
+	expectRefused<CImageLoaderPng>(
+	    {
+	        {"empty", {}, "LOAD PNG: can't read file"},
+	        {"not a png", Bytes(32, 'x'), "LOAD PNG: not really a png"},
+	        {"signature only", Bytes(good.begin(), good.begin() + 8), "PNG FATAL ERROR"},
+	        {"cut in the header", Bytes(good.begin(), good.begin() + 20), "PNG FATAL ERROR"},
+	        {"cut in the data", Bytes(good.begin(), good.end() - 20), "PNG FATAL ERROR"},
+	        {"header checksum", badChecksum, "PNG FATAL ERROR"},
+	        {"corrupt data", corruptData, "PNG FATAL ERROR"},
+	        {"larger than the file", withHeaderSize(good, 60000, 60000),
+	         "LOAD PNG: image larger than its file"},
+	        {"wider than any image", withHeaderSize(greyBits, 70000, 1), "Invalid IHDR data"},
+	        {"chunk longer than the file", textChunkClaiming(good, 0x7FFFFFFE), "PNG FATAL ERROR"},
+	    },
+	    "image.png");
 
 	CImageLoaderPng loader;
 	EXPECT_EQ(loader.loadImage(nullptr), nullptr);

@@ -1,6 +1,4 @@
-#include "ImageFixtures.h"
-#include "MemoryFiles.h"
-#include "RecordingLogger.h"
+#include "ImageLoaderChecks.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +11,7 @@ namespace
 {
 IImage* load(const Bytes& bytes)
 {
-	CImageLoaderTGA loader;
-	MemoryReadFile file("image.tga", bytes);
-	return loader.loadImage(&file);
+	return loadWith<CImageLoaderTGA>(bytes, "image.tga");
 }
 
 TgaImage spec(u8 type, u8 depth, u16 w, u16 h, Bytes data, u8 descriptor = 0)
@@ -123,43 +119,28 @@ TEST(ImageLoaderTga, BadFilesGiveNullAndAnError)
 	Bytes mapCut = buildTga(hugeMap);
 	mapCut.resize(100);
 
-	struct Case
-	{
-		const char* what;
-		Bytes bytes;
-		const char* message;
-	};
-	const Case cases[] = {
-	    {"empty", {}, "TGA file is truncated"},
-	    {"cut header", Bytes(10, 0), "TGA file is truncated"},
-	    {"colour-mapped", buildTga(spec(1, 8, 1, 1, {0})), "Unsupported TGA file type"},
-	    {"grey", buildTga(spec(3, 8, 1, 1, {0})), "Unsupported TGA file type"},
-	    {"run-length grey", buildTga(spec(11, 8, 1, 1, {0})), "Unsupported TGA file type"},
-	    {"8-bit true colour", buildTga(spec(2, 8, 1, 1, {0})), "Unsupported TGA format"},
-	    {"15-bit", buildTga(spec(2, 15, 1, 1, {0, 0})), "Unsupported TGA format"},
-	    {"no pixels", buildTga(spec(2, 24, 0, 5, {})), "TGA image size is not supported"},
-	    {"pixels cut", buildTga(spec(2, 24, 2, 2, Bytes(TwoRows.begin(), TwoRows.end() - 1))),
-	     "TGA file is truncated"},
-	    {"huge header, tiny file", buildTga(spec(2, 24, 65535, 65535, {1, 2, 3})), "TGA"},
-	    {"huge run-length header", buildTga(spec(10, 24, 60000, 1000, {0xFF, 1, 2, 3})),
-	     "TGA file is truncated"},
-	    {"run-length data ends early", buildTga(spec(10, 24, 4, 1, {0x81, 1, 2, 3})),
-	     "TGA file is truncated"},
-	    {"run pixel cut", buildTga(spec(10, 24, 4, 1, {0x83, 1, 2})), "TGA file is truncated"},
-	    {"raw packet cut", buildTga(spec(10, 24, 4, 1, {0x03, 1, 2, 3, 4, 5})), "TGA file is truncated"},
-	    {"colour map past the end", mapCut, "TGA file is truncated"},
-	};
-	for (const Case& c : cases)
-	{
-		SCOPED_TRACE(c.what);
-		RecordingLogger logger;
-		EXPECT_EQ(load(c.bytes), nullptr);
-		EXPECT_TRUE(logger.contains(c.message, ELL_ERROR));
-	}
+	expectRefused<CImageLoaderTGA>(
+	    {
+	        {"empty", {}, "TGA file is truncated"},
+	        {"cut header", Bytes(10, 0), "TGA file is truncated"},
+	        {"colour-mapped", buildTga(spec(1, 8, 1, 1, {0})), "Unsupported TGA file type"},
+	        {"grey", buildTga(spec(3, 8, 1, 1, {0})), "Unsupported TGA file type"},
+	        {"run-length grey", buildTga(spec(11, 8, 1, 1, {0})), "Unsupported TGA file type"},
+	        {"8-bit true colour", buildTga(spec(2, 8, 1, 1, {0})), "Unsupported TGA format"},
+	        {"15-bit", buildTga(spec(2, 15, 1, 1, {0, 0})), "Unsupported TGA format"},
+	        {"no pixels", buildTga(spec(2, 24, 0, 5, {})), "TGA image size is not supported"},
+	        {"pixels cut", buildTga(spec(2, 24, 2, 2, Bytes(TwoRows.begin(), TwoRows.end() - 1))),
+	         "TGA file is truncated"},
+	        {"huge header, tiny file", buildTga(spec(2, 24, 65535, 65535, {1, 2, 3})), "TGA"},
+	        {"huge run-length header", buildTga(spec(10, 24, 60000, 1000, {0xFF, 1, 2, 3})),
+	         "TGA file is truncated"},
+	        {"run-length data ends early", buildTga(spec(10, 24, 4, 1, {0x81, 1, 2, 3})),
+	         "TGA file is truncated"},
+	        {"run pixel cut", buildTga(spec(10, 24, 4, 1, {0x83, 1, 2})), "TGA file is truncated"},
+	        {"raw packet cut", buildTga(spec(10, 24, 4, 1, {0x03, 1, 2, 3, 4, 5})), "TGA file is truncated"},
+	        {"colour map past the end", mapCut, "TGA file is truncated"},
+	    },
+	    "image.tga");
 
-	CImageLoaderTGA loader;
-	EXPECT_EQ(loader.loadImage(nullptr), nullptr);
-	IImageLoader* created = createImageLoaderTGA();
-	EXPECT_EQ(created->getReferenceCount(), 1);
-	created->drop();
+	expectNullFileAndOneReference<CImageLoaderTGA>(createImageLoaderTGA);
 }

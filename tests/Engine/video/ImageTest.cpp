@@ -36,6 +36,20 @@ u32 raw(IImage* image, u32 x, u32 y)
 	return v;
 }
 
+ImageRef filled(ECOLOR_FORMAT format, s32 w, s32 h, SColor colour)
+{
+	CImage* image = new CImage(format, dimension2d<s32>(w, h));
+	image->fill(colour);
+	return ImageRef(image);
+}
+
+// Blends the whole top row of `source` onto the top left of `target`.
+bool blendRow(IImage* source, IImage* target, SColor colour)
+{
+	return source->copyToWithAlpha(target, position2d<s32>(0, 0),
+	                               rect<s32>(0, 0, source->getDimension().Width, 1), colour);
+}
+
 void setRaw(IImage* image, u32 x, u32 y, u32 v)
 {
 	u8* p = static_cast<u8*>(image->lock()) + y * image->getPitch() + x * image->getBytesPerPixel();
@@ -264,26 +278,21 @@ TEST(Image, AlphaCopyBlendsBySourceAlphaAndColour)
 	setRaw(source.get(), 1, 0, 0x80FF0000); // half red
 	setRaw(source.get(), 2, 0, 0xFFFF0000); // opaque red
 
-	ImageRef target = make(ECF_A8R8G8B8, 3, 1);
-	target->fill(SColor(0xFF0000FF));
-	EXPECT_TRUE(source->copyToWithAlpha(target.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 3, 1),
-	                                    SColor(0xFFFFFFFF)));
+	ImageRef target = filled(ECF_A8R8G8B8, 3, 1, SColor(0xFF0000FF));
+	EXPECT_TRUE(blendRow(source.get(), target.get(), SColor(0xFFFFFFFF)));
 	EXPECT_EQ(raw(target.get(), 0, 0), 0xFF0000FFu);
 	// blended half way, and an opaque target stays opaque
 	EXPECT_EQ(raw(target.get(), 1, 0), 0xFF80007Eu);
 	EXPECT_EQ(raw(target.get(), 2, 0), 0xFFFF0000u);
 
 	// With colour alpha 128 an opaque source lands half blended.
-	ImageRef modulated = make(ECF_A8R8G8B8, 3, 1);
-	modulated->fill(SColor(0xFF0000FF));
-	EXPECT_TRUE(source->copyToWithAlpha(modulated.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 3, 1),
-	                                    SColor(128, 255, 255, 255)));
+	ImageRef modulated = filled(ECF_A8R8G8B8, 3, 1, SColor(0xFF0000FF));
+	EXPECT_TRUE(blendRow(source.get(), modulated.get(), SColor(128, 255, 255, 255)));
 	EXPECT_EQ(raw(modulated.get(), 2, 0), 0xFF7E0080u);
 
 	// Blending onto a transparent target leaves the source's coverage.
 	ImageRef clear = make(ECF_A8R8G8B8, 3, 1);
-	EXPECT_TRUE(source->copyToWithAlpha(clear.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 3, 1),
-	                                    SColor(0xFFFFFFFF)));
+	EXPECT_TRUE(blendRow(source.get(), clear.get(), SColor(0xFFFFFFFF)));
 	EXPECT_EQ(raw(clear.get(), 1, 0) >> 24, 0x80u);
 }
 
@@ -292,29 +301,22 @@ TEST(Image, SixteenBitAlphaCopyKeepsTheTargetUnderTransparentPixels)
 	ImageRef source = make(ECF_A1R5G5B5, 2, 1);
 	setRaw(source.get(), 0, 0, 0x7C00); // transparent red
 	setRaw(source.get(), 1, 0, 0xFC00); // opaque red
-	ImageRef target = make(ECF_A1R5G5B5, 2, 1);
-	target->fill(SColor(0xFF0000FF));
-	EXPECT_TRUE(source->copyToWithAlpha(target.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 2, 1),
-	                                    SColor(0xFFFFFFFF)));
+	ImageRef target = filled(ECF_A1R5G5B5, 2, 1, SColor(0xFF0000FF));
+	EXPECT_TRUE(blendRow(source.get(), target.get(), SColor(0xFFFFFFFF)));
 	EXPECT_EQ(raw(target.get(), 0, 0), 0x801Fu);
 	EXPECT_EQ(raw(target.get(), 1, 0), 0xFC00u);
 
 	// The colour modulates in five bits and its alpha gates the source's.
-	ImageRef tinted = make(ECF_A1R5G5B5, 2, 1);
-	tinted->fill(SColor(0xFF0000FF));
-	EXPECT_TRUE(source->copyToWithAlpha(tinted.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 2, 1),
-	                                    SColor(255, 128, 255, 255)));
+	ImageRef tinted = filled(ECF_A1R5G5B5, 2, 1, SColor(0xFF0000FF));
+	EXPECT_TRUE(blendRow(source.get(), tinted.get(), SColor(255, 128, 255, 255)));
 	EXPECT_EQ(raw(tinted.get(), 1, 0), 0x8000u | (15u << 10));
-	ImageRef gated = make(ECF_A1R5G5B5, 2, 1);
-	gated->fill(SColor(0xFF0000FF));
-	EXPECT_TRUE(source->copyToWithAlpha(gated.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 2, 1),
-	                                    SColor(100, 255, 255, 255)));
+	ImageRef gated = filled(ECF_A1R5G5B5, 2, 1, SColor(0xFF0000FF));
+	EXPECT_TRUE(blendRow(source.get(), gated.get(), SColor(100, 255, 255, 255)));
 	EXPECT_EQ(raw(gated.get(), 1, 0), 0x801Fu);
 
 	// 32-bit sources do not blend onto 16-bit targets.
 	ImageRef wide = make(ECF_A8R8G8B8, 1, 1);
-	EXPECT_FALSE(wide->copyToWithAlpha(target.get(), position2d<s32>(0, 0), rect<s32>(0, 0, 1, 1),
-	                                   SColor(0xFFFFFFFF)));
+	EXPECT_FALSE(blendRow(wide.get(), target.get(), SColor(0xFFFFFFFF)));
 }
 
 TEST(Image, CopyToScalingIntoMemory)

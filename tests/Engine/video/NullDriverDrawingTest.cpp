@@ -73,6 +73,40 @@ TEST(NullDriverClip, CornerColoursFollowTheCut)
 	EXPECT_EQ(vertical[1], video::SColor(0xFFFFFFFF));
 }
 
+TEST(NullDriverClip, EachEdgeCutMovesOnlyItsTwoCorners)
+{
+	struct Case
+	{
+		const char* edge;
+		core::rect<s32> clip;
+		u32 expected[4];
+	};
+	// Grey corners (0 top left, 1 bottom left, 2 bottom right, 3 top right) cut half-way.
+	const Case cases[] = {
+	    {"right", {0, 0, 50, 100}, {0, 100, 150, 20}},
+	    {"bottom", {0, 0, 100, 50}, {0, 50, 120, 40}},
+	    {"left", {50, 0, 100, 100}, {20, 150, 200, 40}},
+	    {"top", {0, 50, 100, 100}, {50, 100, 200, 120}},
+	};
+	const u32 grey[4] = {0, 100, 200, 40};
+	TestDriver driver;
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.edge);
+		video::SColor colours[4];
+		for (int i = 0; i < 4; ++i)
+			colours[i] = video::SColor(grey[i], grey[i], grey[i], grey[i]);
+		core::rect<s32> dest(0, 0, 100, 100);
+		core::rect<f32> source(0.f, 0.f, 1.f, 1.f);
+		ASSERT_TRUE(driver.clip(dest, source, c.clip, colours));
+		for (int i = 0; i < 4; ++i)
+		{
+			const u32 v = c.expected[i];
+			EXPECT_EQ(colours[i], video::SColor(v, v, v, v)) << "corner " << i;
+		}
+	}
+}
+
 TEST(NullDriverOrientation, ScreenAndInternalPositions)
 {
 	struct Case

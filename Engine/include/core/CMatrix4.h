@@ -521,54 +521,22 @@ public:
 	CMatrix4& buildProjectionMatrixPerspectiveFovLH(f32 fieldOfViewRadians, f32 aspectRatio, f32 zNear,
 	                                                f32 zFar)
 	{
-		const f64 h = 1.0 / std::tan(fieldOfViewRadians * 0.5);
-		const T w = static_cast<T>(h / aspectRatio);
-		std::memset(M, 0, sizeof(M));
-		M[0] = w;
-		M[5] = static_cast<T>(h);
-		M[10] = static_cast<T>(zFar / (zFar - zNear));
-		M[11] = 1;
-		M[14] = static_cast<T>(-zNear * zFar / (zFar - zNear));
-		definitelyIdentityMatrix = false;
-		return *this;
+		return buildPerspective(fieldOfViewRadians, aspectRatio, zNear, zFar, 1.f);
 	}
 	CMatrix4& buildProjectionMatrixPerspectiveFovRH(f32 fieldOfViewRadians, f32 aspectRatio, f32 zNear,
 	                                                f32 zFar)
 	{
-		const f64 h = 1.0 / std::tan(fieldOfViewRadians * 0.5);
-		const T w = static_cast<T>(h / aspectRatio);
-		std::memset(M, 0, sizeof(M));
-		M[0] = w;
-		M[5] = static_cast<T>(h);
-		M[10] = static_cast<T>(zFar / (zNear - zFar));
-		M[11] = -1;
-		M[14] = static_cast<T>(zNear * zFar / (zNear - zFar));
-		definitelyIdentityMatrix = false;
-		return *this;
+		return buildPerspective(fieldOfViewRadians, aspectRatio, zNear, zFar, -1.f);
 	}
 
 	// Orthographic projection of a view volume centred on the view axis.
 	CMatrix4& buildProjectionMatrixOrthoLH(f32 widthOfViewVolume, f32 heightOfViewVolume, f32 zNear, f32 zFar)
 	{
-		std::memset(M, 0, sizeof(M));
-		M[0] = static_cast<T>(2 / widthOfViewVolume);
-		M[5] = static_cast<T>(2 / heightOfViewVolume);
-		M[10] = static_cast<T>(1 / (zFar - zNear));
-		M[14] = static_cast<T>(zNear / (zNear - zFar));
-		M[15] = 1;
-		definitelyIdentityMatrix = false;
-		return *this;
+		return buildOrtho(widthOfViewVolume, heightOfViewVolume, zNear, zFar, 1.f);
 	}
 	CMatrix4& buildProjectionMatrixOrthoRH(f32 widthOfViewVolume, f32 heightOfViewVolume, f32 zNear, f32 zFar)
 	{
-		std::memset(M, 0, sizeof(M));
-		M[0] = static_cast<T>(2 / widthOfViewVolume);
-		M[5] = static_cast<T>(2 / heightOfViewVolume);
-		M[10] = static_cast<T>(1 / (zNear - zFar));
-		M[14] = static_cast<T>(zNear / (zNear - zFar));
-		M[15] = 1;
-		definitelyIdentityMatrix = false;
-		return *this;
+		return buildOrtho(widthOfViewVolume, heightOfViewVolume, zNear, zFar, -1.f);
 	}
 
 	// View matrix of a camera at position looking at target (left-handed: +Z forward).
@@ -625,6 +593,37 @@ public:
 	}
 
 private:
+	// The left- and right-handed projections differ only in the direction of
+	// the depth axis: zSign is 1 for left-handed, -1 for right-handed.
+	static f32 depthRange(f32 zNear, f32 zFar, f32 zSign) { return zSign > 0 ? zFar - zNear : zNear - zFar; }
+
+	CMatrix4& buildPerspective(f32 fieldOfViewRadians, f32 aspectRatio, f32 zNear, f32 zFar, f32 zSign)
+	{
+		const f64 h = 1.0 / std::tan(fieldOfViewRadians * 0.5);
+		const T w = static_cast<T>(h / aspectRatio);
+		const f32 depth = depthRange(zNear, zFar, zSign);
+		std::memset(M, 0, sizeof(M));
+		M[0] = w;
+		M[5] = static_cast<T>(h);
+		M[10] = static_cast<T>(zFar / depth);
+		M[11] = static_cast<T>(zSign);
+		M[14] = static_cast<T>(-zSign * zNear * zFar / depth);
+		definitelyIdentityMatrix = false;
+		return *this;
+	}
+
+	CMatrix4& buildOrtho(f32 widthOfViewVolume, f32 heightOfViewVolume, f32 zNear, f32 zFar, f32 zSign)
+	{
+		std::memset(M, 0, sizeof(M));
+		M[0] = static_cast<T>(2 / widthOfViewVolume);
+		M[5] = static_cast<T>(2 / heightOfViewVolume);
+		M[10] = static_cast<T>(1 / depthRange(zNear, zFar, zSign));
+		M[14] = static_cast<T>(zNear / (zNear - zFar));
+		M[15] = 1;
+		definitelyIdentityMatrix = false;
+		return *this;
+	}
+
 	CMatrix4& buildCameraAxes(const vector3d<T>& position, const vector3d<T>& zaxis,
 	                          const vector3d<T>& upVector)
 	{

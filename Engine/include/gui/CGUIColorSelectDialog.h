@@ -4,6 +4,7 @@
 // green, blue, hue, saturation, lightness), each an edit box that shows its
 // scroll bar's value. OK and Cancel report to the parent, then the dialog
 // removes itself.
+#include "gui/CGUIDialogButtons.h"
 #include "gui/CGUIDragTracker.h"
 #include "gui/IGUIColorSelectDialog.h"
 
@@ -32,9 +33,9 @@ public:
 	// Paints the ring and adds it to the driver as "#colorring".
 	void buildColorRing(const core::dimension2d<s32>& size, s32 supersample);
 
-	IGUIButton* getCloseButton() const { return CloseButton; }
-	IGUIButton* getOKButton() const { return OKButton; }
-	IGUIButton* getCancelButton() const { return CancelButton; }
+	IGUIButton* getCloseButton() const { return Buttons.getClose(); }
+	IGUIButton* getOKButton() const { return Buttons.getOK(); }
+	IGUIButton* getCancelButton() const { return Buttons.getCancel(); }
 	IGUIImage* getColorRing() const { return RingImage; }
 	video::ITexture* getColorRingTexture() const { return RingTexture; }
 	u32 getRowCount() const { return static_cast<u32>(Battery.size()); }
@@ -49,12 +50,8 @@ private:
 		s32 Lower;
 	};
 
-	bool passOn(const SEvent& event);
-
 	CGUIDragTracker Drag;
-	IGUIButton* CloseButton = nullptr;
-	IGUIButton* OKButton = nullptr;
-	IGUIButton* CancelButton = nullptr;
+	CGUIDialogButtons Buttons;
 	std::vector<Row> Battery;
 	IGUIImage* RingImage = nullptr;
 	video::ITexture* RingTexture = nullptr;

@@ -3,6 +3,7 @@
 // The GUI's file-open dialog: lists the working folder, enters a folder chosen
 // twice, and reports the file chosen with OK (or a cancellation) to its parent
 // before removing itself. Entering folders changes the process's working folder.
+#include "gui/CGUIDialogButtons.h"
 #include "gui/CGUIDragTracker.h"
 #include "gui/IGUIFileOpenDialog.h"
 
@@ -28,23 +29,20 @@ public:
 	void draw() override;
 	const wchar_t* getFileName() const override { return FileName.c_str(); }
 
-	IGUIButton* getCloseButton() const { return CloseButton; }
-	IGUIButton* getOKButton() const { return OKButton; }
-	IGUIButton* getCancelButton() const { return CancelButton; }
+	IGUIButton* getCloseButton() const { return Buttons.getClose(); }
+	IGUIButton* getOKButton() const { return Buttons.getOK(); }
+	IGUIButton* getCancelButton() const { return Buttons.getCancel(); }
 	IGUIListBox* getFileBox() const { return FileBox; }
 	IGUIStaticText* getPathText() const { return FileNameText; }
 
 private:
 	// Lists the working folder again.
 	void fillListBox();
-	bool passOn(const SEvent& event);
 	core::stringw fullName(s32 index) const;
 
 	CGUIDragTracker Drag;
 	core::stringw FileName;
-	IGUIButton* CloseButton = nullptr;
-	IGUIButton* OKButton = nullptr;
-	IGUIButton* CancelButton = nullptr;
+	CGUIDialogButtons Buttons;
 	IGUIListBox* FileBox = nullptr;
 	IGUIStaticText* FileNameText = nullptr;
 	io::IFileSystem* FileSystem = nullptr;

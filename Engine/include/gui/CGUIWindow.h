@@ -21,9 +21,6 @@ public:
 	IGUIButton* getMaximizeButton() const override { return MaximizeButton; }
 
 protected:
-	// Hands the event to the parent; false without one.
-	bool passOn(const SEvent& event);
-
 	CGUIDragTracker Drag;
 	IGUIButton* CloseButton = nullptr;
 	IGUIButton* MinimizeButton = nullptr;

@@ -7,7 +7,6 @@
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIImage.h"
 #include "gui/IGUIScrollBar.h"
-#include "gui/IGUISkin.h"
 #include "gui/IGUIStaticText.h"
 #include "video/EDriverOptions.h"
 #include "video/IImage.h"
@@ -43,19 +42,7 @@ CGUIColorSelectDialog::CGUIColorSelectDialog(const wchar_t* title, IGUIEnvironme
     : IGUIColorSelectDialog(environment, parent, id, centredIn(parent, DialogWidth, DialogHeight))
 {
 	Text = title;
-	IGUISkin* skin = Environment->getSkin();
-	const s32 b = captionButtonSize(skin);
-	const s32 w = DialogWidth;
-
-	CloseButton = addCaptionButton(Environment, this, core::rect<s32>(w - b - 4, 3, w - 4, 3 + b),
-	                               EGDT_WINDOW_CLOSE, L"Close", EGDI_WINDOW_CLOSE);
-	OKButton =
-	    addDialogButton(Environment, this, core::rect<s32>(w - 80, 30, w - 10, 50), EGDT_MSG_BOX_OK, L"OK");
-	CancelButton = addDialogButton(Environment, this, core::rect<s32>(w - 80, 55, w - 10, 75),
-	                               EGDT_MSG_BOX_CANCEL, L"Cancel");
-	CloseButton->grab();
-	OKButton->grab();
-	CancelButton->grab();
+	Buttons.add(Environment, this, DialogWidth);
 
 	if (video::IVideoDriver* driver = Environment->getVideoDriver())
 	{
@@ -91,16 +78,12 @@ CGUIColorSelectDialog::CGUIColorSelectDialog(const wchar_t* title, IGUIEnvironme
 		Battery.push_back({edit, bar, t.Lower});
 	}
 
-	bringToFront(CancelButton);
-	bringToFront(OKButton);
+	bringToFront(Buttons.getCancel());
+	bringToFront(Buttons.getOK());
 }
 
 CGUIColorSelectDialog::~CGUIColorSelectDialog()
 {
-	for (IGUIElement* e : {static_cast<IGUIElement*>(CloseButton), static_cast<IGUIElement*>(OKButton),
-	                       static_cast<IGUIElement*>(CancelButton)})
-		if (e)
-			e->drop();
 	for (const Row& row : Battery)
 	{
 		row.Edit->drop();
@@ -123,15 +106,10 @@ void CGUIColorSelectDialog::buildColorRing(const core::dimension2d<s32>& size, s
 	driver->setOption(video::EDO_CREATE_MIPMAPS, mipmaps);
 }
 
-bool CGUIColorSelectDialog::passOn(const SEvent& event)
-{
-	return Parent ? Parent->OnEvent(event) : false;
-}
-
 bool CGUIColorSelectDialog::OnEvent(const SEvent& event)
 {
 	if (!IsEnabled)
-		return passOn(event);
+		return IGUIElement::OnEvent(event);
 
 	if (event.EventType == EET_GUI_EVENT)
 	{
@@ -142,9 +120,9 @@ bool CGUIColorSelectDialog::OnEvent(const SEvent& event)
 			Drag.stop();
 			break;
 		case GUIEV_BUTTON_CLICKED:
-			if (caller && (caller == CloseButton || caller == CancelButton))
+			if (Buttons.cancels(caller))
 				return reportAndRemove(this, GUIEV_FILE_DIALOG_CANCELLED);
-			if (caller && caller == OKButton)
+			if (Buttons.accepts(caller))
 				return reportAndRemove(this, GUIEV_FILE_SELECTED);
 			break;
 		case GUIEV_SCROLL_BAR_CHANGED:
@@ -155,34 +133,18 @@ bool CGUIColorSelectDialog::OnEvent(const SEvent& event)
 		default:
 			break;
 		}
-		return passOn(event);
+		return IGUIElement::OnEvent(event);
 	}
 
-	if (event.EventType == EET_MOUSE_INPUT_EVENT)
+	if (event.EventType == EET_MOUSE_INPUT_EVENT && Drag.onMouse(this, event.MouseInput))
 	{
-		const core::position2d<s32> pointer(event.MouseInput.X, event.MouseInput.Y);
-		switch (event.MouseInput.Event)
-		{
-		case EMIE_LMOUSE_PRESSED_DOWN:
-			Drag.start(pointer);
+		if (event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
 			Environment->setFocus(this);
-			return true;
-		case EMIE_LMOUSE_LEFT_UP:
-			Drag.stop();
+		else if (event.MouseInput.Event == EMIE_LMOUSE_LEFT_UP)
 			Environment->removeFocus(this);
-			return true;
-		case EMIE_MOUSE_MOVED:
-			if (Drag.isDragging())
-			{
-				Drag.follow(this, pointer);
-				return true;
-			}
-			break;
-		default:
-			break;
-		}
+		return true;
 	}
-	return passOn(event);
+	return IGUIElement::OnEvent(event);
 }
 
 void CGUIColorSelectDialog::draw()

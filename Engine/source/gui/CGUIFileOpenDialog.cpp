@@ -22,16 +22,8 @@ CGUIFileOpenDialog::CGUIFileOpenDialog(const wchar_t* title, IGUIEnvironment* en
     : IGUIFileOpenDialog(environment, parent, id, centredIn(parent, DialogWidth, DialogHeight))
 {
 	Text = title;
-	IGUISkin* skin = Environment->getSkin();
-	const s32 b = captionButtonSize(skin);
 	const s32 w = DialogWidth;
-
-	CloseButton = addCaptionButton(Environment, this, core::rect<s32>(w - b - 4, 3, w - 4, 3 + b),
-	                               EGDT_WINDOW_CLOSE, L"Close", EGDI_WINDOW_CLOSE);
-	OKButton =
-	    addDialogButton(Environment, this, core::rect<s32>(w - 80, 30, w - 10, 50), EGDT_MSG_BOX_OK, L"OK");
-	CancelButton = addDialogButton(Environment, this, core::rect<s32>(w - 80, 55, w - 10, 75),
-	                               EGDT_MSG_BOX_CANCEL, L"Cancel");
+	Buttons.add(Environment, this, w);
 
 	FileBox = Environment->addListBox(core::rect<s32>(10, 55, w - 90, 230), this, -1, true);
 	FileBox->setSubElement(true);
@@ -42,9 +34,6 @@ CGUIFileOpenDialog::CGUIFileOpenDialog(const wchar_t* title, IGUIEnvironment* en
 	FileNameText->setSubElement(true);
 	FileNameText->setAlignment(EGUIA_UPPERLEFT, EGUIA_LOWERRIGHT, EGUIA_UPPERLEFT, EGUIA_UPPERLEFT);
 
-	CloseButton->grab();
-	OKButton->grab();
-	CancelButton->grab();
 	FileBox->grab();
 	FileNameText->grab();
 
@@ -58,11 +47,10 @@ CGUIFileOpenDialog::CGUIFileOpenDialog(const wchar_t* title, IGUIEnvironment* en
 
 CGUIFileOpenDialog::~CGUIFileOpenDialog()
 {
-	for (IGUIElement* e : {static_cast<IGUIElement*>(CloseButton), static_cast<IGUIElement*>(OKButton),
-	                       static_cast<IGUIElement*>(CancelButton), static_cast<IGUIElement*>(FileBox),
-	                       static_cast<IGUIElement*>(FileNameText)})
-		if (e)
-			e->drop();
+	if (FileBox)
+		FileBox->drop();
+	if (FileNameText)
+		FileNameText->drop();
 	if (FileSystem)
 		FileSystem->drop();
 	if (FileList)
@@ -95,15 +83,10 @@ core::stringw CGUIFileOpenDialog::fullName(s32 index) const
 	return index >= 0 ? core::stringw(FileList->getFullFileName(static_cast<u32>(index))) : core::stringw();
 }
 
-bool CGUIFileOpenDialog::passOn(const SEvent& event)
-{
-	return Parent ? Parent->OnEvent(event) : false;
-}
-
 bool CGUIFileOpenDialog::OnEvent(const SEvent& event)
 {
 	if (!IsEnabled)
-		return passOn(event);
+		return IGUIElement::OnEvent(event);
 
 	if (event.EventType == EET_GUI_EVENT)
 	{
@@ -114,9 +97,9 @@ bool CGUIFileOpenDialog::OnEvent(const SEvent& event)
 			Drag.stop();
 			break;
 		case GUIEV_BUTTON_CLICKED:
-			if (caller && (caller == CloseButton || caller == CancelButton))
+			if (Buttons.cancels(caller))
 				return reportAndRemove(this, GUIEV_FILE_DIALOG_CANCELLED);
-			if (caller && caller == OKButton && FileName.size())
+			if (Buttons.accepts(caller) && FileName.size())
 				return reportAndRemove(this, GUIEV_FILE_SELECTED);
 			break;
 		case GUIEV_LISTBOX_CHANGED:
@@ -145,35 +128,21 @@ bool CGUIFileOpenDialog::OnEvent(const SEvent& event)
 		default:
 			break;
 		}
-		return passOn(event);
+		return IGUIElement::OnEvent(event);
 	}
 
 	if (event.EventType == EET_MOUSE_INPUT_EVENT)
 	{
-		const core::position2d<s32> pointer(event.MouseInput.X, event.MouseInput.Y);
-		switch (event.MouseInput.Event)
+		if (Drag.onMouse(this, event.MouseInput))
 		{
-		case EMIE_LMOUSE_PRESSED_DOWN:
-			Drag.start(pointer);
-			Environment->setFocus(this);
+			if (event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN)
+				Environment->setFocus(this);
 			return true;
-		case EMIE_LMOUSE_LEFT_UP:
-			Drag.stop();
-			return true;
-		case EMIE_MOUSE_MOVED:
-			if (Drag.isDragging())
-			{
-				Drag.follow(this, pointer);
-				return true;
-			}
-			break;
-		case EMIE_MOUSE_WHEEL:
-			return FileBox->OnEvent(event);
-		default:
-			break;
 		}
+		if (event.MouseInput.Event == EMIE_MOUSE_WHEEL)
+			return FileBox->OnEvent(event);
 	}
-	return passOn(event);
+	return IGUIElement::OnEvent(event);
 }
 
 void CGUIFileOpenDialog::draw()

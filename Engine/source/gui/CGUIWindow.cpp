@@ -62,15 +62,10 @@ CGUIWindow::~CGUIWindow()
 		CloseButton->drop();
 }
 
-bool CGUIWindow::passOn(const SEvent& event)
-{
-	return Parent ? Parent->OnEvent(event) : false;
-}
-
 bool CGUIWindow::OnEvent(const SEvent& event)
 {
 	if (!IsEnabled)
-		return passOn(event);
+		return IGUIElement::OnEvent(event);
 
 	if (event.EventType == EET_GUI_EVENT)
 	{
@@ -109,34 +104,16 @@ bool CGUIWindow::OnEvent(const SEvent& event)
 		default:
 			break;
 		}
-		return passOn(event);
+		return IGUIElement::OnEvent(event);
 	}
 
-	if (event.EventType == EET_MOUSE_INPUT_EVENT)
+	if (event.EventType == EET_MOUSE_INPUT_EVENT && Drag.onMouse(this, event.MouseInput))
 	{
-		const core::position2d<s32> pointer(event.MouseInput.X, event.MouseInput.Y);
-		switch (event.MouseInput.Event)
-		{
-		case EMIE_LMOUSE_PRESSED_DOWN:
-			Drag.start(pointer);
-			if (Parent)
-				Parent->bringToFront(this);
-			return true;
-		case EMIE_LMOUSE_LEFT_UP:
-			Drag.stop();
-			return true;
-		case EMIE_MOUSE_MOVED:
-			if (Drag.isDragging())
-			{
-				Drag.follow(this, pointer);
-				return true;
-			}
-			break;
-		default:
-			break;
-		}
+		if (event.MouseInput.Event == EMIE_LMOUSE_PRESSED_DOWN && Parent)
+			Parent->bringToFront(this);
+		return true;
 	}
-	return passOn(event);
+	return IGUIElement::OnEvent(event);
 }
 
 void CGUIWindow::updateAbsolutePosition()

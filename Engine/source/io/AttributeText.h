@@ -21,6 +21,18 @@ f32 textToFloat(const char* text);
 // Six decimals, no exponent: the text form of every float attribute.
 core::stringc floatText(f32 value);
 
+// The value of a hexadecimal digit in either case; -1 for any other character.
+inline int hexDigit(char c)
+{
+	if (c >= '0' && c <= '9')
+		return c - '0';
+	if (c >= 'a' && c <= 'f')
+		return c - 'a' + 10;
+	if (c >= 'A' && c <= 'F')
+		return c - 'A' + 10;
+	return -1;
+}
+
 // True for "true" in any case of its letters.
 template <typename T>
 bool isTrueText(const core::string<T>& text)

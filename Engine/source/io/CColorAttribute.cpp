@@ -8,17 +8,6 @@ namespace zov::io
 {
 namespace
 {
-int hexDigit(char c)
-{
-	if (c >= '0' && c <= '9')
-		return c - '0';
-	if (c >= 'a' && c <= 'f')
-		return c - 'a' + 10;
-	if (c >= 'A' && c <= 'F')
-		return c - 'A' + 10;
-	return -1;
-}
-
 bool parseColorText(const char* text, u32& argb)
 {
 	// As a "%8x" scan reads it: white space, an optional 0x, then up to eight hexadecimal digits.
@@ -27,11 +16,11 @@ bool parseColorText(const char* text, u32& argb)
 		return false;
 	while (*text == ' ' || (*text >= '\t' && *text <= '\r'))
 		++text;
-	if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && hexDigit(text[2]) >= 0)
+	if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && attributes::hexDigit(text[2]) >= 0)
 		text += 2;
 	u32 digits = 0;
-	for (; digits < 8 && hexDigit(text[digits]) >= 0; ++digits)
-		argb = (argb << 4) | static_cast<u32>(hexDigit(text[digits]));
+	for (; digits < 8 && attributes::hexDigit(text[digits]) >= 0; ++digits)
+		argb = (argb << 4) | static_cast<u32>(attributes::hexDigit(text[digits]));
 	return digits > 0;
 }
 } // namespace

@@ -1,24 +1,12 @@
 #include "io/CUserPointerAttribute.h"
 
+#include "AttributeText.h"
+
 #include <cstdint>
 #include <cstdio>
 
 namespace zov::io
 {
-namespace
-{
-int hexDigit(char c)
-{
-	if (c >= '0' && c <= '9')
-		return c - '0';
-	if (c >= 'a' && c <= 'f')
-		return c - 'a' + 10;
-	if (c >= 'A' && c <= 'F')
-		return c - 'A' + 10;
-	return -1;
-}
-} // namespace
-
 CUserPointerAttribute::CUserPointerAttribute(const char* name, void* value, bool creationFlag) : Value(value)
 {
 	Name = name;
@@ -42,12 +30,12 @@ void* CUserPointerAttribute::getUserPointer() const
 
 void CUserPointerAttribute::setString(const char* text)
 {
-	if (!text || text[0] != '0' || text[1] != 'x' || hexDigit(text[2]) < 0)
+	if (!text || text[0] != '0' || text[1] != 'x' || attributes::hexDigit(text[2]) < 0)
 		return;
 	// Digits beyond the pointer's width shift out, as a fixed-width scan would.
 	std::uintptr_t value = 0;
-	for (const char* p = text + 2; hexDigit(*p) >= 0; ++p)
-		value = (value << 4) | static_cast<std::uintptr_t>(hexDigit(*p));
+	for (const char* p = text + 2; attributes::hexDigit(*p) >= 0; ++p)
+		value = (value << 4) | static_cast<std::uintptr_t>(attributes::hexDigit(*p));
 	Value = reinterpret_cast<void*>(value);
 }
 

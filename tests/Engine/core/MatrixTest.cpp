@@ -292,6 +292,46 @@ TEST(Matrix, ProjectionAndViewBuilders)
 	EXPECT_TRUE(o2.equals(vector3df(0, 0, -10)));
 }
 
+// Both hands share every element but the depth ones, which mirror the depth axis.
+TEST(Matrix, RightHandedProjectionsMirrorTheDepthAxis)
+{
+	const f32 n = 0.3f;
+	const f32 f = 77.7f;
+	matrix4 lh;
+	matrix4 rh;
+	lh.buildProjectionMatrixOrthoLH(480.f, 320.f, n, f);
+	rh.buildProjectionMatrixOrthoRH(480.f, 320.f, n, f);
+	EXPECT_EQ(lh[10], 1.f / (f - n));
+	EXPECT_EQ(rh[10], 1.f / (n - f));
+	for (u32 i = 0; i < 16; ++i)
+		if (i != 10)
+		{
+			EXPECT_EQ(rh[i], lh[i]) << "ortho element " << i;
+		}
+
+	lh.buildProjectionMatrixPerspectiveFovLH(1.1f, 1.5f, n, f);
+	rh.buildProjectionMatrixPerspectiveFovRH(1.1f, 1.5f, n, f);
+	EXPECT_EQ(lh[10], f / (f - n));
+	EXPECT_EQ(lh[14], -n * f / (f - n));
+	EXPECT_EQ(rh[10], f / (n - f));
+	EXPECT_EQ(rh[11], -1.f);
+	EXPECT_EQ(rh[14], n * f / (n - f));
+	for (u32 i = 0; i < 16; ++i)
+		if (i != 10 && i != 11 && i != 14)
+		{
+			EXPECT_EQ(rh[i], lh[i]) << "perspective element " << i;
+		}
+	EXPECT_FALSE(rh.getDefinitelyIdentityMatrix());
+
+	// Right-handed cameras look down -Z: the near plane maps to depth 0, the far one to 1.
+	f32 nearPoint[4];
+	rh.transformVect(nearPoint, vector3df(0, 0, -n));
+	EXPECT_NEAR(nearPoint[2] / nearPoint[3], 0.f, 1e-5f);
+	f32 farPoint[4];
+	rh.transformVect(farPoint, vector3df(0, 0, -f));
+	EXPECT_NEAR(farPoint[2] / farPoint[3], 1.f, 1e-5f);
+}
+
 TEST(Matrix, TextureTransformElements)
 {
 	matrix4 t;

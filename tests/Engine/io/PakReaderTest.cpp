@@ -1,7 +1,7 @@
 #include "ArchiveBuilder.h"
 #include "IoTestHelpers.h"
+#include "MountedArchive.h"
 #include "RecordingLogger.h"
-#include "ScopedTempDir.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -13,16 +13,12 @@ using zov::test::PakBuilder;
 
 namespace
 {
-struct MountedPak
+// A file system with one pak made of the given bytes mounted.
+struct MountedPak : test::MountedArchive
 {
-	test::ScopedTempDir dir;
-	io::CFileSystem fs;
-	bool mounted;
-
 	explicit MountedPak(const std::string& bytes, bool ignoreCase = true, bool ignorePaths = true)
+	    : MountedArchive("data.pak", &io::CFileSystem::addPakFileArchive, bytes, ignoreCase, ignorePaths)
 	{
-		const auto path = dir.write("data.pak", bytes);
-		mounted = fs.addPakFileArchive(path.c_str(), ignoreCase, ignorePaths);
 	}
 };
 } // namespace
@@ -48,14 +44,7 @@ TEST(PakReader, CaseFoldingAndPathStripping)
 	PakBuilder pak;
 	pak.add("Textures/Wall/Brick.tga", "b");
 	const std::string bytes = pak.build();
-	struct Case
-	{
-		bool ignoreCase;
-		bool ignorePaths;
-		const char* asked;
-		bool found;
-	};
-	const Case cases[] = {
+	const std::vector<test::ArchiveLookup> rows = {
 	    {true, true, "brick.tga", true},
 	    {true, true, "other\\BRICK.TGA", true},
 	    {false, true, "Brick.tga", true},
@@ -63,11 +52,7 @@ TEST(PakReader, CaseFoldingAndPathStripping)
 	    {true, false, "textures/wall/brick.tga", true},
 	    {true, false, "brick.tga", false},
 	};
-	for (const Case& c : cases)
-	{
-		MountedPak m(bytes, c.ignoreCase, c.ignorePaths);
-		EXPECT_EQ(m.fs.existFile(c.asked), c.found) << c.asked;
-	}
+	test::expectLookups<MountedPak>(bytes, rows);
 }
 
 TEST(PakReader, WindowsOnTwoEntriesReadAlternately)

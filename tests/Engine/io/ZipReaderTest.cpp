@@ -1,5 +1,6 @@
 #include "ArchiveBuilder.h"
 #include "IoTestHelpers.h"
+#include "MountedArchive.h"
 #include "RecordingLogger.h"
 #include "ScopedTempDir.h"
 #include "zov.h"
@@ -16,16 +17,11 @@ using zov::test::ZipBuilder;
 namespace
 {
 // A file system with one zip made of the given bytes mounted.
-struct MountedZip
+struct MountedZip : test::MountedArchive
 {
-	test::ScopedTempDir dir;
-	io::CFileSystem fs;
-	bool mounted;
-
 	explicit MountedZip(const std::string& bytes, bool ignoreCase = true, bool ignorePaths = false)
+	    : MountedArchive("archive.zip", &io::CFileSystem::addZipFileArchive, bytes, ignoreCase, ignorePaths)
 	{
-		const auto path = dir.write("archive.zip", bytes);
-		mounted = fs.addZipFileArchive(path.c_str(), ignoreCase, ignorePaths);
 	}
 };
 } // namespace
@@ -65,14 +61,7 @@ TEST(ZipReader, CaseFoldingAndPathStripping)
 	zip.stored("/root.txt", "r");
 	const std::string bytes = zip.build();
 
-	struct Case
-	{
-		bool ignoreCase;
-		bool ignorePaths;
-		const char* asked;
-		bool found;
-	};
-	const Case cases[] = {
+	const std::vector<test::ArchiveLookup> rows = {
 	    {true, false, "data/texts/x.bin", true},
 	    {true, false, "DATA/TEXTS/X.BIN", true},
 	    {true, false, "x.bin", false},
@@ -86,13 +75,7 @@ TEST(ZipReader, CaseFoldingAndPathStripping)
 	    {false, true, "X.bin", true},
 	    {false, true, "x.bin", false},
 	};
-	for (const Case& c : cases)
-	{
-		MountedZip m(bytes, c.ignoreCase, c.ignorePaths);
-		ASSERT_TRUE(m.mounted);
-		EXPECT_EQ(m.fs.existFile(c.asked), c.found)
-		    << c.asked << " case " << c.ignoreCase << " paths " << c.ignorePaths;
-	}
+	test::expectLookups<MountedZip>(bytes, rows);
 }
 
 TEST(ZipReader, HighBytesSortFirstAndAreStillFound)

@@ -26,6 +26,10 @@ public:
 	void removeAllTriangleSelectors() override;
 
 private:
+	// Asks each child in turn for what fits in the room left; answers the count written.
+	template <class Ask>
+	s32 gather(core::triangle3df* triangles, s32 arraySize, Ask ask) const;
+
 	core::array<ITriangleSelector*> TriangleSelectors;
 };
 } // namespace zov::scene

@@ -1,14 +1,14 @@
 #pragma once
 
 // Emits particles from the vertices of the frame an animated mesh node shows.
-#include "scene/CParticleEmitterBase.h"
+#include "scene/CParticleVertexEmitterBase.h"
 
 namespace zov::scene
 {
 class IAnimatedMesh;
 class IAnimatedMeshSceneNode;
 
-class CParticleAnimatedMeshSceneNodeEmitter : public CParticleEmitterBase
+class CParticleAnimatedMeshSceneNodeEmitter : public CParticleVertexEmitterBase
 {
 public:
 	// Neither the node nor its mesh is grabbed.
@@ -20,15 +20,7 @@ public:
 	                                      u32 lifeTimeMax, s32 maxAngleDegrees);
 
 	void setAnimatedMeshSceneNode(IAnimatedMeshSceneNode* node);
-	void setUseNormalDirection(bool useNormalDirection) { UseNormalDirection = useNormalDirection; }
-	void setNormalDirectionModifier(f32 modifier) { NormalDirectionModifier = modifier; }
-	void setEveryMeshVertex(bool everyMeshVertex) { EveryMeshVertex = everyMeshVertex; }
 	const IAnimatedMeshSceneNode* getAnimatedMeshSceneNode() const { return Node; }
-	bool isUsingNormalDirection() const { return UseNormalDirection; }
-	f32 getNormalDirectionModifier() const { return NormalDirectionModifier; }
-	bool getEveryMeshVertex() const { return EveryMeshVertex; }
-	bool getUseNormalDirection() const { return UseNormalDirection; }
-	s32 getMBNumber() const { return MBNumber; }
 	E_PARTICLE_EMITTER_TYPE getType() const override { return EPET_ANIMATED_MESH; }
 
 protected:
@@ -37,10 +29,5 @@ protected:
 private:
 	IAnimatedMeshSceneNode* Node = nullptr;
 	IAnimatedMesh* AnimatedMesh = nullptr;
-	u32 BufferCount = 0;
-	bool UseNormalDirection;
-	f32 NormalDirectionModifier;
-	s32 MBNumber;
-	bool EveryMeshVertex;
 };
 } // namespace zov::scene

@@ -1,6 +1,7 @@
 #pragma once
 
 // Pulls particles towards a point (or pushes them away) at a fixed speed.
+#include "scene/CParticleAffectorClock.h"
 #include "scene/IParticleAffector.h"
 
 namespace zov::scene
@@ -33,6 +34,6 @@ private:
 	bool AffectX;
 	bool AffectY;
 	bool AffectZ;
-	u32 LastTime = 0;
+	CParticleAffectorClock Clock;
 };
 } // namespace zov::scene

@@ -1,6 +1,7 @@
 #pragma once
 
 // Turns particles about a pivot point at given degrees per second per axis.
+#include "scene/CParticleAffectorClock.h"
 #include "scene/IParticleAffector.h"
 
 namespace zov::scene
@@ -20,6 +21,6 @@ public:
 private:
 	core::vector3df PivotPoint;
 	core::vector3df Speed;
-	u32 LastTime = 0;
+	CParticleAffectorClock Clock;
 };
 } // namespace zov::scene

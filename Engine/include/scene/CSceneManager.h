@@ -256,6 +256,9 @@ private:
 	// Adds a node just created under the parent (the root when null) and
 	// drops the creator's reference.
 	void attachNew(ISceneNode* node, ISceneNode* parent);
+	// Tries the loaders for the name, the last added first, and caches the
+	// mesh under that name.
+	IAnimatedMesh* loadMesh(io::IReadFile* file, const c8* filename);
 	template <class Entry>
 	void walkList(core::array<Entry>& list, E_SCENE_NODE_RENDER_PASS pass);
 	void addToSolid(ISceneNode* node, const video::SMaterial* material, void* renderData, s32 layer);

@@ -99,6 +99,8 @@ s16 isEqual(const core::stringc& string, u32& pos, const c8* const list[], u32 l
 f32 getAsFloat(const core::stringc& string, u32& pos);
 // True when the text starts with the word "none" or "disable".
 bool isDisabled(const core::stringc& string);
+// The factor and shortcut words of "blendfunc", in their index order.
+extern const c8* const BlendFuncWords[16];
 void getBlendFunc(const core::stringc& string, SBlendFunc& blendfunc);
 // One entry per space-separated word from `pos` on: the first of name.jpg and
 // name.tga that exists and loads, or null. Names that leave the archive

@@ -9,6 +9,7 @@
 #include "core/aabbox3d.h"
 #include "core/quaternion.h"
 #include "core/vector3d.h"
+#include "core/zovArray.h"
 #include "core/zovList.h"
 #include "core/zovString.h"
 #include "io/IAttributeExchangingObject.h"
@@ -204,6 +205,8 @@ protected:
 	bool isTransparent(const video::SMaterial& material) const;
 	// Registers this node for the solid pass, the transparent pass or both.
 	void registerForPasses(bool solid, bool transparent);
+	// Registers for the passes the materials need: solid, transparent or both.
+	void registerForMaterialPasses(const core::array<video::SMaterial>& materials);
 
 	core::stringc Name;
 	core::matrix4 AbsoluteTransformation;

@@ -1,5 +1,6 @@
 #include "gui/CGUIButton.h"
 
+#include "GUIKeyCodes.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -23,9 +24,6 @@ void replaceHeld(T*& held, T* fresh)
 	held = fresh;
 }
 
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeySpace = 32;
-constexpr s32 KeyEscape = 27;
 } // namespace
 
 CGUIButton::CGUIButton(IGUIEnvironment* environment, IGUIElement* parent, s32 id,

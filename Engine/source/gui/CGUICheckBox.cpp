@@ -1,5 +1,6 @@
 #include "gui/CGUICheckBox.h"
 
+#include "GUIKeyCodes.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -10,10 +11,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeyEscape = 27;
-constexpr s32 KeySpace = 32;
-
 // Caption distance from the square.
 constexpr s32 CaptionGap = 5;
 } // namespace

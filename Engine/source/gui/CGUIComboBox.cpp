@@ -1,5 +1,6 @@
 #include "gui/CGUIComboBox.h"
 
+#include "GUIKeyCodes.h"
 #include "gui/CGUIListBox.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -15,15 +16,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeyEscape = 27;
-constexpr s32 KeySpace = 32;
-constexpr s32 KeyPageUp = 33;
-constexpr s32 KeyPageDown = 34;
-constexpr s32 KeyEnd = 35;
-constexpr s32 KeyHome = 36;
-constexpr s32 KeyUp = 38;
-constexpr s32 KeyDown = 40;
 constexpr s32 MaxListRows = 5;
 // The classic skin's window-button width, used while no skin is set.
 constexpr s32 FallbackButtonWidth = 15;

@@ -1,5 +1,6 @@
 #include "gui/CGUIEditBox.h"
 
+#include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -14,25 +15,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyBack = 8;
-constexpr s32 KeyTab = 9;
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeyShift = 16;
-constexpr s32 KeyEscape = 27;
-constexpr s32 KeyEnd = 35;
-constexpr s32 KeyHome = 36;
-constexpr s32 KeyLeft = 37;
-constexpr s32 KeyUp = 38;
-constexpr s32 KeyRight = 39;
-constexpr s32 KeyDown = 40;
-constexpr s32 KeyDelete = 46;
-constexpr s32 KeyA = 65;
-constexpr s32 KeyC = 67;
-constexpr s32 KeyV = 86;
-constexpr s32 KeyX = 88;
-constexpr s32 KeyF1 = 112;
-constexpr s32 KeyF24 = 135;
-
 // The caret blinks with this period, shown for its first half.
 constexpr u32 BlinkPeriod = 700;
 

@@ -1,6 +1,7 @@
 #include "gui/CGUIEnvironment.h"
 
 #include "BuiltInFont.h"
+#include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
@@ -53,8 +54,6 @@ const wchar_t* const GUIElementTypeAttribute = L"type";
 
 // Deeper nesting in a GUI file is skipped rather than followed.
 constexpr u32 MaxGUIFileDepth = 64;
-
-constexpr s32 KeyTab = 9;
 
 core::stringc lowerCase(const char* text)
 {

@@ -1,5 +1,6 @@
 #include "gui/CGUIListBox.h"
 
+#include "GUIKeyCodes.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -15,14 +16,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeySpace = 32;
-constexpr s32 KeyPageUp = 33;
-constexpr s32 KeyPageDown = 34;
-constexpr s32 KeyEnd = 35;
-constexpr s32 KeyHome = 36;
-constexpr s32 KeyUp = 38;
-constexpr s32 KeyDown = 40;
 constexpr u32 RepeatWindowMs = 500;
 // The classic skin's scroll-bar width, used while no skin is set.
 constexpr s32 FallbackScrollBarSize = 14;

@@ -91,6 +91,27 @@ s32 rest(const s32 length, const s32 read)
 	return length > read ? length - read : 0;
 }
 
+// The log line of a keyframe chunk that is read past; null for the others.
+const c8* keyframeChunkMessage(u16 id)
+{
+	struct SMessage
+	{
+		u16 Id;
+		const c8* Text;
+	};
+	static constexpr SMessage messages[] = {{C3DS_KF_SEG, "Load keyframe segment."},
+	                                        {C3DS_KF_CURTIME, "Load keyframe current time."},
+	                                        {C3DS_KF_NODE_HDR, "Load keyframe node header."},
+	                                        {C3DS_PIVOTPOINT, "Load pivot point."},
+	                                        {C3DS_BOUNDBOX, "Load bounding box."},
+	                                        {C3DS_MORPH_SMOOTH, "Load morph smooth."},
+	                                        {C3DS_NODE_ID, "Load node ID."}};
+	for (const SMessage& m : messages)
+		if (m.Id == id)
+			return m.Text;
+	return nullptr;
+}
+
 // What is left of the chunk, but no more than what is left of the file.
 size_t textLength(io::IReadFile* file, s32 length, s32 read)
 {
@@ -453,40 +474,14 @@ bool C3DSMeshFileLoader::readFrameChunk(io::IReadFile* file, ChunkData* parent)
 		case C3DS_OBJECT_TAG:
 			os::Printer::log("Load object tag.", ELL_INFORMATION);
 			break;
-		case C3DS_KF_SEG:
-			os::Printer::log("Load keyframe segment.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
-		case C3DS_KF_CURTIME:
-			os::Printer::log("Load keyframe current time.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
-		case C3DS_KF_NODE_HDR:
-			os::Printer::log("Load keyframe node header.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
-		case C3DS_PIVOTPOINT:
-			os::Printer::log("Load pivot point.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
-		case C3DS_BOUNDBOX:
-			os::Printer::log("Load bounding box.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
-		case C3DS_MORPH_SMOOTH:
-			os::Printer::log("Load morph smooth.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
 		case C3DS_POS_TRACK_TAG:
 		case C3DS_ROT_TRACK_TAG:
 		case C3DS_SCL_TRACK_TAG:
 			readTrackChunk(file, data);
 			break;
-		case C3DS_NODE_ID:
-			os::Printer::log("Load node ID.", ELL_INFORMATION);
-			skipRest(file, data);
-			break;
 		default:
+			if (const c8* message = keyframeChunkMessage(data.header.id))
+				os::Printer::log(message, ELL_INFORMATION);
 			skipRest(file, data);
 			break;
 		}

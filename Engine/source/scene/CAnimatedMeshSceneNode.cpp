@@ -405,17 +405,7 @@ void CAnimatedMeshSceneNode::OnRegisterSceneNode()
 		return;
 
 	PassCount = 0;
-	bool solid = false;
-	bool transparent = false;
-	for (u32 i = 0; i < Materials.size() && !(solid && transparent); ++i)
-	{
-		if (isTransparent(Materials[i]))
-			transparent = true;
-		else
-			solid = true;
-	}
-
-	registerForPasses(solid, transparent);
+	registerForMaterialPasses(Materials);
 
 	ISceneNode::OnRegisterSceneNode();
 }

@@ -24,11 +24,7 @@ constexpr u64 MAX_VERTICES = 65536;
 
 core::vector3df normalised(core::vector3df v)
 {
-	const f32 l = v.X * v.X + v.Y * v.Y + v.Z * v.Z;
-	if (l == 0.f)
-		return v;
-	const f32 r = 1.f / std::sqrt(l);
-	return core::vector3df(v.X * r, v.Y * r, v.Z * r);
+	return v.normalize();
 }
 
 // Every triangle's face normal to its three vertices; the last one wins.
@@ -182,15 +178,14 @@ SMesh* CGeometryCreator::createCylinderMesh(f32 radius, f32 length, u32 tesselat
 	buffer->Vertices.reallocate(t * 4 + 1 + (closeTop ? 1 : 0));
 	buffer->Indices.reallocate(t * 2 * (closeTop ? 12 : 9));
 
-	f32 tcx = 0.f;
-	for (u32 i = 0; i < t; ++i)
+	// The bottom and top vertex of the wall at an angle.
+	auto addWallEdge = [&](f32 angle, f32 u)
 	{
-		const f32 angle = angleStep * i;
 		video::S3DVertex v;
 		v.Color = color;
 		v.Pos.set(radius * std::cos(angle), 0.f, radius * std::sin(angle));
 		v.Normal = normalised(v.Pos);
-		v.TCoords.set(tcx, 0.f);
+		v.TCoords.set(u, 0.f);
 		buffer->Vertices.push_back(v);
 
 		v.Pos.X += oblique;
@@ -198,17 +193,13 @@ SMesh* CGeometryCreator::createCylinderMesh(f32 radius, f32 length, u32 tesselat
 		v.Normal = normalised(v.Pos);
 		v.TCoords.Y = 1.f;
 		buffer->Vertices.push_back(v);
-
-		v.Pos.set(radius * std::cos(angle + angleStepHalf), 0.f, radius * std::sin(angle + angleStepHalf));
-		v.Normal = normalised(v.Pos);
-		v.TCoords.set(tcx + recTess * 0.5f, 0.f);
-		buffer->Vertices.push_back(v);
-
-		v.Pos.X += oblique;
-		v.Pos.Y = length;
-		v.Normal = normalised(v.Pos);
-		v.TCoords.Y = 1.f;
-		buffer->Vertices.push_back(v);
+	};
+	f32 tcx = 0.f;
+	for (u32 i = 0; i < t; ++i)
+	{
+		const f32 angle = angleStep * i;
+		addWallEdge(angle, tcx);
+		addWallEdge(angle + angleStepHalf, tcx + recTess * 0.5f);
 		tcx += recTess;
 	}
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace zov::scene
 {
@@ -22,11 +23,7 @@ constexpr u32 MAX_SPLIT_INDICES = 65535;
 // Normalises unless the squared length is exactly zero.
 core::vector3df normalised(core::vector3df v)
 {
-	const f32 l = v.X * v.X + v.Y * v.Y + v.Z * v.Z;
-	if (l == 0.f)
-		return v;
-	const f32 r = 1.f / std::sqrt(l);
-	return core::vector3df(v.X * r, v.Y * r, v.Z * r);
+	return v.normalize();
 }
 
 core::vector3df faceNormal(const core::vector3df& p1, const core::vector3df& p2, const core::vector3df& p3)
@@ -50,6 +47,27 @@ bool validTriangle(const u16* idx, u32 i, u32 vertexCount)
 	return idx[i] < vertexCount && idx[i + 1] < vertexCount && idx[i + 2] < vertexCount;
 }
 
+// Calls f with the std::type_identity of the vertex class of the type;
+// false for a type no class stands for.
+template <class F>
+bool withVertexClass(video::E_VERTEX_TYPE type, F&& f)
+{
+	switch (type)
+	{
+	case video::EVT_STANDARD:
+		f(std::type_identity<video::S3DVertex>());
+		return true;
+	case video::EVT_2TCOORDS:
+		f(std::type_identity<video::S3DVertex2TCoords>());
+		return true;
+	case video::EVT_TANGENTS:
+		f(std::type_identity<video::S3DVertexTangents>());
+		return true;
+	default:
+		return false;
+	}
+}
+
 // Calls f on every vertex of a buffer of type 0, 1 or 2 as an S3DVertex.
 template <class F>
 bool forEachVertex(IMeshBuffer* buffer, F f)
@@ -58,23 +76,13 @@ bool forEachVertex(IMeshBuffer* buffer, F f)
 	void* v = buffer->getVertices();
 	if (!v)
 		return false;
-	switch (buffer->getVertexType())
-	{
-	case video::EVT_STANDARD:
-		for (u32 i = 0; i < count; ++i)
-			f(static_cast<video::S3DVertex*>(v)[i]);
-		return true;
-	case video::EVT_2TCOORDS:
-		for (u32 i = 0; i < count; ++i)
-			f(static_cast<video::S3DVertex2TCoords*>(v)[i]);
-		return true;
-	case video::EVT_TANGENTS:
-		for (u32 i = 0; i < count; ++i)
-			f(static_cast<video::S3DVertexTangents*>(v)[i]);
-		return true;
-	default:
-		return false;
-	}
+	return withVertexClass(buffer->getVertexType(),
+	                       [&](auto tag)
+	                       {
+		                       using T = typename decltype(tag)::type;
+		                       for (u32 i = 0; i < count; ++i)
+			                       f(static_cast<T*>(v)[i]);
+	                       });
 }
 
 // Member for member, whatever class the source is.
@@ -98,6 +106,27 @@ void copyBuffer(SMesh* target, const IMeshBuffer* source)
 	copy->ChangedID_Index = source->getChangedID_Index();
 	target->addMeshBuffer(copy);
 	copy->drop();
+}
+
+// Changes every buffer, then sets the mesh's box to the union of theirs,
+// starting from the first buffer's (from a unit box when that one is missing).
+template <class Change>
+void changeBuffers(IMesh* mesh, Change change)
+{
+	core::aabbox3df box(-1, -1, -1, 1, 1, 1);
+	const u32 count = mesh->getMeshBufferCount();
+	for (u32 b = 0; b < count; ++b)
+	{
+		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
+		change(buffer);
+		if (!buffer)
+			continue;
+		if (b == 0)
+			box.reset(buffer->getBoundingBox());
+		else
+			box.addInternalBox(buffer->getBoundingBox());
+	}
+	mesh->setBoundingBox(box);
 }
 
 // Target vertex made from a source vertex of any of the three kinds.
@@ -446,20 +475,7 @@ void CMeshManipulator::scale(IMesh* mesh, const core::vector3df& factor) const
 {
 	if (!mesh)
 		return;
-	core::aabbox3df box(-1, -1, -1, 1, 1, 1);
-	const u32 count = mesh->getMeshBufferCount();
-	for (u32 b = 0; b < count; ++b)
-	{
-		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-		scale(buffer, factor);
-		if (!buffer)
-			continue;
-		if (b == 0)
-			box.reset(buffer->getBoundingBox());
-		else
-			box.addInternalBox(buffer->getBoundingBox());
-	}
-	mesh->setBoundingBox(box);
+	changeBuffers(mesh, [&](IMeshBuffer* buffer) { scale(buffer, factor); });
 }
 
 void CMeshManipulator::scale(IMeshBuffer* buffer, const core::vector3df& factor) const
@@ -513,20 +529,7 @@ void CMeshManipulator::transform(IMesh* mesh, const core::matrix4& m) const
 {
 	if (!mesh)
 		return;
-	core::aabbox3df box(-1, -1, -1, 1, 1, 1);
-	const u32 count = mesh->getMeshBufferCount();
-	for (u32 b = 0; b < count; ++b)
-	{
-		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-		transform(buffer, m);
-		if (!buffer)
-			continue;
-		if (b == 0)
-			box.reset(buffer->getBoundingBox());
-		else
-			box.addInternalBox(buffer->getBoundingBox());
-	}
-	mesh->setBoundingBox(box);
+	changeBuffers(mesh, [&](IMeshBuffer* buffer) { transform(buffer, m); });
 }
 
 void CMeshManipulator::transform(IMeshBuffer* buffer, const core::matrix4& m) const
@@ -567,18 +570,8 @@ SMesh* CMeshManipulator::createMeshCopy(IMesh* mesh) const
 		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
 		if (!buffer || !knownVertexType(buffer))
 			continue;
-		switch (buffer->getVertexType())
-		{
-		case video::EVT_STANDARD:
-			copyBuffer<video::S3DVertex>(copy, buffer);
-			break;
-		case video::EVT_2TCOORDS:
-			copyBuffer<video::S3DVertex2TCoords>(copy, buffer);
-			break;
-		default:
-			copyBuffer<video::S3DVertexTangents>(copy, buffer);
-			break;
-		}
+		withVertexClass(buffer->getVertexType(),
+		                [&](auto tag) { copyBuffer<typename decltype(tag)::type>(copy, buffer); });
 	}
 	copy->BoundingBox = mesh->getBoundingBox();
 	return copy;
@@ -660,18 +653,8 @@ IMesh* CMeshManipulator::createMeshUniquePrimitives(IMesh* mesh) const
 		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
 		if (!buffer || !knownVertexType(buffer))
 			continue;
-		switch (buffer->getVertexType())
-		{
-		case video::EVT_STANDARD:
-			appendUnique<video::S3DVertex>(result, buffer);
-			break;
-		case video::EVT_2TCOORDS:
-			appendUnique<video::S3DVertex2TCoords>(result, buffer);
-			break;
-		default:
-			appendUnique<video::S3DVertexTangents>(result, buffer);
-			break;
-		}
+		withVertexClass(buffer->getVertexType(),
+		                [&](auto tag) { appendUnique<typename decltype(tag)::type>(result, buffer); });
 	}
 	result->BoundingBox = mesh->getBoundingBox();
 	return result;
@@ -696,21 +679,11 @@ IMesh* CMeshManipulator::createMeshWelded(IMesh* mesh, f32 tolerance) const
 			os::Printer::log("Cannot create welded mesh, vertex type unsupported", ELL_ERROR);
 			continue;
 		}
-		switch (buffer->getVertexType())
-		{
-		case video::EVT_STANDARD:
-			weldBuffer<video::S3DVertex>(result, buffer, tolerance, redirect);
-			break;
-		case video::EVT_2TCOORDS:
-			weldBuffer<video::S3DVertex2TCoords>(result, buffer, tolerance, redirect);
-			break;
-		case video::EVT_TANGENTS:
-			weldBuffer<video::S3DVertexTangents>(result, buffer, tolerance, redirect);
-			break;
-		default:
+		const bool welded = withVertexClass(
+		    buffer->getVertexType(),
+		    [&](auto tag) { weldBuffer<typename decltype(tag)::type>(result, buffer, tolerance, redirect); });
+		if (!welded)
 			os::Printer::log("Cannot create welded mesh, vertex type unsupported", ELL_ERROR);
-			break;
-		}
 	}
 	return result;
 }

@@ -70,10 +70,10 @@ void CMeshSceneNode::OnRegisterSceneNode()
 		return;
 
 	PassCount = 0;
-	bool solid = false;
-	bool transparent = false;
 	if (ReadOnlyMaterials && Mesh)
 	{
+		bool solid = false;
+		bool transparent = false;
 		for (u32 i = 0; i < Mesh->getMeshBufferCount() && !(solid && transparent); ++i)
 		{
 			IMeshBuffer* buffer = Mesh->getMeshBuffer(i);
@@ -82,19 +82,10 @@ void CMeshSceneNode::OnRegisterSceneNode()
 			else
 				solid = true;
 		}
+		registerForPasses(solid, transparent);
 	}
 	else
-	{
-		for (u32 i = 0; i < Materials.size() && !(solid && transparent); ++i)
-		{
-			if (isTransparent(Materials[i]))
-				transparent = true;
-			else
-				solid = true;
-		}
-	}
-
-	registerForPasses(solid, transparent);
+		registerForMaterialPasses(Materials);
 
 	ISceneNode::OnRegisterSceneNode();
 }

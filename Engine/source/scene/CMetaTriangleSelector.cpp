@@ -15,43 +15,41 @@ s32 CMetaTriangleSelector::getTriangleCount() const
 	return count;
 }
 
-void CMetaTriangleSelector::getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
-                                         const core::matrix4* transform) const
+template <class Ask>
+s32 CMetaTriangleSelector::gather(core::triangle3df* triangles, s32 arraySize, Ask ask) const
 {
 	s32 written = 0;
 	for (u32 i = 0; i < TriangleSelectors.size(); ++i)
 	{
 		s32 t = 0;
-		TriangleSelectors[i]->getTriangles(triangles + written, arraySize - written, t, transform);
+		ask(TriangleSelectors[i], triangles + written, arraySize - written, t);
 		written += t;
 	}
-	outTriangleCount = written;
+	return written;
+}
+
+void CMetaTriangleSelector::getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
+                                         const core::matrix4* transform) const
+{
+	outTriangleCount = gather(triangles, arraySize,
+	                          [&](ITriangleSelector* selector, core::triangle3df* out, s32 room, s32& count)
+	                          { selector->getTriangles(out, room, count, transform); });
 }
 
 void CMetaTriangleSelector::getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
                                          const core::aabbox3df& box, const core::matrix4* transform) const
 {
-	s32 written = 0;
-	for (u32 i = 0; i < TriangleSelectors.size(); ++i)
-	{
-		s32 t = 0;
-		TriangleSelectors[i]->getTriangles(triangles + written, arraySize - written, t, box, transform);
-		written += t;
-	}
-	outTriangleCount = written;
+	outTriangleCount = gather(triangles, arraySize,
+	                          [&](ITriangleSelector* selector, core::triangle3df* out, s32 room, s32& count)
+	                          { selector->getTriangles(out, room, count, box, transform); });
 }
 
 void CMetaTriangleSelector::getTriangles(core::triangle3df* triangles, s32 arraySize, s32& outTriangleCount,
                                          const core::line3df& line, const core::matrix4* transform) const
 {
-	s32 written = 0;
-	for (u32 i = 0; i < TriangleSelectors.size(); ++i)
-	{
-		s32 t = 0;
-		TriangleSelectors[i]->getTriangles(triangles + written, arraySize - written, t, line, transform);
-		written += t;
-	}
-	outTriangleCount = written;
+	outTriangleCount = gather(triangles, arraySize,
+	                          [&](ITriangleSelector* selector, core::triangle3df* out, s32 room, s32& count)
+	                          { selector->getTriangles(out, room, count, line, transform); });
 }
 
 void CMetaTriangleSelector::addTriangleSelector(ITriangleSelector* toAdd)

@@ -205,16 +205,7 @@ void COctTreeSceneNode::OnRegisterSceneNode()
 	if (!IsVisible)
 		return;
 	RenderCount = 0;
-	bool transparent = false;
-	bool solid = false;
-	for (u32 i = 0; i < Materials.size() && !(transparent && solid); ++i)
-	{
-		if (isTransparent(Materials[i]))
-			transparent = true;
-		else
-			solid = true;
-	}
-	registerForPasses(solid, transparent);
+	registerForMaterialPasses(Materials);
 	ISceneNode::OnRegisterSceneNode();
 }
 

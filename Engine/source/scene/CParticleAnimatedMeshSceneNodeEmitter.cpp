@@ -1,6 +1,5 @@
 #include "scene/CParticleAnimatedMeshSceneNodeEmitter.h"
 
-#include "scene/CParticleMeshEmitter.h"
 #include "scene/IAnimatedMesh.h"
 #include "scene/IAnimatedMeshSceneNode.h"
 #include "scene/IMesh.h"
@@ -14,10 +13,9 @@ CParticleAnimatedMeshSceneNodeEmitter::CParticleAnimatedMeshSceneNodeEmitter(
     f32 normalDirectionModifier, s32 mbNumber, bool everyMeshVertex, u32 minParticlesPerSecond,
     u32 maxParticlesPerSecond, const video::SColor& minStartColor, const video::SColor& maxStartColor,
     u32 lifeTimeMin, u32 lifeTimeMax, s32 maxAngleDegrees)
-    : CParticleEmitterBase(direction, minParticlesPerSecond, maxParticlesPerSecond, minStartColor,
-                           maxStartColor, lifeTimeMin, lifeTimeMax, maxAngleDegrees),
-      UseNormalDirection(useNormalDirection), NormalDirectionModifier(normalDirectionModifier),
-      MBNumber(mbNumber), EveryMeshVertex(everyMeshVertex)
+    : CParticleVertexEmitterBase(useNormalDirection, direction, normalDirectionModifier, mbNumber,
+                                 everyMeshVertex, minParticlesPerSecond, maxParticlesPerSecond, minStartColor,
+                                 maxStartColor, lifeTimeMin, lifeTimeMax, maxAngleDegrees)
 {
 	setAnimatedMeshSceneNode(node);
 }
@@ -37,7 +35,6 @@ void CParticleAnimatedMeshSceneNodeEmitter::emitBatch(u32 now, u32 count)
 		return;
 	const s32 frame = static_cast<s32>(std::floor(Node->getFrameNr()));
 	const IMesh* mesh = AnimatedMesh->getMesh(frame, 255, Node->getStartFrame(), Node->getEndFrame());
-	CParticleMeshEmitter::emitFromMesh(*this, mesh, BufferCount, EveryMeshVertex, MBNumber,
-	                                   UseNormalDirection, NormalDirectionModifier, Direction, now, count);
+	emitFromMesh(mesh, now, count);
 }
 } // namespace zov::scene

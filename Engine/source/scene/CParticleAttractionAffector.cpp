@@ -13,14 +13,8 @@ CParticleAttractionAffector::CParticleAttractionAffector(const core::vector3df& 
 
 void CParticleAttractionAffector::affect(u32 now, SParticle* particlearray, u32 count)
 {
-	if (LastTime == 0)
-	{
-		LastTime = now;
-		return;
-	}
-	const f32 timeDelta = static_cast<f32>(now - LastTime) / 1000.0f;
-	LastTime = now;
-	if (!Enabled)
+	f32 timeDelta = 0.f;
+	if (!Clock.advance(now, timeDelta) || !Enabled)
 		return;
 	for (u32 i = 0; i < count; ++i)
 	{

@@ -14,11 +14,15 @@ namespace
 {
 constexpr f64 DEGTORAD = 0.017453292519943295;
 
-void cosSin(f64 degrees, f32& c, f32& s)
+// Turns the point (a, b) about (centerA, centerB) within its plane.
+void turnInPlane(f32& a, f32& b, f32 centerA, f32 centerB, f64 degrees)
 {
 	const f64 r = degrees * DEGTORAD;
-	c = static_cast<f32>(std::cos(r));
-	s = static_cast<f32>(std::sin(r));
+	const f32 c = static_cast<f32>(std::cos(r));
+	const f32 s = static_cast<f32>(std::sin(r));
+	const f32 x = a - centerA, y = b - centerB;
+	a = x * c - y * s + centerA;
+	b = x * s + y * c + centerB;
 }
 
 // r mod n for a draw; n of 0 counts as no spread.
@@ -41,29 +45,17 @@ CParticleEmitterBase::CParticleEmitterBase(const core::vector3df& direction, u32
 
 void CParticleEmitterBase::turnXY(core::vector3df& v, const core::vector3df& center, f64 degrees)
 {
-	f32 c, s;
-	cosSin(degrees, c, s);
-	const f32 x = v.X - center.X, y = v.Y - center.Y;
-	v.X = x * c - y * s + center.X;
-	v.Y = x * s + y * c + center.Y;
+	turnInPlane(v.X, v.Y, center.X, center.Y, degrees);
 }
 
 void CParticleEmitterBase::turnYZ(core::vector3df& v, const core::vector3df& center, f64 degrees)
 {
-	f32 c, s;
-	cosSin(degrees, c, s);
-	const f32 y = v.Y - center.Y, z = v.Z - center.Z;
-	v.Y = y * c - z * s + center.Y;
-	v.Z = y * s + z * c + center.Z;
+	turnInPlane(v.Y, v.Z, center.Y, center.Z, degrees);
 }
 
 void CParticleEmitterBase::turnXZ(core::vector3df& v, const core::vector3df& center, f64 degrees)
 {
-	f32 c, s;
-	cosSin(degrees, c, s);
-	const f32 x = v.X - center.X, z = v.Z - center.Z;
-	v.X = x * c - z * s + center.X;
-	v.Z = x * s + z * c + center.Z;
+	turnInPlane(v.X, v.Z, center.X, center.Z, degrees);
 }
 
 f32 CParticleEmitterBase::drawWithin(f32 extent)

@@ -70,11 +70,7 @@ void lowerAsciiLetters(core::stringc& s)
 
 core::vector3df normalised(core::vector3df v)
 {
-	const f32 l = v.getLengthSQ();
-	if (l == 0.f)
-		return v;
-	const f32 r = 1.f / std::sqrt(l);
-	return v * r;
+	return v.normalize();
 }
 
 f32 snap(f32 v)

@@ -15,22 +15,6 @@ namespace zov::scene
 {
 namespace
 {
-const c8* const BlendWords[] = {"gl_zero",
-                                "gl_one",
-                                "gl_dst_color",
-                                "gl_one_minus_dst_color",
-                                "gl_src_color",
-                                "gl_one_minus_src_color",
-                                "gl_src_alpha",
-                                "gl_one_minus_src_alpha",
-                                "gl_dst_alpha",
-                                "gl_one_minus_dst_alpha",
-                                "gl_src_alpha_sat",
-                                "add",
-                                "filter",
-                                "blend",
-                                "ge128",
-                                "gt0"};
 const c8* const DepthWords[] = {"lequal", "equal"};
 const c8* const LineNames[] = {"tcmod", "deformvertexes", "rgbgen", "tcgen", "map"};
 const c8* const Operations[] = {"scroll",      "scale",     "rotate", "stretch",    "turb",
@@ -74,10 +58,10 @@ const core::stringc& contentOf(const quake3::SVarGroup* group, const c8* name)
 void blendTransparency(const core::stringc& content, bool& transparent)
 {
 	u32 pos = 0;
-	const s32 first = quake3::isEqual(content, pos, BlendWords, 16);
+	const s32 first = quake3::isEqual(content, pos, quake3::BlendFuncWords, 16);
 	if (first < 0)
 		return;
-	const s32 second = quake3::isEqual(content, pos, BlendWords, 16);
+	const s32 second = quake3::isEqual(content, pos, quake3::BlendFuncWords, 16);
 	switch (first)
 	{
 	case 1:

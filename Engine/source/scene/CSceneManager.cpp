@@ -208,31 +208,8 @@ IAnimatedMesh* CSceneManager::getMesh(const c8* filename)
 		os::Printer::log("Could not load mesh, because file could not be opened.", filename, ELL_ERROR);
 		return nullptr;
 	}
-
-	core::stringc name = filename;
-	name.make_lower();
-
-	IAnimatedMesh* mesh = nullptr;
-	for (s32 i = static_cast<s32>(MeshLoaderList.size()) - 1; i >= 0; --i)
-	{
-		IMeshLoader* loader = MeshLoaderList[static_cast<u32>(i)];
-		if (!loader->isALoadableFileExtension(name.c_str()))
-			continue;
-		file->seek(0);
-		mesh = loader->createMesh(file);
-		if (mesh)
-		{
-			MeshCache->addMesh(filename, mesh);
-			mesh->drop();
-			break;
-		}
-	}
+	IAnimatedMesh* mesh = loadMesh(file, filename);
 	file->drop();
-
-	if (mesh)
-		os::Printer::log("Loaded mesh", filename, ELL_INFORMATION);
-	else
-		os::Printer::log("Could not load mesh, file format seems to be unsupported", filename, ELL_ERROR);
 	return mesh;
 }
 
@@ -243,7 +220,11 @@ IAnimatedMesh* CSceneManager::getMesh(io::IReadFile* file)
 	const c8* filename = file->getFileName();
 	if (IAnimatedMesh* cached = MeshCache->getMeshByFilename(filename))
 		return cached;
+	return loadMesh(file, filename);
+}
 
+IAnimatedMesh* CSceneManager::loadMesh(io::IReadFile* file, const c8* filename)
+{
 	core::stringc name = filename;
 	name.make_lower();
 

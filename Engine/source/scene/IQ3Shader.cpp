@@ -88,31 +88,32 @@ bool isDisabled(const core::stringc& string)
 	return isEqual(string, pos, words, 2) >= 0;
 }
 
+const c8* const BlendFuncWords[16] = {"gl_zero",
+                                      "gl_one",
+                                      "gl_dst_color",
+                                      "gl_one_minus_dst_color",
+                                      "gl_src_color",
+                                      "gl_one_minus_src_color",
+                                      "gl_src_alpha",
+                                      "gl_one_minus_src_alpha",
+                                      "gl_dst_alpha",
+                                      "gl_one_minus_dst_alpha",
+                                      "gl_src_alpha_sat",
+                                      "add",
+                                      "filter",
+                                      "blend",
+                                      "ge128",
+                                      "gt0"};
+
 void getBlendFunc(const core::stringc& string, SBlendFunc& blendfunc)
 {
 	if (string.size() == 0)
 		return;
-	static const c8* const factors[] = {"gl_zero",
-	                                    "gl_one",
-	                                    "gl_dst_color",
-	                                    "gl_one_minus_dst_color",
-	                                    "gl_src_color",
-	                                    "gl_one_minus_src_color",
-	                                    "gl_src_alpha",
-	                                    "gl_one_minus_src_alpha",
-	                                    "gl_dst_alpha",
-	                                    "gl_one_minus_dst_alpha",
-	                                    "gl_src_alpha_sat",
-	                                    "add",
-	                                    "filter",
-	                                    "blend",
-	                                    "ge128",
-	                                    "gt0"};
 	u32 pos = 0;
-	const s32 srcFact = isEqual(string, pos, factors, 16);
+	const s32 srcFact = isEqual(string, pos, BlendFuncWords, 16);
 	if (srcFact < 0)
 		return;
-	const s32 dstFact = isEqual(string, pos, factors, 16);
+	const s32 dstFact = isEqual(string, pos, BlendFuncWords, 16);
 	constexpr u32 SOLID = 0, TRANS_ADD = 13, ALPHACH = 14, ALPHACH_REF = 15, ONETEXTURE_BLEND = 24;
 	switch (srcFact)
 	{

@@ -645,4 +645,18 @@ void ISceneNode::registerForPasses(bool solid, bool transparent)
 	if (transparent)
 		SceneManager->registerNodeForRendering(this, nullptr, nullptr, ERP_TRANSPARENT, nullptr, 0x7fffffff);
 }
+
+void ISceneNode::registerForMaterialPasses(const core::array<video::SMaterial>& materials)
+{
+	bool solid = false;
+	bool transparent = false;
+	for (u32 i = 0; i < materials.size() && !(solid && transparent); ++i)
+	{
+		if (isTransparent(materials[i]))
+			transparent = true;
+		else
+			solid = true;
+	}
+	registerForPasses(solid, transparent);
+}
 } // namespace zov::scene

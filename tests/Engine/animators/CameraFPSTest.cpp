@@ -1,5 +1,6 @@
 // The first-person camera controller: keys move and the cursor turns the
 // camera, with input posted through the device's event chain.
+#include "NullDeviceTest.h"
 #include "NullScene.h"
 #include "scene/CSceneNodeAnimatorCameraFPS.h"
 #include "zov.h"
@@ -31,12 +32,7 @@ SEvent keyEvent(s32 key, bool down)
 
 SEvent mouseMove(s32 x, s32 y)
 {
-	SEvent e{};
-	e.EventType = EET_MOUSE_INPUT_EVENT;
-	e.MouseInput.Event = EMIE_MOUSE_MOVED;
-	e.MouseInput.X = x;
-	e.MouseInput.Y = y;
-	return e;
+	return test::mouseEvent(EMIE_MOUSE_MOVED, x, y);
 }
 
 // Degrees below the horizon, in [0, 360) like the controller's own pitch.
@@ -54,28 +50,19 @@ core::vector3df lookingAt(f32 pitch)
 	return core::vector3df(0, static_cast<f32>(-std::sin(r) * 100), static_cast<f32>(std::cos(r) * 100));
 }
 
-// A null-driver device: its event chain and cursor control are the real ones.
-class CameraFPSTest : public ::testing::Test
+// The cursor starts in the middle.
+class CameraFPSTest : public test::NullDeviceTest
 {
 protected:
 	void SetUp() override
 	{
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_NULL;
-		p.WindowSize = core::dimension2d<s32>(320, 480);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
-		smgr = device->getSceneManager();
-		cursor = device->getCursorControl();
+		NullDeviceTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		cursor->setPosition(0.5f, 0.5f);
 	}
-	void TearDown() override { device->drop(); }
 
 	bool post(const SEvent& e) { return device->postEventFromUser(e); }
-
-	ZovDevice* device = nullptr;
-	scene::ISceneManager* smgr = nullptr;
-	gui::ICursorControl* cursor = nullptr;
 };
 } // namespace
 

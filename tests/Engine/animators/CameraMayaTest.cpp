@@ -1,5 +1,6 @@
 // The orbit camera controller: zoom, turn and pan drags posted through the
 // device's event chain, and its event table.
+#include "NullDeviceTest.h"
 #include "NullScene.h"
 #include "scene/CSceneNodeAnimatorCameraMaya.h"
 #include "zov.h"
@@ -12,43 +13,29 @@ using namespace zov;
 
 namespace
 {
-SEvent mouse(EMOUSE_INPUT_EVENT kind, s32 x = 0, s32 y = 0)
-{
-	SEvent e{};
-	e.EventType = EET_MOUSE_INPUT_EVENT;
-	e.MouseInput.Event = kind;
-	e.MouseInput.X = x;
-	e.MouseInput.Y = y;
-	return e;
-}
+using test::mouseEvent;
 
-// A null-driver device (window 320 × 480) with an orbit camera looking at the origin.
-class CameraMayaTest : public ::testing::Test
+// An orbit camera looking at the origin.
+class CameraMayaTest : public test::NullDeviceTest
 {
 protected:
 	void SetUp() override
 	{
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_NULL;
-		p.WindowSize = core::dimension2d<s32>(320, 480);
-		device = createDeviceEx(p);
-		ASSERT_NE(device, nullptr);
-		smgr = device->getSceneManager();
-		cursor = device->getCursorControl();
+		NullDeviceTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		moveTo(0.5f, 0.5f);
 		camera = smgr->addCameraSceneNodeMaya();
 		camera->setTarget(core::vector3df(0, 0, 0));
 	}
-	void TearDown() override { device->drop(); }
-
 	// Moves the cursor and tells the chain.
 	void moveTo(f32 x, f32 y)
 	{
 		cursor->setPosition(x, y);
 		const core::position2d<s32> at = cursor->getPosition();
-		device->postEventFromUser(mouse(EMIE_MOUSE_MOVED, at.X, at.Y));
+		device->postEventFromUser(mouseEvent(EMIE_MOUSE_MOVED, at.X, at.Y));
 	}
-	bool post(EMOUSE_INPUT_EVENT kind) { return device->postEventFromUser(mouse(kind)); }
+	bool post(EMOUSE_INPUT_EVENT kind) { return device->postEventFromUser(mouseEvent(kind)); }
 	void step()
 	{
 		camera->OnRegisterSceneNode();
@@ -56,9 +43,6 @@ protected:
 	}
 	f32 distance() const { return (camera->getPosition() - camera->getTarget()).getLength(); }
 
-	ZovDevice* device = nullptr;
-	scene::ISceneManager* smgr = nullptr;
-	gui::ICursorControl* cursor = nullptr;
 	scene::ICameraSceneNode* camera = nullptr;
 	u32 time = 0;
 };
@@ -165,7 +149,8 @@ TEST_F(CameraMayaTest, EventTable)
 	                      {5, true}, {6, true}, {7, false}, {8, false}, {9, true}};
 	scene::ISceneNodeAnimator* animator = *camera->getAnimators().begin();
 	for (const Case& c : cases)
-		EXPECT_EQ(animator->OnEvent(mouse(static_cast<EMOUSE_INPUT_EVENT>(c.kind))), c.consumed) << c.kind;
+		EXPECT_EQ(animator->OnEvent(mouseEvent(static_cast<EMOUSE_INPUT_EVENT>(c.kind))), c.consumed)
+		    << c.kind;
 	SEvent key{};
 	key.EventType = EET_KEY_INPUT_EVENT;
 	EXPECT_FALSE(animator->OnEvent(key));
@@ -176,11 +161,11 @@ TEST(CameraMayaWithoutCursor, MouseMovesAreTakenRelativeToTheScreen)
 	test::NullScene s; // screen 320 × 480
 	scene::ICameraSceneNode* camera = s.smgr->addCameraSceneNodeMaya();
 	camera->setTarget(core::vector3df(0, 0, 0));
-	EXPECT_TRUE(s.smgr->postEventFromUser(mouse(EMIE_MOUSE_MOVED, 160, 240)));
+	EXPECT_TRUE(s.smgr->postEventFromUser(mouseEvent(EMIE_MOUSE_MOVED, 160, 240)));
 	camera->OnAnimate(0);
-	EXPECT_TRUE(s.smgr->postEventFromUser(mouse(EMIE_MMOUSE_PRESSED_DOWN)));
+	EXPECT_TRUE(s.smgr->postEventFromUser(mouseEvent(EMIE_MMOUSE_PRESSED_DOWN)));
 	camera->OnAnimate(16);
-	EXPECT_TRUE(s.smgr->postEventFromUser(mouse(EMIE_MOUSE_MOVED, 128, 240)));
+	EXPECT_TRUE(s.smgr->postEventFromUser(mouseEvent(EMIE_MOUSE_MOVED, 128, 240)));
 	camera->OnAnimate(32);
 	EXPECT_NEAR((camera->getPosition() - camera->getTarget()).getLength(), 90.0f, 0.01f);
 }

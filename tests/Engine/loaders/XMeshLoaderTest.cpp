@@ -1,7 +1,6 @@
 // DirectX ".x" files: header checks, numbers, meshes split per material,
 // frames, weights and keys, text and binary alike, and hostile files.
-#include "MemoryFiles.h"
-#include "NullScene.h"
+#include "KeptMeshLoaderTest.h"
 #include "RecordingLogger.h"
 #include "XFileWriter.h"
 
@@ -18,32 +17,15 @@ using test::XObject;
 
 namespace
 {
-class XMeshLoaderTest : public ::testing::Test
+class XMeshLoaderTest : public test::KeptMeshLoaderTest<scene::CXMeshFileLoader>
 {
 protected:
 	// The loaded mesh, kept until the test ends, or null.
 	scene::CSkinnedMesh* load(const std::string& bytes, const char* name = "models/m.x")
 	{
-		test::MemoryReadFile* file = new test::MemoryReadFile(name, bytes);
-		scene::IAnimatedMesh* mesh = loader->createMesh(file);
-		file->drop();
-		if (mesh)
-			kept.push_back(mesh);
-		return static_cast<scene::CSkinnedMesh*>(mesh);
-	}
-	void TearDown() override
-	{
-		for (scene::IAnimatedMesh* m : kept)
-		{
-			EXPECT_EQ(m->getReferenceCount(), 1);
-			m->drop();
-		}
-		loader->drop();
+		return static_cast<scene::CSkinnedMesh*>(keep(read(bytes, name)));
 	}
 
-	test::NullScene scene;
-	scene::CXMeshFileLoader* loader = new scene::CXMeshFileLoader(scene.smgr, scene.fs);
-	std::vector<scene::IAnimatedMesh*> kept;
 	zov::test::RecordingLogger logger;
 };
 

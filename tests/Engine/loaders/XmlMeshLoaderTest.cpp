@@ -1,7 +1,6 @@
 // The engine's XML mesh files: records, numbers, indices, materials and the
 // malformed files that must load partly or not at all.
-#include "MemoryFiles.h"
-#include "NullScene.h"
+#include "KeptMeshLoaderTest.h"
 #include "RecordingLogger.h"
 #include "XmlMeshText.h"
 
@@ -13,40 +12,23 @@ using namespace zov;
 
 namespace
 {
-class XmlMeshLoaderTest : public ::testing::Test
+class XmlMeshLoaderTest : public test::KeptMeshLoaderTest<scene::CZovMeshFileLoader>
 {
 protected:
 	// The loaded mesh (one reference for the test), or null.
 	scene::IAnimatedMesh* load(const std::string& text, const char* name = "m.zovmesh")
 	{
-		test::MemoryReadFile* file = new test::MemoryReadFile(name, text);
-		scene::IAnimatedMesh* mesh = loader->createMesh(file);
-		file->drop();
-		return mesh;
+		return read(text, name);
 	}
 	// The buffers of a loaded mesh; the mesh is kept until the test ends.
 	scene::IMesh* loadFrame(const std::string& text)
 	{
-		scene::IAnimatedMesh* mesh = load(text);
+		scene::IAnimatedMesh* mesh = keep(load(text));
 		if (!mesh)
 			return nullptr;
-		kept.push_back(mesh);
 		EXPECT_EQ(mesh->getFrameCount(), 1u);
 		return mesh->getMesh(0);
 	}
-	void TearDown() override
-	{
-		for (scene::IAnimatedMesh* m : kept)
-		{
-			EXPECT_EQ(m->getReferenceCount(), 1);
-			m->drop();
-		}
-		loader->drop();
-	}
-
-	test::NullScene scene;
-	scene::CZovMeshFileLoader* loader = new scene::CZovMeshFileLoader(scene.smgr, scene.fs);
-	std::vector<scene::IAnimatedMesh*> kept;
 };
 
 test::XmlBuffer oneVertex(const std::string& record, const std::string& type = "standard")

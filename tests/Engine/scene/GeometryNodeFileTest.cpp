@@ -21,22 +21,9 @@ namespace io = zov::io;
 
 namespace
 {
-class GeometryNodeFileTest : public ::testing::Test
+class GeometryNodeFileTest : public zov::test::NodeSceneTest
 {
 protected:
-	void SetUp() override
-	{
-		driver = new NodeDriver();
-		fileSystem = new io::CFileSystem();
-		smgr = new scene::CSceneManager(driver, fileSystem, nullptr);
-	}
-	void TearDown() override
-	{
-		smgr->drop();
-		fileSystem->drop();
-		driver->drop();
-	}
-
 	// The scene written by one manager, read by a fresh one (the caller drops it).
 	scene::ISceneManager* roundTrip()
 	{
@@ -49,10 +36,6 @@ protected:
 		in->drop();
 		return other;
 	}
-
-	NodeDriver* driver = nullptr;
-	io::IFileSystem* fileSystem = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 };
 } // namespace
 

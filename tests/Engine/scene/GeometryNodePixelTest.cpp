@@ -1,6 +1,6 @@
 // What the cube, sphere, billboard and sky dome nodes put on screen through
 // the OpenGL ES driver on a headless 64 x 64 context.
-#include "HeadlessDevice.h"
+#include "HeadlessSceneTest.h"
 #include "NodeKindTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +21,9 @@ namespace
 constexpr s32 Size = 64;
 constexpr u32 Black = 0x000000FFu;
 
-class GeometryNodePixelTest : public ::testing::Test
+class GeometryNodePixelTest : public zov::test::HeadlessSceneTest<Size, Size>
 {
 protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(gl.valid()) << gl.error();
-		device = gl.device();
-		driver = device->getVideoDriver();
-		smgr = device->getSceneManager();
-	}
-
 	// A camera on -z looking at the origin; orthographic over 20 units when asked.
 	scene::ICameraSceneNode* camera(bool orthographic, const vector3df& position = vector3df(0, 0, -50))
 	{
@@ -45,8 +37,6 @@ protected:
 		}
 		return c;
 	}
-
-	video::ITexture* solid(const char* name, u32 argb) { return gl.solid(name, argb); }
 
 	void drawFrame()
 	{
@@ -84,11 +74,6 @@ protected:
 				}
 		return c;
 	}
-
-	zov::test::HeadlessDevice gl{Size, Size};
-	zov::ZovDevice* device = nullptr;
-	video::IVideoDriver* driver = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 };
 } // namespace
 

@@ -33,27 +33,10 @@ namespace io = zov::io;
 
 namespace
 {
-class GeometryNodesTest : public ::testing::Test
+class GeometryNodesTest : public zov::test::NodeSceneTest
 {
 protected:
-	void SetUp() override
-	{
-		driver = new NodeDriver();
-		fileSystem = new io::CFileSystem();
-		smgr = new scene::CSceneManager(driver, fileSystem, nullptr);
-	}
-	void TearDown() override
-	{
-		smgr->drop();
-		fileSystem->drop();
-		driver->drop();
-	}
-
 	io::CAttributes* attributes() { return new io::CAttributes(driver); }
-
-	NodeDriver* driver = nullptr;
-	io::IFileSystem* fileSystem = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 };
 
 void expectNear(const vector3df& actual, const vector3df& expected, f32 tolerance = 1e-4f)

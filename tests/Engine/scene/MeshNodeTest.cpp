@@ -26,22 +26,14 @@ public:
 	scene::IAnimatedMeshSceneNode* Last = nullptr;
 };
 
-class MeshNodeTest : public ::testing::Test
+class MeshNodeTest : public zov::test::NodeSceneTest
 {
 protected:
 	void SetUp() override
 	{
-		driver = new NodeDriver();
+		NodeSceneTest::SetUp();
 		// Built-in types; 13 ("trans_add") and 14 are transparent.
 		zov::test::addRenderers(driver, 27, {13, 14});
-		fileSystem = new io::CFileSystem();
-		smgr = new scene::CSceneManager(driver, fileSystem, nullptr);
-	}
-	void TearDown() override
-	{
-		smgr->drop();
-		fileSystem->drop();
-		driver->drop();
 	}
 
 	scene::IAnimatedMeshSceneNode* addAnimated(u32 frames)
@@ -51,10 +43,6 @@ protected:
 		mesh->drop();
 		return node;
 	}
-
-	NodeDriver* driver = nullptr;
-	io::IFileSystem* fileSystem = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 };
 } // namespace
 

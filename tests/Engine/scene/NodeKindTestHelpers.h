@@ -2,8 +2,10 @@
 
 // Doubles for the node-kind tests: a driver that keeps the arguments of the
 // draws the nodes make, a bitmap font over a sprite bank, a collision manager
-// with a fixed answer, and small meshes.
+// with a fixed answer, small meshes, and a fixture with a scene manager.
 #include "SceneTestHelpers.h"
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
@@ -197,11 +199,39 @@ public:
 	std::vector<video::ITexture*> Textures;
 };
 
-// A bitmap font: character 'A' + k is sprite k; the kerning is a fixed width
-// plus 1 when a previous letter is given. Records what it draws.
-class FakeFont : public gui::IGUIFontBitmap
+// The font calls the node tests do not look at, answered with nothing.
+template <class Font>
+class StubFont : public Font
 {
 public:
+	void draw(const char*, const core::rect<s32>&, video::SColor, bool, bool, const core::rect<s32>*) override
+	{
+	}
+	void drawInTexture(const wchar_t*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
+	                   bool) override
+	{
+	}
+	void drawInTexture(const char*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
+	                   bool) override
+	{
+	}
+	core::dimension2d<s32> getDimension(const wchar_t*) const override { return {0, 0}; }
+	core::dimension2d<s32> getDimension(const char*) const override { return {0, 0}; }
+	s32 getCharacterFromPos(const wchar_t*, s32) const override { return -1; }
+	void setKerningWidth(s32) override {}
+	void setKerningHeight(s32) override {}
+	void setBorder(s32, video::SColor) override {}
+	s32 getKerningHeight() const override { return 0; }
+	void setTracking(s32) override {}
+	s32 getTracking() const override { return 0; }
+};
+
+// A bitmap font: character 'A' + k is sprite k; the kerning is a fixed width
+// plus 1 when a previous letter is given. Records what it draws.
+class FakeFont : public StubFont<gui::IGUIFontBitmap>
+{
+public:
+	using StubFont::draw;
 	struct Draw
 	{
 		std::wstring Text;
@@ -233,26 +263,6 @@ public:
 	{
 		return thisLetter ? Kerning + (previousLetter ? 1 : 0) : 0;
 	}
-	void draw(const char*, const core::rect<s32>&, video::SColor, bool, bool, const core::rect<s32>*) override
-	{
-	}
-	void drawInTexture(const wchar_t*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
-	                   bool) override
-	{
-	}
-	void drawInTexture(const char*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
-	                   bool) override
-	{
-	}
-	core::dimension2d<s32> getDimension(const wchar_t*) const override { return {0, 0}; }
-	core::dimension2d<s32> getDimension(const char*) const override { return {0, 0}; }
-	s32 getCharacterFromPos(const wchar_t*, s32) const override { return -1; }
-	void setKerningWidth(s32) override {}
-	void setKerningHeight(s32) override {}
-	void setBorder(s32, video::SColor) override {}
-	s32 getKerningHeight() const override { return 0; }
-	void setTracking(s32) override {}
-	s32 getTracking() const override { return 0; }
 	gui::IGUISpriteBank* getSpriteBank() const override { return Bank; }
 	u32 getSpriteNoFromChar(const wchar_t* c) const override { return static_cast<u32>(*c - L'A'); }
 
@@ -263,35 +273,16 @@ public:
 };
 
 // A font that is not a bitmap font.
-class PlainFont : public gui::IGUIFont
+class PlainFont : public StubFont<gui::IGUIFont>
 {
 public:
+	using StubFont::draw;
 	void draw(const wchar_t*, const core::rect<s32>&, video::SColor, bool, bool,
 	          const core::rect<s32>*) override
 	{
 	}
 	s32 getKerningWidth(const wchar_t*, const wchar_t*) const override { return 0; }
 	gui::EGUI_FONT_TYPE getType() const override { return Type; }
-	void draw(const char*, const core::rect<s32>&, video::SColor, bool, bool, const core::rect<s32>*) override
-	{
-	}
-	void drawInTexture(const wchar_t*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
-	                   bool) override
-	{
-	}
-	void drawInTexture(const char*, video::ITexture*, const core::rect<s32>&, video::SColor, bool,
-	                   bool) override
-	{
-	}
-	core::dimension2d<s32> getDimension(const wchar_t*) const override { return {0, 0}; }
-	core::dimension2d<s32> getDimension(const char*) const override { return {0, 0}; }
-	s32 getCharacterFromPos(const wchar_t*, s32) const override { return -1; }
-	void setKerningWidth(s32) override {}
-	void setKerningHeight(s32) override {}
-	void setBorder(s32, video::SColor) override {}
-	s32 getKerningHeight() const override { return 0; }
-	void setTracking(s32) override {}
-	s32 getTracking() const override { return 0; }
 
 	gui::EGUI_FONT_TYPE Type = gui::EGFT_CUSTOM;
 };
@@ -369,4 +360,25 @@ inline void addRenderers(RecordingVideoDriver* driver, u32 n, std::initializer_l
 		r->drop();
 	}
 }
+// A scene manager over a NodeDriver and a file system of the real disk.
+class NodeSceneTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		driver = new NodeDriver();
+		fileSystem = new io::CFileSystem();
+		smgr = new scene::CSceneManager(driver, fileSystem, nullptr);
+	}
+	void TearDown() override
+	{
+		smgr->drop();
+		fileSystem->drop();
+		driver->drop();
+	}
+
+	NodeDriver* driver = nullptr;
+	io::IFileSystem* fileSystem = nullptr;
+	scene::ISceneManager* smgr = nullptr;
+};
 } // namespace zov::test

@@ -1,6 +1,6 @@
 // What the sky box, the billboard text and a mesh node put on screen through the OpenGL ES
 // driver on a headless context.
-#include "HeadlessDevice.h"
+#include "HeadlessSceneTest.h"
 #include "NodeKindTestHelpers.h"
 
 #include <gtest/gtest.h>
@@ -17,28 +17,13 @@ namespace
 constexpr s32 Width = 320;
 constexpr s32 Height = 480;
 
-class NodePixelTest : public ::testing::Test
+class NodePixelTest : public zov::test::HeadlessSceneTest<Width, Height>
 {
 protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(gl.valid()) << gl.error();
-		device = gl.device();
-		driver = device->getVideoDriver();
-		smgr = device->getSceneManager();
-	}
-
-	video::ITexture* solid(const char* name, u32 argb) { return gl.solid(name, argb); }
-
 	void drawFrame() { gl.drawScene(); }
 
 	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
 	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
-
-	zov::test::HeadlessDevice gl{Width, Height};
-	zov::ZovDevice* device = nullptr;
-	video::IVideoDriver* driver = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 };
 } // namespace
 

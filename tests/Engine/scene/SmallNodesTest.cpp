@@ -19,14 +19,12 @@ namespace io = zov::io;
 
 namespace
 {
-class SmallNodesTest : public ::testing::Test
+class SmallNodesTest : public zov::test::NodeSceneTest
 {
 protected:
 	void SetUp() override
 	{
-		driver = new NodeDriver();
-		fileSystem = new io::CFileSystem();
-		smgr = new scene::CSceneManager(driver, fileSystem, nullptr);
+		NodeSceneTest::SetUp();
 		for (int i = 0; i < 6; ++i)
 			textures[i] = new FakeTexture("face");
 	}
@@ -34,9 +32,7 @@ protected:
 	{
 		for (FakeTexture* t : textures)
 			t->drop();
-		smgr->drop();
-		fileSystem->drop();
-		driver->drop();
+		NodeSceneTest::TearDown();
 	}
 
 	scene::ISceneNode* addSkyBox()
@@ -46,9 +42,6 @@ protected:
 		                                textures[5]);
 	}
 
-	NodeDriver* driver = nullptr;
-	io::IFileSystem* fileSystem = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 	FakeTexture* textures[6] = {};
 };
 

@@ -25,14 +25,12 @@ void* data(std::uintptr_t value)
 	return reinterpret_cast<void*>(value);
 }
 
-class TextNodeTest : public ::testing::Test
+class TextNodeTest : public zov::test::NodeSceneTest
 {
 protected:
 	void SetUp() override
 	{
-		driver = new NodeDriver();
-		fileSystem = new io::CFileSystem();
-		smgr = new scene::CSceneManager(driver, fileSystem, nullptr);
+		NodeSceneTest::SetUp();
 		bank = new FakeSpriteBank();
 		for (int i = 0; i < 2; ++i)
 		{
@@ -51,9 +49,7 @@ protected:
 	{
 		font->drop();
 		bank->drop();
-		smgr->drop();
-		fileSystem->drop();
-		driver->drop();
+		NodeSceneTest::TearDown();
 	}
 
 	// A camera at (0, 0, -10) looking at the origin, up +Y.
@@ -74,9 +70,6 @@ protected:
 		return dynamic_cast<scene::CBillboardTextSceneNode*>(node);
 	}
 
-	NodeDriver* driver = nullptr;
-	io::IFileSystem* fileSystem = nullptr;
-	scene::ISceneManager* smgr = nullptr;
 	FakeSpriteBank* bank = nullptr;
 	FakeFont* font = nullptr;
 };

@@ -54,6 +54,41 @@ c8* readWholeFile(io::IReadFile* file)
 	buffer[got > 0 ? got : 0] = 0;
 	return buffer;
 }
+
+// Opens the named shader program files (a null name opens none), hands them to `add`
+// and drops them again; -1 with a warning when a named file cannot be opened.
+template <typename Add>
+s32 withShaderFiles(io::IFileSystem* fileSystem, const c8* vertexFileName, const c8* pixelFileName, Add add)
+{
+	io::IReadFile* vsFile = nullptr;
+	io::IReadFile* psFile = nullptr;
+	if (vertexFileName)
+	{
+		vsFile = fileSystem ? fileSystem->createAndOpenFile(vertexFileName) : nullptr;
+		if (!vsFile)
+		{
+			os::Printer::log("Could not open vertex shader program file", vertexFileName, ELL_WARNING);
+			return -1;
+		}
+	}
+	if (pixelFileName)
+	{
+		psFile = fileSystem ? fileSystem->createAndOpenFile(pixelFileName) : nullptr;
+		if (!psFile)
+		{
+			os::Printer::log("Could not open pixel shader program file", pixelFileName, ELL_WARNING);
+			if (vsFile)
+				vsFile->drop();
+			return -1;
+		}
+	}
+	const s32 result = add(vsFile, psFile);
+	if (psFile)
+		psFile->drop();
+	if (vsFile)
+		vsFile->drop();
+	return result;
+}
 } // namespace
 
 CNullDriver::CNullDriver(io::IFileSystem* fileSystem, const core::dimension2d<s32>& screenSize)
@@ -1060,36 +1095,10 @@ s32 CNullDriver::addShaderMaterialFromFiles(const c8* vertexShaderProgramFileNam
                                             IShaderConstantSetCallBack* callback,
                                             E_MATERIAL_TYPE baseMaterial, s32 userData)
 {
-	io::IReadFile* vsFile = nullptr;
-	io::IReadFile* psFile = nullptr;
-	if (vertexShaderProgramFileName)
-	{
-		vsFile = FileSystem ? FileSystem->createAndOpenFile(vertexShaderProgramFileName) : nullptr;
-		if (!vsFile)
-		{
-			os::Printer::log("Could not open vertex shader program file", vertexShaderProgramFileName,
-			                 ELL_WARNING);
-			return -1;
-		}
-	}
-	if (pixelShaderProgramFileName)
-	{
-		psFile = FileSystem ? FileSystem->createAndOpenFile(pixelShaderProgramFileName) : nullptr;
-		if (!psFile)
-		{
-			os::Printer::log("Could not open pixel shader program file", pixelShaderProgramFileName,
-			                 ELL_WARNING);
-			if (vsFile)
-				vsFile->drop();
-			return -1;
-		}
-	}
-	const s32 result = addShaderMaterialFromFiles(vsFile, psFile, callback, baseMaterial, userData);
-	if (psFile)
-		psFile->drop();
-	if (vsFile)
-		vsFile->drop();
-	return result;
+	return withShaderFiles(
+	    FileSystem, vertexShaderProgramFileName, pixelShaderProgramFileName,
+	    [&](io::IReadFile* vsFile, io::IReadFile* psFile)
+	    { return addShaderMaterialFromFiles(vsFile, psFile, callback, baseMaterial, userData); });
 }
 
 s32 CNullDriver::addHighLevelShaderMaterial(const c8*, const c8*, E_VERTEX_SHADER_TYPE, const c8*, const c8*,
@@ -1107,38 +1116,14 @@ s32 CNullDriver::addHighLevelShaderMaterialFromFiles(
     const c8* pixelShaderEntryPointName, E_PIXEL_SHADER_TYPE psCompileTarget,
     IShaderConstantSetCallBack* callback, E_MATERIAL_TYPE baseMaterial, s32 userData)
 {
-	io::IReadFile* vsFile = nullptr;
-	io::IReadFile* psFile = nullptr;
-	if (vertexShaderProgramFileName)
-	{
-		vsFile = FileSystem ? FileSystem->createAndOpenFile(vertexShaderProgramFileName) : nullptr;
-		if (!vsFile)
-		{
-			os::Printer::log("Could not open vertex shader program file", vertexShaderProgramFileName,
-			                 ELL_WARNING);
-			return -1;
-		}
-	}
-	if (pixelShaderProgramFileName)
-	{
-		psFile = FileSystem ? FileSystem->createAndOpenFile(pixelShaderProgramFileName) : nullptr;
-		if (!psFile)
-		{
-			os::Printer::log("Could not open pixel shader program file", pixelShaderProgramFileName,
-			                 ELL_WARNING);
-			if (vsFile)
-				vsFile->drop();
-			return -1;
-		}
-	}
-	const s32 result = addHighLevelShaderMaterialFromFiles(vsFile, vertexShaderEntryPointName,
-	                                                       vsCompileTarget, psFile, pixelShaderEntryPointName,
-	                                                       psCompileTarget, callback, baseMaterial, userData);
-	if (psFile)
-		psFile->drop();
-	if (vsFile)
-		vsFile->drop();
-	return result;
+	return withShaderFiles(FileSystem, vertexShaderProgramFileName, pixelShaderProgramFileName,
+	                       [&](io::IReadFile* vsFile, io::IReadFile* psFile)
+	                       {
+		                       return addHighLevelShaderMaterialFromFiles(
+		                           vsFile, vertexShaderEntryPointName, vsCompileTarget, psFile,
+		                           pixelShaderEntryPointName, psCompileTarget, callback, baseMaterial,
+		                           userData);
+	                       });
 }
 
 s32 CNullDriver::addHighLevelShaderMaterialFromFiles(

@@ -12,15 +12,18 @@
 #include "Game/Application.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
+#include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/GSPlaceholder.h"
+#include "Sound/CSoundManager.h"
 #include "Utility/CelbankManager.h"
 
 #include "../HeadlessGameTest.h"
 #include "BankFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -130,5 +133,36 @@ protected:
 	CApplication* app = nullptr;
 	Keyboard* keyboard = nullptr;
 	Mouse* mouse = nullptr;
+};
+
+// The stand-in level with what its pause menu needs: the real level and pause
+// menu states, the menu banks, sound started, and the menu sounds recorded.
+class PausableLevelTest : public LevelMenusTest
+{
+protected:
+	void SetUp() override
+	{
+		LevelMenusTest::SetUp();
+		GSManager::SetStateCreator(CreateLevelState);
+		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
+		WriteBank("menu_resource", "menu_resource.png", 40, 4);
+		// Slider frames 512 wide: a bar of 512 / 2.25 - 20 = 207 points.
+		WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
+		WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
+		isPausing = false;
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		CSoundManager::DeleteSingleton();
+		MenuSound::SetPlayer({});
+		GSManager::SetStateCreator(nullptr);
+		LevelMenusTest::TearDown();
+	}
+	int Count(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
+
+	std::vector<std::string> sounds;
 };
 } // namespace levelmenus

@@ -4,6 +4,7 @@
 #include "CelpackWriter.h"
 
 #include <cstdio>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -36,6 +37,16 @@ std::shared_ptr<Celbank> Load(const std::string& manifest, const char* fileName,
 	auto bank = std::make_shared<Celbank>();
 	EXPECT_TRUE(bank->LoadFromMemory(fileName, bytes.data(), bytes.size()));
 	return bank;
+}
+
+void WriteBank(const std::filesystem::path& file, const std::string& manifest, int imageW, int imageH)
+{
+	const std::vector<uint8_t> bytes = Pack(manifest, imageW, imageH);
+	ASSERT_FALSE(bytes.empty());
+	if (file.has_parent_path())
+		std::filesystem::create_directories(file.parent_path());
+	std::ofstream(file, std::ios::binary)
+	    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void WritePng(const std::filesystem::path& path, int w, int h)

@@ -1,5 +1,8 @@
 #include "gui/CGUIEditBox.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIEvents.h"
+#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/IGUIEnvironment.h"
@@ -17,12 +20,6 @@ namespace
 {
 // The caret blinks with this period, shown for its first half.
 constexpr u32 BlinkPeriod = 700;
-
-EGUI_ALIGNMENT alignmentFrom(s32 value)
-{
-	return value >= EGUIA_UPPERLEFT && value <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(value)
-	                                                        : EGUIA_UPPERLEFT;
-}
 
 // A prefix of the text, never past its end.
 std::wstring head(const std::wstring& text, s32 count)
@@ -88,13 +85,7 @@ s32 CGUIEditBox::width(const std::wstring& text) const
 void CGUIEditBox::setOverrideFont(IGUIFont* font)
 {
 	if (font != OverrideFont)
-	{
-		if (font)
-			font->grab();
-		if (OverrideFont)
-			OverrideFont->drop();
-		OverrideFont = font;
-	}
+		replaceHeld(OverrideFont, font);
 	breakText();
 }
 
@@ -440,14 +431,7 @@ void CGUIEditBox::inputChar(wchar_t c)
 
 void CGUIEditBox::sendEnter()
 {
-	if (!Parent)
-		return;
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_EDITBOX_ENTER;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_EDITBOX_ENTER);
 }
 
 bool CGUIEditBox::processControlKey(const SEvent::SKeyInput& key)

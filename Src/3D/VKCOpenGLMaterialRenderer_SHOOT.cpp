@@ -1,9 +1,5 @@
 #include "3D/VKCOpenGLMaterialRenderer_SHOOT.h"
 
-#include "video/CCommonGLDriver.h"
-
-#include <GLES/gl.h>
-
 using namespace zov;
 
 void VKCOpenGLMaterialRenderer_SHOOT::onSetMaterial(const video::SMaterial& material,
@@ -11,19 +7,12 @@ void VKCOpenGLMaterialRenderer_SHOOT::onSetMaterial(const video::SMaterial& mate
                                                     bool resetAllRenderstates,
                                                     video::IMaterialRendererServices*)
 {
-	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 1);
-	if (!resetAllRenderstates && !(material != lastMaterial))
+	if (!setBasicStates(material, lastMaterial, resetAllRenderstates, 1))
 		return;
 	if (hasMultitexture())
 		glActiveTexture(GL_TEXTURE0);
 	// On unit 0 the previous value is the vertex colour.
-	glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_RGB, GL_TEXTURE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_RGB, GL_PREVIOUS);
-	glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, GL_PREVIOUS);
+	setTexEnv(GL_COMBINE, GL_MODULATE, GL_PREVIOUS, GL_PREVIOUS);
 	glBlendFunc(GL_DST_ALPHA, GL_ONE);
 	glEnable(GL_BLEND);
 }

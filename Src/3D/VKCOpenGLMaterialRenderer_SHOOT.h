@@ -2,19 +2,14 @@
 
 // Additive light for shots and sunlight: texture times vertex colour added to the
 // frame, weighted by the alpha already in the frame buffer.
-#include "video/CCommonGLMaterialRenderer.h"
+#include "3D/VKCOpenGLBlendedMaterialRenderer.h"
 
-class VKCOpenGLMaterialRenderer_SHOOT : public zov::video::CCommonGLMaterialRenderer
+class VKCOpenGLMaterialRenderer_SHOOT : public VKCOpenGLBlendedMaterialRenderer
 {
 public:
-	explicit VKCOpenGLMaterialRenderer_SHOOT(zov::video::CCommonGLDriver* driver)
-	    : CCommonGLMaterialRenderer(driver)
-	{
-	}
+	using VKCOpenGLBlendedMaterialRenderer::VKCOpenGLBlendedMaterialRenderer;
 
 	void onSetMaterial(const zov::video::SMaterial& material, const zov::video::SMaterial& lastMaterial,
 	                   bool resetAllRenderstates, zov::video::IMaterialRendererServices* services) override;
 	void onUnsetMaterial() override;
-	bool isTransparent() const override { return true; }
-	zov::u32 getVertexAttributeMask() const override { return 21; }
 };

@@ -1,9 +1,5 @@
 #include "3D/VKCOpenGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA.h"
 
-#include "video/CCommonGLDriver.h"
-
-#include <GLES/gl.h>
-
 using namespace zov;
 
 void VKCOpenGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA::onSetMaterial(const video::SMaterial& material,
@@ -11,39 +7,24 @@ void VKCOpenGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA::onSetMaterial(const vid
                                                                        bool resetAllRenderstates,
                                                                        video::IMaterialRendererServices*)
 {
-	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 1);
-	if (!resetAllRenderstates && !(material != lastMaterial))
+	if (!setBasicStates(material, lastMaterial, resetAllRenderstates, 1))
 		return;
 	if (hasMultitexture())
 		glActiveTexture(GL_TEXTURE0);
-	glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_RGB, GL_TEXTURE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_RGB, GL_PRIMARY_COLOR);
-	glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
+	GLint alphaSource = GL_PRIMARY_COLOR;
 	if (material.getParam3() < 1.f)
 	{
 		const GLfloat constant[4] = {1.f, 1.f, 1.f, material.getParam3()};
 		glTexEnvfv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_COLOR, constant);
-		glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, GL_CONSTANT);
+		alphaSource = GL_CONSTANT;
 	}
-	else
-	{
-		glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, GL_PRIMARY_COLOR);
-	}
+	setTexEnv(GL_COMBINE, GL_MODULATE, GL_PRIMARY_COLOR, alphaSource);
 	glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 	glEnable(GL_BLEND);
 }
 
 void VKCOpenGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA::onUnsetMaterial()
 {
-	glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_RGB, GL_TEXTURE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_RGB, GL_PREVIOUS);
-	glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_MODULATE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC0_ALPHA, GL_TEXTURE);
-	glTexEnvi(GL_TEXTURE_ENV, GL_SRC1_ALPHA, GL_PREVIOUS);
+	setTexEnv(GL_MODULATE, GL_MODULATE, GL_PREVIOUS, GL_PREVIOUS);
 	glDisable(GL_BLEND);
 }

@@ -27,11 +27,7 @@ std::uint32_t Keyboard::GetGameKeycode(int code) const
 
 void Keyboard::Update()
 {
-	m_snapHeld = m_held;
-	m_snapPressed = m_pressed;
-	m_snapReleased = m_released;
-	m_pressed = 0;
-	m_released = 0;
+	m_keys.Publish();
 }
 
 void Keyboard::PressKey(int code)
@@ -39,10 +35,9 @@ void Keyboard::PressKey(int code)
 	if (!m_localPlayer)
 		return;
 	const std::uint32_t bits = GetGameKeycode(code);
-	if (bits == 0 || (m_held & bits) != 0)
+	if (bits == 0 || (m_keys.HeldNow() & bits) != 0)
 		return;
-	m_pressed |= bits;
-	m_held |= bits;
+	m_keys.Press(bits);
 }
 
 void Keyboard::ReleaseKey(int code)
@@ -52,25 +47,15 @@ void Keyboard::ReleaseKey(int code)
 	const std::uint32_t bits = GetGameKeycode(code);
 	if (bits == 0)
 		return;
-	m_released |= bits;
-	m_held &= ~bits;
+	m_keys.Release(bits);
 }
 
 void Keyboard::ClearAllKeys()
 {
-	m_snapHeld = 0;
-	m_snapPressed = 0;
-	m_snapReleased = 0;
-	m_pressed = 0;
-	m_released = 0;
+	m_keys.Forget();
 }
 
 void Keyboard::ReleaseAllKeys()
 {
-	m_held = 0;
-	m_snapHeld = 0;
-	m_pressed = 0;
-	m_snapPressed = 0;
-	m_released = ~0u;
-	m_snapReleased = ~0u;
+	m_keys.ReleaseAll();
 }

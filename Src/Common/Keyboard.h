@@ -4,6 +4,7 @@
 // happen and published once per frame as a snapshot of held, pressed and
 // released game key bits.
 #include "Common/InputDevice.h"
+#include "Common/InputLatch.h"
 
 #include <cstdint>
 #include <map>
@@ -16,11 +17,11 @@ public:
 	void Update() override;
 	int GetType() const override { return INPUT_DEVICE_KEYBOARD; }
 
-	bool IsKeyDown(std::uint32_t bits) const { return (m_snapHeld & bits) != 0; }
-	bool IsKeyUp(std::uint32_t bits) const { return (m_snapHeld & bits) == 0; }
-	bool WasKeyPressed(std::uint32_t bits) const { return (m_snapPressed & bits) != 0; }
-	bool WasKeyReleased(std::uint32_t bits) const { return (m_snapReleased & bits) != 0; }
-	bool IsAnyKeyDown() const { return m_snapHeld != 0; }
+	bool IsKeyDown(std::uint32_t bits) const { return (m_keys.Held() & bits) != 0; }
+	bool IsKeyUp(std::uint32_t bits) const { return (m_keys.Held() & bits) == 0; }
+	bool WasKeyPressed(std::uint32_t bits) const { return (m_keys.Pressed() & bits) != 0; }
+	bool WasKeyReleased(std::uint32_t bits) const { return (m_keys.Released() & bits) != 0; }
+	bool IsAnyKeyDown() const { return m_keys.Held() != 0; }
 
 	void PressKey(int code);
 	void ReleaseKey(int code);
@@ -38,12 +39,7 @@ public:
 	bool IsLocalPlayer() const { return m_localPlayer; }
 
 private:
-	std::uint32_t m_held = 0;
-	std::uint32_t m_pressed = 0;
-	std::uint32_t m_released = 0;
-	std::uint32_t m_snapHeld = 0;
-	std::uint32_t m_snapPressed = 0;
-	std::uint32_t m_snapReleased = 0;
+	InputLatch<std::uint32_t> m_keys;
 	std::map<std::uint8_t, std::uint32_t> m_keyMap;
 	int m_keyboardId = 0;
 	bool m_localPlayer = true;

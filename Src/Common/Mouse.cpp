@@ -22,30 +22,20 @@ float Mouse::GetLogicCursorY() const
 
 void Mouse::Update()
 {
-	m_snapHeld = m_held;
-	m_snapPressed = m_pressed;
-	m_snapReleased = m_released;
-	m_pressed = 0;
-	m_released = 0;
+	m_buttons.Publish();
 }
 
 void Mouse::PressButton(int button)
 {
-	m_held |= Bit(button);
-	m_pressed |= Bit(button);
+	m_buttons.Press(Bit(button));
 }
 
 void Mouse::ReleaseButton(int button)
 {
-	m_held &= static_cast<std::uint8_t>(~Bit(button));
-	m_released |= Bit(button);
+	m_buttons.Release(Bit(button));
 }
 
 void Mouse::ClearAllButtons()
 {
-	m_snapHeld = 0;
-	m_snapPressed = 0;
-	m_snapReleased = 0;
-	m_pressed = 0;
-	m_released = 0;
+	m_buttons.Forget();
 }

@@ -3,6 +3,7 @@
 // The pointer in logical screen units and its buttons (0 left, 1 middle,
 // 2 right), published once per frame like the keyboards.
 #include "Common/InputDevice.h"
+#include "Common/InputLatch.h"
 
 #include <cstdint>
 
@@ -28,10 +29,10 @@ public:
 
 	void PressButton(int button);
 	void ReleaseButton(int button);
-	bool IsButtonDown(int button) const { return (m_snapHeld & Bit(button)) != 0; }
-	bool IsButtonUp(int button) const { return (m_snapHeld & Bit(button)) == 0; }
-	bool WasButtonPressed(int button) const { return (m_snapPressed & Bit(button)) != 0; }
-	bool WasButtonReleased(int button) const { return (m_snapReleased & Bit(button)) != 0; }
+	bool IsButtonDown(int button) const { return (m_buttons.Held() & Bit(button)) != 0; }
+	bool IsButtonUp(int button) const { return (m_buttons.Held() & Bit(button)) == 0; }
+	bool WasButtonPressed(int button) const { return (m_buttons.Pressed() & Bit(button)) != 0; }
+	bool WasButtonReleased(int button) const { return (m_buttons.Released() & Bit(button)) != 0; }
 	// Forgets the snapshot and what happened since it; held buttons stay held.
 	void ClearAllButtons();
 
@@ -40,10 +41,5 @@ private:
 
 	int m_x = 0;
 	int m_y = 0;
-	std::uint8_t m_held = 0;
-	std::uint8_t m_pressed = 0;
-	std::uint8_t m_released = 0;
-	std::uint8_t m_snapHeld = 0;
-	std::uint8_t m_snapPressed = 0;
-	std::uint8_t m_snapReleased = 0;
+	InputLatch<std::uint8_t> m_buttons;
 };

@@ -1,5 +1,6 @@
 #include "GameState/GSSplash.h"
 
+#include "Common/ByLanguage.h"
 #include "Common/CFileStream.h"
 #include "Common/DebugLog.h"
 #include "Common/FadeInOut.h"
@@ -40,17 +41,10 @@ GSSplash::~GSSplash() = default;
 
 const char* GSSplash::GetSplashFile(int langId)
 {
-	switch (langId)
-	{
-	case LangMgr::LANG_FR:
-		return "data/TKV_splash_gratuit_480x320.png";
-	case LangMgr::LANG_IT:
-	case LangMgr::LANG_DE:
-	case LangMgr::LANG_ES:
-		return "data/TKV_splash_gratis_480x320.png";
-	default:
-		return "data/TKV_splash_free_480x320.png";
-	}
+	const char* const freeSplash = "data/TKV_splash_free_480x320.png";
+	const char* const gratisSplash = "data/TKV_splash_gratis_480x320.png";
+	return ByLanguage(langId, {freeSplash, "data/TKV_splash_gratuit_480x320.png", gratisSplash, gratisSplash,
+	                           gratisSplash, freeSplash});
 }
 
 int GSSplash::LanguageAt(int x, int y)

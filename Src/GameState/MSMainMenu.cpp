@@ -1,5 +1,6 @@
 #include "GameState/MSMainMenu.h"
 
+#include "Common/ByLanguage.h"
 #include "Common/Keyboard.h"
 #include "Common/LangMgr.h"
 #include "Common/Mouse.h"
@@ -112,21 +113,7 @@ int MSMainMenu::CatalogButtonFrame()
 {
 	if (menuinput::TouchHeld() && menuinput::RawTouchIn(383, 241, 480, 298) && !g_justQuitFromQPM)
 		return 28;
-	switch (LangMgr::GetLangId())
-	{
-	case LangMgr::LANG_FR:
-		return 31;
-	case LangMgr::LANG_IT:
-		return 32;
-	case LangMgr::LANG_DE:
-		return 33;
-	case LangMgr::LANG_ES:
-		return 34;
-	case LangMgr::LANG_JA:
-		return 35;
-	default:
-		return 27;
-	}
+	return ByLanguage(LangMgr::GetLangId(), {27, 31, 32, 33, 34, 35});
 }
 
 void MSMainMenu::Draw(const CMenuStateMachine*)

@@ -1,5 +1,6 @@
 #include "GameState/MSNewLanguageMenu.h"
 
+#include "Common/ByLanguage.h"
 #include "Common/LangMgr.h"
 #include "Game/Game.h"
 #include "Game/UI/BackButton.h"
@@ -30,21 +31,7 @@ const Cell kCells[] = {
 
 int MarkFrame(int lang)
 {
-	switch (lang)
-	{
-	case LangMgr::LANG_FR:
-		return 17;
-	case LangMgr::LANG_IT:
-		return 19;
-	case LangMgr::LANG_DE:
-		return 21;
-	case LangMgr::LANG_ES:
-		return 23;
-	case LangMgr::LANG_JA:
-		return 25;
-	default:
-		return 15;
-	}
+	return ByLanguage(lang, {15, 17, 19, 21, 23, 25});
 }
 } // namespace
 

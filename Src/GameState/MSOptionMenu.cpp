@@ -1,5 +1,6 @@
 #include "GameState/MSOptionMenu.h"
 
+#include "Common/ByLanguage.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
 #include "Game/Game.h"
@@ -28,21 +29,7 @@ const int kItemFlags[MSOptionMenu::ITEM_MAX] = {0, 0, 0, TMenuItem::FLAGS_HIDDEN
 
 int LanguageNameString(int lang)
 {
-	switch (lang)
-	{
-	case LangMgr::LANG_FR:
-		return 17;
-	case LangMgr::LANG_IT:
-		return 20;
-	case LangMgr::LANG_DE:
-		return 18;
-	case LangMgr::LANG_ES:
-		return 19;
-	case LangMgr::LANG_JA:
-		return 21;
-	default:
-		return 16;
-	}
+	return ByLanguage(lang, {16, 17, 20, 18, 19, 21});
 }
 
 const wchar_t* MenuString(int index)

@@ -349,8 +349,7 @@ CelbankModule Celbank::GetModule(int module) const
 
 const wchar_t* Celbank::GetModuleDesc(int moduleIdx) const
 {
-	ZOV_ASSERT(moduleIdx >= 0 && moduleIdx < m_moduleCount);
-	return TextAt(Word(m_moduleOffset + static_cast<size_t>(moduleIdx) * kModuleSize + 28));
+	return TextAt(GetModule(moduleIdx).description);
 }
 
 CelbankFrame Celbank::GetFrame(int frame) const
@@ -372,8 +371,7 @@ CelbankFrame Celbank::GetFrame(int frame) const
 
 const wchar_t* Celbank::GetFrameDesc(int frameIdx) const
 {
-	ZOV_ASSERT(frameIdx >= 0 && frameIdx < m_frameCount);
-	return TextAt(Word(m_frameOffset + static_cast<size_t>(frameIdx) * kFrameSize + 24));
+	return TextAt(GetFrame(frameIdx).description);
 }
 
 CelbankFModule Celbank::GetFModule(int frame, int n) const

@@ -154,25 +154,29 @@ int Font::FontMap(wchar_t c) const
 	return c == L'?' ? 0 : FontMap(L'?');
 }
 
-int Font::GetFrameWidth(int frame) const
+bool Font::GetGlyphRect(int frame, CelRect& r) const
 {
 	ZOV_ASSERT(m_pSprite);
 	if (frame < 0 || frame >= m_pSprite->GetNumberOfFrames())
-		return 0;
-	CelRect r;
+		return false;
 	if (!m_pSprite->GetFrameRect(r, frame, 0, 0))
 		r = m_pSprite->GetFrameBoundingRect(frame, 0);
+	return true;
+}
+
+int Font::GetFrameWidth(int frame) const
+{
+	CelRect r;
+	if (!GetGlyphRect(frame, r))
+		return 0;
 	return static_cast<int>((r.right - r.left) * m_renderFX.GetScaleX() * m_pSprite->GetScaleX() + 0.5f);
 }
 
 int Font::GetFrameHeight(int frame) const
 {
-	ZOV_ASSERT(m_pSprite);
-	if (frame < 0 || frame >= m_pSprite->GetNumberOfFrames())
-		return 0;
 	CelRect r;
-	if (!m_pSprite->GetFrameRect(r, frame, 0, 0))
-		r = m_pSprite->GetFrameBoundingRect(frame, 0);
+	if (!GetGlyphRect(frame, r))
+		return 0;
 	return static_cast<int>((r.bottom - r.top) * m_renderFX.GetScaleY() * m_pSprite->GetScaleY());
 }
 

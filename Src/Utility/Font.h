@@ -5,6 +5,7 @@
 // with line breaks, break points, inline button symbols from a second bank,
 // per-character colours and width-wrapped pages.
 #include "3D/RenderFX.h"
+#include "Utility/CelRect.h"
 #include "Utility/CelbankManager.h"
 
 #include <cstdarg>
@@ -81,6 +82,9 @@ public:
 	static int Vswprintf(wchar_t* buffer, int capacity, const wchar_t* format, ...);
 
 private:
+	// The glyph frame's first rectangle, or its bounding box when it has none;
+	// false for a frame the bank does not have.
+	bool GetGlyphRect(int frame, CelRect& r) const;
 	void SetFontTable();
 	void ResetDrawSettings();
 	bool DrawSpecialSymbol(const wchar_t* escape, float x, float y, int flags, const RenderFX* settings,

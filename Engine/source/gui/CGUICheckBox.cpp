@@ -1,5 +1,7 @@
 #include "gui/CGUICheckBox.h"
 
+#include "GUIEvents.h"
+#include "GUIKeyCodes.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -10,10 +12,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeyEscape = 27;
-constexpr s32 KeySpace = 32;
-
 // Caption distance from the square.
 constexpr s32 CaptionGap = 5;
 } // namespace
@@ -31,12 +29,7 @@ void CGUICheckBox::toggle()
 	if (!Parent)
 		return;
 	Checked = !Checked;
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_CHECKBOX_CHANGED;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_CHECKBOX_CHANGED);
 }
 
 bool CGUICheckBox::OnEvent(const SEvent& event)

@@ -1,5 +1,9 @@
 #include "gui/CGUIEditBox.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIEvents.h"
+#include "GUIHeldReference.h"
+#include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -14,33 +18,8 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyBack = 8;
-constexpr s32 KeyTab = 9;
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeyShift = 16;
-constexpr s32 KeyEscape = 27;
-constexpr s32 KeyEnd = 35;
-constexpr s32 KeyHome = 36;
-constexpr s32 KeyLeft = 37;
-constexpr s32 KeyUp = 38;
-constexpr s32 KeyRight = 39;
-constexpr s32 KeyDown = 40;
-constexpr s32 KeyDelete = 46;
-constexpr s32 KeyA = 65;
-constexpr s32 KeyC = 67;
-constexpr s32 KeyV = 86;
-constexpr s32 KeyX = 88;
-constexpr s32 KeyF1 = 112;
-constexpr s32 KeyF24 = 135;
-
 // The caret blinks with this period, shown for its first half.
 constexpr u32 BlinkPeriod = 700;
-
-EGUI_ALIGNMENT alignmentFrom(s32 value)
-{
-	return value >= EGUIA_UPPERLEFT && value <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(value)
-	                                                        : EGUIA_UPPERLEFT;
-}
 
 // A prefix of the text, never past its end.
 std::wstring head(const std::wstring& text, s32 count)
@@ -106,13 +85,7 @@ s32 CGUIEditBox::width(const std::wstring& text) const
 void CGUIEditBox::setOverrideFont(IGUIFont* font)
 {
 	if (font != OverrideFont)
-	{
-		if (font)
-			font->grab();
-		if (OverrideFont)
-			OverrideFont->drop();
-		OverrideFont = font;
-	}
+		replaceHeld(OverrideFont, font);
 	breakText();
 }
 
@@ -458,14 +431,7 @@ void CGUIEditBox::inputChar(wchar_t c)
 
 void CGUIEditBox::sendEnter()
 {
-	if (!Parent)
-		return;
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_EDITBOX_ENTER;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_EDITBOX_ENTER);
 }
 
 bool CGUIEditBox::processControlKey(const SEvent::SKeyInput& key)

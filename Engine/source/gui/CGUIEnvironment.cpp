@@ -1,6 +1,8 @@
 #include "gui/CGUIEnvironment.h"
 
 #include "BuiltInFont.h"
+#include "GUIEvents.h"
+#include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
@@ -54,23 +56,11 @@ const wchar_t* const GUIElementTypeAttribute = L"type";
 // Deeper nesting in a GUI file is skipped rather than followed.
 constexpr u32 MaxGUIFileDepth = 64;
 
-constexpr s32 KeyTab = 9;
-
 core::stringc lowerCase(const char* text)
 {
 	core::stringc s(text);
 	s.make_lower();
 	return s;
-}
-
-SEvent guiEvent(IGUIElement* caller, IGUIElement* element, EGUI_EVENT_TYPE type)
-{
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = caller;
-	e.GUIEvent.Element = element;
-	e.GUIEvent.EventType = type;
-	return e;
 }
 } // namespace
 

@@ -1,5 +1,8 @@
 #include "gui/CGUIListBox.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIEvents.h"
+#include "GUIKeyCodes.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -15,14 +18,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeySpace = 32;
-constexpr s32 KeyPageUp = 33;
-constexpr s32 KeyPageDown = 34;
-constexpr s32 KeyEnd = 35;
-constexpr s32 KeyHome = 36;
-constexpr s32 KeyUp = 38;
-constexpr s32 KeyDown = 40;
 constexpr u32 RepeatWindowMs = 500;
 // The classic skin's scroll-bar width, used while no skin is set.
 constexpr s32 FallbackScrollBarSize = 14;
@@ -297,14 +292,7 @@ void CGUIListBox::recalculateScrollPos()
 
 void CGUIListBox::send(EGUI_EVENT_TYPE kind)
 {
-	if (!Parent)
-		return;
-	SEvent e{};
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = kind;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, kind);
 }
 
 void CGUIListBox::selectNew(s32 y, bool onlyHover)
@@ -554,16 +542,6 @@ bool CGUIListBox::getSerializationLabels(EGUI_LISTBOX_COLOR kind, const char*& u
 	colorLabel = ColorLabels[kind];
 	return true;
 }
-
-namespace
-{
-core::stringc numbered(const char* stem, u32 i)
-{
-	core::stringc name(stem);
-	name += i;
-	return name;
-}
-} // namespace
 
 void CGUIListBox::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options) const
 {

@@ -1,6 +1,7 @@
 #include "gui/CGUIMessageBox.h"
 
 #include "GUIDialogParts.h"
+#include "GUIKeyCodes.h"
 
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -12,14 +13,6 @@
 
 namespace zov::gui
 {
-namespace
-{
-constexpr s32 KeyReturn = 13;
-constexpr s32 KeyEscape = 27;
-constexpr s32 KeyN = 78;
-constexpr s32 KeyY = 89;
-} // namespace
-
 CGUIMessageBox::CGUIMessageBox(IGUIEnvironment* environment, const wchar_t* caption, const wchar_t* text,
                                s32 flags, IGUIElement* parent, s32 id, const core::rect<s32>& rectangle)
     : CGUIWindow(environment, parent, id, rectangle), Flags(flags), MessageText(text)

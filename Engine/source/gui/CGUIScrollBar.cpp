@@ -1,5 +1,7 @@
 #include "gui/CGUIScrollBar.h"
 
+#include "GUIEvents.h"
+#include "GUIKeyCodes.h"
 #include "gui/CGUIButton.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"
@@ -12,14 +14,6 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 KeyPageUp = 33;
-constexpr s32 KeyPageDown = 34;
-constexpr s32 KeyEnd = 35;
-constexpr s32 KeyHome = 36;
-constexpr s32 KeyLeft = 37;
-constexpr s32 KeyUp = 38;
-constexpr s32 KeyRight = 39;
-constexpr s32 KeyDown = 40;
 constexpr u32 TrayStepMs = 200;
 
 // Truncates toward zero; values past the int range (or NaN) saturate instead
@@ -112,14 +106,7 @@ s32 CGUIScrollBar::posFromPointer(const core::position2d<s32>& pointer) const
 
 void CGUIScrollBar::sendChanged()
 {
-	if (!Parent)
-		return;
-	SEvent e{};
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_SCROLL_BAR_CHANGED;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_SCROLL_BAR_CHANGED);
 }
 
 void CGUIScrollBar::refreshControls()

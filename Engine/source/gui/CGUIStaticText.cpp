@@ -1,5 +1,7 @@
 #include "gui/CGUIStaticText.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIHeldReference.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -11,15 +13,6 @@
 
 namespace zov::gui
 {
-namespace
-{
-EGUI_ALIGNMENT alignmentFrom(s32 value)
-{
-	return value >= EGUIA_UPPERLEFT && value <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(value)
-	                                                        : EGUIA_UPPERLEFT;
-}
-} // namespace
-
 CGUIStaticText::CGUIStaticText(const wchar_t* text, bool border, IGUIEnvironment* environment,
                                IGUIElement* parent, s32 id, const core::rect<s32>& rectangle, bool background)
     : IGUIStaticText(environment, parent, id, rectangle), Border(border), Background(background)
@@ -47,11 +40,7 @@ void CGUIStaticText::setOverrideFont(IGUIFont* font)
 {
 	if (font == OverrideFont)
 		return;
-	if (font)
-		font->grab();
-	if (OverrideFont)
-		OverrideFont->drop();
-	OverrideFont = font;
+	replaceHeld(OverrideFont, font);
 	breakText();
 }
 

@@ -13,8 +13,16 @@ void CCommonGLMaterialRenderer_SOLID_2_LAYER::onSetMaterial(const SMaterial& mat
 	setTexturesAndBasicStates(material, lastMaterial, resetAllRenderstates, 2);
 	if (!needsSetUp(material, lastMaterial, resetAllRenderstates) || !hasMultitexture())
 		return;
-	// Unit 1 interpolates between the layers: the vertex alpha blends the two layers.
-	gl::onSecondUnit([] { gl::interpolateByAlpha(GL_PREVIOUS, GL_TEXTURE, GL_PRIMARY_COLOR); });
+	// Unit 1 interpolates between the layers: the vertex alpha blends the two layers, or for
+	// decals the second layer's alpha lays it over the first.
+	gl::onSecondUnit(
+	    [this]
+	    {
+		    if (Decal)
+			    gl::interpolateByAlpha(GL_TEXTURE, GL_PREVIOUS, GL_TEXTURE);
+		    else
+			    gl::interpolateByAlpha(GL_PREVIOUS, GL_TEXTURE, GL_PRIMARY_COLOR);
+	    });
 }
 
 void CCommonGLMaterialRenderer_SOLID_2_LAYER::onUnsetMaterial()

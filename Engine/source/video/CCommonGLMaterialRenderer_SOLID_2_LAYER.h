@@ -17,5 +17,15 @@ public:
 	                   IMaterialRendererServices* services) override;
 	void onUnsetMaterial() override;
 	u32 getVertexAttributeMask() const override { return 0x35; }
+
+protected:
+	// With `decal` the second layer's own alpha lays it over the first instead.
+	CCommonGLMaterialRenderer_SOLID_2_LAYER(CCommonGLDriver* driver, bool decal)
+	    : CCommonGLMaterialRenderer(driver), Decal(decal)
+	{
+	}
+
+private:
+	bool Decal = false;
 };
 } // namespace zov::video

@@ -27,13 +27,7 @@ protected:
 	{
 		return env->addCheckBox(checked, rect<s32>(10, 10, 110, 40), panel, 3, L"Sound");
 	}
-	size_t changes() const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == gui::GUIEV_CHECKBOX_CHANGED;
-		return n;
-	}
+	size_t changes() const { return log.count(gui::GUIEV_CHECKBOX_CHANGED); }
 	void post(EMOUSE_INPUT_EVENT kind, s32 x, s32 y) { env->postEventFromUser(mouseEvent(kind, x, y)); }
 
 	test::SkinRecorder* skin = nullptr;

@@ -22,13 +22,7 @@ protected:
 		log.Events.clear();
 		return c;
 	}
-	size_t changes() const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == gui::GUIEV_COMBO_BOX_CHANGED;
-		return n;
-	}
+	size_t changes() const { return log.count(gui::GUIEV_COMBO_BOX_CHANGED); }
 	bool post(const SEvent& e) { return device->postEventFromUser(e); }
 };
 } // namespace

@@ -2,8 +2,7 @@
 // loaded and saved again gives the same bytes; caption buttons, message
 // texts, lists and the modal screen itself are not written. Without a skin
 // every one of them builds, lays out, draws and takes a click.
-#include "MemoryFiles.h"
-#include "WidgetFixture.h"
+#include "GUIFileFixture.h"
 
 #include <functional>
 #include <string>
@@ -14,36 +13,16 @@ using test::mouseEvent;
 
 namespace
 {
-class DialogFileTest : public test::WidgetTest
+class DialogFileTest : public test::GUIFileTest
 {
 protected:
-	std::string save(gui::IGUIElement* e)
-	{
-		auto* out = new test::MemoryWriteFile();
-		EXPECT_TRUE(env->saveGUI(out, e));
-		std::string text = out->text();
-		out->drop();
-		return text;
-	}
 	// The element the file made: modal ones come inside a screen of their own.
 	gui::IGUIElement* load(const std::string& text)
 	{
-		auto* in = new test::MemoryReadFile("dialog.xml", text);
-		EXPECT_TRUE(env->loadGUI(in));
-		in->drop();
-		const auto& children = env->getRootGUIElement()->getChildren();
-		if (children.empty())
-			return nullptr;
-		gui::IGUIElement* last = *children.getLast();
-		if (last->getType() != gui::EGUIT_MODAL_SCREEN || last->getChildren().empty())
+		gui::IGUIElement* last = loadLast(text, "dialog.xml");
+		if (!last || last->getType() != gui::EGUIT_MODAL_SCREEN || last->getChildren().empty())
 			return last;
 		return *last->getChildren().getLast();
-	}
-	// The file's text without its byte-order mark, one byte per character.
-	static std::string ascii(std::string wide)
-	{
-		std::erase(wide, '\0');
-		return wide.substr(2);
 	}
 	// Removes the element and the modal screen it may sit on.
 	static void discard(gui::IGUIElement* e)

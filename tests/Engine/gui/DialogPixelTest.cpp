@@ -1,7 +1,6 @@
 // What the colour-select dialog puts on screen through the OpenGL ES driver on
 // a headless context: its ring, built once under "#colorring" and shared.
-#include "GuiTestHelpers.h"
-#include "HeadlessDevice.h"
+#include "PixelFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,28 +9,11 @@ using core::rect;
 
 namespace
 {
-constexpr s32 Width = 320;
-constexpr s32 Height = 480;
+using zov::test::blue;
+using zov::test::green;
+using zov::test::red;
 
-class DialogPixelTest : public ::testing::Test
-{
-protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(gl.valid()) << gl.error();
-		device = gl.device();
-		driver = device->getVideoDriver();
-		env = device->getGUIEnvironment();
-	}
-	void drawGUI() { gl.drawGUI(video::SColor(0xFFFFFFFF)); }
-	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
-
-	zov::test::HeadlessDevice gl{Width, Height};
-	ZovDevice* device = nullptr;
-	video::IVideoDriver* driver = nullptr;
-	gui::IGUIEnvironment* env = nullptr;
-};
+using DialogPixelTest = zov::test::PixelTest;
 } // namespace
 
 TEST_F(DialogPixelTest, TheRingIsBuiltOnceAndShowsRedAboveItsCentre)
@@ -46,17 +28,17 @@ TEST_F(DialogPixelTest, TheRingIsBuiltOnceAndShowsRedAboveItsCentre)
 	EXPECT_EQ(driver->getOption(video::EDO_CREATE_MIPMAPS), mipmaps);
 	EXPECT_EQ(d->getColorRing()->getRelativePosition(), rect<s32>(20, 20, 148, 148));
 
-	drawGUI();
+	drawGUI(0xFFFFFFFF);
 	// Texture pixel (64, 24) of the ring drawn at (20, 20) in the dialog.
 	const core::position2d<s32> at = d->getAbsolutePosition().UpperLeftCorner + core::position2d<s32>(84, 44);
 	// Opaque red, give or take the sampling of the neighbouring texels.
-	const u32 red = pixel(at.X, at.Y);
-	EXPECT_GE(red >> 24, 250u) << std::hex << red;
-	EXPECT_LE((red >> 16) & 0xFF, 6u) << std::hex << red;
-	EXPECT_LE((red >> 8) & 0xFF, 6u) << std::hex << red;
+	const u32 top = pixel(at.X, at.Y);
+	EXPECT_GE(red(top), 250u) << std::hex << top;
+	EXPECT_LE(green(top), 6u) << std::hex << top;
+	EXPECT_LE(blue(top), 6u) << std::hex << top;
 	// The centre is transparent: the dialog's face shows through, not the ring's grey.
 	const u32 centre = pixel(at.X, at.Y + 40);
-	EXPECT_LT(centre >> 24, 250u) << std::hex << centre;
+	EXPECT_LT(red(centre), 250u) << std::hex << centre;
 	EXPECT_NE(centre & 0xFFFFFF00u, 0x80808000u) << std::hex << centre;
 
 	const u32 textures = driver->getTextureCount();

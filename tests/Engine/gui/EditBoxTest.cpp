@@ -59,13 +59,7 @@ protected:
 		return consumed;
 	}
 	static std::wstring text(gui::IGUIElement* e) { return e->getText(); }
-	size_t count(s32 kind) const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == kind;
-		return n;
-	}
+	size_t count(s32 kind) const { return log.count(kind); }
 };
 } // namespace
 

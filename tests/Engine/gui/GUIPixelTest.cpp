@@ -1,8 +1,7 @@
 // What the built-in font, the skin and a whole GUI put on screen through the
 // OpenGL ES driver on a headless context.
-#include "GuiTestHelpers.h"
-#include "HeadlessDevice.h"
 #include "MemoryFiles.h"
+#include "PixelFixture.h"
 
 #include "../../../tools/builtinfont/IconMasks.h"
 
@@ -15,20 +14,13 @@ using core::rect;
 
 namespace
 {
-constexpr s32 Width = 320;
-constexpr s32 Height = 480;
+using zov::test::blue;
+using zov::test::green;
+using zov::test::red;
 
-class GUIPixelTest : public ::testing::Test
+class GUIPixelTest : public zov::test::PixelTest
 {
 protected:
-	void SetUp() override
-	{
-		ASSERT_TRUE(gl.valid()) << gl.error();
-		device = gl.device();
-		driver = device->getVideoDriver();
-		env = device->getGUIEnvironment();
-	}
-
 	void begin(u32 clear = 0xFF000000)
 	{
 		driver->beginScene();
@@ -41,17 +33,6 @@ protected:
 		driver->endScene2D();
 		driver->endScene();
 	}
-
-	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
-	static u32 red(u32 rgba) { return rgba >> 24; }
-	static u32 green(u32 rgba) { return (rgba >> 16) & 0xFF; }
-	static u32 blue(u32 rgba) { return (rgba >> 8) & 0xFF; }
-
-	zov::test::HeadlessDevice gl{Width, Height};
-	ZovDevice* device = nullptr;
-	video::IVideoDriver* driver = nullptr;
-	gui::IGUIEnvironment* env = nullptr;
 };
 } // namespace
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Helpers of the GUI tests: a driver that records its 2D draws with their
-// arguments, a receiver that records the GUI events it gets, event makers.
+// arguments, a receiver that records the GUI events it gets, event makers,
+// colour channels of read-back pixels.
 #include "RecordingVideoDriver.h"
 #include "zov.h"
 
@@ -85,6 +86,14 @@ public:
 			k.push_back(e.Kind);
 		return k;
 	}
+	// How many events of the kind came (from the caller, where one is named).
+	size_t count(s32 kind, const gui::IGUIElement* caller = nullptr) const
+	{
+		size_t n = 0;
+		for (const Entry& e : Events)
+			n += e.Kind == kind && (!caller || e.Caller == caller);
+		return n;
+	}
 	// The kinds got, without focus and hover traffic.
 	std::vector<s32> reports() const
 	{
@@ -119,5 +128,19 @@ inline SEvent keyEvent(s32 key, bool down, bool shift = false, bool control = fa
 	e.KeyInput.Shift = shift;
 	e.KeyInput.Control = control;
 	return e;
+}
+
+// Channels of an RGBA8 pixel read back as 0xRRGGBBAA.
+inline u32 red(u32 rgba)
+{
+	return rgba >> 24;
+}
+inline u32 green(u32 rgba)
+{
+	return (rgba >> 16) & 0xFF;
+}
+inline u32 blue(u32 rgba)
+{
+	return (rgba >> 8) & 0xFF;
 }
 } // namespace zov::test

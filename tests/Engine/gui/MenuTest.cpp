@@ -16,13 +16,7 @@ protected:
 		test::WidgetTest::SetUp();
 		env->getSkin()->setFont(font, gui::EGDF_MENU);
 	}
-	size_t choices() const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == gui::GUIEV_MENU_ITEM_SELECTED;
-		return n;
-	}
+	size_t choices() const { return log.count(gui::GUIEV_MENU_ITEM_SELECTED); }
 	gui::IGUIElement* chooser() const
 	{
 		for (const auto& e : log.Events)

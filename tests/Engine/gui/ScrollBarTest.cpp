@@ -16,13 +16,7 @@ protected:
 	{
 		return static_cast<gui::CGUIScrollBar*>(env->addScrollBar(horizontal, r, panel, 7));
 	}
-	size_t changes() const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == gui::GUIEV_SCROLL_BAR_CHANGED;
-		return n;
-	}
+	size_t changes() const { return log.count(gui::GUIEV_SCROLL_BAR_CHANGED); }
 
 	static u32 RealNow;
 	static u32 realNow() { return RealNow; }

@@ -40,13 +40,7 @@ protected:
 		env->postEventFromUser(keyEvent(KeyReturn, true));
 		env->postEventFromUser(keyEvent(KeyReturn, false));
 	}
-	size_t changes(gui::IGUIElement* caller) const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == gui::GUIEV_SPINBOX_CHANGED && e.Caller == caller;
-		return n;
-	}
+	size_t changes(gui::IGUIElement* caller) const { return log.count(gui::GUIEV_SPINBOX_CHANGED, caller); }
 	static std::wstring text(gui::IGUIElement* e) { return e->getText(); }
 };
 } // namespace

@@ -22,13 +22,7 @@ protected:
 		log.Events.clear();
 		return t;
 	}
-	size_t tabChanges() const
-	{
-		size_t n = 0;
-		for (const auto& e : log.Events)
-			n += e.Kind == gui::GUIEV_TAB_CHANGED;
-		return n;
-	}
+	size_t tabChanges() const { return log.count(gui::GUIEV_TAB_CHANGED); }
 	std::vector<bool> visibility(gui::CGUITabControl* t) const
 	{
 		std::vector<bool> v;

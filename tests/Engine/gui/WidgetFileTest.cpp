@@ -1,8 +1,7 @@
 // GUI files of the list, menu, tab, table and bar widgets: non-default state
 // saved, loaded and saved again gives the same bytes; inner widgets that an
 // element builds for itself are not written.
-#include "MemoryFiles.h"
-#include "WidgetFixture.h"
+#include "GUIFileFixture.h"
 
 #include <functional>
 #include <string>
@@ -12,34 +11,10 @@ using core::rect;
 
 namespace
 {
-class WidgetFileTest : public test::WidgetTest
+class WidgetFileTest : public test::GUIFileTest
 {
 protected:
-	std::string save(gui::IGUIElement* e)
-	{
-		auto* out = new test::MemoryWriteFile();
-		EXPECT_TRUE(env->saveGUI(out, e));
-		std::string text = out->text();
-		out->drop();
-		return text;
-	}
-	// The ASCII characters of the writer's 32-bit wide text, for searching it.
-	static std::string ascii(const std::string& wide)
-	{
-		std::string narrow;
-		for (size_t i = 0; i + 3 < wide.size(); i += 4)
-			if (wide[i + 1] == 0 && wide[i + 2] == 0 && wide[i + 3] == 0)
-				narrow += wide[i];
-		return narrow;
-	}
-	gui::IGUIElement* load(const std::string& text)
-	{
-		auto* in = new test::MemoryReadFile("widget.xml", text);
-		EXPECT_TRUE(env->loadGUI(in));
-		in->drop();
-		const auto& children = env->getRootGUIElement()->getChildren();
-		return children.empty() ? nullptr : *children.getLast();
-	}
+	gui::IGUIElement* load(const std::string& text) { return loadLast(text, "widget.xml"); }
 };
 } // namespace
 

@@ -1,7 +1,6 @@
 // What the fader, the image, the mesh viewer and a window holding a check box
 // and a list put on screen through the OpenGL ES driver on a headless context.
-#include "GuiTestHelpers.h"
-#include "HeadlessDevice.h"
+#include "PixelFixture.h"
 
 #include "../../../tools/builtinfont/IconMasks.h"
 
@@ -14,34 +13,20 @@ using core::rect;
 
 namespace
 {
-constexpr s32 Width = 320;
-constexpr s32 Height = 480;
+using zov::test::blue;
+using zov::test::green;
+using zov::test::red;
 
-class WidgetPixelTest : public ::testing::Test
+class WidgetPixelTest : public zov::test::PixelTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(gl.valid()) << gl.error();
 		os::Timer::setTime(100000);
-		device = gl.device();
-		driver = device->getVideoDriver();
-		env = device->getGUIEnvironment();
+		PixelTest::SetUp();
 	}
 
-	void drawGUI(u32 clear) { gl.drawGUI(video::SColor(clear)); }
 	video::ITexture* solid(const char* name, s32 w, s32 h, u32 argb) { return gl.solid(name, argb, w, h); }
-
-	// RGBA8 as 0xRRGGBBAA, rows counted from the top.
-	u32 pixel(s32 x, s32 y) const { return gl.pixel(x, y); }
-	static u32 red(u32 rgba) { return rgba >> 24; }
-	static u32 green(u32 rgba) { return (rgba >> 16) & 0xFF; }
-	static u32 blue(u32 rgba) { return (rgba >> 8) & 0xFF; }
-
-	zov::test::HeadlessDevice gl{Width, Height};
-	ZovDevice* device = nullptr;
-	video::IVideoDriver* driver = nullptr;
-	gui::IGUIEnvironment* env = nullptr;
 };
 } // namespace
 

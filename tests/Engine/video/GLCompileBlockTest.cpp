@@ -82,18 +82,6 @@ protected:
 		return mb;
 	}
 
-	void beginFrame3D()
-	{
-		driver->beginScene();
-		driver->setClearColor(SColor(255, 0, 0, 0));
-		driver->clearBuffers(ECBF_ALL);
-		SMaterial m;
-		m.setFlag(EMF_LIGHTING, false);
-		m.setFlag(EMF_ZBUFFER, false);
-		m.setFlag(EMF_BACK_FACE_CULLING, false);
-		driver->setMaterial(m);
-	}
-
 	RecordingList list;
 	CompileData data;
 };
@@ -107,7 +95,7 @@ TEST_F(GLCompileBlock, BatchedDrawsAreRecordedInsteadOfDrawn)
 	data.VertexBytes = 0x10000;
 	data.IndexBytes = 0x4000;
 
-	beginFrame3D();
+	begin3D();
 	driver->setOption(EDO_BATCHING, false);
 	driver->beginCompile(&data);
 	EXPECT_TRUE(ext->isCompiling());
@@ -159,7 +147,7 @@ TEST_F(GLCompileBlock, NothingBatchableOrUnwantedStoresNothing)
 	data.BatchList = &list;
 	data.VertexBytes = 0x10000;
 	data.IndexBytes = 0x4000;
-	beginFrame3D();
+	begin3D();
 	driver->beginCompile(&data);
 	// Thirty-two-bit indices are never batched: the draw is dropped.
 	const S3DVertex v[3] = {S3DVertex(0, 0, 0, 0, 0, 1, SColor(0xFFFFFFFF), 0, 0),

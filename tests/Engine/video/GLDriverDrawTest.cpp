@@ -15,22 +15,6 @@ namespace
 class GLDriverDraw : public zov::test::GLDriverTest
 {
 protected:
-	// An unlit, untextured 3D material in clip space (identity transforms).
-	void begin3D(u32 extraFlags = 0, f32 thickness = 1.f)
-	{
-		driver->beginScene();
-		driver->setClearColor(SColor(255, 0, 0, 0));
-		driver->clearBuffers(ECBF_ALL);
-		SMaterial m;
-		m.setFlag(EMF_LIGHTING, false);
-		m.setFlag(EMF_ZBUFFER, false);
-		m.setFlag(EMF_BACK_FACE_CULLING, false);
-		if (extraFlags)
-			m.setFlag(static_cast<E_MATERIAL_FLAG>(extraFlags), true);
-		m.setThickness(thickness);
-		driver->setMaterial(m);
-	}
-
 	// Clip-space vertex at pixel (x, y), rows from the top.
 	static S3DVertex at(f32 x, f32 y, SColor c)
 	{

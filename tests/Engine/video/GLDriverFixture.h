@@ -91,6 +91,22 @@ protected:
 		driver->beginScene2D();
 	}
 
+	// A cleared black 3D frame with an unlit material that ignores depth and face direction.
+	void begin3D(u32 extraFlags = 0, f32 thickness = 1.f)
+	{
+		driver->beginScene();
+		driver->setClearColor(video::SColor(255, 0, 0, 0));
+		driver->clearBuffers(video::ECBF_ALL);
+		video::SMaterial m;
+		m.setFlag(video::EMF_LIGHTING, false);
+		m.setFlag(video::EMF_ZBUFFER, false);
+		m.setFlag(video::EMF_BACK_FACE_CULLING, false);
+		if (extraFlags)
+			m.setFlag(static_cast<video::E_MATERIAL_FLAG>(extraFlags), true);
+		m.setThickness(thickness);
+		driver->setMaterial(m);
+	}
+
 	void endFrame()
 	{
 		driver->endScene2D();

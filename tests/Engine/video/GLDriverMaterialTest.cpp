@@ -172,6 +172,51 @@ TEST_F(GLDriverMaterial, EachBuiltInTypeSetsItsTextureEnvironmentAndBlending)
 	EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// Which inputs each combining renderer feeds its texture unit; 0 means "not checked".
+TEST_F(GLDriverMaterial, CombiningTypesTakeTheirOwnSources)
+{
+	struct Case
+	{
+		E_MATERIAL_TYPE type;
+		GLenum unit;
+		GLint rgb0, rgb1, rgb2, alpha0;
+	};
+	const Case cases[] = {
+	    {EMT_SOLID_2_LAYER, GL_TEXTURE1, GL_PREVIOUS, GL_TEXTURE, GL_PRIMARY_COLOR, GL_PRIMARY_COLOR},
+	    {EMT_SOLID_2_LAYER_DECAL, GL_TEXTURE1, GL_TEXTURE, GL_PREVIOUS, GL_TEXTURE, GL_PRIMARY_COLOR},
+	    {EMT_LIGHTMAP, GL_TEXTURE1, GL_PREVIOUS, GL_TEXTURE, 0, GL_PREVIOUS},
+	    {EMT_DETAIL_MAP, GL_TEXTURE1, GL_PREVIOUS, GL_TEXTURE, 0, 0},
+	    {EMT_REFLECTION_2_LAYER, GL_TEXTURE1, GL_PREVIOUS, GL_TEXTURE, 0, 0},
+	    {EMT_TRANSPARENT_REFLECTION_2_LAYER, GL_TEXTURE1, GL_PREVIOUS, GL_TEXTURE, 0, 0},
+	    {EMT_TRANSPARENT_ALPHA_CHANNEL, GL_TEXTURE0, GL_TEXTURE, GL_PREVIOUS, 0, GL_TEXTURE},
+	    {EMT_TRANSPARENT_ALPHA_CHANNEL_REF, GL_TEXTURE0, GL_TEXTURE, GL_PREVIOUS, 0, GL_TEXTURE},
+	    {EMT_TRANSPARENT_VERTEX_ALPHA, GL_TEXTURE0, GL_PRIMARY_COLOR, GL_TEXTURE, 0, GL_PRIMARY_COLOR},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(static_cast<int>(c.type));
+		drawWith(material(EMT_SOLID));
+		drawWith(material(c.type));
+		EXPECT_EQ(env(c.unit, GL_SRC0_RGB), c.rgb0);
+		EXPECT_EQ(env(c.unit, GL_SRC1_RGB), c.rgb1);
+		if (c.rgb2)
+		{
+			EXPECT_EQ(env(c.unit, GL_SRC2_RGB), c.rgb2);
+			EXPECT_EQ(env(c.unit, GL_OPERAND2_RGB), GL_SRC_ALPHA);
+		}
+		if (c.alpha0)
+		{
+			EXPECT_EQ(env(c.unit, GL_SRC0_ALPHA), c.alpha0);
+		}
+	}
+	// Leaving a two-layer type puts the interpolation weight back on the colour.
+	drawWith(material(EMT_SOLID_2_LAYER_DECAL));
+	drawWith(material(EMT_SOLID));
+	EXPECT_EQ(env(GL_TEXTURE1, GL_OPERAND2_RGB), GL_SRC_COLOR);
+	EXPECT_EQ(env(GL_TEXTURE1, GL_TEXTURE_ENV_MODE), GL_MODULATE);
+	EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
 TEST_F(GLDriverMaterial, LightMapsAndSphereMapsKeepTheirTextureSetUp)
 {
 	drawWith(material(EMT_LIGHTMAP_M4));

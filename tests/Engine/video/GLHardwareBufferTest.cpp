@@ -44,14 +44,7 @@ protected:
 
 	void drawFrame()
 	{
-		driver->beginScene();
-		driver->setClearColor(SColor(255, 0, 0, 0));
-		driver->clearBuffers(ECBF_ALL);
-		SMaterial m;
-		m.setFlag(EMF_LIGHTING, false);
-		m.setFlag(EMF_ZBUFFER, false);
-		m.setFlag(EMF_BACK_FACE_CULLING, false);
-		driver->setMaterial(m);
+		begin3D();
 		driver->drawMeshBuffer(mb);
 		driver->endScene();
 	}

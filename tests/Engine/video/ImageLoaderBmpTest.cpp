@@ -121,15 +121,8 @@ TEST(ImageLoaderBmp, LoadsEveryDepthWithPaddedBottomUpRows)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		IImage* image = load(buildBmp(c.spec));
-		ASSERT_NE(image, nullptr);
-		EXPECT_EQ(image->getColorFormat(), c.format);
-		const s32 w = c.spec.width;
 		const s32 h = c.spec.height < 0 ? -c.spec.height : c.spec.height;
-		ASSERT_EQ(image->getDimension(), core::dimension2d<s32>(w, h));
-		for (size_t i = 0; i < c.pixels.size(); ++i)
-			EXPECT_EQ(image->getPixel(i % w, i / w).color(), c.pixels[i]) << i;
-		image->drop();
+		expectImage(load(buildBmp(c.spec)), c.format, {c.spec.width, h}, c.pixels);
 	}
 }
 

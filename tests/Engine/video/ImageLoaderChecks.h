@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace zov::test
 {
@@ -19,6 +20,24 @@ video::IImage* loadWith(const Bytes& bytes, const char* name)
 	Loader loader;
 	MemoryReadFile file(name, bytes);
 	return loader.loadImage(&file);
+}
+
+// `image` (dropped here) has `format` and `size` and begins with `pixels`, rows top
+// first as getPixel's ARGB.
+inline void expectImage(video::IImage* image, video::ECOLOR_FORMAT format, core::dimension2d<s32> size,
+                        const std::vector<u32>& pixels)
+{
+	ASSERT_NE(image, nullptr);
+	EXPECT_EQ(image->getColorFormat(), format);
+	EXPECT_EQ(image->getDimension(), size);
+	if (image->getDimension() == size)
+	{
+		for (size_t i = 0; i < pixels.size(); ++i)
+		{
+			EXPECT_EQ(image->getPixel(i % size.Width, i / size.Width).color(), pixels[i]) << i;
+		}
+	}
+	image->drop();
 }
 
 // A file a reader must refuse, and the error it must log for it.

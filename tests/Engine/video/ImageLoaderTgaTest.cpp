@@ -99,14 +99,7 @@ TEST(ImageLoaderTga, LoadsEveryDepthBothOriginsAndRunLengths)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		IImage* image = load(buildTga(c.spec));
-		ASSERT_NE(image, nullptr);
-		EXPECT_EQ(image->getColorFormat(), c.format);
-		const s32 w = c.spec.width;
-		ASSERT_EQ(image->getDimension(), core::dimension2d<s32>(w, c.spec.height));
-		for (size_t i = 0; i < c.pixels.size(); ++i)
-			EXPECT_EQ(image->getPixel(i % w, i / w).color(), c.pixels[i]) << i;
-		image->drop();
+		expectImage(load(buildTga(c.spec)), c.format, {c.spec.width, c.spec.height}, c.pixels);
 	}
 }
 

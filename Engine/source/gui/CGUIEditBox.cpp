@@ -4,6 +4,7 @@
 #include "GUIEvents.h"
 #include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
+#include "GUITextLines.h"
 #include "IOSOperator.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -193,20 +194,8 @@ void CGUIEditBox::breakText()
 
 	for (size_t i = 0; i < text.size(); ++i)
 	{
-		wchar_t c = text[i];
-		bool lineBreak = false;
-		if (c == L'\r')
-		{
-			lineBreak = true;
-			c = L' ';
-			if (i + 1 < text.size() && text[i + 1] == L'\n')
-				text.erase(i + 1, 1);
-		}
-		else if (c == L'\n')
-		{
-			lineBreak = true;
-			c = L' ';
-		}
+		bool lineBreak = consumeLineBreak(text, i);
+		const wchar_t c = lineBreak ? L' ' : text[i];
 		if (!MultiLine)
 			lineBreak = false;
 

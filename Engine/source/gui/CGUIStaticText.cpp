@@ -2,6 +2,7 @@
 
 #include "GUIAttributeParts.h"
 #include "GUIHeldReference.h"
+#include "GUITextLines.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -100,20 +101,8 @@ void CGUIStaticText::breakText()
 
 	for (size_t i = 0; i < text.size(); ++i)
 	{
-		wchar_t c = text[i];
-		bool lineBreak = false;
-		if (c == L'\r')
-		{
-			lineBreak = true;
-			if (i + 1 < text.size() && text[i + 1] == L'\n')
-				text.erase(i + 1, 1);
-			c = L' ';
-		}
-		else if (c == L'\n')
-		{
-			lineBreak = true;
-			c = L' ';
-		}
+		const bool lineBreak = consumeLineBreak(text, i);
+		const wchar_t c = lineBreak ? L' ' : text[i];
 		const bool last = i + 1 == text.size();
 		const bool separator = c == L' ' || c == L'-' || c == 0;
 		if (!separator && !last)

@@ -132,6 +132,20 @@ inline void mapWords(const void* in, s32 count, void* out, Map map)
 	                                   [&](const u8* s, u8* d) { store<Out>(d, map(load<In>(s))); });
 }
 
+// 16-bit words to the bytes red, green, blue: each channel's bits moved to the top of
+// its byte, blue being the lowest five bits of the word.
+void sixteenBitToR8G8B8(const void* in, s32 count, void* out, int redShift, int greenShift, u8 greenMask)
+{
+	eachPixel<2, 3>(in, count, out,
+	                [=](const u8* s, u8* d)
+	                {
+		                const u16 c = load<u16>(s);
+		                d[0] = static_cast<u8>((c >> redShift) & 0xF8);
+		                d[1] = static_cast<u8>((c >> greenShift) & greenMask);
+		                d[2] = static_cast<u8>((c << 3) & 0xF8);
+	                });
+}
+
 // Rows of `width` words copied unchanged; source rows lie `width + padWords` words apart.
 template <typename T>
 void copyRows(const T* in, T* out, s32 width, s32 height, s32 padWords, bool flip)
@@ -239,14 +253,7 @@ void CColorConverter::convert32BitTo32Bit(const u32* in, u32* out, s32 width, s3
 
 void CColorConverter::convert_A1R5G5B5toR8G8B8(const void* in, s32 count, void* out)
 {
-	eachPixel<2, 3>(in, count, out,
-	                [](const u8* s, u8* d)
-	                {
-		                const u16 c = load<u16>(s);
-		                d[0] = static_cast<u8>((c >> 7) & 0xF8);
-		                d[1] = static_cast<u8>((c >> 2) & 0xF8);
-		                d[2] = static_cast<u8>((c << 3) & 0xF8);
-	                });
+	sixteenBitToR8G8B8(in, count, out, 7, 2, 0xF8);
 }
 
 void CColorConverter::convert_A1R5G5B5toA8R8G8B8(const void* in, s32 count, void* out)
@@ -354,14 +361,7 @@ void CColorConverter::convert_R5G6B5toR5G6B5(const void* in, s32 count, void* ou
 
 void CColorConverter::convert_R5G6B5toR8G8B8(const void* in, s32 count, void* out)
 {
-	eachPixel<2, 3>(in, count, out,
-	                [](const u8* s, u8* d)
-	                {
-		                const u16 c = load<u16>(s);
-		                d[0] = static_cast<u8>((c >> 8) & 0xF8);
-		                d[1] = static_cast<u8>((c >> 3) & 0xFC);
-		                d[2] = static_cast<u8>((c << 3) & 0xF8);
-	                });
+	sixteenBitToR8G8B8(in, count, out, 8, 3, 0xFC);
 }
 
 void CColorConverter::convert_R5G6B5toA8R8G8B8(const void* in, s32 count, void* out)

@@ -22,6 +22,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace zov::video
 {
@@ -565,64 +566,61 @@ u32 lockedTexelCount(const ITexture* texture, u32 bytesPerTexel)
 	return height > 0 ? texture->getPitch() / bytesPerTexel * static_cast<u32>(height) : 0;
 }
 
-void applyColorKey32(u32* texels, u32 count, u32 key)
+// Texels equal to the key, alpha aside, become 0; every other one is made opaque.
+template <typename T>
+void applyColorKey(T* texels, u32 count, T key, T opaque)
 {
-	key |= 0xFF000000;
+	key = static_cast<T>(key | opaque);
 	for (u32 i = 0; i < count; ++i)
-		texels[i] = ((texels[i] | 0xFF000000) == key) ? 0 : (texels[i] | 0xFF000000);
+		texels[i] = static_cast<T>(((texels[i] | opaque) == key) ? 0 : (texels[i] | opaque));
 }
 
-void applyColorKey16(u16* texels, u32 count, u16 key)
+// The locked texels of `texture` for making `what` (a colour key channel, a normal map);
+// null, logged, for a format no edit handles or a texture that cannot be locked.
+void* lockForEdit(ITexture* texture, const char* what)
 {
-	key = static_cast<u16>(key | 0x8000);
-	for (u32 i = 0; i < count; ++i)
-		texels[i] = static_cast<u16>(((texels[i] | 0x8000) == key) ? 0 : (texels[i] | 0x8000));
+	if (!texture)
+		return nullptr;
+	if (!isEditableFormat(texture->getColorFormat()))
+	{
+		const std::string text =
+		    std::string("Error: Unsupported texture color format for making ") + what + ".";
+		os::Printer::log(text.c_str(), ELL_ERROR);
+		return nullptr;
+	}
+	void* data = texture->lock();
+	if (!data)
+	{
+		const std::string text = std::string("Could not lock texture for making ") + what + ".";
+		os::Printer::log(text.c_str(), ELL_ERROR);
+	}
+	return data;
 }
 } // namespace
 
 void CNullDriver::makeColorKeyTexture(ITexture* texture, SColor color)
 {
-	if (!texture)
-		return;
-	if (!isEditableFormat(texture->getColorFormat()))
-	{
-		os::Printer::log("Error: Unsupported texture color format for making color key channel.", ELL_ERROR);
-		return;
-	}
-	void* data = texture->lock();
+	void* data = lockForEdit(texture, "color key channel");
 	if (!data)
-	{
-		os::Printer::log("Could not lock texture for making color key channel.", ELL_ERROR);
 		return;
-	}
 	if (texture->getColorFormat() == ECF_A8R8G8B8)
 	{
 		// A locked A8R8G8B8 texture holds ARGB words, as the colour is.
 		const u32 key = 0xFF000000 | color.color();
-		applyColorKey32(static_cast<u32*>(data), lockedTexelCount(texture, 4), key);
+		applyColorKey<u32>(static_cast<u32*>(data), lockedTexelCount(texture, 4), key, 0xFF000000u);
 	}
 	else
 	{
-		applyColorKey16(static_cast<u16*>(data), lockedTexelCount(texture, 2), toA1R5G5B5(color));
+		applyColorKey<u16>(static_cast<u16*>(data), lockedTexelCount(texture, 2), toA1R5G5B5(color), 0x8000);
 	}
 	texture->unlock();
 }
 
 void CNullDriver::makeColorKeyTexture(ITexture* texture, core::position2d<s32> colorKeyPixelPos)
 {
-	if (!texture)
-		return;
-	if (!isEditableFormat(texture->getColorFormat()))
-	{
-		os::Printer::log("Error: Unsupported texture color format for making color key channel.", ELL_ERROR);
-		return;
-	}
-	void* data = texture->lock();
+	void* data = lockForEdit(texture, "color key channel");
 	if (!data)
-	{
-		os::Printer::log("Could not lock texture for making color key channel.", ELL_ERROR);
 		return;
-	}
 
 	const bool is32 = texture->getColorFormat() == ECF_A8R8G8B8;
 	const u32 count = lockedTexelCount(texture, is32 ? 4 : 2);
@@ -641,31 +639,21 @@ void CNullDriver::makeColorKeyTexture(ITexture* texture, core::position2d<s32> c
 	if (is32)
 	{
 		u32* texels = static_cast<u32*>(data);
-		applyColorKey32(texels, count, texels[keyIndex]);
+		applyColorKey<u32>(texels, count, texels[keyIndex], 0xFF000000u);
 	}
 	else
 	{
 		u16* texels = static_cast<u16*>(data);
-		applyColorKey16(texels, count, texels[keyIndex]);
+		applyColorKey<u16>(texels, count, texels[keyIndex], 0x8000);
 	}
 	texture->unlock();
 }
 
 void CNullDriver::makeNormalMapTexture(ITexture* texture, f32 amplitude)
 {
-	if (!texture)
-		return;
-	if (!isEditableFormat(texture->getColorFormat()))
-	{
-		os::Printer::log("Error: Unsupported texture color format for making normal map.", ELL_ERROR);
-		return;
-	}
-	void* data = texture->lock();
+	void* data = lockForEdit(texture, "normal map");
 	if (!data)
-	{
-		os::Printer::log("Could not lock texture for making normal map.", ELL_ERROR);
 		return;
-	}
 
 	const bool is32 = texture->getColorFormat() == ECF_A8R8G8B8;
 	const core::dimension2d<s32>& size = texture->getSize();

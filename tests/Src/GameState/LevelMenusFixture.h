@@ -12,19 +12,18 @@
 #include "Game/Application.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
+#include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/GSPlaceholder.h"
-#include "HeadlessGLContext.h"
-#include "ScopedTempDir.h"
+#include "Sound/CSoundManager.h"
 #include "Utility/CelbankManager.h"
-#include "zov.h"
 
+#include "../HeadlessGameTest.h"
 #include "BankFixture.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -49,12 +48,8 @@ inline void WriteBank(const std::string& name, const std::string& image, int fra
                       int moduleW = 8)
 {
 	const int imageW = moduleW > 16 ? moduleW : 16;
-	const std::vector<uint8_t> bytes =
-	    bankfixture::Pack(Manifest(image, frames, anims, ticks, moduleW), imageW, 16);
-	ASSERT_FALSE(bytes.empty());
-	std::filesystem::create_directories("data/2d");
-	std::ofstream("data/2d/" + name + ".celpack", std::ios::binary)
-	    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+	bankfixture::WriteBank("data/2d/" + name + ".celpack", Manifest(image, frames, anims, ticks, moduleW),
+	                       imageW, 16);
 	bankfixture::WritePng("data/2d/" + image, imageW, 16);
 }
 
@@ -73,24 +68,16 @@ inline GameState* CreateLevelState(GameStateName name)
 	}
 }
 
-class LevelMenusTest : public ::testing::Test
+class LevelMenusTest : public qm_test::HeadlessGameTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(m_context.valid()) << m_context.error();
-		m_oldDir = std::filesystem::current_path();
-		std::filesystem::current_path(m_dir.path());
-		zov::SZovCreationParameters p;
-		p.DriverKind = zov::video::EDK_OGLES1;
-		p.WindowSize = zov::core::dimension2d<zov::s32>(320, 480);
-		m_device = zov::createDeviceEx(p);
-		ASSERT_NE(m_device, nullptr);
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(m_device);
-		root->SetVideoDriver(m_device->getVideoDriver());
+		HeadlessGameTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		app = new CApplication();
-		root->SetApplication(app);
+		Root::GetSingletonPtr()->SetApplication(app);
 		InputManager* input = InputManager::GetSingletonPtr();
 		keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
 		mouse = static_cast<Mouse*>(input->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0"));
@@ -105,10 +92,7 @@ protected:
 		InputManager::DeleteSingleton();
 		CelbankManager::DeleteSingleton();
 		delete app;
-		Root::DeleteSingleton();
-		if (m_device)
-			m_device->drop();
-		std::filesystem::current_path(m_oldDir);
+		HeadlessGameTest::TearDown();
 	}
 
 	// One frame: clock, input snapshot, state update (with the menus' pops).
@@ -146,12 +130,39 @@ protected:
 		return s ? s->GetStateId() : -1;
 	}
 
-	zov::test::HeadlessGLContext m_context{320, 480};
-	zov::test::ScopedTempDir m_dir;
-	std::filesystem::path m_oldDir;
-	zov::ZovDevice* m_device = nullptr;
 	CApplication* app = nullptr;
 	Keyboard* keyboard = nullptr;
 	Mouse* mouse = nullptr;
+};
+
+// The stand-in level with what its pause menu needs: the real level and pause
+// menu states, the menu banks, sound started, and the menu sounds recorded.
+class PausableLevelTest : public LevelMenusTest
+{
+protected:
+	void SetUp() override
+	{
+		LevelMenusTest::SetUp();
+		GSManager::SetStateCreator(CreateLevelState);
+		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
+		WriteBank("menu_resource", "menu_resource.png", 40, 4);
+		// Slider frames 512 wide: a bar of 512 / 2.25 - 20 = 207 points.
+		WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
+		WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
+		isPausing = false;
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		CSoundManager::DeleteSingleton();
+		MenuSound::SetPlayer({});
+		GSManager::SetStateCreator(nullptr);
+		LevelMenusTest::TearDown();
+	}
+	int Count(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
+
+	std::vector<std::string> sounds;
 };
 } // namespace levelmenus

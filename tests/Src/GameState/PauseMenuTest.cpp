@@ -19,32 +19,18 @@
 
 namespace
 {
-class PauseMenuTest : public levelmenus::LevelMenusTest
+class PauseMenuTest : public levelmenus::PausableLevelTest
 {
 protected:
 	void SetUp() override
 	{
-		LevelMenusTest::SetUp();
-		GSManager::SetStateCreator(levelmenus::CreateLevelState);
-		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
-		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
-		levelmenus::WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
-		isPausing = false;
+		PausableLevelTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		g_pausedByInterruption = false;
-		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
 		Game::m_totalLevelNumber = 3;
-		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 		level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
-	}
-	void TearDown() override
-	{
-		GSManager::DeleteSingleton();
-		CSoundManager::DeleteSingleton();
-		MenuSound::SetPlayer({});
-		GSManager::SetStateCreator(nullptr);
-		LevelMenusTest::TearDown();
 	}
 	void PressPause()
 	{
@@ -66,10 +52,8 @@ protected:
 		return g_gsIGMMenu && g_gsIGMMenu->GetCurrentState() ? g_gsIGMMenu->GetCurrentState()->GetClassName()
 		                                                     : "";
 	}
-	int Count(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
 
 	GSLevel* level = nullptr;
-	std::vector<std::string> sounds;
 };
 } // namespace
 

@@ -24,32 +24,17 @@
 
 namespace
 {
-class SettingsPagesTest : public levelmenus::LevelMenusTest
+class SettingsPagesTest : public levelmenus::PausableLevelTest
 {
 protected:
 	void SetUp() override
 	{
-		LevelMenusTest::SetUp();
-		GSManager::SetStateCreator(levelmenus::CreateLevelState);
-		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
-		levelmenus::WriteBank("menu_resource", "menu_resource.png", 40, 4);
-		// Slider frames 512 wide: a bar of 512 / 2.25 - 20 = 207 points.
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
-		levelmenus::WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
-		isPausing = false;
-		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
-		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+		PausableLevelTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
 		ASSERT_NE(g_gsIGMMenu, nullptr);
-	}
-	void TearDown() override
-	{
-		GSManager::DeleteSingleton();
-		CSoundManager::DeleteSingleton();
-		MenuSound::SetPlayer({});
-		GSManager::SetStateCreator(nullptr);
-		LevelMenusTest::TearDown();
 	}
 	template <class Page>
 	Page* Open()
@@ -72,9 +57,6 @@ protected:
 		for (int i = 1; i <= n; ++i)
 			Hold(tx + dx * i / n, ty);
 	}
-	int Count(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
-
-	std::vector<std::string> sounds;
 };
 } // namespace
 

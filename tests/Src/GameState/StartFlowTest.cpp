@@ -20,21 +20,14 @@
 
 namespace
 {
-class StartFlowTest : public ::testing::Test
+class StartFlowTest : public qm_test::HeadlessGameTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(m_context.valid()) << m_context.error();
-		m_oldDir = std::filesystem::current_path();
-		std::filesystem::current_path(m_dir.path());
-		zov::SZovCreationParameters p;
-		p.DriverKind = zov::video::EDK_OGLES1;
-		p.WindowSize = zov::core::dimension2d<zov::s32>(320, 480);
-		m_device = zov::createDeviceEx(p);
-		ASSERT_NE(m_device, nullptr);
-		Root::GetSingletonPtr()->SetDevice(m_device);
-		Root::GetSingletonPtr()->SetVideoDriver(m_device->getVideoDriver());
+		HeadlessGameTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		m_app = new CApplication();
 		Root::GetSingletonPtr()->SetApplication(m_app);
 		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0");
@@ -59,17 +52,11 @@ protected:
 		CelbankManager::DeleteSingleton();
 		InputManager::DeleteSingleton();
 		delete m_app;
-		Root::DeleteSingleton();
-		if (m_device)
-			m_device->drop();
-		std::filesystem::current_path(m_oldDir);
+		HeadlessGameTest::TearDown();
 	}
 	void AddBank(const char* file)
 	{
-		const std::vector<uint8_t> bytes = bankfixture::Pack(qm_test::MenuBankManifest(40, 5));
-		std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-		std::ofstream(file, std::ios::binary)
-		    .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+		bankfixture::WriteBank(file, qm_test::MenuBankManifest(40, 5));
 		ASSERT_TRUE(CelbankManager::GetSingletonPtr()->CreateCelbank(file, file, false));
 	}
 	void Frame()
@@ -100,10 +87,6 @@ protected:
 		Frame();
 	}
 
-	zov::test::HeadlessGLContext m_context{320, 480};
-	zov::test::ScopedTempDir m_dir;
-	std::filesystem::path m_oldDir;
-	zov::ZovDevice* m_device = nullptr;
 	CApplication* m_app = nullptr;
 	Mouse* m_mouse = nullptr;
 	std::vector<std::string> m_sounds;

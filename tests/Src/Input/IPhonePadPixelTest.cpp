@@ -1,17 +1,13 @@
 // What the on-screen pad puts on screen: its bank's frames where the bank
 // places them (painted at (96, 0)), the pressed frames while touched, and
 // nothing for the stick in the tilt modes or at all when switched off.
-#include "../3D/GraphicsFixture.h"
-#include "BankFixture.h"
+#include "BankPixelTest.h"
 
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/InputManager.h"
 #include "Common/Keyboard.h"
 #include "Common/TouchPad.h"
-#include "Game/Root.h"
-#include "ScopedTempDir.h"
-#include "Utility/CelbankManager.h"
 
 #include <string>
 
@@ -62,23 +58,15 @@ std::string PadManifest()
 	return m;
 }
 
-class PadPixelTest : public quill::test::GraphicsPixelTest
+class PadPixelTest : public quill::test::BankPixelTest
 {
 protected:
 	void SetUp() override
 	{
-		GraphicsPixelTest::SetUp();
+		BankPixelTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
-		fs = device->getFileSystem();
-		previousDir = fs->getWorkingDirectory();
-		fs->changeWorkingDirectoryTo(dir.path().c_str());
-		const std::vector<uint8_t> bytes = bankfixture::Pack(PadManifest(), 64, 64);
-		dir.write(IPhonePad::SPRITE_FILE, std::string(bytes.begin(), bytes.end()));
+		writeBank(IPhonePad::SPRITE_FILE, PadManifest(), 64, 64);
 		solid("data/2d/pad_red.png", 0xFFFF0000);
 		solid("data/2d/pad_green.png", 0xFF00FF00);
 
@@ -91,12 +79,7 @@ protected:
 	{
 		delete pad;
 		InputManager::DeleteSingleton();
-		CelbankManager::DeleteSingleton();
-		if (fs)
-			fs->changeWorkingDirectoryTo(previousDir.c_str());
-		Root::GetSingletonPtr()->SetGraphics(nullptr);
-		Root::DeleteSingleton();
-		GraphicsPixelTest::TearDown();
+		BankPixelTest::TearDown();
 	}
 
 	void Draw()
@@ -110,9 +93,6 @@ protected:
 	// The colour at the middle of a spot's square.
 	u32 At(const Spot& s) const { return design(float(96 + s.x + 32), float(s.y + 32)); }
 
-	zov::test::ScopedTempDir dir;
-	io::IFileSystem* fs = nullptr;
-	std::string previousDir;
 	Keyboard* keyboard = nullptr;
 	TouchPad* touchPad = nullptr;
 	IPhonePad* pad = nullptr;

@@ -1,19 +1,15 @@
 // The music player as the level shows it: its sprite bank gives the touch
 // areas, the touch pad's mouse drives it, and each state paints its frames
 // where the bank (laid out on the 480 x 320 touch screen) places them.
-#include "../3D/GraphicsFixture.h"
-#include "BankFixture.h"
+#include "BankPixelTest.h"
 #include "MusicFolder.h"
 
 #include "Common/InputManager.h"
 #include "Common/Mouse.h"
-#include "Game/Root.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MediaPlayer/MusicLibrary.h"
-#include "ScopedTempDir.h"
 #include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
-#include "Utility/CelbankManager.h"
 
 #include <string>
 
@@ -74,26 +70,18 @@ std::string PlayerManifest()
 	return m + "anim a\n  show 0 4\n  show 1 4\n";
 }
 
-class OverlayTest : public quill::test::GraphicsPixelTest
+class OverlayTest : public quill::test::BankPixelTest
 {
 protected:
 	void SetUp() override
 	{
-		GraphicsPixelTest::SetUp();
+		BankPixelTest::SetUp();
 		if (HasFatalFailure())
 			return;
 		IPHONE_SYSTEM_VERSION = 3;
 		g_isInterrupted = false;
 		g_isInIGM = false;
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
-		fs = device->getFileSystem();
-		previousDir = fs->getWorkingDirectory();
-		fs->changeWorkingDirectoryTo(dir.path().c_str());
-		const std::vector<uint8_t> bytes = bankfixture::Pack(PlayerManifest(), 8, 8);
-		dir.write(InGameMediaPlayer::SPRITE_FILE, std::string(bytes.begin(), bytes.end()));
+		writeBank(InGameMediaPlayer::SPRITE_FILE, PlayerManifest(), 8, 8);
 		solid("data/2d/mp_red.png", 0xFFFF0000);
 		solid("data/2d/mp_green.png", 0xFF00FF00);
 		solid("data/2d/mp_blue.png", 0xFF0000FF);
@@ -107,12 +95,7 @@ protected:
 		CSoundManager::DeleteSingleton();
 		CMusicLibrary::SetSharedFolder("");
 		InputManager::DeleteSingleton();
-		CelbankManager::DeleteSingleton();
-		if (fs)
-			fs->changeWorkingDirectoryTo(previousDir.c_str());
-		Root::GetSingletonPtr()->SetGraphics(nullptr);
-		Root::DeleteSingleton();
-		GraphicsPixelTest::TearDown();
+		BankPixelTest::TearDown();
 	}
 
 	InGameMediaPlayer& Player(int songs)
@@ -153,9 +136,6 @@ protected:
 		Frame(p);
 	}
 
-	zov::test::ScopedTempDir dir;
-	io::IFileSystem* fs = nullptr;
-	std::string previousDir;
 	Mouse* mouse = nullptr;
 };
 

@@ -7,6 +7,8 @@
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 
+#include <fstream>
+
 using fontfixture::FontTest;
 
 namespace

@@ -3,18 +3,10 @@
 // Fonts over real files: a GL ES device (headless context) whose file system
 // reads a fresh temporary folder, glyph and symbol banks packed by the celpack library and
 // their PNG images written there.
+#include "../HeadlessGameTest.h"
 #include "BankFixture.h"
-#include "Game/Root.h"
-#include "HeadlessGLContext.h"
-#include "ScopedTempDir.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
-#include "zov.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace fontfixture
 {
@@ -62,21 +54,14 @@ frame f5
   piece s 0 0
 )";
 
-class FontTest : public ::testing::Test
+class FontTest : public qm_test::HeadlessGameTest
 {
 protected:
 	void SetUp() override
 	{
-		ASSERT_TRUE(m_context.valid()) << m_context.error();
-		m_oldDir = std::filesystem::current_path();
-		std::filesystem::current_path(m_dir.path());
-		zov::SZovCreationParameters p;
-		p.DriverKind = zov::video::EDK_OGLES1;
-		p.WindowSize = zov::core::dimension2d<zov::s32>(320, 480);
-		m_device = zov::createDeviceEx(p);
-		ASSERT_NE(m_device, nullptr);
-		Root::GetSingletonPtr()->SetDevice(m_device);
-		Root::GetSingletonPtr()->SetVideoDriver(m_device->getVideoDriver());
+		HeadlessGameTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		AddBank("data/2d/font_m.celpack", kGlyphs, "data/2d/glyphs.png");
 		AddBank("data/2d/botton.celpack", kSymbols, "data/2d/botton.png");
 	}
@@ -84,26 +69,15 @@ protected:
 	{
 		FontManager::DeleteSingleton();
 		CelbankManager::DeleteSingleton();
-		Root::DeleteSingleton();
-		if (m_device)
-			m_device->drop();
-		std::filesystem::current_path(m_oldDir);
+		HeadlessGameTest::TearDown();
 	}
 
 	void AddBank(const char* file, const char* manifest, const char* image)
 	{
-		const std::vector<uint8_t> bytes = bankfixture::Pack(manifest);
-		std::filesystem::create_directories(std::filesystem::path(file).parent_path());
-		std::ofstream(file, std::ios::binary)
-		    .write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+		bankfixture::WriteBank(file, manifest);
 		if (image)
 			WritePng(image, 256, 128);
 	}
-
-	zov::test::HeadlessGLContext m_context{320, 480};
-	zov::test::ScopedTempDir m_dir;
-	std::filesystem::path m_oldDir;
-	zov::ZovDevice* m_device = nullptr;
 };
 
 } // namespace fontfixture

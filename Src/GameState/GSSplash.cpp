@@ -123,8 +123,7 @@ void GSSplash::Update()
 		m_remaining -= menuinput::FrameInterval();
 	if (m_remaining <= 0 && menuinput::FadeIdle() && menuinput::TouchReleased())
 	{
-		MenuSound::Play("SFX/BROWSE");
-		MenuSound::Play("SFX/WORMHOP2");
+		MenuSound::PlayPageChange();
 		if (FadeInOut* fade = menuinput::Fade())
 		{
 			fade->setColor(0x00000000, 0xFF000000);
@@ -155,8 +154,7 @@ void GSSplash::UpdateLangPage()
 	menugame::SetSaveOptionsWhenQuit();
 	if (Mouse* mouse = menuinput::GetMouse())
 		mouse->ClearAllButtons();
-	MenuSound::Play("SFX/BROWSE");
-	MenuSound::Play("SFX/WORMHOP2");
+	MenuSound::PlayPageChange();
 	MenuSound::PlayMusic("MUSIC/m_menu");
 	ReleasePicture();
 	LoadPicture();

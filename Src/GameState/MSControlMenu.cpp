@@ -113,8 +113,7 @@ void MSControlMenu::Update()
 	if (menuinput::TouchReleased() && TouchOnSwitch() && m_nSwitchCooldown < 0)
 	{
 		SetReorientationEnabled(!IsReorientationEnabled());
-		MenuSound::Play("SFX/BROWSE");
-		MenuSound::Play("SFX/WORMHOP2");
+		MenuSound::PlayPageChange();
 		m_nSwitchCooldown = SWITCH_COOLDOWN;
 	}
 
@@ -142,8 +141,7 @@ void MSControlMenu::Update()
 			if (layout == touchpad_mode)
 				return;
 			touchpad_mode = layout;
-			MenuSound::Play("SFX/BROWSE");
-			MenuSound::Play("SFX/WORMHOP2");
+			MenuSound::PlayPageChange();
 		}
 	}
 

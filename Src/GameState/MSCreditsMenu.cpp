@@ -137,8 +137,5 @@ void MSCreditsMenu::Exit()
 
 void MSCreditsMenu::OnBack()
 {
-	MenuSound::Play("SFX/BROWSE");
-	MenuSound::Play("SFX/WORMHOP2");
-	if (m_pCurrentMenuStateMachine)
-		m_pCurrentMenuStateMachine->PopState();
+	menu_host::PopPage(m_pCurrentMenuStateMachine);
 }

@@ -73,8 +73,7 @@ void MSIGMMenu::Draw(const CMenuStateMachine*)
 
 void MSIGMMenu::OnBack()
 {
-	MenuSound::Play("SFX/BROWSE");
-	MenuSound::Play("SFX/WORMHOP2");
+	MenuSound::PlayPageChange();
 	if (g_gsIGMMenu)
 		g_gsIGMMenu->RequestClose();
 }

@@ -73,8 +73,7 @@ void MSNewLanguageMenu::ChangeLanguage(int lang)
 		if (LangMgr::LoadStringRes(LangMgr::GetLangResPath(next), LangMgr::TEXT_MENU,
 		                           LangMgr::kMenuStringCount))
 		{
-			MenuSound::Play("SFX/BROWSE");
-			MenuSound::Play("SFX/WORMHOP2");
+			MenuSound::PlayPageChange();
 		}
 		else
 			LangMgr::SetLangId(old);
@@ -145,8 +144,5 @@ void MSNewLanguageMenu::Exit()
 
 void MSNewLanguageMenu::OnBack()
 {
-	MenuSound::Play("SFX/BROWSE");
-	MenuSound::Play("SFX/WORMHOP2");
-	if (m_pCurrentMenuStateMachine)
-		m_pCurrentMenuStateMachine->PopState();
+	menu_host::PopPage(m_pCurrentMenuStateMachine);
 }

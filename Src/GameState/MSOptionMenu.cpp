@@ -253,8 +253,5 @@ void MSOptionMenu::Exit()
 
 void MSOptionMenu::OnBack()
 {
-	MenuSound::Play("SFX/BROWSE");
-	MenuSound::Play("SFX/WORMHOP2");
-	if (m_pCurrentMenuStateMachine)
-		m_pCurrentMenuStateMachine->PopState();
+	menu_host::PopPage(m_pCurrentMenuStateMachine);
 }

@@ -4,6 +4,7 @@
 #include "Game/Game.h"
 #include "Game/Root.h"
 #include "Game/UI/BackButton.h"
+#include "Game/UI/MenuSound.h"
 #include "GameState/CMenuStateMachine.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
@@ -102,6 +103,13 @@ void DeleteBackButton(BackButton*& button)
 {
 	delete button;
 	button = nullptr;
+}
+
+void PopPage(CMenuStateMachine* machine)
+{
+	MenuSound::PlayPageChange();
+	if (machine)
+		machine->PopState();
 }
 
 void BackClickTest(BackButton* button, int xMin, int xMax)

@@ -37,6 +37,9 @@ FontAlign TitleAlign(Host host);
 // Creates and initialises the page's back button when it has none.
 void EnsureBackButton(BackButton*& button);
 void DeleteBackButton(BackButton*& button);
+// A page's way back: the page-change sounds, then the machine (when there is
+// one) closes its top page.
+void PopPage(CMenuStateMachine* machine);
 // Clicks the button when the touch was released at a raw logical position
 // with xMin <= x <= xMax and 250 <= y <= 319.
 void BackClickTest(BackButton* button, int xMin = 0, int xMax = 70);

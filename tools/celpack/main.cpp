@@ -3,12 +3,11 @@
 #include "CelpackManifest.h"
 #include "CelpackWriter.h"
 #include "PngSize.h"
+#include "ToolFiles.h"
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,40 +20,6 @@ int Usage()
 {
 	std::cerr << "usage: celpack [-I IMAGE_DIR]... MANIFEST OUTPUT.celpack\n";
 	return 2;
-}
-
-bool ReadText(const std::string& path, std::string& out)
-{
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
-		return false;
-	std::ostringstream s;
-	s << in.rdbuf();
-	out = s.str();
-	return static_cast<bool>(in) || in.eof();
-}
-
-// Writes beside the target and renames, so a failed run never leaves half a file.
-bool WriteAtomically(const std::string& path, const std::vector<uint8_t>& bytes)
-{
-	std::string tmp = path + ".tmp";
-	{
-		std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-		if (!out)
-			return false;
-		out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-		out.close();
-		if (!out)
-		{
-			std::remove(tmp.c_str());
-			return false;
-		}
-	}
-	std::error_code ec;
-	fs::rename(tmp, path, ec);
-	if (ec)
-		std::remove(tmp.c_str());
-	return !ec;
 }
 
 } // namespace
@@ -85,7 +50,7 @@ int main(int argc, char** argv)
 	const std::string& outputPath = files[1];
 
 	std::string text;
-	if (!ReadText(manifestPath, text))
+	if (!toolfiles::ReadWholeFile(manifestPath, text))
 	{
 		std::cerr << manifestPath << ": cannot read the manifest\n";
 		return 1;
@@ -131,7 +96,8 @@ int main(int argc, char** argv)
 		std::cerr << error << "\n";
 		return 1;
 	}
-	if (!WriteAtomically(outputPath, bytes))
+	if (!toolfiles::ReplaceFile(outputPath,
+	                            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())))
 	{
 		std::cerr << outputPath << ": cannot write the bank\n";
 		return 1;

@@ -6,41 +6,16 @@
 #include "FontDescription.h"
 #include "GlyphBaker.h"
 #include "TextChars.h"
+#include "ToolFiles.h"
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
-
-bool readFile(const std::string& path, std::string& out)
-{
-	std::ifstream in(path, std::ios::binary);
-	if (!in)
-		return false;
-	std::ostringstream s;
-	s << in.rdbuf();
-	out = s.str();
-	return true;
-}
-
-// Written beside the target and renamed, so a failed run leaves no half file.
-bool writeFile(const std::string& path, const std::string& bytes)
-{
-	const std::string tmp = path + ".tmp";
-	{
-		std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-		out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-		if (!out.flush())
-			return false;
-	}
-	return std::rename(tmp.c_str(), path.c_str()) == 0;
-}
 
 int fail(const std::string& message)
 {
@@ -74,7 +49,7 @@ int main(int argc, char** argv)
 	const std::string descriptionPath = positional[0];
 	const std::string bank = std::filesystem::path(descriptionPath).stem().string();
 	std::string text;
-	if (!readFile(descriptionPath, text))
+	if (!toolfiles::ReadWholeFile(descriptionPath, text))
 		return fail("fontbank: cannot read " + descriptionPath);
 	const fontbank::DescriptionResult parsed = fontbank::parseDescription(text);
 	if (!parsed.ok)
@@ -99,7 +74,7 @@ int main(int argc, char** argv)
 	for (const std::string& file : textFiles)
 	{
 		std::string source, error;
-		if (!readFile(file, source))
+		if (!toolfiles::ReadWholeFile(file, source))
 			return fail("fontbank: cannot read " + file);
 		if (!chars.AddSource(file, source, error))
 			return fail(error);
@@ -131,7 +106,7 @@ int main(int argc, char** argv)
 		return fail("fontbank: cannot write " + imagePath);
 	const std::string manifest =
 	    fontbank::manifestText(description.image, bank + ".font", order, glyphs, atlas);
-	if (!writeFile(positional[2] + "/" + bank + ".manifest", manifest))
+	if (!toolfiles::ReplaceFile(positional[2] + "/" + bank + ".manifest", manifest))
 		return fail("fontbank: cannot write " + positional[2] + "/" + bank + ".manifest");
 	return 0;
 }

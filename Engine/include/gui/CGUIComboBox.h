@@ -44,7 +44,6 @@ private:
 	void clampSelection();
 	// Tells the parent; touches nothing of this box afterwards.
 	void sendChanged();
-	bool isInDropList(const IGUIElement* e) const;
 
 	IGUIButton* OpenButton = nullptr;
 	IGUIStaticText* SelectionLabel = nullptr;

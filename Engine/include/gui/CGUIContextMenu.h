@@ -4,12 +4,14 @@
 // right as the pointer passes; a free-standing one removes itself when it
 // loses the focus or a click ends it. Base of the menu bar.
 #include "gui/IGUIContextMenu.h"
+#include "video/SColor.h"
 
 #include <vector>
 
 namespace zov::gui
 {
 class IGUIFont;
+class IGUISkin;
 
 class CGUIContextMenu : public IGUIContextMenu
 {
@@ -72,8 +74,14 @@ protected:
 	virtual core::rect<s32> getRect(const SItem& i, const core::rect<s32>& absolute) const;
 	// Takes the skin's menu font; true when it changed since the last call.
 	bool refreshFont();
+	// The skin to draw with, null while hidden or without one; the font and the
+	// item sizes are brought up to date first.
+	IGUISkin* prepareDraw();
+	// Grey while disabled, the highlight text colour while highlighted.
+	static video::SColor itemTextColor(const IGUISkin* skin, const SItem& item, bool highlighted);
+	// Sends the click; a choice or a click outside ends the focus.
+	void clickAt(const core::position2d<s32>& p);
 	IGUIFont* menuFont() const;
-	bool isDescendant(const IGUIElement* e) const;
 
 	std::vector<SItem> Items;
 	s32 Highlighted = -1;

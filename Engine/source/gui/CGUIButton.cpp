@@ -1,5 +1,7 @@
 #include "gui/CGUIButton.h"
 
+#include "GUIEvents.h"
+#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -12,20 +14,6 @@
 
 namespace zov::gui
 {
-namespace
-{
-template <typename T>
-void replaceHeld(T*& held, T* fresh)
-{
-	if (fresh)
-		fresh->grab();
-	if (held)
-		held->drop();
-	held = fresh;
-}
-
-} // namespace
-
 CGUIButton::CGUIButton(IGUIEnvironment* environment, IGUIElement* parent, s32 id,
                        const core::rect<s32>& rectangle, bool noclip)
     : IGUIButton(environment, parent, id, rectangle)
@@ -112,14 +100,7 @@ void CGUIButton::setPressedImage(video::ITexture* image, const core::rect<s32>& 
 
 void CGUIButton::sendClick()
 {
-	if (!Parent)
-		return;
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_BUTTON_CLICKED;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_BUTTON_CLICKED);
 }
 
 bool CGUIButton::OnEvent(const SEvent& event)

@@ -1,5 +1,6 @@
 #include "gui/CGUICheckBox.h"
 
+#include "GUIEvents.h"
 #include "GUIKeyCodes.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -28,12 +29,7 @@ void CGUICheckBox::toggle()
 	if (!Parent)
 		return;
 	Checked = !Checked;
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_CHECKBOX_CHANGED;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_CHECKBOX_CHANGED);
 }
 
 bool CGUICheckBox::OnEvent(const SEvent& event)

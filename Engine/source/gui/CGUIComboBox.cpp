@@ -1,5 +1,8 @@
 #include "gui/CGUIComboBox.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIElementAncestry.h"
+#include "GUIEvents.h"
 #include "GUIKeyCodes.h"
 #include "gui/CGUIListBox.h"
 #include "gui/IGUIButton.h"
@@ -26,11 +29,6 @@ core::stringc itemName(u32 i)
 	name += i;
 	name += "Text";
 	return name;
-}
-
-EGUI_ALIGNMENT alignmentOrUpperLeft(s32 v)
-{
-	return v >= EGUIA_UPPERLEFT && v <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(v) : EGUIA_UPPERLEFT;
 }
 } // namespace
 
@@ -126,22 +124,7 @@ void CGUIComboBox::clampSelection()
 
 void CGUIComboBox::sendChanged()
 {
-	if (!Parent)
-		return;
-	SEvent e{};
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_COMBO_BOX_CHANGED;
-	Parent->OnEvent(e);
-}
-
-bool CGUIComboBox::isInDropList(const IGUIElement* e) const
-{
-	for (; e; e = e->getParent())
-		if (e == DropList)
-			return true;
-	return false;
+	sendGUIEvent(Parent, this, GUIEV_COMBO_BOX_CHANGED);
 }
 
 void CGUIComboBox::openCloseMenu()
@@ -293,8 +276,9 @@ bool CGUIComboBox::OnEvent(const SEvent& event)
 		case GUIEV_ELEMENT_FOCUS_LOST:
 		{
 			const IGUIElement* next = event.GUIEvent.Element;
-			if (DropList && (Environment->hasFocus(DropList) || isInDropList(event.GUIEvent.Caller)) &&
-			    next != this && next != OpenButton && !isInDropList(next))
+			if (DropList &&
+			    (Environment->hasFocus(DropList) || isSelfOrDescendant(event.GUIEvent.Caller, DropList)) &&
+			    next != this && next != OpenButton && !isSelfOrDescendant(next, DropList))
 				openCloseMenu();
 			break;
 		}
@@ -344,8 +328,8 @@ void CGUIComboBox::deserializeAttributes(io::IAttributes* in, io::SAttributeRead
 	IGUIComboBox::deserializeAttributes(in, options);
 	if (!in)
 		return;
-	setTextAlignment(alignmentOrUpperLeft(in->getAttributeAsEnumeration("HTextAlign", GUIAlignmentNames)),
-	                 alignmentOrUpperLeft(in->getAttributeAsEnumeration("VTextAlign", GUIAlignmentNames)));
+	setTextAlignment(alignmentFrom(in->getAttributeAsEnumeration("HTextAlign", GUIAlignmentNames)),
+	                 alignmentFrom(in->getAttributeAsEnumeration("VTextAlign", GUIAlignmentNames)));
 	clear();
 	// Each stored item is one attribute: a larger count is a damaged file.
 	const s32 stored = in->getAttributeAsInt("ItemCount");

@@ -1,5 +1,9 @@
 #include "gui/CGUIContextMenu.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIElementAncestry.h"
+#include "GUIEvents.h"
+#include "GUIHeldReference.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -11,16 +15,6 @@
 
 namespace zov::gui
 {
-namespace
-{
-core::stringc numbered(const char* stem, u32 i)
-{
-	core::stringc name(stem);
-	name += i;
-	return name;
-}
-} // namespace
-
 CGUIContextMenu::CGUIContextMenu(IGUIEnvironment* environment, IGUIElement* parent, s32 id,
                                  const core::rect<s32>& rectangle, bool getFocus, bool allowFocus)
     : IGUIContextMenu(EGUIT_CONTEXT_MENU, environment, parent, id, rectangle),
@@ -58,6 +52,29 @@ bool CGUIContextMenu::refreshFont()
 	if (LastFont)
 		LastFont->grab();
 	return true;
+}
+
+IGUISkin* CGUIContextMenu::prepareDraw()
+{
+	if (!IsVisible)
+		return nullptr;
+	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
+	if (skin && refreshFont())
+		recalculateSize();
+	return skin;
+}
+
+video::SColor CGUIContextMenu::itemTextColor(const IGUISkin* skin, const SItem& item, bool highlighted)
+{
+	return skin->getColor(!item.Enabled ? EGDC_GRAY_TEXT
+	                                    : (highlighted ? EGDC_HIGH_LIGHT_TEXT : EGDC_BUTTON_TEXT));
+}
+
+void CGUIContextMenu::clickAt(const core::position2d<s32>& p)
+{
+	const u32 t = sendClick(p);
+	if ((t == 0 || t == 1) && Environment && Environment->hasFocus(this))
+		Environment->removeFocus(this);
 }
 
 u32 CGUIContextMenu::addItem(const wchar_t* text, s32 commandId, bool enabled, bool hasSubMenu, bool checked)
@@ -158,11 +175,7 @@ void CGUIContextMenu::setSubMenu(u32 index, CGUIContextMenu* menu)
 {
 	if (index >= Items.size())
 		return;
-	if (menu)
-		menu->grab();
-	if (Items[index].SubMenu)
-		Items[index].SubMenu->drop();
-	Items[index].SubMenu = menu;
+	replaceHeld(Items[index].SubMenu, menu);
 	if (menu)
 	{
 		menu->setVisible(false);
@@ -202,14 +215,6 @@ void CGUIContextMenu::setVisible(bool visible)
 	HighlightTime = os::Timer::getTime();
 	closeAllSubMenus();
 	IGUIElement::setVisible(visible);
-}
-
-bool CGUIContextMenu::isDescendant(const IGUIElement* e) const
-{
-	for (; e; e = e->getParent())
-		if (e == this)
-			return true;
-	return false;
 }
 
 void CGUIContextMenu::recalculateSize()
@@ -310,15 +315,7 @@ u32 CGUIContextMenu::sendClick(const core::position2d<s32>& p)
 	if (!item.Enabled || item.IsSeparator || item.SubMenu)
 		return 2;
 	IGUIElement* receiver = Parent ? Parent : EventParent;
-	if (receiver)
-	{
-		SEvent e{};
-		e.EventType = EET_GUI_EVENT;
-		e.GUIEvent.Caller = this;
-		e.GUIEvent.Element = nullptr;
-		e.GUIEvent.EventType = GUIEV_MENU_ITEM_SELECTED;
-		receiver->OnEvent(e);
-	}
+	sendGUIEvent(receiver, this, GUIEV_MENU_ITEM_SELECTED);
 	return 1;
 }
 
@@ -331,7 +328,7 @@ bool CGUIContextMenu::OnEvent(const SEvent& event)
 	{
 	case EET_GUI_EVENT:
 		if (event.GUIEvent.EventType == GUIEV_ELEMENT_FOCUS_LOST && event.GUIEvent.Caller == this &&
-		    !isDescendant(event.GUIEvent.Element) && AllowFocus)
+		    !isSelfOrDescendant(event.GUIEvent.Element, this) && AllowFocus)
 		{
 			IGUIElement* parent = Parent;
 			EventParent = parent;
@@ -351,9 +348,7 @@ bool CGUIContextMenu::OnEvent(const SEvent& event)
 		{
 			// Choosing may remove this menu; hold it for the step.
 			grab();
-			const u32 t = sendClick(p);
-			if ((t == 0 || t == 1) && Environment && Environment->hasFocus(this))
-				Environment->removeFocus(this);
+			clickAt(p);
 			drop();
 			return true;
 		}
@@ -376,13 +371,9 @@ bool CGUIContextMenu::OnEvent(const SEvent& event)
 
 void CGUIContextMenu::draw()
 {
-	if (!IsVisible)
-		return;
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
+	IGUISkin* skin = prepareDraw();
 	if (!skin)
 		return;
-	if (refreshFont())
-		recalculateSize();
 	IGUIFont* font = LastFont;
 	IGUISpriteBank* bank = skin->getSpriteBank();
 
@@ -408,8 +399,7 @@ void CGUIContextMenu::draw()
 			skin->draw2DRectangle(
 			    this, skin->getColor(EGDC_HIGH_LIGHT),
 			    core::rect<s32>(l + 5, text.UpperLeftCorner.Y, r - 5, text.LowerRightCorner.Y));
-		const video::SColor color = skin->getColor(
-		    !item.Enabled ? EGDC_GRAY_TEXT : (highlighted ? EGDC_HIGH_LIGHT_TEXT : EGDC_BUTTON_TEXT));
+		const video::SColor color = itemTextColor(skin, item, highlighted);
 		if (font)
 			font->draw(item.Text.c_str(), text, color, false, true);
 		if (!bank)

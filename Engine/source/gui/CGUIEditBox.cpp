@@ -1,6 +1,10 @@
 #include "gui/CGUIEditBox.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIEvents.h"
+#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
+#include "GUITextLines.h"
 #include "IOSOperator.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -17,12 +21,6 @@ namespace
 {
 // The caret blinks with this period, shown for its first half.
 constexpr u32 BlinkPeriod = 700;
-
-EGUI_ALIGNMENT alignmentFrom(s32 value)
-{
-	return value >= EGUIA_UPPERLEFT && value <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(value)
-	                                                        : EGUIA_UPPERLEFT;
-}
 
 // A prefix of the text, never past its end.
 std::wstring head(const std::wstring& text, s32 count)
@@ -88,13 +86,7 @@ s32 CGUIEditBox::width(const std::wstring& text) const
 void CGUIEditBox::setOverrideFont(IGUIFont* font)
 {
 	if (font != OverrideFont)
-	{
-		if (font)
-			font->grab();
-		if (OverrideFont)
-			OverrideFont->drop();
-		OverrideFont = font;
-	}
+		replaceHeld(OverrideFont, font);
 	breakText();
 }
 
@@ -202,20 +194,8 @@ void CGUIEditBox::breakText()
 
 	for (size_t i = 0; i < text.size(); ++i)
 	{
-		wchar_t c = text[i];
-		bool lineBreak = false;
-		if (c == L'\r')
-		{
-			lineBreak = true;
-			c = L' ';
-			if (i + 1 < text.size() && text[i + 1] == L'\n')
-				text.erase(i + 1, 1);
-		}
-		else if (c == L'\n')
-		{
-			lineBreak = true;
-			c = L' ';
-		}
+		bool lineBreak = consumeLineBreak(text, i);
+		const wchar_t c = lineBreak ? L' ' : text[i];
 		if (!MultiLine)
 			lineBreak = false;
 
@@ -440,14 +420,7 @@ void CGUIEditBox::inputChar(wchar_t c)
 
 void CGUIEditBox::sendEnter()
 {
-	if (!Parent)
-		return;
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_EDITBOX_ENTER;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_EDITBOX_ENTER);
 }
 
 bool CGUIEditBox::processControlKey(const SEvent::SKeyInput& key)

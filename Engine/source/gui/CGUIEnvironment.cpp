@@ -1,6 +1,7 @@
 #include "gui/CGUIEnvironment.h"
 
 #include "BuiltInFont.h"
+#include "GUIEvents.h"
 #include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/CDefaultGUIElementFactory.h"
@@ -60,16 +61,6 @@ core::stringc lowerCase(const char* text)
 	core::stringc s(text);
 	s.make_lower();
 	return s;
-}
-
-SEvent guiEvent(IGUIElement* caller, IGUIElement* element, EGUI_EVENT_TYPE type)
-{
-	SEvent e;
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = caller;
-	e.GUIEvent.Element = element;
-	e.GUIEvent.EventType = type;
-	return e;
 }
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "gui/CGUIListBox.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIEvents.h"
 #include "GUIKeyCodes.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/IGUIEnvironment.h"
@@ -290,14 +292,7 @@ void CGUIListBox::recalculateScrollPos()
 
 void CGUIListBox::send(EGUI_EVENT_TYPE kind)
 {
-	if (!Parent)
-		return;
-	SEvent e{};
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = kind;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, kind);
 }
 
 void CGUIListBox::selectNew(s32 y, bool onlyHover)
@@ -547,16 +542,6 @@ bool CGUIListBox::getSerializationLabels(EGUI_LISTBOX_COLOR kind, const char*& u
 	colorLabel = ColorLabels[kind];
 	return true;
 }
-
-namespace
-{
-core::stringc numbered(const char* stem, u32 i)
-{
-	core::stringc name(stem);
-	name += i;
-	return name;
-}
-} // namespace
 
 void CGUIListBox::serializeAttributes(io::IAttributes* out, io::SAttributeReadWriteOptions* options) const
 {

@@ -1,5 +1,6 @@
 #include "gui/CGUIMenu.h"
 
+#include "GUIElementAncestry.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -87,7 +88,7 @@ bool CGUIMenu::OnEvent(const SEvent& event)
 	case EET_GUI_EVENT:
 		if (event.GUIEvent.EventType == GUIEV_ELEMENT_FOCUS_LOST && event.GUIEvent.Caller == this)
 		{
-			if (!isDescendant(event.GUIEvent.Element))
+			if (!isSelfOrDescendant(event.GUIEvent.Element, this))
 			{
 				closeAllSubMenus();
 				Highlighted = -1;
@@ -122,9 +123,7 @@ bool CGUIMenu::OnEvent(const SEvent& event)
 			{
 				// Choosing may remove this bar; hold it for the step.
 				grab();
-				const u32 t = sendClick(p);
-				if ((t == 0 || t == 1) && Environment->hasFocus(this))
-					Environment->removeFocus(this);
+				clickAt(p);
 				highlight(p, true);
 				drop();
 			}
@@ -147,13 +146,9 @@ bool CGUIMenu::OnEvent(const SEvent& event)
 
 void CGUIMenu::draw()
 {
-	if (!IsVisible)
-		return;
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
+	IGUISkin* skin = prepareDraw();
 	if (!skin)
 		return;
-	if (refreshFont())
-		recalculateSize();
 	IGUIFont* font = LastFont;
 
 	skin->draw3DToolBar(this, AbsoluteRect, &AbsoluteClippingRect);
@@ -167,8 +162,7 @@ void CGUIMenu::draw()
 		if (highlighted && item.Enabled)
 			skin->draw3DSunkenPane(this, skin->getColor(EGDC_3D_DARK_SHADOW), true, true, r,
 			                       &AbsoluteClippingRect);
-		const video::SColor color = skin->getColor(
-		    !item.Enabled ? EGDC_GRAY_TEXT : (highlighted ? EGDC_HIGH_LIGHT_TEXT : EGDC_BUTTON_TEXT));
+		const video::SColor color = itemTextColor(skin, item, highlighted);
 		if (font)
 			font->draw(item.Text.c_str(), r, color, true, true, &AbsoluteClippingRect);
 	}

@@ -1,5 +1,6 @@
 #include "gui/CGUIMeshViewer.h"
 
+#include "GUIHeldReference.h"
 #include "core/CMatrix4.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"
@@ -31,11 +32,7 @@ CGUIMeshViewer::~CGUIMeshViewer()
 
 void CGUIMeshViewer::setMesh(scene::IAnimatedMesh* mesh)
 {
-	if (mesh)
-		mesh->grab();
-	if (Mesh)
-		Mesh->drop();
-	Mesh = mesh;
+	replaceHeld(Mesh, mesh);
 }
 
 s32 CGUIMeshViewer::frameAt(u32 frameCount, u32 timeMs)

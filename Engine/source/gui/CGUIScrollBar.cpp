@@ -1,5 +1,6 @@
 #include "gui/CGUIScrollBar.h"
 
+#include "GUIEvents.h"
 #include "GUIKeyCodes.h"
 #include "gui/CGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -105,14 +106,7 @@ s32 CGUIScrollBar::posFromPointer(const core::position2d<s32>& pointer) const
 
 void CGUIScrollBar::sendChanged()
 {
-	if (!Parent)
-		return;
-	SEvent e{};
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = GUIEV_SCROLL_BAR_CHANGED;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, GUIEV_SCROLL_BAR_CHANGED);
 }
 
 void CGUIScrollBar::refreshControls()

@@ -1,5 +1,6 @@
 #include "gui/CGUISkin.h"
 
+#include "GUIHeldReference.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISpriteBank.h"
 #include "io/IAttributes.h"
@@ -129,20 +130,12 @@ void CGUISkin::setFont(IGUIFont* font, EGUI_DEFAULT_FONT which)
 {
 	if (static_cast<u32>(which) >= EGDF_COUNT)
 		return;
-	if (font)
-		font->grab();
-	if (Fonts[which])
-		Fonts[which]->drop();
-	Fonts[which] = font;
+	replaceHeld(Fonts[which], font);
 }
 
 void CGUISkin::setSpriteBank(IGUISpriteBank* bank)
 {
-	if (bank)
-		bank->grab();
-	if (SpriteBank)
-		SpriteBank->drop();
-	SpriteBank = bank;
+	replaceHeld(SpriteBank, bank);
 }
 
 u32 CGUISkin::getIcon(EGUI_DEFAULT_ICON icon) const

@@ -1,5 +1,6 @@
 #include "gui/CGUISpinBox.h"
 
+#include "GUIEvents.h"
 #include "core/fast_atof.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEditBox.h"
@@ -171,15 +172,7 @@ bool CGUISpinBox::OnEvent(const SEvent& event)
 		}
 		if (changed)
 		{
-			if (Parent)
-			{
-				SEvent e;
-				e.EventType = EET_GUI_EVENT;
-				e.GUIEvent.Caller = this;
-				e.GUIEvent.Element = nullptr;
-				e.GUIEvent.EventType = GUIEV_SPINBOX_CHANGED;
-				Parent->OnEvent(e);
-			}
+			sendGUIEvent(Parent, this, GUIEV_SPINBOX_CHANGED);
 			return true;
 		}
 	}

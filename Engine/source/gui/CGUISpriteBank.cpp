@@ -1,5 +1,6 @@
 #include "gui/CGUISpriteBank.h"
 
+#include "GUIHeldReference.h"
 #include "gui/IGUIEnvironment.h"
 #include "video/ITexture.h"
 #include "video/IVideoDriver.h"
@@ -49,11 +50,7 @@ void CGUISpriteBank::setTexture(u32 index, video::ITexture* texture)
 		return;
 	while (Textures.size() <= index)
 		Textures.push_back(nullptr);
-	if (texture)
-		texture->grab();
-	if (Textures[index])
-		Textures[index]->drop();
-	Textures[index] = texture;
+	replaceHeld(Textures[index], texture);
 }
 
 void CGUISpriteBank::draw2DSprite(u32 index, const core::position2d<s32>& pos, const core::rect<s32>* clip,

@@ -1,5 +1,8 @@
 #include "gui/CGUIStaticText.h"
 
+#include "GUIAttributeParts.h"
+#include "GUIHeldReference.h"
+#include "GUITextLines.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -11,15 +14,6 @@
 
 namespace zov::gui
 {
-namespace
-{
-EGUI_ALIGNMENT alignmentFrom(s32 value)
-{
-	return value >= EGUIA_UPPERLEFT && value <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(value)
-	                                                        : EGUIA_UPPERLEFT;
-}
-} // namespace
-
 CGUIStaticText::CGUIStaticText(const wchar_t* text, bool border, IGUIEnvironment* environment,
                                IGUIElement* parent, s32 id, const core::rect<s32>& rectangle, bool background)
     : IGUIStaticText(environment, parent, id, rectangle), Border(border), Background(background)
@@ -47,11 +41,7 @@ void CGUIStaticText::setOverrideFont(IGUIFont* font)
 {
 	if (font == OverrideFont)
 		return;
-	if (font)
-		font->grab();
-	if (OverrideFont)
-		OverrideFont->drop();
-	OverrideFont = font;
+	replaceHeld(OverrideFont, font);
 	breakText();
 }
 
@@ -111,20 +101,8 @@ void CGUIStaticText::breakText()
 
 	for (size_t i = 0; i < text.size(); ++i)
 	{
-		wchar_t c = text[i];
-		bool lineBreak = false;
-		if (c == L'\r')
-		{
-			lineBreak = true;
-			if (i + 1 < text.size() && text[i + 1] == L'\n')
-				text.erase(i + 1, 1);
-			c = L' ';
-		}
-		else if (c == L'\n')
-		{
-			lineBreak = true;
-			c = L' ';
-		}
+		const bool lineBreak = consumeLineBreak(text, i);
+		const wchar_t c = lineBreak ? L' ' : text[i];
 		const bool last = i + 1 == text.size();
 		const bool separator = c == L' ' || c == L'-' || c == 0;
 		if (!separator && !last)

@@ -1,5 +1,6 @@
 #include "gui/CGUITabControl.h"
 
+#include "GUIEvents.h"
 #include "gui/CGUITab.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -135,15 +136,8 @@ bool CGUITabControl::setActiveTab(s32 idx)
 	for (size_t i = 0; i < Tabs.size(); ++i)
 		if (Tabs[i])
 			Tabs[i]->setVisible(static_cast<s32>(i) == ActiveTab);
-	if (idx != previous && Parent)
-	{
-		SEvent e{};
-		e.EventType = EET_GUI_EVENT;
-		e.GUIEvent.Caller = this;
-		e.GUIEvent.Element = nullptr;
-		e.GUIEvent.EventType = GUIEV_TAB_CHANGED;
-		Parent->OnEvent(e);
-	}
+	if (idx != previous)
+		sendGUIEvent(Parent, this, GUIEV_TAB_CHANGED);
 	return true;
 }
 

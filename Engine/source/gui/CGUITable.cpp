@@ -1,5 +1,6 @@
 #include "gui/CGUITable.h"
 
+#include "GUIEvents.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUIScrollBar.h"
@@ -100,14 +101,7 @@ IGUIFont* CGUITable::skinFont() const
 
 void CGUITable::send(EGUI_EVENT_TYPE kind)
 {
-	if (!Parent)
-		return;
-	SEvent e{};
-	e.EventType = EET_GUI_EVENT;
-	e.GUIEvent.Caller = this;
-	e.GUIEvent.Element = nullptr;
-	e.GUIEvent.EventType = kind;
-	Parent->OnEvent(e);
+	sendGUIEvent(Parent, this, kind);
 }
 
 void CGUITable::recalculateWidths()

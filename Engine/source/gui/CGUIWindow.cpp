@@ -1,23 +1,14 @@
 #include "gui/CGUIWindow.h"
 
 #include "GUIDialogParts.h"
+#include "GUIElementAncestry.h"
+#include "GUIEvents.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"
 
 namespace zov::gui
 {
-namespace
-{
-bool isSelfOrDescendant(const IGUIElement* element, const IGUIElement* ancestor)
-{
-	for (; element; element = element->getParent())
-		if (element == ancestor)
-			return true;
-	return false;
-}
-} // namespace
-
 CGUIWindow::CGUIWindow(IGUIEnvironment* environment, IGUIElement* parent, s32 id,
                        const core::rect<s32>& rectangle)
     : IGUIWindow(environment, parent, id, rectangle)
@@ -85,17 +76,7 @@ bool CGUIWindow::OnEvent(const SEvent& event)
 			{
 				// The parent may remove this window while it handles the report.
 				grab();
-				bool kept = false;
-				if (Parent)
-				{
-					SEvent closed;
-					closed.EventType = EET_GUI_EVENT;
-					closed.GUIEvent.Caller = this;
-					closed.GUIEvent.Element = nullptr;
-					closed.GUIEvent.EventType = GUIEV_ELEMENT_CLOSED;
-					kept = Parent->OnEvent(closed);
-				}
-				if (!kept)
+				if (!sendGUIEvent(Parent, this, GUIEV_ELEMENT_CLOSED))
 					remove();
 				drop();
 				return true;

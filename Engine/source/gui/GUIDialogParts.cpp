@@ -1,5 +1,6 @@
 #include "GUIDialogParts.h"
 
+#include "GUIEvents.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -73,15 +74,7 @@ void drawDialogFrame(IGUIEnvironment* environment, IGUIElement* dialog, const co
 bool reportAndRemove(IGUIElement* dialog, EGUI_EVENT_TYPE kind)
 {
 	dialog->grab();
-	if (IGUIElement* parent = dialog->getParent())
-	{
-		SEvent e;
-		e.EventType = EET_GUI_EVENT;
-		e.GUIEvent.Caller = dialog;
-		e.GUIEvent.Element = nullptr;
-		e.GUIEvent.EventType = kind;
-		parent->OnEvent(e);
-	}
+	sendGUIEvent(dialog->getParent(), dialog, kind);
 	dialog->remove();
 	dialog->drop();
 	return true;

@@ -1,5 +1,6 @@
 #include "gui/IGUIElement.h"
 
+#include "GUIAttributeParts.h"
 #include "gui/IGUIEnvironment.h"
 #include "io/IAttributes.h"
 #include "os/Printer.h"
@@ -45,12 +46,6 @@ s32 scaledEdge(f32 size, f32 scale)
 	if (!(v > -1e9f && v < 1e9f))
 		return 0;
 	return static_cast<s32>(v);
-}
-
-EGUI_ALIGNMENT alignmentFrom(s32 value)
-{
-	return value >= EGUIA_UPPERLEFT && value <= EGUIA_SCALE ? static_cast<EGUI_ALIGNMENT>(value)
-	                                                        : EGUIA_UPPERLEFT;
 }
 } // namespace
 

@@ -14,6 +14,7 @@
 #include "scene/IMesh.h"
 #include "scene/IMeshCache.h"
 #include "scene/ISceneManager.h"
+#include "scene/MeshDebugDrawing.h"
 #include "video/EDriverFeatures.h"
 #include "video/IMaterialRenderer.h"
 #include "video/IVideoDriver.h"
@@ -463,18 +464,7 @@ void CAnimatedMeshSceneNode::render(void*)
 	{ return i < Materials.size() ? Materials[i] : buffer->getMaterial(); };
 
 	if (DebugDataVisible && PassCount == 1 && (DebugDataVisible & EDS_HALF_TRANSPARENCY))
-	{
-		for (u32 i = 0; i < count; ++i)
-		{
-			IMeshBuffer* buffer = frame->getMeshBuffer(i);
-			if (!buffer)
-				continue;
-			video::SMaterial m = materialOf(i, buffer);
-			m.setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
-			driver->setMaterial(m);
-			driver->drawMeshBuffer(buffer);
-		}
-	}
+		drawHalfTransparent(driver, frame, Materials);
 	else
 	{
 		for (u32 i = 0; i < count; ++i)
@@ -500,12 +490,7 @@ void CAnimatedMeshSceneNode::render(void*)
 	debugMaterial.setFlag(video::EMF_LIGHTING, false);
 	driver->setMaterial(debugMaterial);
 
-	if (DebugDataVisible & EDS_BBOX)
-		driver->draw3DBox(Box, video::SColor(0xFFFFFFFF));
-	if (DebugDataVisible & EDS_BBOX_BUFFERS)
-		for (u32 i = 0; i < count; ++i)
-			if (IMeshBuffer* buffer = frame->getMeshBuffer(i))
-				driver->draw3DBox(buffer->getBoundingBox(), video::SColor(0xFF8080BE));
+	drawDebugBoxes(driver, Box, frame, DebugDataVisible);
 	if (DebugDataVisible & EDS_MESH_WIRE_OVERLAY)
 	{
 		debugMaterial.setFlag(video::EMF_WIREFRAME, true);

@@ -129,6 +129,19 @@ void changeBuffers(IMesh* mesh, Change change)
 	mesh->setBoundingBox(box);
 }
 
+// A new mesh with the source's box and what add makes of each of its buffers.
+template <class Add>
+SMesh* meshFromBuffers(IMesh* mesh, Add add)
+{
+	SMesh* result = new (EMH_DEFAULT) SMesh();
+	const u32 count = mesh->getMeshBufferCount();
+	for (u32 b = 0; b < count; ++b)
+		if (const IMeshBuffer* buffer = mesh->getMeshBuffer(b))
+			add(result, buffer);
+	result->BoundingBox = mesh->getBoundingBox();
+	return result;
+}
+
 // Target vertex made from a source vertex of any of the three kinds.
 template <class T>
 T convertVertex(const IMeshBuffer* source, u32 i);
@@ -563,18 +576,14 @@ SMesh* CMeshManipulator::createMeshCopy(IMesh* mesh) const
 {
 	if (!mesh)
 		return nullptr;
-	SMesh* copy = new (EMH_DEFAULT) SMesh();
-	const u32 count = mesh->getMeshBufferCount();
-	for (u32 b = 0; b < count; ++b)
-	{
-		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-		if (!buffer || !knownVertexType(buffer))
-			continue;
-		withVertexClass(buffer->getVertexType(),
-		                [&](auto tag) { copyBuffer<typename decltype(tag)::type>(copy, buffer); });
-	}
-	copy->BoundingBox = mesh->getBoundingBox();
-	return copy;
+	return meshFromBuffers(
+	    mesh,
+	    [](SMesh* copy, const IMeshBuffer* buffer)
+	    {
+		    if (knownVertexType(buffer))
+			    withVertexClass(buffer->getVertexType(),
+			                    [&](auto tag) { copyBuffer<typename decltype(tag)::type>(copy, buffer); });
+	    });
 }
 
 void CMeshManipulator::makePlanarTextureMapping(IMesh* mesh, f32 resolution) const
@@ -617,13 +626,9 @@ IMesh* CMeshManipulator::createMeshWithTangents(IMesh* mesh, bool recalculateNor
 {
 	if (!mesh)
 		return nullptr;
-	SMesh* result = new (EMH_DEFAULT) SMesh();
 	core::array<SMeshBufferTangents*> made;
-	const u32 count = mesh->getMeshBufferCount();
-	for (u32 b = 0; b < count; ++b)
-		if (IMeshBuffer* buffer = mesh->getMeshBuffer(b))
-			appendUnique<video::S3DVertexTangents>(result, buffer, &made);
-	result->BoundingBox = mesh->getBoundingBox();
+	SMesh* result = meshFromBuffers(mesh, [&](SMesh* target, const IMeshBuffer* buffer)
+	                                { appendUnique<video::S3DVertexTangents>(target, buffer, &made); });
 	for (u32 i = 0; i < made.size(); ++i)
 		computeTangents(made[i], recalculateNormals, smooth, angleWeighted);
 	return result;
@@ -633,59 +638,43 @@ IMesh* CMeshManipulator::createMeshWith2TCoords(IMesh* mesh) const
 {
 	if (!mesh)
 		return nullptr;
-	SMesh* result = new (EMH_DEFAULT) SMesh();
-	const u32 count = mesh->getMeshBufferCount();
-	for (u32 b = 0; b < count; ++b)
-		if (IMeshBuffer* buffer = mesh->getMeshBuffer(b))
-			appendUnique<video::S3DVertex2TCoords>(result, buffer);
-	result->BoundingBox = mesh->getBoundingBox();
-	return result;
+	return meshFromBuffers(mesh, [](SMesh* target, const IMeshBuffer* buffer)
+	                       { appendUnique<video::S3DVertex2TCoords>(target, buffer); });
 }
 
 IMesh* CMeshManipulator::createMeshUniquePrimitives(IMesh* mesh) const
 {
 	if (!mesh)
 		return nullptr;
-	SMesh* result = new (EMH_DEFAULT) SMesh();
-	const u32 count = mesh->getMeshBufferCount();
-	for (u32 b = 0; b < count; ++b)
-	{
-		IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-		if (!buffer || !knownVertexType(buffer))
-			continue;
-		withVertexClass(buffer->getVertexType(),
-		                [&](auto tag) { appendUnique<typename decltype(tag)::type>(result, buffer); });
-	}
-	result->BoundingBox = mesh->getBoundingBox();
-	return result;
+	return meshFromBuffers(mesh,
+	                       [](SMesh* target, const IMeshBuffer* buffer)
+	                       {
+		                       if (knownVertexType(buffer))
+			                       withVertexClass(
+			                           buffer->getVertexType(), [&](auto tag)
+			                           { appendUnique<typename decltype(tag)::type>(target, buffer); });
+	                       });
 }
 
 IMesh* CMeshManipulator::createMeshWelded(IMesh* mesh, f32 tolerance) const
 {
 	if (!mesh)
 		return nullptr;
-	SMesh* result = new (EMH_DEFAULT) SMesh();
-	result->BoundingBox = mesh->getBoundingBox();
 	core::array<u32> redirect;
-	for (u32 b = 0; b < mesh->getMeshBufferCount(); ++b)
-	{
-		const IMeshBuffer* buffer = mesh->getMeshBuffer(b);
-		if (!buffer)
-			continue;
-		if (redirect.size() < buffer->getVertexCount())
-			redirect.set_used(buffer->getVertexCount());
-		if (!knownVertexType(buffer) && buffer->getVertexCount())
-		{
-			os::Printer::log("Cannot create welded mesh, vertex type unsupported", ELL_ERROR);
-			continue;
-		}
-		const bool welded = withVertexClass(
-		    buffer->getVertexType(),
-		    [&](auto tag) { weldBuffer<typename decltype(tag)::type>(result, buffer, tolerance, redirect); });
-		if (!welded)
-			os::Printer::log("Cannot create welded mesh, vertex type unsupported", ELL_ERROR);
-	}
-	return result;
+	return meshFromBuffers(
+	    mesh,
+	    [&](SMesh* target, const IMeshBuffer* buffer)
+	    {
+		    if (redirect.size() < buffer->getVertexCount())
+			    redirect.set_used(buffer->getVertexCount());
+		    bool welded = false;
+		    if (knownVertexType(buffer) || !buffer->getVertexCount())
+			    welded = withVertexClass(
+			        buffer->getVertexType(), [&](auto tag)
+			        { weldBuffer<typename decltype(tag)::type>(target, buffer, tolerance, redirect); });
+		    if (!welded)
+			    os::Printer::log("Cannot create welded mesh, vertex type unsupported", ELL_ERROR);
+	    });
 }
 
 u32 CMeshManipulator::getPolyCount(IMesh* mesh) const

@@ -6,6 +6,7 @@
 #include "scene/IMesh.h"
 #include "scene/IMeshCache.h"
 #include "scene/ISceneManager.h"
+#include "scene/MeshDebugDrawing.h"
 #include "video/IMaterialRenderer.h"
 #include "video/IVideoDriver.h"
 
@@ -104,18 +105,7 @@ void CMeshSceneNode::render(void*)
 
 	const u32 count = Mesh->getMeshBufferCount();
 	if (DebugDataVisible && PassCount == 1 && (DebugDataVisible & EDS_HALF_TRANSPARENCY))
-	{
-		for (u32 i = 0; i < count; ++i)
-		{
-			IMeshBuffer* buffer = Mesh->getMeshBuffer(i);
-			if (!buffer)
-				continue;
-			video::SMaterial m = i < Materials.size() ? Materials[i] : buffer->getMaterial();
-			m.setMaterialType(video::EMT_TRANSPARENT_ADD_COLOR);
-			driver->setMaterial(m);
-			driver->drawMeshBuffer(buffer);
-		}
-	}
+		drawHalfTransparent(driver, Mesh, Materials);
 	else
 	{
 		for (u32 i = 0; i < count; ++i)
@@ -141,12 +131,7 @@ void CMeshSceneNode::render(void*)
 	debugMaterial.setFlag(video::EMF_LIGHTING, false);
 	driver->setMaterial(debugMaterial);
 
-	if (DebugDataVisible & EDS_BBOX)
-		driver->draw3DBox(Box, video::SColor(0xFFFFFFFF));
-	if (DebugDataVisible & EDS_BBOX_BUFFERS)
-		for (u32 i = 0; i < count; ++i)
-			if (IMeshBuffer* buffer = Mesh->getMeshBuffer(i))
-				driver->draw3DBox(buffer->getBoundingBox(), video::SColor(0xFF8080BE));
+	drawDebugBoxes(driver, Box, Mesh, DebugDataVisible);
 
 	if (DebugDataVisible & EDS_NORMALS)
 	{

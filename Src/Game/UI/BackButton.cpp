@@ -51,8 +51,7 @@ void BackButton::OnClick()
 {
 	if (!m_bEnabled)
 		return;
-	MenuSound::Play("SFX/BROWSE");
-	MenuSound::Play("SFX/WORMHOP2");
+	MenuSound::PlayPageChange();
 	m_bClicked = true;
 }
 

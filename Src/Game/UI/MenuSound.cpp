@@ -13,6 +13,12 @@ void MenuSound::Play(const char* name)
 		CSoundManager::msSingleton->PlaySound(name, 0, true);
 }
 
+void MenuSound::PlayPageChange()
+{
+	Play("SFX/BROWSE");
+	Play("SFX/WORMHOP2");
+}
+
 void MenuSound::PlayMusic(const char* name)
 {
 	if (s_player)

@@ -10,6 +10,8 @@ public:
 	using Player = std::function<void(const char*)>;
 
 	static void Play(const char* name);
+	// The two effects of leaving a page or confirming a choice.
+	static void PlayPageChange();
 	// Starts background music with an endless count.
 	static void PlayMusic(const char* name);
 	static bool IsMusicPlaying();

@@ -234,8 +234,7 @@ E_DIALOGBOX rqDialogBox::Update()
 			++m_nTouchCounter;
 		else if (under >= 0 && under == m_nSelected)
 		{
-			MenuSound::Play("SFX/BROWSE");
-			MenuSound::Play("SFX/WORMHOP2");
+			MenuSound::PlayPageChange();
 			m_nTouchCounter = 2;
 		}
 		else if (under < 0)

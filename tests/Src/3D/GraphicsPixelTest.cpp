@@ -64,12 +64,16 @@ TEST_F(GraphicsPixelTest, WorldPassIsCentredOnTheCameraAndZoomed)
 {
 	video::ITexture* red = solid("red", 0xFFFF0000);
 	// Camera centre (500, 300): callers pass its y negated.
-	beginFrame();
-	graphics->Start2DRender(500.f, -300.f);
-	quad(core::rect<float>(490, 290, 510, 310), red);
-	quad(core::rect<float>(690, 290, 710, 310), red);
-	graphics->End2DRender();
-	endFrame();
+	const auto drawTwoSquares = [&]
+	{
+		beginFrame();
+		graphics->Start2DRender(500.f, -300.f);
+		quad(core::rect<float>(490, 290, 510, 310), red);
+		quad(core::rect<float>(690, 290, 710, 310), red);
+		graphics->End2DRender();
+		endFrame();
+	};
+	drawTwoSquares();
 	EXPECT_EQ(design(640, 360), Red);
 	EXPECT_EQ(design(840, 360), Red);
 	EXPECT_EQ(design(740, 360), Black);
@@ -79,12 +83,7 @@ TEST_F(GraphicsPixelTest, WorldPassIsCentredOnTheCameraAndZoomed)
 	{
 	}
 	ASSERT_FLOAT_EQ(graphics->GetWorldScale(), 32.f / 48.f);
-	beginFrame();
-	graphics->Start2DRender(500.f, -300.f);
-	quad(core::rect<float>(490, 290, 510, 310), red);
-	quad(core::rect<float>(690, 290, 710, 310), red);
-	graphics->End2DRender();
-	endFrame();
+	drawTwoSquares();
 	EXPECT_EQ(design(640, 360), Red);
 	EXPECT_EQ(design(640 + 200.f * 32 / 48, 360), Red);
 	EXPECT_EQ(design(840, 360), Black);

@@ -2,6 +2,7 @@
 
 // Sprite bank fixtures for the tests: .celpack bytes packed from manifest text
 // by the celpack tool's library, and banks read from them.
+#include "PngFixture.h"
 #include "Utility/Celbank.h"
 
 #include <cstdint>
@@ -20,6 +21,5 @@ std::shared_ptr<Celbank> Load(const std::string& manifest, const char* fileName 
 // Packs the manifest into the bank file `file`, making its folders.
 void WriteBank(const std::filesystem::path& file, const std::string& manifest, int imageW = 256,
                int imageH = 128);
-// Writes an opaque white RGBA picture of w x h pixels, making its folders.
-void WritePng(const std::filesystem::path& path, int w, int h);
+using pngfixture::WritePng;
 } // namespace bankfixture

@@ -1,10 +1,10 @@
 // The celpack program: images found beside the manifest or in -I folders, a
 // missing image refused with the manifest's name and line, and an earlier
 // bank left untouched by a failed run.
+#include "../../Src/Utility/PngFixture.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -15,23 +15,7 @@
 namespace
 {
 
-void WritePng(const std::string& path, int w, int h)
-{
-	FILE* f = std::fopen(path.c_str(), "wb");
-	ASSERT_TRUE(f);
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-	png_infop info = png_create_info_struct(png);
-	png_init_io(png, f);
-	png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-	             PNG_FILTER_TYPE_DEFAULT);
-	png_write_info(png, info);
-	std::vector<png_byte> row(4 * w, 0xFF);
-	for (int y = 0; y < h; ++y)
-		png_write_row(png, row.data());
-	png_write_end(png, nullptr);
-	png_destroy_write_struct(&png, &info);
-	std::fclose(f);
-}
+using pngfixture::WritePng;
 
 void WriteText(const std::string& path, const std::string& text)
 {

@@ -20,38 +20,36 @@ class list
 		T Element;
 	};
 
-public:
-	class ConstIterator;
-
-	class Iterator
+	// Stepping and comparing shared by both iterators; Node is the node type
+	// they point at (const for ConstIterator).
+	template <class Derived, class Node>
+	class Stepper
 	{
 	public:
-		Iterator() = default;
-
-		Iterator& operator++()
+		Derived& operator++()
 		{
 			Current = Current->Next;
-			return *this;
+			return self();
 		}
-		Iterator& operator--()
+		Derived& operator--()
 		{
 			Current = Current->Prev;
-			return *this;
+			return self();
 		}
-		Iterator operator++(int)
+		Derived operator++(int)
 		{
-			Iterator tmp = *this;
+			Derived tmp = self();
 			Current = Current->Next;
 			return tmp;
 		}
-		Iterator operator--(int)
+		Derived operator--(int)
 		{
-			Iterator tmp = *this;
+			Derived tmp = self();
 			Current = Current->Prev;
 			return tmp;
 		}
 		// Steps n positions (backwards for negative n), stopping at the end position.
-		Iterator& operator+=(s32 num)
+		Derived& operator+=(s32 num)
 		{
 			if (num > 0)
 				while (num-- && Current)
@@ -59,84 +57,57 @@ public:
 			else
 				while (num++ && Current)
 					--(*this);
-			return *this;
+			return self();
 		}
-		Iterator operator+(s32 num) const
+		Derived operator+(s32 num) const
 		{
-			Iterator tmp = *this;
+			Derived tmp = self();
 			return tmp += num;
 		}
-		Iterator& operator-=(s32 num) { return (*this) += (-num); }
-		Iterator operator-(s32 num) const { return (*this) + (-num); }
+		Derived& operator-=(s32 num) { return (*this) += (-num); }
+		Derived operator-(s32 num) const { return self() + (-num); }
 
-		bool operator==(const Iterator& other) const { return Current == other.Current; }
-		bool operator!=(const Iterator& other) const { return Current != other.Current; }
+		friend bool operator==(const Derived& a, const Derived& b) { return a.Current == b.Current; }
+		friend bool operator!=(const Derived& a, const Derived& b) { return a.Current != b.Current; }
 
-		T& operator*() { return Current->Element; }
-		T* operator->() { return &Current->Element; }
+	protected:
+		Stepper() = default;
+		explicit Stepper(Node* node) : Current(node) {}
+
+		Derived& self() { return static_cast<Derived&>(*this); }
+		const Derived& self() const { return static_cast<const Derived&>(*this); }
+
+		Node* Current = nullptr;
+	};
+
+public:
+	class ConstIterator;
+
+	class Iterator : public Stepper<Iterator, SKListNode>
+	{
+	public:
+		Iterator() = default;
+
+		T& operator*() { return this->Current->Element; }
+		T* operator->() { return &this->Current->Element; }
 
 	private:
-		explicit Iterator(SKListNode* begin) : Current(begin) {}
-		SKListNode* Current = nullptr;
+		explicit Iterator(SKListNode* begin) : Stepper<Iterator, SKListNode>(begin) {}
 		friend class list<T>;
 		friend class ConstIterator;
 	};
 
-	class ConstIterator
+	class ConstIterator : public Stepper<ConstIterator, const SKListNode>
 	{
 	public:
 		ConstIterator() = default;
-		ConstIterator(const Iterator& iter) : Current(iter.Current) {}
+		ConstIterator(const Iterator& iter) : Stepper<ConstIterator, const SKListNode>(iter.Current) {}
 
-		ConstIterator& operator++()
-		{
-			Current = Current->Next;
-			return *this;
-		}
-		ConstIterator& operator--()
-		{
-			Current = Current->Prev;
-			return *this;
-		}
-		ConstIterator operator++(int)
-		{
-			ConstIterator tmp = *this;
-			Current = Current->Next;
-			return tmp;
-		}
-		ConstIterator operator--(int)
-		{
-			ConstIterator tmp = *this;
-			Current = Current->Prev;
-			return tmp;
-		}
-		ConstIterator& operator+=(s32 num)
-		{
-			if (num > 0)
-				while (num-- && Current)
-					++(*this);
-			else
-				while (num++ && Current)
-					--(*this);
-			return *this;
-		}
-		ConstIterator operator+(s32 num) const
-		{
-			ConstIterator tmp = *this;
-			return tmp += num;
-		}
-		ConstIterator& operator-=(s32 num) { return (*this) += (-num); }
-		ConstIterator operator-(s32 num) const { return (*this) + (-num); }
-
-		bool operator==(const ConstIterator& other) const { return Current == other.Current; }
-		bool operator!=(const ConstIterator& other) const { return Current != other.Current; }
-
-		const T& operator*() const { return Current->Element; }
-		const T* operator->() const { return &Current->Element; }
+		const T& operator*() const { return this->Current->Element; }
+		const T* operator->() const { return &this->Current->Element; }
 
 	private:
-		explicit ConstIterator(const SKListNode* begin) : Current(begin) {}
-		const SKListNode* Current = nullptr;
+		explicit ConstIterator(const SKListNode* begin) : Stepper<ConstIterator, const SKListNode>(begin) {}
 		friend class list<T>;
 	};
 

@@ -1,5 +1,6 @@
 #include "io/CPakReader.h"
 
+#include "core/zovLittleEndian.h"
 #include "io/CLimitReadFile.h"
 #include "io/CZipReader.h"
 #include "io/IReadFile.h"
@@ -7,17 +8,13 @@
 
 namespace zov::io
 {
+using core::readLE32;
+
 namespace
 {
 constexpr u32 HEADER_SIZE = 12;
 constexpr u32 RECORD_SIZE = 64;
 constexpr u32 NAME_SIZE = 56;
-
-u32 le32(const u8* p)
-{
-	return static_cast<u32>(p[0]) | (static_cast<u32>(p[1]) << 8) | (static_cast<u32>(p[2]) << 16) |
-	       (static_cast<u32>(p[3]) << 24);
-}
 } // namespace
 
 bool SPakFileEntry::operator<(const SPakFileEntry& other) const
@@ -57,8 +54,8 @@ bool CPakReader::scanLocalHeader()
 	}
 	for (u32 i = 0; i < 4; ++i)
 		header.tag[i] = raw[i];
-	header.offset = le32(raw + 4);
-	header.length = le32(raw + 8);
+	header.offset = readLE32(raw + 4);
+	header.length = readLE32(raw + 8);
 
 	// Read only the records that lie inside the file.
 	const u64 fileSize = static_cast<u64>(File->getSize());
@@ -89,8 +86,8 @@ bool CPakReader::scanLocalHeader()
 		SPakFileEntry entry;
 		entry.pakFileName = name;
 		extractFilename(&entry);
-		entry.pos = le32(record + NAME_SIZE);
-		entry.length = le32(record + NAME_SIZE + 4);
+		entry.pos = readLE32(record + NAME_SIZE);
+		entry.length = readLE32(record + NAME_SIZE + 4);
 
 		// An entry reaching past the end would read short: leave it out.
 		if (static_cast<u64>(entry.pos) + entry.length > fileSize)

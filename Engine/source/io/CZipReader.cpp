@@ -1,5 +1,6 @@
 #include "io/CZipReader.h"
 
+#include "core/zovLittleEndian.h"
 #include "io/CLimitReadFile.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IReadFile.h"
@@ -9,6 +10,9 @@
 
 namespace zov::io
 {
+using core::readLE16;
+using core::readLE32;
+
 namespace
 {
 constexpr u32 LOCAL_HEADER_SIG = 0x04034B50;
@@ -24,31 +28,20 @@ constexpr u64 MAX_DEFLATE_RATIO = 1032;
 constexpr u16 FLAG_ENCRYPTED = 0x1;
 constexpr u16 FLAG_DATA_DESCRIPTOR = 0x8;
 
-u16 le16(const u8* p)
-{
-	return static_cast<u16>(p[0] | (p[1] << 8));
-}
-
-u32 le32(const u8* p)
-{
-	return static_cast<u32>(p[0]) | (static_cast<u32>(p[1]) << 8) | (static_cast<u32>(p[2]) << 16) |
-	       (static_cast<u32>(p[3]) << 24);
-}
-
 SZIPFileHeader parseLocalHeader(const u8* p)
 {
 	SZIPFileHeader h;
-	h.Sig = le32(p);
-	h.VersionToExtract = le16(p + 4);
-	h.GeneralBitFlag = le16(p + 6);
-	h.CompressionMethod = le16(p + 8);
-	h.LastModFileTime = le16(p + 10);
-	h.LastModFileDate = le16(p + 12);
-	h.DataDescriptorCRC32 = le32(p + 14);
-	h.DataDescriptorCompressedSize = le32(p + 18);
-	h.DataDescriptorUncompressedSize = le32(p + 22);
-	h.FilenameLength = le16(p + 26);
-	h.ExtraFieldLength = le16(p + 28);
+	h.Sig = readLE32(p);
+	h.VersionToExtract = readLE16(p + 4);
+	h.GeneralBitFlag = readLE16(p + 6);
+	h.CompressionMethod = readLE16(p + 8);
+	h.LastModFileTime = readLE16(p + 10);
+	h.LastModFileDate = readLE16(p + 12);
+	h.DataDescriptorCRC32 = readLE32(p + 14);
+	h.DataDescriptorCompressedSize = readLE32(p + 18);
+	h.DataDescriptorUncompressedSize = readLE32(p + 22);
+	h.FilenameLength = readLE16(p + 26);
+	h.ExtraFieldLength = readLE16(p + 28);
 	return h;
 }
 } // namespace
@@ -97,7 +90,7 @@ bool CZipReader::scanLocalHeader()
 
 	u8 raw[LOCAL_HEADER_SIZE] = {};
 	const int count = File->read(raw, LOCAL_HEADER_SIZE);
-	const u32 sig = count >= 4 ? le32(raw) : 0;
+	const u32 sig = count >= 4 ? readLE32(raw) : 0;
 	if (count < static_cast<int>(LOCAL_HEADER_SIZE) || sig != LOCAL_HEADER_SIG)
 	{
 		// The central directory (or an empty archive's end record) ends the walk.
@@ -365,10 +358,10 @@ bool CZipReader::readCentralDirectory()
 	{
 		for (long i = tailSize - END_OF_CENTRAL_DIR_SIZE; i >= 0 && !found; --i)
 		{
-			if (le32(tail + i) != END_OF_CENTRAL_DIR_SIG)
+			if (readLE32(tail + i) != END_OF_CENTRAL_DIR_SIG)
 				continue;
-			cdSize = le32(tail + i + 12);
-			cdOffset = le32(tail + i + 16);
+			cdSize = readLE32(tail + i + 12);
+			cdOffset = readLE32(tail + i + 16);
 			found = static_cast<u64>(cdOffset) + cdSize <= static_cast<u64>(tailStart + i);
 		}
 	}
@@ -377,16 +370,16 @@ bool CZipReader::readCentralDirectory()
 	u8* directory = found && cdSize ? new u8[cdSize] : nullptr;
 	if (directory && File->seek(cdOffset, false) && File->read(directory, cdSize) == static_cast<int>(cdSize))
 	{
-		for (u32 p = 0; p + CENTRAL_HEADER_SIZE <= cdSize && le32(directory + p) == CENTRAL_HEADER_SIG;)
+		for (u32 p = 0; p + CENTRAL_HEADER_SIZE <= cdSize && readLE32(directory + p) == CENTRAL_HEADER_SIG;)
 		{
 			const u8* h = directory + p;
 			SCentralEntry central;
-			central.crc32 = le32(h + 16);
-			central.compressedSize = le32(h + 20);
-			central.uncompressedSize = le32(h + 24);
-			central.localHeaderOffset = le32(h + 42);
+			central.crc32 = readLE32(h + 16);
+			central.compressedSize = readLE32(h + 20);
+			central.uncompressedSize = readLE32(h + 24);
+			central.localHeaderOffset = readLE32(h + 42);
 			CentralDirectory.push_back(central);
-			p += CENTRAL_HEADER_SIZE + le16(h + 28) + le16(h + 30) + le16(h + 32);
+			p += CENTRAL_HEADER_SIZE + readLE16(h + 28) + readLE16(h + 30) + readLE16(h + 32);
 		}
 		CentralDirectoryOffset = cdOffset;
 		CentralDirectory.sort();

@@ -5,18 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace zov;
 using namespace zov::io;
 using zov::test::As;
+using zov::test::NaN;
 using zov::test::runConversionTable;
 using zov::test::show;
-
-namespace
-{
-const f32 NaN = std::numeric_limits<f32>::quiet_NaN();
-} // namespace
 
 // What every kind answers when asked for something it does not hold.
 TEST(AttributeKinds, DefaultAnswers)

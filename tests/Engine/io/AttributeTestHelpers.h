@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ enum class As
 	UserPointer,
 	Type
 };
+
+inline const f32 NaN = std::numeric_limits<f32>::quiet_NaN();
 
 inline std::string num(f32 v)
 {

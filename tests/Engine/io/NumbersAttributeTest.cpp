@@ -3,30 +3,20 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
-
 using namespace zov;
 using namespace zov::io;
 using zov::test::As;
+using zov::test::NaN;
 using zov::test::runConversionTable;
 using zov::test::show;
 
 namespace
 {
-const f32 NaN = std::numeric_limits<f32>::quiet_NaN();
-
-core::array<f32> floats(std::initializer_list<f32> values)
+template <class T>
+core::array<T> arrayOf(std::initializer_list<T> values)
 {
-	core::array<f32> out;
-	for (f32 v : values)
-		out.push_back(v);
-	return out;
-}
-
-core::array<s32> integers(std::initializer_list<s32> values)
-{
-	core::array<s32> out;
-	for (s32 v : values)
+	core::array<T> out;
+	for (const T& v : values)
 		out.push_back(v);
 	return out;
 }
@@ -63,12 +53,12 @@ TEST(NumbersAttribute, Vector)
 	        {"NaN is not 0", [](IAttribute& a) { a.setFloat(NaN); }, As::Bool, "true"},
 	        {"short int list",
 	         [](IAttribute& a) {
-		         static_cast<CNumbersAttribute&>(a).setIntArray(integers({4, 5}));
+		         static_cast<CNumbersAttribute&>(a).setIntArray(arrayOf<s32>({4, 5}));
 	         },
 	         As::Vector, "4, 5, 0"},
 	        {"long float list cut",
 	         [](IAttribute& a) {
-		         static_cast<CNumbersAttribute&>(a).setFloatArray(floats({1, 2, 3, 4}));
+		         static_cast<CNumbersAttribute&>(a).setFloatArray(arrayOf<f32>({1, 2, 3, 4}));
 	         },
 	         As::Vector, "1, 2, 3"},
 	        {"colour divided by 255", [](IAttribute& a) { a.setColor(video::SColor(255, 255, 0, 51)); },
@@ -291,11 +281,11 @@ TEST(NumbersAttribute, NumberLists)
 	CPosition2DAttribute position("p", core::position2di(3, -4));
 	EXPECT_TRUE(position.isNumberList());
 	EXPECT_FALSE(position.isFloat());
-	EXPECT_EQ(position.getFloatArray(), floats({3.f, -4.f}));
+	EXPECT_EQ(position.getFloatArray(), arrayOf<f32>({3.f, -4.f}));
 
 	CVector3DAttribute vector("v", core::vector3df(1.9f, -1.9f, 0.f));
 	EXPECT_TRUE(vector.isFloat());
-	EXPECT_EQ(vector.getIntArray(), integers({1, -1, 0}));
+	EXPECT_EQ(vector.getIntArray(), arrayOf<s32>({1, -1, 0}));
 
 	// A bare list of numbers is of no named kind.
 	CNumbersAttribute floatList("f", 2, true);

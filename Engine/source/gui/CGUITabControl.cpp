@@ -1,5 +1,6 @@
 #include "gui/CGUITabControl.h"
 
+#include "GUIButtonSprites.h"
 #include "GUIEvents.h"
 #include "gui/CGUITab.h"
 #include "gui/IGUIButton.h"
@@ -38,13 +39,8 @@ CGUITabControl::CGUITabControl(IGUIEnvironment* environment, IGUIElement* parent
 		IGUIButton* b = Environment->addButton(core::rect<s32>(0, 0, 10, 10), this, -1, nullptr, nullptr);
 		if (!b)
 			return b;
-		b->setSpriteBank(bank);
 		if (skin)
-		{
-			const s32 index = static_cast<s32>(skin->getIcon(icon));
-			b->setSprite(EGBS_BUTTON_UP, index, color);
-			b->setSprite(EGBS_BUTTON_DOWN, index, color);
-		}
+			setButtonSprite(b, bank, static_cast<s32>(skin->getIcon(icon)), color);
 		b->setVisible(false);
 		b->setSubElement(true);
 		b->setAlignment(EGUIA_LOWERRIGHT, EGUIA_LOWERRIGHT, EGUIA_UPPERLEFT, EGUIA_UPPERLEFT);

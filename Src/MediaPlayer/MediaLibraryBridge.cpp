@@ -151,6 +151,16 @@ T* Get(int h)
 	return BadHandle(h) ? nullptr : dynamic_cast<T*>(g_MediaObjects[h].get());
 }
 
+// Runs one of the controller's actions: 0, or -2 for a handle that is no controller.
+int ControllerAction(int controller, void (MusicController::*action)())
+{
+	MusicController* c = Get<MusicController>(controller);
+	if (!c)
+		return -2;
+	(c->*action)();
+	return 0;
+}
+
 int CopyText(const std::wstring& text, wchar_t* out)
 {
 	const size_t n = std::min<size_t>(text.size(), kMPMaxText - 1);
@@ -390,29 +400,17 @@ int MP_SetPlayingItem(int controller, int index)
 
 int MP_Play(int controller)
 {
-	MusicController* c = Get<MusicController>(controller);
-	if (!c)
-		return -2;
-	c->Play();
-	return 0;
+	return ControllerAction(controller, &MusicController::Play);
 }
 
 int MP_Pause(int controller)
 {
-	MusicController* c = Get<MusicController>(controller);
-	if (!c)
-		return -2;
-	c->Pause();
-	return 0;
+	return ControllerAction(controller, &MusicController::Pause);
 }
 
 int MP_Stop(int controller)
 {
-	MusicController* c = Get<MusicController>(controller);
-	if (!c)
-		return -2;
-	c->Stop();
-	return 0;
+	return ControllerAction(controller, &MusicController::Stop);
 }
 
 int MP_Skip(int controller, int kind)
@@ -466,11 +464,7 @@ int MP_IsPlaying(int controller)
 
 int MP_Update(int controller)
 {
-	MusicController* c = Get<MusicController>(controller);
-	if (!c)
-		return -2;
-	c->Update();
-	return 0;
+	return ControllerAction(controller, &MusicController::Update);
 }
 
 int MP_ReleaseMediaObject(int handle)

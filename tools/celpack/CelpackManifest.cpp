@@ -273,6 +273,15 @@ private:
 		return true;
 	}
 
+	// The description of a module or frame, which takes at most one.
+	bool OnlyDescription(const Token& t, const char* owner, bool& described, std::u16string& out)
+	{
+		if (described)
+			return Fail(std::string(owner) + " has two descriptions");
+		described = true;
+		return Description(t, out);
+	}
+
 	bool Flag(const std::string& word, int& flags)
 	{
 		if (word == "flipx")
@@ -362,11 +371,8 @@ private:
 		{
 			if (t[i].quoted)
 			{
-				if (described)
-					return Fail("module has two descriptions");
-				if (!Description(t[i], m.description))
+				if (!OnlyDescription(t[i], "module", described, m.description))
 					return false;
-				described = true;
 				++i;
 			}
 			else if (t[i].text == "size")
@@ -413,11 +419,8 @@ private:
 		{
 			if (t[i].quoted)
 			{
-				if (described)
-					return Fail("frame has two descriptions");
-				if (!Description(t[i], f.description))
+				if (!OnlyDescription(t[i], "frame", described, f.description))
 					return false;
-				described = true;
 				++i;
 			}
 			else if (t[i].text == "bounds")

@@ -46,11 +46,7 @@ bool CGUIContextMenu::refreshFont()
 	IGUIFont* font = menuFont();
 	if (font == LastFont)
 		return false;
-	if (LastFont)
-		LastFont->drop();
-	LastFont = font;
-	if (LastFont)
-		LastFont->grab();
+	replaceHeld(LastFont, font);
 	return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "BuiltInFont.h"
 #include "GUIEvents.h"
+#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "IOSOperator.h"
 #include "gui/CDefaultGUIElementFactory.h"
@@ -440,11 +441,7 @@ void CGUIEnvironment::setSkin(IGUISkin* skin)
 {
 	if (CurrentSkin == skin)
 		return;
-	if (CurrentSkin)
-		CurrentSkin->drop();
-	CurrentSkin = skin;
-	if (CurrentSkin)
-		CurrentSkin->grab();
+	replaceHeld(CurrentSkin, skin);
 }
 
 IGUISkin* CGUIEnvironment::createSkin(EGUI_SKIN_TYPE type)

@@ -1,5 +1,6 @@
 #include "gui/CGUIImage.h"
 
+#include "GUIHeldReference.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"
 #include "io/IAttributes.h"
@@ -24,11 +25,7 @@ void CGUIImage::setImage(video::ITexture* image)
 {
 	if (image == Texture)
 		return;
-	if (Texture)
-		Texture->drop();
-	Texture = image;
-	if (Texture)
-		Texture->grab();
+	replaceHeld(Texture, image);
 }
 
 void CGUIImage::draw()

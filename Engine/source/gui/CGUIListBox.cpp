@@ -2,6 +2,7 @@
 
 #include "GUIAttributeParts.h"
 #include "GUIEvents.h"
+#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/IGUIEnvironment.h"
@@ -112,11 +113,7 @@ void CGUIListBox::setSpriteBank(IGUISpriteBank* bank)
 {
 	if (bank == SpriteBank)
 		return;
-	if (SpriteBank)
-		SpriteBank->drop();
-	SpriteBank = bank;
-	if (SpriteBank)
-		SpriteBank->grab();
+	replaceHeld(SpriteBank, bank);
 }
 
 void CGUIListBox::clear()

@@ -146,6 +146,20 @@ void sixteenBitToR8G8B8(const void* in, s32 count, void* out, int redShift, int 
 	                });
 }
 
+// A8R8G8B8 words (in memory blue, green, red, alpha) as three bytes starting with
+// byte `First` of each word: 2 gives red, green, blue; 0 keeps blue, green, red.
+template <int First>
+void withoutAlpha(const void* in, s32 count, void* out)
+{
+	eachPixel<4, 3>(in, count, out,
+	                [](const u8* s, u8* d)
+	                {
+		                d[0] = s[First];
+		                d[1] = s[1];
+		                d[2] = s[2 - First];
+	                });
+}
+
 // Rows of `width` words copied unchanged; source rows lie `width + padWords` words apart.
 template <typename T>
 void copyRows(const T* in, T* out, s32 width, s32 height, s32 padWords, bool flip)
@@ -274,25 +288,12 @@ void CColorConverter::convert_A1R5G5B5toR5G6B5(const void* in, s32 count, void* 
 
 void CColorConverter::convert_A8R8G8B8toR8G8B8(const void* in, s32 count, void* out)
 {
-	// memory order of an A8R8G8B8 word: blue, green, red, alpha
-	eachPixel<4, 3>(in, count, out,
-	                [](const u8* s, u8* d)
-	                {
-		                d[0] = s[2];
-		                d[1] = s[1];
-		                d[2] = s[0];
-	                });
+	withoutAlpha<2>(in, count, out);
 }
 
 void CColorConverter::convert_A8R8G8B8toB8G8R8(const void* in, s32 count, void* out)
 {
-	eachPixel<4, 3>(in, count, out,
-	                [](const u8* s, u8* d)
-	                {
-		                d[0] = s[0];
-		                d[1] = s[1];
-		                d[2] = s[2];
-	                });
+	withoutAlpha<0>(in, count, out);
 }
 
 void CColorConverter::convert_A8R8G8B8toA8R8G8B8(const void* in, s32 count, void* out)

@@ -33,21 +33,8 @@ protected:
 			device->drop();
 	}
 
-	// An element under the root that reports every GUI event to `log` first.
-	struct Panel : IGUIElement
-	{
-		Panel(gui::IGUIEnvironment* env, IGUIElement* parent, const rect<s32>& r, test::EventLog& log)
-		    : IGUIElement(gui::EGUIT_ELEMENT, env, parent, -1, r), Log(log)
-		{
-		}
-		bool OnEvent(const SEvent& e) override
-		{
-			if (e.EventType == EET_GUI_EVENT && Log.OnEvent(e))
-				return true;
-			return IGUIElement::OnEvent(e);
-		}
-		test::EventLog& Log;
-	};
+	// An element that reports every GUI event to `panelLog` first.
+	using Panel = test::LogPanel;
 
 	Panel* panel(const rect<s32>& r, IGUIElement* parent = nullptr)
 	{

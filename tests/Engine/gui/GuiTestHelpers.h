@@ -1,8 +1,9 @@
 #pragma once
 
 // Helpers of the GUI tests: a driver that records its 2D draws with their
-// arguments, a receiver that records the GUI events it gets, event makers,
-// colour channels of read-back pixels.
+// arguments, a receiver that records the GUI events it gets, a panel that
+// logs what its children report, event makers, colour channels of read-back
+// pixels.
 #include "RecordingVideoDriver.h"
 #include "zov.h"
 
@@ -107,6 +108,23 @@ public:
 	std::vector<Entry> Events;
 	std::vector<s32> Consume;
 	int OtherEvents = 0;
+};
+
+// A plain element that logs the GUI events reaching it, then passes them on
+// (unless the log consumes them).
+struct LogPanel : gui::IGUIElement
+{
+	LogPanel(gui::IGUIEnvironment* env, gui::IGUIElement* parent, const core::rect<s32>& r, EventLog& log)
+	    : gui::IGUIElement(gui::EGUIT_ELEMENT, env, parent, -1, r), Log(log)
+	{
+	}
+	bool OnEvent(const SEvent& e) override
+	{
+		if (e.EventType == EET_GUI_EVENT && Log.OnEvent(e))
+			return true;
+		return gui::IGUIElement::OnEvent(e);
+	}
+	EventLog& Log;
 };
 
 inline SEvent mouseEvent(EMOUSE_INPUT_EVENT kind, s32 x, s32 y)

@@ -86,21 +86,7 @@ protected:
 			font->drop();
 	}
 
-	// A plain element that logs the GUI events reaching it, then passes them on.
-	struct Panel : gui::IGUIElement
-	{
-		Panel(gui::IGUIEnvironment* env, gui::IGUIElement* parent, const core::rect<s32>& r, EventLog& log)
-		    : gui::IGUIElement(gui::EGUIT_ELEMENT, env, parent, -1, r), Log(log)
-		{
-		}
-		bool OnEvent(const SEvent& e) override
-		{
-			if (e.EventType == EET_GUI_EVENT && Log.OnEvent(e))
-				return true;
-			return gui::IGUIElement::OnEvent(e);
-		}
-		EventLog& Log;
-	};
+	using Panel = LogPanel;
 
 	static SEvent wheel(f32 value)
 	{

@@ -280,24 +280,24 @@ void CSoundManager::ResumeSoundAll()
 	}
 }
 
-bool CSoundManager::SetBGMVolume(float volume)
+bool CSoundManager::SetVolume(float volume, int32_t (*apply)(float), float& kept, float& shared)
 {
 	if (!m_bStarted)
 		return false;
-	SoundEngine_SetBackgroundMusicVolume(volume);
-	m_fBGMVolume = volume;
-	BGMVolume = volume;
+	apply(volume);
+	kept = volume;
+	shared = volume;
 	return true;
+}
+
+bool CSoundManager::SetBGMVolume(float volume)
+{
+	return SetVolume(volume, SoundEngine_SetBackgroundMusicVolume, m_fBGMVolume, BGMVolume);
 }
 
 bool CSoundManager::SetSFXVolume(float volume)
 {
-	if (!m_bStarted)
-		return false;
-	SoundEngine_SetListenerGain(volume);
-	m_fSFXVolume = volume;
-	SFXVolume = volume;
-	return true;
+	return SetVolume(volume, SoundEngine_SetListenerGain, m_fSFXVolume, SFXVolume);
 }
 
 float CSoundManager::GetBGMVolume() const

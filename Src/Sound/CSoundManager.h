@@ -71,6 +71,8 @@ public:
 	size_t GetLiveHandleCount() const { return m_handles.size(); }
 
 private:
+	// Once started: hands the volume to the engine and keeps it here and in the shared setting.
+	bool SetVolume(float volume, int32_t (*apply)(float), float& kept, float& shared);
 	std::string FilePath(const char* name) const;
 	void StopAndUnloadEffects();
 	void EndInterruption();

@@ -3,11 +3,10 @@
 // Usage: sfxsynth SOURCE.sfx|SOURCE.song OUTPUT.wav
 #include "Song.h"
 #include "Sound.h"
+#include "ToolFiles.h"
 #include "WavWriter.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace
@@ -26,38 +25,38 @@ int main(int argc, char** argv)
 		return 2;
 	}
 	const std::string source = argv[1];
-	std::ifstream in(source, std::ios::binary);
-	if (!in)
+	std::string text;
+	if (!toolfiles::ReadWholeFile(source, text))
 	{
 		std::fprintf(stderr, "sfxsynth: cannot read %s\n", source.c_str());
 		return 1;
 	}
-	std::ostringstream text;
-	text << in.rdbuf();
 
 	int rate = 0;
 	std::vector<int16_t> samples;
-	if (endsWith(source, ".song"))
+	// Renders a parsed source, or reports where it went wrong.
+	const auto render = [&](const auto& parsed, const auto& piece, auto renderer)
 	{
-		const sfxsynth::SongParse parsed = sfxsynth::parseSong(text.str());
 		if (!parsed.ok)
 		{
 			std::fprintf(stderr, "%s\n", parsed.error.format(source).c_str());
-			return 1;
+			return false;
 		}
-		rate = parsed.song.rate;
-		samples = sfxsynth::renderSong(parsed.song);
+		rate = piece.rate;
+		samples = renderer(piece);
+		return true;
+	};
+	if (endsWith(source, ".song"))
+	{
+		const sfxsynth::SongParse parsed = sfxsynth::parseSong(text);
+		if (!render(parsed, parsed.song, sfxsynth::renderSong))
+			return 1;
 	}
 	else if (endsWith(source, ".sfx"))
 	{
-		const sfxsynth::SoundParse parsed = sfxsynth::parseSound(text.str());
-		if (!parsed.ok)
-		{
-			std::fprintf(stderr, "%s\n", parsed.error.format(source).c_str());
+		const sfxsynth::SoundParse parsed = sfxsynth::parseSound(text);
+		if (!render(parsed, parsed.sound, sfxsynth::renderSound))
 			return 1;
-		}
-		rate = parsed.sound.rate;
-		samples = sfxsynth::renderSound(parsed.sound);
 	}
 	else
 	{

@@ -1,12 +1,12 @@
 // stringtable: writes a game string table ("menustr_XX.bin") from a readable
 // text source. Usage: stringtable SOURCE.txt OUTPUT.bin [--count N]
 #include "StringTable.h"
+#include "ToolFiles.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 int main(int argc, char** argv)
@@ -27,15 +27,13 @@ int main(int argc, char** argv)
 			return 2;
 		}
 	}
-	std::ifstream in(argv[1], std::ios::binary);
-	if (!in)
+	std::string text;
+	if (!toolfiles::ReadWholeFile(argv[1], text))
 	{
 		std::fprintf(stderr, "stringtable: cannot read %s\n", argv[1]);
 		return 1;
 	}
-	std::ostringstream text;
-	text << in.rdbuf();
-	const stringtable::ParseResult parsed = stringtable::parseSource(text.str(), count);
+	const stringtable::ParseResult parsed = stringtable::parseSource(text, count);
 	if (!parsed.ok)
 	{
 		std::fprintf(stderr, "%s:%s\n", argv[1], parsed.error.c_str() + 5);

@@ -3,6 +3,7 @@
 // Constants and small numeric helpers shared by the engine's geometry types.
 #include "core/zovTypes.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace zov::core
@@ -121,6 +122,17 @@ inline bool isnotzero(f32 a, f32 tolerance = ROUNDING_ERROR_f32)
 inline bool iszero(s32 a, s32 tolerance = 0)
 {
 	return abs_(a) <= tolerance;
+}
+
+// A double as a float; values beyond the float range become infinity, as
+// converting them directly is undefined.
+inline f32 narrowToF32(f64 value)
+{
+	if (value > FLT_MAX)
+		return HUGE_VALF;
+	if (value < -FLT_MAX)
+		return -HUGE_VALF;
+	return static_cast<f32>(value);
 }
 
 inline f32 squareroot(f32 f)

@@ -1,6 +1,7 @@
 #include "core/fast_atof.h"
 
-#include <cfloat>
+#include "core/zovMath.h"
+
 #include <cmath>
 
 namespace zov::core
@@ -81,13 +82,7 @@ const char* fast_atof_move(const char* in, f32& out)
 			if (value != 0.f)
 			{
 				const f64 scaled = static_cast<f64>(value) * std::pow(10.0, static_cast<f64>(exponent));
-				// Out-of-range doubles become infinity explicitly; converting them is undefined.
-				if (scaled > FLT_MAX)
-					value = HUGE_VALF;
-				else if (scaled < -FLT_MAX)
-					value = -HUGE_VALF;
-				else
-					value = static_cast<f32>(scaled);
+				value = narrowToF32(scaled);
 			}
 		}
 	}

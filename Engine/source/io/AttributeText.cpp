@@ -1,8 +1,8 @@
 #include "AttributeText.h"
 
 #include "core/fast_atof.h"
+#include "core/zovMath.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -19,15 +19,6 @@ bool isDigit(char c)
 bool isSpace(char c)
 {
 	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-f32 toFloat(f64 value)
-{
-	if (value > FLT_MAX)
-		return HUGE_VALF;
-	if (value < -FLT_MAX)
-		return -HUGE_VALF;
-	return static_cast<f32>(value);
 }
 } // namespace
 
@@ -110,7 +101,7 @@ const char* readFloat(const char* text, f32& out)
 				value *= std::pow(10.0, negativeExponent ? -exponent : exponent);
 		}
 	}
-	out = toFloat(negative ? -value : value);
+	out = core::narrowToF32(negative ? -value : value);
 	return p;
 }
 

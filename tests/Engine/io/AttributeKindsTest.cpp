@@ -122,6 +122,8 @@ TEST(AttributeKinds, Float)
 	        {"large value written", [](IAttribute& a) { a.setFloat(5e9f); }, As::String, "5000000000.000000"},
 	        {"large value read back whole", [](IAttribute& a) { a.setString("5000000000.000000"); },
 	         As::Float, "5e+09"},
+	        {"beyond the float range", [](IAttribute& a) { a.setString("3.5e38"); }, As::Float, "inf"},
+	        {"below the float range", [](IAttribute& a) { a.setString("-1.0e39"); }, As::Float, "-inf"},
 	    });
 }
 

@@ -50,29 +50,26 @@ std::string storedZip(const std::string& name, const std::string& data)
 {
 	std::string zip;
 	const uint32_t crc = crc32(data);
+	// Version needed, flags, method (stored), time and date, then what both headers share.
+	const auto entryFields = [&]
+	{
+		put16(zip, 10);
+		put16(zip, 0);
+		put16(zip, 0);
+		put32(zip, 0);
+		put32(zip, crc);
+		put32(zip, static_cast<uint32_t>(data.size()));
+		put32(zip, static_cast<uint32_t>(data.size()));
+		put16(zip, static_cast<uint32_t>(name.size()));
+		put16(zip, 0);
+	};
 	put32(zip, 0x04034b50);
-	put16(zip, 10);
-	put16(zip, 0);
-	put16(zip, 0); // stored
-	put32(zip, 0);
-	put32(zip, crc);
-	put32(zip, static_cast<uint32_t>(data.size()));
-	put32(zip, static_cast<uint32_t>(data.size()));
-	put16(zip, static_cast<uint32_t>(name.size()));
-	put16(zip, 0);
+	entryFields();
 	zip += name + data;
 	const uint32_t central = static_cast<uint32_t>(zip.size());
 	put32(zip, 0x02014b50);
 	put16(zip, 20);
-	put16(zip, 10);
-	put16(zip, 0);
-	put16(zip, 0);
-	put32(zip, 0);
-	put32(zip, crc);
-	put32(zip, static_cast<uint32_t>(data.size()));
-	put32(zip, static_cast<uint32_t>(data.size()));
-	put16(zip, static_cast<uint32_t>(name.size()));
-	put16(zip, 0);
+	entryFields();
 	put16(zip, 0);
 	put16(zip, 0);
 	put16(zip, 0);

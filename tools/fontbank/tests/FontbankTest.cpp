@@ -97,6 +97,15 @@ protected:
 		EXPECT_TRUE(ok) << error;
 		return ok;
 	}
+	// The description's frame order with no text sources; false (a failure) when refused.
+	bool OrderWithoutTexts(const FontDescription& description, std::vector<char32_t>& order)
+	{
+		TextChars none;
+		std::string error;
+		const bool ok = frameOrder(description, none, baker, "f.font", "f", order, error);
+		EXPECT_TRUE(ok) << error;
+		return ok;
+	}
 	GlyphBaker baker;
 };
 
@@ -104,10 +113,8 @@ TEST_F(BakedFontTest, PinnedFramesSitAtTheirIndexAndFillersKeepThemThere)
 {
 	FontDescription description = minimalDescription("chars \"ab\\\"\"\npin 1 \"\\\"\"\npin 5 \"'\"\n");
 	ASSERT_TRUE(Open(description));
-	TextChars none;
 	std::vector<char32_t> order;
-	std::string error;
-	ASSERT_TRUE(frameOrder(description, none, baker, "f.font", "f", order, error)) << error;
+	ASSERT_TRUE(OrderWithoutTexts(description, order));
 	EXPECT_EQ(order, (std::vector<char32_t>{U'a', U'"', U'b', 0, 0, U'\''}));
 }
 
@@ -200,10 +207,9 @@ TEST_F(BakedFontTest, ManifestQuotesEveryCharacterAndPinsBounds)
 {
 	FontDescription description = minimalDescription("chars \"\\\\A\"\npin 3 \"\\\"\"\n");
 	ASSERT_TRUE(Open(description));
-	TextChars none;
 	std::vector<char32_t> order;
+	ASSERT_TRUE(OrderWithoutTexts(description, order));
 	std::string error;
-	ASSERT_TRUE(frameOrder(description, none, baker, "f.font", "f", order, error));
 	std::vector<GlyphImage> glyphs;
 	for (char32_t c : order)
 		if (c)

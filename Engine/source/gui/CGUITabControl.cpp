@@ -2,6 +2,7 @@
 
 #include "GUIButtonSprites.h"
 #include "GUIEvents.h"
+#include "GUISkinFont.h"
 #include "gui/CGUITab.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -194,8 +195,7 @@ void CGUITabControl::setTabVerticalAlignment(EGUI_ALIGNMENT alignment)
 
 s32 CGUITabControl::headerWidth(s32 index) const
 {
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
-	IGUIFont* font = skin ? skin->getFont(EGDF_DEFAULT) : nullptr;
+	IGUIFont* font = skinFont(Environment);
 	const CGUITab* tab = Tabs[index];
 	const s32 text = font ? font->getDimension(tab ? tab->getText() : L"").Width : 0;
 	return text + TabExtraWidth;

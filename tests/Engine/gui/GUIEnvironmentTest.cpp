@@ -19,11 +19,7 @@ class GUIRoutingTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_NULL;
-		p.WindowSize = core::dimension2d<s32>(320, 480);
-		p.EventReceiver = &user;
-		device = createDeviceEx(p);
+		device = test::createTestDevice(video::EDK_NULL, core::dimension2d<s32>(320, 480), &user);
 		ASSERT_NE(device, nullptr);
 		env = device->getGUIEnvironment();
 	}

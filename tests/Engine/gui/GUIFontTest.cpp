@@ -65,10 +65,7 @@ protected:
 	{
 		// Fonts need real textures: the GL ES driver on a headless context.
 		ASSERT_TRUE(context.valid()) << context.error();
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_OGLES1;
-		p.WindowSize = core::dimension2d<s32>(320, 480);
-		device = createDeviceEx(p);
+		device = test::createTestDevice(video::EDK_OGLES1, core::dimension2d<s32>(320, 480));
 		ASSERT_NE(device, nullptr);
 		env = device->getGUIEnvironment();
 	}

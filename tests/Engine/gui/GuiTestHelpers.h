@@ -2,8 +2,8 @@
 
 // Helpers of the GUI tests: a driver that records its 2D draws with their
 // arguments, a receiver that records the GUI events it gets, a panel that
-// logs what its children report, event makers, colour channels of read-back
-// pixels.
+// logs what its children report, device and event makers, colour channels of
+// read-back pixels.
 #include "RecordingVideoDriver.h"
 #include "zov.h"
 
@@ -126,6 +126,17 @@ struct LogPanel : gui::IGUIElement
 	}
 	EventLog& Log;
 };
+
+// A device on the driver with a window of the size; null where it fails.
+inline ZovDevice* createTestDevice(video::E_DRIVER_KIND kind, core::dimension2d<s32> size,
+                                   IEventReceiver* receiver = nullptr)
+{
+	SZovCreationParameters p;
+	p.DriverKind = kind;
+	p.WindowSize = size;
+	p.EventReceiver = receiver;
+	return createDeviceEx(p);
+}
 
 inline SEvent mouseEvent(EMOUSE_INPUT_EVENT kind, s32 x, s32 y)
 {

@@ -67,10 +67,7 @@ protected:
 	void SetUp() override
 	{
 		os::Timer::setTime(100000);
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_NULL;
-		p.WindowSize = core::dimension2d<s32>(480, 320);
-		device = createDeviceEx(p);
+		device = createTestDevice(video::EDK_NULL, core::dimension2d<s32>(480, 320));
 		ASSERT_NE(device, nullptr);
 		env = device->getGUIEnvironment();
 		font = new FixedFont();

@@ -97,7 +97,6 @@ private:
 	s32 columnAt(s32 xpos) const;
 	bool forwardToScrollBars(const SEvent& event);
 	void send(EGUI_EVENT_TYPE kind);
-	IGUIFont* skinFont() const;
 
 	std::vector<Column> Columns;
 	std::vector<Row> Rows;

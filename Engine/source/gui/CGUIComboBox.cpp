@@ -1,6 +1,7 @@
 #include "gui/CGUIComboBox.h"
 
 #include "GUIAttributeParts.h"
+#include "GUIButtonSprites.h"
 #include "GUIElementAncestry.h"
 #include "GUIEvents.h"
 #include "GUIKeyCodes.h"
@@ -43,12 +44,8 @@ CGUIComboBox::CGUIComboBox(IGUIEnvironment* environment, IGUIElement* parent, s3
 
 	OpenButton = Environment->addButton(core::rect<s32>(w - b - 2, 2, w - 2, h - 2), this, -1, L"");
 	if (skin && skin->getSpriteBank())
-	{
-		OpenButton->setSpriteBank(skin->getSpriteBank());
-		const s32 icon = static_cast<s32>(skin->getIcon(EGDI_CURSOR_DOWN));
-		OpenButton->setSprite(EGBS_BUTTON_UP, icon, skin->getColor(EGDC_WINDOW_SYMBOL));
-		OpenButton->setSprite(EGBS_BUTTON_DOWN, icon, skin->getColor(EGDC_WINDOW_SYMBOL));
-	}
+		setButtonSprite(OpenButton, skin->getSpriteBank(), static_cast<s32>(skin->getIcon(EGDI_CURSOR_DOWN)),
+		                skin->getColor(EGDC_WINDOW_SYMBOL));
 	OpenButton->setAlignment(EGUIA_LOWERRIGHT, EGUIA_LOWERRIGHT, EGUIA_UPPERLEFT, EGUIA_LOWERRIGHT);
 	OpenButton->setSubElement(true);
 	OpenButton->setTabStop(false);

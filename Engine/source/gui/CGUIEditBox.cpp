@@ -4,6 +4,7 @@
 #include "GUIEvents.h"
 #include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
+#include "GUISkinFont.h"
 #include "GUITextLines.h"
 #include "IOSOperator.h"
 #include "gui/IGUIEnvironment.h"
@@ -69,10 +70,7 @@ core::rect<s32> CGUIEditBox::indented(core::rect<s32> r) const
 
 IGUIFont* CGUIEditBox::activeFont() const
 {
-	if (OverrideFont)
-		return OverrideFont;
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
-	return skin ? skin->getFont(EGDF_DEFAULT) : nullptr;
+	return OverrideFont ? OverrideFont : skinFont(Environment);
 }
 
 s32 CGUIEditBox::width(const std::wstring& text) const

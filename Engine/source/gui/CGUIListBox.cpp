@@ -4,6 +4,7 @@
 #include "GUIEvents.h"
 #include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
+#include "GUISkinFont.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -234,8 +235,7 @@ void CGUIListBox::swapItems(u32 index1, u32 index2)
 
 void CGUIListBox::recalculateItemHeight()
 {
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
-	IGUIFont* font = skin ? skin->getFont(EGDF_DEFAULT) : nullptr;
+	IGUIFont* font = skinFont(Environment);
 	if (font != ItemFont)
 	{
 		if (ItemFont)

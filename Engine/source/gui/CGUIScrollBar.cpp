@@ -1,5 +1,6 @@
 #include "gui/CGUIScrollBar.h"
 
+#include "GUIButtonSprites.h"
 #include "GUIEvents.h"
 #include "GUIKeyCodes.h"
 #include "gui/CGUIButton.h"
@@ -146,12 +147,7 @@ void CGUIScrollBar::refreshControls()
 			button->setTabStop(false);
 		}
 		if (bank)
-		{
-			button->setSpriteBank(bank);
-			const s32 icon = static_cast<s32>(skin->getIcon(p.Icon));
-			button->setSprite(EGBS_BUTTON_UP, icon, color);
-			button->setSprite(EGBS_BUTTON_DOWN, icon, color);
-		}
+			setButtonSprite(button, bank, static_cast<s32>(skin->getIcon(p.Icon)), color);
 		button->setRelativePosition(p.Rect);
 		button->setAlignment(p.L, p.R, p.T, p.B);
 	};

@@ -1,5 +1,6 @@
 #include "gui/CGUISpinBox.h"
 
+#include "GUIButtonSprites.h"
 #include "GUIEvents.h"
 #include "core/fast_atof.h"
 #include "gui/IGUIButton.h"
@@ -51,14 +52,9 @@ CGUISpinBox::CGUISpinBox(const wchar_t* text, IGUIEnvironment* environment, IGUI
 	if (sprites)
 	{
 		const video::SColor symbol = skin->getColor(EGDC_WINDOW_SYMBOL);
-		const s32 down = static_cast<s32>(skin->getIcon(EGDI_SMALL_CURSOR_DOWN));
-		const s32 up = static_cast<s32>(skin->getIcon(EGDI_SMALL_CURSOR_UP));
-		ButtonSpinDown->setSpriteBank(sprites);
-		ButtonSpinDown->setSprite(EGBS_BUTTON_UP, down, symbol, false);
-		ButtonSpinDown->setSprite(EGBS_BUTTON_DOWN, down, symbol, false);
-		ButtonSpinUp->setSpriteBank(sprites);
-		ButtonSpinUp->setSprite(EGBS_BUTTON_UP, up, symbol, false);
-		ButtonSpinUp->setSprite(EGBS_BUTTON_DOWN, up, symbol, false);
+		setButtonSprite(ButtonSpinDown, sprites, static_cast<s32>(skin->getIcon(EGDI_SMALL_CURSOR_DOWN)),
+		                symbol);
+		setButtonSprite(ButtonSpinUp, sprites, static_cast<s32>(skin->getIcon(EGDI_SMALL_CURSOR_UP)), symbol);
 	}
 	else
 	{

@@ -2,6 +2,7 @@
 
 #include "GUIAttributeParts.h"
 #include "GUIHeldReference.h"
+#include "GUISkinFont.h"
 #include "GUITextLines.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
@@ -31,10 +32,7 @@ CGUIStaticText::~CGUIStaticText()
 
 IGUIFont* CGUIStaticText::activeFont() const
 {
-	if (OverrideFont)
-		return OverrideFont;
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
-	return skin ? skin->getFont(EGDF_DEFAULT) : nullptr;
+	return OverrideFont ? OverrideFont : skinFont(Environment);
 }
 
 void CGUIStaticText::setOverrideFont(IGUIFont* font)

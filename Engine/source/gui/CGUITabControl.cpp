@@ -1,6 +1,8 @@
 #include "gui/CGUITabControl.h"
 
+#include "GUIButtonSprites.h"
 #include "GUIEvents.h"
+#include "GUISkinFont.h"
 #include "gui/CGUITab.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -38,13 +40,8 @@ CGUITabControl::CGUITabControl(IGUIEnvironment* environment, IGUIElement* parent
 		IGUIButton* b = Environment->addButton(core::rect<s32>(0, 0, 10, 10), this, -1, nullptr, nullptr);
 		if (!b)
 			return b;
-		b->setSpriteBank(bank);
 		if (skin)
-		{
-			const s32 index = static_cast<s32>(skin->getIcon(icon));
-			b->setSprite(EGBS_BUTTON_UP, index, color);
-			b->setSprite(EGBS_BUTTON_DOWN, index, color);
-		}
+			setButtonSprite(b, bank, static_cast<s32>(skin->getIcon(icon)), color);
 		b->setVisible(false);
 		b->setSubElement(true);
 		b->setAlignment(EGUIA_LOWERRIGHT, EGUIA_LOWERRIGHT, EGUIA_UPPERLEFT, EGUIA_UPPERLEFT);
@@ -198,8 +195,7 @@ void CGUITabControl::setTabVerticalAlignment(EGUI_ALIGNMENT alignment)
 
 s32 CGUITabControl::headerWidth(s32 index) const
 {
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
-	IGUIFont* font = skin ? skin->getFont(EGDF_DEFAULT) : nullptr;
+	IGUIFont* font = skinFont(Environment);
 	const CGUITab* tab = Tabs[index];
 	const s32 text = font ? font->getDimension(tab ? tab->getText() : L"").Width : 0;
 	return text + TabExtraWidth;

@@ -1,6 +1,7 @@
 #include "gui/CGUITable.h"
 
 #include "GUIEvents.h"
+#include "GUISkinFont.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUIScrollBar.h"
@@ -93,12 +94,6 @@ CGUITable::~CGUITable()
 		Font->drop();
 }
 
-IGUIFont* CGUITable::skinFont() const
-{
-	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
-	return skin ? skin->getFont(EGDF_DEFAULT) : nullptr;
-}
-
 void CGUITable::send(EGUI_EVENT_TYPE kind)
 {
 	sendGUIEvent(Parent, this, kind);
@@ -116,7 +111,7 @@ void CGUITable::addColumn(const wchar_t* caption, s32 columnIndex)
 {
 	Column column;
 	column.Name = caption;
-	IGUIFont* font = skinFont();
+	IGUIFont* font = skinFont(Environment);
 	const s32 textWidth = font ? font->getDimension(column.Name.c_str()).Width : 0;
 	column.Width = static_cast<u32>(std::max(0, textWidth + 2 * CellWidthPadding + 15));
 	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
@@ -199,7 +194,7 @@ void CGUITable::setColumnWidth(u32 columnIndex, u32 width)
 {
 	if (columnIndex < Columns.size())
 	{
-		IGUIFont* font = skinFont();
+		IGUIFont* font = skinFont(Environment);
 		const s32 minimum =
 		    (font ? font->getDimension(Columns[columnIndex].Name.c_str()).Width : 0) + 2 * CellWidthPadding;
 		// Widths stay inside the int arithmetic of the layout.
@@ -373,7 +368,7 @@ void* CGUITable::getCellData(u32 rowIndex, u32 columnIndex) const
 
 void CGUITable::breakText(const core::stringw& text, core::stringw& brokenText, u32 cellWidth)
 {
-	IGUIFont* font = skinFont();
+	IGUIFont* font = skinFont(Environment);
 	if (!font || !Font)
 		return;
 	const u32 maxLength = cellWidth - 2u * static_cast<u32>(CellWidthPadding);
@@ -409,7 +404,7 @@ void CGUITable::breakText(const core::stringw& text, core::stringw& brokenText, 
 void CGUITable::recalculateHeights()
 {
 	TotalItemHeight = 0;
-	IGUIFont* font = skinFont();
+	IGUIFont* font = skinFont(Environment);
 	if (font != Font)
 	{
 		if (Font)
@@ -832,7 +827,7 @@ void CGUITable::deserializeAttributes(io::IAttributes* in, io::SAttributeReadWri
 	ItemHeight = 0;
 	TotalItemHeight = 0;
 	TotalItemWidth = 0;
-	Font = skinFont();
+	Font = skinFont(Environment);
 	if (Font)
 		Font->grab();
 

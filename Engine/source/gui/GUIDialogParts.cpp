@@ -1,5 +1,6 @@
 #include "GUIDialogParts.h"
 
+#include "GUIButtonSprites.h"
 #include "GUIEvents.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
@@ -23,13 +24,8 @@ IGUIButton* addCaptionButton(IGUIEnvironment* environment, IGUIElement* parent,
 	button->setTabStop(false);
 	button->setAlignment(EGUIA_LOWERRIGHT, EGUIA_LOWERRIGHT, EGUIA_UPPERLEFT, EGUIA_UPPERLEFT);
 	if (IGUISpriteBank* bank = skin ? skin->getSpriteBank() : nullptr)
-	{
-		const video::SColor symbol = skin->getColor(EGDC_WINDOW_SYMBOL);
-		const s32 sprite = static_cast<s32>(skin->getIcon(icon));
-		button->setSpriteBank(bank);
-		button->setSprite(EGBS_BUTTON_UP, sprite, symbol);
-		button->setSprite(EGBS_BUTTON_DOWN, sprite, symbol);
-	}
+		setButtonSprite(button, bank, static_cast<s32>(skin->getIcon(icon)),
+		                skin->getColor(EGDC_WINDOW_SYMBOL));
 	return button;
 }
 

@@ -165,10 +165,7 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (font && m_pItems)
 	{
-		const unsigned oldColour = font->GetFontColor();
-		font->SetFontColor(0xFF00FFFF);
-		font->DrawText(m_pTitle, m_nTitleX, MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
-		font->SetFontColor(oldColour);
+		DrawMenuTitle(font, m_nTitleX, MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
 
 		int w = GetOneMenuItemWidth(m_pItems[0].text);
 		DrawOneMenuItem(m_pItems[0], m_nItemX - w / 2, y0, FONT_ALIGN_LEFT, false, true, 1.f);

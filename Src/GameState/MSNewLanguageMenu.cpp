@@ -116,12 +116,7 @@ void MSNewLanguageMenu::Draw(const CMenuStateMachine* machine)
 	menu_host::BeginPagePass(host);
 	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (font)
-	{
-		const unsigned oldColour = font->GetFontColor();
-		font->SetFontColor(0xFF00FFFF);
-		font->DrawText(m_pTitle, menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
-		font->SetFontColor(oldColour);
-	}
+		DrawMenuTitle(font, menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
 	if (m_pGrid)
 	{
 		m_pGrid->PaintFrame(26, 0.f, 0.f, 0);

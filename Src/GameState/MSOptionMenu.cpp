@@ -205,10 +205,7 @@ void MSOptionMenu::Draw(const CMenuStateMachine* machine)
 	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (font)
 	{
-		const unsigned oldColour = font->GetFontColor();
-		font->SetFontColor(0xFF00FFFF);
-		font->DrawText(m_pTitle, menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
-		font->SetFontColor(oldColour);
+		DrawMenuTitle(font, menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
 		const int itemX = menu_host::ItemX(host);
 		for (int i = m_nFirstVisible; m_pItems && i >= 0 && i <= m_nLastVisible - 2 && i < m_nItems; ++i)
 		{

@@ -118,11 +118,7 @@ bool CSoundManager::ReleaseSound(int unused)
 		debug_printf("Release sound %d skipped because NOT started up.", unused);
 		return true;
 	}
-	StopAndUnloadEffects();
-	SoundEngine_StopBackgroundMusic(false);
-	SoundEngine_UnloadBackgroundMusicTrack();
-	m_handles.clear();
-	m_singles.clear();
+	StopEverything();
 	SoundEngine_ReleaseSoundFile(-1);
 	m_files.clear();
 	return true;
@@ -200,6 +196,15 @@ void CSoundManager::StopAndUnloadEffects()
 		}
 }
 
+void CSoundManager::StopEverything()
+{
+	StopAndUnloadEffects();
+	SoundEngine_StopBackgroundMusic(false);
+	SoundEngine_UnloadBackgroundMusicTrack();
+	m_handles.clear();
+	m_singles.clear();
+}
+
 bool CSoundManager::StopSound(int unused, int mode)
 {
 	if (!m_bStarted)
@@ -209,11 +214,7 @@ bool CSoundManager::StopSound(int unused, int mode)
 	}
 	if (!m_bEnabled || mode != -1)
 		return true;
-	StopAndUnloadEffects();
-	SoundEngine_StopBackgroundMusic(false);
-	SoundEngine_UnloadBackgroundMusicTrack();
-	m_handles.clear();
-	m_singles.clear();
+	StopEverything();
 	return true;
 }
 

@@ -75,6 +75,8 @@ private:
 	bool SetVolume(float volume, int32_t (*apply)(float), float& kept, float& shared);
 	std::string FilePath(const char* name) const;
 	void StopAndUnloadEffects();
+	// Effects stopped and unloaded, the music stopped and its track unloaded, no handles kept.
+	void StopEverything();
 	void EndInterruption();
 
 	bool m_bEnabled = true;

@@ -110,28 +110,7 @@ void CCameraSceneNode::OnRegisterSceneNode()
 		up.X += 0.5f;
 
 	core::matrix4& view = ViewArea.getTransform(video::ETS_VIEW);
-	core::vector3df zaxis = Target - pos;
-	zaxis.normalize();
-	core::vector3df xaxis = up.crossProduct(zaxis);
-	xaxis.normalize();
-	const core::vector3df yaxis = zaxis.crossProduct(xaxis);
-	view[0] = xaxis.X;
-	view[1] = yaxis.X;
-	view[2] = zaxis.X;
-	view[3] = 0.f;
-	view[4] = xaxis.Y;
-	view[5] = yaxis.Y;
-	view[6] = zaxis.Y;
-	view[7] = 0.f;
-	view[8] = xaxis.Z;
-	view[9] = yaxis.Z;
-	view[10] = zaxis.Z;
-	view[11] = 0.f;
-	view[12] = -xaxis.dotProduct(pos);
-	view[13] = -yaxis.dotProduct(pos);
-	view[14] = -zaxis.dotProduct(pos);
-	view[15] = 1.f;
-	view.setDefinitelyIdentityMatrix(false);
+	view.buildCameraLookAtMatrixLH(pos, Target, up);
 
 	if (SceneManager)
 		if (video::IVideoDriver* driver = SceneManager->getVideoDriver())

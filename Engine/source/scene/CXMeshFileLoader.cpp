@@ -1,6 +1,8 @@
 #include "scene/CXMeshFileLoader.h"
 
 #include "core/fast_atof.h"
+#include "core/zovLittleEndian.h"
+#include "core/zovMath.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 #include "os/Printer.h"
@@ -9,7 +11,6 @@
 #include "scene/SSkinMeshBuffer.h"
 #include "video/IVideoDriver.h"
 
-#include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <unordered_set>
@@ -38,19 +39,6 @@ bool isDelimiter(c8 c)
 	return c == '{' || c == '}' || c == ';' || c == ',';
 }
 
-u16 readLE16(const c8* p)
-{
-	const u8* b = reinterpret_cast<const u8*>(p);
-	return static_cast<u16>(b[0] | (b[1] << 8));
-}
-
-u32 readLE32(const c8* p)
-{
-	const u8* b = reinterpret_cast<const u8*>(p);
-	return static_cast<u32>(b[0]) | (static_cast<u32>(b[1]) << 8) | (static_cast<u32>(b[2]) << 16) |
-	       (static_cast<u32>(b[3]) << 24);
-}
-
 // A colour channel from a float: times 255, then the low 8 bits of the
 // unsigned value; negative and NaN give 0, values past 32 bits saturate.
 u32 channel(f32 value)
@@ -61,15 +49,6 @@ u32 channel(f32 value)
 	if (scaled >= 4294967295.0)
 		return 255;
 	return static_cast<u32>(scaled) & 0xffu;
-}
-
-f32 toFloat(f64 value)
-{
-	if (value > FLT_MAX)
-		return HUGE_VALF;
-	if (value < -FLT_MAX)
-		return -HUGE_VALF;
-	return static_cast<f32>(value);
 }
 
 bool sameIgnoringCase(const core::stringc& a, const c8* b)
@@ -484,7 +463,7 @@ core::stringc CXMeshFileLoader::getNextBinaryToken()
 	};
 	if (End - P < 2)
 		return truncated();
-	const u16 token = readLE16(P);
+	const u16 token = core::readLE16(P);
 	P += 2;
 	switch (token)
 	{
@@ -493,7 +472,7 @@ core::stringc CXMeshFileLoader::getNextBinaryToken()
 	{
 		if (End - P < 4)
 			return truncated();
-		const u32 length = readLE32(P);
+		const u32 length = core::readLE32(P);
 		P += 4;
 		const u64 need = static_cast<u64>(length) + (token == 2 ? 2u : 0u);
 		if (static_cast<u64>(End - P) < need)
@@ -517,7 +496,7 @@ core::stringc CXMeshFileLoader::getNextBinaryToken()
 	{
 		if (End - P < 4)
 			return truncated();
-		const u64 count = readLE32(P);
+		const u64 count = core::readLE32(P);
 		P += 4;
 		const u64 need = count * (token == 6 ? 4u : static_cast<u32>(FloatSize));
 		if (static_cast<u64>(End - P) < need)
@@ -613,7 +592,7 @@ bool CXMeshFileLoader::readBinaryListHead(u16 listToken)
 		P = End;
 		return false;
 	}
-	const u16 token = readLE16(P);
+	const u16 token = core::readLE16(P);
 	P += 2;
 	if (token == listToken)
 	{
@@ -622,7 +601,7 @@ bool CXMeshFileLoader::readBinaryListHead(u16 listToken)
 			P = End;
 			return false;
 		}
-		BinaryNumCount = readLE32(P);
+		BinaryNumCount = core::readLE32(P);
 		P += 4;
 	}
 	else
@@ -643,7 +622,7 @@ u32 CXMeshFileLoader::readInt()
 			P = End;
 			return 0;
 		}
-		const u32 value = readLE32(P);
+		const u32 value = core::readLE32(P);
 		P += 4;
 		return value;
 	}
@@ -674,7 +653,7 @@ f32 CXMeshFileLoader::readFloat()
 			f64 value;
 			std::memcpy(&value, P, 8);
 			P += 8;
-			return value == value ? toFloat(value) : static_cast<f32>(value);
+			return value == value ? core::narrowToF32(value) : static_cast<f32>(value);
 		}
 		if (End - P < 4)
 		{
@@ -733,8 +712,9 @@ f32 CXMeshFileLoader::readFloat()
 				++P;
 			}
 			if (value != 0.f)
-				value = toFloat(static_cast<f64>(value) *
-				                std::pow(10.0, static_cast<f64>(negativeExponent ? -exponent : exponent)));
+				value = core::narrowToF32(
+				    static_cast<f64>(value) *
+				    std::pow(10.0, static_cast<f64>(negativeExponent ? -exponent : exponent)));
 		}
 	}
 	return negative ? -value : value;

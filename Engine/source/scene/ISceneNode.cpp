@@ -170,24 +170,7 @@ const core::matrix4& ISceneNode::getRelativeTransformation() const
 		return m;
 	}
 
-	const f32 x = RelativeRotation.X;
-	const f32 y = RelativeRotation.Y;
-	const f32 z = RelativeRotation.Z;
-	const f32 w = RelativeRotation.W;
-	m[0] = 1.f - 2.f * y * y - 2.f * z * z;
-	m[1] = 2.f * x * y + 2.f * z * w;
-	m[2] = 2.f * x * z - 2.f * y * w;
-	m[3] = 0.f;
-	m[4] = 2.f * x * y - 2.f * z * w;
-	m[5] = 1.f - 2.f * x * x - 2.f * z * z;
-	m[6] = 2.f * y * z + 2.f * x * w;
-	m[7] = 0.f;
-	m[8] = 2.f * x * z + 2.f * y * w;
-	m[9] = 2.f * y * z - 2.f * x * w;
-	m[10] = 1.f - 2.f * x * x - 2.f * y * y;
-	m[11] = 0.f;
-	m[15] = 1.f;
-	m.setDefinitelyIdentityMatrix(false);
+	RelativeRotation.getMatrix(m);
 
 	const core::vector3df& s = RelativeScale;
 	if (std::fabs(s.X - 1.f) > 0.000001f || std::fabs(s.Y - 1.f) > 0.000001f ||

@@ -1,5 +1,6 @@
 #include "video/CBTexFile.h"
 
+#include "core/zovLittleEndian.h"
 #include "core/zovMemory.h"
 #include "io/IReadFile.h"
 #include "os/Printer.h"
@@ -13,12 +14,6 @@ namespace zov::video
 namespace
 {
 const u8 Prefix[CBTexFile::PREFIX_SIZE] = {'B', 'T', 'E', 'X', 'p', 'v', 'r', 0};
-
-u32 readU32(const u8* p)
-{
-	return static_cast<u32>(p[0]) | (static_cast<u32>(p[1]) << 8) | (static_cast<u32>(p[2]) << 16) |
-	       (static_cast<u32>(p[3]) << 24);
-}
 
 // Header fields by byte offset.
 enum
@@ -130,7 +125,7 @@ bool CBTexFile::read(io::IReadFile* file)
 		return false;
 	}
 	// The data size must match the file before it is allocated.
-	const u32 dataSize = readU32(head + PREFIX_SIZE + EH_DATA_SIZE);
+	const u32 dataSize = core::readLE32(head + PREFIX_SIZE + EH_DATA_SIZE);
 	const long fileSize = file->getSize();
 	if (fileSize < static_cast<long>(DATA_OFFSET) ||
 	    static_cast<u64>(fileSize) - DATA_OFFSET != static_cast<u64>(dataSize))
@@ -173,17 +168,17 @@ bool CBTexFile::check(const u8* bytes, u64 size)
 		return false;
 	const u8* header = bytes + PREFIX_SIZE;
 	const u64 dataSize = size - DATA_OFFSET;
-	if (readU32(header + EH_HEADER_SIZE) != HEADER_SIZE || std::memcmp(header + EH_TAG, "PVR!", 4) != 0 ||
-	    readU32(header + EH_DATA_SIZE) != dataSize)
+	if (core::readLE32(header + EH_HEADER_SIZE) != HEADER_SIZE ||
+	    std::memcmp(header + EH_TAG, "PVR!", 4) != 0 || core::readLE32(header + EH_DATA_SIZE) != dataSize)
 		return false;
 
-	const u32 flags = readU32(header + EH_FLAGS);
+	const u32 flags = core::readLE32(header + EH_FLAGS);
 	const u32 format = flags & 0xFF;
-	const u32 width = readU32(header + EH_WIDTH);
-	const u32 height = readU32(header + EH_HEIGHT);
+	const u32 width = core::readLE32(header + EH_WIDTH);
+	const u32 height = core::readLE32(header + EH_HEIGHT);
 	if (getFormatBitsPerPixel(format) == 0 || width == 0 || height == 0)
 		return false;
-	const u64 levelCount = static_cast<u64>(readU32(header + EH_MIPMAP_COUNT)) + 1;
+	const u64 levelCount = static_cast<u64>(core::readLE32(header + EH_MIPMAP_COUNT)) + 1;
 	if (levelCount > fullChainLength(width, height))
 		return false;
 

@@ -2,6 +2,7 @@
 // the engine's edit and spin boxes through the device: each character arrives
 // once, Return confirms, and the editing keys act.
 #include "SdlEventTranslator.h"
+#include "TestDevice.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -31,12 +32,8 @@ class SdlTextIntoGuiTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		SZovCreationParameters p;
-		p.DriverKind = video::EDK_NULL;
-		p.WindowSize = core::dimension2d<s32>(480, 320);
-		device = createDeviceEx(p);
+		device = test::createTestDevice(video::EDK_NULL, core::dimension2d<s32>(480, 320), &events);
 		ASSERT_NE(device, nullptr);
-		device->setEventReceiver(&events);
 		env = device->getGUIEnvironment();
 	}
 	void TearDown() override

@@ -5,6 +5,7 @@
 // logs what its children report, device and event makers, colour channels of
 // read-back pixels.
 #include "RecordingVideoDriver.h"
+#include "TestDevice.h"
 #include "zov.h"
 
 #include <vector>
@@ -126,38 +127,6 @@ struct LogPanel : gui::IGUIElement
 	}
 	EventLog& Log;
 };
-
-// A device on the driver with a window of the size; null where it fails.
-inline ZovDevice* createTestDevice(video::E_DRIVER_KIND kind, core::dimension2d<s32> size,
-                                   IEventReceiver* receiver = nullptr)
-{
-	SZovCreationParameters p;
-	p.DriverKind = kind;
-	p.WindowSize = size;
-	p.EventReceiver = receiver;
-	return createDeviceEx(p);
-}
-
-inline SEvent mouseEvent(EMOUSE_INPUT_EVENT kind, s32 x, s32 y)
-{
-	SEvent e{};
-	e.EventType = EET_MOUSE_INPUT_EVENT;
-	e.MouseInput.X = x;
-	e.MouseInput.Y = y;
-	e.MouseInput.Event = kind;
-	return e;
-}
-
-inline SEvent keyEvent(s32 key, bool down, bool shift = false, bool control = false)
-{
-	SEvent e{};
-	e.EventType = EET_KEY_INPUT_EVENT;
-	e.KeyInput.Key = key;
-	e.KeyInput.PressedDown = down;
-	e.KeyInput.Shift = shift;
-	e.KeyInput.Control = control;
-	return e;
-}
 
 // Channels of an RGBA8 pixel read back as 0xRRGGBBAA.
 inline u32 red(u32 rgba)

@@ -11,7 +11,7 @@ packages=(
   zlib1g-dev libpng-dev libjpeg62-turbo-dev
   liblua5.1-0-dev libbox2d-dev libopenal-dev libsdl2-dev
   libzip-dev libpugixml-dev libstb-dev
-  libsndfile1-dev libtag1-dev libcurl4-openssl-dev libfreetype-dev
+  libsndfile1-dev libtag1-dev libcurl4-openssl-dev libssl-dev libfreetype-dev
   lua5.1 librsvg2-bin fonts-dejavu-core fonts-ipafont-gothic
   clang libclang-rt-14-dev xvfb xauth
   libassimp-dev assimp-utils

@@ -1,0 +1,181 @@
+#include "QPM_Lite/QPMHttpTransfer.h"
+
+#include <curl/curl.h>
+#include <list>
+#include <mutex>
+#include <thread>
+
+struct QPMHttpTransfer::Shared
+{
+	std::atomic<bool> done{false};
+	std::atomic<bool> cancel{false};
+	QPMHttpResult result;
+	std::thread thread;
+};
+
+namespace
+{
+std::mutex s_reapMutex;
+// Transfers destroyed while running; their threads are joined by the
+// latest at exit, so none outlives the process's statics.
+struct OrphanList : std::list<std::shared_ptr<QPMHttpTransfer::Shared>>
+{
+	~OrphanList()
+	{
+		for (auto& s : *this)
+			s->thread.join();
+	}
+};
+
+OrphanList& Orphans()
+{
+	static OrphanList orphans;
+	return orphans;
+}
+
+struct Sink
+{
+	std::string* body;
+	size_t limit;
+	const std::atomic<bool>* cancel;
+};
+
+size_t OnData(char* data, size_t size, size_t count, void* user)
+{
+	auto* sink = static_cast<Sink*>(user);
+	const size_t n = size * count;
+	if (sink->body->size() + n > sink->limit)
+		return 0; // oversized: the transfer fails
+	sink->body->append(data, n);
+	return n;
+}
+
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+	return static_cast<Sink*>(user)->cancel->load() ? 1 : 0;
+}
+
+void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
+{
+	QPMHttpResult& r = s->result;
+	CURL* curl = curl_easy_init();
+	if (!curl)
+	{
+		r.error = "cannot create a transfer";
+		s->done = true;
+		return;
+	}
+	Sink sink{&r.body, options.maxBody, &s->cancel};
+	char errorText[CURL_ERROR_SIZE] = {};
+	curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+	curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+	curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+	curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+	curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+	curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
+	curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+	curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBody));
+	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
+	curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+	curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+	curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+	struct curl_slist* headers = nullptr;
+	if (options.catalogHeaders)
+	{
+		curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_0));
+		curl_easy_setopt(curl, CURLOPT_USERAGENT, "QPMClient");
+		headers = curl_slist_append(headers, "From: QPMClient!");
+		curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+	}
+	const CURLcode rc = curl_easy_perform(curl);
+	curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+	r.complete = rc == CURLE_OK && r.status >= 200 && r.status <= 299;
+	if (rc != CURLE_OK)
+		r.error = errorText[0] ? errorText : curl_easy_strerror(rc);
+	else if (!r.complete)
+		r.error = "status " + std::to_string(r.status);
+	curl_slist_free_all(headers);
+	curl_easy_cleanup(curl);
+	s->done = true;
+}
+} // namespace
+
+QPMHttpTransfer::QPMHttpTransfer(const std::string& url, const QPMHttpOptions& options)
+    : m_shared(std::make_shared<Shared>())
+{
+	static std::once_flag init;
+	std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+	if (!IsFetchable(url))
+	{
+		m_shared->result.error = "not an http(s) address";
+		m_shared->done = true;
+		return;
+	}
+	m_shared->thread = std::thread(Run, m_shared.get(), url, options);
+}
+
+QPMHttpTransfer::~QPMHttpTransfer()
+{
+	if (!m_shared->thread.joinable())
+		return;
+	if (m_shared->done)
+	{
+		m_shared->thread.join();
+		return;
+	}
+	m_shared->cancel = true;
+	std::lock_guard lock(s_reapMutex);
+	Orphans().push_back(std::move(m_shared));
+}
+
+bool QPMHttpTransfer::Done() const
+{
+	return m_shared->done;
+}
+
+const QPMHttpResult& QPMHttpTransfer::Result() const
+{
+	if (m_shared->thread.joinable() && m_shared->done)
+		m_shared->thread.join();
+	return m_shared->result;
+}
+
+void QPMHttpTransfer::Cancel()
+{
+	m_shared->cancel = true;
+}
+
+void QPMHttpTransfer::ReapFinished()
+{
+	std::lock_guard lock(s_reapMutex);
+	auto& orphans = Orphans();
+	for (auto it = orphans.begin(); it != orphans.end();)
+		if ((*it)->done)
+		{
+			(*it)->thread.join();
+			it = orphans.erase(it);
+		}
+		else
+			++it;
+}
+
+void QPMHttpTransfer::JoinAll()
+{
+	std::lock_guard lock(s_reapMutex);
+	for (auto& s : Orphans())
+		s->thread.join();
+	Orphans().clear();
+}
+
+bool QPMHttpTransfer::IsFetchable(const std::string& url)
+{
+	if (url.size() > 255 || !(url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0))
+		return false;
+	for (char c : url)
+		if (c <= 0x20 || c >= 0x7F)
+			return false;
+	return true;
+}

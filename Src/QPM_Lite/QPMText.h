@@ -1,0 +1,8 @@
+#pragma once
+// Text of files from outside: UTF-16 after a byte-order mark, else UTF-8
+// (a byte that is not UTF-8 stands for itself).
+#include <cstdint>
+#include <span>
+#include <string>
+
+std::wstring QPMDecodeText(std::span<const uint8_t> bytes);

@@ -4,6 +4,9 @@
 #include "3D/TextureCache.h"
 #include "3D/VKMaterialRenderers.h"
 #include "3D/VKTextSceneNode.h"
+#include "QPM_Lite/QPMEntry.h"
+#include "QPM_Lite/QPMHttpTransfer.h"
+#include "QPM_Lite/QPMSendInfo.h"
 
 #include "Common/DeviceLanguage.h"
 #include "Common/ErrorLog.h"
@@ -73,7 +76,8 @@ CApplication::~CApplication()
 	delete m_pEventReceiver;
 	if (m_pTextLayer)
 		m_pTextLayer->drop();
-	// The catalog's tracker is released here when the catalog joins.
+	m_pQPMSendInfo.reset();
+	QPMHttpTransfer::JoinAll();
 }
 
 int CApplication::LangIdFromDeviceCode(const char* code, bool& unsupported)
@@ -218,7 +222,8 @@ void CApplication::Render()
 	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
 
 	// Unless the promotion catalog is open, the driver gets a default material.
-	if (zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver())
+	zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver();
+	if (driver && !isInQPM())
 	{
 		static const zov::video::SMaterial defaultMaterial;
 		driver->setMaterial(defaultMaterial);

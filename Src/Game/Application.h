@@ -2,11 +2,13 @@
 // The game's application object: the GL view creates one, runs StartUp once,
 // Update and Render every frame and ShutDown when it goes away. It owns the
 // frame clock and the screen fade every game state uses.
+#include <memory>
 
 class UniqueTimer;
 class FadeInOut;
 class VKTextSceneNode;
 class ExampleEventReceiver;
+class QPMSendInfo;
 
 class CApplication
 {
@@ -38,8 +40,12 @@ public:
 	// other than the six the game has tables for (English is used then).
 	static int LangIdFromDeviceCode(const char* code, bool& unsupported);
 
-	// Flags only the promotion catalog's game state reads and writes.
-	unsigned char m_qpmFlags[3] = {};
+	// The catalog's status, read and written by its game state: open (the
+	// controller exists), closed this frame, and the launch tracker made on
+	// the first entry and kept for the run.
+	bool m_qpmOpen = false;
+	bool m_qpmClosed = false;
+	std::unique_ptr<QPMSendInfo> m_pQPMSendInfo;
 
 private:
 	// The two batched text and quad layers, made through the game's node factory.

@@ -7,7 +7,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/GSLogo.h"
 #include "GameState/GSMainMenu.h"
-#include "GameState/GSPlaceholder.h"
+#include "GameState/GSQPM.h"
 #include "GameState/GSSplash.h"
 #include "GameState/GSSummary.h"
 #include "core/zovAssert.h"
@@ -53,9 +53,8 @@ GameState* GSManager::CreateGameState(GameStateName name)
 		return new GSSplash();
 	case GS_MAIN_MENU:
 		return new GSMainMenu();
-	// The promotion catalog joins here once it is part of the game.
 	case GS_QPM:
-		return new GSPlaceholder(name);
+		return new GSQPM();
 	}
 	zov::assertFailed("0", __func__, __FILE__, __LINE__);
 }

@@ -1,5 +1,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <curl/curl.h>
 #include <list>
 #include <mutex>
@@ -16,6 +18,16 @@ struct QPMHttpTransfer::Shared
 namespace
 {
 std::mutex s_reapMutex;
+std::mutex s_runningMutex;
+std::condition_variable s_runningChanged;
+int s_running = 0;
+
+void CountRunning(int delta)
+{
+	std::lock_guard lock(s_runningMutex);
+	s_running += delta;
+	s_runningChanged.notify_all();
+}
 // Transfers destroyed while running; their threads are joined by the
 // latest at exit, so none outlives the process's statics.
 struct OrphanList : std::list<std::shared_ptr<QPMHttpTransfer::Shared>>
@@ -63,6 +75,7 @@ void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 	{
 		r.error = "cannot create a transfer";
 		s->done = true;
+		CountRunning(-1);
 		return;
 	}
 	Sink sink{&r.body, options.maxBody, &s->cancel};
@@ -100,6 +113,7 @@ void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 	curl_slist_free_all(headers);
 	curl_easy_cleanup(curl);
 	s->done = true;
+	CountRunning(-1);
 }
 } // namespace
 
@@ -114,6 +128,7 @@ QPMHttpTransfer::QPMHttpTransfer(const std::string& url, const QPMHttpOptions& o
 		m_shared->done = true;
 		return;
 	}
+	CountRunning(1);
 	m_shared->thread = std::thread(Run, m_shared.get(), url, options);
 }
 
@@ -168,6 +183,12 @@ void QPMHttpTransfer::JoinAll()
 	for (auto& s : Orphans())
 		s->thread.join();
 	Orphans().clear();
+}
+
+bool QPMHttpTransfer::WaitIdle(int ms)
+{
+	std::unique_lock lock(s_runningMutex);
+	return s_runningChanged.wait_for(lock, std::chrono::milliseconds(ms), [] { return s_running == 0; });
 }
 
 bool QPMHttpTransfer::IsFetchable(const std::string& url)

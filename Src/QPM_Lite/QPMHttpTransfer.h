@@ -41,6 +41,9 @@ public:
 	static void ReapFinished();
 	// Joins every thread of destroyed transfers (at shut-down).
 	static void JoinAll();
+	// Waits until no transfer runs or ms pass; true when none runs. Tests
+	// use it to step frames at the pace of the network.
+	static bool WaitIdle(int ms);
 	// http and https only, printable, at most 255 bytes.
 	static bool IsFetchable(const std::string& url);
 

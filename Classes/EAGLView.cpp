@@ -7,6 +7,8 @@
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "GameState/MSMainMenu.h"
+#include "QPM_Lite/QPMEntry.h"
 #include "ScreenshotWriter.h"
 #include "ZovDevice.h"
 #include "video/EClearBufferFlags.h"
@@ -179,7 +181,8 @@ void EAGLView::updateOrientation()
 {
 	zov::video::IVideoDriver* driver = m_device->getVideoDriver();
 	const GameState* state = GSManager::msSingleton ? GSManager::msSingleton->GetCurrentState() : nullptr;
-	if (!IsReorientationEnabled() || LevelBlocksTurning(state))
+	// The catalog stands upright: no turning while it is open.
+	if (!IsReorientationEnabled() || LevelBlocksTurning(state) || isInQPM())
 		return;
 	float x = 0;
 	float y = 0;
@@ -201,6 +204,19 @@ using TouchCall = void (TouchPad::*)(float, float, double, int, float, float, lo
 
 void FeedTouches(const EAGLView& view, const std::vector<EAGLView::Touch>& touches, TouchCall call)
 {
+	if (call == &TouchPad::touchBegan)
+		g_justQuitFromQPM = false;
+	if (isInQPM())
+	{
+		// The catalog takes its touches in the upright view's own points.
+		const int phase = call == &TouchPad::touchBegan   ? QPMTouch::Began
+		                  : call == &TouchPad::touchMoved ? QPMTouch::Moved
+		                  : call == &TouchPad::touchEnded ? QPMTouch::Ended
+		                                                  : QPMTouch::Cancelled;
+		for (const EAGLView::Touch& touch : touches)
+			handleTouchInQPM2({phase, touch.prevX, touch.prevY, touch.x, touch.y, touch.tapCount});
+		return;
+	}
 	auto* touchPad = dynamic_cast<TouchPad*>(Root::GetSingletonPtr()->GetTouchPad());
 	if (!touchPad)
 		return;
@@ -233,18 +249,20 @@ void EAGLView::touchesCancelled(const std::vector<Touch>& touches)
 	FeedTouches(*this, touches, &TouchPad::touchCancelled);
 }
 
+zov::video::E_ORTHO_ORIENTATION EAGLView::orientation() const
+{
+	return m_device ? m_device->getVideoDriver()->getOrthoOrientation() : zov::video::EOO_270;
+}
+
 shell::PointF EAGLView::ConvertCoordP(shell::PointF view) const
 {
-	const zov::video::E_ORTHO_ORIENTATION orientation =
-	    m_device ? m_device->getVideoDriver()->getOrthoOrientation() : zov::video::EOO_270;
-	return shell::ConvertCoordP(view, orientation);
+	return shell::ConvertCoordP(view, orientation());
 }
 
 shell::PointF EAGLView::WindowToView(float wx, float wy) const
 {
-	const zov::video::E_ORTHO_ORIENTATION orientation =
-	    m_device ? m_device->getVideoDriver()->getOrthoOrientation() : zov::video::EOO_270;
-	return shell::LogicalToView(shell::WindowToLogical(wx, wy, m_surface->picture()), orientation);
+	return shell::LogicalToView(shell::WindowToLogical(wx, wy, m_surface->picture(orientation())),
+	                            orientation());
 }
 
 bool EAGLView::writeScreenshot(const std::string& path)

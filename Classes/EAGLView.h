@@ -64,6 +64,8 @@ public:
 	void touchesEnded(const std::vector<Touch>& touches);
 	void touchesCancelled(const std::vector<Touch>& touches);
 
+	// The driver's current 2D orientation (landscape before a device exists).
+	zov::video::E_ORTHO_ORIENTATION orientation() const;
 	// View point to logical point for the driver's current 2D orientation.
 	shell::PointF ConvertCoordP(shell::PointF view) const;
 	// Window point (event coordinates) to view point for the current orientation.

@@ -20,7 +20,8 @@ public:
 	virtual void present(const PortraitFramebuffer& framebuffer,
 	                     zov::video::E_ORTHO_ORIENTATION orientation) = 0;
 	// The picture's place in the window, in the window's own (event) coordinates.
-	virtual PictureRect picture() const = 0;
+	// An upright orientation (the catalog) shows the portrait picture as it is.
+	virtual PictureRect picture(zov::video::E_ORTHO_ORIENTATION orientation) const = 0;
 	virtual bool headless() const = 0;
 };
 } // namespace shell

@@ -18,7 +18,12 @@ public:
 	bool makeCurrent() override;
 	void releaseCurrent() override;
 	void present(const PortraitFramebuffer&, zov::video::E_ORTHO_ORIENTATION) override {}
-	PictureRect picture() const override { return {0, 0, VIEW_HEIGHT, VIEW_WIDTH}; }
+	PictureRect picture(zov::video::E_ORTHO_ORIENTATION orientation) const override
+	{
+		if (IsUpright(orientation))
+			return {0, 0, VIEW_WIDTH, VIEW_HEIGHT};
+		return {0, 0, VIEW_HEIGHT, VIEW_WIDTH};
+	}
 	bool headless() const override { return true; }
 
 private:

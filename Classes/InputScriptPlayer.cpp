@@ -18,8 +18,12 @@ bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect&
 {
 	out = {};
 	const Uint32 now = SDL_GetTicks();
-	const int wx = picture.x + static_cast<int>(std::lround(command.x * picture.width / VIEW_HEIGHT));
-	const int wy = picture.y + static_cast<int>(std::lround(command.y * picture.height / VIEW_WIDTH));
+	// Points of the upright picture: 480 x 320, or 320 x 480 while it stands upright (the catalog).
+	const bool upright = picture.height > picture.width;
+	const int w = upright ? VIEW_WIDTH : VIEW_HEIGHT;
+	const int h = upright ? VIEW_HEIGHT : VIEW_WIDTH;
+	const int wx = picture.x + static_cast<int>(std::lround(command.x * picture.width / w));
+	const int wy = picture.y + static_cast<int>(std::lround(command.y * picture.height / h));
 	switch (command.kind)
 	{
 	case ScriptCommand::Kind::TouchDown:

@@ -16,8 +16,10 @@ RgbImage TurnUpright(const RgbImage& portrait, zov::video::E_ORTHO_ORIENTATION o
 	if (portrait.width <= 0 || portrait.height <= 0 ||
 	    portrait.pixels.size() < static_cast<std::size_t>(portrait.width) * portrait.height * 3)
 		return out;
-	out.width = portrait.height;
-	out.height = portrait.width;
+	// Landscape pictures turn the portrait buffer; upright ones keep its shape.
+	const bool upright = IsUpright(orientation);
+	out.width = upright ? portrait.width : portrait.height;
+	out.height = upright ? portrait.height : portrait.width;
 	out.pixels.resize(static_cast<std::size_t>(out.width) * out.height * 3);
 	for (int ly = 0; ly < out.height; ++ly)
 		for (int lx = 0; lx < out.width; ++lx)

@@ -75,12 +75,12 @@ void SdlGLSurface::releaseCurrent()
 		SDL_GL_MakeCurrent(m_window, nullptr);
 }
 
-PictureRect SdlGLSurface::picture() const
+PictureRect SdlGLSurface::picture(zov::video::E_ORTHO_ORIENTATION orientation) const
 {
 	int width = 0;
 	int height = 0;
 	SDL_GetWindowSize(m_window, &width, &height);
-	return FitPicture(width, height);
+	return FitPicture(width, height, IsUpright(orientation));
 }
 
 void SdlGLSurface::present(const PortraitFramebuffer& framebuffer,
@@ -92,7 +92,7 @@ void SdlGLSurface::present(const PortraitFramebuffer& framebuffer,
 	int width = 0;
 	int height = 0;
 	SDL_GL_GetDrawableSize(m_window, &width, &height);
-	const PictureRect rect = FitPicture(width, height);
+	const PictureRect rect = FitPicture(width, height, IsUpright(orientation));
 
 	glViewport(0, 0, width, height);
 	glClearColor(0, 0, 0, 1);

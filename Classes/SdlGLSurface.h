@@ -23,7 +23,7 @@ public:
 	void releaseCurrent() override;
 	void present(const PortraitFramebuffer& framebuffer,
 	             zov::video::E_ORTHO_ORIENTATION orientation) override;
-	PictureRect picture() const override;
+	PictureRect picture(zov::video::E_ORTHO_ORIENTATION orientation) const override;
 	bool headless() const override { return false; }
 
 	SDL_Window* window() const { return m_window; }

@@ -198,7 +198,8 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 				for (const ScriptCommand& command : player.due(framesDrawn))
 				{
 					SDL_Event synthetic;
-					if (InputScriptPlayer::ToEvent(command, view->surface()->picture(), synthetic))
+					if (InputScriptPlayer::ToEvent(command, view->surface()->picture(view->orientation()),
+					                               synthetic))
 						router->handle(synthetic);
 					else if (command.kind == ScriptCommand::Kind::Screenshot &&
 					         !view->writeScreenshot(command.file))

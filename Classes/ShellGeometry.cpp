@@ -38,17 +38,32 @@ PointF LogicalToView(PointF logical, E_ORTHO_ORIENTATION orientation)
 	return logical;
 }
 
-PictureRect FitPicture(int windowWidth, int windowHeight)
+bool IsUpright(E_ORTHO_ORIENTATION orientation)
+{
+	const int turned = StatusBarOf(orientation);
+	return turned == 1 || turned == 2;
+}
+
+PointF PictureSize(E_ORTHO_ORIENTATION orientation)
+{
+	if (IsUpright(orientation))
+		return {static_cast<float>(VIEW_WIDTH), static_cast<float>(VIEW_HEIGHT)};
+	return {static_cast<float>(VIEW_HEIGHT), static_cast<float>(VIEW_WIDTH)};
+}
+
+PictureRect FitPicture(int windowWidth, int windowHeight, bool upright)
 {
 	if (windowWidth <= 0 || windowHeight <= 0)
 		return {0, 0, 0, 0};
-	// Landscape 480 x 320: width = 1.5 x height.
+	// Landscape 480 x 320 (width = 1.5 x height), or upright 320 x 480.
+	const int across = upright ? 2 : 3;
+	const int down = upright ? 3 : 2;
 	int width = windowWidth;
-	int height = windowWidth * 2 / 3;
+	int height = windowWidth * down / across;
 	if (height > windowHeight)
 	{
 		height = windowHeight;
-		width = windowHeight * 3 / 2;
+		width = windowHeight * across / down;
 	}
 	return {(windowWidth - width) / 2, (windowHeight - height) / 2, width, height};
 }
@@ -57,7 +72,10 @@ PointF WindowToLogical(float wx, float wy, const PictureRect& picture)
 {
 	if (picture.width <= 0 || picture.height <= 0)
 		return {0, 0};
-	return {(wx - picture.x) * VIEW_HEIGHT / picture.width, (wy - picture.y) * VIEW_WIDTH / picture.height};
+	const bool upright = picture.height > picture.width;
+	const float w = upright ? VIEW_WIDTH : VIEW_HEIGHT;
+	const float h = upright ? VIEW_HEIGHT : VIEW_WIDTH;
+	return {(wx - picture.x) * w / picture.width, (wy - picture.y) * h / picture.height};
 }
 
 E_ORTHO_ORIENTATION OrientationForTilt(float accelerometerX, E_ORTHO_ORIENTATION current)
@@ -73,7 +91,8 @@ void PresentTexCoords(E_ORTHO_ORIENTATION orientation, float out[8])
 {
 	// Window corners in logical space, through the view to buffer texels
 	// (x right, y up), normalised.
-	static constexpr PointF corners[4] = {{0, 0}, {480, 0}, {0, 320}, {480, 320}};
+	const PointF size = PictureSize(orientation);
+	const PointF corners[4] = {{0, 0}, {size.x, 0}, {0, size.y}, {size.x, size.y}};
 	for (int i = 0; i < 4; ++i)
 	{
 		const PointF view = LogicalToView(corners[i], orientation);

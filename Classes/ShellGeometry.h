@@ -30,9 +30,14 @@ struct PictureRect
 PointF ConvertCoordP(PointF view, zov::video::E_ORTHO_ORIENTATION orientation);
 // The view point that ConvertCoordP turns into the given logical point.
 PointF LogicalToView(PointF logical, zov::video::E_ORTHO_ORIENTATION orientation);
-// The largest 3:2 rectangle centred in a window of the given size.
-PictureRect FitPicture(int windowWidth, int windowHeight);
-// Window pixel to logical point (outside the picture it lies beyond 0..480 / 0..320).
+// True for the orientations that show the portrait view as it is (the catalog).
+bool IsUpright(zov::video::E_ORTHO_ORIENTATION orientation);
+// The logical picture's size: 480 x 320, or 320 x 480 when upright.
+PointF PictureSize(zov::video::E_ORTHO_ORIENTATION orientation);
+// The largest 3:2 (upright: 2:3) rectangle centred in a window of the given size.
+PictureRect FitPicture(int windowWidth, int windowHeight, bool upright = false);
+// Window pixel to logical point (outside the picture it lies beyond 0..480 / 0..320,
+// or 0..320 / 0..480 for an upright picture, one higher than wide).
 PointF WindowToLogical(float wx, float wy, const PictureRect& picture);
 
 // Accelerometer x beyond this turns the screen.
@@ -43,6 +48,6 @@ zov::video::E_ORTHO_ORIENTATION OrientationForTilt(float accelerometerX,
 
 // Texture coordinates (u, v) of the picture's corners top-left, top-right,
 // bottom-left, bottom-right when the portrait buffer (bottom row first) is
-// shown upright in the landscape window.
+// shown upright in the window.
 void PresentTexCoords(zov::video::E_ORTHO_ORIENTATION orientation, float out[8]);
 } // namespace shell

@@ -81,9 +81,3 @@ std::string QPMEscape(const std::string& value)
 	}
 	return out;
 }
-
-void QPMReplaceAll(std::string& text, const std::string& what, const std::string& with)
-{
-	for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-		text.replace(at, what.size(), with);
-}

@@ -25,5 +25,3 @@ struct QPMServers
 
 // A value made safe for a URL query.
 std::string QPMEscape(const std::string& value);
-// Replaces every occurrence of what in text.
-void QPMReplaceAll(std::string& text, const std::string& what, const std::string& with);

@@ -57,11 +57,9 @@ void QPMLinkGrabber::Poll()
 		m_status = answered ? Idle : Failed;
 		return;
 	}
-	std::string link = r.body;
-	while (!link.empty() && (link.back() == '\n' || link.back() == '\r' || link.back() == ' '))
-		link.pop_back();
 	// Only a whole 2xx answer of an openable address counts as the link.
-	if (r.complete && link.size() > 4 && link.size() <= kMaxLink && IsOpenableWebAddress(link))
+	const std::string link = r.complete ? LinkOfAnswer(r.body) : std::string();
+	if (!link.empty())
 	{
 		trace(4, "Good link:%s\n", link.c_str());
 		m_finalLink = link;
@@ -69,7 +67,17 @@ void QPMLinkGrabber::Poll()
 	}
 	else
 	{
-		trace(4, "Bad link:%s\n", link.c_str());
+		trace(4, "Bad link:%s\n", r.body.substr(0, kMaxLink).c_str());
 		m_status = Failed;
 	}
+}
+
+std::string QPMLinkGrabber::LinkOfAnswer(const std::string& body)
+{
+	std::string link = body;
+	while (!link.empty() && (link.back() == '\n' || link.back() == '\r' || link.back() == ' '))
+		link.pop_back();
+	if (link.size() <= 4 || link.size() > kMaxLink || !IsOpenableWebAddress(link))
+		return {};
+	return link;
 }

@@ -29,6 +29,9 @@ public:
 	int currentStatus() const { return m_status; }
 	// The link while the status is Good.
 	const std::string& getFinalLink() const { return m_finalLink; }
+	// The link a whole answer's body gives (line ends trimmed), or empty
+	// when it is not an openable http(s) address of 5 to 254 bytes.
+	static std::string LinkOfAnswer(const std::string& body);
 
 	QPMHttpOptions m_pokeOptions;
 	QPMHttpOptions m_linkOptions;

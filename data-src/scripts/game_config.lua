@@ -133,3 +133,13 @@ function CameraCfg()
 		CAMERA_SPEED_FOLLOW_ACTOR_Y = 400,
 	}
 end
+
+-- The catalog of the maker's other games: its promotion server and redirect
+-- server (scheme and host, no trailing "/"). Empty leaves the catalog
+-- offline, showing what came with the game.
+function catalog()
+	return {
+		catalog_server = "",
+		catalog_redirect_server = "",
+	}
+end

@@ -98,7 +98,8 @@ TestHttpServer::Route TestHttpServer::Find(const std::string& path) const
 	Route route;
 	if (!m_folder.empty() && path.find("..") == std::string::npos)
 	{
-		std::ifstream in(m_folder + path, std::ios::binary);
+		// A folder's answer is its file "index".
+		std::ifstream in(m_folder + path + (path.ends_with('/') ? "index" : ""), std::ios::binary);
 		if (in)
 		{
 			std::ostringstream body;

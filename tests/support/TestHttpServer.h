@@ -40,7 +40,7 @@ public:
 	TestHttpServer& operator=(const TestHttpServer&) = delete;
 
 	// Routes match the path without its query; unknown paths get 404, or a
-	// file of the folder when one is set.
+	// file of the folder when one is set (a path ending in "/" its "index").
 	void SetRoute(const std::string& path, Route route);
 	void SetFolder(const std::string& folder);
 	// The mode of every answer (Normal: each route's own).

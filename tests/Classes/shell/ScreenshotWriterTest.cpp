@@ -50,6 +50,11 @@ TEST(ScreenshotWriter, TurnsThePortraitPictureUprightLikeTouchesAre)
 		EXPECT_EQ(FindMark(upright), std::make_pair(c.lx, c.ly))
 		    << c.orientation << " " << c.vx << "," << c.vy;
 	}
+	// The catalog's page stands upright: the view as it is.
+	const RgbImage page = TurnUpright(Marked(10, 300), zov::video::EOO_0);
+	ASSERT_EQ(page.width, 320);
+	ASSERT_EQ(page.height, 480);
+	EXPECT_EQ(FindMark(page), std::make_pair(10, 300));
 	EXPECT_EQ(TurnUpright(RgbImage{}, zov::video::EOO_270).width, 0);
 	RgbImage truncated = Marked(0, 0);
 	truncated.pixels.resize(100);

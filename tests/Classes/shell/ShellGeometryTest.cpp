@@ -48,16 +48,16 @@ TEST(ShellGeometry, PictureKeepsItsAspectWithBars)
 	const struct
 	{
 		int w, h;
+		bool upright;
 		PictureRect rect;
 	} cases[] = {
-	    {960, 640, {0, 0, 960, 640}},
-	    {1280, 640, {160, 0, 960, 640}},
-	    {960, 1000, {0, 180, 960, 640}},
-	    {0, 640, {0, 0, 0, 0}},
+	    {960, 640, false, {0, 0, 960, 640}},    {1280, 640, false, {160, 0, 960, 640}},
+	    {960, 1000, false, {0, 180, 960, 640}}, {0, 640, false, {0, 0, 0, 0}},
+	    {960, 640, true, {267, 0, 426, 640}},   {320, 960, true, {0, 240, 320, 480}},
 	};
 	for (const auto& c : cases)
 	{
-		const PictureRect r = FitPicture(c.w, c.h);
+		const PictureRect r = FitPicture(c.w, c.h, c.upright);
 		EXPECT_EQ(r.x, c.rect.x) << c.w << "x" << c.h;
 		EXPECT_EQ(r.y, c.rect.y) << c.w << "x" << c.h;
 		EXPECT_EQ(r.width, c.rect.width) << c.w << "x" << c.h;
@@ -77,6 +77,14 @@ TEST(ShellGeometry, WindowPointsMapIntoTheLogicalScreen)
 	EXPECT_LT(WindowToLogical(10, 10, picture).x, 0) << "a bar lies outside the screen";
 	const PointF none = WindowToLogical(5, 5, PictureRect{0, 0, 0, 0});
 	EXPECT_EQ(none.x, 0);
+
+	// The upright catalog page: 320 x 480 points between bars.
+	const PictureRect upright = FitPicture(960, 640, true);
+	const PointF corner = WindowToLogical(float(upright.x + upright.width), 640, upright);
+	EXPECT_NEAR(corner.x, 320, 0.01);
+	EXPECT_NEAR(corner.y, 480, 0.01);
+	EXPECT_TRUE(IsUpright(EOO_0));
+	EXPECT_FALSE(IsUpright(EOO_270));
 }
 
 TEST(ShellGeometry, OnlyATiltBeyondAHalfTurnsTheScreen)
@@ -103,6 +111,7 @@ TEST(ShellGeometry, PresentedPictureIsUprightInBothLandscapes)
 	} cases[] = {
 	    {EOO_270, {1, 1, 1, 0, 0, 1, 0, 0}},
 	    {EOO_90, {0, 0, 0, 1, 1, 0, 1, 1}},
+	    {EOO_0, {0, 1, 1, 1, 0, 0, 1, 0}},
 	};
 	for (const auto& c : cases)
 	{

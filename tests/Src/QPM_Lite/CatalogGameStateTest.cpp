@@ -6,6 +6,8 @@
 #include "GameState/GSQPM.h"
 #include "QPM_Lite/QPM.h"
 #include "QPM_Lite/QPMEntry.h"
+#include "QPM_Lite/QPMGame.h"
+#include "QPM_Lite/QPMLinks.h"
 #include "QPM_Lite/QPMSendInfo.h"
 
 #include "../GameTestEnv.h"
@@ -123,6 +125,7 @@ TEST(CatalogTracking, SendsTheVersionWithoutSpacesAndKeepsTheInstallDate)
 	device.model = "Desk Top";
 	QPMSendInfo info(servers, device);
 	ASSERT_TRUE(info.QPMSendGameInfo(1, "1.2 beta"));
+	QPMHttpTransfer::WaitIdle(5000); // a second call would cancel this one's request
 	const std::string date = ReadText(f.Cache() + "/dateI");
 	EXPECT_NE(info.LastUrl().find("&lg=FR&"), std::string::npos);
 	EXPECT_NE(info.LastUrl().find("&d=Desk%20Top&"), std::string::npos);
@@ -140,4 +143,29 @@ TEST(CatalogTracking, SendsTheVersionWithoutSpacesAndKeepsTheInstallDate)
 	EXPECT_FALSE(info.QPMSendGameInfo(0, "1"));
 	QPMHttpTransfer::WaitIdle(5000);
 	EXPECT_EQ(server.RequestLines().size(), 2u);
+}
+
+TEST(CatalogLinks, BuyAndVideoLinksNameTheGameAndTheMachine)
+{
+	QPMGame game;
+	QPMGameConfig c;
+	c.code = "ABCD";
+	c.demoCode = "ABCE";
+	game.SetConfig(c);
+	QPMIdentity id;
+	id.game = "QMTH";
+	id.version = "1.0.0";
+	id.lang = "FR";
+	id.country = "BE";
+	QPMDevice device;
+	device.model = "Box&1";
+	device.firmware = "6.1";
+	device.udid = "u";
+	EXPECT_EQ(
+	    QPMLinks::Build(QPMLinks::Buy, game, true, "", "http://r.example", id, device),
+	    "http://r.example/redir/?from=QMTH&op=IPHO&pp=1&game=ABCD&ver=1.0.0&lg=FR&country=BE&d=Box%261&f=6.1"
+	    "&udid=u");
+	EXPECT_EQ(QPMLinks::Build(QPMLinks::Video, game, false, "puzzle", "http://r.example", id, device),
+	          "http://r.example/redir/?from=QMTH&op=IPHO&pp=1&t=video&game=ABCE&ver=1.0.0&lg=FR&country=BE"
+	          "&d=Box%261&f=6.1&udid=u&spec_cat=puzzle");
 }

@@ -1,0 +1,126 @@
+// The real executable, headless, against the built data folder and the
+// tests' HTTP server serving the built promotion-server tree: from the main
+// menu's catalog button into the catalog, which downloads its configuration
+// and the packs it lacks, then back to the main menu and out.
+#include "TestHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const fs::path kRunDir = fs::path(QM_WALK_DIR).parent_path() / "catalog-run";
+
+std::string ReadAll(const fs::path& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+// A PNG's width and height from its header; 0 x 0 when it is not one.
+std::pair<int, int> PngSize(const fs::path& path)
+{
+	const std::string b = ReadAll(path);
+	if (b.size() < 24 || b.compare(1, 3, "PNG") != 0)
+		return {0, 0};
+	auto be = [&](size_t at)
+	{
+		return int(uint8_t(b[at])) << 24 | int(uint8_t(b[at + 1])) << 16 | int(uint8_t(b[at + 2])) << 8 |
+		       int(uint8_t(b[at + 3]));
+	};
+	return {be(16), be(20)};
+}
+
+struct CatalogRun
+{
+	bool ran = false;
+	int status = -1;
+	std::string log;
+	std::vector<std::string> requests;
+};
+CatalogRun g_catalog;
+
+void RunCatalog()
+{
+	g_catalog.ran = true;
+	std::error_code ignored;
+	fs::remove_all(kRunDir, ignored);
+	fs::create_directories(kRunDir / "saves");
+	zov::test::TestHttpServer server;
+	server.SetFolder(QM_CATALOG_SERVER_DIR);
+
+	std::ostringstream script;
+	script << "# splash: touch to continue\n840 touch down 240 160\n844 touch up 240 160\n"
+	       << "# main menu: the catalog button\n930 touch down 430 300\n934 touch up 430 300\n"
+	       << "1230 screenshot " << (kRunDir / "catalog.png").string() << "\n"
+	       << "# the catalog's back button, in the upright page's points\n"
+	       << "1240 touch down 40 24\n1244 touch up 40 24\n"
+	       << "1340 screenshot " << (kRunDir / "main_menu.png").string() << "\n1350 quit\n";
+	std::ofstream(kRunDir / "run.txt") << script.str();
+
+	const std::string command =
+	    "ALSOFT_DRIVERS=null LC_ALL= LC_MESSAGES= LANG=en_GB.UTF-8 QUILLMOTH_SAVE_DIR='" +
+	    (kRunDir / "saves").string() + "' QUILLMOTH_CACHE_DIR='" + (kRunDir / "cache").string() +
+	    "' QUILLMOTH_CATALOG_SERVER=" + server.Base() + " QUILLMOTH_REDIRECT_SERVER=" + server.Base() +
+	    " '" QUILLMOTH_EXE "' --headless --input '" + (kRunDir / "run.txt").string() + "' >'" +
+	    (kRunDir / "log.txt").string() + "' 2>&1";
+	const int raw = std::system(command.c_str());
+	g_catalog.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+	g_catalog.log = ReadAll(kRunDir / "log.txt");
+	g_catalog.requests = server.RequestLines();
+}
+
+class CatalogWalk : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		if (!g_catalog.ran)
+			RunCatalog();
+	}
+};
+
+bool Requested(const std::string& path)
+{
+	for (const std::string& line : g_catalog.requests)
+		if (line.find("GET " + path) == 0)
+			return true;
+	return false;
+}
+} // namespace
+
+TEST_F(CatalogWalk, OpensDownloadsAndReturnsToTheMenu)
+{
+	EXPECT_EQ(g_catalog.status, 0) << g_catalog.log;
+	EXPECT_TRUE(Requested("/redir/iphoneloading.php?game=QMTH&country=GB&lg=EN&ver=1.0.0&"));
+	EXPECT_TRUE(Requested("/empty.txt"));
+	EXPECT_TRUE(Requested("/getAdvertisedGames140.php?lang=EN&reg=GB&game=QMTH&version=1.0.0&"));
+	for (const char* pack :
+	     {"/packs/CDEF_EN.QPM", "/packs/DEFG_EN.QPM", "/packs/EFGH_EN.QPM", "/packs/FGHI_EN.QPM"})
+		EXPECT_TRUE(Requested(pack)) << pack;
+	EXPECT_NE(g_catalog.log.find("Game FGHI was succesfully loaded!"), std::string::npos) << g_catalog.log;
+	EXPECT_NE(g_catalog.log.find("QPM Destructor!"), std::string::npos) << "the catalog closed";
+
+	const fs::path cache = kRunDir / "cache" / "catalog";
+	EXPECT_EQ(ReadAll(cache / "QPMCFG_EN_GB"),
+	          ReadAll(fs::path(QM_CATALOG_SERVER_DIR) / "getAdvertisedGames140.php"));
+	EXPECT_TRUE(fs::exists(cache / "packs" / "FGHI_EN.QPM"));
+	EXPECT_EQ(ReadAll(cache / "dateI").size(), 19u);
+}
+
+TEST_F(CatalogWalk, ThePageStandsUprightAndTheMenuTurnsBack)
+{
+	EXPECT_EQ(PngSize(kRunDir / "catalog.png"), std::make_pair(320, 480));
+	EXPECT_EQ(PngSize(kRunDir / "main_menu.png"), std::make_pair(480, 320));
+}

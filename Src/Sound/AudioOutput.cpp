@@ -81,12 +81,13 @@ ALCcontext* AudioOutput::CreateContext(ALCdevice* device, int frequency)
 		const ALCint attrs[] = {ALC_FREQUENCY, frequency, 0};
 		return alcCreateContext(device, frequency > 0 ? attrs : nullptr);
 	}
-	// A loopback device has no format of its own: the context names it.
+	// A loopback device has no format of its own: the context names it. Float
+	// samples carry no dither, so silence measures as 0.
 	const int rate = frequency > 0 ? frequency : kLoopbackDefaultRate;
 	const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
 	                        ALC_STEREO_SOFT,
 	                        ALC_FORMAT_TYPE_SOFT,
-	                        ALC_SHORT_SOFT,
+	                        ALC_FLOAT_SOFT,
 	                        ALC_FREQUENCY,
 	                        rate,
 	                        0};
@@ -111,7 +112,7 @@ int AudioOutput::Advance(int ms)
 	int loudest = 0;
 	if (ms <= 0)
 		return loudest;
-	std::vector<short> discard;
+	std::vector<float> discard;
 	for (Loopback& l : sLoopbacks)
 	{
 		if (l.rate <= 0)
@@ -124,8 +125,8 @@ int AudioOutput::Advance(int ms)
 		discard.resize(static_cast<size_t>(due) * 2);
 		Fns().render(l.device, discard.data(), static_cast<ALCsizei>(due));
 		l.mixed += due;
-		for (short s : discard)
-			loudest = std::max(loudest, std::abs(int(s)));
+		for (float s : discard)
+			loudest = std::max(loudest, std::min(32767, static_cast<int>(std::abs(s) * 32767.f + 0.5f)));
 	}
 	return loudest;
 }

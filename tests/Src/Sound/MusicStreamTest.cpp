@@ -231,6 +231,7 @@ TEST_F(MusicStreamTest, TheVolumeSetsHowLoudTheMusicIsHeard)
 	SoundFrameClock::For(50, update); // the new gain fades in
 	EXPECT_NEAR(double(SoundFrameClock::Loudest(200, update)) / full, 0.4, 0.05);
 	ASSERT_EQ(SoundEngine_StopBackgroundMusic(false), kSoundEngineOK);
+	fprintf(stderr, "after stop %d %d\n", SoundFrameClock::Loudest(50, update), SoundFrameClock::Loudest(50, update));
 
 	// A volume set before the track is loaded holds for its queue.
 	BackgroundTrackMgr mgr;

@@ -1,5 +1,7 @@
 #include "QPM_Lite/QPMFiles.h"
 
+#include "Common/ShellGlobals.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -9,7 +11,7 @@
 
 namespace
 {
-std::string s_bundleFolder = "data/catalog";
+std::string s_bundleFolder; // empty: beside the executable
 
 std::string FromEnv(const char* name)
 {
@@ -58,7 +60,9 @@ std::string QPMFiles::PackFolder()
 
 std::string QPMFiles::BundleFolder()
 {
-	return s_bundleFolder;
+	if (!s_bundleFolder.empty())
+		return s_bundleFolder;
+	return std::string(appPath) + "data/catalog";
 }
 
 void QPMFiles::SetBundleFolder(const std::string& folder)

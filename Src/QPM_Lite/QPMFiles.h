@@ -17,7 +17,8 @@ public:
 	// else ~/.cache/quillmoth/catalog; empty when no home is known.
 	static std::string CacheFolder();
 	static std::string PackFolder();
-	// The bundle's catalog folder ("data/catalog" unless a test moved it).
+	// The bundle's catalog folder: data/catalog in the application folder
+	// (relative to the working folder before that is known), unless a test moved it.
 	static std::string BundleFolder();
 	static void SetBundleFolder(const std::string& folder);
 

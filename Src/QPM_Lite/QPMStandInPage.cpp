@@ -40,6 +40,13 @@ bool QPMStandInPage::HandleTouch(const QPMTouch& touch)
 
 void QPMStandInPage::Draw(zov::video::IVideoDriver* driver)
 {
+	driver->beginScene2D();
+	DrawPage(driver);
+	driver->endScene2D();
+}
+
+void QPMStandInPage::DrawPage(zov::video::IVideoDriver* driver)
+{
 	driver->draw2DRectangle(SColor(0xFF101828), rect<zov::s32>(0, 0, 320, 480));
 	driver->draw2DRectangle(SColor(0xFF2E5E4E), rect<zov::s32>(0, 0, 320, 48));
 	if (m_enabled)

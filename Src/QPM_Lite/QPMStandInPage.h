@@ -40,6 +40,8 @@ public:
 	const std::wstring& Alert() const { return m_alert; }
 
 private:
+	void DrawPage(zov::video::IVideoDriver* driver);
+
 	zov::gui::IGUIFont* m_font;
 	bool m_built = false, m_enabled = false, m_busy = false, m_interactive = false;
 	int m_badge = 0;

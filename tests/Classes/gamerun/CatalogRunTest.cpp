@@ -5,12 +5,14 @@
 #include "TestHttpServer.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -28,18 +30,28 @@ std::string ReadAll(const fs::path& path)
 	return text.str();
 }
 
-// A PNG's width and height from its header; 0 x 0 when it is not one.
-std::pair<int, int> PngSize(const fs::path& path)
+struct Picture
 {
-	const std::string b = ReadAll(path);
-	if (b.size() < 24 || b.compare(1, 3, "PNG") != 0)
-		return {0, 0};
-	auto be = [&](size_t at)
-	{
-		return int(uint8_t(b[at])) << 24 | int(uint8_t(b[at + 1])) << 16 | int(uint8_t(b[at + 2])) << 8 |
-		       int(uint8_t(b[at + 3]));
-	};
-	return {be(16), be(20)};
+	int width = 0, height = 0;
+	int lit = 0; // pixels that are not black
+};
+
+Picture ReadPicture(const fs::path& path)
+{
+	Picture p;
+	png_image image{};
+	image.version = PNG_IMAGE_VERSION;
+	if (!png_image_begin_read_from_file(&image, path.c_str()))
+		return p;
+	image.format = PNG_FORMAT_RGB;
+	std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+	if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
+		return p;
+	p.width = int(image.width);
+	p.height = int(image.height);
+	for (size_t i = 0; i + 2 < pixels.size(); i += 3)
+		p.lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 30 ? 1 : 0;
+	return p;
 }
 
 struct CatalogRun
@@ -121,6 +133,11 @@ TEST_F(CatalogWalk, OpensDownloadsAndReturnsToTheMenu)
 
 TEST_F(CatalogWalk, ThePageStandsUprightAndTheMenuTurnsBack)
 {
-	EXPECT_EQ(PngSize(kRunDir / "catalog.png"), std::make_pair(320, 480));
-	EXPECT_EQ(PngSize(kRunDir / "main_menu.png"), std::make_pair(480, 320));
+	const Picture page = ReadPicture(kRunDir / "catalog.png");
+	EXPECT_EQ(page.width, 320);
+	EXPECT_EQ(page.height, 480);
+	EXPECT_GT(page.lit, 320 * 480 / 2) << "the page is not drawn";
+	const Picture menu = ReadPicture(kRunDir / "main_menu.png");
+	EXPECT_EQ(menu.width, 480);
+	EXPECT_EQ(menu.height, 320);
 }

@@ -2,6 +2,7 @@
 
 #include "Common/DebugLog.h"
 #include "Sound/ScopedALContext.h"
+#include "Sound/SoundDevice.h"
 #include "Sound/SoundEngine.h"
 
 namespace
@@ -49,7 +50,7 @@ void BackgroundTrackMgr::Destroy()
 	}
 	if (m_device)
 	{
-		alcCloseDevice(m_device);
+		SoundDevice::Release(m_device);
 		m_device = nullptr;
 	}
 }
@@ -102,7 +103,7 @@ int32_t BackgroundTrackMgr::SetupQueue()
 {
 	if (!m_device)
 	{
-		m_device = alcOpenDevice(nullptr);
+		m_device = SoundDevice::Acquire();
 		if (!m_device)
 			return kSoundEngineNoOutputDevice;
 	}

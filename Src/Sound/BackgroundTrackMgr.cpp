@@ -109,7 +109,7 @@ int32_t BackgroundTrackMgr::SetupQueue()
 	}
 	if (!m_context)
 	{
-		m_context = alcCreateContext(m_device, nullptr);
+		m_context = AudioOutput::CreateContext(m_device, 0);
 		if (!m_context)
 			return kSoundEngineNoOutputDevice;
 	}

@@ -41,8 +41,7 @@ int32_t OpenALObject::Initialize()
 	if (!m_device)
 		return kSoundEngineNoOutputDevice;
 	// A mixer rate other than the default is asked of the context.
-	const ALCint attrs[] = {ALC_FREQUENCY, ALCint(m_mixerOutputRate), 0};
-	m_context = alcCreateContext(m_device, m_mixerOutputRate > 0 ? attrs : nullptr);
+	m_context = AudioOutput::CreateContext(m_device, int(m_mixerOutputRate));
 	if (!m_context)
 	{
 		const ALCenum err = alcGetError(m_device);

@@ -1,5 +1,7 @@
 #include "Sound/SoundDevice.h"
 
+#include "Sound/AudioOutput.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,7 +20,7 @@ ALCdevice* SoundDevice::Acquire()
 	{
 		// OpenAL Soft's own log stays quiet unless the user asked for it.
 		setenv("ALSOFT_LOGLEVEL", "0", 0);
-		s_device = alcOpenDevice(nullptr);
+		s_device = AudioOutput::OpenDevice();
 		if (!s_device)
 		{
 			s_missing = true;
@@ -36,7 +38,7 @@ void SoundDevice::Release(ALCdevice* device)
 		return;
 	if (--s_users > 0)
 		return;
-	alcCloseDevice(s_device);
+	AudioOutput::CloseDevice(s_device);
 	s_device = nullptr;
 }
 

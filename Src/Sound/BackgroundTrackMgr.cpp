@@ -2,6 +2,7 @@
 
 #include "Common/DebugLog.h"
 #include "Sound/ScopedALContext.h"
+#include "Sound/AudioOutput.h"
 #include "Sound/SoundDevice.h"
 #include "Sound/SoundEngine.h"
 

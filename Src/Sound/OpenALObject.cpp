@@ -1,6 +1,7 @@
 #include "Sound/OpenALObject.h"
 
 #include "Common/DebugLog.h"
+#include "Sound/AudioOutput.h"
 #include "Sound/SoundDevice.h"
 #include "Sound/SoundEngine.h"
 #include "Sound/SoundEngineEffect.h"

@@ -66,6 +66,14 @@ protected:
 		zov::test::LinkedCopy(QM_DATA_DIR, m_dir / "data");
 	}
 
+	// A run that went wrong stays for a look; the others leave nothing behind.
+	void TearDown() override
+	{
+		std::error_code ignored;
+		if (!HasFailure())
+			fs::remove_all(m_dir, ignored);
+	}
+
 	fs::path data(const std::string& relative) const { return m_dir / relative; }
 
 	// Runs the game from an empty working folder with env's options and

@@ -1,8 +1,8 @@
 #include "Sound/BackgroundTrackMgr.h"
 
 #include "Common/DebugLog.h"
-#include "Sound/ScopedALContext.h"
 #include "Sound/AudioOutput.h"
+#include "Sound/ScopedALContext.h"
 #include "Sound/SoundDevice.h"
 #include "Sound/SoundEngine.h"
 

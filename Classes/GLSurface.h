@@ -23,5 +23,7 @@ public:
 	// An upright orientation (the catalog) shows the portrait picture as it is.
 	virtual PictureRect picture(zov::video::E_ORTHO_ORIENTATION orientation) const = 0;
 	virtual bool headless() const = 0;
+	// Shows why the run must end where the player looks: a message box over the window.
+	virtual void showError(const char* message) = 0;
 };
 } // namespace shell

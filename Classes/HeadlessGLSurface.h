@@ -25,6 +25,8 @@ public:
 		return {0, 0, VIEW_HEIGHT, VIEW_WIDTH};
 	}
 	bool headless() const override { return true; }
+	// Nothing to show it on: standard error has it already.
+	void showError(const char*) override {}
 
 private:
 	HeadlessGLSurface() = default;

@@ -1,6 +1,7 @@
 #include "Online/LinkRequest.h"
 
 #include "Online/LinkAnswer.h"
+#include "Online/UrlEscape.h"
 
 #include <clocale>
 #include <cstdio>
@@ -20,15 +21,7 @@ namespace
 const char* kTemplate = "/redir/?from=FROMGAME&op=IPHO&pp=1&t=twitter&game=TOGAME&ver=VERSION&lg=LANG"
                         "&country=COUNTRY&d=DEVICE&f=FIRMWARE&udid=UDIDPHONE";
 
-std::string Escape(const std::string& value)
-{
-	std::string out;
-	if (char* e = curl_easy_escape(nullptr, value.c_str(), int(value.size())))
-	{
-		out = e;
-		curl_free(e);
-	}
-	return out;
+return out;
 }
 
 void ReplaceFirst(std::string& s, const std::string& what, const std::string& with)
@@ -97,14 +90,14 @@ std::string CLinkRequest::BuildAddress() const
 			c = '_';
 	// Each value is escaped so that none can add to or change the query.
 	std::string query = kTemplate;
-	ReplaceFirst(query, "FROMGAME", Escape(m_settings.productCode));
-	ReplaceFirst(query, "TOGAME", Escape(m_settings.productCode));
-	ReplaceFirst(query, "VERSION", Escape(m_settings.version));
-	ReplaceFirst(query, "LANG", Escape(m_settings.language));
-	ReplaceFirst(query, "COUNTRY", Escape(m_settings.country));
-	ReplaceFirst(query, "DEVICE", Escape(device));
-	ReplaceFirst(query, "FIRMWARE", Escape(m_settings.firmware));
-	ReplaceFirst(query, "UDIDPHONE", Escape(m_settings.udid));
+	ReplaceFirst(query, "FROMGAME", UrlEscape(m_settings.productCode));
+	ReplaceFirst(query, "TOGAME", UrlEscape(m_settings.productCode));
+	ReplaceFirst(query, "VERSION", UrlEscape(m_settings.version));
+	ReplaceFirst(query, "LANG", UrlEscape(m_settings.language));
+	ReplaceFirst(query, "COUNTRY", UrlEscape(m_settings.country));
+	ReplaceFirst(query, "DEVICE", UrlEscape(device));
+	ReplaceFirst(query, "FIRMWARE", UrlEscape(m_settings.firmware));
+	ReplaceFirst(query, "UDIDPHONE", UrlEscape(m_settings.udid));
 	return m_settings.serviceBase + query;
 }
 

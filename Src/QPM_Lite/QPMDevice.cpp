@@ -4,7 +4,6 @@
 #include "Online/LinkRequest.h"
 
 #include <cstdlib>
-#include <curl/curl.h>
 
 namespace
 {
@@ -69,15 +68,4 @@ QPMServers QPMServers::FromConfig()
 	while (!s.redirect.empty() && s.redirect.back() == '/')
 		s.redirect.pop_back();
 	return s;
-}
-
-std::string QPMEscape(const std::string& value)
-{
-	std::string out;
-	if (char* e = curl_easy_escape(nullptr, value.c_str(), int(value.size())))
-	{
-		out = e;
-		curl_free(e);
-	}
-	return out;
 }

@@ -22,6 +22,3 @@ struct QPMServers
 	// and QUILLMOTH_REDIRECT_SERVER.
 	static QPMServers FromConfig();
 };
-
-// A value made safe for a URL query.
-std::string QPMEscape(const std::string& value);

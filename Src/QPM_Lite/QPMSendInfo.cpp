@@ -1,5 +1,6 @@
 #include "QPM_Lite/QPMSendInfo.h"
 
+#include "Online/UrlEscape.h"
 #include "QPM_Lite/QPMFiles.h"
 #include "QPM_Lite/QPMIdentity.h"
 
@@ -39,11 +40,11 @@ bool QPMSendInfo::QPMSendGameInfo(int languageIndex, const std::string& gameVers
 	for (char c : gameVersion)
 		if (c != ' ')
 			version += c;
-	m_url = m_servers.redirect + "/redir/iphoneloading.php?game=" + QPMEscape(id->game) +
-	        "&country=" + QPMEscape(m_device.country) + "&lg=" + QPMEscape(id->lang) +
-	        "&ver=" + QPMEscape(id->version) + "&d=" + QPMEscape(m_device.model) +
-	        "&f=" + QPMEscape(m_device.firmware) + "&udid=" + QPMEscape(m_device.udid) +
-	        "&date_r=" + QPMEscape(date) + "&g_ver=" + QPMEscape(version);
+	m_url = m_servers.redirect + "/redir/iphoneloading.php?game=" + UrlEscape(id->game) +
+	        "&country=" + UrlEscape(m_device.country) + "&lg=" + UrlEscape(id->lang) +
+	        "&ver=" + UrlEscape(id->version) + "&d=" + UrlEscape(m_device.model) +
+	        "&f=" + UrlEscape(m_device.firmware) + "&udid=" + UrlEscape(m_device.udid) +
+	        "&date_r=" + UrlEscape(date) + "&g_ver=" + UrlEscape(version);
 	if (!m_servers.redirect.empty())
 	{
 		QPMHttpOptions options;

@@ -1,5 +1,6 @@
 #include "QPM_Lite/QPMUpdater.h"
 
+#include "Online/UrlEscape.h"
 #include "QPM_Lite/QPMConfig.h"
 #include "QPM_Lite/QPMDemoData.h"
 #include "QPM_Lite/QPMFiles.h"
@@ -41,10 +42,10 @@ std::string QPMUpdater::ServerUrl(const std::string& pathOrUrl) const
 std::string QPMUpdater::getCfgUrl()
 {
 	m_cfgFileName = "QPMCFG_" + m_identity.lang + "_" + m_device.country;
-	return m_servers.catalog + "/getAdvertisedGames140.php?lang=" + QPMEscape(m_identity.lang) +
-	       "&reg=" + QPMEscape(m_device.country) + "&game=" + QPMEscape(m_identity.game) +
-	       "&version=" + QPMEscape(m_identity.version) + "&d=" + QPMEscape(m_device.model) +
-	       "&f=" + QPMEscape(m_device.firmware) + "&udid=" + QPMEscape(m_device.udid) + "&LITE=1";
+	return m_servers.catalog + "/getAdvertisedGames140.php?lang=" + UrlEscape(m_identity.lang) +
+	       "&reg=" + UrlEscape(m_device.country) + "&game=" + UrlEscape(m_identity.game) +
+	       "&version=" + UrlEscape(m_identity.version) + "&d=" + UrlEscape(m_device.model) +
+	       "&f=" + UrlEscape(m_device.firmware) + "&udid=" + UrlEscape(m_device.udid) + "&LITE=1";
 }
 
 void QPMUpdater::initAndDownloadConfig()

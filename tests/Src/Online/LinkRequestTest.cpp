@@ -1,97 +1,25 @@
 #include "Online/LinkRequest.h"
 #include "Online/LinkAnswer.h"
 
-#include <arpa/inet.h>
-#include <atomic>
+#include "TestHttpServer.h"
+
 #include <chrono>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <string>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
 
 namespace
 {
-// A one-connection HTTP server on 127.0.0.1: reads the request, then sends
-// the scripted reply (or nothing, to stall) and closes.
-class TestHttpServer
+using zov::test::TestHttpServer;
+
+// The redirect service's answer to every link request.
+void Answer(TestHttpServer& server, const std::string& body,
+            TestHttpServer::Mode mode = TestHttpServer::Mode::Normal)
 {
-public:
-	explicit TestHttpServer(std::string reply, bool stall = false) : m_reply(std::move(reply)), m_stall(stall)
-	{
-		m_listen = socket(AF_INET, SOCK_STREAM, 0);
-		int one = 1;
-		setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-		sockaddr_in addr{};
-		addr.sin_family = AF_INET;
-		addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-		listen(m_listen, 4);
-		socklen_t len = sizeof addr;
-		getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
-		m_port = ntohs(addr.sin_port);
-		m_thread = std::thread([this] { Serve(); });
-	}
-	~TestHttpServer()
-	{
-		m_stop = true;
-		shutdown(m_listen, SHUT_RDWR);
-		close(m_listen);
-		m_thread.join();
-	}
-	std::string Base() const { return "http://127.0.0.1:" + std::to_string(m_port); }
-	std::string Request() const
-	{
-		std::lock_guard lock(m_mutex);
-		return m_request;
-	}
-
-private:
-	void Serve()
-	{
-		const int c = accept(m_listen, nullptr, nullptr);
-		if (c < 0)
-			return;
-		std::string req;
-		char buf[2048];
-		while (req.find("\r\n\r\n") == std::string::npos)
-		{
-			const ssize_t n = recv(c, buf, sizeof buf, 0);
-			if (n <= 0)
-				break;
-			req.append(buf, size_t(n));
-		}
-		{
-			std::lock_guard lock(m_mutex);
-			m_request = req;
-		}
-		if (m_stall)
-			while (!m_stop && recv(c, buf, sizeof buf, 0) > 0)
-			{
-			}
-		else
-			send(c, m_reply.data(), m_reply.size(), MSG_NOSIGNAL);
-		close(c);
-	}
-
-	std::string m_reply;
-	bool m_stall;
-	int m_listen = -1;
-	int m_port = 0;
-	std::atomic<bool> m_stop{false};
-	std::thread m_thread;
-	mutable std::mutex m_mutex;
-	std::string m_request;
-};
-
-std::string Reply(const std::string& body)
-{
-	return "HTTP/1.0 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) +
-	       "\r\n\r\n" + body;
+	server.SetRoute("/redir/", {200, body, "", mode});
 }
 
 struct Seen
@@ -148,7 +76,8 @@ protected:
 
 TEST_F(LinkRequestTest, AnAnsweredAddressIsOpened)
 {
-	TestHttpServer server(Reply("https://social.example/quillmoth\n"));
+	TestHttpServer server;
+	Answer(server, "https://social.example/quillmoth\n");
 	CLinkRequest r(Settings(server.Base()), Platform());
 	ASSERT_TRUE(r.startTwitter());
 	EXPECT_TRUE(s_bTwitterOK);
@@ -158,7 +87,8 @@ TEST_F(LinkRequestTest, AnAnsweredAddressIsOpened)
 	EXPECT_EQ(seen.indicator, (std::vector<bool>{true, false}));
 	EXPECT_FALSE(s_bTwitterOK);
 
-	const std::string req = server.Request();
+	ASSERT_EQ(server.Requests().size(), 1u);
+	const std::string req = server.Requests()[0];
 	EXPECT_NE(req.find("GET /redir/?from=QMTH&op=IPHO&pp=1&t=twitter&game=QMTH&ver=1.0.0&lg=EN&country=FR"
 	                   "&d=Desk_Top_9&f=6.1.0&udid=0123abcd HTTP/1.1"),
 	          std::string::npos)
@@ -168,31 +98,32 @@ TEST_F(LinkRequestTest, AnAnsweredAddressIsOpened)
 
 TEST_F(LinkRequestTest, FailuresShowTheAlertAndClearTheFlag)
 {
+	using Mode = TestHttpServer::Mode;
 	struct Case
 	{
 		const char* name;
-		std::string reply;
-		bool stall;
+		std::string body;
+		Mode mode;
 	};
 	const Case cases[] = {
-	    {"sorry", Reply("Sorry, no link"), false},
-	    {"sorry inside", Reply("http://x.example/?q=Sorry"), false},
-	    {"not a web address", Reply("javascript:alert(1)"), false},
-	    {"a local file", Reply("file:///etc/passwd"), false},
-	    {"a command", Reply("http://x.example/a b; rm -rf ~"), false},
-	    {"empty", Reply(""), false},
-	    {"not text", Reply("http://x.example/\xff\xfe"), false},
-	    {"truncated", "HTTP/1.0 200 OK\r\nContent-Length: 400\r\n\r\nhttp://x.example/only-part-of-it",
-	     false},
-	    {"garbage", "NOT HTTP AT ALL\r\n\r\n", false},
-	    {"stalled", "", true},
-	    {"too long", Reply("http://x.example/" + std::string(70000, 'a')), false},
+	    {"sorry", "Sorry, no link", Mode::Normal},
+	    {"sorry inside", "http://x.example/?q=Sorry", Mode::Normal},
+	    {"not a web address", "javascript:alert(1)", Mode::Normal},
+	    {"a local file", "file:///etc/passwd", Mode::Normal},
+	    {"a command", "http://x.example/a b; rm -rf ~", Mode::Normal},
+	    {"empty", "", Mode::Normal},
+	    {"not text", "http://x.example/\xff\xfe", Mode::Normal},
+	    {"truncated", "http://x.example/only-part-of-it", Mode::ShortBody},
+	    {"garbage", "", Mode::Garbage},
+	    {"stalled", "", Mode::Silent},
+	    {"too long", "http://x.example/" + std::string(70000, 'a'), Mode::Normal},
 	};
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.name);
 		seen = {};
-		TestHttpServer server(c.reply, c.stall);
+		TestHttpServer server;
+		Answer(server, c.body, c.mode);
 		CLinkRequest r(Settings(server.Base()), Platform());
 		r.m_language = 4;
 		const auto start = std::chrono::steady_clock::now();
@@ -210,7 +141,8 @@ TEST_F(LinkRequestTest, FailuresShowTheAlertAndClearTheFlag)
 TEST_F(LinkRequestTest, NoServerAndABrowserThatWillNotStartFailToo)
 {
 	{
-		TestHttpServer server(Reply("http://x.example/"));
+		TestHttpServer server;
+		Answer(server, "http://x.example/");
 		seen.openResult = false;
 		CLinkRequest r(Settings(server.Base()), Platform());
 		r.startTwitter();
@@ -222,7 +154,7 @@ TEST_F(LinkRequestTest, NoServerAndABrowserThatWillNotStartFailToo)
 	seen = {};
 	std::string base;
 	{
-		TestHttpServer closed(Reply("x")); // learn a free port, then let it go
+		TestHttpServer closed; // learn a free port, then let it go
 		base = closed.Base();
 	}
 	CLinkRequest r(Settings(base), Platform());

@@ -21,9 +21,6 @@ namespace
 const char* kTemplate = "/redir/?from=FROMGAME&op=IPHO&pp=1&t=twitter&game=TOGAME&ver=VERSION&lg=LANG"
                         "&country=COUNTRY&d=DEVICE&f=FIRMWARE&udid=UDIDPHONE";
 
-return out;
-}
-
 void ReplaceFirst(std::string& s, const std::string& what, const std::string& with)
 {
 	const size_t at = s.find(what);

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets under fuzz/ with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer in build-fuzz/, then
+# UndefinedBehaviorSanitizer, then
 #   scripts/fuzz.sh [seconds] [name...]  fuzzes each target (or the named ones) for
 #                                        that long (default 60) on its corpus and
 #                                        prints executions, coverage and findings
+#                                        (build-fuzz/, with coverage feedback)
 #   FUZZ_PARALLEL=N scripts/fuzz.sh ...  runs N targets at once
 #   scripts/fuzz.sh --replay             runs every committed corpus and regression
-#                                        input once through its target (no fuzzing)
+#                                        input once through its target (no fuzzing),
+#                                        in the sanitizer suite's build-sanitize/
 # New inputs go to build-fuzz/corpus/<name>/, crashes to build-fuzz/findings/<name>/;
 # a crash worth keeping is copied to fuzz/<name>/regressions/ once fixed.
 set -euo pipefail
@@ -14,10 +16,6 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-build_dir=build-fuzz
-export CCACHE_BASEDIR="$PWD"
-CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_TESTS=OFF -DZOV_BUILD_BENCH=OFF >/dev/null
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 export ALSOFT_DRIVERS=null
 
@@ -28,10 +26,13 @@ for dir in fuzz/*/; do
 done
 
 if [ "${1:-}" = "--replay" ]; then
+  build_dir=$(bash scripts/configure.sh sanitize)
   cmake --build "$build_dir" -j "$jobs" --target $(printf '%s_fuzz ' "${targets[@]}")
   ctest --test-dir "$build_dir" -L fuzz -j "$jobs" --output-on-failure --timeout 300
   exit 0
 fi
+
+build_dir=$(bash scripts/configure.sh fuzz)
 
 seconds=${1:-60}
 shift || true

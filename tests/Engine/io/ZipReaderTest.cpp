@@ -162,7 +162,8 @@ TEST(ZipReader, EmptyDeflatedEntryOpensAsAnEmptyFile)
 
 TEST(ZipReader, NamesLongerThanTheNameBufferAreKeptWhole)
 {
-	const std::string longName = std::string(3000, 'n') + "/file.txt";
+	// Appended, not built with operator+: gcc 12 sees a false bounds overflow in that.
+	const std::string longName = std::string(3000, 'n').append("/file.txt");
 	ZipBuilder zip;
 	zip.stored(longName, "long");
 	zip.stored("after.txt", "after");

@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Configures one of the project's build folders (quietly) and prints its path:
 #   scripts/configure.sh normal    build/           the default compiler, RelWithDebInfo
-#   scripts/configure.sh sanitize  build-sanitize/  clang, ASan+UBSan: the test suite and
-#                                                   the fuzz targets (replay of their inputs)
-#   scripts/configure.sh fuzz      build-fuzz/      the same plus libFuzzer coverage, for fuzzing
-# Ninja is used for a new folder when it is installed. Sanitizer builds keep only line
-# tables (all their reports read); under CI (CI=true) the normal build drops debug info.
+#   scripts/configure.sh sanitize  build-sanitize/  the same with ASan+UBSan
+#   scripts/configure.sh fuzz      build-fuzz/      clang, ASan+UBSan, libFuzzer coverage
+# Ninja is used for a new folder when it is installed. Under CI (CI=true) the
+# normal build drops debug info, which nothing there reads.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,17 +18,15 @@ case "$kind" in
       args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
     fi
     ;;
-  sanitize | fuzz)
-    dir=build-$kind
+  sanitize)
+    dir=build-sanitize
+    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_BENCH=OFF -DZOV_PRECOMPILE_HEADERS=OFF -DZOV_USE_LLD=OFF)
+    ;;
+  fuzz)
+    dir=build-fuzz
     env_args=(CC=clang CXX=clang++)
-    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_BENCH=OFF
-      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
-      "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG")
-    if [ "$kind" = sanitize ]; then
-      args+=(-DZOV_BUILD_TESTS=ON -DZOV_FUZZ_COVERAGE=OFF)
-    else
-      args+=(-DZOV_BUILD_TESTS=OFF -DZOV_FUZZ_COVERAGE=ON)
-    fi
+    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_TESTS=OFF -DZOV_BUILD_BENCH=OFF
+      -DZOV_PRECOMPILE_HEADERS=OFF -DZOV_USE_LLD=OFF)
     ;;
   *)
     echo "scripts/configure.sh: unknown build '$kind' (normal, sanitize or fuzz)" >&2
@@ -37,11 +34,16 @@ case "$kind" in
     ;;
 esac
 
-# A sanitizer folder configured for another compiler (gcc before) is made anew.
-if [ ${#env_args[@]} -gt 0 ] && [ -f "$dir/CMakeCache.txt" ] &&
-  ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$dir/CMakeCache.txt"; then
-  echo "scripts/configure.sh: $dir was configured for another compiler; making it anew" >&2
-  rm -rf "$dir"
+# A folder configured for another compiler is made anew.
+if [ -f "$dir/CMakeCache.txt" ]; then
+  cached_clang=no
+  grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$dir/CMakeCache.txt" && cached_clang=yes
+  want_clang=no
+  [ ${#env_args[@]} -gt 0 ] && want_clang=yes
+  if [ "$cached_clang" != "$want_clang" ]; then
+    echo "scripts/configure.sh: $dir was configured for another compiler; making it anew" >&2
+    rm -rf "$dir"
+  fi
 fi
 if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
   args+=(-G Ninja)

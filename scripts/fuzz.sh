@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets under fuzz/ with clang, libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer, then
+# UndefinedBehaviorSanitizer in build-fuzz/, then
 #   scripts/fuzz.sh [seconds] [name...]  fuzzes each target (or the named ones) for
 #                                        that long (default 60) on its corpus and
 #                                        prints executions, coverage and findings
-#                                        (build-fuzz/, with coverage feedback)
 #   FUZZ_PARALLEL=N scripts/fuzz.sh ...  runs N targets at once
 #   scripts/fuzz.sh --replay             runs every committed corpus and regression
-#                                        input once through its target (no fuzzing),
-#                                        in the sanitizer suite's build-sanitize/
+#                                        input once through its target (no fuzzing)
 # New inputs go to build-fuzz/corpus/<name>/, crashes to build-fuzz/findings/<name>/;
 # a crash worth keeping is copied to fuzz/<name>/regressions/ once fixed.
 set -euo pipefail
@@ -19,6 +17,9 @@ bash scripts/install-deps.sh
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 export ALSOFT_DRIVERS=null
 
+export CCACHE_BASEDIR="$PWD"
+build_dir=$(bash scripts/configure.sh fuzz)
+
 targets=()
 for dir in fuzz/*/; do
   name=$(basename "$dir")
@@ -26,13 +27,10 @@ for dir in fuzz/*/; do
 done
 
 if [ "${1:-}" = "--replay" ]; then
-  build_dir=$(bash scripts/configure.sh sanitize)
   cmake --build "$build_dir" -j "$jobs" --target $(printf '%s_fuzz ' "${targets[@]}")
   ctest --test-dir "$build_dir" -L fuzz -j "$jobs" --output-on-failure --timeout 300
   exit 0
 fi
-
-build_dir=$(bash scripts/configure.sh fuzz)
 
 seconds=${1:-60}
 shift || true

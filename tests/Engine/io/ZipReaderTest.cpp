@@ -162,8 +162,7 @@ TEST(ZipReader, EmptyDeflatedEntryOpensAsAnEmptyFile)
 
 TEST(ZipReader, NamesLongerThanTheNameBufferAreKeptWhole)
 {
-	// Appended, not built with operator+: gcc 12 sees a false bounds overflow in that.
-	const std::string longName = std::string(3000, 'n').append("/file.txt");
+	const std::string longName = std::string(3000, 'n') + "/file.txt";
 	ZipBuilder zip;
 	zip.stored(longName, "long");
 	zip.stored("after.txt", "after");

@@ -3,8 +3,7 @@
 #   scripts/configure.sh normal    build/           the default compiler, RelWithDebInfo
 #   scripts/configure.sh sanitize  build-sanitize/  the same with ASan+UBSan
 #   scripts/configure.sh fuzz      build-fuzz/      clang, ASan+UBSan, libFuzzer coverage
-# Ninja is used for a new folder when it is installed. Under CI (CI=true) the
-# normal build drops debug info, which nothing there reads.
+# Ninja is used for a new folder when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,9 +13,6 @@ env_args=()
 case "$kind" in
   normal)
     dir=build
-    if [ "${CI:-}" = true ]; then
-      args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -DNDEBUG")
-    fi
     ;;
   sanitize)
     dir=build-sanitize

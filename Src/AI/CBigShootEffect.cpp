@@ -14,10 +14,7 @@ void CBigShootEffect::Play(float x, float y, float z, float dirA, float dirB)
 		return;
 	m_bPlaying = true;
 	sprite.SetAnimation(0, 1, true);
-	CSpritePool::Show(sprite, true);
-	sprite.m_fPosX = x;
-	sprite.m_fPosY = y;
-	sprite.m_fPosZ = z;
+	CSpritePool::StartAt(sprite, x, y, z);
 	m_fDirA = dirA;
 	m_fDirB = dirB;
 	zov::core::quaternion q;

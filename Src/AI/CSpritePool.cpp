@@ -32,6 +32,14 @@ void CSpritePool::Show(AnimObject2D& sprite, bool on)
 	sprite.m_bVisible = on;
 }
 
+void CSpritePool::StartAt(AnimObject2D& sprite, float x, float y, float z)
+{
+	Show(sprite, true);
+	sprite.m_fPosX = x;
+	sprite.m_fPosY = y;
+	sprite.m_fPosZ = z;
+}
+
 void CSpritePool::SetFlip(AnimObject2D& sprite, int flags)
 {
 	sprite.m_nFlags = (flags & CEL_FLIP_X) ? (sprite.m_nFlags | CEL_FLIP_X) : (sprite.m_nFlags & ~CEL_FLIP_X);
@@ -45,10 +53,7 @@ AnimObject2D* CSpritePool::Start(float x, float y, float z)
 	sprite.SetAnimation(m_nAnim, 1, false);
 	if (IsBusy(sprite))
 		return nullptr;
-	Show(sprite, true);
-	sprite.m_fPosX = x;
-	sprite.m_fPosY = y;
-	sprite.m_fPosZ = z;
+	StartAt(sprite, x, y, z);
 	m_nNext = (m_nNext + 1) % GetCount();
 	return &sprite;
 }

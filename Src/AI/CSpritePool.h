@@ -22,6 +22,8 @@ public:
 	AnimObject2D& GetNext() { return m_sprites[m_nNext]; }
 	static bool IsBusy(const AnimObject2D& sprite) { return sprite.m_bAnimating; }
 	static void Show(AnimObject2D& sprite, bool on);
+	// Shows the sprite busy at (x, y, z).
+	static void StartAt(AnimObject2D& sprite, float x, float y, float z);
 	// Bit 0 of flags mirrors the sprite (set or cleared).
 	static void SetFlip(AnimObject2D& sprite, int flags);
 

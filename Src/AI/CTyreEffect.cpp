@@ -24,10 +24,7 @@ void CTyreEffect::Play(float x, float y, float z, int /*flags*/)
 		if (CSpritePool::IsBusy(tyre))
 			continue;
 		m_bPlaying = true;
-		CSpritePool::Show(tyre, true);
-		tyre.m_fPosX = x;
-		tyre.m_fPosY = y;
-		tyre.m_fPosZ = z;
+		CSpritePool::StartAt(tyre, x, y, z);
 		const float vx = static_cast<float>((Math::Rand() % 10 - 5) * 120);
 		const float vy = static_cast<float>((Math::Rand() % 10) * -110);
 		m_velocity[slot] = zov::core::vector2df(vx, vy);

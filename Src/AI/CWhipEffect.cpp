@@ -9,10 +9,7 @@ void CWhipEffect::Play(float x, float y, float z, int /*flags*/)
 	if (CSpritePool::IsBusy(sprite))
 		return;
 	m_bPlaying = true;
-	CSpritePool::Show(sprite, true);
-	sprite.m_fPosX = x;
-	sprite.m_fPosY = y;
-	sprite.m_fPosZ = z;
+	CSpritePool::StartAt(sprite, x, y, z);
 }
 
 void CWhipEffect::Update(float ms)

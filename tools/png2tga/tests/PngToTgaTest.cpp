@@ -14,8 +14,8 @@
 namespace
 {
 // A 3 x 2 RGBA picture: row 0 red, green, blue; row 1 half-transparent white, black, clear.
-const unsigned char kPixels[] = {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255,
-                                 255, 255, 255, 128, 0, 0, 0, 255, 0, 0, 0, 0};
+const unsigned char kPixels[] = {255, 0,   0,   255, 0, 255, 0, 255, 0, 0, 255, 255,
+                                 255, 255, 255, 128, 0, 0,   0, 255, 0, 0, 0,   0};
 
 std::string MakePng()
 {
@@ -43,8 +43,8 @@ TEST(PngToTga, TheEngineReadsBackEveryPixelTopRowFirst)
 	p.DriverKind = zov::video::EDK_NULL;
 	zov::ZovDevice* device = zov::createDeviceEx(p);
 	ASSERT_NE(device, nullptr);
-	zov::io::IReadFile* file =
-	    device->getFileSystem()->createMemoryReadFile(tga.data(), static_cast<int>(tga.size()), "water.tga", false);
+	zov::io::IReadFile* file = device->getFileSystem()->createMemoryReadFile(
+	    tga.data(), static_cast<int>(tga.size()), "water.tga", false);
 	zov::video::IImage* image = device->getVideoDriver()->createImageFromFile(file);
 	file->drop();
 	ASSERT_NE(image, nullptr);

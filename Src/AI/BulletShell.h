@@ -1,0 +1,42 @@
+#pragma once
+
+// The hero's ejected shell casings: seven pooled attach actors thrown back
+// out of the gun now and then, spinning as they fall out of the view.
+#include "BonusAnim.h"
+#include "core/vector2d.h"
+
+#include <array>
+
+class IAttachActor;
+class IAttachActorPool;
+
+class BulletShell
+{
+public:
+	static constexpr int SHELL_COUNT = 7;
+	static constexpr int ANIM = BonusAnim::casing;
+
+	explicit BulletShell(IAttachActorPool& pool) : m_pool(pool) {}
+	~BulletShell() { Release(); }
+	BulletShell(const BulletShell&) = delete;
+	BulletShell& operator=(const BulletShell&) = delete;
+
+	// Takes and prepares the seven actors; false (every actor returned) when
+	// the pool runs dry or the bank does not load.
+	bool Init();
+	void Reset();
+	// Ejects one shell against the shot's direction, on 11 draws in 101.
+	void Play(float x, float y, float z, const zov::core::vector2df& direction);
+	// Needs the current level's camera: shells stop below its view.
+	void Update(float ms);
+	void Draw();
+	void Release();
+
+	IAttachActor* GetShell(int i) const { return m_shells[i]; }
+	float GetSpin(int i) const { return m_spin[i]; }
+
+private:
+	IAttachActorPool& m_pool;
+	std::array<IAttachActor*, SHELL_COUNT> m_shells{};
+	std::array<float, SHELL_COUNT> m_spin{};
+};

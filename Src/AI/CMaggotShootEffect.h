@@ -1,0 +1,14 @@
+#pragma once
+
+// The maggot's shot: one death-puff sprite played in place.
+#include "AI/CGeneralEffect.h"
+#include "EffectDieAnim.h"
+
+class CMaggotShootEffect : public CGeneralEffect
+{
+public:
+	CMaggotShootEffect()
+	    : CGeneralEffect(EFFECT_MAGGOT_SHOOT, "data/2d/lv_common/effect_die.celpack", EffectDieAnim::die, 1)
+	{
+	}
+};

@@ -2,7 +2,7 @@
 
 // The hero's ejected shell casings: seven pooled attach actors thrown back
 // out of the gun now and then, spinning as they fall out of the view.
-#include "BonusAnim.h"
+#include "LvCommonBonusAnim.h"
 #include "core/vector2d.h"
 
 #include <array>
@@ -14,7 +14,7 @@ class BulletShell
 {
 public:
 	static constexpr int SHELL_COUNT = 7;
-	static constexpr int ANIM = BonusAnim::casing;
+	static constexpr int ANIM = LvCommonBonusAnim::casing;
 
 	explicit BulletShell(IAttachActorPool& pool) : m_pool(pool) {}
 	~BulletShell() { Release(); }

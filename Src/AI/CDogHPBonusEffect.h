@@ -4,7 +4,7 @@
 // hero who earned them and heal the main player they touch.
 #include "AI/CEffect.h"
 #include "AI/CSpritePool.h"
-#include "BonusAnim.h"
+#include "LvCommonBonusAnim.h"
 
 #include <array>
 
@@ -14,7 +14,7 @@ class CDogHPBonusEffect : public CEffect
 {
 public:
 	static constexpr int POOL_SIZE = 10;
-	static constexpr int ANIM = BonusAnim::hp_small;
+	static constexpr int ANIM = LvCommonBonusAnim::hp_small;
 	static constexpr int BONUS_KIND_HP_SMALL = 0;
 
 	struct SEntry

@@ -9,11 +9,11 @@
 #include "AI/CStoneEffect.h"
 #include "AI/CTyreEffect.h"
 #include "AI/CWhipEffect.h"
-#include "BonusAnim.h"
-#include "EffectBombAnim.h"
-#include "EffectDieAnim.h"
-#include "EffectDustAnim.h"
-#include "EffectSmokeAnim.h"
+#include "LvCommonBonusAnim.h"
+#include "LvCommonEffectBombAnim.h"
+#include "LvCommonEffectDieAnim.h"
+#include "LvCommonEffectDustAnim.h"
+#include "LvCommonEffectSmokeAnim.h"
 
 std::unique_ptr<CEffect> CEffectManager::Create(CEffect::RQ_EFFECT_TYPE type)
 {
@@ -25,19 +25,20 @@ std::unique_ptr<CEffect> CEffectManager::Create(CEffect::RQ_EFFECT_TYPE type)
 		return std::make_unique<CWhipEffect>(type, "data/2d/lv03/effect_snowman.celpack");
 	case CEffect::EFFECT_SMOKE:
 		return std::make_unique<CGeneralEffect>(type, "data/2d/lv_common/effect_smoke.celpack",
-		                                        EffectSmokeAnim::puff);
+		                                        LvCommonEffectSmokeAnim::puff);
 	case CEffect::EFFECT_BONUS:
-		return std::make_unique<CGeneralEffect>(type, "data/2d/lv_common/bonus.celpack", BonusAnim::glint);
+		return std::make_unique<CGeneralEffect>(type, "data/2d/lv_common/bonus.celpack",
+		                                        LvCommonBonusAnim::glint);
 	case CEffect::EFFECT_DIE:
 		return std::make_unique<CGeneralEffect>(type, "data/2d/lv_common/effect_die.celpack",
-		                                        EffectDieAnim::die);
+		                                        LvCommonEffectDieAnim::die);
 	case CEffect::EFFECT_DUST:
 	case CEffect::EFFECT_DUST_2:
 		return std::make_unique<CGeneralEffect>(type, "data/2d/lv_common/effect_dust.celpack",
-		                                        EffectDustAnim::dust);
+		                                        LvCommonEffectDustAnim::dust);
 	case CEffect::EFFECT_BOMB:
 		return std::make_unique<CGeneralEffect>(type, "data/2d/lv_common/effect_bomb.celpack",
-		                                        EffectBombAnim::boom);
+		                                        LvCommonEffectBombAnim::boom);
 	case CEffect::EFFECT_SHOOT:
 		return std::make_unique<CShootEffect>(type, "data/2d/lv_common/effect_bullet.celpack");
 	case CEffect::EFFECT_SNOW_SHOOT:

@@ -2,13 +2,14 @@
 
 // The maggot's shot: one death-puff sprite played in place.
 #include "AI/CGeneralEffect.h"
-#include "EffectDieAnim.h"
+#include "LvCommonEffectDieAnim.h"
 
 class CMaggotShootEffect : public CGeneralEffect
 {
 public:
 	CMaggotShootEffect()
-	    : CGeneralEffect(EFFECT_MAGGOT_SHOOT, "data/2d/lv_common/effect_die.celpack", EffectDieAnim::die, 1)
+	    : CGeneralEffect(EFFECT_MAGGOT_SHOOT, "data/2d/lv_common/effect_die.celpack",
+	                     LvCommonEffectDieAnim::die, 1)
 	{
 	}
 };

@@ -4,15 +4,16 @@
 // or played when idle (the hero's).
 #include "AI/CEffect.h"
 #include "AI/CSpritePool.h"
-#include "EffectSnowmanAnim.h"
-#include "EffectWhipAnim.h"
+#include "Lv03EffectSnowmanAnim.h"
+#include "LvCommonEffectWhipAnim.h"
 
 class CWhipEffect : public CEffect
 {
 public:
 	CWhipEffect(RQ_EFFECT_TYPE type, const char* path)
 	    : CEffect(type), m_szPath(path),
-	      m_nAnim(type == EFFECT_SNOW_WHIP ? int{EffectSnowmanAnim::snow_whip} : int{EffectWhipAnim::crack})
+	      m_nAnim(type == EFFECT_SNOW_WHIP ? int{Lv03EffectSnowmanAnim::snow_whip}
+	                                       : int{LvCommonEffectWhipAnim::crack})
 	{
 	}
 

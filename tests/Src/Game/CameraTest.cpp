@@ -55,7 +55,7 @@ TEST_F(CameraTest, FollowSpeedGrowsWithDistanceUpToItsCap)
 	// 4 px/s per pixel plus 60, at most 900, over 16 ms.
 	for (const Case c : {Case{200.f, 13.76f}, Case{300.f, 14.4f}, Case{-200.f, -13.76f}, Case{3.f, 0.f}})
 	{
-		FakeActor hero(c.dx, 0.f);
+		RecordingActor hero(c.dx, 0.f);
 		env.level.heroes = {&hero};
 		camera->SetPosition(0.f, 0.f);
 		camera->SetCameraMode(Camera::MODE_FOLLOW);
@@ -67,7 +67,7 @@ TEST_F(CameraTest, FollowSpeedGrowsWithDistanceUpToItsCap)
 
 TEST_F(CameraTest, StandingStillResetsTheSpeedRamp)
 {
-	FakeActor hero(3.f, 0.f);
+	RecordingActor hero(3.f, 0.f);
 	hero.m_bFace2Right = true;
 	env.level.heroes = {&hero};
 	camera->m_sightOffsetX = 150.f;
@@ -88,7 +88,7 @@ TEST_F(CameraTest, NoHeroesOrNoFollowedActorLeaveTheCameraStill)
 	Frame();
 	EXPECT_EQ(camera->GetX(), 10.f);
 
-	auto actor = std::make_unique<FakeActor>(500.f, 0.f);
+	auto actor = std::make_unique<RecordingActor>(500.f, 0.f);
 	camera->SetCameraMode(Camera::MODE_FOLLOW_ACTOR);
 	camera->SetFollowActor(actor.get());
 	Frame();
@@ -135,7 +135,7 @@ TEST_F(CameraTest, LocksHoldForOneFrame)
 
 TEST_F(CameraTest, ANarrowLevelIsCentred)
 {
-	FakeActor hero(900.f, 300.f);
+	RecordingActor hero(900.f, 300.f);
 	env.level.heroes = {&hero};
 	env.level.area = {0.f, 0.f, 500.f, 5000.f};
 	camera->SetCameraMode(Camera::MODE_FOLLOW);
@@ -154,7 +154,7 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWays)
 	EXPECT_EQ(camera->GetCameraRect(),
 	          zov::core::rect<float>(1234.5f - 540.f, -77.f - 360.f, 1774.5f, 283.f));
 
-	FakeActor inside(1234.f, 0.f), outside(3000.f, 0.f);
+	RecordingActor inside(1234.f, 0.f), outside(3000.f, 0.f);
 	inside.m_frameBox = outside.m_frameBox = zov::core::rect<int>(-5, -5, 5, 5);
 	EXPECT_TRUE(camera->IsInCamera(&inside));
 	EXPECT_FALSE(camera->IsInCamera(&outside));

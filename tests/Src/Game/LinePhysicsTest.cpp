@@ -55,7 +55,7 @@ TEST_F(LineGroundTest, LockedActorsAreToldTheirHeightOverTheLine)
 	for (const Case& c : cases)
 	{
 		line->type = c.type;
-		FakeActor a(50, c.y);
+		RecordingActor a(50, c.y);
 		a.GetV().Y = c.vy;
 		lines.AddActor(&a, true, true);
 		EXPECT_TRUE(lines.IsActorLocked(&a));
@@ -68,7 +68,7 @@ TEST_F(LineGroundTest, LockedActorsAreToldTheirHeightOverTheLine)
 
 TEST_F(LineGroundTest, PassingTheEndUnlocksOnce)
 {
-	FakeActor a(190, 145);
+	RecordingActor a(190, 145);
 	lines.AddActor(&a, true, true);
 	lines.Update();
 	ASSERT_EQ(a.messages.size(), 1u);
@@ -84,7 +84,7 @@ TEST_F(LineGroundTest, PassingTheEndUnlocksOnce)
 TEST_F(LineGroundTest, AVerticalSegmentIsLeavingTheLine)
 {
 	Line2DInfo* wall = AddLine(4, {{300, 100}, {400, 100}, {400, 300}});
-	FakeActor a(390, 100);
+	RecordingActor a(390, 100);
 	lines.AddActor(&a, true, true);
 	ASSERT_EQ(lines.GetActorLine(&a), wall);
 	a.SetPosition(405, 100);
@@ -95,7 +95,7 @@ TEST_F(LineGroundTest, AVerticalSegmentIsLeavingTheLine)
 
 TEST_F(LineGroundTest, AnActorOverASharedVertexBelongsToTheFirstSegment)
 {
-	FakeActor a(100, 100);
+	RecordingActor a(100, 100);
 	lines.AddActor(&a, true, true);
 	const zov::core::vector2df dir = lines.GetCurLineDirection(&a);
 	EXPECT_FLOAT_EQ(dir.X, 1.f);
@@ -104,7 +104,7 @@ TEST_F(LineGroundTest, AnActorOverASharedVertexBelongsToTheFirstSegment)
 
 TEST_F(LineGroundTest, WithLinesDisabledAnActorIsNeverLocked)
 {
-	FakeActor a(50, 100);
+	RecordingActor a(50, 100);
 	lines.AddActor(&a, false, false);
 	lines.Update();
 	EXPECT_FALSE(lines.IsActorLocked(&a));
@@ -134,7 +134,7 @@ TEST_F(LineGroundTest, GetPositionWalksAlongTheLine)
 	};
 	for (const Case& c : cases)
 	{
-		FakeActor a(50, 100);
+		RecordingActor a(50, 100);
 		lines.AddActor(&a, true, true);
 		zov::core::vector2df pos(-1.f, -1.f), dir;
 		bool vertex = false;
@@ -148,7 +148,7 @@ TEST_F(LineGroundTest, GetPositionWalksAlongTheLine)
 		}
 		lines.RemoveActor(&a);
 	}
-	FakeActor stranger(50, 100);
+	RecordingActor stranger(50, 100);
 	zov::core::vector2df pos(-1.f, -1.f), dir;
 	EXPECT_FALSE(lines.GetPosition(pos, dir, &stranger, 10.f, true));
 	EXPECT_EQ(pos, zov::core::vector2df(-1.f, -1.f));
@@ -156,7 +156,7 @@ TEST_F(LineGroundTest, GetPositionWalksAlongTheLine)
 
 TEST_F(LineGroundTest, DeletingLinesUnlocksTheirActors)
 {
-	FakeActor a(50, 100), b(150, 125);
+	RecordingActor a(50, 100), b(150, 125);
 	lines.AddActor(&a, true, true);
 	lines.AddActor(&b, true, true);
 	ASSERT_TRUE(lines.IsActorLocked(&a));
@@ -178,7 +178,7 @@ TEST_F(LineGroundTest, DeletingLinesUnlocksTheirActors)
 
 TEST_F(LineGroundTest, HandlersMayRegisterAndUnregisterDuringTheWalk)
 {
-	FakeActor a(50, 100), b(60, 100), c(70, 100);
+	RecordingActor a(50, 100), b(60, 100), c(70, 100);
 	lines.AddActor(&a, true, true);
 	lines.AddActor(&b, true, true);
 	a.onMessage = [&]

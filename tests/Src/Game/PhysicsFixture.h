@@ -26,17 +26,17 @@ namespace qm_test
 {
 // An actor at a position with a collision box and a circle body; records its
 // contacts (into a shared log, to see the order) and messages.
-class FakeActor : public CActor
+class RecordingActor : public CActor
 {
 public:
 	struct Contact
 	{
-		FakeActor* self;
+		RecordingActor* self;
 		b2Fixture* other;
 		b2ContactPoint point;
 	};
 
-	FakeActor(float x, float y, std::vector<Contact>* log = nullptr, float radius = 20.f) : m_log(log)
+	RecordingActor(float x, float y, std::vector<Contact>* log = nullptr, float radius = 20.f) : m_log(log)
 	{
 		SetPosition(x, y);
 		m_colBox = zov::core::rect<int>(-10, -10, 10, 10);
@@ -69,7 +69,7 @@ private:
 };
 
 // The running level: heroes, level area, bungee state and the line ground.
-class FakeLevel : public ILevelPlayers, public ICameraLevel
+class PhysicsLevel : public ILevelPlayers, public ICameraLevel
 {
 public:
 	int GetMainPlayerCount() const override { return static_cast<int>(heroes.size()); }
@@ -134,6 +134,6 @@ public:
 
 	GameTestEnv env;
 	CApplication* app = nullptr;
-	FakeLevel level;
+	PhysicsLevel level;
 };
 } // namespace qm_test

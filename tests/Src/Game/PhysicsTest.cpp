@@ -96,7 +96,7 @@ TEST(PhysicsPoolTest, RecordsAreNeverHandedOutTwice)
 TEST(PhysicsWorldTest, NoWorldMeansUpdateAndAddActorDoNothing)
 {
 	PhysicsTestEnv t;
-	FakeActor a(0, 0);
+	RecordingActor a(0, 0);
 	t.physics()->AddActor(&a);
 	t.Frame();
 	EXPECT_EQ(a.GetBody(), nullptr);
@@ -107,8 +107,8 @@ TEST(PhysicsWorldTest, OverlappingActorsAreBothCalledFirstOwnerFirst)
 {
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(PhysicsMap()), 1);
-	std::vector<FakeActor::Contact> log;
-	FakeActor a(0, 0, &log), b(100, 0, &log);
+	std::vector<RecordingActor::Contact> log;
+	RecordingActor a(0, 0, &log), b(100, 0, &log);
 	t.physics()->AddActor(&a);
 	t.physics()->AddActor(&b);
 	// The bodies follow their actors: 38 px apart, two circles of 20 overlap by 2.
@@ -133,13 +133,13 @@ TEST(PhysicsWorldTest, ActorOnHurtGroundReceivesTheGroundShape)
 {
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(HurtMap()), 1);
-	std::vector<FakeActor::Contact> log;
-	FakeActor a(150, 85, &log); // radius 20: 5 px into the top edge at y 100
+	std::vector<RecordingActor::Contact> log;
+	RecordingActor a(150, 85, &log); // radius 20: 5 px into the top edge at y 100
 	t.physics()->AddActor(&a);
 	t.Frame();
 
 	ASSERT_FALSE(log.empty());
-	for (const FakeActor::Contact& c : log)
+	for (const RecordingActor::Contact& c : log)
 	{
 		EXPECT_EQ(c.self, &a);
 		EXPECT_EQ(c.other->GetFilterData().categoryBits, 64);
@@ -156,8 +156,8 @@ TEST(PhysicsWorldTest, TouchingWithoutPenetrationIsNotAContact)
 {
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(HurtMap()), 1);
-	std::vector<FakeActor::Contact> log;
-	FakeActor edge(150, 80, &log); // exactly touching the top edge
+	std::vector<RecordingActor::Contact> log;
+	RecordingActor edge(150, 80, &log); // exactly touching the top edge
 	t.physics()->AddActor(&edge);
 	t.Frame();
 	EXPECT_TRUE(log.empty());
@@ -168,8 +168,8 @@ TEST(PhysicsWorldTest, NothingIsForwardedOrRecordedBeforeTheFirstStep)
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(HurtMap()), 1);
 	ASSERT_FALSE(g_vaildCallBack);
-	std::vector<FakeActor::Contact> log;
-	FakeActor a(150, 150, &log);
+	std::vector<RecordingActor::Contact> log;
+	RecordingActor a(150, 150, &log);
 	t.physics()->AddActor(&a);
 	b2ContactPoint p;
 	p.shape1 = a.m_pShape;
@@ -192,8 +192,8 @@ TEST(PhysicsWorldTest, RemovingActorsInsideAContactWaitsForTheDispatch)
 {
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(PhysicsMap()), 1);
-	std::vector<FakeActor::Contact> log;
-	FakeActor a(0, 0, &log), b(30, 0, &log);
+	std::vector<RecordingActor::Contact> log;
+	RecordingActor a(0, 0, &log), b(30, 0, &log);
 	t.physics()->AddActor(&a);
 	t.physics()->AddActor(&b);
 	// Whoever is called first takes both out of the world.
@@ -216,7 +216,7 @@ TEST(PhysicsWorldTest, BodiesStandWhereTheirActorsSay)
 {
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(PhysicsMap()), 1);
-	FakeActor a(0, 0), b(10, 0);
+	RecordingActor a(0, 0), b(10, 0);
 	// Solid shapes would push each other apart in the solver.
 	a.m_pShapeDef->isSensor = false;
 	b.m_pShapeDef->isSensor = false;

@@ -55,6 +55,28 @@ void ReadTuning()
 	g_tuningRead = true;
 }
 
+// The box around a set of points.
+struct Spread
+{
+	float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
+	bool any = false;
+
+	void Add(float x, float y)
+	{
+		if (!any)
+		{
+			minX = maxX = x;
+			minY = maxY = y;
+			any = true;
+			return;
+		}
+		minX = std::min(minX, x);
+		maxX = std::max(maxX, x);
+		minY = std::min(minY, y);
+		maxY = std::max(maxY, y);
+	}
+};
+
 // One axis of the proportional follow: from c towards target, never past it.
 float FollowAxis(float c, float target, float d, float coefficient, float minSpeed, float maxSpeed, float k,
                  float seconds)
@@ -263,27 +285,19 @@ void Camera::FollowHeroes(float seconds)
 	}
 	else
 	{
-		float minX = static_cast<float>(GetCameraPosX()) - m_targetOffsetX;
-		float minY = static_cast<float>(GetCameraPosY()) - m_targetOffsetY;
-		float maxX = minX, maxY = minY;
-		bool any = false;
+		Spread spread;
 		for (int i = 0; i < count; ++i)
 		{
 			CActor* hero = m_pLevel->GetMainPlayerActor(i);
-			if (!hero || hero->IsDead())
-				continue;
-			if (!any)
-			{
-				minX = maxX = hero->GetX();
-				minY = maxY = hero->GetY();
-				any = true;
-				continue;
-			}
-			minX = std::min(minX, hero->GetX());
-			maxX = std::max(maxX, hero->GetX());
-			minY = std::min(minY, hero->GetY());
-			maxY = std::max(maxY, hero->GetY());
+			if (hero && !hero->IsDead())
+				spread.Add(hero->GetX(), hero->GetY());
 		}
+		if (!spread.any)
+		{
+			spread.minX = spread.maxX = static_cast<float>(GetCameraPosX()) - m_targetOffsetX;
+			spread.minY = spread.maxY = static_cast<float>(GetCameraPosY()) - m_targetOffsetY;
+		}
+		const float minX = spread.minX, maxX = spread.maxX, minY = spread.minY, maxY = spread.maxY;
 		tx = (minX + maxX) / 2.f + m_targetOffsetX;
 		const float spreadY = maxY - minY;
 		const float margin = static_cast<float>(g_tuning.targetOffsetY);
@@ -372,8 +386,7 @@ void Camera::Bungee()
 	}
 
 	CActor* reference = nullptr;
-	float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
-	bool any = false;
+	Spread spread;
 	for (int i = 0; i < count; ++i)
 	{
 		CActor* hero = m_pLevel->GetMainPlayerActor(i);
@@ -381,20 +394,11 @@ void Camera::Bungee()
 			continue;
 		if (!reference && !m_pLevel->GetBungeeHeroInfo(i).gameOver)
 			reference = hero;
-		if (!any)
-		{
-			minX = maxX = hero->GetX();
-			minY = maxY = hero->GetY();
-			any = true;
-			continue;
-		}
-		minX = std::min(minX, hero->GetX());
-		maxX = std::max(maxX, hero->GetX());
-		minY = std::min(minY, hero->GetY());
-		maxY = std::max(maxY, hero->GetY());
+		spread.Add(hero->GetX(), hero->GetY());
 	}
-	if (!any)
+	if (!spread.any)
 		return;
+	const float minX = spread.minX, maxX = spread.maxX, minY = spread.minY, maxY = spread.maxY;
 	if (!reference)
 		reference = m_pLevel->GetMainPlayerActor(0);
 	if (Graphics* g = state_services::Gfx())

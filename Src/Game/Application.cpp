@@ -18,6 +18,7 @@
 #include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Game.h"
+#include "Game/Physics.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
@@ -326,12 +327,13 @@ bool CApplication::DetectUpdate()
 void ReleaseAllSingleton()
 {
 	// In teardown order: sound manager, input manager, sprite-bank cache, font
-	// manager, physics, binary package cache (each joins here), texture cache,
-	// then Root and the music player.
+	// manager, physics, binary package cache, texture cache, then Root and the
+	// music player.
 	CSoundManager::DeleteSingleton();
 	InputManager::DeleteSingleton();
 	CelbankManager::DeleteSingleton();
 	FontManager::DeleteSingleton();
+	Physics::DeleteSingleton();
 	BinaryPackageManager::DeleteSingleton();
 	TextureCache::DeleteSingleton();
 	Root::DeleteSingleton();

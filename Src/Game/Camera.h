@@ -1,0 +1,111 @@
+#pragma once
+// The camera of a running level: the view centre in world pixels. It follows
+// the heroes, one chosen actor or the bungee heroes, stays inside the level
+// area and the edges camera-lock triggers set, shakes on request, and converts
+// between world and screen coordinates.
+#include "core/rect.h"
+#include "core/vector2d.h"
+
+class CActor;
+class ICameraLevel;
+
+class Camera
+{
+public:
+	enum MODE
+	{
+		MODE_STATIC = 0,
+		MODE_FREE = 1,
+		MODE_FOLLOW = 2,
+		MODE_FOLLOW_ACTOR = 3,
+		MODE_BUNGEE = 4,
+	};
+	enum FIXED_MODE
+	{
+		LOCK_RIGHT = 1,
+		LOCK_LEFT = 2,
+		LOCK_TOP = 4,
+		LOCK_BOTTOM = 8,
+	};
+	enum SHAKE_MODE
+	{
+		SHAKE_NONE = 0,
+		SHAKE_HEAVY = 1,
+		SHAKE_LIGHT = 2,
+	};
+
+	// Design-space size of the view at world scale 1.
+	static constexpr int CAMERA_WIDTH = 1080;
+	static constexpr int CAMERA_HEIGHT = 720;
+
+	// Reads the "CameraCfg" tuning (once per run, again while the refresh flag is set).
+	explicit Camera(ICameraLevel* level = nullptr);
+
+	// The level the follow modes read; null: they do nothing.
+	void SetLevel(ICameraLevel* level) { m_pLevel = level; }
+	// One frame.
+	void Update();
+
+	void SetCameraMode(int mode) { m_mode = mode; }
+	int GetCameraMode() const { return m_mode; }
+	void ShakeMe(int shakeMode);
+	int GetShakeMode() const { return m_shakeMode; }
+	// Bits 0 clear every lock; otherwise the bits are added for this frame
+	// and the matching edges taken from rect.
+	void SetCameraLockMode(int bits, const zov::core::rect<float>& rect);
+	void SetFollowActor(CActor* actor) { m_pFollowActor = actor; }
+	CActor* GetFollowActor() const { return m_pFollowActor; }
+	// The level forgets a deleted actor here too.
+	void ForgetActor(const CActor* actor);
+
+	void ResetTargetOffsetX();
+	void ResetTargetOffsetY();
+	void ResetSightOffsetX();
+
+	void SetPosition(float x, float y)
+	{
+		m_x = x;
+		m_y = y;
+	}
+	float GetX() const { return m_x; }
+	float GetY() const { return m_y; }
+	int GetCameraPosX() const { return static_cast<int>(m_x); }
+	int GetCameraPosY() const { return static_cast<int>(m_y); }
+	int GetCameraWidth() const;
+	int GetCameraHeight() const;
+	zov::core::rect<float> GetCameraRect() const;
+	zov::core::vector2df GetScreenPosition(const zov::core::vector2df& world) const;
+	zov::core::vector2df GetWorldPosition(const zov::core::vector2df& screen) const;
+	bool IsInCamera(CActor* actor) const;
+	bool IsZoomed() const { return m_zoom; }
+
+	// Changed directly by actors, reset with the calls above.
+	float m_targetOffsetX = 0.f;
+	float m_targetOffsetY = 0.f;
+	float m_sightOffsetX = 150.f;
+
+private:
+	void FollowHeroes(float seconds);
+	void FollowActor(float seconds);
+	void FreeCamera();
+	void Bungee();
+	void ApplyLocks();
+	void ClampToLevelArea();
+	void UpdateShake(int intervalMs);
+	static float WorldScale();
+
+	float m_x = 0.f;
+	float m_y = 0.f;
+	int m_mode = MODE_STATIC;
+	int m_lockBits = 0;
+	int m_shakeMode = SHAKE_NONE;
+	bool m_zoom = true;
+	float m_lockLeft = 0.f;
+	float m_lockTop = 0.f;
+	float m_lockRight = 0.f;
+	float m_lockBottom = 0.f;
+	int m_shakeStep = 0;
+	unsigned m_shakeTimer = 0;
+	CActor* m_pFollowActor = nullptr;
+	ICameraLevel* m_pLevel = nullptr;
+};

@@ -1,0 +1,33 @@
+#pragma once
+// What the level camera reads of the running level: its main players (heroes),
+// the level area and, in bungee levels, the bungee heroes' rope state. The
+// level state implements it.
+#include "core/rect.h"
+
+class CActor;
+
+// The rope state of one bungee hero.
+struct BungeeHeroInfo
+{
+	// -1 once the rope is cut in half.
+	int ropeMarker = 0;
+	// Added to the hero's y by the one-hero bungee camera.
+	float cameraOffsetY = 0.f;
+	bool gameOver = false;
+	// 0 to 9.
+	int ropeDamage = 0;
+	bool halfCut = false;
+	int activity = 0;
+};
+
+class ICameraLevel
+{
+public:
+	virtual ~ICameraLevel() = default;
+	virtual int GetMainPlayerCount() const = 0;
+	// Null for an index outside 0 .. count - 1.
+	virtual CActor* GetMainPlayerActor(int index) const = 0;
+	// Left, top, right, bottom in world pixels.
+	virtual zov::core::rect<float> GetLevelArea() const = 0;
+	virtual BungeeHeroInfo GetBungeeHeroInfo(int index) const = 0;
+};

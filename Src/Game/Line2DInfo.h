@@ -1,0 +1,31 @@
+#pragma once
+// One polyline of the level's line ground: its points in walking order and its
+// line type (1 wall, 2 path, 4 slope, 8 self-running slope, 16 hand-driven
+// slope, 64 pure).
+#include "core/zovList.h"
+
+struct Point2DInfo
+{
+	// Its position when added.
+	int index = 0;
+	float x = 0.f;
+	float y = 0.f;
+};
+
+struct Line2DInfo
+{
+	using Points = zov::core::list<Point2DInfo>;
+
+	Points points;
+	int type = 0;
+};
+
+// A segment of a line: the nodes of its two points, first before second.
+struct Point2DPairInfo
+{
+	Line2DInfo* line = nullptr;
+	Line2DInfo::Points::Iterator first;
+	Line2DInfo::Points::Iterator second;
+
+	bool IsEmpty() const { return line == nullptr; }
+};

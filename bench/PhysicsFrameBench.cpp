@@ -1,0 +1,149 @@
+// CPU time of one level frame's physics: 200 actor bodies moving over 500
+// ground polygons, the world step with its contacts, the line ground with 50
+// lines and the camera following the first actor. Goal: at most 1 ms a frame.
+#include "AI/Actor.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Application.h"
+#include "Game/Camera.h"
+#include "Game/Game.h"
+#include "Game/ICameraLevel.h"
+#include "Game/ILevelPlayers.h"
+#include "Game/LinePhysics.h"
+#include "Game/Physics.h"
+#include "Game/PhysicsMap.h"
+#include "Game/Root.h"
+#include "zov.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <vector>
+
+namespace
+{
+class BenchActor : public CActor
+{
+public:
+	BenchActor(float x, float y)
+	{
+		SetPosition(x, y);
+		m_colBox = zov::core::rect<int>(-10, -20, 10, 20);
+	}
+	void CheckCollision(b2Fixture*, const b2ContactPoint*) override { ++contacts; }
+	void ReceiveMsg(RQ_MESSAGE_PACK&) override { ++messages; }
+	long contacts = 0;
+	long messages = 0;
+};
+
+class BenchLevel : public ILevelPlayers, public ICameraLevel
+{
+public:
+	int GetMainPlayerCount() const override { return hero ? 1 : 0; }
+	IMainPlayer* GetMainPlayer(int) override { return nullptr; }
+	void KillMainPlayer(int) override {}
+	CLinePhysics* GetLinePhysics() override { return &lines; }
+	CActor* GetMainPlayerActor(int i) const override { return i == 0 ? hero : nullptr; }
+	zov::core::rect<float> GetLevelArea() const override { return {0.f, 0.f, 20000.f, 4000.f}; }
+	BungeeHeroInfo GetBungeeHeroInfo(int) const override { return {}; }
+
+	CActor* hero = nullptr;
+	CLinePhysics lines;
+};
+
+// 500 squares in rows across a 10000 x 2000 level, 50 five-point slopes.
+std::vector<std::uint8_t> LevelMap()
+{
+	PhysicsMap map;
+	for (int i = 0; i < 500; ++i)
+	{
+		const auto x = static_cast<std::uint16_t>((i % 50) * 200),
+		           y = static_cast<std::uint16_t>(200 + (i / 50) * 180);
+		map.AddPolygon(0xFF, 2, 0,
+		               {{x, y},
+		                {static_cast<std::uint16_t>(x + 120), y},
+		                {static_cast<std::uint16_t>(x + 120), static_cast<std::uint16_t>(y + 60)},
+		                {x, static_cast<std::uint16_t>(y + 60)}});
+	}
+	for (int i = 0; i < 50; ++i)
+	{
+		std::vector<PhysicsMapPoint> points;
+		for (int k = 0; k < 5; ++k)
+			points.push_back({static_cast<std::uint16_t>(i * 200 + k * 50),
+			                  static_cast<std::uint16_t>(150 + (i % 10) * 180 + k * 5)});
+		map.AddLine(4, points);
+	}
+	return map.Write();
+}
+
+void BM_PhysicsFrame(benchmark::State& state)
+{
+	zov::SZovCreationParameters params;
+	params.DriverKind = zov::video::EDK_NULL;
+	zov::ZovDevice* device = zov::createDeviceEx(params);
+	Root* root = Root::GetSingletonPtr();
+	root->SetDevice(device);
+	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillmoth_physics_bench";
+	std::filesystem::create_directories(dir);
+	{
+		const std::vector<std::uint8_t> bytes = LevelMap();
+		std::ofstream(dir / "level.bin", std::ios::binary)
+		    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+	}
+	const std::string previous = device->getFileSystem()->getWorkingDirectory();
+	device->getFileSystem()->changeWorkingDirectoryTo(dir.string().c_str());
+
+	auto* app = new CApplication();
+	root->SetApplication(app);
+	auto level = std::make_unique<BenchLevel>();
+	Game::RegisterCurrentLevel(nullptr, level.get());
+	Camera camera(level.get());
+	camera.SetCameraMode(Camera::MODE_FOLLOW);
+	level->lines.SetCamera(&camera);
+	Physics* physics = Physics::GetSingletonPtr();
+	physics->SetCamera(&camera);
+	if (!physics->Create("level.bin"))
+		state.SkipWithError("the level map did not load");
+
+	std::vector<std::unique_ptr<BenchActor>> actors;
+	for (int i = 0; i < 200; ++i)
+	{
+		actors.push_back(std::make_unique<BenchActor>(static_cast<float>((i % 50) * 200 + 60),
+		                                              static_cast<float>(150 + (i / 50) * 180)));
+		physics->AddActor(actors.back().get());
+		level->lines.AddActor(actors.back().get(), true, true);
+	}
+	level->hero = actors.front().get();
+
+	int frame = 0;
+	for (auto _ : state)
+	{
+		++frame;
+		for (std::size_t i = 0; i < actors.size(); ++i)
+			actors[i]->SetPosition(actors[i]->GetX() + 2.f * std::sin(frame * 0.05f + static_cast<float>(i)),
+			                       actors[i]->GetY() + std::cos(frame * 0.05f + static_cast<float>(i)));
+		app->GetTimer()->Tick(16);
+		physics->Update();
+		level->lines.Update();
+		camera.Update();
+	}
+	long contacts = 0;
+	for (const auto& a : actors)
+		contacts += a->contacts;
+	state.counters["contacts/frame"] = benchmark::Counter(static_cast<double>(contacts) / std::max(frame, 1));
+
+	for (const auto& a : actors)
+		physics->RemoveActor(a.get());
+	Physics::DeleteSingleton();
+	Game::RegisterCurrentLevel(nullptr, nullptr);
+	root->SetApplication(nullptr);
+	delete app;
+	device->getFileSystem()->changeWorkingDirectoryTo(previous.c_str());
+	Root::DeleteSingleton();
+	device->drop();
+	std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMillisecond);
+} // namespace

@@ -1,0 +1,351 @@
+// The physics map: its bytes, the two readers, the writer and the editor's
+// operations on polygons and lines.
+#include "PhysicsFixture.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+using namespace qm_test;
+
+namespace
+{
+std::string Bytes(std::initializer_list<int> words)
+{
+	std::string s;
+	for (int w : words)
+	{
+		s.push_back(static_cast<char>(w & 0xFF));
+		s.push_back(static_cast<char>((w >> 8) & 0xFF));
+	}
+	return s;
+}
+
+// Two polygons and a line, header words as the editor writes them.
+PhysicsMap ThreeObjects()
+{
+	PhysicsMap map;
+	map.AddPolygon(1, 2, 0, Square(0, 0, 50));
+	map.AddPolygon(64, 16, 3, Square(100, 0, 50));
+	map.AddLine(2, {{0, 300}, {100, 300}, {200, 350}});
+	return map;
+}
+
+// One editor frame at a cursor (screen = world: the camera sits at 240, 160).
+EditorInput At(int x, int y)
+{
+	EditorInput in;
+	in.cursorX = x;
+	in.cursorY = y;
+	return in;
+}
+} // namespace
+
+TEST(PhysicsMapTest, SavingAReadMapReversesPolygonsAndPutsLinesLast)
+{
+	PhysicsTestEnv t;
+	const PhysicsMap original = ThreeObjects();
+	ASSERT_EQ(t.Load(original), 1);
+	EXPECT_EQ(t.physics()->GetMapName(), "level");
+
+	PhysicsMap saved;
+	std::string reason;
+	const std::string once = t.SavedBytes();
+	ASSERT_TRUE(saved.Read(reinterpret_cast<const std::uint8_t*>(once.data()), once.size(),
+	                       PhysicsMap::Reader::Level, reason))
+	    << reason;
+	ASSERT_EQ(saved.objects.size(), 3u);
+	EXPECT_EQ(saved.objects[0].header, original.objects[1].header);
+	EXPECT_EQ(saved.objects[0].points.size(), 4u);
+	EXPECT_EQ(saved.objects[0].points[0].x, 100);
+	EXPECT_EQ(saved.objects[1].header, original.objects[0].header);
+	EXPECT_EQ(saved.objects[2].header, (std::vector<std::int16_t>{0, 0, 2, 0}));
+	EXPECT_EQ(saved.objects[2].points.size(), 3u);
+
+	// Read back and saved again: the original bytes.
+	ASSERT_EQ(t.Load(saved, "again.bin"), 1);
+	EXPECT_EQ(t.SavedBytes(), MapBytes(original));
+}
+
+TEST(PhysicsMapTest, FurtherHeaderWordsStayWithTheirPolygon)
+{
+	PhysicsTestEnv t;
+	PhysicsMap map;
+	map.headerSize = 6;
+	map.AddPolygon(1, 2, 0, Square(0, 0, 50));
+	map.objects.back().header[4] = 11;
+	map.AddPolygon(1, 2, 0, MiswoundSquare(100, 0, 50)); // skipped
+	map.objects.back().header[4] = 21;
+	map.AddPolygon(1, 2, 0, Square(200, 0, 50));
+	map.objects.back().header[4] = 31;
+	ASSERT_EQ(t.Load(map), 1);
+
+	PhysicsMap saved;
+	std::string reason;
+	const std::string bytes = t.SavedBytes();
+	ASSERT_TRUE(saved.Read(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(),
+	                       PhysicsMap::Reader::Level, reason));
+	ASSERT_EQ(saved.objects.size(), 2u) << "the miswound polygon is skipped, the next one read";
+	EXPECT_EQ(saved.objects[0].points[0].x, 200);
+	EXPECT_EQ(saved.objects[0].header[4], 31);
+	EXPECT_EQ(saved.objects[1].points[0].x, 0);
+	EXPECT_EQ(saved.objects[1].header[4], 11);
+}
+
+TEST(PhysicsMapTest, ZeroTypeAndCategoryDependOnTheReader)
+{
+	PhysicsTestEnv t;
+	PhysicsMap map;
+	map.AddPolygon(0, 0, 0, Square(0, 0, 50));
+	map.AddLine(0, {{0, 100}});
+	map.AddLine(0, {});
+	ASSERT_EQ(t.Load(map), 1);
+	CLinePhysics& lines = t.level.lines;
+	ASSERT_EQ(lines.GetLineInfoPoolSize(), 2);
+	EXPECT_EQ(lines.GetLine(0)->type, 4);
+	EXPECT_EQ(lines.GetLine(0)->points.size(), 1u);
+	EXPECT_EQ(lines.GetLine(1)->points.size(), 0u);
+	EXPECT_EQ(t.physics()->GetGroundBody()->GetFixtureList()->GetFilterData().categoryBits, 0);
+
+	t.physics()->DeleteMyWorld();
+	EXPECT_EQ(lines.GetLineInfoPoolSize(), 0);
+	ASSERT_TRUE(t.physics()->CreateGround("data/level.bin"));
+	EXPECT_EQ(lines.GetLine(0)->type, 0);
+	EXPECT_EQ(t.physics()->GetGroundBody()->GetFixtureList()->GetFilterData().categoryBits, 4);
+}
+
+TEST(PhysicsMapTest, BrokenMapsFailWithoutAWorld)
+{
+	struct Case
+	{
+		const char* what;
+		std::string bytes;
+	};
+	const Case cases[] = {
+	    {"too short", Bytes({1})},
+	    {"negative count", Bytes({-1, 4})},
+	    {"header below 4 words", Bytes({0, 3})},
+	    {"object cut short", Bytes({1, 4, 0, 1, 2})},
+	    {"more points than bytes", Bytes({1, 4, 0, 0, 2, 0, 3, 10, 10})},
+	    {"negative point count", Bytes({1, 4, 0, 0, 2, 0, -1})},
+	    {"two-vertex polygon", Bytes({1, 4, 0, 1, 2, 0, 2, 0, 0, 10, 0})},
+	    {"nine-vertex polygon", Bytes({1, 4, 0, 1, 2, 0, 9}) + std::string(36, '\0')},
+	};
+	for (const Case& c : cases)
+	{
+		PhysicsTestEnv t;
+		t.env.write("data/bad.bin", c.bytes);
+		EXPECT_EQ(t.physics()->Create("data/bad.bin"), 0) << c.what;
+		EXPECT_EQ(t.physics()->GetWorld(), nullptr) << c.what;
+	}
+	PhysicsTestEnv t;
+	EXPECT_EQ(t.physics()->Create("data/missing.bin"), 0);
+}
+
+TEST(PhysicsMapTest, EditorReaderRefusesEightVertexPolygons)
+{
+	PhysicsMap map;
+	map.AddPolygon(0, 2, 0, {{10, 0}, {20, 0}, {30, 5}, {35, 15}, {30, 25}, {20, 30}, {10, 30}, {5, 15}});
+	const std::vector<std::uint8_t> bytes = map.Write();
+	PhysicsMap read;
+	std::string reason;
+	EXPECT_TRUE(read.Read(bytes.data(), bytes.size(), PhysicsMap::Reader::Level, reason));
+	EXPECT_FALSE(read.Read(bytes.data(), bytes.size(), PhysicsMap::Reader::Editor, reason));
+	EXPECT_NE(reason.find("8 vertices"), std::string::npos) << reason;
+}
+
+TEST(PhysicsMapTest, AMapBeyondThePoolFails)
+{
+	PhysicsTestEnv t;
+	PhysicsMap map;
+	for (int i = 0; i <= Physics::kPropertyPoolSize; ++i)
+		map.AddPolygon(0, 2, 0, Square(i * 10, 0, 5));
+	EXPECT_EQ(t.Load(map), 0);
+	EXPECT_EQ(t.physics()->GetWorld(), nullptr);
+}
+
+TEST(PhysicsMapTest, SaveEditorDataWritesBesideTheFolderOnlyWhenIdle)
+{
+	PhysicsTestEnv t;
+	ASSERT_EQ(t.Load(ThreeObjects()), 1);
+	const std::string folder = t.env.path("out");
+	std::filesystem::create_directories(folder);
+	ASSERT_TRUE(t.physics()->SaveEditorData(folder.c_str()));
+	std::ifstream in(folder + "/level_saved.bin", std::ios::binary);
+	EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), t.SavedBytes());
+
+	setenv("QUILLMOTH_SAVE_DIR", t.env.path("saves").c_str(), 1);
+	EXPECT_TRUE(t.physics()->SaveEditorData(nullptr));
+	EXPECT_TRUE(std::filesystem::exists(t.env.path("saves/level_saved.bin")));
+
+	// Modes 1 (drawing), 2 (dragging) and 3 (selected) refuse.
+	Physics* p = t.physics();
+	EditorInput draw = At(400, 250);
+	draw.keysPressed = Physics::kKeyDraw;
+	p->UpdateDebugBox(draw);
+	ASSERT_EQ(p->GetEditorMode(), 1);
+	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
+	p->UpdateDebugBox(draw); // two points only: finishing is ignored
+	EditorInput finish = At(400, 250);
+	finish.keysPressed = Physics::kKeyDraw;
+	EditorInput click = At(450, 250);
+	click.button0Pressed = true;
+	p->UpdateDebugBox(click);
+	p->UpdateDebugBox(finish); // three points on one line: not convex, dropped
+	ASSERT_EQ(p->GetEditorMode(), 0);
+
+	EditorInput grab = At(50, 50);
+	grab.button0Held = true;
+	p->UpdateDebugBox(grab);
+	ASSERT_EQ(p->GetEditorMode(), 2);
+	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
+	p->UpdateDebugBox(At(50, 50));
+
+	EditorInput select = At(50, 50);
+	select.button2Pressed = true;
+	p->UpdateDebugBox(select);
+	ASSERT_EQ(p->GetEditorMode(), 3);
+	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
+}
+
+TEST(PhysicsEditorTest, HoverPicksVerticesWithinNinePixels)
+{
+	PhysicsTestEnv t;
+	ASSERT_EQ(t.Load(ThreeObjects()), 1);
+	Physics* p = t.physics();
+	struct Case
+	{
+		int x, y;
+		bool picked;
+	};
+	// The square (100,0)-(150,50) is the first shape; its vertex (150,50).
+	for (const Case c :
+	     {Case{159, 59, true}, Case{141, 41, true}, Case{160, 50, false}, Case{150, 60, false}})
+	{
+		EditorInput in = At(c.x, c.y);
+		in.button2Pressed = true;
+		p->UpdateDebugBox(in);
+		EXPECT_EQ(p->GetEditorMode(), c.picked ? 3 : 0) << c.x << "," << c.y;
+		if (c.picked)
+		{
+			EXPECT_EQ(p->GetSelectedPolygon(), 0);
+			std::int16_t words[8] = {-7, -7, -7, -7, -7, -7, -7, -7};
+			ASSERT_TRUE(p->GetGroundBoxProperty(words, 3));
+			EXPECT_EQ(words[1], 64); // its direction mask
+			EXPECT_EQ(words[2], 3);  // category 16 is entry 3 of the table
+			EXPECT_EQ(words[3], -7); // beyond the given size: untouched
+			p->UpdateDebugBox(in);   // button 2 again: back to idle
+		}
+	}
+}
+
+TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
+{
+	PhysicsTestEnv t;
+	ASSERT_EQ(t.Load(PhysicsMap()), 1);
+	Physics* p = t.physics();
+	auto key = [](int x, int y, std::uint32_t k)
+	{
+		EditorInput in = At(x, y);
+		in.keysPressed = k;
+		return in;
+	};
+	auto click = [](int x, int y)
+	{
+		EditorInput in = At(x, y);
+		in.button0Pressed = true;
+		in.button0Held = true;
+		return in;
+	};
+
+	// Draw the triangle (100,100) (200,100) (200,200).
+	p->UpdateDebugBox(key(100, 100, Physics::kKeyDraw));
+	p->UpdateDebugBox(click(200, 100));
+	p->UpdateDebugBox(At(200, 200));
+	EXPECT_FALSE(p->IsNotConvex());
+	p->UpdateDebugBox(key(200, 200, Physics::kKeyDraw));
+	ASSERT_EQ(p->GetEditorMode(), 0);
+	b2Fixture* shape = p->GetGroundBody()->GetFixtureList();
+	ASSERT_NE(shape, nullptr);
+	EXPECT_EQ(shape->GetFilterData().categoryBits, 2);
+	EXPECT_EQ(shape->GetFilterData().maskBits, 1);
+	EXPECT_EQ(p->GetPolygonWords(0), (std::vector<std::int16_t>{0, 1, 2, 0}));
+
+	// Dragging (200,200) to (150,90) would fold the triangle: dropped.
+	p->UpdateDebugBox(click(200, 200));
+	ASSERT_EQ(p->GetEditorMode(), 2);
+	p->UpdateDebugBox(At(150, 90));
+	b2Vec2 vs[8];
+	ASSERT_EQ(box2d_adapter::GetVertices(p->GetGroundBody()->GetFixtureList(), vs), 3);
+	EXPECT_EQ(vs[2], b2Vec2(200, 200));
+	// A sound drag moves the vertex.
+	p->UpdateDebugBox(click(200, 200));
+	p->UpdateDebugBox(At(210, 220));
+	box2d_adapter::GetVertices(p->GetGroundBody()->GetFixtureList(), vs);
+	EXPECT_EQ(vs[2], b2Vec2(210, 220));
+
+	// Retype the selected polygon: edits stay within 16 bits, written unsigned.
+	EditorInput select = At(100, 100);
+	select.button2Pressed = true;
+	p->UpdateDebugBox(select);
+	ASSERT_EQ(p->GetEditorMode(), 3);
+	p->SetSelectedGroundBoxProperty(40);
+	p->SetSelectedGroundBoxDamage(65535);
+	p->SetSelectedGroundBoxDirection(1, 0x8001);
+	p->SetSelectedGroundBoxDirection(0, 1);
+	shape = p->GetGroundBody()->GetFixtureList();
+	EXPECT_EQ(shape->GetFilterData().categoryBits, 65535);
+	const auto* record = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(shape));
+	EXPECT_EQ(record->damage, 65535);
+	EXPECT_EQ(record->dirMask, 0x8000);
+	p->UpdateDebugBox(select);
+
+	// Delete it.
+	p->UpdateDebugBox(key(100, 100, Physics::kKeyDelete));
+	EXPECT_EQ(p->GetGroundBody()->GetFixtureList(), nullptr);
+	// The selection it had is stale now: the setters change nothing.
+	p->SetSelectedGroundBoxDamage(5);
+	std::int16_t words[4];
+	EXPECT_FALSE(p->GetGroundBoxProperty(words, 4));
+}
+
+TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
+{
+	PhysicsTestEnv t;
+	ASSERT_EQ(t.Load(PhysicsMap()), 1);
+	Physics* p = t.physics();
+	CLinePhysics& lines = t.level.lines;
+
+	EditorInput start = At(10, 200);
+	start.keysPressed = Physics::kKeyDraw;
+	p->UpdateDebugLine(start);
+	EditorInput click = At(100, 200);
+	click.button0Pressed = true;
+	p->UpdateDebugLine(click);
+	EditorInput end = At(200, 250);
+	end.keysPressed = Physics::kKeyDraw;
+	p->UpdateDebugLine(end);
+	ASSERT_EQ(p->GetEditorMode(), 0);
+	ASSERT_EQ(lines.GetLineInfoPoolSize(), 1);
+	Line2DInfo* line = lines.GetLine(0);
+	EXPECT_EQ(line->type, 4);
+	ASSERT_EQ(line->points.size(), 3u);
+	EXPECT_EQ((*line->points.getLast()).x, 200.f);
+	EXPECT_EQ((*line->points.getLast()).index, 2);
+
+	EditorInput select = At(100, 200);
+	select.button2Pressed = true;
+	p->UpdateDebugLine(select);
+	ASSERT_EQ(p->GetEditorMode(), 3);
+	std::int16_t words[4] = {};
+	ASSERT_TRUE(p->GetLineProperty(words));
+	EXPECT_EQ(words[2], 2);
+	p->SetSelectedLineProperty(9);
+	EXPECT_EQ(line->type, -1);
+	p->UpdateDebugLine(select);
+
+	EditorInput del = At(105, 205);
+	del.keysPressed = Physics::kKeyDelete;
+	p->UpdateDebugLine(del);
+	EXPECT_EQ(lines.GetLineInfoPoolSize(), 0);
+}

@@ -6,10 +6,10 @@
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
-#include "GameState/MSMainMenu.h"
-#include "GameState/MenuGameLink.h"
-#include "GameState/MenuInput.h"
-#include "GameState/MenuLayout.h"
+#include "GameState/Menu/MSMainMenu.h"
+#include "GameState/Menu/MenuGameLink.h"
+#include "GameState/Menu/MenuInput.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "Utility/AnimObject2D.h"
 
 bool g_lite_switchToGameStateQPM = false;

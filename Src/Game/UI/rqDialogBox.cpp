@@ -4,9 +4,9 @@
 #include "Common/LangMgr.h"
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
-#include "GameState/CMenuStateMachine.h"
 #include "GameState/GSMainMenu.h"
-#include "GameState/MenuInput.h"
+#include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuInput.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 

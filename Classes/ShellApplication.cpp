@@ -215,7 +215,12 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 				if (view->isAnimating())
 				{
 					view->drawView();
-					++framesDrawn;
+					// Tells whoever started the game (and the shut-down test) it runs.
+					if (++framesDrawn == 1)
+					{
+						std::printf("first frame drawn\n");
+						std::fflush(stdout);
+					}
 				}
 				const Uint64 interval = static_cast<Uint64>(view->animationInterval() * 1000.0 + 0.5);
 				nextFrame = (nextFrame + interval > now) ? nextFrame + interval : now + interval;

@@ -9,6 +9,7 @@
 #include "Game/IActorPools.h"
 #include "Game/ILevelPlayers.h"
 #include "Game/Root.h"
+#include "MenuText.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
@@ -188,7 +189,8 @@ const wchar_t* Game::GetLevelMenuTitle(int i)
 {
 	if (i >= 0 && i <= 27)
 	{
-		const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, i <= 1 ? i + 116 : i + 117);
+		const wchar_t* text = LangMgr::GetString(
+		    LangMgr::TEXT_MENU, i <= 1 ? MenuText::LEVEL_TITLE_0 + i : MenuText::LEVEL_TITLE_2 + (i - 2));
 		return text ? text : kEmpty;
 	}
 	return InTable(i) && static_cast<std::size_t>(i) < m_pAllLevelMenuTitles.size()

@@ -5,6 +5,7 @@
 #include "Game/Game.h"
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 
@@ -13,7 +14,8 @@
 
 using namespace state_services;
 
-const int GSContinue::worm_wait_anim_idle[5] = {4, 68, 69, 70, 71};
+const int GSContinue::worm_wait_anim_idle[5] = {BaxAllAnim::wait, BaxAllAnim::look_around,
+                                                BaxAllAnim::stretch, BaxAllAnim::tap_foot, BaxAllAnim::wave};
 
 GSContinue::GSContinue() : GameState(GS_CONTINUE)
 {
@@ -200,16 +202,17 @@ void GSContinue::Draw() const
 	{
 		const float oldScale = font->GetScale();
 		font->SetScale(1.f);
-		font->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, 105), SCREEN_WIDTH / 2, 150, FONT_ALIGN_CENTER);
+		font->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::CONTINUE_QUESTION), SCREEN_WIDTH / 2,
+		               150, FONT_ALIGN_CENTER);
 		font->SetScale(oldScale);
 	}
 	Font* answers = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (answers)
 	{
 		answers->SetFontColor(0xFFFFFF00);
-		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, 8), SCREEN_WIDTH / 3 - 25, m_answerY + 10,
-		                  FONT_ALIGN_CENTER);
-		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, 7), 2 * SCREEN_WIDTH / 3 - 25,
+		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::NO), SCREEN_WIDTH / 3 - 25,
+		                  m_answerY + 10, FONT_ALIGN_CENTER);
+		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::YES), 2 * SCREEN_WIDTH / 3 - 25,
 		                  m_answerY + 10, FONT_ALIGN_CENTER);
 		answers->SetFontColor(0xFFFFFFFF);
 	}

@@ -3,6 +3,7 @@
 // "yes" side by side and the hero idling below them. "Yes" sends the hero off
 // to the right and replays the level, "no" walks him off to the left and
 // returns to the main menu.
+#include "BaxAllAnim.h"
 #include "GameState/GameState.h"
 
 #include "core/rect.h"
@@ -13,9 +14,9 @@ class GSContinue : public GameState
 {
 public:
 	static constexpr int kAnswerCount = 2;
-	static constexpr int kAnimWait = 4;
-	static constexpr int kAnimYes = 1;
-	static constexpr int kAnimNo = 102;
+	static constexpr int kAnimWait = BaxAllAnim::wait;
+	static constexpr int kAnimYes = BaxAllAnim::run;
+	static constexpr int kAnimNo = BaxAllAnim::walk_away;
 	static const int worm_wait_anim_idle[5];
 
 	GSContinue();

@@ -7,7 +7,9 @@
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/MSIGMMenu.h"
 #include "GameState/StateServices.h"
+#include "MainMenu2Anim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "MenuResourceAnim.h"
 #include "Utility/AnimObject2D.h"
 
 using namespace state_services;
@@ -56,13 +58,14 @@ void GSIGMMenu::Enter()
 bool GSIGMMenu::LoadBackGround()
 {
 	const float cornerX[2] = {float(SCREEN_WIDTH - 96), 96.f};
+	const int kCornerAnims[2] = {MainMenu2Anim::corner_right_in, MainMenu2Anim::corner_left_in};
 	for (int i = 0; i < 2; ++i)
 	{
 		if (!m_pCorner[i])
 			m_pCorner[i] = new AnimObject2D();
 		if (!m_pCorner[i]->Load("data/2d/main_menu2.celpack", true))
 			return false;
-		m_pCorner[i]->SetAnimation(i, 1, true);
+		m_pCorner[i]->SetAnimation(kCornerAnims[i], 1, true);
 		m_pCorner[i]->m_fPosX = cornerX[i];
 		m_pCorner[i]->m_fPosY = float(SCREEN_HEIGHT - 54);
 		m_pCorner[i]->m_bAnimating = true;
@@ -73,7 +76,7 @@ bool GSIGMMenu::LoadBackGround()
 			*cursor = new AnimObject2D();
 		if (!(*cursor)->Load("data/2d/menu_resource.celpack", true))
 			return false;
-		(*cursor)->SetAnimation(3, -1, true);
+		(*cursor)->SetAnimation(MenuResourceAnim::cursor, -1, true);
 		(*cursor)->m_bAnimating = true;
 	}
 	return true;

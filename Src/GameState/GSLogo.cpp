@@ -1,5 +1,6 @@
 #include "GameState/GSLogo.h"
 
+#include "BaxLogoIphoneAnim.h"
 #include "Common/FadeInOut.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
@@ -40,7 +41,7 @@ void GSLogo::Enter()
 		auto logo = std::make_unique<AnimObject2D>();
 		if (logo->Load(kTitleLogoFile))
 		{
-			logo->SetAnimation(0, 1, true);
+			logo->SetAnimation(BaxLogoIphoneAnim::title, 1, true);
 			logo->m_fPosX = 1280 / 2;
 			logo->m_fPosY = 720 - 100;
 			logo->m_fPosZ = 0;

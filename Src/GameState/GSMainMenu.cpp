@@ -10,6 +10,9 @@
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
+#include "MainMenu2Anim.h"
+#include "MainMenuAnim.h"
+#include "MenuResourceAnim.h"
 #include "Utility/AnimObject2D.h"
 
 bool g_lite_switchToGameStateQPM = false;
@@ -98,9 +101,9 @@ void GSMainMenu::Update()
 	m_nLoadingStep = 2;
 	const float ms = static_cast<float>(menuinput::FrameInterval());
 	Advance(m_pTitleAnim.get(), ms);
-	Chain(m_pTitleAnim.get(), 1, 3);
+	Chain(m_pTitleAnim.get(), MainMenuAnim::title_in, MainMenuAnim::title_idle);
 	Advance(m_pCornerAnim.get(), ms);
-	Chain(m_pCornerAnim.get(), 0, 2);
+	Chain(m_pCornerAnim.get(), MainMenuAnim::corner_in, MainMenuAnim::corner_idle);
 	Advance(m_pFrameBank.get(), ms);
 	Advance(m_pCursor.get(), ms);
 	Advance(m_pActivationCursor.get(), ms);
@@ -142,19 +145,21 @@ bool GSMainMenu::LoadBackGround()
 	constexpr float W = 1280, H = 720;
 	if (!(m_pBackground = LoadSprite("data/2d/splash.celpack", -1, 0, 0, 0)))
 		return false;
-	if (!(m_pTitleAnim = LoadSprite("data/2d/main_menu.celpack", 1, 1, 116, 54)))
+	if (!(m_pTitleAnim = LoadSprite("data/2d/main_menu.celpack", MainMenuAnim::title_in, 1, 116, 54)))
 		return false;
-	if (!(m_pCornerAnim = LoadSprite("data/2d/main_menu.celpack", 0, 1, 96, H - 54)))
+	if (!(m_pCornerAnim = LoadSprite("data/2d/main_menu.celpack", MainMenuAnim::corner_in, 1, 96, H - 54)))
 		return false;
-	if (!(m_pSideAnim = LoadSprite("data/2d/main_menu.celpack", 4, 1, W - 96, 54)))
+	if (!(m_pSideAnim = LoadSprite("data/2d/main_menu.celpack", MainMenuAnim::lamp_in, 1, W - 96, 54)))
 		return false;
-	if (!(m_pFrameBank = LoadSprite("data/2d/main_menu2.celpack", 0, 1, W - 96, H - 54)))
+	if (!(m_pFrameBank =
+	          LoadSprite("data/2d/main_menu2.celpack", MainMenu2Anim::corner_right_in, 1, W - 96, H - 54)))
 		return false;
-	if (!(m_pCursor = LoadSprite("data/2d/menu_resource.celpack", 3, -1, 0, 0)))
+	if (!(m_pCursor = LoadSprite("data/2d/menu_resource.celpack", MenuResourceAnim::cursor, -1, 0, 0)))
 		return false;
-	if (!(m_pActivationCursor = LoadSprite("data/2d/menu_resource.celpack", 3, -1, 0, 0)))
+	if (!(m_pActivationCursor =
+	          LoadSprite("data/2d/menu_resource.celpack", MenuResourceAnim::cursor, -1, 0, 0)))
 		return false;
-	if (!(m_pButtonBank = LoadSprite("data/2d/menu_resource.celpack", 1, -1, 0, 0)))
+	if (!(m_pButtonBank = LoadSprite("data/2d/menu_resource.celpack", MenuResourceAnim::buttons, -1, 0, 0)))
 		return false;
 	if (!(m_pSocialPicture = LoadSprite("data/2d/twitter.celpack", -1, 0, 0, 0)))
 		return false;

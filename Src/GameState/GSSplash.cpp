@@ -13,6 +13,7 @@
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuInput.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 #include "video/IVideoDriver.h"
@@ -186,7 +187,7 @@ void GSSplash::Draw() const
 	{
 		font->SetScale(1.2f);
 		if (IsPromptShown())
-			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, 35))
+			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
 				font->DrawText(prompt, 1280 / 2, 720 / 2 + 200, FONT_ALIGN_CENTER, -1);
 		font->SetScale(1.0f);
 	}
@@ -202,7 +203,7 @@ void GSSplash::DrawLangPage() const
 	{
 		const zov::u32 saved = font->GetFontColor();
 		font->SetFontColor(0xFF00FFFF);
-		if (const wchar_t* title = LangMgr::GetString(LangMgr::TEXT_MENU, 12))
+		if (const wchar_t* title = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::LANGUAGE))
 			font->DrawText(title, 640, 70, FONT_ALIGN_CENTER, -1);
 		font->SetFontColor(saved);
 	}

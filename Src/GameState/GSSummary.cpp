@@ -1,8 +1,10 @@
 #include "GameState/GSSummary.h"
 
+#include "CompleteAnim.h"
 #include "Game/Game.h"
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
+#include "GroovyAnim.h"
 #include "Utility/AnimObject2D.h"
 
 using namespace state_services;
@@ -23,7 +25,7 @@ void GSSummary::DeleteSprites()
 	m_pComplete = nullptr;
 }
 
-AnimObject2D* GSSummary::CreateCentred(const char* bank)
+AnimObject2D* GSSummary::CreateCentred(const char* bank, int englishAnim)
 {
 	auto* sprite = new AnimObject2D();
 	if (!sprite->Load(bank, true))
@@ -31,7 +33,7 @@ AnimObject2D* GSSummary::CreateCentred(const char* bank)
 		delete sprite;
 		return nullptr;
 	}
-	sprite->SetAnimation(Game::AdjustAnimByLanguage(0), 1, true);
+	sprite->SetAnimation(Game::AdjustAnimByLanguage(englishAnim), 1, true);
 	sprite->m_fPosX = SCREEN_WIDTH / 2;
 	sprite->m_fPosY = SCREEN_HEIGHT / 2;
 	sprite->m_fPosZ = 0.f;
@@ -52,12 +54,12 @@ void GSSummary::Enter()
 	// gets its animation and the screen ends in the main menu.
 	if (m_gameComplete || !m_nextInTable || Game::IsLevelSelectable(next))
 	{
-		m_pGroovy = CreateCentred("data/2d/groovy.celpack");
+		m_pGroovy = CreateCentred("data/2d/groovy.celpack", GroovyAnim::en);
 		s = SUMMARY_GROOVY;
 	}
 	if (m_gameComplete)
 	{
-		m_pComplete = CreateCentred("data/2d/complete.celpack");
+		m_pComplete = CreateCentred("data/2d/complete.celpack", CompleteAnim::en);
 		s = SUMMARY_GROOVY;
 	}
 	if (CSoundManager* sound = Sound())
@@ -101,7 +103,7 @@ void GSSummary::Update()
 		{
 			PlaySfx("SFX/GROOVY1");
 			if (m_pGroovy)
-				m_pGroovy->SetAnimation(Game::AdjustAnimByLanguage(0), 1, true);
+				m_pGroovy->SetAnimation(Game::AdjustAnimByLanguage(GroovyAnim::en), 1, true);
 		}
 		if (m_pGroovy)
 			m_pGroovy->Update(float(dt));

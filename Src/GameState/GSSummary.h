@@ -39,8 +39,9 @@ public:
 	AnimObject2D* GetComplete() const { return m_pComplete; }
 
 private:
-	// A full-screen animation of the current language, or null when its bank is missing.
-	static AnimObject2D* CreateCentred(const char* bank);
+	// A full-screen animation of the current language (the bank's anims follow the
+	// languages' order from englishAnim on), or null when its bank is missing.
+	static AnimObject2D* CreateCentred(const char* bank, int englishAnim);
 	void DeleteSprites();
 
 	SUMMARY_SUB_STATE m_subState = SUMMARY_LEAVE;

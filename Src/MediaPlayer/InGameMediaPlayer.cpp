@@ -7,6 +7,8 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Root.h"
 #include "MediaPlayer/cMediaPlayer.h"
+#include "MenuText.h"
+#include "MusicPlayerAnim.h"
 #include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
 #include "Utility/AnimObject2D.h"
@@ -336,7 +338,7 @@ void InGameMediaPlayer::HandleIcon(const Touch& t)
 {
 	if (m_bStateEntered && m_pSprite)
 	{
-		m_pSprite->SetAnimation(0, -1, true);
+		m_pSprite->SetAnimation(MusicPlayerAnim::notes, -1, true);
 		m_pSprite->m_fPosX = m_pSprite->m_fPosY = m_pSprite->m_fPosZ = 0;
 	}
 	if (t.released && Inside(m_areas.icon, t))
@@ -677,7 +679,7 @@ void InGameMediaPlayer::DrawCaption(int stringId, const zov::core::rect<int>& ar
 	const float top = ToDrawY(float(area.UpperLeftCorner.Y + area.LowerRightCorner.Y) / 2) -
 	                  font->GetCharHeight(L'M') / 2.0f;
 	const bool french = LangMgr::GetLangId() == 1;
-	if (french && stringId == 273)
+	if (french && stringId == MenuText::ALL_SONGS)
 	{
 		// Too long for its button in French: it rolls inside the button.
 		const float left = ToDrawX(area.UpperLeftCorner.X + 16);
@@ -724,9 +726,9 @@ void InGameMediaPlayer::DrawListState()
 	}
 	const bool german = LangMgr::GetLangId() == 3;
 	const bool italian = LangMgr::GetLangId() == 2;
-	DrawCaption(271, m_areas.albums, german ? 0.25f : 0.3f);
-	DrawCaption(272, m_areas.artists, german ? 0.25f : 0.3f);
-	DrawCaption(273, m_areas.allSongs, italian ? 0.3f : german ? 0.22f : 0.25f);
+	DrawCaption(MenuText::ALBUMS, m_areas.albums, german ? 0.25f : 0.3f);
+	DrawCaption(MenuText::ARTISTS, m_areas.artists, german ? 0.25f : 0.3f);
+	DrawCaption(MenuText::ALL_SONGS, m_areas.allSongs, italian ? 0.3f : german ? 0.22f : 0.25f);
 
 	if (m_nEntryCount == 0)
 		return;

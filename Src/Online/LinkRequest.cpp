@@ -119,8 +119,18 @@ bool CLinkRequest::startTwitter()
 		m_platform.showActivityIndicator(true);
 	Log("request link:" + m_address);
 	m_exchange = std::make_unique<Exchange>();
-	m_worker = std::thread(Run, m_exchange.get(), m_address, m_settings);
+	if (m_platform.fetch)
+		m_worker = std::thread(RunFetch, m_exchange.get(), m_address, m_platform.fetch);
+	else
+		m_worker = std::thread(Run, m_exchange.get(), m_address, m_settings);
 	return true;
+}
+
+void CLinkRequest::RunFetch(Exchange* ex, std::string address,
+                            std::function<bool(const std::string&, std::string&, std::string&)> fetch)
+{
+	ex->ok = fetch(address, ex->body, ex->error);
+	ex->done = true;
 }
 
 void CLinkRequest::Run(Exchange* ex, std::string address, LinkRequestSettings settings)

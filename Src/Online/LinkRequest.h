@@ -39,6 +39,9 @@ struct LinkRequestPlatform
 	// Opens an http(s) address in the browser; false when that could not be started.
 	std::function<bool(const std::string& url)> openUrl;
 	std::function<void(const std::string& line)> log;
+	// The HTTP exchange, run on the worker thread: true with the answer's body,
+	// false with an error text. Empty: libcurl with the settings' limits.
+	std::function<bool(const std::string& address, std::string& body, std::string& error)> fetch;
 };
 
 class CLinkRequest
@@ -76,6 +79,8 @@ private:
 		std::string body;
 	};
 	static void Run(Exchange* exchange, std::string address, LinkRequestSettings settings);
+	static void RunFetch(Exchange* exchange, std::string address,
+	                     std::function<bool(const std::string&, std::string&, std::string&)> fetch);
 	void Fail();
 	void Log(const std::string& line) const;
 

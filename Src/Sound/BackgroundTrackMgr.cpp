@@ -1,6 +1,7 @@
 #include "Sound/BackgroundTrackMgr.h"
 
 #include "Common/DebugLog.h"
+#include "Sound/AudioOutput.h"
 #include "Sound/ScopedALContext.h"
 #include "Sound/SoundEngine.h"
 
@@ -49,7 +50,7 @@ void BackgroundTrackMgr::Destroy()
 	}
 	if (m_device)
 	{
-		alcCloseDevice(m_device);
+		AudioOutput::CloseDevice(m_device);
 		m_device = nullptr;
 	}
 }
@@ -102,13 +103,13 @@ int32_t BackgroundTrackMgr::SetupQueue()
 {
 	if (!m_device)
 	{
-		m_device = alcOpenDevice(nullptr);
+		m_device = AudioOutput::OpenDevice();
 		if (!m_device)
 			return kSoundEngineNoOutputDevice;
 	}
 	if (!m_context)
 	{
-		m_context = alcCreateContext(m_device, nullptr);
+		m_context = AudioOutput::CreateContext(m_device, 0);
 		if (!m_context)
 			return kSoundEngineNoOutputDevice;
 	}

@@ -1,6 +1,7 @@
 #include "Sound/OpenALObject.h"
 
 #include "Common/DebugLog.h"
+#include "Sound/AudioOutput.h"
 #include "Sound/SoundEngine.h"
 #include "Sound/SoundEngineEffect.h"
 
@@ -36,15 +37,14 @@ OpenALObject::~OpenALObject()
 
 int32_t OpenALObject::Initialize()
 {
-	m_device = alcOpenDevice(nullptr);
+	m_device = AudioOutput::OpenDevice();
 	if (!m_device)
 	{
 		debug_printf("%s: %x\n", "Error opening output device", kSoundEngineNoOutputDevice);
 		return kSoundEngineNoOutputDevice;
 	}
 	// A mixer rate other than the default is asked of the context.
-	const ALCint attrs[] = {ALC_FREQUENCY, ALCint(m_mixerOutputRate), 0};
-	m_context = alcCreateContext(m_device, m_mixerOutputRate > 0 ? attrs : nullptr);
+	m_context = AudioOutput::CreateContext(m_device, int(m_mixerOutputRate));
 	if (!m_context)
 	{
 		const ALCenum err = alcGetError(m_device);
@@ -85,7 +85,7 @@ void OpenALObject::Teardown()
 	}
 	if (m_device)
 	{
-		alcCloseDevice(m_device);
+		AudioOutput::CloseDevice(m_device);
 		m_device = nullptr;
 	}
 }

@@ -12,12 +12,12 @@
 
 namespace
 {
-constexpr int kModuleSize = 32;
-constexpr int kRectSize = 16;
-constexpr int kFrameSize = 28;
-constexpr int kFModuleSize = 8;
-constexpr int kAnimSize = 12;
-constexpr int kAFrameSize = 12;
+using celbank::kAFrameSize;
+using celbank::kAnimSize;
+using celbank::kFModuleSize;
+using celbank::kFrameSize;
+using celbank::kModuleSize;
+using celbank::kRectSize;
 // Nested frames are painted recursively; deeper chains than this are refused.
 constexpr int kMaxFrameNesting = 32;
 

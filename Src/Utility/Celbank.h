@@ -4,6 +4,7 @@
 // file, read once and painted by module, frame or animation frame through the
 // Graphics service. Banks are shared through the CelbankManager cache.
 #include "Utility/CelRect.h"
+#include "Utility/CelbankRecordSizes.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovTypes.h"
 
@@ -22,7 +23,7 @@ class Celbank
 {
 public:
 	static constexpr int BUFFER_SIZE = 256;
-	static constexpr int HEADER_SIZE = 64;
+	static constexpr int HEADER_SIZE = celbank::kHeaderSize;
 
 	Celbank();
 	~Celbank();

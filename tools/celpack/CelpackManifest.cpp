@@ -482,6 +482,7 @@ private:
 	bool Anim(const std::vector<Token>& t)
 	{
 		AnimEntry a;
+		a.line = m_line;
 		if (t.size() < 2 || t.size() > 3)
 			return Fail("'anim' takes a name and an optional description");
 		if (!Name(t[1], m_animNames, static_cast<int>(m_bank.anims.size()), a.name))

@@ -63,6 +63,7 @@ struct AnimEntry
 	std::string name;
 	std::u16string description;
 	std::vector<StepEntry> steps;
+	int line = 0;
 };
 
 struct Bank

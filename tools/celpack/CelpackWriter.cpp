@@ -1,5 +1,7 @@
 #include "CelpackWriter.h"
 
+#include "Utility/CelbankRecordSizes.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -9,13 +11,7 @@ namespace celpack
 namespace
 {
 
-constexpr int kHeaderSize = 64;
-constexpr int kModuleSize = 32;
-constexpr int kRectSize = 16;
-constexpr int kFrameSize = 28;
-constexpr int kFModuleSize = 8;
-constexpr int kAnimSize = 12;
-constexpr int kAFrameSize = 12;
+using namespace celbank;
 
 class Bytes
 {

@@ -1,5 +1,8 @@
-// celpack: writes a .celpack sprite bank from a text manifest.
+// celpack: writes a .celpack sprite bank from a text manifest, or the header
+// of the bank's named animations.
 //   celpack [-I DIR]... MANIFEST OUTPUT
+//   celpack --anim-header MANIFEST HEADER.h
+#include "CelpackAnimNames.h"
 #include "CelpackManifest.h"
 #include "CelpackWriter.h"
 #include "PngSize.h"
@@ -18,14 +21,63 @@ namespace
 
 int Usage()
 {
-	std::cerr << "usage: celpack [-I IMAGE_DIR]... MANIFEST OUTPUT.celpack\n";
+	std::cerr << "usage: celpack [-I IMAGE_DIR]... MANIFEST OUTPUT.celpack\n"
+	             "       celpack --anim-header MANIFEST HEADER.h\n";
 	return 2;
+}
+
+bool ReadManifest(const std::string& manifestPath, celpack::Bank& bank)
+{
+	std::string text, error;
+	if (!toolfiles::ReadWholeFile(manifestPath, text))
+	{
+		std::cerr << manifestPath << ": cannot read the manifest\n";
+		return false;
+	}
+	if (!celpack::CelpackManifest::Parse(text, manifestPath, bank, error))
+	{
+		std::cerr << error << "\n";
+		return false;
+	}
+	return true;
+}
+
+// The header's namespace is its file name: MenuResourceAnim.h declares
+// MenuResourceAnim. Needs no images, so the game's code can be compiled
+// before the art is rendered.
+int WriteAnimHeader(const std::string& manifestPath, const std::string& headerPath)
+{
+	const std::string nameSpace = fs::path(headerPath).stem().string();
+	if (!toolfiles::IsIdName(nameSpace))
+	{
+		std::cerr << headerPath << ": the header's file name is no usable C name\n";
+		return 2;
+	}
+	celpack::Bank bank;
+	std::vector<toolfiles::NamedId> ids;
+	std::string error;
+	if (!ReadManifest(manifestPath, bank))
+		return 1;
+	if (!celpack::CelpackAnimNames::Collect(bank, manifestPath, ids, error))
+	{
+		std::cerr << error << "\n";
+		return 1;
+	}
+	if (!toolfiles::ReplaceFile(
+	        headerPath, toolfiles::IdHeaderText(nameSpace, fs::path(manifestPath).filename().string(), ids)))
+	{
+		std::cerr << headerPath << ": cannot write the header\n";
+		return 1;
+	}
+	return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+	if (argc > 1 && std::string(argv[1]) == "--anim-header")
+		return argc == 4 ? WriteAnimHeader(argv[2], argv[3]) : Usage();
 	std::vector<std::string> searchDirs;
 	std::vector<std::string> files;
 	for (int i = 1; i < argc; ++i)
@@ -49,19 +101,10 @@ int main(int argc, char** argv)
 	const std::string& manifestPath = files[0];
 	const std::string& outputPath = files[1];
 
-	std::string text;
-	if (!toolfiles::ReadWholeFile(manifestPath, text))
-	{
-		std::cerr << manifestPath << ": cannot read the manifest\n";
-		return 1;
-	}
 	celpack::Bank bank;
 	std::string error;
-	if (!celpack::CelpackManifest::Parse(text, manifestPath, bank, error))
-	{
-		std::cerr << error << "\n";
+	if (!ReadManifest(manifestPath, bank))
 		return 1;
-	}
 
 	// Images are looked up beside the manifest first, then in each -I folder.
 	searchDirs.insert(searchDirs.begin(), fs::path(manifestPath).parent_path().string());

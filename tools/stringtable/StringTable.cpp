@@ -67,17 +67,41 @@ bool unescape(const std::string& in, std::string& out, std::string& error)
 	return true;
 }
 
-ParseResult fail(int line, const std::string& what)
+template <typename Result = ParseResult>
+Result fail(int line, const std::string& what)
 {
-	ParseResult r;
+	Result r;
 	r.error = "line " + std::to_string(line) + ": " + what;
 	return r;
 }
-} // namespace
 
-ParseResult parseSource(const std::string& text, long count)
+// Splits "INDEX<TAB>REST" and checks the index; false with error set otherwise.
+bool splitIndexed(const std::string& line, long& index, std::string& rest, std::string& error)
 {
-	std::map<long, std::string> entries;
+	const std::size_t tab = line.find('\t');
+	if (tab == std::string::npos || tab == 0)
+	{
+		error = "expected an index, a tab and the text";
+		return false;
+	}
+	const std::string indexText = line.substr(0, tab);
+	char* end = nullptr;
+	index = std::strtol(indexText.c_str(), &end, 10);
+	if (*end != 0 || index < 0 || index > 32767 ||
+	    indexText.find_first_not_of("0123456789") != std::string::npos)
+	{
+		error = "bad index \"" + indexText + "\"";
+		return false;
+	}
+	rest = line.substr(tab + 1);
+	return true;
+}
+
+// Walks the lines of a source, skipping comments and blank lines; calls
+// take(number, line) for the others until it returns false.
+template <typename Take>
+void forEachLine(const std::string& text, Take take)
+{
 	std::istringstream in(text);
 	std::string line;
 	int number = 0;
@@ -90,34 +114,84 @@ ParseResult parseSource(const std::string& text, long count)
 			line.erase(0, 3); // byte-order mark
 		if (line.empty() || line[0] == '#')
 			continue;
-		const std::size_t tab = line.find('\t');
-		if (tab == std::string::npos || tab == 0)
-			return fail(number, "expected an index, a tab and the text");
-		const std::string indexText = line.substr(0, tab);
-		char* end = nullptr;
-		const long index = std::strtol(indexText.c_str(), &end, 10);
-		if (*end != 0 || index < 0 || index > 32767 ||
-		    indexText.find_first_not_of("0123456789") != std::string::npos)
-			return fail(number, "bad index \"" + indexText + "\"");
-		if (count >= 0 && index >= count)
-			return fail(number, "index " + indexText + " is not below the count " + std::to_string(count));
-		if (entries.count(index))
-			return fail(number, "index " + indexText + " appears twice");
-		std::string value, error;
-		if (!unescape(line.substr(tab + 1), value, error))
-			return fail(number, error);
-		if (!validUtf8(value))
-			return fail(number, "the text is not valid UTF-8");
-		if (value.size() > kMaxStringBytes)
-			return fail(number, "the text is longer than " + std::to_string(kMaxStringBytes) + " bytes");
-		entries[index] = value;
+		if (!take(number, line))
+			return;
 	}
+}
+} // namespace
+
+ParseResult parseSource(const std::string& text, long count)
+{
+	std::map<long, std::string> entries;
+	ParseResult failed;
+	forEachLine(text,
+	            [&](int number, const std::string& line)
+	            {
+		            long index = 0;
+		            std::string rest, value, error;
+		            if (!splitIndexed(line, index, rest, error))
+			            failed = fail(number, error);
+		            else if (count >= 0 && index >= count)
+			            failed = fail(number, "index " + std::to_string(index) + " is not below the count " +
+			                                      std::to_string(count));
+		            else if (entries.count(index))
+			            failed = fail(number, "index " + std::to_string(index) + " appears twice");
+		            else if (!unescape(rest, value, error))
+			            failed = fail(number, error);
+		            else if (!validUtf8(value))
+			            failed = fail(number, "the text is not valid UTF-8");
+		            else if (value.size() > kMaxStringBytes)
+			            failed = fail(number, "the text is longer than " + std::to_string(kMaxStringBytes) +
+			                                      " bytes");
+		            else
+			            entries[index] = std::move(value);
+		            return failed.error.empty();
+	            });
+	if (!failed.error.empty())
+		return failed;
 	ParseResult r;
 	const long total = count >= 0 ? count : (entries.empty() ? 0 : entries.rbegin()->first + 1);
 	r.strings.resize(static_cast<std::size_t>(total));
 	for (auto& [index, value] : entries)
 		r.strings[static_cast<std::size_t>(index)] = std::move(value);
 	r.ok = true;
+	return r;
+}
+
+NamesResult parseNames(const std::string& text, long count)
+{
+	NamesResult r;
+	std::map<long, std::string> byIndex;
+	std::map<std::string, long> byName;
+	forEachLine(text,
+	            [&](int number, const std::string& line)
+	            {
+		            long index = 0;
+		            std::string name, error;
+		            if (!splitIndexed(line, index, name, error))
+			            r = fail<NamesResult>(number, error);
+		            else if (count >= 0 && index >= count)
+			            r = fail<NamesResult>(number, "index " + std::to_string(index) +
+			                                              " is not below the count " + std::to_string(count));
+		            else if (!toolfiles::IsIdName(name))
+			            r = fail<NamesResult>(number, "\"" + name + "\" is not a usable C name");
+		            else if (byIndex.count(index))
+			            r = fail<NamesResult>(number, "index " + std::to_string(index) +
+			                                              " is already named " + byIndex[index]);
+		            else if (byName.count(name))
+			            r = fail<NamesResult>(number, "the name " + name + " is already given to index " +
+			                                              std::to_string(byName[name]));
+		            else
+		            {
+			            byIndex[index] = name;
+			            byName[name] = index;
+			            r.names.push_back({name, index});
+		            }
+		            return r.error.empty();
+	            });
+	r.ok = r.error.empty();
+	if (!r.ok)
+		r.names.clear();
 	return r;
 }
 

@@ -4,6 +4,7 @@
 #include "Common/LangMgr.h"
 #include "Game/Root.h"
 #include "GameState/Menu/MenuInput.h"
+#include "MenuText.h"
 #include "Utility/FontManager.h"
 #include "video/S3DVertex.h"
 
@@ -11,11 +12,29 @@
 
 namespace
 {
+// By boss class id; 133, 135 and 138 have no actor class of their own, and
+// 135 and 138 take their texts across two bosses' hints.
 const rqBossHintDialog::HintStrings kHints[] = {
-    {24, 155, 156, 157, 158},  {25, 159, 160, 161, 162},  {26, 197, 198, 199, 200}, {28, 175, 176, 177, 178},
-    {30, 171, 172, 173, 174},  {44, 193, 194, 195, 196},  {68, 179, 180, 181, 182}, {72, 183, 184, 185, 186},
-    {92, 201, 202, 203, 204},  {97, 163, 164, 165, 166},  {98, 167, 168, 169, 170}, {133, 187, 188, 189, 190},
-    {135, 191, 192, 193, 194}, {138, 189, 190, 191, 192},
+    {24, MenuText::TRUCK_TITLE, MenuText::TRUCK_SHORT, MenuText::TRUCK_HINT_1, MenuText::TRUCK_HINT_2},
+    {25, MenuText::JUNK_HEAP_TITLE, MenuText::JUNK_HEAP_SHORT, MenuText::JUNK_HEAP_HINT_1,
+     MenuText::JUNK_HEAP_HINT_2},
+    {26, MenuText::CROW_TITLE, MenuText::CROW_SHORT, MenuText::CROW_HINT_1, MenuText::CROW_HINT_2},
+    {28, MenuText::LAVA_CAT_TITLE, MenuText::LAVA_CAT_SHORT, MenuText::LAVA_CAT_HINT_1,
+     MenuText::LAVA_CAT_HINT_2},
+    {30, MenuText::SNOWMAN_TITLE, MenuText::SNOWMAN_SHORT, MenuText::SNOWMAN_HINT_1,
+     MenuText::SNOWMAN_HINT_2},
+    {44, MenuText::FLOX_TITLE, MenuText::FLOX_SHORT, MenuText::FLOX_HINT_1, MenuText::FLOX_HINT_2},
+    {68, MenuText::MAGGOT_TITLE, MenuText::MAGGOT_SHORT, MenuText::MAGGOT_HINT_1, MenuText::MAGGOT_HINT_2},
+    {72, MenuText::QUEEN_TITLE, MenuText::QUEEN_SHORT, MenuText::QUEEN_HINT_1, MenuText::QUEEN_HINT_2},
+    {92, MenuText::ORGAN_BEAST_TITLE, MenuText::ORGAN_BEAST_SHORT, MenuText::ORGAN_BEAST_HINT_1,
+     MenuText::ORGAN_BEAST_HINT_2},
+    {97, MenuText::EGG_COCK_TITLE, MenuText::EGG_COCK_SHORT, MenuText::EGG_COCK_HINT_1,
+     MenuText::EGG_COCK_HINT_2},
+    {98, MenuText::CHICKEN_TITLE, MenuText::CHICKEN_SHORT, MenuText::CHICKEN_HINT_1,
+     MenuText::CHICKEN_HINT_2},
+    {133, MenuText::TOWER_TITLE, MenuText::TOWER_SHORT, MenuText::TOWER_HINT_1, MenuText::TOWER_HINT_2},
+    {135, MenuText::MACHINE_TITLE, MenuText::MACHINE_SHORT, MenuText::FLOX_TITLE, MenuText::FLOX_SHORT},
+    {138, MenuText::TOWER_HINT_1, MenuText::TOWER_HINT_2, MenuText::MACHINE_TITLE, MenuText::MACHINE_SHORT},
 };
 
 const wchar_t* Str(int index)

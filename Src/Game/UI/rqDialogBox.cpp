@@ -7,6 +7,7 @@
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 
@@ -28,14 +29,14 @@ TypeButtons ButtonsOfType(unsigned type)
 	switch (type)
 	{
 	case 1:
-		return {1, {2, 0, 0}, {1, 1, 1}, 0};
+		return {1, {MenuText::OK, 0, 0}, {1, 1, 1}, 0};
 	case 2:
-		return {2, {2, 4, 0}, {1, 2, 1}, 1};
+		return {2, {MenuText::OK, MenuText::BACK, 0}, {1, 2, 1}, 1};
 	case 4:
-		return {3, {7, 8, 4}, {3, 4, 2}, 1};
+		return {3, {MenuText::YES, MenuText::NO, MenuText::BACK}, {3, 4, 2}, 1};
 	case 5:
 	case 7:
-		return {2, {7, 8, 0}, {3, 4, 1}, 1};
+		return {2, {MenuText::YES, MenuText::NO, 0}, {3, 4, 1}, 1};
 	default:
 		return {0, {0, 0, 0}, {1, 1, 1}, 0};
 	}

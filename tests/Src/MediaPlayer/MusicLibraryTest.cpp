@@ -3,11 +3,10 @@
 #include "MusicFolder.h"
 #include "ScopedTempDir.h"
 #include "Sound/SoundEngine.h"
+#include "SoundFrameClock.h"
 
-#include <chrono>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 using qm::test::WriteTrack;
 
@@ -37,6 +36,7 @@ protected:
 		wchar_t text[kMPMaxText];
 		return MP_GetCollectionItem(query, i, text) >= 0 ? text : L"<error>";
 	}
+	qm::test::SoundFrameClock clock;
 	zov::test::ScopedTempDir dir;
 };
 } // namespace
@@ -178,14 +178,15 @@ TEST_F(MusicLibraryTest, TheQueuePlaysOnAndStopsAfterTheLastSong)
 	// Two songs of 0.2 s are left.
 	wchar_t text[kMPMaxText];
 	bool sawLast = false;
-	const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-	while (MP_IsPlaying(controller) == 1 && std::chrono::steady_clock::now() < end)
-	{
-		MP_Update(controller);
-		MP_GetPlayingItemName(controller, text);
-		sawLast = sawLast || std::wstring(text) == L"Bob - Zeta";
-		std::this_thread::sleep_for(std::chrono::milliseconds(5));
-	}
+	const bool stopped =
+	    qm::test::SoundFrameClock::Within(600,
+	                                      [&]
+	                                      {
+		                                      MP_Update(controller);
+		                                      MP_GetPlayingItemName(controller, text);
+		                                      sawLast = sawLast || std::wstring(text) == L"Bob - Zeta";
+		                                      return MP_IsPlaying(controller) == 0;
+	                                      });
 	EXPECT_TRUE(sawLast);
-	EXPECT_EQ(MP_IsPlaying(controller), 0);
+	EXPECT_TRUE(stopped);
 }

@@ -1,14 +1,13 @@
 #include "ScopedTempDir.h"
 #include "Sound/BackgroundTrackMgr.h"
 #include "Sound/SoundEngine.h"
+#include "SoundFrameClock.h"
 #include "ToneFiles.h"
 
-#include <chrono>
-#include <functional>
+#include <algorithm>
 #include <gtest/gtest.h>
-#include <thread>
 
-using namespace std::chrono_literals;
+using qm::test::SoundFrameClock;
 using qm::test::WavPcm16;
 using qm::test::WriteTone;
 
@@ -29,40 +28,35 @@ protected:
 		return p.string();
 	}
 
-	// Pumps for a while; returns false if the music stopped before the time was up.
-	static bool KeepsPlayingFor(std::chrono::milliseconds span, double* lowestTime = nullptr,
-	                            double* highestTime = nullptr, BackgroundTrackMgr* mgr = nullptr)
+	// Pumps frame by frame; returns false if the music stopped before the time was up.
+	static bool KeepsPlayingFor(int ms)
 	{
-		const auto end = std::chrono::steady_clock::now() + span;
-		while (std::chrono::steady_clock::now() < end)
-		{
-			SoundEngine_UpdateBackgroundMusic();
-			if (!SoundEngine_IsBackgroundMusicPlaying())
-				return false;
-			if (mgr && lowestTime && highestTime)
-			{
-				const double t = mgr->PlaybackTime();
-				*lowestTime = std::min(*lowestTime, t);
-				*highestTime = std::max(*highestTime, t);
-			}
-			std::this_thread::sleep_for(5ms);
-		}
-		return true;
+		return !SoundFrameClock::Within(ms,
+		                                []
+		                                {
+			                                SoundEngine_UpdateBackgroundMusic();
+			                                return !SoundEngine_IsBackgroundMusicPlaying();
+		                                });
 	}
 
-	static bool StopsWithin(std::chrono::milliseconds limit)
+	static bool StopsWithin(int ms)
 	{
-		const auto end = std::chrono::steady_clock::now() + limit;
-		while (std::chrono::steady_clock::now() < end)
-		{
-			SoundEngine_UpdateBackgroundMusic();
-			if (!SoundEngine_IsBackgroundMusicPlaying())
-				return true;
-			std::this_thread::sleep_for(5ms);
-		}
-		return false;
+		return SoundFrameClock::Within(ms,
+		                               []
+		                               {
+			                               SoundEngine_UpdateBackgroundMusic();
+			                               return !SoundEngine_IsBackgroundMusicPlaying();
+		                               });
 	}
 
+	// The manager's playback time after ms more of play.
+	static double TimeAfter(BackgroundTrackMgr& mgr, int ms)
+	{
+		SoundFrameClock::For(ms, [&] { mgr.Update(); });
+		return mgr.PlaybackTime();
+	}
+
+	SoundFrameClock clock;
 	zov::test::ScopedTempDir dir;
 };
 } // namespace
@@ -74,8 +68,8 @@ TEST_F(MusicStreamTest, AStreamedTrackPlaysOnceAndStops)
 	EXPECT_FALSE(SoundEngine_IsBackgroundMusicPlaying());
 	ASSERT_EQ(SoundEngine_StartBackgroundMusic(false), kSoundEngineOK);
 	EXPECT_TRUE(SoundEngine_IsBackgroundMusicPlaying());
-	EXPECT_TRUE(KeepsPlayingFor(800ms));
-	EXPECT_TRUE(StopsWithin(3s));
+	EXPECT_TRUE(KeepsPlayingFor(1200));
+	EXPECT_TRUE(StopsWithin(300));
 }
 
 TEST_F(MusicStreamTest, AStreamedLoopStartsAgainFromTheBeginningWithoutStopping)
@@ -85,24 +79,26 @@ TEST_F(MusicStreamTest, AStreamedLoopStartsAgainFromTheBeginningWithoutStopping)
 	EXPECT_FALSE(mgr.CurrentFileLoadsAtOnce());
 	ASSERT_EQ(mgr.Start(true), kSoundEngineOK);
 	double highest = 0, lowestAfterWrap = 10;
-	bool wrapped = false;
-	const auto end = std::chrono::steady_clock::now() + 2000ms;
-	while (std::chrono::steady_clock::now() < end)
-	{
-		mgr.Update();
-		ASSERT_TRUE(mgr.IsPlaying());
-		const double t = mgr.PlaybackTime();
-		if (t + 0.3 < highest)
-		{
-			wrapped = true;
-			lowestAfterWrap = std::min(lowestAfterWrap, t);
-		}
-		highest = std::max(highest, t);
-		std::this_thread::sleep_for(5ms);
-	}
+	bool wrapped = false, stopped = false;
+	SoundFrameClock::For(2000,
+	                     [&]
+	                     {
+		                     mgr.Update();
+		                     stopped = stopped || !mgr.IsPlaying();
+		                     const double t = mgr.PlaybackTime();
+		                     if (t + 0.3 < highest)
+		                     {
+			                     wrapped = true;
+			                     lowestAfterWrap = std::min(lowestAfterWrap, t);
+		                     }
+		                     highest = std::max(highest, t);
+	                     });
+	EXPECT_FALSE(stopped);
 	EXPECT_TRUE(wrapped);
-	EXPECT_GT(highest, 1.0);
-	EXPECT_LT(lowestAfterWrap, 0.3);
+	EXPECT_GT(highest, 1.1);
+	EXPECT_LT(lowestAfterWrap, 0.1);
+	// 2 s into a 1.2 s loop: 0.8 s into its second pass.
+	EXPECT_NEAR(mgr.PlaybackTime(), 0.8, 0.05);
 }
 
 TEST_F(MusicStreamTest, StopAtEndLetsALoopFinishItsFile)
@@ -110,10 +106,12 @@ TEST_F(MusicStreamTest, StopAtEndLetsALoopFinishItsFile)
 	ASSERT_EQ(SoundEngine_LoadBackgroundMusicTrack(Track("m.wav", 1.2).c_str(), false, false),
 	          kSoundEngineOK);
 	ASSERT_EQ(SoundEngine_StartBackgroundMusic(true), kSoundEngineOK);
-	EXPECT_TRUE(KeepsPlayingFor(200ms));
+	EXPECT_TRUE(KeepsPlayingFor(200));
 	EXPECT_EQ(SoundEngine_StopBackgroundMusic(true), kSoundEngineOK);
 	EXPECT_TRUE(SoundEngine_IsBackgroundMusicPlaying());
-	EXPECT_TRUE(StopsWithin(3s));
+	// The rest of the file plays out, and the loop does not start again.
+	EXPECT_TRUE(KeepsPlayingFor(900));
+	EXPECT_TRUE(StopsWithin(300));
 }
 
 TEST_F(MusicStreamTest, AShortTrackIsHeldWholeAndLoopsFromMemory)
@@ -122,13 +120,14 @@ TEST_F(MusicStreamTest, AShortTrackIsHeldWholeAndLoopsFromMemory)
 	ASSERT_EQ(mgr.LoadTrack(Track("s.wav", 0.2).c_str(), false, false), kSoundEngineOK);
 	EXPECT_TRUE(mgr.CurrentFileLoadsAtOnce());
 	ASSERT_EQ(mgr.Start(true), kSoundEngineOK);
-	const auto end = std::chrono::steady_clock::now() + 700ms;
-	while (std::chrono::steady_clock::now() < end)
-	{
-		mgr.Update();
-		ASSERT_TRUE(mgr.IsPlaying());
-		std::this_thread::sleep_for(5ms);
-	}
+	bool stopped = false;
+	SoundFrameClock::For(700,
+	                     [&]
+	                     {
+		                     mgr.Update();
+		                     stopped = stopped || !mgr.IsPlaying();
+	                     });
+	EXPECT_FALSE(stopped);
 	mgr.Stop(false);
 	EXPECT_FALSE(mgr.IsPlaying());
 }
@@ -138,7 +137,8 @@ TEST_F(MusicStreamTest, AShortTrackPlayedOnceStops)
 	ASSERT_EQ(SoundEngine_LoadBackgroundMusicTrack(Track("s.wav", 0.2).c_str(), false, false),
 	          kSoundEngineOK);
 	ASSERT_EQ(SoundEngine_StartBackgroundMusic(false), kSoundEngineOK);
-	EXPECT_TRUE(StopsWithin(2s));
+	EXPECT_TRUE(KeepsPlayingFor(150));
+	EXPECT_TRUE(StopsWithin(200));
 }
 
 TEST_F(MusicStreamTest, PauseHoldsThePlaceAndResumeGoesOn)
@@ -146,19 +146,14 @@ TEST_F(MusicStreamTest, PauseHoldsThePlaceAndResumeGoesOn)
 	BackgroundTrackMgr mgr;
 	ASSERT_EQ(mgr.LoadTrack(Track("m.wav", 1.5).c_str(), false, false), kSoundEngineOK);
 	ASSERT_EQ(mgr.Start(false), kSoundEngineOK);
-	std::this_thread::sleep_for(200ms);
-	mgr.Update();
+	const double at = TimeAfter(mgr, 200);
+	EXPECT_NEAR(at, 0.2, 0.02);
 	ASSERT_EQ(mgr.Pause(), kSoundEngineOK);
 	EXPECT_FALSE(mgr.IsPlaying());
-	const double at = mgr.PlaybackTime();
-	std::this_thread::sleep_for(200ms);
-	mgr.Update();
-	EXPECT_DOUBLE_EQ(mgr.PlaybackTime(), at);
+	EXPECT_DOUBLE_EQ(TimeAfter(mgr, 200), at);
 	ASSERT_EQ(mgr.Resume(), kSoundEngineOK);
 	EXPECT_TRUE(mgr.IsPlaying());
-	std::this_thread::sleep_for(100ms);
-	mgr.Update();
-	EXPECT_GT(mgr.PlaybackTime(), at);
+	EXPECT_NEAR(TimeAfter(mgr, 100), at + 0.1, 0.02);
 }
 
 TEST_F(MusicStreamTest, AnImmediateStopEndsPlayAndAStartBeginsAgain)
@@ -166,9 +161,7 @@ TEST_F(MusicStreamTest, AnImmediateStopEndsPlayAndAStartBeginsAgain)
 	BackgroundTrackMgr mgr;
 	ASSERT_EQ(mgr.LoadTrack(Track("m.wav", 1.5).c_str(), false, false), kSoundEngineOK);
 	ASSERT_EQ(mgr.Start(false), kSoundEngineOK);
-	std::this_thread::sleep_for(300ms);
-	mgr.Update();
-	EXPECT_GT(mgr.PlaybackTime(), 0.1);
+	EXPECT_NEAR(TimeAfter(mgr, 300), 0.3, 0.02);
 	ASSERT_EQ(mgr.Stop(false), kSoundEngineOK);
 	EXPECT_FALSE(mgr.IsPlaying());
 	ASSERT_EQ(mgr.Start(false), kSoundEngineOK);
@@ -209,25 +202,43 @@ TEST_F(MusicStreamTest, AListPlaysEachFileInTurn)
 	ASSERT_EQ(mgr.LoadTrack(Track("b.wav", 1.1).c_str(), true, false), kSoundEngineOK);
 	EXPECT_EQ(mgr.FileCount(), 2u);
 	ASSERT_EQ(mgr.Start(false), kSoundEngineOK);
-	// Two files of 1.1 s: still playing after the first has ended.
-	const auto end = std::chrono::steady_clock::now() + 1500ms;
-	while (std::chrono::steady_clock::now() < end)
-	{
-		mgr.Update();
-		ASSERT_TRUE(mgr.IsPlaying());
-		std::this_thread::sleep_for(5ms);
-	}
+	// Two files of 1.1 s: still playing after the first has ended, then done.
+	bool stopped = false;
+	SoundFrameClock::For(1500,
+	                     [&]
+	                     {
+		                     mgr.Update();
+		                     stopped = stopped || !mgr.IsPlaying();
+	                     });
+	EXPECT_FALSE(stopped);
+	EXPECT_TRUE(SoundFrameClock::Within(1000,
+	                                    [&]
+	                                    {
+		                                    mgr.Update();
+		                                    return !mgr.IsPlaying();
+	                                    }));
 }
 
-TEST_F(MusicStreamTest, VolumeIsKeptAndApplied)
+TEST_F(MusicStreamTest, TheVolumeSetsHowLoudTheMusicIsHeard)
 {
-	ASSERT_EQ(SoundEngine_LoadBackgroundMusicTrack(Track("m.wav", 0.3).c_str(), false, false),
+	const auto update = [] { SoundEngine_UpdateBackgroundMusic(); };
+	ASSERT_EQ(SoundEngine_LoadBackgroundMusicTrack(Track("m.wav", 1.0).c_str(), false, false),
 	          kSoundEngineOK);
+	ASSERT_EQ(SoundEngine_StartBackgroundMusic(true), kSoundEngineOK);
+	const int full = SoundFrameClock::Loudest(200, update);
+	EXPECT_GT(full, 12000); // the tone's amplitude is half the range
 	EXPECT_EQ(SoundEngine_SetBackgroundMusicVolume(0.4f), kSoundEngineOK);
+	SoundFrameClock::For(50, update); // the new gain fades in
+	EXPECT_NEAR(double(SoundFrameClock::Loudest(200, update)) / full, 0.4, 0.05);
+	ASSERT_EQ(SoundEngine_StopBackgroundMusic(false), kSoundEngineOK);
+	fprintf(stderr, "after stop %d %d\n", SoundFrameClock::Loudest(50, update), SoundFrameClock::Loudest(50, update));
+
+	// A volume set before the track is loaded holds for its queue.
 	BackgroundTrackMgr mgr;
 	mgr.SetVolume(0.3f);
-	ASSERT_EQ(mgr.LoadTrack(Track("n.wav", 0.3).c_str(), false, false), kSoundEngineOK);
-	EXPECT_FLOAT_EQ(mgr.GetVolume(), 0.3f);
+	ASSERT_EQ(mgr.LoadTrack(Track("n.wav", 1.0).c_str(), false, false), kSoundEngineOK);
+	ASSERT_EQ(mgr.Start(true), kSoundEngineOK);
+	EXPECT_NEAR(double(SoundFrameClock::Loudest(200, [&] { mgr.Update(); })) / full, 0.3, 0.05);
 }
 
 TEST_F(MusicStreamTest, UnloadingRemovesTheMusic)

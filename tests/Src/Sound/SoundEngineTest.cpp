@@ -1,36 +1,18 @@
 #include "Sound/SoundEngine.h"
 #include "ScopedTempDir.h"
 #include "Sound/BackgroundTrackMgr.h"
+#include "SoundFrameClock.h"
 #include "ToneFiles.h"
 
 #include <AL/al.h>
-#include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <functional>
 #include <gtest/gtest.h>
-#include <thread>
+#include <vector>
 
-using namespace std::chrono_literals;
 using qm::test::WavPcm16;
 using qm::test::WriteTone;
 
 namespace
 {
-// Pumps the music stream until pred holds or the time runs out.
-bool WaitFor(const std::function<bool()>& pred, std::chrono::milliseconds limit)
-{
-	const auto end = std::chrono::steady_clock::now() + limit;
-	while (std::chrono::steady_clock::now() < end)
-	{
-		SoundEngine_UpdateBackgroundMusic();
-		if (pred())
-			return true;
-		std::this_thread::sleep_for(5ms);
-	}
-	return pred();
-}
-
 class SoundEngineTest : public ::testing::Test
 {
 protected:
@@ -45,6 +27,7 @@ protected:
 		return p.string();
 	}
 
+	qm::test::SoundFrameClock clock;
 	zov::test::ScopedTempDir dir;
 };
 } // namespace
@@ -155,7 +138,9 @@ TEST_F(SoundEngineTest, AShortEffectFinishesByItself)
 	uint32_t id = 0;
 	ASSERT_EQ(SoundEngine_LoadEffect(slot, &id), kSoundEngineOK);
 	ASSERT_EQ(SoundEngine_StartEffect(id), kSoundEngineOK);
-	EXPECT_TRUE(WaitFor([&] { return SoundEngine_IsEffectPlaying(id) == 0; }, 3s));
+	// 50 ms long: still playing after 30 ms, done by 80.
+	EXPECT_FALSE(qm::test::SoundFrameClock::Within(30, [&] { return SoundEngine_IsEffectPlaying(id) == 0; }));
+	EXPECT_TRUE(qm::test::SoundFrameClock::Within(50, [&] { return SoundEngine_IsEffectPlaying(id) == 0; }));
 }
 
 TEST_F(SoundEngineTest, VolumesReachTheSourcesAndTheListener)
@@ -250,34 +235,16 @@ TEST(SoundEngineSession, InterruptionNoticesReachTheListener)
 	EXPECT_EQ(seen.size(), 2u);
 }
 
-// The wave writer puts what OpenAL mixes into a file: an effect that was
-// started must leave loud samples there.
-TEST(SoundEngineOutput, AStartedEffectIsHeard)
+TEST_F(SoundEngineTest, AStartedEffectIsHeard)
 {
-	zov::test::ScopedTempDir dir;
-	const auto out = dir.path() / "mix.wav";
-	const auto conf = dir.path() / "alsoft.conf";
-	std::ofstream(conf) << "[general]\ndrivers=wave\n[wave]\nfile=" << out.string() << "\n";
-	setenv("ALSOFT_CONF", conf.c_str(), 1);
-	setenv("ALSOFT_DRIVERS", "wave", 1);
 	ASSERT_TRUE(WriteTone(dir.path() / "a.wav", WavPcm16(), 1, 22050, 0.3, 0.8));
-
-	ASSERT_EQ(SoundEngine_Initialize(0), kSoundEngineOK);
 	const int32_t slot = SoundEngine_PreloadSoundFile((dir.path() / "a.wav").c_str());
 	uint32_t id = 0;
 	ASSERT_EQ(SoundEngine_LoadEffect(slot, &id), kSoundEngineOK);
+	EXPECT_EQ(qm::test::SoundFrameClock::Loudest(100), 0) << "loaded is not started";
 	ASSERT_EQ(SoundEngine_StartEffect(id), kSoundEngineOK);
-	WaitFor([&] { return SoundEngine_IsEffectPlaying(id) == 0; }, 3s);
-	SoundEngine_Teardown();
-
-	SF_INFO info{};
-	SNDFILE* f = sf_open(out.c_str(), SFM_READ, &info);
-	ASSERT_NE(f, nullptr);
-	std::vector<float> samples(size_t(info.frames * info.channels));
-	sf_readf_float(f, samples.data(), info.frames);
-	sf_close(f);
-	float peak = 0;
-	for (float s : samples)
-		peak = std::max(peak, std::abs(s));
-	EXPECT_GT(peak, 0.2f);
+	EXPECT_GT(qm::test::SoundFrameClock::Loudest(100), 0.2 * 32767);
+	EXPECT_EQ(SoundEngine_StopEffect(id, false), kSoundEngineOK);
+	qm::test::SoundFrameClock::For(50);
+	EXPECT_EQ(qm::test::SoundFrameClock::Loudest(100), 0) << "stopped";
 }

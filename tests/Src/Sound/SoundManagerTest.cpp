@@ -1,16 +1,14 @@
 #include "ScopedTempDir.h"
 #include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
+#include "SoundFrameClock.h"
 #include "ToneFiles.h"
 
-#include <chrono>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <lua.hpp>
-#include <thread>
 
-using namespace std::chrono_literals;
 using qm::test::WavPcm16;
 using qm::test::WriteTone;
 
@@ -68,18 +66,13 @@ protected:
 		return *m;
 	}
 
-	static bool Until(const std::function<bool()>& pred, std::chrono::milliseconds limit = 3000ms)
+	// Runs frames until pred holds; false when ms of play pass first.
+	static bool Until(const std::function<bool()>& pred, int ms = 200)
 	{
-		const auto end = std::chrono::steady_clock::now() + limit;
-		while (std::chrono::steady_clock::now() < end)
-		{
-			if (pred())
-				return true;
-			std::this_thread::sleep_for(5ms);
-		}
-		return pred();
+		return qm::test::SoundFrameClock::Within(ms, pred);
 	}
 
+	qm::test::SoundFrameClock clock;
 	zov::test::ScopedTempDir dir;
 };
 } // namespace
@@ -208,7 +201,7 @@ TEST_F(SoundManagerTest, MusicLoopsOnlyForCountMinusOne)
 			    m.Update();
 			    return !m.IsBGMPlaying();
 		    },
-		    1200ms);
+		    1200);
 		EXPECT_EQ(stopped, count != -1);
 	}
 }

@@ -1,6 +1,7 @@
 // The celpack manifest reader and writer: what the manifest means, the bytes
 // it becomes, and the manifests it refuses.
 #include "CelpackManifest.h"
+#include "CelpackAnimNames.h"
 #include "CelpackWriter.h"
 
 #include <gtest/gtest.h>
@@ -250,3 +251,32 @@ TEST(CelpackManifest, ReadsStringsCommentsAndForwardReferences)
 }
 
 } // namespace
+
+TEST(CelpackAnimNames, NamedAnimsKeepTheirIndicesAndBadNamesAreRefused)
+{
+	const std::string base = "image a.png\nmodule m 0 0 0 4 4\nframe f\n  piece m 0 0\n";
+	Bank bank;
+	std::string error;
+	ASSERT_TRUE(
+	    CelpackManifest::Parse(base + "anim walk\nanim -\nanim run_2 \"run\"\n", "t.manifest", bank, error))
+	    << error;
+	std::vector<toolfiles::NamedId> ids;
+	ASSERT_TRUE(CelpackAnimNames::Collect(bank, "t.manifest", ids, error)) << error;
+	ASSERT_EQ(ids.size(), 2u);
+	EXPECT_EQ(ids[0].name, "walk");
+	EXPECT_EQ(ids[0].id, 0);
+	EXPECT_EQ(ids[1].name, "run_2");
+	EXPECT_EQ(ids[1].id, 2);
+
+	// Names the manifest takes but a header cannot declare.
+	for (const char* name : {"run-fast", "class", "_x"})
+	{
+		Bank other;
+		ASSERT_TRUE(
+		    CelpackManifest::Parse(base + "anim ok\nanim " + name + "\n", "t.manifest", other, error));
+		EXPECT_FALSE(CelpackAnimNames::Collect(other, "t.manifest", ids, error)) << name;
+		EXPECT_EQ(error, std::string("t.manifest:6: anim name '") + name +
+		                     "' is not a usable C name for the header");
+		EXPECT_TRUE(ids.empty());
+	}
+}

@@ -68,3 +68,43 @@ TEST(StringTableTool, BadSourcesNameTheLine)
 	}
 	EXPECT_TRUE(stringtable::parseSource("0\t" + std::string(1022, 'a') + "\n").ok);
 }
+
+TEST(StringTableTool, NamesBecomeAHeaderOfIdsInTheFilesOrder)
+{
+	const stringtable::NamesResult names =
+	    stringtable::parseNames("# code names\r\n53\tNEW_GAME\n\n2\tok_button\n506\tLAST2\n", 507);
+	ASSERT_TRUE(names.ok) << names.error;
+	EXPECT_EQ(toolfiles::IdHeaderText("MenuText", "names.txt", names.names),
+	          "#pragma once\n"
+	          "// Written by the build from names.txt; edit that file, not this one.\n"
+	          "namespace MenuText\n{\nenum : int\n{\n"
+	          "\tNEW_GAME = 53,\n\tok_button = 2,\n\tLAST2 = 506,\n"
+	          "};\n} // namespace MenuText\n");
+}
+
+TEST(StringTableTool, BadNamesNameTheLine)
+{
+	const struct
+	{
+		std::string source;
+		const char* error;
+	} cases[] = {
+	    {"1\tA\n507\tB\n", "line 2: index 507 is not below the count 507"},
+	    {"1\tA\n1\tB\n", "line 2: index 1 is already named A"},
+	    {"1\tA\n2\tA\n", "line 2: the name A is already given to index 1"},
+	    {"1\tNEW GAME\n", "line 1: \"NEW GAME\" is not a usable C name"},
+	    {"1\t2ND\n", "line 1: \"2ND\" is not a usable C name"},
+	    {"1\t_HIDDEN\n", "line 1: \"_HIDDEN\" is not a usable C name"},
+	    {"1\tdelete\n", "line 1: \"delete\" is not a usable C name"},
+	    {"1\t\n", "line 1: \"\" is not a usable C name"},
+	    {"x\tA\n", "line 1: bad index"},
+	    {"A\n", "line 1: expected an index"},
+	};
+	for (const auto& c : cases)
+	{
+		const stringtable::NamesResult names = stringtable::parseNames(c.source, 507);
+		EXPECT_FALSE(names.ok) << c.source;
+		EXPECT_TRUE(names.names.empty());
+		EXPECT_EQ(names.error.rfind(c.error, 0), 0u) << names.error;
+	}
+}

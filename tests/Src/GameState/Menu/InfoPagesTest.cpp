@@ -16,7 +16,6 @@
 #include "Online/LinkRequest.h"
 
 #include <algorithm>
-#include <chrono>
 #include <thread>
 
 namespace
@@ -111,22 +110,23 @@ TEST_F(InfoPagesTest, CreditsScrollAtOneHundredFiftyUnitsASecond)
 
 TEST_F(InfoPagesTest, TheLinkItemShowsItsAlertAsADialogWhenTheRequestFails)
 {
-	LinkRequestSettings settings;
-	settings.serviceBase = "http://127.0.0.1:9"; // nothing listens there
-	settings.connectTimeoutMs = 2000;
-	settings.totalTimeoutMs = 3000;
-	InfoLink::SetRequest(std::make_unique<CLinkRequest>(settings, InfoLink::MakePlatform()));
+	// The exchange fails at once, as with no network; the menu learns of it on a frame.
+	LinkRequestPlatform platform = InfoLink::MakePlatform();
+	platform.fetch = [](const std::string&, std::string&, std::string& error)
+	{
+		error = "Could not resolve host";
+		return false;
+	};
+	InfoLink::SetRequest(std::make_unique<CLinkRequest>(LinkRequestSettings{}, platform));
 	auto* info = new MSInfoMenu();
 	menu->PushState(info);
 	info->DoAction(1, 0);
 	EXPECT_TRUE(info->IsSocialRequestRunning());
-	const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-	while (info->IsSocialRequestRunning() && std::chrono::steady_clock::now() < end)
+	while (info->IsSocialRequestRunning())
 	{
 		PageFrame();
-		std::this_thread::sleep_for(std::chrono::milliseconds(5));
+		std::this_thread::yield();
 	}
-	ASSERT_FALSE(info->IsSocialRequestRunning());
 	PageFrame();
 	ASSERT_NE(info->GetAlert(), nullptr);
 	EXPECT_TRUE(info->GetAlert()->IsShow());

@@ -93,7 +93,14 @@ local function level(name, world, title, o)
 end
 
 local levels = {
-	level("newScrapton", "junkyard", "Scrap Town"),
+	level("newScrapton", "junkyard", "Scrap Town", {
+		foregrounds = {
+			-- clouds drifting behind the junk piles, drawn with the far background
+			{ ground_type = 0, anim = "data/2d/lv_scrapton/effect_cloud.celpack", animID = -1, initAnimNum = 3,
+			  layer = 2, vx_near = -20, vy = 0, pos_min = 0.5, pos_max = 0.9, pos_v_0 = 0.6,
+			  interval_time_min = 2000, interval_time_max = 5000 },
+		},
+	}),
 	level("@newScrapton2", "junkyard", "Scrap Town: the Heap"),
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
 	level("murk_1", "lava", "Murky Depths"),

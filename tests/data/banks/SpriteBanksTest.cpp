@@ -62,6 +62,19 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"bax_shoot_effect", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
 	    {"cow", 0, {4}},
 	    {"music_player", 34, {0}},
+	    {"lv_common/bonus", 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 13}},
+	    {"lv_common/effect_whip", 0, {0}},
+	    {"lv_common/effect_smoke", 0, {0}},
+	    {"lv_common/effect_bullet", 0, {0}},
+	    {"lv_common/big_shot", 0, {0}},
+	    {"lv_common/effect_die", 0, {0}},
+	    {"lv_common/effect_dust", 0, {0}},
+	    {"lv_common/effect_bomb", 0, {0}},
+	    {"lv_scrapton/tyres", 0, {0}},
+	    {"lv_scrapton/effect_cloud", 0, {0, 1, 2}},
+	    {"lv03/effect_snowman", 0, {0, 1}},
+	    {"lv_underwater/bubble", 0, {0}},
+	    {"lv_thron/effect_lightening0", 0, {0, 1, 2, 3}},
 	};
 	for (const auto& c : cases)
 	{

@@ -8,6 +8,7 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
@@ -330,12 +331,7 @@ void CMenuState::DrawMenuTitle(Font* font, int x, int y, FontAlign align)
 
 int CMenuState::AdjustedGap(int gap) const
 {
-	const int rows = m_nLastVisible - m_nFirstVisible;
-	if (rows == 1)
-		return gap * 3 / 2;
-	if (rows == 2)
-		return gap * 6 / 5;
-	return gap;
+	return MenuRowGap(gap, m_nLastVisible - m_nFirstVisible + 1);
 }
 
 void CMenuState::DrawAllMenuItems(int titleX, int titleY, int centreX, int firstY, int gap,
@@ -360,7 +356,8 @@ void CMenuState::DrawItems(int titleX, int titleY, int centreX, int firstY, int 
 	if (!m_pItems)
 		return;
 	const int h = font ? font->GetDefaultCharHeight() : 0;
-	const wchar_t* pictureText = picture ? LangMgr::GetString(LangMgr::TEXT_MENU, 276) : nullptr;
+	const wchar_t* pictureText =
+	    picture ? LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::FOLLOW_US) : nullptr;
 	const float slide = 2.f * LOGIC_SCREEN_WIDTH * m_fActivationTime;
 	int row = 0;
 	for (int i = std::max(0, m_nFirstVisible); i <= m_nLastVisible && i < m_nItems; ++i)

@@ -14,6 +14,7 @@
 #include "GameState/Menu/ScrollBar.h"
 #include "GameState/Menu/SettingsLayout.h"
 #include "GameState/StateServices.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 
@@ -23,7 +24,8 @@ const char* MSControlMenu::m_szClassName = "MSControlMenu";
 
 namespace
 {
-const int kItemTexts[MSControlMenu::ITEM_COUNT] = {85, 86, 87};
+const int kItemTexts[MSControlMenu::ITEM_COUNT] = {MenuText::MOTION_SENSITIVITY, MenuText::SCREEN_ROTATION,
+                                                   MenuText::PAD_LAYOUT};
 } // namespace
 
 MSControlMenu::~MSControlMenu()
@@ -47,7 +49,7 @@ bool MSControlMenu::InPauseMenu() const
 void MSControlMenu::Enter(bool)
 {
 	RefreshLua();
-	const int err = SetUpTextItems(70, kItemTexts, ITEM_COUNT, 3);
+	const int err = SetUpTextItems(MenuText::CONTROLS, kItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSControlMenu items error.");
 	m_nSwitchCooldown = -1;
 	if (!m_pSlider)
@@ -186,7 +188,8 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 		if (m_nSwitchCooldown <= 6)
 		{
 			font->SetFontColor(0xFFFFFF00);
-			font->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, IsReorientationEnabled() ? 88 : 89),
+			font->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU,
+			                                  IsReorientationEnabled() ? MenuText::ON : MenuText::OFF),
 			               m_nSwitchX + 150, y0 - 20 + 2 * g, FONT_ALIGN_CENTER);
 			font->SetFontColor(0xFFFFFFFF);
 		}

@@ -3,6 +3,7 @@
 // scrolling upward without end. The level's HUD shows the same page after
 // the last level, outside any menu.
 #include "GameState/Menu/CMenuState.h"
+#include "MenuText.h"
 
 class BackButton;
 
@@ -10,9 +11,9 @@ class MSCreditsMenu : public CMenuState
 {
 public:
 	static const char* m_szClassName;
-	static constexpr int FIRST_STRING = 283;
-	static constexpr int LAST_STRING = 491;
-	static constexpr int VERSION_STRING = 285;
+	static constexpr int FIRST_STRING = MenuText::CREDITS_FIRST;
+	static constexpr int LAST_STRING = MenuText::CREDITS_LAST;
+	static constexpr int VERSION_STRING = MenuText::CREDITS_VERSION;
 
 	MSCreditsMenu();
 	const char* GetClassName() const override { return m_szClassName; }

@@ -12,6 +12,7 @@
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "MenuText.h"
 
 #include <string>
 
@@ -22,7 +23,7 @@ const char* MSIGMMenu::m_szClassName = "MSIGMMenu";
 namespace
 {
 const int kItemIds[MSIGMMenu::ITEM_COUNT] = {0, 1, 2};
-const int kItemTexts[MSIGMMenu::ITEM_COUNT] = {100, 71, 52};
+const int kItemTexts[MSIGMMenu::ITEM_COUNT] = {MenuText::RESUME, MenuText::SETTINGS, MenuText::MAIN_MENU};
 } // namespace
 
 void MSIGMMenu::Enter(bool)
@@ -37,7 +38,7 @@ void MSIGMMenu::Enter(bool)
 	SetIdleTimer(true);
 	if (!m_pItems)
 		CreateItems(ITEM_COUNT);
-	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, 98);
+	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::PAUSED);
 	for (int i = 0; m_pItems && i < m_nItems; ++i)
 	{
 		m_pItems[i].id = kItemIds[i];
@@ -95,8 +96,8 @@ void MSIGMMenu::DoAction(int id, int)
 	case 2:
 	{
 		auto* confirm = new MSDialogConfirmReturnMainMenu();
-		confirm->InitDialog(LangMgr::GetString(LangMgr::TEXT_MENU, 91),
-		                    LangMgr::GetString(LangMgr::TEXT_MENU, 104), 5, 2);
+		confirm->InitDialog(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::QUIT_LEVEL),
+		                    LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::QUIT_LEVEL_QUESTION), 5, 2);
 		g_gsIGMMenu->PushState(confirm);
 		break;
 	}

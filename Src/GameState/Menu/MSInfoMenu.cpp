@@ -10,6 +10,8 @@
 #include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/StateServices.h"
+#include "MenuText.h"
+#include "NewLoadingBAnim.h"
 #include "Online/InfoLink.h"
 #include "Online/LinkRequest.h"
 #include "Utility/AnimObject2D.h"
@@ -21,7 +23,7 @@ const char* MSInfoMenu::m_szClassName = "MSInfoMenu";
 
 namespace
 {
-const int kItemTexts[MSInfoMenu::ITEM_COUNT] = {277, 276, 278};
+const int kItemTexts[MSInfoMenu::ITEM_COUNT] = {MenuText::HELP, MenuText::FOLLOW_US, MenuText::CREDITS};
 } // namespace
 
 MSInfoMenu::~MSInfoMenu()
@@ -38,7 +40,7 @@ bool MSInfoMenu::IsSocialRequestRunning() const
 
 void MSInfoMenu::Enter(bool)
 {
-	const int err = SetUpTextItems(275, kItemTexts, ITEM_COUNT, 3);
+	const int err = SetUpTextItems(MenuText::INFORMATION, kItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSInfoMenu items error.");
 	menu_host::EnsureBackButton(m_pBackButton);
 	if (!m_pLoading)
@@ -46,7 +48,7 @@ void MSInfoMenu::Enter(bool)
 		m_pLoading = new AnimObject2D();
 		if (m_pLoading->Load("data/2d/new_loading_b.celpack", true))
 		{
-			m_pLoading->SetAnimation(0, -1, true);
+			m_pLoading->SetAnimation(NewLoadingBAnim::spin, -1, true);
 			m_pLoading->m_bAnimating = true;
 		}
 		m_pLoading->m_fPosX = 360.f;

@@ -13,6 +13,7 @@
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/MenuPages.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 
@@ -23,7 +24,7 @@ bool g_justQuitFromQPM = false;
 namespace
 {
 const int kItemIds[MSMainMenu::ITEM_COUNT] = {MSMainMenu::ITEM_NEW_GAME, MSMainMenu::ITEM_SETTINGS};
-const int kItemTexts[MSMainMenu::ITEM_COUNT] = {53, 71};
+const int kItemTexts[MSMainMenu::ITEM_COUNT] = {MenuText::NEW_GAME, MenuText::SETTINGS};
 } // namespace
 
 void MSMainMenu::Enter(bool)

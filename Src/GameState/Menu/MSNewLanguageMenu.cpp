@@ -10,6 +10,8 @@
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/StateServices.h"
+#include "MenuResourceAnim.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 
@@ -46,7 +48,7 @@ void MSNewLanguageMenu::Enter(bool)
 	m_nCurrentItem = 0;
 	m_nFirstVisible = 0;
 	m_nLastVisible = m_nWindowSize - 1;
-	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, 12);
+	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::LANGUAGE);
 	m_pCurrentMenuStateMachine = menu_host::Machine();
 	ZOV_ASSERT(m_pCurrentMenuStateMachine);
 	if (!m_pGrid)
@@ -54,7 +56,7 @@ void MSNewLanguageMenu::Enter(bool)
 		m_pGrid = new AnimObject2D();
 		if (m_pGrid->Load("data/2d/menu_resource.celpack", true))
 		{
-			m_pGrid->SetAnimation(3, -1, true);
+			m_pGrid->SetAnimation(MenuResourceAnim::cursor, -1, true);
 			m_pGrid->m_bAnimating = true;
 		}
 	}

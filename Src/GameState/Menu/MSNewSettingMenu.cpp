@@ -11,6 +11,7 @@
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/SettingsLayout.h"
+#include "MenuText.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
 
@@ -18,7 +19,8 @@ const char* MSNewSettingMenu::m_szClassName = "MSNewSettingMenu";
 
 namespace
 {
-const int kItemTexts[MSNewSettingMenu::ITEM_COUNT] = {22, 70, 12};
+const int kItemTexts[MSNewSettingMenu::ITEM_COUNT] = {MenuText::SOUND, MenuText::CONTROLS,
+                                                      MenuText::LANGUAGE};
 } // namespace
 
 MSNewSettingMenu::~MSNewSettingMenu()
@@ -34,7 +36,7 @@ void MSNewSettingMenu::RefreshLua()
 void MSNewSettingMenu::Enter(bool)
 {
 	RefreshLua();
-	const int err = SetUpTextItems(71, kItemTexts, ITEM_COUNT, 3);
+	const int err = SetUpTextItems(MenuText::SETTINGS, kItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSNewSettingMenu items error.");
 	menu_host::EnsureBackButton(m_pBackButton);
 }

@@ -12,6 +12,7 @@
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/ScrollBar.h"
 #include "GameState/StateServices.h"
+#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 
@@ -29,7 +30,8 @@ const int kItemFlags[MSOptionMenu::ITEM_MAX] = {0, 0, 0, TMenuItem::FLAGS_HIDDEN
 
 int LanguageNameString(int lang)
 {
-	return ByLanguage(lang, {16, 17, 20, 18, 19, 21});
+	return ByLanguage(lang, {MenuText::ENGLISH, MenuText::FRENCH, MenuText::ITALIAN, MenuText::GERMAN,
+	                         MenuText::SPANISH, MenuText::JAPANESE});
 }
 
 const wchar_t* MenuString(int index)
@@ -67,13 +69,13 @@ void MSOptionMenu::UpdateOptionText(int item)
 	switch (item)
 	{
 	case 0:
-		Font::Vswprintf(out, TEXT_CAPACITY, L"%ls", MenuString(27));
+		Font::Vswprintf(out, TEXT_CAPACITY, L"%ls", MenuString(MenuText::MUSIC));
 		break;
 	case 1:
-		Font::Vswprintf(out, TEXT_CAPACITY, L"%ls", MenuString(28));
+		Font::Vswprintf(out, TEXT_CAPACITY, L"%ls", MenuString(MenuText::EFFECTS));
 		break;
 	case 3:
-		Font::Vswprintf(out, TEXT_CAPACITY, L"%ls %ls", MenuString(11),
+		Font::Vswprintf(out, TEXT_CAPACITY, L"%ls %ls", MenuString(MenuText::LANGUAGE_LABEL),
 		                MenuString(LanguageNameString(LangMgr::GetLangId())));
 		break;
 	default:
@@ -102,7 +104,7 @@ void MSOptionMenu::Enter(bool)
 		m_pMusicSlider = new ScrollBar();
 	if (!m_pEffectsSlider)
 		m_pEffectsSlider = new ScrollBar();
-	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, 22);
+	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::SOUND);
 	for (int i = 0; i < ITEM_MAX; ++i)
 		UpdateOptionText(i);
 

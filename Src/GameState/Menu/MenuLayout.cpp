@@ -45,6 +45,15 @@ int IGM_MAIN_ITEM_Y = 0;
 int IGM_MAIN_ITEM_VGAP = 0;
 int IGM_MAIN_MAX_VISIBLE = 0;
 
+int MenuRowGap(int gap, int visibleRows)
+{
+	if (visibleRows == 2)
+		return gap * 3 / 2;
+	if (visibleRows == 3)
+		return gap * 6 / 5;
+	return gap;
+}
+
 int ClampWindowSize(int luaValue, int itemCount)
 {
 	if (itemCount < 1)

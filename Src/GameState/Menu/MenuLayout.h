@@ -50,5 +50,8 @@ extern int IGM_MAIN_MAX_VISIBLE;
 inline constexpr int MM_MAINMENU_I_BUTTON_X = 130;
 inline constexpr int MM_MAINMENU_I_BUTTON_Y = 720 - 100;
 
+// The gap between the rows of a list: wider when only two or three rows show.
+int MenuRowGap(int gap, int visibleRows);
+
 // A page's window size from its Lua value: at least 1, at most the item count.
 int ClampWindowSize(int luaValue, int itemCount);

@@ -6,6 +6,7 @@
 // test checks one side of it.
 #include "Common/ShellGlobals.h"
 #include "Game/OptionFileCodec.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "Utility/Celbank.h"
 
 #include <gtest/gtest.h>
@@ -116,20 +117,10 @@ bool LoadBank(const char* relative, Celbank& bank)
 	                           reinterpret_cast<const zov::u8*>(bytes.data()), bytes.size());
 }
 
-// The gap between list rows grows when fewer rows show (the menus' own rule).
-int AdjustedGap(int gap, int rows)
-{
-	if (rows == 2)
-		return gap * 3 / 2;
-	if (rows == 3)
-		return gap * 6 / 5;
-	return gap;
-}
-
-// Top of the text of row `row` of a list of `rows` rows.
+// Top of the text of row `row` of a list of `rows` rows, by the menus' own gap rule.
 int RowTop(int firstY, int gap, int rows, int row, int fontHeight)
 {
-	return firstY + row * (AdjustedGap(gap, rows) + fontHeight);
+	return firstY + row * (MenuRowGap(gap, rows) + fontHeight);
 }
 
 // A row's touch area spans 51 above to 71 below its top: touch its middle.
@@ -174,6 +165,28 @@ int BrightPixels(const RgbImage& image, const Rect& r)
 			if (*std::max_element(image.at(x, y), image.at(x, y) + 3) >= 180)
 				++count;
 	return count;
+}
+
+// Rows of a picture's text inside r, top to bottom: runs of pixel rows holding
+// bright pixels, joined across gaps of up to three rows (inside letters).
+struct Band
+{
+	int top, bottom;
+};
+
+std::vector<Band> TextLines(const RgbImage& image, const Rect& r)
+{
+	std::vector<Band> lines;
+	for (int y = std::max(0, r.top); y < std::min(image.height, r.bottom); ++y)
+	{
+		if (BrightPixels(image, {r.left, y, r.right, y + 1}) < 2)
+			continue;
+		if (!lines.empty() && y - lines.back().bottom <= 3)
+			lines.back().bottom = y + 1;
+		else
+			lines.push_back({y, y + 1});
+	}
+	return lines;
 }
 
 // Share of pixels that differ clearly between two pictures of one size.
@@ -364,19 +377,23 @@ TEST_F(MenuWalk, MainMenuShowsItsItemsWhereTheLayoutPutsThem)
 		colours.insert(shot.pixels[i] << 16 | shot.pixels[i + 1] << 8 | shot.pixels[i + 2]);
 	EXPECT_GT(colours.size(), 200u) << "the picture is blank";
 
+	// The picture's own text lines in the items' column, from the first item's
+	// place down to the ground: two lines of item height, the first where the
+	// layout puts it, apart by at least the layout's gap with sky between.
 	const Layout& L = run().layout;
 	const int x = L["MM_MAINMENU_ITEM_X"], y = L["MM_MAINMENU_ITEM_Y"], gap = L["MM_MAINMENU_ITEM_VGAP"];
-	const int h = L.fontHeight;
-	for (int row = 0; row < 2; ++row)
+	const Rect column = ToScreen(x - 200, y - 30, x + 200, 720 - 54);
+	const std::vector<Band> lines = TextLines(shot, column);
+	ASSERT_EQ(lines.size(), 2u) << "item text lines in the column";
+	const Rect first = ToScreen(x, y, x + L.fontHeight, y + L.fontHeight);
+	const int h = first.bottom - first.top;
+	EXPECT_NEAR(lines[0].top, first.top, 8);
+	for (const Band& line : lines)
 	{
-		const int top = RowTop(y, gap, 2, row, h);
-		const Rect text = ToScreen(x - 200, top, x + 200, top + h);
-		EXPECT_GT(BrightPixels(shot, text), 60) << "no item text in row " << row;
+		EXPECT_GT(line.bottom - line.top, h / 2);
+		EXPECT_LT(line.bottom - line.top, h * 3 / 2);
 	}
-	// Between the rows lies sky only.
-	const int gapTop = RowTop(y, gap, 2, 0, h) + h + 8;
-	const Rect between = ToScreen(x - 200, gapTop, x + 200, gapTop + AdjustedGap(gap, 2) - 16);
-	EXPECT_LT(BrightPixels(shot, between), 10);
+	EXPECT_GE(lines[1].top - lines[0].bottom, ToScreen(0, gap).y - ToScreen(0, 0).y);
 }
 
 TEST_F(MenuWalk, EveryPageOpensAndReturns)

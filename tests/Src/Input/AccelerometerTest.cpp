@@ -18,24 +18,23 @@ TEST(Accelerometer, ReadsZeroBeforeTheFirstReadingThenTheLastOne)
 	Accelerometer::DestroyShared();
 }
 
-TEST(Accelerometer, EnableIgnoresARepeatedStateAndKeepsTheScreenAwakeWhileOn)
+TEST(Accelerometer, EnableSwitchesTheRateAndTheScreenLockAndIgnoresARepeatedState)
 {
-	testing::internal::CaptureStdout();
+	// It starts enabled: asking again changes nothing the platform set since.
+	SetIdleTimer(true);
 	EnableAccelerometer(true);
-	EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "starts enabled";
+	EXPECT_TRUE(IsIdleTimerAllowed()) << "a repeated enable is not applied again";
 
-	testing::internal::CaptureStdout();
 	EnableAccelerometer(false);
-	EnableAccelerometer(false);
-	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Disable Acc\n");
 	EXPECT_TRUE(IsIdleTimerAllowed());
 	EXPECT_DOUBLE_EQ(Accelerometer::Shared()->GetUpdateInterval(), 3.0);
+	Accelerometer::Shared()->SetUpdateInterval(0.5);
+	EnableAccelerometer(false);
+	EXPECT_DOUBLE_EQ(Accelerometer::Shared()->GetUpdateInterval(), 0.5)
+	    << "a repeated disable is not applied again";
 
-	testing::internal::CaptureStdout();
 	EnableAccelerometer(true);
-	EnableAccelerometer(true);
-	EXPECT_EQ(testing::internal::GetCapturedStdout(), "Enable Acc\n");
-	EXPECT_FALSE(IsIdleTimerAllowed());
+	EXPECT_FALSE(IsIdleTimerAllowed()) << "the screen stays awake while it reads";
 	EXPECT_DOUBLE_EQ(Accelerometer::Shared()->GetUpdateInterval(), 1.0 / 15.0);
 	Accelerometer::DestroyShared();
 }

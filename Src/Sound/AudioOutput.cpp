@@ -1,5 +1,7 @@
 #include "Sound/AudioOutput.h"
 
+#include "Sound/AlcExtensionProc.h"
+
 #include <AL/alext.h>
 #include <algorithm>
 #include <cstdlib>
@@ -17,18 +19,9 @@ struct LoopbackFns
 
 const LoopbackFns& Fns()
 {
-	static const LoopbackFns fns = []
-	{
-		LoopbackFns f;
-		if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback"))
-		{
-			f.open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
-			    alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
-			f.render =
-			    reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-		}
-		return f;
-	}();
+	static const LoopbackFns fns{
+	    AlcExtensionProc<LPALCLOOPBACKOPENDEVICESOFT>("ALC_SOFT_loopback", "alcLoopbackOpenDeviceSOFT"),
+	    AlcExtensionProc<LPALCRENDERSAMPLESSOFT>("ALC_SOFT_loopback", "alcRenderSamplesSOFT")};
 	return fns;
 }
 

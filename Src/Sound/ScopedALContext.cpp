@@ -1,5 +1,7 @@
 #include "Sound/ScopedALContext.h"
 
+#include "Sound/AlcExtensionProc.h"
+
 #include <AL/alext.h>
 
 namespace
@@ -12,18 +14,9 @@ struct ThreadContextFns
 
 const ThreadContextFns& Fns()
 {
-	static const ThreadContextFns fns = []
-	{
-		ThreadContextFns f;
-		if (alcIsExtensionPresent(nullptr, "ALC_EXT_thread_local_context"))
-		{
-			f.set = reinterpret_cast<PFNALCSETTHREADCONTEXTPROC>(
-			    alcGetProcAddress(nullptr, "alcSetThreadContext"));
-			f.get = reinterpret_cast<PFNALCGETTHREADCONTEXTPROC>(
-			    alcGetProcAddress(nullptr, "alcGetThreadContext"));
-		}
-		return f;
-	}();
+	static const ThreadContextFns fns{
+	    AlcExtensionProc<PFNALCSETTHREADCONTEXTPROC>("ALC_EXT_thread_local_context", "alcSetThreadContext"),
+	    AlcExtensionProc<PFNALCGETTHREADCONTEXTPROC>("ALC_EXT_thread_local_context", "alcGetThreadContext")};
 	return fns;
 }
 } // namespace

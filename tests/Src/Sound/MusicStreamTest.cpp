@@ -28,26 +28,24 @@ protected:
 		return p.string();
 	}
 
-	// Pumps frame by frame; returns false if the music stopped before the time was up.
-	static bool KeepsPlayingFor(int ms)
-	{
-		return !SoundFrameClock::Within(ms,
-		                                []
-		                                {
-			                                SoundEngine_UpdateBackgroundMusic();
-			                                return !SoundEngine_IsBackgroundMusicPlaying();
-		                                });
-	}
-
-	static bool StopsWithin(int ms)
+	// Pumps the engine's music (or mgr's) frame by frame; true once it stopped
+	// within the time.
+	static bool StopsWithin(int ms, BackgroundTrackMgr* mgr = nullptr)
 	{
 		return SoundFrameClock::Within(ms,
-		                               []
+		                               [&]
 		                               {
+			                               if (mgr)
+			                               {
+				                               mgr->Update();
+				                               return !mgr->IsPlaying();
+			                               }
 			                               SoundEngine_UpdateBackgroundMusic();
 			                               return !SoundEngine_IsBackgroundMusicPlaying();
 		                               });
 	}
+
+	static bool KeepsPlayingFor(int ms, BackgroundTrackMgr* mgr = nullptr) { return !StopsWithin(ms, mgr); }
 
 	// The manager's playback time after ms more of play.
 	static double TimeAfter(BackgroundTrackMgr& mgr, int ms)
@@ -120,14 +118,7 @@ TEST_F(MusicStreamTest, AShortTrackIsHeldWholeAndLoopsFromMemory)
 	ASSERT_EQ(mgr.LoadTrack(Track("s.wav", 0.2).c_str(), false, false), kSoundEngineOK);
 	EXPECT_TRUE(mgr.CurrentFileLoadsAtOnce());
 	ASSERT_EQ(mgr.Start(true), kSoundEngineOK);
-	bool stopped = false;
-	SoundFrameClock::For(700,
-	                     [&]
-	                     {
-		                     mgr.Update();
-		                     stopped = stopped || !mgr.IsPlaying();
-	                     });
-	EXPECT_FALSE(stopped);
+	EXPECT_TRUE(KeepsPlayingFor(700, &mgr));
 	mgr.Stop(false);
 	EXPECT_FALSE(mgr.IsPlaying());
 }
@@ -203,20 +194,8 @@ TEST_F(MusicStreamTest, AListPlaysEachFileInTurn)
 	EXPECT_EQ(mgr.FileCount(), 2u);
 	ASSERT_EQ(mgr.Start(false), kSoundEngineOK);
 	// Two files of 1.1 s: still playing after the first has ended, then done.
-	bool stopped = false;
-	SoundFrameClock::For(1500,
-	                     [&]
-	                     {
-		                     mgr.Update();
-		                     stopped = stopped || !mgr.IsPlaying();
-	                     });
-	EXPECT_FALSE(stopped);
-	EXPECT_TRUE(SoundFrameClock::Within(1000,
-	                                    [&]
-	                                    {
-		                                    mgr.Update();
-		                                    return !mgr.IsPlaying();
-	                                    }));
+	EXPECT_TRUE(KeepsPlayingFor(1500, &mgr));
+	EXPECT_TRUE(StopsWithin(1000, &mgr));
 }
 
 TEST_F(MusicStreamTest, TheVolumeSetsHowLoudTheMusicIsHeard)
@@ -231,7 +210,8 @@ TEST_F(MusicStreamTest, TheVolumeSetsHowLoudTheMusicIsHeard)
 	SoundFrameClock::For(50, update); // the new gain fades in
 	EXPECT_NEAR(double(SoundFrameClock::Loudest(200, update)) / full, 0.4, 0.05);
 	ASSERT_EQ(SoundEngine_StopBackgroundMusic(false), kSoundEngineOK);
-	fprintf(stderr, "after stop %d %d\n", SoundFrameClock::Loudest(50, update), SoundFrameClock::Loudest(50, update));
+	fprintf(stderr, "after stop %d %d\n", SoundFrameClock::Loudest(50, update),
+	        SoundFrameClock::Loudest(50, update));
 
 	// A volume set before the track is loaded holds for its queue.
 	BackgroundTrackMgr mgr;

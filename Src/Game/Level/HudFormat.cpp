@@ -1,0 +1,43 @@
+#include "Game/Level/HudFormat.h"
+
+int HudFormat::HpPercent(int hp, int maxHp)
+{
+	if (maxHp <= 0)
+		return 0;
+	return static_cast<int>((static_cast<long long>(hp) * 100 + maxHp - 1) / maxHp);
+}
+
+int HudFormat::OxygenSeconds(int remainingMs)
+{
+	return static_cast<int>((static_cast<long long>(remainingMs) + 999) / 1000);
+}
+
+bool HudFormat::StepBlink(int& timerMs, int elapsedMs, int periodMs)
+{
+	if (periodMs <= 0)
+	{
+		timerMs = 0;
+		return false;
+	}
+	timerMs += elapsedMs;
+	const bool hidden = timerMs > periodMs / 2;
+	timerMs %= periodMs;
+	return hidden;
+}
+
+std::vector<std::wstring> HudFormat::TitleLines(const wchar_t* title)
+{
+	std::vector<std::wstring> lines(1);
+	if (!title)
+		return lines;
+	if (*title == L'@')
+		++title;
+	for (; *title; ++title)
+	{
+		if (*title == L'#')
+			lines.emplace_back();
+		else
+			lines.back().push_back(*title);
+	}
+	return lines;
+}

@@ -72,7 +72,7 @@ std::unique_ptr<EAGLView> EAGLView::initWithSurface(std::unique_ptr<shell::GLSur
 	view->m_application = new CApplication();
 	root->SetApplication(view->m_application);
 	root->RegisterSceneManager(view->m_device->getSceneManager());
-	view->m_application->StartUp();
+	view->m_startedUp = view->m_application->StartUp();
 	recTime = FrameClockNow(view->m_application);
 	return view;
 }

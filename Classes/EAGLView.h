@@ -74,6 +74,8 @@ public:
 
 	zov::ZovDevice* device() const { return m_device; }
 	shell::GLSurface* surface() const { return m_surface.get(); }
+	// False when the application's start-up failed (ResourceFailure holds why).
+	bool startedUp() const { return m_startedUp; }
 	int statusBarOrientation() const { return m_statusBarOrientation; }
 	bool isStatusBarHidden() const { return m_statusBarHidden; }
 
@@ -87,6 +89,7 @@ private:
 	CApplication* m_application = nullptr;
 	double m_animationInterval = FRAME_INTERVAL;
 	bool m_animating = false;
+	bool m_startedUp = false;
 	int m_statusBarOrientation = 3;
 	bool m_statusBarHidden = true;
 };

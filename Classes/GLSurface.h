@@ -22,5 +22,7 @@ public:
 	// The picture's place in the window, in the window's own (event) coordinates.
 	virtual PictureRect picture() const = 0;
 	virtual bool headless() const = 0;
+	// Shows why the run must end where the player looks: a message box over the window.
+	virtual void showError(const char* message) = 0;
 };
 } // namespace shell

@@ -20,6 +20,8 @@ public:
 	void present(const PortraitFramebuffer&, zov::video::E_ORTHO_ORIENTATION) override {}
 	PictureRect picture() const override { return {0, 0, VIEW_HEIGHT, VIEW_WIDTH}; }
 	bool headless() const override { return true; }
+	// Nothing to show it on: standard error has it already.
+	void showError(const char*) override {}
 
 private:
 	HeadlessGLSurface() = default;

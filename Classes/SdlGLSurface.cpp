@@ -64,6 +64,11 @@ SdlGLSurface::~SdlGLSurface()
 		SDL_DestroyWindow(m_window);
 }
 
+void SdlGLSurface::showError(const char* message)
+{
+	SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quillmoth", message, m_window);
+}
+
 bool SdlGLSurface::makeCurrent()
 {
 	return SDL_GL_MakeCurrent(m_window, m_engineContext) == 0;

@@ -25,6 +25,7 @@ public:
 	             zov::video::E_ORTHO_ORIENTATION orientation) override;
 	PictureRect picture() const override;
 	bool headless() const override { return false; }
+	void showError(const char* message) override;
 
 	SDL_Window* window() const { return m_window; }
 	Uint32 windowId() const { return SDL_GetWindowID(m_window); }

@@ -4,16 +4,19 @@
 #include "Common/SaveFolder.h"
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
+#include "Game/Application.h"
 #include "HeadlessGLSurface.h"
 #include "InputScriptPlayer.h"
 #include "QuillmothAppDelegate.h"
 #include "SdlGLSurface.h"
 #include "SdlInputRouter.h"
+#include "Utility/FontManager.h"
 
 #include <SDL2/SDL.h>
 
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 namespace shell
 {
@@ -78,6 +81,14 @@ private:
 	bool m_delivered = false;
 };
 
+constexpr const char* kNoDisplay = "no display: set DISPLAY or run with --headless";
+
+bool IsRealDisplay(const char* videoDriver)
+{
+	return videoDriver && std::strcmp(videoDriver, "offscreen") != 0 &&
+	       std::strcmp(videoDriver, "dummy") != 0;
+}
+
 struct LifeCycle
 {
 	QuillmothAppDelegate& delegate;
@@ -113,7 +124,17 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 	SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
 	if (SDL_Init(options.headless ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
 	{
-		std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+		if (options.headless)
+			std::fprintf(stderr, "SDL: %s\n", SDL_GetError());
+		else
+			std::fprintf(stderr, "%s (SDL: %s)\n", kNoDisplay, SDL_GetError());
+		return 1;
+	}
+	// SDL's stand-ins for a display show nothing: a window nobody sees would run until killed.
+	if (!options.headless && !IsRealDisplay(SDL_GetCurrentVideoDriver()))
+	{
+		std::fprintf(stderr, "%s\n", kNoDisplay);
+		SDL_Quit();
 		return 1;
 	}
 	SDL_InitSubSystem(SDL_INIT_SENSOR);
@@ -121,10 +142,12 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 	std::signal(SIGTERM, RequestQuit);
 	std::signal(SIGINT, RequestQuit);
 
-	const std::string saveFolder = EnsureSaveFolder();
+	std::string noFolder;
+	const std::string saveFolder = EnsureSaveFolder(&noFolder);
 	if (saveFolder.empty())
-		std::fprintf(stderr, "no save folder could be made; progress will not be kept\n");
-	SetSaveFolder(saveFolder.empty() ? std::string(".") : saveFolder);
+		std::fprintf(stderr, "%s; options and progress are kept only until the game closes\n",
+		             noFolder.c_str());
+	SetSaveFolder(saveFolder);
 
 	std::unique_ptr<GLSurface> surface;
 	if (options.headless)
@@ -137,7 +160,25 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 		SDL_Quit();
 		return 1;
 	}
+	// A failed start-up ends the run with the reason it noted; so does a font
+	// bank that cannot be read (the game cannot show its texts without).
+	if (!view->startedUp() || !FontManager::GetSingletonPtr()->LoadAllFonts())
+		SetResourceError();
 	SetIdleTimerHook(options.headless ? nullptr : &AllowScreenBlanking);
+	// A resource error ends the run: its one line, a message box over a window, status 1.
+	bool failureShown = false;
+	auto resourceErrorEnds = [&]
+	{
+		if (!IsResourceError())
+			return false;
+		if (!failureShown)
+		{
+			std::fprintf(stderr, "cannot go on: %s\n", ResourceErrorMessage());
+			view->surface()->showError(ResourceErrorMessage());
+			failureShown = true;
+		}
+		return true;
+	};
 
 	int status = 0;
 	{
@@ -186,7 +227,7 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 					break;
 				}
 			}
-			if (s_quitRequested)
+			if (s_quitRequested || resourceErrorEnds())
 				running = false;
 			if (!running || (options.frames >= 0 && framesDrawn >= options.frames))
 				break;
@@ -235,6 +276,8 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 			status = 1;
 		}
 		delegate.applicationWillTerminate();
+		if (resourceErrorEnds())
+			status = 1;
 	}
 	SetIdleTimerHook(nullptr);
 	view.reset();

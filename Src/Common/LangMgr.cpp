@@ -2,9 +2,10 @@
 
 #include "Common/CFileStream.h"
 #include "Common/DebugLog.h"
-#include "Common/ErrorLog.h"
+#include "Common/ResourceFailure.h"
 
 #include <cwchar>
+#include <string>
 #include <vector>
 
 namespace
@@ -58,12 +59,12 @@ bool LangMgr::LoadStringRes(const char* path, TextContent content, int expectCou
 	CFileStream file;
 	if (!file.RequestRead(path))
 	{
-		LogError("Strings: cannot read %s", path ? path : "(null)");
+		ResourceFailure::Note(path ? path : "(null)", "the string table cannot be read");
 		return false;
 	}
 	if (!LoadStringResFromMemory(file.GetBuffer(), file.GetLength(), content, expectCount))
 	{
-		LogError("Strings: %s is not a valid table of %d strings", path, expectCount);
+		ResourceFailure::Note(path, "not a valid table of " + std::to_string(expectCount) + " strings");
 		return false;
 	}
 	return true;

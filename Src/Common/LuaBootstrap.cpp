@@ -1,6 +1,6 @@
 #include "Common/LuaBootstrap.h"
 
-#include "Common/ErrorLog.h"
+#include "Common/ResourceFailure.h"
 #include "Common/lua_tinker.h"
 #include "Game/Root.h"
 #include "ZovDevice.h"
@@ -17,15 +17,32 @@ namespace
 char g_scriptBuffer[MAX_SCRIPT_BUFFER];
 
 const char* const kScripts[] = {"data/game_config.lua", "data/level_config.lua", "data/sound_config.lua"};
+
+std::string g_scriptError;
+
+// Lua names the chunk "path:line: message"; the path is said once, before it.
+std::string WithoutChunkName(const std::string& message, const std::string& path)
+{
+	const std::string prefix = path + ":";
+	if (message.compare(0, prefix.size(), prefix) != 0)
+		return message;
+	return "line " + message.substr(prefix.size());
+}
 } // namespace
+
+const std::string& LuaScriptError()
+{
+	return g_scriptError;
+}
 
 bool InitLua()
 {
 	ReleaseLua();
+	g_scriptError.clear();
 	L = luaL_newstate();
 	if (!L)
 	{
-		LogError("Lua: cannot create a state");
+		ResourceFailure::Note("Lua", "cannot create a state");
 		return false;
 	}
 	luaL_openlibs(L);
@@ -49,19 +66,20 @@ bool ExecuteLua(lua_State* state, const char* path)
 	zov::io::IFileSystem* fs = device ? device->getFileSystem() : nullptr;
 	if (!fs || !state || !path)
 	{
-		LogError("Lua: no file system or state to run %s", path ? path : "(null)");
+		ResourceFailure::Note(path ? path : "(null)", "no file system or Lua state to run it");
 		return false;
 	}
 	zov::io::IReadFile* file = fs->createAndOpenFile(path);
 	if (!file)
 	{
-		LogError("Lua: script not found: %s", path);
+		ResourceFailure::Note(path, "script not found");
 		return false;
 	}
 	const long size = file->getSize();
 	if (size < 0 || ((static_cast<unsigned long>(size) + 3) & ~3UL) >= MAX_SCRIPT_BUFFER)
 	{
-		LogError("Lua: script is too large: %s (%ld bytes, at most %u)", path, size, MAX_SCRIPT_BUFFER - 4);
+		ResourceFailure::Note(path, "script is too large (" + std::to_string(size) + " bytes, at most " +
+		                                std::to_string(MAX_SCRIPT_BUFFER - 4) + ")");
 		file->drop();
 		return false;
 	}
@@ -70,12 +88,19 @@ bool ExecuteLua(lua_State* state, const char* path)
 	file->drop();
 	if (read < 1 || read != size)
 	{
-		LogError("Lua: cannot read script: %s", path);
+		ResourceFailure::Note(path, "cannot read the script");
 		return false;
 	}
 	// Named "@path" so error messages carry the script's name and line.
 	const std::string chunkName = std::string("@") + path;
-	lua_tinker::dobuffer(state, g_scriptBuffer, static_cast<size_t>(size), chunkName.c_str());
+	std::string error;
+	if (!lua_tinker::dobuffer(state, g_scriptBuffer, static_cast<size_t>(size), chunkName.c_str(), &error) &&
+	    g_scriptError.empty())
+	{
+		const std::string reason = WithoutChunkName(error, path);
+		g_scriptError = std::string(path) + ": " + reason;
+		ResourceFailure::Note(path, reason);
+	}
 	return true;
 }
 

@@ -3,6 +3,8 @@
 // run into it at start-up.
 #include <lua.hpp>
 
+#include <string>
+
 // Null until InitLua and again after ReleaseLua.
 extern lua_State* L;
 
@@ -18,7 +20,11 @@ bool InitLua();
 // be read; running again redefines their globals in the same state.
 bool RefreshLua();
 // Reads the script through the engine's file system and runs it. A missing,
-// empty, unreadable or oversized script answers false (logged); an error
-// inside the script is reported with its name and line and still answers true.
+// empty, unreadable or oversized script answers false; an error inside the
+// script answers true (the next scripts still run) and is kept as
+// LuaScriptError. Both are noted in ResourceFailure with the script's name.
 bool ExecuteLua(lua_State* state, const char* path);
+// The first error inside a script since InitLua ("path: line n: message");
+// empty when every script ran.
+const std::string& LuaScriptError();
 void ReleaseLua();

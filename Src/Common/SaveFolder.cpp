@@ -28,14 +28,24 @@ std::string GetSaveFolder()
 	return folder + "/.local/share/quillmoth";
 }
 
-std::string EnsureSaveFolder()
+std::string EnsureSaveFolder(std::string* reason)
 {
 	const std::string folder = GetSaveFolder();
 	if (folder.empty())
+	{
+		if (reason)
+			*reason = "no save folder is known (HOME, XDG_DATA_HOME and QUILLMOTH_SAVE_DIR are unset)";
 		return {};
+	}
 	std::error_code error;
 	std::filesystem::create_directories(folder, error);
-	if (error || !std::filesystem::is_directory(folder, error))
+	if (!error && !std::filesystem::is_directory(folder, error) && !error)
+		error = std::make_error_code(std::errc::not_a_directory);
+	if (error)
+	{
+		if (reason)
+			*reason = "the save folder " + folder + " cannot be made: " + error.message();
 		return {};
+	}
 	return folder;
 }

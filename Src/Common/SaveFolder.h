@@ -6,5 +6,6 @@
 
 // The folder, without creating it; empty when no home is known.
 std::string GetSaveFolder();
-// The folder, created with its parents when missing; empty when it cannot be made.
-std::string EnsureSaveFolder();
+// The folder, created with its parents when missing; empty when it cannot be
+// made, and then reason (when given) says which folder and why.
+std::string EnsureSaveFolder(std::string* reason = nullptr);

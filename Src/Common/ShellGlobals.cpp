@@ -54,6 +54,13 @@ void SetAppPathFromExecutable(const char* executablePath)
 
 void SetSaveFolder(const std::string& folder)
 {
+	// No folder, no files: the saves stay in memory rather than land in the working directory.
+	if (folder.empty())
+	{
+		SAVE_GAME_FILE_NAME[0] = '\0';
+		SAVE_OPTION_FILE_NAME[0] = '\0';
+		return;
+	}
 	std::snprintf(SAVE_GAME_FILE_NAME, sizeof(SAVE_GAME_FILE_NAME), "%s/game.sav", folder.c_str());
 	std::snprintf(SAVE_OPTION_FILE_NAME, sizeof(SAVE_OPTION_FILE_NAME), "%s/option.sav", folder.c_str());
 }

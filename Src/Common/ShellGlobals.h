@@ -21,7 +21,7 @@ extern char SAVE_OPTION_FILE_NAME[1024];
 // Sets appPath from the executable's path: everything up to and including
 // its last "/" (empty when there is none).
 void SetAppPathFromExecutable(const char* executablePath);
-// Formats the two save-file paths in folder.
+// Formats the two save-file paths in folder; both are empty when folder is.
 void SetSaveFolder(const std::string& folder);
 
 extern bool g_isInterrupted;

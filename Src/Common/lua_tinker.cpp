@@ -25,18 +25,23 @@ int on_error(lua_State* L)
 	return 1;
 }
 
-bool dobuffer(lua_State* L, const char* buffer, size_t size, const char* name)
+bool dobuffer(lua_State* L, const char* buffer, size_t size, const char* name, std::string* error)
 {
 	if (!L || !buffer)
 		return false;
-	lua_pushcfunction(L, on_error);
-	const int handler = lua_gettop(L);
-	bool ok = false;
-	if (luaL_loadbuffer(L, buffer, size, name) == 0)
-		ok = lua_pcall(L, 0, 0, handler) == 0;
-	else
-		on_error(L);
-	lua_settop(L, handler - 1);
+	const int top = lua_gettop(L);
+	// Without a handler the error message is what stays on the stack.
+	bool ok = luaL_loadbuffer(L, buffer, size, name) == 0 && lua_pcall(L, 0, 0, 0) == 0;
+	if (!ok)
+	{
+		const char* message = lua_tostring(L, -1);
+		const std::string text = message ? message : "(error object is not a string)";
+		if (error)
+			*error = text;
+		else
+			report("%s", text.c_str());
+	}
+	lua_settop(L, top);
 	return ok;
 }
 

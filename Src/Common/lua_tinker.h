@@ -16,9 +16,11 @@ void report(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Message handler for protected calls: reports the message, leaves it on the stack.
 int on_error(lua_State* L);
 
-// Loads and runs a chunk in protected mode; load and run-time errors are
-// reported with the chunk's name and line. True when the chunk ran.
-bool dobuffer(lua_State* L, const char* buffer, size_t size, const char* name = "lua_tinker::dobuffer()");
+// Loads and runs a chunk in protected mode; load and run-time errors carry
+// the chunk's name and line and are reported, or handed to the caller through
+// error when it is given. True when the chunk ran.
+bool dobuffer(lua_State* L, const char* buffer, size_t size, const char* name = "lua_tinker::dobuffer()",
+              std::string* error = nullptr);
 
 // A reference to a Lua table (an empty one when the value was not a table).
 class table

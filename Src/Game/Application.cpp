@@ -6,13 +6,13 @@
 #include "3D/VKTextSceneNode.h"
 
 #include "Common/DeviceLanguage.h"
-#include "Common/ErrorLog.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
 #include "Common/Input/InputDevice.h"
 #include "Common/Input/InputManager.h"
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
+#include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
@@ -41,6 +41,7 @@ extern char appPath[1024];
 namespace
 {
 bool g_resourceError = false;
+std::string g_resourceErrorMessage;
 } // namespace
 
 bool gSingleStepEnabled = false;
@@ -56,7 +57,23 @@ bool IsResourceError()
 
 void SetResourceError()
 {
+	if (g_resourceError)
+		return;
 	g_resourceError = true;
+	g_resourceErrorMessage = ResourceFailure::Line();
+	if (g_resourceErrorMessage.empty())
+		g_resourceErrorMessage = "a game resource could not be loaded";
+}
+
+void SetResourceError(const char* file, const char* reason)
+{
+	ResourceFailure::Note(file ? file : "", reason ? reason : "");
+	SetResourceError();
+}
+
+const char* ResourceErrorMessage()
+{
+	return g_resourceErrorMessage.c_str();
 }
 
 CApplication::CApplication()
@@ -105,14 +122,14 @@ bool CApplication::StartUp()
 	zov::io::IFileSystem* fs = device ? device->getFileSystem() : nullptr;
 	if (!fs)
 	{
-		LogError("Start-up: no file system");
+		ResourceFailure::Note("data", "no file system to read it");
 		return false;
 	}
 	fs->addFolderFileArchive(appPath, true, true);
 
 	if (!InitVideoDriver(driver))
 	{
-		LogError("Start-up: the game's material renderers could not be added");
+		ResourceFailure::Note("video driver", "the game's material renderers could not be added");
 		return false;
 	}
 
@@ -120,7 +137,7 @@ bool CApplication::StartUp()
 	CSoundManager* sound = CSoundManager::GetSingletonPtr();
 	if (!sound->StartUp())
 	{
-		LogError("Start-up: sound could not start");
+		ResourceFailure::Note("sound", "the sound manager could not start");
 		return false;
 	}
 	// Sound restored after an interruption reloads the banks of the current
@@ -140,10 +157,7 @@ bool CApplication::StartUp()
 	LangMgr::SetLangId(static_cast<LangMgr::MULTILANG>(langId));
 	if (!LangMgr::LoadStringRes(LangMgr::GetLangResPath(LangMgr::GetLangId()), LangMgr::TEXT_MENU,
 	                            LangMgr::kMenuStringCount))
-	{
-		LogError("Start-up: the string table could not be loaded");
-		return false;
-	}
+		return false; // the table's loader noted why
 
 	device->setEventReceiver(m_pEventReceiver);
 
@@ -160,9 +174,12 @@ bool CApplication::StartUp()
 
 	CreateTextLayers();
 
+	// A script that does not run leaves the game without its configuration.
 	if (!InitLua())
+		return false; // the script's loader noted why
+	if (!LuaScriptError().empty())
 	{
-		LogError("Start-up: the Lua scripts could not be run");
+		ReleaseLua();
 		return false;
 	}
 

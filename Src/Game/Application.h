@@ -21,7 +21,7 @@ public:
 	// One frame of drawing, inside the driver's begin and end of scene.
 	virtual void Render();
 	// Starts the game's services in order; false when a step that must
-	// succeed failed (start-up stops there, logged).
+	// succeed failed (start-up stops there; ResourceFailure holds why).
 	virtual bool StartUp();
 	// Releases the game's services.
 	virtual void ShutDown();
@@ -51,9 +51,14 @@ private:
 	ExampleEventReceiver* m_pEventReceiver = nullptr;
 };
 
-// A resource failed to load: from the next frame the device closes and nothing draws.
+// A resource failed to load: from the next frame the device closes and nothing
+// draws, and the shell ends the run with the error's message.
 bool IsResourceError();
+// The message is the last failure noted (ResourceFailure); the first error's message stays.
 void SetResourceError();
+void SetResourceError(const char* file, const char* reason);
+// "file: reason" of the first resource error; empty while there is none.
+const char* ResourceErrorMessage();
 
 // Deletes the process-wide singletons in their teardown order.
 void ReleaseAllSingleton();

@@ -5,6 +5,7 @@
 #include "Common/SignIn.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/DamagedSave.h"
 #include "Game/Game.h"
 #include "Game/ILevelPlayers.h"
 #include "Game/IMainPlayer.h"
@@ -16,6 +17,7 @@
 #include "core/zovAssert.h"
 
 #include <algorithm>
+#include <string>
 
 bool g_saveOptWhenQuit = false;
 
@@ -199,6 +201,9 @@ void Game::SaveGameFinishMainLevel(int m, int score, float time, int continueMai
 bool Game::WriteSaveFile(const char* path, const unsigned char* bytes, unsigned long length,
                          const char* errorText)
 {
+	// Without a save folder (said once at start) the data stays in memory; no dialog at every save.
+	if (!path || !*path)
+		return false;
 	std::string reason;
 	if (SaveFile::Write(path, bytes, length, reason))
 		return true;
@@ -239,11 +244,17 @@ bool Game::ReadSaveGameData()
 		return false;
 	std::vector<unsigned char> bytes;
 	bool ok = false;
-	if (SaveFile::Read(SAVE_GAME_FILE_NAME, bytes, kMaxSaveBytes) && !bytes.empty() && bytes[0] == 1)
+	const bool present = SaveFile::Read(SAVE_GAME_FILE_NAME, bytes, kMaxSaveBytes);
+	if (present && !bytes.empty() && bytes[0] == 1)
 	{
 		CreateSaveGameData(0);
 		ok = SaveGameCodec::Decode(bytes.data(), bytes.size(), m_mainLevelCount, Record0());
+		if (!ok)
+			DamagedSave::Keep(SAVE_GAME_FILE_NAME, "the saved progress is cut short or does not decode");
 	}
+	else if (present && (bytes.empty() || bytes[0] != 0)) // version 0 is the file of no save
+		DamagedSave::Keep(SAVE_GAME_FILE_NAME, bytes.empty() ? "the file is empty"
+		                                                     : "unknown version " + std::to_string(bytes[0]));
 	if (!ok)
 		CleanGameData(0);
 	signin::close_content("save", &sign);
@@ -275,10 +286,13 @@ bool Game::ReadOptionData()
 		return false;
 	std::vector<unsigned char> bytes;
 	OPTION_DATA decoded;
+	const bool present = SaveFile::Read(SAVE_OPTION_FILE_NAME, bytes, OptionFileCodec::kFileSize);
 	const OptionFileCodec::Result result =
-	    SaveFile::Read(SAVE_OPTION_FILE_NAME, bytes, OptionFileCodec::kFileSize)
-	        ? OptionFileCodec::Decode(bytes.data(), bytes.size(), decoded)
-	        : OptionFileCodec::UNREADABLE;
+	    present ? OptionFileCodec::Decode(bytes.data(), bytes.size(), decoded) : OptionFileCodec::UNREADABLE;
+	if (present && result != OptionFileCodec::DECODED)
+		DamagedSave::Keep(SAVE_OPTION_FILE_NAME, result == OptionFileCodec::OTHER_VERSION
+		                                             ? "unknown version " + std::to_string(bytes[0])
+		                                             : "the file is empty or cut short");
 	OPTION_DATA& o = Record0().options;
 	CSoundManager* sound = CSoundManager::msSingleton;
 	if (result == OptionFileCodec::DECODED)

@@ -31,6 +31,12 @@ void SyncFolderOf(const std::string& path)
 }
 } // namespace
 
+SaveFile::Calls& SaveFile::SystemCalls()
+{
+	static Calls calls;
+	return calls;
+}
+
 bool SaveFile::Read(const char* path, std::vector<unsigned char>& out, std::size_t maxBytes)
 {
 	out.clear();
@@ -81,7 +87,7 @@ bool SaveFile::Write(const char* path, const unsigned char* bytes, std::size_t l
 	std::size_t done = 0;
 	while (done < length)
 	{
-		const ssize_t put = ::write(fd, bytes + done, length - done);
+		const ssize_t put = SystemCalls().write(fd, bytes + done, length - done);
 		if (put < 0 && errno == EINTR)
 			continue;
 		if (put <= 0)
@@ -91,11 +97,11 @@ bool SaveFile::Write(const char* path, const unsigned char* bytes, std::size_t l
 		}
 		done += static_cast<std::size_t>(put);
 	}
-	if (reason.empty() && ::fsync(fd) != 0)
+	if (reason.empty() && SystemCalls().fsync(fd) != 0)
 		reason = SystemReason("sync");
 	if (::close(fd) != 0 && reason.empty())
 		reason = SystemReason("close");
-	if (reason.empty() && std::rename(temp.c_str(), path) != 0)
+	if (reason.empty() && SystemCalls().rename(temp.c_str(), path) != 0)
 		reason = SystemReason("rename");
 	if (!reason.empty())
 	{

@@ -8,7 +8,6 @@
 #include "GameState/Menu/MenuInput.h"
 #include "Utility/AnimObject2D.h"
 #include "video/IVideoDriver.h"
-#include <cstdio>
 
 namespace
 {
@@ -31,8 +30,7 @@ void GSLogo::Enter()
 		if (!m_pMakerLogo)
 		{
 			// Without its logo the game closes cleanly at the next frame.
-			std::fprintf(stderr, "The logo picture %s cannot be loaded\n", kMakerLogoFile);
-			SetResourceError();
+			SetResourceError(kMakerLogoFile, "the picture cannot be loaded");
 			return;
 		}
 	}

@@ -3,6 +3,7 @@
 #include "Common/DebugLog.h"
 #include "Sound/AudioOutput.h"
 #include "Sound/ScopedALContext.h"
+#include "Sound/SoundDevice.h"
 #include "Sound/SoundEngine.h"
 
 namespace
@@ -50,7 +51,7 @@ void BackgroundTrackMgr::Destroy()
 	}
 	if (m_device)
 	{
-		AudioOutput::CloseDevice(m_device);
+		SoundDevice::Release(m_device);
 		m_device = nullptr;
 	}
 }
@@ -103,7 +104,7 @@ int32_t BackgroundTrackMgr::SetupQueue()
 {
 	if (!m_device)
 	{
-		m_device = AudioOutput::OpenDevice();
+		m_device = SoundDevice::Acquire();
 		if (!m_device)
 			return kSoundEngineNoOutputDevice;
 	}

@@ -5,6 +5,9 @@
 #include "Sound/SoundBankConfig.h"
 #include "Sound/SoundEngine.h"
 
+#include <cstdio>
+#include <set>
+#include <string>
 #include <vector>
 
 bool isPausing = false;
@@ -22,6 +25,14 @@ namespace
 constexpr CSoundHandel kMusicHandle = -2;
 constexpr int kLogoStateId = 0;
 constexpr int kMainMenuStateId = 3;
+
+// A sound that cannot be read is said once; the game plays on without it.
+void WarnUnreadable(const std::string& path)
+{
+	static std::set<std::string> warned;
+	if (warned.insert(path).second)
+		std::fprintf(stderr, "sound %s cannot be read; playing on without it\n", path.c_str());
+}
 
 bool MediaPlayerPlaysMusic()
 {
@@ -106,7 +117,10 @@ bool CSoundManager::LoadSound(const char* bank)
 		const std::string name = GetSFXFileNames(bank, i);
 		if (m_files.count(name))
 			continue;
-		m_files[name] = SoundEngine_PreloadSoundFile(FilePath(name.c_str()).c_str());
+		const std::string path = FilePath(name.c_str());
+		m_files[name] = SoundEngine_PreloadSoundFile(path.c_str());
+		if (m_files[name] < 0)
+			WarnUnreadable(path);
 	}
 	return true;
 }
@@ -240,8 +254,12 @@ bool CSoundManager::PlaySoundAsBG(const char* name, int loopCount)
 	if (!m_bEnabled || !name)
 		return true;
 	isPausing = false;
-	if (SoundEngine_LoadBackgroundMusicTrack(FilePath(name).c_str(), false, false) == kSoundEngineOK)
+	const std::string path = FilePath(name);
+	const int32_t status = SoundEngine_LoadBackgroundMusicTrack(path.c_str(), false, false);
+	if (status == kSoundEngineOK)
 		SoundEngine_StartBackgroundMusic(loopCount == -1);
+	else if (status == kSoundEngineFileError || status == kSoundEngineUnsupportedFormat)
+		WarnUnreadable(path);
 	m_handles[kMusicHandle] = name;
 	return true;
 }

@@ -2,6 +2,7 @@
 
 #include "Common/DebugLog.h"
 #include "Sound/AudioOutput.h"
+#include "Sound/SoundDevice.h"
 #include "Sound/SoundEngine.h"
 #include "Sound/SoundEngineEffect.h"
 
@@ -37,12 +38,9 @@ OpenALObject::~OpenALObject()
 
 int32_t OpenALObject::Initialize()
 {
-	m_device = AudioOutput::OpenDevice();
+	m_device = SoundDevice::Acquire();
 	if (!m_device)
-	{
-		debug_printf("%s: %x\n", "Error opening output device", kSoundEngineNoOutputDevice);
 		return kSoundEngineNoOutputDevice;
-	}
 	// A mixer rate other than the default is asked of the context.
 	m_context = AudioOutput::CreateContext(m_device, int(m_mixerOutputRate));
 	if (!m_context)
@@ -85,7 +83,7 @@ void OpenALObject::Teardown()
 	}
 	if (m_device)
 	{
-		AudioOutput::CloseDevice(m_device);
+		SoundDevice::Release(m_device);
 		m_device = nullptr;
 	}
 }

@@ -1,6 +1,7 @@
 #include "Utility/AnimObject2D.h"
 
 #include "3D/Graphics.h"
+#include "Common/ResourceFailure.h"
 #include "Game/Root.h"
 
 #include <algorithm>
@@ -24,7 +25,8 @@ bool AnimObject2D::Load(const char* fileName, bool loadTextures)
 		m_pCelbank = cache->CreateCelbank(fileName, fileName, loadTextures);
 	if (!m_pCelbank)
 	{
-		std::fprintf(stderr, "AnimObject2D's celpack not found: %s\n", fileName ? fileName : "(null)");
+		ResourceFailure::NoteUnlessSaid(fileName ? fileName : "(null)",
+		                                "missing, or not a valid sprite bank");
 		return false;
 	}
 	if (std::find(m_loadedFiles.begin(), m_loadedFiles.end(), fileName) == m_loadedFiles.end())

@@ -1,14 +1,15 @@
 #include "Utility/Celbank.h"
 
 #include "Common/CFileStream.h"
+#include "Common/ResourceFailure.h"
 #include "Utility/WideScan.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <limits>
+#include <string>
 
 namespace
 {
@@ -48,7 +49,7 @@ bool Celbank::Load(const char* fileName)
 	CFileStream file;
 	if (!file.RequestRead(fileName))
 	{
-		std::fprintf(stderr, "sprite bank %s: cannot be read\n", fileName);
+		ResourceFailure::Note(fileName, "the sprite bank cannot be read");
 		return false;
 	}
 	return LoadFromMemory(fileName, file.GetBuffer(), file.GetLength());
@@ -61,7 +62,7 @@ bool Celbank::LoadFromMemory(const char* fileName, const zov::u8* data, size_t s
 	m_fileName = fileName;
 	if (!data || size < HEADER_SIZE || size > 0x7FFFFFFF)
 	{
-		std::fprintf(stderr, "sprite bank %s: too short or too long\n", fileName);
+		ResourceFailure::Note(fileName, "not a sprite bank: too short or too long");
 		return false;
 	}
 	m_data.assign(data, data + size);
@@ -98,7 +99,7 @@ bool Celbank::Parse(const char* fileName)
 {
 	auto fail = [&](const char* why)
 	{
-		std::fprintf(stderr, "sprite bank %s: %s\n", fileName, why);
+		ResourceFailure::Note(fileName, std::string("not a valid sprite bank: ") + why);
 		return false;
 	};
 	const size_t size = m_data.size();
@@ -225,7 +226,7 @@ bool Celbank::ReadImageNames(const char* fileName)
 		return true;
 	if (std::strlen(fileName) >= BUFFER_SIZE)
 	{
-		std::fprintf(stderr, "sprite bank %s: file name too long\n", fileName);
+		ResourceFailure::Note(fileName, "sprite bank file name too long");
 		return false;
 	}
 	std::string folder;
@@ -238,7 +239,7 @@ bool Celbank::ReadImageNames(const char* fileName)
 		{
 			if (imageID >= m_imageCount)
 			{
-				std::fprintf(stderr, "sprite bank %s: more image names than images\n", fileName);
+				ResourceFailure::Note(fileName, "not a valid sprite bank: more image names than images");
 				return false;
 			}
 			MergeFileName(folder.c_str(), name.c_str(), m_imageNames[imageID++]);
@@ -247,7 +248,7 @@ bool Celbank::ReadImageNames(const char* fileName)
 		}
 		if (name.size() >= BUFFER_SIZE - 1 || (*c & 0xFF00) != 0)
 		{
-			std::fprintf(stderr, "sprite bank %s: bad image name\n", fileName);
+			ResourceFailure::Note(fileName, "not a valid sprite bank: bad image name");
 			return false;
 		}
 		name.push_back(static_cast<char>(*c & 0xFF));

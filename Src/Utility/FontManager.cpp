@@ -1,6 +1,7 @@
 #include "Utility/FontManager.h"
 
 #include "Common/LangMgr.h"
+#include "Common/ResourceFailure.h"
 
 namespace
 {
@@ -31,11 +32,17 @@ const char* FontManager::GetFontFile(int type)
 bool FontManager::LoadInto(Font& font, const char* file, bool withSymbols)
 {
 	if (!font.LoadFont(file))
+	{
+		ResourceFailure::NoteUnlessSaid(file ? file : "(null)", "missing, or not a valid font bank");
 		return false;
+	}
 	if (withSymbols)
 	{
 		if (!font.LoadSpecialSymbol(kSymbolBank))
+		{
+			ResourceFailure::NoteUnlessSaid(kSymbolBank, "missing, or not a valid sprite bank");
 			return false;
+		}
 		font.MapSpecialSymbol(kSymbols, static_cast<int>(sizeof(kSymbols) / sizeof(kSymbols[0]) / 2));
 	}
 	font.SetFontColor(0xFFFFFFFF);

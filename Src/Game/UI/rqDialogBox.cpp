@@ -9,10 +9,13 @@
 #include "GameState/Menu/MenuInput.h"
 #include "MenuText.h"
 #include "Utility/AnimObject2D.h"
+#include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
 
 namespace
 {
+constexpr const char* kPicture = "data/2d/menu_resource.celpack";
+
 // The back keys: whip, and a key bit no device presses on this platform.
 constexpr unsigned kBackKeys = GAME_KEY_WHIP | 512u;
 
@@ -72,10 +75,13 @@ void rqDialogBox::Release()
 
 bool rqDialogBox::LoadPicture()
 {
-	if (m_pPicture)
+	// A box can outlive the banks and textures of the state that made it
+	// (leaving the menu releases them all): then its picture is loaded anew.
+	if (m_pPicture && CelbankManager::GetSingletonPtr()->GetCelbank(kPicture) == m_pPicture->GetCelbankPtr())
 		return true;
+	m_pPicture.reset();
 	auto picture = std::make_unique<AnimObject2D>();
-	if (!picture->Load("data/2d/menu_resource.celpack"))
+	if (!picture->Load(kPicture))
 		return false;
 	m_pPicture = std::move(picture);
 	return true;
@@ -294,6 +300,8 @@ void rqDialogBox::Draw()
 	}
 
 	Font* labelFont = fonts->GetFontEn(FONT_M);
+	if (m_nBtnNum > 0)
+		LoadPicture();
 	for (int i = 0; i < m_nBtnNum; ++i)
 	{
 		if (!m_pBtnLabel[i])

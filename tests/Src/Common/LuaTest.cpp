@@ -1,4 +1,5 @@
 #include "Common/LuaBootstrap.h"
+#include "Common/ResourceFailure.h"
 #include "Common/lua_tinker.h"
 
 #include "../GameTestEnv.h"
@@ -51,19 +52,26 @@ TEST_F(LuaTest, RefreshRedefinesTheGlobalsInTheSameState)
 	EXPECT_EQ(lua_tinker::get<int>(L, "counter"), 2);
 }
 
-TEST_F(LuaTest, AnErrorInsideAScriptIsReportedAndTheOthersStillRun)
+TEST_F(LuaTest, AnErrorInsideAScriptIsKeptWithItsLineAndTheOthersStillRun)
 {
 	writeScripts("a = 1\n", "b = 2\nthis is not lua\n", "c = 3\n");
 	ASSERT_TRUE(InitLua());
-	EXPECT_TRUE(logger.contains("data/level_config.lua:2:", zov::ELL_ERROR));
+	EXPECT_EQ(LuaScriptError().rfind("data/level_config.lua: line 2:", 0), 0u) << LuaScriptError();
+	EXPECT_EQ(ResourceFailure::Line().rfind("data/level_config.lua: line 2:", 0), 0u);
 	EXPECT_EQ(lua_tinker::get<int>(L, "a"), 1);
 	EXPECT_EQ(lua_tinker::get<int>(L, "b", -1), -1); // the broken chunk never ran
 	EXPECT_EQ(lua_tinker::get<int>(L, "c"), 3);
 
+	// The first error is the one kept; a new start forgets it.
 	writeScripts("error('boom')\n", "-- levels\n", "d = 4\n");
 	ASSERT_TRUE(RefreshLua());
-	EXPECT_TRUE(logger.contains("data/game_config.lua:1: boom", zov::ELL_ERROR));
+	EXPECT_EQ(LuaScriptError().rfind("data/level_config.lua: line 2:", 0), 0u);
 	EXPECT_EQ(lua_tinker::get<int>(L, "d"), 4);
+	ASSERT_TRUE(InitLua());
+	EXPECT_EQ(LuaScriptError(), "data/game_config.lua: line 1: boom");
+	writeScripts("-- game\n", "-- levels\n", "-- sounds\n");
+	ASSERT_TRUE(InitLua());
+	EXPECT_EQ(LuaScriptError(), "");
 }
 
 TEST_F(LuaTest, MissingEmptyOrOversizedScriptsFailCleanly)
@@ -75,27 +83,29 @@ TEST_F(LuaTest, MissingEmptyOrOversizedScriptsFailCleanly)
 		const char* what;
 		std::string sound;
 		bool ok;
-		const char* logged;
+		const char* noted;
 	} cases[] = {
 	    {"largest script", fits, true, nullptr},
-	    {"one byte too large", fits + " ", false, "too large"},
-	    {"empty script", "", false, "cannot read"},
+	    {"one byte too large", fits + " ", false, "data/sound_config.lua: script is too large"},
+	    {"empty script", "", false, "data/sound_config.lua: cannot read the script"},
 	};
 	for (const auto& c : cases)
 	{
+		ResourceFailure::Clear();
 		writeScripts("-- game\n", "-- levels\n", c.sound);
 		EXPECT_EQ(InitLua(), c.ok) << c.what;
 		EXPECT_EQ(L != nullptr, c.ok) << c.what;
-		if (c.logged)
+		if (c.noted)
 		{
-			EXPECT_TRUE(logger.contains(c.logged, zov::ELL_ERROR)) << c.what;
+			EXPECT_EQ(ResourceFailure::Line().rfind(c.noted, 0), 0u)
+			    << c.what << ": " << ResourceFailure::Line();
 		}
 		ReleaseLua();
 	}
 	std::filesystem::remove(env.dir.path() / "data/level_config.lua");
 	env.write("data/game_config.lua", "a = 1\n");
 	EXPECT_FALSE(InitLua());
-	EXPECT_TRUE(logger.contains("script not found: data/level_config.lua", zov::ELL_ERROR));
+	EXPECT_EQ(ResourceFailure::Line(), "data/level_config.lua: script not found");
 	EXPECT_EQ(L, nullptr);
 }
 

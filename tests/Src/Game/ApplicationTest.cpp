@@ -3,6 +3,7 @@
 
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
+#include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
 #include "Common/lua_tinker.h"
 #include "GameState/GSLevel.h"
@@ -153,18 +154,25 @@ TEST_F(ApplicationTest, AFailingStepEndsStartUpCleanly)
 	const struct
 	{
 		const char* what;
-		const char* removed;
-		const char* logged;
+		const char* file;
+		const char* replacement; // nullptr: the file is taken away
 	} cases[] = {
-	    {"no string table", "data/texts/menustr_en.bin", "string table"},
-	    {"no script", "data/sound_config.lua", "Lua"},
+	    {"no string table", "data/texts/menustr_en.bin", nullptr},
+	    {"a cut string table", "data/texts/menustr_en.bin", "\x02"},
+	    {"no script", "data/sound_config.lua", nullptr},
+	    {"a script that does not parse", "data/game_config.lua", "game = = 1\n"},
 	};
 	for (const auto& c : cases)
 	{
 		writeData();
-		std::filesystem::remove(env.dir.path() / c.removed);
+		ResourceFailure::Clear();
+		std::filesystem::remove(env.dir.path() / c.file);
+		if (c.replacement)
+			env.write(c.file, c.replacement);
 		EXPECT_FALSE(app->StartUp()) << c.what;
-		EXPECT_TRUE(logger.contains(c.logged, zov::ELL_ERROR)) << c.what;
+		// Why, for the one line the player sees.
+		EXPECT_EQ(ResourceFailure::Line().rfind(std::string(c.file) + ": ", 0), 0u)
+		    << c.what << ": " << ResourceFailure::Line();
 		// Nothing half-started is left: no Lua state, no game state.
 		EXPECT_EQ(L, nullptr) << c.what;
 		EXPECT_EQ(GSManager::msSingleton, nullptr) << c.what;
@@ -230,10 +238,16 @@ TEST_F(ApplicationTest, AResourceErrorClosesTheDeviceAndStopsTheFrame)
 	GSManager::SetStateCreator(nullptr);
 	EXPECT_TRUE(env.device->run());
 	EXPECT_FALSE(IsResourceError());
+	EXPECT_STREQ(ResourceErrorMessage(), "");
+	ResourceFailure::Note("data/2d/x.celpack", "missing");
 	SetResourceError();
 	app->Update(16);
 	EXPECT_FALSE(env.device->run());
 	app->Render(); // draws nothing, does not fail
+	// The message names the failure noted last; the first error is the one shown.
+	EXPECT_STREQ(ResourceErrorMessage(), "data/2d/x.celpack: missing");
+	SetResourceError("data/other.png", "later");
+	EXPECT_STREQ(ResourceErrorMessage(), "data/2d/x.celpack: missing");
 }
 
 TEST_F(ApplicationTest, SoundComingBackAsksForTheRunningLevelsBankAndMusic)

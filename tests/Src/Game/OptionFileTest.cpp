@@ -84,6 +84,9 @@ TEST(OptionFile, DamagedFilesGiveDefaultsOrChangeNothing)
 		else
 			EXPECT_EQ(before, Stored()) << c.bytes.size();
 		EXPECT_FLOAT_EQ(0.3f, GetMotionSensor());
+		// Kept aside before the options are written over it.
+		EXPECT_EQ(c.bytes, SaveFolder::read(folder.optionPath() + ".bad")) << c.bytes.size();
+		EXPECT_FALSE(std::filesystem::exists(folder.optionPath())) << c.bytes.size();
 	}
 }
 

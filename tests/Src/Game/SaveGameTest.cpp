@@ -1,4 +1,5 @@
 #include "Game/Game.h"
+#include "Game/SaveFile.h"
 #include "Game/SaveGameCodec.h"
 #include "Game/TaskSaveError.h"
 
@@ -6,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -108,6 +112,70 @@ TEST(SaveGame, NoGameInProgressIsTheSingleByteZero)
 	EXPECT_EQ(std::string(1, '\0'), SaveFolder::read(folder.gamePath()));
 	EXPECT_FALSE(Game::ReadSaveGameData());
 	EXPECT_FALSE(Game::HasSaveGameData());
+	EXPECT_FALSE(std::filesystem::exists(folder.gamePath() + ".bad")) << "no save is no damage";
+}
+
+TEST(SaveGame, AFailingWriteFsyncOrRenameKeepsTheOldFilesAndLeavesNoTemporary)
+{
+	using Calls = SaveFile::Calls;
+	const struct
+	{
+		const char* step;
+		void (*breakIt)(Calls&);
+	} cases[] = {
+	    {"write", [](Calls& c)
+	     { c.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; }; }},
+	    {"sync", [](Calls& c) { c.fsync = [](int) { return errno = EIO, -1; }; }},
+	    {"rename", [](Calls& c) { c.rename = [](const char*, const char*) { return errno = EACCES, -1; }; }},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.step);
+		SaveFolder folder;
+		SetLevelCounts(2, 4);
+		Game::SaveGameDifficulty(DIFFICULTY_HARD);
+		ASSERT_TRUE(Game::SaveOptionData(Game::GetOptionData()));
+		const std::string game = SaveFolder::read(folder.gamePath());
+		const std::string options = SaveFolder::read(folder.optionPath());
+
+		c.breakIt(SaveFile::SystemCalls());
+		// What a new game from the menu saves, then the options at quit.
+		Game::CleanGameData(0);
+		EXPECT_FALSE(Game::FlushSaveGameData());
+		Game::SaveGameDifficulty(DIFFICULTY_EASY);
+		EXPECT_FALSE(Game::SaveOptionData(Game::GetOptionData()));
+		SaveFile::SystemCalls() = Calls();
+
+		EXPECT_EQ(game, SaveFolder::read(folder.gamePath()));
+		EXPECT_EQ(options, SaveFolder::read(folder.optionPath()));
+		std::vector<std::string> names;
+		for (const auto& entry : std::filesystem::directory_iterator(folder.dir.path()))
+			names.push_back(entry.path().filename().string());
+		std::sort(names.begin(), names.end());
+		EXPECT_EQ((std::vector<std::string>{"game.sav", "option.sav"}), names);
+		auto* task = static_cast<TaskSaveError*>(Game::FindTaskByTag(TaskSaveError::kTag));
+		ASSERT_NE(nullptr, task);
+		EXPECT_NE(std::wstring::npos,
+		          task->GetMessage().find(std::wstring(c.step, c.step + std::strlen(c.step))))
+		    << "the message says which step failed";
+		Game::ReleaseAllTasks();
+	}
+}
+
+TEST(SaveGame, WithoutASaveFolderNothingIsWrittenAnywhereAndNoDialogNags)
+{
+	zov::test::ScopedTempDir cwd;
+	const std::filesystem::path before = std::filesystem::current_path();
+	std::filesystem::current_path(cwd.path());
+	SetSaveFolder("");
+	SetLevelCounts(2, 4);
+	Game::SaveGameDifficulty(DIFFICULTY_HARD);
+	EXPECT_FALSE(Game::SaveOptionData(Game::GetOptionData()));
+	EXPECT_EQ(DIFFICULTY_HARD, Game::GetDifficulty()) << "the game goes on from memory";
+	EXPECT_EQ(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+	EXPECT_FALSE(Game::ReadSaveGameData());
+	std::filesystem::current_path(before);
+	EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
 }
 
 TEST(SaveGame, StoredLevelsBeyondTheTableReadAsTheLastMainLevel)
@@ -177,11 +245,22 @@ TEST(SaveGame, DamagedFilesGiveTheCleanRecord)
 		EXPECT_TRUE(r.bestScores.empty());
 		EXPECT_EQ(1, r.difficulty);
 		EXPECT_EQ(0, r.highestMainLevel);
+		// The player's bytes are kept aside before anything can write over them.
+		EXPECT_EQ(bytes, SaveFolder::read(folder.gamePath() + ".bad")) << bytes.size() << " bytes";
+		EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
 	}
+	// A new game then writes a sound file; the damaged one stays aside.
+	Game::SaveGameDifficulty(DIFFICULTY_HARD);
+	Game::CleanGameData(0);
+	EXPECT_TRUE(Game::ReadSaveGameData());
+	EXPECT_EQ(DIFFICULTY_HARD, Game::GetDifficulty());
+	EXPECT_EQ(damaged.back(), SaveFolder::read(folder.gamePath() + ".bad"));
+
 	std::filesystem::remove(folder.gamePath());
 	FillRecord();
 	EXPECT_FALSE(Game::ReadSaveGameData());
 	EXPECT_FALSE(Game::HasSaveGameData());
+	EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
 }
 
 TEST(SaveGame, MoreThan255LevelsIsASaveErrorAndWritesNothing)

@@ -50,7 +50,8 @@ TEST_F(SplashTest, LanguagePageOnlyOnAFirstLaunchWithAnUnsupportedLanguage)
 		SCOPED_TRACE(testing::Message() << c.unsupported << c.optionsExist);
 		std::filesystem::remove(menu.env.path("saves/option.sav"));
 		if (c.optionsExist)
-			menu.env.write("saves/option.sav", std::string(20, '\0'));
+			menu.env.write("saves/option.sav",
+			               std::string(1, '\1') + std::string(14, '\0')); // version 1, all zero
 		gSysLangNotSupport = c.unsupported;
 		menu.sounds.clear();
 		MenuSound::StopMusicForTest();

@@ -34,6 +34,10 @@ TEST(ShellGlobals, SaveFilePathsAreFormattedInTheFolder)
 	SetSaveFolder("/home/p/.local/share/quillmoth");
 	EXPECT_STREQ(SAVE_GAME_FILE_NAME, "/home/p/.local/share/quillmoth/game.sav");
 	EXPECT_STREQ(SAVE_OPTION_FILE_NAME, "/home/p/.local/share/quillmoth/option.sav");
+	// Without a folder there are no files, not files in the root or working directory.
+	SetSaveFolder("");
+	EXPECT_STREQ(SAVE_GAME_FILE_NAME, "");
+	EXPECT_STREQ(SAVE_OPTION_FILE_NAME, "");
 }
 
 TEST(SaveFolder, OverrideThenXdgThenHome)
@@ -63,5 +67,7 @@ TEST(SaveFolder, IsCreatedWithItsParents)
 	std::FILE* f = std::fopen((dir.path().string() + "/file").c_str(), "w");
 	ASSERT_NE(f, nullptr);
 	std::fclose(f);
-	EXPECT_EQ(EnsureSaveFolder(), "");
+	std::string reason;
+	EXPECT_EQ(EnsureSaveFolder(&reason), "");
+	EXPECT_NE(reason.find(dir.path().string() + "/file cannot be made"), std::string::npos) << reason;
 }

@@ -1,0 +1,149 @@
+// The dialog box and the save-error dialog drawn with the game's own built
+// banks and fonts on a GL ES device: a save that fails shows the dialog,
+// draws it frame after frame and lets the game go on once acknowledged.
+#include "3D/Graphics.h"
+#include "Common/GameKeys.h"
+#include "Common/InputManager.h"
+#include "Common/Keyboard.h"
+#include "Common/LangMgr.h"
+#include "Common/ShellGlobals.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Application.h"
+#include "Game/Game.h"
+#include "Game/SaveFile.h"
+#include "Game/TaskSaveError.h"
+#include "Game/UI/rqDialogBox.h"
+#include "Sound/CSoundManager.h"
+#include "Utility/CelbankManager.h"
+#include "Utility/FontManager.h"
+
+#include "../../Src/HeadlessGameTest.h"
+
+#include "LinkedCopy.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+class RealBankDialogTest : public qm_test::HeadlessGameTest
+{
+protected:
+	void SetUp() override
+	{
+		HeadlessGameTest::SetUp();
+		if (HasFatalFailure())
+			return;
+		zov::test::LinkedCopy(QM_DATA_DIR, m_dir.path() / "data");
+		fs::create_directories(m_dir.path() / "saves");
+		SetSaveFolder((m_dir.path() / "saves").string());
+		Root* root = Root::GetSingletonPtr();
+		app = new CApplication();
+		root->SetApplication(app);
+		root->SetGraphics(new Graphics(m_device, m_device->getVideoDriver()));
+		keyboard = static_cast<Keyboard*>(
+		    InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
+		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
+		ASSERT_TRUE(LangMgr::LoadStringRes("data/texts/menustr_en.bin", LangMgr::TEXT_MENU,
+		                                   LangMgr::kMenuStringCount));
+	}
+	void TearDown() override
+	{
+		SaveFile::SystemCalls() = SaveFile::Calls();
+		Game::ReleaseAllTasks();
+		CSoundManager::DeleteSingleton();
+		FontManager::DeleteSingleton();
+		CelbankManager::DeleteSingleton();
+		InputManager::DeleteSingleton();
+		Root* root = Root::GetSingletonPtr();
+		delete root->GetGraphics();
+		root->SetGraphics(nullptr);
+		root->SetApplication(nullptr);
+		delete app;
+		HeadlessGameTest::TearDown();
+	}
+
+	// One frame of the game around its tasks: clock, input, task update and drawing.
+	bool Frame()
+	{
+		app->GetTimer()->Tick(16);
+		InputManager::GetSingletonPtr()->Update();
+		const bool held = Game::UpdateTask();
+		zov::video::IVideoDriver* driver = m_device->getVideoDriver();
+		driver->beginScene();
+		Game::RenderTask();
+		driver->endScene();
+		return held;
+	}
+
+	static std::string Read(const fs::path& path)
+	{
+		std::ifstream in(path, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(in), {});
+	}
+
+	CApplication* app = nullptr;
+	Keyboard* keyboard = nullptr;
+};
+} // namespace
+
+TEST_F(RealBankDialogTest, EveryBoxTypeDrawsItsButtonsFromTheMenuBank)
+{
+	for (unsigned type : {1u, 2u, 4u, 5u, 7u})
+	{
+		SCOPED_TRACE(type);
+		rqDialogBox box;
+		ASSERT_TRUE(
+		    box.Init(L"Title", L"A text long enough to wrap over more than one row of the box", type, 0));
+		box.Show();
+		for (int i = 0; i < 3; ++i)
+		{
+			m_device->getVideoDriver()->beginScene();
+			box.Draw();
+			m_device->getVideoDriver()->endScene();
+		}
+		EXPECT_FALSE(IsResourceError());
+	}
+}
+
+TEST_F(RealBankDialogTest, AFailedNewGameShowsTheSaveErrorDialogUntilAcknowledged)
+{
+	Game::SaveGameDifficulty(DIFFICULTY_HARD);
+	const std::string before = Read(m_dir.path() / "saves" / "game.sav");
+	ASSERT_FALSE(before.empty());
+
+	SaveFile::SystemCalls().fsync = [](int) { return errno = EIO, -1; };
+	Game::CleanGameData(0);
+	Game::FlushSaveGameData();
+	Game::SaveGameDifficulty(DIFFICULTY_EASY);
+	ASSERT_NE(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+
+	for (int i = 0; i < 20; ++i)
+		ASSERT_TRUE(Frame()) << "the game stands still while the dialog shows";
+	// A new game leaves the menu, which releases every bank, font and texture;
+	// the dialog outlives them and must draw from banks loaded anew.
+	Game::ReleaseAllResource();
+	for (int i = 0; i < 20; ++i)
+		ASSERT_TRUE(Frame());
+	const CelbankPtr bank = CelbankManager::GetSingletonPtr()->GetCelbank("data/2d/menu_resource.celpack");
+	ASSERT_TRUE(bank) << "the dialog still draws from the released bank";
+	zov::video::IVideoDriver* driver = m_device->getVideoDriver();
+	for (int image = 0; image < bank->GetNumberOfImages(); ++image)
+	{
+		bool held = false;
+		for (zov::u32 t = 0; t < driver->getTextureCount(); ++t)
+			held = held || driver->getTextureByIndex(t) == bank->GetTex(image);
+		EXPECT_TRUE(held) << "image " << image << " draws from a texture the driver no longer has";
+	}
+	keyboard->PressKey(PAD_KEY_JUMP);
+	EXPECT_FALSE(Frame()) << "jump acknowledges the error";
+	EXPECT_EQ(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+	EXPECT_EQ(before, Read(m_dir.path() / "saves" / "game.sav"));
+	EXPECT_FALSE(IsResourceError());
+}

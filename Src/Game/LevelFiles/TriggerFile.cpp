@@ -41,10 +41,24 @@ bool ParseOptionalInt(const wchar_t* text, int32_t& value)
 	return !text || DecimalText::ParseInt(text, value);
 }
 
+// Plain ASCII XML names: what the trigger classes use and the writer can give back.
+bool IsPlainName(const wchar_t* name)
+{
+	if (!name || !*name || (*name >= L'0' && *name <= L'9'))
+		return false;
+	for (; *name; ++name)
+		if (!((*name >= L'a' && *name <= L'z') || (*name >= L'A' && *name <= L'Z') ||
+		      (*name >= L'0' && *name <= L'9') || *name == L'_' || *name == L'-' || *name == L'.'))
+			return false;
+	return true;
+}
+
 // Box, Flag or one of the class's own elements.
 bool ReadElement(zov::io::IXMLReader& reader, TriggerRecord& t)
 {
 	const wchar_t* name = reader.getNodeName();
+	if (!IsPlainName(name))
+		return false;
 	if (std::wcscmp(name, L"Box") == 0)
 		return ParseBox(reader.getAttributeValue(L"data"), t) &&
 		       ParseOptionalInt(reader.getAttributeValue(L"id"), t.id);
@@ -52,7 +66,11 @@ bool ReadElement(zov::io::IXMLReader& reader, TriggerRecord& t)
 		return ParseOptionalInt(reader.getAttributeValue(L"flag"), t.flags);
 	TriggerRecord::Element element{name, {}};
 	for (int i = 0; i < reader.getAttributeCount(); ++i)
+	{
+		if (!IsPlainName(reader.getAttributeName(i)))
+			return false;
 		element.attributes.emplace_back(reader.getAttributeName(i), reader.getAttributeValue(i));
+	}
 	t.elements.push_back(std::move(element));
 	return true;
 }
@@ -87,9 +105,16 @@ bool TriggerFile::Read(zov::io::IXMLReader& reader, std::vector<TriggerRecord>& 
 			current = reader.isEmptyElement() ? nullptr : &triggers.back();
 			continue;
 		}
+		// An unclosed trigger or a nameless element cannot be written back as read.
+		const wchar_t* name = reader.getNodeName();
+		if (!name || !*name || std::wcscmp(name, L"Trigger") == 0)
+		{
+			error = TriggerError(triggers.size() - 1, "not closed before the next element");
+			return false;
+		}
 		if (!ReadElement(reader, *current))
 		{
-			error = TriggerError(triggers.size() - 1, "malformed Box or Flag");
+			error = TriggerError(triggers.size() - 1, "malformed Box, Flag or element name");
 			return false;
 		}
 		if (current->id > largestId)

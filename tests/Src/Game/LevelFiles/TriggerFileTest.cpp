@@ -94,6 +94,9 @@ TEST(TriggerFile, RefusesUnknownTypesAndBadBoxes)
 	    {"no data", "<Trigger Type=\"256\"><Box id=\"1\"/></Trigger>"},
 	    {"bad id", "<Trigger Type=\"256\"><Box data=\"1,2,3,4\" id=\"one\"/></Trigger>"},
 	    {"bad flag", "<Trigger Type=\"256\"><Flag flag=\"\"/></Trigger>"},
+	    {"odd element name", "<Trigger Type=\"256\"><l\xc3\x87" "ck dir=\"left\"/></Trigger>"},
+	    {"not closed",
+	     "<Trigger Type=\"256\"><Box data=\"1,2,3,4\" id=\"1\"/><Trigger Type=\"256\"/></Trigger>"},
 	};
 	for (auto [what, trigger] : cases)
 	{

@@ -14,12 +14,11 @@ cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
 
-build_dir=build-fuzz
-export CCACHE_BASEDIR="$PWD"
-CC=clang CXX=clang++ cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_TESTS=OFF -DZOV_BUILD_BENCH=OFF >/dev/null
 jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 export ALSOFT_DRIVERS=null
+
+export CCACHE_BASEDIR="$PWD"
+build_dir=$(bash scripts/configure.sh fuzz)
 
 targets=()
 for dir in fuzz/*/; do

@@ -13,7 +13,7 @@ packages=(
   libzip-dev libpugixml-dev libstb-dev
   libsndfile1-dev libtag1-dev libcurl4-openssl-dev libfreetype-dev
   lua5.1 librsvg2-bin fonts-dejavu-core fonts-ipafont-gothic
-  clang libclang-rt-14-dev xvfb xauth
+  clang libclang-rt-14-dev lld ninja-build xvfb xauth
   libassimp-dev assimp-utils
 )
 # Callers may ask for more (the test command adds its large game-data fixtures).

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Configures one of the project's build folders (quietly) and prints its path:
+#   scripts/configure.sh normal    build/           the default compiler, RelWithDebInfo
+#   scripts/configure.sh sanitize  build-sanitize/  the same with ASan+UBSan
+#   scripts/configure.sh fuzz      build-fuzz/      clang, ASan+UBSan, libFuzzer coverage
+# Ninja is used for a new folder when it is installed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+kind=${1:?usage: scripts/configure.sh normal|sanitize|fuzz}
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+env_args=()
+case "$kind" in
+  normal)
+    dir=build
+    ;;
+  sanitize)
+    dir=build-sanitize
+    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_BENCH=OFF -DZOV_PRECOMPILE_HEADERS=OFF -DZOV_USE_LLD=OFF)
+    ;;
+  fuzz)
+    dir=build-fuzz
+    env_args=(CC=clang CXX=clang++)
+    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_TESTS=OFF -DZOV_BUILD_BENCH=OFF
+      -DZOV_PRECOMPILE_HEADERS=OFF -DZOV_USE_LLD=OFF)
+    ;;
+  *)
+    echo "scripts/configure.sh: unknown build '$kind' (normal, sanitize or fuzz)" >&2
+    exit 2
+    ;;
+esac
+
+# A folder configured for another compiler is made anew.
+if [ -f "$dir/CMakeCache.txt" ]; then
+  cached_clang=no
+  grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang' "$dir/CMakeCache.txt" && cached_clang=yes
+  want_clang=no
+  [ ${#env_args[@]} -gt 0 ] && want_clang=yes
+  if [ "$cached_clang" != "$want_clang" ]; then
+    echo "scripts/configure.sh: $dir was configured for another compiler; making it anew" >&2
+    rm -rf "$dir"
+  fi
+fi
+if [ ! -f "$dir/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+  args+=(-G Ninja)
+fi
+env "${env_args[@]}" cmake -S . -B "$dir" "${args[@]}" >/dev/null
+echo "$dir"

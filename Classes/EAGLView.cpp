@@ -1,8 +1,8 @@
 #include "EAGLView.h"
 
 #include "Common/Accelerometer.h"
+#include "Common/Input/TouchPad.h"
 #include "Common/ShellGlobals.h"
-#include "Common/TouchPad.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"

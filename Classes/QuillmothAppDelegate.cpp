@@ -2,8 +2,8 @@
 
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
-#include "Common/Keyboard.h"
-#include "Common/Mouse.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
 #include "Game/Game.h"

@@ -1,8 +1,8 @@
 #include "Common/ExampleEventReceiver.h"
 
-#include "Common/KeyBindings.h"
-#include "Common/Keyboard.h"
-#include "Common/Mouse.h"
+#include "Common/Input/KeyBindings.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
 

@@ -2,8 +2,8 @@
 
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
-#include "Common/Keyboard.h"
-#include "Common/TouchPad.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/TouchPad.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/AnimObject2D.h"

@@ -2,7 +2,7 @@
 
 #include "3D/VKSceneNodeAnimatorFactory.h"
 #include "3D/VKSceneNodeFactory.h"
-#include "Common/InputManager.h"
+#include "Common/Input/InputManager.h"
 
 #include "scene/ICameraSceneNode.h"
 #include "scene/ISceneManager.h"

@@ -1,10 +1,10 @@
 #include "Game/TaskSaveError.h"
 
 #include "Common/GameKeys.h"
-#include "Common/InputDevice.h"
-#include "Common/Keyboard.h"
+#include "Common/Input/InputDevice.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
 #include "Common/LangMgr.h"
-#include "Common/Mouse.h"
 #include "Game/Root.h"
 #include "Game/UI/rqDialogBox.h"
 

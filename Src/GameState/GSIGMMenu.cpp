@@ -1,11 +1,11 @@
 #include "GameState/GSIGMMenu.h"
 
 #include "Game/Game.h"
-#include "GameState/CMenuState.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/GSManager.h"
-#include "GameState/MSIGMMenu.h"
+#include "GameState/Menu/CMenuState.h"
+#include "GameState/Menu/MSIGMMenu.h"
 #include "GameState/StateServices.h"
 #include "MainMenu2Anim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"

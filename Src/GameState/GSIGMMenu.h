@@ -2,8 +2,8 @@
 // The pause menu: pushed over the running level, which it draws dimmed under
 // its pages and does not update. Its first page offers resume, settings and
 // the return to the main menu. Sounds are paused while it is up.
-#include "GameState/CMenuStateMachine.h"
 #include "GameState/GameState.h"
+#include "GameState/Menu/CMenuStateMachine.h"
 
 class AnimObject2D;
 

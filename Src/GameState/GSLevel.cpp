@@ -2,7 +2,7 @@
 
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
-#include "Common/TouchPad.h"
+#include "Common/Input/TouchPad.h"
 #include "Game/Game.h"
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"

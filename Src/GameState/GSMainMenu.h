@@ -1,8 +1,8 @@
 #pragma once
 // The main menu game state: owns the menu's background and decoration
 // sprites and the page stack whose first page is the main page.
-#include "GameState/CMenuStateMachine.h"
 #include "GameState/GameState.h"
+#include "GameState/Menu/CMenuStateMachine.h"
 
 #include <memory>
 

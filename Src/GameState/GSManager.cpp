@@ -1,6 +1,5 @@
 #include "GameState/GSManager.h"
 
-#include "GameState/CMenuStateMachine.h"
 #include "GameState/GSContinue.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLegal.h"
@@ -10,6 +9,7 @@
 #include "GameState/GSQPM.h"
 #include "GameState/GSSplash.h"
 #include "GameState/GSSummary.h"
+#include "GameState/Menu/CMenuStateMachine.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>

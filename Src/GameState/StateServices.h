@@ -6,9 +6,9 @@
 // only part of the game.
 #include "3D/Graphics.h"
 #include "Common/FadeInOut.h"
-#include "Common/InputManager.h"
-#include "Common/Keyboard.h"
-#include "Common/Mouse.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"

@@ -1,9 +1,9 @@
 #include "MediaPlayer/InGameMediaPlayer.h"
 
 #include "3D/Graphics.h"
-#include "Common/InputManager.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Mouse.h"
 #include "Common/LangMgr.h"
-#include "Common/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Root.h"
 #include "MediaPlayer/cMediaPlayer.h"

@@ -6,10 +6,10 @@
 #include "BankFixture.h"
 #include "GameTestEnv.h"
 
-#include "Common/InputManager.h"
-#include "Common/Keyboard.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
 #include "Common/LangMgr.h"
-#include "Common/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/UI/MenuSound.h"

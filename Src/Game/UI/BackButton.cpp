@@ -2,8 +2,8 @@
 
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
-#include "GameState/CMenuStateMachine.h"
-#include "GameState/MenuInput.h"
+#include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuInput.h"
 #include "Utility/AnimObject2D.h"
 
 BackButton::BackButton() : Button(POS_X, POS_Y) {}

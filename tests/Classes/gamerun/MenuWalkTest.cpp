@@ -6,7 +6,7 @@
 // test checks one side of it.
 #include "Common/ShellGlobals.h"
 #include "Game/OptionFileCodec.h"
-#include "GameState/MenuLayout.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "Utility/Celbank.h"
 
 #include <gtest/gtest.h>

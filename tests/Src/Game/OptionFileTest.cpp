@@ -1,7 +1,7 @@
 #include "Common/Accelerometer.h"
+#include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
-#include "Common/TouchPad.h"
 #include "Game/Game.h"
 #include "Game/OptionFileCodec.h"
 #include "Sound/CSoundManager.h"

@@ -4,9 +4,9 @@
 // context, the application's clock and fade, a keyboard and the touch mouse,
 // and sprite banks made from generated manifests (every frame one module,
 // every animation one shown frame) in a temporary working folder.
-#include "Common/InputManager.h"
-#include "Common/Keyboard.h"
-#include "Common/Mouse.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"

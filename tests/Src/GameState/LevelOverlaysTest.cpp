@@ -6,7 +6,7 @@
 
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
-#include "Common/TouchPad.h"
+#include "Common/Input/TouchPad.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"

@@ -2,8 +2,8 @@
 // catalog and info buttons, the new-game item, the window size and the
 // layout values read from Lua.
 #include "GameState/GSMainMenu.h"
-#include "GameState/MSMainMenu.h"
-#include "GameState/MenuLayout.h"
+#include "GameState/Menu/MSMainMenu.h"
+#include "GameState/Menu/MenuLayout.h"
 
 #include "Common/ConfigValue.h"
 #include "Common/FadeInOut.h"

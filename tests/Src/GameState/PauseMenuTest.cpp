@@ -10,8 +10,8 @@
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSPlaceholder.h"
-#include "GameState/MSDialogConfirm.h"
-#include "GameState/MSIGMMenu.h"
+#include "GameState/Menu/MSDialogConfirm.h"
+#include "GameState/Menu/MSIGMMenu.h"
 #include "Sound/CSoundManager.h"
 
 #include <algorithm>

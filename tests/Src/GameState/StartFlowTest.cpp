@@ -3,8 +3,8 @@
 #include "FontFixture.h"
 
 #include "Common/FadeInOut.h"
-#include "Common/InputManager.h"
-#include "Common/Mouse.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"

@@ -1,8 +1,8 @@
 // The boss hint's set-up by class id and the back button's click.
 #include "Game/UI/BackButton.h"
 #include "Game/UI/rqBossHintDialog.h"
-#include "GameState/CMenuState.h"
-#include "GameState/CMenuStateMachine.h"
+#include "GameState/Menu/CMenuState.h"
+#include "GameState/Menu/CMenuStateMachine.h"
 
 #include "../MenuTestEnv.h"
 

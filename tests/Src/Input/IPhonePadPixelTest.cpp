@@ -5,9 +5,9 @@
 
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
-#include "Common/InputManager.h"
-#include "Common/Keyboard.h"
-#include "Common/TouchPad.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/TouchPad.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "Common/InputManager.h"
-#include "Common/Keyboard.h"
-#include "Common/Mouse.h"
-#include "Common/TouchPad.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/Input/Mouse.h"
+#include "Common/Input/TouchPad.h"
 
 #include <gtest/gtest.h>
 

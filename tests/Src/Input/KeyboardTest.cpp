@@ -1,6 +1,6 @@
-#include "Common/Keyboard.h"
+#include "Common/Input/Keyboard.h"
 #include "Common/GameKeys.h"
-#include "Common/Mouse.h"
+#include "Common/Input/Mouse.h"
 
 #include <gtest/gtest.h>
 

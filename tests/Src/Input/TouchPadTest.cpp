@@ -1,6 +1,6 @@
-#include "Common/TouchPad.h"
-#include "Common/InputManager.h"
-#include "Common/Mouse.h"
+#include "Common/Input/TouchPad.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Mouse.h"
 #include "Game/Root.h"
 
 #include <gtest/gtest.h>

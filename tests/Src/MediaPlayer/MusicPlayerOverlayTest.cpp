@@ -4,8 +4,8 @@
 #include "BankPixelTest.h"
 #include "MusicFolder.h"
 
-#include "Common/InputManager.h"
-#include "Common/Mouse.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Mouse.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MediaPlayer/MusicLibrary.h"
 #include "Sound/CSoundManager.h"

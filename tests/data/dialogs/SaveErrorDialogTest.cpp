@@ -3,8 +3,8 @@
 // draws it frame after frame and lets the game go on once acknowledged.
 #include "3D/Graphics.h"
 #include "Common/GameKeys.h"
-#include "Common/InputManager.h"
-#include "Common/Keyboard.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"

@@ -1,0 +1,40 @@
+#include "Common/Input/KeyBindings.h"
+
+#include "Common/GameKeys.h"
+
+namespace KeyBindings
+{
+int DeviceCodeForVirtualKey(int virtualKey)
+{
+	switch (virtualKey)
+	{
+	case 38: // up arrow
+	case 'W':
+		return PAD_KEY_UP;
+	case 40: // down arrow
+	case 'S':
+		return PAD_KEY_DOWN;
+	case 37: // left arrow
+	case 'A':
+		return PAD_KEY_LEFT;
+	case 39: // right arrow
+	case 'D':
+		return PAD_KEY_RIGHT;
+	case 32: // space
+	case 'Z':
+	case 'K':
+		return PAD_KEY_JUMP;
+	case 'X':
+	case 'J':
+		return PAD_KEY_WHIP;
+	case 'C':
+	case 'L':
+		return PAD_KEY_SHOOT;
+	case 27: // escape
+	case 'P':
+		return PAD_KEY_PAUSE;
+	default:
+		return -1;
+	}
+}
+} // namespace KeyBindings

@@ -1,0 +1,233 @@
+#include "GameState/Menu/MSControlMenu.h"
+
+#include "Common/Accelerometer.h"
+#include "Common/Input/TouchPad.h"
+#include "Common/LangMgr.h"
+#include "Game/Application.h"
+#include "Game/Game.h"
+#include "Game/UI/BackButton.h"
+#include "Game/UI/MenuSound.h"
+#include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuHost.h"
+#include "GameState/Menu/MenuInput.h"
+#include "GameState/Menu/MenuLayout.h"
+#include "GameState/Menu/ScrollBar.h"
+#include "GameState/Menu/SettingsLayout.h"
+#include "GameState/StateServices.h"
+#include "MenuText.h"
+#include "Utility/AnimObject2D.h"
+#include "core/zovAssert.h"
+
+using namespace state_services;
+
+const char* MSControlMenu::m_szClassName = "MSControlMenu";
+
+namespace
+{
+const int kItemTexts[MSControlMenu::ITEM_COUNT] = {MenuText::MOTION_SENSITIVITY, MenuText::SCREEN_ROTATION,
+                                                   MenuText::PAD_LAYOUT};
+} // namespace
+
+MSControlMenu::~MSControlMenu()
+{
+	delete m_pSlider;
+	delete m_pStickPictures;
+	delete m_pSwitchPictures;
+	menu_host::DeleteBackButton(m_pBackButton);
+}
+
+void MSControlMenu::RefreshLua()
+{
+	settings_layout::RefreshMenuLayout();
+}
+
+bool MSControlMenu::InPauseMenu() const
+{
+	return menu_host::Of(m_pCurrentMenuStateMachine) == menu_host::HOST_PAUSE;
+}
+
+void MSControlMenu::Enter(bool)
+{
+	RefreshLua();
+	const int err = SetUpTextItems(MenuText::CONTROLS, kItemTexts, ITEM_COUNT, 3);
+	ZOV_ASSERT(err == 0 && "Create MSControlMenu items error.");
+	m_nSwitchCooldown = -1;
+	if (!m_pSlider)
+		m_pSlider = new ScrollBar();
+
+	const menu_host::Host host = menu_host::Of(nullptr);
+	m_pCurrentMenuStateMachine = menu_host::MachineOf(host);
+	ZOV_ASSERT(m_pCurrentMenuStateMachine);
+	const bool pause = host == menu_host::HOST_PAUSE;
+	m_nTitleX = pause ? IGM_MAIN_ITEM_X : MM_OPTION_TITLE_X;
+	m_nItemX = pause ? IGM_MAIN_ITEM_X : MM_OPTION_ITEM_X - 20;
+	if (!m_pSlider->Init(pause ? 300 : 450, 210))
+	{
+		SetResourceError();
+		return;
+	}
+	const int w = m_pItems[1].text ? GetOneMenuItemWidth(m_pItems[1].text) : 0;
+	m_nSwitchX = w > SCREEN_WIDTH / 2 ? SCREEN_WIDTH / 2 + w / 2 - 150 : m_nItemX;
+	if (!m_pStickPictures)
+	{
+		m_pStickPictures = new AnimObject2D();
+		m_pStickPictures->Load("data/2d/stick_buttons.celpack", true);
+	}
+	if (!m_pSwitchPictures)
+	{
+		m_pSwitchPictures = new AnimObject2D();
+		m_pSwitchPictures->Load("data/2d/menu_resource.celpack", true);
+	}
+	m_fSensitivity = GetMotionSensor() + 0.5f;
+	m_pSlider->SetValue(int(m_pSlider->GetBarWidth() * m_fSensitivity));
+	m_nLastSliderValue = m_pSlider->GetValue();
+	m_bSliderSoundPending = false;
+	menu_host::EnsureBackButton(m_pBackButton);
+}
+
+bool MSControlMenu::TouchOnSwitch() const
+{
+	const int tx = menuinput::RawX();
+	const int ty = menuinput::RawY();
+	return tx >= m_nSwitchX / 2 - 80 && tx <= m_nSwitchX / 2 + 50 && ty >= 130 && ty <= 180;
+}
+
+void MSControlMenu::Update()
+{
+	if (IsResourceError() || !m_pSlider)
+		return;
+	const int before = m_pSlider->GetValue();
+	m_pSlider->Update();
+	if (m_pSlider->GetValue() != before)
+	{
+		m_nLastSliderValue = m_pSlider->GetValue();
+		const float width = m_pSlider->GetBarWidth();
+		if (width > 0.f)
+			SetMotionSensor(float(m_nLastSliderValue) / width - 0.5f);
+		m_bSliderSoundPending = true;
+	}
+	if (m_bSliderSoundPending && !m_pSlider->IsDragging())
+	{
+		MenuSound::Play("SFX/MENUBAR");
+		m_bSliderSoundPending = false;
+	}
+
+	if (menuinput::TouchReleased() && TouchOnSwitch() && m_nSwitchCooldown < 0)
+	{
+		SetReorientationEnabled(!IsReorientationEnabled());
+		MenuSound::PlayPageChange();
+		m_nSwitchCooldown = SWITCH_COOLDOWN;
+	}
+
+	const int tx = menuinput::RawX();
+	const int ty = menuinput::RawY();
+	if (menuinput::TouchHeld() && ty > 209)
+	{
+		int layout = -1;
+		if (!InPauseMenu())
+		{
+			if (tx >= 230 && tx <= 290 && ty <= 280)
+				layout = 0;
+			else if (tx >= 320 && tx <= 380 && ty <= 280)
+				layout = 1;
+		}
+		else
+		{
+			if (tx >= 165 && tx <= 225 && ty <= 279)
+				layout = 0;
+			else if (tx >= 250 && tx <= 310 && ty <= 279)
+				layout = 1;
+		}
+		if (layout >= 0)
+		{
+			if (layout == touchpad_mode)
+				return;
+			touchpad_mode = layout;
+			MenuSound::PlayPageChange();
+		}
+	}
+
+	if (m_nSwitchCooldown >= 0)
+		--m_nSwitchCooldown;
+	if (m_pBackButton)
+	{
+		m_pBackButton->Update();
+		menu_host::BackClickTest(m_pBackButton);
+	}
+}
+
+void MSControlMenu::Draw(const CMenuStateMachine* machine)
+{
+	if (IsResourceError())
+		return;
+	const menu_host::Host host = menu_host::Of(machine ? machine : m_pCurrentMenuStateMachine);
+	const int y0 = MM_OPTION_ITEM_Y;
+	const int g = MM_OPTION_ITEM_VGAP;
+	menu_host::BeginPagePass(host);
+	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
+	if (font && m_pItems)
+	{
+		DrawMenuTitle(font, m_nTitleX, MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
+
+		int w = GetOneMenuItemWidth(m_pItems[0].text);
+		DrawOneMenuItem(m_pItems[0], m_nItemX - w / 2, y0, FONT_ALIGN_LEFT, false, true, 1.f);
+		w = GetOneMenuItemWidth(m_pItems[1].text);
+		if (w > SCREEN_WIDTH / 2)
+			DrawOneMenuItem(m_pItems[1], SCREEN_WIDTH / 2 - w / 2 - 150, y0 - 20 + 2 * g, FONT_ALIGN_LEFT,
+			                false, true, 1.f);
+		else
+			DrawOneMenuItem(m_pItems[1], m_nItemX - w, y0 - 20 + 2 * g, FONT_ALIGN_LEFT, false, true, 1.f);
+
+		if (m_pSwitchPictures)
+		{
+			const bool pressed = m_nSwitchCooldown > 7 ||
+			                     (m_nSwitchCooldown == -1 && menuinput::TouchHeld() && TouchOnSwitch());
+			m_pSwitchPictures->PaintFrame(pressed ? 13 : 12, float(m_nSwitchX + 300), float(y0 - 60 + 2 * g),
+			                              1);
+		}
+		if (m_nSwitchCooldown <= 6)
+		{
+			font->SetFontColor(0xFFFFFF00);
+			font->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU,
+			                                  IsReorientationEnabled() ? MenuText::ON : MenuText::OFF),
+			               m_nSwitchX + 150, y0 - 20 + 2 * g, FONT_ALIGN_CENTER);
+			font->SetFontColor(0xFFFFFFFF);
+		}
+
+		w = GetOneMenuItemWidth(m_pItems[2].text);
+		DrawOneMenuItem(m_pItems[2], m_nItemX - w / 2, y0 - 20 + 3 * g, FONT_ALIGN_LEFT, false, true, 1.f);
+	}
+	if (m_pStickPictures)
+	{
+		const float left = InPauseMenu() ? 470.f : 620.f;
+		const float right = left + 200.f;
+		m_pStickPictures->PaintFrame(44, left, 480.f, 0);
+		m_pStickPictures->PaintFrame(46, right, 480.f, 0);
+		if (touchpad_mode == 0)
+			m_pStickPictures->PaintFrame(45, left, 480.f, 0);
+		else
+			m_pStickPictures->PaintFrame(47, right, 480.f, 0);
+	}
+	if (m_pBackButton)
+		m_pBackButton->Draw(false);
+	if (m_pSlider)
+		m_pSlider->Draw();
+	menu_host::EndPagePass();
+}
+
+void MSControlMenu::Exit()
+{
+	OPTION_DATA& options = Game::GetOptionData();
+	options.values[OPTION_DATA::CONTROL_MODE] = static_cast<std::int16_t>(touchpad_mode);
+	options.values[OPTION_DATA::MOTION_SENSOR] =
+	    static_cast<std::int16_t>(int((GetMotionSensor() + 0.5f) * 1000));
+	options.values[OPTION_DATA::REORIENTATION] = static_cast<std::int16_t>(IsReorientationEnabled() ? 1 : 0);
+	Game::SaveOptionData(options);
+	menu_host::DeleteBackButton(m_pBackButton);
+	delete m_pStickPictures;
+	m_pStickPictures = nullptr;
+	delete m_pSwitchPictures;
+	m_pSwitchPictures = nullptr;
+	delete m_pSlider;
+	m_pSlider = nullptr;
+}

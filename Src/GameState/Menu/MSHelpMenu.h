@@ -1,0 +1,41 @@
+#pragma once
+// The help page: seven full-screen tutorial pictures turned with previous
+// and next arrows; one picture is loaded at a time.
+#include "GameState/Menu/CMenuState.h"
+
+class AnimObject2D;
+class BackButton;
+
+namespace zov::video
+{
+class ITexture;
+} // namespace zov::video
+
+class MSHelpMenu : public CMenuState
+{
+public:
+	static const char* m_szClassName;
+	static constexpr int PAGE_COUNT = 7;
+	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
+
+	MSHelpMenu();
+	const char* GetClassName() const override { return m_szClassName; }
+	~MSHelpMenu() override;
+
+	void Enter(bool resumed) override;
+	void Exit() override {}
+	void Update() override;
+	void Draw(const CMenuStateMachine* machine) override;
+
+	int GetPage() const { return m_nPage; }
+	zov::video::ITexture* GetPicture() const { return m_pPicture; }
+
+private:
+	void TurnTo(int page);
+
+	BackButton* m_pBackButton = nullptr;
+	zov::video::ITexture* m_pPicture = nullptr;
+	AnimObject2D* m_pArrows = nullptr;
+	int m_nPage = 0;
+	CMenuStateMachine* m_pCurrentMenuStateMachine = nullptr;
+};

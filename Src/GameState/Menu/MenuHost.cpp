@@ -1,0 +1,124 @@
+#include "GameState/Menu/MenuHost.h"
+
+#include "3D/Graphics.h"
+#include "Game/Game.h"
+#include "Game/Root.h"
+#include "Game/UI/BackButton.h"
+#include "Game/UI/MenuSound.h"
+#include "GameState/GSIGMMenu.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSMainMenu.h"
+#include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuInput.h"
+#include "GameState/Menu/MenuLayout.h"
+
+namespace menu_host
+{
+Host Of(const CMenuStateMachine* machine)
+{
+	if (machine)
+	{
+		if (g_gsMainMenu && machine == static_cast<const CMenuStateMachine*>(g_gsMainMenu))
+			return HOST_MAIN;
+		if (g_gsIGMMenu && machine == static_cast<const CMenuStateMachine*>(g_gsIGMMenu))
+			return HOST_PAUSE;
+		return HOST_NONE;
+	}
+	if (g_gsMainMenu)
+		return HOST_MAIN;
+	if (g_gsIGMMenu)
+		return HOST_PAUSE;
+	return HOST_NONE;
+}
+
+CMenuStateMachine* MachineOf(Host host)
+{
+	if (host == HOST_MAIN && g_gsMainMenu)
+		return g_gsMainMenu;
+	if (host == HOST_PAUSE && g_gsIGMMenu)
+		return g_gsIGMMenu;
+	return nullptr;
+}
+
+CMenuStateMachine* Machine()
+{
+	return MachineOf(Of(nullptr));
+}
+
+AnimObject2D* Cursor(Host host, bool activating)
+{
+	if (host == HOST_MAIN && g_gsMainMenu)
+		return activating ? g_gsMainMenu->m_pActivationCursor.get() : g_gsMainMenu->m_pCursor.get();
+	if (host == HOST_PAUSE && g_gsIGMMenu)
+		return activating ? g_gsIGMMenu->GetActivationCursor() : g_gsIGMMenu->GetCursor();
+	return nullptr;
+}
+
+void BeginPagePass(Host host)
+{
+	if (host == HOST_PAUSE)
+		if (GSLevel* level = Game::m_Curlevel)
+			level->Draw();
+	Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr;
+	if (!g)
+		return;
+	g->StartUIRender();
+	g->m_batchEnabled = false;
+	if (host == HOST_MAIN && g_gsMainMenu)
+		g_gsMainMenu->DrawBackGround(true);
+	else if (host == HOST_PAUSE)
+		GSIGMMenu::DrawBackGround();
+}
+
+void EndPagePass()
+{
+	if (Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr)
+		g->EndUIRender();
+}
+
+int TitleX(Host host)
+{
+	return host == HOST_PAUSE ? IGM_MAIN_ITEM_X : MM_OPTION_TITLE_X;
+}
+
+int ItemX(Host host)
+{
+	return host == HOST_PAUSE ? IGM_MAIN_ITEM_X : MM_OPTION_ITEM_X;
+}
+
+FontAlign TitleAlign(Host host)
+{
+	return host == HOST_PAUSE ? FONT_ALIGN_CENTER : FONT_ALIGN_LEFT;
+}
+
+void EnsureBackButton(BackButton*& button)
+{
+	if (button)
+		return;
+	button = new BackButton();
+	button->Initialize();
+}
+
+void DeleteBackButton(BackButton*& button)
+{
+	delete button;
+	button = nullptr;
+}
+
+void PopPage(CMenuStateMachine* machine)
+{
+	MenuSound::PlayPageChange();
+	if (machine)
+		machine->PopState();
+}
+
+void BackClickTest(BackButton* button, int xMin, int xMax)
+{
+	if (!button || !menuinput::TouchReleased())
+		return;
+	const int x = menuinput::RawX();
+	const int y = menuinput::RawY();
+	if (x >= xMin && x <= xMax && y >= 250 && y <= 319)
+		button->OnClick();
+}
+} // namespace menu_host

@@ -7,7 +7,7 @@
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
-#include "GameState/MSMainMenu.h"
+#include "GameState/Menu/MSMainMenu.h"
 #include "QPM_Lite/QPMEntry.h"
 #include "ScreenshotWriter.h"
 #include "ZovDevice.h"

@@ -1,11 +1,11 @@
 #include "GameState/GSQPM.h"
 
+#include "Common/Input/Mouse.h"
 #include "Common/LangMgr.h"
-#include "Common/Mouse.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
-#include "GameState/MSMainMenu.h"
+#include "GameState/Menu/MSMainMenu.h"
 #include "QPM_Lite/QPMDevice.h"
 #include "QPM_Lite/QPMEntry.h"
 #include "QPM_Lite/QPMSendInfo.h"

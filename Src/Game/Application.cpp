@@ -1,4 +1,5 @@
 #include "Game/Application.h"
+#include "Game/DirectStart.h"
 
 #include "3D/Graphics.h"
 #include "3D/TextureCache.h"
@@ -192,7 +193,11 @@ bool CApplication::StartUp()
 	Game::ReadOptionData();
 	Game::ReadSaveGameData();
 
-	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+	// The command line's --level skips the logo and the menus.
+	if (!DirectStart::Requested())
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+	else if (!DirectStart::Begin())
+		return false; // noted why
 
 	// The in-game music player.
 	InGameMediaPlayer::GetSingletonPtr();

@@ -33,6 +33,10 @@ public:
 	void Close() override { m_enabled = false; }
 	int CurrentViewId() const override { return 2; }
 	bool ShouldRender() const override { return true; }
+	void GrayScreen() override {}
+	void SetGame(QPMGame*) override {}
+	void OpenGameInformation() override {}
+	void UnhighlightIcons() override {}
 	bool HandleTouch(const QPMTouch& touch) override;
 	void Draw(zov::video::IVideoDriver* driver) override;
 

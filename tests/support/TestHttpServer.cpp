@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
@@ -139,6 +140,24 @@ void TestHttpServer::Serve(int client)
 		if (n <= 0)
 			break;
 		head.append(buf, size_t(n));
+	}
+	// A request with a body (a form post) is kept whole.
+	const size_t headEnd = head.find("\r\n\r\n");
+	const size_t lengthAt = head.find("\r\nContent-Length: ");
+	if (headEnd != std::string::npos && lengthAt != std::string::npos && lengthAt < headEnd)
+	{
+		const size_t want =
+		    std::min<size_t>(std::strtoul(head.c_str() + lengthAt + 18, nullptr, 10), 1 << 20);
+		while (head.size() < headEnd + 4 + want && !m_stop)
+		{
+			pollfd p{client, POLLIN, 0};
+			if (poll(&p, 1, 50) <= 0)
+				continue;
+			const ssize_t n = recv(client, buf, sizeof buf, 0);
+			if (n <= 0)
+				break;
+			head.append(buf, size_t(n));
+		}
 	}
 	std::string path;
 	{

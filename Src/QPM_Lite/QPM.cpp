@@ -175,17 +175,42 @@ void QPM::LoadScreenshots()
 	const auto& list = GetGameList();
 	if (m_requestedScreenshots < 0 || size_t(m_requestedScreenshots) >= list.size())
 		return;
-	QPMGame* game = list[size_t(m_requestedScreenshots)];
-	if (game->m_packAvailable && !game->ScreenshotsLoaded())
-	{
-		size_t offset = 0;
-		const std::vector<uint8_t> bytes = PackBytes(*game, offset);
-		if (auto shot = QPMPack::ReadScreenshot(bytes, offset))
-			game->LoadScreenshots(std::move(*shot));
-	}
+	LoadGameScreenshots(*list[size_t(m_requestedScreenshots)]);
 	m_loadedScreenshots = m_requestedScreenshots;
 	FreeScreenshots();
 	m_screenshotsReady = true;
+}
+
+void QPM::LoadGameScreenshots(QPMGame& game)
+{
+	if (!game.m_packAvailable || game.ScreenshotsLoaded())
+		return;
+	size_t offset = 0;
+	const std::vector<uint8_t> bytes = PackBytes(game, offset);
+	if (auto shot = QPMPack::ReadScreenshot(bytes, offset))
+		game.LoadScreenshots(std::move(*shot));
+}
+
+bool QPM::RequestQuit()
+{
+	if (m_state == QPM_STATE_OPEN_LINK)
+		return false;
+	setState(QPM_STATE_QUIT);
+	return true;
+}
+
+bool QPM::OpenGameInformation(QPMGame& game)
+{
+	FreeScreenshots();
+	LoadGameScreenshots(game);
+	game.m_newPrice = false;
+	const std::string marker = QPMFiles::GetFileName(game.Code() + "_" + m_identity.lang + "_save", true);
+	std::error_code ec;
+	std::filesystem::remove(marker, ec);
+	const bool wasNew = game.m_new;
+	game.m_new = false;
+	savePricesStates();
+	return wasNew;
 }
 
 void QPM::handleTouch(const QPMTouch& touch)

@@ -70,6 +70,12 @@ public:
 	void HideNotify();
 	void setState(int state);
 	int GetState() const { return m_state; }
+	// A page's back button: the catalog starts closing, except while a link opens.
+	bool RequestQuit();
+	// A game's page opens: its screenshots load, its new-price flag and unseen
+	// marker go and the badge is recounted; true when its new flag was set
+	// (the catalog table must redraw its rows).
+	bool OpenGameInformation(QPMGame& game);
 	// Opens a link through the redirect server (message index: the failure text).
 	void openUrl(const std::string& url, bool showOnly, int messageIndex);
 	// Adds a saved pack to the pending ones.
@@ -127,6 +133,7 @@ private:
 	void UpdateLink();
 	void ApplyDownloads();
 	void UpdateScreenshots();
+	void LoadGameScreenshots(QPMGame& game);
 	void SetUserInteraction(bool enabled);
 	void Paint(zov::video::IVideoDriver* driver);
 	void PaintBackground(zov::video::IVideoDriver* driver);

@@ -30,7 +30,7 @@ bool QPMStandInPage::HandleTouch(const QPMTouch& touch)
 	                    touch.y < kBackY + kBackHeight;
 	if (touch.phase == QPMTouch::Ended && onBack && QPM::s_qpmInstance)
 	{
-		QPM::s_qpmInstance->setState(QPM_STATE_QUIT);
+		QPM::s_qpmInstance->RequestQuit();
 		return true;
 	}
 	if (touch.phase == QPMTouch::Began && !m_alert.empty())

@@ -9,6 +9,7 @@
 
 #include "TestHttpServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -424,4 +425,61 @@ TEST(CatalogController, TheAppGoingAwayStopsTouchesAndPagesDrawEveryFrame)
 	EXPECT_FALSE(qpm.getCheatState()) << "touches while away are dropped";
 	qpm.ShowNotify();
 	EXPECT_TRUE(f.screens.interactive);
+}
+
+TEST(CatalogController, OpeningAGamePageClearsItsMarksOnce)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	f.Write(f.Cache() + "/ABCD_EN_save", {'x'});
+	QPM qpm(0, f.Environment(""));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	const auto byCode = [&](const std::string& code)
+	{
+		for (QPMGame* g : qpm.AllGames())
+			if (g->Code() == code)
+				return g;
+		return static_cast<QPMGame*>(nullptr);
+	};
+	QPMGame* abcd = byCode("ABCD");
+	QPMGame* bcde = byCode("BCDE");
+	ASSERT_TRUE(abcd && bcde);
+	ASSERT_TRUE(abcd->m_new);
+	const int badge = f.screens.badge;
+
+	const auto files = [&]
+	{
+		std::vector<std::string> names;
+		for (const auto& e : std::filesystem::recursive_directory_iterator(f.Cache()))
+			names.push_back(e.path().string());
+		std::sort(names.begin(), names.end());
+		return names;
+	};
+	const auto before = files();
+	EXPECT_FALSE(qpm.OpenGameInformation(*bcde)) << "no marker: nothing to redraw";
+	EXPECT_EQ(files(), before) << "a missing marker deletes nothing";
+	EXPECT_TRUE(bcde->ScreenshotsLoaded());
+
+	EXPECT_TRUE(qpm.OpenGameInformation(*abcd));
+	EXPECT_FALSE(std::filesystem::exists(f.Cache() + "/ABCD_EN_save"));
+	EXPECT_FALSE(abcd->m_newPrice);
+	EXPECT_LT(f.screens.badge, badge);
+	EXPECT_FALSE(qpm.OpenGameInformation(*abcd)) << "the table redraws once";
+}
+
+TEST(CatalogController, BackDoesNothingWhileALinkOpens)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	TestHttpServer server;
+	server.SetRoute("/slow", Answer(200, "", "", TestHttpServer::Mode::Silent));
+	QPM qpm(0, f.Environment("", server.Base()));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	qpm.openUrl(server.Base() + "/slow", false, 11);
+	ASSERT_EQ(qpm.GetState(), QPM_STATE_OPEN_LINK);
+	EXPECT_FALSE(qpm.RequestQuit());
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_OPEN_LINK);
+	qpm.setState(QPM_STATE_SHOWN);
+	EXPECT_TRUE(qpm.RequestQuit());
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_QUIT);
 }

@@ -73,7 +73,8 @@ QPMTexture::QPMTexture(std::span<const uint8_t> data, video::IVideoDriver* drive
 		image->copyToScaling(square->lock(), m_side, m_side, video::ECF_A8R8G8B8);
 		square->unlock();
 		static int s_serial = 0;
-		const std::string name = "qpm-texture-" + std::to_string(++s_serial);
+		m_id = ++s_serial;
+		const std::string name = "qpm-texture-" + std::to_string(m_id);
 		m_texture = driver->addTexture(name.c_str(), square);
 		square->drop();
 		if (m_texture)
@@ -84,7 +85,9 @@ QPMTexture::QPMTexture(std::span<const uint8_t> data, video::IVideoDriver* drive
 	}
 	if (image)
 		image->drop();
-	trace(2, "Loaded tex:%d\n", m_texture ? 1 : 0);
+	if (!m_texture)
+		m_id = 0;
+	trace(2, "Loaded tex:%d\n", m_id);
 	trace(2, "Total tex memory:%d\n", totalUsedMemory / 1024);
 }
 
@@ -93,7 +96,7 @@ QPMTexture::~QPMTexture()
 	if (m_texture && m_driver)
 		m_driver->removeTexture(m_texture);
 	totalUsedMemory -= m_byteSize;
-	trace(2, "Released tex:%d\n", m_texture ? 1 : 0);
+	trace(2, "Released tex:%d\n", m_id);
 	trace(2, "Total tex memory:%d\n", totalUsedMemory / 1024);
 }
 

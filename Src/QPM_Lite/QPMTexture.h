@@ -57,6 +57,7 @@ private:
 	int m_side = 64;
 	bool m_hasImage = false;
 	int m_byteSize = 0;
+	int m_id = 0; // the texture's number in the traces, 0 when none was made
 	zov::video::IVideoDriver* m_driver = nullptr;
 	zov::video::ITexture* m_texture = nullptr;
 	std::array<std::array<float, 2>, 4> m_corner{};

@@ -6,6 +6,7 @@
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMLinkGrabber.h"
 #include "QPM_Lite/QPMUpdater.h"
+#include "QPM_Lite/QPMcStr.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -184,4 +185,14 @@ bool CatalogFixture::RunUntil(QPM& qpm, const std::function<bool()>& done, bool 
 		std::this_thread::yield();
 	}
 	return true;
+}
+
+void CatalogTextsTest::SetUp()
+{
+	ASSERT_TRUE(QPMcStr::LoadTextsFile(m_files.Bundle() + "/strings.bar", 0));
+}
+
+void CatalogTextsTest::TearDown()
+{
+	QPMcStr::Free();
 }

@@ -9,6 +9,7 @@
 #include "QpmWriter.h"
 #include "ScopedTempDir.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -90,4 +91,13 @@ public:
 private:
 	zov::test::ScopedTempDir m_tmp;
 	std::string m_root;
+};
+
+// Tests of what the screens show: the fixture bundle's texts are loaded.
+class CatalogTextsTest : public testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+	CatalogFixture m_files;
 };

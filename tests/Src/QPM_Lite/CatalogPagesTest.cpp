@@ -23,13 +23,7 @@ std::unique_ptr<QPMGame> Game(const std::wstring& name, bool demoFiles, QPMGameC
 	return g;
 }
 
-class CatalogPages : public testing::Test
-{
-protected:
-	void SetUp() override { ASSERT_TRUE(QPMcStr::LoadTextsFile(m_files.Bundle() + "/strings.bar", 0)); }
-	void TearDown() override { QPMcStr::Free(); }
-	CatalogFixture m_files;
-};
+using CatalogPages = CatalogTextsTest;
 } // namespace
 
 TEST(CatalogGameFace, StarsShowHalfStarUnitsClamped)

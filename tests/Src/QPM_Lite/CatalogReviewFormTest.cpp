@@ -68,13 +68,7 @@ bool WaitPost(QPMReviewForm& form)
 	return !form.IsPosting();
 }
 
-class CatalogReviewForm : public testing::Test
-{
-protected:
-	void SetUp() override { ASSERT_TRUE(QPMcStr::LoadTextsFile(m_files.Bundle() + "/strings.bar", 0)); }
-	void TearDown() override { QPMcStr::Free(); }
-	CatalogFixture m_files;
-};
+using CatalogReviewForm = CatalogTextsTest;
 } // namespace
 
 TEST_F(CatalogReviewForm, ChecksRunInOrderWithTheirTexts)
@@ -127,20 +121,23 @@ TEST_F(CatalogReviewForm, TheBodyKeepsTypedTextsAsTyped)
 	form.m_nickname = L"a&b=c";
 	form.m_review = L"My DEVICE r\u00e9view + UDIDPHONE&rating=10";
 	form.m_mailButtonSelected = false;
-	auto f = Fields(form.Body());
-	EXPECT_EQ(f.size(), 14u) << "typed texts add no fields";
-	EXPECT_EQ(f["nickname"], "a&b=c");
-	EXPECT_EQ(f["text"], "My DEVICE r\xc3\xa9view + UDIDPHONE&rating=10");
-	EXPECT_EQ(f["rating"], "0");
-	EXPECT_EQ(f["d"], "Test Box");
-	EXPECT_EQ(f["f"], "6.1");
-	EXPECT_EQ(f["udid"], "0123abcd");
-	EXPECT_EQ(f["useMail"], "0");
-	EXPECT_EQ(f["title"], "ALLG");
-	EXPECT_EQ(f["game"], "QMTH");
-	EXPECT_EQ(f["country"], "FR");
-	EXPECT_EQ(f["lg"], "EN");
-	EXPECT_EQ(f["ver"], "1.0.0");
+	// Typed texts add no fields and keep the device's names as typed.
+	const std::map<std::string, std::string> want = {
+	    {"game", "QMTH"},
+	    {"action", "post"},
+	    {"useMail", "0"},
+	    {"ver", "1.0.0"},
+	    {"country", "FR"},
+	    {"lg", "EN"},
+	    {"d", "Test Box"},
+	    {"f", "6.1"},
+	    {"udid", "0123abcd"},
+	    {"nickname", "a&b=c"},
+	    {"email", "moth@example.org"},
+	    {"title", "ALLG"},
+	    {"text", "My DEVICE r\xc3\xa9view + UDIDPHONE&rating=10"},
+	    {"rating", "0"}};
+	EXPECT_EQ(Fields(form.Body()), want);
 	EXPECT_EQ(form.Body().rfind("game=QMTH&action=post&useMail=0&ver=", 0), 0u);
 
 	QPMGame game;

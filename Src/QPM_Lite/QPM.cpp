@@ -352,8 +352,8 @@ void QPM::Paint(zov::video::IVideoDriver* driver)
 		PaintBackground(driver);
 		const int count = std::min(int(GetGameList().size()), QPMCoverStrip::kMaxCovers);
 		const int current = GetGameIndex();
-		if (count == 0)
-			break;
+		if (current < 0 || current >= count)
+			break; // an empty list shows only the background
 		for (int i = 0; i < current; ++i)
 			paintCover(driver, i);
 		for (int i = count - 1; i > current; --i)

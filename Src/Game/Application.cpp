@@ -8,6 +8,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMSendInfo.h"
 
+#include "AI/AttachActorManager.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
@@ -192,6 +193,8 @@ bool CApplication::StartUp()
 	Game::ReadOptionData();
 	Game::ReadSaveGameData();
 
+	// The attach-actor pool, emptied with the game's other resources.
+	Game::SetActorPools(CAttachActorManager::GetSingletonPtr());
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
 
 	// The in-game music player.
@@ -251,7 +254,9 @@ void CApplication::Render()
 void CApplication::ShutDown()
 {
 	GSManager::DeleteSingleton();
-	// The attach-actor pool and the editor are released here as they join.
+	Game::SetActorPools(nullptr);
+	CAttachActorManager::DeleteSingleton();
+	// The editor is released here as it joins.
 	if (CSoundManager::msSingleton)
 		CSoundManager::msSingleton->ShutDown();
 	// The help dialog is released here as it joins.

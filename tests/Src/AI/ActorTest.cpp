@@ -1,6 +1,7 @@
 #include "AI/Trigger.h"
 #include "AI/WormBase.h"
 #include "ActorTestEnv.h"
+#include "BankFixture.h"
 
 using qm_test::ActorTestEnv;
 using qm_test::Record;
@@ -210,4 +211,48 @@ TEST(ActorTest, BodyFollowsTheActorAndLeavesNoShapeBehind)
 	t.physics.physics()->RemoveActor(&a);
 	EXPECT_EQ(a.m_pBody, nullptr);
 	EXPECT_EQ(a.m_pShape, nullptr);
+}
+
+TEST(ActorTest, BoxesComeFromTheShownFrameOfTheBank)
+{
+	ActorTestEnv t;
+	CActor a;
+	a.m_pCelbank = bankfixture::Load(R"(image a.png
+module m 0 0 0 16 8
+frame f0
+  piece m 0 0
+  rect 0 0 10 20
+  rect -1 -2 3 4
+frame f1
+  piece m 2 3
+anim run
+  show f0 4 offset 5 -7
+  show f1 2
+)");
+	a.SetPosition(100.7f, -50.2f);
+	struct Case
+	{
+		int anim, aframe, frame, flags;
+		zov::core::rect<int> col, attack;
+		bool hasAttack;
+	};
+	const Case cases[] = {
+	    {0, 0, 0, 0, {5, -7, 15, 13}, {4, -9, 8, -3}, true},  // animation frame: rects 0 and 1
+	    {0, 0, 0, 2, {5, -13, 15, 7}, {4, 3, 8, 9}, true},    // under a vertical mirror
+	    {0, 1, 0, 0, {2, 3, 18, 11}, {2, 3, 18, 11}, false},  // no rects: the bounding rectangle
+	    {-1, 0, 0, 0, {0, 0, 10, 20}, {-1, -2, 3, 4}, true},  // a fixed frame
+	    {-1, 0, 1, 0, {2, 3, 18, 11}, {2, 3, 18, 11}, false}, // a fixed frame without rects
+	    {-1, 0, -1, 0, {0, 0, 0, 0}, {0, 0, 0, 0}, false},    // neither
+	};
+	for (const Case& c : cases)
+	{
+		a.m_nAnim = c.anim;
+		a.m_nAFrame = c.aframe;
+		a.m_nFrameID = c.frame;
+		a.m_nFlags = c.flags;
+		EXPECT_EQ(a.GetActorColBox(), c.col) << c.anim << " " << c.aframe << " " << c.frame;
+		EXPECT_EQ(a.GetAttackBox(), c.attack) << c.anim << " " << c.aframe << " " << c.frame;
+		EXPECT_EQ(a.HasAttackBox(), c.hasAttack);
+		EXPECT_EQ(a.GetActorColBoxInWorld(), c.col + zov::core::vector2d<int>(100, -50));
+	}
 }

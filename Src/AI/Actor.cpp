@@ -98,23 +98,25 @@ unsigned CActor::GetFrameTime()
 
 void CActor::ReadParams(const short* record)
 {
-	std::copy(record, record + ACTOR_PARAM_COUNT, m_Params);
-	m_nClassID = record[CLASS_ID];
-	m_nID = record[ID];
-	m_nKillScore = std::max<int>(record[KILLSCORE], 0);
-	m_vStartPos.set(static_cast<float>(static_cast<unsigned short>(record[POSX])),
-	                static_cast<float>(static_cast<unsigned short>(record[POSY])));
+	std::copy(record, record + ActorRecord::WordCount, m_Params);
+	m_nClassID = record[ActorRecord::CLASS_ID];
+	m_nID = record[ActorRecord::ID];
+	m_nKillScore = std::max<int>(record[ActorRecord::KILLSCORE], 0);
+	m_vStartPos.set(static_cast<float>(static_cast<unsigned short>(record[ActorRecord::POSX])),
+	                static_cast<float>(static_cast<unsigned short>(record[ActorRecord::POSY])));
 	SetPosition(m_vStartPos.X, m_vStartPos.Y, 0.f);
 	m_bStartFace2Right = true;
-	m_nStartAnimID = m_nStartFrameID = record[FRAME_ID];
-	m_fDepth = static_cast<float>(record[POSZ]);
+	m_nStartAnimID = m_nStartFrameID = record[ActorRecord::FRAME_ID];
+	m_fDepth = static_cast<float>(record[ActorRecord::POSZ]);
 	m_fAngle = 0.f;
 	// The list ends at the record's last word whatever count it claims.
-	const int count = std::min<int>(record[BANDED_TRIGGERS], BANDED_TRIGGER_LAST - BANDED_TRIGGER_FIRST + 1);
+	constexpr int first = ActorRecord::BandedTriggers + 1;
+	const int count =
+	    std::min<int>(record[ActorRecord::BandedTriggers], ActorRecord::LastTriggerWord - first + 1);
 	for (int j = 0; j < count; ++j)
-		BandTriggerID(record[BANDED_TRIGGER_FIRST + j]);
+		BandTriggerID(record[first + j]);
 	if (m_nMaxHP == 0)
-		m_nMaxHP = record[HP_ID];
+		m_nMaxHP = record[ActorRecord::HP_ID];
 }
 
 bool CActor::Init(const short* record)

@@ -8,6 +8,7 @@
 #include "AI/MySoundManager.h"
 #include "AI/RQMessage.h"
 #include "AI/StateMachine.h"
+#include "Game/LevelFiles/ActorRecord.h"
 #include "Game/ShapeProperties.h"
 #include "Utility/AnimObject2D.h"
 #include "core/rect.h"
@@ -44,26 +45,6 @@ inline constexpr float ACTOR_DEFAULT_INACTIVATE_BOX_MOD_BOTTOM = 200.f;
 
 // Bits of CActor::m_nFlag; the classes that use them define them.
 using ACTOR_FLAG = int;
-
-// Words of the level actor record read here.
-enum ActorParamName
-{
-	CLASS_ID = 0,
-	ID = 1,
-	POSX = 2,
-	POSY = 3,
-	FLAGS = 4,
-	EX_FLAGS = 5,
-	FRAME_ID = 6,
-	HP_ID = 7,
-	POSZ = 15,
-	KILLSCORE = 16,
-	BANDED_TRIGGERS = 67,
-	BANDED_TRIGGER_FIRST = 68,
-	ACTOR_PARAM_COUNT = 128,
-};
-// The record's bound-trigger ids occupy words 68 up to this one.
-inline constexpr int BANDED_TRIGGER_LAST = 125;
 
 class CActor : public AnimObject2D, public CStateMachine, public CAttackable
 {
@@ -151,7 +132,7 @@ public:
 	unsigned short GetActorSysFlag() const { return GetActorSysFlag(m_Params); }
 	static unsigned short GetActorSysFlag(const short* record)
 	{
-		return static_cast<unsigned short>(record[EX_FLAGS]);
+		return static_cast<unsigned short>(record[ActorRecord::EX_FLAGS]);
 	}
 	void BandTriggerID(int id);
 	void UnBandTriggerID(int id);
@@ -176,7 +157,7 @@ public:
 	float GetY() const { return m_fPosY; }
 	b2Body* GetBody() const { return m_pBody; }
 
-	short m_Params[ACTOR_PARAM_COUNT] = {};
+	short m_Params[ActorRecord::WordCount] = {};
 	zov::core::vector2df m_V;
 	zov::core::vector2df m_A;
 	// Velocity limits: min x, min y, max x, max y.

@@ -62,7 +62,7 @@ TEST(ActorTest, ActivationNeedsTheStartBoxToLeaveTheGrownAreaOnce)
 {
 	ActorTestEnv t; // view 1280 x 720: half extents 640 x 360
 	BoxActor a;
-	const std::vector<short> r = Record({{POSX, 1000}, {POSY, 500}});
+	const std::vector<short> r = Record({{ActorRecord::POSX, 1000}, {ActorRecord::POSY, 500}});
 	a.ReadParams(r.data());
 	// The start box's left edge 990 against the area's right edge cx + 740.
 	EXPECT_TRUE(a.CheckActivate(251.f, 500.f));
@@ -90,18 +90,18 @@ TEST(ActorTest, ReadParamsTakesTheRecordAsStored)
 {
 	ActorTestEnv t;
 	CActor a;
-	std::vector<short> r = Record({{CLASS_ID, 13},
-	                               {ID, 7},
-	                               {POSX, 40000},
-	                               {POSY, 300},
-	                               {FRAME_ID, 4},
-	                               {HP_ID, 90},
-	                               {POSZ, -3},
-	                               {KILLSCORE, -3},
-	                               {BANDED_TRIGGERS, 3},
-	                               {BANDED_TRIGGER_FIRST, 5},
-	                               {BANDED_TRIGGER_FIRST + 1, 6},
-	                               {BANDED_TRIGGER_FIRST + 2, 5}});
+	std::vector<short> r = Record({{ActorRecord::CLASS_ID, 13},
+	                               {ActorRecord::ID, 7},
+	                               {ActorRecord::POSX, 40000},
+	                               {ActorRecord::POSY, 300},
+	                               {ActorRecord::FRAME_ID, 4},
+	                               {ActorRecord::HP_ID, 90},
+	                               {ActorRecord::POSZ, -3},
+	                               {ActorRecord::KILLSCORE, -3},
+	                               {ActorRecord::BandedTriggers, 3},
+	                               {ActorRecord::NamedWords, 5},
+	                               {ActorRecord::NamedWords + 1, 6},
+	                               {ActorRecord::NamedWords + 2, 5}});
 	a.m_nMaxHP = 0;
 	a.ReadParams(r.data());
 	EXPECT_EQ(a.m_nClassID, 13);
@@ -116,8 +116,8 @@ TEST(ActorTest, ReadParamsTakesTheRecordAsStored)
 
 	// A count beyond the record reads ids only up to its last word.
 	CActor b;
-	r = Record({{BANDED_TRIGGERS, 32000}});
-	for (int w = BANDED_TRIGGER_FIRST; w < ACTOR_PARAM_COUNT; ++w)
+	r = Record({{ActorRecord::BandedTriggers, 32000}});
+	for (int w = ActorRecord::NamedWords; w < ActorRecord::WordCount; ++w)
 		r[static_cast<std::size_t>(w)] = static_cast<short>(w);
 	b.ReadParams(r.data());
 	EXPECT_EQ(b.m_BandTriggerIDs.size(), 58u);
@@ -137,7 +137,7 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 	Hero hero;
 	hero.m_nMainPlayerID = 1;
 	CActor enemy;
-	const std::vector<short> r = Record({{CLASS_ID, 13}, {KILLSCORE, 300}});
+	const std::vector<short> r = Record({{ActorRecord::CLASS_ID, 13}, {ActorRecord::KILLSCORE, 300}});
 	enemy.ReadParams(r.data());
 	enemy.m_nMaxHP = 50;
 	enemy.SetHP(-5);
@@ -165,7 +165,7 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 	CActor other, cheap;
 	other.AddAttacker(&enemy, 1, 0);
 	other.SetHP(0);
-	cheap.ReadParams(Record({{CLASS_ID, 14}}).data());
+	cheap.ReadParams(Record({{ActorRecord::CLASS_ID, 14}}).data());
 	cheap.AddAttacker(&hero, 1, 0);
 	cheap.SetHP(0);
 	EXPECT_EQ(Game::playersAchievement[1].totalScore, 600);

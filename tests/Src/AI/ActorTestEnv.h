@@ -78,7 +78,7 @@ public:
 // A level record with the words a test sets.
 inline std::vector<short> Record(std::initializer_list<std::pair<int, int>> words)
 {
-	std::vector<short> r(ACTOR_PARAM_COUNT, 0);
+	std::vector<short> r(ActorRecord::WordCount, 0);
 	for (const auto& [i, v] : words)
 		r[static_cast<std::size_t>(i)] = static_cast<short>(v);
 	return r;

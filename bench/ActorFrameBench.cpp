@@ -7,6 +7,7 @@
 #include "AI/IActorLevel.h"
 #include "AI/MessagePool.h"
 #include "AI/NoParamSingleton.h"
+#include "BenchLevelFolder.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Physics.h"
@@ -92,32 +93,18 @@ public:
 
 void BM_ActorFrame(benchmark::State& state)
 {
-	zov::SZovCreationParameters params;
-	params.DriverKind = zov::video::EDK_NULL;
-	zov::ZovDevice* device = zov::createDeviceEx(params);
-	Root* root = Root::GetSingletonPtr();
-	root->SetDevice(device);
-	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillmoth_actor_bench";
-	std::filesystem::create_directories(dir);
+	PhysicsMap map;
+	for (int i = 0; i < 50; ++i)
 	{
-		PhysicsMap map;
-		for (int i = 0; i < 50; ++i)
-		{
-			const auto x = static_cast<std::uint16_t>(i * 200);
-			map.AddPolygon(0xFF, 2, 0,
-			               {{x, 1200},
-			                {static_cast<std::uint16_t>(x + 150), 1200},
-			                {static_cast<std::uint16_t>(x + 150), 1260},
-			                {x, 1260}});
-		}
-		const std::vector<std::uint8_t> bytes = map.Write();
-		std::ofstream(dir / "level.bin", std::ios::binary)
-		    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+		const auto x = static_cast<std::uint16_t>(i * 200);
+		map.AddPolygon(0xFF, 2, 0,
+		               {{x, 1200},
+		                {static_cast<std::uint16_t>(x + 150), 1200},
+		                {static_cast<std::uint16_t>(x + 150), 1260},
+		                {x, 1260}});
 	}
-	const std::string previous = device->getFileSystem()->getWorkingDirectory();
-	device->getFileSystem()->changeWorkingDirectoryTo(dir.string().c_str());
-	auto* app = new CApplication();
-	root->SetApplication(app);
+	zov::bench::BenchLevelFolder folder("quillmoth_actor_bench", map.Write());
+	CApplication* app = folder.app;
 	BenchLevel level;
 	IActorLevel::SetCurrent(&level);
 	Physics* physics = Physics::GetSingletonPtr();
@@ -173,12 +160,6 @@ void BM_ActorFrame(benchmark::State& state)
 	actors.clear();
 	Physics::DeleteSingleton();
 	IActorLevel::SetCurrent(nullptr);
-	root->SetApplication(nullptr);
-	delete app;
-	device->getFileSystem()->changeWorkingDirectoryTo(previous.c_str());
-	Root::DeleteSingleton();
-	device->drop();
-	std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_ActorFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

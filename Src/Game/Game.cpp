@@ -231,9 +231,16 @@ int Game::GetMainLevelIdByLevel(int i)
 	return starts - 1;
 }
 
+bool Game::IsLevelReady(int i)
+{
+	if (!L || !InTable(i))
+		return false;
+	return lua_tinker::call<bool>(L, "IsLevelReady", i + 1);
+}
+
 bool Game::EnterNextLevel()
 {
-	if (m_nextLevelId < 0 || m_nextLevelId >= m_totalLevelNumber)
+	if (!L || m_nextLevelId < 0 || m_nextLevelId >= m_totalLevelNumber)
 		return false;
 	m_curLevelId = m_nextLevelId;
 	m_nextLevelId = -1;
@@ -287,13 +294,18 @@ void Game::CleanStartPosition()
 	m_isStartPosition = false;
 }
 
-void Game::ReleaseAllResource()
+void Game::ResetActorPools()
 {
 	if (m_pActorPools)
 	{
 		m_pActorPools->ResetAttachActors();
 		m_pActorPools->ResetFlyEyePool();
 	}
+}
+
+void Game::ReleaseAllResource()
+{
+	ResetActorPools();
 	CSoundManager* sound = CSoundManager::GetSingletonPtr();
 	sound->ReleaseSound(-1);
 	sound->Reset();

@@ -71,6 +71,11 @@ void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 	curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBody));
 	sink.Attach(curl);
 	curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+	if (options.post)
+	{
+		curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(options.postBody.size()));
+		curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.postBody.c_str());
+	}
 	struct curl_slist* headers = nullptr;
 	if (options.catalogHeaders)
 	{

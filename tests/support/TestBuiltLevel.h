@@ -118,8 +118,8 @@ function GetForegroundProperty(n, j) return nil end
 function GetLevelDifficulty(n) return nil end
 function IsLevelReady(n) return levels[n] ~= nil and levels[n].ready == true end
 function user_interface() return {
-  LIFE_1_POS_X = 60, LIFE_2_POS_X = 1220, LIFE_POS_Y = 40, HP_1_POS_X = 200, HP_2_POS_X = 1000, HP_POS_Y = 20,
-  WEAPON_1_POS_X = 60, WEAPON_2_POS_X = 1160, WEAPON_POS_Y = 700, HP_FLASH_LOW_BOUND = 20,
+  LIFE_1_POS_X = 160, LIFE_2_POS_X = 1220, LIFE_POS_Y = 40, HP_1_POS_X = 260, HP_2_POS_X = 1000, HP_POS_Y = 20,
+  WEAPON_1_POS_X = 160, WEAPON_2_POS_X = 1160, WEAPON_POS_Y = 700, HP_FLASH_LOW_BOUND = 20,
   SUBMARINE_TIME_REMAINING_1_X = 600, SUBMARINE_TIME_REMAINING_2_X = 640, SUBMARINE_TIME_REMAINING_Y = 100,
   SUBMARINE_LOW_BOUND = 10, SUBMARINE_FLASH_INTERVAL = 400, LOADING_TITLE_X = 640, LOADING_TITLE_Y = 110,
   BAX_POS_X = 640, BAX_POS_Y = 400, LIFE_1_BUNGEE_OFFSET_X = 40, LIFE_2_BUNGEE_OFFSET_X = 1200,
@@ -167,7 +167,8 @@ inline zov::test::TestLevel DefaultTestLevel()
 	ground.texture = 1;
 	ground.group = 1;
 	quad(ground, 0, 500, 1920, 640);
-	g.extent = {0, 0, 1920, 640};
+	// Left, right, top, bottom.
+	g.extent = {0, 1920, 0, 640};
 	g.blocksAcross = 4;
 	g.blocksDown = 2;
 	g.blockWidth = 480;

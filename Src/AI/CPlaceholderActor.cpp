@@ -55,8 +55,8 @@ void CPlaceholderActor::Update(float ms)
 
 void CPlaceholderActor::Draw()
 {
-	m_sprite.m_fPosX = m_x;
-	m_sprite.m_fPosY = m_y;
+	m_sprite.m_fPosX = m_fPosX;
+	m_sprite.m_fPosY = m_fPosY;
 	m_sprite.m_fPosZ = 0.f;
 	m_sprite.Draw();
 }

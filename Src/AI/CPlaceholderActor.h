@@ -48,7 +48,7 @@ public:
 	int GetClassId() const { return m_record.words[ActorRecord::CLASS_ID]; }
 	int GetId() const { return m_record.words[ActorRecord::ID]; }
 	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_record.words[ActorRecord::EX_FLAGS]); }
-	float GetDepth() const { return m_z; }
+	float GetDepth() const { return m_fPosZ; }
 	// Word 16; a negative value counts as 0.
 	int GetKillScore() const;
 	const ActorRecord& GetRecord() const { return m_record; }

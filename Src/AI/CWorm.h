@@ -32,7 +32,7 @@ public:
 	int GetRopeDamage() const { return m_ropeDamage; }
 	void SetRopeDamage(int damage) { m_ropeDamage = damage; }
 
-	void SetPosition(float x, float y) override { CActor::SetPosition(x, y, m_z); }
+	void SetPosition(float x, float y) override { CActor::SetPosition(x, y, m_fPosZ); }
 	int GetLives() const override { return m_lives; }
 	void SetLives(int lives) override { m_lives = lives; }
 	int GetHP() const override { return m_hp; }

@@ -1,4 +1,5 @@
 #include "Game/Application.h"
+#include "Game/DirectStart.h"
 
 #include "3D/Graphics.h"
 #include "3D/TextureCache.h"
@@ -8,6 +9,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMSendInfo.h"
 
+#include "AI/AttachActorManager.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
@@ -192,7 +194,13 @@ bool CApplication::StartUp()
 	Game::ReadOptionData();
 	Game::ReadSaveGameData();
 
-	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+	// The attach-actor pool, emptied with the game's other resources.
+	Game::SetActorPools(CAttachActorManager::GetSingletonPtr());
+	// The command line's --level skips the logo and the menus.
+	if (!DirectStart::Requested())
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+	else if (!DirectStart::Begin())
+		return false; // noted why
 
 	// The in-game music player.
 	InGameMediaPlayer::GetSingletonPtr();
@@ -251,7 +259,9 @@ void CApplication::Render()
 void CApplication::ShutDown()
 {
 	GSManager::DeleteSingleton();
-	// The attach-actor pool and the editor are released here as they join.
+	Game::SetActorPools(nullptr);
+	CAttachActorManager::DeleteSingleton();
+	// The editor is released here as it joins.
 	if (CSoundManager::msSingleton)
 		CSoundManager::msSingleton->ShutDown();
 	// The help dialog is released here as it joins.

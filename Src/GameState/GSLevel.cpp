@@ -7,7 +7,7 @@
 #include "AI/CEffectManager.h"
 #include "AI/CForegroundAnimManager.h"
 #include "AI/CPlaceholderActor.h"
-#include "AI/CTrigger.h"
+#include "AI/CPlaceholderTrigger.h"
 #include "AI/CWorm.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
@@ -329,7 +329,7 @@ bool GSLevel::LoadTriggers()
 	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
 		return false;
 	for (const TriggerRecord& r : records)
-		m_triggers.push_back(new CTrigger(r));
+		m_triggers.push_back(new CPlaceholderTrigger(r));
 	return true;
 }
 
@@ -359,7 +359,7 @@ void GSLevel::ActorTriggerBanded()
 			const int id = record.words[ActorRecord::BandedTriggers + 1 + k];
 			// An id no trigger carries binds nothing.
 			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
-			                             [id](const CTrigger* t) { return t->GetId() == id; });
+			                             [id](const CPlaceholderTrigger* t) { return t->GetId() == id; });
 			if (it != m_triggers.end())
 				(*it)->BindActor(actor);
 		}
@@ -537,7 +537,7 @@ void GSLevel::Exit()
 	}
 	m_flyingCow.reset();
 	ReleaseAllActors();
-	for (CTrigger* t : m_triggers)
+	for (CPlaceholderTrigger* t : m_triggers)
 		delete t;
 	m_triggers.clear();
 	if (Physics::msSingleton)
@@ -785,7 +785,7 @@ void GSLevel::UpdateRunning()
 		for (std::size_t i = 0; i < m_activeActors.size(); ++i)
 			m_activeActors[i]->Update(dt);
 		CheckAndInActivateActors();
-		for (CTrigger* t : m_triggers)
+		for (CPlaceholderTrigger* t : m_triggers)
 			if (CheckCanUpdateTrigger(t))
 				t->Update();
 	}
@@ -916,7 +916,7 @@ void GSLevel::ResetLevelNow()
 	InactivateAll();
 	for (CPlaceholderActor* a : m_actors)
 		a->Reset();
-	for (CTrigger* t : m_triggers)
+	for (CPlaceholderTrigger* t : m_triggers)
 		if (t->IsResetOnLevelReset())
 			t->Reset();
 	m_bonusManager->Reset();
@@ -974,7 +974,7 @@ bool GSLevel::CheckFlagCanActivateActor(uint16_t flags, bool force) const
 	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
 }
 
-bool GSLevel::CheckCanUpdateTrigger(const CTrigger* trigger) const
+bool GSLevel::CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const
 {
 	return trigger && CheckFlagCanActivateActor(trigger->GetSysFlags(), false);
 }
@@ -1078,7 +1078,7 @@ void GSLevel::ReleaseActor(CPlaceholderActor* actor)
 		m_spaceObjectManagerIndex = -1;
 	else if (m_spaceObjectManagerIndex > index)
 		--m_spaceObjectManagerIndex;
-	for (CTrigger* t : m_triggers)
+	for (CPlaceholderTrigger* t : m_triggers)
 		t->ForgetActor(actor);
 	m_camera.ForgetActor(actor);
 	if (m_linePhysics)

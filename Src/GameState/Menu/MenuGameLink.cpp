@@ -40,20 +40,37 @@ void StartNewGameFromMenu()
 	Game::IncPlayedTimes();
 }
 
-void new_game()
+namespace
+{
+void StartLevel(int level, const wchar_t* name)
 {
 	signin::change_signin_params(static_cast<signin::SI_PARAM>(1));
-	const int level = FirstLevelIfReady();
-	if (level < 0)
-		return;
 	Game::m_nextLevelId = level;
 	Game::m_maxPlayer = 1;
 	Game::CleanLevelData();
 	Game::CleanStartPosition();
 	Game::m_continueTimes = 1;
 	Game::InitPlayers_Achievement(false, -1);
-	Game::SetAchievementFirstStartLevel(0, L"newScrapton");
+	Game::SetAchievementFirstStartLevel(0, name);
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+}
+} // namespace
+
+void new_game()
+{
+	const int level = FirstLevelIfReady();
+	if (level < 0)
+		return;
+	StartLevel(level, L"newScrapton");
+}
+
+void StartNewGameAtLevel(int level, int difficulty)
+{
+	Game::CleanGameData(0);
+	Game::FlushSaveGameData();
+	Game::SaveGameDifficulty(difficulty);
+	StartLevel(level, Game::GetLevelName(level));
+	Game::IncPlayedTimes();
 }
 
 void ReleaseAllResource()

@@ -5,7 +5,7 @@
 #include "LevelMenusFixture.h"
 
 #include "AI/CPlaceholderActor.h"
-#include "AI/CTrigger.h"
+#include "AI/CPlaceholderTrigger.h"
 #include "AI/CWorm.h"
 #include "Common/FadeInOut.h"
 #include "Game/UI/MenuSound.h"
@@ -161,7 +161,7 @@ TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
 	MakeTestLevel({LevelEntry("testLevel")}, files);
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	ASSERT_EQ(Level()->GetTriggers().size(), 1u);
-	const CTrigger* t = Level()->GetTriggers()[0];
+	const CPlaceholderTrigger* t = Level()->GetTriggers()[0];
 	EXPECT_EQ(t->GetBox(), zov::core::rect<int>(10, 20, 30, 40));
 	EXPECT_EQ(t->GetTypeTag(), int32_t(TriggerRecord::CheckPoint));
 	ASSERT_EQ(t->GetActors().size(), 1u);

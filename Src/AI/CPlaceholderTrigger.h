@@ -1,7 +1,8 @@
 #pragma once
-// A level trigger until the trigger classes exist: the record's rectangle
+// A level trigger until the trigger kinds exist: the record's rectangle
 // (Box), system flags (Flag) and type tag, and the actors bound to it. It
-// does nothing when updated; the actor framework's triggers replace it.
+// does nothing when updated; the trigger kinds replace it.
+#include "AI/Trigger.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 #include "core/rect.h"
 
@@ -10,14 +11,13 @@
 
 class CActor;
 
-class CTrigger
+class CPlaceholderTrigger : public CTrigger
 {
 public:
-	explicit CTrigger(const TriggerRecord& record);
-	virtual ~CTrigger() = default;
+	explicit CPlaceholderTrigger(const TriggerRecord& record);
 
-	virtual void Update() {}
-	virtual void Reset() {}
+	void Update() override {}
+	void Reset() override {}
 	// Whether a level reset resets it.
 	virtual bool IsResetOnLevelReset() const { return false; }
 

@@ -439,7 +439,10 @@ bool GSLevel::LoadBackground()
 		zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
 		if (!smgr)
 			return false;
-		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this);
+		// Scenery is in world pixels with y growing downwards, like actors; the
+		// 2D pass has y growing upwards.
+		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {},
+		                                   {1.f, -1.f, 1.f});
 		if (!m_layerNode->LoadLevelData(Game::m_curLevelSceneNodeFile.c_str()))
 			return false;
 		if (!Game::m_curLevelBackGroundAnim.empty())
@@ -1324,8 +1327,11 @@ void GSLevel::UpdateBackGround(float dt)
 
 void GSLevel::RenderLayer(int group, bool last)
 {
+	// Actors go after group 4, or after the last group of a level with fewer;
+	// once a frame.
 	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
 	{
+		m_renderLayerOnce = true;
 		for (CPlaceholderActor* a : m_depthSortOn ? m_depthSorted : m_activeActors)
 			a->Draw();
 		if (m_effectManager)
@@ -1333,13 +1339,8 @@ void GSLevel::RenderLayer(int group, bool last)
 		if (m_bonusManager)
 			m_bonusManager->Draw();
 	}
-	m_renderLayerOnce = true;
-	if (CApplication* app = App())
-		if (VKTextSceneNode* layer = app->GetTextLayer())
-		{
-			layer->render(nullptr);
-			layer->ClearMeshBuffers();
-		}
+	if (Graphics* g = Gfx())
+		g->Flush2DCache();
 }
 
 void GSLevel::DrawBackGround() const

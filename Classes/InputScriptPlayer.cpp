@@ -1,5 +1,7 @@
 #include "InputScriptPlayer.h"
 
+#include "FixedStepClock.h"
+
 #include <SDL2/SDL_timer.h>
 
 #include <cmath>
@@ -17,7 +19,8 @@ std::vector<ScriptCommand> InputScriptPlayer::due(int frame)
 bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect& picture, SDL_Event& out)
 {
 	out = {};
-	const Uint32 now = SDL_GetTicks();
+	// Event times follow the game's clock in fixed-step runs, so they repeat too.
+	const Uint32 now = FixedStepClock::Installed() ? FixedStepClock::Now() : SDL_GetTicks();
 	// Points of the upright picture: 480 x 320, or 320 x 480 while it stands upright (the catalog).
 	const bool upright = picture.height > picture.width;
 	const int w = upright ? VIEW_WIDTH : VIEW_HEIGHT;

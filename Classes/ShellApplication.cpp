@@ -4,7 +4,9 @@
 #include "Common/SaveFolder.h"
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
+#include "FixedStepClock.h"
 #include "Game/Application.h"
+#include "Game/DirectStart.h"
 #include "HeadlessGLSurface.h"
 #include "InputScriptPlayer.h"
 #include "QuillmothAppDelegate.h"
@@ -148,6 +150,10 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 		std::fprintf(stderr, "%s; options and progress are kept only until the game closes\n",
 		             noFolder.c_str());
 	SetSaveFolder(saveFolder);
+	if (options.fixedStep)
+		FixedStepClock::Install();
+	if (!options.level.empty())
+		DirectStart::Request(options.level, options.difficulty);
 
 	std::unique_ptr<GLSurface> surface;
 	if (options.headless)
@@ -157,6 +163,7 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 	std::unique_ptr<EAGLView> view = surface ? EAGLView::initWithSurface(std::move(surface)) : nullptr;
 	if (!view)
 	{
+		FixedStepClock::Uninstall();
 		SDL_Quit();
 		return 1;
 	}
@@ -233,9 +240,12 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 				break;
 			const Uint64 now = SDL_GetTicks64();
 			// Headless runs keep the real frame pace too: the game's timers
-			// (logo, fades, menus) run on the wall clock.
-			if (now >= nextFrame)
+			// (logo, fades, menus) run on the wall clock, unless the fixed
+			// step gives them 16 ms a frame and frames follow at once.
+			if (options.fixedStep || now >= nextFrame)
 			{
+				if (options.fixedStep)
+					FixedStepClock::Advance();
 				for (const ScriptCommand& command : player.due(framesDrawn))
 				{
 					SDL_Event synthetic;
@@ -282,6 +292,7 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 	}
 	SetIdleTimerHook(nullptr);
 	view.reset();
+	FixedStepClock::Uninstall();
 	SDL_Quit();
 	return status;
 }

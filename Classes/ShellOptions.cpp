@@ -20,11 +20,19 @@ bool ParseCount(const char* text, int low, int high, int& out)
 	out = static_cast<int>(value);
 	return true;
 }
+
+bool IsOn(const char* env)
+{
+	return env && std::strcmp(env, "") != 0 && std::strcmp(env, "0") != 0;
+}
+
+const char* const kDifficulties[] = {"easy", "normal", "hard", "original"};
 } // namespace
 
 const char* ShellUsage()
 {
 	return "usage: quillmoth [--headless] [--frames N] [--screenshot FILE.png] [--scale N] [--input FILE]\n"
+	       "                 [--fixed-step] [--level NAME [--difficulty easy|normal|hard|original]]\n"
 	       "  --headless       run without a window (no display needed)\n"
 	       "  --frames N       run N frames, then shut down\n"
 	       "  --screenshot F   write the last frame to F as PNG\n"
@@ -35,7 +43,11 @@ const char* ShellUsage()
 	       "                     FRAME screenshot FILE.png      (the last frame drawn)\n"
 	       "                     FRAME quit                     (as closing the window)\n"
 	       "                   '#' starts a comment\n"
-	       "environment: QUILLMOTH_HEADLESS=1, QUILLMOTH_FRAMES=N, QUILLMOTH_SCREENSHOT=F\n";
+	       "  --fixed-step     every frame advances the game clock 16 ms, without waiting\n"
+	       "  --level NAME     start the level NAME at once, as a new game\n"
+	       "  --difficulty D   the new game's difficulty (default normal)\n"
+	       "environment: QUILLMOTH_HEADLESS=1, QUILLMOTH_FRAMES=N, QUILLMOTH_SCREENSHOT=F,\n"
+	       "             QUILLMOTH_FIXED_STEP=1\n";
 }
 
 bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std::string& error)
@@ -44,6 +56,8 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 	bool framesGiven = false;
 	bool headlessGiven = false;
 	bool screenshotGiven = false;
+	bool fixedStepGiven = false;
+	bool difficultyGiven = false;
 	for (int i = 1; i < argc; ++i)
 	{
 		const char* arg = argv[i];
@@ -92,6 +106,34 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 			out.input = value;
 			++i;
 		}
+		else if (std::strcmp(arg, "--fixed-step") == 0)
+		{
+			out.fixedStep = fixedStepGiven = true;
+		}
+		else if (std::strcmp(arg, "--level") == 0)
+		{
+			if (!value || !*value)
+			{
+				error = "--level needs a level name";
+				return false;
+			}
+			out.level = value;
+			++i;
+		}
+		else if (std::strcmp(arg, "--difficulty") == 0)
+		{
+			out.difficulty = -1;
+			for (int d = 0; d < 4; ++d)
+				if (value && std::strcmp(value, kDifficulties[d]) == 0)
+					out.difficulty = d;
+			if (out.difficulty < 0)
+			{
+				error = "--difficulty needs easy, normal, hard or original";
+				return false;
+			}
+			difficultyGiven = true;
+			++i;
+		}
 		else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
 		{
 			out.help = true;
@@ -102,11 +144,15 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 			return false;
 		}
 	}
-	if (!headlessGiven)
+	if (difficultyGiven && out.level.empty())
 	{
-		const char* env = std::getenv("QUILLMOTH_HEADLESS");
-		out.headless = env && std::strcmp(env, "") != 0 && std::strcmp(env, "0") != 0;
+		error = "--difficulty goes with --level";
+		return false;
 	}
+	if (!headlessGiven)
+		out.headless = IsOn(std::getenv("QUILLMOTH_HEADLESS"));
+	if (!fixedStepGiven)
+		out.fixedStep = IsOn(std::getenv("QUILLMOTH_FIXED_STEP"));
 	if (!framesGiven)
 	{
 		const char* env = std::getenv("QUILLMOTH_FRAMES");

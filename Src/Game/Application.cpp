@@ -1,4 +1,5 @@
 #include "Game/Application.h"
+#include "Game/DirectStart.h"
 
 #include "3D/Graphics.h"
 #include "3D/TextureCache.h"
@@ -195,7 +196,11 @@ bool CApplication::StartUp()
 
 	// The attach-actor pool, emptied with the game's other resources.
 	Game::SetActorPools(CAttachActorManager::GetSingletonPtr());
-	GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+	// The command line's --level skips the logo and the menus.
+	if (!DirectStart::Requested())
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
+	else if (!DirectStart::Begin())
+		return false; // noted why
 
 	// The in-game music player.
 	InGameMediaPlayer::GetSingletonPtr();

@@ -9,6 +9,9 @@ void SetMaxPlayer(int n);
 void StartNewGameFromMenu();
 // Starts the first level ("newScrapton"; level 0 when the table lacks it).
 void new_game();
+// A new game (cleared progress written, the given difficulty) that starts at
+// the level of that table index: the command line's --level.
+void StartNewGameAtLevel(int level, int difficulty);
 // The main menu leaves (not to the catalog): the game's shared resources go.
 void ReleaseAllResource();
 // Reads "option.sav" (volumes, control, language, motion, reorientation).

@@ -1,0 +1,102 @@
+// The levels the data build compiles from data-src/levels: each of the five
+// files reads back through the game's readers, every texture the scenery
+// names was rendered, and each level has its hero and its level end.
+#include "Game/LevelFiles/ActorFileReader.h"
+#include "Game/LevelFiles/BonusFile.h"
+#include "Game/LevelFiles/LayerGeometryReader.h"
+#include "Game/LevelFiles/TriggerFile.h"
+#include "Game/PhysicsMap.h"
+#include "io/CMemoryReadFile.h"
+#include "io/IZovXMLReader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+std::string Read(const fs::path& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+template <typename ReadFn>
+bool ReadXml(std::string bytes, ReadFn read)
+{
+	zov::io::IReadFile* file =
+	    zov::io::createMemoryReadFile(bytes.data(), static_cast<long>(bytes.size()), "level.xml", false);
+	zov::io::IXMLReader* reader = zov::io::createIXMLReader(file);
+	const bool ok = read(*reader);
+	reader->drop();
+	file->drop();
+	return ok;
+}
+} // namespace
+
+TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
+{
+	const fs::path data(QM_DATA_DIR);
+	int levels = 0;
+	for (const fs::directory_entry& dir : fs::directory_iterator(data / "levels"))
+	{
+		const std::string name = dir.path().filename().string();
+		const fs::path base = dir.path() / name;
+		if (!fs::is_regular_file(base.string() + ".lay"))
+			continue; // a world's art folder
+		SCOPED_TRACE(name);
+		++levels;
+		std::string error;
+
+		const std::string lay = Read(base.string() + ".lay");
+		LayerGeometry scenery;
+		ASSERT_TRUE(LayerGeometryReader::Read(reinterpret_cast<const unsigned char*>(lay.data()), lay.size(),
+		                                      scenery, error))
+		    << error;
+		EXPECT_FALSE(scenery.layers.empty());
+		for (const std::string& texture : scenery.textureNames)
+			EXPECT_TRUE(fs::is_regular_file(data.parent_path() / texture)) << texture;
+
+		const std::string phy = Read(base.string() + ".phy");
+		PhysicsMap ground;
+		ASSERT_TRUE(ground.Read(reinterpret_cast<const uint8_t*>(phy.data()), phy.size(),
+		                        PhysicsMap::Reader::Level, error))
+		    << error;
+		EXPECT_FALSE(ground.objects.empty());
+
+		const std::string act = Read(base.string() + ".act");
+		int heroes = 0;
+		ASSERT_TRUE(ActorFileReader::ReadBinary(
+		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
+		    [&](const ActorRecord& r)
+		    {
+			    heroes += r.words[ActorRecord::CLASS_ID] == 1;
+			    return true;
+		    },
+		    error))
+		    << error;
+		EXPECT_EQ(heroes, 1);
+
+		std::vector<TriggerRecord> triggers;
+		int largest = 0;
+		ASSERT_TRUE(ReadXml(Read(base.string() + "_trigger.xml"), [&](zov::io::IXMLReader& r)
+		                    { return TriggerFile::Read(r, triggers, largest, error); }))
+		    << error;
+		EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
+		                        [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; }),
+		          1);
+
+		std::vector<BonusFile::Pickup> pickups;
+		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),
+		                    [&](zov::io::IXMLReader& r) { return BonusFile::Read(r, pickups, error); }))
+		    << error;
+	}
+	EXPECT_GE(levels, 1);
+}

@@ -1,0 +1,152 @@
+#include "LevelcFixture.h"
+#include "SourceCheck.h"
+#include "SourceFile.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace levelc::test
+{
+namespace
+{
+struct RefusalCase
+{
+	const char* what;
+	// The source with `find` replaced by `replace`.
+	std::string find, replace;
+	// The line holding this text (in the changed source) is the one named.
+	std::string lineOf;
+	std::string reason;
+};
+
+int LineOf(const std::string& text, const std::string& needle)
+{
+	const std::size_t at = text.find(needle);
+	return at == std::string::npos
+	           ? -1
+	           : 1 + static_cast<int>(std::count(text.begin(), text.begin() + long(at), '\n'));
+}
+
+const std::string EndId = R"(<property name="Id" type="int" value="7"/>)";
+} // namespace
+
+// Each fault of a source is refused with its file, its line and the reason.
+TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
+{
+	const RefusalCase cases[] = {
+	    {"unknown class", R"(type="CWorm")", R"(type="CWormy")", R"(type="CWormy")",
+	     "unknown actor class \"CWormy\""},
+	    {"unknown trigger type", R"(type="LevelEnd")", R"(type="LevelStart")", R"(type="LevelStart")",
+	     "unknown trigger type"},
+	    {"word out of range", R"(name="KILLSCORE" type="int" value="100")",
+	     R"(name="KILLSCORE" type="int" value="40000")", "KILLSCORE", "outside -32768..32767"},
+	    {"word of no name", R"(name="KILLSCORE")", R"(name="KILL_SCORE")", "KILL_SCORE",
+	     "names no actor word"},
+	    {"polygon not convex", R"(points="0,0 0,40 40,40")", R"(points="0,0 0,40 20,20 40,40 40,0")",
+	     R"(x="100" y="200")", "not convex"},
+	    {"polygon of two points", R"(points="0,0 0,40 40,40")", R"(points="0,0 0,40")", R"(x="100" y="200")",
+	     "3 to 8 points"},
+	    {"polygon of nine points", R"(points="0,0 0,40 40,40")",
+	     R"(points="0,0 10,-5 20,-8 30,-9 40,-8 50,-5 60,0 30,30 10,20")", R"(x="100" y="200")",
+	     "3 to 8 points, not 9"},
+	    {"duplicate trigger id", R"(name="Id" type="int" value="3")", R"(name="Id" type="int" value="7")",
+	     R"(name="Id" type="int" value="7"/>
+    <property name="transferparam.id")",
+	     "7 is already the id of the trigger on line"},
+	    {"transfer to no level", R"(value="other")", R"(value="nowhere")", R"(value="nowhere")",
+	     "names no level of the level table"},
+	    {"missing art", R"(source="sky.svg")", R"(source="clouds.svg")", R"(source="clouds.svg")",
+	     "missing art \"clouds.svg\""},
+	    {"art outside the world", R"(source="sky.svg")", R"(source="../sky.svg")", R"(source="../sky.svg")",
+	     "outside the world folder"},
+	    {"binding to no trigger", R"(value="7, 3")", R"(value="7, 4")", R"(value="7, 4")",
+	     "\"4\", no trigger id"},
+	    {"field of another kind", R"(name="lock.type")", R"(name="JumpParam.speed")", "JumpParam.speed",
+	     "no field of a CameraLock trigger"},
+	    {"layer groups that skip", R"(name="group" type="int" value="1")",
+	     R"(name="group" type="int" value="2")", R"(name="group")", "stay or rise by one"},
+	    {"unknown object layer", R"(name="route")", R"(name="enemies")", R"(name="enemies")",
+	     "unknown object layer"},
+	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
+	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
+	};
+	for (const RefusalCase& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::string map = TinyMap();
+		const std::size_t at = map.find(c.find);
+		ASSERT_NE(at, std::string::npos);
+		map.replace(at, c.find.size(), c.replace);
+		Write(map, TableScript());
+		try
+		{
+			Compile();
+			ADD_FAILURE() << "compiled";
+		}
+		catch (const Refusal& refusal)
+		{
+			EXPECT_EQ(refusal.File(), mapPath);
+			EXPECT_EQ(refusal.Line(), LineOf(map, c.lineOf)) << refusal.what();
+			EXPECT_NE(std::string(refusal.what()).find(c.reason), std::string::npos) << refusal.what();
+		}
+	}
+}
+
+// Faults of the level table are refused at the table's line.
+TEST_F(LevelcFixture, TableFaultsAreRefusedAtTheTable)
+{
+	Write(TinyMap(), TableScript(R"(foregrounds = { { anim = "data/2d/lv_scrapton/no_such.celpack" } },)"));
+	try
+	{
+		Compile();
+		ADD_FAILURE() << "compiled";
+	}
+	catch (const Refusal& refusal)
+	{
+		EXPECT_EQ(refusal.File(), tablePath);
+		EXPECT_EQ(refusal.Line(), 2);
+		EXPECT_NE(std::string(refusal.what()).find("not in the bank table"), std::string::npos)
+		    << refusal.what();
+	}
+
+	Write(TinyMap(),
+	      TableScript(R"(foregrounds = { { anim = "data/2d/lv_scrapton/effect_cloud.celpack" } },)"));
+	EXPECT_NO_THROW(Compile());
+}
+
+// Sources and table entries must match: a source without an entry, a ready
+// entry without a source.
+TEST_F(LevelcFixture, SourcesAndReadyEntriesMustMatch)
+{
+	const std::string levels = (dir.path() / "levels").string();
+	EXPECT_NO_THROW(SourceCheck::Check(table_, tablePath, SourceCheck::FindSources(levels)));
+
+	std::filesystem::rename(mapPath, dir.path() / "levels/junk/stray.tmx");
+	try
+	{
+		SourceCheck::Check(table_, tablePath, SourceCheck::FindSources(levels));
+		ADD_FAILURE() << "accepted a source without an entry";
+	}
+	catch (const Refusal& refusal)
+	{
+		EXPECT_NE(std::string(refusal.what()).find("level \"stray\" has no entry"), std::string::npos);
+	}
+	EXPECT_THROW(LevelCompiler(table_, tablePath).Compile((dir.path() / "levels/junk/stray.tmx").string()),
+	             Refusal);
+
+	std::filesystem::remove(dir.path() / "levels/junk/stray.tmx");
+	Write(TinyMap(), TableScript("", true));
+	std::filesystem::remove(mapPath);
+	try
+	{
+		SourceCheck::Check(table_, tablePath, SourceCheck::FindSources(levels));
+		ADD_FAILURE() << "accepted a ready entry without a source";
+	}
+	catch (const Refusal& refusal)
+	{
+		EXPECT_EQ(refusal.File(), tablePath);
+		EXPECT_EQ(refusal.Line(), 2);
+		EXPECT_NE(std::string(refusal.what()).find("\"tiny\" is ready but has no source"), std::string::npos);
+	}
+}
+} // namespace levelc::test

@@ -1,0 +1,92 @@
+#include "ActorBuilder.h"
+
+#include "Game/Level/ActorClassTable.h"
+#include "MapObject.h"
+#include "Properties.h"
+
+#include <sstream>
+
+namespace levelc
+{
+namespace
+{
+int WordOfName(const std::string& name)
+{
+	for (int w = 0; w < ActorRecord::NamedWords; ++w)
+	{
+		const std::wstring wide = ActorParamName[w];
+		if (std::string(wide.begin(), wide.end()) == name)
+			return w;
+	}
+	return -1;
+}
+
+int ClassOf(const MapObject& object)
+{
+	const std::string& name = object.ClassName();
+	int id = ActorClassTable::FindId(name);
+	if (id < 0)
+		if (const std::optional<long> number = ParseInteger(name);
+		    number && ActorClassTable::GetName(int(*number)))
+			id = static_cast<int>(*number);
+	if (id < 0)
+		object.Refuse("unknown actor class \"" + name + "\"");
+	return id;
+}
+
+void BindTriggers(const Properties& props, const std::string& key, const std::set<int>& triggerIds,
+                  ActorRecord& record)
+{
+	std::istringstream list(*props.Text(key));
+	std::string item;
+	int count = 0;
+	while (std::getline(list, item, ','))
+	{
+		item.erase(0, item.find_first_not_of(' '));
+		item.erase(item.find_last_not_of(' ') + 1);
+		const std::optional<long> id = ParseInteger(item);
+		if (!id || !triggerIds.count(static_cast<int>(*id)))
+			props.Refuse(key, "names \"" + item + "\", no trigger id of the triggers layer");
+		if (ActorRecord::BandedTriggers + count + 1 > ActorRecord::LastTriggerWord)
+			props.Refuse(key, "binds more triggers than a record holds");
+		record.words[ActorRecord::BandedTriggers + 1 + count++] = static_cast<int16_t>(*id);
+	}
+	record.words[ActorRecord::BandedTriggers] = static_cast<int16_t>(count);
+}
+} // namespace
+
+std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
+                                             const std::set<int>& triggerIds) const
+{
+	std::vector<ActorRecord> records;
+	for (const pugi::xml_node& node : layer.children("object"))
+	{
+		const MapObject object(m_map, node);
+		const Properties props(m_map, node);
+		ActorRecord record;
+		record.words[ActorRecord::CLASS_ID] = static_cast<int16_t>(ClassOf(object));
+		const MapPoint p = object.Position();
+		if (p.x < 0 || p.x > 65535 || p.y < 0 || p.y > 65535)
+			object.Refuse("actor position outside 0..65535");
+		// The actors read their position as unsigned 16-bit words.
+		record.words[ActorRecord::POSX] = static_cast<int16_t>(static_cast<uint16_t>(p.x));
+		record.words[ActorRecord::POSY] = static_cast<int16_t>(static_cast<uint16_t>(p.y));
+		for (const auto& entry : props.All())
+		{
+			const std::string& key = entry.first;
+			const int word = WordOfName(key);
+			if (word < 0)
+				props.Refuse(key, "names no actor word");
+			if (word == ActorRecord::CLASS_ID || word == ActorRecord::POSX || word == ActorRecord::POSY)
+				props.Refuse(key, "comes from the object's class and position");
+			if (word == ActorRecord::BandedTriggers)
+				BindTriggers(props, key, triggerIds, record);
+			else
+				record.words[static_cast<std::size_t>(word)] =
+				    static_cast<int16_t>(*props.Integer(key, -32768, 32767));
+		}
+		records.push_back(record);
+	}
+	return records;
+}
+} // namespace levelc

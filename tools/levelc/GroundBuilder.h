@@ -1,0 +1,23 @@
+#pragma once
+// Turns the `ground` object layer into the level's physics map: polygons (and
+// rectangles) become convex ground polygons, polylines become ground lines.
+#include "Game/PhysicsMap.h"
+#include "SourceFile.h"
+
+namespace levelc
+{
+class GroundBuilder
+{
+public:
+	explicit GroundBuilder(const SourceFile& map) : m_map(map) {}
+
+	// Polygon properties: "category" (a name of the editor's category list or
+	// its bits), "mask" (push directions), "damage", "word4", "word5", ...
+	// (further header words). Line property: "type" (a line type name or its
+	// bits; "Slope" when absent).
+	PhysicsMap Build(const pugi::xml_node& layer) const;
+
+private:
+	const SourceFile& m_map;
+};
+} // namespace levelc

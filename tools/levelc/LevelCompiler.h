@@ -1,0 +1,48 @@
+#pragma once
+// Compiles one level source (a Tiled map) into what the game's level files
+// hold, refusing at the first fault with its file, line and reason.
+#include "Game/LevelFiles/ActorRecord.h"
+#include "Game/LevelFiles/BonusFile.h"
+#include "Game/LevelFiles/LayerGeometry.h"
+#include "Game/LevelFiles/TriggerRecord.h"
+#include "Game/PhysicsMap.h"
+#include "LevelTable.h"
+
+#include <string>
+#include <vector>
+
+namespace levelc
+{
+struct CompiledLevel
+{
+	const LevelEntry* entry = nullptr;
+	LayerGeometry scenery;
+	PhysicsMap ground;
+	std::vector<ActorRecord> actors;
+	std::vector<TriggerRecord> triggers;
+	std::vector<BonusFile::Pickup> pickups;
+};
+
+class LevelCompiler
+{
+public:
+	// tableScript names level_config.lua, for the refusals that concern it.
+	LevelCompiler(const LevelTable& table, std::string tableScript)
+	    : m_table(table), m_tableScript(std::move(tableScript))
+	{
+	}
+
+	// The map's file name (without .tmx) is the level's name; its folder
+	// is the level's world, whose art the game finds under
+	// data/levels/<world>/. Throws Refusal.
+	CompiledLevel Compile(const std::string& mapPath) const;
+	// The same from the map's text (the fuzz target's entry).
+	CompiledLevel Compile(const std::string& mapPath, std::string text) const;
+
+private:
+	void CheckBanks(const LevelEntry& entry) const;
+
+	const LevelTable& m_table;
+	std::string m_tableScript;
+};
+} // namespace levelc

@@ -113,6 +113,8 @@ GSLevel::~GSLevel()
 		Game::RegisterCurrentLevel(nullptr);
 	if (IEffectLevel::GetCurrent() == this)
 		IEffectLevel::SetCurrent(nullptr);
+	if (IActorLevel::GetCurrent() == this)
+		IActorLevel::SetCurrent(nullptr);
 	Game::ExitCurLevel();
 }
 
@@ -126,6 +128,7 @@ void GSLevel::Enter()
 	m_entered = true;
 	Game::RegisterCurrentLevel(this, this);
 	IEffectLevel::SetCurrent(this);
+	IActorLevel::SetCurrent(this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
 	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
@@ -562,6 +565,15 @@ void GSLevel::Exit()
 		Game::RegisterCurrentLevel(nullptr);
 	if (IEffectLevel::GetCurrent() == this)
 		IEffectLevel::SetCurrent(nullptr);
+	if (IActorLevel::GetCurrent() == this)
+		IActorLevel::SetCurrent(nullptr);
+}
+
+void GSLevel::PlayEffect(int type, float x, float y)
+{
+	if (m_effectManager)
+		if (CEffect* effect = m_effectManager->GetEffect(static_cast<CEffect::RQ_EFFECT_TYPE>(type)))
+			effect->Play(x, y, 0.f, 0);
 }
 
 void GSLevel::Resume()

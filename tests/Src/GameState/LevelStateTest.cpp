@@ -7,6 +7,7 @@
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
 #include "AI/CWorm.h"
+#include "AI/IActorLevel.h"
 #include "Common/FadeInOut.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/UInterface.h"
@@ -42,6 +43,7 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	GSLevel* level = Level();
 	ASSERT_EQ(Game::m_Curlevel, level);
+	EXPECT_EQ(IActorLevel::GetCurrent(), level); // the actors' level too
 	// Without drawing, step 11 waits for the loading screen to have been drawn.
 	for (int i = 0; i < 30; ++i)
 		Frame();
@@ -227,6 +229,7 @@ TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 	EXPECT_NEAR(frames, 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_SUMMARY);
 	EXPECT_EQ(Game::m_Curlevel, nullptr);
+	EXPECT_EQ(IActorLevel::GetCurrent(), nullptr);
 	EXPECT_EQ(Game::m_mainLevelTimeForRecord, 0) << "the main level ended";
 }
 

@@ -11,6 +11,8 @@
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "QPM_Lite/QPM.h"
+#include "QPM_Lite/QPMEntry.h"
 #include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
 
@@ -71,6 +73,8 @@ void QuillmothAppDelegate::applicationWillResignActive()
 	std::printf("Application will resign active.\n");
 	m_glView->setAnimationInterval(EAGLView::INACTIVE_FRAME_INTERVAL);
 	g_isInterrupted = true;
+	if (QPM* catalog = GetQPM())
+		catalog->HideNotify();
 	SoundEngine_SetBackgroundMusicVolume(0.0f);
 	if (isPausing)
 		SoundEngine_ResumeBackgroundMusic();
@@ -84,6 +88,8 @@ void QuillmothAppDelegate::applicationDidBecomeActive()
 	if (!g_isInterrupted)
 		return;
 	g_isInterrupted = false;
+	if (QPM* catalog = GetQPM())
+		catalog->ShowNotify();
 	SoundEngine_SetBackgroundMusicVolume(BGMVolume);
 	if (isPausing)
 		SoundEngine_PauseBackgroundMusic();

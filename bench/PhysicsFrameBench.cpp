@@ -2,6 +2,7 @@
 // ground polygons, the world step with its contacts, the line ground with 50
 // lines and the camera following the first actor. Goal: at most 1 ms a frame.
 #include "AI/Actor.h"
+#include "BenchLevelFolder.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Camera.h"
@@ -80,23 +81,8 @@ std::vector<std::uint8_t> LevelMap()
 
 void BM_PhysicsFrame(benchmark::State& state)
 {
-	zov::SZovCreationParameters params;
-	params.DriverKind = zov::video::EDK_NULL;
-	zov::ZovDevice* device = zov::createDeviceEx(params);
-	Root* root = Root::GetSingletonPtr();
-	root->SetDevice(device);
-	const std::filesystem::path dir = std::filesystem::temp_directory_path() / "quillmoth_physics_bench";
-	std::filesystem::create_directories(dir);
-	{
-		const std::vector<std::uint8_t> bytes = LevelMap();
-		std::ofstream(dir / "level.bin", std::ios::binary)
-		    .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-	}
-	const std::string previous = device->getFileSystem()->getWorkingDirectory();
-	device->getFileSystem()->changeWorkingDirectoryTo(dir.string().c_str());
-
-	auto* app = new CApplication();
-	root->SetApplication(app);
+	zov::bench::BenchLevelFolder folder("quillmoth_physics_bench", LevelMap());
+	CApplication* app = folder.app;
 	auto level = std::make_unique<BenchLevel>();
 	Game::RegisterCurrentLevel(nullptr, level.get());
 	Camera camera(level.get());
@@ -138,12 +124,6 @@ void BM_PhysicsFrame(benchmark::State& state)
 		physics->RemoveActor(a.get());
 	Physics::DeleteSingleton();
 	Game::RegisterCurrentLevel(nullptr, nullptr);
-	root->SetApplication(nullptr);
-	delete app;
-	device->getFileSystem()->changeWorkingDirectoryTo(previous.c_str());
-	Root::DeleteSingleton();
-	device->drop();
-	std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMillisecond);
 } // namespace

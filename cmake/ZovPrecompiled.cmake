@@ -2,7 +2,7 @@
 # standard library (and GoogleTest in the tests), so those headers are parsed
 # once per target. Only system headers go in: they do not depend on macros a
 # source file defines first, so adding a source needs nothing from its author.
-option(ZOV_PRECOMPILE_HEADERS "Precompile the standard and GoogleTest headers" OFF)
+option(ZOV_PRECOMPILE_HEADERS "Precompile the standard and GoogleTest headers" ON)
 
 set(ZOV_PCH_STD_HEADERS
   <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>

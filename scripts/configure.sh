@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Configures one of the project's build folders (quietly) and prints its path:
 #   scripts/configure.sh normal    build/           the default compiler, RelWithDebInfo
-#   scripts/configure.sh sanitize  build-sanitize/  the same with ASan+UBSan
-#   scripts/configure.sh fuzz      build-fuzz/      clang, ASan+UBSan, libFuzzer coverage
-# Ninja is used for a new folder when it is installed.
+#   scripts/configure.sh sanitize  build-sanitize/  clang, ASan+UBSan: the test suite and
+#                                                   the fuzz targets (replay of their inputs)
+#   scripts/configure.sh fuzz      build-fuzz/      the same plus libFuzzer coverage, for fuzzing
+# Ninja is used for a new folder when it is installed. Sanitizer builds keep only
+# line tables (all their reports read); under CI (CI=true) the normal build drops
+# debug info.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,16 +16,22 @@ env_args=()
 case "$kind" in
   normal)
     dir=build
+    # Given every time, so a folder once configured under CI gets its debug info back.
+    flags="-O2 -g -DNDEBUG"
+    [ "${CI:-}" = true ] && flags="-O2 -DNDEBUG"
+    args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags")
     ;;
-  sanitize)
-    dir=build-sanitize
-    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_BENCH=OFF -DZOV_PRECOMPILE_HEADERS=OFF -DZOV_USE_LLD=OFF)
-    ;;
-  fuzz)
-    dir=build-fuzz
+  sanitize | fuzz)
+    dir=build-$kind
     env_args=(CC=clang CXX=clang++)
-    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_TESTS=OFF -DZOV_BUILD_BENCH=OFF
-      -DZOV_PRECOMPILE_HEADERS=OFF -DZOV_USE_LLD=OFF)
+    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_BENCH=OFF
+      "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
+      "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG")
+    if [ "$kind" = sanitize ]; then
+      args+=(-DZOV_BUILD_TESTS=ON -DZOV_FUZZ_COVERAGE=OFF)
+    else
+      args+=(-DZOV_BUILD_TESTS=OFF -DZOV_FUZZ_COVERAGE=ON)
+    fi
     ;;
   *)
     echo "scripts/configure.sh: unknown build '$kind' (normal, sanitize or fuzz)" >&2

@@ -6,7 +6,8 @@
 #                                        prints executions, coverage and findings
 #   FUZZ_PARALLEL=N scripts/fuzz.sh ...  runs N targets at once
 #   scripts/fuzz.sh --replay             runs every committed corpus and regression
-#                                        input once through its target (no fuzzing)
+#                                        input once through its target (no fuzzing),
+#                                        in the sanitizer suite's build-sanitize/
 # New inputs go to build-fuzz/corpus/<name>/, crashes to build-fuzz/findings/<name>/;
 # a crash worth keeping is copied to fuzz/<name>/regressions/ once fixed.
 set -euo pipefail
@@ -18,7 +19,6 @@ jobs=${FUZZ_BUILD_JOBS:-$(nproc)}
 export ALSOFT_DRIVERS=null
 
 export CCACHE_BASEDIR="$PWD"
-build_dir=$(bash scripts/configure.sh fuzz)
 
 targets=()
 for dir in fuzz/*/; do
@@ -27,10 +27,13 @@ for dir in fuzz/*/; do
 done
 
 if [ "${1:-}" = "--replay" ]; then
+  build_dir=$(bash scripts/configure.sh sanitize)
   cmake --build "$build_dir" -j "$jobs" --target $(printf '%s_fuzz ' "${targets[@]}")
   ctest --test-dir "$build_dir" -L fuzz -j "$jobs" --output-on-failure --timeout 300
   exit 0
 fi
+
+build_dir=$(bash scripts/configure.sh fuzz)
 
 seconds=${1:-60}
 shift || true

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test.
 #   scripts/test.sh            normal build in build/
-#   scripts/test.sh --sanitize AddressSanitizer + UBSan build in build-sanitize/
+#   scripts/test.sh --sanitize clang AddressSanitizer + UBSan build in build-sanitize/
+#                              (it also builds the fuzz targets, whose inputs
+#                              scripts/fuzz.sh --replay runs in the same folder)
 # The build's and the tests' times are printed apart.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,9 +15,10 @@ kind=normal
 ctest_args=()
 if [ "${1:-}" = "--sanitize" ]; then
   kind=sanitize
-  # Not ours, so left to the normal suite: LeakSanitizer's exit-time tracer crashes on
-  # llvmpipe's render threads in the first, and the X11 window run leaks inside libdbus.
-  ctest_args+=(-E "GLRenderTarget.WhatIsDrawnIntoATargetShowsUprightOnTheScreen|quillmoth_window_under_xvfb")
+  # The fuzz replay is scripts/fuzz.sh --replay's part.
+  ctest_args+=(-LE fuzz)
+  # Leaks inside system libraries (libdbus under X11) are not ours.
+  export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 fi
 
 jobs=$(nproc)

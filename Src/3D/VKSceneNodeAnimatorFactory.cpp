@@ -49,7 +49,7 @@ void InitSceneNodeAnimatorFactory(scene::ISceneManager* mgr)
 {
 	ZOV_ASSERT(mgr);
 	ZOV_ASSERT(mgr->getRegisteredSceneNodeAnimatorFactoryCount() < 2);
-	VKSceneNodeAnimatorFactory* factory = new VKSceneNodeAnimatorFactory(mgr);
+	VKSceneNodeAnimatorFactory* factory = new VKSceneNodeAnimatorFactory();
 	mgr->registerSceneNodeAnimatorFactory(factory);
 	factory->drop();
 }

@@ -18,8 +18,6 @@ enum VK_SCENE_NODE_ANIMATOR_TYPE : zov::u32
 class VKSceneNodeAnimatorFactory : public zov::scene::ISceneNodeAnimatorFactory
 {
 public:
-	explicit VKSceneNodeAnimatorFactory(zov::scene::ISceneManager* mgr) : m_Manager(mgr) {}
-
 	// The new animator keeps its creation reference for the caller.
 	zov::scene::ISceneNodeAnimator* createSceneNodeAnimator(zov::scene::ESCENE_NODE_ANIMATOR_TYPE type,
 	                                                        zov::scene::ISceneNode* target) override;
@@ -31,9 +29,6 @@ public:
 	const zov::c8* getCreateableSceneNodeAnimatorTypeName(zov::u32 idx) const override;
 	const zov::c8*
 	getCreateableSceneNodeAnimatorTypeName(zov::scene::ESCENE_NODE_ANIMATOR_TYPE type) const override;
-
-private:
-	zov::scene::ISceneManager* m_Manager;
 };
 
 // Registers the game's animator factory with a manager that has at most the

@@ -5,6 +5,7 @@
 // type's default, so reading configuration never stops the game.
 #include <lua.hpp>
 
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -55,16 +56,29 @@ private:
 template <typename T>
 T read(lua_State* L, int index, T fallback = T());
 
+// A Lua number as an integer of type I: truncated toward zero, clamped to
+// I's range, NaN as 0 (a plain cast of those is undefined).
+template <typename I>
+inline I to_integer(lua_Number n)
+{
+	if (n != n)
+		return 0;
+	if (n <= static_cast<lua_Number>(std::numeric_limits<I>::min()))
+		return std::numeric_limits<I>::min();
+	if (n >= static_cast<lua_Number>(std::numeric_limits<I>::max()))
+		return std::numeric_limits<I>::max();
+	return static_cast<I>(n);
+}
+
 template <>
 inline int read<int>(lua_State* L, int index, int fallback)
 {
-	return lua_isnumber(L, index) ? static_cast<int>(lua_tonumber(L, index)) : fallback;
+	return lua_isnumber(L, index) ? to_integer<int>(lua_tonumber(L, index)) : fallback;
 }
 template <>
 inline unsigned read<unsigned>(lua_State* L, int index, unsigned fallback)
 {
-	return lua_isnumber(L, index) ? static_cast<unsigned>(static_cast<long long>(lua_tonumber(L, index)))
-	                              : fallback;
+	return lua_isnumber(L, index) ? to_integer<unsigned>(lua_tonumber(L, index)) : fallback;
 }
 template <>
 inline float read<float>(lua_State* L, int index, float fallback)

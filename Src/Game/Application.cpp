@@ -9,6 +9,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMSendInfo.h"
 
+#include "AI/AttachActorManager.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
@@ -193,6 +194,8 @@ bool CApplication::StartUp()
 	Game::ReadOptionData();
 	Game::ReadSaveGameData();
 
+	// The attach-actor pool, emptied with the game's other resources.
+	Game::SetActorPools(CAttachActorManager::GetSingletonPtr());
 	// The command line's --level skips the logo and the menus.
 	if (!DirectStart::Requested())
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
@@ -256,7 +259,9 @@ void CApplication::Render()
 void CApplication::ShutDown()
 {
 	GSManager::DeleteSingleton();
-	// The attach-actor pool and the editor are released here as they join.
+	Game::SetActorPools(nullptr);
+	CAttachActorManager::DeleteSingleton();
+	// The editor is released here as it joins.
 	if (CSoundManager::msSingleton)
 		CSoundManager::msSingleton->ShutDown();
 	// The help dialog is released here as it joins.

@@ -6,6 +6,7 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/lua_tinker.h"
 #include "Game/Application.h"
+#include "Game/CLevelProgress.h"
 #include "Game/IActorPools.h"
 #include "Game/ILevelPlayers.h"
 #include "Game/Root.h"
@@ -230,9 +231,16 @@ int Game::GetMainLevelIdByLevel(int i)
 	return starts - 1;
 }
 
+bool Game::IsLevelReady(int i)
+{
+	if (!L || !InTable(i))
+		return false;
+	return lua_tinker::call<bool>(L, "IsLevelReady", i + 1);
+}
+
 bool Game::EnterNextLevel()
 {
-	if (m_nextLevelId < 0 || m_nextLevelId >= m_totalLevelNumber)
+	if (!L || m_nextLevelId < 0 || m_nextLevelId >= m_totalLevelNumber)
 		return false;
 	m_curLevelId = m_nextLevelId;
 	m_nextLevelId = -1;
@@ -286,13 +294,18 @@ void Game::CleanStartPosition()
 	m_isStartPosition = false;
 }
 
-void Game::ReleaseAllResource()
+void Game::ResetActorPools()
 {
 	if (m_pActorPools)
 	{
 		m_pActorPools->ResetAttachActors();
 		m_pActorPools->ResetFlyEyePool();
 	}
+}
+
+void Game::ReleaseAllResource()
+{
+	ResetActorPools();
 	CSoundManager* sound = CSoundManager::GetSingletonPtr();
 	sound->ReleaseSound(-1);
 	sound->Reset();
@@ -312,4 +325,71 @@ void Game::ReleaseAllResource()
 	if (zov::ZovDevice* device = root->GetDevice())
 		if (zov::ILogger* logger = device->getLogger())
 			logger->log("----remove all textures----", zov::ELL_INFORMATION);
+}
+
+// ---- Level progress: kept in the first save record ------------------------
+
+void Game::SaveCheckPoint(int player, const MAINPLAYER_CHECK_POINT* point)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).SaveCheckPoint(player, point);
+}
+
+void Game::LoadCheckPoint(int player)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).LoadCheckPoint(player);
+}
+
+bool Game::IsCheckPointActivated(int id, int player)
+{
+	return CLevelProgress(m_saveData[0], m_pLevelPlayers).IsCheckPointActivated(id, player);
+}
+
+void Game::CleanCheckPointData(int player)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).CleanCheckPointData(player);
+}
+
+void Game::SaveRebirthPoint(int player, const MAINPLAYER_REBIRTH_POINT* point)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).SaveRebirthPoint(player, point);
+}
+
+void Game::LoadRebirthPoint(int player)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).LoadRebirthPoint(player);
+}
+
+zov::core::vector2df Game::GetRebirthPoint(int player)
+{
+	return CLevelProgress(m_saveData[0], m_pLevelPlayers).GetRebirthPoint(player);
+}
+
+int Game::GetRebirthPointTime(int player)
+{
+	return CLevelProgress(m_saveData[0], m_pLevelPlayers).GetRebirthPointTime(player);
+}
+
+void Game::CleanRebirthPointData()
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).CleanRebirthPointData();
+}
+
+void Game::SaveLevelData(bool resetCounter)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).SaveLevelData(resetCounter);
+}
+
+void Game::LoadLevelData(bool restoreCounter)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).LoadLevelData(restoreCounter);
+}
+
+void Game::CleanLevelData()
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).CleanLevelData();
+}
+
+void Game::ResetPlayerData(int player)
+{
+	CLevelProgress(m_saveData[0], m_pLevelPlayers).ResetPlayerData(player);
 }

@@ -8,6 +8,7 @@
 #include "core/vector2d.h"
 
 #include <list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ public:
 	// Empty text for an index outside the table.
 	static const wchar_t* GetLevelName(int i);
 	static bool IsLevelSelectable(int i);
+	// Whether level i's files exist so that it may be started (the level
+	// table's "ready"); false outside the table or without a table.
+	static bool IsLevelReady(int i);
 	static const wchar_t* GetLevelMenuTitle(int i);
 	static int GetLevelMenuAnimID(int i);
 	static int GetLevelIdxByName(const wchar_t* name);
@@ -96,6 +100,8 @@ public:
 	// Drops every pooled actor, sound, font, sprite bank and texture.
 	static void ReleaseAllResource();
 	static void SetActorPools(IActorPools* pools) { m_pActorPools = pools; }
+	// Empties the attach-actor and fly-eye pools (when pools are registered).
+	static void ResetActorPools();
 	// Splits a "bax_textures" value at "," and ";" skipping empty pieces; "*" when none.
 	static std::vector<std::string> SplitTextureNames(const std::string& value);
 
@@ -119,7 +125,7 @@ public:
 	// Reads "game.sav" into record 0; false when it gave the clean record.
 	static bool ReadSaveGameData();
 	static void FlushCleanAllSaveData() {}
-	static void SaveGameFinishSubLevel() {}
+	static void SaveGameFinishSubLevel(int /*level*/, int /*score*/, float /*time*/) {}
 
 	// ---- Options ---------------------------------------------------------
 	static bool SaveOptionData(const OPTION_DATA& options);
@@ -191,6 +197,10 @@ public:
 	inline static int m_continueTimes = 0;
 	inline static bool m_isStartPosition = false;
 	inline static zov::core::vector2df m_startPosition;
+	// Time played in the current main level, ms (the record and the score).
+	inline static int m_mainLevelTimeForRecord = 0;
+	// Scoring enemies of the level by type tag.
+	inline static std::map<int, int> m_curLevelEnemyCount;
 
 	// ---- Current level settings ------------------------------------------
 	inline static std::string m_curLevelPhyFile;

@@ -3,18 +3,12 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Common/SignIn.h"
-#include "Common/UniqueTimer.h"
-#include "Game/Application.h"
 #include "Game/DamagedSave.h"
 #include "Game/Game.h"
-#include "Game/ILevelPlayers.h"
-#include "Game/IMainPlayer.h"
 #include "Game/OptionFileCodec.h"
-#include "Game/Root.h"
 #include "Game/SaveFile.h"
 #include "Game/SaveGameCodec.h"
 #include "Sound/CSoundManager.h"
-#include "core/zovAssert.h"
 
 #include <algorithm>
 #include <string>
@@ -34,23 +28,6 @@ bool ValidPlayer(int player)
 SAVEDATA& Record0()
 {
 	return Game::m_saveData[0];
-}
-
-IMainPlayer* Hero(ILevelPlayers* level, int player)
-{
-	return level ? level->GetMainPlayer(player) : nullptr;
-}
-
-int MainPlayerCount(ILevelPlayers* level)
-{
-	return level ? level->GetMainPlayerCount() : 0;
-}
-
-int GameTime()
-{
-	Root* root = Root::msSingleton;
-	CApplication* app = root ? root->GetApplication() : nullptr;
-	return app && app->GetTimer() ? app->GetTimer()->GetCurrentTime() : 0;
 }
 
 // Makes lang current with its string table; on failure the previous
@@ -339,202 +316,4 @@ void SaveGameOptions()
 	o.values[OPTION_DATA::REORIENTATION] = IsReorientationEnabled() ? 1 : 0;
 	o.values[OPTION_DATA::LANGUAGE] = static_cast<std::int16_t>(LangMgr::GetLangId());
 	Game::SaveOptionData(o);
-}
-
-// ---- Checkpoints ----------------------------------------------------------
-
-void Game::SaveCheckPoint(int player, const MAINPLAYER_CHECK_POINT* point)
-{
-	ZOV_ASSERT(player >= 0);
-	ZOV_ASSERT(point != nullptr);
-	ZOV_ASSERT(point->checkPointID >= 0);
-	if (player < 0 || !point)
-		return;
-	if (MainPlayerCount(m_pLevelPlayers) > 1 && player < MainPlayerCount(m_pLevelPlayers))
-	{
-		const MAINPLAYER_REBIRTH_POINT rebirth{GameTime(), point->x, point->y};
-		SaveRebirthPoint(player, &rebirth);
-	}
-	SAVEDATA& r = Record0();
-	const auto at = static_cast<std::size_t>(player);
-	if (at < r.checkPoints.size())
-	{
-		MAINPLAYER_CHECK_POINT& entry = r.checkPoints[at];
-		if (entry.checkPointID == point->checkPointID)
-			return;
-		entry = *point;
-	}
-	else
-	{
-		r.checkPoints.resize(at, MAINPLAYER_CHECK_POINT{-1, 0.f, 0.f, 0});
-		r.checkPoints.push_back(*point);
-	}
-	r.hasCheckPoint = true;
-}
-
-void Game::LoadCheckPoint(int player)
-{
-	const SAVEDATA& r = Record0();
-	if (!r.hasCheckPoint)
-		return;
-	if (player == -1)
-	{
-		for (int i = 0; i < MainPlayerCount(m_pLevelPlayers); ++i)
-			LoadCheckPoint(i);
-		return;
-	}
-	if (player < 0 || static_cast<std::size_t>(player) >= r.checkPoints.size())
-		return;
-	const MAINPLAYER_CHECK_POINT& entry = r.checkPoints[player];
-	if (entry.checkPointID < 0)
-		return;
-	if (IMainPlayer* hero = Hero(m_pLevelPlayers, player))
-		hero->SetPosition(entry.x, entry.y);
-}
-
-bool Game::IsCheckPointActivated(int id, int player)
-{
-	const SAVEDATA& r = Record0();
-	if (id < 0 || !r.hasCheckPoint)
-		return false;
-	if (player == -1)
-		return std::any_of(r.checkPoints.begin(), r.checkPoints.end(),
-		                   [id](const MAINPLAYER_CHECK_POINT& p) { return p.checkPointID == id; });
-	return player >= 0 && static_cast<std::size_t>(player) < r.checkPoints.size() &&
-	       r.checkPoints[player].checkPointID == id;
-}
-
-void Game::CleanCheckPointData(int player)
-{
-	SAVEDATA& r = Record0();
-	if (player == -1)
-	{
-		r.hasCheckPoint = false;
-		r.checkPoints.clear();
-	}
-	else if (player >= 0 && static_cast<std::size_t>(player) < r.checkPoints.size())
-	{
-		r.checkPoints[player].checkPointID = -1;
-	}
-}
-
-// ---- Rebirth points -------------------------------------------------------
-
-void Game::SaveRebirthPoint(int player, const MAINPLAYER_REBIRTH_POINT* point)
-{
-	ZOV_ASSERT(player >= 0);
-	ZOV_ASSERT(point != nullptr);
-	if (player < 0 || !point)
-		return;
-	SAVEDATA& r = Record0();
-	const auto at = static_cast<std::size_t>(player);
-	if (at < r.rebirthPoints.size())
-		r.rebirthPoints[at] = *point;
-	else
-		r.rebirthPoints.resize(at + 1, *point);
-	r.hasRebirthPoint = true;
-}
-
-void Game::LoadRebirthPoint(int player)
-{
-	const SAVEDATA& r = Record0();
-	if (!r.hasRebirthPoint)
-		return;
-	if (player == -1)
-	{
-		for (int i = 0; i < MainPlayerCount(m_pLevelPlayers); ++i)
-			LoadRebirthPoint(i);
-		return;
-	}
-	if (player < 0 || static_cast<std::size_t>(player) >= r.rebirthPoints.size())
-		return;
-	if (IMainPlayer* hero = Hero(m_pLevelPlayers, player))
-		hero->SetPosition(r.rebirthPoints[player].x, r.rebirthPoints[player].y);
-}
-
-zov::core::vector2df Game::GetRebirthPoint(int player)
-{
-	const SAVEDATA& r = Record0();
-	if (!r.hasRebirthPoint || player < 0 || static_cast<std::size_t>(player) >= r.rebirthPoints.size())
-		return {};
-	return {r.rebirthPoints[player].x, r.rebirthPoints[player].y};
-}
-
-int Game::GetRebirthPointTime(int player)
-{
-	const SAVEDATA& r = Record0();
-	if (!r.hasRebirthPoint || player < 0 || static_cast<std::size_t>(player) >= r.rebirthPoints.size())
-		return 0;
-	return r.rebirthPoints[player].time;
-}
-
-void Game::CleanRebirthPointData()
-{
-	Record0().hasRebirthPoint = false;
-	Record0().rebirthPoints.clear();
-}
-
-// ---- Hero status between levels ------------------------------------------
-
-void Game::SaveLevelData(bool resetCounter)
-{
-	SAVEDATA& r = Record0();
-	for (int i = 0; i < MainPlayerCount(m_pLevelPlayers); ++i)
-	{
-		IMainPlayer* hero = Hero(m_pLevelPlayers, i);
-		if (!hero)
-			continue;
-		while (r.statues.size() <= static_cast<std::size_t>(i))
-		{
-			MAINPLAYER_STATUE blank;
-			blank.playerIndex = static_cast<int>(r.statues.size());
-			r.statues.push_back(blank);
-		}
-		MAINPLAYER_STATUE& s = r.statues[i];
-		s.playerIndex = i;
-		s.lives = hero->GetLives();
-		s.hp = hero->GetHP();
-		s.counter = resetCounter ? 0 : hero->GetCounter();
-		s.ammo.resize(4);
-		for (int w = 0; w < 4; ++w)
-			s.ammo[w] = hero->GetAmmo(w);
-	}
-	r.hasLevelData = true;
-}
-
-void Game::LoadLevelData(bool restoreCounter)
-{
-	const SAVEDATA& r = Record0();
-	if (!r.hasLevelData)
-		return;
-	for (int i = 0; i < MainPlayerCount(m_pLevelPlayers) && static_cast<std::size_t>(i) < r.statues.size();
-	     ++i)
-	{
-		IMainPlayer* hero = Hero(m_pLevelPlayers, i);
-		if (!hero)
-			continue;
-		const MAINPLAYER_STATUE& s = r.statues[i];
-		hero->SetLives(std::max(0, s.lives));
-		if (restoreCounter)
-			hero->SetCounter(s.counter);
-		for (int w = 0; w < 4 && static_cast<std::size_t>(w) < s.ammo.size(); ++w)
-			hero->SetAmmo(w, std::max(0, s.ammo[w]));
-		if (s.lives < 1 && s.hp < 1)
-			m_pLevelPlayers->KillMainPlayer(i);
-	}
-}
-
-void Game::CleanLevelData()
-{
-	Record0().hasLevelData = false;
-	Record0().statues.clear();
-}
-
-void Game::ResetPlayerData(int player)
-{
-	if (IMainPlayer* hero = Hero(m_pLevelPlayers, player))
-	{
-		hero->SetLives(10);
-		hero->SetCounter(0);
-	}
 }

@@ -1,5 +1,6 @@
 #include "GameState/GSContinue.h"
 
+#include "Common/ErrorLog.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
 #include "Game/Game.h"
@@ -123,7 +124,10 @@ void GSContinue::Update()
 		if (m_pHero->m_fPosX > SCREEN_WIDTH + 100)
 		{
 			--Game::m_continueTimes;
-			GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+			const bool ready = Game::IsLevelReady(Game::m_nextLevelId);
+			if (!ready)
+				LogError("continue: level %d is not ready; back to the main menu", Game::m_nextLevelId);
+			GSManager::GetSingletonPtr()->ChangeGameState(ready ? GS_LEVEL : GS_MAIN_MENU, nullptr, true);
 			return;
 		}
 	}

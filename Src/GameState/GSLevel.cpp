@@ -1,80 +1,188 @@
 #include "GameState/GSLevel.h"
 
+#include "3D/VKLevelSceneNode.h"
+#include "3D/VKTextSceneNode.h"
+#include "AI/BackGroundEffectManager.h"
+#include "AI/BonusManager.h"
+#include "AI/CEffectManager.h"
+#include "AI/CForegroundAnimManager.h"
+#include "AI/CPlaceholderActor.h"
+#include "AI/CPlaceholderTrigger.h"
+#include "AI/CWorm.h"
+#include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/TouchPad.h"
+#include "Common/LangMgr.h"
+#include "Common/ShellGlobals.h"
 #include "Game/Game.h"
+#include "Game/Level/ActorSysFlags.h"
+#include "Game/Level/LevelArea.h"
+#include "Game/Level/SpriteBankTable.h"
+#include "Game/LevelFiles/LevelFileLoader.h"
+#include "Game/LinePhysics.h"
+#include "Game/Physics.h"
+#include "Game/UI/UInterface.h"
+#include "Game/UI/rqBossHintDialog.h"
 #include "GameState/GSManager.h"
+#include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "ZovDevice.h"
+#include "scene/ISceneManager.h"
+#include "video/IVideoDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
 
 using namespace state_services;
 
+namespace
+{
+InGameMediaPlayer* MusicPlayer()
+{
+	return InGameMediaPlayer::msSingleton;
+}
+
+void SwitchMusicPlayer(int state)
+{
+	if (InGameMediaPlayer* player = MusicPlayer())
+		player->SwitchState(state);
+}
+
+zov::ZovDevice* Device()
+{
+	return Root::msSingleton ? Root::msSingleton->GetDevice() : nullptr;
+}
+
+bool IsHeroClass(int classId)
+{
+	return classId == 1 || classId == 29 || classId == 48;
+}
+
+// Class ids the actor classes will build; the factory makes a placeholder
+// for each. Every other id builds nothing.
+bool BuildsActor(int classId)
+{
+	return SpriteBankTable::GetSpriteID(classId) >= 0;
+}
+
+// The level file a loading step reads, for the line that names a failure; null
+// for the steps that load banks and sounds.
+const char* StepFile(int step)
+{
+	switch (step)
+	{
+	case 2:
+		return Game::m_curLevelBonusFile.c_str();
+	case 3:
+		return Game::m_curLevelPhyFile.c_str();
+	case 4:
+		return Game::m_curLevelTriggersFile.c_str();
+	case 5:
+		return Game::m_curLevelLayerFile.c_str();
+	case 10:
+		return Game::m_curLevelSceneNodeFile.c_str();
+	default:
+		return nullptr;
+	}
+}
+
+void PlayLevelMusic()
+{
+	if (CSoundManager* sound = Sound())
+		sound->PlaySoundAsBG(("MUSIC/" + Game::m_curLevelBG_Sound).c_str(), -1);
+}
+} // namespace
+
+GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr)
+{
+	Game::EnterNextLevel();
+	m_camera.SetLevel(this);
+	if (Game::m_curLevelCameraTargetOffsetY != 0)
+		m_camera.m_targetOffsetY = -float(Game::m_curLevelCameraTargetOffsetY);
+	m_backgroundEffects = std::make_unique<BackGroundEffectManager>();
+}
+
 GSLevel::~GSLevel()
 {
-	delete m_pad;
+	Exit();
 	if (Game::m_Curlevel == this)
 		Game::RegisterCurrentLevel(nullptr);
+	if (IEffectLevel::GetCurrent() == this)
+		IEffectLevel::SetCurrent(nullptr);
+	Game::ExitCurLevel();
+}
+
+bool GSLevel::LevelNameIs(const wchar_t* name) const
+{
+	return std::wcscmp(Game::GetLevelName(Game::m_curLevelId), name) == 0;
 }
 
 void GSLevel::Enter()
 {
-	m_ended = false;
-	m_won = false;
-	Game::RegisterCurrentLevel(this);
-	InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
-	if (player)
-		player->StartUp();
+	m_entered = true;
+	Game::RegisterCurrentLevel(this, this);
+	IEffectLevel::SetCurrent(this);
+	if (Graphics* g = Gfx())
+		g->ResetWorldScale();
+	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
 	if (!m_pad)
 		m_pad = new IPhonePad();
+	m_loadingStep = 0;
+	m_phase = 0;
+	m_huds.clear();
 	switch (Game::m_curLevelType)
 	{
 	case LEVEL_TYPE_SPACE_RACE:
 	case LEVEL_TYPE_NO_PAUSE:
+		m_huds.push_back(std::make_unique<UInterface>(0));
 		m_pad->SetButtonMode(BUTTON_MODE_TILT);
 		break;
 	case LEVEL_TYPE_BUNGEE:
+		m_huds.push_back(std::make_unique<UInterface>(0));
 		m_pad->SetButtonMode(BUTTON_MODE_RIDE_C);
 		break;
 	default:
+		for (int slot = 0; slot < Game::m_maxPlayer && slot < 2; ++slot)
+			m_huds.push_back(std::make_unique<UInterface>(slot));
 		break;
 	}
+	UInterface::RefreshLua();
+	if (!UInterface::InitLoading())
+	{
+		LogError("level %ls: the loading screen cannot be loaded", Game::GetLevelName(Game::m_curLevelId));
+		SetResourceError();
+		return;
+	}
+	m_effectManager = std::make_unique<CEffectManager>();
+	m_bonusManager = std::make_unique<BonusManager>();
+	CApplication* app = App();
+	m_foregrounds = std::make_unique<CForegroundAnimManager>(app ? app->GetTimer() : nullptr);
+	m_textEffect = std::make_unique<AnimObject2D>();
+	m_spaceObjectManagerIndex = -1;
+	// The level editor and its initialisation come with the editor.
+	Game::SaveGameCurLevel(Game::m_curLevelId);
+	m_deathMusicStopped = false;
 	ClearKeys();
-	m_loadingEnded = false;
-}
-
-void GSLevel::StartPlay()
-{
-	InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
-	// An interruption while loading leaves the level paused.
-	if (g_isInterrupted)
-	{
-		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-		if (player)
-			player->SwitchState(0);
-	}
-	else if (player)
-		player->SwitchState(1);
-	m_loadingEnded = true;
-}
-
-void GSLevel::Exit()
-{
-	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-	{
-		player->SwitchState(0);
-		player->ShutDown(false);
-	}
-	delete m_pad;
-	m_pad = nullptr;
-	if (Game::m_Curlevel == this)
-		Game::RegisterCurrentLevel(nullptr);
+	for (const wchar_t* first : {L"newScrapton", L"murk_1", L"underWater_1", L"bungee_01", L"lab_01",
+	                             L"puppy", L"organ", L"thorn_01"})
+		if (LevelNameIs(first))
+			Game::InitPlayers_Achievement(true, -1);
+	if (FadeInOut* fade = Fade())
+		fade->reset();
+	m_fadeOutStarted = false;
 }
 
 void GSLevel::ClearKeys()
 {
 	if (Keyboard* keys = FirstKeyboard())
 	{
+		for (const KeyListEntry& entry : KEY_LIST)
+			if (keys->IsKeyDown(entry.gameKeys))
+				keys->ReleaseKey(entry.code);
 		keys->ReleaseAllKeys();
 		keys->ClearAllKeys();
 	}
@@ -85,59 +193,1255 @@ void GSLevel::ClearKeys()
 			touchPad->reset();
 }
 
-void GSLevel::EndLevel(int nextLevelId, int, bool won)
+// ---- Loading ---------------------------------------------------------------
+
+bool GSLevel::UpdateLoading()
 {
-	if (CSoundManager* sound = Sound())
-		sound->StopSound(0, -1);
-	Game::FlushAchieveData();
-	m_won = won;
-	m_ended = true;
-	Game::m_nextLevelId = nextLevelId;
+	const int step = m_loadingStep++;
+	const bool ok = RunLoadingStep(step);
+	if (step >= kLastStep)
+		m_loadingStep = -2;
+	return ok;
 }
+
+bool GSLevel::RunLoadingStep(int step)
+{
+	switch (step)
+	{
+	case 0:
+		if (InGameMediaPlayer* player = MusicPlayer())
+			player->StartUp();
+		return true;
+	case 1:
+	{
+		CSoundManager* sound = Sound();
+		return !sound ||
+		       (sound->LoadSound("ALL_LEVEL") && sound->LoadSound(Game::m_curLevel_SoundBank.c_str()));
+	}
+	case 2:
+		return LoadBonusManager();
+	case 3:
+	{
+		Physics* physics = Physics::GetSingletonPtr();
+		physics->SetCamera(&m_camera);
+		return physics->Create(Game::m_curLevelPhyFile.c_str()) != 0;
+	}
+	case 4:
+		return LoadTriggers();
+	case 5:
+		return LoadActors();
+	case 6:
+		ActorTriggerBanded();
+		return true;
+	case 7:
+		RePositionCamera();
+		m_hintDialogOpen = false;
+		m_hintAvailable = false;
+		m_hintDialog = std::make_unique<rqBossHintDialog>();
+		m_hintDialog->SetAlign(2);
+		return m_hintDialog->Init(L"", L"", 0, 0);
+	case 8:
+		for (auto& hud : m_huds)
+			if (!hud->Load(*this))
+			{
+				LogError(
+				    "level %ls: the HUD of slot %d cannot be loaded (a bank is missing or the level has no "
+				    "hero for it)",
+				    Game::GetLevelName(Game::m_curLevelId), int(&hud - m_huds.data()));
+				return false;
+			}
+		return true;
+	case 9:
+	{
+		using E = CEffect::RQ_EFFECT_TYPE;
+		std::vector<E> pools = {E::EFFECT_SHOOT, E::EFFECT_BONUS, E::EFFECT_SMOKE, E::EFFECT_DIE,
+		                        E::EFFECT_DUST};
+		if (LevelNameIs(L"newScrapton"))
+			pools.insert(pools.end(), {E::EFFECT_TYRE, E::EFFECT_DOG_HP_BONUS});
+		else if (LevelNameIs(L"murk_2"))
+			pools.insert(pools.end(), {E::EFFECT_STONE, E::EFFECT_SNOW_SHOOT, E::EFFECT_SNOW_WHIP});
+		else if (LevelNameIs(L"murk_1"))
+			pools.push_back(E::EFFECT_STONE);
+		else if (LevelNameIs(L"underWater_1") || LevelNameIs(L"underWater_2"))
+			pools.push_back(E::EFFECT_BUBBLES);
+		else if (LevelNameIs(L"thorn_02"))
+			pools.push_back(E::EFFECT_MAGGOT_SHOOT);
+		else if (LevelNameIs(L"lab_01") || LevelNameIs(L"lab_03"))
+			pools.push_back(E::EFFECT_BOMB);
+		for (E type : pools)
+			if (!m_effectManager->Push(type))
+			{
+				LogError("level %ls: effect pool %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+				         int(type));
+				return false;
+			}
+		if (!m_textEffect->Load("data/2d/font_big.celpack"))
+			return false;
+		m_textEffect->m_bAnimating = false;
+		m_textEffect->m_bVisible = false;
+		m_pad->Init();
+		return true;
+	}
+	case 10:
+		for (std::size_t i = 0; i < m_mainPlayers.size(); ++i)
+		{
+			m_mainPlayers[i]->SetPlayerIndex(int(i));
+			m_mainPlayers[i]->SetLocalPlayer(true);
+		}
+		return LoadBackground();
+	case kWaitStep:
+		if (!UInterface::ms_bDrawLoadingOver)
+			m_loadingStep = kWaitStep;
+		else
+			Game::LoadLevelData(true);
+		return true;
+	case 12:
+		PlayLevelMusic();
+		m_musicStarted = true;
+		return true;
+	default:
+		if (FadeInOut* fade = Fade())
+		{
+			fade->setColor(0xFF000000, 0x00000000);
+			fade->fadeIn(1500);
+		}
+		return true;
+	}
+}
+
+bool GSLevel::LoadBonusManager()
+{
+	zov::ZovDevice* device = Device();
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	std::vector<BonusFile::Pickup> pickups;
+	if (!loader.LoadPickups(Game::m_curLevelBonusFile.c_str(), pickups))
+		return false;
+	for (const BonusFile::Pickup& p : pickups)
+		m_bonusManager->Add(p);
+	return true;
+}
+
+bool GSLevel::LoadTriggers()
+{
+	zov::ZovDevice* device = Device();
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	std::vector<TriggerRecord> records;
+	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
+		return false;
+	for (const TriggerRecord& r : records)
+		m_triggers.push_back(new CPlaceholderTrigger(r));
+	return true;
+}
+
+bool GSLevel::LoadActors()
+{
+	Game::ResetActorPools();
+	zov::ZovDevice* device = Device();
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	m_depthOrder = ActorDepthOrder(Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
+	m_depthOrder.Reset();
+	const bool ok = loader.LoadActors(Game::m_curLevelLayerFile.c_str(),
+	                                  [this](const ActorRecord& record) { return LoadActor(record); });
+	if (!ok)
+		LogError("level %ls: actor file %s failed", Game::GetLevelName(Game::m_curLevelId),
+		         Game::m_curLevelLayerFile.c_str());
+	return ok;
+}
+
+void GSLevel::ActorTriggerBanded()
+{
+	for (CPlaceholderActor* actor : m_actors)
+	{
+		const ActorRecord& record = actor->GetRecord();
+		const int count = record.TriggersFit() ? record.TriggerCount() : 0;
+		for (int k = 0; k < count; ++k)
+		{
+			const int id = record.words[ActorRecord::BandedTriggers + 1 + k];
+			// An id no trigger carries binds nothing.
+			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
+			                             [id](const CPlaceholderTrigger* t) { return t->GetId() == id; });
+			if (it != m_triggers.end())
+				(*it)->BindActor(actor);
+		}
+	}
+}
+
+int GSLevel::GetSpriteID(int classId)
+{
+	return SpriteBankTable::GetSpriteID(classId);
+}
+
+bool GSLevel::LoadActor(const ActorRecord& record)
+{
+	const uint16_t flags = static_cast<uint16_t>(record.words[ActorRecord::EX_FLAGS]);
+	const int classId = record.words[ActorRecord::CLASS_ID];
+	if (!BuildsActor(classId))
+		return true;
+	CPlaceholderActor* actor = IsHeroClass(classId) ? new CWorm() : new CPlaceholderActor();
+	if (!actor->Init(record) || !actor->LoadRes())
+	{
+		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+		         record.words[ActorRecord::ID], classId);
+		delete actor;
+		return false;
+	}
+	if (actor->GetKillScore() != 0)
+		++Game::m_curLevelEnemyCount[classId];
+	if (IsHeroClass(classId) && CheckFlagCanActivateActor(flags, true))
+	{
+		m_mainPlayers.push_back(static_cast<CWorm*>(actor));
+		m_rebirthTimers.push_back(0.f);
+		ActivateActor(actor, true);
+	}
+	for (CPlaceholderActor* child : actor->GetChildren())
+		FileActor(child);
+	FileActor(actor);
+	if (classId == 22)
+		m_rivalRacer = actor;
+	else if (classId == 80)
+		m_puppy = actor;
+	else if (classId == 34)
+	{
+		// Where the manager landed: children and the depth order move it.
+		const auto it = std::find(m_actors.begin(), m_actors.end(), actor);
+		m_spaceObjectManagerIndex = int(it - m_actors.begin());
+	}
+	return true;
+}
+
+void GSLevel::FileActor(CPlaceholderActor* actor)
+{
+	const std::size_t at = m_depthOrder.File(m_actors, actor, actor->GetDepth(),
+	                                         [](const CPlaceholderActor* a) { return a->GetDepth(); });
+	// Actors filed before the space object manager move it back.
+	if (m_spaceObjectManagerIndex >= 0 && at <= std::size_t(m_spaceObjectManagerIndex))
+		++m_spaceObjectManagerIndex;
+}
+
+bool GSLevel::LoadBackground()
+{
+	if (!Game::m_curLevelBackGroundFile.empty())
+	{
+		m_background = std::make_unique<AnimObject2D>();
+		if (!m_background->Load(Game::m_curLevelBackGroundFile.c_str()))
+		{
+			LogError("level %ls: background %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+			         Game::m_curLevelBackGroundFile.c_str());
+			return false;
+		}
+		m_background->SetAnimation(0, -1, true);
+		m_background->m_bAnimating = true;
+	}
+	// The space race's backgrounds come with its actors; every other level has scenery.
+	if (Game::m_curLevelType != LEVEL_TYPE_SPACE_RACE)
+	{
+		zov::ZovDevice* device = Device();
+		zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
+		if (!smgr)
+			return false;
+		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this);
+		if (!m_layerNode->LoadLevelData(Game::m_curLevelSceneNodeFile.c_str()))
+			return false;
+		if (!Game::m_curLevelBackGroundAnim.empty())
+		{
+			m_foreground = std::make_unique<AnimObject2D>();
+			if (!m_foreground->Load(Game::m_curLevelBackGroundAnim.c_str()))
+				return false;
+			m_foreground->m_bAnimating = true;
+		}
+		for (const FOREGROUND_PROPERTY& p : Game::m_foregroundProperties)
+			if (m_foregrounds->LoadFromProperty(p) < 0)
+				return false;
+	}
+	m_flyingCow = std::make_unique<AnimObject2D>();
+	if (!m_flyingCow->Load("data/2d/cow.celpack"))
+		return false;
+	m_flyingCow->m_bAnimating = true;
+	m_flyingCow->m_bVisible = true;
+	m_flyingCow->GetRenderFX().SetScale(0.5f, 0.5f);
+	m_flyingCow->SetAnimation(4, 1, true);
+	m_backgroundEffects->SetBackGround(m_background.get());
+	return true;
+}
+
+void GSLevel::RePositionCamera()
+{
+	m_camera.ShakeMe(Camera::SHAKE_NONE);
+	if (Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+	{
+		m_camera.SetPosition(0.f, 0.f);
+		m_camera.SetCameraMode(Camera::MODE_STATIC);
+		m_depthSortOn = true;
+	}
+	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	{
+		m_camera.SetPosition(800.f, 350.f);
+		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
+		if (LevelNameIs(L"bungee_01"))
+			m_roundNumber = 0;
+		else if (LevelNameIs(L"bungee_02"))
+			m_roundNumber = 1;
+		else if (LevelNameIs(L"bungee_03"))
+			m_roundNumber = 2;
+	}
+	else
+	{
+		if (!m_mainPlayers.empty())
+			m_camera.SetPosition(m_mainPlayers[0]->GetX(), m_mainPlayers[0]->GetY());
+		m_camera.SetCameraMode(Camera::MODE_FOLLOW);
+		m_depthSortOn = false;
+	}
+}
+
+void GSLevel::StartPlay()
+{
+	UInterface::ReleaseLoading();
+	Game::InitAchivementLevel1upNum(0, 0);
+	if (g_isInterrupted)
+	{
+		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
+		SwitchMusicPlayer(0);
+	}
+	else
+		SwitchMusicPlayer(1);
+	m_loadingStep = -1;
+}
+
+void GSLevel::Exit()
+{
+	if (InGameMediaPlayer* player = MusicPlayer())
+	{
+		player->SwitchState(0);
+		player->ShutDown(false);
+	}
+	Game::CleanRebirthPointData();
+	Game::CleanCheckPointData(-1);
+	if (m_mainLevelEnded || Game::m_nextLevelId < 0)
+	{
+		Game::m_mainLevelTimeForRecord = 0;
+		Game::InitPlayers_Achievement(true, -1);
+		Game::m_curLevelEnemyCount.clear();
+	}
+	if (Game::m_nextLevelId == -1)
+		Game::CleanStartPosition();
+	m_background.reset();
+	m_foreground.reset();
+	if (m_layerNode)
+	{
+		m_layerNode->remove();
+		m_layerNode->drop();
+		m_layerNode = nullptr;
+	}
+	m_flyingCow.reset();
+	ReleaseAllActors();
+	for (CPlaceholderTrigger* t : m_triggers)
+		delete t;
+	m_triggers.clear();
+	if (Physics::msSingleton)
+		Physics::msSingleton->Destroy();
+	m_linePhysics.reset();
+	delete m_pad;
+	m_pad = nullptr;
+	m_huds.clear();
+	UInterface::ReleaseStatics();
+	m_effectManager.reset();
+	m_bonusManager.reset();
+	m_textEffect.reset();
+	m_foregrounds.reset();
+	if (m_hintDialog)
+		m_hintDialog->Hide();
+	m_hintDialog.reset();
+	if (m_entered)
+		Game::ReleaseAllResource();
+	m_entered = false;
+	m_musicStarted = false;
+	if (Game::m_Curlevel == this)
+		Game::RegisterCurrentLevel(nullptr);
+	if (IEffectLevel::GetCurrent() == this)
+		IEffectLevel::SetCurrent(nullptr);
+}
+
+void GSLevel::Resume()
+{
+	if (m_hintDialog)
+		m_hintDialog->Refresh();
+}
+
+// ---- Frame -------------------------------------------------------------------
 
 void GSLevel::Update()
 {
-	if (m_ended)
+	if (IsResourceError())
+		return;
+	if (m_phase != 2)
 	{
-		GameStateName next = GS_MAIN_MENU;
-		if (m_won)
-			next = GS_SUMMARY;
-		else if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE && Game::m_nextLevelId >= 0 &&
-		         Game::m_nextLevelId < Game::m_totalLevelNumber)
-			next = GS_LEVEL;
-		// Deletes this state: nothing may touch members afterwards.
-		GSManager::GetSingletonPtr()->ChangeGameState(next, nullptr, true);
+		UInterface::UpdateLoading(float(IntervalMs()));
+		const int step = m_loadingStep;
+		if (!UpdateLoading())
+		{
+			// Banks and sounds name their own failures.
+			if (const char* file = StepFile(step))
+				SetResourceError(file, "the level cannot be loaded from it");
+			else
+				SetResourceError();
+			m_phase = 2;
+			return;
+		}
+		if (m_loadingStep < 0)
+			m_phase = 2;
+		m_tutorialShown = m_tutorialDone = m_justQuitFromTutor = false;
+		m_tutorialPath.clear();
 		return;
 	}
-	if (!m_loadingEnded)
-		StartPlay();
-	if (m_pad)
-		m_pad->Update();
+	UpdateRunning();
+}
+
+bool GSLevel::UpdateTutorial()
+{
+	if (m_tutorialShown)
+	{
+		if (!TouchReleased())
+			return false;
+		m_tutorialShown = false;
+		m_tutorialDone = true;
+		m_justQuitFromTutor = true;
+		PlaySfx("SFX/BROWSE");
+		PlaySfx("SFX/WORMHOP2");
+		ClearKeys();
+		return false;
+	}
+	if (!m_tutorialDone)
+	{
+		const struct
+		{
+			const wchar_t* name;
+			int type;
+			const char* picture;
+		} kPictures[] = {
+		    {L"newScrapton", 0, "data/2d/tutorial_01.png"},
+		    {L"newScrapton2", 0, "data/2d/tutorial_02.png"},
+		    {nullptr, LEVEL_TYPE_SPACE_RACE, "data/2d/tutorial_03.png"},
+		    {L"murk_1", 0, "data/2d/tutorial_04.png"},
+		    {L"underWater_1", 0, "data/2d/tutorial_05.png"},
+		    {L"underWater_2", 0, "data/2d/tutorial_05.png"},
+		    {nullptr, LEVEL_TYPE_BUNGEE, "data/2d/tutorial_06.png"},
+		    {L"puppy", 0, "data/2d/tutorial_07.png"},
+		    {L"lab_01", 0, "data/2d/tutorial_08.png"},
+		};
+		for (const auto& p : kPictures)
+			if (p.name ? LevelNameIs(p.name) : Game::m_curLevelType == p.type)
+			{
+				m_tutorialPath = p.picture;
+				break;
+			}
+		if (m_tutorialPath.empty())
+			m_tutorialDone = true;
+		else
+		{
+			m_tutorialShown = true;
+			if (zov::ZovDevice* device = Device())
+				device->getVideoDriver()->getTexture(m_tutorialPath.c_str());
+			return false;
+		}
+	}
+	StartPlay();
+	return true;
+}
+
+void GSLevel::UpdateRunning()
+{
+	if (Game::GetDifficulty() == DIFFICULTY_ORIGINAL)
+		m_tutorialDone = true;
+	if (m_loadingStep == -2 && !UpdateTutorial())
+		return;
+	if (IsHintDialogReady() && m_resetPending)
+	{
+		EndHintDialog();
+		UInterface::SetHintTextId(-1);
+	}
+	else if (m_hintDialogOpen)
+		return;
+
+	const float dt = float(IntervalMs());
+	if (!m_levelEnded)
+		Game::m_mainLevelTimeForRecord += IntervalMs();
+
+	if (m_flyAwayParam != -1)
+	{
+		// No placeholder hero flies away: the level ends at once.
+		m_levelEnded = true;
+		m_flyAwayParam = -1;
+	}
+	if (m_levelEnded)
+	{
+		FadeInOut* fade = Fade();
+		if (fade && !m_fadeOutStarted)
+		{
+			m_fadeOutStarted = true;
+			fade->setColor(0x00000000, 0xFF000000);
+			fade->fadeOut(1500);
+		}
+		if (fade && !fade->isReady())
+			return;
+		if (fade)
+			fade->reset();
+		Game::CleanRebirthPointData();
+		Game::CleanCheckPointData(-1);
+		GoToNextState();
+		return;
+	}
+
+	const int n = GetMainPlayerCount();
+	int alive = 0;
+	int inGame = 0;
+	for (int i = 0; i < n; ++i)
+	{
+		CWorm* hero = m_mainPlayers[i];
+		if (hero->IsActive())
+			++alive;
+		if (hero->IsActive() || hero->GetLives() > 0)
+			++inGame;
+	}
+	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	{
+		if (alive == 0)
+			m_roundResetRequest = true;
+		if (n > 0 && GetMainPlayerGameOverCount() == n)
+		{
+			EndLevel(Game::m_curLevelId, -1, false);
+			return;
+		}
+	}
+	else if (alive > 0)
+	{
+		for (int i = 0; i < n; ++i)
+		{
+			if (m_mainPlayers[i]->IsActive())
+				m_rebirthTimers[i] = 500.f;
+			else if ((m_rebirthTimers[i] -= dt) <= 0.f)
+				PlayerRebirth(i);
+		}
+	}
+	else if (n > 0)
+		ResetLevel(inGame > 0);
+
+	if (m_resetPending)
+	{
+		if (!UInterface::UpdateBaxDie(*this, dt))
+			return;
+		if (n > 0 && GetMainPlayerGameOverCount() == n)
+		{
+			EndLevel(Game::m_curLevelId, -1, false);
+			return;
+		}
+		ResetLevelNow();
+		m_resetPending = false;
+	}
+	if (m_roundResetRequest)
+	{
+		InactivateAll();
+		for (CPlaceholderActor* a : m_actors)
+			if (!IsMainPlayer(a))
+				a->Reset();
+		for (CWorm* hero : m_mainPlayers)
+		{
+			if (hero->IsRemoved() && hero->GetLives() > 0)
+				hero->SetLives(hero->GetLives() - 1);
+			hero->Reset();
+			ActivateActor(hero, true);
+		}
+		m_roundResetRequest = false;
+	}
+	if (m_roundEnded && (m_roundEndTime += IntervalMs()) > 1500)
+	{
+		m_roundEnded = false;
+		m_roundEndTime = 0;
+	}
+
+	m_bonusManager->Update(dt);
+	m_pad->Update();
+	for (auto& hud : m_huds)
+		hud->Update(*this, dt);
+	m_effectManager->Update(dt);
+
 	Keyboard* keys = FirstKeyboard();
 	if (keys && keys->WasKeyReleased(GAME_KEY_PAUSE))
 	{
 		if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
-			if (InGameMediaPlayer::msSingleton)
-				InGameMediaPlayer::msSingleton->SwitchState(0);
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
+			SwitchMusicPlayer(0);
 		}
 		ClearKeys();
+		return;
 	}
+
+	if (!m_updatesSuspended)
+	{
+		CheckAndActivateActors();
+		for (std::size_t i = 0; i < m_activeActors.size(); ++i)
+			m_activeActors[i]->Update(dt);
+		CheckAndInActivateActors();
+		for (CPlaceholderTrigger* t : m_triggers)
+			if (CheckCanUpdateTrigger(t))
+				t->Update();
+	}
+	if (m_depthSortOn)
+	{
+		m_depthSorted.clear();
+		for (CPlaceholderActor* a : m_activeActors)
+		{
+			const auto at = std::lower_bound(m_depthSorted.begin(), m_depthSorted.end(), a,
+			                                 [](const CPlaceholderActor* x, const CPlaceholderActor* y)
+			                                 { return x->GetDepth() < y->GetDepth(); });
+			m_depthSorted.insert(at, a);
+		}
+	}
+	if (Physics::msSingleton && Physics::msSingleton->GetWorld())
+		Physics::msSingleton->Update();
+	m_linePhysics->Update();
+	m_camera.Update();
+	UpdateBackGround(dt);
+	if (m_textEffect && m_textEffect->m_bAnimating)
+	{
+		if (m_textEffect->HasEnded())
+			m_textEffect->m_bAnimating = m_textEffect->m_bVisible = false;
+		else
+		{
+			m_textEffect->m_fPosX = SCREEN_WIDTH / 2.f;
+			m_textEffect->m_fPosY = SCREEN_HEIGHT / 2.f;
+			m_textEffect->Update(dt);
+		}
+	}
+}
+
+void GSLevel::GoToNextState()
+{
+	GameStateName next = GS_MAIN_MENU;
+	if (m_levelWon)
+	{
+		for (int i = 0; i < GetMainPlayerCount(); ++i)
+			if (IsMainPlayerGameOver(i))
+			{
+				Game::ResetPlayerData(i);
+				PlayerRebirth(i);
+			}
+		const float time = float(Game::m_mainLevelTimeForRecord);
+		if (Game::GetMainLevelIdByLevel(Game::m_nextLevelId) ==
+		    Game::GetMainLevelIdByLevel(Game::m_curLevelId))
+		{
+			Game::SaveGameFinishSubLevel(Game::m_curLevelId, 123, time);
+			Game::SaveLevelData(false);
+		}
+		else
+		{
+			Game::SaveLevelData(true);
+			for (int slot = 0; slot < Game::GetMaxLocalLoadPlayers(); ++slot)
+			{
+				Game::SetEvaluatedCurScores_Achievement(slot, Game::m_curLevelPassTimeThres,
+				                                        Game::m_mainLevelTimeForRecord);
+				Game::SaveGameFinishLevel(Game::m_curLevelId, Game::GetEvaluatedCurScores_Achievement(0),
+				                          time, Game::m_nextLevelId, Game::m_nextLevelId, slot);
+			}
+		}
+		if (IsMainLevelEnd())
+			m_mainLevelEnded = true;
+		next = GS_SUMMARY;
+	}
+	else if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE && Game::m_nextLevelId >= 0 &&
+	         Game::m_nextLevelId < Game::m_totalLevelNumber)
+	{
+		const int n = GetMainPlayerCount();
+		next = n > 0 && GetMainPlayerGameOverCount() == n ? GS_CONTINUE : GS_LEVEL;
+	}
+	// Deletes this state: nothing may touch members afterwards.
+	GSManager::GetSingletonPtr()->ChangeGameState(next, nullptr, true);
+}
+
+void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
+{
+	if (CSoundManager* sound = Sound())
+		sound->StopSound(0, -1);
+	Game::FlushAchieveData();
+	m_levelWon = won;
+	if (flyAwayParam == -1)
+	{
+		m_levelEnded = true;
+		m_flyAwayParam = -1;
+	}
+	else
+		m_flyAwayParam = flyAwayParam;
+	Game::m_nextLevelId = nextLevelId;
+}
+
+bool GSLevel::IsMainLevelEnd() const
+{
+	const int next = Game::m_nextLevelId;
+	if (next < 0 || next >= Game::m_totalLevelNumber)
+		return true;
+	if (!Game::IsLevelSelectable(next))
+		return false;
+	return Game::GetMainLevelIdByLevel(next) != Game::GetMainLevelIdByLevel(Game::m_curLevelId);
+}
+
+void GSLevel::ResetLevel(bool keepProgress)
+{
+	if (!m_resetPending)
+	{
+		m_deathMusicStopped = false;
+		for (CWorm* hero : m_mainPlayers)
+			if (hero->IsDieAnimNeeded())
+			{
+				m_deathMusicStopped = true;
+				if (CSoundManager* sound = Sound())
+					sound->StopSound(0, -1);
+				break;
+			}
+	}
+	m_resetPending = true;
+	m_resetKeepsProgress = keepProgress;
+}
+
+void GSLevel::ResetLevelNow()
+{
+	if (m_deathMusicStopped)
+	{
+		PlayLevelMusic();
+		m_musicStarted = true;
+		m_deathMusicStopped = false;
+	}
+	InactivateAll();
+	for (CPlaceholderActor* a : m_actors)
+		a->Reset();
+	for (CPlaceholderTrigger* t : m_triggers)
+		if (t->IsResetOnLevelReset())
+			t->Reset();
+	m_bonusManager->Reset();
+	for (int i = 0; i < GetMainPlayerCount(); ++i)
+	{
+		CWorm* hero = m_mainPlayers[i];
+		if (!m_resetKeepsProgress)
+		{
+			Game::ResetPlayerData(i);
+			hero->SetLives(CWorm::kStartLives);
+			ActivateActor(hero, true);
+		}
+		else if (hero->GetLives() > 0)
+		{
+			hero->SetLives(hero->GetLives() - 1);
+			ActivateActor(hero, true);
+			Game::LoadCheckPoint(hero->GetPlayerIndex());
+		}
+	}
+	if (!m_resetKeepsProgress)
+	{
+		Game::CleanRebirthPointData();
+		Game::CleanCheckPointData(-1);
+	}
+	m_resetKeepsProgress = false;
+	RePositionCamera();
+}
+
+void GSLevel::EndRound()
+{
+	++m_roundNumber;
+	m_roundEnded = true;
+	m_roundEndTime = 0;
+}
+
+void GSLevel::PlayerRebirth(int i)
+{
+	if (i < 0 || i >= GetMainPlayerCount())
+		return;
+	CWorm* hero = m_mainPlayers[i];
+	if (hero->IsActive() || hero->GetLives() <= 0)
+		return;
+	hero->SetLives(hero->GetLives() - 1);
+	InActivateActor(hero);
+	hero->Rebirth();
+	ActivateActor(hero, true);
+	Game::LoadRebirthPoint(i);
+}
+
+// ---- Actors ------------------------------------------------------------------
+
+bool GSLevel::CheckFlagCanActivateActor(uint16_t flags, bool force) const
+{
+	const int players = force ? Game::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
+	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
+}
+
+bool GSLevel::CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const
+{
+	return trigger && CheckFlagCanActivateActor(trigger->GetSysFlags(), false);
+}
+
+void GSLevel::ActivateActor(CPlaceholderActor* actor, bool force)
+{
+	if (!actor || actor->IsActive() || !CheckFlagCanActivateActor(actor->GetSysFlags(), force))
+		return;
+	actor->InitActorColBox();
+	actor->Activate();
+	if (actor->HasCollision() && Physics::msSingleton && Physics::msSingleton->GetWorld())
+		Physics::msSingleton->AddActor(actor);
+}
+
+void GSLevel::InActivateActor(CPlaceholderActor* actor)
+{
+	if (!actor || !actor->IsActive())
+		return;
+	actor->InActivate();
+	if (actor->HasCollision() && Physics::msSingleton && Physics::msSingleton->GetWorld())
+		Physics::msSingleton->RemoveActor(actor);
+}
+
+void GSLevel::CheckAndActivateActors()
+{
+	const zov::core::rect<float> view = m_camera.GetCameraRect();
+	for (CPlaceholderActor* a : m_actors)
+		if (a->CheckActivate(view))
+			ActivateActor(a, false);
+	GetActiveActorList();
+}
+
+void GSLevel::CheckAndInActivateActors()
+{
+	const zov::core::rect<float> view = m_camera.GetCameraRect();
+	for (CPlaceholderActor* a : m_actors)
+		if (a->CheckInActivate(view))
+			InActivateActor(a);
+}
+
+const std::vector<CPlaceholderActor*>& GSLevel::GetActiveActorList()
+{
+	m_activeActors.clear();
+	for (CPlaceholderActor* a : m_actors)
+		if (a->IsActive())
+			m_activeActors.push_back(a);
+	return m_activeActors;
+}
+
+void GSLevel::InactivateAll()
+{
+	m_activeActors.clear();
+	m_depthSorted.clear();
+	for (CPlaceholderActor* a : m_actors)
+		InActivateActor(a);
+}
+
+void GSLevel::ReleaseAllActors()
+{
+	m_activeActors.clear();
+	m_depthSorted.clear();
+	for (CWorm* hero : m_mainPlayers)
+		InActivateActor(hero);
+	m_mainPlayers.clear();
+	m_rebirthTimers.clear();
+	for (CPlaceholderActor* a : m_actors)
+	{
+		InActivateActor(a);
+		if (m_linePhysics)
+			m_linePhysics->RemoveActor(a);
+		delete a;
+	}
+	m_actors.clear();
+	m_rivalRacer = m_puppy = nullptr;
+	m_spaceObjectManagerIndex = -1;
+	m_camera.SetFollowActor(nullptr);
+}
+
+void GSLevel::ReleaseActor(CPlaceholderActor* actor)
+{
+	const auto it = std::find(m_actors.begin(), m_actors.end(), actor);
+	if (!actor || it == m_actors.end())
+		return;
+	InActivateActor(actor);
+	const int index = int(it - m_actors.begin());
+	m_actors.erase(it);
+	std::erase(m_activeActors, actor);
+	std::erase(m_depthSorted, actor);
+	for (std::size_t i = 0; i < m_mainPlayers.size(); ++i)
+		if (m_mainPlayers[i] == actor)
+		{
+			m_mainPlayers.erase(m_mainPlayers.begin() + std::ptrdiff_t(i));
+			m_rebirthTimers.erase(m_rebirthTimers.begin() + std::ptrdiff_t(i));
+			break;
+		}
+	if (m_rivalRacer == actor)
+		m_rivalRacer = nullptr;
+	if (m_puppy == actor)
+		m_puppy = nullptr;
+	if (m_spaceObjectManagerIndex == index)
+		m_spaceObjectManagerIndex = -1;
+	else if (m_spaceObjectManagerIndex > index)
+		--m_spaceObjectManagerIndex;
+	for (CPlaceholderTrigger* t : m_triggers)
+		t->ForgetActor(actor);
+	m_camera.ForgetActor(actor);
+	if (m_linePhysics)
+		m_linePhysics->RemoveActor(actor);
+	delete actor;
+}
+
+CPlaceholderActor* GSLevel::GetSpaceObjectManager() const
+{
+	return m_spaceObjectManagerIndex >= 0 && std::size_t(m_spaceObjectManagerIndex) < m_actors.size()
+	           ? m_actors[m_spaceObjectManagerIndex]
+	           : nullptr;
+}
+
+// ---- Main players -------------------------------------------------------------
+
+CWorm* GSLevel::GetMainWorm(int i) const
+{
+	return i >= 0 && i < GetMainPlayerCount() ? m_mainPlayers[i] : nullptr;
+}
+
+bool GSLevel::IsMainPlayer(const CActor* actor) const
+{
+	return std::find(m_mainPlayers.begin(), m_mainPlayers.end(), actor) != m_mainPlayers.end();
+}
+
+bool GSLevel::IsMainPlayerAlive(int i) const
+{
+	const CWorm* hero = GetMainWorm(i);
+	return hero && hero->IsActive();
+}
+
+CWorm* GSLevel::GetMainPlayerAlive(int n) const
+{
+	for (CWorm* hero : m_mainPlayers)
+		if (hero->IsActive() && n-- == 0)
+			return hero;
+	return GetMainWorm(0);
+}
+
+int GSLevel::GetMainPlayerAliveCount() const
+{
+	return int(std::count_if(m_mainPlayers.begin(), m_mainPlayers.end(),
+	                         [](const CWorm* h) { return h->IsActive(); }));
+}
+
+bool GSLevel::IsMainPlayerGameOver(int i) const
+{
+	const CWorm* hero = GetMainWorm(i);
+	return !hero || (!hero->IsActive() && hero->GetLives() < 1);
+}
+
+int GSLevel::GetMainPlayerGameOverCount() const
+{
+	int count = 0;
+	for (int i = 0; i < GetMainPlayerCount(); ++i)
+		count += IsMainPlayerGameOver(i) ? 1 : 0;
+	return count;
+}
+
+CWorm* GSLevel::GetNearestMainPlayer(const CActor* actor, int orientation) const
+{
+	if (m_mainPlayers.empty() || !actor)
+		return m_mainPlayers.empty() ? nullptr : m_mainPlayers[0];
+	CWorm* nearest = nullptr;
+	float best = 0.f;
+	for (CWorm* hero : m_mainPlayers)
+	{
+		if (!hero->IsActive())
+			continue;
+		const float dx = (orientation & NEAR_X) ? actor->GetX() - hero->GetX() : 0.f;
+		const float dy = (orientation & NEAR_Y) ? actor->GetY() - hero->GetY() : 0.f;
+		const float d = dx * dx + dy * dy;
+		if (!nearest || d < best)
+		{
+			nearest = hero;
+			best = d;
+		}
+	}
+	return nearest ? nearest : m_mainPlayers[0];
+}
+
+IMainPlayer* GSLevel::GetMainPlayer(int index)
+{
+	return GetMainWorm(index);
+}
+
+void GSLevel::KillMainPlayer(int index)
+{
+	if (CWorm* hero = GetMainWorm(index))
+	{
+		hero->Kill();
+		InActivateActor(hero);
+	}
+}
+
+CActor* GSLevel::GetMainPlayerActor(int index) const
+{
+	return GetMainWorm(index);
+}
+
+BungeeHeroInfo GSLevel::GetBungeeHeroInfo(int index) const
+{
+	BungeeHeroInfo info;
+	if (const CWorm* hero = GetMainWorm(index))
+	{
+		info.ropeDamage = hero->GetRopeDamage();
+		info.gameOver = IsMainPlayerGameOver(index);
+	}
+	return info;
+}
+
+zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const
+{
+	return hero ? const_cast<CWorm*>(hero)->GetActorColBoxInWorld() : zov::core::rect<int>();
+}
+
+void GSLevel::BonusAction(int, int, int, CWorm*)
+{
+	// Pickups are collected once the pickup classes exist.
+}
+
+// ---- Level-wide values -------------------------------------------------------
+
+zov::core::rect<float> GSLevel::GetLevelArea() const
+{
+	return LevelArea::Compute(Game::GetLevelName(Game::m_curLevelId),
+	                          m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent()
+	                                                                          : nullptr,
+	                          Game::m_curLevelRightFringe, Game::m_curLevelBottomFringe);
+}
+
+UInterface* GSLevel::GetHud(int slot) const
+{
+	return slot >= 0 && std::size_t(slot) < m_huds.size() ? m_huds[slot].get() : nullptr;
+}
+
+int GSLevel::GetForgroundLayerNum() const
+{
+	return m_layerNode ? m_layerNode->GetLayerCount() : 0;
+}
+
+bool GSLevel::GetForgroundLayerViewStatus(int group) const
+{
+	return m_layerNode && m_layerNode->GetLayerViewStatus(group);
+}
+
+void GSLevel::SetForgroundLayerViewStatus(int group, bool shown)
+{
+	if (m_layerNode)
+		m_layerNode->SetLayerViewStatus(group, shown);
+}
+
+float GSLevel::GetWormJumpSpeedModifier() const
+{
+	return float(Game::m_curLevelWormJumpSpeedModifierX);
+}
+
+int GSLevel::GetHurtBoxDamagePercent() const
+{
+	return Game::m_curLevelSettings ? Game::m_curLevelSettings[0] : 100;
+}
+
+void GSLevel::SetTextEffect(int animation)
+{
+	if (!m_textEffect)
+		return;
+	m_textEffect->m_bAnimating = m_textEffect->m_bVisible = true;
+	m_textEffect->SetAnimation(int(LangMgr::GetLangId()) + animation, 1, true);
+}
+
+bool GSLevel::HasTextEffectEnded() const
+{
+	return !m_textEffect || m_textEffect->HasEnded();
+}
+
+bool GSLevel::IsHintDialogReady() const
+{
+	// The dialog's boss comes with the boss trigger.
+	return m_hintDialog && m_hintAvailable;
+}
+
+void GSLevel::EndHintDialog()
+{
+	m_hintAvailable = false;
+	m_hintDialogOpen = false;
+	if (m_hintDialog)
+		m_hintDialog->Hide();
+}
+
+// ---- Backgrounds and drawing ----------------------------------------------------
+
+void GSLevel::UpdateBackGround(float dt)
+{
+	const float scale = Gfx() ? Gfx()->GetWorldScale() : 1.f;
+	const float s = scale > 0.f ? 1.f / scale : 1.f;
+	const float W = SCREEN_WIDTH * s;
+	const float H = SCREEN_HEIGHT * s;
+	float offset = 0.f;
+	if (Game::m_curLevelBackGroundType == 1 && m_background)
+	{
+		const zov::core::rect<float> area = GetLevelArea();
+		const float width = area.LowerRightCorner.X - area.UpperLeftCorner.X;
+		// A level area without width leaves the picture where it is.
+		if (width != 0.f)
+			offset = -(m_camera.GetX() - area.UpperLeftCorner.X) *
+			         (float(m_background->GetFrameWidth(0)) / scale - W) / width;
+	}
+	else if (Game::m_curLevelBackGroundType == 2)
+	{
+		m_swayTime += dt;
+		if (m_swayTime < 0.f || m_swayTime > 30000.f)
+			m_swayTime = 0.f;
+		while (m_swayTime > 3000.f)
+			m_swayTime -= 3000.f;
+		offset = -20.f * std::sin(2.f * std::numbers::pi_v<float> * m_swayTime / 3000.f);
+	}
+	if (m_background)
+	{
+		m_background->GetRenderFX().SetScale(s, s);
+		m_background->m_fPosX = -W / 2.f + offset;
+		m_background->m_fPosY = -H / 2.f;
+		m_background->Update(dt);
+	}
+	if (m_foreground)
+	{
+		m_foreground->GetRenderFX().SetScale(s, s);
+		m_foreground->m_fPosX = offset;
+		m_foreground->m_fPosY = 0.f;
+		m_foreground->SetAnimation(m_foregroundAnim, -1, false);
+		m_foreground->Update(dt);
+	}
+	if (m_foregrounds)
+		m_foregrounds->Update();
+	if (m_flyingCowShown && m_flyingCow)
+	{
+		if (m_flyingCow->HasEnded())
+		{
+			m_flyingCowShown = false;
+			m_flyingCow->SetAnimation(4, 1, true);
+		}
+		m_flyingCow->m_fPosX = m_flyingCow->m_fPosY = 0.f;
+		m_flyingCow->Update(dt);
+	}
+}
+
+void GSLevel::RenderLayer(int group, bool last)
+{
+	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
+	{
+		for (CPlaceholderActor* a : m_depthSortOn ? m_depthSorted : m_activeActors)
+			a->Draw();
+		if (m_effectManager)
+			m_effectManager->Draw();
+		if (m_bonusManager)
+			m_bonusManager->Draw();
+	}
+	m_renderLayerOnce = true;
+	if (CApplication* app = App())
+		if (VKTextSceneNode* layer = app->GetTextLayer())
+		{
+			layer->render(nullptr);
+			layer->ClearMeshBuffers();
+		}
+}
+
+void GSLevel::DrawBackGround() const
+{
+	if (m_background)
+		m_background->Draw();
+	if (m_foreground)
+		m_foreground->Draw();
+	if (m_flyingCowShown && m_flyingCow && !m_flyingCow->HasEnded())
+		m_flyingCow->Draw();
+	if (m_foregrounds)
+		m_foregrounds->Draw(2);
+}
+
+void GSLevel::DrawLevel() const
+{
+	Graphics* g = Gfx();
+	auto* self = const_cast<GSLevel*>(this);
+	g->Start2DRender(0.f, 0.f);
+	DrawBackGround();
+	g->End2DRender();
+	const float cx = std::trunc(m_camera.GetX());
+	const float cy = std::trunc(-m_camera.GetY());
+	g->Start2DRender(cx, cy);
+	if (m_foregrounds)
+		m_foregrounds->Draw(1);
+	g->End2DRender();
+	self->m_renderLayerOnce = false;
+	g->Start2DRender(cx, cy);
+	if (m_layerNode)
+		m_layerNode->render(nullptr);
+	else
+		self->RenderLayer(4, true);
+	if (m_foregrounds)
+		m_foregrounds->Draw(0);
+	g->End2DRender();
+	g->StartUIRender();
+	if (m_foregrounds)
+		m_foregrounds->Draw(-1);
+	g->EndUIRender();
 }
 
 void GSLevel::Draw() const
 {
 	++m_drawCount;
+	if (IsResourceError())
+		return;
+	if (m_loadingStep >= 0)
+	{
+		UInterface::DrawLoading(float(m_loadingStep) / 11.f);
+		return;
+	}
 	Graphics* g = Gfx();
 	if (!g)
 		return;
-	g->StartUIRender();
-	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFF203040,
-	              0.f, false);
-	// The pad hides under the pause menu.
-	const GameState* top = GSManager::msSingleton ? GSManager::msSingleton->GetCurrentState() : nullptr;
-	if (m_pad && !(top && top->GetStateId() == GS_IGM_MENU) && !IsHintDialogOpen())
+	auto* self = const_cast<GSLevel*>(this);
+	if (m_justQuitFromTutor)
+	{
+		self->m_justQuitFromTutor = false;
+		return;
+	}
+	if (m_tutorialShown)
+	{
+		g->StartUIRender();
+		if (zov::ZovDevice* device = Device())
+			if (zov::video::ITexture* picture = device->getVideoDriver()->getTexture(m_tutorialPath.c_str()))
+				device->getVideoDriver()->draw2DImage(picture, zov::core::position2d<zov::s32>(0, 0));
+		if (Font* font = GetFont(1); font && GameTimeMs() % 1000 > 500)
+		{
+			font->SetScale(0.8f);
+			if (const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, 35))
+				font->DrawText(text, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2 + 200, FONT_ALIGN_CENTER);
+			font->SetScale(1.f);
+		}
+		g->EndUIRender();
+		return;
+	}
+	DrawLevel();
+	if (LevelNameIs(L"end"))
+		SwitchMusicPlayer(0);
+	const bool paused = g_gsIGMMenu != nullptr;
+	if (!paused && !m_hintDialogOpen)
+	{
+		g->StartUIRender();
+		for (const auto& hud : m_huds)
+			hud->Draw(*self);
+		if (m_textEffect && m_textEffect->m_bVisible)
+			m_textEffect->Draw();
+		g->EndUIRender();
+	}
+	if (m_pad && !paused && !LevelNameIs(L"end") && !m_hintDialogOpen)
+	{
+		g->StartUIRender();
 		m_pad->Draw();
-	g->EndUIRender();
+		g->EndUIRender();
+	}
+	if (m_resetPending)
+	{
+		g->StartUIRender();
+		UInterface::DrawBaxDie();
+		g->EndUIRender();
+	}
+	if (m_hintDialogOpen && m_hintDialog)
+		m_hintDialog->Draw();
 }

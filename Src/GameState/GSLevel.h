@@ -1,48 +1,239 @@
 #pragma once
-// A stand-in for the level state until levels are part of the game: it
-// registers as the running level, dims the screen as its picture, runs the
-// on-screen pad and the music player's overlay, pushes the pause menu on the
-// pause key, and ends like a level through EndLevel, moving on to the
-// summary, the level again or the main menu.
+// The game state that loads and runs one level: the loading steps one per
+// frame behind the loading screen, the start of play, the frame (heroes,
+// deaths and resets, actors near the camera, triggers, physics, camera,
+// backgrounds, HUD), the level's end and the move to the next state, and the
+// services actors, the camera, effects and the HUD call on the running level.
+#include "3D/ILevelLayerHost.h"
+#include "AI/IEffectLevel.h"
+#include "Game/Camera.h"
+#include "Game/ICameraLevel.h"
+#include "Game/ILevelPlayers.h"
+#include "Game/Level/ActorDepthOrder.h"
 #include "GameState/GameState.h"
+#include "Utility/AnimObject2D.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 class IPhonePad;
+class CPlaceholderActor;
+class CWorm;
+class CPlaceholderTrigger;
+class CLinePhysics;
+class BonusManager;
+class CEffectManager;
+class CForegroundAnimManager;
+class BackGroundEffectManager;
+class VKLevelSceneNode;
+class UInterface;
+class rqBossHintDialog;
+struct ActorRecord;
 
-class GSLevel : public GameState
+class GSLevel : public GameState,
+                public ILevelPlayers,
+                public ICameraLevel,
+                public IEffectLevel,
+                public ILevelLayerHost
 {
 public:
-	GSLevel() : GameState(GS_LEVEL) {}
+	enum NEAR_ORIENTATION
+	{
+		NEAR_X = 1,
+		NEAR_Y = 2,
+	};
+	// Step 11 waits for the loading screen; from step 13 on play starts.
+	static constexpr int kWaitStep = 11;
+	static constexpr int kLastStep = 13;
+
+	GSLevel();
 	~GSLevel() override;
 
 	void Enter() override;
 	void Exit() override;
 	void Update() override;
 	void Draw() const override;
+	void Resume() override;
 
+	// ---- Loading -----------------------------------------------------------
+	// Runs the current step and advances the step counter whatever the outcome.
+	bool UpdateLoading();
+	bool HasLoadingFinished() const { return m_loadingStep < 0; }
+	int GetLoadingStep() const { return m_loadingStep; }
+	// Play has started (the tutorial step is over).
+	bool IsLoadingEnded() const { return m_loadingStep == -1; }
+	bool IsTutorialPictureShown() const { return m_tutorialShown; }
+	const std::string& GetTutorialPicture() const { return m_tutorialPath; }
+
+	// ---- Level course ------------------------------------------------------
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
-	// otherwise (no heroes fly here) at the next update as well.
+	// otherwise once the heroes have flown away.
 	void EndLevel(int nextLevelId, int flyAwayParam, bool won);
-	bool IsEnded() const { return m_ended; }
-	bool IsWon() const { return m_won; }
-	// The level's heroes; the stand-in has none.
-	void* GetMainPlayer(int) const { return nullptr; }
-	bool IsHintDialogOpen() const { return false; }
-	bool IsDeathSequenceRunning() const { return false; }
-	// The stand-in loads nothing and shows no tutorial picture: play starts at its first update.
-	bool IsLoadingEnded() const { return m_loadingEnded; }
-	bool IsTutorialPictureShown() const { return false; }
-	// The stand-in never dies, so no reset is ever pending.
-	bool IsResetPending() const { return false; }
+	bool IsEnded() const { return m_levelEnded; }
+	bool IsWon() const { return m_levelWon; }
+	bool IsMainLevelEnd() const;
+	// Requests a reset after a hero's death (once while one is pending).
+	void ResetLevel(bool keepProgress);
+	bool IsResetPending() const { return m_resetPending; }
+	bool IsDeathSequenceRunning() const { return m_resetPending; }
+	void EndRound();
+	bool IsHintDialogOpen() const { return m_hintDialogOpen; }
+	bool IsHintDialogReady() const;
+	void EndHintDialog();
+	void ShakeScreen(bool on) { m_screenShake = on; }
+
+	// ---- Actors ------------------------------------------------------------
+	// Builds one actor from a record; false when the actor cannot initialise
+	// or load its pictures.
+	bool LoadActor(const ActorRecord& record);
+	static int GetSpriteID(int classId);
+	const std::vector<CPlaceholderActor*>& GetAllActors() const { return m_actors; }
+	const std::vector<CPlaceholderActor*>& GetActiveActorList();
+	const std::vector<CPlaceholderTrigger*>& GetTriggers() const { return m_triggers; }
+	void ActivateActor(CPlaceholderActor* actor, bool force);
+	void InActivateActor(CPlaceholderActor* actor);
+	void InactivateAll();
+	void ReleaseAllActors();
+	// Takes the actor out of every list and pointer of the level and deletes it.
+	void ReleaseActor(CPlaceholderActor* actor);
+	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
+	bool CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const;
+	CPlaceholderActor* GetSpaceObjectManager() const;
+	CPlaceholderActor* GetRivalRacer() const { return m_rivalRacer; }
+	CPlaceholderActor* GetEscortedPuppy() const { return m_puppy; }
+	int GetLargestTriggerId() const { return m_largestTriggerId; }
+
+	// ---- Main players ------------------------------------------------------
+	int GetMainPlayerCount() const override { return static_cast<int>(m_mainPlayers.size()); }
+	CWorm* GetMainWorm(int i) const;
+	bool IsMainPlayer(const CActor* actor) const;
+	bool IsMainPlayerAlive(int i) const;
+	CWorm* GetMainPlayerAlive(int n) const;
+	int GetMainPlayerAliveCount() const;
+	bool IsMainPlayerGameOver(int i) const;
+	int GetMainPlayerGameOverCount() const;
+	CWorm* GetNearestMainPlayer(const CActor* actor, int orientation) const;
+	void PlayerRebirth(int i);
+
+	// ---- Level-wide values -------------------------------------------------
+	Camera& GetCamera() { return m_camera; }
+	const Camera& GetCamera() const { return m_camera; }
 	IPhonePad* GetPad() const { return m_pad; }
+	VKLevelSceneNode* GetLayerNode() const { return m_layerNode; }
+	BonusManager* GetBonusManager() const { return m_bonusManager.get(); }
+	CEffectManager* GetEffectManager() const { return m_effectManager.get(); }
+	UInterface* GetHud(int slot) const;
+	int GetHudCount() const { return static_cast<int>(m_huds.size()); }
+	int GetForgroundLayerNum() const;
+	bool GetForgroundLayerViewStatus(int group) const;
+	void SetForgroundLayerViewStatus(int group, bool shown);
+	float GetWormJumpSpeedModifier() const;
+	int GetHurtBoxDamagePercent() const;
+	void SetTextEffect(int animation);
+	bool HasTextEffectEnded() const;
 	int GetDrawCount() const { return m_drawCount; }
 
-private:
-	void StartPlay();
-	void ClearKeys();
+	// ---- ILevelPlayers -----------------------------------------------------
+	IMainPlayer* GetMainPlayer(int index) override;
+	void KillMainPlayer(int index) override;
+	CLinePhysics* GetLinePhysics() override { return m_linePhysics.get(); }
 
+	// ---- ICameraLevel ------------------------------------------------------
+	CActor* GetMainPlayerActor(int index) const override;
+	zov::core::rect<float> GetLevelArea() const override;
+	BungeeHeroInfo GetBungeeHeroInfo(int index) const override;
+
+	// ---- IEffectLevel ------------------------------------------------------
+	bool HasCamera() const override { return true; }
+	zov::core::rect<float> GetCameraRect() const override { return m_camera.GetCameraRect(); }
+	int GetCameraPosX() const override { return m_camera.GetCameraPosX(); }
+	int GetCameraPosY() const override { return m_camera.GetCameraPosY(); }
+	CWorm* GetMainPlayer(int index) const override { return GetMainWorm(index); }
+	zov::core::rect<int> GetActorColBoxInWorld(const CWorm* hero) const override;
+	void BonusAction(int kind, int x, int y, CWorm* hero) override;
+
+	// ---- ILevelLayerHost ---------------------------------------------------
+	zov::core::vector2df GetLayerCameraCenter() const override { return {m_camera.GetX(), m_camera.GetY()}; }
+	void RenderLayer(int group, bool last) override;
+
+private:
+	bool RunLoadingStep(int step);
+	bool LoadBonusManager();
+	bool LoadTriggers();
+	bool LoadActors();
+	void ActorTriggerBanded();
+	bool LoadBackground();
+	void RePositionCamera();
+	void StartPlay();
+	void UpdateRunning();
+	bool UpdateTutorial();
+	void GoToNextState();
+	void ResetLevelNow();
+	void CheckAndActivateActors();
+	void CheckAndInActivateActors();
+	void UpdateBackGround(float dt);
+	void DrawBackGround() const;
+	void DrawLevel() const;
+	void ClearKeys();
+	void FileActor(CPlaceholderActor* actor);
+	bool LevelNameIs(const wchar_t* name) const;
+
+	bool m_tutorialShown = false;
+	bool m_tutorialDone = false;
+	std::string m_tutorialPath;
+	bool m_fadeOutStarted = false;
+	int m_phase = 0;
+	std::unique_ptr<AnimObject2D> m_textEffect;
+	bool m_musicStarted = false;
+	bool m_flyingCowShown = false;
+	std::unique_ptr<AnimObject2D> m_flyingCow;
+	std::unique_ptr<BackGroundEffectManager> m_backgroundEffects;
+	Camera m_camera;
+	std::unique_ptr<AnimObject2D> m_background;
+	std::unique_ptr<AnimObject2D> m_foreground;
+	int m_foregroundAnim = 0;
+	float m_swayTime = 0.f;
+	VKLevelSceneNode* m_layerNode = nullptr;
+	std::vector<CPlaceholderActor*> m_actors;
+	std::vector<CPlaceholderActor*> m_activeActors;
+	std::vector<CPlaceholderActor*> m_depthSorted;
+	std::vector<CPlaceholderTrigger*> m_triggers;
+	std::vector<CWorm*> m_mainPlayers;
+	std::vector<float> m_rebirthTimers;
+	std::unique_ptr<CLinePhysics> m_linePhysics;
+	bool m_depthSortOn = false;
+	std::unique_ptr<BonusManager> m_bonusManager;
+	std::unique_ptr<CForegroundAnimManager> m_foregrounds;
+	bool m_levelEnded = false;
+	bool m_mainLevelEnded = false;
+	bool m_levelWon = false;
+	int m_flyAwayParam = -1;
+	int m_loadingStep = 0;
+	bool m_deathMusicStopped = false;
 	IPhonePad* m_pad = nullptr;
-	bool m_loadingEnded = false;
-	bool m_ended = false;
-	bool m_won = false;
+	std::vector<std::unique_ptr<UInterface>> m_huds;
+	std::unique_ptr<CEffectManager> m_effectManager;
+	ActorDepthOrder m_depthOrder{false};
+	bool m_resetPending = false;
+	bool m_resetKeepsProgress = false;
+	std::unique_ptr<rqBossHintDialog> m_hintDialog;
+	bool m_hintDialogOpen = false;
+	bool m_hintAvailable = false;
+	CPlaceholderActor* m_rivalRacer = nullptr;
+	int m_spaceObjectManagerIndex = -1;
+	int m_splitScreenPlayer = 0;
+	bool m_screenShake = false;
+	CPlaceholderActor* m_puppy = nullptr;
+	int m_roundNumber = 0;
+	bool m_roundEnded = false;
+	bool m_roundResetRequest = false;
+	int m_roundEndTime = 0;
+	bool m_updatesSuspended = false;
+	int m_largestTriggerId = 0;
+	bool m_renderLayerOnce = false;
+	bool m_justQuitFromTutor = false;
 	mutable int m_drawCount = 0;
+	bool m_entered = false;
 };

@@ -1,5 +1,6 @@
 #include "GameState/GSSummary.h"
 
+#include "Common/ErrorLog.h"
 #include "CompleteAnim.h"
 #include "Game/Game.h"
 #include "GameState/GSManager.h"
@@ -116,9 +117,16 @@ void GSSummary::Update()
 			m_pComplete->Update(float(dt));
 		break;
 	case SUMMARY_LEAVE:
+	{
 		// Deletes this state: nothing may touch members afterwards.
-		GSManager::GetSingletonPtr()->ChangeGameState(
-		    m_gameComplete || !m_nextInTable ? GS_MAIN_MENU : GS_LEVEL, nullptr, true);
+		bool toLevel = !m_gameComplete && m_nextInTable;
+		if (toLevel && !Game::IsLevelReady(Game::m_nextLevelId))
+		{
+			LogError("summary: level %d is not ready; back to the main menu", Game::m_nextLevelId);
+			toLevel = false;
+		}
+		GSManager::GetSingletonPtr()->ChangeGameState(toLevel ? GS_LEVEL : GS_MAIN_MENU, nullptr, true);
+	}
 		return;
 	}
 }

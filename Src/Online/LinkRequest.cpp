@@ -1,5 +1,6 @@
 #include "Online/LinkRequest.h"
 
+#include "Common/CurlBodySink.h"
 #include "Online/LinkAnswer.h"
 #include "Online/UrlEscape.h"
 
@@ -26,28 +27,6 @@ void ReplaceFirst(std::string& s, const std::string& what, const std::string& wi
 	const size_t at = s.find(what);
 	if (at != std::string::npos)
 		s.replace(at, what.size(), with);
-}
-
-struct Sink
-{
-	std::string* body;
-	size_t limit;
-	const std::atomic<bool>* cancel;
-};
-
-size_t OnData(char* data, size_t size, size_t count, void* user)
-{
-	auto* sink = static_cast<Sink*>(user);
-	const size_t n = size * count;
-	if (sink->body->size() + n > sink->limit)
-		return 0; // too long to be a link: abort the transfer
-	sink->body->append(data, n);
-	return n;
-}
-
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-	return static_cast<Sink*>(user)->cancel->load() ? 1 : 0;
 }
 
 std::string ReadFirstLine(const char* path)
@@ -132,7 +111,7 @@ void CLinkRequest::Run(Exchange* ex, std::string address, LinkRequestSettings se
 		ex->done = true;
 		return;
 	}
-	Sink sink{&ex->body, settings.maxAnswerBytes, &ex->cancel};
+	CCurlBodySink sink(ex->body, settings.maxAnswerBytes, ex->cancel);
 	char errorText[CURL_ERROR_SIZE] = {};
 	curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
 	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -144,11 +123,7 @@ void CLinkRequest::Run(Exchange* ex, std::string address, LinkRequestSettings se
 	curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
 	curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
 	curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
-	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-	curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-	curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+	sink.Attach(curl);
 	curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 	struct curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
 	headers = curl_slist_append(headers, "Pragma: no-cache");

@@ -8,11 +8,15 @@
 #include "QPM_Lite/QPMGameLists.h"
 #include "QPM_Lite/QPMLinkGrabber.h"
 #include "QPM_Lite/QPMText.h"
+#include "QPM_Lite/QPMTexture.h"
 #include "QPM_Lite/QPMTrace.h"
 #include "QPM_Lite/QPMUpdater.h"
 #include "QPM_Lite/QPMUtils.h"
 #include "QPM_Lite/QPMcStr.h"
 
+#include "video/IVideoDriver.h"
+
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -27,6 +31,11 @@ bool ReadFound(const std::string& name, std::vector<uint8_t>& bytes, size_t max 
 {
 	const std::string path = QPMFiles::Find(name);
 	return !path.empty() && QPMFiles::ReadWhole(path, bytes, max);
+}
+
+std::wstring Wide(const std::string& utf8)
+{
+	return QPMDecodeText(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
 }
 
 // True when a is newer than b or b does not exist.
@@ -86,18 +95,222 @@ bool QPM::MustRender() const
 	return m_screens->ShouldRender();
 }
 
+void QPM::SetUserInteraction(bool enabled)
+{
+	m_interactionOff = !enabled;
+	if (m_screens)
+		m_screens->SetUserInteraction(enabled);
+}
+
+void QPM::ShowNotify()
+{
+	trace(1, "ShowNotify!\n");
+	// The game runs on beside the browser, so only a link still being
+	// resolved keeps the touches off.
+	if (m_state != QPM_STATE_OPEN_LINK)
+		SetUserInteraction(true);
+}
+
+void QPM::HideNotify()
+{
+	trace(1, "HideNotify!\n");
+	SetUserInteraction(false);
+	if (m_screens)
+		m_screens->UnhighlightIcons();
+}
+
+const std::vector<QPMGame*>& QPM::GetGameList() const
+{
+	switch (m_selectedView)
+	{
+	case 1:
+		return m_wnList;
+	case 0:
+		return m_bsList;
+	case 4:
+		return m_fyList;
+	case 3:
+		return m_catalogList;
+	default:
+		return m_alphaList;
+	}
+}
+
+int QPM::GetCoverList() const
+{
+	return m_selectedView == 0 ? 1 : m_selectedView == 4 ? 2 : 0;
+}
+
+int QPM::GetGameIndex() const
+{
+	return IsCoverView() ? m_coverIndex[GetCoverList()] : 0;
+}
+
+bool QPM::IsCoverView() const
+{
+	return m_selectedView == 0 || m_selectedView == 1 || m_selectedView == 4;
+}
+
+bool QPM::NeedsScreenshotsForGame(const QPMGame* game) const
+{
+	const auto current = [&](const std::vector<QPMGame*>& list, int cover)
+	{
+		const int i = m_coverIndex[cover];
+		return i >= 0 && size_t(i) < list.size() && list[size_t(i)] == game;
+	};
+	return current(m_fyList, 2) || current(m_bsList, 1) || current(m_wnList, 0);
+}
+
+void QPM::FreeScreenshots()
+{
+	for (QPMGame* g : m_records)
+		if (!NeedsScreenshotsForGame(g))
+			g->ReleaseScreenshots();
+}
+
+void QPM::LoadScreenshots()
+{
+	// On the main thread: the pack is already in memory, so the load is short
+	// and no flag is shared with another thread.
+	const auto& list = GetGameList();
+	if (m_requestedScreenshots < 0 || size_t(m_requestedScreenshots) >= list.size())
+		return;
+	LoadGameScreenshots(*list[size_t(m_requestedScreenshots)]);
+	m_loadedScreenshots = m_requestedScreenshots;
+	FreeScreenshots();
+	m_screenshotsReady = true;
+}
+
+void QPM::LoadGameScreenshots(QPMGame& game)
+{
+	if (!game.m_packAvailable || game.ScreenshotsLoaded())
+		return;
+	size_t offset = 0;
+	const std::vector<uint8_t> bytes = PackBytes(game, offset);
+	if (auto shot = QPMPack::ReadScreenshot(bytes, offset))
+		game.LoadScreenshots(std::move(*shot));
+}
+
+bool QPM::RequestQuit()
+{
+	if (m_state == QPM_STATE_OPEN_LINK)
+		return false;
+	setState(QPM_STATE_QUIT);
+	return true;
+}
+
+bool QPM::OpenGameInformation(QPMGame& game)
+{
+	FreeScreenshots();
+	LoadGameScreenshots(game);
+	game.m_newPrice = false;
+	const std::string marker = QPMFiles::GetFileName(game.Code() + "_" + m_identity.lang + "_save", true);
+	std::error_code ec;
+	std::filesystem::remove(marker, ec);
+	const bool wasNew = game.m_new;
+	game.m_new = false;
+	savePricesStates();
+	return wasNew;
+}
+
 void QPM::handleTouch(const QPMTouch& touch)
 {
-	if (m_screens && m_state != QPM_STATE_QUIT)
-		m_screens->HandleTouch(touch);
+	if (m_interactionOff || m_state == QPM_STATE_QUIT)
+		return;
+	// A press a page takes never reaches the covers.
+	if (m_screens && m_screens->HandleTouch(touch))
+		return;
+	if (touch.phase == QPMTouch::Began && m_accessCode.Tap(touch.x, touch.y))
+	{
+		m_linkCheck = !m_linkCheck;
+		if (m_screens)
+			m_screens->ShowAlert(L"Cheat enabled",
+			                     L"Hold the buy button for 3 seconds before releasing to check links",
+			                     QPMcStr::GetNSString(19));
+	}
+	if (m_state == QPM_STATE_SHOWN || m_state == QPM_STATE_SCROLL)
+		HandleStripTouch(touch);
+}
+
+void QPM::HandleStripTouch(const QPMTouch& touch)
+{
+	const int count = int(GetGameList().size());
+	int& current = m_coverIndex[GetCoverList()];
+	switch (touch.phase)
+	{
+	case QPMTouch::Began:
+		if (touch.previousY >= 240)
+			m_strip.m_touchDown = true;
+		break;
+	case QPMTouch::Moved:
+		if (m_state != QPM_STATE_SCROLL)
+			setState(QPM_STATE_SCROLL);
+		if (IsCoverView())
+			m_strip.Drag(touch.x, touch.previousX, count, current);
+		break;
+	case QPMTouch::Ended:
+		m_strip.m_touchDown = false;
+		if (!(m_state == QPM_STATE_SHOWN && std::fabs(std::trunc(touch.previousX - touch.x)) <= 14 &&
+		      TapCovers(touch)))
+			m_strip.m_offset = 0;
+		break;
+	case QPMTouch::Cancelled:
+		m_strip.m_offset = 0;
+		m_strip.m_touchDown = false;
+		break;
+	default:
+		break;
+	}
+}
+
+bool QPM::TapCovers(const QPMTouch& touch)
+{
+	if (!IsCoverView())
+		return false;
+	const auto& list = GetGameList();
+	const int count = int(list.size());
+	int& current = m_coverIndex[GetCoverList()];
+	if (current < 0 || current >= count)
+		return false;
+	const auto hit = [&](int i)
+	{
+		const QPMTexture* t = list[size_t(i)]->SplashTexture();
+		return t && t->pointInRect(touch.x, touch.y);
+	};
+	for (int i = current + 1; i < count; ++i)
+		if (hit(i))
+		{
+			current = i;
+			setState(QPM_STATE_SCROLL);
+			return true;
+		}
+	if (hit(current))
+	{
+		if (touch.tapCount == 1 && m_screens)
+			m_screens->OpenGameInformation();
+		return true;
+	}
+	for (int i = current - 1; i >= 0; --i)
+		if (hit(i))
+		{
+			current = i;
+			setState(QPM_STATE_SCROLL);
+			return true;
+		}
+	return false;
+}
+
+void QPM::InitCoverStartPositions()
+{
+	m_strip.InitCoverStartPositions(int(GetGameList().size()), GetGameIndex());
 }
 
 bool QPM::PaintQPM(zov::video::IVideoDriver* driver)
 {
 	if (m_state == QPM_STATE_NONE)
 		return true;
-	if (!MustRender())
-		return false;
+	if (m_state != QPM_STATE_INIT && m_screens)
+		m_selectedView = m_screens->CurrentViewId();
 	update();
 	if (m_state == QPM_STATE_NONE)
 		return true;
@@ -112,9 +325,65 @@ bool QPM::PaintQPM(zov::video::IVideoDriver* driver)
 		}
 		return ++m_frame >= 3;
 	}
+	// The pages draw every frame; the strip under them only when it shows.
+	if (MustRender())
+		Paint(driver);
 	if (m_screens && driver)
 		m_screens->Draw(driver);
 	return false;
+}
+
+void QPM::Paint(zov::video::IVideoDriver* driver)
+{
+	switch (m_state)
+	{
+	case QPM_STATE_LOAD:
+	case QPM_STATE_REBUILD:
+	case QPM_STATE_WAIT_LINK:
+	case QPM_STATE_WAIT_CONFIG:
+		PaintBackground(driver);
+		break;
+	case QPM_STATE_SHOWN:
+	case QPM_STATE_SCROLL:
+	case QPM_STATE_OPEN_LINK:
+	{
+		if (!IsCoverView())
+			break;
+		PaintBackground(driver);
+		const int count = std::min(int(GetGameList().size()), QPMCoverStrip::kMaxCovers);
+		const int current = GetGameIndex();
+		if (current < 0 || current >= count)
+			break; // an empty list shows only the background
+		for (int i = 0; i < current; ++i)
+			paintCover(driver, i);
+		for (int i = count - 1; i > current; --i)
+			paintCover(driver, i);
+		paintCover(driver, current);
+		break;
+	}
+	default:
+		break;
+	}
+	if (driver)
+		driver->setTransform(zov::video::ETS_PROJECTION, QPMMatrix::CatalogOrtho().ToEngine());
+}
+
+void QPM::PaintBackground(zov::video::IVideoDriver* driver)
+{
+	if (!driver)
+		return;
+	if (!m_background && m_windowImages.size() > 11)
+		m_background = std::make_unique<QPMTexture>(m_windowImages[11], driver);
+	if (m_background)
+		m_background->paint(driver, QPMMatrix::CatalogOrtho(), 0, 25, 0, 1, 0, 1, 1, false);
+}
+
+void QPM::paintCover(zov::video::IVideoDriver* driver, int i)
+{
+	const QPMCoverStrip::Cover& c = m_strip.At(i);
+	GetGameList()[size_t(i)]->GetSplash(driver).paint(driver, QPMMatrix::CatalogPerspective(), c.x, c.y, 1,
+	                                                  c.scale, c.angle, lineal(c.fade, 1, 0.8f, 1), c.fade,
+	                                                  true);
 }
 
 void QPM::update()
@@ -156,7 +425,7 @@ void QPM::update()
 			if (m_screens)
 			{
 				m_screens->InitTabs();
-				m_screens->SetUserInteraction(false);
+				SetUserInteraction(false);
 			}
 			m_grabber->pokeConnectivity();
 			setState(QPM_STATE_WAIT_LINK);
@@ -461,6 +730,7 @@ void QPM::MakeLists()
 	m_coverIndex[0] = int(m_wnList.size()) / 2;
 	m_coverIndex[1] = 0;
 	m_coverIndex[2] = int(m_fyList.size()) / 2;
+	InitCoverStartPositions();
 	if (m_screens)
 		m_screens->SetGameLists(m_catalogList, m_alphaList);
 }
@@ -482,9 +752,9 @@ void QPM::Build()
 	QPMGameLists::SortByName(m_sorted);
 	MakeLists();
 	setState(QPM_STATE_SHOWN);
+	SetUserInteraction(true);
 	if (m_screens)
 	{
-		m_screens->SetUserInteraction(true);
 		m_screens->Show();
 		m_screens->SetActivityIndicator(false);
 	}
@@ -500,6 +770,7 @@ void QPM::Rebuild()
 	MakeLists();
 	savePricesStates();
 	setState(QPM_STATE_SHOWN);
+	m_loadedScreenshots = -1;
 	if (m_screens)
 		m_screens->SetActivityIndicator(false);
 }
@@ -562,6 +833,31 @@ void QPM::UpdateShown()
 		m_refreshStatus = m_pendingPacks > 0 ? 1 : 4;
 	else if (m_refreshStatus == 3)
 		m_refreshStatus = 4;
+	UpdateScreenshots();
+	if (m_strip.Ease(int(GetGameList().size()), GetGameIndex(), m_state == QPM_STATE_SCROLL))
+		setState(QPM_STATE_SHOWN);
+}
+
+void QPM::UpdateScreenshots()
+{
+	if (m_selectedView != m_builtCovers)
+	{
+		m_builtCovers = m_selectedView;
+		InitCoverStartPositions();
+	}
+	else if (GetGameIndex() == m_loadedScreenshots)
+		return;
+	m_requestedScreenshots = GetGameIndex();
+	if (m_screens)
+		m_screens->GrayScreen();
+	LoadScreenshots();
+	if (m_screenshotsReady)
+	{
+		const auto& list = GetGameList();
+		if (m_screens && size_t(m_requestedScreenshots) < list.size())
+			m_screens->SetGame(list[size_t(m_requestedScreenshots)]);
+		m_screenshotsReady = false;
+	}
 }
 
 void QPM::openUrl(const std::string& url, bool showOnly, int messageIndex)
@@ -569,19 +865,30 @@ void QPM::openUrl(const std::string& url, bool showOnly, int messageIndex)
 	if (!m_linkAllowed)
 		return;
 	m_linkAllowed = false;
-	(void)showOnly; // only the link-check mode shows links instead of opening them
+	std::string link = url;
+	if (m_linkCheck)
+	{
+		if (showOnly)
+		{
+			// The link-check mode shows where a button leads instead of going there.
+			if (m_screens)
+				m_screens->ShowAlert(Wide(m_identity.version), Wide(url), QPMcStr::GetNSString(19));
+			m_linkAllowed = true;
+			return;
+		}
+		link += "&notrack=1";
+	}
 	m_previousState = m_state;
 	setState(QPM_STATE_OPEN_LINK);
 	m_failureMessage = messageIndex;
 	m_linkOpened = false;
-	if (m_screens)
-		m_screens->SetUserInteraction(false);
-	m_grabber->getRedirectLink(url);
+	SetUserInteraction(false);
+	m_grabber->getRedirectLink(link);
 }
 
 void QPM::UpdateLink()
 {
-	if (m_screens)
+	if (m_screens && !m_linkCheck)
 		m_screens->SetActivityIndicator(true);
 	const int status = m_grabber->currentStatus();
 	if (status == QPMLinkGrabber::Failed || status == QPMLinkGrabber::Idle)
@@ -605,8 +912,6 @@ void QPM::UpdateLink()
 		return;
 	m_linkAllowed = true;
 	if (m_screens)
-	{
 		m_screens->SetActivityIndicator(false);
-		m_screens->SetUserInteraction(true);
-	}
+	SetUserInteraction(true);
 }

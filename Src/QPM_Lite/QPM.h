@@ -4,6 +4,8 @@
 // their lists, drives the downloads, the link requests and the screens, and
 // reports when it has closed. Everything runs on the main thread, once a
 // frame, from PaintQPM; the network work runs on transfer threads that it polls.
+#include "QPM_Lite/QPMAccessCode.h"
+#include "QPM_Lite/QPMCoverStrip.h"
 #include "QPM_Lite/QPMDevice.h"
 #include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMIdentity.h"
@@ -17,6 +19,7 @@
 
 class QPMGame;
 class QPMLinkGrabber;
+class QPMTexture;
 class QPMUpdater;
 
 enum QPMState
@@ -57,11 +60,22 @@ public:
 	QPM& operator=(const QPM&) = delete;
 
 	// Runs and paints one frame; true once the controller may be deleted.
+	// Without a driver nothing is drawn, but the covers' hit boxes are placed.
 	bool PaintQPM(zov::video::IVideoDriver* driver);
 	void handleTouch(const QPMTouch& touch);
+	// Whether the cover strip is painted under the pages this frame.
 	bool MustRender() const;
+	// The application became active again / went to the background.
+	void ShowNotify();
+	void HideNotify();
 	void setState(int state);
 	int GetState() const { return m_state; }
+	// A page's back button: the catalog starts closing, except while a link opens.
+	bool RequestQuit();
+	// A game's page opens: its screenshots load, its new-price flag and unseen
+	// marker go and the badge is recounted; true when its new flag was set
+	// (the catalog table must redraw its rows).
+	bool OpenGameInformation(QPMGame& game);
 	// Opens a link through the redirect server (message index: the failure text).
 	void openUrl(const std::string& url, bool showOnly, int messageIndex);
 	// Adds a saved pack to the pending ones.
@@ -79,6 +93,17 @@ public:
 	const std::vector<QPMGame*>& CatalogList() const { return m_catalogList; }
 	const std::vector<QPMGame*>& AlphabeticalList() const { return m_alphaList; }
 	int GetCoverIndex(int cover) const { return m_coverIndex[cover]; }
+	// The list, its current index and cover of the page in front (the
+	// alphabetical list for pages without covers).
+	const std::vector<QPMGame*>& GetGameList() const;
+	int GetGameIndex() const;
+	int GetCoverList() const;
+	bool getCheatState() const { return m_linkCheck; }
+	const QPMCoverStrip& Strip() const { return m_strip; }
+	// The all-games index of a game is the current one of a cover list.
+	bool NeedsScreenshotsForGame(const QPMGame* game) const;
+	void FreeScreenshots();
+	void LoadScreenshots();
 	int NewItemsCount() const { return m_newItems; }
 	const std::wstring& MainGameShortTitle() const { return m_mainGameShortTitle; }
 	QPMUpdater* Updater() const { return m_updater.get(); }
@@ -107,6 +132,16 @@ private:
 	void UpdateShown();
 	void UpdateLink();
 	void ApplyDownloads();
+	void UpdateScreenshots();
+	void LoadGameScreenshots(QPMGame& game);
+	void SetUserInteraction(bool enabled);
+	void Paint(zov::video::IVideoDriver* driver);
+	void PaintBackground(zov::video::IVideoDriver* driver);
+	void paintCover(zov::video::IVideoDriver* driver, int i);
+	bool IsCoverView() const;
+	void InitCoverStartPositions();
+	void HandleStripTouch(const QPMTouch& touch);
+	bool TapCovers(const QPMTouch& touch);
 	std::vector<uint8_t> PackBytes(const QPMGame& game, size_t& offset) const;
 
 	Environment m_env;
@@ -139,4 +174,14 @@ private:
 	bool m_linkAllowed = true;
 	bool m_linkOpened = false;
 	int m_failureMessage = 0;
+	bool m_linkCheck = false;
+	bool m_interactionOff = false; // the window ignores touches (a link opens, the app is away)
+	QPMAccessCode m_accessCode;
+
+	QPMCoverStrip m_strip;
+	int m_selectedView = -1; // the page in front, read each painted frame
+	int m_builtCovers = -1;  // the page whose covers were last set up
+	int m_loadedScreenshots = -1, m_requestedScreenshots = -1;
+	bool m_screenshotsReady = false;
+	std::unique_ptr<QPMTexture> m_background;
 };

@@ -1,5 +1,8 @@
 #include "QPM_Lite/QPMGame.h"
 
+#include "QPM_Lite/QPMTexture.h"
+#include "QPM_Lite/QPMTrace.h"
+
 #include <cstdlib>
 
 QPMGame::QPMGame()
@@ -25,4 +28,28 @@ int QPMGame::GetPriority(int index) const
 bool QPMGame::hasDemo() const
 {
 	return m_config.demoCode != "XXXX";
+}
+
+QPMGame::~QPMGame() = default;
+
+QPMTexture& QPMGame::GetSplash(zov::video::IVideoDriver* driver)
+{
+	if (!m_splashTexture)
+		m_splashTexture = std::make_unique<QPMTexture>(m_splash, driver);
+	return *m_splashTexture;
+}
+
+void QPMGame::LoadScreenshots(std::vector<uint8_t> screenshot)
+{
+	m_screenshot = std::move(screenshot);
+	m_screenshotsLoaded = true;
+	trace(16, "Screenshots for game %s were succesfully loaded!\n", Code().c_str());
+}
+
+void QPMGame::ReleaseScreenshots()
+{
+	if (!m_screenshot.empty())
+		trace(16, "Releasing screenshots for %s\n", Code().c_str());
+	m_screenshot.clear();
+	m_screenshotsLoaded = false;
 }

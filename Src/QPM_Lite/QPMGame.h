@@ -4,8 +4,16 @@
 #include "QPM_Lite/QPMConfig.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+class QPMTexture;
+
+namespace zov::video
+{
+class IVideoDriver;
+}
 
 class QPMGame
 {
@@ -19,6 +27,9 @@ public:
 	};
 
 	QPMGame();
+	~QPMGame();
+	QPMGame(const QPMGame&) = delete;
+	QPMGame& operator=(const QPMGame&) = delete;
 
 	// Takes the configuration's values; the random priorities go.
 	void SetConfig(const QPMGameConfig& config);
@@ -29,6 +40,14 @@ public:
 	int GetPriority(int index) const;
 	bool hasDemo() const;
 	bool hasDemoAndFiles() const { return hasDemo() && m_demoState == DemoPresent; }
+	// The splash picture as a texture, made on first use.
+	QPMTexture& GetSplash(zov::video::IVideoDriver* driver);
+	// The splash texture once painted, else null.
+	const QPMTexture* SplashTexture() const { return m_splashTexture.get(); }
+	// The screenshot from the pack (all three slots show the same picture).
+	void LoadScreenshots(std::vector<uint8_t> screenshot);
+	void ReleaseScreenshots();
+	bool ScreenshotsLoaded() const { return m_screenshotsLoaded; }
 
 	bool m_packAvailable = false;
 	bool m_packUpToDate = false;
@@ -47,4 +66,6 @@ public:
 
 private:
 	QPMGameConfig m_config;
+	std::unique_ptr<QPMTexture> m_splashTexture;
+	bool m_screenshotsLoaded = false;
 };

@@ -1,5 +1,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 
+#include "Common/CurlBodySink.h"
+
 #include <chrono>
 #include <condition_variable>
 #include <curl/curl.h>
@@ -45,28 +47,6 @@ OrphanList& Orphans()
 	return orphans;
 }
 
-struct Sink
-{
-	std::string* body;
-	size_t limit;
-	const std::atomic<bool>* cancel;
-};
-
-size_t OnData(char* data, size_t size, size_t count, void* user)
-{
-	auto* sink = static_cast<Sink*>(user);
-	const size_t n = size * count;
-	if (sink->body->size() + n > sink->limit)
-		return 0; // oversized: the transfer fails
-	sink->body->append(data, n);
-	return n;
-}
-
-int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
-{
-	return static_cast<Sink*>(user)->cancel->load() ? 1 : 0;
-}
-
 void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 {
 	QPMHttpResult& r = s->result;
@@ -78,7 +58,7 @@ void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 		CountRunning(-1);
 		return;
 	}
-	Sink sink{&r.body, options.maxBody, &s->cancel};
+	CCurlBodySink sink(r.body, options.maxBody, s->cancel);
 	char errorText[CURL_ERROR_SIZE] = {};
 	curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
 	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -89,12 +69,13 @@ void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 	curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
 	curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
 	curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBody));
-	curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-	curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-	curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-	curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
-	curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+	sink.Attach(curl);
 	curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+	if (options.post)
+	{
+		curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(options.postBody.size()));
+		curl_easy_setopt(curl, CURLOPT_POSTFIELDS, options.postBody.c_str());
+	}
 	struct curl_slist* headers = nullptr;
 	if (options.catalogHeaders)
 	{

@@ -14,6 +14,9 @@ struct QPMHttpOptions
 	size_t maxBody = 524288;
 	// The catalog's requests are HTTP/1.0 with its From and User-Agent lines.
 	bool catalogHeaders = true;
+	// A form body: the request is a POST of it.
+	bool post = false;
+	std::string postBody;
 };
 
 struct QPMHttpResult

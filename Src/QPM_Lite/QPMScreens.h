@@ -57,6 +57,13 @@ public:
 	virtual int CurrentViewId() const = 0;
 	// Whether the GL picture under the front cover screen must be drawn.
 	virtual bool ShouldRender() const = 0;
+	// The cover screens: grey while screenshots load, then the game to show.
+	virtual void GrayScreen() = 0;
+	virtual void SetGame(QPMGame* game) = 0;
+	// A tap on the front cover: the cover screen opens the game's page.
+	virtual void OpenGameInformation() = 0;
+	// The application went to the background: no icon stays highlighted.
+	virtual void UnhighlightIcons() = 0;
 	// True when a screen took the touch.
 	virtual bool HandleTouch(const QPMTouch& touch) = 0;
 	virtual void Draw(zov::video::IVideoDriver* driver) = 0;

@@ -30,7 +30,7 @@ bool QPMStandInPage::HandleTouch(const QPMTouch& touch)
 	                    touch.y < kBackY + kBackHeight;
 	if (touch.phase == QPMTouch::Ended && onBack && QPM::s_qpmInstance)
 	{
-		QPM::s_qpmInstance->setState(QPM_STATE_QUIT);
+		QPM::s_qpmInstance->RequestQuit();
 		return true;
 	}
 	if (touch.phase == QPMTouch::Began && !m_alert.empty())
@@ -47,7 +47,6 @@ void QPMStandInPage::Draw(zov::video::IVideoDriver* driver)
 
 void QPMStandInPage::DrawPage(zov::video::IVideoDriver* driver)
 {
-	driver->draw2DRectangle(SColor(0xFF101828), rect<zov::s32>(0, 0, 320, 480));
 	driver->draw2DRectangle(SColor(0xFF2E5E4E), rect<zov::s32>(0, 0, 320, 48));
 	if (m_enabled)
 		driver->draw2DRectangle(SColor(0xFF6FA86A),
@@ -60,11 +59,14 @@ void QPMStandInPage::DrawPage(zov::video::IVideoDriver* driver)
 		             rect<zov::s32>(kBackX, kBackY, kBackX + kBackWidth, kBackY + kBackHeight), white, true,
 		             true);
 	m_font->draw(QPMcStr::GetNSString(0).c_str(), rect<zov::s32>(88, 0, 320, 48), white, false, true);
-	int y = 64;
+	// The names below the covers.
+	int y = 392;
 	for (const std::wstring& name : m_names)
 	{
-		m_font->draw(name.c_str(), rect<zov::s32>(16, y, 304, y + 20), white);
-		y += 24;
+		if (y > 460)
+			break;
+		m_font->draw(name.c_str(), rect<zov::s32>(16, y, 304, y + 14), white);
+		y += 14;
 	}
 	if (m_busy)
 		driver->draw2DRectangle(SColor(0xFFE0C060), rect<zov::s32>(150, 270, 170, 290));

@@ -1,7 +1,9 @@
 #pragma once
-// The catalog's one page until its real screens arrive: a banner, the names
-// of the catalog list and a back button that closes the catalog, drawn with
-// the engine's built-in font in the upright 320 x 480 space.
+// The catalog's one page until its real screens arrive: it stands for the BS
+// cover screen, so the controller paints the background and the covers under
+// it, and draws a banner, the names of the catalog list and a back button
+// that closes the catalog with the engine's built-in font in the upright
+// 320 x 480 space.
 #include "QPM_Lite/QPMScreens.h"
 
 #include <string>
@@ -31,8 +33,12 @@ public:
 	               const std::wstring& button) override;
 	void StopLoadingAnimation() override {}
 	void Close() override { m_enabled = false; }
-	int CurrentViewId() const override { return 2; }
+	int CurrentViewId() const override { return 0; }
 	bool ShouldRender() const override { return true; }
+	void GrayScreen() override {}
+	void SetGame(QPMGame*) override {}
+	void OpenGameInformation() override {}
+	void UnhighlightIcons() override {}
 	bool HandleTouch(const QPMTouch& touch) override;
 	void Draw(zov::video::IVideoDriver* driver) override;
 

@@ -37,3 +37,24 @@ std::wstring QPMDecodeText(std::span<const uint8_t> b)
 	}
 	return out;
 }
+
+std::string QPMEncodeText(const std::wstring& text)
+{
+	std::string out;
+	for (const wchar_t w : text)
+	{
+		const char32_t c = char32_t(w);
+		if (c < 0x80)
+			out += char(c);
+		else if (c < 0x800)
+			out += {char(0xC0 | c >> 6), char(0x80 | (c & 0x3F))};
+		else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+			out += '?';
+		else if (c < 0x10000)
+			out += {char(0xE0 | c >> 12), char(0x80 | (c >> 6 & 0x3F)), char(0x80 | (c & 0x3F))};
+		else
+			out += {char(0xF0 | c >> 18), char(0x80 | (c >> 12 & 0x3F)), char(0x80 | (c >> 6 & 0x3F)),
+			        char(0x80 | (c & 0x3F))};
+	}
+	return out;
+}

@@ -6,3 +6,5 @@
 #include <string>
 
 std::wstring QPMDecodeText(std::span<const uint8_t> bytes);
+// UTF-8 of a text; what has no UTF-8 form (a lone surrogate) becomes "?".
+std::string QPMEncodeText(const std::wstring& text);

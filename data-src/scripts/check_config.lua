@@ -102,6 +102,48 @@ check_table("CameraCfg", {
 	"CAMERA_SPEED_FOLLOW_ACTOR_X", "CAMERA_SPEED_FOLLOW_ACTOR_Y",
 }, "number")
 
+check_table("actor_maxhp", { "BALLOON" }, "number")
+check_table("maxhp_reduce_percent", { "easy", "normal", "hard", "original" }, "number")
+
+-- The damage tables: each sub-table with every key the game reads.
+local damage_keys = {
+	general = { "shoot_h", "shoot_w" },
+	damageparam = { "easy", "normal", "hard", "original", "hero_multiple", "enemy_multiple" },
+	whip = { "general", "crow", "dog", "centipede", "maggot", "shadow", "queen", "machine", "granny",
+		"snowman", "dvdtower", "organboss", "music_cat", "locust" },
+	shoot = { "general", "crow", "dog", "centipede", "maggot", "queen", "machine", "granny", "snowman",
+		"organboss", "locust" },
+	plasma = { "general", "crow", "dog", "garbagetruck", "centipede", "maggot", "queen", "machine", "shadow",
+		"granny", "snowman", "officework", "organboss", "locust" },
+	attackhero = { "doghop", "crowattack", "general", "ground_hurtbox", "dogbite", "crowpeck", "chunk",
+		"trump", "fish", "hook", "gorvane", "officework", "garbage_shake", "gate", "convey_belt_stuff", "fire",
+		"shadow", "grim_tab", "hercules", "squirrel", "shitball", "organboss_attack", "organboss_acid",
+		"longtongue", "swarm", "electric", "machine", "tower", "egg", "chickenbomb", "plant", "rock_medium",
+		"rock_big", "dovo", "ufo", "spider", "venom", "electbee", "granny", "granny_silk", "granny_needle",
+		"locust", "space_rock" },
+}
+do
+	local fn = weapon_damage_table
+	local where = where_of(fn, script_dir .. "/game_config.lua:1")
+	local t = type(fn) == "function" and fn() or nil
+	if type(t) ~= "table" then
+		fail(where, "no function weapon_damage_table returning a table")
+	else
+		for sub, keys in pairs(damage_keys) do
+			if type(t[sub]) ~= "table" then
+				fail(where, "weapon_damage_table()." .. sub .. " is missing or not a table")
+			else
+				for _, key in ipairs(keys) do
+					local v = t[sub][key]
+					if type(v) ~= "number" or v < 0 or v ~= v then
+						fail(where, "weapon_damage_table()." .. sub .. "." .. key .. " is missing or not a number >= 0")
+					end
+				end
+			end
+		end
+	end
+end
+
 -- The level table.
 local level_where = where_of(GetLevelInfo, script_dir .. "/level_config.lua:1")
 local missing_functions = false

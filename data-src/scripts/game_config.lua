@@ -143,3 +143,71 @@ function catalog()
 		catalog_redirect_server = "",
 	}
 end
+
+-- Base maximum hit points of the actor classes that read theirs from here,
+-- by class name; each actor multiplies its entry by the difficulty factor.
+function actor_maxhp()
+	return {
+		BALLOON = 20,
+	}
+end
+
+-- The difficulty factor of maximum hit points for levels that give none of
+-- their own (level_config.lua's "difficulty" comes first).
+function maxhp_reduce_percent()
+	return {
+		easy = 0.7,
+		normal = 1.0,
+		hard = 1.3,
+		original = 1.6,
+	}
+end
+
+-- Damage model. Hero weapons (whip, shoot, plasma): "general" hits any
+-- target, the other keys name the enemies that take more or less; every
+-- value is multiplied by damageparam.hero_multiple. attackhero: what each
+-- enemy attack takes off a hero, times the difficulty factor and
+-- damageparam.enemy_multiple. A hero has 1000 hit points.
+function weapon_damage_table()
+	return {
+		general = {
+			shoot_h = 6, -- half width of a gun beam, pixels
+			shoot_w = 0.5, -- beam length as a share of the design width
+		},
+		damageparam = {
+			easy = 0.5,
+			normal = 1.0,
+			hard = 1.5,
+			original = 2.0,
+			hero_multiple = 10,
+			enemy_multiple = 1,
+		},
+		whip = {
+			general = 10,
+			crow = 8, dog = 10, centipede = 12, maggot = 10, shadow = 12, queen = 8, machine = 6,
+			granny = 8, snowman = 12, dvdtower = 6, organboss = 8, music_cat = 10, locust = 12,
+		},
+		shoot = {
+			general = 2,
+			crow = 2, dog = 3, centipede = 2, maggot = 2, queen = 1, machine = 1,
+			granny = 2, snowman = 3, organboss = 1, locust = 3,
+		},
+		plasma = {
+			general = 30,
+			crow = 25, dog = 30, garbagetruck = 25, centipede = 30, maggot = 30, queen = 20,
+			machine = 20, shadow = 30, granny = 25, snowman = 40, officework = 35, organboss = 20,
+			locust = 40,
+		},
+		attackhero = {
+			doghop = 60, crowattack = 70, general = 50, ground_hurtbox = 100, dogbite = 80,
+			crowpeck = 60, chunk = 90, trump = 70, fish = 60, hook = 80, gorvane = 100,
+			officework = 60, garbage_shake = 120, gate = 100, convey_belt_stuff = 70, fire = 90,
+			shadow = 80, grim_tab = 80, hercules = 110, squirrel = 70, shitball = 50,
+			organboss_attack = 110, organboss_acid = 90, longtongue = 80, swarm = 40,
+			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 90, plant = 70,
+			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
+			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,
+			space_rock = 100,
+		},
+	}
+end

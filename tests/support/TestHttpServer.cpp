@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <netinet/in.h>
 #include <poll.h>
@@ -126,19 +127,35 @@ bool TestHttpServer::SendAll(int client, const std::string& bytes)
 	return sent == bytes.size();
 }
 
-void TestHttpServer::Serve(int client)
+bool TestHttpServer::ReadUntil(int client, std::string& bytes, const std::function<bool()>& enough)
 {
-	std::string head;
 	char buf[2048];
-	while (head.find("\r\n\r\n") == std::string::npos && !m_stop && head.size() < 65536)
+	while (!enough() && !m_stop)
 	{
 		pollfd p{client, POLLIN, 0};
 		if (poll(&p, 1, 50) <= 0)
 			continue;
 		const ssize_t n = recv(client, buf, sizeof buf, 0);
 		if (n <= 0)
-			break;
-		head.append(buf, size_t(n));
+			return false;
+		bytes.append(buf, size_t(n));
+	}
+	return true;
+}
+
+void TestHttpServer::Serve(int client)
+{
+	std::string head;
+	ReadUntil(client, head,
+	          [&] { return head.find("\r\n\r\n") != std::string::npos || head.size() >= 65536; });
+	// A request with a body (a form post) is kept whole.
+	const size_t headEnd = head.find("\r\n\r\n");
+	const size_t lengthAt = head.find("\r\nContent-Length: ");
+	if (headEnd != std::string::npos && lengthAt != std::string::npos && lengthAt < headEnd)
+	{
+		const size_t want =
+		    std::min<size_t>(std::strtoul(head.c_str() + lengthAt + 18, nullptr, 10), 1 << 20);
+		ReadUntil(client, head, [&] { return head.size() >= headEnd + 4 + want; });
 	}
 	std::string path;
 	{
@@ -166,10 +183,11 @@ void TestHttpServer::Serve(int client)
 	switch (mode)
 	{
 	case Mode::Silent:
-		while (!m_stop && recv(client, buf, sizeof buf, 0) > 0)
-		{
-		}
+	{
+		std::string ignored;
+		ReadUntil(client, ignored, [] { return false; });
 		break;
+	}
 	case Mode::Garbage:
 		SendAll(client, "NOT HTTP AT ALL\r\n\r\n" + route.body);
 		break;

@@ -6,6 +6,7 @@
 // connection thread is bounded by the server's life: destruction stops and
 // joins them all.
 #include <atomic>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -58,6 +59,8 @@ private:
 	void AcceptLoop();
 	void Serve(int client);
 	bool SendAll(int client, const std::string& bytes);
+	// Appends what the client sends until enough() holds; false when it closed.
+	bool ReadUntil(int client, std::string& bytes, const std::function<bool()>& enough);
 	Route Find(const std::string& path) const;
 
 	int m_listen = -1;

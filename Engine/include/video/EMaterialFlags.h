@@ -3,9 +3,11 @@
 // Material switches; each value is the flag's bit in SMaterial's flags word.
 // EMF_COLOR_MATERIAL is the exception: the material keeps it in bit 0 of its
 // hash word, and bit 0x4 of the flags word is the derived colour-material bit.
+// The fixed 32-bit type lets the GL layer pass its own bits of that word
+// (E_GL_MATERIAL_FLAG) through setFlag: a plain enum's range ends at 0x7FF.
 namespace zov::video
 {
-enum E_MATERIAL_FLAG
+enum E_MATERIAL_FLAG : unsigned int
 {
 	EMF_GOURAUD_SHADING = 0x1,
 	EMF_LIGHTING = 0x2,

@@ -1,5 +1,6 @@
 #include "GameState/Menu/MenuGameLink.h"
 
+#include "Common/ErrorLog.h"
 #include "Common/SignIn.h"
 #include "GameState/GSManager.h"
 
@@ -7,6 +8,21 @@
 
 namespace menugame
 {
+namespace
+{
+// The level a new game starts in, or -1 (logged) while its files are not made.
+int FirstLevelIfReady()
+{
+	int level = Game::GetLevelIdxByName(L"newScrapton");
+	if (level < 0)
+		level = 0;
+	if (Game::IsLevelReady(level))
+		return level;
+	LogError("new game: level %d (%ls) is not ready; the main menu stays", level, Game::GetLevelName(level));
+	return -1;
+}
+} // namespace
+
 void SetMaxPlayer(int n)
 {
 	Game::m_maxPlayer = n;
@@ -14,6 +30,9 @@ void SetMaxPlayer(int n)
 
 void StartNewGameFromMenu()
 {
+	// An unready first level starts nothing, and the save stays as it is.
+	if (FirstLevelIfReady() < 0)
+		return;
 	Game::CleanGameData(0);
 	Game::FlushSaveGameData();
 	Game::SaveGameDifficulty(0);
@@ -39,8 +58,10 @@ void StartLevel(int level, const wchar_t* name)
 
 void new_game()
 {
-	const int level = Game::GetLevelIdxByName(L"newScrapton");
-	StartLevel(level < 0 ? 0 : level, L"newScrapton");
+	const int level = FirstLevelIfReady();
+	if (level < 0)
+		return;
+	StartLevel(level, L"newScrapton");
 }
 
 void StartNewGameAtLevel(int level, int difficulty)

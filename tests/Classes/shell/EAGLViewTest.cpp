@@ -17,6 +17,7 @@
 #include "ScopedTempDir.h"
 #include "ScreenshotWriter.h"
 #include "SdlInputRouter.h"
+#include "TestBuiltLevel.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 
@@ -253,37 +254,50 @@ TEST_F(ViewFixture, SdlEventsPushedIntoTheShellReachTheGame)
 TEST_F(ViewFixture, ResigningOverARunningLevelPausesIt)
 {
 	MakeInputDevices();
-	GSManager::SetStateCreator(
-	    [](GameStateName name) -> GameState*
-	    {
-		    if (name == GS_LEVEL)
-			    return new GSLevel();
-		    return new GSPlaceholder(name);
-	    });
-	Game::m_curLevelType = LEVEL_TYPE_NORMAL;
-	GSManager* states = GSManager::GetSingletonPtr();
-	states->ChangeGameState(GS_LEVEL, nullptr, true);
-	QuillmothAppDelegate delegate(view.get());
-	delegate.applicationDidFinishLaunching();
+	zov::test::ScopedTempDir dir;
+	const std::filesystem::path oldDir = std::filesystem::current_path();
+	std::filesystem::current_path(dir.path());
+	qm_test::WriteTestLevelBanks();
+	qm_test::WriteTestLevelFiles("testLevel", qm_test::DefaultTestLevel());
+	{
+		qm_test::TestLevelTable table({qm_test::LevelEntry("testLevel")});
+		Game::m_nextLevelId = 0;
+		GSManager::SetStateCreator(
+		    [](GameStateName name) -> GameState*
+		    {
+			    if (name == GS_LEVEL)
+				    return new GSLevel();
+			    return new GSPlaceholder(name);
+		    });
+		GSManager* states = GSManager::GetSingletonPtr();
+		states->ChangeGameState(GS_LEVEL, nullptr, true);
+		QuillmothAppDelegate delegate(view.get());
+		delegate.applicationDidFinishLaunching();
 
-	// Still loading: the level pauses itself when its play starts.
-	delegate.applicationWillResignActive();
-	EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_LEVEL);
-	EXPECT_FALSE(g_pausedByInterruption);
-	states->Update();
-	EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_IGM_MENU);
-	delegate.applicationDidBecomeActive();
+		// Still loading: the level pauses itself when its play starts.
+		delegate.applicationWillResignActive();
+		EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_LEVEL);
+		EXPECT_FALSE(g_pausedByInterruption);
+		for (int i = 0; i < 40 && states->GetCurrentState()->GetStateId() == GS_LEVEL; ++i)
+		{
+			states->Update();
+			states->Draw();
+		}
+		EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_IGM_MENU);
+		delegate.applicationDidBecomeActive();
 
-	// Playing: losing focus pushes the pause menu at once.
-	states->PopGameState();
-	ASSERT_EQ(states->GetCurrentState()->GetStateId(), GS_LEVEL);
-	delegate.applicationWillResignActive();
-	EXPECT_DOUBLE_EQ(view->animationInterval(), 0.2);
-	EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_IGM_MENU);
-	EXPECT_TRUE(g_pausedByInterruption);
-	delegate.applicationDidBecomeActive();
+		// Playing: losing focus pushes the pause menu at once.
+		states->PopGameState();
+		ASSERT_EQ(states->GetCurrentState()->GetStateId(), GS_LEVEL);
+		delegate.applicationWillResignActive();
+		EXPECT_DOUBLE_EQ(view->animationInterval(), 0.2);
+		EXPECT_EQ(states->GetCurrentState()->GetStateId(), GS_IGM_MENU);
+		EXPECT_TRUE(g_pausedByInterruption);
+		delegate.applicationDidBecomeActive();
 
-	GSManager::DeleteSingleton();
-	GSManager::SetStateCreator(nullptr);
-	g_pausedByInterruption = false;
+		GSManager::DeleteSingleton();
+		GSManager::SetStateCreator(nullptr);
+		g_pausedByInterruption = false;
+	}
+	std::filesystem::current_path(oldDir);
 }

@@ -40,9 +40,14 @@ protected:
 		levelmenus::WriteBank("groovy", "groovy.png", 1, 6, 200);
 		levelmenus::WriteBank("complete", "complete.png", 1, 6);
 		Math::SetSeed(7);
+		// Every level of the table is ready unless a test says otherwise.
+		L = luaL_newstate();
+		SetReady(true);
 	}
 	void TearDown() override
 	{
+		lua_close(L);
+		L = nullptr;
 		MenuSound::SetPlayer({});
 		GSManager::SetStateCreator(nullptr);
 		LevelMenusTest::TearDown();
@@ -62,6 +67,11 @@ protected:
 			++n;
 		}
 		return n;
+	}
+	static void SetReady(bool ready)
+	{
+		luaL_dostring(L, ready ? "function IsLevelReady(n) return true end"
+		                       : "function IsLevelReady(n) return false end");
 	}
 	static void SetLevels(std::vector<std::wstring> names)
 	{
@@ -95,18 +105,25 @@ TEST_F(ContinueSummaryTest, SlidingFromYesOntoNoTakesNoAndTheHeroWalksToTheMenu)
 	EXPECT_NEAR(frames * 16, 7400, 40);
 }
 
-TEST_F(ContinueSummaryTest, YesRunsTheHeroOffToTheRightAndReplaysTheLevel)
+TEST_F(ContinueSummaryTest, YesRunsTheHeroOffToTheRightAndReplaysTheLevelIfItIsReady)
 {
-	Game::m_continueTimes = 1;
-	GSContinue* screen = EnterContinue();
-	Tap(yesX, answerY);
-	EXPECT_EQ(screen->GetHero()->m_nAnim, GSContinue::kAnimYes);
-	EXPECT_EQ(Count("SFX/DEVILPOP"), 1);
-	const int frames = RunUntilLeft(GS_CONTINUE, 1000);
-	EXPECT_EQ(CurrentId(), GS_LEVEL);
-	EXPECT_EQ(Game::m_continueTimes, 0);
-	// 400 units a second from x 640 to beyond 1380: 1.85 s.
-	EXPECT_NEAR(frames * 16, 1850, 40);
+	SetLevels({L"a", L"b"});
+	for (bool ready : {true, false})
+	{
+		SCOPED_TRACE(ready ? "ready" : "not ready");
+		SetReady(ready);
+		Game::m_nextLevelId = 1;
+		Game::m_continueTimes = 1;
+		GSContinue* screen = EnterContinue();
+		Tap(yesX, answerY);
+		EXPECT_EQ(screen->GetHero()->m_nAnim, GSContinue::kAnimYes);
+		const int frames = RunUntilLeft(GS_CONTINUE, 1000);
+		EXPECT_EQ(CurrentId(), ready ? GS_LEVEL : GS_MAIN_MENU);
+		EXPECT_EQ(Game::m_continueTimes, 0);
+		// 400 units a second from x 640 to beyond 1380: 1.85 s.
+		EXPECT_NEAR(frames * 16, 1850, 40);
+	}
+	EXPECT_EQ(Count("SFX/DEVILPOP"), 2);
 }
 
 TEST_F(ContinueSummaryTest, TapsOutsideTheAnswersOrOnTheUnselectedOneTakeNothing)
@@ -183,8 +200,10 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 		bool groovy;
 		bool complete;
 		int leavesTo;
+		bool ready = true;
 	};
 	const std::vector<Case> cases = {
+	    {"next level not ready", {L"a", L"b", L"@b2"}, 1, true, false, GS_MAIN_MENU, false},
 	    {"next is a sub-level", {L"a", L"b", L"@b2"}, 2, false, false, GS_LEVEL},
 	    {"next is a main level", {L"a", L"b", L"@b2"}, 1, true, false, GS_LEVEL},
 	    {"won the last level of the table", {L"a", L"b"}, 2, true, true, GS_MAIN_MENU},
@@ -197,6 +216,7 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 	{
 		SCOPED_TRACE(c.what);
 		SetLevels(c.levels);
+		SetReady(c.ready);
 		Game::m_nextLevelId = c.next;
 		sounds.clear();
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_SUMMARY, nullptr, true);

@@ -4,6 +4,7 @@
 // context, the application's clock and fade, a keyboard and the touch mouse,
 // and sprite banks made from generated manifests (every frame one module,
 // every animation one shown frame) in a temporary working folder.
+#include "Common/FadeInOut.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
@@ -22,9 +23,11 @@
 
 #include "../HeadlessGameTest.h"
 #include "BankFixture.h"
+#include "TestBuiltLevel.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,8 +56,8 @@ inline void WriteBank(const std::string& name, const std::string& image, int fra
 	bankfixture::WritePng("data/2d/" + image, imageW, 16);
 }
 
-// The state creator of tests around a running level: the stand-in level and
-// its pause menu are real, every other state a placeholder.
+// The state creator of tests around a running level: the level and its pause
+// menu are real, every other state a placeholder.
 inline GameState* CreateLevelState(GameStateName name)
 {
 	switch (name)
@@ -89,6 +92,7 @@ protected:
 		// the game, as at shut-down.
 		Game::ReleaseAllTasks();
 		GSManager::DeleteSingleton();
+		levelTable.reset();
 		InputManager::DeleteSingleton();
 		CelbankManager::DeleteSingleton();
 		delete app;
@@ -101,6 +105,47 @@ protected:
 		app->GetTimer()->Tick(ms);
 		InputManager::GetSingletonPtr()->Update();
 		GSManager::GetSingletonPtr()->Update();
+	}
+	// A frame that is drawn too, as the application runs them.
+	void DrawnFrame(int ms = 16)
+	{
+		Frame(ms);
+		GSManager::GetSingletonPtr()->Draw();
+		app->GetFade()->draw();
+	}
+	// Drawn frames until the current state is another one; how many it took
+	// (limit + 1 when it never changed).
+	int FramesUntilStateChanges(int limit = 300)
+	{
+		const GameState* start = GSManager::GetSingletonPtr()->GetCurrentState();
+		for (int i = 1; i <= limit; ++i)
+		{
+			DrawnFrame();
+			if (GSManager::GetSingletonPtr()->GetCurrentState() != start)
+				return i;
+		}
+		return limit + 1;
+	}
+	// Writes a test-built level for each entry (all with the same files), their
+	// table and the banks levels load; the next level is the first.
+	void MakeTestLevel(const std::vector<qm_test::TestLevelEntry>& entries = {qm_test::TestLevelEntry{}},
+	                   const zov::test::TestLevel& level = qm_test::DefaultTestLevel())
+	{
+		qm_test::WriteTestLevelBanks();
+		for (const qm_test::TestLevelEntry& e : entries)
+			qm_test::WriteTestLevelFiles(e.files.empty() ? e.name : e.files, level);
+		levelTable = std::make_unique<qm_test::TestLevelTable>(entries);
+		Game::m_nextLevelId = 0;
+	}
+	// Changes to the level state and runs drawn frames until its play starts
+	// (or `frames` have passed).
+	GSLevel* StartTestLevel(int frames = 40)
+	{
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+		auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+		for (int i = 0; i < frames && !level->IsLoadingEnded() && !IsResourceError(); ++i)
+			DrawnFrame();
+		return level;
 	}
 	// Moves the touch to the logical point and holds it down for a frame.
 	void Hold(int x, int y)
@@ -133,9 +178,10 @@ protected:
 	CApplication* app = nullptr;
 	Keyboard* keyboard = nullptr;
 	Mouse* mouse = nullptr;
+	std::unique_ptr<qm_test::TestLevelTable> levelTable;
 };
 
-// The stand-in level with what its pause menu needs: the real level and pause
+// A test-built level with what its pause menu needs: the real level and pause
 // menu states, the menu banks, sound started, and the menu sounds recorded.
 class PausableLevelTest : public LevelMenusTest
 {
@@ -151,7 +197,7 @@ protected:
 		WriteBank("stick_buttons", "stick_buttons.png", 48, 1);
 		isPausing = false;
 		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
-		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+		MakeTestLevel();
 	}
 	void TearDown() override
 	{

@@ -1,4 +1,4 @@
-// The stand-in level's on-screen pad and music player: the pad's touches
+// The level's on-screen pad and music player: the pad's touches
 // become the level's keys (its pause button pauses the level), its button
 // mode follows the level type, and the music player shows its icon while
 // the level plays and hides under the pause menu and after the level.
@@ -33,8 +33,16 @@ protected:
 		    InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_TOUCHPAD, "TOUCHPAD_0"));
 		g_isInterrupted = false;
 		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
-		Game::m_totalLevelNumber = 3;
-		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+		std::vector<qm_test::TestLevelEntry> entries;
+		for (auto [name, type] : {std::pair{"normal", LEVEL_TYPE_NORMAL},
+		                          {"race", LEVEL_TYPE_SPACE_RACE},
+		                          {"no_pause", LEVEL_TYPE_NO_PAUSE},
+		                          {"bungee", LEVEL_TYPE_BUNGEE}})
+		{
+			entries.push_back(qm_test::LevelEntry(name, true, type));
+			entries.back().files = "testLevel";
+		}
+		MakeTestLevel(entries);
 	}
 	void TearDown() override
 	{
@@ -46,8 +54,10 @@ protected:
 		GSManager::SetStateCreator(nullptr);
 		LevelMenusTest::TearDown();
 	}
-	GSLevel* StartLevel()
+	// Level `index` of the table, entered but not loaded yet.
+	GSLevel* EnterLevel(int index)
 	{
+		Game::m_nextLevelId = index;
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 		return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
 	}
@@ -65,7 +75,8 @@ protected:
 
 TEST_F(LevelOverlaysTest, ThePadsTouchesAreTheLevelsKeysAndItsPauseButtonPauses)
 {
-	GSLevel* level = StartLevel();
+	GSLevel* level = StartTestLevel();
+	ASSERT_TRUE(level->IsLoadingEnded());
 	ASSERT_NE(level->GetPad(), nullptr);
 	touchPad->touchBegan(423, 300, 0.0, 1, 423, 300, 1);
 	Frame();
@@ -97,17 +108,19 @@ TEST_F(LevelOverlaysTest, ThePadsButtonModeFollowsTheLevelType)
 	    {LEVEL_TYPE_NO_PAUSE, BUTTON_MODE_TILT},
 	    {LEVEL_TYPE_BUNGEE, BUTTON_MODE_RIDE_C},
 	};
-	for (const auto& c : cases)
+	for (int i = 0; i < 4; ++i)
 	{
-		Game::m_curLevelType = c.type;
-		EXPECT_EQ(StartLevel()->GetPad()->GetButtonMode(), c.mode) << "level type " << c.type;
+		GSLevel* level = EnterLevel(i);
+		EXPECT_EQ(Game::m_curLevelType, cases[i].type);
+		EXPECT_EQ(level->GetPad()->GetButtonMode(), cases[i].mode) << "level type " << cases[i].type;
+		EXPECT_EQ(level->GetHudCount(), 1);
 	}
 }
 
 TEST_F(LevelOverlaysTest, TheMusicPlayerShowsItsIconWhileTheLevelPlays)
 {
 	InGameMediaPlayer* player = MusicPlayer();
-	StartLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	Frame();
 	player->Update(16);
 	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_ICON);
@@ -128,11 +141,13 @@ TEST_F(LevelOverlaysTest, TheMusicPlayerShowsItsIconWhileTheLevelPlays)
 TEST_F(LevelOverlaysTest, AnInterruptionWhileLoadingPausesTheLevelWhenItsPlayStarts)
 {
 	InGameMediaPlayer* player = MusicPlayer();
-	StartLevel();
+	GSLevel* level = EnterLevel(0);
 	g_isInterrupted = true;
-	Frame();
+	const int frames = FramesUntilStateChanges(40);
 	g_isInterrupted = false;
 	EXPECT_EQ(CurrentId(), GS_IGM_MENU);
+	EXPECT_EQ(frames, GSLevel::kLastStep + 2) << "every loading step, then the start of play";
+	EXPECT_TRUE(level->IsLoadingEnded());
 	player->Update(16);
 	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_HIDDEN);
 }

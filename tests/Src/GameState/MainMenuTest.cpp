@@ -10,8 +10,10 @@
 #include "Common/ShellGlobals.h"
 #include "Common/lua_tinker.h"
 #include "Game/Game.h"
+#include "GameState/GSPlaceholder.h"
 
 #include "../MenuTestEnv.h"
+#include "TestBuiltLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +46,19 @@ protected:
 		Frame();
 		menu.TouchUp(x, y);
 		Frame();
+	}
+	// Taps the new-game item and runs frames while the main menu stays.
+	void ChooseNewGame()
+	{
+		Frame();
+		g_gsMainMenu->Draw(); // places the items
+		const TMenuItem& item = Page()->m_pItems[0];
+		const int x = static_cast<int>((item.rect.getCenter().X - 100) / 2.25f);
+		const int y = static_cast<int>(item.rect.getCenter().Y / 2.25f);
+		Tap(x, y);
+		ASSERT_EQ(Page()->m_nActivation, 1);
+		for (int i = 0; i < 40 && StateId() == GS_MAIN_MENU; ++i)
+			Frame();
 	}
 	qm_test::MenuTestEnv menu;
 };
@@ -120,22 +135,37 @@ TEST_F(MainMenuTest, InfoButtonPlaysOneSoundAndRunsNoItemAction)
 	EXPECT_EQ(StateId(), GS_MAIN_MENU) << "the new-game item must not run";
 }
 
-TEST_F(MainMenuTest, NewGameItemLeavesTheMenuForTheFirstLevel)
+TEST_F(MainMenuTest, NewGameItemLeavesTheMenuForTheFirstLevelOnlyWhenItIsReady)
 {
-	Frame();
-	g_gsMainMenu->Draw(); // places the items
-	const TMenuItem& item = Page()->m_pItems[0];
-	const int x = static_cast<int>((item.rect.getCenter().X - 100) / 2.25f);
-	const int y = static_cast<int>(item.rect.getCenter().Y / 2.25f);
-	Tap(x, y);
-	ASSERT_EQ(Page()->m_nActivation, 1);
-	for (int i = 0; i < 40 && StateId() == GS_MAIN_MENU; ++i)
-		Frame();
-	EXPECT_EQ(StateId(), GS_LEVEL);
-	EXPECT_EQ(g_gsMainMenu, nullptr);
-	EXPECT_TRUE(std::filesystem::exists(menu.env.path("saves/game.sav"))) << "cleared progress written first";
-	EXPECT_EQ(Game::m_nextLevelId, 0) << "no level table: the first level";
-	EXPECT_EQ(Game::m_continueTimes, 1);
+	for (bool ready : {false, true})
+	{
+		SCOPED_TRACE(ready ? "ready" : "not ready");
+		std::filesystem::remove(menu.env.path("saves/game.sav"));
+		qm_test::TestLevelTable table(
+		    {qm_test::LevelEntry("intro"), qm_test::LevelEntry("newScrapton", ready)});
+		GSManager::SetStateCreator(
+		    [](GameStateName name) -> GameState*
+		    {
+			    if (name == GS_MAIN_MENU)
+				    return new GSMainMenu();
+			    return new GSPlaceholder(name);
+		    });
+		Game::m_continueTimes = 0;
+		ChooseNewGame();
+		GSManager::SetStateCreator(nullptr);
+		if (!ready)
+		{
+			EXPECT_EQ(StateId(), GS_MAIN_MENU) << "an unready level is never entered";
+			EXPECT_FALSE(std::filesystem::exists(menu.env.path("saves/game.sav"))) << "the progress stays";
+			continue;
+		}
+		EXPECT_EQ(StateId(), GS_LEVEL);
+		EXPECT_EQ(g_gsMainMenu, nullptr);
+		EXPECT_TRUE(std::filesystem::exists(menu.env.path("saves/game.sav")))
+		    << "cleared progress written first";
+		EXPECT_EQ(Game::m_nextLevelId, 1);
+		EXPECT_EQ(Game::m_continueTimes, 1);
+	}
 }
 
 TEST(MainMenuLua, RefreshLuaReadsTheLayoutTable)

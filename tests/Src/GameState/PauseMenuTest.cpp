@@ -1,4 +1,4 @@
-// The pause menu over the stand-in level: pushed by the pause key with the
+// The pause menu over a test-built level: pushed by the pause key with the
 // sounds paused, resumed, left through the confirmation by ending the level,
 // and the confirmation declined.
 #include "LevelMenusFixture.h"
@@ -28,9 +28,8 @@ protected:
 		if (HasFatalFailure())
 			return;
 		g_pausedByInterruption = false;
-		Game::m_totalLevelNumber = 3;
-		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
-		level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+		level = StartTestLevel();
+		ASSERT_TRUE(level->IsLoadingEnded());
 	}
 	void PressPause()
 	{
@@ -119,8 +118,8 @@ TEST_F(PauseMenuTest, ConfirmingTheReturnEndsTheLevelWhichThenChangesToTheMainMe
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_FALSE(level->IsWon());
 	EXPECT_EQ(Game::m_nextLevelId, -1);
-	// The level's own update performs the change.
-	Frame();
+	// The level's own update performs the change after its 1500 ms fade-out.
+	EXPECT_NEAR(FramesUntilStateChanges(), 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_MAIN_MENU);
 }
 

@@ -4,10 +4,12 @@
 #include "QPM_Lite/QPMFiles.h"
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMLinkGrabber.h"
+#include "QPM_Lite/QPMTexture.h"
 #include "QPM_Lite/QPMUpdater.h"
 
 #include "TestHttpServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -290,4 +292,194 @@ TEST(CatalogController, ClosingMidTransferReturnsAtOnce)
 	}
 	EXPECT_TRUE(QPMHttpTransfer::WaitIdle(5000)) << "the cancelled transfer ends";
 	QPMHttpTransfer::JoinAll();
+}
+
+namespace
+{
+// A touch that begins and ends at one point (or moves by dx before it ends).
+void Tap(QPM& qpm, float x, float y, int tapCount = 1, float dx = 0)
+{
+	qpm.handleTouch({QPMTouch::Began, x, y, x, y, tapCount});
+	qpm.handleTouch({QPMTouch::Ended, x, y, x + dx, y, tapCount});
+}
+
+// A point well inside the last painted box of the cover of list entry i.
+std::pair<float, float> InsideCover(const QPM& qpm, int i)
+{
+	const QPMTexture* t = qpm.GetGameList()[size_t(i)]->SplashTexture();
+	const auto a = t->Corner(0), b = t->Corner(3);
+	return {a[0] + (b[0] - a[0]) / 4, a[1] + (b[1] - a[1]) / 4};
+}
+} // namespace
+
+TEST(CatalogController, CoversAreTappedAndTheirScreenshotsFollow)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	f.screens.viewId = 1; // the WN cover screen: Bcde, Abcd; Abcd in front
+	QPM qpm(0, f.Environment(""));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return !f.screens.shown.empty(); }));
+	ASSERT_EQ(qpm.GetGameIndex(), 1);
+	QPMGame* front = qpm.GetGameList()[1];
+	QPMGame* left = qpm.GetGameList()[0];
+	EXPECT_EQ(f.screens.shown.back(), front);
+	EXPECT_TRUE(front->ScreenshotsLoaded());
+	EXPECT_FALSE(left->ScreenshotsLoaded());
+
+	const auto [fx, fy] = InsideCover(qpm, 1);
+	Tap(qpm, fx, fy, 2);
+	EXPECT_EQ(std::count(f.screens.calls.begin(), f.screens.calls.end(), "OpenGameInformation"), 0)
+	    << "a double tap on the front cover opens nothing";
+	Tap(qpm, fx, fy, 1, 15);
+	EXPECT_EQ(std::count(f.screens.calls.begin(), f.screens.calls.end(), "OpenGameInformation"), 0)
+	    << "moving 15 units is no tap";
+	Tap(qpm, fx, fy, 1);
+	EXPECT_EQ(std::count(f.screens.calls.begin(), f.screens.calls.end(), "OpenGameInformation"), 1);
+
+	const auto [lx, ly] = InsideCover(qpm, 0);
+	Tap(qpm, lx, ly);
+	EXPECT_EQ(qpm.GetGameIndex(), 0);
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_SCROLL);
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	EXPECT_NEAR(qpm.Strip().At(0).x, 0, 10);
+	EXPECT_EQ(f.screens.shown.back(), left);
+	EXPECT_TRUE(left->ScreenshotsLoaded());
+
+	// A drag past the first cover keeps it in front.
+	qpm.handleTouch({QPMTouch::Began, 160, 300, 160, 300, 1});
+	qpm.handleTouch({QPMTouch::Moved, 160, 300, 200, 300, 1});
+	EXPECT_EQ(qpm.GetGameIndex(), 0);
+	EXPECT_EQ(qpm.Strip().m_offset, 0);
+	qpm.handleTouch({QPMTouch::Ended, 200, 300, 200, 300, 1});
+
+	// The quitting catalog hits nothing.
+	qpm.setState(QPM_STATE_QUIT);
+	EXPECT_FALSE(qpm.GetGameList()[0]->SplashTexture()->pointInRect(lx, ly));
+}
+
+TEST(CatalogController, AnEmptyCoverListTakesNoTaps)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	f.Write(f.Bundle() + "/QPMConfig", qpmpack::Config({}));
+	f.screens.viewId = 1;
+	QPM qpm(0, f.Environment(""));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	for (int i = 0; i < 5; ++i)
+		qpm.PaintQPM(nullptr);
+	Tap(qpm, 160, 240);
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_SHOWN);
+	EXPECT_TRUE(f.screens.shown.empty());
+}
+
+TEST(CatalogController, TheLinkCheckModeShowsLinksAndOpensThemUntracked)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	TestHttpServer server;
+	server.SetRoute("/buy", Answer(200, "https://store.example/moth\n"));
+	QPM qpm(0, f.Environment("", server.Base()));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+
+	const auto code = [&]
+	{
+		for (const char* d = "21222121"; *d; ++d)
+			Tap(qpm, *d == '1' ? 10 : 300, 460);
+	};
+	code();
+	ASSERT_TRUE(qpm.getCheatState());
+	EXPECT_EQ(f.screens.alerts, std::vector<std::wstring>{
+	                                L"Hold the buy button for 3 seconds before releasing to check links"});
+
+	const std::string url = server.Base() + "/buy?game=ABCD";
+	qpm.openUrl(url, true, 11);
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_SHOWN) << "shown only";
+	EXPECT_EQ(f.screens.alerts.back(), std::wstring(url.begin(), url.end()));
+
+	qpm.openUrl(url, false, 11);
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	EXPECT_EQ(f.opened, std::vector<std::string>{"https://store.example/moth"});
+	EXPECT_EQ(server.RequestLines().back(), "GET /buy?game=ABCD&notrack=1 HTTP/1.1");
+
+	Tap(qpm, 160, 200); // one tap, then the code again turns the mode off
+	code();
+	EXPECT_FALSE(qpm.getCheatState());
+}
+
+TEST(CatalogController, TheAppGoingAwayStopsTouchesAndPagesDrawEveryFrame)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	f.screens.shouldRender = false; // only the cover strip rests: the catalog still runs
+	QPM qpm(0, f.Environment(""));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	EXPECT_FALSE(qpm.MustRender());
+	EXPECT_TRUE(f.screens.interactive);
+
+	qpm.HideNotify();
+	EXPECT_FALSE(f.screens.interactive);
+	EXPECT_EQ(f.screens.calls.back(), "UnhighlightIcons");
+	for (const char* d = "21222121"; *d; ++d)
+		Tap(qpm, *d == '1' ? 10 : 300, 460);
+	EXPECT_FALSE(qpm.getCheatState()) << "touches while away are dropped";
+	qpm.ShowNotify();
+	EXPECT_TRUE(f.screens.interactive);
+}
+
+TEST(CatalogController, OpeningAGamePageClearsItsMarksOnce)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	f.Write(f.Cache() + "/ABCD_EN_save", {'x'});
+	QPM qpm(0, f.Environment(""));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	const auto byCode = [&](const std::string& code)
+	{
+		for (QPMGame* g : qpm.AllGames())
+			if (g->Code() == code)
+				return g;
+		return static_cast<QPMGame*>(nullptr);
+	};
+	QPMGame* abcd = byCode("ABCD");
+	QPMGame* bcde = byCode("BCDE");
+	ASSERT_TRUE(abcd && bcde);
+	ASSERT_TRUE(abcd->m_new);
+	const int badge = f.screens.badge;
+
+	const auto files = [&]
+	{
+		std::vector<std::string> names;
+		for (const auto& e : std::filesystem::recursive_directory_iterator(f.Cache()))
+			names.push_back(e.path().string());
+		std::sort(names.begin(), names.end());
+		return names;
+	};
+	const auto before = files();
+	EXPECT_FALSE(qpm.OpenGameInformation(*bcde)) << "no marker: nothing to redraw";
+	EXPECT_EQ(files(), before) << "a missing marker deletes nothing";
+	EXPECT_TRUE(bcde->ScreenshotsLoaded());
+
+	EXPECT_TRUE(qpm.OpenGameInformation(*abcd));
+	EXPECT_FALSE(std::filesystem::exists(f.Cache() + "/ABCD_EN_save"));
+	EXPECT_FALSE(abcd->m_newPrice);
+	EXPECT_LT(f.screens.badge, badge);
+	EXPECT_FALSE(qpm.OpenGameInformation(*abcd)) << "the table redraws once";
+}
+
+TEST(CatalogController, BackDoesNothingWhileALinkOpens)
+{
+	CatalogFixture f;
+	f.WriteDateI();
+	TestHttpServer server;
+	server.SetRoute("/slow", Answer(200, "", "", TestHttpServer::Mode::Silent));
+	QPM qpm(0, f.Environment("", server.Base()));
+	ASSERT_TRUE(f.RunUntil(qpm, [&] { return qpm.GetState() == QPM_STATE_SHOWN; }));
+	qpm.openUrl(server.Base() + "/slow", false, 11);
+	ASSERT_EQ(qpm.GetState(), QPM_STATE_OPEN_LINK);
+	EXPECT_FALSE(qpm.RequestQuit());
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_OPEN_LINK);
+	qpm.setState(QPM_STATE_SHOWN);
+	EXPECT_TRUE(qpm.RequestQuit());
+	EXPECT_EQ(qpm.GetState(), QPM_STATE_QUIT);
 }

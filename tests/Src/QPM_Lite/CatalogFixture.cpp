@@ -1,9 +1,12 @@
 #include "CatalogFixture.h"
 
+#include <png.h>
+
 #include "QPM_Lite/QPMFiles.h"
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMLinkGrabber.h"
 #include "QPM_Lite/QPMUpdater.h"
+#include "QPM_Lite/QPMcStr.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -32,10 +35,36 @@ std::array<std::vector<std::u16string>, 6> Texts()
 }
 } // namespace
 
+qpmpack::Bytes CatalogFixture::Png(int w, int h, uint32_t rgb)
+{
+	qpmpack::Bytes out;
+	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+	png_infop info = png_create_info_struct(png);
+	png_set_write_fn(
+	    png, &out,
+	    [](png_structp p, png_bytep data, png_size_t size)
+	    {
+		    auto* bytes = static_cast<qpmpack::Bytes*>(png_get_io_ptr(p));
+		    bytes->insert(bytes->end(), data, data + size);
+	    },
+	    nullptr);
+	png_set_IHDR(png, info, png_uint_32(w), png_uint_32(h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+	             PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+	png_write_info(png, info);
+	std::vector<png_byte> row;
+	for (int x = 0; x < w; ++x)
+		row.insert(row.end(), {png_byte(rgb >> 16), png_byte(rgb >> 8), png_byte(rgb)});
+	for (int y = 0; y < h; ++y)
+		png_write_row(png, row.data());
+	png_write_end(png, nullptr);
+	png_destroy_write_struct(&png, &info);
+	return out;
+}
+
 qpmpack::PackContent CatalogFixture::PackOf(const std::string& name)
 {
 	qpmpack::PackContent p;
-	p.splash = {1, 2, 3};
+	p.splash = Png(64, 64);
 	p.icon = {4, 5};
 	p.name = std::u16string(name.begin(), name.end());
 	p.secondText = u"second";
@@ -156,4 +185,14 @@ bool CatalogFixture::RunUntil(QPM& qpm, const std::function<bool()>& done, bool 
 		std::this_thread::yield();
 	}
 	return true;
+}
+
+void CatalogTextsTest::SetUp()
+{
+	ASSERT_TRUE(QPMcStr::LoadTextsFile(m_files.Bundle() + "/strings.bar", 0));
+}
+
+void CatalogTextsTest::TearDown()
+{
+	QPMcStr::Free();
 }

@@ -9,6 +9,7 @@
 #include "QpmWriter.h"
 #include "ScopedTempDir.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,7 +22,11 @@ public:
 		std::vector<std::string> calls;
 		std::vector<std::wstring> alerts;
 		std::vector<std::wstring> names;
+		std::vector<QPMGame*> shown;
 		int badge = -1;
+		int viewId = 2;
+		bool interactive = false;
+		bool shouldRender = true;
 	};
 	explicit RecordingScreens(Log& log) : m_log(log) {}
 	void InitTabs() override { m_log.calls.push_back("InitTabs"); }
@@ -30,15 +35,19 @@ public:
 	void SetGameLists(const std::vector<QPMGame*>& catalog, const std::vector<QPMGame*>&) override;
 	void SetBadge(int count) override { m_log.badge = count; }
 	void SetActivityIndicator(bool) override {}
-	void SetUserInteraction(bool) override {}
+	void SetUserInteraction(bool enabled) override { m_log.interactive = enabled; }
 	void ShowAlert(const std::wstring&, const std::wstring& message, const std::wstring&) override
 	{
 		m_log.alerts.push_back(message);
 	}
 	void StopLoadingAnimation() override {}
 	void Close() override { m_log.calls.push_back("Close"); }
-	int CurrentViewId() const override { return 2; }
-	bool ShouldRender() const override { return true; }
+	int CurrentViewId() const override { return m_log.viewId; }
+	bool ShouldRender() const override { return m_log.shouldRender; }
+	void GrayScreen() override { m_log.calls.push_back("GrayScreen"); }
+	void SetGame(QPMGame* game) override { m_log.shown.push_back(game); }
+	void OpenGameInformation() override { m_log.calls.push_back("OpenGameInformation"); }
+	void UnhighlightIcons() override { m_log.calls.push_back("UnhighlightIcons"); }
 	bool HandleTouch(const QPMTouch&) override { return false; }
 	void Draw(zov::video::IVideoDriver*) override {}
 
@@ -61,6 +70,8 @@ public:
 	std::vector<qpmpack::ConfigGame> ServerGames() const;
 	std::vector<qpmpack::ConfigGame> BundleGames() const;
 	static qpmpack::PackContent PackOf(const std::string& name);
+	// An opaque PNG of w x h pixels of one colour (0xRRGGBB).
+	static qpmpack::Bytes Png(int w, int h, uint32_t rgb = 0xFFFFFF);
 	void WriteDateI() const;
 	void Write(const std::string& path, const qpmpack::Bytes& bytes) const;
 
@@ -80,4 +91,13 @@ public:
 private:
 	zov::test::ScopedTempDir m_tmp;
 	std::string m_root;
+};
+
+// Tests of what the screens show: the fixture bundle's texts are loaded.
+class CatalogTextsTest : public testing::Test
+{
+protected:
+	void SetUp() override;
+	void TearDown() override;
+	CatalogFixture m_files;
 };

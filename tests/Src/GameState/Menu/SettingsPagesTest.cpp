@@ -32,7 +32,7 @@ protected:
 		PausableLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+		ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
 		ASSERT_NE(g_gsIGMMenu, nullptr);
 	}

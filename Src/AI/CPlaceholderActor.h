@@ -1,0 +1,70 @@
+#pragma once
+// What the level's actor factory builds until the actor classes exist: an
+// actor that keeps its record, stands at the record's place and depth, shows
+// frame 0 of its class's sprite bank and becomes active near the camera. The
+// actor framework's classes replace it.
+#include "AI/Actor.h"
+#include "Game/LevelFiles/ActorRecord.h"
+#include "Utility/AnimObject2D.h"
+
+#include <cstdint>
+#include <vector>
+
+class CPlaceholderActor : public CActor
+{
+public:
+	CPlaceholderActor() = default;
+
+	// Place, depth and flags from the record.
+	virtual bool Init(const ActorRecord& record);
+	// The bank of the class's sprite row; false when the class has none or it
+	// cannot be loaded.
+	virtual bool LoadRes();
+	virtual void Update(float ms);
+	virtual void Draw();
+	// Back to the record's place, inactive.
+	virtual void Reset();
+
+	void Activate() { m_active = true; }
+	void InActivate()
+	{
+		m_active = false;
+		m_outsideSinceInactive = false;
+	}
+	bool IsActive() const { return m_active; }
+	void Remove() { m_removed = true; }
+	bool IsRemoved() const { return m_removed; }
+	// The collision box from the shown frame's bounds.
+	void InitActorColBox();
+	bool HasCollision() override { return m_hasCollision; }
+	void SetHasCollision(bool on) { m_hasCollision = on; }
+
+	// Active once its box meets the view widened by 100 after it was seen
+	// outside that area; inactive when its box leaves the view widened by 200
+	// or it was removed.
+	bool CheckActivate(const zov::core::rect<float>& view);
+	bool CheckInActivate(const zov::core::rect<float>& view);
+
+	int GetClassId() const { return m_record.words[ActorRecord::CLASS_ID]; }
+	int GetId() const { return m_record.words[ActorRecord::ID]; }
+	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_record.words[ActorRecord::EX_FLAGS]); }
+	float GetDepth() const { return m_fPosZ; }
+	// Word 16; a negative value counts as 0.
+	int GetKillScore() const;
+	const ActorRecord& GetRecord() const { return m_record; }
+	zov::core::vector2df GetHomePoint() const { return m_home; }
+	void SetHomePoint(const zov::core::vector2df& p) { m_home = p; }
+	// Actors made with this one, filed before it; none here.
+	std::vector<CPlaceholderActor*>& GetChildren() { return m_children; }
+	AnimObject2D& GetSprite() { return m_sprite; }
+
+protected:
+	ActorRecord m_record;
+	AnimObject2D m_sprite;
+	zov::core::vector2df m_home;
+	std::vector<CPlaceholderActor*> m_children;
+	bool m_active = false;
+	bool m_removed = false;
+	bool m_hasCollision = false;
+	bool m_outsideSinceInactive = true;
+};

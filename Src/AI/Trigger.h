@@ -1,0 +1,60 @@
+#pragma once
+// The base of every trigger: an invisible rectangle of the level that reacts
+// to the heroes standing in it or striking it. The level loads, updates,
+// resets, draws (in the editor), saves and deletes its triggers; actors bind
+// to them by id.
+#include "IReferenceCounted.h"
+#include "core/rect.h"
+#include "core/vector3d.h"
+
+namespace zov::io
+{
+class IXMLWriter;
+template <class char_type, class super_class>
+class IZovXMLReader;
+} // namespace zov::io
+
+class CTrigger
+{
+public:
+	using Reader = zov::io::IZovXMLReader<wchar_t, zov::IReferenceCounted>;
+
+	explicit CTrigger(const zov::core::rect<int>& rect);
+	virtual ~CTrigger() = default;
+
+	virtual void Reset() { m_bActive = true; }
+	virtual void Update() = 0;
+	// Editor drawing: the rectangle with its centre cross, and the link pin.
+	virtual void Draw(bool showPin);
+	// "Box" (rectangle and id) and "Flag", then a line break.
+	virtual void Save(zov::io::IXMLWriter* writer);
+	// One element node of the trigger; unknown names are skipped.
+	virtual void Load(Reader* reader);
+	// (x, y) within 768 horizontally and 512 vertically of the centre.
+	virtual bool CheckActivate(float x, float y);
+	virtual bool CheckInActivate(float x, float y);
+	virtual void RefreshLua() {}
+	virtual void SetActive(bool active) { m_bActive = active; }
+
+	// Strict overlap: shared edges do not collide.
+	bool IsColWithTrigger(const zov::core::rect<int>& box) const;
+	// Edges included.
+	bool IsColWithTrigger(const zov::core::vector3df& p) const;
+	int GetTriggerSysFlag() const { return m_nSysFlag; }
+	void SetTriggerSysFlag(int flag) { m_nSysFlag = flag; }
+	// A 10 x 6 pin centred on (x, y).
+	void debug_SetLinkerPinPos(int x, int y);
+	// A 6 x 10 pin standing on the rectangle's top-left corner.
+	void debug_ResetLinkerPinPos();
+
+	bool m_bDebugPinHot = false;
+	int m_nTriggerID = 0;
+	// The kind's type bit; also the tag of its messages.
+	int m_nTriggerType = 0;
+	int m_nKind = -1;
+	zov::core::rect<int> m_Rect;
+	zov::core::rect<int> m_DebugPinRect;
+	int m_nSysFlag = 0;
+	bool m_bActive = true;
+	bool m_bResettable = true;
+};

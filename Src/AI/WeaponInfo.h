@@ -1,0 +1,76 @@
+#pragma once
+// A hero's weapons: ammunition of the four kinds, the gun's slow refill, the
+// targets the present shot crossed; and the game's damage model, read once
+// from the Lua table "weapon_damage_table": the hero-weapon and enemy-attack
+// tables, the difficulty factors and GetDamage.
+#include "core/vector2d.h"
+
+#include <vector>
+
+class CAttackable;
+
+// Against enemies: the hero weapon; against a hero: the enemy attack (0-50).
+using WP_ATTACK_TYPE = int;
+
+enum
+{
+	WP_WHIP = 0,
+	WP_SHOOT = 1,
+	WP_PLASMA = 2,
+	WP_DASH = 3,
+	WORM_ATTACK_NUM = 4,
+	WORM_ATTACK_COLUMNS = 16,
+	ACTOR_ATTACK_NUM = 51,
+};
+
+class CWeaponInfo
+{
+public:
+	struct HitInfo_st
+	{
+		CAttackable* target = nullptr;
+		zov::core::vector2df point;
+	};
+
+	static constexpr int SLOW_REFILL_STEP = 333;
+	static constexpr int BONUS_REFILL_STEP = 20;
+	static constexpr int BONUS_REFILL_UNITS = 250;
+
+	CWeaponInfo() { Reset(); }
+
+	// Whip endless, gun 1000, plasma 0 (the fourth kept); no refill.
+	void Reset();
+	// The shot's ammunition plus the units a pending refill still brings.
+	int GetActualRemaing(WP_ATTACK_TYPE kind) const;
+	void SetRefilling(bool on, bool bonus);
+	// Moves the refill on by this frame's milliseconds.
+	void Refill(unsigned ms);
+	void UpdateShootCount(int shots);
+	void ClearHitList() { m_HitList.clear(); }
+	// False (only the point renewed) for a target already listed.
+	bool AddToHitList(CAttackable* target, const zov::core::vector2df& point);
+
+	// Damage of an attack kind on the target, by the target's tag.
+	static unsigned short GetDamage(WP_ATTACK_TYPE kind, CAttackable* target);
+	static float GetDifficulty(int i);
+	// Reads the tables once per run (again with g_bForceRefreshLua).
+	static void RefreshLua();
+
+	int m_nAmmo[4] = {-1, 1000, 0, 0};
+	bool m_bRefilling = false;
+	bool m_bBonusRefill = false;
+	int m_nRefillLeft = 0;
+	int m_nRefillElapsed = 0;
+	int m_nRefillStep = SLOW_REFILL_STEP;
+	bool m_bHoldFire = false;
+	std::vector<HitInfo_st> m_HitList;
+	int m_nShootLine[8] = {};
+
+	inline static unsigned short m_nWormAttackTable[WORM_ATTACK_NUM][WORM_ATTACK_COLUMNS] = {};
+	inline static unsigned short m_nActorAttackTable[ACTOR_ATTACK_NUM + 1] = {};
+	inline static float m_nDifficultyTable[4] = {};
+	inline static int HERO_MULTIPLE = 0;
+	inline static float ENEMY_MULTIPLE = 0.f;
+	inline static int WEAPON_SHOOT_H = 0;
+	inline static int WEAPON_SHOOT_W = 0;
+};

@@ -1,0 +1,71 @@
+#include "AI/WormBase.h"
+
+#include "AI/WormState.h"
+#include "Common/Input/Keyboard.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Game.h"
+#include "Game/Root.h"
+
+CWormBase::CWormBase()
+{
+	CWeaponInfo::RefreshLua();
+}
+
+bool CWormBase::Init()
+{
+	CWeaponInfo::RefreshLua();
+	return true;
+}
+
+MAINPLAYER_REBIRTH_POINT* CWormBase::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force)
+{
+	if (!force || !point || !m_bActive)
+		return nullptr;
+	GetFrameTime();
+	point->time = m_pTimer ? m_pTimer->GetCurrentTime() : 0;
+	point->x = m_fPosX;
+	point->y = m_fPosY - 1.f;
+	return point;
+}
+
+bool CWormBase::Drag(float x, float y)
+{
+	if (!m_bActive || !m_pCurrentState)
+		return false;
+	auto* state = dynamic_cast<CWormState*>(m_pCurrentState);
+	if (!state || !state->DragCallBack(this, x, y))
+		SetPosition(x, y, 0.f);
+	return true;
+}
+
+void CWormBase::AddLife(int n)
+{
+	Game::Get1UP_Achievement(1, m_nMainPlayerID);
+	m_nLives += n;
+	if (m_nLives < 0)
+		m_nLives = 0;
+}
+
+Keyboard* CWormBase::GetKeyboard() const
+{
+	Root* root = Root::msSingleton;
+	return root ? dynamic_cast<Keyboard*>(root->GetKeyBoard()) : nullptr;
+}
+
+void CWormBase::SetLocalPlayer(bool local)
+{
+	m_bLocalPlayer = local;
+	if (Keyboard* keyboard = GetKeyboard())
+		keyboard->SetLocalPlayer(local);
+}
+
+int CWormBase::GetAmmo(int weapon) const
+{
+	return weapon >= 0 && weapon < 4 ? m_WeaponInfo.GetActualRemaing(weapon) : 0;
+}
+
+void CWormBase::SetAmmo(int weapon, int ammo)
+{
+	if (weapon >= 0 && weapon < 4)
+		m_WeaponInfo.m_nAmmo[weapon] = ammo;
+}

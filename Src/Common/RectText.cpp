@@ -1,0 +1,31 @@
+#include "Common/RectText.h"
+
+#include <cerrno>
+#include <climits>
+#include <cwchar>
+#include <string>
+
+zov::core::stringw rectToString(const zov::core::rect<int>& r)
+{
+	const std::wstring s =
+	    std::to_wstring(r.UpperLeftCorner.X) + L"," + std::to_wstring(r.UpperLeftCorner.Y) + L"," +
+	    std::to_wstring(r.LowerRightCorner.X) + L"," + std::to_wstring(r.LowerRightCorner.Y);
+	return zov::core::stringw(s.c_str());
+}
+
+zov::core::rect<int> stringToRect(const wchar_t* text)
+{
+	int v[4] = {};
+	const wchar_t* p = text;
+	for (int i = 0; p && i < 4; ++i)
+	{
+		wchar_t* end = nullptr;
+		errno = 0;
+		const long n = std::wcstol(p, &end, 10);
+		if (end != p)
+			v[i] = n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
+		const wchar_t* comma = std::wcschr(p, L',');
+		p = comma ? comma + 1 : nullptr;
+	}
+	return {v[0], v[1], v[2], v[3]};
+}

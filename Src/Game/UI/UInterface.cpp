@@ -1,0 +1,568 @@
+#include "Game/UI/UInterface.h"
+
+#include "AI/CWorm.h"
+#include "Common/ConfigValue.h"
+#include "Common/Math.h"
+#include "Common/ShellGlobals.h"
+#include "Game/Camera.h"
+#include "Game/Game.h"
+#include "Game/Level/HudFormat.h"
+#include "GameState/GSLevel.h"
+#include "GameState/StateServices.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+using namespace state_services;
+
+namespace
+{
+// The "user_interface" tuning, design-space pixels.
+struct HudTuning
+{
+	int lifeX[2] = {}, lifeY = 0, hpX[2] = {}, hpY = 0, weaponX[2] = {}, weaponY = 0, hpFlashLowBound = 0;
+	int submarineX[2] = {}, submarineY = 0, submarineLowBound = 0, submarineFlashInterval = 0;
+	int loadingTitleX = 0, loadingTitleY = 0, baxX = 0, baxY = 0;
+	int lifeBungeeX[2] = {}, lifeBungeeY[2] = {}, hpBungeeX[2] = {}, hpBungeeY[2] = {};
+	int hpFloxBungeeX = 0, hpFloxBungeeY = 0;
+};
+HudTuning g_tuning;
+bool g_tuningRead = false;
+
+int Ui(const char* key)
+{
+	return getConfigValue<int>(key, "user_interface");
+}
+
+// The blink period of hit points and ammunition, ms.
+constexpr int kRefillInterval = 500;
+// Bullets below which the ammunition blinks.
+constexpr int kRefillNum = 5;
+
+const zov::u32 kWaveColours[7] = {0xFFFDEE41, 0xFFFDF7BA, 0xFFFF7902, 0xFF42C502,
+                                  0xFF41E5FD, 0xFFD341FD, 0xFFFD5341};
+
+bool IsPlatformLevel()
+{
+	return Game::m_curLevelType == LEVEL_TYPE_NORMAL || Game::m_curLevelType == LEVEL_TYPE_FALL;
+}
+
+void DrawNumberText(Font* font, const wchar_t* format, int value, int x, int y)
+{
+	if (!font)
+		return;
+	wchar_t text[128];
+	std::swprintf(text, 128, format, value);
+	font->DrawText(text, x, y, FONT_ALIGN_LEFT);
+}
+
+// Draws text as alternating full and 0.8 scaled characters, waving and coloured.
+void DrawWaveText(const std::wstring& text, int x, int y, Font* font, float alpha,
+                  const std::array<int, 64>& colours)
+{
+	if (!font)
+		return;
+	const float s = font->GetScale();
+	bool small = false;
+	int k = 0;
+	float a = alpha;
+	for (wchar_t c : text)
+	{
+		const float scale = c == L' ' ? s : (small ? 0.8f * s : s);
+		font->SetScale(scale);
+		if (c != L' ')
+			font->SetFontColor(kWaveColours[colours[k++ % 64] % 7]);
+		int width = 0;
+		font->DrawChar(c, x, y + int(10.f * std::sin(a)), FONT_ALIGN_LEFT, &width);
+		x += width;
+		a += std::numbers::pi_v<float> / 2.f;
+		small = c == L' ' ? false : !small;
+	}
+	font->SetScale(s);
+	font->SetFontColor(0xFFFFFFFF);
+}
+
+int WaveTextWidth(const std::wstring& text, Font* font)
+{
+	if (!font)
+		return 0;
+	const float s = font->GetScale();
+	float width = 0.f;
+	bool small = false;
+	for (wchar_t c : text)
+	{
+		width += font->GetCharWidth(c) * (c == L' ' ? 1.f : (small ? 0.8f : 1.f));
+		small = c == L' ' ? false : !small;
+	}
+	return int(width * s);
+}
+} // namespace
+
+UInterface::UInterface(int slot) : m_slot(slot == 1 ? 1 : 0)
+{
+	if (!g_tuningRead || g_bForceRefreshLua)
+		RefreshLua();
+	Init();
+}
+
+UInterface::~UInterface()
+{
+	Release();
+}
+
+void UInterface::Init()
+{
+	m_hpBlinkTimer = m_ammoBlinkTimer = m_submarineTimer = 0;
+	m_hpBlink = m_ammoBlink = false;
+	m_submarineBlink.fill(false);
+	m_submarines.clear();
+	if (!ms_fader)
+		ms_fader = std::make_unique<FadeInOut>();
+	ms_hintTextId = -1;
+}
+
+void UInterface::RefreshLua()
+{
+	g_tuningRead = true;
+	HudTuning& t = g_tuning;
+	t.lifeX[0] = Ui("LIFE_1_POS_X");
+	t.lifeX[1] = Ui("LIFE_2_POS_X");
+	t.lifeY = Ui("LIFE_POS_Y");
+	t.hpX[0] = Ui("HP_1_POS_X");
+	t.hpX[1] = Ui("HP_2_POS_X");
+	t.hpY = Ui("HP_POS_Y");
+	t.weaponX[0] = Ui("WEAPON_1_POS_X");
+	t.weaponX[1] = Ui("WEAPON_2_POS_X");
+	t.weaponY = Ui("WEAPON_POS_Y");
+	t.hpFlashLowBound = Ui("HP_FLASH_LOW_BOUND");
+	t.submarineX[0] = Ui("SUBMARINE_TIME_REMAINING_1_X");
+	t.submarineX[1] = Ui("SUBMARINE_TIME_REMAINING_2_X");
+	t.submarineY = Ui("SUBMARINE_TIME_REMAINING_Y");
+	t.submarineLowBound = Ui("SUBMARINE_LOW_BOUND");
+	t.submarineFlashInterval = Ui("SUBMARINE_FLASH_INTERVAL");
+	t.loadingTitleX = Ui("LOADING_TITLE_X");
+	t.loadingTitleY = Ui("LOADING_TITLE_Y");
+	t.baxX = Ui("BAX_POS_X");
+	t.baxY = Ui("BAX_POS_Y");
+	t.lifeBungeeX[0] = Ui("LIFE_1_BUNGEE_OFFSET_X");
+	t.lifeBungeeX[1] = Ui("LIFE_2_BUNGEE_OFFSET_X");
+	t.lifeBungeeY[0] = Ui("LIFE_1_BUNGEE_OFFSET_Y");
+	t.lifeBungeeY[1] = Ui("LIFE_2_BUNGEE_OFFSET_Y");
+	t.hpBungeeX[0] = Ui("HP_1_BUNGEE_OFFSET_X");
+	t.hpBungeeX[1] = Ui("HP_2_BUNGEE_OFFSET_X");
+	t.hpBungeeY[0] = Ui("HP_1_BUNGEE_OFFSET_Y");
+	t.hpBungeeY[1] = Ui("HP_2_BUNGEE_OFFSET_Y");
+	t.hpFloxBungeeX = Ui("HP_FLOX_BUNGEE_OFFSET_X");
+	t.hpFloxBungeeY = Ui("HP_FLOX_BUNGEE_OFFSET_Y");
+}
+
+std::unique_ptr<AnimObject2D> UInterface::LoadPicture(const char* bank, int anim)
+{
+	auto picture = std::make_unique<AnimObject2D>();
+	if (!picture->Load(bank))
+		return nullptr;
+	picture->SetAnimation(anim, -1, true);
+	picture->m_bAnimating = true;
+	return picture;
+}
+
+bool UInterface::Load(GSLevel& level)
+{
+	Release();
+	Init();
+	if (IsPlatformLevel())
+	{
+		CWorm* hero = level.GetMainWorm(m_slot);
+		if (!hero)
+			return false;
+		m_pLives = LoadPicture(kBonusBank, 8);
+		m_pHp = LoadPicture(kBonusBank, 1);
+		m_pWeapon = LoadPicture(kBonusBank, 9);
+		m_pSpecial = LoadPicture(kBonusBank, 4);
+		if (!m_pLives || !m_pHp || !m_pWeapon || !m_pSpecial)
+			return false;
+		LoadPlatform(*hero);
+	}
+	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	{
+		const HudTuning& t = g_tuning;
+		m_pLives = LoadPicture(kBonusBank, 8);
+		m_pHp = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 13);
+		m_pHit = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 24);
+		if (!m_pLives || !m_pHp || !m_pHit)
+			return false;
+		m_pLives->m_fPosX = float(t.lifeBungeeX[m_slot]);
+		m_pLives->m_fPosY = float(t.lifeBungeeY[m_slot]);
+		m_livesW = m_pLives->GetFrameWidth(0);
+		m_livesH = m_pLives->GetFrameHeight(0);
+		for (AnimObject2D* p : {m_pHp.get(), m_pHit.get()})
+		{
+			p->m_fPosX = float(t.hpBungeeX[m_slot]);
+			p->m_fPosY = float(t.hpBungeeY[m_slot]);
+		}
+		if (m_slot == 0)
+		{
+			m_pOpponent = LoadPicture("data/2d/lv_bungee/suspension_monster.celpack", 16);
+			if (!m_pOpponent)
+				return false;
+			m_pOpponent->m_fPosX = float(t.hpFloxBungeeX - m_pOpponent->GetFrameWidth(0));
+			m_pOpponent->m_fPosY = float(t.hpFloxBungeeY);
+		}
+	}
+	// The space race's display object comes with the space-race actors.
+	if (!ms_hintButton)
+	{
+		ms_hintButton = std::make_unique<AnimObject2D>();
+		if (!ms_hintButton->Load("data/2d/stick_buttons.celpack"))
+		{
+			ms_hintButton.reset();
+			return false;
+		}
+	}
+	AnimObject2D back;
+	return back.Load("data/2d/menu_resource.celpack");
+}
+
+void UInterface::LoadPlatform(CWorm&)
+{
+	const HudTuning& t = g_tuning;
+	m_livesW = m_pLives->GetFrameWidth(0);
+	m_livesH = m_pLives->GetFrameHeight(0);
+	m_hpW = m_pHp->GetFrameWidth(0);
+	m_weaponW = m_pWeapon->GetFrameWidth(0);
+	m_specialW = m_pSpecial->GetFrameWidth(0);
+	m_pLives->m_fPosX = float(t.lifeX[m_slot]);
+	m_pLives->m_fPosY = float(t.lifeY);
+	m_pWeapon->m_fPosX = m_pSpecial->m_fPosX = float(t.weaponX[m_slot]);
+	m_pWeapon->m_fPosY = float(t.weaponY - m_pWeapon->GetFrameHeight(0));
+	m_pSpecial->m_fPosY = float(t.weaponY - m_pSpecial->GetFrameHeight(0));
+	if (m_slot == 1)
+		m_pLives->m_nFlags = m_pHp->m_nFlags = 0x01;
+}
+
+void UInterface::Release()
+{
+	m_pLives.reset();
+	m_pHp.reset();
+	m_pWeapon.reset();
+	m_pSpecial.reset();
+	m_pHit.reset();
+	m_pOpponent.reset();
+	m_submarines.clear();
+}
+
+void UInterface::ReleaseStatics()
+{
+	ms_animBax.reset();
+	ms_animBlueCircle.reset();
+	ms_baxDie.reset();
+	ms_hintButton.reset();
+	ms_fader.reset();
+	ms_dieStarted = false;
+}
+
+void UInterface::StartSubmaringTickDisplay(const IOxygenTimer* submarine)
+{
+	if (!submarine)
+		return;
+	m_submarines.push_back(submarine);
+	m_submarineTimer = 0;
+}
+
+void UInterface::EndSubmarineTickDisplay(const IOxygenTimer* submarine)
+{
+	const auto it = std::find(m_submarines.begin(), m_submarines.end(), submarine);
+	if (it != m_submarines.end())
+		m_submarines.erase(it);
+}
+
+bool UInterface::IsSubmarineHidden(int index) const
+{
+	// Past the eighth there is no flag: such a submarine stays hidden.
+	return index < 0 || index >= kMaxSubmarines || m_submarineBlink[index];
+}
+
+void UInterface::Update(GSLevel& level, float ms)
+{
+	if (IsPlatformLevel())
+	{
+		if (CWorm* hero = level.GetMainWorm(m_slot))
+			UpdatePlatform(*hero, ms);
+	}
+	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+		UpdateBungee(level, ms);
+}
+
+void UInterface::UpdatePlatform(CWorm& hero, float ms)
+{
+	const int t = int(ms);
+	if (hero.GetHP() < g_tuning.hpFlashLowBound)
+		m_hpBlink = HudFormat::StepBlink(m_hpBlinkTimer, t, kRefillInterval);
+	else
+		m_hpBlinkTimer = 0, m_hpBlink = false;
+	if (hero.GetAmmo(0) < kRefillNum && hero.GetAmmo(1) <= 0)
+		m_ammoBlink = HudFormat::StepBlink(m_ammoBlinkTimer, t, kRefillInterval);
+	else
+		m_ammoBlink = false;
+	if (!m_submarines.empty())
+	{
+		const int period = g_tuning.submarineFlashInterval;
+		m_submarineTimer += t;
+		const bool secondHalf = period > 0 && m_submarineTimer > period / 2;
+		for (std::size_t i = 0; i < m_submarines.size() && i < kMaxSubmarines; ++i)
+			m_submarineBlink[i] = HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()) <
+			                          g_tuning.submarineLowBound &&
+			                      secondHalf;
+		m_submarineTimer = period > 0 ? m_submarineTimer % period : 0;
+	}
+	for (AnimObject2D* p : {m_pLives.get(), m_pHp.get(), m_pWeapon.get(), m_pSpecial.get()})
+		if (p)
+			p->Update(ms);
+}
+
+void UInterface::UpdateBungee(GSLevel& level, float ms)
+{
+	CWorm* hero = level.GetMainWorm(m_slot);
+	if (!hero || !m_pHp || !m_pHit)
+		return;
+	const int d = std::clamp(hero->GetRopeDamage(), 0, 9);
+	if (m_hpBlink)
+	{
+		if (m_pHit->HasEnded())
+			m_hpBlink = false;
+		else
+			m_pHit->Update(ms);
+	}
+	else if (m_pHp->m_nAnim < 13 + d && 13 + d <= 21)
+	{
+		m_hpBlink = true;
+		m_pHit->SetAnimation(24, 2, true);
+	}
+	m_pHp->SetAnimation(13 + d, 1, true);
+	m_pLives->Update(ms);
+	m_pHp->Update(ms);
+	if (m_pOpponent)
+		m_pOpponent->Update(ms);
+}
+
+void UInterface::Draw(GSLevel& level)
+{
+	if (IsPlatformLevel())
+	{
+		if (CWorm* hero = level.GetMainWorm(m_slot))
+			DrawPlatform(level, *hero);
+	}
+	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+		DrawBungee(level);
+	if (m_slot == 0 && ms_hintTextId > 0)
+		DrawHintText(level);
+}
+
+void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
+{
+	const HudTuning& t = g_tuning;
+	Font* font = GetFont(2);
+	if (font)
+		font->SetScale(1.f);
+	const int h = font ? font->GetCharHeight(L'8') : 0;
+	if (!m_hpBlink && m_pHp)
+	{
+		m_pHp->m_fPosX = float(t.hpX[m_slot] - m_pHp->GetFrameOffsetX(0));
+		m_pHp->m_fPosY = float(t.hpY - m_pHp->GetFrameOffsetY(0));
+		m_pHp->Draw();
+		DrawNumberText(font, L"%d%%", HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP()),
+		               t.hpX[m_slot] + m_hpW, t.hpY + 15);
+	}
+	const int special = hero.GetAmmo(1);
+	if (special > 0)
+	{
+		m_pSpecial->Draw();
+		DrawNumberText(font, L"x%d", special, t.weaponX[m_slot] + m_specialW * 3 / 4, t.weaponY - h);
+	}
+	else if (!m_ammoBlink)
+	{
+		m_pWeapon->Draw();
+		DrawNumberText(font, L"x%d", hero.GetAmmo(0), t.weaponX[m_slot] + m_weaponW * 3 / 4, t.weaponY - h);
+	}
+	if (Font* big = GetFont(1))
+	{
+		big->SetScale(2.f);
+		const int x = Game::m_maxPlayer == 1 || m_slot == 1 ? t.submarineX[1] : t.submarineX[0];
+		for (std::size_t i = 0; i < m_submarines.size(); ++i)
+			if (!IsSubmarineHidden(int(i)))
+				DrawNumberText(big, L"%d", HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()), x,
+				               t.submarineY);
+		big->SetScale(1.f);
+	}
+	if (level.IsHintDialogReady())
+		DrawHintText(level);
+	m_pLives->Draw();
+	const int lx = m_slot == 0 ? t.lifeX[0] + m_livesW / 2 : t.lifeX[1] - m_livesW / 2 - 48;
+	DrawNumberText(font, L"x%d", hero.GetLives(), lx + 20, t.hpY + 15);
+}
+
+void UInterface::DrawBungee(GSLevel& level)
+{
+	const HudTuning& t = g_tuning;
+	CWorm* hero = level.GetMainWorm(m_slot);
+	if (!hero || !m_pLives)
+		return;
+	m_pLives->Draw();
+	m_pHp->Draw();
+	if (m_hpBlink)
+		m_pHit->Draw();
+	if (m_pOpponent)
+		m_pOpponent->Draw();
+	Font* font = GetFont(2);
+	const int h = font ? font->GetCharHeight(L'8') : 0;
+	DrawNumberText(font, L"x%d", hero->GetLives(), t.lifeBungeeX[m_slot] + m_livesW / 2,
+	               m_livesH + t.lifeBungeeY[m_slot] - h + 2 * h / 3);
+	if (level.IsHintDialogReady())
+		DrawHintText(level);
+}
+
+void UInterface::DrawHintText(GSLevel& level)
+{
+	if (!ms_hintButton || level.IsHintDialogOpen())
+		return;
+	Mouse* mouse = TouchMouse();
+	const bool pressed = TouchHeld() && mouse && mouse->GetLogicCursorX() >= 373 &&
+	                     mouse->GetLogicCursorX() <= 413 && mouse->GetLogicCursorY() >= 12 &&
+	                     mouse->GetLogicCursorY() <= 52;
+	ms_hintButton->PaintFrame(pressed ? 49 : 48, 100.f, 0.f, 0);
+}
+
+bool UInterface::InitLoading()
+{
+	ms_bDrawLoadingOver = false;
+	if (!g_tuningRead || g_bForceRefreshLua)
+		RefreshLua();
+	ms_animBax = LoadPicture("data/2d/loading_screen.celpack", 0);
+	ms_animBlueCircle = LoadPicture("data/2d/new_loading_b.celpack", 0);
+	if (!ms_animBax || !ms_animBlueCircle)
+	{
+		ReleaseLoading();
+		return false;
+	}
+	ms_animBax->m_fPosX = float(g_tuning.baxX - ms_animBax->GetFrameWidth(0) / 2);
+	ms_animBax->m_fPosY = float(g_tuning.baxY - ms_animBax->GetFrameHeight(0) / 2);
+	ms_animBlueCircle->m_fPosX = 420.f;
+	ms_animBlueCircle->m_fPosY = 170.f;
+	ms_animBlueCircle->GetRenderFX().SetScale(1.6f, 1.6f);
+	ms_colourIndex[0] = Math::Rand(0, 6);
+	for (std::size_t i = 1; i < ms_colourIndex.size(); ++i)
+		do
+			ms_colourIndex[i] = Math::Rand(0, 5);
+		while (ms_colourIndex[i] == ms_colourIndex[i - 1]);
+	return true;
+}
+
+void UInterface::UpdateLoading(float ms)
+{
+	ms_textTimer += int(ms);
+	if (ms_textTimer > 60)
+	{
+		ms_textTimer -= 60;
+		ms_alpha += std::numbers::pi_v<float> / 3.f;
+		if (ms_alpha > 2.f * std::numbers::pi_v<float>)
+			ms_alpha -= 2.f * std::numbers::pi_v<float>;
+	}
+	if (ms_animBax)
+		ms_animBax->Update(ms);
+	if (ms_animBlueCircle)
+		ms_animBlueCircle->Update(ms);
+}
+
+void UInterface::DrawLoading(float)
+{
+	ms_bDrawLoadingOver = true;
+	Graphics* g = Gfx();
+	if (!g)
+		return;
+	g->StartUIRender();
+	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFF000000,
+	              0.f, false);
+	if (ms_animBax)
+		ms_animBax->Draw();
+	if (ms_animBlueCircle)
+		ms_animBlueCircle->Draw();
+	Font* font = GetFontLatin(0);
+	const std::vector<std::wstring> lines =
+	    HudFormat::TitleLines(Game::GetLevelMenuTitle(Game::m_curLevelId));
+	for (std::size_t i = 0; i < lines.size(); ++i)
+		DrawWaveText(lines[i], g_tuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
+		             g_tuning.loadingTitleY + 100 * int(i), font, ms_alpha, ms_colourIndex);
+	g->EndUIRender();
+}
+
+void UInterface::ReleaseLoading()
+{
+	ms_animBax.reset();
+	ms_animBlueCircle.reset();
+}
+
+bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
+{
+	if (IsResourceError())
+		return false;
+	InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
+	if (!ms_dieStarted)
+	{
+		CWorm* dying = nullptr;
+		for (int i = 0; i < level.GetMainPlayerCount() && !dying; ++i)
+			if (CWorm* hero = level.GetMainWorm(i); hero && hero->IsDieAnimNeeded())
+				dying = hero;
+		if (!dying)
+			return true;
+		ms_baxDie = std::make_unique<AnimObject2D>();
+		if (!ms_baxDie->Load(kDieBank))
+		{
+			ms_baxDie.reset();
+			SetResourceError();
+			return false;
+		}
+		ms_dieStarted = true;
+		const zov::core::rect<float> view = level.GetCamera().GetCameraRect();
+		const float w = std::max(1.f, view.getWidth()), h = std::max(1.f, view.getHeight());
+		const float sx = std::clamp((dying->GetX() - view.UpperLeftCorner.X) * SCREEN_WIDTH / w, 0.f,
+		                            float(SCREEN_WIDTH - 1));
+		const float sy = std::clamp((dying->GetY() - view.UpperLeftCorner.Y) * SCREEN_HEIGHT / h, 0.f,
+		                            float(SCREEN_HEIGHT - 1));
+		ms_baxDie->m_fPosX = sx - SCREEN_WIDTH / 2;
+		ms_baxDie->m_fPosY = sy - SCREEN_HEIGHT / 2;
+		ms_baxDie->SetAnimation(0, 1, true);
+		ms_baxDie->m_bAnimating = true;
+		PlaySfx("SFX/DEVILPOP");
+		if (!ms_fader)
+			ms_fader = std::make_unique<FadeInOut>();
+		ms_fader->setColor(0x00FFFFFF, 0xFFFFFFFF);
+		ms_fader->fadeIn(1000);
+		if (player)
+			player->SwitchState(0);
+	}
+	if (ms_baxDie && ms_baxDie->HasEnded())
+	{
+		const int anim = ms_baxDie->m_nAnim;
+		if (anim >= 2)
+		{
+			ms_baxDie.reset();
+			ms_dieStarted = false;
+			return true;
+		}
+		PlaySfx(anim == 0 ? "SFX/RUBRSNP2" : "SFX/CRASH2");
+		ms_baxDie->SetAnimation(anim + 1, 1, true);
+	}
+	if (ms_baxDie)
+		ms_baxDie->Update(ms);
+	return false;
+}
+
+void UInterface::DrawBaxDie()
+{
+	if (ms_baxDie)
+		ms_baxDie->Draw();
+	if (ms_fader && ms_dieStarted)
+		ms_fader->draw();
+}

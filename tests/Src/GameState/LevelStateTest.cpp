@@ -1,0 +1,333 @@
+// The level state through the state stack on a 16 ms clock: loading one step
+// a frame behind the loading screen, failing files, the actor factory's
+// order, trigger binding, deaths, resets and the level's end, the HUD and the
+// services actors call.
+#include "LevelMenusFixture.h"
+
+#include "AI/CPlaceholderActor.h"
+#include "AI/CPlaceholderTrigger.h"
+#include "AI/CWorm.h"
+#include "Common/FadeInOut.h"
+#include "Game/UI/MenuSound.h"
+#include "Game/UI/UInterface.h"
+#include "GameState/GSLevel.h"
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using qm_test::LevelEntry;
+using qm_test::TestActor;
+
+namespace
+{
+class LevelStateTest : public levelmenus::LevelMenusTest
+{
+protected:
+	void SetUp() override
+	{
+		LevelMenusTest::SetUp();
+		if (HasFatalFailure())
+			return;
+		GSManager::SetStateCreator(levelmenus::CreateLevelState);
+		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
+		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		CSoundManager::DeleteSingleton();
+		MenuSound::SetPlayer({});
+		GSManager::SetStateCreator(nullptr);
+		LevelMenusTest::TearDown();
+	}
+	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }
+	std::vector<int> ActorIds() const
+	{
+		std::vector<int> ids;
+		for (const CPlaceholderActor* a : Level()->GetAllActors())
+			ids.push_back(a->GetId());
+		return ids;
+	}
+
+	std::vector<std::string> sounds;
+};
+} // namespace
+
+TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesIn)
+{
+	MakeTestLevel();
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+	GSLevel* level = Level();
+	ASSERT_EQ(Game::m_Curlevel, level);
+	// Without drawing, step 11 waits for the loading screen to have been drawn.
+	for (int i = 0; i < 30; ++i)
+		Frame();
+	EXPECT_EQ(level->GetLoadingStep(), GSLevel::kWaitStep);
+	EXPECT_FALSE(level->HasLoadingFinished());
+
+	// Drawn, the rest takes one frame a step; the last starts the fade-in.
+	int frames = 0;
+	while (!level->HasLoadingFinished() && frames < 20)
+	{
+		DrawnFrame();
+		++frames;
+	}
+	// The first drawn frame's update still holds: its drawing comes after it.
+	EXPECT_EQ(frames, GSLevel::kLastStep - GSLevel::kWaitStep + 2);
+	EXPECT_FALSE(IsResourceError());
+	const FadeInOut* fade = app->GetFade();
+	EXPECT_EQ(fade->getStartColor().color(), 0xFF000000u);
+	EXPECT_EQ(fade->getEndColor().color(), 0x00000000u);
+	EXPECT_EQ(fade->getMode(), FadeInOut::MODE_FADE_IN);
+	EXPECT_LE(fade->getRemaining(), 1500);
+	EXPECT_GT(fade->getRemaining(), 1500 - 32);
+	DrawnFrame();
+	EXPECT_TRUE(level->IsLoadingEnded()) << "no tutorial picture on this level";
+	EXPECT_EQ(level->GetMainPlayerCount(), 1);
+}
+
+// A file the level cannot do without: removed (empty: a level without a hero).
+struct FailingFile
+{
+	const char* what;
+	const char* file;
+	int step;
+};
+
+void PrintTo(const FailingFile& f, std::ostream* out)
+{
+	*out << f.what;
+}
+
+class LevelFailureTest : public LevelStateTest, public ::testing::WithParamInterface<FailingFile>
+{
+};
+
+TEST_P(LevelFailureTest, FailsItsStepNamesTheFileAndTheLevelNeverRuns)
+{
+	const FailingFile& c = GetParam();
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	if (!*c.file)
+		files.actors = {TestActor(13, 2, 600, 500)};
+	MakeTestLevel({LevelEntry("testLevel")}, files);
+	if (*c.file)
+		std::filesystem::remove(c.file);
+	GSLevel* level = StartTestLevel(30);
+	ASSERT_TRUE(IsResourceError());
+	EXPECT_EQ(level->GetLoadingStep(), c.step + 1) << "the counter has moved past the failed step";
+	if (*c.file)
+	{
+		EXPECT_EQ(std::string(ResourceErrorMessage()).find(c.file), 0u) << ResourceErrorMessage();
+	}
+	for (int i = 0; i < 10; ++i)
+		DrawnFrame();
+	EXPECT_FALSE(level->IsLoadingEnded());
+	EXPECT_EQ(level->GetLoadingStep(), c.step + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LevelFailureTest,
+                         ::testing::Values(FailingFile{"Pickups", "lv/testLevel_bonus.xml", 2},
+                                           FailingFile{"PhysicsMap", "lv/testLevel.phy", 3},
+                                           FailingFile{"Triggers", "lv/testLevel_triggers.xml", 4},
+                                           FailingFile{"Actors", "lv/testLevel_actors.bin", 5},
+                                           FailingFile{"Scenery", "lv/testLevel.bg", 10},
+                                           FailingFile{"NoHeroForTheHud", "", 8}),
+                         [](const ::testing::TestParamInfo<FailingFile>& info) { return info.param.what; });
+
+TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
+{
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	// After a hero: A, B, C at depth 0, D at 5 (the largest yet), E at -1, then a
+	// hero for two players only at depth 0.
+	files.actors = {TestActor(1, 1, 300, 500),       TestActor(13, 10, 600, 500, 0),
+	                TestActor(13, 11, 600, 500, 0),  TestActor(13, 12, 600, 500, 0),
+	                TestActor(13, 13, 600, 500, 5),  TestActor(13, 14, 600, 500, -1),
+	                TestActor(1, 15, 400, 500, 0, 1)};
+	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("race", true, LEVEL_TYPE_SPACE_RACE)}, files);
+	qm_test::WriteTestLevelFiles("race", files);
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	EXPECT_EQ(ActorIds(), (std::vector<int>{15, 14, 12, 11, 10, 1, 13}));
+	ASSERT_EQ(Level()->GetMainPlayerCount(), 1) << "the second hero exists only with two players";
+	EXPECT_EQ(Level()->GetMainWorm(0)->GetId(), 1);
+
+	// The space race keeps the file order (its hero shows no HUD).
+	Game::m_nextLevelId = 1;
+	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
+	EXPECT_FALSE(IsResourceError());
+	EXPECT_EQ(ActorIds(), (std::vector<int>{1, 10, 11, 12, 13, 14, 15}));
+}
+
+TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
+{
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	ActorRecord dog = TestActor(13, 2, 600, 500);
+	dog.words[ActorRecord::BandedTriggers] = 2;
+	dog.words[ActorRecord::BandedTriggers + 1] = 5;
+	dog.words[ActorRecord::BandedTriggers + 2] = 99;
+	files.actors = {TestActor(1, 1, 300, 500), dog};
+	TriggerRecord trigger;
+	trigger.type = TriggerRecord::CheckPoint;
+	trigger.id = 5;
+	trigger.left = 10;
+	trigger.top = 20;
+	trigger.right = 30;
+	trigger.bottom = 40;
+	files.triggers = {trigger};
+	MakeTestLevel({LevelEntry("testLevel")}, files);
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	ASSERT_EQ(Level()->GetTriggers().size(), 1u);
+	const CPlaceholderTrigger* t = Level()->GetTriggers()[0];
+	EXPECT_EQ(t->GetBox(), zov::core::rect<int>(10, 20, 30, 40));
+	EXPECT_EQ(t->GetTypeTag(), int32_t(TriggerRecord::CheckPoint));
+	ASSERT_EQ(t->GetActors().size(), 1u);
+	EXPECT_EQ(static_cast<const CPlaceholderActor*>(t->GetActors()[0])->GetId(), 2);
+	EXPECT_EQ(Level()->GetLargestTriggerId(), 5);
+
+	// A deleted actor leaves the trigger and every list.
+	Level()->ReleaseActor(
+	    const_cast<CPlaceholderActor*>(static_cast<const CPlaceholderActor*>(t->GetActors()[0])));
+	EXPECT_TRUE(t->GetActors().empty());
+	Level()->ReleaseActor(Level()->GetMainWorm(0));
+	EXPECT_EQ(Level()->GetMainPlayerCount(), 0);
+	EXPECT_TRUE(Level()->GetAllActors().empty());
+	EXPECT_TRUE(Level()->GetActiveActorList().empty());
+	for (int i = 0; i < 5; ++i)
+		DrawnFrame(); // a level without heroes runs on
+	EXPECT_EQ(CurrentId(), GS_LEVEL);
+}
+
+TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheContinueScreen)
+{
+	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("next")});
+	qm_test::WriteTestLevelFiles("next", qm_test::DefaultTestLevel());
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	CWorm* hero = Level()->GetMainWorm(0);
+	hero->SetLives(3);
+	Level()->KillMainPlayer(0);
+	sounds.clear();
+	std::vector<int> anims;
+	for (int i = 0; i < 200 && !hero->IsActive(); ++i)
+	{
+		DrawnFrame();
+		if (const AnimObject2D* die = UInterface::GetBaxDie();
+		    die && (anims.empty() || anims.back() != die->m_nAnim))
+			anims.push_back(die->m_nAnim);
+	}
+	EXPECT_EQ(anims, (std::vector<int>{0, 1, 2}));
+	EXPECT_EQ(sounds, (std::vector<std::string>{"SFX/DEVILPOP", "SFX/RUBRSNP2", "SFX/CRASH2"}));
+	EXPECT_TRUE(hero->IsActive());
+	EXPECT_EQ(hero->GetLives(), 2);
+	EXPECT_FALSE(Level()->IsResetPending());
+
+	// Without lives left the level is lost: the continue screen follows its fade-out.
+	hero->SetLives(0);
+	Level()->KillMainPlayer(0);
+	EXPECT_LT(FramesUntilStateChanges(), 300);
+	EXPECT_EQ(CurrentId(), GS_CONTINUE);
+	EXPECT_EQ(Game::m_nextLevelId, 0) << "the lost level is played again";
+}
+
+TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
+{
+	// Not level 0, which answers for the last space race's level.
+	MakeTestLevel({LevelEntry("intro"), LevelEntry("testLevel"), LevelEntry("next")});
+	Game::m_nextLevelId = 1;
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	const int before = Game::m_mainLevelTimeForRecord;
+	for (int i = 0; i < 10; ++i)
+		DrawnFrame();
+	EXPECT_EQ(Game::m_mainLevelTimeForRecord - before, 10 * 16);
+	Level()->EndLevel(2, -1, true);
+	const int frames = FramesUntilStateChanges();
+	EXPECT_NEAR(frames, 1500 / 16, 2);
+	EXPECT_EQ(CurrentId(), GS_SUMMARY);
+	EXPECT_EQ(Game::m_Curlevel, nullptr);
+	EXPECT_EQ(Game::m_mainLevelTimeForRecord, 0) << "the main level ended";
+}
+
+TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
+{
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	GSLevel* level = Level();
+	CWorm* hero = level->GetMainWorm(0);
+	EXPECT_EQ(level->GetMainPlayerAlive(5), hero);
+	EXPECT_FALSE(level->IsMainPlayerAlive(1));
+	EXPECT_TRUE(level->IsMainPlayerGameOver(1));
+	EXPECT_EQ(level->GetMainPlayer(1), nullptr);
+	EXPECT_EQ(level->GetMainPlayerActor(-1), nullptr);
+	EXPECT_EQ(level->GetNearestMainPlayer(level->GetAllActors().back(), GSLevel::NEAR_X), hero);
+	EXPECT_EQ(level->GetSpaceObjectManager(), nullptr);
+	EXPECT_EQ(level->GetHud(2), nullptr);
+	const zov::core::rect<float> area = level->GetLevelArea();
+	EXPECT_FLOAT_EQ(area.UpperLeftCorner.X, 0.f);
+	EXPECT_FLOAT_EQ(area.LowerRightCorner.X, 2000.f);
+	EXPECT_EQ(level->GetForgroundLayerNum(), 2);
+}
+
+TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
+{
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	files.actors = {TestActor(48, 1, 300, 500)};
+	MakeTestLevel({LevelEntry("duel", true, LEVEL_TYPE_BUNGEE)}, files);
+	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
+	ASSERT_FALSE(IsResourceError());
+	ASSERT_TRUE(Level()->IsTutorialPictureShown()) << "the duel's tutorial picture";
+	Tap(240, 160);
+	DrawnFrame();
+	ASSERT_TRUE(Level()->IsLoadingEnded());
+	CWorm* hero = Level()->GetMainWorm(0);
+	ASSERT_NE(hero, nullptr);
+	UInterface* hud = Level()->GetHud(0);
+	hero->SetRopeDamage(2);
+	for (int i = 0; i < 30; ++i) // the rise from 0 plays its hit animation out
+		DrawnFrame();
+	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 15);
+	EXPECT_FALSE(hud->IsHitAnimPlaying());
+	hero->SetRopeDamage(3);
+	DrawnFrame();
+	EXPECT_TRUE(hud->IsHitAnimPlaying());
+	EXPECT_EQ(hud->GetHitAnim()->m_nAnim, 24);
+	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 16);
+	for (int i = 0; i < 30; ++i)
+		DrawnFrame();
+	hero->SetRopeDamage(9);
+	DrawnFrame();
+	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 22);
+	EXPECT_FALSE(hud->IsHitAnimPlaying()) << "the cut rope plays no hit";
+}
+
+TEST_F(LevelStateTest, TheHudShowsAtMostEightOxygenTimesAndBlinksTheLowOnes)
+{
+	struct Oxygen : IOxygenTimer
+	{
+		int GetRemainingTimeMs() const override { return ms; }
+		int ms = 0;
+	};
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	UInterface* hud = Level()->GetHud(0);
+	std::vector<Oxygen> subs(9);
+	subs[0].ms = 60000;
+	for (std::size_t i = 1; i < subs.size(); ++i)
+		subs[i].ms = 3000;
+	for (const Oxygen& s : subs)
+		hud->StartSubmaringTickDisplay(&s);
+	hud->StartSubmaringTickDisplay(nullptr);
+	// A period of 400 ms: hidden in its second half.
+	bool lowHidden = false, highHidden = false;
+	for (int i = 0; i < 30; ++i)
+	{
+		DrawnFrame();
+		lowHidden = lowHidden || hud->IsSubmarineHidden(1);
+		highHidden = highHidden || hud->IsSubmarineHidden(0);
+		EXPECT_TRUE(hud->IsSubmarineHidden(8)) << "a ninth has no flag";
+	}
+	EXPECT_TRUE(lowHidden);
+	EXPECT_FALSE(highHidden);
+	for (const Oxygen& s : subs)
+		hud->EndSubmarineTickDisplay(&s);
+}

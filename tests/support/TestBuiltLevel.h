@@ -1,0 +1,234 @@
+#pragma once
+
+// A small playable level made in the current folder for tests that run the
+// level state: its five files (actors, triggers, pickups, scenery, physics
+// map), a Lua level table naming them, and the sprite banks the level, its
+// HUD and its loading screen load, with coloured pictures so that a
+// screenshot shows scenery, hero and HUD apart. Header only: the tests that
+// include it link the game and the bank fixture.
+#include "BankFixture.h"
+#include "Common/LuaBootstrap.h"
+#include "Game/Game.h"
+#include "Game/PhysicsMap.h"
+#include "PhysicsMapFixture.h"
+#include "TestLevelFiles.h"
+
+#include <gtest/gtest.h>
+#include <lua.hpp>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace qm_test
+{
+// An opaque picture of one colour (0xRRGGBB).
+inline void WriteColourPng(const std::filesystem::path& path, int w, int h, unsigned rgb)
+{
+	if (path.has_parent_path())
+		std::filesystem::create_directories(path.parent_path());
+	FILE* f = std::fopen(path.string().c_str(), "wb");
+	ASSERT_TRUE(f);
+	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+	png_infop info = png_create_info_struct(png);
+	png_init_io(png, f);
+	png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+	             PNG_FILTER_TYPE_DEFAULT);
+	png_write_info(png, info);
+	std::vector<png_byte> row(4 * w);
+	for (int x = 0; x < w; ++x)
+	{
+		row[4 * x] = png_byte(rgb >> 16);
+		row[4 * x + 1] = png_byte(rgb >> 8);
+		row[4 * x + 2] = png_byte(rgb);
+		row[4 * x + 3] = 0xFF;
+	}
+	for (int y = 0; y < h; ++y)
+		png_write_row(png, row.data());
+	png_write_end(png, nullptr);
+	png_destroy_write_struct(&png, &info);
+	std::fclose(f);
+}
+
+// data/2d/<name>.celpack over one picture of w x h in one colour: `frames`
+// frames showing the whole picture with its origin at (ox, oy) inside it,
+// and `anims` animations, animation k showing frame k (or 0) for `ticks`
+// ticks of 46.875 ms.
+inline void WriteColourBank(const std::string& name, int w, int h, unsigned rgb, int frames = 1,
+                            int anims = 1, int ticks = 2, int ox = 0, int oy = 0)
+{
+	const std::string image = "p_" + std::filesystem::path(name).filename().string() + ".png";
+	std::string m =
+	    "image " + image + "\nmodule m 0 0 0 " + std::to_string(w) + " " + std::to_string(h) + "\n";
+	for (int i = 0; i < frames; ++i)
+		m += "frame -\n  piece m " + std::to_string(-ox) + " " + std::to_string(-oy) + "\n";
+	for (int i = 0; i < anims; ++i)
+		m += "anim -\n  show " + std::to_string(i < frames ? i : 0) + " " + std::to_string(ticks) + "\n";
+	const std::filesystem::path bank = "data/2d/" + name + ".celpack";
+	bankfixture::WriteBank(bank, m, w, h);
+	WriteColourPng(bank.parent_path() / image, w, h, rgb);
+}
+
+// One level entry of the test table.
+struct TestLevelEntry
+{
+	std::string name = "testLevel";
+	int type = LEVEL_TYPE_NORMAL;
+	bool ready = true;
+	// The level's files, as WriteTestLevelFiles names them; empty: "<name>".
+	std::string files;
+	std::string title = "@Test#Level";
+};
+
+inline TestLevelEntry LevelEntry(const std::string& name, bool ready = true, int type = LEVEL_TYPE_NORMAL)
+{
+	TestLevelEntry e;
+	e.name = name;
+	e.ready = ready;
+	e.type = type;
+	return e;
+}
+
+// The Lua level table over the entries, with the table functions the game
+// calls and the HUD tuning.
+inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)
+{
+	std::string s = "levels = {\n";
+	for (const TestLevelEntry& e : entries)
+	{
+		const std::string f = "lv/" + (e.files.empty() ? e.name : e.files);
+		s += "{ en_name='" + e.name + "', menu_title='" + e.title +
+		     "', menu_animID=0, ready=" + (e.ready ? "true" : "false") + ", ltype=" + std::to_string(e.type) +
+		     ", phy_map='" + f + ".phy', trigger='" + f + "_triggers.xml', actor='" + f +
+		     "_actors.bin', bg='" + f + ".bg', bonus='" + f +
+		     "_bonus.xml', far_bg='', far_bg_type=0, far_bg_anim='', bax_textures='*', camera_offset_y=0, "
+		     "worm_jump_modifier_x=0, bg_sound='m_test', sound_file='', rightFringe=2000, bottomFringe=1000, "
+		     "pass_time_threshold=60000, settings={easy={hurt_box_damage_reduce_percent=0}, "
+		     "normal={hurt_box_damage_reduce_percent=0}, hard={hurt_box_damage_reduce_percent=0}, "
+		     "original={hurt_box_damage_reduce_percent=0}} },\n";
+	}
+	s += "}\n";
+	s += R"(
+function GetLevelNumber() return #levels end
+function GetLevelInfo(n) return levels[n] end
+function GetForegroundAnimNum(n) return 0 end
+function GetForegroundProperty(n, j) return nil end
+function GetLevelDifficulty(n) return nil end
+function IsLevelReady(n) return levels[n] ~= nil and levels[n].ready == true end
+function user_interface() return {
+  LIFE_1_POS_X = 60, LIFE_2_POS_X = 1220, LIFE_POS_Y = 40, HP_1_POS_X = 200, HP_2_POS_X = 1000, HP_POS_Y = 20,
+  WEAPON_1_POS_X = 60, WEAPON_2_POS_X = 1160, WEAPON_POS_Y = 700, HP_FLASH_LOW_BOUND = 20,
+  SUBMARINE_TIME_REMAINING_1_X = 600, SUBMARINE_TIME_REMAINING_2_X = 640, SUBMARINE_TIME_REMAINING_Y = 100,
+  SUBMARINE_LOW_BOUND = 10, SUBMARINE_FLASH_INTERVAL = 400, LOADING_TITLE_X = 640, LOADING_TITLE_Y = 110,
+  BAX_POS_X = 640, BAX_POS_Y = 400, LIFE_1_BUNGEE_OFFSET_X = 40, LIFE_2_BUNGEE_OFFSET_X = 1200,
+  LIFE_1_BUNGEE_OFFSET_Y = 40, LIFE_2_BUNGEE_OFFSET_Y = 40, HP_1_BUNGEE_OFFSET_X = 120, HP_2_BUNGEE_OFFSET_X = 1100,
+  HP_1_BUNGEE_OFFSET_Y = 40, HP_2_BUNGEE_OFFSET_Y = 40, HP_FLOX_BUNGEE_OFFSET_X = 1260, HP_FLOX_BUNGEE_OFFSET_Y = 40 }
+end
+)";
+	return s;
+}
+
+// An actor record of the class at (x, y) and depth z.
+inline ActorRecord TestActor(int classId, int id, int x, int y, int z = 0, int sysFlags = 0)
+{
+	ActorRecord r;
+	r.words[ActorRecord::CLASS_ID] = static_cast<int16_t>(classId);
+	r.words[ActorRecord::ID] = static_cast<int16_t>(id);
+	r.words[ActorRecord::POSX] = static_cast<int16_t>(x);
+	r.words[ActorRecord::POSY] = static_cast<int16_t>(y);
+	r.words[ActorRecord::POSZ] = static_cast<int16_t>(z);
+	r.words[ActorRecord::EX_FLAGS] = static_cast<int16_t>(sysFlags);
+	r.words[ActorRecord::KILLSCORE] = 0;
+	r.words[ActorRecord::BandedTriggers] = 0;
+	return r;
+}
+
+// A level of 1920 x 640: a hero (class 1) at (300, 500), a dog (class 13)
+// at (600, 500), ground scenery in group 0 and a sky layer behind it.
+inline zov::test::TestLevel DefaultTestLevel()
+{
+	zov::test::TestLevel level;
+	level.actors = {TestActor(1, 1, 300, 500), TestActor(13, 2, 600, 500)};
+	LayerGeometry& g = level.scenery;
+	g.textureNames = {"data/2d/t_sky.png", "data/2d/t_ground.png"};
+	auto quad = [](LayerGeometry::Layer& layer, float x0, float y0, float x1, float y1)
+	{
+		for (auto [x, y, u, v] : {std::tuple{x0, y0, 0.f, 0.f}, std::tuple{x1, y0, 1.f, 0.f},
+		                          std::tuple{x1, y1, 1.f, 1.f}, std::tuple{x0, y1, 0.f, 1.f}})
+			layer.vertices.push_back({x, y, 0.f, u, v});
+	};
+	LayerGeometry::Layer sky;
+	sky.texture = 0;
+	sky.group = 0;
+	quad(sky, 0, 0, 1920, 460);
+	LayerGeometry::Layer ground;
+	ground.texture = 1;
+	ground.group = 1;
+	quad(ground, 0, 500, 1920, 640);
+	g.extent = {0, 0, 1920, 640};
+	g.blocksAcross = 4;
+	g.blocksDown = 2;
+	g.blockWidth = 480;
+	g.blockHeight = 320;
+	for (LayerGeometry::Layer* layer : {&sky, &ground})
+		layer->blocks.assign(8, std::vector<uint16_t>{0});
+	g.layers = {sky, ground};
+	return level;
+}
+
+// Writes lv/<name>* (and lv/<name>.phy) for the level.
+inline void WriteTestLevelFiles(const std::string& name, zov::test::TestLevel level)
+{
+	zov::test::WriteTestLevel("lv", name, level);
+	PhysicsMap map;
+	map.AddPolygon(0, 1, 0, Square(0, 560, 64));
+	zov::test::WriteBytes("lv/" + name + ".phy", map.Write());
+}
+
+// The banks and pictures every test level loads.
+inline void WriteTestLevelBanks()
+{
+	WriteColourBank("loading_screen", 64, 64, 0x3060C0);
+	WriteColourBank("new_loading_b", 32, 32, 0x2040FF);
+	WriteColourBank("lv_common/bonus", 32, 32, 0xF0C020, 14, 14);
+	WriteColourBank("stick_buttons", 16, 16, 0x808080, 50, 1);
+	WriteColourBank("menu_resource", 16, 16, 0x606060, 40, 4);
+	WriteColourBank("cow", 16, 16, 0xFFFFFF, 5, 5);
+	WriteColourBank("font_big", 16, 16, 0xFFFFFF, 1, 12);
+	WriteColourBank("die", 64, 64, 0xFF4040, 3, 3);
+	WriteColourBank("lv_bungee/bax_fly", 32, 32, 0xFFA000, 25, 25);
+	WriteColourBank("lv_bungee/suspension_monster", 32, 32, 0x40A040, 26, 26);
+	// The hero and the dog, origin at their feet.
+	WriteColourBank("bax", 48, 96, 0x30D040, 1, 1, 2, 24, 96);
+	WriteColourBank("lv_scrapton/dog", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
+	for (const char* effect : {"effect_bullet", "effect_smoke", "effect_die", "effect_dust"})
+		WriteColourBank(std::string("lv_common/") + effect, 8, 8, 0xFFFFFF, 8, 8);
+	WriteColourPng("data/2d/t_sky.png", 16, 16, 0x5080E0);
+	WriteColourPng("data/2d/t_ground.png", 16, 16, 0x806030);
+}
+
+// Runs the level-table script in a fresh global Lua state for the test's length.
+class TestLevelTable
+{
+public:
+	explicit TestLevelTable(const std::vector<TestLevelEntry>& entries)
+	{
+		L = luaL_newstate();
+		luaL_openlibs(L);
+		EXPECT_EQ(0, luaL_dostring(L, TestLevelScript(entries).c_str())) << lua_tostring(L, -1);
+		Game::InitLevelInfo();
+	}
+	~TestLevelTable()
+	{
+		Game::ReleaseLevelInfo();
+		Game::m_curLevelId = -1;
+		Game::m_nextLevelId = -1;
+		lua_close(L);
+		L = nullptr;
+	}
+	TestLevelTable(const TestLevelTable&) = delete;
+	TestLevelTable& operator=(const TestLevelTable&) = delete;
+};
+} // namespace qm_test

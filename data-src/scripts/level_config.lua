@@ -99,6 +99,10 @@ local levels = {
 			{ ground_type = 0, anim = "data/2d/lv_scrapton/effect_cloud.celpack", animID = -1, initAnimNum = 3,
 			  layer = 2, vx_near = -20, vy = 0, pos_min = 0.5, pos_max = 0.9, pos_v_0 = 0.6,
 			  interval_time_min = 2000, interval_time_max = 5000 },
+			-- a few clouds passing high in front of the level, rarely, so they never hide the hero for long
+			{ ground_type = 0, anim = "data/2d/lv_scrapton/effect_cloud.celpack", animID = -1, initAnimNum = 1,
+			  layer = 0, vx_near = -40, vy = 0, pos_min = 0.85, pos_max = 1.0, pos_v_0 = 0,
+			  interval_time_min = 6000, interval_time_max = 12000 },
 		},
 	}),
 	level("@newScrapton2", "junkyard", "Scrap Town: the Heap"),

@@ -503,7 +503,7 @@ IGUIFont* CGUIEnvironment::getFont(const char* filename)
 			CGUIFont* bitmapFont = new CGUIFont(this, filename);
 			// The folder is copied: the file system's buffer changes with the next call.
 			const core::stringc previous = FileSystem->getWorkingDirectory();
-			const core::stringc folder = FileSystem->getFileDir(key);
+			const core::stringc folder = FileSystem->getFileDir(filename);
 			const bool moved = FileSystem->changeWorkingDirectoryTo(folder.c_str());
 			const bool loaded = bitmapFont->load(xml);
 			if (moved)

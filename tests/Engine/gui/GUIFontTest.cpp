@@ -207,12 +207,13 @@ TEST_F(GUIFontTest, MismatchedCornerMarkers)
 TEST_F(GUIFontTest, XMLFontsReadTexturesAndGlyphRectangles)
 {
 	test::ScopedTempDir dir;
-	dir.write("fonts/glyphs.bmp",
+	// A folder with capitals: the texture is looked for beside the file as named.
+	dir.write("Fonts/glyphs.bmp",
 	          bmp24(16, 16, [](int x, int y) -> u32 { return x == 0 && y == 0 ? 0xFF00FF : Ink; }));
 	const std::string header = "<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n"
 	                           "<Texture index=\"0\" filename=\"glyphs.bmp\" hasAlpha=\"false\"/>\n";
 	const std::string path =
-	    dir.write("fonts/Good.xml", header + "<c c=\"A\" r=\"1, 2,3 4\" u=\"1\" o=\"2\" i=\"0\"/>\n"
+	    dir.write("Fonts/Good.xml", header + "<c c=\"A\" r=\"1, 2,3 4\" u=\"1\" o=\"2\" i=\"0\"/>\n"
 	                                         "<c c=\"B\" r=\"1a, 2, 3, 4\" i=\"0\"/>\n"
 	                                         "<c c=\"C\" r=\"9, 9, 1, 1\" i=\"0\"/>\n"
 	                                         "</font>\n")

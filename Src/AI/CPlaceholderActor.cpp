@@ -40,6 +40,8 @@ bool CPlaceholderActor::LoadRes()
 
 void CPlaceholderActor::InitActorColBox()
 {
+	// The base makes the body's shape.
+	CActor::InitActorColBox();
 	const int w = m_sprite.GetFrameWidth(0);
 	const int h = m_sprite.GetFrameHeight(0);
 	const int x = m_sprite.GetFrameOffsetX(0);

@@ -35,7 +35,7 @@ public:
 	void Remove() { m_removed = true; }
 	bool IsRemoved() const { return m_removed; }
 	// The collision box from the shown frame's bounds.
-	void InitActorColBox();
+	void InitActorColBox() override;
 	bool HasCollision() override { return m_hasCollision; }
 	void SetHasCollision(bool on) { m_hasCollision = on; }
 

@@ -124,8 +124,9 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	zov::test::TestLevel files = qm_test::DefaultTestLevel();
 	// After a hero and the space object manager: A, B, C at depth 0, D at 5 (the
 	// largest yet), E at -1, then a hero for two players only at depth 0.
-	files.actors = {TestActor(1, 1, 300, 500),      TestActor(34, 20, 600, 500),    TestActor(13, 10, 600, 500, 0),
-	                TestActor(13, 11, 600, 500, 0), TestActor(13, 12, 600, 500, 0), TestActor(13, 13, 600, 500, 5),
+	files.actors = {TestActor(1, 1, 300, 500),       TestActor(34, 20, 600, 500),
+	                TestActor(13, 10, 600, 500, 0),  TestActor(13, 11, 600, 500, 0),
+	                TestActor(13, 12, 600, 500, 0),  TestActor(13, 13, 600, 500, 5),
 	                TestActor(13, 14, 600, 500, -1), TestActor(1, 15, 400, 500, 0, 1)};
 	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("race", true, LEVEL_TYPE_SPACE_RACE)}, files);
 	qm_test::WriteTestLevelFiles("race", files);
@@ -315,4 +316,20 @@ TEST_F(LevelStateTest, TheHudShowsAtMostEightOxygenTimesAndBlinksTheLowOnes)
 	EXPECT_FALSE(highHidden);
 	for (const Oxygen& s : subs)
 		hud->EndSubmarineTickDisplay(&s);
+}
+
+TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
+{
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	CPlaceholderActor* dog = Level()->GetAllActors().front();
+	ASSERT_EQ(dog->GetClassId(), 13);
+	Level()->InActivateActor(dog);
+	dog->SetHasCollision(true);
+	Level()->ActivateActor(dog, true);
+	ASSERT_TRUE(dog->IsActive());
+	EXPECT_NE(dog->GetBody(), nullptr);
+	DrawnFrame(); // a physics step with the body in the world
+	Level()->InActivateActor(dog);
+	EXPECT_EQ(dog->GetBody(), nullptr);
 }

@@ -1,6 +1,9 @@
 // The levels the data build compiles from data-src/levels: each of the five
 // files reads back through the game's readers, every texture the scenery
-// names was rendered, and each level has its hero and its level end.
+// names was rendered, and each level has its hero and its level end; the
+// hero is there in a one-player game of every difficulty and no actor is
+// kept out of every game by its system flags.
+#include "Game/Level/ActorSysFlags.h"
 #include "Game/LevelFiles/ActorFileReader.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "Game/LevelFiles/LayerGeometryReader.h"
@@ -77,7 +80,20 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
 		    [&](const ActorRecord& r)
 		    {
-			    heroes += r.words[ActorRecord::CLASS_ID] == 1;
+			    const auto flags = static_cast<uint16_t>(r.words[ActorRecord::EX_FLAGS]);
+			    bool inSomeGame = false, inEverySoloGame = true;
+			    for (int difficulty = 0; difficulty < 4; ++difficulty)
+			    {
+				    inSomeGame = inSomeGame || ActorSysFlags::Passes(flags, 2, difficulty);
+				    inEverySoloGame = inEverySoloGame && ActorSysFlags::Passes(flags, 1, difficulty);
+			    }
+			    EXPECT_TRUE(inSomeGame) << "actor " << r.words[ActorRecord::ID] << " of class "
+			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
+			    if (r.words[ActorRecord::CLASS_ID] == 1)
+			    {
+				    ++heroes;
+				    EXPECT_TRUE(inEverySoloGame) << "the hero's EX_FLAGS " << flags;
+			    }
 			    return true;
 		    },
 		    error))

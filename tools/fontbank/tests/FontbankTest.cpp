@@ -122,6 +122,22 @@ protected:
 		EXPECT_TRUE(ok) << error;
 		return ok;
 	}
+	// The glyphs of the order's characters (fillers have none); false (a failure) when one fails.
+	bool BakeOrder(const std::vector<char32_t>& order, std::vector<GlyphImage>& glyphs)
+	{
+		std::string error;
+		for (char32_t c : order)
+			if (c)
+			{
+				glyphs.emplace_back();
+				if (!baker.Bake(c, glyphs.back(), error))
+				{
+					ADD_FAILURE() << error;
+					return false;
+				}
+			}
+		return true;
+	}
 	GlyphBaker baker;
 };
 
@@ -225,14 +241,8 @@ TEST_F(BakedFontTest, ManifestQuotesEveryCharacterAndPinsBounds)
 	ASSERT_TRUE(Open(description));
 	std::vector<char32_t> order;
 	ASSERT_TRUE(OrderWithoutTexts(description, order));
-	std::string error;
 	std::vector<GlyphImage> glyphs;
-	for (char32_t c : order)
-		if (c)
-		{
-			glyphs.emplace_back();
-			ASSERT_TRUE(baker.Bake(c, glyphs.back(), error));
-		}
+	ASSERT_TRUE(BakeOrder(order, glyphs));
 	Atlas atlas(256);
 	ASSERT_TRUE(atlas.Pack(glyphs));
 	const std::string m = manifestText("f.png", "f.font", order, glyphs, atlas);
@@ -251,14 +261,8 @@ TEST_F(BakedFontTest, GuiFontXmlEscapesCharactersAndKeepsEachAdvance)
 	ASSERT_TRUE(Open(description));
 	std::vector<char32_t> order;
 	ASSERT_TRUE(OrderWithoutTexts(description, order));
-	std::string error;
 	std::vector<GlyphImage> glyphs;
-	for (char32_t c : order)
-		if (c)
-		{
-			glyphs.emplace_back();
-			ASSERT_TRUE(baker.Bake(c, glyphs.back(), error));
-		}
+	ASSERT_TRUE(BakeOrder(order, glyphs));
 	Atlas atlas(64);
 	ASSERT_TRUE(atlas.Pack(glyphs));
 	const std::u32string xml = guiFontXml("f.png", order, glyphs, atlas);

@@ -4,6 +4,7 @@
 #include "QPM_Lite/QPMConfig.h"
 #include "QPM_Lite/QPMDemoData.h"
 #include "QPM_Lite/QPMFiles.h"
+#include "QPM_Lite/QPMFreeMemory.h"
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMGameLists.h"
 #include "QPM_Lite/QPMLinkGrabber.h"
@@ -193,6 +194,9 @@ void QPM::LoadGameScreenshots(QPMGame& game)
 
 bool QPM::RequestQuit()
 {
+	// Bytes overflow an int: the free memory is printed whole.
+	std::printf("FREE MEM !!!! %llu\n",
+	            static_cast<unsigned long long>(QPMFreeMemory::Current().value_or(0)));
 	if (m_state == QPM_STATE_OPEN_LINK)
 		return false;
 	setState(QPM_STATE_QUIT);

@@ -9,6 +9,16 @@ namespace fontbank
 
 bool TextChars::AddSource(const std::string& fileName, const std::string& text, std::string& error)
 {
+	return AddText(fileName, text, true, error);
+}
+
+bool TextChars::AddLines(const std::string& fileName, const std::string& text, std::string& error)
+{
+	return AddText(fileName, text, false, error);
+}
+
+bool TextChars::AddText(const std::string& fileName, const std::string& text, bool tabbed, std::string& error)
+{
 	std::istringstream in(text);
 	std::string line;
 	int number = 0;
@@ -21,29 +31,41 @@ bool TextChars::AddSource(const std::string& fileName, const std::string& text, 
 			line.pop_back();
 		if (line.empty() || line[0] == '#')
 			continue;
-		const std::size_t tab = line.find('\t');
-		if (tab == std::string::npos)
-			continue; // the table compiler reports it
-		std::u32string chars;
-		if (!decodeUtf8(line.substr(tab + 1), chars))
+		std::size_t start = 0;
+		if (tabbed)
 		{
-			error = fileName + ":" + std::to_string(number) + ": text is not valid UTF-8";
+			const std::size_t tab = line.find('\t');
+			if (tab == std::string::npos)
+				continue; // the table compiler reports it
+			start = tab + 1;
+		}
+		if (!AddEntry(fileName, number, line.substr(start), error))
 			return false;
-		}
-		for (std::size_t i = 0; i < chars.size(); ++i)
+	}
+	return true;
+}
+
+bool TextChars::AddEntry(const std::string& fileName, int number, const std::string& utf8, std::string& error)
+{
+	std::u32string chars;
+	if (!decodeUtf8(utf8, chars))
+	{
+		error = fileName + ":" + std::to_string(number) + ": text is not valid UTF-8";
+		return false;
+	}
+	for (std::size_t i = 0; i < chars.size(); ++i)
+	{
+		char32_t c = chars[i];
+		if (c == U'\\' && i + 1 < chars.size())
 		{
-			char32_t c = chars[i];
-			if (c == U'\\' && i + 1 < chars.size())
-			{
-				// \n and \t are control characters the fonts never draw.
-				const char32_t next = chars[++i];
-				if (next != U'\\')
-					continue;
-			}
-			if (c < 0x20)
+			// \n and \t are control characters the fonts never draw.
+			const char32_t next = chars[++i];
+			if (next != U'\\')
 				continue;
-			m_chars.emplace(c, Origin{fileName, number});
 		}
+		if (c < 0x20)
+			continue;
+		m_chars.emplace(c, Origin{fileName, number});
 	}
 	return true;
 }

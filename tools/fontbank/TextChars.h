@@ -20,9 +20,18 @@ public:
 	// with "FILE:LINE: message" in error, when a text is not UTF-8.
 	bool AddSource(const std::string& fileName, const std::string& text, std::string& error);
 
+	// Adds the characters of a plain text of one entry a line ('#' lines are
+	// comments; "\n" is a line break), like the catalog's texts.
+	bool AddLines(const std::string& fileName, const std::string& text, std::string& error);
+
 	const std::map<char32_t, Origin>& Chars() const { return m_chars; }
 
 private:
+	// Reads a source of either kind: string-table lines ("ID<TAB>text") or plain lines.
+	bool AddText(const std::string& fileName, const std::string& text, bool tabbed, std::string& error);
+	// Adds one entry's characters (escapes as in both formats); false when not UTF-8.
+	bool AddEntry(const std::string& fileName, int number, const std::string& utf8, std::string& error);
+
 	std::map<char32_t, Origin> m_chars;
 };
 

@@ -1,15 +1,17 @@
-// fontbank: bakes a font bank's glyph picture and celpack manifest from a
-// ".font" description with FreeType.
-// Usage: fontbank FONT.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...
+// fontbank: bakes a font bank's glyph picture and celpack manifest (or, with
+// --gui, the engine GUI's XML image font) from a ".font" description with FreeType.
+// Usage: fontbank FONT.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]... [--lines
+// LINES.txt]...
+//        fontbank --gui FONT.font OUTPUT_DIR [-F FONT_DIR]... [--text SOURCE.txt]... [--lines LINES.txt]...
 #include "Atlas.h"
 #include "BankLayout.h"
 #include "FontDescription.h"
 #include "GlyphBaker.h"
+#include "GuiFontXml.h"
 #include "TextChars.h"
 #include "ToolFiles.h"
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,23 +29,30 @@ int fail(const std::string& message)
 
 int main(int argc, char** argv)
 {
-	std::vector<std::string> fontDirs, textFiles;
+	std::vector<std::string> fontDirs, textFiles, lineFiles;
 	std::vector<std::string> positional;
+	bool gui = false;
 	for (int i = 1; i < argc; ++i)
 	{
-		if ((std::strcmp(argv[i], "-F") == 0 || std::strcmp(argv[i], "--text") == 0) && i + 1 < argc)
+		const std::string arg = argv[i];
+		if ((arg == "-F" || arg == "--text" || arg == "--lines") && i + 1 < argc)
 		{
-			(argv[i][1] == 'F' ? fontDirs : textFiles).push_back(argv[i + 1]);
+			(arg == "-F" ? fontDirs : arg == "--text" ? textFiles : lineFiles).push_back(argv[i + 1]);
 			++i;
 		}
+		else if (arg == "--gui")
+			gui = true;
 		else
-			positional.push_back(argv[i]);
+			positional.push_back(arg);
 	}
-	if (positional.size() != 3)
+	if (positional.size() != (gui ? 2u : 3u))
 	{
 		std::fprintf(stderr,
-		             "usage: %s FONT.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]...\n",
-		             argv[0]);
+		             "usage: %s FONT.font OUTPUT_DIR MANIFEST_DIR [-F FONT_DIR]... [--text SOURCE.txt]... "
+		             "[--lines LINES.txt]...\n"
+		             "       %s --gui FONT.font OUTPUT_DIR [-F FONT_DIR]... [--text SOURCE.txt]... "
+		             "[--lines LINES.txt]...\n",
+		             argv[0], argv[0]);
 		return 2;
 	}
 	const std::string descriptionPath = positional[0];
@@ -79,6 +88,14 @@ int main(int argc, char** argv)
 		if (!chars.AddSource(file, source, error))
 			return fail(error);
 	}
+	for (const std::string& file : lineFiles)
+	{
+		std::string source, error;
+		if (!toolfiles::ReadWholeFile(file, source))
+			return fail("fontbank: cannot read " + file);
+		if (!chars.AddLines(file, source, error))
+			return fail(error);
+	}
 
 	fontbank::GlyphBaker baker;
 	std::string error;
@@ -104,6 +121,14 @@ int main(int argc, char** argv)
 	const std::string tmpImage = imagePath + ".tmp";
 	if (!atlas.WritePng(glyphs, tmpImage) || std::rename(tmpImage.c_str(), imagePath.c_str()) != 0)
 		return fail("fontbank: cannot write " + imagePath);
+	if (gui)
+	{
+		const std::string xmlPath = positional[1] + "/" + bank + ".xml";
+		if (!toolfiles::ReplaceFile(xmlPath, fontbank::utf32LittleEndian(fontbank::guiFontXml(
+		                                         description.image, order, glyphs, atlas))))
+			return fail("fontbank: cannot write " + xmlPath);
+		return 0;
+	}
 	const std::string manifest =
 	    fontbank::manifestText(description.image, bank + ".font", order, glyphs, atlas);
 	if (!toolfiles::ReplaceFile(positional[2] + "/" + bank + ".manifest", manifest))

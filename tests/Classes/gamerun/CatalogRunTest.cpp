@@ -77,7 +77,7 @@ void RunCatalog()
 	       << "# main menu: the catalog button\n930 touch down 430 300\n934 touch up 430 300\n"
 	       << "1230 screenshot " << (kRunDir / "catalog.png").string() << "\n"
 	       << "# the catalog's back button, in the upright page's points\n"
-	       << "1240 touch down 40 24\n1244 touch up 40 24\n"
+	       << "1235 upright\n1240 touch down 40 24\n1244 touch up 40 24\n1245 landscape\n"
 	       << "1340 screenshot " << (kRunDir / "main_menu.png").string() << "\n1350 quit\n";
 	std::ofstream(kRunDir / "run.txt") << script.str();
 
@@ -123,6 +123,9 @@ TEST_F(CatalogWalk, OpensDownloadsAndReturnsToTheMenu)
 		EXPECT_TRUE(Requested(pack)) << pack;
 	EXPECT_NE(g_catalog.log.find("Game FGHI was succesfully loaded!"), std::string::npos) << g_catalog.log;
 	EXPECT_NE(g_catalog.log.find("QPM Destructor!"), std::string::npos) << "the catalog closed";
+	// The back button logs the system's available memory, which is never 0.
+	EXPECT_NE(g_catalog.log.find("FREE MEM !!!! "), std::string::npos);
+	EXPECT_EQ(g_catalog.log.find("FREE MEM !!!! 0\n"), std::string::npos);
 
 	const fs::path cache = kRunDir / "cache" / "catalog";
 	EXPECT_EQ(ReadAll(cache / "QPMCFG_EN_GB"),

@@ -92,6 +92,15 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	}
 }
 
+TEST(SpriteBanks, TheCatalogSpinnerTurnsThroughTwelveFrames)
+{
+	auto bank = LoadBuilt("qpm_spinner");
+	ASSERT_TRUE(bank);
+	ASSERT_EQ(bank->GetNumberOfFrames(), 12);
+	EXPECT_EQ(bank->GetNumberOfAFrames(0), 12);
+	EXPECT_GT(bank->GetAnimDuration(0), 0);
+}
+
 TEST(SpriteBanks, PadFramesShowSomething)
 {
 	auto bank = LoadBuilt("stick_buttons");

@@ -4,6 +4,7 @@
 #include "BankLayout.h"
 #include "FontDescription.h"
 #include "GlyphBaker.h"
+#include "GuiFontXml.h"
 #include "TextChars.h"
 
 #include <cstdio>
@@ -87,6 +88,21 @@ TEST(TextCharsTest, CollectsTextCharactersWithTheirFirstLine)
 	EXPECT_EQ(error, "fr.txt:2: text is not valid UTF-8");
 }
 
+TEST(TextCharsTest, PlainLinesCountWholeLinesTabsIncluded)
+{
+	TextChars chars;
+	std::string error;
+	ASSERT_TRUE(chars.AddLines("ja.txt", "# 日 comment\nA\tB\n\n\xE6\x97\xA5\n", error)) << error;
+	std::u32string got;
+	for (const auto& [c, origin] : chars.Chars())
+		got += c;
+	// The tab is a control character; the whole line counts, not what follows a tab.
+	EXPECT_EQ(got, (std::u32string{U'A', U'B', U'\u65E5'}));
+	EXPECT_EQ(chars.Chars().at(U'\u65E5').line, 4);
+	EXPECT_FALSE(chars.AddLines("ja.txt", "ok\n\xE9\n", error));
+	EXPECT_EQ(error, "ja.txt:2: text is not valid UTF-8");
+}
+
 class BakedFontTest : public ::testing::Test
 {
 protected:
@@ -105,6 +121,22 @@ protected:
 		const bool ok = frameOrder(description, none, baker, "f.font", "f", order, error);
 		EXPECT_TRUE(ok) << error;
 		return ok;
+	}
+	// The glyphs of the order's characters (fillers have none); false (a failure) when one fails.
+	bool BakeOrder(const std::vector<char32_t>& order, std::vector<GlyphImage>& glyphs)
+	{
+		std::string error;
+		for (char32_t c : order)
+			if (c)
+			{
+				glyphs.emplace_back();
+				if (!baker.Bake(c, glyphs.back(), error))
+				{
+					ADD_FAILURE() << error;
+					return false;
+				}
+			}
+		return true;
 	}
 	GlyphBaker baker;
 };
@@ -209,14 +241,8 @@ TEST_F(BakedFontTest, ManifestQuotesEveryCharacterAndPinsBounds)
 	ASSERT_TRUE(Open(description));
 	std::vector<char32_t> order;
 	ASSERT_TRUE(OrderWithoutTexts(description, order));
-	std::string error;
 	std::vector<GlyphImage> glyphs;
-	for (char32_t c : order)
-		if (c)
-		{
-			glyphs.emplace_back();
-			ASSERT_TRUE(baker.Bake(c, glyphs.back(), error));
-		}
+	ASSERT_TRUE(BakeOrder(order, glyphs));
 	Atlas atlas(256);
 	ASSERT_TRUE(atlas.Pack(glyphs));
 	const std::string m = manifestText("f.png", "f.font", order, glyphs, atlas);
@@ -227,4 +253,48 @@ TEST_F(BakedFontTest, ManifestQuotesEveryCharacterAndPinsBounds)
 	// The pinned quote is the fourth frame and uses the third module.
 	const std::size_t quote = m.find("frame - \"\\\"\"");
 	EXPECT_NE(m.find("piece 2 ", quote), std::string::npos);
+}
+
+TEST_F(BakedFontTest, GuiFontXmlEscapesCharactersAndKeepsEachAdvance)
+{
+	FontDescription description = minimalDescription("chars \"&<\\\"jW\u00e9\"\npin 7 \"a\"\n");
+	ASSERT_TRUE(Open(description));
+	std::vector<char32_t> order;
+	ASSERT_TRUE(OrderWithoutTexts(description, order));
+	std::vector<GlyphImage> glyphs;
+	ASSERT_TRUE(BakeOrder(order, glyphs));
+	Atlas atlas(64);
+	ASSERT_TRUE(atlas.Pack(glyphs));
+	const std::u32string xml = guiFontXml("f.png", order, glyphs, atlas);
+	EXPECT_NE(xml.find(U"<Texture index=\"0\" filename=\"f.png\""), std::u32string::npos);
+	EXPECT_NE(xml.find(U"c=\"&amp;\""), std::u32string::npos);
+	EXPECT_NE(xml.find(U"c=\"&lt;\""), std::u32string::npos);
+	EXPECT_NE(xml.find(U"c=\"&quot;\""), std::u32string::npos);
+	EXPECT_NE(xml.find(U"c=\"\u00e9\""), std::u32string::npos);
+	// One element per glyph (fillers before the pin are left out), and each
+	// one's u + box width + o is the glyph's advance, its box inside the atlas.
+	std::size_t at = 0;
+	for (std::size_t i = 0; i < glyphs.size(); ++i)
+	{
+		at = xml.find(U"<c c=", at);
+		ASSERT_NE(at, std::u32string::npos) << i;
+		const std::u32string element = xml.substr(at, xml.find(U"/>", at) - at);
+		std::string narrow(element.begin(), element.end());
+		int x1, y1, x2, y2, u, o;
+		const std::size_t r = narrow.find("r=\"");
+		ASSERT_EQ(std::sscanf(narrow.c_str() + r, "r=\"%d, %d, %d, %d\" u=\"%d\" o=\"%d\"", &x1, &y1, &x2,
+		                      &y2, &u, &o),
+		          6)
+		    << narrow;
+		EXPECT_EQ(u + (x2 - x1) + o, glyphs[i].advance) << narrow;
+		EXPECT_EQ(y2 - y1, baker.LineHeight());
+		EXPECT_LE(x2, atlas.Width());
+		EXPECT_LE(y2, atlas.Height());
+		++at;
+	}
+	EXPECT_EQ(xml.find(U"<c c=", at), std::u32string::npos);
+
+	// UTF-32 LE with its mark: "é" is E9 00 00 00.
+	const std::string bytes = utf32LittleEndian(U"<\u00e9");
+	EXPECT_EQ(bytes, std::string("\xFF\xFE\0\0<\0\0\0\xE9\0\0\0", 12));
 }

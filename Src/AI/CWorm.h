@@ -13,6 +13,8 @@ public:
 	static constexpr int kMaxHP = 100;
 
 	void Reset() override;
+	// A hero leaves play only when it is removed, wherever the camera looks.
+	bool CheckInActivate(const zov::core::rect<float>&) override { return IsActive() && IsRemoved(); }
 
 	// Its place among the level's main players.
 	void SetPlayerIndex(int index) { m_playerIndex = index; }

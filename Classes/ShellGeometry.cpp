@@ -19,8 +19,9 @@ int StatusBarOf(E_ORTHO_ORIENTATION orientation)
 PointF ConvertCoordP(PointF view, E_ORTHO_ORIENTATION orientation)
 {
 	const int turned = StatusBarOf(orientation);
-	// The handheld truncated x to 16 bits before turning it.
-	const float x = static_cast<float>(static_cast<std::int16_t>(view.x));
+	// The handheld truncated x to 16 bits before turning it: through a 32-bit
+	// integer, as a float beyond the 16-bit range has no 16-bit value.
+	const float x = static_cast<float>(static_cast<std::int16_t>(static_cast<std::int32_t>(view.x)));
 	if (turned == 3)
 		return {view.y, VIEW_WIDTH - x};
 	if (turned == 4)

@@ -19,6 +19,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   ctest_args+=(-LE fuzz)
   # Leaks inside system libraries (libdbus under X11) are not ours.
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+  # Left to the normal suite: under X11 two blocks hang off libdbus's suppressed one
+  # from a library unloaded by exit, so no suppression can name them.
+  ctest_args+=(-E quillmoth_window_under_xvfb)
 fi
 
 jobs=$(nproc)

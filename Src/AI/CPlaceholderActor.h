@@ -42,8 +42,8 @@ public:
 	// Active once its box meets the view widened by 100 after it was seen
 	// outside that area; inactive when its box leaves the view widened by 200
 	// or it was removed.
-	bool CheckActivate(const zov::core::rect<float>& view);
-	bool CheckInActivate(const zov::core::rect<float>& view);
+	virtual bool CheckActivate(const zov::core::rect<float>& view);
+	virtual bool CheckInActivate(const zov::core::rect<float>& view);
 
 	int GetClassId() const { return m_record.words[ActorRecord::CLASS_ID]; }
 	int GetId() const { return m_record.words[ActorRecord::ID]; }

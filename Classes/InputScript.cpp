@@ -87,6 +87,7 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 	std::string line;
 	int number = 0;
 	int lastFrame = 0;
+	bool upright = false;
 	while (std::getline(lines, line))
 	{
 		++number;
@@ -127,10 +128,12 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 				return fail("touch needs down, move or up");
 			if (words.size() != 5)
 				return fail("touch " + phase + " needs x and y");
-			if (!ParseCoordinate(words[3], static_cast<float>(VIEW_HEIGHT), command.x) ||
-			    !ParseCoordinate(words[4], static_cast<float>(VIEW_WIDTH), command.y))
-				return fail("touch position " + words[3] + " " + words[4] +
-				            " lies outside the 480 x 320 screen");
+			const int width = upright ? VIEW_WIDTH : VIEW_HEIGHT;
+			const int height = upright ? VIEW_HEIGHT : VIEW_WIDTH;
+			if (!ParseCoordinate(words[3], static_cast<float>(width), command.x) ||
+			    !ParseCoordinate(words[4], static_cast<float>(height), command.y))
+				return fail("touch position " + words[3] + " " + words[4] + " lies outside the " +
+				            std::to_string(width) + " x " + std::to_string(height) + " screen");
 		}
 		else if (verb == "key")
 		{
@@ -152,6 +155,13 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 				return fail("screenshot needs one file name (without spaces)");
 			command.kind = ScriptCommand::Kind::Screenshot;
 			command.file = words[2];
+		}
+		else if (verb == "upright" || verb == "landscape")
+		{
+			if (words.size() != 2)
+				return fail(verb + " takes nothing more");
+			upright = verb == "upright";
+			continue;
 		}
 		else if (verb == "quit")
 		{

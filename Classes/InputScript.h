@@ -26,7 +26,8 @@ struct ScriptCommand
 	// Runs just before this frame is drawn (frames counted from 0).
 	int frame = 0;
 	Kind kind = Kind::Quit;
-	// Touches: a point of the upright 480 x 320 screen picture.
+	// Touches: a point of the screen picture, 480 x 320, or 320 x 480 after an
+	// "upright" line (the catalog stands upright) until a "landscape" line.
 	float x = 0.f;
 	float y = 0.f;
 	SDL_Keycode key = SDLK_UNKNOWN;
@@ -40,7 +41,8 @@ struct ScriptCommand
 // independent of the keyboard layout; SDLK_UNKNOWN for an unknown name.
 SDL_Keycode KeycodeFromName(const std::string& name);
 
-// Reads a script; false with "NAME:LINE: what is wrong" for the first bad line.
+// Reads a script; "N upright" and "N landscape" lines only set the bounds the
+// touches after them are checked against. False with "NAME:LINE: what is wrong" for the first bad line.
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>& out,
                       std::string& error);
 // Reads the script file; false with a message when it cannot be read or is malformed.

@@ -73,7 +73,7 @@ public:
 		vy += 2.2f * ms;
 		sprite.m_fPosY += vy * ms / 1000.f;
 	}
-	void ResetActorState() override {}
+	void EndFlight() override {}
 	void Draw() override { sprite.Draw(); }
 
 	AnimObject2D sprite;

@@ -4,6 +4,7 @@
 #include "CTimer.h"
 #include "CZovFactory.h"
 #include "IOSOperator.h"
+#include "ReplaceHeld.h"
 #include "gui/ICursorControl.h"
 #include "gui/IGUIEnvironment.h"
 #include "io/IFileSystem.h"
@@ -121,10 +122,6 @@ bool CZovDeviceStub::postEventFromUser(const SEvent& event)
 
 void CZovDeviceStub::setInputReceivingSceneManager(scene::ISceneManager* sceneManager)
 {
-	if (sceneManager)
-		sceneManager->grab();
-	if (InputReceivingSceneManager)
-		InputReceivingSceneManager->drop();
-	InputReceivingSceneManager = sceneManager;
+	replaceHeld(InputReceivingSceneManager, sceneManager);
 }
 } // namespace zov

@@ -87,6 +87,9 @@ void CAttachActor::SetMotion(const zov::core::vector2df& velocity, const zov::co
 {
 	m_V = velocity;
 	m_A = acceleration;
+	// A new flight answers the ground again.
+	m_bCollisionResponse = true;
+	m_bHitFromAbove = false;
 }
 
 void CAttachActor::Update(float)

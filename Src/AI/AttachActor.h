@@ -32,7 +32,7 @@ public:
 	CActor* GetHero();
 	// Back to the hand-out defaults: not in use, at rest, response armed,
 	// bounce 0.5, type 1.
-	void ResetActorState() override;
+	void ResetActorState();
 	// A pooled copy of this one with its collision box set up.
 	CAttachActor* Clone();
 
@@ -41,6 +41,12 @@ public:
 	using CActor::LoadRes;
 	bool LoadRes(const char* path) override { return Load(path, true); }
 	void Prepare(int mode) override;
+	// Answers no ground contact until the next SetMotion; it stays in use.
+	void EndFlight() override
+	{
+		m_bCollisionResponse = false;
+		m_bHitFromAbove = false;
+	}
 	void SetMotion(const zov::core::vector2df& velocity, const zov::core::vector2df& acceleration) override;
 	// Its whole update (the frame clock gives the time).
 	void Update(float ms) override;

@@ -89,7 +89,7 @@ void BulletShell::Update(float ms)
 		if (shell->GetSprite().m_fPosY > limit)
 		{
 			Show(shell->GetSprite(), false);
-			shell->ResetActorState();
+			shell->EndFlight();
 		}
 	}
 }

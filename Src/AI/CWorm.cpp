@@ -177,11 +177,6 @@ bool CWorm::CheckActivate(const zov::core::rect<float>& view)
 	return IsSteered() ? false : CPlaceholderActor::CheckActivate(view);
 }
 
-bool CWorm::CheckInActivate(const zov::core::rect<float>& view)
-{
-	return IsSteered() ? IsActive() && IsRemoved() : CPlaceholderActor::CheckInActivate(view);
-}
-
 int CWorm::GetMaxHP() const
 {
 	return IsSteered() ? CWormConfig::Get().MaxHP : kMaxHP;

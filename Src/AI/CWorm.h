@@ -26,10 +26,10 @@ public:
 	void Update(float ms) override;
 	void Draw() override;
 	void Reset() override;
-	// The level switches a steered hero on itself and off only once he is
-	// out of play, wherever the camera looks.
+	// A hero leaves play only when it is removed, wherever the camera looks.
+	bool CheckInActivate(const zov::core::rect<float>&) override { return IsActive() && IsRemoved(); }
+	// The level switches a steered hero on itself.
 	bool CheckActivate(const zov::core::rect<float>& view) override;
-	bool CheckInActivate(const zov::core::rect<float>& view) override;
 
 	// Its place among the level's main players.
 	void SetPlayerIndex(int index) { m_playerIndex = index; }

@@ -19,10 +19,12 @@ public:
 	// Activates it in the attach mode, never an auto-aim target, with its
 	// collision box and its state machine's first state set.
 	virtual void Prepare(int mode) = 0;
+	// Launches it: a new flight, which answers the ground again.
 	virtual void SetMotion(const zov::core::vector2df& velocity,
 	                       const zov::core::vector2df& acceleration) = 0;
 	virtual void Update(float ms) = 0;
-	// Reacts to collisions again (so it bounces on its next flight), no contact.
-	virtual void ResetActorState() = 0;
+	// Its flight is over: no contact is answered until the next launch (a
+	// hidden casing left in the ground must not bounce there).
+	virtual void EndFlight() = 0;
 	virtual void Draw() = 0;
 };

@@ -1,7 +1,6 @@
 #include "Common/RectText.h"
 
-#include <cerrno>
-#include <climits>
+#include <algorithm>
 #include <cwchar>
 #include <string>
 
@@ -20,10 +19,9 @@ zov::core::rect<int> stringToRect(const wchar_t* text)
 	for (int i = 0; p && i < 4; ++i)
 	{
 		wchar_t* end = nullptr;
-		errno = 0;
-		const long n = std::wcstol(p, &end, 10);
+		const long long n = std::wcstoll(p, &end, 10);
 		if (end != p)
-			v[i] = n > INT_MAX ? INT_MAX : n < INT_MIN ? INT_MIN : static_cast<int>(n);
+			v[i] = static_cast<int>(std::clamp<long long>(n, -RECT_TEXT_LIMIT, RECT_TEXT_LIMIT));
 		const wchar_t* comma = std::wcschr(p, L',');
 		p = comma ? comma + 1 : nullptr;
 	}

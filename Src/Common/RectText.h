@@ -5,5 +5,10 @@
 #include "core/zovString.h"
 
 zov::core::stringw rectToString(const zov::core::rect<int>& r);
-// Missing or unreadable numbers read as 0; numbers beyond int are clamped.
+// Coordinates beyond this are clamped: sums of two edges and small offsets
+// from an edge must still fit an int (levels are far smaller).
+constexpr int RECT_TEXT_LIMIT = 1000000000;
+
+// Missing or unreadable numbers read as 0; larger ones are clamped to
+// +-RECT_TEXT_LIMIT.
 zov::core::rect<int> stringToRect(const wchar_t* text);

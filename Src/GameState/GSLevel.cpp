@@ -113,6 +113,8 @@ GSLevel::~GSLevel()
 		Game::RegisterCurrentLevel(nullptr);
 	if (IEffectLevel::GetCurrent() == this)
 		IEffectLevel::SetCurrent(nullptr);
+	if (IActorLevel::GetCurrent() == this)
+		IActorLevel::SetCurrent(nullptr);
 	Game::ExitCurLevel();
 }
 
@@ -126,6 +128,7 @@ void GSLevel::Enter()
 	m_entered = true;
 	Game::RegisterCurrentLevel(this, this);
 	IEffectLevel::SetCurrent(this);
+	IActorLevel::SetCurrent(this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
 	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
@@ -439,7 +442,10 @@ bool GSLevel::LoadBackground()
 		zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
 		if (!smgr)
 			return false;
-		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this);
+		// Scenery is in world pixels with y growing downwards, like actors; the
+		// 2D pass has y growing upwards.
+		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {},
+		                                   {1.f, -1.f, 1.f});
 		if (!m_layerNode->LoadLevelData(Game::m_curLevelSceneNodeFile.c_str()))
 			return false;
 		if (!Game::m_curLevelBackGroundAnim.empty())
@@ -559,6 +565,15 @@ void GSLevel::Exit()
 		Game::RegisterCurrentLevel(nullptr);
 	if (IEffectLevel::GetCurrent() == this)
 		IEffectLevel::SetCurrent(nullptr);
+	if (IActorLevel::GetCurrent() == this)
+		IActorLevel::SetCurrent(nullptr);
+}
+
+void GSLevel::PlayEffect(int type, float x, float y)
+{
+	if (m_effectManager)
+		if (CEffect* effect = m_effectManager->GetEffect(static_cast<CEffect::RQ_EFFECT_TYPE>(type)))
+			effect->Play(x, y, 0.f, 0);
 }
 
 void GSLevel::Resume()
@@ -1324,8 +1339,11 @@ void GSLevel::UpdateBackGround(float dt)
 
 void GSLevel::RenderLayer(int group, bool last)
 {
+	// Actors go after group 4, or after the last group of a level with fewer;
+	// once a frame.
 	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
 	{
+		m_renderLayerOnce = true;
 		for (CPlaceholderActor* a : m_depthSortOn ? m_depthSorted : m_activeActors)
 			a->Draw();
 		if (m_effectManager)
@@ -1333,13 +1351,8 @@ void GSLevel::RenderLayer(int group, bool last)
 		if (m_bonusManager)
 			m_bonusManager->Draw();
 	}
-	m_renderLayerOnce = true;
-	if (CApplication* app = App())
-		if (VKTextSceneNode* layer = app->GetTextLayer())
-		{
-			layer->render(nullptr);
-			layer->ClearMeshBuffers();
-		}
+	if (Graphics* g = Gfx())
+		g->Flush2DCache();
 }
 
 void GSLevel::DrawBackGround() const

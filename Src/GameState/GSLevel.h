@@ -5,6 +5,7 @@
 // backgrounds, HUD), the level's end and the move to the next state, and the
 // services actors, the camera, effects and the HUD call on the running level.
 #include "3D/ILevelLayerHost.h"
+#include "AI/IActorLevel.h"
 #include "AI/IEffectLevel.h"
 #include "Game/Camera.h"
 #include "Game/ICameraLevel.h"
@@ -36,6 +37,7 @@ class GSLevel : public GameState,
                 public ILevelPlayers,
                 public ICameraLevel,
                 public IEffectLevel,
+                public IActorLevel,
                 public ILevelLayerHost
 {
 public:
@@ -153,6 +155,12 @@ public:
 	CWorm* GetMainPlayer(int index) const override { return GetMainWorm(index); }
 	zov::core::rect<int> GetActorColBoxInWorld(const CWorm* hero) const override;
 	void BonusAction(int kind, int x, int y, CWorm* hero) override;
+
+	// ---- IActorLevel (main players as above) ---------------------------------
+	zov::core::vector2df GetCameraCenter() const override { return {m_camera.GetX(), m_camera.GetY()}; }
+	int GetCameraWidth() const override { return m_camera.GetCameraWidth(); }
+	int GetCameraHeight() const override { return m_camera.GetCameraHeight(); }
+	void PlayEffect(int type, float x, float y) override;
 
 	// ---- ILevelLayerHost ---------------------------------------------------
 	zov::core::vector2df GetLayerCameraCenter() const override { return {m_camera.GetX(), m_camera.GetY()}; }

@@ -7,9 +7,11 @@
 #include "Common/Singleton.h"
 #include "core/rect.h"
 
+#include <memory>
 #include <string>
 
 class cMediaPlayer;
+class CMediaPlayerPainter;
 
 class InGameMediaPlayer : public Singleton<InGameMediaPlayer>
 {
@@ -100,14 +102,11 @@ private:
 	void RenderWindow();
 	void RenderList();
 	float Roll(float textWidth, float areaWidth, float restartAt);
-	void PaintAt(int frame, float x, float y);
-	void DrawWindowState();
-	void DrawListState();
-	void DrawCaption(int stringId, const zov::core::rect<int>& area, float scale);
 
-	class AnimObject2D* m_pSprite = nullptr;
+	// Draws what this player shows; it reads the state below.
+	friend class CMediaPlayerPainter;
+	std::unique_ptr<CMediaPlayerPainter> m_pPainter;
 	Touch m_touch;
-	float m_fCaptionOffset = 0;
 
 	bool m_bAvailable = false;
 	cMediaPlayer* m_pPlayer = nullptr;

@@ -2,7 +2,7 @@
 
 #include "3D/Graphics.h"
 #include "Game/Root.h"
-#include "Utility/WideFormat.h"
+#include "Utility/WidePrintf.h"
 #include "core/zovAssert.h"
 #include "video/EMaterialTypes.h"
 

@@ -92,16 +92,22 @@ local function level(name, world, title, o)
 	}
 end
 
+-- The junkyard's clouds: some drifting behind the junk piles, drawn with the
+-- far background, and a few passing high in front of the level.
+local junkyard_clouds = {
+	-- behind the junk piles
+	{ ground_type = 0, anim = "data/2d/lv_scrapton/effect_cloud.celpack", animID = -1, initAnimNum = 3,
+	  layer = 2, vx_near = -20, vy = 0, pos_min = 0.5, pos_max = 0.9, pos_v_0 = 0.6,
+	  interval_time_min = 2000, interval_time_max = 5000 },
+	-- high in front of the level and rare, so they never hide the hero for long
+	{ ground_type = 0, anim = "data/2d/lv_scrapton/effect_cloud.celpack", animID = -1, initAnimNum = 1,
+	  layer = 0, vx_near = -40, vy = 0, pos_min = 0.85, pos_max = 1.0, pos_v_0 = 0,
+	  interval_time_min = 6000, interval_time_max = 12000 },
+}
+
 local levels = {
-	level("newScrapton", "junkyard", "Scrap Town", {
-		foregrounds = {
-			-- clouds drifting behind the junk piles, drawn with the far background
-			{ ground_type = 0, anim = "data/2d/lv_scrapton/effect_cloud.celpack", animID = -1, initAnimNum = 3,
-			  layer = 2, vx_near = -20, vy = 0, pos_min = 0.5, pos_max = 0.9, pos_v_0 = 0.6,
-			  interval_time_min = 2000, interval_time_max = 5000 },
-		},
-	}),
-	level("@newScrapton2", "junkyard", "Scrap Town: the Heap"),
+	level("newScrapton", "junkyard", "Scrap Town", { foregrounds = junkyard_clouds }),
+	level("@newScrapton2", "junkyard", "Scrap Town: the Heap", { foregrounds = junkyard_clouds }),
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
 	level("murk_1", "lava", "Murky Depths"),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),

@@ -1,5 +1,5 @@
 // Feeds arbitrary text to the level compiler as the map of level "tiny" in a
-// world folder that holds the art the seeds name. What it compiles must
+// world folder that holds the art and the tileset file the seeds name. What it compiles must
 // encode to files the game's readers accept.
 #include "Game/LevelFiles/LayerGeometryReader.h"
 #include "Game/PhysicsMap.h"
@@ -28,6 +28,9 @@ struct World
 		const char* svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="32"/>)";
 		std::ofstream(folder / "levels/junk/art/ground.svg") << svg;
 		std::ofstream(folder / "levels/junk/sky.svg") << svg;
+		std::ofstream(folder / "levels/junk/art/ground.tsx")
+		    << "<tileset name=\"ground\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"8\" columns=\"4\">\n"
+		       " <image source=\"ground.svg\" width=\"64\" height=\"32\"/>\n</tileset>\n";
 		const std::string files =
 		    "actor = \"data/levels/tiny/tiny.act\", trigger = \"data/levels/tiny/tiny_trigger.xml\", "
 		    "bonus = \"data/levels/tiny/tiny_bonus.xml\", bg = \"data/levels/tiny/tiny.lay\", "

@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	const auto bytes = zov::fuzz::writeXml(
 	    [&](zov::io::IXMLWriter& w)
 	    {
+		    w.writeXMLHeader();
 		    w.writeElement(L"Trigger", false);
 		    first.Save(&w);
 		    w.writeClosingTag(L"Trigger");

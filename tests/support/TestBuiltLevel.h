@@ -15,43 +15,13 @@
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
-#include <png.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace qm_test
 {
-// An opaque picture of one colour (0xRRGGBB).
-inline void WriteColourPng(const std::filesystem::path& path, int w, int h, unsigned rgb)
-{
-	if (path.has_parent_path())
-		std::filesystem::create_directories(path.parent_path());
-	FILE* f = std::fopen(path.string().c_str(), "wb");
-	ASSERT_TRUE(f);
-	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-	png_infop info = png_create_info_struct(png);
-	png_init_io(png, f);
-	png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-	             PNG_FILTER_TYPE_DEFAULT);
-	png_write_info(png, info);
-	std::vector<png_byte> row(4 * w);
-	for (int x = 0; x < w; ++x)
-	{
-		row[4 * x] = png_byte(rgb >> 16);
-		row[4 * x + 1] = png_byte(rgb >> 8);
-		row[4 * x + 2] = png_byte(rgb);
-		row[4 * x + 3] = 0xFF;
-	}
-	for (int y = 0; y < h; ++y)
-		png_write_row(png, row.data());
-	png_write_end(png, nullptr);
-	png_destroy_write_struct(&png, &info);
-	std::fclose(f);
-}
-
 // data/2d/<name>.celpack over one picture of w x h in one colour: `frames`
 // frames showing the whole picture with its origin at (ox, oy) inside it,
 // and `anims` animations, animation k showing frame k (or 0) for `ticks`
@@ -68,7 +38,7 @@ inline void WriteColourBank(const std::string& name, int w, int h, unsigned rgb,
 		m += "anim -\n  show " + std::to_string(i < frames ? i : 0) + " " + std::to_string(ticks) + "\n";
 	const std::filesystem::path bank = "data/2d/" + name + ".celpack";
 	bankfixture::WriteBank(bank, m, w, h);
-	WriteColourPng(bank.parent_path() / image, w, h, rgb);
+	bankfixture::WritePng(bank.parent_path() / image, w, h, rgb);
 }
 
 // One level entry of the test table.
@@ -118,8 +88,8 @@ function GetForegroundProperty(n, j) return nil end
 function GetLevelDifficulty(n) return nil end
 function IsLevelReady(n) return levels[n] ~= nil and levels[n].ready == true end
 function user_interface() return {
-  LIFE_1_POS_X = 60, LIFE_2_POS_X = 1220, LIFE_POS_Y = 40, HP_1_POS_X = 200, HP_2_POS_X = 1000, HP_POS_Y = 20,
-  WEAPON_1_POS_X = 60, WEAPON_2_POS_X = 1160, WEAPON_POS_Y = 700, HP_FLASH_LOW_BOUND = 20,
+  LIFE_1_POS_X = 160, LIFE_2_POS_X = 1220, LIFE_POS_Y = 40, HP_1_POS_X = 260, HP_2_POS_X = 1000, HP_POS_Y = 20,
+  WEAPON_1_POS_X = 160, WEAPON_2_POS_X = 1160, WEAPON_POS_Y = 700, HP_FLASH_LOW_BOUND = 20,
   SUBMARINE_TIME_REMAINING_1_X = 600, SUBMARINE_TIME_REMAINING_2_X = 640, SUBMARINE_TIME_REMAINING_Y = 100,
   SUBMARINE_LOW_BOUND = 10, SUBMARINE_FLASH_INTERVAL = 400, LOADING_TITLE_X = 640, LOADING_TITLE_Y = 110,
   BAX_POS_X = 640, BAX_POS_Y = 400, LIFE_1_BUNGEE_OFFSET_X = 40, LIFE_2_BUNGEE_OFFSET_X = 1200,
@@ -168,7 +138,8 @@ inline zov::test::TestLevel DefaultTestLevel()
 	ground.texture = 1;
 	ground.group = 1;
 	quad(ground, 0, 500, 1920, 640);
-	g.extent = {0, 0, 1920, 640};
+	// Left, right, top, bottom.
+	g.extent = {0, 1920, 0, 640};
 	g.blocksAcross = 4;
 	g.blocksDown = 2;
 	g.blockWidth = 480;
@@ -207,10 +178,11 @@ inline void WriteTestLevelBanks()
 	WriteColourBank("bax", 48, 96, 0x30D040, 1, 1, 2, 24, 96);
 	WriteColourBank("bax_all", 48, 96, 0x30D040, 1, 110, 2, 24, 96);
 	WriteColourBank("lv_scrapton/dog", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
+	WriteColourBank("lv02/space", 16, 16, 0x202020);
 	for (const char* effect : {"effect_bullet", "effect_smoke", "effect_die", "effect_dust"})
 		WriteColourBank(std::string("lv_common/") + effect, 8, 8, 0xFFFFFF, 8, 8);
-	WriteColourPng("data/2d/t_sky.png", 16, 16, 0x5080E0);
-	WriteColourPng("data/2d/t_ground.png", 16, 16, 0x806030);
+	bankfixture::WritePng("data/2d/t_sky.png", 16, 16, 0x5080E0);
+	bankfixture::WritePng("data/2d/t_ground.png", 16, 16, 0x806030);
 }
 
 // Runs the level-table script in a fresh global Lua state for the test's length.
@@ -219,13 +191,20 @@ class TestLevelTable
 public:
 	explicit TestLevelTable(const std::vector<TestLevelEntry>& entries)
 	{
-		L = luaL_newstate();
+		L = m_state = luaL_newstate();
 		luaL_openlibs(L);
 		EXPECT_EQ(0, luaL_dostring(L, TestLevelScript(entries).c_str())) << lua_tostring(L, -1);
+		Game::ReleaseLevelInfo();
 		Game::InitLevelInfo();
 	}
 	~TestLevelTable()
 	{
+		// Another table took over the global state: only this one's own goes.
+		if (L != m_state)
+		{
+			lua_close(m_state);
+			return;
+		}
 		Game::ReleaseLevelInfo();
 		Game::m_curLevelId = -1;
 		Game::m_nextLevelId = -1;
@@ -234,5 +213,8 @@ public:
 	}
 	TestLevelTable(const TestLevelTable&) = delete;
 	TestLevelTable& operator=(const TestLevelTable&) = delete;
+
+private:
+	lua_State* m_state;
 };
 } // namespace qm_test

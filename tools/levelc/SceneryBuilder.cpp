@@ -61,6 +61,13 @@ LayerGeometry SceneryBuilder::Build(long mapWidth, long mapHeight) const
 			m_map.Refuse(node, "group layers are not supported: give layers a \"group\" property instead");
 		if (!image && !tiles)
 			continue;
+		// What Tiled would show but the game's scenery cannot do.
+		if (node.attribute("repeatx").as_int() || node.attribute("repeaty").as_int())
+			m_map.Refuse(node, "repeated images are not supported: place the picture once per layer");
+		if (node.attribute("parallaxx").as_double(1.0) != 1.0 ||
+		    node.attribute("parallaxy").as_double(1.0) != 1.0)
+			m_map.Refuse(node,
+			             "parallax factors are not supported: the world's far background scrolls behind");
 		const Properties props(m_map, node);
 		const long group = props.Integer("group", 0, 255).value_or(g.layers.empty() ? 0 : lastGroup);
 		if (g.layers.empty() ? group != 0 : (group != lastGroup && group != lastGroup + 1))

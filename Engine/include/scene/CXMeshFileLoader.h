@@ -3,16 +3,17 @@
 // Reads DirectX ".x" mesh files, text and uncompressed binary, with 32- or
 // 64-bit floats, into a skinned mesh: frames become joints, every mesh is
 // split into one buffer per material, skin weights and animation keys go to
-// the joints. One createMesh call at a time: the read state lives here.
+// the joints. Tokens come from CXTokenReader, buffers from CXMeshAssembler.
+// One createMesh call at a time: the read state lives here.
 #include "core/CMatrix4.h"
 #include "core/zovArray.h"
 #include "core/zovString.h"
+#include "scene/CXMeshAssembler.h"
+#include "scene/CXTokenReader.h"
 #include "scene/IMeshLoader.h"
 #include "scene/ISkinnedMesh.h"
 #include "video/S3DVertex.h"
 #include "video/SMaterial.h"
-
-#include <vector>
 
 namespace zov::io
 {
@@ -23,7 +24,6 @@ namespace zov::scene
 {
 class CSkinnedMesh;
 class ISceneManager;
-struct SSkinMeshBuffer;
 
 class CXMeshFileLoader : public IMeshLoader
 {
@@ -37,22 +37,6 @@ public:
 	// A finalised skinned mesh with one reference, or null.
 	IAnimatedMesh* createMesh(io::IReadFile* file) override;
 
-	// One "Mesh" object as read, before it is split into buffers.
-	struct SXMesh
-	{
-		core::array<u32> FaceIndexCounts;
-		core::array<SSkinMeshBuffer*> BufferList;
-		core::array<video::S3DVertex> VertexList;
-		core::array<u32> TriangleIndices;
-		core::array<u32> TriangleMaterials;
-		core::array<video::SMaterial> MaterialList;
-		s32 OwnerJoint = -1;
-		bool SkinWeightsGiven = false;
-		bool VertexColorsGiven = false;
-		core::array<u32> WeightJoints;
-		core::array<u32> WeightSlots;
-	};
-
 	// Splits a file name at its last slash or backslash: the folder with the
 	// separator (folder true) or the file part.
 	static core::stringc stripPathFromString(const core::stringc& name, bool folder);
@@ -65,26 +49,7 @@ private:
 	};
 
 	bool load(io::IReadFile* file);
-	bool readFileIntoMemory(io::IReadFile* file);
 	void reset();
-
-	// Tokens and numbers.
-	core::stringc getNextToken();
-	core::stringc getNextBinaryToken();
-	bool getNextTokenAsString(core::stringc& out);
-	void findNextNoneWhiteSpace();
-	void findNextNoneWhiteSpaceNumber();
-	void readUntilEndOfLine();
-	u32 readInt();
-	f32 readFloat();
-	bool readBinaryListHead(u16 listToken);
-	bool readRGB(video::SColor& color);
-	bool readRGBA(video::SColor& color);
-	bool checkForOneFollowingSemicolons();
-	bool checkForTwoFollowingSemicolons();
-	bool readMatrix(core::matrix4& matrix);
-	// Whether `count` items of `bytesPerItem` bytes (text: one byte each) can still follow.
-	bool countFits(u32 count, u32 bytesPerItem) const;
 
 	// Object syntax.
 	bool readHeadOfDataObject(core::stringc* outName = nullptr);
@@ -110,19 +75,11 @@ private:
 	void resolveTexture(video::SMaterial& material, const core::stringc& name);
 
 	ISkinnedMesh::SJoint* findJoint(const core::stringc& name, s32* index = nullptr);
-	bool assembleMesh(SXMesh& mesh);
 
 	ISceneManager* SceneManager;
 	io::IFileSystem* FileSystem;
 	CSkinnedMesh* AnimatedMesh = nullptr;
-	u32 MajorVersion = 0;
-	u32 MinorVersion = 0;
-	bool BinaryFormat = false;
-	u32 BinaryNumCount = 0;
-	std::vector<c8> FileData;
-	const c8* P = nullptr;
-	const c8* End = nullptr;
-	s8 FloatSize = 0;
+	CXTokenReader Tokens;
 	core::stringc FilePath;
 	core::array<SXMesh*> Meshes;
 	core::array<SNamedMaterial*> TemplateMaterials;

@@ -1,8 +1,8 @@
 #include "gui/CGUIButton.h"
 
 #include "GUIEvents.h"
-#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"

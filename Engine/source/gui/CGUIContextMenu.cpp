@@ -3,7 +3,7 @@
 #include "GUIAttributeParts.h"
 #include "GUIElementAncestry.h"
 #include "GUIEvents.h"
-#include "GUIHeldReference.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"

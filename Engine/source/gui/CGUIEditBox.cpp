@@ -2,11 +2,11 @@
 
 #include "GUIAttributeParts.h"
 #include "GUIEvents.h"
-#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "GUISkinFont.h"
 #include "GUITextLines.h"
 #include "IOSOperator.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"

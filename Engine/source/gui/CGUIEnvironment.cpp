@@ -2,9 +2,9 @@
 
 #include "BuiltInFont.h"
 #include "GUIEvents.h"
-#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "IOSOperator.h"
+#include "ReplaceHeld.h"
 #include "gui/CDefaultGUIElementFactory.h"
 #include "gui/CGUIButton.h"
 #include "gui/CGUICheckBox.h"

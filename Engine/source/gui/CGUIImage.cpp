@@ -1,6 +1,6 @@
 #include "gui/CGUIImage.h"
 
-#include "GUIHeldReference.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"
 #include "io/IAttributes.h"

@@ -2,9 +2,9 @@
 
 #include "GUIAttributeParts.h"
 #include "GUIEvents.h"
-#include "GUIHeldReference.h"
 #include "GUIKeyCodes.h"
 #include "GUISkinFont.h"
+#include "ReplaceHeld.h"
 #include "gui/CGUIScrollBar.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"

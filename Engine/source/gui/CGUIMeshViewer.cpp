@@ -1,6 +1,6 @@
 #include "gui/CGUIMeshViewer.h"
 
-#include "GUIHeldReference.h"
+#include "ReplaceHeld.h"
 #include "core/CMatrix4.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUISkin.h"

@@ -1,6 +1,6 @@
 #include "gui/CGUISkin.h"
 
-#include "GUIHeldReference.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISpriteBank.h"
 #include "io/IAttributes.h"

@@ -1,6 +1,6 @@
 #include "gui/CGUISpriteBank.h"
 
-#include "GUIHeldReference.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIEnvironment.h"
 #include "video/ITexture.h"
 #include "video/IVideoDriver.h"

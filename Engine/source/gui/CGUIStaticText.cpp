@@ -1,9 +1,9 @@
 #include "gui/CGUIStaticText.h"
 
 #include "GUIAttributeParts.h"
-#include "GUIHeldReference.h"
 #include "GUISkinFont.h"
 #include "GUITextLines.h"
+#include "ReplaceHeld.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"

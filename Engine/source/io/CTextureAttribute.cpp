@@ -1,6 +1,7 @@
 #include "io/CTextureAttribute.h"
 
 #include "AttributeText.h"
+#include "ReplaceHeld.h"
 #include "video/ITexture.h"
 #include "video/IVideoDriver.h"
 
@@ -57,12 +58,7 @@ void CTextureAttribute::setString(const char* text)
 
 void CTextureAttribute::setTexture(video::ITexture* texture)
 {
-	// Grab first: setting the texture already held must not free it.
-	if (texture)
-		texture->grab();
-	if (Texture)
-		Texture->drop();
-	Texture = texture;
+	replaceHeld(Texture, texture);
 }
 
 void CTextureAttribute::getString(char* target, u32 size) const

@@ -4,6 +4,7 @@
 #include "scene/CSkinnedMesh.h"
 #include "scene/IBoneSceneNode.h"
 
+#include "ReplaceHeld.h"
 #include "io/IAttributes.h"
 #include "os/Printer.h"
 #include "os/Timer.h"
@@ -60,10 +61,7 @@ void CAnimatedMeshSceneNode::setMesh(IAnimatedMesh* mesh)
 {
 	if (!mesh)
 		return;
-	mesh->grab();
-	if (Mesh)
-		Mesh->drop();
-	Mesh = mesh;
+	replaceHeld(Mesh, mesh);
 
 	Box = Mesh->getBoundingBox();
 
@@ -183,11 +181,7 @@ void CAnimatedMeshSceneNode::OnAnimate(u32 timeMs)
 
 void CAnimatedMeshSceneNode::setAnimationEndCallback(IAnimationEndCallBack* callback)
 {
-	if (callback)
-		callback->grab();
-	if (LoopCallBack)
-		LoopCallBack->drop();
-	LoopCallBack = callback;
+	replaceHeld(LoopCallBack, callback);
 }
 
 // --- Joints, MD2, MD3, shadow: only meaningful for the mesh kinds that have them ---

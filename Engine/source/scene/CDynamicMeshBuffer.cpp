@@ -1,5 +1,6 @@
 #include "scene/CDynamicMeshBuffer.h"
 
+#include "ReplaceHeld.h"
 #include "scene/CIndexBuffer.h"
 #include "scene/CVertexBuffer.h"
 
@@ -21,20 +22,12 @@ CDynamicMeshBuffer::~CDynamicMeshBuffer()
 
 void CDynamicMeshBuffer::setVertexBuffer(IVertexBuffer* vertexBuffer)
 {
-	if (vertexBuffer)
-		vertexBuffer->grab();
-	if (VertexBuffer)
-		VertexBuffer->drop();
-	VertexBuffer = vertexBuffer;
+	replaceHeld(VertexBuffer, vertexBuffer);
 }
 
 void CDynamicMeshBuffer::setIndexBuffer(IIndexBuffer* indexBuffer)
 {
-	if (indexBuffer)
-		indexBuffer->grab();
-	if (IndexBuffer)
-		IndexBuffer->drop();
-	IndexBuffer = indexBuffer;
+	replaceHeld(IndexBuffer, indexBuffer);
 }
 
 void CDynamicMeshBuffer::recalculateBoundingBox()

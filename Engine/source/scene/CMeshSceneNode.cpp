@@ -1,5 +1,6 @@
 #include "scene/CMeshSceneNode.h"
 
+#include "ReplaceHeld.h"
 #include "io/IAttributes.h"
 #include "scene/EDebugSceneTypes.h"
 #include "scene/IAnimatedMesh.h"
@@ -58,10 +59,7 @@ void CMeshSceneNode::setMesh(IMesh* mesh)
 {
 	if (!mesh)
 		return;
-	mesh->grab();
-	if (Mesh)
-		Mesh->drop();
-	Mesh = mesh;
+	replaceHeld(Mesh, mesh);
 	copyMaterials();
 }
 

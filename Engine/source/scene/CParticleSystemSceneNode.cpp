@@ -1,5 +1,6 @@
 #include "scene/CParticleSystemSceneNode.h"
 
+#include "ReplaceHeld.h"
 #include "io/IAttributes.h"
 #include "os/Timer.h"
 #include "scene/CParticleAnimatedMeshSceneNodeEmitter.h"
@@ -74,11 +75,7 @@ CParticleSystemSceneNode::~CParticleSystemSceneNode()
 
 void CParticleSystemSceneNode::setEmitter(IParticleEmitter* emitter)
 {
-	if (emitter)
-		emitter->grab();
-	if (Emitter)
-		Emitter->drop();
-	Emitter = emitter;
+	replaceHeld(Emitter, emitter);
 }
 
 void CParticleSystemSceneNode::addAffector(IParticleAffector* affector)

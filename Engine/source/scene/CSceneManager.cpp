@@ -1,5 +1,6 @@
 #include "scene/CSceneManager.h"
 
+#include "ReplaceHeld.h"
 #include "gui/ICursorControl.h"
 #include "gui/IGUIEnvironment.h"
 #include "io/CAttributes.h"
@@ -884,11 +885,7 @@ void CSceneManager::getSceneNodesFromType(ESCENE_NODE_TYPE type, core::array<ISc
 
 void CSceneManager::setActiveCamera(ICameraSceneNode* camera)
 {
-	if (camera)
-		camera->grab();
-	if (ActiveCamera)
-		ActiveCamera->drop();
-	ActiveCamera = camera;
+	replaceHeld(ActiveCamera, camera);
 }
 
 void CSceneManager::addToDeletionQueue(ISceneNode* node)

@@ -1,5 +1,6 @@
 #include "scene/CSceneNodeAnimatorCollisionResponse.h"
 
+#include "ReplaceHeld.h"
 #include "io/IAttributes.h"
 #include "os/Timer.h"
 #include "scene/ICameraSceneNode.h"
@@ -39,11 +40,7 @@ void CSceneNodeAnimatorCollisionResponse::setWorld(ITriangleSelector* newWorld)
 {
 	Falling = false;
 	LastTime = FallStartTime = os::Timer::getTime();
-	if (newWorld)
-		newWorld->grab();
-	if (World)
-		World->drop();
-	World = newWorld;
+	replaceHeld(World, newWorld);
 }
 
 void CSceneNodeAnimatorCollisionResponse::setNode(ISceneNode* node)

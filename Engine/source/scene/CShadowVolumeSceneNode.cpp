@@ -1,5 +1,6 @@
 #include "scene/CShadowVolumeSceneNode.h"
 
+#include "ReplaceHeld.h"
 #include "os/Printer.h"
 #include "scene/IMesh.h"
 #include "scene/IMeshBuffer.h"
@@ -29,11 +30,7 @@ CShadowVolumeSceneNode::~CShadowVolumeSceneNode()
 
 void CShadowVolumeSceneNode::setShadowMesh(const IMesh* mesh)
 {
-	if (mesh)
-		mesh->grab();
-	if (CasterMesh)
-		CasterMesh->drop();
-	CasterMesh = mesh;
+	replaceHeld(CasterMesh, mesh);
 	ReportedBadIndices = false;
 }
 

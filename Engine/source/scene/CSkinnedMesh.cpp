@@ -1,5 +1,6 @@
 #include "scene/CSkinnedMesh.h"
 
+#include "ReplaceHeld.h"
 #include "os/Printer.h"
 #include "scene/CBoneSceneNode.h"
 #include "scene/CMeshManipulator.h"
@@ -699,11 +700,7 @@ bool CSkinnedMesh::useAnimationFrom(const ISkinnedMesh* mesh)
 	// The other mesh's joints drive ours: keep it alive while they do.
 	if (mesh != this)
 	{
-		if (mesh)
-			mesh->grab();
-		if (AnimationSourceMesh)
-			AnimationSourceMesh->drop();
-		AnimationSourceMesh = mesh;
+		replaceHeld(AnimationSourceMesh, mesh);
 	}
 	bool all = true;
 	for (u32 i = 0; i < Joints.size(); ++i)

@@ -1,12 +1,11 @@
 #include "scene/CXMeshFileLoader.h"
 
-#include "core/fast_atof.h"
-#include "core/zovLittleEndian.h"
 #include "core/zovMath.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 #include "os/Printer.h"
 #include "scene/CSkinnedMesh.h"
+#include "scene/CXMeshAssembler.h"
 #include "scene/ISceneManager.h"
 #include "scene/SSkinMeshBuffer.h"
 #include "video/IVideoDriver.h"
@@ -22,34 +21,6 @@ namespace
 // Frames nest this deep at most; deeper files are refused rather than
 // recursed into without end.
 constexpr u32 MAX_FRAME_DEPTH = 256;
-constexpr u32 MAX_VERTICES = 65535;
-
-bool isDigit(c8 c)
-{
-	return c >= '0' && c <= '9';
-}
-
-bool isWhiteSpace(c8 c)
-{
-	return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool isDelimiter(c8 c)
-{
-	return c == '{' || c == '}' || c == ';' || c == ',';
-}
-
-// A colour channel from a float: times 255, then the low 8 bits of the
-// unsigned value; negative and NaN give 0, values past 32 bits saturate.
-u32 channel(f32 value)
-{
-	const f64 scaled = static_cast<f64>(value) * 255.0;
-	if (!(scaled > 0.0))
-		return 0;
-	if (scaled >= 4294967295.0)
-		return 255;
-	return static_cast<u32>(scaled) & 0xffu;
-}
 
 bool sameIgnoringCase(const core::stringc& a, const c8* b)
 {
@@ -99,7 +70,7 @@ bool CXMeshFileLoader::isALoadableFileExtension(const c8* fileName) const
 	return length >= 2 && fileName[length - 2] == '.' && fileName[length - 1] == 'x';
 }
 
-// --- Loading and assembly ---
+// --- Loading ---
 
 IAnimatedMesh* CXMeshFileLoader::createMesh(io::IReadFile* file)
 {
@@ -128,17 +99,10 @@ IAnimatedMesh* CXMeshFileLoader::createMesh(io::IReadFile* file)
 
 void CXMeshFileLoader::reset()
 {
-	MajorVersion = 0;
-	MinorVersion = 0;
-	BinaryFormat = false;
-	BinaryNumCount = 0;
-	FloatSize = 0;
-	P = nullptr;
-	End = nullptr;
+	Tokens.reset();
 	for (u32 i = 0; i < TemplateMaterials.size(); ++i)
 		delete TemplateMaterials[i];
 	TemplateMaterials.clear();
-	std::vector<c8>().swap(FileData);
 	for (u32 i = 0; i < Meshes.size(); ++i)
 		delete Meshes[i];
 	Meshes.clear();
@@ -146,254 +110,23 @@ void CXMeshFileLoader::reset()
 
 bool CXMeshFileLoader::load(io::IReadFile* file)
 {
-	if (!readFileIntoMemory(file))
+	if (!Tokens.open(file))
 		return false;
+	FilePath = stripPathFromString(file->getFileName(), true);
 	while (parseDataObject())
 	{
 	}
+	CXMeshAssembler assembler(AnimatedMesh);
 	for (u32 i = 0; i < Meshes.size(); ++i)
-		if (!assembleMesh(*Meshes[i]))
+		if (!assembler.assemble(*Meshes[i]))
+		{
+			TooManyVertices = true;
 			break;
+		}
 	return true;
 }
 
-bool CXMeshFileLoader::assembleMesh(SXMesh& mesh)
-{
-	if (mesh.MaterialList.empty())
-		mesh.MaterialList.push_back(video::SMaterial());
-
-	const u32 bufferOffset = AnimatedMesh->getMeshBufferCount();
-	const u32 materialCount = mesh.MaterialList.size();
-	for (u32 i = 0; i < materialCount; ++i)
-	{
-		SSkinMeshBuffer* buffer = AnimatedMesh->createBuffer();
-		mesh.BufferList.push_back(buffer);
-		buffer->BufferMaterial = mesh.MaterialList[i];
-		if (!mesh.SkinWeightsGiven && mesh.OwnerJoint >= 0 &&
-		    static_cast<u32>(mesh.OwnerJoint) < AnimatedMesh->getAllJoints().size())
-			AnimatedMesh->getAllJoints()[static_cast<u32>(mesh.OwnerJoint)]->AttachedBuffers.push_back(
-			    AnimatedMesh->getMeshBufferCount() - 1);
-	}
-
-	// Only whole triangles over existing vertices count; out-of-range material
-	// numbers go to the first buffer.
-	u32 triangleCount = mesh.TriangleIndices.size() / 3;
-	if (mesh.TriangleMaterials.size() < triangleCount && !mesh.TriangleMaterials.empty())
-		triangleCount = mesh.TriangleMaterials.size();
-	bool badMaterial = false;
-	for (u32 t = 0; t < mesh.TriangleMaterials.size(); ++t)
-		if (mesh.TriangleMaterials[t] >= materialCount)
-		{
-			mesh.TriangleMaterials[t] = 0;
-			badMaterial = true;
-		}
-	if (badMaterial)
-		warn("X loader: material number out of range, using the first material");
-	// Decided once over the file's own vertices: the copies made below for shared
-	// vertices must not turn a triangle with a bad index into one that points at
-	// another material's copy.
-	std::vector<bool> inside(triangleCount);
-	{
-		const u32 vertexCount = mesh.VertexList.size();
-		for (u32 t = 0; t < triangleCount; ++t)
-			inside[t] = mesh.TriangleIndices[3 * t] < vertexCount &&
-			            mesh.TriangleIndices[3 * t + 1] < vertexCount &&
-			            mesh.TriangleIndices[3 * t + 2] < vertexCount;
-	}
-	auto triangleInside = [&](u32 t) { return inside[t]; };
-
-	if (!mesh.VertexColorsGiven && !mesh.TriangleMaterials.empty())
-		for (u32 t = 0; t < triangleCount; ++t)
-		{
-			if (!triangleInside(t))
-				continue;
-			const video::SColor colour =
-			    mesh.BufferList[mesh.TriangleMaterials[t]]->BufferMaterial.getDiffuseColor();
-			for (u32 k = 0; k < 3; ++k)
-				mesh.VertexList[mesh.TriangleIndices[3 * t + k]].Color = colour;
-		}
-
-	core::array<s32> bufferLink;
-	core::array<u32> placeLink;
-	if (!mesh.TriangleMaterials.empty())
-	{
-		bufferLink.set_used(mesh.VertexList.size());
-		for (u32 i = 0; i < bufferLink.size(); ++i)
-			bufferLink[i] = -1;
-
-		bool warned = false;
-		for (u32 t = 0; t < triangleCount; ++t)
-		{
-			if (!triangleInside(t))
-				continue;
-			const s32 material = static_cast<s32>(mesh.TriangleMaterials[t]);
-			for (u32 p = 3 * t; p < 3 * t + 3; ++p)
-			{
-				u32 v = mesh.TriangleIndices[p];
-				if (bufferLink[v] != -1 && bufferLink[v] != material)
-				{
-					if (!warned)
-					{
-						os::Printer::log("X loader", "Duplicated vertex, animation might be corrupted.",
-						                 ELL_WARNING);
-						warned = true;
-					}
-					const video::S3DVertex copy = mesh.VertexList[v];
-					mesh.VertexList.push_back(copy);
-					v = mesh.VertexList.size() - 1;
-					mesh.TriangleIndices[p] = v;
-					bufferLink.push_back(-1);
-				}
-				bufferLink[v] = material;
-			}
-		}
-
-		core::array<u32> counts;
-		counts.set_used(materialCount);
-		for (u32 i = 0; i < materialCount; ++i)
-			counts[i] = 0;
-		for (u32 v = 0; v < bufferLink.size(); ++v)
-			if (bufferLink[v] >= 0)
-				++counts[static_cast<u32>(bufferLink[v])];
-		for (u32 i = 0; i < materialCount; ++i)
-		{
-			if (counts[i] > MAX_VERTICES)
-			{
-				TooManyVertices = true;
-				return false;
-			}
-			mesh.BufferList[i]->StandardVertices.reallocate(counts[i]);
-		}
-
-		// Vertices no triangle uses belong to no buffer.
-		placeLink.set_used(mesh.VertexList.size());
-		for (u32 v = 0; v < mesh.VertexList.size(); ++v)
-		{
-			placeLink[v] = 0;
-			if (bufferLink[v] < 0)
-				continue;
-			core::array<video::S3DVertex>& list =
-			    mesh.BufferList[static_cast<u32>(bufferLink[v])]->StandardVertices;
-			placeLink[v] = list.size();
-			list.push_back(mesh.VertexList[v]);
-		}
-
-		for (u32 i = 0; i < materialCount; ++i)
-			counts[i] = 0;
-		for (u32 t = 0; t < triangleCount; ++t)
-			if (triangleInside(t))
-				++counts[mesh.TriangleMaterials[t]];
-		for (u32 i = 0; i < materialCount; ++i)
-			mesh.BufferList[i]->IndexList.reallocate(counts[i] * 3);
-		for (u32 t = 0; t < triangleCount; ++t)
-		{
-			if (!triangleInside(t))
-				continue;
-			core::array<u16>& indices = mesh.BufferList[mesh.TriangleMaterials[t]]->IndexList;
-			for (u32 k = 0; k < 3; ++k)
-				indices.push_back(static_cast<u16>(placeLink[mesh.TriangleIndices[3 * t + k]]));
-		}
-	}
-
-	core::array<ISkinnedMesh::SJoint*>& joints = AnimatedMesh->getAllJoints();
-	for (u32 i = 0; i < mesh.WeightJoints.size(); ++i)
-	{
-		if (mesh.WeightJoints[i] >= joints.size())
-			continue;
-		ISkinnedMesh::SJoint* joint = joints[mesh.WeightJoints[i]];
-		if (mesh.WeightSlots[i] >= joint->VertexWeights.size())
-			continue;
-		ISkinnedMesh::SVertexWeight& weight = joint->VertexWeights[mesh.WeightSlots[i]];
-		u32 v = weight.VertexIndex;
-		if (v >= placeLink.size())
-		{
-			os::Printer::log("X loader: Weight id out of range", ELL_WARNING);
-			weight.Strength = 0.f;
-			v = 0;
-		}
-		// A vertex in no buffer (none at all, or unused by every triangle), or in
-		// a buffer past 16-bit numbering, weighs nothing.
-		if (v >= bufferLink.size() || bufferLink[v] < 0 ||
-		    bufferOffset + static_cast<u32>(bufferLink[v]) > 0xffffu)
-		{
-			weight.Strength = 0.f;
-			weight.VertexIndex = 0;
-			weight.BufferIndex = static_cast<u16>(bufferOffset);
-			continue;
-		}
-		weight.VertexIndex = placeLink[v];
-		weight.BufferIndex = static_cast<u16>(bufferOffset + static_cast<u32>(bufferLink[v]));
-	}
-	return true;
-}
-
-// --- Header and tokens ---
-
-bool CXMeshFileLoader::readFileIntoMemory(io::IReadFile* file)
-{
-	const long size = file->getSize();
-	// Below 16 bytes there is no whole header to look at.
-	if (size < 16)
-	{
-		warn("X File is too small.");
-		return false;
-	}
-	FileData.assign(static_cast<std::size_t>(size), 0);
-	if (file->read(FileData.data(), static_cast<u32>(size)) != static_cast<s32>(size))
-	{
-		warn("Could not read from x file.");
-		return false;
-	}
-	P = FileData.data();
-	End = P + FileData.size();
-
-	if (std::strncmp(P, "xof ", 4) != 0)
-	{
-		warn("Not an x file, wrong header.");
-		return false;
-	}
-	auto version = [](const c8* digits)
-	{
-		u32 value = 0;
-		for (u32 i = 0; i < 2 && isDigit(digits[i]); ++i)
-			value = value * 10 + static_cast<u32>(digits[i] - '0');
-		return value;
-	};
-	MajorVersion = version(P + 4);
-	MinorVersion = version(P + 6);
-
-	if (std::strncmp(P + 8, "txt ", 4) == 0)
-		BinaryFormat = false;
-	else if (std::strncmp(P + 8, "bin ", 4) == 0)
-		BinaryFormat = true;
-	else
-	{
-		warn("Only uncompressed x files currently supported.");
-		return false;
-	}
-	BinaryNumCount = 0;
-
-	if (std::strncmp(P + 12, "0032", 4) == 0)
-		FloatSize = 4;
-	else if (std::strncmp(P + 12, "0064", 4) == 0)
-		FloatSize = 8;
-	else
-	{
-		warn("Float size not supported.");
-		return false;
-	}
-
-	P += 16;
-	if (!BinaryFormat)
-	{
-		while (P < End && *P != '\r' && *P != '\n')
-			++P;
-		if (P < End)
-			++P;
-	}
-	FilePath = stripPathFromString(file->getFileName(), true);
-	return true;
-}
+// --- Paths ---
 
 core::stringc CXMeshFileLoader::stripPathFromString(const core::stringc& name, bool folder)
 {
@@ -407,385 +140,23 @@ core::stringc CXMeshFileLoader::stripPathFromString(const core::stringc& name, b
 	return name.subString(static_cast<u32>(separator + 1), static_cast<s32>(name.size()) - separator - 1);
 }
 
-void CXMeshFileLoader::readUntilEndOfLine()
-{
-	while (P < End && *P != '\n' && *P != '\r')
-		++P;
-	if (P < End)
-		++P;
-}
-
-void CXMeshFileLoader::findNextNoneWhiteSpace()
-{
-	while (P < End)
-	{
-		if (isWhiteSpace(*P))
-			++P;
-		else if (*P == '#' || (*P == '/' && P + 1 < End && P[1] == '/'))
-			readUntilEndOfLine();
-		else
-			break;
-	}
-}
-
-void CXMeshFileLoader::findNextNoneWhiteSpaceNumber()
-{
-	while (P < End && !isDigit(*P) && *P != '-' && *P != '.')
-	{
-		if (*P == '#' || (*P == '/' && P + 1 < End && P[1] == '/'))
-			readUntilEndOfLine();
-		else
-			++P;
-	}
-}
-
-core::stringc CXMeshFileLoader::getNextToken()
-{
-	if (BinaryFormat)
-		return getNextBinaryToken();
-	findNextNoneWhiteSpace();
-	if (P >= End)
-		return core::stringc();
-	if (isDelimiter(*P))
-		return core::stringc(P++, 1);
-	const c8* start = P;
-	while (P < End && !isWhiteSpace(*P) && !isDelimiter(*P))
-		++P;
-	return core::stringc(start, static_cast<u32>(P - start));
-}
-
-core::stringc CXMeshFileLoader::getNextBinaryToken()
-{
-	auto truncated = [this]()
-	{
-		P = End;
-		return core::stringc();
-	};
-	if (End - P < 2)
-		return truncated();
-	const u16 token = core::readLE16(P);
-	P += 2;
-	switch (token)
-	{
-	case 1:
-	case 2:
-	{
-		if (End - P < 4)
-			return truncated();
-		const u32 length = core::readLE32(P);
-		P += 4;
-		const u64 need = static_cast<u64>(length) + (token == 2 ? 2u : 0u);
-		if (static_cast<u64>(End - P) < need)
-			return truncated();
-		core::stringc text(P, length);
-		P += need;
-		return text;
-	}
-	case 3:
-		if (End - P < 4)
-			return truncated();
-		P += 4;
-		return "<integer>";
-	case 5:
-		if (End - P < 16)
-			return truncated();
-		P += 16;
-		return "<guid>";
-	case 6:
-	case 7:
-	{
-		if (End - P < 4)
-			return truncated();
-		const u64 count = core::readLE32(P);
-		P += 4;
-		const u64 need = count * (token == 6 ? 4u : static_cast<u32>(FloatSize));
-		if (static_cast<u64>(End - P) < need)
-			return truncated();
-		P += need;
-		return token == 6 ? "<int_list>" : "<flt_list>";
-	}
-	case 10:
-		return "{";
-	case 11:
-		return "}";
-	case 12:
-		return "(";
-	case 13:
-		return ")";
-	case 14:
-		return "[";
-	case 15:
-		return "]";
-	case 16:
-		return "<";
-	case 17:
-		return ">";
-	case 18:
-		return ".";
-	case 19:
-		return ",";
-	case 20:
-		return ";";
-	case 31:
-		return "template";
-	case 40:
-		return "WORD";
-	case 41:
-		return "DWORD";
-	case 42:
-		return "FLOAT";
-	case 43:
-		return "DOUBLE";
-	case 44:
-		return "CHAR";
-	case 45:
-		return "UCHAR";
-	case 46:
-		return "SWORD";
-	case 47:
-		return "SDWORD";
-	case 48:
-		return "void";
-	case 49:
-		return "string";
-	case 50:
-		return "unicode";
-	case 51:
-		return "cstring";
-	case 52:
-		return "array";
-	default:
-		return core::stringc();
-	}
-}
-
-bool CXMeshFileLoader::getNextTokenAsString(core::stringc& out)
-{
-	if (BinaryFormat)
-	{
-		out = getNextToken();
-		return true;
-	}
-	findNextNoneWhiteSpace();
-	if (P >= End || *P != '"')
-		return false;
-	++P;
-	const c8* start = P;
-	while (P < End && *P != '"')
-		++P;
-	if (P >= End)
-		return false; // no closing quote
-	out.append(core::stringc(start, static_cast<u32>(P - start)));
-	++P;
-	if (P >= End || *P != ';')
-		return false;
-	++P;
-	return true;
-}
-
-bool CXMeshFileLoader::readBinaryListHead(u16 listToken)
-{
-	if (BinaryNumCount != 0)
-		return true;
-	if (End - P < 2)
-	{
-		P = End;
-		return false;
-	}
-	const u16 token = core::readLE16(P);
-	P += 2;
-	if (token == listToken)
-	{
-		if (End - P < 4)
-		{
-			P = End;
-			return false;
-		}
-		BinaryNumCount = core::readLE32(P);
-		P += 4;
-	}
-	else
-		BinaryNumCount = 1;
-	return true;
-}
-
-u32 CXMeshFileLoader::readInt()
-{
-	if (BinaryFormat)
-	{
-		if (!readBinaryListHead(6))
-			return 0;
-		if (BinaryNumCount)
-			--BinaryNumCount;
-		if (End - P < 4)
-		{
-			P = End;
-			return 0;
-		}
-		const u32 value = core::readLE32(P);
-		P += 4;
-		return value;
-	}
-	findNextNoneWhiteSpaceNumber();
-	if (P >= End || *P == '-' || *P == '.')
-		return 0;
-	u32 value = 0;
-	while (P < End && isDigit(*P))
-		value = value * 10u + static_cast<u32>(*P++ - '0');
-	return value;
-}
-
-f32 CXMeshFileLoader::readFloat()
-{
-	if (BinaryFormat)
-	{
-		if (!readBinaryListHead(7))
-			return 0.f;
-		if (BinaryNumCount)
-			--BinaryNumCount;
-		if (FloatSize == 8)
-		{
-			if (End - P < 8)
-			{
-				P = End;
-				return 0.f;
-			}
-			f64 value;
-			std::memcpy(&value, P, 8);
-			P += 8;
-			return value == value ? core::narrowToF32(value) : static_cast<f32>(value);
-		}
-		if (End - P < 4)
-		{
-			P = End;
-			return 0.f;
-		}
-		f32 value;
-		std::memcpy(&value, P, 4);
-		P += 4;
-		return value;
-	}
-
-	findNextNoneWhiteSpaceNumber();
-	if (P >= End)
-		return 0.f;
-	bool negative = false;
-	if (*P == '-')
-	{
-		negative = true;
-		++P;
-	}
-	u32 integer = 0;
-	while (P < End && isDigit(*P))
-		integer = integer * 10u + static_cast<u32>(*P++ - '0');
-	f32 value = static_cast<f32>(integer);
-	if (P < End && *P == '.')
-	{
-		++P;
-		u32 fraction = 0;
-		u32 digits = 0;
-		while (P < End && isDigit(*P))
-		{
-			// Digits past the table's fifteen add nothing a float could hold.
-			if (digits < 15)
-			{
-				fraction = fraction * 10u + static_cast<u32>(*P - '0');
-				++digits;
-			}
-			++P;
-		}
-		value += static_cast<f32>(fraction) * core::fast_atof_table[digits];
-		if (P < End && *P == 'e')
-		{
-			++P;
-			bool negativeExponent = false;
-			if (P < End && *P == '-')
-			{
-				negativeExponent = true;
-				++P;
-			}
-			s32 exponent = 0;
-			while (P < End && isDigit(*P))
-			{
-				if (exponent < 100000)
-					exponent = exponent * 10 + (*P - '0');
-				++P;
-			}
-			if (value != 0.f)
-				value = core::narrowToF32(
-				    static_cast<f64>(value) *
-				    std::pow(10.0, static_cast<f64>(negativeExponent ? -exponent : exponent)));
-		}
-	}
-	return negative ? -value : value;
-}
-
-bool CXMeshFileLoader::readRGB(video::SColor& color)
-{
-	color.setRed(channel(readFloat()));
-	color.setGreen(channel(readFloat()));
-	color.setBlue(channel(readFloat()));
-	color.setAlpha(255);
-	return checkForOneFollowingSemicolons();
-}
-
-bool CXMeshFileLoader::readRGBA(video::SColor& color)
-{
-	color.setRed(channel(readFloat()));
-	color.setGreen(channel(readFloat()));
-	color.setBlue(channel(readFloat()));
-	color.setAlpha(channel(readFloat()));
-	return checkForOneFollowingSemicolons();
-}
-
-bool CXMeshFileLoader::checkForOneFollowingSemicolons()
-{
-	if (BinaryFormat)
-		return true;
-	return getNextToken() == ";";
-}
-
-bool CXMeshFileLoader::checkForTwoFollowingSemicolons()
-{
-	if (BinaryFormat)
-		return true;
-	for (u32 i = 0; i < 2; ++i)
-		if (getNextToken() != ";")
-			return false;
-	return true;
-}
-
-bool CXMeshFileLoader::readMatrix(core::matrix4& matrix)
-{
-	for (u32 i = 0; i < 16; ++i)
-		matrix[i] = readFloat();
-	matrix.setDefinitelyIdentityMatrix(false);
-	return P <= End;
-}
-
-bool CXMeshFileLoader::countFits(u32 count, u32 bytesPerItem) const
-{
-	const u64 perItem = BinaryFormat ? bytesPerItem : 1u;
-	return static_cast<u64>(count) * perItem <= static_cast<u64>(End - P);
-}
-
 // --- Object syntax ---
 
 bool CXMeshFileLoader::readHeadOfDataObject(core::stringc* outName)
 {
-	const core::stringc nameOrBrace = getNextToken();
+	const core::stringc nameOrBrace = Tokens.getNextToken();
 	if (nameOrBrace == "{")
 		return true;
 	if (outName)
 		*outName = nameOrBrace;
-	return getNextToken() == "{";
+	return Tokens.getNextToken() == "{";
 }
 
 bool CXMeshFileLoader::parseUnknownDataObject()
 {
 	for (;;)
 	{
-		const core::stringc token = getNextToken();
+		const core::stringc token = Tokens.getNextToken();
 		if (token.empty())
 			return false;
 		if (token == "{")
@@ -794,7 +165,7 @@ bool CXMeshFileLoader::parseUnknownDataObject()
 	u32 depth = 1;
 	while (depth > 0)
 	{
-		const core::stringc token = getNextToken();
+		const core::stringc token = Tokens.getNextToken();
 		if (token.empty())
 			return false;
 		if (token == "{")
@@ -813,10 +184,10 @@ bool CXMeshFileLoader::parseDataObjectTemplate()
 		os::Printer::log("Left delimiter in template data object missing.", name.c_str(), ELL_ERROR);
 		return false;
 	}
-	getNextToken(); // the template's identifier
+	Tokens.getNextToken(); // the template's identifier
 	for (;;)
 	{
-		const core::stringc token = getNextToken();
+		const core::stringc token = Tokens.getNextToken();
 		if (token.empty())
 			return false;
 		if (token == "}")
@@ -826,7 +197,7 @@ bool CXMeshFileLoader::parseDataObjectTemplate()
 
 bool CXMeshFileLoader::parseDataObject()
 {
-	const core::stringc objectName = getNextToken();
+	const core::stringc objectName = Tokens.getNextToken();
 	if (objectName.empty())
 		return false;
 	if (objectName == "template")
@@ -845,7 +216,7 @@ bool CXMeshFileLoader::parseDataObject()
 	{
 		SNamedMaterial* named = new SNamedMaterial;
 		TemplateMaterials.push_back(named);
-		named->Name = getNextToken();
+		named->Name = Tokens.getNextToken();
 		return parseDataObjectMaterial(named->Material);
 	}
 	if (objectName == "}")
@@ -905,7 +276,7 @@ bool CXMeshFileLoader::parseDataObjectFrame(ISkinnedMesh::SJoint* parent, u32 de
 
 	for (;;)
 	{
-		const core::stringc objectName = getNextToken();
+		const core::stringc objectName = Tokens.getNextToken();
 		if (objectName.empty())
 		{
 			warn("Unexpected ending found in Frame in x file.");
@@ -947,14 +318,14 @@ bool CXMeshFileLoader::parseDataObjectTransformationMatrix(core::matrix4& matrix
 		warn("No opening brace in Transformation Matrix found in x file");
 		return false;
 	}
-	readMatrix(matrix);
-	checkForOneFollowingSemicolons();
-	if (!checkForOneFollowingSemicolons())
+	Tokens.readMatrix(matrix);
+	Tokens.checkForOneFollowingSemicolons();
+	if (!Tokens.checkForOneFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Transformation Matrix found in x file");
 		return false;
 	}
-	if (getNextToken() != "}")
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in Transformation Matrix found in x file");
 		return false;
@@ -970,13 +341,13 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 		return false;
 	}
 
-	const u32 vertexCount = readInt();
-	if (vertexCount > MAX_VERTICES)
+	const u32 vertexCount = Tokens.readInt();
+	if (vertexCount > CXMeshAssembler::MAX_VERTICES)
 	{
 		TooManyVertices = true;
 		return false;
 	}
-	if (!countFits(vertexCount, 3 * 4))
+	if (!Tokens.countFits(vertexCount, 3 * 4))
 	{
 		warn("Vertex count past the end of the data in Mesh x file reader.");
 		return false;
@@ -985,21 +356,21 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 	for (u32 i = 0; i < vertexCount; ++i)
 	{
 		video::S3DVertex& v = mesh.VertexList[i];
-		v.Pos.X = readFloat();
-		v.Pos.Y = readFloat();
-		v.Pos.Z = readFloat();
+		v.Pos.X = Tokens.readFloat();
+		v.Pos.Y = Tokens.readFloat();
+		v.Pos.Z = Tokens.readFloat();
 		v.Color = video::SColor(255, 255, 255, 255);
 		v.Normal = core::vector3df(0, 0, 0);
 		v.TCoords = core::vector2df(0, 0);
 	}
-	if (!checkForTwoFollowingSemicolons())
+	if (!Tokens.checkForTwoFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Mesh Vertex Array found in x file");
 		return false;
 	}
 
-	const u32 faceCount = readInt();
-	if (!countFits(faceCount, 4 * 4))
+	const u32 faceCount = Tokens.readInt();
+	if (!Tokens.countFits(faceCount, 4 * 4))
 	{
 		warn("Face count past the end of the data in Mesh x file reader.");
 		return false;
@@ -1007,11 +378,11 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 	mesh.TriangleIndices.set_used(faceCount * 3);
 	mesh.FaceIndexCounts.set_used(faceCount);
 	// Every face index takes data; a face claiming more than is left is refused.
-	u64 indicesLeft = BinaryFormat ? static_cast<u64>(End - P) / 4 : static_cast<u64>(End - P);
+	u64 indicesLeft = Tokens.itemsLeft(4);
 	u32 triangle = 0;
 	for (u32 i = 0; i < faceCount; ++i)
 	{
-		const u32 corners = readInt();
+		const u32 corners = Tokens.readInt();
 		if (corners < 3)
 		{
 			warn("Invalid face count (<3) found in Mesh x file reader.");
@@ -1026,7 +397,7 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 		if (corners == 3)
 		{
 			for (u32 k = 0; k < 3; ++k)
-				mesh.TriangleIndices[3 * triangle + k] = readInt();
+				mesh.TriangleIndices[3 * triangle + k] = Tokens.readInt();
 			++triangle;
 			mesh.FaceIndexCounts[i] = 3;
 			continue;
@@ -1034,7 +405,7 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 		core::array<u32> polygon;
 		polygon.set_used(corners);
 		for (u32 k = 0; k < corners; ++k)
-			polygon[k] = readInt();
+			polygon[k] = Tokens.readInt();
 		mesh.TriangleIndices.set_used(mesh.TriangleIndices.size() + 3 * (corners - 3));
 		for (u32 k = 0; k + 2 < corners; ++k)
 		{
@@ -1045,7 +416,7 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 		}
 		mesh.FaceIndexCounts[i] = 3 * (corners - 2);
 	}
-	if (!checkForTwoFollowingSemicolons())
+	if (!Tokens.checkForTwoFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Mesh Face Array found in x file");
 		return false;
@@ -1053,7 +424,7 @@ bool CXMeshFileLoader::parseDataObjectMesh(SXMesh& mesh)
 
 	for (;;)
 	{
-		const core::stringc objectName = getNextToken();
+		const core::stringc objectName = Tokens.getNextToken();
 		if (objectName.empty())
 		{
 			warn("Unexpected ending found in Mesh in x file.");
@@ -1093,8 +464,8 @@ bool CXMeshFileLoader::parseDataObjectMeshNormals(SXMesh& mesh)
 		warn("No opening brace in Mesh Normals found in x file");
 		return false;
 	}
-	const u32 normalCount = readInt();
-	if (!countFits(normalCount, 3 * 4))
+	const u32 normalCount = Tokens.readInt();
+	if (!Tokens.countFits(normalCount, 3 * 4))
 	{
 		warn("Normal count past the end of the data in x file");
 		return false;
@@ -1103,17 +474,17 @@ bool CXMeshFileLoader::parseDataObjectMeshNormals(SXMesh& mesh)
 	normals.set_used(normalCount);
 	for (u32 i = 0; i < normalCount; ++i)
 	{
-		normals[i].X = readFloat();
-		normals[i].Y = readFloat();
-		normals[i].Z = readFloat();
+		normals[i].X = Tokens.readFloat();
+		normals[i].Y = Tokens.readFloat();
+		normals[i].Z = Tokens.readFloat();
 	}
-	if (!checkForTwoFollowingSemicolons())
+	if (!Tokens.checkForTwoFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Mesh Normals Array found in x file");
 		return false;
 	}
 
-	const u32 faceNormalCount = readInt();
+	const u32 faceNormalCount = Tokens.readInt();
 	if (faceNormalCount > mesh.FaceIndexCounts.size())
 	{
 		warn("Not matching normal and face index count found in x file");
@@ -1131,7 +502,7 @@ bool CXMeshFileLoader::parseDataObjectMeshNormals(SXMesh& mesh)
 	u32 triangle = 0;
 	for (u32 i = 0; i < faceNormalCount; ++i)
 	{
-		const u32 count = readInt();
+		const u32 count = Tokens.readInt();
 		if (static_cast<u64>(count) * 3 != static_cast<u64>(mesh.FaceIndexCounts[i]) + 6)
 		{
 			warn("Not matching normal and face index count found in x file");
@@ -1141,7 +512,7 @@ bool CXMeshFileLoader::parseDataObjectMeshNormals(SXMesh& mesh)
 		if (count == 3)
 		{
 			for (u32 k = 0; k < 3; ++k)
-				ok = give(3 * triangle + k, readInt()) && ok;
+				ok = give(3 * triangle + k, Tokens.readInt()) && ok;
 			++triangle;
 		}
 		else
@@ -1149,7 +520,7 @@ bool CXMeshFileLoader::parseDataObjectMeshNormals(SXMesh& mesh)
 			core::array<u32> indices;
 			indices.set_used(count);
 			for (u32 k = 0; k < count; ++k)
-				indices[k] = readInt();
+				indices[k] = Tokens.readInt();
 			for (u32 t = 0; t + 2 < count; ++t)
 			{
 				ok = give(3 * triangle, indices[0]) && ok;
@@ -1164,12 +535,12 @@ bool CXMeshFileLoader::parseDataObjectMeshNormals(SXMesh& mesh)
 			return false;
 		}
 	}
-	if (!checkForTwoFollowingSemicolons())
+	if (!Tokens.checkForTwoFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Mesh Face Normals Array found in x file");
 		return false;
 	}
-	if (getNextToken() != "}")
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in Mesh Normals found in x file");
 		return false;
@@ -1184,8 +555,8 @@ bool CXMeshFileLoader::parseDataObjectMeshTextureCoords(SXMesh& mesh)
 		warn("No opening brace in Mesh Texture Coordinates found in x file");
 		return false;
 	}
-	const u32 count = readInt();
-	if (!countFits(count, 2 * 4))
+	const u32 count = Tokens.readInt();
+	if (!Tokens.countFits(count, 2 * 4))
 	{
 		warn("Texture coordinate count past the end of the data in x file");
 		return false;
@@ -1193,17 +564,17 @@ bool CXMeshFileLoader::parseDataObjectMeshTextureCoords(SXMesh& mesh)
 	// Coordinates past the last vertex are read and dropped.
 	for (u32 i = 0; i < count; ++i)
 	{
-		const f32 u = readFloat();
-		const f32 v = readFloat();
+		const f32 u = Tokens.readFloat();
+		const f32 v = Tokens.readFloat();
 		if (i < mesh.VertexList.size())
 			mesh.VertexList[i].TCoords = core::vector2df(u, v);
 	}
-	if (!checkForTwoFollowingSemicolons())
+	if (!Tokens.checkForTwoFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Mesh Texture Coordinates Array found in x file");
 		return false;
 	}
-	if (getNextToken() != "}")
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in Mesh Texture Coordinates Array found in x file");
 		return false;
@@ -1219,29 +590,29 @@ bool CXMeshFileLoader::parseDataObjectMeshVertexColors(SXMesh& mesh)
 		return false;
 	}
 	mesh.VertexColorsGiven = true;
-	const u32 count = readInt();
-	if (!countFits(count, 5 * 4))
+	const u32 count = Tokens.readInt();
+	if (!Tokens.countFits(count, 5 * 4))
 	{
 		warn("Vertex colour count past the end of the data in x file");
 		return false;
 	}
 	for (u32 i = 0; i < count; ++i)
 	{
-		const u32 index = readInt();
+		const u32 index = Tokens.readInt();
 		if (index >= mesh.VertexList.size())
 		{
 			warn("index value in parseDataObjectMeshVertexColors out of bounds");
 			return false;
 		}
-		readRGBA(mesh.VertexList[index].Color);
-		checkForOneFollowingSemicolons();
+		Tokens.readRGBA(mesh.VertexList[index].Color);
+		Tokens.checkForOneFollowingSemicolons();
 	}
-	if (!checkForOneFollowingSemicolons())
+	if (!Tokens.checkForOneFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Mesh Vertex Colors Array found in x file");
 		return false;
 	}
-	if (getNextToken() != "}")
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in Mesh Vertex Colors found in x file");
 		return false;
@@ -1256,10 +627,10 @@ bool CXMeshFileLoader::parseDataObjectMeshMaterialList(SXMesh& mesh)
 		warn("No opening brace in Mesh Material List found in x file");
 		return false;
 	}
-	const u32 materialCount = readInt();
-	if (countFits(materialCount, 4))
+	const u32 materialCount = Tokens.readInt();
+	if (Tokens.countFits(materialCount, 4))
 		mesh.MaterialList.reallocate(mesh.MaterialList.size() + materialCount);
-	const u32 faceIndexCount = readInt();
+	const u32 faceIndexCount = Tokens.readInt();
 
 	mesh.TriangleMaterials.set_used(mesh.TriangleIndices.size() / 3);
 	u32 triangle = 0;
@@ -1267,16 +638,15 @@ bool CXMeshFileLoader::parseDataObjectMeshMaterialList(SXMesh& mesh)
 	for (u32 i = 0; i < mesh.FaceIndexCounts.size(); ++i)
 	{
 		if (i < faceIndexCount)
-			current = readInt();
+			current = Tokens.readInt();
 		for (u32 k = 0; k < mesh.FaceIndexCounts[i] / 3 && triangle < mesh.TriangleMaterials.size(); ++k)
 			mesh.TriangleMaterials[triangle++] = current;
 	}
-	if (!BinaryFormat && P < End && *P == ';')
-		++P;
+	Tokens.skipTextChar(';');
 
 	for (;;)
 	{
-		const core::stringc objectName = getNextToken();
+		const core::stringc objectName = Tokens.getNextToken();
 		if (objectName.empty())
 		{
 			warn("Unexpected ending found in Mesh Material list in .x file.");
@@ -1286,11 +656,11 @@ bool CXMeshFileLoader::parseDataObjectMeshMaterialList(SXMesh& mesh)
 			return true;
 		if (objectName == "{")
 		{
-			const core::stringc name = getNextToken();
+			const core::stringc name = Tokens.getNextToken();
 			for (u32 i = 0; i < TemplateMaterials.size(); ++i)
 				if (TemplateMaterials[i]->Name == name)
 					mesh.MaterialList.push_back(TemplateMaterials[i]->Material);
-			getNextToken(); // the reference's closing brace
+			Tokens.getNextToken(); // the reference's closing brace
 		}
 		else if (objectName == "Material")
 		{
@@ -1319,20 +689,20 @@ bool CXMeshFileLoader::parseDataObjectMaterial(video::SMaterial& material)
 		return false;
 	}
 	video::SColor colour;
-	readRGBA(colour);
+	Tokens.readRGBA(colour);
 	material.setDiffuseColor(colour);
-	checkForOneFollowingSemicolons();
-	material.setShininess(readFloat());
-	readRGB(colour);
+	Tokens.checkForOneFollowingSemicolons();
+	material.setShininess(Tokens.readFloat());
+	Tokens.readRGB(colour);
 	material.setSpecularColor(colour);
-	checkForOneFollowingSemicolons();
-	readRGB(colour);
+	Tokens.checkForOneFollowingSemicolons();
+	Tokens.readRGB(colour);
 	material.setEmissiveColor(colour);
-	checkForOneFollowingSemicolons();
+	Tokens.checkForOneFollowingSemicolons();
 
 	for (;;)
 	{
-		const core::stringc objectName = getNextToken();
+		const core::stringc objectName = Tokens.getNextToken();
 		if (objectName.empty())
 		{
 			warn("Unexpected ending found in Mesh Material in .x file.");
@@ -1381,12 +751,12 @@ bool CXMeshFileLoader::parseDataObjectTextureFilename(core::stringc& name)
 		warn("No opening brace in Texture filename found in x file");
 		return false;
 	}
-	if (!getNextTokenAsString(name))
+	if (!Tokens.getNextTokenAsString(name))
 	{
 		warn("Unknown syntax while reading texture filename string in x file");
 		return false;
 	}
-	if (getNextToken() != "}")
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in Texture filename found in x file");
 		return false;
@@ -1401,12 +771,12 @@ bool CXMeshFileLoader::parseDataObjectSkinMeshHeader(SXMesh&)
 		warn("No opening brace in Skin Mesh header found in .x file");
 		return false;
 	}
-	readInt();
-	readInt();
-	readInt();
-	if (!BinaryFormat)
-		getNextToken();
-	if (getNextToken() != "}")
+	Tokens.readInt();
+	Tokens.readInt();
+	Tokens.readInt();
+	if (!Tokens.isBinary())
+		Tokens.getNextToken();
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in skin mesh header in x file");
 		return false;
@@ -1422,7 +792,7 @@ bool CXMeshFileLoader::parseDataObjectSkinWeights(SXMesh& mesh)
 		return false;
 	}
 	core::stringc name;
-	if (!getNextTokenAsString(name))
+	if (!Tokens.getNextTokenAsString(name))
 	{
 		warn("Unknown syntax while reading transfrom node name string in .x file");
 		return false;
@@ -1438,8 +808,8 @@ bool CXMeshFileLoader::parseDataObjectSkinWeights(SXMesh& mesh)
 		jointIndex = static_cast<s32>(AnimatedMesh->getAllJoints().size()) - 1;
 	}
 
-	const u32 count = readInt();
-	if (!countFits(count, 2 * 4))
+	const u32 count = Tokens.readInt();
+	if (!Tokens.countFits(count, 2 * 4))
 	{
 		warn("Weight count past the end of the data in x file");
 		return false;
@@ -1451,19 +821,19 @@ bool CXMeshFileLoader::parseDataObjectSkinWeights(SXMesh& mesh)
 		mesh.WeightSlots.push_back(joint->VertexWeights.size());
 		ISkinnedMesh::SVertexWeight* weight = AnimatedMesh->createWeight(joint);
 		weight->BufferIndex = 0;
-		weight->VertexIndex = readInt();
+		weight->VertexIndex = Tokens.readInt();
 	}
 	for (u32 i = 0; i < count; ++i)
-		joint->VertexWeights[first + i].Strength = readFloat();
+		joint->VertexWeights[first + i].Strength = Tokens.readFloat();
 
-	readMatrix(joint->InverseBindTransform);
-	checkForOneFollowingSemicolons();
-	if (!checkForOneFollowingSemicolons())
+	Tokens.readMatrix(joint->InverseBindTransform);
+	Tokens.checkForOneFollowingSemicolons();
+	if (!Tokens.checkForOneFollowingSemicolons())
 	{
 		warn("No finishing semicolon in Skin Weights found in x file");
 		return false;
 	}
-	if (getNextToken() != "}")
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in Skin Weights found in x file");
 		return false;
@@ -1481,7 +851,7 @@ bool CXMeshFileLoader::parseDataObjectAnimationSet()
 	}
 	for (;;)
 	{
-		const core::stringc objectName = getNextToken();
+		const core::stringc objectName = Tokens.getNextToken();
 		if (objectName.empty())
 		{
 			warn("Unexpected ending found in Animation set in x file.");
@@ -1516,7 +886,7 @@ bool CXMeshFileLoader::parseDataObjectAnimation()
 
 	for (;;)
 	{
-		const core::stringc objectName = getNextToken();
+		const core::stringc objectName = Tokens.getNextToken();
 		if (objectName.empty())
 		{
 			warn("Unexpected ending found in Animation in x file.");
@@ -1536,8 +906,8 @@ bool CXMeshFileLoader::parseDataObjectAnimation()
 		}
 		else if (objectName == "{")
 		{
-			frameName = getNextToken();
-			if (getNextToken() != "}")
+			frameName = Tokens.getNextToken();
+			if (Tokens.getNextToken() != "}")
 			{
 				warn("Unexpected ending found in Animation in x file.");
 				return false;
@@ -1578,14 +948,14 @@ bool CXMeshFileLoader::parseDataObjectAnimationKey(ISkinnedMesh::SJoint* joint)
 		warn("No opening brace in Animation Key found in x file");
 		return false;
 	}
-	const u32 keyType = readInt();
+	const u32 keyType = Tokens.readInt();
 	if (keyType > 4)
 	{
 		warn("Unknown key type found in Animation Key in x file");
 		return false;
 	}
-	const u32 keyCount = readInt();
-	if (!countFits(keyCount, 3 * 4))
+	const u32 keyCount = Tokens.readInt();
+	if (!Tokens.countFits(keyCount, 3 * 4))
 	{
 		warn("Key count past the end of the data in x file");
 		return false;
@@ -1593,8 +963,8 @@ bool CXMeshFileLoader::parseDataObjectAnimationKey(ISkinnedMesh::SJoint* joint)
 
 	for (u32 i = 0; i < keyCount; ++i)
 	{
-		const f32 frame = static_cast<f32>(readInt());
-		const u32 valueCount = readInt();
+		const f32 frame = static_cast<f32>(Tokens.readInt());
+		const u32 valueCount = Tokens.readInt();
 		switch (keyType)
 		{
 		case 0:
@@ -1604,11 +974,11 @@ bool CXMeshFileLoader::parseDataObjectAnimationKey(ISkinnedMesh::SJoint* joint)
 				warn("Expected 4 numbers in animation key in x file");
 				return false;
 			}
-			const f32 w = readFloat();
-			const f32 x = readFloat();
-			const f32 y = readFloat();
-			const f32 z = readFloat();
-			if (!checkForTwoFollowingSemicolons())
+			const f32 w = Tokens.readFloat();
+			const f32 x = Tokens.readFloat();
+			const f32 y = Tokens.readFloat();
+			const f32 z = Tokens.readFloat();
+			if (!Tokens.checkForTwoFollowingSemicolons())
 			{
 				warn("No finishing semicolon after quaternion animation key in x file");
 				return false;
@@ -1625,10 +995,10 @@ bool CXMeshFileLoader::parseDataObjectAnimationKey(ISkinnedMesh::SJoint* joint)
 				warn("Expected 3 numbers in animation key in x file");
 				return false;
 			}
-			const f32 x = readFloat();
-			const f32 y = readFloat();
-			const f32 z = readFloat();
-			if (!checkForTwoFollowingSemicolons())
+			const f32 x = Tokens.readFloat();
+			const f32 y = Tokens.readFloat();
+			const f32 z = Tokens.readFloat();
+			if (!Tokens.checkForTwoFollowingSemicolons())
 			{
 				warn("No finishing semicolon after vector animation key in x file");
 				return false;
@@ -1649,9 +1019,9 @@ bool CXMeshFileLoader::parseDataObjectAnimationKey(ISkinnedMesh::SJoint* joint)
 			}
 			f32 m[16];
 			for (f32& value : m)
-				value = readFloat();
-			checkForOneFollowingSemicolons();
-			if (!checkForOneFollowingSemicolons())
+				value = Tokens.readFloat();
+			Tokens.checkForOneFollowingSemicolons();
+			if (!Tokens.checkForOneFollowingSemicolons())
 			{
 				warn("No finishing semicolon after matrix animation key in x file");
 				return false;
@@ -1713,10 +1083,10 @@ bool CXMeshFileLoader::parseDataObjectAnimationKey(ISkinnedMesh::SJoint* joint)
 	}
 
 	if (keyCount == 0)
-		checkForOneFollowingSemicolons();
-	if (!checkForOneFollowingSemicolons() && !BinaryFormat && P > FileData.data())
-		--P; // a "}" taken by the check is read again below
-	if (getNextToken() != "}")
+		Tokens.checkForOneFollowingSemicolons();
+	if (!Tokens.checkForOneFollowingSemicolons())
+		Tokens.ungetTextChar(); // a "}" taken by the check is read again below
+	if (Tokens.getNextToken() != "}")
 	{
 		warn("No closing brace in animation key in x file");
 		return false;

@@ -1,5 +1,6 @@
 #include "scene/ISceneNode.h"
 
+#include "ReplaceHeld.h"
 #include "io/IAttributes.h"
 #include "scene/ISceneManager.h"
 #include "scene/ISceneNodeAnimator.h"
@@ -450,11 +451,7 @@ void ISceneNode::removeBindedAnimators()
 
 void ISceneNode::setTriangleSelector(ITriangleSelector* selector)
 {
-	if (selector)
-		selector->grab();
-	if (TriangleSelector)
-		TriangleSelector->drop();
-	TriangleSelector = selector;
+	replaceHeld(TriangleSelector, selector);
 }
 
 void ISceneNode::setMaterialFlag(video::E_MATERIAL_FLAG flag, bool value)

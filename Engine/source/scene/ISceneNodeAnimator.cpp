@@ -1,5 +1,6 @@
 #include "scene/ISceneNodeAnimator.h"
 
+#include "ReplaceHeld.h"
 #include "scene/ITimelineController.h"
 
 namespace zov::scene
@@ -30,10 +31,6 @@ s32 ISceneNodeAnimator::getAnimationClipIndex(const c8* name)
 void ISceneNodeAnimator::setTimelineCtrl(ITimelineController* controller)
 {
 	// Grab first, so handing in the controller already set cannot destroy it.
-	if (controller)
-		controller->grab();
-	if (TimelineCtrl)
-		TimelineCtrl->drop();
-	TimelineCtrl = controller;
+	replaceHeld(TimelineCtrl, controller);
 }
 } // namespace zov::scene

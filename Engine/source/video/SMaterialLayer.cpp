@@ -1,4 +1,5 @@
 #include "video/SMaterialLayer.h"
+#include "ReplaceHeld.h"
 
 namespace zov::video
 {
@@ -45,11 +46,7 @@ bool SMaterialLayer::operator!=(const SMaterialLayer& other) const
 
 void SMaterialLayer::setTexture(ITexture* texture)
 {
-	if (texture)
-		texture->grab();
-	if (Texture)
-		Texture->drop();
-	Texture = texture;
+	replaceHeld(Texture, texture);
 }
 
 void SMaterialLayer::setTextureMatrix(const core::matrix4& matrix)

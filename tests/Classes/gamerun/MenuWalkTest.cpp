@@ -234,6 +234,8 @@ public:
 		       << "\n";
 	}
 	void quit() { m_text << m_frame << " quit\n"; }
+	// Waits `frames` more before the next step.
+	void wait(int frames) { m_frame += frames; }
 	std::string text() const { return m_text.str(); }
 
 private:
@@ -323,6 +325,10 @@ void RunWalk()
 	s.tap(back, "credits: back");
 	s.tap(back, "information: back");
 	s.screenshot("main_menu_again");
+	// No level is ready yet: a new game logs that and the main menu stays.
+	s.tap(RowTouch(mainX, RowTop(mainY, mainGap, 2, 0, h)), "main: new game");
+	s.wait(60);
+	s.screenshot("new_game_unready");
 	s.quit();
 
 	const fs::path scriptPath = kWalkDir / "walk.txt";
@@ -337,7 +343,8 @@ void RunWalk()
 	run.log = ReadText(logPath);
 	for (const char* page : kPages)
 		ReadPng(kWalkDir / (std::string(page) + ".png"), run.shots[page]);
-	ReadPng(kWalkDir / "main_menu_again.png", run.shots["main_menu_again"]);
+	for (const char* shot : {"main_menu_again", "new_game_unready"})
+		ReadPng(kWalkDir / (std::string(shot) + ".png"), run.shots[shot]);
 }
 
 class MenuWalk : public ::testing::Test
@@ -409,6 +416,14 @@ TEST_F(MenuWalk, EveryPageOpensAndReturns)
 	}
 	// Back out of every page, the main menu shows again.
 	EXPECT_LT(ChangedShare(run().shots.at("main_menu_again"), run().shots.at("main_menu")), 0.04);
+}
+
+TEST_F(MenuWalk, NewGameOnAnUnreadyLevelStaysInTheMenu)
+{
+	const RgbImage& shot = run().shots.at("new_game_unready");
+	ASSERT_FALSE(shot.pixels.empty()) << "no screenshot after the new-game tap";
+	EXPECT_LT(ChangedShare(shot, run().shots.at("main_menu_again")), 0.04) << "the main menu has gone";
+	EXPECT_NE(run().log.find("is not ready; the main menu stays"), std::string::npos) << run().log;
 }
 
 TEST_F(MenuWalk, OptionFileKeepsTheSliderChange)

@@ -83,6 +83,10 @@ TEST(InputScript, MalformedLinesNameFileAndLine)
 	    {"5 screenshot\n", "walk.txt:1: "},
 	    {"5 screenshot a b\n", "walk.txt:1: "},
 	    {"5 quit now\n", "walk.txt:1: "},
+	    // Upright touches reach y 479 but not x 320; "landscape" turns the bounds back.
+	    {"5 upright\n6 touch down 320 2\n", "walk.txt:2: touch position 320 2 lies outside the 320 x 480"},
+	    {"5 upright\n6 landscape\n7 touch down 1 320\n", "walk.txt:3: "},
+	    {"5 upright now\n", "walk.txt:1: "},
 	};
 	for (const auto& c : cases)
 	{
@@ -92,6 +96,23 @@ TEST(InputScript, MalformedLinesNameFileAndLine)
 		EXPECT_EQ(error.rfind(c.message, 0), 0u) << c.text << " gave " << error;
 		EXPECT_TRUE(script.empty());
 	}
+}
+
+TEST(InputScript, UprightLinesLetTouchesReachTheLowerScreen)
+{
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(
+	    ParseInputScript("1 upright\n2 touch down 160 455\n3 touch up 319 479.5\n", "s", script, error))
+	    << error;
+	ASSERT_EQ(script.size(), 2u) << "the mode lines are no commands";
+	EXPECT_FLOAT_EQ(script[0].y, 455.f);
+	EXPECT_FLOAT_EQ(script[1].x, 319.f);
+	// The upright picture maps the point as a mouse would press it (320 x 480 headless).
+	SDL_Event event;
+	ASSERT_TRUE(InputScriptPlayer::ToEvent(script[0], {0, 0, 320, 480}, event));
+	EXPECT_EQ(event.button.x, 160);
+	EXPECT_EQ(event.button.y, 455);
 }
 
 TEST(InputScript, LoadsFilesAndRefusesMissingOnes)

@@ -10,7 +10,7 @@
 namespace zov::test
 {
 // Fields of a BTEX file; the defaults describe a valid file once `data` is set.
-struct BTexSpec
+struct BTexImage
 {
 	std::string prefix = std::string("BTEXpvr\0", 8);
 	u32 headerSize = 52;
@@ -32,21 +32,21 @@ inline void putU32(std::string& out, std::size_t at, u32 v)
 		out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
 }
 
-inline std::string buildBTex(const BTexSpec& spec)
+inline std::string buildBTex(const BTexImage& fixture)
 {
-	std::string out = spec.prefix;
+	std::string out = fixture.prefix;
 	out.resize(8, '\0');
 	const std::size_t h = out.size();
 	out.resize(h + 52, '\0');
-	putU32(out, h + 0, spec.headerSize);
-	putU32(out, h + 4, spec.height);
-	putU32(out, h + 8, spec.width);
-	putU32(out, h + 12, spec.mipMapCount);
-	putU32(out, h + 16, spec.flags);
-	putU32(out, h + 20, static_cast<u32>(static_cast<s64>(spec.data.size()) + spec.dataSizeError));
-	putU32(out, h + 24, spec.bitsPerPixel);
-	std::memcpy(&out[h + 44], spec.tag.data(), std::min<std::size_t>(4, spec.tag.size()));
-	out.append(spec.data.begin(), spec.data.end());
+	putU32(out, h + 0, fixture.headerSize);
+	putU32(out, h + 4, fixture.height);
+	putU32(out, h + 8, fixture.width);
+	putU32(out, h + 12, fixture.mipMapCount);
+	putU32(out, h + 16, fixture.flags);
+	putU32(out, h + 20, static_cast<u32>(static_cast<s64>(fixture.data.size()) + fixture.dataSizeError));
+	putU32(out, h + 24, fixture.bitsPerPixel);
+	std::memcpy(&out[h + 44], fixture.tag.data(), std::min<std::size_t>(4, fixture.tag.size()));
+	out.append(fixture.data.begin(), fixture.data.end());
 	return out;
 }
 

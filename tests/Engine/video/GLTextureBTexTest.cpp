@@ -7,7 +7,7 @@
 
 using namespace zov;
 using namespace zov::video;
-using zov::test::BTexSpec;
+using zov::test::BTexImage;
 using zov::test::near;
 
 namespace
@@ -87,11 +87,11 @@ TEST_F(GLTextureBTex, PlainFormatsDrawWithTheirColours)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		BTexSpec spec;
-		spec.width = spec.height = 2;
-		spec.flags = c.format;
-		spec.data = c.data;
-		ITexture* texture = loadBTex(spec, c.what);
+		BTexImage fixture;
+		fixture.width = fixture.height = 2;
+		fixture.flags = c.format;
+		fixture.data = c.data;
+		ITexture* texture = loadBTex(fixture, c.what);
 		ASSERT_NE(texture, nullptr);
 		EXPECT_EQ(texture->getOriginalSize(), core::dimension2d<s32>(2, 2));
 		EXPECT_EQ(texture->getColorFormat(), c.colorFormat);
@@ -105,15 +105,15 @@ TEST_F(GLTextureBTex, PlainFormatsDrawWithTheirColours)
 TEST_F(GLTextureBTex, StoredMipMapLevelsAreUsed)
 {
 	// 4x4 red, 2x2 green, 1x1 blue.
-	BTexSpec spec;
-	spec.width = spec.height = 4;
-	spec.mipMapCount = 2;
+	BTexImage fixture;
+	fixture.width = fixture.height = 4;
+	fixture.mipMapCount = 2;
 	for (int i = 0; i < 16; ++i)
-		spec.data.insert(spec.data.end(), {255, 0, 0, 255});
+		fixture.data.insert(fixture.data.end(), {255, 0, 0, 255});
 	for (int i = 0; i < 4; ++i)
-		spec.data.insert(spec.data.end(), {0, 255, 0, 255});
-	spec.data.insert(spec.data.end(), {0, 0, 255, 255});
-	ITexture* texture = loadBTex(spec);
+		fixture.data.insert(fixture.data.end(), {0, 255, 0, 255});
+	fixture.data.insert(fixture.data.end(), {0, 0, 255, 255});
+	ITexture* texture = loadBTex(fixture);
 	ASSERT_NE(texture, nullptr);
 	EXPECT_TRUE(texture->hasMipMaps());
 	EXPECT_EQ(texture->getMinFilter(), 3);
@@ -123,9 +123,9 @@ TEST_F(GLTextureBTex, StoredMipMapLevelsAreUsed)
 	EXPECT_EQ(pixel(1, 1), zov::test::RedPixel);
 
 	// Without the full chain down to 1x1 mip-mapped filtering is not used.
-	spec.mipMapCount = 1;
-	spec.data.resize(16 * 4 + 4 * 4);
-	ITexture* partial = loadBTex(spec, "partial.btex");
+	fixture.mipMapCount = 1;
+	fixture.data.resize(16 * 4 + 4 * 4);
+	ITexture* partial = loadBTex(fixture, "partial.btex");
 	ASSERT_NE(partial, nullptr);
 	EXPECT_FALSE(partial->hasMipMaps());
 	EXPECT_EQ(partial->getMinFilter(), 1);
@@ -152,17 +152,17 @@ TEST_F(GLTextureBTex, PvrtcIsDecodedWhereTheContextCannotTakeIt)
 	{
 		SCOPED_TRACE(c.what);
 		const bool twoBits = (c.flags & 0xFF) == CBTexFile::EPF_PVRTC_2;
-		BTexSpec spec;
-		spec.width = spec.height = 32;
-		spec.flags = c.flags;
-		spec.mipMapCount = c.mipMapCount;
+		BTexImage fixture;
+		fixture.width = fixture.height = 32;
+		fixture.flags = c.flags;
+		fixture.mipMapCount = c.mipMapCount;
 		u32 side = 32;
 		for (u32 level = 0; level <= c.mipMapCount; ++level, side = std::max(side / 2, 1u))
 		{
 			const std::vector<u8> blocks = test::uniformPvrtc(side, side, twoBits, c.modulation, colours);
-			spec.data.insert(spec.data.end(), blocks.begin(), blocks.end());
+			fixture.data.insert(fixture.data.end(), blocks.begin(), blocks.end());
 		}
-		ITexture* texture = loadBTex(spec, c.what);
+		ITexture* texture = loadBTex(fixture, c.what);
 		ASSERT_NE(texture, nullptr);
 		EXPECT_EQ(texture->getColorFormat(), ECF_A8R8G8B8);
 		EXPECT_EQ(texture->hasMipMaps(), c.mipMapCount > 0);
@@ -176,7 +176,7 @@ TEST_F(GLTextureBTex, PvrtcIsDecodedWhereTheContextCannotTakeIt)
 TEST_F(GLTextureBTex, BadFilesAndRefusedUploadsGiveNoTexture)
 {
 	test::RecordingLogger logger;
-	BTexSpec bad;
+	BTexImage bad;
 	bad.width = bad.height = 2;
 	bad.data.resize(16);
 	bad.dataSizeError = -1;
@@ -184,7 +184,7 @@ TEST_F(GLTextureBTex, BadFilesAndRefusedUploadsGiveNoTexture)
 	EXPECT_TRUE(logger.contains("BTEX", ELL_ERROR));
 
 	// PVRTC whose block grid is not a power of two cannot be decoded.
-	BTexSpec odd;
+	BTexImage odd;
 	odd.width = 12;
 	odd.height = 8;
 	odd.flags = CBTexFile::EPF_PVRTC_4;
@@ -195,7 +195,7 @@ TEST_F(GLTextureBTex, BadFilesAndRefusedUploadsGiveNoTexture)
 	// A context that claims PVRTC gets the compressed data; GL refusing it is
 	// a failed texture, not a valid one.
 	ext->setExtension(ZOV_IMG_texture_compression_pvrtc, true);
-	BTexSpec compressed;
+	BTexImage compressed;
 	compressed.width = compressed.height = 8;
 	compressed.flags = CBTexFile::EPF_PVRTC_4;
 	compressed.data = test::uniformPvrtc(8, 8, false, 0, 0);

@@ -67,9 +67,9 @@ protected:
 		endFrame();
 	}
 
-	video::ITexture* loadBTex(const BTexSpec& spec, const char* name = "tex.btex")
+	video::ITexture* loadBTex(const BTexImage& fixture, const char* name = "tex.btex")
 	{
-		auto* file = new MemoryReadFile(name, buildBTex(spec));
+		auto* file = new MemoryReadFile(name, buildBTex(fixture));
 		video::ITexture* texture = driver->getTexture(file);
 		file->drop();
 		return texture;

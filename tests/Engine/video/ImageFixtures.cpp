@@ -18,7 +18,7 @@ void pngWrite(png_structp png, png_bytep data, png_size_t length)
 void pngFlush(png_structp) {}
 } // namespace
 
-Bytes encodePng(const PngSpec& spec)
+Bytes encodePng(const PngImage& fixture)
 {
 	Bytes out;
 	png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -26,27 +26,27 @@ Bytes encodePng(const PngSpec& spec)
 	if (setjmp(png_jmpbuf(png)))
 		throw std::runtime_error("png fixture");
 	png_set_write_fn(png, &out, pngWrite, pngFlush);
-	png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
-	             spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+	png_set_IHDR(png, info, fixture.width, fixture.height, fixture.bitDepth, fixture.colorType,
+	             fixture.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
 	             PNG_FILTER_TYPE_DEFAULT);
 	std::vector<png_color> palette;
-	for (size_t i = 0; i + 2 < spec.palette.size(); i += 3)
-		palette.push_back({spec.palette[i], spec.palette[i + 1], spec.palette[i + 2]});
+	for (size_t i = 0; i + 2 < fixture.palette.size(); i += 3)
+		palette.push_back({fixture.palette[i], fixture.palette[i + 1], fixture.palette[i + 2]});
 	if (!palette.empty())
 		png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-	if (!spec.transparency.empty())
+	if (!fixture.transparency.empty())
 	{
 		png_color_16 grey{};
-		if (spec.colorType == 0 && spec.transparency.size() >= 2)
-			grey.gray = static_cast<png_uint_16>((spec.transparency[0] << 8) | spec.transparency[1]);
-		png_set_tRNS(png, info, spec.colorType == 3 ? spec.transparency.data() : nullptr,
-		             static_cast<int>(spec.transparency.size()), spec.colorType == 3 ? nullptr : &grey);
+		if (fixture.colorType == 0 && fixture.transparency.size() >= 2)
+			grey.gray = static_cast<png_uint_16>((fixture.transparency[0] << 8) | fixture.transparency[1]);
+		png_set_tRNS(png, info, fixture.colorType == 3 ? fixture.transparency.data() : nullptr,
+		             static_cast<int>(fixture.transparency.size()), fixture.colorType == 3 ? nullptr : &grey);
 	}
 	png_write_info(png, info);
-	const size_t rowBytes = spec.rows.size() / spec.height;
+	const size_t rowBytes = fixture.rows.size() / fixture.height;
 	std::vector<png_bytep> rows;
-	for (u32 y = 0; y < spec.height; ++y)
-		rows.push_back(const_cast<png_bytep>(spec.rows.data() + y * rowBytes));
+	for (u32 y = 0; y < fixture.height; ++y)
+		rows.push_back(const_cast<png_bytep>(fixture.rows.data() + y * rowBytes));
 	png_write_image(png, rows.data());
 	png_write_end(png, nullptr);
 	png_destroy_write_struct(&png, &info);
@@ -86,23 +86,23 @@ Bytes encodeJpeg(u32 width, u32 height, int components, const Bytes& pixels, int
 	return out;
 }
 
-Bytes buildTga(const TgaImage& spec)
+Bytes buildTga(const TgaImage& fixture)
 {
 	Bytes out(18, 0);
-	out[0] = static_cast<u8>(spec.id.size());
-	out[1] = spec.colorMapType;
-	out[2] = spec.imageType;
-	writeLE16(out, 5, spec.colorMapLength);
-	out[7] = spec.colorMapEntrySize;
-	writeLE16(out, 12, spec.width);
-	writeLE16(out, 14, spec.height);
-	out[16] = spec.pixelDepth;
-	out[17] = spec.descriptor;
-	out.insert(out.end(), spec.id.begin(), spec.id.end());
-	if (spec.colorMapType)
-		out.resize(out.size() + spec.colorMapLength * (spec.colorMapEntrySize / 8), 0x55);
-	out.insert(out.end(), spec.data.begin(), spec.data.end());
-	if (spec.footer)
+	out[0] = static_cast<u8>(fixture.id.size());
+	out[1] = fixture.colorMapType;
+	out[2] = fixture.imageType;
+	writeLE16(out, 5, fixture.colorMapLength);
+	out[7] = fixture.colorMapEntrySize;
+	writeLE16(out, 12, fixture.width);
+	writeLE16(out, 14, fixture.height);
+	out[16] = fixture.pixelDepth;
+	out[17] = fixture.descriptor;
+	out.insert(out.end(), fixture.id.begin(), fixture.id.end());
+	if (fixture.colorMapType)
+		out.resize(out.size() + fixture.colorMapLength * (fixture.colorMapEntrySize / 8), 0x55);
+	out.insert(out.end(), fixture.data.begin(), fixture.data.end());
+	if (fixture.footer)
 	{
 		const char footer[] = "TRUEVISION-XFILE.";
 		out.resize(out.size() + 8, 0);
@@ -111,24 +111,24 @@ Bytes buildTga(const TgaImage& spec)
 	return out;
 }
 
-Bytes buildBmp(const BmpSpec& spec)
+Bytes buildBmp(const BmpImage& fixture)
 {
-	const u32 offset = 14 + spec.headerSize + static_cast<u32>(spec.palette.size()) * 4;
+	const u32 offset = 14 + fixture.headerSize + static_cast<u32>(fixture.palette.size()) * 4;
 	Bytes out(offset, 0);
 	out[0] = 'B';
 	out[1] = 'M';
-	writeLE32(out, 2, offset + static_cast<u32>(spec.data.size()));
-	writeLE32(out, 10, spec.keepDataOffset ? spec.dataOffset : offset);
-	writeLE32(out, 14, spec.headerSize);
-	writeLE32(out, 18, static_cast<u32>(spec.width));
-	writeLE32(out, 22, static_cast<u32>(spec.height));
+	writeLE32(out, 2, offset + static_cast<u32>(fixture.data.size()));
+	writeLE32(out, 10, fixture.keepDataOffset ? fixture.dataOffset : offset);
+	writeLE32(out, 14, fixture.headerSize);
+	writeLE32(out, 18, static_cast<u32>(fixture.width));
+	writeLE32(out, 22, static_cast<u32>(fixture.height));
 	writeLE16(out, 26, 1);
-	writeLE16(out, 28, spec.bpp);
-	writeLE32(out, 30, spec.compression);
-	writeLE32(out, 34, spec.keepDataSize ? spec.dataSize : static_cast<u32>(spec.data.size()));
-	for (size_t i = 0; i < spec.palette.size(); ++i)
-		writeLE32(out, 14 + spec.headerSize + i * 4, spec.palette[i]);
-	out.insert(out.end(), spec.data.begin(), spec.data.end());
+	writeLE16(out, 28, fixture.bpp);
+	writeLE32(out, 30, fixture.compression);
+	writeLE32(out, 34, fixture.keepDataSize ? fixture.dataSize : static_cast<u32>(fixture.data.size()));
+	for (size_t i = 0; i < fixture.palette.size(); ++i)
+		writeLE32(out, 14 + fixture.headerSize + i * 4, fixture.palette[i]);
+	out.insert(out.end(), fixture.data.begin(), fixture.data.end());
 	return out;
 }
 

@@ -10,7 +10,7 @@ namespace zov::test
 {
 using Bytes = std::vector<u8>;
 
-struct PngSpec
+struct PngImage
 {
 	u32 width = 1;
 	u32 height = 1;
@@ -21,7 +21,7 @@ struct PngSpec
 	Bytes palette;      // red, green, blue per entry
 	Bytes transparency; // tRNS chunk content
 };
-Bytes encodePng(const PngSpec& spec);
+Bytes encodePng(const PngImage& fixture);
 
 // Grey (1 component) or RGB (3) pixels, top row first.
 Bytes encodeJpeg(u32 width, u32 height, int components, const Bytes& pixels, int quality = 100,
@@ -41,9 +41,9 @@ struct TgaImage
 	Bytes data; // pixel or packet bytes after the header, id and colour map
 	bool footer = false;
 };
-Bytes buildTga(const TgaImage& spec);
+Bytes buildTga(const TgaImage& fixture);
 
-struct BmpSpec
+struct BmpImage
 {
 	s32 width = 1;
 	s32 height = 1;
@@ -58,7 +58,7 @@ struct BmpSpec
 	bool keepDataOffset = false;
 	u32 dataOffset = 0;
 };
-Bytes buildBmp(const BmpSpec& spec);
+Bytes buildBmp(const BmpImage& fixture);
 
 // Little-endian field access for patching built files.
 u32 readLE32(const Bytes& b, size_t at);

@@ -30,7 +30,7 @@ std::vector<Bytes> seeds()
 	for (int i = 0; i < 20; ++i)
 		tga.data.insert(tga.data.end(), {static_cast<u8>(i & 1 ? 0x85 : 0x00), 1, 2, 3});
 	files.push_back(buildTga(tga));
-	BmpSpec rle;
+	BmpImage rle;
 	rle.width = 12;
 	rle.height = 9;
 	rle.bpp = 8;
@@ -38,7 +38,7 @@ std::vector<Bytes> seeds()
 	rle.palette = {0x102030, 0x405060};
 	rle.data = {0x05, 0x01, 0x00, 0x03, 1, 0, 1, 0x00, 0x00, 0x00, 0x02, 0x02, 0x01, 0x04, 0x01, 0x00, 0x01};
 	files.push_back(buildBmp(rle));
-	BmpSpec plain;
+	BmpImage plain;
 	plain.width = 5;
 	plain.height = 3;
 	plain.bpp = 4;

@@ -43,13 +43,13 @@ Bytes textChunkClaiming(const Bytes& png, u32 length)
 	return out;
 }
 
-PngSpec rgb2x2()
+PngImage rgb2x2()
 {
-	PngSpec spec;
-	spec.width = 2;
-	spec.height = 2;
-	spec.rows = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
-	return spec;
+	PngImage fixture;
+	fixture.width = 2;
+	fixture.height = 2;
+	fixture.rows = {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30};
+	return fixture;
 }
 } // namespace
 
@@ -80,12 +80,12 @@ TEST(ImageLoaderPng, LoadsEveryColourTypeToTheEngineFormats)
 	struct Case
 	{
 		const char* what;
-		PngSpec spec;
+		PngImage fixture;
 		ECOLOR_FORMAT format;
 		SColor first;
 		SColor last;
 	};
-	PngSpec interlaced;
+	PngImage interlaced;
 	interlaced.width = 9;
 	interlaced.height = 9;
 	interlaced.interlaced = true;
@@ -144,12 +144,12 @@ TEST(ImageLoaderPng, LoadsEveryColourTypeToTheEngineFormats)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		IImage* image = load(encodePng(c.spec));
+		IImage* image = load(encodePng(c.fixture));
 		ASSERT_NE(image, nullptr);
 		EXPECT_EQ(image->getColorFormat(), c.format);
-		EXPECT_EQ(image->getDimension(), core::dimension2d<s32>(c.spec.width, c.spec.height));
+		EXPECT_EQ(image->getDimension(), core::dimension2d<s32>(c.fixture.width, c.fixture.height));
 		EXPECT_EQ(image->getPixel(0, 0), c.first);
-		EXPECT_EQ(image->getPixel(c.spec.width - 1, c.spec.height - 1), c.last);
+		EXPECT_EQ(image->getPixel(c.fixture.width - 1, c.fixture.height - 1), c.last);
 		image->drop();
 	}
 

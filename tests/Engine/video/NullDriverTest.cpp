@@ -345,9 +345,9 @@ TEST(NullDriver, ContentIsTriedWhenTheClaimedReaderFails)
 {
 	test::RecordingLogger logger;
 	TestDriver driver;
-	test::PngSpec spec;
-	spec.rows = {10, 20, 30};
-	const test::Bytes png = test::encodePng(spec);
+	test::PngImage fixture;
+	fixture.rows = {10, 20, 30};
+	const test::Bytes png = test::encodePng(fixture);
 
 	// Named like a bitmap but holding a PNG: the bitmap reader fails, the PNG reader takes it.
 	test::MemoryReadFile file("looks.bmp", png);
@@ -368,11 +368,11 @@ TEST(NullDriver, ImagesByNameAndWriting)
 	TestDriver driver(fs);
 	fs->drop();
 
-	test::BmpSpec spec;
-	spec.width = 1;
-	spec.height = 1;
-	spec.data = {1, 2, 3, 0};
-	const test::Bytes bmp = test::buildBmp(spec);
+	test::BmpImage fixture;
+	fixture.width = 1;
+	fixture.height = 1;
+	fixture.data = {1, 2, 3, 0};
+	const test::Bytes bmp = test::buildBmp(fixture);
 	const auto path = dir.write("in.bmp", std::string(bmp.begin(), bmp.end()));
 	video::IImage* image = driver.createImageFromFile(path.c_str());
 	ASSERT_NE(image, nullptr);

@@ -16,9 +16,9 @@ namespace
 {
 std::string pngBytes(u8 red)
 {
-	test::PngSpec spec;
-	spec.rows = {red, 2, 3};
-	const test::Bytes png = test::encodePng(spec);
+	test::PngImage fixture;
+	fixture.rows = {red, 2, 3};
+	const test::Bytes png = test::encodePng(fixture);
 	return std::string(png.begin(), png.end());
 }
 

@@ -34,7 +34,11 @@ protected:
 		ASSERT_TRUE(m->StartUp());
 		ASSERT_TRUE(m->LoadSound("ALL_LEVEL"));
 	}
-	void TearDown() override { CSoundManager::DeleteSingleton(); }
+	void TearDown() override
+	{
+		sound()->ShutDown();
+		CSoundManager::DeleteSingleton();
+	}
 
 	static CSoundManager* sound() { return CSoundManager::GetSingletonPtr(); }
 

@@ -2,6 +2,7 @@
 #include "AI/WormBase.h"
 #include "ActorTestEnv.h"
 #include "BankFixture.h"
+#include "Utility/CelbankManager.h"
 
 using qm_test::ActorTestEnv;
 using qm_test::Record;
@@ -255,4 +256,29 @@ anim run
 		EXPECT_EQ(a.HasAttackBox(), c.hasAttack);
 		EXPECT_EQ(a.GetActorColBoxInWorld(), c.col + zov::core::vector2d<int>(100, -50));
 	}
+}
+
+TEST(ActorTest, InitReadsTheRecordAndLoadsTheClassBank)
+{
+	ActorTestEnv t;
+	const char* dogBank = "data/2d/lv_scrapton/dog.celpack";
+	const std::vector<uint8_t> bytes =
+	    bankfixture::Pack("image a.png\nmodule m 0 0 0 16 8\nframe f\n piece m 0 0\n rect -8 -30 8 0\n");
+	t.physics.env.write(dogBank, std::string(bytes.begin(), bytes.end()));
+	ASSERT_TRUE(
+	    CelbankManager::GetSingletonPtr()->CreateCelbank(dogBank, dogBank, false)); // no textures here
+
+	CActor dog;
+	EXPECT_TRUE(dog.Init(Record({{ActorRecord::CLASS_ID, 13}, {ActorRecord::POSX, 400}}).data()));
+	EXPECT_EQ(dog.GetCelbankPtr().get(), CelbankManager::GetSingletonPtr()->GetCelbank(dogBank).get());
+	EXPECT_EQ(dog.GetX(), 400.f);
+	// Shown at its start frame, the bank's box is its collision box.
+	dog.Activate();
+	EXPECT_EQ(dog.GetActorColBoxInWorld(), zov::core::rect<int>(392, -30, 408, 0));
+
+	// A class without a bank, or whose bank is missing, does not load.
+	CActor none, missing;
+	EXPECT_FALSE(none.Init(Record({{ActorRecord::CLASS_ID, 0}}).data()));
+	EXPECT_FALSE(missing.Init(Record({{ActorRecord::CLASS_ID, 14}}).data()));
+	CelbankManager::DeleteSingleton();
 }

@@ -1,7 +1,11 @@
 #include "AI/AttachActorManager.h"
+#include "AI/BulletShell.h"
 #include "AI/WeaponInfo.h"
 #include "ActorTestEnv.h"
+#include "BankFixture.h"
 #include "Common/ConfigValue.h"
+#include "Common/Math.h"
+#include "EffectTestEnv.h"
 
 #include <cmath>
 
@@ -298,4 +302,50 @@ TEST_F(AttachActorTest, AHeroCarryingItAnnouncesItself)
 	a->ReceiveMsg(carry);
 	EXPECT_EQ(a->m_pLinkActor, &hero);
 	EXPECT_EQ(a->GetType(), RQ_MESSAGE_TAG_ATTACH_ACTOR);
+}
+
+TEST_F(AttachActorTest, ShellCasingsFlyBounceOnceAndStayTakenOnTheRealPool)
+{
+	qm_test::FakeEffectLevel view;
+	view.LookAt(250.f, 700.f);
+	const std::vector<uint8_t> bank = bankfixture::Pack(qm_test::EffectBankManifest(8));
+	const char* file = "data/2d/lv_common/bonus.celpack";
+	t.physics.env.write(file, std::string(bank.begin(), bank.end()));
+	ASSERT_TRUE(CelbankManager::GetSingletonPtr()->CreateCelbank(file, file, false)); // no textures here
+	Math::SetSeed(1);
+	BulletShell shells(*pool());
+	ASSERT_TRUE(shells.Init());
+	auto* shell = static_cast<CAttachActor*>(shells.GetShell(0));
+	EXPECT_TRUE(shell->m_bInUse);
+	EXPECT_NE(shell->m_pBody, nullptr);
+	EXPECT_EQ(shell->m_nCollisionType, IAttachActor::MODE_BOUNCE_ONCE);
+	EXPECT_FALSE(shell->IsAutoAimingTarget(0));
+
+	// Two flights: each one bounces once on the ground, keeping its
+	// horizontal speed, and ends hidden below the view.
+	for (int flight = 0; flight < 2; ++flight)
+	{
+		for (int i = 0; i < 500 && !shell->m_bAnimating; ++i)
+			shells.Play(250.f, 900.f, 0.f, {1.f, 0.f});
+		ASSERT_TRUE(shell->m_bAnimating);
+		const float vx = shell->GetV().X;
+		int bounces = 0;
+		for (int i = 0; i < 200 && shell->m_bAnimating; ++i)
+		{
+			const bool falling = shell->GetV().Y > 0.f;
+			t.physics.app->GetTimer()->Tick(16);
+			shells.Update(16.f);
+			t.physics.physics()->Update();
+			bounces += falling && shell->GetV().Y < 0.f ? 1 : 0;
+			EXPECT_EQ(shell->GetV().X, vx);
+		}
+		EXPECT_EQ(bounces, 1) << flight;
+		EXPECT_FALSE(shell->m_bAnimating) << flight;
+		EXPECT_TRUE(shell->m_bInUse);
+	}
+
+	shells.Release();
+	EXPECT_FALSE(shell->m_bInUse);
+	EXPECT_EQ(shell->m_pBody, nullptr);
+	CelbankManager::DeleteSingleton();
 }

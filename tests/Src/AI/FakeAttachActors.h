@@ -30,7 +30,7 @@ public:
 		sprite.m_fPosX += velocity.X * t;
 		sprite.m_fPosY += velocity.Y * t;
 	}
-	void ResetActorState() override { ++resets; }
+	void EndFlight() override { ++resets; }
 	void Draw() override { ++draws; }
 
 	AnimObject2D sprite;

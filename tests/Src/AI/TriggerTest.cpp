@@ -56,9 +56,13 @@ TEST(TriggerTest, RectanglesReadFromTextTolerateMissingAndHugeNumbers)
 		zov::core::rect<int> r;
 	};
 	const Case cases[] = {
-	    {L"1,2,3,4", {1, 2, 3, 4}}, {L"-5, 6,x,8", {-5, 6, 0, 8}},
-	    {L"7,8", {7, 8, 0, 0}},     {L"", {0, 0, 0, 0}},
-	    {nullptr, {0, 0, 0, 0}},    {L"99999999999,-99999999999,1,2", {2147483647, -2147483647 - 1, 1, 2}},
+	    {L"1,2,3,4", {1, 2, 3, 4}},
+	    {L"-5, 6,x,8", {-5, 6, 0, 8}},
+	    {L"7,8", {7, 8, 0, 0}},
+	    {L"", {0, 0, 0, 0}},
+	    {nullptr, {0, 0, 0, 0}},
+	    {L"99999999999,-99999999999,1,2", {RECT_TEXT_LIMIT, -RECT_TEXT_LIMIT, 1, 2}},
+	    {L"999999999999999999999999,0,0,0", {RECT_TEXT_LIMIT, 0, 0, 0}}, // beyond 64 bits
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(stringToRect(c.text), c.r) << (c.text ? c.text : L"(null)");

@@ -2,6 +2,8 @@
 #include "AI/ActorInitState.h"
 #include "AI/WormState.h"
 #include "ActorTestEnv.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
 
 using qm_test::ActorTestEnv;
 
@@ -102,4 +104,25 @@ TEST(WormBaseTest, TheSaveDataSeesLivesHitPointsAndAmmunition)
 	EXPECT_FALSE(h.CheckInActivate(1e6f, 1e6f));
 	h.m_bFinished = true;
 	EXPECT_TRUE(h.CheckInActivate(0.f, 0.f));
+}
+
+TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
+{
+	ActorTestEnv t;
+	Hero noKeyboard;
+	EXPECT_EQ(noKeyboard.GetKeyboard(), nullptr);
+	noKeyboard.SetLocalPlayer(true); // no keyboard: only the flag
+	EXPECT_TRUE(noKeyboard.m_bLocalPlayer);
+
+	InputManager* input = InputManager::GetSingletonPtr();
+	auto* keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
+	Hero first, second;
+	EXPECT_EQ(first.GetKeyboard(), keyboard);
+	EXPECT_EQ(second.GetKeyboard(), keyboard);
+	first.SetLocalPlayer(true);
+	EXPECT_TRUE(keyboard->IsLocalPlayer());
+	second.SetLocalPlayer(false);
+	EXPECT_FALSE(keyboard->IsLocalPlayer());
+	EXPECT_TRUE(first.m_bLocalPlayer);
+	InputManager::DeleteSingleton();
 }

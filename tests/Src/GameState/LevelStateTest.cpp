@@ -7,6 +7,7 @@
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
 #include "AI/CWorm.h"
+#include "AI/IActorLevel.h"
 #include "Common/FadeInOut.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/UInterface.h"
@@ -22,27 +23,9 @@ using qm_test::TestActor;
 
 namespace
 {
-class LevelStateTest : public levelmenus::LevelMenusTest
+class LevelStateTest : public levelmenus::PausableLevelTest
 {
 protected:
-	void SetUp() override
-	{
-		LevelMenusTest::SetUp();
-		if (HasFatalFailure())
-			return;
-		GSManager::SetStateCreator(levelmenus::CreateLevelState);
-		MenuSound::SetPlayer([this](const char* name) { sounds.emplace_back(name); });
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
-		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
-	}
-	void TearDown() override
-	{
-		GSManager::DeleteSingleton();
-		CSoundManager::DeleteSingleton();
-		MenuSound::SetPlayer({});
-		GSManager::SetStateCreator(nullptr);
-		LevelMenusTest::TearDown();
-	}
 	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }
 	std::vector<int> ActorIds() const
 	{
@@ -51,8 +34,6 @@ protected:
 			ids.push_back(a->GetId());
 		return ids;
 	}
-
-	std::vector<std::string> sounds;
 };
 } // namespace
 
@@ -62,6 +43,7 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	GSLevel* level = Level();
 	ASSERT_EQ(Game::m_Curlevel, level);
+	EXPECT_EQ(IActorLevel::GetCurrent(), level); // the actors' level too
 	// Without drawing, step 11 waits for the loading screen to have been drawn.
 	for (int i = 0; i < 30; ++i)
 		Frame();
@@ -140,24 +122,26 @@ INSTANTIATE_TEST_SUITE_P(Files, LevelFailureTest,
 TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 {
 	zov::test::TestLevel files = qm_test::DefaultTestLevel();
-	// After a hero: A, B, C at depth 0, D at 5 (the largest yet), E at -1, then a
-	// hero for two players only at depth 0.
-	files.actors = {TestActor(1, 1, 300, 500),       TestActor(13, 10, 600, 500, 0),
-	                TestActor(13, 11, 600, 500, 0),  TestActor(13, 12, 600, 500, 0),
-	                TestActor(13, 13, 600, 500, 5),  TestActor(13, 14, 600, 500, -1),
-	                TestActor(1, 15, 400, 500, 0, 1)};
+	// After a hero and the space object manager: A, B, C at depth 0, D at 5 (the
+	// largest yet), E at -1, then a hero for two players only at depth 0.
+	files.actors = {TestActor(1, 1, 300, 500),      TestActor(34, 20, 600, 500),    TestActor(13, 10, 600, 500, 0),
+	                TestActor(13, 11, 600, 500, 0), TestActor(13, 12, 600, 500, 0), TestActor(13, 13, 600, 500, 5),
+	                TestActor(13, 14, 600, 500, -1), TestActor(1, 15, 400, 500, 0, 1)};
 	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("race", true, LEVEL_TYPE_SPACE_RACE)}, files);
 	qm_test::WriteTestLevelFiles("race", files);
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
-	EXPECT_EQ(ActorIds(), (std::vector<int>{15, 14, 12, 11, 10, 1, 13}));
+	EXPECT_EQ(ActorIds(), (std::vector<int>{15, 14, 12, 11, 10, 20, 1, 13}));
 	ASSERT_EQ(Level()->GetMainPlayerCount(), 1) << "the second hero exists only with two players";
 	EXPECT_EQ(Level()->GetMainWorm(0)->GetId(), 1);
+	ASSERT_NE(Level()->GetSpaceObjectManager(), nullptr);
+	EXPECT_EQ(Level()->GetSpaceObjectManager()->GetId(), 20) << "found where the later actors pushed it";
 
 	// The space race keeps the file order (its hero shows no HUD).
 	Game::m_nextLevelId = 1;
 	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
 	EXPECT_FALSE(IsResourceError());
-	EXPECT_EQ(ActorIds(), (std::vector<int>{1, 10, 11, 12, 13, 14, 15}));
+	EXPECT_EQ(ActorIds(), (std::vector<int>{1, 20, 10, 11, 12, 13, 14, 15}));
+	EXPECT_EQ(Level()->GetSpaceObjectManager()->GetId(), 20);
 }
 
 TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
@@ -245,6 +229,7 @@ TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 	EXPECT_NEAR(frames, 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_SUMMARY);
 	EXPECT_EQ(Game::m_Curlevel, nullptr);
+	EXPECT_EQ(IActorLevel::GetCurrent(), nullptr);
 	EXPECT_EQ(Game::m_mainLevelTimeForRecord, 0) << "the main level ended";
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// Picture files for the tests: small opaque white PNGs written with libpng.
+// Picture files for the tests: small opaque PNGs of one colour written with libpng.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -10,8 +10,9 @@
 
 namespace pngfixture
 {
-// Writes an opaque white RGBA picture of w x h pixels, making its folders.
-inline void WritePng(const std::filesystem::path& path, int w, int h)
+// Writes an opaque RGBA picture of w x h pixels in one colour (0xRRGGBB,
+// white unless given), making its folders.
+inline void WritePng(const std::filesystem::path& path, int w, int h, unsigned rgb = 0xFFFFFF)
 {
 	if (path.has_parent_path())
 		std::filesystem::create_directories(path.parent_path());
@@ -24,6 +25,12 @@ inline void WritePng(const std::filesystem::path& path, int w, int h)
 	             PNG_FILTER_TYPE_DEFAULT);
 	png_write_info(png, info);
 	std::vector<png_byte> row(4 * w, 0xFF);
+	for (int x = 0; x < w; ++x)
+	{
+		row[4 * x] = png_byte(rgb >> 16);
+		row[4 * x + 1] = png_byte(rgb >> 8);
+		row[4 * x + 2] = png_byte(rgb);
+	}
 	for (int y = 0; y < h; ++y)
 		png_write_row(png, row.data());
 	png_write_end(png, nullptr);

@@ -181,3 +181,22 @@ TEST_F(LevelcFixture, ActorFileIsXmlWhenTheTableNamesItSo)
 	EXPECT_EQ(actors[1].words[69], 3);
 }
 } // namespace levelc::test
+
+namespace levelc::test
+{
+// A tileset kept in a .tsx file (its picture named from the file's own
+// folder) compiles to the same level as the same tileset inline.
+TEST_F(LevelcFixture, TilesetFileGivesTheSameLevelAsInline)
+{
+	const std::map<std::string, std::string> inlined = Files(Compile());
+	std::string map = TinyMap();
+	const std::size_t from = map.find(" <tileset");
+	const std::size_t to = map.find("</tileset>\n") + std::string("</tileset>\n").size();
+	std::string tileset = map.substr(from, to - from);
+	tileset.replace(tileset.find("art/ground.svg"), 14, "ground.svg");
+	map.replace(from, to - from, " <tileset firstgid=\"1\" source=\"art/ground.tsx\"/>\n");
+	dir.write("levels/junk/art/ground.tsx", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + tileset);
+	Write(map, TableScript());
+	EXPECT_EQ(Files(Compile()), inlined);
+}
+} // namespace levelc::test

@@ -1,4 +1,4 @@
-#include "Utility/WideFormat.h"
+#include "Utility/WidePrintf.h"
 
 #include <cstdint>
 
@@ -33,14 +33,15 @@ private:
 	int m_count = 0;
 };
 
-struct Spec
+// One conversion's flags, width and precision.
+struct Conversion
 {
 	bool left = false, plus = false, space = false, alt = false, zero = false;
 	int width = 0;
 	int precision = -1;
 };
 
-void PutNumber(Output& out, const Spec& spec, uint64_t magnitude, bool negative, int base, bool upper,
+void PutNumber(Output& out, const Conversion& conv, uint64_t magnitude, bool negative, int base, bool upper,
                const char* prefix)
 {
 	wchar_t digits[32];
@@ -51,25 +52,25 @@ void PutNumber(Output& out, const Spec& spec, uint64_t magnitude, bool negative,
 		digits[n++] = static_cast<wchar_t>(set[magnitude % base]);
 		magnitude /= base;
 	} while (magnitude);
-	const int precision = spec.precision > n ? spec.precision : n;
-	const wchar_t sign = negative ? L'-' : spec.plus ? L'+' : spec.space ? L' ' : 0;
+	const int precision = conv.precision > n ? conv.precision : n;
+	const wchar_t sign = negative ? L'-' : conv.plus ? L'+' : conv.space ? L' ' : 0;
 	int prefixLen = 0;
 	while (prefix && prefix[prefixLen])
 		++prefixLen;
 	const int total = (sign ? 1 : 0) + prefixLen + precision;
-	const int pad = spec.width > total ? spec.width - total : 0;
-	if (!spec.left && !spec.zero)
+	const int pad = conv.width > total ? conv.width - total : 0;
+	if (!conv.left && !conv.zero)
 		out.Repeat(L' ', pad);
 	if (sign)
 		out.Put(sign);
 	for (int i = 0; i < prefixLen; ++i)
 		out.Put(static_cast<wchar_t>(prefix[i]));
-	if (!spec.left && spec.zero)
+	if (!conv.left && conv.zero)
 		out.Repeat(L'0', pad);
 	out.Repeat(L'0', precision - n);
 	while (n)
 		out.Put(digits[--n]);
-	if (spec.left)
+	if (conv.left)
 		out.Repeat(L' ', pad);
 }
 
@@ -90,20 +91,20 @@ int MQ_vsprintf(wchar_t* buffer, int capacity, const wchar_t* format, va_list ar
 			out.Put(*f);
 			continue;
 		}
-		Spec spec;
+		Conversion conv;
 		++f;
 		for (;; ++f)
 		{
 			if (*f == L'-')
-				spec.left = true;
+				conv.left = true;
 			else if (*f == L'+')
-				spec.plus = true;
+				conv.plus = true;
 			else if (*f == L' ')
-				spec.space = true;
+				conv.space = true;
 			else if (*f == L'#')
-				spec.alt = true;
+				conv.alt = true;
 			else if (*f == L'0')
-				spec.zero = true;
+				conv.zero = true;
 			else
 				break;
 		}
@@ -112,33 +113,33 @@ int MQ_vsprintf(wchar_t* buffer, int capacity, const wchar_t* format, va_list ar
 			int w = va_arg(args, int);
 			if (w < 0)
 			{
-				spec.left = true;
+				conv.left = true;
 				w = -w;
 			}
-			spec.width = w;
+			conv.width = w;
 			++f;
 		}
 		else
 			while (*f >= L'0' && *f <= L'9')
-				spec.width = spec.width * 10 + (*f++ - L'0');
+				conv.width = conv.width * 10 + (*f++ - L'0');
 		if (*f == L'.')
 		{
 			++f;
-			spec.precision = 0;
+			conv.precision = 0;
 			if (*f == L'*')
 			{
 				const int p = va_arg(args, int);
-				spec.precision = p < 0 ? 0 : p;
+				conv.precision = p < 0 ? 0 : p;
 				++f;
 			}
 			else
 				while (*f >= L'0' && *f <= L'9')
-					spec.precision = spec.precision * 10 + (*f++ - L'0');
+					conv.precision = conv.precision * 10 + (*f++ - L'0');
 		}
 		while (*f == L'h' || *f == L'l' || *f == L'L')
 			++f;
-		if (spec.left)
-			spec.zero = false;
+		if (conv.left)
+			conv.zero = false;
 		switch (*f)
 		{
 		case 0:
@@ -148,11 +149,11 @@ int MQ_vsprintf(wchar_t* buffer, int capacity, const wchar_t* format, va_list ar
 		case L'c':
 		{
 			const wchar_t c = static_cast<wchar_t>(va_arg(args, int));
-			if (!spec.left)
-				out.Repeat(L' ', spec.width - 1);
+			if (!conv.left)
+				out.Repeat(L' ', conv.width - 1);
 			out.Put(c);
-			if (spec.left)
-				out.Repeat(L' ', spec.width - 1);
+			if (conv.left)
+				out.Repeat(L' ', conv.width - 1);
 			break;
 		}
 		case L's':
@@ -161,14 +162,14 @@ int MQ_vsprintf(wchar_t* buffer, int capacity, const wchar_t* format, va_list ar
 			if (!s)
 				s = L"(null)";
 			int len = 0;
-			while (s[len] && (spec.precision < 0 || len < spec.precision))
+			while (s[len] && (conv.precision < 0 || len < conv.precision))
 				++len;
-			if (!spec.left)
-				out.Repeat(L' ', spec.width - len);
+			if (!conv.left)
+				out.Repeat(L' ', conv.width - len);
 			for (int i = 0; i < len; ++i)
 				out.Put(s[i]);
-			if (spec.left)
-				out.Repeat(L' ', spec.width - len);
+			if (conv.left)
+				out.Repeat(L' ', conv.width - len);
 			break;
 		}
 		case L'd':
@@ -177,16 +178,16 @@ int MQ_vsprintf(wchar_t* buffer, int capacity, const wchar_t* format, va_list ar
 			const int32_t v = va_arg(args, int32_t);
 			const uint64_t m =
 			    v < 0 ? static_cast<uint64_t>(-static_cast<int64_t>(v)) : static_cast<uint64_t>(v);
-			PutNumber(out, spec, m, v < 0, 10, false, nullptr);
+			PutNumber(out, conv, m, v < 0, 10, false, nullptr);
 			break;
 		}
 		case L'u':
-			PutNumber(out, spec, va_arg(args, uint32_t), false, 10, false, nullptr);
+			PutNumber(out, conv, va_arg(args, uint32_t), false, 10, false, nullptr);
 			break;
 		case L'o':
 		{
 			const uint32_t v = va_arg(args, uint32_t);
-			PutNumber(out, spec, v, false, 8, false, spec.alt && v ? "0" : nullptr);
+			PutNumber(out, conv, v, false, 8, false, conv.alt && v ? "0" : nullptr);
 			break;
 		}
 		case L'x':
@@ -194,12 +195,12 @@ int MQ_vsprintf(wchar_t* buffer, int capacity, const wchar_t* format, va_list ar
 		{
 			const uint32_t v = va_arg(args, uint32_t);
 			const bool upper = *f == L'X';
-			PutNumber(out, spec, v, false, 16, upper, spec.alt && v ? (upper ? "0X" : "0x") : nullptr);
+			PutNumber(out, conv, v, false, 16, upper, conv.alt && v ? (upper ? "0X" : "0x") : nullptr);
 			break;
 		}
 		case L'p':
 		{
-			Spec p = spec;
+			Conversion p = conv;
 			if (p.width == 0)
 			{
 				p.width = 8;

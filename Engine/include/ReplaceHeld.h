@@ -1,12 +1,12 @@
 #pragma once
 
-// Swapping a reference an element holds for another.
-namespace zov::gui
+// Swapping a reference-counted object an owner holds for another.
+namespace zov
 {
 // Holds the fresh object (which may be null) instead of the held one: grabs
 // before it drops, so handing in the object already held keeps it alive.
-template <typename T>
-void replaceHeld(T*& held, T* fresh)
+template <typename Held, typename Fresh>
+void replaceHeld(Held*& held, Fresh* fresh)
 {
 	if (fresh)
 		fresh->grab();
@@ -14,4 +14,4 @@ void replaceHeld(T*& held, T* fresh)
 		held->drop();
 	held = fresh;
 }
-} // namespace zov::gui
+} // namespace zov

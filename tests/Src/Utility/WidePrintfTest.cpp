@@ -1,5 +1,5 @@
 // The game's wide-text formatter.
-#include "Utility/WideFormat.h"
+#include "Utility/WidePrintf.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ std::wstring Format(const wchar_t* format, Args... args)
 	return buffer;
 }
 
-TEST(WideFormat, Conversions)
+TEST(WidePrintf, Conversions)
 {
 	EXPECT_EQ(Format(L"%5d|%-5d|%05d", 42, 42, 42), L"   42|42   |00042");
 	EXPECT_EQ(Format(L"%x %X %#x %#X %#o %o", 255, 255, 255, 255, 8, 8), L"ff FF 0xff 0XFF 010 10");
@@ -37,7 +37,7 @@ TEST(WideFormat, Conversions)
 	EXPECT_EQ(Format(L"%p", reinterpret_cast<void*>(0xab)), L"000000ab");
 }
 
-TEST(WideFormat, OutputIsCutToTheBuffer)
+TEST(WidePrintf, OutputIsCutToTheBuffer)
 {
 	wchar_t buffer[6];
 	for (wchar_t& c : buffer)

@@ -1,0 +1,39 @@
+#pragma once
+
+// Draws the in-game music player over the frame: its sprite bank (the icon,
+// the window, the list and their pressed buttons), the rolling song title,
+// the list's rows and the browse buttons' captions.
+#include "MediaPlayer/InGameMediaPlayer.h"
+
+#include <string>
+
+class AnimObject2D;
+
+class CMediaPlayerPainter
+{
+public:
+	CMediaPlayerPainter() = default;
+	~CMediaPlayerPainter();
+	CMediaPlayerPainter(const CMediaPlayerPainter&) = delete;
+	CMediaPlayerPainter& operator=(const CMediaPlayerPainter&) = delete;
+
+	// Loads the sprite bank and reads the touch areas from its frames; false when it cannot.
+	bool Load(InGameMediaPlayer::TouchAreas& areas);
+	void Release();
+	void Advance(float dt);
+	// Starts the note animation beside the icon again.
+	void RestartAnimation();
+	// Width in logical pixels of a text in the title or list font at a scale; 0 without fonts.
+	float MeasureText(const std::wstring& text, float scale) const;
+	// Draws the player's current state; nothing without the sprite bank.
+	void Draw(const InGameMediaPlayer& player);
+
+private:
+	void PaintAt(int frame, float x, float y);
+	void DrawWindowState(const InGameMediaPlayer& p);
+	void DrawListState(const InGameMediaPlayer& p);
+	void DrawCaption(int stringId, const zov::core::rect<int>& area, float scale, float frameSeconds);
+
+	AnimObject2D* m_pSprite = nullptr;
+	float m_fCaptionOffset = 0;
+};

@@ -1,0 +1,95 @@
+// The play-through route of every level source: one polyline from the hero to
+// the level end whose points each carry a known action and the frame by which
+// the hero should be there, so the route driver can play it as written.
+#include "MapObject.h"
+#include "Properties.h"
+#include "SourceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+bool KnownAction(const std::string& action)
+{
+	for (const char* plain : {"run to", "jump", "long jump", "whip", "shoot", "hang", "climb"})
+		if (action == plain)
+			return true;
+	if (action.starts_with("wait "))
+	{
+		const std::optional<long> ms = levelc::ParseInteger(action.substr(5));
+		return ms && *ms > 0;
+	}
+	return action.starts_with("press ") && action.size() > 6 && action.find(' ', 6) == std::string::npos;
+}
+
+std::vector<levelc::MapObject> LayerObjects(const levelc::SourceFile& map, const char* layer)
+{
+	std::vector<levelc::MapObject> objects;
+	for (pugi::xml_node group : map.Document().child("map").children("objectgroup"))
+		if (std::string(group.attribute("name").as_string()) == layer)
+			for (pugi::xml_node object : group.children("object"))
+				objects.emplace_back(map, object);
+	return objects;
+}
+} // namespace
+
+TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
+{
+	int sources = 0;
+	for (const fs::directory_entry& entry :
+	     fs::recursive_directory_iterator(fs::path(QM_DATA_SRC_DIR) / "levels"))
+	{
+		if (entry.path().extension() != ".tmx")
+			continue;
+		SCOPED_TRACE(entry.path().string());
+		++sources;
+		const levelc::SourceFile map = levelc::SourceFile::Load(entry.path().string());
+
+		const std::vector<levelc::MapObject> route = LayerObjects(map, "route");
+		ASSERT_EQ(route.size(), 1u);
+		ASSERT_EQ(route[0].GetShape(), levelc::MapObject::Shape::Polyline);
+		const std::vector<levelc::MapPoint>& points = route[0].Points();
+		ASSERT_GE(points.size(), 2u);
+
+		const levelc::Properties props(map, route[0].Node());
+		long previous = 0;
+		for (std::size_t n = 0; n < points.size(); ++n)
+		{
+			SCOPED_TRACE("point " + std::to_string(n));
+			const std::optional<std::string> action = props.Text("action." + std::to_string(n));
+			ASSERT_TRUE(action);
+			EXPECT_TRUE(KnownAction(*action)) << *action;
+			const std::optional<long> frame = props.Integer("frame." + std::to_string(n), 0, 1000000);
+			ASSERT_TRUE(frame);
+			EXPECT_GE(*frame, previous);
+			previous = *frame;
+		}
+		EXPECT_EQ(props.Integer("frames", 1, 1000000), previous);
+		EXPECT_EQ(props.Text("action.0"), "run to");
+
+		levelc::MapPoint hero{-1000, -1000};
+		for (const levelc::MapObject& actor : LayerObjects(map, "actors"))
+			if (actor.ClassName() == "CWorm")
+				hero = actor.Position();
+		EXPECT_LE(std::abs(points.front().x - hero.x), 32);
+		EXPECT_LE(std::abs(points.front().y - hero.y), 32);
+
+		bool endsAtTheEnd = false;
+		for (const levelc::MapObject& trigger : LayerObjects(map, "triggers"))
+		{
+			const levelc::MapPoint at = trigger.Position(), last = points.back();
+			if (trigger.ClassName() == "LevelEnd")
+				endsAtTheEnd = last.x >= at.x && last.x <= at.x + trigger.Width() && last.y >= at.y &&
+				               last.y <= at.y + trigger.Height();
+		}
+		EXPECT_TRUE(endsAtTheEnd) << "the last point lies outside the level end";
+	}
+	EXPECT_GE(sources, 2);
+}

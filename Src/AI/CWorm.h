@@ -1,20 +1,35 @@
 #pragma once
-// The level's hero until the hero classes exist (class ids 1, 29 and 48): it
-// stands where the level file puts it, keeps lives, hit points and ammunition
-// for the HUD and the save data, and needs a death animation once it has
-// been killed.
+// The hero of the platform levels (class id 1): reads the shared first
+// keyboard, runs, jumps and falls on the level's ground through his states,
+// takes pending damage and healing at 0.5 hit points per millisecond and
+// blinks while invincible. The other hero ids (29, 48) still stand where the
+// level file puts them until their worlds are built. It keeps lives, hit
+// points and ammunition for the HUD and the save data.
 #include "AI/CPlaceholderActor.h"
 #include "Game/IMainPlayer.h"
+
+class Keyboard;
 
 class CWorm : public CPlaceholderActor, public IMainPlayer
 {
 public:
 	static constexpr int kStartLives = 9;
 	static constexpr int kMaxHP = 100;
+	static constexpr int kHeroClassId = 1;
+	// Falling this long at the maximum speed makes the hard landing.
+	static constexpr float kHardLandingMs = 500.f;
 
+	CWorm();
+
+	bool Init(const ActorRecord& record) override;
+	bool LoadRes() override;
+	void Update(float ms) override;
+	void Draw() override;
 	void Reset() override;
 	// A hero leaves play only when it is removed, wherever the camera looks.
 	bool CheckInActivate(const zov::core::rect<float>&) override { return IsActive() && IsRemoved(); }
+	// The level switches a steered hero on itself.
+	bool CheckActivate(const zov::core::rect<float>& view) override;
 
 	// Its place among the level's main players.
 	void SetPlayerIndex(int index) { m_playerIndex = index; }
@@ -26,8 +41,8 @@ public:
 	void Kill();
 	bool IsDieAnimNeeded() const { return m_dieAnimNeeded; }
 	void Rebirth();
-	int GetMaxHP() const { return kMaxHP; }
-	void SetHP(int hp) { m_hp = hp; }
+	int GetMaxHP() const;
+	void SetHP(int hp) override { m_hp = hp; }
 	// Bungee hero: rope damage 0..9.
 	int GetRopeDamage() const { return m_ropeDamage; }
 	void SetRopeDamage(int damage) { m_ropeDamage = damage; }
@@ -41,7 +56,42 @@ public:
 	int GetAmmo(int weapon) const override;
 	void SetAmmo(int weapon, int ammo) override;
 
+	// Whether this hero is steered (class 1) rather than standing in.
+	bool IsSteered() const { return GetClassId() == kHeroClassId; }
+	// The shared first keyboard, null without one.
+	static Keyboard* GetKeyboard();
+	// Damage to take over the next frames (replaces what is pending); a sound
+	// name plays once, "randomHurtSnd" one of the four cries.
+	void SetHurt(int damage, const char* sound);
+	int GetHurtPending() const { return m_nHurtPending; }
+	void SetHeal(int heal) { m_nHealPending = heal; }
+	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
+	float GetInvincibleTime() const { return m_fInvincibleTime; }
+	// The body is drawn this frame (not blinked out).
+	bool IsBodyShown() const;
+	// Milliseconds of the frame being updated.
+	float GetFrameMs() const { return m_frameMs; }
+	// Moves by the velocity and gravity of the frame and lands on the ground
+	// the feet cross; true when standing afterwards.
+	bool MoveAndLand();
+	// Standing ground right under the feet.
+	bool IsOnGround() const { return m_onGround; }
+	// Plays the landing sound: hard after a long fall at full speed.
+	void Land();
+	const char* GetLandingSound() const;
+	// The sound of the last landing, null before the first.
+	const char* GetLastLandingSound() const { return m_lastLandingSound; }
+
+	bool m_bVulnerable = true;
+	// The jump key is still held since take-off; releasing it halves the
+	// rising speed once.
+	bool m_bHighJump = false;
+	// Milliseconds spent falling at the maximum fall speed.
+	float m_fMaxFallTime = 0.f;
+
 private:
+	void UpdateDamage(float ms);
+
 	int m_playerIndex = 0;
 	bool m_local = false;
 	bool m_dieAnimNeeded = false;
@@ -50,4 +100,10 @@ private:
 	int m_counter = 0;
 	int m_ropeDamage = 0;
 	int m_ammo[4] = {10, 0, 0, 0};
+	int m_nHurtPending = 0;
+	int m_nHealPending = 0;
+	float m_fInvincibleTime = 0.f;
+	float m_frameMs = 0.f;
+	bool m_onGround = false;
+	const char* m_lastLandingSound = nullptr;
 };

@@ -116,7 +116,8 @@ inline ActorRecord TestActor(int classId, int id, int x, int y, int z = 0, int s
 }
 
 // A level of 1920 x 640: a hero (class 1) at (300, 500), a dog (class 13)
-// at (600, 500), ground scenery in group 0 and a sky layer behind it.
+// at (600, 500), ground scenery in group 0 and a sky layer behind it; the
+// physics map's floor lies under the ground scenery.
 inline zov::test::TestLevel DefaultTestLevel()
 {
 	zov::test::TestLevel level;
@@ -155,6 +156,8 @@ inline void WriteTestLevelFiles(const std::string& name, zov::test::TestLevel le
 	zov::test::WriteTestLevel("lv", name, level);
 	PhysicsMap map;
 	map.AddPolygon(0, 1, 0, Square(0, 560, 64));
+	// The floor the ground scenery shows: plain ground (kind 2) with its top at y 500.
+	map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
 	zov::test::WriteBytes("lv/" + name + ".phy", map.Write());
 }
 
@@ -173,6 +176,7 @@ inline void WriteTestLevelBanks()
 	WriteColourBank("lv_bungee/suspension_monster", 32, 32, 0x40A040, 26, 26);
 	// The hero and the dog, origin at their feet.
 	WriteColourBank("bax", 48, 96, 0x30D040, 1, 1, 2, 24, 96);
+	WriteColourBank("bax_all", 48, 96, 0x30D040, 1, 110, 2, 24, 96);
 	WriteColourBank("lv_scrapton/dog", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
 	WriteColourBank("lv02/space", 16, 16, 0x202020);
 	for (const char* effect : {"effect_bullet", "effect_smoke", "effect_die", "effect_dust"})

@@ -159,4 +159,33 @@ TEST(SpriteBanks, ContinueScreenHeroUsesOnlyItsTexturedImages)
 	}
 }
 
+TEST(SpriteBanks, HeroStrikeGunAndSparkFrames)
+{
+	auto bank = LoadBuilt("bax_all");
+	ASSERT_TRUE(bank);
+	ASSERT_GE(bank->GetNumberOfFrames(), 148);
+	// The whip's strike frames carry the lash's reach as rect 1 beside the
+	// body's rect 0; the wind-up frame (32) has only the body.
+	for (int f : {33, 34, 35, 36})
+	{
+		EXPECT_EQ(bank->GetFrameRectCount(f), 2) << "frame " << f;
+		CelRect body, lash;
+		ASSERT_TRUE(bank->GetFrameRect(body, f, 0, 0));
+		ASSERT_TRUE(bank->GetFrameRect(lash, f, 1, 0));
+		EXPECT_GT((lash.right - lash.left) * (lash.bottom - lash.top), 2 * (body.right - body.left) * 40)
+		    << "frame " << f;
+	}
+	EXPECT_EQ(bank->GetFrameRectCount(32), 1);
+	// Shots leave from piece 0 of each shoot frame: a tiny marker ahead of
+	// the body (up shots above the head).
+	for (int f : {26, 27, 28, 29, 30})
+	{
+		ASSERT_GE(bank->GetFrame(f).numFModules, 2) << "frame " << f;
+		const CelbankFModule marker = bank->GetFModule(f, 0);
+		EXPECT_LE(bank->GetModule(marker.index).sizeX, 4) << "frame " << f;
+	}
+	for (int f : {107, 118, 127, 139, 147})
+		EXPECT_GT(bank->GetFrame(f).numFModules, 0) << "spark frame " << f;
+}
+
 } // namespace

@@ -1,0 +1,46 @@
+#include "AI/CWormStateJump.h"
+
+#include "AI/CWorm.h"
+#include "AI/CWormStaticFunc.h"
+#include "AI/WormConfig.h"
+#include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+
+bool CWormStateJump::Init()
+{
+	m_nStateID = 2;
+	m_Checks = {CWormStaticFunc::IsLand};
+	return true;
+}
+
+void CWormStateJump::Enter(CStateMachine* machine)
+{
+	auto* hero = static_cast<CWorm*>(CActor::CastPointer(machine));
+	hero->GetSprite().SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
+}
+
+void CWormStateJump::Update(CStateMachine* machine)
+{
+	auto* hero = static_cast<CWorm*>(CActor::CastPointer(machine));
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (hero->m_bHighJump && (!keys || !keys->IsKeyDown(GAME_KEY_JUMP)))
+	{
+		hero->m_bHighJump = false;
+		if (hero->GetV().Y < 0.f)
+			hero->GetV().Y *= 0.5f;
+	}
+	int direction = 0;
+	if (CWormStaticFunc::IsOneSideKeyDown(direction))
+	{
+		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
+		hero->SetFace2(direction > 0);
+	}
+	else
+		hero->GetV().X = 0.f;
+	const bool wasRising = hero->GetV().Y < 0.f;
+	if (hero->MoveAndLand())
+		hero->Land();
+	else if (wasRising && hero->GetV().Y >= 0.f)
+		hero->GetSprite().SetAnimation(BaxAllAnim::fall, -1, false);
+}

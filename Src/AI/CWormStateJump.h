@@ -1,0 +1,15 @@
+#pragma once
+// The hero in the air, rising from a jump or falling: the side keys steer,
+// releasing the jump key halves the rising speed once, and the landing
+// plays its sound.
+#include "AI/NoParamSingleton.h"
+#include "AI/WormState.h"
+
+class CWormStateJump : public CWormState, public NoParamSingleton<CWormStateJump>
+{
+public:
+	CWormStateJump() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};

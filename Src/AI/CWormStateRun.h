@@ -1,0 +1,13 @@
+#pragma once
+// The hero running at the run speed the way the one held side key points.
+#include "AI/NoParamSingleton.h"
+#include "AI/WormState.h"
+
+class CWormStateRun : public CWormState, public NoParamSingleton<CWormStateRun>
+{
+public:
+	CWormStateRun() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The hero standing: no horizontal speed, the waiting loop.
+#include "AI/NoParamSingleton.h"
+#include "AI/WormState.h"
+
+class CWormStateWait : public CWormState, public NoParamSingleton<CWormStateWait>
+{
+public:
+	CWormStateWait() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};

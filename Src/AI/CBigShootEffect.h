@@ -14,6 +14,7 @@ public:
 	void UnloadEffect() override { m_pool.Unload(); }
 	void Update(float ms) override;
 	void Draw() override { m_pool.Draw(); }
+	using CEffect::Play;
 	// Plays only when idle; (dirA, dirB) is the shot's direction.
 	void Play(float x, float y, float z, float dirA, float dirB);
 

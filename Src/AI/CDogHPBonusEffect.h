@@ -32,6 +32,7 @@ public:
 	void Draw() override;
 	void ClearAll() override;
 	// A null hero plays nothing.
+	using CEffect::Play;
 	void Play(float x, float y, float z, CWorm* hero);
 	// The level calls this before deleting a hero.
 	void ForgetHero(const CWorm* hero);

@@ -15,18 +15,23 @@ class CPlaceholderActor : public CActor
 public:
 	CPlaceholderActor() = default;
 
+	using CActor::CheckActivate;
+	using CActor::CheckInActivate;
+	using CActor::Init;
+	using CActor::Update;
+
 	// Place, depth and flags from the record.
 	virtual bool Init(const ActorRecord& record);
 	// The bank of the class's sprite row; false when the class has none or it
 	// cannot be loaded.
-	virtual bool LoadRes();
-	virtual void Update(float ms);
-	virtual void Draw();
+	bool LoadRes() override;
+	void Update(float ms) override;
+	void Draw() override;
 	// Back to the record's place, inactive.
-	virtual void Reset();
+	void Reset() override;
 
-	void Activate() { m_active = true; }
-	void InActivate()
+	void Activate() override { m_active = true; }
+	void InActivate() override
 	{
 		m_active = false;
 		m_outsideSinceInactive = false;

@@ -177,7 +177,7 @@ bool CWorm::CheckActivate(const zov::core::rect<float>& view)
 	return IsSteered() ? false : CPlaceholderActor::CheckActivate(view);
 }
 
-int CWorm::GetMaxHP() const
+int CWorm::GetMaxHP()
 {
 	return IsSteered() ? CWormConfig::Get().MaxHP : kMaxHP;
 }

@@ -41,13 +41,14 @@ public:
 	void Kill();
 	bool IsDieAnimNeeded() const { return m_dieAnimNeeded; }
 	void Rebirth();
-	int GetMaxHP() const;
+	int GetMaxHP() override;
 	void SetHP(int hp) override { m_hp = hp; }
 	// Bungee hero: rope damage 0..9.
 	int GetRopeDamage() const { return m_ropeDamage; }
 	void SetRopeDamage(int damage) { m_ropeDamage = damage; }
 
 	void SetPosition(float x, float y) override { CActor::SetPosition(x, y, m_fPosZ); }
+	void SetPosition(float x, float y, float z) override { CActor::SetPosition(x, y, z); }
 	int GetLives() const override { return m_lives; }
 	void SetLives(int lives) override { m_lives = lives; }
 	int GetHP() const override { return m_hp; }

@@ -13,7 +13,7 @@
 
 namespace
 {
-constexpr int kTitleError = 35, kTitleSent = 38, kButton = 19;
+constexpr int kTitleError = 35, kTitleSent = 38;
 constexpr int kInitialNickname = 27, kInitialReview = 29, kInitialEmail = 42, kChooseGame = 45,
               kAllGames = 39;
 constexpr int kBadEmail = 31, kNoNickname = 32, kNoReview = 33, kPostFailed = 36, kSent = 37;

@@ -30,7 +30,8 @@ TEST(String, NullAndSelfAssignment)
 	EXPECT_STREQ(s.c_str(), "");
 
 	stringc heap("a text long enough for the heap");
-	heap = heap;
+	const stringc& same = heap;
+	heap = same;
 	EXPECT_STREQ(heap.c_str(), "a text long enough for the heap");
 	heap = heap.c_str();
 	EXPECT_STREQ(heap.c_str(), "a text long enough for the heap");

@@ -34,6 +34,7 @@ struct Picture
 {
 	int width = 0, height = 0;
 	int lit = 0; // pixels that are not black
+	std::vector<png_byte> rgb;
 };
 
 Picture ReadPicture(const fs::path& path)
@@ -51,6 +52,7 @@ Picture ReadPicture(const fs::path& path)
 	p.height = int(image.height);
 	for (size_t i = 0; i + 2 < pixels.size(); i += 3)
 		p.lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 30 ? 1 : 0;
+	p.rgb = std::move(pixels);
 	return p;
 }
 
@@ -76,9 +78,13 @@ void RunCatalog()
 	script << "# splash: touch to continue\n840 touch down 240 160\n844 touch up 240 160\n"
 	       << "# main menu: the catalog button\n930 touch down 430 300\n934 touch up 430 300\n"
 	       << "1230 screenshot " << (kRunDir / "catalog.png").string() << "\n"
+	       << "# a drag to the left brings the next cover to the front\n"
+	       << "1232 touch down 280 300\n1234 touch move 250 300\n1236 touch move 220 300\n"
+	       << "1238 touch move 190 300\n1240 touch move 160 300\n1242 touch up 160 300\n"
+	       << "1300 screenshot " << (kRunDir / "dragged.png").string() << "\n"
 	       << "# the catalog's back button, in the upright page's points\n"
-	       << "1235 upright\n1240 touch down 40 24\n1244 touch up 40 24\n1245 landscape\n"
-	       << "1340 screenshot " << (kRunDir / "main_menu.png").string() << "\n1350 quit\n";
+	       << "1305 upright\n1310 touch down 40 24\n1314 touch up 40 24\n1315 landscape\n"
+	       << "1410 screenshot " << (kRunDir / "main_menu.png").string() << "\n1420 quit\n";
 	std::ofstream(kRunDir / "run.txt") << script.str();
 
 	const std::string command =
@@ -140,6 +146,13 @@ TEST_F(CatalogWalk, ThePageStandsUprightAndTheMenuTurnsBack)
 	EXPECT_EQ(page.width, 320);
 	EXPECT_EQ(page.height, 480);
 	EXPECT_GT(page.lit, 320 * 480 / 2) << "the page is not drawn";
+	// The covers under the page (the lower third) change with the drag.
+	const Picture dragged = ReadPicture(kRunDir / "dragged.png");
+	ASSERT_EQ(dragged.rgb.size(), page.rgb.size());
+	int changed = 0;
+	for (size_t i = 3 * 320 * 330; i < page.rgb.size(); ++i)
+		changed += page.rgb[i] != dragged.rgb[i] ? 1 : 0;
+	EXPECT_GT(changed, 3 * 5000) << "the front cover did not change";
 	const Picture menu = ReadPicture(kRunDir / "main_menu.png");
 	EXPECT_EQ(menu.width, 480);
 	EXPECT_EQ(menu.height, 320);

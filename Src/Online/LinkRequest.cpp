@@ -1,6 +1,7 @@
 #include "Online/LinkRequest.h"
 
 #include "Common/CurlBodySink.h"
+#include "Common/CurlTransferSetup.h"
 #include "Online/LinkAnswer.h"
 #include "Online/UrlEscape.h"
 
@@ -113,14 +114,7 @@ void CLinkRequest::Run(Exchange* ex, std::string address, LinkRequestSettings se
 	}
 	CCurlBodySink sink(ex->body, settings.maxAnswerBytes, ex->cancel);
 	char errorText[CURL_ERROR_SIZE] = {};
-	curl_easy_setopt(curl, CURLOPT_URL, address.c_str());
-	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-	curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-	curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-	curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-	curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-	curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, settings.connectTimeoutMs);
-	curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, settings.totalTimeoutMs);
+	SetUpCurlTransfer(curl, address, settings.connectTimeoutMs, settings.totalTimeoutMs);
 	curl_easy_setopt(curl, CURLOPT_FRESH_CONNECT, 1L);
 	curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
 	sink.Attach(curl);

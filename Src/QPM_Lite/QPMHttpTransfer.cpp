@@ -1,6 +1,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 
 #include "Common/CurlBodySink.h"
+#include "Common/CurlTransferSetup.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -60,14 +61,7 @@ void Run(QPMHttpTransfer::Shared* s, std::string url, QPMHttpOptions options)
 	}
 	CCurlBodySink sink(r.body, options.maxBody, s->cancel);
 	char errorText[CURL_ERROR_SIZE] = {};
-	curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-	curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-	curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-	curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-	curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-	curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-	curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, options.connectTimeoutMs);
-	curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, options.totalTimeoutMs);
+	SetUpCurlTransfer(curl, url, options.connectTimeoutMs, options.totalTimeoutMs);
 	curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBody));
 	sink.Attach(curl);
 	curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);

@@ -8,7 +8,7 @@
 #include "AI/CForegroundAnimManager.h"
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
-#include "AI/CWorm.h"
+#include "AI/Hero/CWorm.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"

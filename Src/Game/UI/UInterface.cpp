@@ -1,6 +1,6 @@
 #include "Game/UI/UInterface.h"
 
-#include "AI/CWorm.h"
+#include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"

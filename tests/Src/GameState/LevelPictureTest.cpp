@@ -4,7 +4,7 @@
 // from, to be looked at.
 #include "../3D/GraphicsFixture.h"
 
-#include "AI/CWorm.h"
+#include "AI/Hero/CWorm.h"
 #include "Common/FadeInOut.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"

@@ -6,7 +6,7 @@
 
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
-#include "AI/CWorm.h"
+#include "AI/Hero/CWorm.h"
 #include "AI/IActorLevel.h"
 #include "Common/FadeInOut.h"
 #include "Game/UI/MenuSound.h"

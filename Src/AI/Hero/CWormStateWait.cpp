@@ -1,7 +1,7 @@
-#include "AI/CWormStateWait.h"
+#include "AI/Hero/CWormStateWait.h"
 
-#include "AI/CWorm.h"
-#include "AI/CWormStaticFunc.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStaticFunc.h"
 #include "BaxAllAnim.h"
 
 bool CWormStateWait::Init()

@@ -1,8 +1,8 @@
-#include "AI/CWormStateJump.h"
+#include "AI/Hero/CWormStateJump.h"
 
-#include "AI/CWorm.h"
-#include "AI/CWormStaticFunc.h"
-#include "AI/WormConfig.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"

@@ -1,10 +1,10 @@
 // The hero on a test-built level, steered through the shared keyboard as a
 // player does, on the 16 ms clock: running, jumping, landing, taking
 // pending damage and blinking while invincible.
-#include "../GameState/LevelMenusFixture.h"
+#include "../../GameState/LevelMenusFixture.h"
 
-#include "AI/CWorm.h"
-#include "AI/WormConfig.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WormConfig.h"
 #include "Common/GameKeys.h"
 #include "GameState/GSLevel.h"
 

@@ -1,8 +1,8 @@
-#include "AI/CWorm.h"
+#include "AI/Hero/CWorm.h"
 
-#include "AI/CWormStateWait.h"
-#include "AI/WormConfig.h"
-#include "AI/WormGround.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormGround.h"
 #include "BaxAllAnim.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Root.h"

@@ -1,4 +1,4 @@
-#include "AI/WormConfig.h"
+#include "AI/Hero/WormConfig.h"
 
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"

@@ -1,4 +1,4 @@
-#include "AI/WormGround.h"
+#include "AI/Hero/WormGround.h"
 
 #include "Game/Physics.h"
 

@@ -1,10 +1,10 @@
-#include "AI/CWormStaticFunc.h"
+#include "AI/Hero/CWormStaticFunc.h"
 
-#include "AI/CWorm.h"
-#include "AI/CWormStateJump.h"
-#include "AI/CWormStateRun.h"
-#include "AI/CWormStateWait.h"
-#include "AI/WormConfig.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateRun.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/WormConfig.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 

@@ -1,8 +1,8 @@
-#include "AI/CWormStateRun.h"
+#include "AI/Hero/CWormStateRun.h"
 
-#include "AI/CWorm.h"
-#include "AI/CWormStaticFunc.h"
-#include "AI/WormConfig.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 
 bool CWormStateRun::Init()

@@ -9,6 +9,7 @@
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/JunkyardActorFactory.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
@@ -364,7 +365,10 @@ void GSLevel::ActorTriggerBanded()
 			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
 			                             [id](const CPlaceholderTrigger* t) { return t->GetId() == id; });
 			if (it != m_triggers.end())
+			{
 				(*it)->BindActor(actor);
+				actor->BandTrigger(*it);
+			}
 		}
 	}
 }
@@ -380,7 +384,9 @@ bool GSLevel::LoadActor(const ActorRecord& record)
 	const int classId = record.words[ActorRecord::CLASS_ID];
 	if (!BuildsActor(classId))
 		return true;
-	CPlaceholderActor* actor = IsHeroClass(classId) ? new CWorm() : new CPlaceholderActor();
+	CPlaceholderActor* actor = IsHeroClass(classId) ? new CWorm() : CreateJunkyardActor(classId);
+	if (!actor)
+		actor = new CPlaceholderActor();
 	if (!actor->Init(record) || !actor->LoadRes())
 	{
 		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),

@@ -1,0 +1,343 @@
+#include "AI/Junkyard/CDog.h"
+
+#include "AI/CDogHPBonusEffect.h"
+#include "AI/CEffectManager.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CDogStates.h"
+#include "AI/MaxHPFromLua.h"
+#include "AI/WeaponInfo.h"
+#include "Common/ConfigValue.h"
+#include "Common/Math.h"
+#include "Game/Box2DAdapter.h"
+#include "GameState/GSLevel.h"
+#include "LvScraptonDogAnim.h"
+#include "core/zovAssert.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr const char* kBank = "data/2d/lv_scrapton/dog.celpack";
+
+int PieceAnim(int i)
+{
+	return i < CDog::BIG_PIECES ? LvScraptonDogAnim::big_piece : LvScraptonDogAnim::small_piece;
+}
+
+CDogHPBonusEffect* BonusEffect()
+{
+	GSLevel* level = CJunkyardActor::Level();
+	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
+	return effects ? static_cast<CDogHPBonusEffect*>(effects->GetEffect(CEffect::EFFECT_DOG_HP_BONUS))
+	               : nullptr;
+}
+} // namespace
+
+CDog::CDog()
+{
+	m_Type = RQ_MESSAGE_TAG_DOG;
+	m_bAnimating = true;
+	m_nHPBonusLeft = HP_BONUSES;
+	RefreshLua();
+}
+
+CDog::~CDog()
+{
+	CDog::Release();
+}
+
+CDog* CDog::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_DOG)
+		ZOV_ASSERT(false);
+	return static_cast<CDog*>(actor);
+}
+
+bool CDog::Init(const ActorRecord& record)
+{
+	CJunkyardActor::Init(record);
+	m_nLeftEnd = m_Params[ActorRecord::LEFT_END];
+	m_nRightEnd = m_Params[ActorRecord::RIGHT_END];
+	return true;
+}
+
+void CDog::RefreshLua()
+{
+	m_nMaxHP = GetMaxHPFromLua<int>("DOG");
+	SetHP(m_nMaxHP);
+	if (s_bLoaded && !g_bForceRefreshLua)
+		return;
+	s_bLoaded = true;
+	DOG_RUN_SPEED_X = getConfigValue<int>("DOG_RUN_SPEED_X", "dog_params");
+	DOG_RUN_SPEED_Y = getConfigValue<int>("DOG_RUN_SPEED_Y", "dog_params");
+	DOG_DISTANCE_START_TO_HOP = getConfigValue<int>("DOG_DISTANCE_START_TO_HOP", "dog_params");
+	DOG_DISTANCE_START_TO_RUN_X = getConfigValue<int>("DOG_DISTANCE_START_TO_RUN_X", "dog_params");
+	DOG_DISTANCE_START_TO_RUN_Y = getConfigValue<int>("DOG_DISTANCE_START_TO_RUN_Y", "dog_params");
+}
+
+bool CDog::LoadRes()
+{
+	if (!CJunkyardActor::LoadRes())
+		return false;
+	// Levels other than the first junkyard one do not bring the dog's bonus.
+	if (GSLevel* level = Level(); level && level->GetEffectManager())
+		level->GetEffectManager()->Push(CEffect::EFFECT_DOG_HP_BONUS);
+	for (int i = 0; i < PIECES; ++i)
+	{
+		m_pPieces[i] = std::make_unique<AnimObject2D>();
+		if (!m_pPieces[i]->Load(kBank))
+			return false;
+		m_pPieces[i]->SetAnimation(PieceAnim(i), 1, false);
+		m_pPieces[i]->m_bAnimating = true;
+		m_pPieces[i]->m_bVisible = false;
+	}
+	return true;
+}
+
+bool CDog::Release()
+{
+	for (auto& piece : m_pPieces)
+		piece.reset();
+	return true;
+}
+
+void CDog::Reset()
+{
+	CJunkyardActor::Reset();
+	for (int i = 0; i < PIECES; ++i)
+		if (m_pPieces[i])
+		{
+			m_pPieces[i]->SetAnimation(PieceAnim(i), 1, true);
+			m_pPieces[i]->m_bAnimating = true;
+			m_pPieces[i]->m_bVisible = false;
+		}
+	if (CDogHPBonusEffect* bonus = BonusEffect())
+		bonus->ClearAll();
+}
+
+void CDog::Activate()
+{
+	CJunkyardActor::Activate();
+	m_fHomeX = m_fPosX;
+	m_fHomeY = m_fPosY;
+	m_nLeftEnd = m_Params[ActorRecord::LEFT_END];
+	m_nRightEnd = m_Params[ActorRecord::RIGHT_END];
+	m_nTargetHero = 0;
+	for (int i = 1; i < HeroCount(); ++i)
+		if (Hero(i)->GetX() > Hero(m_nTargetHero)->GetX())
+			m_nTargetHero = i;
+	ChangeState(CDogInit::GetSingletonPtr());
+}
+
+void CDog::Update(float ms)
+{
+	CJunkyardActor::Update(ms);
+	for (auto& piece : m_pPieces)
+		if (piece)
+			piece->Update(FrameMs());
+}
+
+void CDog::Draw()
+{
+	CJunkyardActor::Draw();
+	for (auto& piece : m_pPieces)
+		if (piece && piece->m_bVisible)
+			piece->Draw();
+}
+
+bool CDog::CheckInActivate(float cx, float cy)
+{
+	return !IsAnyPieceVisible() && CJunkyardActor::CheckInActivate(cx, cy);
+}
+
+bool CDog::IsAnyPieceVisible() const
+{
+	for (const auto& piece : m_pPieces)
+		if (piece && piece->m_bVisible)
+			return true;
+	return false;
+}
+
+float CDog::CalcDisWithHeroX(int hero)
+{
+	CWorm* h = Hero(hero);
+	return h ? std::fabs(m_fPosX - h->GetX()) : 1e9f;
+}
+
+float CDog::CalcDisWithHeroY(int hero)
+{
+	CWorm* h = Hero(hero);
+	return h ? std::fabs(m_fPosY - h->GetY()) : 1e9f;
+}
+
+bool CDog::IfTouchHero(int hero)
+{
+	CWorm* h = Hero(hero);
+	return h && h->IsActive() && Overlap(GetActorColBoxInWorld(), h->GetActorColBoxInWorld());
+}
+
+bool CDog::IfOutOfRegion()
+{
+	if (!IsFace2Right() && m_nRightEnd != 0)
+		return m_fPosX > m_fHomeX + m_nRightEnd;
+	if (m_nLeftEnd != 0)
+		return m_fPosX < m_fHomeX - m_nLeftEnd;
+	return false;
+}
+
+bool CDog::IfChangeToHop()
+{
+	bool result = false;
+	int best = 500;
+	for (int i = 0; i < HeroCount(); ++i)
+	{
+		const float dx = CalcDisWithHeroX(i);
+		const float dy = CalcDisWithHeroY(i);
+		if (dx <= DOG_DISTANCE_START_TO_HOP && dy <= DOG_DISTANCE_START_TO_RUN_Y)
+		{
+			result = true;
+			if (dx < best)
+			{
+				m_nTargetHero = i;
+				best = static_cast<int>(dx);
+			}
+		}
+	}
+	return result;
+}
+
+bool CDog::IfHopHurtHero(int hero)
+{
+	CWorm* h = Hero(hero);
+	if (!h || h->GetInvincibleTime() > 0.f || IsHeroHurtOrHanging(h))
+		return false;
+	return IfTouchHero(hero);
+}
+
+bool CDog::CanBiteHero()
+{
+	bool result = false;
+	int best = 500;
+	for (int i = 0; i < HeroCount(); ++i)
+	{
+		CWorm* h = Hero(i);
+		if (!h || !IsHeroHanging(h) || h->GetInvincibleTime() > 0.f || !IfTouchHero(i))
+			continue;
+		result = true;
+		const int dx = static_cast<int>(CalcDisWithHeroX(i));
+		if (dx < best)
+		{
+			m_nTargetHero = i;
+			best = dx;
+		}
+	}
+	return result;
+}
+
+bool CDog::IfChangeToBite()
+{
+	return Now() - m_nLastBiteTime >= BITE_REST_MS && CanBiteHero();
+}
+
+void CDog::HurtTouchedHeroes()
+{
+	for (int i = 0; i < HeroCount(); ++i)
+		if (IfHopHurtHero(i))
+		{
+			CWorm* h = Hero(i);
+			h->AddAttacker(this, CWeaponInfo::GetDamage(DOG_ATTACK_HOP, h), DOG_ATTACK_HOP);
+		}
+}
+
+void CDog::GiveHPBonuses(CActor* attacker)
+{
+	// Only a hero earns bonuses, and only a level with the effect shows them.
+	auto* hero = dynamic_cast<CWorm*>(attacker);
+	CDogHPBonusEffect* effect = BonusEffect();
+	if (!hero || !effect || m_nHPBonusLeft <= 0)
+		return;
+	const int hp = GetHP();
+	const int max = GetMaxHP();
+	int n = 0;
+	if (hp >= (max + max) * 0.25)
+		n = 1;
+	else if (hp >= max * 0.25)
+		n = m_nHPBonusLeft >= 2 ? 1 : 0;
+	else
+		n = std::min((hero->GetMaxHP() - hero->GetHP() + 3) / 4, m_nHPBonusLeft);
+	if (n == 1 && hero->GetHP() >= hero->GetMaxHP())
+		n = 0;
+	for (int k = 0; k < n; ++k)
+	{
+		effect->Play(m_fPosX, m_fPosY, 0.f, hero);
+		--m_nHPBonusLeft;
+	}
+}
+
+void CDog::StartBurst()
+{
+	for (int i = 0; i < PIECES; ++i)
+	{
+		const float vx = static_cast<float>((Math::Rand() % 10 - 5) * 100);
+		const float vy = static_cast<float>((Math::Rand() % 10) * -100);
+		m_vPieceVelocity[i].set(vx, vy);
+		if (!m_pPieces[i])
+			continue;
+		m_pPieces[i]->SetAnimation(PieceAnim(i), -1, true);
+		m_pPieces[i]->m_fPosX = m_fPosX;
+		m_pPieces[i]->m_fPosY = m_fPosY;
+		m_pPieces[i]->m_fPosZ = 0.f;
+		m_pPieces[i]->m_bVisible = true;
+	}
+}
+
+bool CDog::MovePieces(float ms)
+{
+	const float dt = ms / 1000.f;
+	bool moved = false;
+	for (int i = 0; i < PIECES; ++i)
+	{
+		AnimObject2D* p = m_pPieces[i].get();
+		if (!p || !p->m_bVisible)
+			continue;
+		zov::core::vector2df& v = m_vPieceVelocity[i];
+		const zov::core::vector2df old = v;
+		v.Y += dt * 1000.f;
+		const float y = p->m_fPosY + (old.Y + v.Y) * 0.5f * dt;
+		if (y >= PIECE_END_Y)
+		{
+			p->m_bVisible = false;
+			continue;
+		}
+		p->m_fPosX += (old.X + v.X) * 0.5f * dt;
+		p->m_fPosY = y;
+		p->m_fPosZ = 0.f;
+		moved = true;
+	}
+	return moved;
+}
+
+void CDog::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	if (state && state->CheckCollision(this, other, point))
+		return;
+	if (!point || point->separation == 0.f)
+		return;
+	if (other)
+		if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
+		    props && props->owner)
+			return;
+	const float nx = point->normal.x, ny = point->normal.y, s = point->separation;
+	if (ny >= -0.5f)
+	{
+		SetPosition(m_fPosX - nx * s, m_fPosY - ny * s, m_fPosZ);
+		m_V.set(0.f, 0.f);
+	}
+	else
+	{
+		ResetVY();
+		SetPosition(m_fPosX, m_fPosY - ny * s, m_fPosZ);
+	}
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The junkyard dog: waits at its post, runs at a hero who comes near (never
+// past its roaming range), hops so that touching it hurts, bites a hero who
+// hangs from a ledge, throws health bonuses to the hero who strikes it and
+// bursts into pieces when it dies.
+#include "AI/Junkyard/CJunkyardActor.h"
+
+#include <array>
+#include <memory>
+
+class CDog : public CJunkyardActor
+{
+public:
+	static constexpr int BIG_PIECES = 4;
+	static constexpr int SMALL_PIECES = 7;
+	static constexpr int PIECES = BIG_PIECES + SMALL_PIECES;
+	// A piece that falls below this y is done.
+	static constexpr float PIECE_END_Y = 2500.f;
+	static constexpr unsigned BITE_REST_MS = 2000;
+	static constexpr int HP_BONUSES = 3;
+
+	CDog();
+	~CDog() override;
+
+	static CDog* CastPointer(CStateMachine* machine);
+
+	bool Init(const ActorRecord& record) override;
+	bool LoadRes() override;
+	void Reset() override;
+	void Update(float ms) override;
+	void Draw() override;
+	void Activate() override;
+	using CJunkyardActor::CheckInActivate;
+	bool CheckInActivate(float cx, float cy) override;
+	bool HasCollision() override { return true; }
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
+	void RefreshLua() override;
+	bool Release() override;
+
+	float CalcDisWithHeroX(int hero);
+	float CalcDisWithHeroY(int hero);
+	bool IfTouchHero(int hero);
+	bool IfOutOfRegion();
+	bool IfChangeToHop();
+	bool IfHopHurtHero(int hero);
+	bool CanBiteHero();
+	bool IfChangeToBite();
+	// Contact damage to every hero the dog touches.
+	void HurtTouchedHeroes();
+	// The bonuses a hit earns the attacker.
+	void GiveHPBonuses(CActor* attacker);
+	void StartBurst();
+	// Moves the visible pieces; false when none moved.
+	bool MovePieces(float ms);
+	bool IsAnyPieceVisible() const;
+
+	std::array<std::unique_ptr<AnimObject2D>, PIECES> m_pPieces;
+	unsigned m_nLastBiteTime = 0;
+	unsigned m_nLastHurtTime = 0;
+	std::array<zov::core::vector2df, PIECES> m_vPieceVelocity{};
+	float m_fHomeX = 0.f;
+	float m_fHomeY = 0.f;
+	short m_nLeftEnd = 0;
+	short m_nRightEnd = 0;
+	int m_nHPBonusLeft = HP_BONUSES;
+	int m_nTargetHero = 0;
+
+	inline static int DOG_RUN_SPEED_X = 500;
+	inline static int DOG_RUN_SPEED_Y = 0;
+	inline static int DOG_DISTANCE_START_TO_HOP = 50;
+	inline static int DOG_DISTANCE_START_TO_RUN_X = 500;
+	inline static int DOG_DISTANCE_START_TO_RUN_Y = 500;
+	inline static bool s_bLoaded = false;
+};

@@ -1,0 +1,273 @@
+#include "AI/Junkyard/CDogStates.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CDog.h"
+#include "AI/WeaponInfo.h"
+#include "Common/Math.h"
+#include "LvScraptonDogAnim.h"
+
+namespace
+{
+constexpr float kGravity = 2000.f;
+constexpr unsigned kRunAfterHurtMs = 500;
+
+CState* ToHurt(CStateMachine* m)
+{
+	return CDog::CastPointer(m)->HasAttacker() ? CDogHurt::GetSingletonPtr() : nullptr;
+}
+
+CState* ToBite(CStateMachine* m)
+{
+	return CDog::CastPointer(m)->IfChangeToBite() ? CDogBiting::GetSingletonPtr() : nullptr;
+}
+
+CState* AlwaysToWait(CStateMachine*)
+{
+	return CDogWaiting::GetSingletonPtr();
+}
+
+CState* WaitingToRun(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	if (dog->Now() - dog->m_nLastHurtTime < kRunAfterHurtMs)
+		return nullptr;
+	const float dx = dog->CalcDisWithHeroX(dog->m_nTargetHero);
+	const float dy = dog->CalcDisWithHeroY(dog->m_nTargetHero);
+	if (dog->IfOutOfRegion() || dog->IfChangeToHop())
+		return nullptr;
+	return dx <= CDog::DOG_DISTANCE_START_TO_RUN_X && dy <= CDog::DOG_DISTANCE_START_TO_RUN_Y
+	           ? CDogRunning::GetSingletonPtr()
+	           : nullptr;
+}
+
+CState* WaitingToHop(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	if (!dog->IfChangeToHop())
+		return nullptr;
+	if (Math::Rand() % 3 != 0 || dog->IfOutOfRegion())
+		return CDogHopping::GetSingletonPtr();
+	return CDogRunning::GetSingletonPtr();
+}
+
+CState* RunningToHop(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	return dog->m_nAFrame > 3 && dog->IfChangeToHop() && Math::Rand() % 5 == 0
+	           ? CDogHopping::GetSingletonPtr()
+	           : nullptr;
+}
+
+CState* RunningToWait(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	if (dog->IfOutOfRegion())
+		return CDogWaiting::GetSingletonPtr();
+	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+		if (dog->CalcDisWithHeroX(i) < CDog::DOG_DISTANCE_START_TO_RUN_X ||
+		    dog->CalcDisWithHeroY(i) < CDog::DOG_DISTANCE_START_TO_RUN_Y)
+			return nullptr;
+	return CDogWaiting::GetSingletonPtr();
+}
+
+CState* AnimEndedToWait(CStateMachine* m)
+{
+	return CDog::CastPointer(m)->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
+}
+
+CState* HurtToDie(CStateMachine* m)
+{
+	return CDog::CastPointer(m)->IsDead() ? CDogToDie::GetSingletonPtr() : nullptr;
+}
+
+CState* HurtToWait(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	if (dog->GetHP() < 1 || !dog->HasEnded())
+		return nullptr;
+	dog->m_nLastHurtTime = dog->Now();
+	return CDogWaiting::GetSingletonPtr();
+}
+
+CWorm* Target(CDog* dog)
+{
+	return CJunkyardActor::Hero(dog->m_nTargetHero);
+}
+
+// Faces the target and runs at it: false = heading right.
+void AimAtTarget(CDog* dog)
+{
+	CWorm* target = Target(dog);
+	if (!target)
+		return;
+	if (target->GetX() > dog->GetX())
+	{
+		dog->SetFace2(false);
+		dog->m_V.X = static_cast<float>(CDog::DOG_RUN_SPEED_X);
+	}
+	else if (target->GetX() < dog->GetX())
+	{
+		dog->SetFace2(true);
+		dog->m_V.X = -static_cast<float>(CDog::DOG_RUN_SPEED_X);
+	}
+	else
+		dog->m_V.X = 0.f;
+}
+} // namespace
+
+bool IsHeroHanging(const CWorm*)
+{
+	// The hero has no hanging state yet: no hero counts as hanging.
+	return false;
+}
+
+bool IsHeroHurtOrHanging(const CWorm* hero)
+{
+	return IsHeroHanging(hero) || hero->GetHurtPending() > 0;
+}
+
+CDogInit::CDogInit()
+{
+	m_Checks = {AlwaysToWait};
+}
+
+void CDogInit::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	dog->SetV(0.f, 0.f);
+	dog->SetA(0.f, kGravity);
+	CJunkyardActor::PlaySfx("SFX/BENJI");
+}
+
+CDogWaiting::CDogWaiting()
+{
+	m_Checks = {ToHurt, ToBite, WaitingToRun, WaitingToHop};
+}
+
+void CDogWaiting::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	dog->SetAnimation(LvScraptonDogAnim::wait, -1, true);
+	dog->ResetVX();
+	if (CWorm* target = Target(dog))
+		dog->SetFace2(!(dog->GetX() < target->GetX()));
+}
+
+CDogRunning::CDogRunning()
+{
+	m_Checks = {ToHurt, ToBite, RunningToHop, RunningToWait};
+}
+
+void CDogRunning::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	dog->SetAnimation(LvScraptonDogAnim::run, -1, true);
+	CWorm* target = Target(dog);
+	if (target && target->GetX() > dog->GetX())
+	{
+		dog->SetFace2(false);
+		dog->m_V.X = static_cast<float>(CDog::DOG_RUN_SPEED_X);
+	}
+	else
+	{
+		dog->SetFace2(true);
+		dog->m_V.X = -static_cast<float>(CDog::DOG_RUN_SPEED_X);
+	}
+	dog->m_V.Y = static_cast<float>(CDog::DOG_RUN_SPEED_Y);
+	CJunkyardActor::PlaySfx("SFX/LASSIE");
+}
+
+void CDogRunning::Update(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	if (dog->m_nAFrame > 4 && !dog->IfChangeToHop())
+	{
+		dog->SetAnimation(LvScraptonDogAnim::run, 1, true);
+		AimAtTarget(dog);
+	}
+	if (dog->IfOutOfRegion())
+		dog->ResetVX();
+	dog->HurtTouchedHeroes();
+	CActorState::Update(m);
+}
+
+CDogHopping::CDogHopping()
+{
+	m_Checks = {ToHurt, AnimEndedToWait, ToBite};
+}
+
+void CDogHopping::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
+	dog->ResetVX();
+	CJunkyardActor::PlaySfx("SFX/BONEBITE");
+}
+
+void CDogHopping::Update(CStateMachine* m)
+{
+	CDog::CastPointer(m)->HurtTouchedHeroes();
+	CActorState::Update(m);
+}
+
+CDogBiting::CDogBiting()
+{
+	m_Checks = {AnimEndedToWait};
+}
+
+void CDogBiting::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	CWorm* target = Target(dog);
+	dog->SetAnimation(LvScraptonDogAnim::bite, 1, true);
+	if (target)
+	{
+		target->AddAttacker(dog, CWeaponInfo::GetDamage(DOG_ATTACK_BITE, target), DOG_ATTACK_BITE);
+		dog->SetPosition(target->GetX(), dog->GetY(), 0.f);
+	}
+	dog->ResetVX();
+	CJunkyardActor::PlaySfx("SFX/RINTINTN");
+}
+
+void CDogBiting::Exit(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	dog->m_nLastBiteTime = dog->Now();
+}
+
+CDogHurt::CDogHurt()
+{
+	m_Checks = {HurtToDie, HurtToWait};
+}
+
+void CDogHurt::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	const AttackerInfo attack = dog->GetAttackerInfo(0);
+	dog->SetHP(dog->GetHP() - attack.nDamage);
+	dog->CleanAttackerInfo();
+	dog->SetAnimation(LvScraptonDogAnim::hurt, 2, true);
+	dog->ResetVX();
+	if (attack.pAttacker)
+		dog->SetFace2(dog->GetX() < attack.pAttacker->GetX());
+	dog->GiveHPBonuses(attack.pAttacker);
+	CJunkyardActor::PlaySfx("SFX/PUPPYCRY");
+}
+
+void CDogToDie::Enter(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	dog->StartBurst();
+	dog->m_bVisible = false;
+	dog->SetV(0.f, 0.f);
+	dog->SetA(0.f, 0.f);
+}
+
+void CDogToDie::Update(CStateMachine* m)
+{
+	CDog* dog = CDog::CastPointer(m);
+	const bool moved = dog->MovePieces(dog->FrameMs());
+	CActorState::Update(m);
+	if (!moved)
+		dog->m_bFinished = true;
+}

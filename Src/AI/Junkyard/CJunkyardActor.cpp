@@ -1,0 +1,96 @@
+#include "AI/Junkyard/CJunkyardActor.h"
+
+#include "AI/Hero/CWorm.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "Sound/CSoundManager.h"
+
+namespace
+{
+zov::core::vector2df Centre(const zov::core::rect<float>& view)
+{
+	return {(view.UpperLeftCorner.X + view.LowerRightCorner.X) / 2.f,
+	        (view.UpperLeftCorner.Y + view.LowerRightCorner.Y) / 2.f};
+}
+} // namespace
+
+bool CJunkyardActor::Init(const ActorRecord& record)
+{
+	CPlaceholderActor::Init(record);
+	ReadParams(record.words.data());
+	return true;
+}
+
+void CJunkyardActor::Update(float)
+{
+	CActor::Update();
+}
+
+void CJunkyardActor::Reset()
+{
+	CPlaceholderActor::Reset();
+	CActor::Reset();
+}
+
+void CJunkyardActor::Activate()
+{
+	m_active = true;
+	CActor::Activate();
+}
+
+void CJunkyardActor::InActivate()
+{
+	CPlaceholderActor::InActivate();
+	CActor::InActivate();
+}
+
+bool CJunkyardActor::CheckActivate(const zov::core::rect<float>& view)
+{
+	const zov::core::vector2df c = Centre(view);
+	return !m_active && !m_removed && CheckActivate(c.X, c.Y);
+}
+
+bool CJunkyardActor::CheckInActivate(const zov::core::rect<float>& view)
+{
+	const zov::core::vector2df c = Centre(view);
+	return m_active && (m_removed || CheckInActivate(c.X, c.Y));
+}
+
+GSLevel* CJunkyardActor::Level()
+{
+	return Game::m_Curlevel;
+}
+
+int CJunkyardActor::HeroCount()
+{
+	return Level() ? Level()->GetMainPlayerCount() : 0;
+}
+
+CWorm* CJunkyardActor::Hero(int i)
+{
+	return Level() ? Level()->GetMainWorm(i) : nullptr;
+}
+
+zov::core::rect<float> CJunkyardActor::CameraRect()
+{
+	return Level() ? Level()->GetCameraRect() : zov::core::rect<float>();
+}
+
+void CJunkyardActor::PlaySfx(const char* name)
+{
+	if (CSoundManager* sound = CSoundManager::msSingleton)
+		sound->PlaySound(name, 0, true);
+}
+
+bool CJunkyardActor::Overlap(const zov::core::rect<int>& a, const zov::core::rect<int>& b)
+{
+	return a.UpperLeftCorner.X <= b.LowerRightCorner.X && b.UpperLeftCorner.X <= a.LowerRightCorner.X &&
+	       a.UpperLeftCorner.Y <= b.LowerRightCorner.Y && b.UpperLeftCorner.Y <= a.LowerRightCorner.Y;
+}
+
+unsigned CJunkyardActor::Now()
+{
+	GetFrameTime();
+	return m_pTimer ? m_pTimer->GetCurrentTime() : 0u;
+}

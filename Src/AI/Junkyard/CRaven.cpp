@@ -1,0 +1,266 @@
+#include "AI/Junkyard/CRaven.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CRavenStates.h"
+#include "AI/MaxHPFromLua.h"
+#include "AI/WeaponInfo.h"
+#include "Common/ConfigValue.h"
+#include "Common/ErrorLog.h"
+#include "Common/Math.h"
+#include "Game/Box2DAdapter.h"
+#include "LvScraptonBirdAnim.h"
+#include "core/quaternion.h"
+#include "core/zovAssert.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr const char* kBank = "data/2d/lv_scrapton/bird.celpack";
+constexpr float kDefaultPeckInterval = 300.f;
+
+float Raven(const char* key)
+{
+	return getConfigValue<float>(key, "raven_property");
+}
+} // namespace
+
+CRaven::CRaven()
+{
+	m_Type = RQ_MESSAGE_TAG_RAVEN;
+	m_V.set(0.f, 0.f);
+	m_A.set(0.f, 0.f);
+	RefreshLua();
+	m_bAnimating = true;
+	m_bCanPeck = true;
+	m_nFeatherCount = 0;
+	m_Feathers.resize(static_cast<std::size_t>(FEATHER_NUM));
+}
+
+CRaven* CRaven::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_RAVEN)
+		ZOV_ASSERT(false);
+	return static_cast<CRaven*>(actor);
+}
+
+void CRaven::RefreshLua()
+{
+	m_nMaxHP = GetMaxHPFromLua<int>("CROW");
+	SetHP(m_nMaxHP);
+	if (s_bLoaded && !g_bForceRefreshLua)
+		return;
+	s_bLoaded = true;
+	RAVEN_TARGET_OFFSET_Y = Raven("RAVEN_TARGET_OFFSET_Y");
+	RAVEN_FLY_SPEED_X = Raven("RAVEN_FLY_SPEED_X");
+	RAVEN_FLY_SPEED_Y = Raven("RAVEN_FLY_SPEED_Y");
+	RAVEN_FLY_UP_Y_DISTANCE = Raven("RAVEN_FLY_UP_Y_DISTANCE");
+	RAVEN_TURN_DISTANCE = Raven("RAVEN_TURN_DISTANCE");
+	RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE = Raven("RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE");
+	RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE = Raven("RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE");
+	RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE = Raven("RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE");
+	RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE = Raven("RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE");
+	RAVEN_PREPARE_SWOOP_DOWN_SPEED_X = Raven("RAVEN_PREPARE_SWOOP_DOWN_SPEED_X");
+	RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y = Raven("RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y");
+	RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X = Raven("RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X");
+	RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y = Raven("RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y");
+	RAVEN_SWOOP_DOWN_SPEED_X = Raven("RAVEN_SWOOP_DOWN_SPEED_X");
+	RAVEN_SWOOP_DOWN_SPEED_Y = Raven("RAVEN_SWOOP_DOWN_SPEED_Y");
+	RAVEN_SWOOP_DOWN_ACCELERATE_X = Raven("RAVEN_SWOOP_DOWN_ACCELERATE_X");
+	RAVEN_SWOOP_DOWN_ACCELERATE_Y = Raven("RAVEN_SWOOP_DOWN_ACCELERATE_Y");
+	RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE = Raven("RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE");
+	RAVEN_PECK_RANGE = Raven("RAVEN_PECK_RANGE");
+	RAVEN_PECK_OFFSET_X = Raven("RAVEN_PECK_OFFSET_X");
+	RAVEN_PECK_OFFSET_Y = Raven("RAVEN_PECK_OFFSET_Y");
+	RAVEN_FLY_AWAY_SPEED_X = Raven("RAVEN_FLY_AWAY_SPEED_X");
+	RAVEN_FLY_AWAY_SPEED_Y = Raven("RAVEN_FLY_AWAY_SPEED_Y");
+	RAVEN_HURT_SPEED = Raven("RAVEN_HURT_SPEED");
+	RAVEN_HURT_TIME = Raven("RAVEN_HURT_TIME");
+	RAVEN_PECK_TIME = Raven("RAVEN_PECK_TIME");
+	RAVEN_PECK_INTERVAL = Raven("RAVEN_PECK_INTERVAL");
+	FEATHER_NUM = getConfigValue<int>("FEATHER_NUM", "raven_property");
+	FEATHER_HURT_NUM = getConfigValue<int>("FEATHER_HURT_NUM", "raven_property");
+	// The feather arrays are sized by these, and the peck damage divides by
+	// the interval: keep them where they mean something.
+	const int num = std::clamp(FEATHER_NUM, 1, MAX_FEATHERS);
+	const int hurt = std::clamp(FEATHER_HURT_NUM, 0, num);
+	if (num != FEATHER_NUM || hurt != FEATHER_HURT_NUM)
+		LogError("raven_property: FEATHER_NUM %d / FEATHER_HURT_NUM %d out of range, using %d / %d",
+		         FEATHER_NUM, FEATHER_HURT_NUM, num, hurt);
+	FEATHER_NUM = num;
+	FEATHER_HURT_NUM = hurt;
+	if (!(RAVEN_PECK_INTERVAL > 0.f))
+	{
+		LogError("raven_property: RAVEN_PECK_INTERVAL %g is not positive, using %g", RAVEN_PECK_INTERVAL,
+		         kDefaultPeckInterval);
+		RAVEN_PECK_INTERVAL = kDefaultPeckInterval;
+	}
+}
+
+zov::core::vector2df CRaven::Unit(float x, float y)
+{
+	const float length = std::sqrt(x * x + y * y);
+	return length > 0.f ? zov::core::vector2df(x / length, y / length) : zov::core::vector2df(0.f, 0.f);
+}
+
+int CRaven::PeckDamage(int crowpeck)
+{
+	return static_cast<int>(crowpeck * RAVEN_PECK_TIME / RAVEN_PECK_INTERVAL);
+}
+
+bool CRaven::Init(const ActorRecord& record)
+{
+	m_bCanPeck = record.words[RECORD_PECK] != 0;
+	return CJunkyardActor::Init(record);
+}
+
+bool CRaven::LoadRes()
+{
+	if (!CJunkyardActor::LoadRes())
+		return false;
+	for (Feather& f : m_Feathers)
+	{
+		f.sprite = std::make_unique<AnimObject2D>();
+		if (!f.sprite->Load(kBank))
+			return false;
+		f.sprite->SetAnimation(LvScraptonBirdAnim::feather, -1, true);
+		f.sprite->m_bAnimating = true;
+	}
+	return true;
+}
+
+void CRaven::Reset()
+{
+	CJunkyardActor::Reset();
+	m_nFeatherCount = 0;
+	// Only a fresh record lets a raven peck again.
+	m_bCanPeck = false;
+	m_fStateTime = 0.f;
+	m_bDead = false;
+	m_bCanBounce = true;
+}
+
+void CRaven::Activate()
+{
+	CJunkyardActor::Activate();
+	ResetActorState();
+}
+
+void CRaven::ResetActorState()
+{
+	ChangeState(CRavenStateInit::GetSingletonPtr());
+}
+
+void CRaven::Update(float ms)
+{
+	const unsigned dt = GetFrameTime();
+	for (int i = 0; i < m_nFeatherCount; ++i)
+	{
+		Feather& f = m_Feathers[i];
+		f.angle += f.spin;
+		f.time += dt;
+		if (static_cast<float>(f.time) > f.turnTime)
+		{
+			const float t = static_cast<float>(f.time);
+			f.pos.X += f.dir.X * f.speed * t;
+			f.pos.Y += f.dir.Y * f.speed * t + t * t * 0.0001f;
+			const float dx = static_cast<float>(Math::Rand() % 20 - 10);
+			f.dir = CRaven::Unit(dx, 10.f);
+			f.time = 0;
+			f.speed = static_cast<float>(Math::Rand() % 100 + 150) / 1000.f;
+			f.turnTime = static_cast<float>(Math::Rand() % 1000 + 100);
+		}
+		const float t = static_cast<float>(f.time);
+		if (f.sprite)
+		{
+			f.sprite->Update(static_cast<float>(dt));
+			f.sprite->m_fPosX = f.pos.X + f.dir.X * f.speed * t;
+			f.sprite->m_fPosY = f.pos.Y + f.dir.Y * f.speed * t + t * t * 0.0001f;
+			f.sprite->m_fPosZ = 0.f;
+		}
+	}
+	CJunkyardActor::Update(ms);
+}
+
+void CRaven::Draw()
+{
+	if (!m_bActive)
+		return;
+	for (int i = 0; i < m_nFeatherCount; ++i)
+	{
+		Feather& f = m_Feathers[i];
+		if (!f.sprite)
+			continue;
+		zov::core::quaternion q;
+		q.fromAngleAxis(static_cast<float>(f.angle) * 0.017453292f, {0.f, 0.f, 1.f});
+		f.sprite->GetRenderFX().SetRotate(q);
+		f.sprite->Draw();
+	}
+	CJunkyardActor::Draw();
+}
+
+void CRaven::BurstFeathers(int first, int last)
+{
+	for (int i = first; i < last && i < static_cast<int>(m_Feathers.size()); ++i)
+	{
+		Feather& f = m_Feathers[i];
+		f.pos.set(m_fPosX, m_fPosY);
+		const float dx = static_cast<float>(Math::Rand() % 20 - 10);
+		const float dy = static_cast<float>(Math::Rand() % 20 - 18);
+		f.dir = CRaven::Unit(dx, dy);
+		f.turnTime = static_cast<float>(Math::Rand() % 300);
+		f.time = 0;
+		f.speed = static_cast<float>(Math::Rand() % 200 + 400) / 1000.f;
+		f.angle = static_cast<unsigned>(Math::Rand() % 180);
+		f.spin = static_cast<unsigned>(Math::Rand() % 30);
+	}
+}
+
+bool CRaven::CheckInActivate(float cx, float cy)
+{
+	const float dx = cx - m_fPosX;
+	const float dy = cy - m_fPosY;
+	return dx < 3 * ACTOR_DEFAULT_INACTIVATE_BOX_LEFT || dx > 3 * ACTOR_DEFAULT_INACTIVATE_BOX_RIGHT ||
+	       dy < 10 * ACTOR_DEFAULT_INACTIVATE_BOX_TOP || dy > 5 * ACTOR_DEFAULT_INACTIVATE_BOX_BOTTOM;
+}
+
+float CRaven::AimY() const
+{
+	CWorm* hero = Hero(0);
+	return hero ? hero->GetY() - RAVEN_TARGET_OFFSET_Y : 0.f;
+}
+
+bool CRaven::IsCollisionWithHero()
+{
+	CWorm* hero = Hero(0);
+	return hero && hero->IsActive() && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld());
+}
+
+bool CRaven::TryToAttack()
+{
+	if (!IsCollisionWithHero())
+		return false;
+	CWorm* hero = Hero(0);
+	hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_TOUCH, hero), ATTACK_TOUCH);
+	return true;
+}
+
+void CRaven::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	if (state && state->CheckCollision(this, other, point))
+		return;
+	if (!point || point->separation == 0.f)
+		return;
+	if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other)); props && props->owner)
+		return;
+	if (!m_bDead || !m_bCanBounce)
+		return;
+	m_V.set(0.f, -0.5f * m_V.Y);
+	m_A.set(0.f, 2000.f);
+	SetPosition(m_fPosX + point->normal.x * point->separation, m_fPosY + point->normal.y * point->separation,
+	            m_fPosZ);
+	m_bCanBounce = false;
+}

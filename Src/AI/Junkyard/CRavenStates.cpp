@@ -1,0 +1,302 @@
+#include "AI/Junkyard/CRavenStates.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CRaven.h"
+#include "AI/WeaponInfo.h"
+#include "Common/Math.h"
+#include "LvScraptonBirdAnim.h"
+
+#include <cmath>
+
+namespace
+{
+CWorm* Hero0()
+{
+	return CJunkyardActor::Hero(0);
+}
+
+// The hero stands on ground and is not held by a peck already.
+bool CanBePecked(const CWorm* hero)
+{
+	return hero->IsOnGround() && hero->GetHurtPending() <= 0;
+}
+
+CState* ToPeck(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	CWorm* hero = Hero0();
+	if (!r->m_bCanPeck || !hero)
+		return nullptr;
+	const float dx = hero->GetX() - r->GetX();
+	const float dy = r->AimY() - r->GetY();
+	if (std::sqrt(dx * dx + dy * dy) >= CRaven::RAVEN_PECK_RANGE || !CanBePecked(hero))
+		return nullptr;
+	return CRavenStatePeck::GetSingletonPtr();
+}
+
+CState* ToPrepareSwoop(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	CWorm* hero = Hero0();
+	if (!hero)
+		return nullptr;
+	const float ahead = r->IsFace2Right() ? hero->GetX() - r->GetX() : r->GetX() - hero->GetX();
+	const float depth = r->AimY() - r->GetY();
+	if (ahead < 0.f || depth < CRaven::RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE)
+		return nullptr;
+	if ((ahead <= CRaven::RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE &&
+	     depth <= CRaven::RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE) ||
+	    ahead <= CRaven::RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE)
+		return CRavenStatePrepareSwoopDown::GetSingletonPtr();
+	return nullptr;
+}
+
+CState* ToHurtOrDead(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	if (!r->HasAttacker())
+		return nullptr;
+	r->SetHP(r->GetHP() - r->GetAttackerInfo(0).nDamage);
+	CJunkyardActor::PlaySfx("SFX/BUZZARD2");
+	if (r->GetHP() > 0)
+		return CRavenStateHurt::GetSingletonPtr();
+	return CRavenStateDead::GetSingletonPtr();
+}
+
+CState* ToNormal(CStateMachine*)
+{
+	return CRavenStateNormal::GetSingletonPtr();
+}
+
+CState* PreparedToSwoop(CStateMachine* m)
+{
+	return CRaven::CastPointer(m)->HasEnded() ? CRavenStateSwoopDown::GetSingletonPtr() : nullptr;
+}
+
+CState* SwoopToNormal(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	return Hero0() && r->AimY() < r->GetY() + CRaven::RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE
+	           ? CRavenStateNormal::GetSingletonPtr()
+	           : nullptr;
+}
+
+CState* PeckToFlyAway(CStateMachine* m)
+{
+	return CRaven::CastPointer(m)->m_fStateTime >= CRaven::RAVEN_PECK_TIME
+	           ? CRavenStateFlyAway::GetSingletonPtr()
+	           : nullptr;
+}
+
+CState* HurtToNormal(CStateMachine* m)
+{
+	return CRaven::CastPointer(m)->m_fStateTime >= CRaven::RAVEN_HURT_TIME
+	           ? CRavenStateNormal::GetSingletonPtr()
+	           : nullptr;
+}
+
+float Sign(const CRaven* r)
+{
+	return r->IsFace2Right() ? 1.f : -1.f;
+}
+
+void SitOnHero(CRaven* r, const CWorm* hero)
+{
+	r->SetPosition(hero->GetX() + CRaven::RAVEN_PECK_OFFSET_X, r->AimY() - CRaven::RAVEN_PECK_OFFSET_Y, 0.f);
+}
+} // namespace
+
+CRavenStateInit::CRavenStateInit()
+{
+	m_Checks = {ToNormal};
+}
+
+void CRavenStateInit::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->SetV(0.f, 0.f);
+	r->SetFace2(false);
+	r->CleanAttackerInfo();
+	r->m_nAutoAimingMask = 0xFFFFFFFFu;
+}
+
+CRavenStateNormal::CRavenStateNormal()
+{
+	m_Checks = {ToPeck, ToPrepareSwoop, ToHurtOrDead};
+}
+
+void CRavenStateNormal::Enter(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
+}
+
+void CRavenStateNormal::Update(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	if (CWorm* hero = Hero0())
+	{
+		const float hx = hero->GetX();
+		if (hx <= r->GetX() - CRaven::RAVEN_TURN_DISTANCE)
+			r->SetFace2(false);
+		else if (hx >= r->GetX() + CRaven::RAVEN_TURN_DISTANCE)
+			r->SetFace2(true);
+		r->m_V.X = Sign(r) * CRaven::RAVEN_FLY_SPEED_X;
+		r->m_V.Y =
+		    r->GetY() + CRaven::RAVEN_FLY_UP_Y_DISTANCE >= r->AimY() ? -CRaven::RAVEN_FLY_SPEED_Y : 0.f;
+	}
+	r->TryToAttack();
+	CActorState::Update(m);
+}
+
+CRavenStatePrepareSwoopDown::CRavenStatePrepareSwoopDown()
+{
+	m_Checks = {PreparedToSwoop, ToHurtOrDead};
+}
+
+void CRavenStatePrepareSwoopDown::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->SetAnimation(LvScraptonBirdAnim::prepare, 1, true);
+	const float s = Sign(r);
+	r->SetV(-s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_X, -CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y);
+	r->SetA(s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X, CRaven::RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y);
+}
+
+void CRavenStatePrepareSwoopDown::Update(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->TryToAttack();
+	CActorState::Update(m);
+}
+
+void CRavenStatePrepareSwoopDown::Exit(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->SetA(0.f, 0.f);
+}
+
+CRavenStateSwoopDown::CRavenStateSwoopDown()
+{
+	m_Checks = {ToPeck, ToHurtOrDead, SwoopToNormal};
+}
+
+void CRavenStateSwoopDown::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->SetAnimation(LvScraptonBirdAnim::swoop, -1, true);
+	r->m_fStateTime = 0.f;
+	const float s = Sign(r);
+	r->SetV(s * CRaven::RAVEN_SWOOP_DOWN_SPEED_X, CRaven::RAVEN_SWOOP_DOWN_SPEED_Y);
+	r->SetA(s * CRaven::RAVEN_SWOOP_DOWN_ACCELERATE_X, CRaven::RAVEN_SWOOP_DOWN_ACCELERATE_Y);
+}
+
+void CRavenStateSwoopDown::Update(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->m_fStateTime += r->FrameMs();
+	r->TryToAttack();
+	CActorState::Update(m);
+}
+
+void CRavenStateSwoopDown::Exit(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->SetV(0.f, 0.f);
+	r->SetA(0.f, 0.f);
+}
+
+CRavenStatePeck::CRavenStatePeck()
+{
+	m_Checks = {PeckToFlyAway, ToHurtOrDead};
+}
+
+void CRavenStatePeck::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->SetAnimation(LvScraptonBirdAnim::peck, -1, true);
+	r->m_fStateTime = 0.f;
+	r->SetV(0.f, 0.f);
+	if (CWorm* hero = Hero0())
+	{
+		SitOnHero(r, hero);
+		r->SetFace2(hero->IsFace2Right());
+		const int damage = CRaven::PeckDamage(CWeaponInfo::GetDamage(CRaven::ATTACK_PECK, hero));
+		hero->AddAttacker(r, damage, CRaven::ATTACK_PECK);
+	}
+}
+
+void CRavenStatePeck::Update(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->m_fStateTime += r->FrameMs();
+	if (CWorm* hero = Hero0())
+		SitOnHero(r, hero);
+	CActorState::Update(m);
+}
+
+void CRavenStateFlyAway::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
+	r->SetV(Sign(r) * CRaven::RAVEN_FLY_AWAY_SPEED_X, -CRaven::RAVEN_FLY_AWAY_SPEED_Y);
+	r->SetA(0.f, 0.f);
+	r->m_nAutoAimingMask = 0;
+}
+
+void CRavenStateFlyAway::Exit(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->m_nAutoAimingMask = 0xFFFFFFFFu;
+}
+
+CRavenStateHurt::CRavenStateHurt()
+{
+	m_Checks = {HurtToNormal};
+}
+
+void CRavenStateHurt::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	CWorm* hero = Hero0();
+	if (!hero)
+		return;
+	r->m_nFeatherCount = CRaven::FEATHER_HURT_NUM;
+	r->BurstFeathers(0, CRaven::FEATHER_HURT_NUM);
+	r->SetV(0.f, 0.f);
+	r->SetA(0.f, 0.f);
+	r->SetAnimation(LvScraptonBirdAnim::hurt, 1, true);
+	r->m_fStateTime = 0.f;
+	const zov::core::vector2df d = CRaven::Unit(r->GetX() - hero->GetX(), r->GetY() - hero->GetY());
+	r->SetV(d * CRaven::RAVEN_HURT_SPEED);
+	r->SetFace2(d.X < 0.f);
+}
+
+void CRavenStateHurt::Update(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->m_fStateTime += r->FrameMs();
+	CActorState::Update(m);
+}
+
+void CRavenStateHurt::Exit(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->CleanAttackerInfo();
+}
+
+void CRavenStateDead::Enter(CStateMachine* m)
+{
+	CRaven* r = CRaven::CastPointer(m);
+	r->m_nFeatherCount = CRaven::FEATHER_NUM;
+	r->BurstFeathers(CRaven::FEATHER_HURT_NUM, CRaven::FEATHER_NUM);
+	r->SetAnimation(LvScraptonBirdAnim::dead, -1, true);
+	r->SetV(static_cast<float>(Math::Rand() % 100 - 50), 800.f);
+	r->m_bDead = true;
+}
+
+void CRavenStateDead::Update(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->m_bFinished = true;
+	CActorState::Update(m);
+}
+
+void CRavenStateDead::Exit(CStateMachine* m)
+{
+	CRaven::CastPointer(m)->CleanAttackerInfo();
+}

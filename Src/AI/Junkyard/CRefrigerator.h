@@ -1,0 +1,37 @@
+#pragma once
+// The fridge that hangs over the cow: three head bumps from below, or the
+// hero's weapons while the cow is in view, bring it down; it falls on the
+// cow, which launches, and the triggers bound to it switch off for good.
+#include "AI/Junkyard/CJunkyardActor.h"
+
+class CRefrigerator : public CJunkyardActor
+{
+public:
+	static constexpr int MAX_HP = 200;
+	static constexpr float G = 2200.f;
+
+	CRefrigerator();
+
+	static CRefrigerator* CastPointer(CStateMachine* machine);
+
+	bool LoadRes() override;
+	void Activate() override;
+	void Update(float ms) override;
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
+	bool HasCollision() override { return true; }
+	// Once active it keeps its state and stays active wherever the camera is.
+	void InActivate() override {}
+	using CJunkyardActor::CheckInActivate;
+	bool CheckInActivate(float, float) override { return false; }
+	void Reset() override;
+	void CreatePhysics(b2World* world) override;
+	void InitActorColBox() override;
+	bool Release() override { return true; }
+	void SetSupercow(CActor* cow) { m_pSupercow = cow; }
+	// Whether a shape is the fridge's own circle.
+	bool IsCircle(const b2Fixture* shape) const { return shape && shape == m_pShape; }
+
+	ShapeProperties m_BlockProperties;
+	bool m_bBounced = false;
+	CActor* m_pSupercow = nullptr;
+};

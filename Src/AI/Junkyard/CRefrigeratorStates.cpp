@@ -1,0 +1,146 @@
+#include "AI/Junkyard/CRefrigeratorStates.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CRefrigerator.h"
+#include "AI/Junkyard/CSupercow.h"
+#include "AI/Trigger.h"
+#include "Game/Box2DAdapter.h"
+#include "GameState/GSLevel.h"
+#include "LvScraptonFridgeAnim.h"
+
+#include <cmath>
+
+namespace
+{
+// The big text the level shows when the cow launches.
+constexpr int kLaunchText = 6;
+
+CState* InitToWait(CStateMachine* m)
+{
+	CRefrigerator::CastPointer(m)->SetA(0.f, 0.f);
+	return CRefrigeratorStateWait::GetSingletonPtr();
+}
+
+CState* IsFallDown(CStateMachine* m)
+{
+	return CRefrigerator::CastPointer(m)->IsDead() ? CRefrigeratorStateFall::GetSingletonPtr() : nullptr;
+}
+
+CActor* Owner(const b2Fixture* shape)
+{
+	auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(shape));
+	return props ? props->owner : nullptr;
+}
+
+bool TouchesCircle(const CRefrigerator* fridge, const b2ContactPoint* point)
+{
+	return fridge->IsCircle(point->shape1) || fridge->IsCircle(point->shape2);
+}
+
+zov::core::rect<int> ToInt(const zov::core::rect<float>& r)
+{
+	return {static_cast<int>(r.UpperLeftCorner.X), static_cast<int>(r.UpperLeftCorner.Y),
+	        static_cast<int>(r.LowerRightCorner.X), static_cast<int>(r.LowerRightCorner.Y)};
+}
+} // namespace
+
+CRefrigeratorStateInit::CRefrigeratorStateInit()
+{
+	m_Checks = {InitToWait};
+}
+
+void CRefrigeratorStateInit::Exit(CStateMachine* m)
+{
+	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	if (GSLevel* level = CJunkyardActor::Level())
+		for (CPlaceholderActor* actor : level->GetAllActors())
+			if (actor->GetType() == RQ_MESSAGE_TAG_SUPERCOW)
+			{
+				fridge->SetSupercow(actor);
+				return;
+			}
+}
+
+CRefrigeratorStateWait::CRefrigeratorStateWait()
+{
+	m_Checks = {IsFallDown};
+}
+
+void CRefrigeratorStateWait::Enter(CStateMachine* m)
+{
+	CRefrigerator::CastPointer(m)->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
+}
+
+void CRefrigeratorStateWait::Update(CStateMachine* m)
+{
+	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	const AttackerInfo& attack = fridge->GetAttackerInfo(0);
+	CActor* cow = fridge->m_pSupercow;
+	// Without a cow the weapons do nothing; head bumps still work.
+	if (!attack.pAttacker || attack.pAttacker->GetType() != RQ_MESSAGE_TAG_WORM || !cow)
+		return;
+	const zov::core::rect<int> view = ToInt(CJunkyardActor::CameraRect());
+	const bool cowInView = CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), view) ||
+	                       (cow->HasAttackBox() && CJunkyardActor::Overlap(cow->GetAttackBoxInWorld(), view));
+	if (!cowInView)
+		return;
+	if (attack.nAttackType == 0)
+		fridge->SetHP(0);
+	else
+		fridge->SetHP(fridge->GetHP() - attack.nDamage);
+}
+
+bool CRefrigeratorStateWait::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
+{
+	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	if (!point || TouchesCircle(fridge, point))
+		return false;
+	CActor* owner = Owner(other);
+	if (!owner || owner->GetType() != RQ_MESSAGE_TAG_WORM || point->separation == 0.f)
+		return true;
+	if (static_cast<double>(point->normal.y) > 0.99 && owner->m_V.Y < -BUMP_MIN_RISE)
+		fridge->DecreaseHP((fridge->GetMaxHP() + 2) / BUMPS);
+	return true;
+}
+
+void CRefrigeratorStateFall::Enter(CStateMachine* m)
+{
+	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	fridge->SetA(0.f, CRefrigerator::G);
+	for (CTrigger* trigger : fridge->m_BandTriggers)
+	{
+		trigger->SetActive(false);
+		trigger->m_bResettable = false;
+	}
+}
+
+void CRefrigeratorStateFall::Update(CStateMachine* m)
+{
+	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	if (auto* cow = dynamic_cast<CSupercow*>(fridge->m_pSupercow);
+	    cow && !cow->m_bLaunch &&
+	    CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
+	{
+		cow->m_bLaunch = true;
+		if (GSLevel* level = CJunkyardActor::Level())
+			level->SetTextEffect(kLaunchText);
+	}
+	CActorState::Update(m);
+}
+
+bool CRefrigeratorStateFall::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
+{
+	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	if (!point || fridge->m_bBounced || !TouchesCircle(fridge, point))
+		return false;
+	if (Owner(other) || point->separation == 0.f)
+		return true;
+	if (point->normal.y < 0.f)
+	{
+		const float speed = fridge->m_V.getLength();
+		fridge->SetV(point->normal.x * 0.5f * speed, point->normal.y * 0.5f * speed);
+		fridge->m_bBounced = true;
+		fridge->playSound("SFX/CRASH1", true, false, false, 0);
+	}
+	return true;
+}

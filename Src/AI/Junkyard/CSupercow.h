@@ -1,0 +1,23 @@
+#pragma once
+// The cow under the fridge: it moos now and then and launches once when the
+// falling fridge strikes it. Nothing else hurts it.
+#include "AI/Junkyard/CJunkyardActor.h"
+
+class CSupercow : public CJunkyardActor
+{
+public:
+	CSupercow();
+
+	static CSupercow* CastPointer(CStateMachine* machine);
+
+	using CActor::AddAttacker;
+	void AddAttacker(CActor* attacker, int damage, int attackType) override;
+	void Activate() override;
+	void InActivate() override {}
+	using CJunkyardActor::CheckInActivate;
+	bool CheckInActivate(float, float) override { return false; }
+	void Reset() override;
+	bool Release() override { return true; }
+
+	bool m_bLaunch = false;
+};

@@ -1,0 +1,50 @@
+#include "AI/Junkyard/CSupercowStates.h"
+
+#include "AI/Junkyard/CSupercow.h"
+#include "Common/Math.h"
+#include "LvScraptonCowAnim.h"
+
+namespace
+{
+CState* InitToWait(CStateMachine* m)
+{
+	CSupercow::CastPointer(m)->SetA(0.f, 0.f);
+	return CSupercowStateWait::GetSingletonPtr();
+}
+
+CState* IsLanuch(CStateMachine* m)
+{
+	if (!CSupercow::CastPointer(m)->m_bLaunch)
+		return nullptr;
+	CJunkyardActor::PlaySfx("SFX/MOO3");
+	return CSupercowStateLanuch::GetSingletonPtr();
+}
+} // namespace
+
+CSupercowStateInit::CSupercowStateInit()
+{
+	m_Checks = {InitToWait};
+}
+
+CSupercowStateWait::CSupercowStateWait()
+{
+	m_Checks = {IsLanuch};
+}
+
+void CSupercowStateWait::Enter(CStateMachine* m)
+{
+	CSupercow::CastPointer(m)->SetAnimation(LvScraptonCowAnim::idle, -1, true);
+}
+
+void CSupercowStateWait::Update(CStateMachine* m)
+{
+	CSupercow* cow = CSupercow::CastPointer(m);
+	if (cow->m_nAFrame == MOO_FRAME && (Math::Rand() & 3) == 0)
+		CJunkyardActor::PlaySfx((Math::Rand() & 3) != 0 ? "SFX/MOOX" : "SFX/MOO3");
+	CActorState::Update(m);
+}
+
+void CSupercowStateLanuch::Enter(CStateMachine* m)
+{
+	CSupercow::CastPointer(m)->SetAnimation(LvScraptonCowAnim::launch, 1, true);
+}

@@ -1,0 +1,112 @@
+// The junkyard dog on a test-built level: its run and roaming range, hurt
+// and health bonuses, the death burst and the bonus effect's absence.
+#include "JunkyardLevelFixture.h"
+
+#include "AI/Junkyard/CDog.h"
+#include "AI/Junkyard/CDogStates.h"
+
+using junkyard_test::Record;
+
+namespace
+{
+class DogTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	CDog* StartWithDog(int leftEnd, int rightEnd, int x = 600)
+	{
+		StartLevel(
+		    {Record(13, 2, x, 500, {{ActorRecord::LEFT_END, leftEnd}, {ActorRecord::RIGHT_END, rightEnd}})});
+		CDog* dog = Find<CDog>();
+		EXPECT_NE(dog, nullptr);
+		return dog;
+	}
+};
+
+struct RangeCase
+{
+	int leftEnd, rightEnd;
+	// Where the dog stops on its way to the hero at x 300; 0: it reaches him.
+	float stopX;
+};
+
+class DogRangeTest : public DogTest, public ::testing::WithParamInterface<RangeCase>
+{
+};
+} // namespace
+
+TEST_P(DogRangeTest, RunsAtTheHeroEightUnitsAFrameAndStopsAtItsRange)
+{
+	const RangeCase c = GetParam();
+	CDog* dog = StartWithDog(c.leftEnd, c.rightEnd);
+	ASSERT_TRUE(dog->IsActive());
+	for (int i = 0; i < 40 && dog->m_pCurrentState != CDogRunning::GetSingletonPtr(); ++i)
+		Frame();
+	ASSERT_EQ(dog->m_pCurrentState, CDogRunning::GetSingletonPtr());
+	const float x0 = dog->GetX();
+	Frame();
+	EXPECT_NEAR(x0 - dog->GetX(), 8.f, 0.01f) << "500 units a second toward the hero";
+	Frames(60);
+	if (c.stopX > 0.f)
+	{
+		EXPECT_NEAR(dog->GetX(), c.stopX, 8.f);
+		EXPECT_GT(dog->GetX(), 380.f) << "never past its range";
+	}
+	else
+		EXPECT_LT(dog->GetX(), 360.f) << "no range: it chases to the hero";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, DogRangeTest,
+                         ::testing::Values(RangeCase{100, 100, 500.f}, RangeCase{150, 0, 450.f},
+                                           RangeCase{0, 0, 0.f}));
+
+TEST_F(DogTest, ThreeWhipsKillItWithABonusEachToAHurtHeroThenItBurstsAndEnds)
+{
+	CDog* dog = StartWithDog(0, 0, 700);
+	ASSERT_TRUE(dog->IsActive());
+	Hero()->SetHP(40);
+	const std::vector<int> hpAfter = {200, 100, 0};
+	const std::vector<int> bonusesLeft = {2, 1, 0};
+	for (std::size_t i = 0; i < hpAfter.size(); ++i)
+	{
+		Frames(40);
+		Strike(dog, WP_WHIP);
+		Frame();
+		EXPECT_EQ(dog->GetHP(), hpAfter[i]) << "whip " << i;
+		EXPECT_EQ(dog->m_nHPBonusLeft, bonusesLeft[i]) << "whip " << i;
+	}
+	Frame();
+	EXPECT_EQ(dog->m_pCurrentState, CDogToDie::GetSingletonPtr());
+	EXPECT_FALSE(dog->m_bVisible);
+	EXPECT_TRUE(dog->IsAnyPieceVisible());
+	// The pieces fall off the level; the dog ends once the last passes y 2500.
+	Frames(200);
+	EXPECT_FALSE(dog->IsAnyPieceVisible());
+	EXPECT_TRUE(dog->m_bFinished);
+	Frames(2);
+	EXPECT_FALSE(dog->IsActive());
+}
+
+TEST_F(DogTest, GivesNoBonusToAHeroAtFullHealthOrToAnAttackerThatIsNoHero)
+{
+	CDog* dog = StartWithDog(0, 0, 700);
+	ASSERT_GE(Hero()->GetHP(), Hero()->GetMaxHP());
+	Strike(dog, WP_WHIP);
+	Frame();
+	EXPECT_EQ(dog->GetHP(), 200);
+	EXPECT_EQ(dog->m_nHPBonusLeft, 3) << "a hero at full health gets none";
+	Frames(40);
+	dog->AddAttacker(dog, 100, 0);
+	Frame();
+	EXPECT_EQ(dog->GetHP(), 100);
+	EXPECT_EQ(dog->m_nHPBonusLeft, 3) << "only a hero earns them";
+}
+
+TEST_F(DogTest, HopsAtAHeroWithinFiftyAndHurtsHimByContact)
+{
+	CDog* dog = StartWithDog(0, 0, 340);
+	Frames(10);
+	EXPECT_NE(Hero()->GetAttackerInfo(0).pAttacker, nullptr);
+	EXPECT_EQ(Hero()->GetAttackerInfo(0).pAttacker, dog);
+	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, DOG_ATTACK_HOP);
+	EXPECT_EQ(Hero()->GetAttackerInfo(0).nDamage, 60);
+}

@@ -1,0 +1,134 @@
+// The raven on a test-built level: flight over the hero, the peck (or none),
+// feathers and death, and the tuning values it must not trust.
+#include "JunkyardLevelFixture.h"
+
+#include "AI/Junkyard/CRaven.h"
+#include "AI/Junkyard/CRavenStates.h"
+
+using junkyard_test::Record;
+
+namespace
+{
+class RavenTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	CRaven* StartWithRaven(int x, int y, int peck)
+	{
+		StartLevel({Record(14, 2, x, y, {{CRaven::RECORD_PECK, peck}})});
+		CRaven* raven = Find<CRaven>();
+		EXPECT_NE(raven, nullptr);
+		return raven;
+	}
+};
+} // namespace
+
+TEST_F(RavenTest, FliesAtTheHeroAtFourPointEightAFrameAndClimbsAboveHim)
+{
+	CRaven* raven = StartWithRaven(700, 420, 0);
+	ASSERT_TRUE(raven->IsActive());
+	Frames(2);
+	ASSERT_EQ(raven->m_pCurrentState, CRavenStateNormal::GetSingletonPtr());
+	const zov::core::vector2df p0(raven->GetX(), raven->GetY());
+	Frame();
+	EXPECT_NEAR(p0.X - raven->GetX(), 4.8f, 0.01f);
+	EXPECT_NEAR(p0.Y - raven->GetY(), 4.8f, 0.01f) << "climbing";
+	// It climbs until 170 above the hero and no further.
+	Frames(30);
+	EXPECT_LT(raven->GetY(), Hero()->GetY() - 170.f);
+	EXPECT_GT(raven->GetY(), Hero()->GetY() - 180.f);
+}
+
+class RavenPeckTest : public RavenTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(RavenPeckTest, PecksOnceForTheWholeDamageOnlyWhenItsRecordAllowsIt)
+{
+	const int peck = GetParam();
+	CRaven* raven = StartWithRaven(700, 420, peck);
+	Frames(2);
+	Hero()->CleanAttackerInfo();
+	// At the peck point above a standing hero.
+	ASSERT_TRUE(Hero()->IsOnGround());
+	raven->SetPosition(Hero()->GetX(), Hero()->GetY() - CRaven::RAVEN_TARGET_OFFSET_Y, 0.f);
+	Frame();
+	if (!peck)
+	{
+		EXPECT_NE(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
+		EXPECT_NE(Hero()->GetAttackerInfo(0).nAttackType, CRaven::ATTACK_PECK);
+		return;
+	}
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
+	EXPECT_EQ(Hero()->GetAttackerInfo(0).nDamage, static_cast<int>(60 * 3001.0 / 300.0));
+	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, CRaven::ATTACK_PECK);
+	// It flies off in its 189th frame and cannot be aimed at then.
+	Frames(187);
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
+	Frame();
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStateFlyAway::GetSingletonPtr());
+	EXPECT_FALSE(raven->IsAutoAimingTarget(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Word12, RavenPeckTest, ::testing::Values(1, 0));
+
+TEST_F(RavenTest, AHitSheddsFiveFeathersAndASecondKillsIt)
+{
+	CRaven* raven = StartWithRaven(700, 300, 0);
+	Frames(2);
+	raven->AddAttacker(Hero(), 100, WP_WHIP);
+	Frame();
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());
+	EXPECT_EQ(raven->GetHP(), 100);
+	EXPECT_EQ(raven->m_nFeatherCount, 5);
+	// Flies again in its 45th frame (700 ms).
+	Frames(43);
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());
+	Frame();
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStateNormal::GetSingletonPtr());
+	raven->AddAttacker(Hero(), 100, WP_WHIP);
+	Frame();
+	EXPECT_EQ(raven->m_pCurrentState, CRavenStateDead::GetSingletonPtr());
+	EXPECT_EQ(raven->m_nFeatherCount, CRaven::FEATHER_NUM);
+	EXPECT_TRUE(raven->m_bFinished);
+}
+
+struct FeatherCase
+{
+	const char* lua;
+	int num, hurt;
+	float interval;
+};
+
+class RavenTuningTest : public junkyard_test::JunkyardLevelTest,
+                        public ::testing::WithParamInterface<FeatherCase>
+{
+};
+
+TEST_P(RavenTuningTest, FeatherCountsAndPeckIntervalAreKeptWhereTheyMeanSomething)
+{
+	const FeatherCase c = GetParam();
+	StartLevel({});
+	ASSERT_EQ(0, luaL_dostring(L, c.lua)) << lua_tostring(L, -1);
+	g_bForceRefreshLua = true;
+	CRaven raven;
+	g_bForceRefreshLua = false;
+	EXPECT_EQ(CRaven::FEATHER_NUM, c.num);
+	EXPECT_EQ(CRaven::FEATHER_HURT_NUM, c.hurt);
+	EXPECT_EQ(CRaven::RAVEN_PECK_INTERVAL, c.interval);
+	EXPECT_EQ(static_cast<int>(raven.m_Feathers.size()), c.num);
+	EXPECT_GE(CRaven::PeckDamage(60), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, RavenTuningTest,
+    ::testing::Values(
+        FeatherCase{
+            "function raven_property() return {FEATHER_NUM=0, FEATHER_HURT_NUM=5, RAVEN_PECK_INTERVAL=0} end",
+            1, 1, 300.f},
+        FeatherCase{
+            "function raven_property() return {FEATHER_NUM=500, FEATHER_HURT_NUM=-3, RAVEN_PECK_INTERVAL=-1} "
+            "end",
+            64, 0, 300.f},
+        FeatherCase{"function raven_property() return {FEATHER_NUM=8, FEATHER_HURT_NUM=9, "
+                    "RAVEN_PECK_INTERVAL=150} end",
+                    8, 8, 150.f}));

@@ -31,11 +31,17 @@ void PlayThrough(const std::string& level)
 }
 } // namespace
 
+// Disabled until the hero hangs and climbs: his route leads him over its first 15
+// stretches to the wall at x 4672 (point 16, "hang", then "climb"
+// onto it), where he cannot yet catch the ledge and falls. Its enemies' banks
+// must load first too.
 TEST(LevelPlayThrough, DISABLED_NewScrapton)
 {
 	PlayThrough("newScrapton");
 }
 
+// Disabled until the hero hangs and climbs: he reaches point 19 ("hang" at the
+// ledge at x 4224, then "climb") and falls there.
 TEST(LevelPlayThrough, DISABLED_NewScrapton2)
 {
 	PlayThrough("newScrapton2");

@@ -404,3 +404,39 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	GSManager::DeleteSingleton();
 	Root::GetSingletonPtr()->SetGraphics(nullptr);
 }
+
+TEST_F(LevelStateTest, TheFinalLevelNeedsItsCompletePicture)
+{
+	MakeTestLevel({LevelEntry("finale", true, LEVEL_TYPE_NO_PAUSE)});
+	StartTestLevel(5);
+	ASSERT_TRUE(IsResourceError());
+	EXPECT_NE(std::string(ResourceErrorMessage()).find("data/2d/complete.celpack"), std::string::npos)
+	    << ResourceErrorMessage();
+}
+
+TEST_F(LevelStateTest, TheFinalLevelScrollsTheCreditsWhileAskedUntilThePageEnds)
+{
+	qm_test::WriteColourBank("complete", 64, 32, 0x2080F0, 1, 6);
+	MakeTestLevel({LevelEntry("finale", true, LEVEL_TYPE_NO_PAUSE)});
+	GSLevel* level = StartTestLevel();
+	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	ASSERT_TRUE(level->IsLoadingEnded());
+	MSCreditsMenu* credits = UInterface::GetCredits();
+	ASSERT_NE(credits, nullptr);
+	EXPECT_FLOAT_EQ(credits->m_fTextX, SCREEN_WIDTH / 2.f);
+	const float y = credits->m_fTextY;
+	DrawnFrame();
+	EXPECT_FLOAT_EQ(credits->m_fTextY, y) << "not asked for: the page stands";
+
+	UInterface::m_showCredits = true;
+	for (int i = 0; i < 10; ++i)
+		DrawnFrame();
+	EXPECT_FLOAT_EQ(credits->m_fTextY, y - 16.f) << "100 px a second for 160 ms";
+	EXPECT_TRUE(UInterface::m_showCredits);
+	credits->m_bFinished = true; // as when its drawing has passed the last line
+	DrawnFrame();
+	EXPECT_FALSE(UInterface::m_showCredits);
+	const float end = credits->m_fTextY;
+	DrawnFrame();
+	EXPECT_FLOAT_EQ(credits->m_fTextY, end);
+}

@@ -525,6 +525,6 @@ void QPMPages::Draw(video::IVideoDriver* driver)
 	driver->beginScene2D();
 	m_gui->drawAll();
 	if (SpinnerShown())
-		m_spinner->Draw(now, kSpinnerX, kSpinnerY);
+		m_spinner->Draw(driver, now, kSpinnerX, kSpinnerY);
 	driver->endScene2D();
 }

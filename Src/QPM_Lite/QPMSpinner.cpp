@@ -1,6 +1,8 @@
 #include "QPM_Lite/QPMSpinner.h"
 
 #include "Utility/CelbankManager.h"
+#include "video/ITexture.h"
+#include "video/IVideoDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +19,7 @@ int QPMSpinner::FrameAt(double seconds)
 	return int(std::floor((turns - std::floor(turns)) * kFrames)) % kFrames;
 }
 
-void QPMSpinner::Draw(double seconds, float x, float y)
+void QPMSpinner::Draw(zov::video::IVideoDriver* driver, double seconds, float x, float y)
 {
 	if (!m_tried)
 	{
@@ -29,6 +31,25 @@ void QPMSpinner::Draw(double seconds, float x, float y)
 				m_bank = banks->CreateCelbank(m_file.c_str(), m_file.c_str(), true);
 		}
 	}
-	if (m_bank && m_bank->GetNumberOfFrames() > 0)
-		m_bank->PaintFrame(FrameAt(seconds) % m_bank->GetNumberOfFrames(), x, y, 0, nullptr);
+	if (!driver || !m_bank || m_bank->GetNumberOfFrames() <= 0)
+		return;
+	// Drawn straight through the driver, in the pages' upright space.
+	const int frame = FrameAt(seconds) % m_bank->GetNumberOfFrames();
+	const CelbankFrame f = m_bank->GetFrame(frame);
+	for (int n = 0; n < f.numFModules; ++n)
+	{
+		const CelbankFModule piece = m_bank->GetFModule(frame, n);
+		const CelbankModule module = m_bank->GetModule(piece.index);
+		zov::video::ITexture* texture = m_bank->GetTex(module.image);
+		if (!texture)
+			continue;
+		const auto size = texture->getOriginalSize();
+		const zov::core::rect<zov::s32> source(zov::s32(module.leftU * float(size.Width) + 0.5f),
+		                                       zov::s32(module.topV * float(size.Height) + 0.5f),
+		                                       zov::s32(module.rightU * float(size.Width) + 0.5f),
+		                                       zov::s32(module.bottomV * float(size.Height) + 0.5f));
+		driver->draw2DImage(texture,
+		                    zov::core::position2d<zov::s32>(zov::s32(x) + piece.x, zov::s32(y) + piece.y),
+		                    source, nullptr, zov::video::SColor(0xFFFFFFFF), true);
+	}
 }

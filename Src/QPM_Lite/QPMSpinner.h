@@ -7,6 +7,11 @@
 
 class Celbank;
 
+namespace zov::video
+{
+class IVideoDriver;
+}
+
 class QPMSpinner
 {
 public:
@@ -14,7 +19,7 @@ public:
 
 	// The frame shown at a time in seconds.
 	static int FrameAt(double seconds);
-	void Draw(double seconds, float x, float y);
+	void Draw(zov::video::IVideoDriver* driver, double seconds, float x, float y);
 
 private:
 	std::string m_file;

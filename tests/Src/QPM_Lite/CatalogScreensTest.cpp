@@ -13,6 +13,7 @@
 #include "QPM_Lite/QPMPages.h"
 #include "QPM_Lite/QPMReviewPage.h"
 #include "QPM_Lite/QPMScrollList.h"
+#include "QPM_Lite/QPMSpinner.h"
 #include "QPM_Lite/QPMTabBar.h"
 #include "QPM_Lite/QPMTablePage.h"
 #include "QPM_Lite/QPMcStr.h"
@@ -335,4 +336,12 @@ TEST_F(CatalogScreens, TheReviewFormTakesTypedTextAndChecksIt)
 	EXPECT_EQ(review.Form().m_review, L"Fun & fast, 100%");
 	Frames(1);
 	EXPECT_EQ(pages->AlertMessage(), QPMcStr::GetNSString(32));
+}
+
+TEST(CatalogSpinner, TurnsATwelfthAStepOnceASecond)
+{
+	const std::pair<double, int> cases[] = {{0, 0},   {0.1, 1},  {0.5, 6}, {0.99, 11},
+	                                        {1.0, 0}, {7.25, 3}, {-1, 0}};
+	for (const auto& [seconds, frame] : cases)
+		EXPECT_EQ(QPMSpinner::FrameAt(seconds), frame) << seconds;
 }

@@ -17,8 +17,9 @@ zov::core::vector2df Centre(const zov::core::rect<float>& view)
 
 bool CJunkyardActor::Init(const ActorRecord& record)
 {
-	CPlaceholderActor::Init(record);
 	ReadParams(record.words.data());
+	// The record's depth too: the level files actors by it.
+	CPlaceholderActor::Init(record);
 	return true;
 }
 

@@ -106,8 +106,10 @@ local junkyard_clouds = {
 }
 
 local levels = {
-	level("newScrapton", "junkyard", "Scrap Town", { foregrounds = junkyard_clouds }),
-	level("@newScrapton2", "junkyard", "Scrap Town: the Heap", { foregrounds = junkyard_clouds }),
+	-- The camera keeps within (0, 0) and the map's right and bottom edges.
+	level("newScrapton", "junkyard", "Scrap Town", { foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
+	level("@newScrapton2", "junkyard", "Scrap Town: the Heap",
+		{ foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, pass_time_threshold = 90000 }),
 	level("murk_1", "lava", "Murky Depths"),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),

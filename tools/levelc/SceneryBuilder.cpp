@@ -166,8 +166,8 @@ void SceneryBuilder::AddTileLayer(const pugi::xml_node& node, LayerGeometry& g) 
 
 void SceneryBuilder::BuildBlocks(LayerGeometry& g, const SourceFile& map, const pugi::xml_node& root)
 {
-	// The view is one screen around the camera centre.
-	const float halfW = BlockWidth / 2, halfH = BlockHeight / 2;
+	// The camera's view around its centre.
+	const float halfW = ViewWidth / 2, halfH = ViewHeight / 2;
 	const std::size_t blocks =
 	    static_cast<std::size_t>(g.blocksAcross) * static_cast<std::size_t>(g.blocksDown);
 	std::vector<std::size_t> perBlock(blocks, 0);
@@ -178,7 +178,7 @@ void SceneryBuilder::BuildBlocks(LayerGeometry& g, const SourceFile& map, const 
 		{
 			const LayerGeometry::Vertex& a = layer.vertices[4 * q];
 			const LayerGeometry::Vertex& c = layer.vertices[4 * q + 2];
-			// Blocks whose view (the block grown by half a screen) the quad overlaps.
+			// Blocks whose view (the block grown by half the camera's view) the quad overlaps.
 			const int32_t col0 = FirstBlock(a.x - g.originX - halfW, BlockWidth);
 			const int32_t col1 = LastBlock(c.x - g.originX + halfW, BlockWidth, g.blocksAcross);
 			const int32_t row0 = FirstBlock(a.y - g.originY - halfH, BlockHeight);

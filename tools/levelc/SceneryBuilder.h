@@ -12,8 +12,10 @@ class SceneryBuilder
 {
 public:
 	// Screen blocks are one logical screen; a block lists what can be seen
-	// while the camera centre is anywhere inside it.
+	// while the camera centre is anywhere inside it, with the camera's view
+	// (1080 x 720 world pixels) around that centre.
 	static constexpr float BlockWidth = 480.f, BlockHeight = 320.f;
+	static constexpr float ViewWidth = 1080.f, ViewHeight = 720.f;
 
 	SceneryBuilder(const SourceFile& map, const TileSets& tiles, const ArtFiles& art)
 	    : m_map(map), m_tiles(tiles), m_art(art)

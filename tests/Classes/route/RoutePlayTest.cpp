@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace
@@ -86,6 +87,11 @@ struct PitCase
 	// A part of the failure's reason.
 	const char* failure;
 };
+
+void PrintTo(const PitCase& c, std::ostream* out)
+{
+	*out << c.name;
+}
 
 class PitRouteTest : public ::testing::TestWithParam<PitCase>
 {

@@ -7,11 +7,15 @@
 #include "3D/RenderFX.h"
 #include "3D/VKMaterialRenderers.h"
 #include "3D/VKTextSceneNode.h"
+#include "Game/Root.h"
 #include "HeadlessGLContext.h"
 #include "SZovCreationParameters.h"
+#include "ScopedTempDir.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace quill::test
 {
@@ -103,5 +107,35 @@ protected:
 	zov::scene::ISceneManager* smgr = nullptr;
 	Graphics* graphics = nullptr;
 	VKTextSceneNode* layer = nullptr;
+};
+// The same target as the game's services reach it: Root holds the device, the
+// driver and the Graphics service, and the test runs in a fresh temporary
+// folder (the current folder while it runs) for the files it writes.
+class GraphicsGameTest : public GraphicsPixelTest
+{
+protected:
+	void SetUp() override
+	{
+		GraphicsPixelTest::SetUp();
+		if (HasFatalFailure())
+			return;
+		m_oldDir = std::filesystem::current_path();
+		std::filesystem::current_path(m_dir.path());
+		Root* root = Root::GetSingletonPtr();
+		root->SetDevice(device);
+		root->SetVideoDriver(driver);
+		root->SetGraphics(graphics);
+	}
+	// Subclasses free what they made first, then call this.
+	void TearDown() override
+	{
+		Root::DeleteSingleton();
+		if (!m_oldDir.empty())
+			std::filesystem::current_path(m_oldDir);
+		GraphicsPixelTest::TearDown();
+	}
+
+	zov::test::ScopedTempDir m_dir;
+	std::filesystem::path m_oldDir;
 };
 } // namespace quill::test

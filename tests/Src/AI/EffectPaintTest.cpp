@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 
 namespace
 {
@@ -24,20 +23,14 @@ constexpr zov::u32 Green = 0x00FF00FFu;
 constexpr zov::u32 Black = 0x000000FFu;
 const char* kBank = "data/2d/two.celpack";
 
-class EffectPaintTest : public quill::test::GraphicsPixelTest
+class EffectPaintTest : public quill::test::GraphicsGameTest
 {
 protected:
 	void SetUp() override
 	{
-		GraphicsPixelTest::SetUp();
+		GraphicsGameTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		m_oldDir = std::filesystem::current_path();
-		std::filesystem::current_path(m_dir.path());
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
 		// Animation 0 a red square, animation 1 a green one, 90 design pixels
 		// wide and centred on the origin.
 		bankfixture::WriteBank(kBank,
@@ -52,10 +45,7 @@ protected:
 	void TearDown() override
 	{
 		CelbankManager::DeleteSingleton();
-		Root::DeleteSingleton();
-		if (!m_oldDir.empty())
-			std::filesystem::current_path(m_oldDir);
-		GraphicsPixelTest::TearDown();
+		GraphicsGameTest::TearDown();
 	}
 	template <typename Paint>
 	void Frame(Paint paint)
@@ -64,9 +54,6 @@ protected:
 		paint();
 		endFrame();
 	}
-
-	zov::test::ScopedTempDir m_dir;
-	std::filesystem::path m_oldDir;
 };
 } // namespace
 

@@ -39,22 +39,16 @@ GameState* CreateStates(GameStateName name)
 	return new GSPlaceholder(name);
 }
 
-class LevelPictureTest : public quill::test::GraphicsPixelTest
+class LevelPictureTest : public quill::test::GraphicsGameTest
 {
 protected:
 	void SetUp() override
 	{
-		GraphicsPixelTest::SetUp();
+		GraphicsGameTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		m_oldDir = std::filesystem::current_path();
-		std::filesystem::current_path(m_dir.path());
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
 		app = new CApplication();
-		root->SetApplication(app);
+		Root::GetSingletonPtr()->SetApplication(app);
 		InputManager* input = InputManager::GetSingletonPtr();
 		input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0");
 		input->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
@@ -82,9 +76,7 @@ protected:
 		InputManager::DeleteSingleton();
 		CelbankManager::DeleteSingleton();
 		delete app;
-		Root::DeleteSingleton();
-		std::filesystem::current_path(m_oldDir);
-		GraphicsPixelTest::TearDown();
+		GraphicsGameTest::TearDown();
 	}
 	void Frame()
 	{
@@ -133,8 +125,6 @@ protected:
 	}
 
 	CApplication* app = nullptr;
-	zov::test::ScopedTempDir m_dir;
-	std::filesystem::path m_oldDir;
 	std::unique_ptr<qm_test::TestLevelTable> m_table;
 };
 } // namespace

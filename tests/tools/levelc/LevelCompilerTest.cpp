@@ -70,10 +70,11 @@ TEST_F(LevelcFixture, CompiledLevelReadsBackThroughTheGameReaders)
 	EXPECT_EQ(std::make_tuple(tiles[2].x, tiles[2].y, tiles[2].u, tiles[2].v),
 	          std::make_tuple(16.f, 320.f, 0.25f, 0.5f));
 	EXPECT_EQ(std::make_tuple(tiles[4].x, tiles[4].u, tiles[5].u), std::make_tuple(944.f, 0.5f, 0.25f));
-	// Two screen blocks; each lists what a camera inside it can see.
+	// Two screen blocks; each lists what a camera inside it can see: its view
+	// of 1080 x 720 reaches both ends of the map from anywhere in either.
 	EXPECT_EQ(std::make_pair(scenery.blocksAcross, scenery.blocksDown), std::make_pair(2, 1));
 	EXPECT_EQ(scenery.layers[0].blocks, (std::vector<std::vector<uint16_t>>{{0}, {0}}));
-	EXPECT_EQ(scenery.layers[1].blocks, (std::vector<std::vector<uint16_t>>{{0}, {1}}));
+	EXPECT_EQ(scenery.layers[1].blocks, (std::vector<std::vector<uint16_t>>{{0, 1}, {0, 1}}));
 
 	PhysicsMap ground;
 	const std::string& phy = files[Dir + ".phy"];

@@ -1,19 +1,96 @@
 #pragma once
-// The level's pickups as the pickup file lists them. Until the pickup classes
-// exist it only keeps them: nothing is drawn or collected.
-#include "Game/LevelFiles/BonusFile.h"
+// The level's pickups: the static ones of the pickup file (editable in the
+// level editor) and the dynamic ones actors drop at run time. Draws them with
+// one shared sprite per kind and hands each to the first hero whose inner box
+// touches it. Dynamic records are reached through handles that stay valid
+// until the record is released or the level resets; a stale handle finds
+// nothing.
+#include "core/rect.h"
 
+#include <array>
+#include <map>
+#include <memory>
 #include <vector>
+
+class AnimObject2D;
+class CWorm;
+
+enum EBONUS_TYPE
+{
+	BONUS_HP_SMALL = 0,
+	BONUS_HP_FULL = 1,
+	BONUS_LIFE = 2,
+	BONUS_BULLET = 3,
+	BONUS_ION = 4,
+	BONUS_MISSILE = 5,
+	BONUS_STAR = 6,
+	BONUS_CAMERA_ROOT = 7,
+	BONUS_ELECT_HOOT = 8,
+	BONUS_KIND_NUM = 9,
+};
+
+struct stBonus
+{
+	int nType = 0;
+	int nX = 0;
+	int nY = 0;
+	int bActive = 1;
+};
 
 class BonusManager
 {
 public:
-	void Add(const BonusFile::Pickup& pickup) { m_pickups.push_back(pickup); }
-	const std::vector<BonusFile::Pickup>& GetPickups() const { return m_pickups; }
-	void Update(float) {}
-	void Draw() {}
-	void Reset() {}
+	static constexpr const char* kBankName = "data/2d/lv_common/bonus.celpack";
+	// Key code that deletes the selected pickup in the editor.
+	static constexpr unsigned kEditDeleteKey = 2048;
+
+	BonusManager();
+	~BonusManager();
+	BonusManager(const BonusManager&) = delete;
+	BonusManager& operator=(const BonusManager&) = delete;
+
+	// Loads the nine sprites and their boxes; false when the bank fails.
+	bool Init();
+	void Release();
+	void Update(float ms);
+	void Draw();
+	// Every static pickup back; the dynamic ones gone (their handles go stale).
+	void Reset();
+
+	int Add(const stBonus& bonus);
+	void Del(int index);
+	int Find(const stBonus& bonus) const;
+	int Find(int x, int y) const;
+	const std::vector<stBonus>& GetBonuses() const { return m_Bonuses; }
+
+	// A handle for the new dynamic record.
+	int AddDynamicBonus(const stBonus& bonus);
+	// Null once the record is released or the level was reset.
+	stBonus* GetDynamicBonus(int handle);
+	void ReleaseDynamicBonus(int handle);
+	std::size_t GetDynamicBonusCount() const { return m_DynamicBonuses.size(); }
+
+	// A kind's box in the world; empty for kinds outside 0-8.
+	static zov::core::rect<int> GetColBoxInWorld(const stBonus& bonus);
+	static bool IsDrawnKind(int type) { return type >= 0 && type < BONUS_KIND_NUM; }
+	int GetAnimID(int type) const { return IsDrawnKind(type) ? m_nAnimIDs[type] : 0; }
+	// What the hero gets for the pickup; the record is then gone (kinds 6-8 stay).
+	void BonusAction(stBonus& bonus, CWorm* hero, bool dynamic);
+
+	bool m_bEditMode = false;
+	int m_nEditDragState = 0;
+	int m_nEditSelected = -1;
+	// Per kind, frame 0's box of its animation relative to the sprite origin.
+	inline static zov::core::rect<int> m_colBox[BONUS_KIND_NUM] = {};
 
 private:
-	std::vector<BonusFile::Pickup> m_pickups;
+	void CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre);
+	void UpdateEditor(const zov::core::vector2df& centre);
+	static bool IsNearCentre(const stBonus& bonus, const zov::core::vector2df& centre);
+
+	std::vector<stBonus> m_Bonuses;
+	std::map<int, stBonus> m_DynamicBonuses;
+	int m_nNextHandle = 0;
+	std::array<std::unique_ptr<AnimObject2D>, BONUS_KIND_NUM> m_pSprites;
+	const int m_nAnimIDs[BONUS_KIND_NUM] = {1, 2, 0, 3, 4, 5, 11, 13, 13};
 };

@@ -8,6 +8,7 @@
 #include "AI/CForegroundAnimManager.h"
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
+#include "AI/Common/CommonObjectFactory.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/JunkyardActorFactory.h"
 #include "Common/ErrorLog.h"
@@ -320,8 +321,15 @@ bool GSLevel::LoadBonusManager()
 	std::vector<BonusFile::Pickup> pickups;
 	if (!loader.LoadPickups(Game::m_curLevelBonusFile.c_str(), pickups))
 		return false;
+	// Without the pickup sprites the level plays on without pickups.
+	if (!m_bonusManager->Init())
+	{
+		LogError("level %ls: %s cannot be loaded: no pickups", Game::GetLevelName(Game::m_curLevelId),
+		         BonusManager::kBankName);
+		return true;
+	}
 	for (const BonusFile::Pickup& p : pickups)
-		m_bonusManager->Add(p);
+		m_bonusManager->Add({p.classId, p.x, p.y, 1});
 	return true;
 }
 
@@ -333,7 +341,11 @@ bool GSLevel::LoadTriggers()
 	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
 		return false;
 	for (const TriggerRecord& r : records)
-		m_triggers.push_back(new CPlaceholderTrigger(r));
+	{
+		CPlaceholderTrigger* t = CommonObjectFactory::CreateTrigger(
+		    r, *m_bonusManager, [this](const ActorRecord& a) { LoadActor(a); });
+		m_triggers.push_back(t ? t : new CPlaceholderTrigger(r));
+	}
 	return true;
 }
 
@@ -384,7 +396,13 @@ bool GSLevel::LoadActor(const ActorRecord& record)
 	const int classId = record.words[ActorRecord::CLASS_ID];
 	if (!BuildsActor(classId))
 		return true;
-	CPlaceholderActor* actor = IsHeroClass(classId) ? new CWorm() : CreateJunkyardActor(classId);
+	CPlaceholderActor* actor = nullptr;
+	if (IsHeroClass(classId))
+		actor = new CWorm();
+	else if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
+		actor = enemy;
+	else
+		actor = CommonObjectFactory::CreateActor(classId);
 	if (!actor)
 		actor = new CPlaceholderActor();
 	if (!actor->Init(record) || !actor->LoadRes())
@@ -1211,9 +1229,11 @@ zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const
 	return hero ? const_cast<CWorm*>(hero)->GetActorColBoxInWorld() : zov::core::rect<int>();
 }
 
-void GSLevel::BonusAction(int, int, int, CWorm*)
+void GSLevel::BonusAction(int kind, int x, int y, CWorm* hero)
 {
-	// Pickups are collected once the pickup classes exist.
+	stBonus bonus{kind, x, y, 1};
+	if (m_bonusManager)
+		m_bonusManager->BonusAction(bonus, hero, true);
 }
 
 // ---- Level-wide values -------------------------------------------------------

@@ -148,11 +148,54 @@ end
 -- by class name; each actor multiplies its entry by the difficulty factor.
 function actor_maxhp()
 	return {
-		BALLOON = 20,
+		BALLOON = 10,
 		DOG = 300,
 		CROW = 200,
 		CHUNK = 10,
 		GARBAGE_TRUCK = 1000,
+	}
+end
+
+-- The floating pink organ: circling speed (degrees a second), circle
+-- radius, and the speed and acceleration of its fall after a hit.
+function pink_organ_params()
+	return {
+		BALLOON_ROTATE_SPEED = 90,
+		BALLOON_RADIUS = 45,
+		BALLOON_FALLING_SPEED = 500,
+		BALLOON_ACCELERATION = 1000,
+	}
+end
+
+-- The roller drum: fall speed when its record gives none, and the top and
+-- height of its ground box below its position.
+function roller_params()
+	return {
+		ROLLER_FALL_SPEED = 400,
+		ROLLER_PHYSICS_TOP = 34,
+		ROLLER_PHYSICS_HEIGHT = 200,
+	}
+end
+
+-- The pulley wheel: the hand box around its hub (X1, Y1, X2, Y2), the pull
+-- along a slope (C), the self-running line's acceleration, braking and
+-- speed range, the hand-driven speeds, its fall and the hub's key point.
+function wheel_params()
+	return {
+		WHEEL_CHECK_HAND_X1 = -40,
+		WHEEL_CHECK_HAND_X2 = 40,
+		WHEEL_CHECK_HAND_Y1 = -30,
+		WHEEL_CHECK_HAND_Y2 = 30,
+		WHEEL_CHECK_HAND_COEFFICIENT_V = 0.05,
+		WHEEL_AUTO_ACCELERATE = 400,
+		WHEEL_AUTO_DECELERATE = -300,
+		WHEEL_AUTO_SPEED_MIN = 100,
+		WHEEL_AUTO_SPEED_MAX = 700,
+		WHEEL_SPEED_X = 200,
+		WHEEL_SLOW_SPEED_X = 100,
+		WHEEL_ACCELERATE = 600,
+		WHEEL_G = 2000,
+		WHEEL_KEY_POINT_Y_OFFSET_SLOPE = 60,
 	}
 end
 

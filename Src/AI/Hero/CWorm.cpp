@@ -3,6 +3,7 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormGround.h"
+#include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Root.h"
@@ -192,6 +193,11 @@ void CWorm::Kill()
 void CWorm::Rebirth()
 {
 	Reset();
+}
+
+void CWorm::RefillGunFromPickup()
+{
+	m_ammo[WP_SHOOT] += CWeaponInfo::BONUS_REFILL_UNITS;
 }
 
 int CWorm::GetAmmo(int weapon) const

@@ -66,6 +66,9 @@ public:
 	void SetHurt(int damage, const char* sound);
 	int GetHurtPending() const { return m_nHurtPending; }
 	void SetHeal(int heal) { m_nHealPending = heal; }
+	int GetHealPending() const { return m_nHealPending; }
+	// A gun pickup's ammunition.
+	void RefillGunFromPickup();
 	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
 	float GetInvincibleTime() const { return m_fInvincibleTime; }
 	// The body is drawn this frame (not blinked out).
@@ -84,6 +87,8 @@ public:
 	const char* GetLastLandingSound() const { return m_lastLandingSound; }
 
 	bool m_bVulnerable = true;
+	// Out of the suit.
+	bool m_bBare = false;
 	// The jump key is still held since take-off; releasing it halves the
 	// rising speed once.
 	bool m_bHighJump = false;

@@ -1,0 +1,126 @@
+#include "AI/Common/CBalloon.h"
+
+#include "AI/CEffect.h"
+#include "AI/Common/CBalloonStates.h"
+#include "AI/Hero/WormGround.h"
+#include "AI/IActorLevel.h"
+#include "AI/MaxHPFromLua.h"
+#include "AI/RQMessage.h"
+#include "Common/ConfigValue.h"
+#include "Sound/CSoundManager.h"
+
+CBalloon::CBalloon()
+{
+	m_Type = RQ_MESSAGE_TAG_BALLOON;
+	CBalloon::Init();
+}
+
+bool CBalloon::Init()
+{
+	CActor::Init();
+	m_nMaxHP = GetMaxHPFromLua<int>("BALLOON");
+	SetHP(m_nMaxHP);
+	m_sprite.m_bAnimating = true;
+	RefreshLua();
+	return true;
+}
+
+bool CBalloon::Init(const ActorRecord& record)
+{
+	const bool ok = CPlaceholderActor::Init(record);
+	m_vStartPos = m_home;
+	m_hasCollision = true;
+	return ok;
+}
+
+void CBalloon::RefreshLua()
+{
+	if (s_bLuaRead && !g_bForceRefreshLua)
+		return;
+	s_bLuaRead = true;
+	BALLOON_ROTATE_SPEED = getConfigValue<float>("BALLOON_ROTATE_SPEED", "pink_organ_params");
+	BALLOON_RADIUS = getConfigValue<float>("BALLOON_RADIUS", "pink_organ_params");
+	BALLOON_FALLING_SPEED = getConfigValue<float>("BALLOON_FALLING_SPEED", "pink_organ_params");
+	BALLOON_ACCELERATION = getConfigValue<float>("BALLOON_ACCELERATION", "pink_organ_params");
+}
+
+void CBalloon::Reset()
+{
+	m_bFalling = m_bLanded = false;
+	m_bFinished = false;
+	CleanAttackerInfo();
+	SetHP(m_nMaxHP);
+	CPlaceholderActor::Reset();
+}
+
+void CBalloon::Activate()
+{
+	CPlaceholderActor::Activate();
+	ChangeState(CBalloonFloating::GetSingletonPtr());
+}
+
+void CBalloon::Update(float ms)
+{
+	m_fFrameMs = ms;
+	CPlaceholderActor::Update(ms);
+	CStateMachine::Update();
+}
+
+bool CBalloon::IsCollisionWithHero(CActor* hero)
+{
+	auto* placeholder = dynamic_cast<CPlaceholderActor*>(hero);
+	if (!hero || (placeholder && !placeholder->GetSprite().m_bVisible))
+		return false;
+	return GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld());
+}
+
+void CBalloon::Burst()
+{
+	m_V = m_A = {};
+	m_bFalling = false;
+	if (IActorLevel* level = IActorLevel::GetCurrent())
+		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
+	if (CSoundManager* sound = CSoundManager::msSingleton)
+		sound->PlaySound("SFX/FART4", 0, true);
+	m_bFinished = true;
+	SetHP(0);
+	Remove();
+}
+
+void CBalloon::FallTo(float y)
+{
+	float floor = 0.f;
+	if (m_V.Y > 0.f && CWormGround::FindFloor(m_fPosX, m_fPosY - 1.f, y + 0.01f, floor))
+	{
+		m_bLanded = true;
+		m_V.Y = 0.f;
+		y = floor;
+	}
+	SetPosition(m_fPosX, y, m_fPosZ);
+}
+
+bool CBalloon::CheckInActivate(const zov::core::rect<float>& view)
+{
+	if (m_bFinished)
+		return IsActive();
+	if (!IsActive())
+		return false;
+	const zov::core::vector2df c = view.getCenter();
+	zov::core::rect<int> box = GetActorColBoxInWorld();
+	box = box - zov::core::vector2d<int>(int(c.X), int(c.Y));
+	const float r = BALLOON_RADIUS;
+	const bool inside = float(box.LowerRightCorner.X) >= ACTOR_DEFAULT_INACTIVATE_BOX_LEFT - r &&
+	                    float(box.UpperLeftCorner.X) <= ACTOR_DEFAULT_INACTIVATE_BOX_RIGHT + r &&
+	                    float(box.LowerRightCorner.Y) >= ACTOR_DEFAULT_INACTIVATE_BOX_TOP - r &&
+	                    float(box.UpperLeftCorner.Y) <= ACTOR_DEFAULT_INACTIVATE_BOX_BOTTOM + r;
+	if (inside)
+		return false;
+	// A falling organ leaving the area is gone for good.
+	if (m_sprite.m_nAnim == kAnimFalling)
+	{
+		m_bFinished = true;
+		SetHP(0);
+		Remove();
+	}
+	return true;
+}

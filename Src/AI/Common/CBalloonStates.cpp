@@ -1,0 +1,93 @@
+#include "AI/Common/CBalloonStates.h"
+
+#include "AI/Common/CBalloon.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/IEffectLevel.h"
+#include "AI/WeaponInfo.h"
+#include "Game/Root.h"
+#include "Sound/CSoundManager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+CBalloon* Balloon(CStateMachine* machine)
+{
+	return static_cast<CBalloon*>(CActor::CastPointer(machine));
+}
+
+constexpr int kEnemyGeneralAttack = 2;
+} // namespace
+
+CBalloonFloating::CBalloonFloating()
+{
+	m_Checks.push_back(&CBalloonFloating::ChangeState2Dead);
+}
+
+float CBalloonFloating::NextAngle(float angle, float seconds)
+{
+	angle += seconds * CBalloon::BALLOON_ROTATE_SPEED;
+	return angle >= 360.f ? 0.f : angle;
+}
+
+void CBalloonFloating::Enter(CStateMachine* machine)
+{
+	CBalloon* b = Balloon(machine);
+	b->m_bFalling = false;
+	b->GetSprite().SetAnimation(CBalloon::kAnimFloating, -1, true);
+	b->m_fRotateAngle = 0.f;
+	b->SetV(0.f, 0.f);
+	b->SetA(0.f, 0.f);
+}
+
+void CBalloonFloating::Update(CStateMachine* machine)
+{
+	CBalloon* b = Balloon(machine);
+	b->m_fRotateAngle = NextAngle(b->m_fRotateAngle, b->m_fFrameMs / 1000.f);
+	const float a = b->m_fRotateAngle * std::numbers::pi_v<float> / 180.f;
+	const double x = double(b->m_vStartPos.X) + double(CBalloon::BALLOON_RADIUS) * std::cos(double(a));
+	const double y = double(b->m_vStartPos.Y) + double(CBalloon::BALLOON_RADIUS) * std::sin(double(a));
+	b->SetPosition(float(x), float(y), 0.f);
+	if (IEffectLevel* level = IEffectLevel::GetCurrent())
+		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+			if (CWorm* hero = level->GetMainPlayer(i); hero && b->IsCollisionWithHero(hero))
+				hero->AddAttacker(b, CWeaponInfo::GetDamage(kEnemyGeneralAttack, hero), kEnemyGeneralAttack);
+}
+
+CState* CBalloonFloating::ChangeState2Dead(CStateMachine* machine)
+{
+	return Balloon(machine)->HasAttacker() ? CBalloonDead::GetSingletonPtr() : nullptr;
+}
+
+void CBalloonDead::Enter(CStateMachine* machine)
+{
+	CBalloon* b = Balloon(machine);
+	const unsigned kind = unsigned(b->GetAttackerInfo(0).nAttackType);
+	if (kind == WP_WHIP || kind == WP_SHOOT)
+	{
+		b->GetSprite().SetAnimation(CBalloon::kAnimFalling, -1, true);
+		b->SetV(0.f, CBalloon::BALLOON_FALLING_SPEED);
+		b->SetA(0.f, CBalloon::BALLOON_ACCELERATION);
+		b->m_bFalling = true;
+		if (CSoundManager* sound = CSoundManager::msSingleton)
+			sound->PlaySound("SFX/SPLOCH", 0, true);
+		return;
+	}
+	b->Burst();
+}
+
+void CBalloonDead::Update(CStateMachine* machine)
+{
+	CBalloon* b = Balloon(machine);
+	if (b->m_bLanded && b->GetSprite().m_nAnim != CBalloon::kAnimBurst)
+	{
+		b->GetSprite().SetAnimation(CBalloon::kAnimBurst, 1, true);
+		b->Burst();
+	}
+	if (!b->m_bFalling)
+		return;
+	const float s = b->m_fFrameMs / 1000.f;
+	b->GetV().Y += b->GetA().Y * s;
+	b->FallTo(b->GetY() + b->GetV().Y * s);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The pink organ's two states: floating on its circle until a hit is
+// recorded, then dead (falling to burst, or burst already).
+#include "AI/ActorState.h"
+#include "AI/NoParamSingleton.h"
+
+class CBalloonFloating : public CActorState, public NoParamSingleton<CBalloonFloating>
+{
+public:
+	CBalloonFloating();
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	static CState* ChangeState2Dead(CStateMachine* machine);
+	// The next angle: a full turn starts again at 0.
+	static float NextAngle(float angle, float seconds);
+};
+
+class CBalloonDead : public CActorState, public NoParamSingleton<CBalloonDead>
+{
+public:
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};

@@ -1,0 +1,55 @@
+#include "AI/Common/CCheckPoint.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/IEffectLevel.h"
+#include "AI/RQMessage.h"
+#include "Game/Game.h"
+#include "Game/SaveData.h"
+#include "Sound/CSoundManager.h"
+
+CCheckPoint::CCheckPoint()
+{
+	m_Type = RQ_MESSAGE_TAG_CHECK_POINT;
+	m_nAutoAimingMask = 0;
+}
+
+void CCheckPoint::Activate()
+{
+	CPlaceholderActor::Activate();
+	m_sprite.m_bAnimating = m_sprite.m_bVisible = true;
+	m_sprite.SetAnimation(Game::AdjustAnimByLanguage(kAnimWaiting), 1, true);
+}
+
+void CCheckPoint::Update(float ms)
+{
+	m_bCheered = false;
+	if (!IsActive())
+		return;
+	const int id = GetCheckPointId();
+	IEffectLevel* level = IEffectLevel::GetCurrent();
+	if (level && id >= 0)
+	{
+		const zov::core::rect<int> box = GetActorColBoxInWorld();
+		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+		{
+			CWorm* hero = level->GetMainPlayer(i);
+			if (!hero || !hero->IsActive() || hero->GetType() != RQ_MESSAGE_TAG_WORM ||
+			    !hero->GetActorColBoxInWorld().isRectCollided(box))
+				continue;
+			const MAINPLAYER_CHECK_POINT point{id, m_fPosX, m_fPosY, hero->m_bBare ? 1 : 0};
+			if (!Game::IsCheckPointActivated(id, -1))
+			{
+				m_bCheered = true;
+				if (CSoundManager* sound = CSoundManager::msSingleton)
+					sound->PlaySound("SFX/OHYEAH1", 0, true);
+			}
+			for (int j = 0; j < level->GetMainPlayerCount(); ++j)
+				Game::SaveCheckPoint(j, &point);
+			break;
+		}
+	}
+	const bool reached = id >= 0 && Game::IsCheckPointActivated(id, -1);
+	const int anim = Game::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
+	m_sprite.SetAnimation(anim, -1, false);
+	CPlaceholderActor::Update(ms);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The checkpoint sign (class 90): the first live hero touching it makes it
+// every hero's rebirth point, with a cheer when it was nobody's yet; it shows
+// its reached look while the checkpoint store holds it.
+#include "AI/CPlaceholderActor.h"
+
+class CWorm;
+
+class CCheckPoint : public CPlaceholderActor
+{
+public:
+	static constexpr int kAnimWaiting = 0;
+	static constexpr int kAnimReached = 6;
+
+	CCheckPoint();
+
+	using CPlaceholderActor::Update;
+	void Activate() override;
+	void Update(float ms) override;
+	// The id the store records: a negative one is no checkpoint.
+	int GetCheckPointId() const { return GetId(); }
+	// Whether this frame's touch cheered.
+	bool HasCheered() const { return m_bCheered; }
+
+private:
+	bool m_bCheered = false;
+};

@@ -1,0 +1,26 @@
+#include "AI/Common/CLucencyWall.h"
+
+#include "AI/Common/SensorBody.h"
+#include "Game/Box2DAdapter.h"
+
+bool CLucencyWall::Init(const ActorRecord& record)
+{
+	const bool ok = CPlaceholderActor::Init(record);
+	m_fWidth = record.words[kWordWidth];
+	m_fHeight = record.words[kWordHeight];
+	m_nAutoAimingMask = 0;
+	m_V = m_A = {};
+	return ok;
+}
+
+void CLucencyWall::CreatePhysics(b2World* world)
+{
+	if (!m_pBody)
+		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
+	if (!m_pBody)
+		return;
+	m_ShapeProperties = {this, 0, 0};
+	m_pShape = SensorBody::AddBox(m_pBody, m_fWidth, m_fHeight, kCategory, &m_ShapeProperties);
+	box2d_adapter::SetMassFromShapes(m_pBody);
+	box2d_adapter::SetUserData(m_pBody, this);
+}

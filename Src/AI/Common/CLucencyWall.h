@@ -1,0 +1,24 @@
+#pragma once
+// An invisible wall (class 101): a sensor box of the record's width and
+// height around its position, of the ground kind heroes cannot pass.
+#include "AI/CPlaceholderActor.h"
+
+class CLucencyWall : public CPlaceholderActor
+{
+public:
+	static constexpr int kWordWidth = 28;
+	static constexpr int kWordHeight = 29;
+	static constexpr unsigned short kCategory = 0x800;
+
+	using CPlaceholderActor::Init;
+	bool Init(const ActorRecord& record) override;
+	bool HasCollision() override { return true; }
+	void CreatePhysics(b2World* world) override;
+
+	float GetWidth() const { return m_fWidth; }
+	float GetHeight() const { return m_fHeight; }
+
+private:
+	float m_fWidth = 0.f;
+	float m_fHeight = 0.f;
+};

@@ -1,0 +1,48 @@
+#include "AI/Common/CSlidePlatform.h"
+
+#include "AI/Common/SensorBody.h"
+#include "Game/Box2DAdapter.h"
+
+bool CSlidePlatform::Init(const ActorRecord& record)
+{
+	const bool ok = CPlaceholderActor::Init(record);
+	m_nAutoAimingMask = 0;
+	m_hasCollision = true;
+	m_bHidden = record.words[kWordActivate] == 0;
+	m_sprite.m_bVisible = m_sprite.m_bAnimating = !m_bHidden;
+	return ok;
+}
+
+void CSlidePlatform::Reset()
+{
+	CPlaceholderActor::Reset();
+	m_sprite.m_bVisible = !m_bHidden;
+}
+
+bool CSlidePlatform::CheckActivate(const zov::core::rect<float>& view)
+{
+	return !m_bHidden && CPlaceholderActor::CheckActivate(view);
+}
+
+void CSlidePlatform::CreatePhysics(b2World* world)
+{
+	if (!m_pBody)
+		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
+	if (!m_pBody)
+		return;
+	const zov::core::rect<int> b = GetActorColBox();
+	const int L = b.UpperLeftCorner.X, T = b.UpperLeftCorner.Y, R = b.LowerRightCorner.X,
+	          B = b.LowerRightCorner.Y;
+	const int m = T + (B - T) / 8;
+	const int y1 = m + (B - m) / 4;
+	m_ShapeProperties = {this, 0, 0};
+	m_pShape = SensorBody::AddPolygon(m_pBody,
+	                                  {{float(L), float(y1)},
+	                                   {float(L + (R - L) / 2), float(m - (B - m) / 14)},
+	                                   {float(R), float(y1)},
+	                                   {float(R - (R - L) / 4), float(B)},
+	                                   {float(L + (R - L) / 4), float(B)}},
+	                                  kCategory, &m_ShapeProperties);
+	box2d_adapter::SetMassFromShapes(m_pBody);
+	box2d_adapter::SetUserData(m_pBody, this);
+}

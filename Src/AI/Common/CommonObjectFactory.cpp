@@ -1,0 +1,57 @@
+#include "AI/Common/CommonObjectFactory.h"
+
+#include "AI/Common/CArmor.h"
+#include "AI/Common/CArrowRoad.h"
+#include "AI/Common/CBalloon.h"
+#include "AI/Common/CCheckPoint.h"
+#include "AI/Common/CLucencyWall.h"
+#include "AI/Common/CRollUpFan.h"
+#include "AI/Common/CRoller.h"
+#include "AI/Common/CSlidePlatform.h"
+#include "AI/Common/CTransferBelt.h"
+#include "AI/Common/CTriggerRollUp.h"
+#include "AI/Common/CWheel.h"
+#include "Game/LevelFiles/TriggerRecord.h"
+
+CPlaceholderActor* CommonObjectFactory::CreateActor(int classId)
+{
+	switch (classId)
+	{
+	case 32:
+		return new CBalloon();
+	case 39:
+		return new CWheel();
+	case 54:
+		return new CArmor();
+	case 74:
+		return new CTransferBelt();
+	case 90:
+		return new CCheckPoint();
+	case 101:
+		return new CLucencyWall();
+	case 102:
+		return new CSlidePlatform();
+	case 110:
+		return new CRoller();
+	case 112:
+		return new CRollUpFan();
+	case 146:
+		return new CArrowRoad();
+	default:
+		return nullptr;
+	}
+}
+
+CPlaceholderTrigger* CommonObjectFactory::CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
+                                                        CTreasureBox::ActorSpawner spawner)
+{
+	switch (record.type)
+	{
+	case TriggerRecord::TreasureBox:
+		return new CTreasureBox(record, bonuses, std::move(spawner));
+	case TriggerRecord::RollUp:
+		return new CTriggerRollUp(record);
+	default:
+		return nullptr;
+	}
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Builds the common level objects the level's factories ask for by class id
+// or trigger kind; null for the kinds these objects do not cover.
+#include "AI/Common/CTreasureBox.h"
+
+class BonusManager;
+class CPlaceholderActor;
+class CPlaceholderTrigger;
+struct TriggerRecord;
+
+class CommonObjectFactory
+{
+public:
+	static CPlaceholderActor* CreateActor(int classId);
+	static CPlaceholderTrigger* CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
+	                                          CTreasureBox::ActorSpawner spawner);
+};

@@ -1,0 +1,54 @@
+// A test-built level holding the common objects, run through from the
+// hero's start to its far end on the 16 ms step, headless.
+#include "CommonObjectsFixture.h"
+
+#include "AI/Common/CArmor.h"
+#include "AI/Common/CBalloon.h"
+#include "AI/Common/CCheckPoint.h"
+#include "AI/Common/CTreasureBox.h"
+#include "AI/WeaponInfo.h"
+#include "Common/GameKeys.h"
+#include "Game/Game.h"
+
+using commonobjects::CommonObjectsTest;
+
+TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
+{
+	Game::CleanCheckPointData(-1);
+	level.actors.push_back(qm_test::TestActor(32, 10, 900, 250));
+	ActorRecord suitRecord = qm_test::TestActor(54, 11, 1000, 400);
+	suitRecord.words[CArmor::kWordAttachActor] = -1;
+	level.actors.push_back(suitRecord);
+	level.actors.push_back(qm_test::TestActor(90, 12, 1100, 500));
+	TriggerRecord box;
+	box.type = TriggerRecord::TreasureBox;
+	box.id = 1;
+	box.left = 1500;
+	box.top = 300;
+	box.right = 1560;
+	box.bottom = 360;
+	level.triggers = {box};
+	level.pickups = {{BONUS_HP_SMALL, 600, 450}, {BONUS_ION, 800, 450}, {BONUS_STAR, 1300, 450}};
+	Start();
+	const int plasma = hero->GetAmmo(WP_PLASMA);
+
+	Press(PAD_KEY_RIGHT);
+	int frames = 0;
+	while (hero->GetX() < 1850.f && frames++ < 400)
+		DrawnFrame();
+	Lift(PAD_KEY_RIGHT);
+	EXPECT_LT(frames, 400) << "the hero reaches the far end";
+	EXPECT_FLOAT_EQ(hero->GetY(), commonobjects::kFloorY);
+
+	const std::vector<stBonus>& pickups = gsLevel->GetBonusManager()->GetBonuses();
+	EXPECT_EQ(pickups[0].bActive, 0);
+	EXPECT_EQ(pickups[1].bActive, 0);
+	EXPECT_EQ(pickups[2].bActive, 1) << "a star stays";
+	EXPECT_EQ(hero->GetAmmo(WP_PLASMA), plasma + 1);
+	EXPECT_TRUE(Game::IsCheckPointActivated(12, 0));
+	CArmor* suit = Find<CArmor>();
+	ASSERT_TRUE(suit);
+	EXPECT_FLOAT_EQ(suit->GetY(), commonobjects::kFloorY) << "the suit fell onto the floor";
+	ASSERT_TRUE(FindTrigger<CTreasureBox>());
+	EXPECT_EQ(FindTrigger<CTreasureBox>()->GetPutOutCount(), 0) << "nobody whipped it";
+}

@@ -1,0 +1,125 @@
+// The pulley's motion along its line and its dealings with a rider, fed the
+// line ground's and the hero's packs as they would arrive in a frame.
+#include "AI/Common/CWheel.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+constexpr float kFrame = 0.016f;
+
+CWheel::Params Tuning()
+{
+	CWheel::Params p;
+	p.handX1 = -40.f;
+	p.handX2 = 40.f;
+	p.handY1 = -30.f;
+	p.handY2 = 30.f;
+	p.handCoefficientV = 0.05f;
+	p.autoAccelerate = 400.f;
+	p.autoDecelerate = -300.f;
+	p.autoSpeedMin = 100.f;
+	p.autoSpeedMax = 700.f;
+	p.speedX = 200.f;
+	p.accelerate = 600.f;
+	p.g = 2000.f;
+	p.keyPointOffset = 60.f;
+	return p;
+}
+
+RQ_MESSAGE_PACK Pack(RQ_MESSAGE_TAG tag, int kind, void* sender = nullptr)
+{
+	RQ_MESSAGE_PACK p;
+	p.nTag = tag;
+	p.nKind = kind;
+	p.pSender = sender;
+	return p;
+}
+
+class WheelTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		CWheel::SetParams(Tuning());
+		wheel.SetPosition(500.f, 200.f);
+	}
+	CWheel wheel;
+	CWheel rider;
+};
+} // namespace
+
+TEST_F(WheelTest, TheHandBoxGrowsWithTheHeroSpeed)
+{
+	struct Case
+	{
+		zov::core::vector2df v;
+		zov::core::rect<float> box;
+	};
+	const Case cases[] = {{{0.f, 0.f}, {-40.f, -30.f, 40.f, 30.f}},
+	                      {{0.f, 1000.f}, {-40.f, -50.f, 40.f, 50.f}},
+	                      {{-2000.f, 200.f}, {-100.f, -30.f, 100.f, 30.f}}};
+	for (const Case& c : cases)
+		EXPECT_EQ(CWheel::HandBox(c.v), c.box) << c.v.X << " " << c.v.Y;
+}
+
+TEST_F(WheelTest, ASelfRunningPulleyStartsAtTheMinimumAndNeverPassesTheMaximum)
+{
+	wheel.m_bIsHanded = true;
+	const RQ_MESSAGE_PACK line = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineAuto);
+	wheel.MoveOnLine(line, nullptr, kFrame);
+	EXPECT_NEAR(wheel.m_fSpeed, 100.f + 400.f * kFrame, 1e-3f) << "from rest";
+	for (int i = 0; i < 400; ++i)
+		wheel.MoveOnLine(line, nullptr, kFrame);
+	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 700.f);
+
+	wheel.m_bIsHanded = false;
+	wheel.MoveOnLine(line, nullptr, kFrame);
+	EXPECT_NEAR(wheel.m_fSpeed, 700.f - 300.f * kFrame, 1e-3f) << "let go, it slows";
+	for (int i = 0; i < 400; ++i)
+		wheel.MoveOnLine(line, nullptr, kFrame);
+	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 100.f) << "but not below the minimum";
+}
+
+TEST_F(WheelTest, AHandDrivenPulleySlowsToExactlyZero)
+{
+	const RQ_MESSAGE_PACK line = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineManual);
+	const RQ_MESSAGE_PACK push = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroPushRight);
+	wheel.MoveOnLine(line, &push, kFrame);
+	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 200.f);
+	EXPECT_TRUE(wheel.IsFace2Right());
+	int frames = 0;
+	while (wheel.m_fSpeed != 0.f && frames++ < 100)
+	{
+		wheel.MoveOnLine(line, nullptr, kFrame);
+		ASSERT_GE(wheel.m_fSpeed, 0.f) << "never reverses";
+	}
+	EXPECT_LT(frames, 100);
+	wheel.MoveOnLine(line, nullptr, kFrame);
+	EXPECT_EQ(wheel.m_fSpeed, 0.f);
+	EXPECT_EQ(wheel.GetV(), zov::core::vector2df(0.f, 0.f));
+}
+
+TEST_F(WheelTest, TheLineEndDropsTheRiderAndThePulleyFalls)
+{
+	wheel.Activate();
+	RQ_MESSAGE_PACK takes = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroTakes, &rider);
+	wheel.ReceiveMsg(takes);
+	EXPECT_FALSE(wheel.IsCanHang()) << "a second hero is refused in the same frame";
+	wheel.Update(16.f);
+	EXPECT_TRUE(wheel.m_bIsHanded);
+	EXPECT_EQ(wheel.m_pLinkActor, &rider);
+	EXPECT_FALSE(wheel.IsCanHang());
+
+	RQ_MESSAGE_PACK end = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineLeft);
+	wheel.ReceiveMsg(end);
+	wheel.Update(16.f);
+	EXPECT_FALSE(wheel.m_bIsHanded);
+	EXPECT_EQ(wheel.m_pLinkActor, nullptr);
+	EXPECT_TRUE(wheel.m_bDropping);
+	ASSERT_NE(rider.m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr) << "the rider is told";
+	const float y = wheel.GetY();
+	wheel.Update(16.f);
+	EXPECT_GT(wheel.GetY(), y);
+	EXPECT_FLOAT_EQ(wheel.GetA().Y, 2000.f);
+}

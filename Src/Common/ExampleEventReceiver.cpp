@@ -7,6 +7,7 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Root.h"
+#include "QPM_Lite/QPMEntry.h"
 
 namespace
 {
@@ -17,6 +18,9 @@ constexpr int KEY_STEP_FORWARD = 50;
 
 bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 {
+	// The open catalog's pages take typed text and the wheel before the game.
+	if (isInQPM() && handleEventInQPM(event))
+		return true;
 	// The level editor sees key, mouse and GUI events first once it exists;
 	// what lands on its windows stays away from the game.
 	IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;

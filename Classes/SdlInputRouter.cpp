@@ -1,6 +1,8 @@
 #include "SdlInputRouter.h"
 
 #include "EAGLView.h"
+#include "Game/Editor/EditorSwitch.h"
+#include "Game/Editor/IGMEditor.h"
 #include "SdlEventTranslator.h"
 #include "ZovDevice.h"
 
@@ -28,6 +30,16 @@ void SdlInputRouter::post(const zov::SEvent& event)
 		device->postEventFromUser(event);
 }
 
+namespace
+{
+// The level editor kept the last mouse event in its windows: no touch either.
+bool EditorHoldsPointer()
+{
+	const IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;
+	return editor && editor->LastPointerHeld();
+}
+} // namespace
+
 bool SdlInputRouter::handle(const SDL_Event& event)
 {
 	switch (event.type)
@@ -54,7 +66,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		zov::SEvent out;
 		if (TranslateMouseButton(event.button, static_cast<int>(logical.x), static_cast<int>(logical.y), out))
 			post(out);
-		if (event.button.button == SDL_BUTTON_LEFT)
+		if (event.button.button == SDL_BUTTON_LEFT && !EditorHoldsPointer())
 			mouseTouch(event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
 			           static_cast<float>(event.button.x), static_cast<float>(event.button.y),
 			           event.button.timestamp, event.button.clicks);
@@ -66,7 +78,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 			return true;
 		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.motion.x, event.motion.y));
 		post(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
-		if (m_held.count(MOUSE_TOUCH_ID))
+		if (m_held.count(MOUSE_TOUCH_ID) && !EditorHoldsPointer())
 			mouseTouch(PHASE_MOVED, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
 			           event.motion.timestamp, 1);
 		return true;

@@ -7,6 +7,7 @@
 #include "FixedStepClock.h"
 #include "Game/Application.h"
 #include "Game/DirectStart.h"
+#include "Game/Editor/EditorSwitch.h"
 #include "HeadlessGLSurface.h"
 #include "InputScriptPlayer.h"
 #include "QuillmothAppDelegate.h"
@@ -154,6 +155,7 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 		FixedStepClock::Install();
 	if (!options.level.empty())
 		DirectStart::Request(options.level, options.difficulty);
+	EditorSwitch::SetEnabled(options.editor);
 
 	std::unique_ptr<GLSurface> surface;
 	if (options.headless)

@@ -32,7 +32,8 @@ const char* const kDifficulties[] = {"easy", "normal", "hard", "original"};
 const char* ShellUsage()
 {
 	return "usage: quillmoth [--headless] [--frames N] [--screenshot FILE.png] [--scale N] [--input FILE]\n"
-	       "                 [--fixed-step] [--level NAME [--difficulty easy|normal|hard|original]]\n"
+	       "                 [--fixed-step] [--level NAME [--difficulty easy|normal|hard|original]] "
+	       "[--editor]\n"
 	       "  --headless       run without a window (no display needed)\n"
 	       "  --frames N       run N frames, then shut down\n"
 	       "  --screenshot F   write the last frame to F as PNG\n"
@@ -46,8 +47,9 @@ const char* ShellUsage()
 	       "  --fixed-step     every frame advances the game clock 16 ms, without waiting\n"
 	       "  --level NAME     start the level NAME at once, as a new game\n"
 	       "  --difficulty D   the new game's difficulty (default normal)\n"
+	       "  --editor         F2 opens the level editor over a running level\n"
 	       "environment: QUILLMOTH_HEADLESS=1, QUILLMOTH_FRAMES=N, QUILLMOTH_SCREENSHOT=F,\n"
-	       "             QUILLMOTH_FIXED_STEP=1\n";
+	       "             QUILLMOTH_FIXED_STEP=1, QUILLMOTH_EDITOR=1\n";
 }
 
 bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std::string& error)
@@ -58,6 +60,7 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 	bool screenshotGiven = false;
 	bool fixedStepGiven = false;
 	bool difficultyGiven = false;
+	bool editorGiven = false;
 	for (int i = 1; i < argc; ++i)
 	{
 		const char* arg = argv[i];
@@ -134,6 +137,10 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 			difficultyGiven = true;
 			++i;
 		}
+		else if (std::strcmp(arg, "--editor") == 0)
+		{
+			out.editor = editorGiven = true;
+		}
 		else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0)
 		{
 			out.help = true;
@@ -153,6 +160,8 @@ bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std
 		out.headless = IsOn(std::getenv("QUILLMOTH_HEADLESS"));
 	if (!fixedStepGiven)
 		out.fixedStep = IsOn(std::getenv("QUILLMOTH_FIXED_STEP"));
+	if (!editorGiven)
+		out.editor = IsOn(std::getenv("QUILLMOTH_EDITOR"));
 	if (!framesGiven)
 	{
 		const char* env = std::getenv("QUILLMOTH_FRAMES");

@@ -24,11 +24,13 @@ struct ShellOptions
 	std::string level;
 	// 0 easy, 1 normal, 2 hard, 3 original.
 	int difficulty = 1;
+	// The level editor may open (F2).
+	bool editor = false;
 	bool help = false;
 };
 
 // Command line first, then the environment (QUILLMOTH_HEADLESS=1,
-// QUILLMOTH_FRAMES=n, QUILLMOTH_SCREENSHOT=file, QUILLMOTH_FIXED_STEP=1) for
+// QUILLMOTH_FRAMES=n, QUILLMOTH_SCREENSHOT=file, QUILLMOTH_FIXED_STEP=1, QUILLMOTH_EDITOR=1) for
 // what it leaves unset.
 // False with a message for a malformed option.
 bool ParseShellOptions(int argc, const char* const* argv, ShellOptions& out, std::string& error);

@@ -167,6 +167,13 @@ void CActor::BandTrigger(CTrigger* trigger)
 	m_BandTriggers.push_back(trigger);
 }
 
+void CActor::ForgetTrigger(const CTrigger* trigger)
+{
+	if (!trigger)
+		return;
+	std::erase(m_BandTriggers, trigger);
+}
+
 // ---- Attacks and hit points ----------------------------------------------
 
 void CActor::AddAttacker(const AttackerInfo& info)

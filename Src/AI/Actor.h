@@ -136,7 +136,10 @@ public:
 	}
 	void BandTriggerID(int id);
 	void UnBandTriggerID(int id);
+	const std::vector<int>& GetBandTriggerIDs() const { return m_BandTriggerIDs; }
 	void BandTrigger(CTrigger* trigger);
+	// The trigger object is going away: the actor drops its pointer (the id stays).
+	void ForgetTrigger(const CTrigger* trigger);
 	void ReadParams(const short* record);
 	void UpdatePosition(float ms);
 	void CalculateScores();

@@ -22,6 +22,10 @@ bool Meets(const zov::core::rect<int>& box, const zov::core::rect<float>& area)
 bool CPlaceholderActor::Init(const ActorRecord& record)
 {
 	m_record = record;
+	// The bound trigger ids are live from here on; the editor's link tool changes them.
+	if (record.TriggersFit())
+		for (int k = 0; k < record.TriggerCount(); ++k)
+			BandTriggerID(record.words[ActorRecord::BandedTriggers + 1 + k]);
 	SetPosition(record.words[ActorRecord::POSX], record.words[ActorRecord::POSY],
 	            record.words[ActorRecord::POSZ]);
 	m_home = GetWorldPos();

@@ -56,6 +56,7 @@ public:
 	float GetDepth() const { return m_fPosZ; }
 	// Word 16; a negative value counts as 0.
 	int GetKillScore() const;
+	void SetKillScore(int score) { m_record.words[ActorRecord::KILLSCORE] = static_cast<int16_t>(score); }
 	const ActorRecord& GetRecord() const { return m_record; }
 	zov::core::vector2df GetHomePoint() const { return m_home; }
 	void SetHomePoint(const zov::core::vector2df& p) { m_home = p; }

@@ -21,11 +21,13 @@ public:
 	// Whether a level reset resets it.
 	virtual bool IsResetOnLevelReset() const { return false; }
 
-	int GetId() const { return m_record.id; }
-	int32_t GetTypeTag() const { return m_record.type; }
-	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_record.flags); }
-	const zov::core::rect<int>& GetBox() const { return m_box; }
-	const TriggerRecord& GetRecord() const { return m_record; }
+	// The live values: the editor changes them after loading.
+	int GetId() const { return m_nTriggerID; }
+	int32_t GetTypeTag() const { return m_nTriggerType; }
+	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_nSysFlag); }
+	const zov::core::rect<int>& GetBox() const { return m_Rect; }
+	// The record as loaded, with the live id, box and flags.
+	TriggerRecord GetRecord() const;
 	void BindActor(CActor* actor) { m_actors.push_back(actor); }
 	const std::vector<CActor*>& GetActors() const { return m_actors; }
 	// The level deletes an actor: the trigger forgets it.
@@ -33,6 +35,5 @@ public:
 
 private:
 	TriggerRecord m_record;
-	zov::core::rect<int> m_box;
 	std::vector<CActor*> m_actors;
 };

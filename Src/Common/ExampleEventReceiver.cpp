@@ -4,6 +4,8 @@
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Application.h"
+#include "Game/Editor/EditorSwitch.h"
+#include "Game/Editor/IGMEditor.h"
 #include "Game/Root.h"
 #include "QPM_Lite/QPMEntry.h"
 
@@ -16,18 +18,34 @@ constexpr int KEY_STEP_FORWARD = 50;
 
 bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 {
-	// The level editor sees key, mouse and GUI events first once it exists.
 	// The open catalog's pages take typed text and the wheel before the game.
 	if (isInQPM() && handleEventInQPM(event))
 		return true;
+	// The level editor sees key, mouse and GUI events first once it exists;
+	// what lands on its windows stays away from the game.
+	IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;
 	switch (event.EventType)
 	{
 	case zov::EET_KEY_INPUT_EVENT:
+		if (editor)
+		{
+			editor->OnEvent(event);
+			if (editor->HoldsInput(event))
+				return false;
+		}
 		OnKeyEvent(event.KeyInput);
 		return false;
 	case zov::EET_MOUSE_INPUT_EVENT:
+		if (editor)
+		{
+			editor->OnEvent(event);
+			if (editor->HoldsInput(event))
+				return false;
+		}
 		OnMouseEvent(event.MouseInput);
 		return false;
+	case zov::EET_GUI_EVENT:
+		return editor && editor->OnEvent(event);
 	default:
 		return false;
 	}

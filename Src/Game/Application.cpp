@@ -19,6 +19,7 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
+#include "Game/Editor/IGMEditor.h"
 #include "Game/Game.h"
 #include "Game/Physics.h"
 #include "Game/Root.h"
@@ -243,7 +244,8 @@ void CApplication::Render()
 	InGameMediaPlayer::GetSingletonPtr()->Render();
 	if (m_pTextLayer)
 		m_pTextLayer->ClearMeshBuffers();
-	// The level editor draws here.
+	if (IGMEditor* editor = FindIGMEditor())
+		editor->Render();
 	m_pFade->draw();
 	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
 
@@ -261,7 +263,7 @@ void CApplication::ShutDown()
 	GSManager::DeleteSingleton();
 	Game::SetActorPools(nullptr);
 	CAttachActorManager::DeleteSingleton();
-	// The editor is released here as it joins.
+	ReleaseIGMEditor();
 	if (CSoundManager::msSingleton)
 		CSoundManager::msSingleton->ShutDown();
 	// The help dialog is released here as it joins.

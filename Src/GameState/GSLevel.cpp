@@ -1,5 +1,8 @@
 #include "GameState/GSLevel.h"
 
+#include "Game/Editor/EditorSwitch.h"
+#include "Game/Editor/IGMEditor.h"
+
 #include "3D/VKLevelSceneNode.h"
 #include "3D/VKTextSceneNode.h"
 #include "AI/BackGroundEffectManager.h"
@@ -129,6 +132,8 @@ void GSLevel::Enter()
 {
 	m_entered = true;
 	Game::RegisterCurrentLevel(this, this);
+	if (EditorSwitch::Enabled())
+		GetIGMEditor()->Init(Device(), this);
 	IEffectLevel::SetCurrent(this);
 	IActorLevel::SetCurrent(this);
 	if (Graphics* g = Gfx())
@@ -368,11 +373,8 @@ void GSLevel::ActorTriggerBanded()
 {
 	for (CPlaceholderActor* actor : m_actors)
 	{
-		const ActorRecord& record = actor->GetRecord();
-		const int count = record.TriggersFit() ? record.TriggerCount() : 0;
-		for (int k = 0; k < count; ++k)
+		for (const int id : actor->GetBandTriggerIDs())
 		{
-			const int id = record.words[ActorRecord::BandedTriggers + 1 + k];
 			// An id no trigger carries binds nothing.
 			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
 			                             [id](const CPlaceholderTrigger* t) { return t->GetId() == id; });
@@ -539,6 +541,7 @@ void GSLevel::StartPlay()
 
 void GSLevel::Exit()
 {
+	ReleaseIGMEditor();
 	if (InGameMediaPlayer* player = MusicPlayer())
 	{
 		player->SwitchState(0);
@@ -1563,4 +1566,53 @@ void GSLevel::Draw() const
 	}
 	if (m_hintDialogOpen && m_hintDialog)
 		m_hintDialog->Draw();
+}
+
+// ---- Level editor ------------------------------------------------------------
+
+void GSLevel::AddTrigger(CPlaceholderTrigger* trigger)
+{
+	if (!trigger)
+		return;
+	trigger->m_nTriggerID = ++m_largestTriggerId;
+	trigger->debug_ResetLinkerPinPos();
+	m_triggers.push_back(trigger);
+}
+
+void GSLevel::RemoveTrigger(CPlaceholderTrigger* trigger)
+{
+	const auto it = std::find(m_triggers.begin(), m_triggers.end(), trigger);
+	if (it == m_triggers.end())
+		return;
+	m_triggers.erase(it);
+	for (CPlaceholderActor* actor : m_actors)
+	{
+		actor->ForgetTrigger(trigger);
+		actor->UnBandTriggerID(trigger->GetId());
+	}
+}
+
+void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)
+{
+	m_bonusManager->Add(pickup);
+}
+
+void GSLevel::debug_SetClassKillScore(int classId, int score)
+{
+	for (CPlaceholderActor* actor : m_actors)
+		if (actor->GetClassId() == classId)
+			actor->SetKillScore(score);
+}
+
+void GSLevel::ReplaceTriggers(std::vector<CPlaceholderTrigger*> triggers, int largestId)
+{
+	for (CPlaceholderTrigger* t : m_triggers)
+	{
+		for (CPlaceholderActor* actor : m_actors)
+			actor->ForgetTrigger(t);
+		delete t;
+	}
+	m_triggers = std::move(triggers);
+	m_largestTriggerId = largestId;
+	ActorTriggerBanded();
 }

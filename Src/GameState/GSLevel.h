@@ -11,6 +11,7 @@
 #include "Game/ICameraLevel.h"
 #include "Game/ILevelPlayers.h"
 #include "Game/Level/ActorDepthOrder.h"
+#include "Game/LevelFiles/BonusFile.h"
 #include "GameState/GameState.h"
 #include "Utility/AnimObject2D.h"
 
@@ -170,12 +171,29 @@ public:
 	zov::core::vector2df GetLayerCameraCenter() const override { return {m_camera.GetX(), m_camera.GetY()}; }
 	void RenderLayer(int group, bool last) override;
 
+	// ---- Level editor -------------------------------------------------------
+	bool IsUpdateSuspended() const { return m_updatesSuspended; }
+	void SetUpdateSuspended(bool on) { m_updatesSuspended = on; }
+	// 0 none, 2 the pointer may drag actors.
+	int GetActorDragState() const { return m_actorDragState; }
+	void SetActorDragState(int state) { m_actorDragState = state; }
+	// The trigger takes the next id of the level's counter.
+	void AddTrigger(CPlaceholderTrigger* trigger);
+	// Out of the list (not deleted); the actors bound to it forget it.
+	void RemoveTrigger(CPlaceholderTrigger* trigger);
+	void AddItemToBonusManager(const BonusFile::Pickup& pickup);
+	void debug_SetClassKillScore(int classId, int score);
+	// Deletes the old triggers (their actors forget them), takes these and
+	// binds them to the actors that name them.
+	void ReplaceTriggers(std::vector<CPlaceholderTrigger*> triggers, int largestId);
+	// Binds every actor's trigger ids to the triggers that carry them.
+	void ActorTriggerBanded();
+
 private:
 	bool RunLoadingStep(int step);
 	bool LoadBonusManager();
 	bool LoadTriggers();
 	bool LoadActors();
-	void ActorTriggerBanded();
 	bool LoadBackground();
 	void RePositionCamera();
 	void StartPlay();
@@ -252,4 +270,5 @@ private:
 	bool m_justQuitFromTutor = false;
 	mutable int m_drawCount = 0;
 	bool m_entered = false;
+	int m_actorDragState = 0;
 };

@@ -4,6 +4,7 @@
 #include "Game/LevelFiles/ActorFileWriter.h"
 #include "Game/LevelFiles/LayerGeometryWriter.h"
 #include "Game/LevelFiles/TriggerFile.h"
+#include "Game/LevelFiles/XmlBytes.h"
 #include "io/IWriteFile.h"
 #include "io/IXMLWriter.h"
 
@@ -14,33 +15,6 @@ namespace levelc
 {
 namespace
 {
-// Collects what the engine's XML writer writes.
-class ByteWriteFile : public zov::io::IWriteFile
-{
-public:
-	int write(const void* buffer, unsigned int size) override
-	{
-		bytes.append(static_cast<const char*>(buffer), size);
-		return static_cast<int>(size);
-	}
-	bool seek(long, bool) override { return false; }
-	long getPos() const override { return static_cast<long>(bytes.size()); }
-	const char* getFileName() const override { return "levelc"; }
-
-	std::string bytes;
-};
-
-std::string XmlBytes(const std::function<void(zov::io::IXMLWriter&)>& write)
-{
-	auto* file = new ByteWriteFile;
-	zov::io::IXMLWriter* writer = zov::io::createIXMLWriter(file);
-	write(*writer);
-	writer->drop();
-	std::string bytes = std::move(file->bytes);
-	file->drop();
-	return bytes;
-}
-
 template <typename Bytes>
 std::string AsString(const Bytes& bytes)
 {

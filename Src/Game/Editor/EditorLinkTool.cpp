@@ -1,0 +1,100 @@
+#include "Game/Editor/EditorLinkTool.h"
+
+#include "AI/CPlaceholderActor.h"
+#include "AI/CPlaceholderTrigger.h"
+#include "Common/Input/Mouse.h"
+#include "Common/ShellGlobals.h"
+#include "Game/Root.h"
+#include "GameState/GSLevel.h"
+
+#include <algorithm>
+
+void EditorLinkTool::Reset()
+{
+	m_state = 0;
+	m_pickedTrigger = -1;
+	m_targetActor = -1;
+}
+
+void EditorLinkTool::Update(GSLevel& level)
+{
+	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
+	if (!level.IsUpdateSuspended() || !mouse)
+		return;
+	const Camera& camera = level.GetCamera();
+	const int ox = static_cast<int>(camera.GetX() - LOGIC_SCREEN_WIDTH / 2);
+	const int oy = static_cast<int>(camera.GetY() - LOGIC_SCREEN_HEIGHT / 2);
+	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
+	const std::vector<CPlaceholderTrigger*>& triggers = level.GetTriggers();
+	const std::vector<CPlaceholderActor*>& actors = level.GetAllActors();
+	auto withId = [&](int id)
+	{
+		const auto it = std::find_if(triggers.begin(), triggers.end(),
+		                             [id](const CPlaceholderTrigger* t) { return t && t->GetId() == id; });
+		return it == triggers.end() ? nullptr : *it;
+	};
+	if (m_state == 1 && (m_pickedTrigger < 0 || m_pickedTrigger >= int(triggers.size())))
+		Reset();
+	if (m_state == 0)
+	{
+		m_pickedTrigger = m_targetActor = -1;
+		for (CPlaceholderActor* actor : actors)
+		{
+			const std::vector<int> ids = actor->GetBandTriggerIDs();
+			for (int id : ids)
+				if (CPlaceholderTrigger* t = withId(id))
+				{
+					const zov::core::vector2df at = actor->GetWorldPos();
+					t->debug_SetLinkerPinPos(static_cast<int>(at.X), static_cast<int>(at.Y));
+					actor->BandTrigger(t);
+				}
+				else
+					actor->UnBandTriggerID(id);
+		}
+		for (std::size_t i = 0; i < triggers.size(); ++i)
+		{
+			CPlaceholderTrigger* t = triggers[i];
+			if (!t)
+				continue;
+			t->m_bDebugPinHot = false;
+			const zov::core::rect<int> pin = t->m_DebugPinRect - zov::core::vector2d<int>(ox, oy);
+			if (pin.isPointInside({mx, my}))
+			{
+				t->m_bDebugPinHot = true;
+				if (mouse->IsButtonDown(0))
+				{
+					m_state = 1;
+					m_pickedTrigger = static_cast<int>(i);
+					break;
+				}
+			}
+		}
+		return;
+	}
+	CPlaceholderTrigger* picked = triggers[std::size_t(m_pickedTrigger)];
+	picked->debug_SetLinkerPinPos(ox + mx, oy + my);
+	m_targetActor = -1;
+	for (std::size_t i = 0; i < actors.size(); ++i)
+	{
+		const zov::core::vector2df at = actors[i]->GetWorldPos();
+		const float x = at.X - float(ox), y = at.Y - float(oy);
+		if (float(mx) >= x - 13 && float(mx) <= x + 13 && float(my) >= y - 13 && float(my) <= y + 13)
+			m_targetActor = static_cast<int>(i);
+	}
+	if (mouse->IsButtonUp(0))
+	{
+		for (CPlaceholderActor* actor : actors)
+		{
+			actor->ForgetTrigger(picked);
+			actor->UnBandTriggerID(picked->GetId());
+		}
+		if (m_targetActor >= 0)
+		{
+			actors[std::size_t(m_targetActor)]->BandTriggerID(picked->GetId());
+			actors[std::size_t(m_targetActor)]->BandTrigger(picked);
+		}
+		else
+			picked->debug_ResetLinkerPinPos();
+		m_state = 0;
+	}
+}

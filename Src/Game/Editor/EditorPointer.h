@@ -1,0 +1,20 @@
+#pragma once
+// Where the pointer stands in the current level's world, counted from the
+// top-left corner of the 480 x 320 view around the camera.
+#include "core/vector2d.h"
+#include "core/vector3d.h"
+
+class Camera;
+
+// A pointer point (0-479, 0-319) in the world and back.
+zov::core::vector2df PointerToWorld(const Camera& camera, float x, float y);
+zov::core::vector2df WorldToPointer(const Camera& camera, const zov::core::vector2df& world);
+// The pointer's world point, its view corner taken in whole units.
+zov::core::vector3df EditorPointerInWorld();
+
+class CPlaceholderActor;
+class GSLevel;
+
+// The last actor of the level's list whose 26 x 26 square around its
+// position holds the pointer, or null.
+CPlaceholderActor* ActorUnderPointer(GSLevel& level);

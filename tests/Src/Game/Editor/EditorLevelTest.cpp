@@ -1,0 +1,468 @@
+// The level editor over a running test level, driven by events posted
+// through the device on the 16 ms clock: F2/F3, the menus, the pointer rule
+// that keeps clicks on its windows away from the level, the Add cycle, the
+// Properties rows, Del, and the saved files.
+#include "../../GameState/LevelMenusFixture.h"
+
+#include "AI/BonusManager.h"
+#include "AI/CPlaceholderActor.h"
+#include "AI/CPlaceholderTrigger.h"
+#include "Common/ExampleEventReceiver.h"
+#include "Game/Editor/EditorLevelFiles.h"
+#include "Game/Editor/EditorPointer.h"
+#include "Game/Editor/EditorSwitch.h"
+#include "Game/Editor/IGMEditor.h"
+#include "Game/Editor/ObjectProxy.h"
+#include "Game/LevelFiles/LevelFileLoader.h"
+#include "Game/SaveFile.h"
+#include "gui/IGUIButton.h"
+#include "gui/IGUIComboBox.h"
+#include "gui/IGUIContextMenu.h"
+#include "gui/IGUIEnvironment.h"
+#include "gui/IGUITabControl.h"
+#include "gui/IGUIWindow.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using qm_test::LevelEntry;
+using qm_test::TestActor;
+
+namespace
+{
+TriggerRecord Trigger(int type, int id, int l, int t, int r, int b)
+{
+	TriggerRecord rec;
+	rec.type = type;
+	rec.id = id;
+	rec.left = l;
+	rec.top = t;
+	rec.right = r;
+	rec.bottom = b;
+	return rec;
+}
+
+std::string ReadAll(const std::filesystem::path& p)
+{
+	std::ifstream in(p, std::ios::binary);
+	return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class EditorLevelTest : public levelmenus::PausableLevelTest
+{
+protected:
+	void SetUp() override
+	{
+		PausableLevelTest::SetUp();
+		if (HasFatalFailure())
+			return;
+		m_device->setEventReceiver(app->GetEventReceiver());
+		// The game's GUI root is the landscape screen.
+		m_device->getGUIEnvironment()->getRootGUIElement()->setRelativePosition({0, 0, 480, 320});
+		EditorSwitch::SetEnabled(true);
+		editorDir = m_dir.path() / "editor out";
+		setenv("QUILLMOTH_EDITOR_DIR", editorDir.c_str(), 1);
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		ReleaseIGMEditor();
+		EditorSwitch::SetEnabled(false);
+		unsetenv("QUILLMOTH_EDITOR_DIR");
+		if (m_device)
+			m_device->setEventReceiver(nullptr);
+		PausableLevelTest::TearDown();
+	}
+
+	// A level with a bound trigger (counter 57), a dog and a pickup, in a table of three.
+	GSLevel* StartEditedLevel()
+	{
+		zov::test::TestLevel files = qm_test::DefaultTestLevel();
+		ActorRecord dog = TestActor(13, 2, 600, 500);
+		dog.words[ActorRecord::BandedTriggers] = 1;
+		dog.words[ActorRecord::BandedTriggers + 1] = 57;
+		files.actors = {TestActor(1, 1, 300, 500), dog};
+		files.triggers = {Trigger(TriggerRecord::ClimbUp, 57, 100, 200, 160, 230)};
+		files.pickups = {{3, -40, 1200}};
+		MakeTestLevel({LevelEntry("first"), LevelEntry("second"), LevelEntry("third")}, files);
+		GSLevel* level = StartTestLevel();
+		Frame();
+		// The trigger moves to the view's centre, where a pointer can reach it.
+		if (!level->GetTriggers().empty())
+		{
+			const zov::core::vector2df c = PointerToWorld(level->GetCamera(), 240, 160);
+			level->GetTriggers()[0]->m_Rect = {int(c.X) - 30, int(c.Y) - 15, int(c.X) + 30, int(c.Y) + 15};
+		}
+		return level;
+	}
+	IGMEditor* Editor() const { return FindIGMEditor(); }
+	void Key(int code)
+	{
+		zov::SEvent e{};
+		e.EventType = zov::EET_KEY_INPUT_EVENT;
+		e.KeyInput.Key = code;
+		e.KeyInput.PressedDown = true;
+		m_device->postEventFromUser(e);
+		e.KeyInput.PressedDown = false;
+		m_device->postEventFromUser(e);
+	}
+	void Pointer(zov::EMOUSE_INPUT_EVENT kind, int x, int y)
+	{
+		zov::SEvent e{};
+		e.EventType = zov::EET_MOUSE_INPUT_EVENT;
+		e.MouseInput.Event = kind;
+		e.MouseInput.X = x;
+		e.MouseInput.Y = y;
+		m_device->postEventFromUser(e);
+	}
+	void Click(int x, int y)
+	{
+		Pointer(zov::EMIE_LMOUSE_PRESSED_DOWN, x, y);
+		Pointer(zov::EMIE_LMOUSE_LEFT_UP, x, y);
+		Frame();
+	}
+	void RightClick(int x, int y)
+	{
+		Pointer(zov::EMIE_MOUSE_MOVED, x, y);
+		Pointer(zov::EMIE_RMOUSE_PRESSED_DOWN, x, y);
+		Pointer(zov::EMIE_RMOUSE_LEFT_UP, x, y);
+		Frame();
+	}
+	// The centre of a button of an editor window, on the screen.
+	static zov::core::position2d<int> Centre(zov::gui::IGUIWindow* window, int id)
+	{
+		for (zov::gui::IGUIElement* child : window->getChildren())
+			if (child->getID() == id && child->getType() == zov::gui::EGUIT_BUTTON &&
+			    child != window->getCloseButton())
+			{
+				const zov::core::rect<int> r = child->getAbsolutePosition();
+				return {(r.UpperLeftCorner.X + r.LowerRightCorner.X) / 2,
+				        (r.UpperLeftCorner.Y + r.LowerRightCorner.Y) / 2};
+			}
+		ADD_FAILURE() << "no button " << id;
+		return {0, 0};
+	}
+	void Press(zov::gui::IGUIWindow* window, int id)
+	{
+		const zov::core::position2d<int> p = Centre(window, id);
+		Click(p.X, p.Y);
+	}
+	std::filesystem::path editorDir;
+};
+} // namespace
+
+TEST_F(EditorLevelTest, WithoutTheSwitchF2DoesNothingAndNoWindowExists)
+{
+	EditorSwitch::SetEnabled(false);
+	zov::gui::IGUIElement* root = m_device->getGUIEnvironment()->getRootGUIElement();
+	const std::size_t before = root->getChildren().size();
+	GSLevel* level = StartEditedLevel();
+	Key(IGMEditor::KEY_F2);
+	Frame();
+	EXPECT_EQ(Editor(), nullptr);
+	EXPECT_EQ(root->getChildren().size(), before);
+	EXPECT_FALSE(level->IsUpdateSuspended());
+}
+
+TEST_F(EditorLevelTest, F2ShowsAndHidesF3SuspendsAndTheMenusFollowTheLevel)
+{
+	GSLevel* level = StartEditedLevel();
+	ASSERT_NE(Editor(), nullptr);
+	IGMEditor* editor = Editor();
+	EXPECT_FALSE(editor->IsVisible());
+	EXPECT_FALSE(editor->GetToolWindow()->isVisible()) << "hidden, its windows take no clicks";
+	Key(IGMEditor::KEY_F2);
+	EXPECT_TRUE(editor->IsVisible());
+	EXPECT_TRUE(editor->GetToolWindow()->isVisible());
+	EXPECT_FALSE(editor->GetNewWindow()->isVisible());
+
+	zov::gui::IGUIContextMenu* levelFile = editor->GetLevelFileMenu();
+	Key(IGMEditor::KEY_F3);
+	EXPECT_TRUE(level->IsUpdateSuspended());
+	EXPECT_TRUE(levelFile->isItemChecked(3));
+	// Hiding ends the suspension though the mark stays.
+	Key(IGMEditor::KEY_F2);
+	EXPECT_FALSE(editor->IsVisible());
+	EXPECT_FALSE(level->IsUpdateSuspended());
+	EXPECT_TRUE(levelFile->isItemChecked(3));
+
+	// "Load Level Actors" suspends before its dialog opens.
+	Key(IGMEditor::KEY_F2);
+	levelFile->setItemChecked(3, false);
+	editor->RunMenuCommand(IGM_CMD_LOAD_ACTORS, nullptr);
+	EXPECT_TRUE(level->IsUpdateSuspended());
+
+	// One "Load Level N" a level; the second loads the level at index 1.
+	zov::gui::IGUIContextMenu* bar = editor->GetMenuBar();
+	zov::gui::IGUIContextMenu* levels = bar->getSubMenu(3);
+	ASSERT_EQ(levels->getItemCount(), 3u);
+	for (zov::u32 i = 0; i < 3; ++i)
+	{
+		EXPECT_EQ(std::wstring(levels->getItemText(i)), L"Load Level " + std::to_wstring(i + 1));
+		EXPECT_EQ(levels->getItemCommandId(i), int(IGM_CMD_LOAD_LEVEL_FIRST + i));
+	}
+	editor->RunMenuCommand(IGM_CMD_LOAD_LEVEL_FIRST + 1, levels);
+	EXPECT_EQ(Game::m_curLevelId, 1);
+	EXPECT_EQ(level->GetTriggers().size(), 1u);
+
+	// The layer view lists the level's layers and hides one on request.
+	const int layers = level->GetForgroundLayerNum();
+	ASSERT_GT(layers, 0);
+	zov::SEvent other{};
+	other.EventType = zov::EET_GUI_EVENT;
+	other.GUIEvent.EventType = zov::gui::GUIEV_ELEMENT_HOVERED;
+	editor->OnEvent(other);
+	ASSERT_EQ(int(editor->GetLayerViewMenu()->getItemCount()), layers);
+	EXPECT_EQ(std::wstring(editor->GetLayerViewMenu()->getItemText(0)), L"Layer View 0");
+	EXPECT_EQ(editor->GetLayerViewMenu()->getItemCommandId(0), int(IGM_CMD_LAYER_VIEW_FIRST));
+	const bool shown = level->GetForgroundLayerViewStatus(0);
+	editor->RunMenuCommand(IGM_CMD_LAYER_VIEW_FIRST, editor->GetLayerViewMenu());
+	EXPECT_NE(level->GetForgroundLayerViewStatus(0), shown);
+}
+
+TEST_F(EditorLevelTest, ClicksOnItsWindowsStayInTheGuiAndReleaseRemovesThem)
+{
+	zov::gui::IGUIElement* root = m_device->getGUIEnvironment()->getRootGUIElement();
+	const std::size_t before = root->getChildren().size();
+	StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	// A click on the Tools window chooses a tool and is no touch.
+	Press(editor->GetToolWindow(), 1);
+	EXPECT_EQ(editor->GetCurrentTool(), IGM_TOOL_TRIGGER);
+	Pointer(zov::EMIE_LMOUSE_PRESSED_DOWN, 30, 58);
+	Frame();
+	EXPECT_FALSE(mouse->IsButtonDown(0)) << "the press over the Tools window reached the level";
+	Pointer(zov::EMIE_LMOUSE_LEFT_UP, 30, 58);
+	Pointer(zov::EMIE_LMOUSE_PRESSED_DOWN, 240, 300);
+	Frame();
+	EXPECT_TRUE(mouse->IsButtonDown(0)) << "a press on the level is a touch";
+	Pointer(zov::EMIE_LMOUSE_LEFT_UP, 240, 300);
+	Frame();
+	EXPECT_FALSE(mouse->IsButtonDown(0));
+
+	// Armed "Del" with a selection: a press on a window deletes nothing.
+	RightClick(240, 160);
+	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
+	Press(editor->GetActionWindow(), 0);
+	EXPECT_EQ(editor->GetCurrentAction(), IGM_ACTION_DELETE);
+	Press(editor->GetToolWindow(), 1);
+	EXPECT_EQ(Game::m_Curlevel->GetTriggers().size(), 1u);
+
+	ReleaseIGMEditor();
+	EXPECT_EQ(root->getChildren().size(), before) << "a released editor leaves no window behind";
+}
+
+TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Press(editor->GetToolWindow(), 1);
+	Press(editor->GetActionWindow(), 1);
+	ASSERT_EQ(editor->GetCurrentAction(), IGM_ACTION_ADD);
+	editor->ClickAt(100.7f, 50.2f);
+	EXPECT_EQ(creationTriggerPos, zov::core::rect<int>(90, 40, 110, 60));
+	EXPECT_TRUE(editor->GetNewWindow()->isVisible());
+	EXPECT_EQ(editor->GetNewCombo()->getItemCount(), 13u);
+	EXPECT_EQ(editor->GetNewCombo()->getSelected(), -1);
+	// OK without a kind: nothing, the window stays.
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_EQ(level->GetTriggers().size(), 1u);
+	EXPECT_TRUE(editor->GetNewWindow()->isVisible());
+	// ADD MANY does nothing for triggers; "Climb" and OK make one with the next ids.
+	editor->GetNewCombo()->setSelected(0);
+	Press(editor->GetNewWindow(), 2);
+	EXPECT_EQ(editor->GetCurrentAction(), IGM_ACTION_NONE);
+	Press(editor->GetNewWindow(), 0);
+	ASSERT_EQ(level->GetTriggers().size(), 2u);
+	EXPECT_EQ(level->GetTriggers()[1]->GetTypeTag(), int(TriggerRecord::ClimbUp));
+	EXPECT_EQ(level->GetTriggers()[1]->GetBox(), zov::core::rect<int>(90, 40, 110, 60));
+	EXPECT_EQ(level->GetTriggers()[1]->GetId(), 58);
+	EXPECT_FALSE(editor->GetNewWindow()->isVisible());
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(0, 0);
+	editor->GetNewCombo()->setSelected(3);
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_EQ(level->GetTriggers().back()->GetId(), 59);
+	// CANCEL re-arms Add.
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(0, 0);
+	Press(editor->GetNewWindow(), 1);
+	EXPECT_EQ(editor->GetCurrentAction(), IGM_ACTION_ADD);
+
+	// Actors: OK makes one record; add-many marks 67; a press on OK ends it without an actor.
+	Press(editor->GetToolWindow(), 3);
+	const std::size_t actors = level->GetAllActors().size();
+	editor->ClickAt(100.7f, 50.2f);
+	ASSERT_EQ(editor->GetNewCombo()->getItemCount(), 100u);
+	editor->GetNewCombo()->setSelected(0);
+	Press(editor->GetNewWindow(), 0);
+	ASSERT_EQ(level->GetAllActors().size(), actors + 1);
+	const CPlaceholderActor* made = nullptr;
+	for (const CPlaceholderActor* a : level->GetAllActors())
+		if (a->GetId() == 9999)
+			made = a;
+	ASSERT_NE(made, nullptr);
+	const ActorRecord& r = made->GetRecord();
+	EXPECT_EQ(r.words[ActorRecord::CLASS_ID], 13);
+	EXPECT_EQ(r.words[ActorRecord::POSX], 100);
+	EXPECT_EQ(r.words[ActorRecord::POSY], 50);
+	EXPECT_EQ(r.words[ActorRecord::HP_ID], 100);
+	EXPECT_EQ(r.words[126], 11);
+	EXPECT_EQ(r.words[127], 11);
+	EXPECT_EQ(r.words[ActorRecord::BandedTriggers], -1);
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(10, 10);
+	editor->GetNewCombo()->setSelected(0);
+	Press(editor->GetNewWindow(), 2);
+	ASSERT_EQ(editor->GetCurrentAction(), IGM_ACTION_ADD_MANY);
+	editor->ClickAt(300.f, 400.f);
+	ASSERT_EQ(level->GetAllActors().size(), actors + 2);
+	bool many = false;
+	for (const CPlaceholderActor* a : level->GetAllActors())
+		many = many || (a->GetRecord().words[126] == 67 && a->GetRecord().words[ActorRecord::POSX] == 300);
+	EXPECT_TRUE(many);
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_EQ(level->GetAllActors().size(), actors + 2) << "the press on OK made an actor";
+	// A name without a class makes no actor.
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(10, 10);
+	editor->GetNewCombo()->setSelected(84);
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_EQ(level->GetAllActors().size(), actors + 2);
+
+	// Pickups.
+	Press(editor->GetToolWindow(), 4);
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(100.7f, 50.2f);
+	ASSERT_EQ(editor->GetNewCombo()->getItemCount(), 12u);
+	editor->GetNewCombo()->setSelected(2);
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_EQ(level->GetBonusManager()->GetPickups().back(), (BonusFile::Pickup{2, 100, 50}));
+}
+
+TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Press(editor->GetToolWindow(), 1);
+	const zov::core::position2d<int> at(240, 160);
+	RightClick(at.X, at.Y);
+	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
+	ASSERT_EQ(editor->GetPropertyRows().size(), 8u);
+	const zov::core::rect<int> window = editor->GetPropertyWindow()->getRelativePosition();
+	EXPECT_EQ(window.getHeight(), 290);
+	EXPECT_GE(window.UpperLeftCorner.X, 0);
+	EXPECT_LE(window.LowerRightCorner.X, 480);
+	EXPECT_GE(window.UpperLeftCorner.Y, 0);
+	EXPECT_LE(window.LowerRightCorner.Y, 320) << "the window stays on the screen";
+	const SEditorPropertyRow& type = editor->GetPropertyRows()[0];
+	auto* combo = static_cast<zov::gui::IGUIComboBox*>(type.m_pElement);
+	EXPECT_EQ(combo->getItemCount(), 13u);
+	EXPECT_EQ(combo->getSelected(), 0);
+	EXPECT_EQ(std::wstring(combo->getItem(0)), L"Climb");
+	EXPECT_EQ(std::wstring(editor->GetPropertyRows()[1].m_pElement->getText()), L"60,30");
+
+	// Del: the dog bound to it forgets it; the rows stay and reach nothing.
+	CPlaceholderActor* dog = nullptr;
+	for (CPlaceholderActor* a : level->GetAllActors())
+		if (a->GetClassId() == 13)
+			dog = a;
+	ASSERT_NE(dog, nullptr);
+	ASSERT_EQ(dog->GetBandTriggerIDs(), std::vector<int>{57});
+	Press(editor->GetActionWindow(), 0);
+	editor->ClickAt(500, 500);
+	EXPECT_TRUE(level->GetTriggers().empty());
+	EXPECT_EQ(editor->GetCurrentProxy(), nullptr);
+	EXPECT_TRUE(dog->GetBandTriggerIDs().empty());
+	EXPECT_EQ(editor->GetPropertyRows().size(), 8u);
+
+	// An empty pick clears the window to 43 and keeps the page.
+	editor->GetPropertyTabs()->setActiveTab(1);
+	RightClick(150, 300);
+	EXPECT_TRUE(editor->GetPropertyRows().empty());
+	EXPECT_EQ(editor->GetPropertyWindow()->getRelativePosition().getHeight(), 43);
+	EXPECT_EQ(editor->GetPropertyTabs()->getActiveTab(), 1);
+	EXPECT_EQ(editor->GetCurrentAction(), IGM_ACTION_NONE);
+}
+
+TEST_F(EditorLevelTest, SaveCurrentLevelWritesFourFilesThatLoadBackTheSame)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
+	const auto out = [&](const char* name) { return editorDir / name; };
+	for (const char* f :
+	     {"first_saved.bin", "first_actors_saved.xml", "first_triggers_saved.xml", "first_bonus_saved.xml"})
+		EXPECT_TRUE(std::filesystem::is_regular_file(out(f))) << f;
+	const std::string triggers = ReadAll(out("first_triggers_saved.xml"));
+	const std::string actors = ReadAll(out("first_actors_saved.xml"));
+	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
+	EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers) << "a second save is byte-equal";
+	EXPECT_EQ(ReadAll(out("first_actors_saved.xml")), actors);
+
+	LevelFileLoader loader(m_device->getFileSystem());
+	std::vector<TriggerRecord> records;
+	int largest = 0;
+	ASSERT_TRUE(loader.LoadTriggers(out("first_triggers_saved.xml").c_str(), records, largest));
+	ASSERT_EQ(records.size(), 1u);
+	EXPECT_EQ(records[0], level->GetTriggers()[0]->GetRecord());
+	std::vector<BonusFile::Pickup> pickups;
+	ASSERT_TRUE(loader.LoadPickups(out("first_bonus_saved.xml").c_str(), pickups));
+	EXPECT_EQ(pickups, (std::vector<BonusFile::Pickup>{{3, -40, 1200}}));
+	std::vector<ActorRecord> loaded;
+	ASSERT_TRUE(loader.LoadActors(out("first_actors_saved.xml").c_str(),
+	                              [&](const ActorRecord& r)
+	                              {
+		                              loaded.push_back(r);
+		                              return true;
+	                              }));
+	ASSERT_EQ(loaded.size(), level->GetAllActors().size());
+	const auto dog = std::find_if(loaded.begin(), loaded.end(),
+	                              [](const ActorRecord& r) { return r.words[ActorRecord::CLASS_ID] == 13; });
+	ASSERT_NE(dog, loaded.end());
+	EXPECT_EQ(dog->words[ActorRecord::BandedTriggers], 1);
+	EXPECT_EQ(dog->words[ActorRecord::BandedTriggers + 1], 57);
+
+	// "Save Triggers" keeps the file's own name; "Load Triggers" prefers that copy.
+	editor->RunMenuCommand(IGM_CMD_SAVE_TRIGGERS, nullptr);
+	EXPECT_TRUE(std::filesystem::is_regular_file(out("first_triggers.xml")));
+
+	// A failed rename leaves the old files whole and no temporary behind.
+	level->GetTriggers()[0]->m_Rect = {0, 0, 5, 5};
+	SaveFile::Calls& calls = SaveFile::SystemCalls();
+	const SaveFile::Calls saved = calls;
+	calls.rename = [](const char*, const char*)
+	{
+		errno = EIO;
+		return -1;
+	};
+	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
+	calls = saved;
+	EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers);
+	EXPECT_EQ(ReadAll(out("first_actors_saved.xml")), actors);
+	for (const auto& entry : std::filesystem::directory_iterator(editorDir))
+		EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+
+	// A folder that cannot be made writes nothing anywhere.
+	setenv("QUILLMOTH_EDITOR_DIR", (out("first_triggers.xml") / "sub").c_str(), 1);
+	EXPECT_FALSE(EditorLevelFiles(*level).SaveCurrentLevel());
+	EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers);
+}
+
+TEST_F(EditorLevelTest, EqualBaseNamesAreRefusedBeforeAnythingIsWritten)
+{
+	StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Game::m_curLevelBonusFile = "lv/first_triggers.bin";
+	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
+	EXPECT_FALSE(std::filesystem::exists(editorDir / "first_actors_saved.xml"));
+}

@@ -1594,7 +1594,11 @@ void GSLevel::RemoveTrigger(CPlaceholderTrigger* trigger)
 
 void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)
 {
-	m_bonusManager->Add(pickup);
+	stBonus bonus;
+	bonus.nType = pickup.classId;
+	bonus.nX = pickup.x;
+	bonus.nY = pickup.y;
+	m_bonusManager->Add(bonus);
 }
 
 void GSLevel::debug_SetClassKillScore(int classId, int score)

@@ -123,10 +123,12 @@ std::string EditorLevelFiles::ActorBytes() const
 
 std::string EditorLevelFiles::BonusBytes() const
 {
-	const std::vector<BonusFile::Pickup> none;
-	const BonusManager* bonuses = m_level.GetBonusManager();
-	return XmlBytes([&](zov::io::IXMLWriter& w)
-	                { BonusFile::Write(w, bonuses ? bonuses->GetPickups() : none); });
+	// Only the file's own pickups: what actors drop at run time is not saved.
+	std::vector<BonusFile::Pickup> pickups;
+	if (const BonusManager* bonuses = m_level.GetBonusManager())
+		for (const stBonus& b : bonuses->GetBonuses())
+			pickups.push_back({b.nType, b.nX, b.nY});
+	return XmlBytes([&](zov::io::IXMLWriter& w) { BonusFile::Write(w, pickups); });
 }
 
 bool EditorLevelFiles::SaveTriggers()

@@ -344,7 +344,8 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	ASSERT_EQ(editor->GetNewCombo()->getItemCount(), 12u);
 	editor->GetNewCombo()->setSelected(2);
 	Press(editor->GetNewWindow(), 0);
-	EXPECT_EQ(level->GetBonusManager()->GetPickups().back(), (BonusFile::Pickup{2, 100, 50}));
+	const stBonus& added = level->GetBonusManager()->GetBonuses().back();
+	EXPECT_EQ((BonusFile::Pickup{added.nType, added.nX, added.nY}), (BonusFile::Pickup{2, 100, 50}));
 }
 
 TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)

@@ -7,8 +7,9 @@
 #include "AI/CEffectManager.h"
 #include "AI/CForegroundAnimManager.h"
 #include "AI/CPlaceholderActor.h"
-#include "AI/CPlaceholderTrigger.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Trigger.h"
+#include "AI/Trigger/CTriggerFactory.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
@@ -332,7 +333,7 @@ bool GSLevel::LoadTriggers()
 	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
 		return false;
 	for (const TriggerRecord& r : records)
-		m_triggers.push_back(new CPlaceholderTrigger(r));
+		m_triggers.push_back(CTriggerFactory::Create(r).release());
 	return true;
 }
 
@@ -362,9 +363,9 @@ void GSLevel::ActorTriggerBanded()
 			const int id = record.words[ActorRecord::BandedTriggers + 1 + k];
 			// An id no trigger carries binds nothing.
 			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
-			                             [id](const CPlaceholderTrigger* t) { return t->GetId() == id; });
+			                             [id](const CTrigger* t) { return t->m_nTriggerID == id; });
 			if (it != m_triggers.end())
-				(*it)->BindActor(actor);
+				actor->BandTrigger(*it);
 		}
 	}
 }
@@ -540,7 +541,7 @@ void GSLevel::Exit()
 	}
 	m_flyingCow.reset();
 	ReleaseAllActors();
-	for (CPlaceholderTrigger* t : m_triggers)
+	for (CTrigger* t : m_triggers)
 		delete t;
 	m_triggers.clear();
 	if (Physics::msSingleton)
@@ -797,7 +798,7 @@ void GSLevel::UpdateRunning()
 		for (std::size_t i = 0; i < m_activeActors.size(); ++i)
 			m_activeActors[i]->Update(dt);
 		CheckAndInActivateActors();
-		for (CPlaceholderTrigger* t : m_triggers)
+		for (CTrigger* t : m_triggers)
 			if (CheckCanUpdateTrigger(t))
 				t->Update();
 	}
@@ -928,8 +929,8 @@ void GSLevel::ResetLevelNow()
 	InactivateAll();
 	for (CPlaceholderActor* a : m_actors)
 		a->Reset();
-	for (CPlaceholderTrigger* t : m_triggers)
-		if (t->IsResetOnLevelReset())
+	for (CTrigger* t : m_triggers)
+		if (t->m_bResettable)
 			t->Reset();
 	m_bonusManager->Reset();
 	for (int i = 0; i < GetMainPlayerCount(); ++i)
@@ -986,9 +987,9 @@ bool GSLevel::CheckFlagCanActivateActor(uint16_t flags, bool force) const
 	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
 }
 
-bool GSLevel::CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const
+bool GSLevel::CheckCanUpdateTrigger(const CTrigger* trigger) const
 {
-	return trigger && CheckFlagCanActivateActor(trigger->GetSysFlags(), false);
+	return trigger && CheckFlagCanActivateActor(static_cast<uint16_t>(trigger->m_nSysFlag), false);
 }
 
 void GSLevel::ActivateActor(CPlaceholderActor* actor, bool force)
@@ -1090,8 +1091,6 @@ void GSLevel::ReleaseActor(CPlaceholderActor* actor)
 		m_spaceObjectManagerIndex = -1;
 	else if (m_spaceObjectManagerIndex > index)
 		--m_spaceObjectManagerIndex;
-	for (CPlaceholderTrigger* t : m_triggers)
-		t->ForgetActor(actor);
 	m_camera.ForgetActor(actor);
 	if (m_linePhysics)
 		m_linePhysics->RemoveActor(actor);

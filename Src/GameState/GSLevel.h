@@ -22,7 +22,7 @@
 class IPhonePad;
 class CPlaceholderActor;
 class CWorm;
-class CPlaceholderTrigger;
+class CTrigger;
 class CLinePhysics;
 class BonusManager;
 class CEffectManager;
@@ -93,7 +93,7 @@ public:
 	static int GetSpriteID(int classId);
 	const std::vector<CPlaceholderActor*>& GetAllActors() const { return m_actors; }
 	const std::vector<CPlaceholderActor*>& GetActiveActorList();
-	const std::vector<CPlaceholderTrigger*>& GetTriggers() const { return m_triggers; }
+	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
 	void ActivateActor(CPlaceholderActor* actor, bool force);
 	void InActivateActor(CPlaceholderActor* actor);
 	void InactivateAll();
@@ -101,7 +101,7 @@ public:
 	// Takes the actor out of every list and pointer of the level and deletes it.
 	void ReleaseActor(CPlaceholderActor* actor);
 	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
-	bool CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const;
+	bool CheckCanUpdateTrigger(const CTrigger* trigger) const;
 	CPlaceholderActor* GetSpaceObjectManager() const;
 	CPlaceholderActor* GetRivalRacer() const { return m_rivalRacer; }
 	CPlaceholderActor* GetEscortedPuppy() const { return m_puppy; }
@@ -207,7 +207,7 @@ private:
 	std::vector<CPlaceholderActor*> m_actors;
 	std::vector<CPlaceholderActor*> m_activeActors;
 	std::vector<CPlaceholderActor*> m_depthSorted;
-	std::vector<CPlaceholderTrigger*> m_triggers;
+	std::vector<CTrigger*> m_triggers;
 	std::vector<CWorm*> m_mainPlayers;
 	std::vector<float> m_rebirthTimers;
 	std::unique_ptr<CLinePhysics> m_linePhysics;

@@ -3,6 +3,7 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormGround.h"
+#include "AI/Trigger.h"
 #include "BaxAllAnim.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Root.h"
@@ -66,6 +67,7 @@ void CWorm::Update(float ms)
 	if (!m_pCurrentState)
 		ChangeState(CWormStateWait::GetSingletonPtr());
 	CStateMachine::Update();
+	m_MsgPool.CleanMsgPool();
 	m_sprite.m_nFlags = IsFace2Right() ? 0 : CEL_FLIP_X;
 	m_sprite.Update(ms);
 }
@@ -167,6 +169,9 @@ void CWorm::Reset()
 	m_fMaxFallTime = 0.f;
 	m_bHighJump = false;
 	m_onGround = false;
+	m_MsgPool.CleanMsgPool();
+	m_pSwingTrigger = nullptr;
+	m_bHanging = false;
 	m_V.set(0.f, 0.f);
 	if (IsSteered())
 		ChangeState(CWormStateWait::GetSingletonPtr());
@@ -203,4 +208,35 @@ void CWorm::SetAmmo(int weapon, int ammo)
 {
 	if (weapon >= 0 && weapon < 4)
 		m_ammo[weapon] = ammo;
+}
+
+void CWorm::ReceiveMsg(RQ_MESSAGE_PACK& msg)
+{
+	if (IsActive())
+		m_MsgPool.ReceiveMsg(msg);
+}
+
+void CWorm::AddTrigger(CTrigger* trigger)
+{
+	if (!trigger)
+		return;
+	RQ_MESSAGE_PACK msg{static_cast<RQ_MESSAGE_TAG>(trigger->m_nTriggerType), trigger->m_nKind, -1, -1,
+	                    trigger};
+	ReceiveMsg(msg);
+}
+
+bool CWorm::HasTrigger(int tag)
+{
+	return m_MsgPool.GetMsgCount(static_cast<RQ_MESSAGE_TAG>(tag)) > 0;
+}
+
+CTrigger* CWorm::GetTrigger(int index, int tag)
+{
+	RQ_MESSAGE_PACK* msg = m_MsgPool.GetMsg(index, static_cast<RQ_MESSAGE_TAG>(tag), -1);
+	return msg ? static_cast<CTrigger*>(msg->pSender) : nullptr;
+}
+
+bool CWorm::IsFaceToThis(float x, float) const
+{
+	return IsFace2Right() ? m_fPosX < x : x < m_fPosX;
 }

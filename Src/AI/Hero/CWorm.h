@@ -6,9 +6,11 @@
 // level file puts them until their worlds are built. It keeps lives, hit
 // points and ammunition for the HUD and the save data.
 #include "AI/CPlaceholderActor.h"
+#include "AI/MessagePool.h"
 #include "Game/IMainPlayer.h"
 
 class Keyboard;
+class CTrigger;
 
 class CWorm : public CPlaceholderActor, public IMainPlayer
 {
@@ -83,6 +85,20 @@ public:
 	// The sound of the last landing, null before the first.
 	const char* GetLastLandingSound() const { return m_lastLandingSound; }
 
+	// ---- Messages and triggers: what reached the hero since his last update.
+	// Only an active hero takes messages; the pool empties after his update.
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	void AddTrigger(CTrigger* trigger);
+	bool HasTrigger(int tag);
+	// The sender of the index-th trigger message of the tag, or null.
+	CTrigger* GetTrigger(int index, int tag);
+	CMessagePool& GetMsgPool() { return m_MsgPool; }
+	// Facing right: x lies right of him; facing left: left of him.
+	bool IsFaceToThis(float x, float y) const;
+	// The climb-up, swing or transfer trigger being used.
+	CTrigger* m_pSwingTrigger = nullptr;
+	bool m_bHanging = false;
+
 	bool m_bVulnerable = true;
 	// The jump key is still held since take-off; releasing it halves the
 	// rising speed once.
@@ -105,6 +121,7 @@ private:
 	int m_nHealPending = 0;
 	float m_fInvincibleTime = 0.f;
 	float m_frameMs = 0.f;
+	CMessagePool m_MsgPool;
 	bool m_onGround = false;
 	const char* m_lastLandingSound = nullptr;
 };

@@ -98,6 +98,14 @@ public:
 	// The climb-up, swing or transfer trigger being used.
 	CTrigger* m_pSwingTrigger = nullptr;
 	bool m_bHanging = false;
+	// The line ground may lock him to a hand line again.
+	bool m_bCanLockToLine = true;
+	int m_nHandLineKind = 0;
+	// He joins the line ground, which tells him of the hand lines near him.
+	void Activate() override;
+	// The hand, above the position, rides slope lines.
+	zov::core::vector2df GetKeyPoint(int lineType) override;
+	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
 
 	bool m_bVulnerable = true;
 	// The jump key is still held since take-off; releasing it halves the

@@ -22,7 +22,8 @@ inline const char* kTuning = R"(
 function wormcfg01()
 	return { WORM_G = 3000, WORM_JUMP_SPEED_Y = -1300, WORM_RUN_SPEED = 450, WORM_HANG_SPEED_X = 200,
 	         WORM_MAX_FALL_SPEED_Y = 1400, WORM_SHOOT_INTERVAL = 30, WORM_MAX_HP = 100,
-	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2 }
+	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2,
+	         WORM_KEY_POINT_Y_OFFSET_SLOPE = 90 }
 end
 )";
 
@@ -64,14 +65,23 @@ protected:
 		GSManager::SetStateCreator(nullptr);
 		LevelMenusTest::TearDown();
 	}
-	// Builds the level (entries name the table; the first is played) and
-	// starts it with the hero standing on the floor.
+	// Builds the level (entries name the table; the first is played) with
+	// the hand lines given and starts it with the hero standing on the floor.
 	void Start(std::vector<TriggerRecord> triggers,
-	           const std::vector<qm_test::TestLevelEntry>& entries = {qm_test::TestLevelEntry{}})
+	           const std::vector<qm_test::TestLevelEntry>& entries = {qm_test::TestLevelEntry{}},
+	           const std::vector<std::vector<PhysicsMapPoint>>& handLines = {})
 	{
 		zov::test::TestLevel files = qm_test::DefaultTestLevel();
 		files.triggers = std::move(triggers);
 		MakeTestLevel(entries, files);
+		if (!handLines.empty())
+		{
+			PhysicsMap map;
+			map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
+			for (const auto& line : handLines)
+				map.AddLine(4, line);
+			zov::test::WriteBytes("lv/" + entries[0].name + ".phy", map.Write());
+		}
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
 		CWormConfig::Refresh();
 		level = StartTestLevel();

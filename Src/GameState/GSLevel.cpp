@@ -670,12 +670,7 @@ void GSLevel::UpdateRunning()
 		m_tutorialDone = true;
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;
-	if (IsHintDialogReady() && m_resetPending)
-	{
-		EndHintDialog();
-		UInterface::SetHintTextId(-1);
-	}
-	else if (m_hintDialogOpen)
+	if (UpdateHintDialog())
 		return;
 
 	const float dt = float(IntervalMs());
@@ -1087,6 +1082,8 @@ void GSLevel::ReleaseActor(CPlaceholderActor* actor)
 		m_rivalRacer = nullptr;
 	if (m_puppy == actor)
 		m_puppy = nullptr;
+	if (m_hintDialog && m_hintDialog->m_pBoss == actor)
+		m_hintDialog->m_pBoss = nullptr;
 	if (m_spaceObjectManagerIndex == index)
 		m_spaceObjectManagerIndex = -1;
 	else if (m_spaceObjectManagerIndex > index)
@@ -1268,8 +1265,91 @@ bool GSLevel::HasTextEffectEnded() const
 
 bool GSLevel::IsHintDialogReady() const
 {
-	// The dialog's boss comes with the boss trigger.
-	return m_hintDialog && m_hintAvailable;
+	if (!m_hintDialog || !m_hintAvailable || !m_hintDialog->m_pBoss)
+		return false;
+	// Every actor of the level is one of its placeholders or derives from one.
+	auto* boss = static_cast<CPlaceholderActor*>(m_hintDialog->m_pBoss);
+	return !boss->IsRemoved() && !boss->IsDead();
+}
+
+void GSLevel::StartHintDialog(int classId, int id)
+{
+	if (!m_hintDialog)
+		return;
+	if (!m_hintDialog->SetBossID(classId))
+	{
+		m_hintAvailable = false;
+		return;
+	}
+	for (CPlaceholderActor* actor : m_actors)
+	{
+		if (actor->GetClassId() != classId || actor->GetId() != id)
+			continue;
+		m_hintDialog->m_pBoss = actor;
+		// The later bungee rounds show their hint only when asked.
+		const bool laterRound = LevelNameIs(L"bungee_02") || LevelNameIs(L"bungee_03") ||
+		                        m_roundNumber == 1 || m_roundNumber == 2;
+		if (!laterRound && !actor->IsRemoved() && !actor->IsDead())
+			m_hintDialog->m_bAutoShow = true;
+		m_hintDialog->m_nDelay = 1000;
+		break;
+	}
+	m_hintDialog->Show();
+	m_hintAvailable = true;
+}
+
+bool GSLevel::UpdateHintDialog()
+{
+	if (!IsHintDialogReady())
+		return m_hintDialogOpen;
+	rqBossHintDialog& dialog = *m_hintDialog;
+	auto open = [this, &dialog]
+	{
+		if (!m_hintDialogOpen)
+			if (InGameMediaPlayer* player = MusicPlayer())
+				m_hintMusicState = player->GetState();
+		m_hintDialogOpen = true;
+		dialog.Refresh();
+		SwitchMusicPlayer(0);
+	};
+	if (dialog.m_bAutoShow)
+	{
+		if (dialog.m_nDelay > 850)
+		{
+			m_hintDialogOpen = false;
+			dialog.m_nDelay -= IntervalMs();
+		}
+		else
+		{
+			dialog.m_nDelay = std::min(dialog.m_nDelay, 750);
+			open();
+		}
+	}
+	if (TouchReleased())
+	{
+		Mouse* mouse = TouchMouse();
+		// Points of the 480 x 320 touch space.
+		const float x = float(mouse->GetCursorX()), y = float(mouse->GetCursorY());
+		if (!m_hintDialogOpen && x >= 373.f && x <= 413.f && y >= 12.f && y <= 52.f)
+		{
+			dialog.m_nDelay = 0;
+			open();
+		}
+		else if (m_hintDialogOpen && dialog.m_nDelay == 0 && x >= 0.f && x <= LOGIC_SCREEN_WIDTH &&
+		         y >= 0.f && y <= LOGIC_SCREEN_HEIGHT)
+		{
+			m_hintDialogOpen = false;
+			dialog.m_bAutoShow = false;
+			SwitchMusicPlayer(m_hintMusicState);
+		}
+	}
+	if (m_resetPending)
+	{
+		EndHintDialog();
+		UInterface::SetHintTextId(-1);
+		return false;
+	}
+	return m_hintDialogOpen;
 }
 
 void GSLevel::EndHintDialog()

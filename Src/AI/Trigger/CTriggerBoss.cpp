@@ -34,7 +34,11 @@ CPlaceholderActor* CTriggerBoss::FindBoss() const
 
 void CTriggerBoss::ActivateBossHint()
 {
-	// The level opens no boss hint dialog for triggers yet: nothing to show.
+	if (Game::GetDifficulty() == 3)
+		return;
+	CPlaceholderActor* boss = FindBoss();
+	if (boss && boss->GetClassId() != -1)
+		TriggerPlayers::Level()->StartHintDialog(boss->GetClassId(), m_nBossID);
 }
 
 bool CTriggerBoss::Rearm()

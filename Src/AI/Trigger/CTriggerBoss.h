@@ -19,7 +19,7 @@ public:
 	void Update() override;
 	void Save(zov::io::IXMLWriter* writer) override;
 	void Load(Reader* reader) override;
-	// The boss's hint dialog (none yet).
+	// The boss's hint, unless the difficulty shows none.
 	void ActivateBossHint();
 
 	int m_nBossID = -1;

@@ -16,6 +16,18 @@ CTrigger::CTrigger(const zov::core::rect<int>& rect) : m_Rect(rect)
 	debug_ResetLinkerPinPos();
 }
 
+TriggerRecord CTrigger::GetRecord() const
+{
+	TriggerRecord r = m_loadedRecord;
+	r.id = m_nTriggerID;
+	r.left = m_Rect.UpperLeftCorner.X;
+	r.top = m_Rect.UpperLeftCorner.Y;
+	r.right = m_Rect.LowerRightCorner.X;
+	r.bottom = m_Rect.LowerRightCorner.Y;
+	r.flags = m_nSysFlag;
+	return r;
+}
+
 bool CTrigger::IsColWithTrigger(const zov::core::rect<int>& box) const
 {
 	return m_Rect.isRectCollided(box);

@@ -3,6 +3,7 @@
 // to the heroes standing in it or striking it. The level loads, updates,
 // resets, draws (in the editor), saves and deletes its triggers; actors bind
 // to them by id.
+#include "Game/LevelFiles/TriggerRecord.h"
 #include "IReferenceCounted.h"
 #include "core/rect.h"
 #include "core/vector3d.h"
@@ -57,4 +58,17 @@ public:
 	int m_nSysFlag = 0;
 	bool m_bActive = true;
 	bool m_bResettable = true;
+
+	// The live values: the level editor changes them after loading.
+	int GetId() const { return m_nTriggerID; }
+	int32_t GetTypeTag() const { return m_nTriggerType; }
+	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_nSysFlag); }
+	const zov::core::rect<int>& GetBox() const { return m_Rect; }
+	// The record it was made from (its elements as read), with the live id,
+	// box and flags: what the editor saves.
+	TriggerRecord GetRecord() const;
+	void SetLoadedRecord(const TriggerRecord& record) { m_loadedRecord = record; }
+
+private:
+	TriggerRecord m_loadedRecord;
 };

@@ -14,6 +14,8 @@
 #include "AI/Common/CommonObjectFactory.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/JunkyardActorFactory.h"
+#include "AI/Trigger.h"
+#include "AI/Trigger/CTriggerFactory.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
@@ -346,11 +348,7 @@ bool GSLevel::LoadTriggers()
 	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
 		return false;
 	for (const TriggerRecord& r : records)
-	{
-		CPlaceholderTrigger* t = CommonObjectFactory::CreateTrigger(
-		    r, *m_bonusManager, [this](const ActorRecord& a) { LoadActor(a); });
-		m_triggers.push_back(t ? t : new CPlaceholderTrigger(r));
-	}
+		m_triggers.push_back(CreateTrigger(r));
 	return true;
 }
 
@@ -377,12 +375,9 @@ void GSLevel::ActorTriggerBanded()
 		{
 			// An id no trigger carries binds nothing.
 			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
-			                             [id](const CPlaceholderTrigger* t) { return t->GetId() == id; });
+			                             [id](const CTrigger* t) { return t->m_nTriggerID == id; });
 			if (it != m_triggers.end())
-			{
-				(*it)->BindActor(actor);
 				actor->BandTrigger(*it);
-			}
 		}
 	}
 }
@@ -567,7 +562,7 @@ void GSLevel::Exit()
 	}
 	m_flyingCow.reset();
 	ReleaseAllActors();
-	for (CPlaceholderTrigger* t : m_triggers)
+	for (CTrigger* t : m_triggers)
 		delete t;
 	m_triggers.clear();
 	if (Physics::msSingleton)
@@ -819,7 +814,7 @@ void GSLevel::UpdateRunning()
 		for (std::size_t i = 0; i < m_activeActors.size(); ++i)
 			m_activeActors[i]->Update(dt);
 		CheckAndInActivateActors();
-		for (CPlaceholderTrigger* t : m_triggers)
+		for (CTrigger* t : m_triggers)
 			if (CheckCanUpdateTrigger(t))
 				t->Update();
 	}
@@ -950,8 +945,8 @@ void GSLevel::ResetLevelNow()
 	InactivateAll();
 	for (CPlaceholderActor* a : m_actors)
 		a->Reset();
-	for (CPlaceholderTrigger* t : m_triggers)
-		if (t->IsResetOnLevelReset())
+	for (CTrigger* t : m_triggers)
+		if (t->m_bResettable)
 			t->Reset();
 	m_bonusManager->Reset();
 	for (int i = 0; i < GetMainPlayerCount(); ++i)
@@ -1008,9 +1003,9 @@ bool GSLevel::CheckFlagCanActivateActor(uint16_t flags, bool force) const
 	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
 }
 
-bool GSLevel::CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const
+bool GSLevel::CheckCanUpdateTrigger(const CTrigger* trigger) const
 {
-	return trigger && CheckFlagCanActivateActor(trigger->GetSysFlags(), false);
+	return trigger && CheckFlagCanActivateActor(static_cast<uint16_t>(trigger->m_nSysFlag), false);
 }
 
 void GSLevel::ActivateActor(CPlaceholderActor* actor, bool force)
@@ -1114,8 +1109,6 @@ void GSLevel::ReleaseActor(CPlaceholderActor* actor)
 		m_spaceObjectManagerIndex = -1;
 	else if (m_spaceObjectManagerIndex > index)
 		--m_spaceObjectManagerIndex;
-	for (CPlaceholderTrigger* t : m_triggers)
-		t->ForgetActor(actor);
 	m_camera.ForgetActor(actor);
 	if (m_linePhysics)
 		m_linePhysics->RemoveActor(actor);
@@ -1570,7 +1563,16 @@ void GSLevel::Draw() const
 
 // ---- Level editor ------------------------------------------------------------
 
-void GSLevel::AddTrigger(CPlaceholderTrigger* trigger)
+CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
+{
+	// The common objects' triggers (treasure box, roll-up) first, then the kinds.
+	if (CTrigger* t = CommonObjectFactory::CreateTrigger(record, *m_bonusManager,
+	                                                     [this](const ActorRecord& a) { LoadActor(a); }))
+		return t;
+	return CTriggerFactory::Create(record).release();
+}
+
+void GSLevel::AddTrigger(CTrigger* trigger)
 {
 	if (!trigger)
 		return;
@@ -1579,7 +1581,7 @@ void GSLevel::AddTrigger(CPlaceholderTrigger* trigger)
 	m_triggers.push_back(trigger);
 }
 
-void GSLevel::RemoveTrigger(CPlaceholderTrigger* trigger)
+void GSLevel::RemoveTrigger(CTrigger* trigger)
 {
 	const auto it = std::find(m_triggers.begin(), m_triggers.end(), trigger);
 	if (it == m_triggers.end())
@@ -1608,9 +1610,9 @@ void GSLevel::debug_SetClassKillScore(int classId, int score)
 			actor->SetKillScore(score);
 }
 
-void GSLevel::ReplaceTriggers(std::vector<CPlaceholderTrigger*> triggers, int largestId)
+void GSLevel::ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId)
 {
-	for (CPlaceholderTrigger* t : m_triggers)
+	for (CTrigger* t : m_triggers)
 	{
 		for (CPlaceholderActor* actor : m_actors)
 			actor->ForgetTrigger(t);

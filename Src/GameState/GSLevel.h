@@ -23,7 +23,8 @@
 class IPhonePad;
 class CPlaceholderActor;
 class CWorm;
-class CPlaceholderTrigger;
+class CTrigger;
+struct TriggerRecord;
 class CLinePhysics;
 class BonusManager;
 class CEffectManager;
@@ -98,7 +99,7 @@ public:
 	static int GetSpriteID(int classId);
 	const std::vector<CPlaceholderActor*>& GetAllActors() const { return m_actors; }
 	const std::vector<CPlaceholderActor*>& GetActiveActorList();
-	const std::vector<CPlaceholderTrigger*>& GetTriggers() const { return m_triggers; }
+	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
 	void ActivateActor(CPlaceholderActor* actor, bool force);
 	void InActivateActor(CPlaceholderActor* actor);
 	void InactivateAll();
@@ -106,7 +107,7 @@ public:
 	// Takes the actor out of every list and pointer of the level and deletes it.
 	void ReleaseActor(CPlaceholderActor* actor);
 	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
-	bool CheckCanUpdateTrigger(const CPlaceholderTrigger* trigger) const;
+	bool CheckCanUpdateTrigger(const CTrigger* trigger) const;
 	CPlaceholderActor* GetSpaceObjectManager() const;
 	CPlaceholderActor* GetRivalRacer() const { return m_rivalRacer; }
 	CPlaceholderActor* GetEscortedPuppy() const { return m_puppy; }
@@ -178,14 +179,16 @@ public:
 	int GetActorDragState() const { return m_actorDragState; }
 	void SetActorDragState(int state) { m_actorDragState = state; }
 	// The trigger takes the next id of the level's counter.
-	void AddTrigger(CPlaceholderTrigger* trigger);
+	// A trigger of the record's kind (a placeholder for kinds not built yet).
+	CTrigger* CreateTrigger(const TriggerRecord& record);
+	void AddTrigger(CTrigger* trigger);
 	// Out of the list (not deleted); the actors bound to it forget it.
-	void RemoveTrigger(CPlaceholderTrigger* trigger);
+	void RemoveTrigger(CTrigger* trigger);
 	void AddItemToBonusManager(const BonusFile::Pickup& pickup);
 	void debug_SetClassKillScore(int classId, int score);
 	// Deletes the old triggers (their actors forget them), takes these and
 	// binds them to the actors that name them.
-	void ReplaceTriggers(std::vector<CPlaceholderTrigger*> triggers, int largestId);
+	void ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId);
 	// Binds every actor's trigger ids to the triggers that carry them.
 	void ActorTriggerBanded();
 
@@ -231,7 +234,7 @@ private:
 	std::vector<CPlaceholderActor*> m_actors;
 	std::vector<CPlaceholderActor*> m_activeActors;
 	std::vector<CPlaceholderActor*> m_depthSorted;
-	std::vector<CPlaceholderTrigger*> m_triggers;
+	std::vector<CTrigger*> m_triggers;
 	std::vector<CWorm*> m_mainPlayers;
 	std::vector<float> m_rebirthTimers;
 	std::unique_ptr<CLinePhysics> m_linePhysics;

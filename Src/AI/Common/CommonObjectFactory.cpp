@@ -42,8 +42,8 @@ CPlaceholderActor* CommonObjectFactory::CreateActor(int classId)
 	}
 }
 
-CPlaceholderTrigger* CommonObjectFactory::CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
-                                                        CTreasureBox::ActorSpawner spawner)
+CTrigger* CommonObjectFactory::CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
+                                             CTreasureBox::ActorSpawner spawner)
 {
 	switch (record.type)
 	{

@@ -5,13 +5,13 @@
 
 class BonusManager;
 class CPlaceholderActor;
-class CPlaceholderTrigger;
+class CTrigger;
 struct TriggerRecord;
 
 class CommonObjectFactory
 {
 public:
 	static CPlaceholderActor* CreateActor(int classId);
-	static CPlaceholderTrigger* CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
-	                                          CTreasureBox::ActorSpawner spawner);
+	static CTrigger* CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
+	                               CTreasureBox::ActorSpawner spawner);
 };

@@ -1,11 +1,15 @@
 #include "AI/Hero/CWorm.h"
 
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormGround.h"
+#include "AI/Trigger.h"
 #include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "Common/Input/Keyboard.h"
+#include "Game/Game.h"
+#include "Game/LinePhysics.h"
 #include "Game/Root.h"
 #include "Utility/CelbankRecords.h"
 
@@ -35,6 +39,14 @@ bool CWorm::Init(const ActorRecord& record)
 		return false;
 	if (IsSteered())
 		m_hp = GetMaxHP();
+	// A transfer from another level set where this one starts.
+	zov::core::vector2df start;
+	if (IsSteered() && Game::GetStartPosition(start))
+	{
+		SetPosition(start.X, start.Y);
+		SetFlag(WORM_FLAG_START_AT_TRANSFER);
+		Game::CleanStartPosition();
+	}
 	return true;
 }
 
@@ -45,6 +57,8 @@ bool CWorm::LoadRes()
 	if (!m_sprite.Load(kBodyBank))
 		return false;
 	m_sprite.SetAnimation(BaxAllAnim::wait, -1, true);
+	// His animations run (the held states wait for theirs to end).
+	m_sprite.m_bAnimating = true;
 	InitActorColBox();
 	return true;
 }
@@ -67,6 +81,7 @@ void CWorm::Update(float ms)
 	if (!m_pCurrentState)
 		ChangeState(CWormStateWait::GetSingletonPtr());
 	CStateMachine::Update();
+	m_MsgPool.CleanMsgPool();
 	m_sprite.m_nFlags = IsFace2Right() ? 0 : CEL_FLIP_X;
 	m_sprite.Update(ms);
 }
@@ -168,6 +183,10 @@ void CWorm::Reset()
 	m_fMaxFallTime = 0.f;
 	m_bHighJump = false;
 	m_onGround = false;
+	m_MsgPool.CleanMsgPool();
+	m_pSwingTrigger = nullptr;
+	m_bHanging = false;
+	m_bCanLockToLine = true;
 	m_V.set(0.f, 0.f);
 	if (IsSteered())
 		ChangeState(CWormStateWait::GetSingletonPtr());
@@ -209,4 +228,63 @@ void CWorm::SetAmmo(int weapon, int ammo)
 {
 	if (weapon >= 0 && weapon < 4)
 		m_ammo[weapon] = ammo;
+}
+
+void CWorm::ReceiveMsg(RQ_MESSAGE_PACK& msg)
+{
+	if (IsActive())
+		m_MsgPool.ReceiveMsg(msg);
+}
+
+void CWorm::AddTrigger(CTrigger* trigger)
+{
+	if (!trigger)
+		return;
+	RQ_MESSAGE_PACK msg{static_cast<RQ_MESSAGE_TAG>(trigger->m_nTriggerType), trigger->m_nKind, -1, -1,
+	                    trigger};
+	ReceiveMsg(msg);
+}
+
+bool CWorm::HasTrigger(int tag)
+{
+	return m_MsgPool.GetMsgCount(static_cast<RQ_MESSAGE_TAG>(tag)) > 0;
+}
+
+CTrigger* CWorm::GetTrigger(int index, int tag)
+{
+	RQ_MESSAGE_PACK* msg = m_MsgPool.GetMsg(index, static_cast<RQ_MESSAGE_TAG>(tag), -1);
+	return msg ? static_cast<CTrigger*>(msg->pSender) : nullptr;
+}
+
+bool CWorm::IsFaceToThis(float x, float) const
+{
+	return IsFace2Right() ? m_fPosX < x : x < m_fPosX;
+}
+
+void CWorm::Activate()
+{
+	CPlaceholderActor::Activate();
+	m_bCanLockToLine = true;
+	if (CLinePhysics* lines = IsSteered() ? Game::GetCurLinePhysics() : nullptr)
+		lines->AddActor(this, true, true);
+}
+
+namespace
+{
+bool IsSlopeLine(int lineType)
+{
+	return lineType == 4 || lineType == 8 || lineType == 16;
+}
+} // namespace
+
+zov::core::vector2df CWorm::GetKeyPoint(int lineType)
+{
+	const float up = IsSlopeLine(lineType) ? CWormConfig::Get().Value("WORM_KEY_POINT_Y_OFFSET_SLOPE") : 0.f;
+	return {m_fPosX, m_fPosY - up};
+}
+
+zov::core::vector2df CWorm::ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point)
+{
+	const float up = IsSlopeLine(lineType) ? CWormConfig::Get().Value("WORM_KEY_POINT_Y_OFFSET_SLOPE") : 0.f;
+	return {point.X, point.Y + up};
 }

@@ -6,9 +6,11 @@
 // level file puts them until their worlds are built. It keeps lives, hit
 // points and ammunition for the HUD and the save data.
 #include "AI/CPlaceholderActor.h"
+#include "AI/MessagePool.h"
 #include "Game/IMainPlayer.h"
 
 class Keyboard;
+class CTrigger;
 
 class CWorm : public CPlaceholderActor, public IMainPlayer
 {
@@ -86,6 +88,28 @@ public:
 	// The sound of the last landing, null before the first.
 	const char* GetLastLandingSound() const { return m_lastLandingSound; }
 
+	// ---- Messages and triggers: what reached the hero since his last update.
+	// Only an active hero takes messages; the pool empties after his update.
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	void AddTrigger(CTrigger* trigger);
+	bool HasTrigger(int tag);
+	// The sender of the index-th trigger message of the tag, or null.
+	CTrigger* GetTrigger(int index, int tag);
+	CMessagePool& GetMsgPool() { return m_MsgPool; }
+	// Facing right: x lies right of him; facing left: left of him.
+	bool IsFaceToThis(float x, float y) const;
+	// The climb-up, swing or transfer trigger being used.
+	CTrigger* m_pSwingTrigger = nullptr;
+	bool m_bHanging = false;
+	// The line ground may lock him to a hand line again.
+	bool m_bCanLockToLine = true;
+	int m_nHandLineKind = 0;
+	// He joins the line ground, which tells him of the hand lines near him.
+	void Activate() override;
+	// The hand, above the position, rides slope lines.
+	zov::core::vector2df GetKeyPoint(int lineType) override;
+	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
+
 	bool m_bVulnerable = true;
 	// Out of the suit.
 	bool m_bBare = false;
@@ -110,6 +134,7 @@ private:
 	int m_nHealPending = 0;
 	float m_fInvincibleTime = 0.f;
 	float m_frameMs = 0.f;
+	CMessagePool m_MsgPool;
 	bool m_onGround = false;
 	const char* m_lastLandingSound = nullptr;
 };

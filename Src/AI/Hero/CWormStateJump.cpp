@@ -1,8 +1,10 @@
 #include "AI/Hero/CWormStateJump.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormHand.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -10,7 +12,8 @@
 bool CWormStateJump::Init()
 {
 	m_nStateID = 2;
-	m_Checks = {CWormStaticFunc::IsLand};
+	m_Checks = {CWormStateClimb::IsClimbUp, CWormStateHang::IsCanHang, CWormStaticFunc::IsLand,
+	            CWormStateTransfer::IsTransfer};
 	return true;
 }
 
@@ -23,6 +26,7 @@ void CWormStateJump::Enter(CStateMachine* machine)
 void CWormStateJump::Update(CStateMachine* machine)
 {
 	auto* hero = static_cast<CWorm*>(CActor::CastPointer(machine));
+	CWormHand::EnableLockToLineAfterLeaveLine(hero);
 	Keyboard* keys = CWorm::GetKeyboard();
 	if (hero->m_bHighJump && (!keys || !keys->IsKeyDown(GAME_KEY_JUMP)))
 	{

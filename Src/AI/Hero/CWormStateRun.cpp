@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateRun.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
@@ -8,7 +9,8 @@
 bool CWormStateRun::Init()
 {
 	m_nStateID = 3;
-	m_Checks = {CWormStaticFunc::IsJump, CWormStaticFunc::IsFall, CWormStaticFunc::IsStop};
+	m_Checks = {CWormStateTransfer::IsTransfer, CWormStaticFunc::IsJump, CWormStaticFunc::IsFall,
+	            CWormStateClimb::IsClimbUp, CWormStaticFunc::IsStop};
 	return true;
 }
 

@@ -1,13 +1,15 @@
 #include "AI/Hero/CWormStateWait.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "BaxAllAnim.h"
 
 bool CWormStateWait::Init()
 {
 	m_nStateID = 1;
-	m_Checks = {CWormStaticFunc::IsJump, CWormStaticFunc::IsFall, CWormStaticFunc::IsRun};
+	m_Checks = {CWormStateTransfer::InitToTransfer, CWormStateTransfer::IsTransfer, CWormStaticFunc::IsJump,
+	            CWormStaticFunc::IsFall, CWormStaticFunc::IsRun};
 	return true;
 }
 

@@ -2,7 +2,7 @@
 
 #include "AI/BonusManager.h"
 #include "AI/CPlaceholderActor.h"
-#include "AI/CPlaceholderTrigger.h"
+#include "AI/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
 #include "Game/LevelFiles/ActorFileWriter.h"
@@ -95,7 +95,7 @@ bool EditorLevelFiles::Write(const std::string& folder, const std::string& name,
 std::string EditorLevelFiles::TriggerBytes() const
 {
 	std::vector<TriggerRecord> records;
-	for (const CPlaceholderTrigger* t : m_level.GetTriggers())
+	for (const CTrigger* t : m_level.GetTriggers())
 		records.push_back(t->GetRecord());
 	int largest = m_level.GetLargestTriggerId();
 	return XmlBytes([&](zov::io::IXMLWriter& w) { TriggerFile::Write(w, records, largest); });
@@ -203,9 +203,9 @@ bool EditorLevelFiles::ReplaceTriggersFrom(const std::string& file)
 		LogError("editor: triggers of %s not loaded; the level keeps its own", file.c_str());
 		return false;
 	}
-	std::vector<CPlaceholderTrigger*> triggers;
+	std::vector<CTrigger*> triggers;
 	for (const TriggerRecord& r : records)
-		triggers.push_back(new CPlaceholderTrigger(r));
+		triggers.push_back(m_level.CreateTrigger(r));
 	m_level.ReplaceTriggers(std::move(triggers), largest);
 	LogDone(file + " loaded");
 	return true;

@@ -1,7 +1,7 @@
 #include "Game/Editor/EditorLinkTool.h"
 
 #include "AI/CPlaceholderActor.h"
-#include "AI/CPlaceholderTrigger.h"
+#include "AI/Trigger.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Root.h"
@@ -25,12 +25,12 @@ void EditorLinkTool::Update(GSLevel& level)
 	const int ox = static_cast<int>(camera.GetX() - LOGIC_SCREEN_WIDTH / 2);
 	const int oy = static_cast<int>(camera.GetY() - LOGIC_SCREEN_HEIGHT / 2);
 	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
-	const std::vector<CPlaceholderTrigger*>& triggers = level.GetTriggers();
+	const std::vector<CTrigger*>& triggers = level.GetTriggers();
 	const std::vector<CPlaceholderActor*>& actors = level.GetAllActors();
 	auto withId = [&](int id)
 	{
 		const auto it = std::find_if(triggers.begin(), triggers.end(),
-		                             [id](const CPlaceholderTrigger* t) { return t && t->GetId() == id; });
+		                             [id](const CTrigger* t) { return t && t->GetId() == id; });
 		return it == triggers.end() ? nullptr : *it;
 	};
 	if (m_state == 1 && (m_pickedTrigger < 0 || m_pickedTrigger >= int(triggers.size())))
@@ -42,7 +42,7 @@ void EditorLinkTool::Update(GSLevel& level)
 		{
 			const std::vector<int> ids = actor->GetBandTriggerIDs();
 			for (int id : ids)
-				if (CPlaceholderTrigger* t = withId(id))
+				if (CTrigger* t = withId(id))
 				{
 					const zov::core::vector2df at = actor->GetWorldPos();
 					t->debug_SetLinkerPinPos(static_cast<int>(at.X), static_cast<int>(at.Y));
@@ -53,7 +53,7 @@ void EditorLinkTool::Update(GSLevel& level)
 		}
 		for (std::size_t i = 0; i < triggers.size(); ++i)
 		{
-			CPlaceholderTrigger* t = triggers[i];
+			CTrigger* t = triggers[i];
 			if (!t)
 				continue;
 			t->m_bDebugPinHot = false;
@@ -71,7 +71,7 @@ void EditorLinkTool::Update(GSLevel& level)
 		}
 		return;
 	}
-	CPlaceholderTrigger* picked = triggers[std::size_t(m_pickedTrigger)];
+	CTrigger* picked = triggers[std::size_t(m_pickedTrigger)];
 	picked->debug_SetLinkerPinPos(ox + mx, oy + my);
 	m_targetActor = -1;
 	for (std::size_t i = 0; i < actors.size(); ++i)

@@ -2,7 +2,7 @@
 
 #include "3D/Graphics.h"
 #include "AI/CPlaceholderActor.h"
-#include "AI/CPlaceholderTrigger.h"
+#include "AI/Trigger.h"
 #include "Game/Editor/ActorClassNames.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/BonusObjectProxy.h"
@@ -663,7 +663,7 @@ void IGMEditor::Render()
 		world.setTranslation(
 		    {-camera.GetX(), camera.GetY(), g->GetFocalLength(m_pDevice->getSceneManager())});
 		driver->setTransform(zov::video::ETS_WORLD, world);
-		for (CPlaceholderTrigger* t : m_pLevel->GetTriggers())
+		for (CTrigger* t : m_pLevel->GetTriggers())
 			t->Draw(m_pLevel->IsUpdateSuspended());
 		g->End2DRender();
 	}
@@ -889,7 +889,7 @@ ObjectProxy* IGMEditor::GetCurrentObject()
 	case IGM_TOOL_TRIGGER:
 	{
 		const zov::core::vector3df p = EditorPointerInWorld();
-		for (CPlaceholderTrigger* t : m_pLevel->GetTriggers())
+		for (CTrigger* t : m_pLevel->GetTriggers())
 			if (t && t->IsColWithTrigger(p))
 			{
 				auto* proxy = new TriggerObjectProxy();
@@ -944,7 +944,7 @@ void IGMEditor::ClickAt(float wx, float wy)
 		else if (m_nCurAction == IGM_ACTION_DELETE && m_pCurObject)
 		{
 			auto* proxy = static_cast<TriggerObjectProxy*>(m_pCurObject);
-			auto* trigger = static_cast<CPlaceholderTrigger*>(proxy->GetTrigger());
+			auto* trigger = static_cast<CTrigger*>(proxy->GetTrigger());
 			m_pLevel->RemoveTrigger(trigger);
 			delete trigger;
 			// The rows stay but no longer reach anything.
@@ -1026,7 +1026,7 @@ bool IGMEditor::NewWindowButton(IGUIElement* caller)
 		record.top = creationTriggerPos.UpperLeftCorner.Y;
 		record.right = creationTriggerPos.LowerRightCorner.X;
 		record.bottom = creationTriggerPos.LowerRightCorner.Y;
-		m_pLevel->AddTrigger(new CPlaceholderTrigger(record));
+		m_pLevel->AddTrigger(m_pLevel->CreateTrigger(record));
 	}
 	else if (m_nCurTool == IGM_TOOL_ACTOR && m_nCurAction != IGM_ACTION_ADD_MANY)
 		m_pLevel->LoadActor(NewActorRecord(11));

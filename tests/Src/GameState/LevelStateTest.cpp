@@ -8,9 +8,9 @@
 #include "3D/Graphics.h"
 #include "3D/VKMaterialRenderers.h"
 #include "AI/CPlaceholderActor.h"
-#include "AI/CPlaceholderTrigger.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/IActorLevel.h"
+#include "AI/Trigger.h"
 #include "Common/FadeInOut.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/UInterface.h"
@@ -167,17 +167,17 @@ TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
 	MakeTestLevel({LevelEntry("testLevel")}, files);
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	ASSERT_EQ(Level()->GetTriggers().size(), 1u);
-	const CPlaceholderTrigger* t = Level()->GetTriggers()[0];
-	EXPECT_EQ(t->GetBox(), zov::core::rect<int>(10, 20, 30, 40));
-	EXPECT_EQ(t->GetTypeTag(), int32_t(TriggerRecord::CheckPoint));
-	ASSERT_EQ(t->GetActors().size(), 1u);
-	EXPECT_EQ(static_cast<const CPlaceholderActor*>(t->GetActors()[0])->GetId(), 2);
+	CTrigger* t = Level()->GetTriggers()[0];
+	EXPECT_EQ(t->m_Rect, zov::core::rect<int>(10, 20, 30, 40));
+	EXPECT_EQ(t->m_nTriggerType, int32_t(TriggerRecord::CheckPoint));
+	CPlaceholderActor* bound = Level()->GetAllActors()[0];
+	ASSERT_EQ(bound->GetId(), 2);
+	EXPECT_EQ(bound->m_BandTriggers, (std::vector<CTrigger*>{t}));
+	EXPECT_TRUE(Level()->GetMainWorm(0)->m_BandTriggers.empty());
 	EXPECT_EQ(Level()->GetLargestTriggerId(), 5);
 
-	// A deleted actor leaves the trigger and every list.
-	Level()->ReleaseActor(
-	    const_cast<CPlaceholderActor*>(static_cast<const CPlaceholderActor*>(t->GetActors()[0])));
-	EXPECT_TRUE(t->GetActors().empty());
+	// A deleted actor leaves every list.
+	Level()->ReleaseActor(bound);
 	Level()->ReleaseActor(Level()->GetMainWorm(0));
 	EXPECT_EQ(Level()->GetMainPlayerCount(), 0);
 	EXPECT_TRUE(Level()->GetAllActors().empty());

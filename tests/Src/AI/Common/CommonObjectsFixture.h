@@ -100,7 +100,7 @@ protected:
 	template <typename T>
 	T* FindTrigger() const
 	{
-		for (CPlaceholderTrigger* t : gsLevel->GetTriggers())
+		for (CTrigger* t : gsLevel->GetTriggers())
 			if (auto* found = dynamic_cast<T*>(t))
 				return found;
 		return nullptr;

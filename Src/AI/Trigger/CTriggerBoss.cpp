@@ -1,0 +1,157 @@
+#include "AI/Trigger/CTriggerBoss.h"
+
+#include "AI/CPlaceholderActor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "Sound/CSoundManager.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+CTriggerBoss::CTriggerBoss(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_BOSS;
+}
+
+CPlaceholderActor* CTriggerBoss::FindBoss() const
+{
+	GSLevel* level = TriggerPlayers::Level();
+	if (!level)
+		return nullptr;
+	for (CPlaceholderActor* actor : level->GetAllActors())
+		if (actor->GetId() == m_nBossID)
+			return actor;
+	return nullptr;
+}
+
+void CTriggerBoss::ActivateBossHint()
+{
+	if (Game::GetDifficulty() == 3)
+		return;
+	CPlaceholderActor* boss = FindBoss();
+	if (boss && boss->GetClassId() != -1)
+		TriggerPlayers::Level()->StartHintDialog(boss->GetClassId(), m_nBossID);
+}
+
+bool CTriggerBoss::Rearm()
+{
+	if (m_bActive)
+		return true;
+	if (!m_bReactivate)
+		return false;
+	GSLevel* level = TriggerPlayers::Level();
+	const zov::core::vector2df cam = level->GetCameraCenter();
+	const zov::core::vector2d<int> c = m_Rect.getCenter();
+	const float w = static_cast<float>(level->GetCameraWidth() + 800);
+	const float h = static_cast<float>(level->GetCameraHeight() + 800);
+	const float dx = cam.X - static_cast<float>(c.X), dy = cam.Y - static_cast<float>(c.Y);
+	if (dx >= w || dx <= -w || dy >= h || dy <= -h)
+		m_bActive = true;
+	return m_bActive;
+}
+
+void CTriggerBoss::CheckPlayers()
+{
+	GSLevel* level = TriggerPlayers::Level();
+	const int everyone = level->GetMainPlayerCount() - level->GetMainPlayerGameOverCount();
+	std::vector<CWorm*> inside;
+	auto joins = [&](CWorm* hero)
+	{
+		if (std::find(inside.begin(), inside.end(), hero) == inside.end())
+			inside.push_back(hero);
+		return static_cast<int>(inside.size()) == everyone;
+	};
+	for (int i = 0; i < level->GetMainPlayerCount() && !m_bFired; ++i)
+	{
+		CWorm* hero = level->GetMainWorm(i);
+		if (!level->IsMainPlayerAlive(i) || !hero->GetSprite().m_bVisible)
+			continue;
+		if (m_nMode == kModeBody && TriggerPlayers::BoxOverlaps(*this, hero))
+		{
+			const bool wasFired = m_bFired;
+			m_bFired = m_bMultiPlayer ? joins(hero) : true;
+			if (m_bFired && !wasFired)
+			{
+				if (m_bWarning)
+				{
+					level->SetTextEffect(m_nTextID * 6);
+					if (m_nTextID == 0)
+						if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
+							sound->PlaySound("SFX/WARNING", 0, false);
+				}
+				ActivateBossHint();
+			}
+		}
+		else if (m_nMode == kModeStrike && hero->HasAttackBox() &&
+		         IsColWithTrigger(hero->GetAttackBoxInWorld()))
+			m_bFired = m_bMultiPlayer ? joins(hero) : true;
+	}
+}
+
+void CTriggerBoss::Update()
+{
+	GSLevel* level = TriggerPlayers::Level();
+	if (!level || !Rearm())
+		return;
+	CheckPlayers();
+	if (!m_bFired)
+		return;
+	m_nDelayTime -= TriggerPlayers::FrameMs();
+	if ((m_bWarning && !level->HasTextEffectEnded()) || m_nDelayTime >= 0)
+		return;
+	CPlaceholderActor* boss = FindBoss();
+	if (!boss)
+		return;
+	if (m_nMode == kModeBody)
+		level->ActivateActor(boss, false);
+	boss->ActivateByTrigger();
+	m_bActive = false;
+	m_bFired = false;
+}
+
+void CTriggerBoss::Save(zov::io::IXMLWriter* writer)
+{
+	CTrigger::Save(writer);
+	const std::wstring id = std::to_wstring(m_nBossID), text = std::to_wstring(m_nTextID),
+	                   mode = std::to_wstring(m_nMode), delay = std::to_wstring(m_nDelayTime);
+	writer->writeElement(L"bossid", true, L"data", id.c_str(), L"warning", m_bWarning ? L"1" : L"0",
+	                     L"textid", text.c_str(), L"type", mode.c_str(), L"reactivate",
+	                     m_bReactivate ? L"1" : L"0");
+	writer->writeLineBreak();
+	writer->writeElement(L"delaytime", true, L"data", delay.c_str(), L"multiPlayerTrigger",
+	                     m_bMultiPlayer ? L"1" : L"0");
+	writer->writeLineBreak();
+}
+
+void CTriggerBoss::Load(Reader* reader)
+{
+	const wchar_t* name = reader->getNodeName();
+	if (name && std::wcscmp(name, L"bossid") == 0)
+	{
+		// A text that is no number leaves the id as it was.
+		const wchar_t* text = reader->getAttributeValueSafe(L"data");
+		wchar_t* end = nullptr;
+		const long id = std::wcstol(text, &end, 10);
+		if (end != text && id >= INT_MIN && id <= INT_MAX)
+			m_nBossID = static_cast<int>(id);
+		m_bWarning = reader->getAttributeValueAsInt(L"warning") != 0;
+		m_nTextID = reader->getAttributeValueAsInt(L"textid");
+		m_nMode = reader->getAttributeValueAsInt(L"type");
+		m_bReactivate = reader->getAttributeValueAsInt(L"reactivate") != 0;
+	}
+	else if (name && std::wcscmp(name, L"delaytime") == 0)
+	{
+		m_nDelayTime = reader->getAttributeValueAsInt(L"data");
+		m_bMultiPlayer = reader->getAttributeValueAsInt(L"multiPlayerTrigger") != 0;
+	}
+	else
+		CTrigger::Load(reader);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Starts a boss: fires when a hero walks in (or, in strike mode, whips it),
+// shows the warning text, waits out its delay and the text, then wakes the
+// boss actor; it may re-arm once the camera has gone far away.
+#include "AI/Trigger.h"
+
+class CPlaceholderActor;
+
+class CTriggerBoss : public CTrigger
+{
+public:
+	// Fires on a hero's body; the level activates the boss.
+	static constexpr int kModeBody = 0;
+	// Fires on a hero's whip; only the boss's own trigger hook runs.
+	static constexpr int kModeStrike = 2;
+
+	explicit CTriggerBoss(const zov::core::rect<int>& rect);
+
+	void Update() override;
+	void Save(zov::io::IXMLWriter* writer) override;
+	void Load(Reader* reader) override;
+	// The boss's hint, unless the difficulty shows none.
+	void ActivateBossHint();
+
+	int m_nBossID = -1;
+	bool m_bWarning = false;
+	int m_nTextID = 0;
+	int m_nMode = kModeBody;
+	bool m_bReactivate = false;
+	bool m_bMultiPlayer = false;
+	// Counts down once fired and is not restored.
+	int m_nDelayTime = 0;
+	bool m_bFired = false;
+
+private:
+	bool Rearm();
+	// Checks the players; sets m_bFired once the trigger fires.
+	void CheckPlayers();
+	CPlaceholderActor* FindBoss() const;
+};

@@ -1,0 +1,142 @@
+#include "AI/Trigger/CTriggerCameraLock.h"
+
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "GameState/GSLevel.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
+
+#include <cwchar>
+#include <iterator>
+
+namespace
+{
+struct Named
+{
+	const wchar_t* text;
+	int value;
+};
+constexpr Named kDirections[] = {{L"right", CTriggerCameraLock::LOCK_RIGHT},
+                                 {L"left", CTriggerCameraLock::LOCK_LEFT},
+                                 {L"up", CTriggerCameraLock::LOCK_UP},
+                                 {L"down", CTriggerCameraLock::LOCK_DOWN}};
+constexpr Named kTypes[] = {{L"blocker", CTriggerCameraLock::LOCK_BLOCKER},
+                            {L"locker", CTriggerCameraLock::LOCK_LOCKER}};
+
+template <std::size_t N>
+void ReadNamed(const Named (&names)[N], const wchar_t* text, int& member)
+{
+	if (!text)
+		return;
+	for (const Named& n : names)
+		if (std::wcscmp(n.text, text) == 0)
+			member = n.value;
+}
+
+template <std::size_t N>
+const wchar_t* NameOf(const Named (&names)[N], int value)
+{
+	for (const Named& n : names)
+		if (n.value == value)
+			return n.text;
+	return nullptr;
+}
+} // namespace
+
+CTriggerCameraLock::CTriggerCameraLock(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_CAMERA_LOCK;
+}
+
+int CTriggerCameraLock::LockFor(float camW, float camH, zov::core::rect<float>& lock) const
+{
+	const zov::core::vector2d<int> centre = m_Rect.getCenter();
+	const float cx = static_cast<float>(centre.X), cy = static_cast<float>(centre.Y);
+	lock = {0.f, 0.f, 0.f, 0.f};
+	float& left = lock.UpperLeftCorner.X;
+	float& top = lock.UpperLeftCorner.Y;
+	float& right = lock.LowerRightCorner.X;
+	float& bottom = lock.LowerRightCorner.Y;
+	if (m_nLockType == LOCK_BLOCKER)
+	{
+		switch (m_nLockDirection)
+		{
+		case LOCK_RIGHT:
+			right = cx;
+			break;
+		case LOCK_LEFT:
+			left = cx;
+			break;
+		case LOCK_UP:
+			top = cy;
+			break;
+		case LOCK_DOWN:
+			bottom = cy;
+			break;
+		default:
+			break;
+		}
+		return m_nLockDirection;
+	}
+	if (m_nLockType != LOCK_LOCKER)
+		return 0;
+	switch (m_nLockDirection)
+	{
+	case LOCK_DOWN:
+		bottom = cy;
+		top = cy - camH;
+		return 12;
+	case LOCK_UP:
+		top = cy;
+		bottom = cy + camH;
+		return 12;
+	case LOCK_LEFT:
+		left = cx;
+		right = cx + camW;
+		return 3;
+	case LOCK_RIGHT:
+		right = cx;
+		left = cx - camW;
+		return 3;
+	default:
+		// Locker modes follow the axis; without a direction there is none.
+		return 0;
+	}
+}
+
+void CTriggerCameraLock::Update()
+{
+	GSLevel* level = TriggerPlayers::Level();
+	if (!m_bActive || !level)
+		return;
+	Camera& camera = level->GetCamera();
+	const zov::core::rect<float> view = camera.GetCameraRect();
+	const zov::core::rect<int> viewInt(
+	    static_cast<int>(view.UpperLeftCorner.X), static_cast<int>(view.UpperLeftCorner.Y),
+	    static_cast<int>(view.LowerRightCorner.X), static_cast<int>(view.LowerRightCorner.Y));
+	if (!IsColWithTrigger(viewInt))
+		return;
+	zov::core::rect<float> lock;
+	const int mode = LockFor(view.getWidth(), view.getHeight(), lock);
+	camera.SetCameraLockMode(mode, lock);
+}
+
+void CTriggerCameraLock::Save(zov::io::IXMLWriter* writer)
+{
+	CTrigger::Save(writer);
+	if (const wchar_t* dir = NameOf(kDirections, m_nLockDirection))
+		writer->writeElement(L"lock", true, L"dir", dir, L"type", NameOf(kTypes, m_nLockType));
+	writer->writeLineBreak();
+}
+
+void CTriggerCameraLock::Load(Reader* reader)
+{
+	const wchar_t* name = reader->getNodeName();
+	if (!name || std::wcscmp(name, L"lock") != 0)
+	{
+		CTrigger::Load(reader);
+		return;
+	}
+	ReadNamed(kDirections, reader->getAttributeValue(L"dir"), m_nLockDirection);
+	ReadNamed(kTypes, reader->getAttributeValue(L"type"), m_nLockType);
+}

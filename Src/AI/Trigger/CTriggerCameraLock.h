@@ -1,0 +1,39 @@
+#pragma once
+// Holds the level camera while its view overlaps the trigger: a blocker
+// stops it at the centre line on one side, a locker keeps it in a window
+// one view wide (or high) that ends at the centre line.
+#include "AI/Trigger.h"
+
+class CTriggerCameraLock : public CTrigger
+{
+public:
+	enum LOCK_CAMERA_DIRECTION
+	{
+		LOCK_RIGHT = 1,
+		LOCK_LEFT = 2,
+		LOCK_UP = 4,
+		LOCK_DOWN = 8,
+	};
+	enum LOCK_CAMERA_TYPE
+	{
+		LOCK_BLOCKER = 0,
+		LOCK_LOCKER = 1,
+	};
+
+	explicit CTriggerCameraLock(const zov::core::rect<int>& rect);
+
+	void Update() override;
+	void Save(zov::io::IXMLWriter* writer) override;
+	void Load(Reader* reader) override;
+
+	int GetLockDirection() const { return m_nLockDirection; }
+	void SetLockDirection(int direction) { m_nLockDirection = direction; }
+	int GetLockType() const { return m_nLockType; }
+	void SetLockType(int type) { m_nLockType = type; }
+	// The camera's lock bits and edges for a view of camW x camH; mode 0
+	// releases every lock.
+	int LockFor(float camW, float camH, zov::core::rect<float>& lock) const;
+
+	int m_nLockDirection = 0;
+	int m_nLockType = LOCK_BLOCKER;
+};

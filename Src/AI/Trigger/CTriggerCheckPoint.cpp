@@ -1,0 +1,56 @@
+#include "AI/Trigger/CTriggerCheckPoint.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "Game/Game.h"
+#include "Game/SaveData.h"
+#include "GameState/GSLevel.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
+
+#include <cwchar>
+#include <string>
+
+CTriggerCheckPoint::CTriggerCheckPoint(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_CHECK_POINT;
+}
+
+void CTriggerCheckPoint::Update()
+{
+	// Runs whether active or not. The store takes no negative id: a file's
+	// negative id stores nothing.
+	GSLevel* level = TriggerPlayers::Level();
+	if (!level || m_nTriggerID < 0)
+		return;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+	{
+		CWorm* hero = level->GetMainWorm(i);
+		if (!level->IsMainPlayerAlive(i) || hero->m_Type != RQ_MESSAGE_TAG_WORM ||
+		    !TriggerPlayers::BoxOverlaps(*this, hero))
+			continue;
+		const zov::core::vector2d<int> c = m_Rect.getCenter();
+		const MAINPLAYER_CHECK_POINT point{m_nTriggerID, static_cast<float>(c.X), static_cast<float>(c.Y), 0};
+		for (int j = 0; j < level->GetMainPlayerCount(); ++j)
+			Game::SaveCheckPoint(j, &point);
+		return;
+	}
+}
+
+void CTriggerCheckPoint::Save(zov::io::IXMLWriter* writer)
+{
+	CTrigger::Save(writer);
+	const std::wstring index = std::to_wstring(m_nIndex);
+	writer->writeElement(L"index", true, L"data", index.c_str());
+	writer->writeLineBreak();
+}
+
+void CTriggerCheckPoint::Load(Reader* reader)
+{
+	const wchar_t* name = reader->getNodeName();
+	if (name && std::wcscmp(name, L"index") == 0)
+		m_nIndex = reader->getAttributeValueAsInt(L"data");
+	else
+		CTrigger::Load(reader);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A checkpoint: the first live platform hero standing in it stores it, at
+// its centre, for every player.
+#include "AI/Trigger.h"
+
+class CTriggerCheckPoint : public CTrigger
+{
+public:
+	explicit CTriggerCheckPoint(const zov::core::rect<int>& rect);
+
+	void Update() override;
+	void Save(zov::io::IXMLWriter* writer) override;
+	void Load(Reader* reader) override;
+
+	// Kept with the file; play uses the trigger's id.
+	int m_nIndex = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// A ledge the hero pulls himself up: hands itself to a hero in it who faces
+// its centre from the allowed side; the hero's climb state does the rest.
+#include "AI/Trigger.h"
+
+class CTriggerClimbUp : public CTrigger
+{
+public:
+	explicit CTriggerClimbUp(const zov::core::rect<int>& rect);
+
+	void Update() override;
+	void Save(zov::io::IXMLWriter* writer) override;
+	void Load(Reader* reader) override;
+
+	// Climbed by a hero standing left of the centre; false: from the right.
+	bool m_bFromLeft = true;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// Builds the trigger of a trigger-file record: the class its type names,
+// filled from the record's box, id, flags and own elements. Kinds whose
+// owners come later stand as placeholders.
+#include <memory>
+
+class CTrigger;
+struct TriggerRecord;
+
+class CTriggerFactory
+{
+public:
+	static std::unique_ptr<CTrigger> Create(const TriggerRecord& record);
+};

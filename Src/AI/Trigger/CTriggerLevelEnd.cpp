@@ -1,0 +1,31 @@
+#include "AI/Trigger/CTriggerLevelEnd.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+
+CTriggerLevelEnd::CTriggerLevelEnd(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_LEVEL_END;
+}
+
+void CTriggerLevelEnd::Update()
+{
+	// Runs whether active or not.
+	GSLevel* level = TriggerPlayers::Level();
+	if (!level)
+		return;
+	int inGame = 0;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+	{
+		if (level->IsMainPlayerGameOver(i))
+			continue;
+		if (!TriggerPlayers::BoxOverlaps(*this, level->GetMainWorm(i)))
+			return;
+		++inGame;
+	}
+	if (inGame > 0)
+		level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
+}

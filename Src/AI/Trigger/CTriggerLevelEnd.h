@@ -1,0 +1,12 @@
+#pragma once
+// The level's way out: once every player still in the game stands in it,
+// the level ends toward the next level of the table and the heroes fly away.
+#include "AI/Trigger.h"
+
+class CTriggerLevelEnd : public CTrigger
+{
+public:
+	explicit CTriggerLevelEnd(const zov::core::rect<int>& rect);
+
+	void Update() override;
+};

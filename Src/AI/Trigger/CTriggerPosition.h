@@ -1,0 +1,15 @@
+#pragma once
+// A marked rectangle of the level that actors read; it does nothing itself.
+#include "AI/RQMessage.h"
+#include "AI/Trigger.h"
+
+class CTriggerPosition : public CTrigger
+{
+public:
+	explicit CTriggerPosition(const zov::core::rect<int>& rect) : CTrigger(rect)
+	{
+		m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_POSITION;
+	}
+
+	void Update() override {}
+};

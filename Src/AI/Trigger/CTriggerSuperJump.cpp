@@ -1,0 +1,54 @@
+#include "AI/Trigger/CTriggerSuperJump.h"
+
+#include "AI/CPlaceholderActor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "GameState/GSLevel.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
+
+#include <cwchar>
+#include <string>
+
+CTriggerSuperJump::CTriggerSuperJump(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_SUPER_JUMP;
+}
+
+void CTriggerSuperJump::Update()
+{
+	GSLevel* level = TriggerPlayers::Level();
+	if (!m_bActive || !level)
+		return;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+	{
+		CWorm* hero = level->GetMainWorm(i);
+		if (TriggerPlayers::BoxOverlaps(*this, hero))
+			hero->AddTrigger(this);
+	}
+	for (CPlaceholderActor* actor : level->GetActiveActorList())
+	{
+		if (actor->m_Type != RQ_MESSAGE_TAG_ARMOR || !IsColWithTrigger(actor->GetActorColBoxInWorld()))
+			continue;
+		RQ_MESSAGE_PACK pack{static_cast<RQ_MESSAGE_TAG>(m_nTriggerType), m_nKind, -1, -1, this};
+		actor->ReceiveMsg(pack);
+	}
+}
+
+void CTriggerSuperJump::Save(zov::io::IXMLWriter* writer)
+{
+	CTrigger::Save(writer);
+	const std::wstring speed = std::to_wstring(m_nSpeed);
+	writer->writeElement(L"JumpParam", true, L"speed", speed.c_str());
+	writer->writeLineBreak();
+}
+
+void CTriggerSuperJump::Load(Reader* reader)
+{
+	const wchar_t* name = reader->getNodeName();
+	if (name && std::wcscmp(name, L"JumpParam") == 0)
+		m_nSpeed = reader->getAttributeValueAsInt(L"speed");
+	else
+		CTrigger::Load(reader);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// A launch pad: hands itself to the heroes standing in it and tells the
+// suits lying in it; both jump at its speed when it is upward.
+#include "AI/Trigger.h"
+
+class CTriggerSuperJump : public CTrigger
+{
+public:
+	explicit CTriggerSuperJump(const zov::core::rect<int>& rect);
+
+	void Update() override;
+	void Save(zov::io::IXMLWriter* writer) override;
+	void Load(Reader* reader) override;
+
+	// Launch speed, world units a second; only a negative (upward) one counts.
+	int m_nSpeed = 0;
+};

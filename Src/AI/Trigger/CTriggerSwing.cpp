@@ -1,0 +1,52 @@
+#include "AI/Trigger/CTriggerSwing.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
+
+#include <cwchar>
+#include <string>
+
+CTriggerSwing::CTriggerSwing(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_SWING;
+}
+
+void CTriggerSwing::Update()
+{
+	// Runs whether active or not.
+	GSLevel* level = TriggerPlayers::Level();
+	if (!level)
+		return;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+	{
+		CWorm* hero = level->GetMainWorm(i);
+		if (!hero || !hero->HasAttackBox() || !IsColWithTrigger(hero->GetAttackBoxInWorld()) ||
+		    TriggerPlayers::Side(*this, hero) == 0.f)
+			continue;
+		hero->AddTrigger(this);
+		if (m_nParam == 1)
+			Game::SetAchievementCaribouMeet(hero->GetPlayerIndex());
+	}
+}
+
+void CTriggerSwing::Save(zov::io::IXMLWriter* writer)
+{
+	CTrigger::Save(writer);
+	const std::wstring param = std::to_wstring(m_nParam);
+	writer->writeElement(L"Param", true, L"param", param.c_str());
+	writer->writeLineBreak();
+}
+
+void CTriggerSwing::Load(Reader* reader)
+{
+	const wchar_t* name = reader->getNodeName();
+	if (name && std::wcscmp(name, L"Param") == 0)
+		m_nParam = reader->getAttributeValueAsInt(L"param");
+	else
+		CTrigger::Load(reader);
+}

@@ -1,0 +1,95 @@
+#include "AI/Trigger/CTriggerTransfer.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateRun.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "io/IXMLWriter.h"
+#include "io/IZovXMLReader.h"
+
+#include <cwchar>
+#include <string>
+
+namespace
+{
+// Standing still enough for the count to run (crouching joins them once the
+// hero crouches).
+bool IsStanding(const CWorm* hero)
+{
+	const CState* s = hero->m_pCurrentState;
+	return s && (s == CWormStateWait::GetSingletonPtr() || s == CWormStateRun::GetSingletonPtr());
+}
+} // namespace
+
+CTriggerTransfer::CTriggerTransfer(const zov::core::rect<int>& rect) : CTrigger(rect)
+{
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_TRANSFER;
+}
+
+void CTriggerTransfer::SetActive(bool active)
+{
+	if (active)
+		m_nElapsed = 0;
+	m_bActive = active;
+}
+
+void CTriggerTransfer::Update()
+{
+	GSLevel* level = TriggerPlayers::Level();
+	if (!m_bActive || !level)
+		return;
+	bool anyInGame = false;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+	{
+		if (level->IsMainPlayerGameOver(i))
+			continue;
+		CWorm* hero = level->GetMainWorm(i);
+		if (!TriggerPlayers::BoxOverlaps(*this, hero) || !IsStanding(hero))
+		{
+			m_nElapsed = 0;
+			return;
+		}
+		anyInGame = true;
+	}
+	if (!anyInGame)
+	{
+		m_nElapsed = 0;
+		return;
+	}
+	m_nElapsed += static_cast<unsigned>(TriggerPlayers::FrameMs());
+	if (m_nElapsed <= static_cast<unsigned>(m_nTime))
+		return;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+		if (CWorm* hero = level->GetMainWorm(i))
+			hero->AddTrigger(this);
+}
+
+void CTriggerTransfer::Save(zov::io::IXMLWriter* writer)
+{
+	CTrigger::Save(writer);
+	// The name goes out whole, however long.
+	const std::wstring x = std::to_wstring(m_nDestX), y = std::to_wstring(m_nDestY),
+	                   time = std::to_wstring(m_nTime);
+	writer->writeElement(L"transferparam", true, L"id", Game::GetLevelName(m_nDestLevelID), L"x", x.c_str(),
+	                     L"y", y.c_str(), L"time", time.c_str());
+	writer->writeLineBreak();
+}
+
+void CTriggerTransfer::Load(Reader* reader)
+{
+	const wchar_t* name = reader->getNodeName();
+	if (!name || std::wcscmp(name, L"transferparam") != 0)
+	{
+		CTrigger::Load(reader);
+		return;
+	}
+	const int index = Game::GetLevelIdxByName(reader->getAttributeValueSafe(L"id"));
+	// An unknown name sends to level 1.
+	m_nDestLevelID = index < 0 ? 1 : index;
+	m_nDestX = reader->getAttributeValueAsInt(L"x");
+	m_nDestY = reader->getAttributeValueAsInt(L"y");
+	m_nTime = reader->getAttributeValueAsInt(L"time");
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A teleporter: once the players in the game have stood still enough in it
+// (waiting, running or crouching) for its time, it hands itself to every
+// hero, whose transfer state takes them to the destination.
+#include "AI/Trigger.h"
+
+class CTriggerTransfer : public CTrigger
+{
+public:
+	explicit CTriggerTransfer(const zov::core::rect<int>& rect);
+
+	void Update() override;
+	void Save(zov::io::IXMLWriter* writer) override;
+	void Load(Reader* reader) override;
+	// Switching it on starts the count over.
+	void SetActive(bool active) override;
+
+	// Index of the destination level in the level table.
+	int m_nDestLevelID = 0;
+	// How long the players must stand in it, ms.
+	int m_nTime = 1000;
+	int m_nDestX = -1;
+	int m_nDestY = -1;
+	// How long they have stood in it so far, ms.
+	unsigned m_nElapsed = 0;
+};

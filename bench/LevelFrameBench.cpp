@@ -71,8 +71,11 @@ void BM_LevelUpdate200Actors(benchmark::State& state)
 		if (!level->IsLoadingEnded())
 			state.SkipWithError("the test level did not load");
 		// Every actor gets a body.
-		for (CPlaceholderActor* a : level->GetAllActors())
+		for (CActor* actor : level->GetAllActors())
 		{
+			auto* a = dynamic_cast<CPlaceholderActor*>(actor);
+			if (!a)
+				continue;
 			level->InActivateActor(a);
 			a->SetHasCollision(true);
 			level->ActivateActor(a, true);

@@ -1,6 +1,9 @@
 #include "AI/CPlaceholderActor.h"
 
+#include "AI/IActorLevel.h"
 #include "Game/Level/SpriteBankTable.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -19,9 +22,26 @@ bool Meets(const zov::core::rect<int>& box, const zov::core::rect<float>& area)
 }
 } // namespace
 
+bool CPlaceholderActor::Init(const short* record)
+{
+	ActorRecord r;
+	std::copy(record, record + ActorRecord::WordCount, r.words.begin());
+	return Init(r);
+}
+
+zov::core::rect<float> CPlaceholderActor::ViewAround(float cx, float cy)
+{
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	const float hw = level ? level->GetCameraWidth() / 2.f : 0.f;
+	const float hh = level ? level->GetCameraHeight() / 2.f : 0.f;
+	return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
 bool CPlaceholderActor::Init(const ActorRecord& record)
 {
 	m_record = record;
+	// The level reads class, depth, flags and bound triggers from the base.
+	ReadParams(record.words.data());
 	SetPosition(record.words[ActorRecord::POSX], record.words[ActorRecord::POSY],
 	            record.words[ActorRecord::POSZ]);
 	m_home = GetWorldPos();
@@ -68,6 +88,7 @@ void CPlaceholderActor::Reset()
 	SetPosition(m_record.words[ActorRecord::POSX], m_record.words[ActorRecord::POSY],
 	            m_record.words[ActorRecord::POSZ]);
 	m_removed = false;
+	m_bFinished = false;
 	m_outsideSinceInactive = true;
 }
 
@@ -79,7 +100,7 @@ int CPlaceholderActor::GetKillScore() const
 
 bool CPlaceholderActor::CheckActivate(const zov::core::rect<float>& view)
 {
-	if (m_active || m_removed)
+	if (m_bActive || m_removed)
 		return false;
 	if (!Meets(GetActorColBoxInWorld(), Widened(view, 100.f)))
 	{
@@ -91,5 +112,5 @@ bool CPlaceholderActor::CheckActivate(const zov::core::rect<float>& view)
 
 bool CPlaceholderActor::CheckInActivate(const zov::core::rect<float>& view)
 {
-	return m_active && (m_removed || !Meets(GetActorColBoxInWorld(), Widened(view, 200.f)));
+	return m_bActive && (m_removed || !Meets(GetActorColBoxInWorld(), Widened(view, 200.f)));
 }

@@ -1,5 +1,6 @@
 #include "Game/UI/UInterface.h"
 
+#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
@@ -324,7 +325,7 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 
 void UInterface::UpdateBungee(GSLevel& level, float ms)
 {
-	CWorm* hero = level.GetMainWorm(m_slot);
+	const auto* hero = dynamic_cast<const CStandingHero*>(level.GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
 	const int d = std::clamp(hero->GetRopeDamage(), 0, 9);
@@ -406,7 +407,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 void UInterface::DrawBungee(GSLevel& level)
 {
 	const HudTuning& t = g_tuning;
-	CWorm* hero = level.GetMainWorm(m_slot);
+	const CWormBase* hero = level.GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
 	m_pLives->Draw();

@@ -6,6 +6,7 @@
 
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
+#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/IActorLevel.h"
 #include "Common/FadeInOut.h"
@@ -30,8 +31,8 @@ protected:
 	std::vector<int> ActorIds() const
 	{
 		std::vector<int> ids;
-		for (const CPlaceholderActor* a : Level()->GetAllActors())
-			ids.push_back(a->GetId());
+		for (const CActor* a : Level()->GetAllActors())
+			ids.push_back(a->m_nID);
 		return ids;
 	}
 };
@@ -133,16 +134,16 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	EXPECT_EQ(ActorIds(), (std::vector<int>{15, 14, 12, 11, 10, 20, 1, 13}));
 	ASSERT_EQ(Level()->GetMainPlayerCount(), 1) << "the second hero exists only with two players";
-	EXPECT_EQ(Level()->GetMainWorm(0)->GetId(), 1);
+	EXPECT_EQ(Level()->GetMainWorm(0)->m_nID, 1);
 	ASSERT_NE(Level()->GetSpaceObjectManager(), nullptr);
-	EXPECT_EQ(Level()->GetSpaceObjectManager()->GetId(), 20) << "found where the later actors pushed it";
+	EXPECT_EQ(Level()->GetSpaceObjectManager()->m_nID, 20) << "found where the later actors pushed it";
 
 	// The space race keeps the file order (its hero shows no HUD).
 	Game::m_nextLevelId = 1;
 	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
 	EXPECT_FALSE(IsResourceError());
 	EXPECT_EQ(ActorIds(), (std::vector<int>{1, 20, 10, 11, 12, 13, 14, 15}));
-	EXPECT_EQ(Level()->GetSpaceObjectManager()->GetId(), 20);
+	EXPECT_EQ(Level()->GetSpaceObjectManager()->m_nID, 20);
 }
 
 TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
@@ -168,12 +169,11 @@ TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
 	EXPECT_EQ(t->GetBox(), zov::core::rect<int>(10, 20, 30, 40));
 	EXPECT_EQ(t->GetTypeTag(), int32_t(TriggerRecord::CheckPoint));
 	ASSERT_EQ(t->GetActors().size(), 1u);
-	EXPECT_EQ(static_cast<const CPlaceholderActor*>(t->GetActors()[0])->GetId(), 2);
+	EXPECT_EQ(t->GetActors()[0]->m_nID, 2);
 	EXPECT_EQ(Level()->GetLargestTriggerId(), 5);
 
 	// A deleted actor leaves the trigger and every list.
-	Level()->ReleaseActor(
-	    const_cast<CPlaceholderActor*>(static_cast<const CPlaceholderActor*>(t->GetActors()[0])));
+	Level()->ReleaseActor(t->GetActors()[0]);
 	EXPECT_TRUE(t->GetActors().empty());
 	Level()->ReleaseActor(Level()->GetMainWorm(0));
 	EXPECT_EQ(Level()->GetMainPlayerCount(), 0);
@@ -265,7 +265,7 @@ TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 	Tap(240, 160);
 	DrawnFrame();
 	ASSERT_TRUE(Level()->IsLoadingEnded());
-	CWorm* hero = Level()->GetMainWorm(0);
+	auto* hero = dynamic_cast<CStandingHero*>(Level()->GetMainHero(0));
 	ASSERT_NE(hero, nullptr);
 	UInterface* hud = Level()->GetHud(0);
 	hero->SetRopeDamage(2);
@@ -322,7 +322,8 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 {
 	MakeTestLevel();
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
-	CPlaceholderActor* dog = Level()->GetAllActors().front();
+	auto* dog = dynamic_cast<CPlaceholderActor*>(Level()->GetAllActors().front());
+	ASSERT_TRUE(dog);
 	ASSERT_EQ(dog->GetClassId(), 13);
 	Level()->InActivateActor(dog);
 	dog->SetHasCollision(true);

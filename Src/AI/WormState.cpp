@@ -32,13 +32,22 @@ void PlayHitEffect(CAttackable* target, int code, zov::core::vector2df point)
 }
 } // namespace
 
-void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplier, int attackType)
+namespace
+{
+// The hero and the shot's hit code on the target (0: missed), its point filled.
+CWorm* ShotHit(CActor* actor, CAttackable* target, int attackType, zov::core::vector2df& point, int& code)
 {
 	auto* hero = dynamic_cast<CWorm*>(actor);
-	if (!hero || !target)
-		return;
+	code = hero && target ? hero->m_WeaponInfo.CheckAttackedShoot(hero, target, point, attackType) : 0;
+	return hero;
+}
+} // namespace
+
+void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplier, int attackType)
+{
 	zov::core::vector2df point;
-	const int code = hero->m_WeaponInfo.CheckAttackedShoot(hero, target, point, attackType);
+	int code = 0;
+	CWorm* hero = ShotHit(actor, target, attackType, point, code);
 	if (code == 0)
 		return;
 	const int damage = CWeaponInfo::GetDamage(attackType, target);
@@ -55,11 +64,9 @@ void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplie
 
 void CWormState::DoAttacked(CActor* actor, CAttackable* target, int multiplier, int attackType)
 {
-	auto* hero = dynamic_cast<CWorm*>(actor);
-	if (!hero || !target)
-		return;
 	zov::core::vector2df point;
-	const int code = hero->m_WeaponInfo.CheckAttackedShoot(hero, target, point, attackType);
+	int code = 0;
+	CWorm* hero = ShotHit(actor, target, attackType, point, code);
 	if (code == 0)
 		return;
 	target->AddAttacker(hero, multiplier * CWeaponInfo::GetDamage(attackType, target), attackType);

@@ -343,19 +343,14 @@ bool CWorm::HasTrigger(unsigned tag)
 
 MAINPLAYER_REBIRTH_POINT* CWorm::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force)
 {
-	if (!point || !m_bActive)
-		return nullptr;
 	if (!force)
 	{
+		// Only where the state allows it and on ground wide enough to stand.
 		auto* state = dynamic_cast<CWormState*>(m_pCurrentState);
 		if (!state || !state->CanCreateCheckPoint(this) || !m_onGround)
 			return nullptr;
 	}
-	GetFrameTime();
-	point->time = m_pTimer ? m_pTimer->GetCurrentTime() : 0;
-	point->x = m_fPosX;
-	point->y = m_fPosY - 1.f;
-	return point;
+	return CWormBase::CreateRebirthPointData(point, true);
 }
 
 // ---- Attacks ------------------------------------------------------------------

@@ -2,8 +2,10 @@
 
 #include "ShellGeometry.h"
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_keyboard.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
@@ -148,6 +150,21 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 			command.key = KeycodeFromName(words[3]);
 			if (command.key == SDLK_UNKNOWN)
 				return fail("unknown key name \"" + words[3] + "\"");
+		}
+		else if (verb == "text")
+		{
+			// The rest of the line as typed (the keyboard's text path), one space kept between words.
+			const std::string::size_type at = line.find(words[1]) + words[1].size();
+			std::string typed = line.substr(std::min(line.size(), at + 1));
+			while (!typed.empty() && (typed.back() == ' ' || typed.back() == '\t' || typed.back() == '\r'))
+				typed.pop_back();
+			if (words.size() < 3)
+				return fail("text needs the text to type");
+			if (typed.size() >= sizeof(SDL_TextInputEvent::text))
+				return fail("text is longer than " + std::to_string(sizeof(SDL_TextInputEvent::text) - 1) +
+				            " bytes");
+			command.kind = ScriptCommand::Kind::Text;
+			command.file = typed;
 		}
 		else if (verb == "screenshot")
 		{

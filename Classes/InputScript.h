@@ -19,6 +19,7 @@ struct ScriptCommand
 		TouchUp,
 		KeyDown,
 		KeyUp,
+		Text,
 		Screenshot,
 		Quit
 	};
@@ -31,7 +32,7 @@ struct ScriptCommand
 	float x = 0.f;
 	float y = 0.f;
 	SDL_Keycode key = SDLK_UNKNOWN;
-	// Screenshots: the PNG file to write.
+	// Screenshots: the PNG file to write; typed text: the UTF-8 text.
 	std::string file;
 	// Source line, for messages.
 	int line = 0;

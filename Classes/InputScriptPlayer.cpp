@@ -58,6 +58,11 @@ bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect&
 		out.key.keysym.scancode = SDL_GetScancodeFromKey(command.key);
 		out.key.keysym.mod = KMOD_NONE;
 		return true;
+	case ScriptCommand::Kind::Text:
+		out.text.type = SDL_TEXTINPUT;
+		out.text.timestamp = now;
+		command.file.copy(out.text.text, sizeof(out.text.text) - 1);
+		return true;
 	default:
 		return false;
 	}

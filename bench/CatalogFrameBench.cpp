@@ -1,10 +1,13 @@
 // One frame of a catalog cover tab on llvmpipe at 320 x 480 through the
 // engine's GL ES 1.1 driver: 100 covers (256 x 256 pictures) easing toward a
 // front cover that moves every 30 frames, painted back to front with their
-// mirror images. The pages' widgets are not drawn yet. Each frame ends by
+// mirror images, then the BS cover screen's widgets and the tab bar over them
+// (the GUI's own font: the bench has no data folder). Each frame ends by
 // reading one pixel back, so it measures finished rendering. Goal: 4 ms or less.
 #include "QPM_Lite/QPMCoverStrip.h"
+#include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMMatrix.h"
+#include "QPM_Lite/QPMPages.h"
 #include "QPM_Lite/QPMTexture.h"
 
 #include "HeadlessGLContext.h"
@@ -71,6 +74,15 @@ void BM_CatalogFrame(benchmark::State& state)
 	for (int i = 0; i < kCovers; ++i)
 		covers.push_back(std::make_unique<QPMTexture>(Png(256, uint8_t(i * 37)), driver));
 
+	auto pages = std::make_unique<QPMPages>(driver, device->getFileSystem(), "", "");
+	pages->InitTabs();
+	pages->EnableTabs();
+	pages->Show();
+	QPMGame front;
+	front.m_name = L"Front game";
+	front.LoadScreenshots(Png(256, 99));
+	pages->SetGame(&front);
+
 	QPMCoverStrip strip;
 	int current = kCovers / 2, frame = 0;
 	strip.InitCoverStartPositions(kCovers, current);
@@ -94,6 +106,7 @@ void BM_CatalogFrame(benchmark::State& state)
 		for (int i = kCovers - 1; i > current; --i)
 			paint(i);
 		paint(current);
+		pages->Draw(driver);
 		driver->endScene();
 		benchmark::DoNotOptimize(context.pixel(160, 240));
 	};
@@ -101,6 +114,7 @@ void BM_CatalogFrame(benchmark::State& state)
 	for (auto _ : state)
 		drawFrame();
 	covers.clear();
+	pages.reset();
 	device->drop();
 }
 } // namespace

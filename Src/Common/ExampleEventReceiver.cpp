@@ -5,6 +5,7 @@
 #include "Common/Input/Mouse.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
+#include "QPM_Lite/QPMEntry.h"
 
 namespace
 {
@@ -16,6 +17,9 @@ constexpr int KEY_STEP_FORWARD = 50;
 bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 {
 	// The level editor sees key, mouse and GUI events first once it exists.
+	// The open catalog's pages take typed text and the wheel before the game.
+	if (isInQPM() && handleEventInQPM(event))
+		return true;
 	switch (event.EventType)
 	{
 	case zov::EET_KEY_INPUT_EVENT:

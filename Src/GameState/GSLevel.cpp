@@ -70,6 +70,13 @@ bool BuildsActor(int classId)
 	return SpriteBankTable::GetSpriteID(classId) >= 0;
 }
 
+// Removed, finished or dead: no boss to hint at.
+bool IsGone(CActor* actor)
+{
+	const auto* placeholder = dynamic_cast<const CPlaceholderActor*>(actor);
+	return (placeholder && placeholder->IsRemoved()) || actor->m_bFinished || actor->IsDead();
+}
+
 CActor* NewActor(int classId)
 {
 	if (classId == CWorm::kHeroClassId)
@@ -680,12 +687,7 @@ void GSLevel::UpdateRunning()
 		m_tutorialDone = true;
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;
-	if (IsHintDialogReady() && m_resetPending)
-	{
-		EndHintDialog();
-		UInterface::SetHintTextId(-1);
-	}
-	else if (m_hintDialogOpen)
+	if (UpdateHintDialog())
 		return;
 
 	const float dt = float(IntervalMs());
@@ -1131,6 +1133,8 @@ void GSLevel::ReleaseActor(CActor* actor)
 		m_rivalRacer = nullptr;
 	if (m_puppy == actor)
 		m_puppy = nullptr;
+	if (m_hintDialog && m_hintDialog->m_pBoss == actor)
+		m_hintDialog->m_pBoss = nullptr;
 	if (m_spaceObjectManagerIndex == index)
 		m_spaceObjectManagerIndex = -1;
 	else if (m_spaceObjectManagerIndex > index)
@@ -1321,8 +1325,89 @@ bool GSLevel::HasTextEffectEnded() const
 
 bool GSLevel::IsHintDialogReady() const
 {
-	// The dialog's boss comes with the boss trigger.
-	return m_hintDialog && m_hintAvailable;
+	if (!m_hintDialog || !m_hintAvailable || !m_hintDialog->m_pBoss)
+		return false;
+	return !IsGone(m_hintDialog->m_pBoss);
+}
+
+void GSLevel::StartHintDialog(int classId, int id)
+{
+	if (!m_hintDialog)
+		return;
+	if (!m_hintDialog->SetBossID(classId))
+	{
+		m_hintAvailable = false;
+		return;
+	}
+	for (CActor* actor : m_actors)
+	{
+		if (actor->m_nClassID != classId || actor->m_nID != id)
+			continue;
+		m_hintDialog->m_pBoss = actor;
+		// The later bungee rounds show their hint only when asked.
+		const bool laterRound = LevelNameIs(L"bungee_02") || LevelNameIs(L"bungee_03") ||
+		                        m_roundNumber == 1 || m_roundNumber == 2;
+		if (!laterRound && !IsGone(actor))
+			m_hintDialog->m_bAutoShow = true;
+		m_hintDialog->m_nDelay = 1000;
+		break;
+	}
+	m_hintDialog->Show();
+	m_hintAvailable = true;
+}
+
+bool GSLevel::UpdateHintDialog()
+{
+	if (!IsHintDialogReady())
+		return m_hintDialogOpen;
+	rqBossHintDialog& dialog = *m_hintDialog;
+	auto open = [this, &dialog]
+	{
+		if (!m_hintDialogOpen)
+			if (InGameMediaPlayer* player = MusicPlayer())
+				m_hintMusicState = player->GetState();
+		m_hintDialogOpen = true;
+		dialog.Refresh();
+		SwitchMusicPlayer(0);
+	};
+	if (dialog.m_bAutoShow)
+	{
+		if (dialog.m_nDelay > 850)
+		{
+			m_hintDialogOpen = false;
+			dialog.m_nDelay -= IntervalMs();
+		}
+		else
+		{
+			dialog.m_nDelay = std::min(dialog.m_nDelay, 750);
+			open();
+		}
+	}
+	if (TouchReleased())
+	{
+		Mouse* mouse = TouchMouse();
+		// Points of the 480 x 320 touch space.
+		const float x = float(mouse->GetCursorX()), y = float(mouse->GetCursorY());
+		if (!m_hintDialogOpen && x >= 373.f && x <= 413.f && y >= 12.f && y <= 52.f)
+		{
+			dialog.m_nDelay = 0;
+			open();
+		}
+		else if (m_hintDialogOpen && dialog.m_nDelay == 0 && x >= 0.f && x <= LOGIC_SCREEN_WIDTH &&
+		         y >= 0.f && y <= LOGIC_SCREEN_HEIGHT)
+		{
+			m_hintDialogOpen = false;
+			dialog.m_bAutoShow = false;
+			SwitchMusicPlayer(m_hintMusicState);
+		}
+	}
+	if (m_resetPending)
+	{
+		EndHintDialog();
+		UInterface::SetHintTextId(-1);
+		return false;
+	}
+	return m_hintDialogOpen;
 }
 
 void GSLevel::EndHintDialog()

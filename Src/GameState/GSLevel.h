@@ -83,8 +83,12 @@ public:
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
 	void EndRound();
 	bool IsHintDialogOpen() const { return m_hintDialogOpen; }
+	// Ready: a boss hint was set up and its boss is still in play.
 	bool IsHintDialogReady() const;
 	void EndHintDialog();
+	// The boss trigger's call: the hint of the boss class, for the level's
+	// actor of that class and id; an unknown class leaves no hint.
+	void StartHintDialog(int classId, int id);
 	void ShakeScreen(bool on) { m_screenShake = on; }
 
 	// ---- Actors ------------------------------------------------------------
@@ -180,6 +184,8 @@ private:
 	void StartPlay();
 	void UpdateRunning();
 	bool UpdateTutorial();
+	// Opens and closes the hint dialog; true while it holds the level.
+	bool UpdateHintDialog();
 	void GoToNextState();
 	// With two heroes or more, each safe stand is the partner's rebirth point.
 	void StoreRebirthPoints();
@@ -236,6 +242,8 @@ private:
 	std::unique_ptr<rqBossHintDialog> m_hintDialog;
 	bool m_hintDialogOpen = false;
 	bool m_hintAvailable = false;
+	// The music player's state before the dialog opened.
+	int m_hintMusicState = 1;
 	CActor* m_rivalRacer = nullptr;
 	int m_spaceObjectManagerIndex = -1;
 	int m_splitScreenPlayer = 0;

@@ -8,6 +8,7 @@
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMGameLists.h"
 #include "QPM_Lite/QPMLinkGrabber.h"
+#include "QPM_Lite/QPMLinks.h"
 #include "QPM_Lite/QPMText.h"
 #include "QPM_Lite/QPMTexture.h"
 #include "QPM_Lite/QPMTrace.h"
@@ -888,6 +889,13 @@ void QPM::openUrl(const std::string& url, bool showOnly, int messageIndex)
 	m_linkOpened = false;
 	SetUserInteraction(false);
 	m_grabber->getRedirectLink(link);
+}
+
+void QPM::OpenGameLink(const QPMGame& game, bool video, bool fullGame, const std::string& category)
+{
+	const QPMLinks::Kind kind = video ? QPMLinks::Video : QPMLinks::Buy;
+	openUrl(QPMLinks::Build(kind, game, fullGame, category, m_env.servers.redirect, m_identity, m_env.device),
+	        true, video ? QPMLinks::kVideoFailureText : QPMLinks::kBuyFailureText);
 }
 
 void QPM::UpdateLink()

@@ -83,7 +83,13 @@ public:
 	// Writes the price-state file and sets the new-items badge.
 	void savePricesStates();
 
+	// Opens a game's buy or video link (its own or its demo's) with an origin tag.
+	void OpenGameLink(const QPMGame& game, bool video, bool fullGame, const std::string& category);
+
 	const QPMIdentity& Identity() const { return m_identity; }
+	const QPMServers& Servers() const { return m_env.servers; }
+	const QPMDevice& Device() const { return m_env.device; }
+	double Now() const { return m_env.now ? m_env.now() : 0.0; }
 	int GetGameCount() const { return m_gameCount; }
 	// The configured games in name order.
 	const std::vector<QPMGame*>& AllGames() const { return m_sorted; }

@@ -4,11 +4,11 @@
 #include "Game/Root.h"
 #include "Online/LinkRequest.h"
 #include "QPM_Lite/QPM.h"
-#include "QPM_Lite/QPMStandInPage.h"
+#include "QPM_Lite/QPMPages.h"
 
+#include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "ZovDevice.h"
-#include "gui/IGUIEnvironment.h"
 
 namespace
 {
@@ -30,9 +30,9 @@ void LoadQPM(int languageIndex)
 	env.makeScreens = []
 	{
 		zov::ZovDevice* device = Root::GetSingletonPtr()->GetDevice();
-		zov::gui::IGUIFont* font =
-		    device && device->getGUIEnvironment() ? device->getGUIEnvironment()->getBuiltInFont() : nullptr;
-		return std::make_unique<QPMStandInPage>(font);
+		return std::make_unique<QPMPages>(device ? device->getVideoDriver() : nullptr,
+		                                  device ? device->getFileSystem() : nullptr,
+		                                  std::string(appPath) + "data/gui", "data/2d/qpm_spinner.celpack");
 	};
 	qpm = new QPM(languageIndex, std::move(env));
 }
@@ -56,6 +56,11 @@ void handleTouchInQPM2(const QPMTouch& touch)
 {
 	if (qpm)
 		qpm->handleTouch(touch);
+}
+
+bool handleEventInQPM(const zov::SEvent& event)
+{
+	return qpm && qpm->Screens() && qpm->Screens()->HandleEvent(event);
 }
 
 bool MustRenderQPM()

@@ -12,6 +12,8 @@ bool DrawQPM();
 bool isInQPM();
 // Passes one touch to the open controller.
 void handleTouchInQPM2(const QPMTouch& touch);
+// Passes typed text, keys and the wheel to the open catalog's pages; true when they took it.
+bool handleEventInQPM(const zov::SEvent& event);
 // Whether the frame must be drawn while the catalog is open.
 bool MustRenderQPM();
 // The open controller, or null.

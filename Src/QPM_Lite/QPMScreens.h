@@ -7,10 +7,14 @@
 
 class QPMGame;
 
-namespace zov::video
+namespace zov
+{
+struct SEvent;
+namespace video
 {
 class IVideoDriver;
 }
+} // namespace zov
 
 // One touch in the catalog's upright 320 x 480 space.
 struct QPMTouch
@@ -66,5 +70,7 @@ public:
 	virtual void UnhighlightIcons() = 0;
 	// True when a screen took the touch.
 	virtual bool HandleTouch(const QPMTouch& touch) = 0;
+	// Typed text, keys and the wheel; true when a screen took the event.
+	virtual bool HandleEvent(const zov::SEvent&) { return false; }
 	virtual void Draw(zov::video::IVideoDriver* driver) = 0;
 };

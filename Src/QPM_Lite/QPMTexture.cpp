@@ -23,8 +23,14 @@ namespace
 {
 constexpr int kViewport[4] = {0, 0, 320, 480};
 
-// Decodes PNG or JPEG bytes; null when neither reader takes them.
-video::IImage* Decode(std::span<const uint8_t> data)
+video::SColor ColorOf(float r, float g, float b, float a)
+{
+	const auto c = [](float v) { return u32(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+	return video::SColor(c(a), c(r), c(g), c(b));
+}
+} // namespace
+
+video::IImage* QPMTexture::Decode(std::span<const uint8_t> data)
 {
 	if (data.empty())
 		return nullptr;
@@ -44,13 +50,6 @@ video::IImage* Decode(std::span<const uint8_t> data)
 	file->drop();
 	return image;
 }
-
-video::SColor ColorOf(float r, float g, float b, float a)
-{
-	const auto c = [](float v) { return u32(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-	return video::SColor(c(a), c(r), c(g), c(b));
-}
-} // namespace
 
 QPMTexture::QPMTexture(std::span<const uint8_t> data, video::IVideoDriver* driver) : m_driver(driver)
 {

@@ -12,6 +12,7 @@
 
 namespace zov::video
 {
+class IImage;
 class IVideoDriver;
 class ITexture;
 } // namespace zov::video
@@ -27,6 +28,10 @@ public:
 	~QPMTexture();
 	QPMTexture(const QPMTexture&) = delete;
 	QPMTexture& operator=(const QPMTexture&) = delete;
+
+	// Decodes PNG or JPEG bytes (one reference for the caller); null when
+	// neither reader takes them.
+	static zov::video::IImage* Decode(std::span<const uint8_t> data);
 
 	// The texture's side for a picture: 64 doubled until it holds both sides.
 	static int SideFor(float width, float height);

@@ -149,6 +149,10 @@ end
 function actor_maxhp()
 	return {
 		BALLOON = 20,
+		DOG = 300,
+		CROW = 200,
+		CHUNK = 10,
+		GARBAGE_TRUCK = 1000,
 	}
 end
 
@@ -287,5 +291,128 @@ function wormcfg01()
 		WORM_SHOOT_INTERVAL = 30,
 		WORM_MAX_HP = 100,
 		WORM_MAX_HP_MULTIPLE = 10,
+	}
+end
+
+-- The junkyard's enemies: speeds in px/s, accelerations in px/s^2, times in
+-- ms, distances in px.
+function dog_params()
+	return {
+		DOG_RUN_SPEED_X = 500,
+		DOG_RUN_SPEED_Y = 0,
+		DOG_DISTANCE_START_TO_HOP = 50,
+		DOG_DISTANCE_START_TO_RUN_X = 500,
+		DOG_DISTANCE_START_TO_RUN_Y = 500,
+	}
+end
+
+-- FEATHER_HURT_NUM feathers fly off per hit, all FEATHER_NUM at death; a peck
+-- takes crowpeck x RAVEN_PECK_TIME / RAVEN_PECK_INTERVAL off the hero.
+function raven_property()
+	return {
+		RAVEN_TARGET_OFFSET_Y = 100,
+		RAVEN_FLY_SPEED_X = 300,
+		RAVEN_FLY_SPEED_Y = 300,
+		RAVEN_FLY_UP_Y_DISTANCE = 70,
+		RAVEN_TURN_DISTANCE = 35,
+		RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE = 50,
+		RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE = 240,
+		RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE = 50,
+		RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE = 15,
+		RAVEN_PREPARE_SWOOP_DOWN_SPEED_X = 300,
+		RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y = 300,
+		RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X = 1000,
+		RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y = 1000,
+		RAVEN_SWOOP_DOWN_SPEED_X = 200,
+		RAVEN_SWOOP_DOWN_SPEED_Y = 200,
+		RAVEN_SWOOP_DOWN_ACCELERATE_X = 250,
+		RAVEN_SWOOP_DOWN_ACCELERATE_Y = 250,
+		RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE = 25,
+		RAVEN_PECK_RANGE = 40,
+		RAVEN_PECK_OFFSET_X = 0,
+		RAVEN_PECK_OFFSET_Y = 70,
+		RAVEN_FLY_AWAY_SPEED_X = 300,
+		RAVEN_FLY_AWAY_SPEED_Y = 300,
+		RAVEN_HURT_SPEED = 100,
+		RAVEN_HURT_TIME = 700,
+		RAVEN_PECK_TIME = 3001,
+		RAVEN_PECK_INTERVAL = 300,
+		FEATHER_NUM = 20,
+		FEATHER_HURT_NUM = 5,
+	}
+end
+
+-- The conveyor belt's band (slices, rollers, incline, size), where it stands
+-- and how fast it rolls; a junk piece drops every STUFF_INTERVAL_SLICE_NUM
+-- slices rolled and is recycled below STUFF_INACTIVE_POS_Y.
+function conveybelt_property()
+	return {
+		SLICE_NUM = 36,
+		CYLINDER_SLICE = 10,
+		INCLINE_RATE = 0.2,
+		CYLINDER_RADIO = 20,
+		SLICE_HEIGHT = 32,
+		BELT_WIDTH = 870,
+		POSITION_X = 0,
+		POSITION_Y = 0,
+		ROLL_SPEED = 100,
+		STUFF_INIT_VELOCITY_Y = -800,
+		STUFF_BROKEN_VELOCITY_X = 500,
+		STUFF_BROKEN_VELOCITY_Y = -200,
+		STUFF_INTERVAL_SLICE_NUM = 10,
+		STUFF_INACTIVE_POS_Y = 1800,
+	}
+end
+
+-- The junk-heap boss's arena (world x and y), its magnet, box, spring and
+-- fish; the heap patrols once CHUNK_MOVE_HIT_NUMBER^2 hits are taken and
+-- fires without pause after CHUNK_SHOOT_HIT_NUMBER.
+function chunk_params()
+	return {
+		CHUNK_INIT_POS_X = 16500,
+		GOODS_INIT_POS_X = 16800,
+		GOODS_INIT_POS_Y = 1200,
+		MAGNET_INIT_POS_X = 16800,
+		MAGNET_INIT_POS_Y = 1125,
+		SPRING_INIT_POS_X = 16550,
+		SPRING_INIT_POS_Y = 1760,
+		GOODS_MOVE_SPEED_X = 300,
+		GOODS_GRAVITY_Y = 2000,
+		CHUNK_MOVE_SPEED_X = 100,
+		CHUNK_MOVE_SPEED_Y = 0,
+		CHUNK_MOVE_RIGHT_X = 16500,
+		CHUNK_MOVE_LEFT_X = 16100,
+		BOX_ROLL_SPEED_X = 500,
+		BOX_ROLL_SLOW_DOWN_X = 800,
+		BOX_SPRING_SPEED_Y = 1500,
+		BOX_MOVE_LEFT_X = 16000,
+		BOX_MOVE_DOWN_Y = 1950,
+		TRUMP_MOVE_SPEED_X = 800,
+		TRUMP_MOVE_SPEED_Y = -400,
+		FISH_MOVE_SPEED_X = -1000,
+		FISH_MOVE_SPEED_Y = -200,
+		FISH_ACCE_SPEED_X = 5000,
+		FISH_ACCE_SPEED_Y = 1500,
+		CHUNK_MOVE_HIT_NUMBER = 3,
+		CHUNK_SHOOT_HIT_NUMBER = 5,
+	}
+end
+
+-- The garbage truck's phases start at these hit points (of its maximum);
+-- the rest moves the truck, its horn (trump) and its anvil (stithy).
+function garbageboss_property()
+	return {
+		BOSS_STAMP_HP = 800,
+		BOSS_JUMP_HP = 600,
+		BOSS_RUN_HP = 300,
+		JUMP_SPEED_Y = -500,
+		POSITION_ADJUST_Y = 10,
+		STITHY_INIT_SPEED_X = 700,
+		STITHY_INIT_SPEED_Y = -300,
+		STITHY_INIT_POS_ADJUST_Y = -30,
+		STITHY_BROKEN_SPEED_Y = -200,
+		TRUMP_BROKEN_SPEED_X = 500,
+		TRUMP_BROKEN_SPEED_Y = -500,
+		TRUCK_RUN_SPEED = 50,
 	}
 end

@@ -50,6 +50,9 @@ struct TestLevelEntry
 	// The level's files, as WriteTestLevelFiles names them; empty: "<name>".
 	std::string files;
 	std::string title = "@Test#Level";
+	// The level's foreground animations: Lua table entries as the level table
+	// writes them ("{ ground_type = 0, ... }, ..."); none when empty.
+	std::string foregrounds;
 };
 
 inline TestLevelEntry LevelEntry(const std::string& name, bool ready = true, int type = LEVEL_TYPE_NORMAL)
@@ -77,14 +80,15 @@ inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)
 		     "worm_jump_modifier_x=0, bg_sound='m_test', sound_file='', rightFringe=2000, bottomFringe=1000, "
 		     "pass_time_threshold=60000, settings={easy={hurt_box_damage_reduce_percent=0}, "
 		     "normal={hurt_box_damage_reduce_percent=0}, hard={hurt_box_damage_reduce_percent=0}, "
-		     "original={hurt_box_damage_reduce_percent=0}} },\n";
+		     "original={hurt_box_damage_reduce_percent=0}}, foregrounds={" +
+		     e.foregrounds + "} },\n";
 	}
 	s += "}\n";
 	s += R"(
 function GetLevelNumber() return #levels end
 function GetLevelInfo(n) return levels[n] end
-function GetForegroundAnimNum(n) return 0 end
-function GetForegroundProperty(n, j) return nil end
+function GetForegroundAnimNum(n) return #levels[n].foregrounds end
+function GetForegroundProperty(n, j) return levels[n].foregrounds[j] end
 function GetLevelDifficulty(n) return nil end
 function IsLevelReady(n) return levels[n] ~= nil and levels[n].ready == true end
 function user_interface() return {

@@ -261,6 +261,8 @@ void UInterface::ReleaseStatics()
 	ms_baxDie.reset();
 	ms_hintButton.reset();
 	ms_fader.reset();
+	ms_credits.reset();
+	ms_animComplete.reset();
 	ms_dieStarted = false;
 }
 
@@ -294,6 +296,13 @@ void UInterface::Update(GSLevel& level, float ms)
 	}
 	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		UpdateBungee(level, ms);
+	else if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
+	{
+		ms_credits->UpdateTextPos();
+		// The page finds its end as it is drawn.
+		if (ms_credits->m_bFinished)
+			m_showCredits = false;
+	}
 }
 
 void UInterface::UpdatePlatform(CWorm& hero, float ms)
@@ -359,6 +368,8 @@ void UInterface::Draw(GSLevel& level)
 	}
 	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		DrawBungee(level);
+	else if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
+		ms_credits->Draw(nullptr);
 	if (m_slot == 0 && ms_hintTextId > 0)
 		DrawHintText(level);
 }
@@ -443,6 +454,23 @@ bool UInterface::InitLoading()
 	ms_bDrawLoadingOver = false;
 	if (!g_tuningRead || g_bForceRefreshLua)
 		RefreshLua();
+	if (!ms_credits)
+	{
+		ms_credits = std::make_unique<MSCreditsMenu>();
+		ms_credits->m_fTextX = SCREEN_WIDTH / 2.f;
+		ms_credits->m_fSpeed = 100.f;
+	}
+	if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
+	{
+		ms_animComplete = LoadPicture("data/2d/complete.celpack", Game::AdjustAnimByLanguage(0));
+		if (!ms_animComplete)
+		{
+			SetResourceError();
+			return false;
+		}
+		ms_animComplete->m_fPosX = SCREEN_WIDTH / 2.f;
+		ms_animComplete->m_fPosY = SCREEN_HEIGHT / 2.f;
+	}
 	ms_animBax = LoadPicture("data/2d/loading_screen.celpack", 0);
 	ms_animBlueCircle = LoadPicture("data/2d/new_loading_b.celpack", 0);
 	if (!ms_animBax || !ms_animBlueCircle)
@@ -482,6 +510,11 @@ void UInterface::UpdateLoading(float ms)
 void UInterface::DrawLoading(float)
 {
 	ms_bDrawLoadingOver = true;
+	if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
+	{
+		DrawComplete();
+		return;
+	}
 	Graphics* g = Gfx();
 	if (!g)
 		return;
@@ -505,6 +538,20 @@ void UInterface::ReleaseLoading()
 {
 	ms_animBax.reset();
 	ms_animBlueCircle.reset();
+	ms_animComplete.reset();
+}
+
+void UInterface::DrawComplete()
+{
+	Graphics* g = Gfx();
+	if (!g)
+		return;
+	g->StartUIRender();
+	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFFE0E0E0,
+	              0.f, false);
+	if (ms_animComplete)
+		ms_animComplete->Draw();
+	g->EndUIRender();
 }
 
 bool UInterface::UpdateBaxDie(GSLevel& level, float ms)

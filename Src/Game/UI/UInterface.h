@@ -4,6 +4,7 @@
 // duel, oxygen times of listed submarines. Static members draw the level's
 // loading screen, the hero's death sequence and the hint button.
 #include "Common/FadeInOut.h"
+#include "GameState/Menu/MSCreditsMenu.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>
@@ -68,6 +69,12 @@ public:
 	static void ReleaseStatics();
 	// The loading screen has been drawn at least once.
 	inline static bool ms_bDrawLoadingOver = false;
+	// The end credits of the final level: while set, its HUD scrolls and draws
+	// the credits page, and clears it when the page has run out.
+	inline static bool m_showCredits = false;
+	static MSCreditsMenu* GetCredits() { return ms_credits.get(); }
+	// The final level's "complete" picture on a light grey screen.
+	static void DrawComplete();
 
 private:
 	void LoadPlatform(CWorm& hero);
@@ -90,6 +97,8 @@ private:
 
 	inline static std::unique_ptr<AnimObject2D> ms_animBax, ms_animBlueCircle, ms_baxDie, ms_hintButton;
 	inline static std::unique_ptr<FadeInOut> ms_fader;
+	inline static std::unique_ptr<MSCreditsMenu> ms_credits;
+	inline static std::unique_ptr<AnimObject2D> ms_animComplete;
 	inline static int ms_hintTextId = -1;
 	inline static int ms_textTimer = 0;
 	inline static float ms_alpha = 0.f;

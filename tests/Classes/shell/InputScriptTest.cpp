@@ -87,6 +87,8 @@ TEST(InputScript, MalformedLinesNameFileAndLine)
 	    {"5 upright\n6 touch down 320 2\n", "walk.txt:2: touch position 320 2 lies outside the 320 x 480"},
 	    {"5 upright\n6 landscape\n7 touch down 1 320\n", "walk.txt:3: "},
 	    {"5 upright now\n", "walk.txt:1: "},
+	    {"5 text\n", "walk.txt:1: "},
+	    {"5 text 0123456789012345678901234567890123\n", "walk.txt:1: text is longer than 31 bytes"},
 	};
 	for (const auto& c : cases)
 	{
@@ -174,6 +176,19 @@ TEST(InputScriptPlayer, TouchesBecomeMouseEventsInThePicture)
 		EXPECT_EQ(event.type, SDL_MOUSEBUTTONUP);
 		EXPECT_EQ(event.button.state, SDL_RELEASED);
 	}
+}
+
+TEST(InputScriptPlayer, TextLinesAreTypedAsTheyStand)
+{
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(ParseInputScript("3 text Zo\xC3\xAB & co  100%   \n", "s", script, error)) << error;
+	ASSERT_EQ(script.size(), 1u);
+	EXPECT_EQ(script[0].kind, Kind::Text);
+	SDL_Event event;
+	ASSERT_TRUE(InputScriptPlayer::ToEvent(script[0], {0, 0, 480, 320}, event));
+	EXPECT_EQ(event.type, SDL_TEXTINPUT);
+	EXPECT_STREQ(event.text.text, "Zo\xC3\xAB & co  100%");
 }
 
 TEST(InputScriptPlayer, HandsOutDueCommandsOnceInOrder)

@@ -1,9 +1,11 @@
 // A test-built level drawn on a headless GL ES 1.1 target for 600 frames as
 // the application runs them: the picture shows the scenery, the hero and the
-// HUD. The last frame is kept as "level-600.png" in the folder the test ran
-// from, to be looked at.
+// HUD, and with a cloud foreground its clouds and a dust puff. The last
+// frames are kept as "level-600.png" and "level-clouds.png" in the folder the
+// test ran from, to be looked at.
 #include "../3D/GraphicsFixture.h"
 
+#include "AI/CEffect.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/FadeInOut.h"
 #include "Common/Input/InputManager.h"
@@ -59,11 +61,16 @@ protected:
 		MenuSound::SetPlayer([](const char*) {});
 		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
 		qm_test::WriteTestLevelBanks();
-		qm_test::WriteTestLevelFiles("testLevel", qm_test::DefaultTestLevel());
-		m_table = std::make_unique<qm_test::TestLevelTable>(
-		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel")});
-		Game::m_nextLevelId = 0;
 		GSManager::SetStateCreator(CreateStates);
+	}
+	void MakeLevel(const zov::test::TestLevel& files = qm_test::DefaultTestLevel(),
+	               const std::string& foregrounds = "")
+	{
+		qm_test::WriteTestLevelFiles("testLevel", files);
+		qm_test::TestLevelEntry entry = qm_test::LevelEntry("testLevel");
+		entry.foregrounds = foregrounds;
+		m_table = std::make_unique<qm_test::TestLevelTable>(std::vector<qm_test::TestLevelEntry>{entry});
+		Game::m_nextLevelId = 0;
 	}
 	void TearDown() override
 	{
@@ -134,6 +141,7 @@ protected:
 
 TEST_F(LevelPictureTest, SixHundredFramesShowSceneryHeroAndHud)
 {
+	MakeLevel();
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	for (int i = 0; i < 600; ++i)
 		Frame();
@@ -152,4 +160,34 @@ TEST_F(LevelPictureTest, SixHundredFramesShowSceneryHeroAndHud)
 	EXPECT_TRUE(Shows(670, 315, 730, 355, 0xC04020)) << "dog at x 600";
 	EXPECT_TRUE(Shows(160, 40, 190, 70, 0xF0C020)) << "HUD lives icon";
 	EXPECT_FALSE(Shows(380, 380, 420, 500, 0x30D040)) << "nothing of the hero below its feet";
+}
+
+TEST_F(LevelPictureTest, CloudsDriftBehindTheLevelAndADustPuffShows)
+{
+	// No sky layer: the clouds of layer 2 stand behind the level's scenery.
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	files.scenery.layers.erase(files.scenery.layers.begin());
+	files.scenery.layers[0].group = 0;
+	MakeLevel(files, "{ ground_type = 0, anim = 'data/2d/lv_scrapton/effect_cloud.celpack', animID = -1, "
+	                 "initAnimNum = 3, layer = 2, vx_near = -20, vy = 0, pos_min = 0.5, pos_max = 0.9, "
+	                 "pos_v_0 = 0.6, interval_time_min = 2000, interval_time_max = 5000 }");
+	qm_test::WriteColourBank("lv_scrapton/effect_cloud", 160, 64, 0xF0E0A0, 3, 3, 20, 80, 32);
+	// A puff 48 x 24 standing on its origin, lasting 20 ticks.
+	qm_test::WriteColourBank("lv_common/effect_dust", 48, 24, 0xFFFFFF, 8, 8, 20, 24, 24);
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+	for (int i = 0; i < 590; ++i)
+		Frame();
+	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	ASSERT_TRUE(level->IsLoadingEnded());
+	// Where a landing hero would raise it, to his right.
+	level->PlayEffect(CEffect::EFFECT_DUST, 360.f, 500.f);
+	for (int i = 0; i < 10; ++i)
+		Frame();
+	WriteScreen(m_oldDir / "level-clouds.png");
+
+	EXPECT_TRUE(Shows(100, 0, 1180, 360, 0xF0E0A0)) << "clouds in the upper half";
+	EXPECT_FALSE(Shows(100, 380, 1180, 720, 0xF0E0A0)) << "the ground in front of the clouds";
+	EXPECT_TRUE(Shows(440, 335, 480, 355, 0xFFFFFF)) << "the puff at the hero's right, on the ground";
+	EXPECT_TRUE(Shows(380, 270, 420, 355, 0x30D040)) << "the hero";
 }

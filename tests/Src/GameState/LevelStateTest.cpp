@@ -1,9 +1,12 @@
 // The level state through the state stack on a 16 ms clock: loading one step
 // a frame behind the loading screen, failing files, the actor factory's
 // order, trigger binding, deaths, resets and the level's end, the HUD and the
-// services actors call.
+// services actors call, and the boss hint that opens by itself and holds the
+// level.
 #include "LevelMenusFixture.h"
 
+#include "3D/Graphics.h"
+#include "3D/VKMaterialRenderers.h"
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
 #include "AI/Hero/CStandingHero.h"
@@ -333,4 +336,108 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 	DrawnFrame(); // a physics step with the body in the world
 	Level()->InActivateActor(dog);
 	EXPECT_EQ(dog->GetBody(), nullptr);
+}
+
+TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
+{
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	files.actors.push_back(TestActor(24, 7, 700, 500)); // the garbage truck, a boss with a hint
+	// The dialog runs its delay down as it is drawn.
+	ASSERT_TRUE(InitVideoDriver(m_device->getVideoDriver()));
+	Graphics graphics(m_device, m_device->getVideoDriver());
+	Root::GetSingletonPtr()->SetGraphics(&graphics);
+	qm_test::WriteColourBank("lv_scrapton/garbage_truck", 64, 48, 0x808080);
+	MakeTestLevel({LevelEntry("testLevel")}, files);
+	GSLevel* level = StartTestLevel();
+	ASSERT_TRUE(level->IsLoadingEnded());
+
+	level->StartHintDialog(13, 2);
+	EXPECT_FALSE(level->IsHintDialogReady()) << "the dog has no hint";
+	level->StartHintDialog(24, 99);
+	EXPECT_FALSE(level->IsHintDialogReady()) << "no truck of that id: no boss";
+	level->StartHintDialog(24, 7);
+	EXPECT_FALSE(level->IsHintDialogReady()) << "a boss without hit points is dead";
+	CActor* boss = nullptr;
+	for (CActor* actor : level->GetAllActors())
+		if (actor->m_nClassID == 24)
+			boss = actor;
+	ASSERT_NE(boss, nullptr);
+	boss->SetHP(50);
+	level->StartHintDialog(24, 7);
+	ASSERT_TRUE(level->IsHintDialogReady());
+
+	// It opens by itself once at most 850 of its 1000 ms are left, and holds
+	// the level (its time for the record stands still).
+	int frames = 0;
+	while (!level->IsHintDialogOpen() && frames < 30)
+	{
+		DrawnFrame();
+		++frames;
+	}
+	EXPECT_EQ(frames, 11);
+	const int time = Game::m_mainLevelTimeForRecord;
+	DrawnFrame();
+	EXPECT_EQ(Game::m_mainLevelTimeForRecord, time);
+	// A tap closes it only once its drawing has run the delay out.
+	Tap(100, 100);
+	EXPECT_TRUE(level->IsHintDialogOpen());
+	for (int i = 0; i < 120; ++i)
+		DrawnFrame();
+	Tap(100, 100);
+	EXPECT_FALSE(level->IsHintDialogOpen());
+	DrawnFrame();
+	EXPECT_FALSE(level->IsHintDialogOpen()) << "no longer opening by itself";
+	EXPECT_GT(Game::m_mainLevelTimeForRecord, time);
+
+	// The hint button opens it again; a tap outside it does not.
+	Tap(300, 200);
+	EXPECT_FALSE(level->IsHintDialogOpen());
+	Tap(390, 30);
+	EXPECT_TRUE(level->IsHintDialogOpen());
+	Tap(100, 100);
+	EXPECT_FALSE(level->IsHintDialogOpen());
+
+	// Without its boss the hint is gone.
+	level->ReleaseActor(boss);
+	EXPECT_FALSE(level->IsHintDialogReady());
+	Tap(390, 30);
+	EXPECT_FALSE(level->IsHintDialogOpen());
+	GSManager::DeleteSingleton();
+	Root::GetSingletonPtr()->SetGraphics(nullptr);
+}
+
+TEST_F(LevelStateTest, TheFinalLevelNeedsItsCompletePicture)
+{
+	MakeTestLevel({LevelEntry("finale", true, LEVEL_TYPE_NO_PAUSE)});
+	StartTestLevel(5);
+	ASSERT_TRUE(IsResourceError());
+	EXPECT_NE(std::string(ResourceErrorMessage()).find("data/2d/complete.celpack"), std::string::npos)
+	    << ResourceErrorMessage();
+}
+
+TEST_F(LevelStateTest, TheFinalLevelScrollsTheCreditsWhileAskedUntilThePageEnds)
+{
+	qm_test::WriteColourBank("complete", 64, 32, 0x2080F0, 1, 6);
+	MakeTestLevel({LevelEntry("finale", true, LEVEL_TYPE_NO_PAUSE)});
+	GSLevel* level = StartTestLevel();
+	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	ASSERT_TRUE(level->IsLoadingEnded());
+	MSCreditsMenu* credits = UInterface::GetCredits();
+	ASSERT_NE(credits, nullptr);
+	EXPECT_FLOAT_EQ(credits->m_fTextX, SCREEN_WIDTH / 2.f);
+	const float y = credits->m_fTextY;
+	DrawnFrame();
+	EXPECT_FLOAT_EQ(credits->m_fTextY, y) << "not asked for: the page stands";
+
+	UInterface::m_showCredits = true;
+	for (int i = 0; i < 10; ++i)
+		DrawnFrame();
+	EXPECT_FLOAT_EQ(credits->m_fTextY, y - 16.f) << "100 px a second for 160 ms";
+	EXPECT_TRUE(UInterface::m_showCredits);
+	credits->m_bFinished = true; // as when its drawing has passed the last line
+	DrawnFrame();
+	EXPECT_FALSE(UInterface::m_showCredits);
+	const float end = credits->m_fTextY;
+	DrawnFrame();
+	EXPECT_FLOAT_EQ(credits->m_fTextY, end);
 }

@@ -1,0 +1,45 @@
+#pragma once
+// The catalog's tab bar, 49 high at the bottom of the upright page: five image
+// push buttons (BS, FY, WN, catalog, review) with their titles, the selected
+// one lit, and the new-games badge on the catalog tab.
+#include <array>
+
+namespace zov::gui
+{
+class IGUIButton;
+class IGUIElement;
+class IGUIStaticText;
+} // namespace zov::gui
+
+class QPMWidgets;
+
+class QPMTabBar
+{
+public:
+	static constexpr int kTabs = 5, kTop = 431, kHeight = 49, kCatalogTab = 3, kReviewTab = 4;
+
+	QPMTabBar(QPMWidgets& widgets, zov::gui::IGUIElement* parent);
+
+	// The view id of the page a tab shows (BS 0, FY 4, WN 1, catalog 2, review 3).
+	static int ViewIdOf(int tab);
+	// The cover index of a cover tab, -1 for the others.
+	static int CoverIndexOf(int tab);
+
+	void Select(int tab);
+	int Selected() const { return m_selected; }
+	void SetEnabled(bool enabled);
+	bool Enabled() const { return m_enabled; }
+	// The badge's count; 0 hides it.
+	void SetBadge(int count);
+	zov::gui::IGUIStaticText* Badge() const { return m_badge; }
+	zov::gui::IGUIElement* Root() const { return m_root; }
+
+private:
+	QPMWidgets& m_widgets;
+	zov::gui::IGUIElement* m_root;
+	zov::gui::IGUIStaticText* m_lit;
+	zov::gui::IGUIStaticText* m_badge;
+	std::array<zov::gui::IGUIButton*, kTabs> m_buttons{};
+	int m_selected = 0;
+	bool m_enabled = false;
+};

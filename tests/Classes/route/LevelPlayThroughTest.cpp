@@ -1,0 +1,48 @@
+// The built levels played by their routes, as CI plays them: each must end at
+// its level end, won, with the hero alive, within half as long again as its
+// route expects. A level waits here, disabled, until everything its route
+// needs plays (see the project's levels README); a ready level's must run.
+#include "RouteDriver.h"
+#include "RouteGame.h"
+#include "RouteLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace
+{
+void PlayThrough(const std::string& level)
+{
+	route::RouteLevel files;
+	route::RouteDriver driver(route::ReadRoute(
+	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
+	route::RouteGame game(files.GameDir(), level);
+	const route::RouteResult result = driver.Play(game);
+	std::printf("%s: %s\n", level.c_str(), result.Summary().c_str());
+	game.WriteScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
+	EXPECT_TRUE(result.failure.empty()) << result.Summary();
+	EXPECT_TRUE(result.reachedEnd) << result.Summary();
+	EXPECT_TRUE(result.levelWon) << result.Summary();
+	EXPECT_GT(result.hp, 0);
+	EXPECT_LE(result.frames, result.limitFrames);
+}
+} // namespace
+
+// Disabled until the hero hangs and climbs: his route leads him over its first 15
+// stretches to the wall at x 4672 (point 16, "hang", then "climb"
+// onto it), where he cannot yet catch the ledge and falls. Its enemies' banks
+// must load first too.
+TEST(LevelPlayThrough, DISABLED_NewScrapton)
+{
+	PlayThrough("newScrapton");
+}
+
+// Disabled until the hero hangs and climbs: he reaches point 19 ("hang" at the
+// ledge at x 4224, then "climb") and falls there.
+TEST(LevelPlayThrough, DISABLED_NewScrapton2)
+{
+	PlayThrough("newScrapton2");
+}

@@ -1,0 +1,62 @@
+#pragma once
+// A level's play-through as its source's `route` layer writes it: the points
+// from the hero's start to the level end, what the player does at each and
+// the frame by which the hero should be there, and the level end's box.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace route
+{
+enum class Action
+{
+	RunTo,
+	Jump,
+	LongJump,
+	Whip,
+	Shoot,
+	Wait,
+	Hang,
+	Climb,
+	Press
+};
+
+struct RoutePoint
+{
+	float x = 0.f, y = 0.f;
+	Action action = Action::RunTo;
+	// Wait: milliseconds; Press: the game key's name ("Down", "Up", ...).
+	int waitMs = 0;
+	std::string key;
+	// The frame by which the hero should have reached the point.
+	int frame = 0;
+};
+
+struct Box
+{
+	float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+	bool Contains(float x, float y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+struct Route
+{
+	std::vector<RoutePoint> points;
+	// The frames the whole route should take.
+	int frames = 0;
+	Box levelEnd;
+};
+
+// A route that cannot be read: its file and what is wrong.
+class RouteError : public std::runtime_error
+{
+	using std::runtime_error::runtime_error;
+};
+
+// One action as the route writes it ("run to", "wait 500", "press Down").
+// Throws RouteError for an action nobody can play.
+void ParseAction(const std::string& text, RoutePoint& point);
+
+// The route of a level source (.tmx): its one `route` polyline and its one
+// `LevelEnd` trigger. Throws RouteError.
+Route ReadRoute(const std::string& mapPath);
+} // namespace route

@@ -1,0 +1,70 @@
+#pragma once
+// Plays a level by its route as a player would: each frame it looks where the
+// hero is and holds the keys that take him to the next point, doing the
+// point's action there (jump, whip, wait, ...). It only presses keys; it
+// fails when the hero dies, falls below the route, stops getting anywhere or
+// takes more than half as long again as the route expects.
+#include "Route.h"
+
+#include <SDL2/SDL_keycode.h>
+
+#include <set>
+#include <string>
+
+namespace route
+{
+class RouteGame;
+
+struct RouteResult
+{
+	// The hero stood in the level end's box, alive, within the limit.
+	bool reachedEnd = false;
+	// The level itself ended, won.
+	bool levelWon = false;
+	// Frames of play (from the first frame the level plays) until the end or the failure.
+	int frames = 0;
+	int expectedFrames = 0;
+	int limitFrames = 0;
+	int hp = 0;
+	int lives = 0;
+	// The last route point the hero reached.
+	int pointReached = 0;
+	// Why the play-through failed; empty when it reached the end.
+	std::string failure;
+
+	std::string Summary() const;
+};
+
+class RouteDriver
+{
+public:
+	// Frames of play started: the level loads and shows its tutorial first.
+	static constexpr int kStartFrames = 900;
+	// Frames without coming nearer the next point that count as stuck.
+	static constexpr int kStallFrames = 150;
+	// The hero has fallen when he is this far below the points around him.
+	static constexpr float kFallDepth = 400.f;
+
+	explicit RouteDriver(Route route) : m_route(std::move(route)) {}
+
+	RouteResult Play(RouteGame& game);
+
+private:
+	// Starts the action of the point the hero has just reached.
+	void Arrive(int point);
+	// The keys to hold this frame, moving toward the current target.
+	std::set<SDL_Keycode> Keys(float heroX, bool onGround);
+
+	Route m_route;
+	int m_target = 1;
+	int m_approach = 0;
+	// The action under way: frames left of it and the key it holds.
+	int m_actionFrames = 0;
+	SDL_Keycode m_actionKey = SDLK_UNKNOWN;
+	bool m_standStill = false;
+	// A jump waits for the ground under the hero and a released jump key.
+	bool m_jumpArmed = false;
+	int m_jumpHold = 0;
+	bool m_jumpKeyWasDown = false;
+};
+} // namespace route

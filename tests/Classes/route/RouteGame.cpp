@@ -1,0 +1,123 @@
+#include "RouteGame.h"
+
+#include "AI/Hero/CWorm.h"
+#include "Common/ShellGlobals.h"
+#include "EAGLView.h"
+#include "FixedStepClock.h"
+#include "Game/Application.h"
+#include "Game/DirectStart.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSManager.h"
+#include "HeadlessGLSurface.h"
+#include "InputScript.h"
+#include "InputScriptPlayer.h"
+#include "QuillmothAppDelegate.h"
+#include "SdlInputRouter.h"
+#include "Utility/FontManager.h"
+
+#include <SDL2/SDL.h>
+
+namespace route
+{
+RouteGame::RouteGame(const std::filesystem::path& gameDir, const std::string& level, int difficulty)
+{
+	std::filesystem::create_directories(gameDir / "saves");
+	SetSaveFolder((gameDir / "saves").string());
+	SetAppPathFromExecutable((std::filesystem::absolute(gameDir) / "quillmoth").string().c_str());
+	SDL_Init(SDL_INIT_EVENTS);
+	shell::FixedStepClock::Install();
+	DirectStart::Request(level, difficulty);
+	m_view = EAGLView::initWithSurface(shell::HeadlessGLSurface::create());
+	if (!m_view)
+		return;
+	m_started = m_view->startedUp() && FontManager::GetSingletonPtr()->LoadAllFonts();
+	m_delegate = std::make_unique<QuillmothAppDelegate>(m_view.get());
+	m_router = std::make_unique<shell::SdlInputRouter>(*m_view);
+	m_delegate->applicationDidFinishLaunching();
+}
+
+RouteGame::~RouteGame()
+{
+	if (m_delegate)
+		m_delegate->applicationWillTerminate();
+	m_router.reset();
+	m_delegate.reset();
+	m_view.reset();
+	DirectStart::Clear();
+	shell::FixedStepClock::Uninstall();
+	SDL_Quit();
+}
+
+bool RouteGame::Running(std::string& why) const
+{
+	if (!m_view)
+		why = "no headless OpenGL ES 1.1 view";
+	else if (IsResourceError() || !m_started)
+		why = std::string("cannot go on: ") + ResourceErrorMessage();
+	else
+		return true;
+	return false;
+}
+
+void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch)
+{
+	shell::FixedStepClock::Advance();
+	const shell::PictureRect picture = m_view->surface()->picture(m_view->orientation());
+	auto send = [&](shell::ScriptCommand::Kind kind, SDL_Keycode key)
+	{
+		shell::ScriptCommand command;
+		command.kind = kind;
+		command.key = key;
+		// Taps land in the middle of the screen.
+		command.x = 240.f;
+		command.y = 160.f;
+		SDL_Event event;
+		if (shell::InputScriptPlayer::ToEvent(command, picture, event))
+			m_router->handle(event);
+	};
+	for (SDL_Keycode key : m_held)
+		if (!held.count(key))
+			send(shell::ScriptCommand::Kind::KeyUp, key);
+	for (SDL_Keycode key : held)
+		if (!m_held.count(key))
+			send(shell::ScriptCommand::Kind::KeyDown, key);
+	m_held = held;
+	if (touch != m_touching)
+		send(touch ? shell::ScriptCommand::Kind::TouchDown : shell::ScriptCommand::Kind::TouchUp,
+		     SDLK_UNKNOWN);
+	m_touching = touch;
+	m_view->drawView();
+	++m_frames;
+}
+
+GSLevel* RouteGame::Level() const
+{
+	GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+	return state && state->GetStateId() == GS_LEVEL ? static_cast<GSLevel*>(state) : nullptr;
+}
+
+CWorm* RouteGame::Hero() const
+{
+	GSLevel* level = Level();
+	return level && level->GetMainPlayerCount() > 0 ? level->GetMainWorm(0) : nullptr;
+}
+
+bool RouteGame::WriteScreenshot(const std::string& path) const
+{
+	return m_view && m_view->writeScreenshot(path);
+}
+
+SDL_Keycode GameKey(const std::string& name)
+{
+	static const struct
+	{
+		const char* name;
+		SDL_Keycode key;
+	} kKeys[] = {{"Up", SDLK_UP},      {"Down", SDLK_DOWN}, {"Left", SDLK_LEFT}, {"Right", SDLK_RIGHT},
+	             {"Jump", SDLK_SPACE}, {"Whip", SDLK_x},    {"Shoot", SDLK_c},   {"Pause", SDLK_ESCAPE}};
+	for (const auto& k : kKeys)
+		if (name == k.name)
+			return k.key;
+	return shell::KeycodeFromName(name);
+}
+} // namespace route

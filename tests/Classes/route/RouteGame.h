@@ -1,0 +1,61 @@
+#pragma once
+// The game as a player runs it, inside the test: the headless GL view and the
+// application over a game folder (a data folder beside where the executable
+// would be), one level started at once as a new game on the fixed 16 ms
+// step, keys and taps sent as SDL events through the shell's input router.
+// What the level and the hero do is only read, never written.
+#include <SDL2/SDL_keycode.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+class EAGLView;
+class GSLevel;
+class CWorm;
+class QuillmothAppDelegate;
+
+namespace shell
+{
+class SdlInputRouter;
+}
+
+namespace route
+{
+class RouteGame
+{
+public:
+	// gameDir holds data/; saves go to gameDir/saves. difficulty 0 easy .. 3 original.
+	RouteGame(const std::filesystem::path& gameDir, const std::string& level, int difficulty = 1);
+	~RouteGame();
+	RouteGame(const RouteGame&) = delete;
+	RouteGame& operator=(const RouteGame&) = delete;
+
+	// False with the reason when the game could not start or cannot go on.
+	bool Running(std::string& why) const;
+	// Holds exactly these keys (SDL key codes) and the touch through the next
+	// frame, then runs it.
+	void Frame(const std::set<SDL_Keycode>& held, bool touch = false);
+	int FramesRun() const { return m_frames; }
+
+	// The running level, null in any other state.
+	GSLevel* Level() const;
+	// The level's first hero, null before it exists.
+	CWorm* Hero() const;
+	bool WriteScreenshot(const std::string& path) const;
+
+private:
+	std::unique_ptr<EAGLView> m_view;
+	std::unique_ptr<QuillmothAppDelegate> m_delegate;
+	std::unique_ptr<shell::SdlInputRouter> m_router;
+	std::set<SDL_Keycode> m_held;
+	bool m_touching = false;
+	bool m_started = false;
+	int m_frames = 0;
+};
+
+// The key a player presses for a game key's name: "Up", "Down", "Left",
+// "Right", "Jump", "Whip", "Shoot", "Pause", else the SDL key of that name.
+SDL_Keycode GameKey(const std::string& name);
+} // namespace route

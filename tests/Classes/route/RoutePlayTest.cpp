@@ -1,0 +1,155 @@
+// The route driver on a small level built in the test: 2,048 px of junkyard
+// ground with a 128-px pit at x 1024, the hero at x 96 and the level end at
+// x 1792. Played by its route the hero jumps the pit and reaches the end; a
+// route that forgets the jump, or expects the end far too soon, fails.
+#include "RouteDriver.h"
+#include "RouteGame.h"
+#include "RouteLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+std::string TileRows()
+{
+	std::string rows;
+	for (int row = 0; row < 20; ++row)
+		for (int col = 0; col < 64; ++col)
+		{
+			const bool ground = row >= 16 && (col < 32 || col >= 36);
+			rows += ground ? (row == 16 ? "1" : "9") : "0";
+			rows += col < 63 ? "," : row < 19 ? ",\n" : "\n";
+		}
+	return rows;
+}
+
+// The pit map with a route of three points: the start, the pit's edge (with
+// the given action) and the level end.
+std::string PitMap(const std::string& edgeAction, int frames)
+{
+	return R"(<?xml version="1.0" encoding="UTF-8"?>
+<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" width="64" height="20" tilewidth="32" tileheight="32" infinite="0">
+ <tileset firstgid="1" name="junk_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">
+  <image source="junk_tiles.svg" width="256" height="96"/>
+ </tileset>
+ <layer id="1" name="ground" width="64" height="20">
+  <data encoding="csv">
+)" + TileRows() +
+	       R"(</data>
+ </layer>
+ <objectgroup id="2" name="ground">
+  <object id="1" x="0" y="512" width="1024" height="128"/>
+  <object id="2" x="1152" y="512" width="896" height="128"/>
+ </objectgroup>
+ <objectgroup id="3" name="triggers">
+  <object id="3" type="LevelEnd" x="1792" y="320" width="128" height="192">
+   <properties><property name="Id" type="int" value="1"/></properties>
+  </object>
+ </objectgroup>
+ <objectgroup id="4" name="actors">
+  <object id="4" type="CWorm" x="96" y="512">
+   <properties>
+    <property name="ID" type="int" value="1"/>
+    <property name="EX_FLAGS" type="int" value="0"/>
+   </properties>
+  </object>
+ </objectgroup>
+ <objectgroup id="5" name="route">
+  <object id="5" name="play-through" x="96" y="512">
+   <properties>
+    <property name="frames" type="int" value=")" +
+	       std::to_string(frames) + R"("/>
+    <property name="action.0" value="run to"/>
+    <property name="frame.0" type="int" value="0"/>
+    <property name="action.1" value=")" +
+	       edgeAction + R"("/>
+    <property name="frame.1" type="int" value="226"/>
+    <property name="action.2" value="run to"/>
+    <property name="frame.2" type="int" value=")" +
+	       std::to_string(frames) + R"("/>
+   </properties>
+   <polyline points="0,0 904,0 1760,0"/>
+  </object>
+ </objectgroup>
+</map>
+)";
+}
+
+struct PitCase
+{
+	const char* name;
+	const char* edgeAction;
+	int frames;
+	bool reachesEnd;
+	// A part of the failure's reason.
+	const char* failure;
+};
+
+class PitRouteTest : public ::testing::TestWithParam<PitCase>
+{
+};
+} // namespace
+
+TEST_P(PitRouteTest, TheDriverPlaysTheRouteAndFailsWhatAPlayerWouldFail)
+{
+	const PitCase& c = GetParam();
+	route::RouteLevel files;
+	const std::string map = files.Replace("newScrapton", PitMap(c.edgeAction, c.frames)).string();
+	route::RouteDriver driver(route::ReadRoute(map));
+	route::RouteGame game(files.GameDir(), "newScrapton");
+	const route::RouteResult result = driver.Play(game);
+	SCOPED_TRACE(result.Summary());
+
+	EXPECT_EQ(result.reachedEnd, c.reachesEnd);
+	if (c.reachesEnd)
+	{
+		EXPECT_TRUE(result.failure.empty());
+		EXPECT_LE(result.frames, result.limitFrames);
+		EXPECT_EQ(result.pointReached, 1);
+		EXPECT_GT(result.hp, 0);
+		EXPECT_EQ(result.lives, 9);
+	}
+	else
+	{
+		EXPECT_NE(result.failure.find(c.failure), std::string::npos);
+	}
+	EXPECT_EQ(result.limitFrames, c.frames * 3 / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Routes, PitRouteTest,
+    ::testing::Values(PitCase{"JumpedPit", "jump", 460, true, ""},
+                      PitCase{"MissingJump", "run to", 460, false, "fell below the route"},
+                      PitCase{"ExpectedFarTooSoon", "jump", 100, false, "not at the end within 150 frames"}),
+    [](const ::testing::TestParamInfo<PitCase>& info) { return info.param.name; });
+
+TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
+{
+	const struct
+	{
+		const char* text;
+		route::Action action;
+		int waitMs;
+		const char* key;
+	} known[] = {{"run to", route::Action::RunTo, 0, ""},        {"jump", route::Action::Jump, 0, ""},
+	             {"long jump", route::Action::LongJump, 0, ""},  {"whip", route::Action::Whip, 0, ""},
+	             {"shoot", route::Action::Shoot, 0, ""},         {"wait 500", route::Action::Wait, 500, ""},
+	             {"hang", route::Action::Hang, 0, ""},           {"climb", route::Action::Climb, 0, ""},
+	             {"press Down", route::Action::Press, 0, "Down"}};
+	for (const auto& k : known)
+	{
+		route::RoutePoint p;
+		route::ParseAction(k.text, p);
+		EXPECT_EQ(p.action, k.action) << k.text;
+		EXPECT_EQ(p.waitMs, k.waitMs) << k.text;
+		EXPECT_EQ(p.key, k.key) << k.text;
+	}
+	for (const char* bad :
+	     {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "press", "press Up Down", "Jump"})
+	{
+		route::RoutePoint p;
+		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';
+	}
+}

@@ -119,6 +119,13 @@ void CActor::ReadParams(const short* record)
 		m_nMaxHP = record[ActorRecord::HP_ID];
 }
 
+ActorRecord CActor::GetRecord() const
+{
+	ActorRecord r;
+	std::copy(std::begin(m_Params), std::end(m_Params), r.words.begin());
+	return r;
+}
+
 bool CActor::Init(const short* record)
 {
 	ReadParams(record);

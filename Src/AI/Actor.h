@@ -141,6 +141,8 @@ public:
 	// The trigger object is going away: the actor drops its pointer (the id stays).
 	void ForgetTrigger(const CTrigger* trigger);
 	void ReadParams(const short* record);
+	// The record words as read (kill score as the editor set it), for the editor to save.
+	ActorRecord GetRecord() const;
 	void UpdatePosition(float ms);
 	void CalculateScores();
 	zov::core::rect<int> GetActorColBox();

@@ -1,6 +1,9 @@
 #include "AI/CPlaceholderActor.h"
 
+#include "AI/IActorLevel.h"
 #include "Game/Level/SpriteBankTable.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -19,13 +22,26 @@ bool Meets(const zov::core::rect<int>& box, const zov::core::rect<float>& area)
 }
 } // namespace
 
+bool CPlaceholderActor::Init(const short* record)
+{
+	ActorRecord r;
+	std::copy(record, record + ActorRecord::WordCount, r.words.begin());
+	return Init(r);
+}
+
+zov::core::rect<float> CPlaceholderActor::ViewAround(float cx, float cy)
+{
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	const float hw = level ? level->GetCameraWidth() / 2.f : 0.f;
+	const float hh = level ? level->GetCameraHeight() / 2.f : 0.f;
+	return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
 bool CPlaceholderActor::Init(const ActorRecord& record)
 {
-	m_record = record;
-	// The bound trigger ids are live from here on; the editor's link tool changes them.
-	if (record.TriggersFit())
-		for (int k = 0; k < record.TriggerCount(); ++k)
-			BandTriggerID(record.words[ActorRecord::BandedTriggers + 1 + k]);
+	// The level reads class, depth, flags and bound triggers from the base; the bound ids
+	// are live from here on (the editor's link tool changes them).
+	ReadParams(record.words.data());
 	SetPosition(record.words[ActorRecord::POSX], record.words[ActorRecord::POSY],
 	            record.words[ActorRecord::POSZ]);
 	m_home = GetWorldPos();
@@ -69,21 +85,21 @@ void CPlaceholderActor::Draw()
 
 void CPlaceholderActor::Reset()
 {
-	SetPosition(m_record.words[ActorRecord::POSX], m_record.words[ActorRecord::POSY],
-	            m_record.words[ActorRecord::POSZ]);
+	SetPosition(m_Params[ActorRecord::POSX], m_Params[ActorRecord::POSY], m_Params[ActorRecord::POSZ]);
 	m_removed = false;
+	m_bFinished = false;
 	m_outsideSinceInactive = true;
 }
 
 int CPlaceholderActor::GetKillScore() const
 {
-	const int score = m_record.words[ActorRecord::KILLSCORE];
+	const int score = m_Params[ActorRecord::KILLSCORE];
 	return score < 0 ? 0 : score;
 }
 
 bool CPlaceholderActor::CheckActivate(const zov::core::rect<float>& view)
 {
-	if (m_active || m_removed)
+	if (m_bActive || m_removed)
 		return false;
 	if (!Meets(GetActorColBoxInWorld(), Widened(view, 100.f)))
 	{
@@ -95,5 +111,5 @@ bool CPlaceholderActor::CheckActivate(const zov::core::rect<float>& view)
 
 bool CPlaceholderActor::CheckInActivate(const zov::core::rect<float>& view)
 {
-	return m_active && (m_removed || !Meets(GetActorColBoxInWorld(), Widened(view, 200.f)));
+	return m_bActive && (m_removed || !Meets(GetActorColBoxInWorld(), Widened(view, 200.f)));
 }

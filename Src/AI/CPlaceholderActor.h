@@ -15,28 +15,28 @@ class CPlaceholderActor : public CActor
 public:
 	CPlaceholderActor() = default;
 
-	using CActor::CheckActivate;
-	using CActor::CheckInActivate;
 	using CActor::Init;
 	using CActor::Update;
 
 	// Place, depth and flags from the record.
 	virtual bool Init(const ActorRecord& record);
+	bool Init(const short* record) override;
 	// The bank of the class's sprite row; false when the class has none or it
 	// cannot be loaded.
 	bool LoadRes() override;
 	void Update(float ms) override;
+	void Update() override { Update(static_cast<float>(GetFrameTime())); }
 	void Draw() override;
 	// Back to the record's place, inactive.
 	void Reset() override;
 
-	void Activate() override { m_active = true; }
+	void Activate() override { m_bActive = true; }
 	void InActivate() override
 	{
-		m_active = false;
+		m_bActive = false;
 		m_outsideSinceInactive = false;
 	}
-	bool IsActive() const { return m_active; }
+	bool IsActive() const { return m_bActive; }
 	void Remove() { m_removed = true; }
 	bool IsRemoved() const { return m_removed; }
 	// The collision box from the shown frame's bounds.
@@ -49,27 +49,25 @@ public:
 	// or it was removed.
 	virtual bool CheckActivate(const zov::core::rect<float>& view);
 	virtual bool CheckInActivate(const zov::core::rect<float>& view);
+	// The same around the camera centre (cx, cy) with the level's view size.
+	bool CheckActivate(float cx, float cy) override { return CheckActivate(ViewAround(cx, cy)); }
+	bool CheckInActivate(float cx, float cy) override { return CheckInActivate(ViewAround(cx, cy)); }
 
-	int GetClassId() const { return m_record.words[ActorRecord::CLASS_ID]; }
-	int GetId() const { return m_record.words[ActorRecord::ID]; }
-	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_record.words[ActorRecord::EX_FLAGS]); }
+	int GetClassId() const { return m_Params[ActorRecord::CLASS_ID]; }
+	int GetId() const { return m_Params[ActorRecord::ID]; }
+	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_Params[ActorRecord::EX_FLAGS]); }
 	float GetDepth() const { return m_fPosZ; }
 	// Word 16; a negative value counts as 0.
 	int GetKillScore() const;
-	void SetKillScore(int score) { m_record.words[ActorRecord::KILLSCORE] = static_cast<int16_t>(score); }
-	const ActorRecord& GetRecord() const { return m_record; }
 	zov::core::vector2df GetHomePoint() const { return m_home; }
 	void SetHomePoint(const zov::core::vector2df& p) { m_home = p; }
-	// Actors made with this one, filed before it; none here.
-	std::vector<CPlaceholderActor*>& GetChildren() { return m_children; }
 	AnimObject2D& GetSprite() { return m_sprite; }
 
 protected:
-	ActorRecord m_record;
+	static zov::core::rect<float> ViewAround(float cx, float cy);
+
 	AnimObject2D m_sprite;
 	zov::core::vector2df m_home;
-	std::vector<CPlaceholderActor*> m_children;
-	bool m_active = false;
 	bool m_removed = false;
 	bool m_hasCollision = false;
 	bool m_outsideSinceInactive = true;

@@ -72,6 +72,8 @@ enum RQ_MESSAGE_TAG : std::uint32_t
 
 // An attack reported to a hero: nParam1 the attack type, nParam2 the damage.
 constexpr int RQ_MESSAGE_KIND_ATTACK = 0x1;
+// The level's exit notice to a hero (tag 1): nParam1 the end mode.
+constexpr int RQ_MESSAGE_KIND_EXIT_LEVEL = 0x400;
 
 struct RQ_MESSAGE_PACK
 {

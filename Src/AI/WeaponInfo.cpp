@@ -1,10 +1,14 @@
 #include "AI/WeaponInfo.h"
 
 #include "AI/Attackable.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/IActorLevel.h"
 #include "Common/ConfigValue.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
+#include "Game/Root.h"
 #include "core/zovAssert.h"
+#include "video/IVideoDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -277,4 +281,142 @@ void CWeaponInfo::RefreshLua()
 		m_nActorAttackTable[i] =
 		    kAttackKeys[i] ? Saturate(static_cast<double>(Field<int>(hero, kAttackKeys[i])), kAttackKeys[i])
 		                   : 0;
+}
+
+// ---- Hit tests ---------------------------------------------------------------
+
+namespace
+{
+using Vec = zov::core::vector2df;
+
+// Where segments a1-a2 and b1-b2 cross.
+bool SegmentsCross(const Vec& a1, const Vec& a2, const Vec& b1, const Vec& b2, Vec& at)
+{
+	const Vec r = a2 - a1, s = b2 - b1, q = b1 - a1;
+	const float d = r.X * s.Y - r.Y * s.X;
+	if (std::fabs(d) < 1e-6f)
+		return false;
+	const float t = (q.X * s.Y - q.Y * s.X) / d;
+	const float u = (q.X * r.Y - q.Y * r.X) / d;
+	if (t < 0.f || t > 1.f || u < 0.f || u > 1.f)
+		return false;
+	at = a1 + r * t;
+	return true;
+}
+
+bool Inside(const zov::core::rect<int>& box, const Vec& p)
+{
+	return p.X >= box.UpperLeftCorner.X && p.X <= box.LowerRightCorner.X && p.Y >= box.UpperLeftCorner.Y &&
+	       p.Y <= box.LowerRightCorner.Y;
+}
+
+struct Side
+{
+	Vec a, b;
+};
+} // namespace
+
+bool CWeaponInfo::CheckAttackedWhip(CActor* hero, CAttackable* target)
+{
+	if (!hero || !target || !hero->HasAttackBox())
+		return false;
+	return hero->GetAttackBoxInWorld().isRectCollided(target->GetActorColBoxInWorld());
+}
+
+int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core::vector2df& point,
+                                    WP_ATTACK_TYPE kind)
+{
+	point = {0.f, 0.f};
+	// The plasma beam comes from the big-shot effect, which the hero lacks yet.
+	if (!hero || !target || kind != WP_SHOOT)
+		return 0;
+	Vec dir = hero->m_vShootDir;
+	if (dir.getLength() < 1e-4f)
+		return 0;
+	dir = dir * (1.f / dir.getLength());
+	const Vec start = hero->GetGunPoint();
+	const float h = static_cast<float>(WEAPON_SHOOT_H);
+	const Vec across(-dir.Y, dir.X);
+	const Vec end = start + dir * static_cast<float>(WEAPON_SHOOT_W);
+	const Vec corner[4] = {start + across * h, end + across * h, end - across * h, start - across * h};
+	for (int i = 0; i < 4; ++i)
+	{
+		m_nShootLine[2 * i] = static_cast<int>(corner[i].X);
+		m_nShootLine[2 * i + 1] = static_cast<int>(corner[i].Y);
+	}
+
+	const zov::core::rect<int> box = target->GetActorColBoxInWorld();
+	const float l = static_cast<float>(box.UpperLeftCorner.X), t = static_cast<float>(box.UpperLeftCorner.Y);
+	const float r = static_cast<float>(box.LowerRightCorner.X),
+	            b = static_cast<float>(box.LowerRightCorner.Y);
+	const Side left{{l, t}, {l, b}}, right{{r, t}, {r, b}}, top{{l, t}, {r, t}}, bottom{{l, b}, {r, b}};
+	std::vector<Side> nearSides, farSides;
+	if (dir.X > 0.01f)
+		nearSides.push_back(left), farSides.push_back(right);
+	else if (dir.X < -0.01f)
+		nearSides.push_back(right), farSides.push_back(left);
+	if (dir.Y > 0.01f)
+		nearSides.push_back(top), farSides.push_back(bottom);
+	else if (dir.Y < -0.01f)
+		nearSides.push_back(bottom), farSides.push_back(top);
+
+	// The crossing of a long beam edge with the sides nearest the gun.
+	auto firstCrossing = [&](const std::vector<Side>& sides, Vec& at)
+	{
+		bool found = false;
+		float best = 0.f;
+		for (const Side& side : sides)
+			for (int edge = 0; edge < 2; ++edge)
+			{
+				Vec c;
+				const Vec& from = corner[edge == 0 ? 0 : 3];
+				const Vec& to = corner[edge == 0 ? 1 : 2];
+				if (!SegmentsCross(from, to, side.a, side.b, c))
+					continue;
+				const float d = (c - start).getLengthSQ();
+				if (!found || d < best)
+				{
+					found = true;
+					best = d;
+					at = c;
+				}
+			}
+		return found;
+	};
+	if (firstCrossing(nearSides, point))
+		return 3;
+	if (firstCrossing(farSides, point))
+		return 1;
+	for (const Vec& c : corner)
+		if (Inside(box, c))
+		{
+			point = c;
+			return 1;
+		}
+	if (Inside(box, end))
+	{
+		point = {(l + r) / 2.f, (t + b) / 2.f};
+		return target->GetType() == RQ_MESSAGE_TAG_SNOWMAN ? 1 : 2;
+	}
+	return 0;
+}
+
+void CWeaponInfo::DebugDraw()
+{
+	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
+	if (!g_bDrawShootLine || !driver)
+		return;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	const Vec cam = level ? level->GetCameraCenter() : Vec();
+	const int ox = level ? static_cast<int>(cam.X) - level->GetCameraWidth() / 2 : 0;
+	const int oy = level ? static_cast<int>(cam.Y) - level->GetCameraHeight() / 2 : 0;
+	auto at = [&](int i)
+	{ return zov::core::position2d<int>(m_nShootLine[2 * i] - ox, m_nShootLine[2 * i + 1] - oy); };
+	const zov::video::SColor edge(0x6E0000FF);
+	driver->draw2DLine(at(0), at(1), edge);
+	driver->draw2DLine(at(3), at(2), edge);
+	const zov::core::position2d<int> a = at(0), b = at(2);
+	driver->draw2DRectangle(
+	    zov::video::SColor(0x6EFF0000),
+	    zov::core::rect<int>(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)));
 }

@@ -8,6 +8,11 @@
 #include <vector>
 
 class CAttackable;
+class CActor;
+class CWorm;
+
+// Development switch: draw the last shot's beam.
+inline bool g_bDrawShootLine = false;
 
 // Against enemies: the hero weapon; against a hero: the enemy attack (0-50).
 using WP_ATTACK_TYPE = int;
@@ -49,6 +54,16 @@ public:
 	void ClearHitList() { m_HitList.clear(); }
 	// False (only the point renewed) for a target already listed.
 	bool AddToHitList(CAttackable* target, const zov::core::vector2df& point);
+
+	// The attack box of the hero's shown frame meets the target's box.
+	static bool CheckAttackedWhip(CActor* hero, CAttackable* target);
+	// The shot's beam against the target's box: 0 a miss, else 3 where it
+	// crosses a side facing the shot, 1 a far side or a beam corner inside,
+	// 2 a beam ending inside (the box centre); the point is where it hit.
+	int CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core::vector2df& point,
+	                       WP_ATTACK_TYPE kind);
+	// The last beam's edges and box, with the development switch on.
+	void DebugDraw();
 
 	// Damage of an attack kind on the target, by the target's tag.
 	static unsigned short GetDamage(WP_ATTACK_TYPE kind, CAttackable* target);

@@ -66,6 +66,10 @@ int CWormBase::GetAmmo(int weapon) const
 
 void CWormBase::SetAmmo(int weapon, int ammo)
 {
-	if (weapon >= 0 && weapon < 4)
-		m_WeaponInfo.m_nAmmo[weapon] = ammo;
+	if (weapon < 0 || weapon >= 4)
+		return;
+	m_WeaponInfo.m_nAmmo[weapon] = ammo;
+	// What GetAmmo reported includes a running refill: setting it outright ends that refill.
+	if (weapon == WP_SHOOT)
+		m_WeaponInfo.SetRefilling(false, false);
 }

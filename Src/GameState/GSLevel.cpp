@@ -12,6 +12,7 @@
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
 #include "AI/Common/CommonObjectFactory.h"
+#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/JunkyardActorFactory.h"
 #include "AI/Trigger.h"
@@ -74,6 +75,26 @@ bool IsHeroClass(int classId)
 bool BuildsActor(int classId)
 {
 	return SpriteBankTable::GetSpriteID(classId) >= 0;
+}
+
+// Removed, finished or dead: no boss to hint at.
+bool IsGone(CActor* actor)
+{
+	const auto* placeholder = dynamic_cast<const CPlaceholderActor*>(actor);
+	return (placeholder && placeholder->IsRemoved()) || actor->m_bFinished || actor->IsDead();
+}
+
+CActor* NewActor(int classId)
+{
+	if (classId == CWorm::kHeroClassId)
+		return new CWorm();
+	if (IsHeroClass(classId))
+		return new CStandingHero();
+	if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
+		return enemy;
+	if (CPlaceholderActor* object = CommonObjectFactory::CreateActor(classId))
+		return object;
+	return new CPlaceholderActor();
 }
 
 // The level file a loading step reads, for the line that names a failure; null
@@ -297,7 +318,7 @@ bool GSLevel::RunLoadingStep(int step)
 	case 10:
 		for (std::size_t i = 0; i < m_mainPlayers.size(); ++i)
 		{
-			m_mainPlayers[i]->SetPlayerIndex(int(i));
+			m_mainPlayers[i]->m_nMainPlayerID = int(i);
 			m_mainPlayers[i]->SetLocalPlayer(true);
 		}
 		return LoadBackground();
@@ -369,7 +390,7 @@ bool GSLevel::LoadActors()
 
 void GSLevel::ActorTriggerBanded()
 {
-	for (CPlaceholderActor* actor : m_actors)
+	for (CActor* actor : m_actors)
 	{
 		for (const int id : actor->GetBandTriggerIDs())
 		{
@@ -393,31 +414,23 @@ bool GSLevel::LoadActor(const ActorRecord& record)
 	const int classId = record.words[ActorRecord::CLASS_ID];
 	if (!BuildsActor(classId))
 		return true;
-	CPlaceholderActor* actor = nullptr;
-	if (IsHeroClass(classId))
-		actor = new CWorm();
-	else if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
-		actor = enemy;
-	else
-		actor = CommonObjectFactory::CreateActor(classId);
-	if (!actor)
-		actor = new CPlaceholderActor();
-	if (!actor->Init(record) || !actor->LoadRes())
+	CActor* actor = NewActor(classId);
+	if (!actor->Init(record.words.data()) || !actor->LoadRes())
 	{
 		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
 		         record.words[ActorRecord::ID], classId);
 		delete actor;
 		return false;
 	}
-	if (actor->GetKillScore() != 0)
+	if (actor->m_nKillScore != 0)
 		++Game::m_curLevelEnemyCount[classId];
 	if (IsHeroClass(classId) && CheckFlagCanActivateActor(flags, true))
 	{
-		m_mainPlayers.push_back(static_cast<CWorm*>(actor));
+		m_mainPlayers.push_back(static_cast<CWormBase*>(actor));
 		m_rebirthTimers.push_back(0.f);
 		ActivateActor(actor, true);
 	}
-	for (CPlaceholderActor* child : actor->GetChildren())
+	for (CActor* child : actor->m_ChildActors)
 		FileActor(child);
 	FileActor(actor);
 	if (classId == 22)
@@ -433,10 +446,10 @@ bool GSLevel::LoadActor(const ActorRecord& record)
 	return true;
 }
 
-void GSLevel::FileActor(CPlaceholderActor* actor)
+void GSLevel::FileActor(CActor* actor)
 {
-	const std::size_t at = m_depthOrder.File(m_actors, actor, actor->GetDepth(),
-	                                         [](const CPlaceholderActor* a) { return a->GetDepth(); });
+	const std::size_t at =
+	    m_depthOrder.File(m_actors, actor, actor->m_fDepth, [](const CActor* a) { return a->m_fDepth; });
 	// Actors filed before the space object manager move it back.
 	if (m_spaceObjectManagerIndex >= 0 && at <= std::size_t(m_spaceObjectManagerIndex))
 		++m_spaceObjectManagerIndex;
@@ -699,11 +712,7 @@ void GSLevel::UpdateRunning()
 		Game::m_mainLevelTimeForRecord += IntervalMs();
 
 	if (m_flyAwayParam != -1)
-	{
-		// No placeholder hero flies away: the level ends at once.
-		m_levelEnded = true;
-		m_flyAwayParam = -1;
-	}
+		SendExitNotice();
 	if (m_levelEnded)
 	{
 		FadeInOut* fade = Fade();
@@ -728,10 +737,10 @@ void GSLevel::UpdateRunning()
 	int inGame = 0;
 	for (int i = 0; i < n; ++i)
 	{
-		CWorm* hero = m_mainPlayers[i];
-		if (hero->IsActive())
+		CWormBase* hero = m_mainPlayers[i];
+		if (hero->m_bActive)
 			++alive;
-		if (hero->IsActive() || hero->GetLives() > 0)
+		if (hero->m_bActive || hero->GetLives() > 0)
 			++inGame;
 	}
 	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
@@ -748,7 +757,7 @@ void GSLevel::UpdateRunning()
 	{
 		for (int i = 0; i < n; ++i)
 		{
-			if (m_mainPlayers[i]->IsActive())
+			if (m_mainPlayers[i]->m_bActive)
 				m_rebirthTimers[i] = 500.f;
 			else if ((m_rebirthTimers[i] -= dt) <= 0.f)
 				PlayerRebirth(i);
@@ -772,12 +781,12 @@ void GSLevel::UpdateRunning()
 	if (m_roundResetRequest)
 	{
 		InactivateAll();
-		for (CPlaceholderActor* a : m_actors)
+		for (CActor* a : m_actors)
 			if (!IsMainPlayer(a))
 				a->Reset();
-		for (CWorm* hero : m_mainPlayers)
+		for (CWormBase* hero : m_mainPlayers)
 		{
-			if (hero->IsRemoved() && hero->GetLives() > 0)
+			if (hero->m_bFinished && hero->GetLives() > 0)
 				hero->SetLives(hero->GetLives() - 1);
 			hero->Reset();
 			ActivateActor(hero, true);
@@ -812,8 +821,9 @@ void GSLevel::UpdateRunning()
 	{
 		CheckAndActivateActors();
 		for (std::size_t i = 0; i < m_activeActors.size(); ++i)
-			m_activeActors[i]->Update(dt);
+			m_activeActors[i]->Update();
 		CheckAndInActivateActors();
+		StoreRebirthPoints();
 		for (CTrigger* t : m_triggers)
 			if (CheckCanUpdateTrigger(t))
 				t->Update();
@@ -821,11 +831,11 @@ void GSLevel::UpdateRunning()
 	if (m_depthSortOn)
 	{
 		m_depthSorted.clear();
-		for (CPlaceholderActor* a : m_activeActors)
+		for (CActor* a : m_activeActors)
 		{
-			const auto at = std::lower_bound(m_depthSorted.begin(), m_depthSorted.end(), a,
-			                                 [](const CPlaceholderActor* x, const CPlaceholderActor* y)
-			                                 { return x->GetDepth() < y->GetDepth(); });
+			const auto at =
+			    std::lower_bound(m_depthSorted.begin(), m_depthSorted.end(), a,
+			                     [](const CActor* x, const CActor* y) { return x->m_fDepth < y->m_fDepth; });
 			m_depthSorted.insert(at, a);
 		}
 	}
@@ -906,6 +916,45 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 	Game::m_nextLevelId = nextLevelId;
 }
 
+void GSLevel::StoreRebirthPoints()
+{
+	// A hero that dies comes back where his partner last stood safely.
+	const int n = GetMainPlayerCount();
+	if (n < 2)
+		return;
+	for (int i = 0; i < n; ++i)
+	{
+		MAINPLAYER_REBIRTH_POINT point;
+		if (m_mainPlayers[i]->CreateRebirthPointData(&point, false))
+			Game::SaveRebirthPoint((i + 1) % n, &point);
+	}
+}
+
+void GSLevel::SendExitNotice()
+{
+	bool sent = false;
+	for (int i = 0; i < GetMainPlayerCount(); ++i)
+	{
+		CWorm* hero = GetMainWorm(i);
+		if (IsMainPlayerGameOver(i) || !hero)
+			continue;
+		if (hero->IsFlyAway())
+			continue;
+		RQ_MESSAGE_PACK notice;
+		notice.nTag = static_cast<RQ_MESSAGE_TAG>(1);
+		notice.nKind = RQ_MESSAGE_KIND_EXIT_LEVEL;
+		notice.nParam1 = m_flyAwayParam;
+		hero->ReceiveMsg(notice);
+		sent = true;
+	}
+	// Standing heroes never fly: without a steered one the level ends at once.
+	if (!sent)
+	{
+		m_levelEnded = true;
+		m_flyAwayParam = -1;
+	}
+}
+
 bool GSLevel::IsMainLevelEnd() const
 {
 	const int next = Game::m_nextLevelId;
@@ -921,7 +970,7 @@ void GSLevel::ResetLevel(bool keepProgress)
 	if (!m_resetPending)
 	{
 		m_deathMusicStopped = false;
-		for (CWorm* hero : m_mainPlayers)
+		for (CWormBase* hero : m_mainPlayers)
 			if (hero->IsDieAnimNeeded())
 			{
 				m_deathMusicStopped = true;
@@ -943,7 +992,7 @@ void GSLevel::ResetLevelNow()
 		m_deathMusicStopped = false;
 	}
 	InactivateAll();
-	for (CPlaceholderActor* a : m_actors)
+	for (CActor* a : m_actors)
 		a->Reset();
 	for (CTrigger* t : m_triggers)
 		if (t->m_bResettable)
@@ -951,7 +1000,7 @@ void GSLevel::ResetLevelNow()
 	m_bonusManager->Reset();
 	for (int i = 0; i < GetMainPlayerCount(); ++i)
 	{
-		CWorm* hero = m_mainPlayers[i];
+		CWormBase* hero = m_mainPlayers[i];
 		if (!m_resetKeepsProgress)
 		{
 			Game::ResetPlayerData(i);
@@ -962,7 +1011,7 @@ void GSLevel::ResetLevelNow()
 		{
 			hero->SetLives(hero->GetLives() - 1);
 			ActivateActor(hero, true);
-			Game::LoadCheckPoint(hero->GetPlayerIndex());
+			Game::LoadCheckPoint(hero->m_nMainPlayerID);
 		}
 	}
 	if (!m_resetKeepsProgress)
@@ -985,8 +1034,8 @@ void GSLevel::PlayerRebirth(int i)
 {
 	if (i < 0 || i >= GetMainPlayerCount())
 		return;
-	CWorm* hero = m_mainPlayers[i];
-	if (hero->IsActive() || hero->GetLives() <= 0)
+	CWormBase* hero = m_mainPlayers[i];
+	if (hero->m_bActive || hero->GetLives() <= 0)
 		return;
 	hero->SetLives(hero->GetLives() - 1);
 	InActivateActor(hero);
@@ -1008,9 +1057,9 @@ bool GSLevel::CheckCanUpdateTrigger(const CTrigger* trigger) const
 	return trigger && CheckFlagCanActivateActor(static_cast<uint16_t>(trigger->m_nSysFlag), false);
 }
 
-void GSLevel::ActivateActor(CPlaceholderActor* actor, bool force)
+void GSLevel::ActivateActor(CActor* actor, bool force)
 {
-	if (!actor || actor->IsActive() || !CheckFlagCanActivateActor(actor->GetSysFlags(), force))
+	if (!actor || actor->m_bActive || !CheckFlagCanActivateActor(actor->GetActorSysFlag(), force))
 		return;
 	actor->InitActorColBox();
 	actor->Activate();
@@ -1018,9 +1067,9 @@ void GSLevel::ActivateActor(CPlaceholderActor* actor, bool force)
 		Physics::msSingleton->AddActor(actor);
 }
 
-void GSLevel::InActivateActor(CPlaceholderActor* actor)
+void GSLevel::InActivateActor(CActor* actor)
 {
-	if (!actor || !actor->IsActive())
+	if (!actor || !actor->m_bActive)
 		return;
 	actor->InActivate();
 	if (actor->HasCollision() && Physics::msSingleton && Physics::msSingleton->GetWorld())
@@ -1029,26 +1078,24 @@ void GSLevel::InActivateActor(CPlaceholderActor* actor)
 
 void GSLevel::CheckAndActivateActors()
 {
-	const zov::core::rect<float> view = m_camera.GetCameraRect();
-	for (CPlaceholderActor* a : m_actors)
-		if (a->CheckActivate(view))
+	for (CActor* a : m_actors)
+		if (a->CheckActivate(m_camera.GetX(), m_camera.GetY()))
 			ActivateActor(a, false);
 	GetActiveActorList();
 }
 
 void GSLevel::CheckAndInActivateActors()
 {
-	const zov::core::rect<float> view = m_camera.GetCameraRect();
-	for (CPlaceholderActor* a : m_actors)
-		if (a->CheckInActivate(view))
+	for (CActor* a : m_actors)
+		if (a->CheckInActivate(m_camera.GetX(), m_camera.GetY()))
 			InActivateActor(a);
 }
 
-const std::vector<CPlaceholderActor*>& GSLevel::GetActiveActorList()
+const std::vector<CActor*>& GSLevel::GetActiveActorList()
 {
 	m_activeActors.clear();
-	for (CPlaceholderActor* a : m_actors)
-		if (a->IsActive())
+	for (CActor* a : m_actors)
+		if (a->m_bActive)
 			m_activeActors.push_back(a);
 	return m_activeActors;
 }
@@ -1057,7 +1104,7 @@ void GSLevel::InactivateAll()
 {
 	m_activeActors.clear();
 	m_depthSorted.clear();
-	for (CPlaceholderActor* a : m_actors)
+	for (CActor* a : m_actors)
 		InActivateActor(a);
 }
 
@@ -1065,11 +1112,11 @@ void GSLevel::ReleaseAllActors()
 {
 	m_activeActors.clear();
 	m_depthSorted.clear();
-	for (CWorm* hero : m_mainPlayers)
+	for (CWormBase* hero : m_mainPlayers)
 		InActivateActor(hero);
 	m_mainPlayers.clear();
 	m_rebirthTimers.clear();
-	for (CPlaceholderActor* a : m_actors)
+	for (CActor* a : m_actors)
 	{
 		InActivateActor(a);
 		if (m_linePhysics)
@@ -1082,7 +1129,7 @@ void GSLevel::ReleaseAllActors()
 	m_camera.SetFollowActor(nullptr);
 }
 
-void GSLevel::ReleaseActor(CPlaceholderActor* actor)
+void GSLevel::ReleaseActor(CActor* actor)
 {
 	const auto it = std::find(m_actors.begin(), m_actors.end(), actor);
 	if (!actor || it == m_actors.end())
@@ -1115,7 +1162,7 @@ void GSLevel::ReleaseActor(CPlaceholderActor* actor)
 	delete actor;
 }
 
-CPlaceholderActor* GSLevel::GetSpaceObjectManager() const
+CActor* GSLevel::GetSpaceObjectManager() const
 {
 	return m_spaceObjectManagerIndex >= 0 && std::size_t(m_spaceObjectManagerIndex) < m_actors.size()
 	           ? m_actors[m_spaceObjectManagerIndex]
@@ -1124,9 +1171,14 @@ CPlaceholderActor* GSLevel::GetSpaceObjectManager() const
 
 // ---- Main players -------------------------------------------------------------
 
-CWorm* GSLevel::GetMainWorm(int i) const
+CWormBase* GSLevel::GetMainHero(int i) const
 {
 	return i >= 0 && i < GetMainPlayerCount() ? m_mainPlayers[i] : nullptr;
+}
+
+CWorm* GSLevel::GetMainWorm(int i) const
+{
+	return dynamic_cast<CWorm*>(GetMainHero(i));
 }
 
 bool GSLevel::IsMainPlayer(const CActor* actor) const
@@ -1136,28 +1188,28 @@ bool GSLevel::IsMainPlayer(const CActor* actor) const
 
 bool GSLevel::IsMainPlayerAlive(int i) const
 {
-	const CWorm* hero = GetMainWorm(i);
-	return hero && hero->IsActive();
+	const CWormBase* hero = GetMainHero(i);
+	return hero && hero->m_bActive;
 }
 
-CWorm* GSLevel::GetMainPlayerAlive(int n) const
+CWormBase* GSLevel::GetMainPlayerAlive(int n) const
 {
-	for (CWorm* hero : m_mainPlayers)
-		if (hero->IsActive() && n-- == 0)
+	for (CWormBase* hero : m_mainPlayers)
+		if (hero->m_bActive && n-- == 0)
 			return hero;
-	return GetMainWorm(0);
+	return GetMainHero(0);
 }
 
 int GSLevel::GetMainPlayerAliveCount() const
 {
 	return int(std::count_if(m_mainPlayers.begin(), m_mainPlayers.end(),
-	                         [](const CWorm* h) { return h->IsActive(); }));
+	                         [](const CWormBase* h) { return h->m_bActive; }));
 }
 
 bool GSLevel::IsMainPlayerGameOver(int i) const
 {
-	const CWorm* hero = GetMainWorm(i);
-	return !hero || (!hero->IsActive() && hero->GetLives() < 1);
+	const CWormBase* hero = GetMainHero(i);
+	return !hero || (!hero->m_bActive && hero->GetLives() < 1);
 }
 
 int GSLevel::GetMainPlayerGameOverCount() const
@@ -1168,15 +1220,15 @@ int GSLevel::GetMainPlayerGameOverCount() const
 	return count;
 }
 
-CWorm* GSLevel::GetNearestMainPlayer(const CActor* actor, int orientation) const
+CWormBase* GSLevel::GetNearestMainPlayer(const CActor* actor, int orientation) const
 {
 	if (m_mainPlayers.empty() || !actor)
 		return m_mainPlayers.empty() ? nullptr : m_mainPlayers[0];
-	CWorm* nearest = nullptr;
+	CWormBase* nearest = nullptr;
 	float best = 0.f;
-	for (CWorm* hero : m_mainPlayers)
+	for (CWormBase* hero : m_mainPlayers)
 	{
-		if (!hero->IsActive())
+		if (!hero->m_bActive)
 			continue;
 		const float dx = (orientation & NEAR_X) ? actor->GetX() - hero->GetX() : 0.f;
 		const float dy = (orientation & NEAR_Y) ? actor->GetY() - hero->GetY() : 0.f;
@@ -1192,27 +1244,29 @@ CWorm* GSLevel::GetNearestMainPlayer(const CActor* actor, int orientation) const
 
 IMainPlayer* GSLevel::GetMainPlayer(int index)
 {
-	return GetMainWorm(index);
+	return GetMainHero(index);
 }
 
 void GSLevel::KillMainPlayer(int index)
 {
-	if (CWorm* hero = GetMainWorm(index))
+	if (CWormBase* hero = GetMainHero(index))
 	{
-		hero->Kill();
+		// Out of play; the level's death sequence follows.
+		hero->SetHP(0);
+		hero->m_bFinished = true;
 		InActivateActor(hero);
 	}
 }
 
 CActor* GSLevel::GetMainPlayerActor(int index) const
 {
-	return GetMainWorm(index);
+	return GetMainHero(index);
 }
 
 BungeeHeroInfo GSLevel::GetBungeeHeroInfo(int index) const
 {
 	BungeeHeroInfo info;
-	if (const CWorm* hero = GetMainWorm(index))
+	if (const auto* hero = dynamic_cast<const CStandingHero*>(GetMainHero(index)))
 	{
 		info.ropeDamage = hero->GetRopeDamage();
 		info.gameOver = IsMainPlayerGameOver(index);
@@ -1290,9 +1344,7 @@ bool GSLevel::IsHintDialogReady() const
 {
 	if (!m_hintDialog || !m_hintAvailable || !m_hintDialog->m_pBoss)
 		return false;
-	// Every actor of the level is one of its placeholders or derives from one.
-	auto* boss = static_cast<CPlaceholderActor*>(m_hintDialog->m_pBoss);
-	return !boss->IsRemoved() && !boss->IsDead();
+	return !IsGone(m_hintDialog->m_pBoss);
 }
 
 void GSLevel::StartHintDialog(int classId, int id)
@@ -1304,15 +1356,15 @@ void GSLevel::StartHintDialog(int classId, int id)
 		m_hintAvailable = false;
 		return;
 	}
-	for (CPlaceholderActor* actor : m_actors)
+	for (CActor* actor : m_actors)
 	{
-		if (actor->GetClassId() != classId || actor->GetId() != id)
+		if (actor->m_nClassID != classId || actor->m_nID != id)
 			continue;
 		m_hintDialog->m_pBoss = actor;
 		// The later bungee rounds show their hint only when asked.
 		const bool laterRound = LevelNameIs(L"bungee_02") || LevelNameIs(L"bungee_03") ||
 		                        m_roundNumber == 1 || m_roundNumber == 2;
-		if (!laterRound && !actor->IsRemoved() && !actor->IsDead())
+		if (!laterRound && !IsGone(actor))
 			m_hintDialog->m_bAutoShow = true;
 		m_hintDialog->m_nDelay = 1000;
 		break;
@@ -1446,7 +1498,7 @@ void GSLevel::RenderLayer(int group, bool last)
 	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
 	{
 		m_renderLayerOnce = true;
-		for (CPlaceholderActor* a : m_depthSortOn ? m_depthSorted : m_activeActors)
+		for (CActor* a : m_depthSortOn ? m_depthSorted : m_activeActors)
 			a->Draw();
 		if (m_effectManager)
 			m_effectManager->Draw();
@@ -1587,7 +1639,7 @@ void GSLevel::RemoveTrigger(CTrigger* trigger)
 	if (it == m_triggers.end())
 		return;
 	m_triggers.erase(it);
-	for (CPlaceholderActor* actor : m_actors)
+	for (CActor* actor : m_actors)
 	{
 		actor->ForgetTrigger(trigger);
 		actor->UnBandTriggerID(trigger->GetId());
@@ -1605,16 +1657,19 @@ void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)
 
 void GSLevel::debug_SetClassKillScore(int classId, int score)
 {
-	for (CPlaceholderActor* actor : m_actors)
-		if (actor->GetClassId() == classId)
-			actor->SetKillScore(score);
+	for (CActor* actor : m_actors)
+		if (actor->m_nClassID == classId)
+		{
+			actor->m_Params[ActorRecord::KILLSCORE] = static_cast<short>(score);
+			actor->m_nKillScore = std::max(score, 0);
+		}
 }
 
 void GSLevel::ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId)
 {
 	for (CTrigger* t : m_triggers)
 	{
-		for (CPlaceholderActor* actor : m_actors)
+		for (CActor* actor : m_actors)
 			actor->ForgetTrigger(t);
 		delete t;
 	}

@@ -21,8 +21,9 @@
 #include <vector>
 
 class IPhonePad;
-class CPlaceholderActor;
+class CActor;
 class CWorm;
+class CWormBase;
 class CTrigger;
 struct TriggerRecord;
 class CLinePhysics;
@@ -97,32 +98,34 @@ public:
 	// or load its pictures.
 	bool LoadActor(const ActorRecord& record);
 	static int GetSpriteID(int classId);
-	const std::vector<CPlaceholderActor*>& GetAllActors() const { return m_actors; }
-	const std::vector<CPlaceholderActor*>& GetActiveActorList();
+	const std::vector<CActor*>& GetAllActors() const { return m_actors; }
+	const std::vector<CActor*>& GetActiveActorList();
 	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
-	void ActivateActor(CPlaceholderActor* actor, bool force);
-	void InActivateActor(CPlaceholderActor* actor);
+	void ActivateActor(CActor* actor, bool force);
+	void InActivateActor(CActor* actor);
 	void InactivateAll();
 	void ReleaseAllActors();
 	// Takes the actor out of every list and pointer of the level and deletes it.
-	void ReleaseActor(CPlaceholderActor* actor);
+	void ReleaseActor(CActor* actor);
 	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
 	bool CheckCanUpdateTrigger(const CTrigger* trigger) const;
-	CPlaceholderActor* GetSpaceObjectManager() const;
-	CPlaceholderActor* GetRivalRacer() const { return m_rivalRacer; }
-	CPlaceholderActor* GetEscortedPuppy() const { return m_puppy; }
+	CActor* GetSpaceObjectManager() const;
+	CActor* GetRivalRacer() const { return m_rivalRacer; }
+	CActor* GetEscortedPuppy() const { return m_puppy; }
 	int GetLargestTriggerId() const { return m_largestTriggerId; }
 
 	// ---- Main players ------------------------------------------------------
 	int GetMainPlayerCount() const override { return static_cast<int>(m_mainPlayers.size()); }
+	// The steered hero of slot i; null for a standing one or outside the slots.
 	CWorm* GetMainWorm(int i) const;
+	CWormBase* GetMainHero(int i) const;
 	bool IsMainPlayer(const CActor* actor) const;
 	bool IsMainPlayerAlive(int i) const;
-	CWorm* GetMainPlayerAlive(int n) const;
+	CWormBase* GetMainPlayerAlive(int n) const;
 	int GetMainPlayerAliveCount() const;
 	bool IsMainPlayerGameOver(int i) const;
 	int GetMainPlayerGameOverCount() const;
-	CWorm* GetNearestMainPlayer(const CActor* actor, int orientation) const;
+	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const;
 	void PlayerRebirth(int i);
 
 	// ---- Level-wide values -------------------------------------------------
@@ -205,6 +208,10 @@ private:
 	// Opens and closes the hint dialog; true while it holds the level.
 	bool UpdateHintDialog();
 	void GoToNextState();
+	// With two heroes or more, each safe stand is the partner's rebirth point.
+	void StoreRebirthPoints();
+	// Tells every hero still in play to leave; the level ends once all flew.
+	void SendExitNotice();
 	void ResetLevelNow();
 	void CheckAndActivateActors();
 	void CheckAndInActivateActors();
@@ -212,7 +219,7 @@ private:
 	void DrawBackGround() const;
 	void DrawLevel() const;
 	void ClearKeys();
-	void FileActor(CPlaceholderActor* actor);
+	void FileActor(CActor* actor);
 	bool LevelNameIs(const wchar_t* name) const;
 
 	bool m_tutorialShown = false;
@@ -231,11 +238,11 @@ private:
 	int m_foregroundAnim = 0;
 	float m_swayTime = 0.f;
 	VKLevelSceneNode* m_layerNode = nullptr;
-	std::vector<CPlaceholderActor*> m_actors;
-	std::vector<CPlaceholderActor*> m_activeActors;
-	std::vector<CPlaceholderActor*> m_depthSorted;
+	std::vector<CActor*> m_actors;
+	std::vector<CActor*> m_activeActors;
+	std::vector<CActor*> m_depthSorted;
 	std::vector<CTrigger*> m_triggers;
-	std::vector<CWorm*> m_mainPlayers;
+	std::vector<CWormBase*> m_mainPlayers;
 	std::vector<float> m_rebirthTimers;
 	std::unique_ptr<CLinePhysics> m_linePhysics;
 	bool m_depthSortOn = false;
@@ -258,11 +265,11 @@ private:
 	bool m_hintAvailable = false;
 	// The music player's state before the dialog opened.
 	int m_hintMusicState = 1;
-	CPlaceholderActor* m_rivalRacer = nullptr;
+	CActor* m_rivalRacer = nullptr;
 	int m_spaceObjectManagerIndex = -1;
 	int m_splitScreenPlayer = 0;
 	bool m_screenShake = false;
-	CPlaceholderActor* m_puppy = nullptr;
+	CActor* m_puppy = nullptr;
 	int m_roundNumber = 0;
 	bool m_roundEnded = false;
 	bool m_roundResetRequest = false;

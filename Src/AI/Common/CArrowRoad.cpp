@@ -12,5 +12,5 @@ bool CArrowRoad::Init(const ActorRecord& record)
 void CArrowRoad::Activate()
 {
 	CPlaceholderActor::Activate();
-	m_sprite.m_nFlags = m_record.words[ActorRecord::FLAGS];
+	m_sprite.m_nFlags = m_Params[ActorRecord::FLAGS];
 }

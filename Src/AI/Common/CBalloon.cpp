@@ -68,8 +68,11 @@ void CBalloon::Update(float ms)
 
 bool CBalloon::IsCollisionWithHero(CActor* hero)
 {
+	if (!hero)
+		return false;
+	// A placeholder shows through its sprite, a framework actor (the hero) itself.
 	auto* placeholder = dynamic_cast<CPlaceholderActor*>(hero);
-	if (!hero || (placeholder && !placeholder->GetSprite().m_bVisible))
+	if (!(placeholder ? placeholder->GetSprite().m_bVisible : hero->m_bVisible))
 		return false;
 	return GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld());
 }

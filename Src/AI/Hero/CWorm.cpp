@@ -1,17 +1,26 @@
 #include "AI/Hero/CWorm.h"
 
+#include "AI/AttachActorManager.h"
+#include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormHeldStates.h"
-#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormGround.h"
+#include "AI/MessagePool.h"
 #include "AI/Trigger.h"
 #include "AI/WeaponInfo.h"
+#include "AI/WormState.h"
 #include "BaxAllAnim.h"
+#include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/UniqueTimer.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"
 #include "Game/Root.h"
+#include "GameState/GSLevel.h"
+#include "Sound/CSoundManager.h"
 #include "Utility/CelbankRecords.h"
+#include "core/zovAssert.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,22 +35,50 @@ constexpr float kStickDown = 8.f;
 // The probe starts this far above the feet so that ground met exactly at
 // the feet is found.
 constexpr float kProbeAbove = 2.f;
-} // namespace
 
-CWorm::CWorm()
+GSLevel* Level()
 {
-	m_Type = RQ_MESSAGE_TAG_WORM;
+	return dynamic_cast<GSLevel*>(IActorLevel::GetCurrent());
 }
 
-bool CWorm::Init(const ActorRecord& record)
+// Updates of any hero before the gun's sound may start again.
+int g_gunCoolDown = 0;
+} // namespace
+
+CWorm::CWorm() : m_pMessagePool(std::make_unique<CMessagePool>())
 {
-	if (!CPlaceholderActor::Init(record))
-		return false;
-	if (IsSteered())
-		m_hp = GetMaxHP();
+	m_Type = RQ_MESSAGE_TAG_WORM;
+	CWorm::Init();
+}
+
+CWorm::~CWorm()
+{
+	CWorm::Release();
+}
+
+bool CWorm::Init()
+{
+	CWormBase::Init();
+	const CWormConfig& cfg = CWormConfig::Get();
+	m_nMaxHP = cfg.MaxHP;
+	m_nHP = m_nMaxHP;
+	m_VLimit.LowerRightCorner.Y = cfg.MaxFallSpeedY;
+	m_nInitAnimation = -1;
+	return true;
+}
+
+bool CWorm::Init(const short* record)
+{
+	ReadParams(record);
+	m_nPlayerID = record[5] & 0xF;
+	m_nMainPlayerID = record[8] == -1 ? 0 : record[8];
+	m_bStartBare = record[22] > 0;
+	m_nStartAnimID = BaxAllAnim::wait;
+	m_nStartFrameID = 0;
+	SetBareState(m_bStartBare);
 	// A transfer from another level set where this one starts.
 	zov::core::vector2df start;
-	if (IsSteered() && Game::GetStartPosition(start))
+	if (Game::GetStartPosition(start))
 	{
 		SetPosition(start.X, start.Y);
 		SetFlag(WORM_FLAG_START_AT_TRANSFER);
@@ -52,15 +89,19 @@ bool CWorm::Init(const ActorRecord& record)
 
 bool CWorm::LoadRes()
 {
-	if (!IsSteered())
-		return CPlaceholderActor::LoadRes();
-	if (!m_sprite.Load(kBodyBank))
+	if (!Load(kBodyBank, true))
 		return false;
-	m_sprite.SetAnimation(BaxAllAnim::wait, -1, true);
-	// His animations run (the held states wait for theirs to end).
-	m_sprite.m_bAnimating = true;
+	SetAnimation(BaxAllAnim::wait, -1, true);
 	InitActorColBox();
 	return true;
+}
+
+CWorm* CWorm::CastPointer(CStateMachine* machine)
+{
+	auto* hero = dynamic_cast<CWorm*>(machine);
+	if (!hero || hero->GetType() != RQ_MESSAGE_TAG_WORM)
+		ZOV_ASSERT(false);
+	return hero;
 }
 
 Keyboard* CWorm::GetKeyboard()
@@ -69,21 +110,54 @@ Keyboard* CWorm::GetKeyboard()
 	return root ? dynamic_cast<Keyboard*>(root->GetKeyBoard()) : nullptr;
 }
 
-void CWorm::Update(float ms)
+void CWorm::Activate()
 {
-	if (!IsSteered())
-	{
-		CPlaceholderActor::Update(ms);
+	CActor::Activate();
+	m_WeaponInfo.Reset();
+	m_bVulnerable = m_bCollisionEnabled = true;
+	m_fShootTime = 0.f;
+	m_nHurtPending = 0;
+	m_fInvincibleTime = 0.f;
+	m_pMessagePool->CleanMsgPool();
+	m_bHighJump = m_bHanging = m_bHurtPose = false;
+	m_nPeckDamage = m_nPeckTime = 0;
+	m_bVisible = true;
+	m_fLastAimTime = 0.f;
+	m_fMaxFallTime = 0.f;
+	m_onGround = false;
+	m_pSwingTrigger = nullptr;
+	m_bCanLockToLine = true;
+	// He joins the line ground, which tells him of the hand lines near him.
+	if (CLinePhysics* lines = Game::GetCurLinePhysics())
+		lines->AddActor(this, true, true);
+	ChangeState(CWormStateInit::GetSingletonPtr());
+}
+
+void CWorm::InActivate()
+{
+	CActor::InActivate();
+	m_pMessagePool->CleanMsgPool();
+}
+
+bool CWorm::Release()
+{
+	// Leaving without Exit: a state's exit may message actors already freed.
+	m_pCurrentState = nullptr;
+	return true;
+}
+
+void CWorm::Update()
+{
+	if (g_gunCoolDown > 0)
+		--g_gunCoolDown;
+	if (!m_bActive)
 		return;
-	}
-	m_frameMs = ms;
-	UpdateDamage(ms);
-	if (!m_pCurrentState)
-		ChangeState(CWormStateWait::GetSingletonPtr());
-	CStateMachine::Update();
-	m_MsgPool.CleanMsgPool();
-	m_sprite.m_nFlags = IsFace2Right() ? 0 : CEL_FLIP_X;
-	m_sprite.Update(ms);
+	m_frameMs = static_cast<float>(GetFrameTime());
+	m_WeaponInfo.Refill(static_cast<unsigned>(m_frameMs));
+	UpdateDamage(m_frameMs);
+	CActor::Update();
+	SetFace2(m_bFace2Right);
+	m_pMessagePool->CleanMsgPool();
 }
 
 void CWorm::UpdateDamage(float ms)
@@ -94,16 +168,31 @@ void CWorm::UpdateDamage(float ms)
 	{
 		const int n = std::min(m_nHealPending, flow);
 		m_nHealPending -= n;
-		m_hp = std::min(m_hp + n, GetMaxHP());
+		SetHP(m_nHP + n);
 	}
 	if (m_nHurtPending > 0)
 	{
 		const int n = std::min(m_nHurtPending, flow);
 		m_nHurtPending -= n;
-		m_hp = std::max(m_hp - n, 0);
+		SetHP(m_nHP - n);
 	}
-	if (m_bVulnerable && m_fInvincibleTime > 0.f)
+	if (!m_bVulnerable)
+		return;
+	if (m_fInvincibleTime > 0.f)
+	{
 		m_fInvincibleTime = std::max(m_fInvincibleTime - ms / 1000.f, 0.f);
+		return;
+	}
+	// Hits taken in the air; standing ones are the states' to answer.
+	if (!IsCanStand() && m_nHurtPending == 0 && HasAttacker())
+	{
+		const AttackerInfo& info = GetAttackerInfo(0);
+		if (info.nAttackType < 3)
+		{
+			SetHurt(info.nDamage, "randomHurtSnd");
+			m_fInvincibleTime = CWormConfig::Get().InvincibleTime;
+		}
+	}
 }
 
 bool CWorm::MoveAndLand()
@@ -155,7 +244,7 @@ void CWorm::SetHurt(int damage, const char* sound)
 	if (!sound)
 		return;
 	static constexpr const char* kCries[] = {"SFX/AAOW", "SFX/OUCH1", "SFX/OW1", "SFX/OW5"};
-	playSound(std::string_view(sound) == "randomHurtSnd" ? kCries[std::rand() % 4] : sound, true, true, true,
+	playSound(std::string_view(sound) == "randomHurtSnd" ? kCries[std::rand() % 4] : sound, false, true, true,
 	          0);
 }
 
@@ -166,74 +255,298 @@ bool CWorm::IsBodyShown() const
 	return static_cast<int>(m_fInvincibleTime * 10.f) % 2 == 1;
 }
 
+void CWorm::SetBareState(bool bare)
+{
+	m_bBare = bare;
+	if (GSLevel* level = Level(); level && level->GetPad())
+		level->GetPad()->SetButtonMode(bare ? BUTTON_MODE_BARE : BUTTON_MODE_NORMAL);
+}
+
 void CWorm::Draw()
 {
-	if (IsSteered() && !IsBodyShown())
+	if (!m_bActive || !IsBodyShown())
 		return;
-	CPlaceholderActor::Draw();
+	CActor::Draw();
 }
 
 void CWorm::Reset()
 {
-	CPlaceholderActor::Reset();
-	m_hp = GetMaxHP();
-	m_dieAnimNeeded = false;
+	SetBareState(m_bStartBare);
+	m_nInitAnimation = -1;
+	CActor::Reset();
 	m_nHurtPending = 0;
 	m_fInvincibleTime = 0.f;
 	m_fMaxFallTime = 0.f;
 	m_bHighJump = false;
 	m_onGround = false;
-	m_MsgPool.CleanMsgPool();
+	m_pMessagePool->CleanMsgPool();
 	m_pSwingTrigger = nullptr;
 	m_bHanging = false;
 	m_bCanLockToLine = true;
-	m_V.set(0.f, 0.f);
-	if (IsSteered())
-		ChangeState(CWormStateWait::GetSingletonPtr());
-}
-
-bool CWorm::CheckActivate(const zov::core::rect<float>& view)
-{
-	return IsSteered() ? false : CPlaceholderActor::CheckActivate(view);
-}
-
-int CWorm::GetMaxHP()
-{
-	return IsSteered() ? CWormConfig::Get().MaxHP : kMaxHP;
-}
-
-void CWorm::Kill()
-{
-	m_hp = 0;
-	m_dieAnimNeeded = true;
-	Remove();
 }
 
 void CWorm::Rebirth()
 {
-	Reset();
+	m_nInitAnimation = 9;
+	CActor::Reset();
 }
 
 void CWorm::RefillGunFromPickup()
 {
-	m_ammo[WP_SHOOT] += CWeaponInfo::BONUS_REFILL_UNITS;
+	m_WeaponInfo.SetRefilling(true, true);
 }
 
-int CWorm::GetAmmo(int weapon) const
+bool CWorm::IsDead()
 {
-	return weapon >= 0 && weapon < 4 ? m_ammo[weapon] : 0;
+	if (m_nHP < 1)
+		return true;
+	const GSLevel* level = Level();
+	return level && GetActorColBoxInWorld().UpperLeftCorner.Y > level->GetLevelArea().LowerRightCorner.Y;
 }
 
-void CWorm::SetAmmo(int weapon, int ammo)
+bool CWorm::IsFlyAway() const
 {
-	if (weapon >= 0 && weapon < 4)
-		m_ammo[weapon] = ammo;
+	return m_pCurrentState == CWormStateExit::GetSingletonPtr() && HasEnded() && !m_bVisible;
 }
+
+void CWorm::PlayGunSound()
+{
+	if (g_gunCoolDown != 0)
+		return;
+	g_gunCoolDown = 3;
+	PlayLevelSound("SFX/GUN1");
+}
+
+void CWorm::PlayLevelSound(const char* name)
+{
+	m_lastLevelSound = name;
+	if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
+		sound->PlaySound(name, 0, true);
+}
+
+// ---- Messages ---------------------------------------------------------------
 
 void CWorm::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 {
-	if (IsActive())
-		m_MsgPool.ReceiveMsg(msg);
+	if (m_bActive)
+		m_pMessagePool->ReceiveMsg(msg);
+}
+
+void CWorm::AddAttacker(CActor* attacker, int damage, int attackType)
+{
+	if (!m_bActive)
+		return;
+	RQ_MESSAGE_PACK msg;
+	msg.nTag = attacker ? static_cast<RQ_MESSAGE_TAG>(attacker->GetType()) : RQ_MESSAGE_TAG_NO_ATTACKER;
+	msg.nKind = RQ_MESSAGE_KIND_ATTACK;
+	msg.nParam1 = attackType;
+	msg.nParam2 = damage;
+	msg.pSender = attacker;
+	ReceiveMsg(msg);
+}
+
+void CWorm::AddAttacker(const AttackerInfo& info)
+{
+	AddAttacker(info.pAttacker, info.nDamage, info.nAttackType);
+}
+
+bool CWorm::HasAttacker()
+{
+	return m_pMessagePool->GetMsg(0, RQ_MESSAGE_TAG_ANY_ENEMY, RQ_MESSAGE_KIND_ATTACK) != nullptr;
+}
+
+const AttackerInfo& CWorm::GetAttackerInfo(int n)
+{
+	const RQ_MESSAGE_PACK* msg = m_pMessagePool->GetMsg(n, RQ_MESSAGE_TAG_ANY_ENEMY, RQ_MESSAGE_KIND_ATTACK);
+	m_attacker =
+	    msg ? AttackerInfo{static_cast<CActor*>(msg->pSender), msg->nParam2, msg->nParam1} : AttackerInfo{};
+	return m_attacker;
+}
+
+
+MAINPLAYER_REBIRTH_POINT* CWorm::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force)
+{
+	if (!force)
+	{
+		// Only where the state allows it and on ground wide enough to stand.
+		auto* state = dynamic_cast<CWormState*>(m_pCurrentState);
+		if (!state || !state->CanCreateCheckPoint(this) || !m_onGround)
+			return nullptr;
+	}
+	return CWormBase::CreateRebirthPointData(point, true);
+}
+
+// ---- Attacks ------------------------------------------------------------------
+
+namespace
+{
+constexpr float kOrientX[5] = {0.f, 1.f, 1.f, 1.f, 0.f};
+constexpr float kOrientY[5] = {-1.f, -1.f, 0.f, 1.f, 1.f};
+
+zov::core::vector2df BoxCentre(const zov::core::rect<int>& box)
+{
+	return {(box.UpperLeftCorner.X + box.LowerRightCorner.X) / 2.f,
+	        (box.UpperLeftCorner.Y + box.LowerRightCorner.Y) / 2.f};
+}
+
+// Active level actors, then active attach actors.
+template <typename F>
+void ForEachTarget(F&& f)
+{
+	if (GSLevel* level = Level())
+	{
+		// A copy: a hit may change the level's list.
+		const std::vector<CActor*> actors = level->GetActiveActorList();
+		for (CActor* a : actors)
+			f(a);
+	}
+	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		for (CAttachActor* a : pool->GetActiveAttachActorList())
+			f(a);
+}
+} // namespace
+
+zov::core::vector2df CWorm::GetGunPoint()
+{
+	return GetGunPoint(m_nAnim);
+}
+
+zov::core::vector2df CWorm::GetGunPoint(int anim)
+{
+	if (!m_pCelbank || anim < 0)
+		return GetWorldPos();
+	int x = 0, y = 0;
+	const int aframe = anim == m_nAnim ? m_nAFrame : 0;
+	m_pCelbank->GetModulePosInAFrame(x, y, anim, aframe, 0, static_cast<int>(m_fPosX),
+	                                 static_cast<int>(m_fPosY), m_nFlags, nullptr);
+	return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+bool CWorm::CanAttackActor(CActor* actor, int mode)
+{
+	if (!actor || actor == this || !actor->m_bVisible || mode < 0 || mode >= 32)
+		return false;
+	if (((actor->m_nAutoAimingMask >> mode) & 1u) == 0)
+		return false;
+	return actor->GetType() != GetType();
+}
+
+void CWorm::AttackTravel(CWormState* state, int count, int mode)
+{
+	if (!state)
+		return;
+	ForEachTarget(
+	    [&](CActor* a)
+	    {
+		    if (CanAttackActor(a, mode))
+			    state->CheckAttacked(this, a, count, mode);
+	    });
+	if (mode != WP_SHOOT)
+		return;
+	const CWeaponInfo::HitInfo_st* nearest = nullptr;
+	float best = 0.f;
+	for (const CWeaponInfo::HitInfo_st& hit : m_WeaponInfo.m_HitList)
+	{
+		const float d = (hit.target->GetWorldPos() - GetWorldPos()).getLengthSQ();
+		if (!nearest || d < best)
+		{
+			nearest = &hit;
+			best = d;
+		}
+	}
+	if (nearest)
+		state->DoAttacked(this, nearest->target, count, WP_SHOOT);
+	m_WeaponInfo.ClearHitList();
+}
+
+bool CWorm::AutoAiming(const int* anims, float range, int mode, int& index, bool& faceRight,
+                       zov::core::vector2df& dir)
+{
+	const float now = m_pTimer ? static_cast<float>(m_pTimer->GetCurrentTime()) : 0.f;
+	const float side = m_bFace2Right ? 1.f : -1.f;
+	zov::core::vector2df o;
+	if (mode == 1 || mode == 2)
+		o = GetGunPoint(anims[2]);
+	else if (mode == 0)
+	{
+		SetAnimation(anims[2], 1, false);
+		const zov::core::rect<int> box = GetActorColBoxInWorld();
+		o = {m_fPosX, (2.f * box.UpperLeftCorner.Y + box.LowerRightCorner.Y) / 3.f};
+	}
+	else
+		o = BoxCentre(GetActorColBoxInWorld());
+
+	CActor* target = nullptr;
+	float best = range * range;
+	zov::core::vector2df t;
+	ForEachTarget(
+	    [&](CActor* a)
+	    {
+		    if (!CanAttackActor(a, mode) || !a->IsAutoAimingTarget(mode))
+			    return;
+		    const zov::core::vector2df c = BoxCentre(a->GetActorColBoxInWorld());
+		    const float d = (c - o).getLengthSQ();
+		    // On equal distance the later one wins.
+		    if (d <= best)
+		    {
+			    best = d;
+			    target = a;
+			    t = c;
+		    }
+	    });
+
+	faceRight = m_bFace2Right;
+	if (!target)
+	{
+		const float since = now - m_fLastAimTime;
+		int held = -1;
+		for (int i = 0; i < 5 && since >= 0.f && since <= 500.f; ++i)
+			if (anims[i] == m_nAnim)
+				held = i;
+		if (held >= 0)
+		{
+			index = held;
+			dir = {side * kOrientX[held], kOrientY[held]};
+		}
+		else
+		{
+			index = 2;
+			dir = {side, 0.f};
+			m_fLastAimTime = now;
+		}
+		return false;
+	}
+	if (t.X != m_fPosX)
+		faceRight = t.X > m_fPosX;
+	const float f = faceRight ? 1.f : -1.f;
+	const float dx = t.X - o.X, dy = t.Y - o.Y;
+	index = 2;
+	dir = {f, 0.f};
+	if (dx * dx + dy * dy > 0.1f)
+	{
+		const float dx2 = dx * dx, dy2 = dy * dy;
+		const bool up = dy < 0.f;
+		if (dy2 < 0.171573f * dx2)
+			index = 2;
+		else if (dy2 < 5.828427f * dx2)
+			index = up ? 1 : 3;
+		else
+			index = up ? 0 : 4;
+		dir = {f * kOrientX[index], kOrientY[index]};
+		if (mode == 1 || mode == 2)
+		{
+			const bool wasRight = m_bFace2Right;
+			m_bFace2Right = faceRight;
+			m_nFlags = faceRight ? 0 : CEL_FLIP_X;
+			const zov::core::vector2df way = t - GetGunPoint(anims[index]);
+			m_bFace2Right = wasRight;
+			m_nFlags = wasRight ? 0 : CEL_FLIP_X;
+			if (way.getLengthSQ() > 0.1f && way.dotProduct(dir) > 0.f)
+				dir = way * (1.f / way.getLength());
+		}
+	}
+	m_fLastAimTime = now;
+	return true;
 }
 
 void CWorm::AddTrigger(CTrigger* trigger)
@@ -247,26 +560,18 @@ void CWorm::AddTrigger(CTrigger* trigger)
 
 bool CWorm::HasTrigger(int tag)
 {
-	return m_MsgPool.GetMsgCount(static_cast<RQ_MESSAGE_TAG>(tag)) > 0;
+	return m_pMessagePool->GetMsgCount(static_cast<RQ_MESSAGE_TAG>(tag)) > 0;
 }
 
 CTrigger* CWorm::GetTrigger(int index, int tag)
 {
-	RQ_MESSAGE_PACK* msg = m_MsgPool.GetMsg(index, static_cast<RQ_MESSAGE_TAG>(tag), -1);
+	RQ_MESSAGE_PACK* msg = m_pMessagePool->GetMsg(index, static_cast<RQ_MESSAGE_TAG>(tag), -1);
 	return msg ? static_cast<CTrigger*>(msg->pSender) : nullptr;
 }
 
 bool CWorm::IsFaceToThis(float x, float) const
 {
 	return IsFace2Right() ? m_fPosX < x : x < m_fPosX;
-}
-
-void CWorm::Activate()
-{
-	CPlaceholderActor::Activate();
-	m_bCanLockToLine = true;
-	if (CLinePhysics* lines = IsSteered() ? Game::GetCurLinePhysics() : nullptr)
-		lines->AddActor(this, true, true);
 }
 
 namespace

@@ -1,68 +1,66 @@
 #pragma once
 // The hero of the platform levels (class id 1): reads the shared first
-// keyboard, runs, jumps and falls on the level's ground through his states,
-// takes pending damage and healing at 0.5 hit points per millisecond and
-// blinks while invincible. The other hero ids (29, 48) still stand where the
-// level file puts them until their worlds are built. It keeps lives, hit
-// points and ammunition for the HUD and the save data.
-#include "AI/CPlaceholderActor.h"
-#include "AI/MessagePool.h"
-#include "Game/IMainPlayer.h"
+// keyboard and acts through his states (Src/AI/Hero/CWormState*); this class
+// keeps his data and the per-frame bookkeeping: pending damage and healing,
+// invincibility and blinking, the suit and bare forms, the messages that
+// reached him this frame, his weapons' sweeps and auto-aim, the off-screen
+// indicator and the muzzle flash.
+#include "AI/WormBase.h"
 
+#include <memory>
+
+class CMessagePool;
+class CWormState;
+class CAttackable;
 class Keyboard;
 class CTrigger;
+class AnimObject2D;
 
-class CWorm : public CPlaceholderActor, public IMainPlayer
+class CWorm : public CWormBase
 {
 public:
 	static constexpr int kStartLives = 9;
-	static constexpr int kMaxHP = 100;
 	static constexpr int kHeroClassId = 1;
 	// Falling this long at the maximum speed makes the hard landing.
 	static constexpr float kHardLandingMs = 500.f;
+	static constexpr float kWhipAutoCheckRange = 400.f;
+	static constexpr float kShootBigAutoCheckRange = 700.f;
 
 	CWorm();
+	~CWorm() override;
 
-	bool Init(const ActorRecord& record) override;
+	using CActor::Init;
+	using CActor::Update;
+
+	bool Init() override;
+	bool Init(const short* record) override;
 	bool LoadRes() override;
-	void Update(float ms) override;
+	void Update() override;
 	void Draw() override;
 	void Reset() override;
-	// A hero leaves play only when it is removed, wherever the camera looks.
-	bool CheckInActivate(const zov::core::rect<float>&) override { return IsActive() && IsRemoved(); }
-	// The level switches a steered hero on itself.
-	bool CheckActivate(const zov::core::rect<float>& view) override;
+	void Activate() override;
+	void InActivate() override;
+	bool Release() override;
+	void Rebirth() override;
+	bool IsDead() override;
+	bool IsDieAnimNeeded() override { return m_nHP < 1; }
+	bool HasCollision() override { return true; }
+	void AddAttacker(const AttackerInfo& info) override;
+	void AddAttacker(CActor* attacker, int damage, int attackType) override;
+	const AttackerInfo& GetAttackerInfo(int n) override;
+	void CleanAttackerInfo() override {}
+	bool HasAttacker() override;
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	MAINPLAYER_REBIRTH_POINT* CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force) override;
 
-	// Its place among the level's main players.
-	void SetPlayerIndex(int index) { m_playerIndex = index; }
-	int GetPlayerIndex() const { return m_playerIndex; }
-	void SetLocalPlayer(bool on) { m_local = on; }
-	bool IsLocalPlayer() const { return m_local; }
-
-	// Hit points to 0 and out of play; the level's death sequence follows.
-	void Kill();
-	bool IsDieAnimNeeded() const { return m_dieAnimNeeded; }
-	void Rebirth();
-	int GetMaxHP() override;
-	void SetHP(int hp) override { m_hp = hp; }
-	// Bungee hero: rope damage 0..9.
-	int GetRopeDamage() const { return m_ropeDamage; }
-	void SetRopeDamage(int damage) { m_ropeDamage = damage; }
-
-	void SetPosition(float x, float y) override { CActor::SetPosition(x, y, m_fPosZ); }
-	void SetPosition(float x, float y, float z) override { CActor::SetPosition(x, y, z); }
-	int GetLives() const override { return m_lives; }
-	void SetLives(int lives) override { m_lives = lives; }
-	int GetHP() const override { return m_hp; }
-	int GetCounter() const override { return m_counter; }
-	void SetCounter(int counter) override { m_counter = counter; }
-	int GetAmmo(int weapon) const override;
-	void SetAmmo(int weapon, int ammo) override;
-
-	// Whether this hero is steered (class 1) rather than standing in.
-	bool IsSteered() const { return GetClassId() == kHeroClassId; }
+	// The hero that owns a machine; stops the program for anything else.
+	static CWorm* CastPointer(CStateMachine* machine);
 	// The shared first keyboard, null without one.
 	static Keyboard* GetKeyboard();
+
+	bool IsActive() const { return m_bActive; }
+	int GetPlayerIndex() const { return m_nMainPlayerID; }
+
 	// Damage to take over the next frames (replaces what is pending); a sound
 	// name plays once, "randomHurtSnd" one of the four cries.
 	void SetHurt(int damage, const char* sound);
@@ -75,66 +73,101 @@ public:
 	float GetInvincibleTime() const { return m_fInvincibleTime; }
 	// The body is drawn this frame (not blinked out).
 	bool IsBodyShown() const;
+	// Out of the suit: the on-screen pad shows its bare buttons.
+	void SetBareState(bool bare);
+	bool IsBare() const { return m_bBare; }
 	// Milliseconds of the frame being updated.
 	float GetFrameMs() const { return m_frameMs; }
+
 	// Moves by the velocity and gravity of the frame and lands on the ground
 	// the feet cross; true when standing afterwards.
 	bool MoveAndLand();
 	// Standing ground right under the feet.
 	bool IsOnGround() const { return m_onGround; }
+	bool IsCanStand() const { return m_onGround; }
 	// Plays the landing sound: hard after a long fall at full speed.
 	void Land();
 	const char* GetLandingSound() const;
 	// The sound of the last landing, null before the first.
 	const char* GetLastLandingSound() const { return m_lastLandingSound; }
 
+	// ---- Attacks ---------------------------------------------------------------
+	// Module 0 of the shown frame (the gun's muzzle) in the world; the
+	// position when the frame has none.
+	zov::core::vector2df GetGunPoint();
+	zov::core::vector2df GetGunPoint(int anim);
+	// Whether the hero's weapon of the mode (0 whip, 1 gun) may hit the actor.
+	bool CanAttackActor(CActor* actor, int mode);
+	// Offers every attackable active actor and attach actor to the state's
+	// hit test; a gun volley then hits only the nearest target it crossed.
+	void AttackTravel(CWormState* state, int count, int mode);
+	// Turns toward the nearest target within range: its aim direction index
+	// 0 up .. 4 down into `anims`, the facing and the shot direction; false
+	// when no target was found.
+	bool AutoAiming(const int* anims, float range, int mode, int& index, bool& faceRight,
+	                zov::core::vector2df& dir);
+
+	// In the exit state with its animations over and hidden: gone.
+	bool IsFlyAway() const;
+	// The gun's sound, at most every third hero update.
+	void PlayGunSound();
+	// A sound of the level's own (not cut with the hero's sounds).
+	void PlayLevelSound(const char* name);
+	// The last such sound, null before the first.
+	const char* GetLastLevelSound() const { return m_lastLevelSound; }
+
 	// ---- Messages and triggers: what reached the hero since his last update.
 	// Only an active hero takes messages; the pool empties after his update.
-	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	CMessagePool& GetMessages() { return *m_pMessagePool; }
 	void AddTrigger(CTrigger* trigger);
 	bool HasTrigger(int tag);
 	// The sender of the index-th trigger message of the tag, or null.
 	CTrigger* GetTrigger(int index, int tag);
-	CMessagePool& GetMsgPool() { return m_MsgPool; }
 	// Facing right: x lies right of him; facing left: left of him.
 	bool IsFaceToThis(float x, float y) const;
 	// The climb-up, swing or transfer trigger being used.
 	CTrigger* m_pSwingTrigger = nullptr;
-	bool m_bHanging = false;
 	// The line ground may lock him to a hand line again.
 	bool m_bCanLockToLine = true;
 	int m_nHandLineKind = 0;
-	// He joins the line ground, which tells him of the hand lines near him.
-	void Activate() override;
 	// The hand, above the position, rides slope lines.
 	zov::core::vector2df GetKeyPoint(int lineType) override;
 	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
 
-	bool m_bVulnerable = true;
-	// Out of the suit.
+	int m_nPlayerID = 0;
+	bool m_bWhipQueued = false;
+	bool m_bInvincibleAfterHurt = false;
+	bool m_bStartBare = false;
 	bool m_bBare = false;
+	bool m_bVulnerable = true;
+	bool m_bCollisionEnabled = true;
+	float m_fShootTime = 0.f;
+	float m_fLastAimTime = 0.f;
+	int m_nShotsFired = 0;
+	int m_nHurtPending = 0;
+	int m_nHealPending = 0;
+	float m_fInvincibleTime = 0.f;
+	zov::core::vector2df m_vShootDir;
 	// The jump key is still held since take-off; releasing it halves the
 	// rising speed once.
 	bool m_bHighJump = false;
 	// Milliseconds spent falling at the maximum fall speed.
 	float m_fMaxFallTime = 0.f;
+	bool m_bHanging = false;
+	// A raven's peck runs: its damage flows in over the peck's time.
+	bool m_bHurtPose = false;
+	int m_nPeckDamage = 0;
+	int m_nPeckTime = 0;
+	// Animation the init state plays on (re)entry; -1 none.
+	int m_nInitAnimation = -1;
 
 private:
 	void UpdateDamage(float ms);
 
-	int m_playerIndex = 0;
-	bool m_local = false;
-	bool m_dieAnimNeeded = false;
-	int m_lives = kStartLives;
-	int m_hp = kMaxHP;
-	int m_counter = 0;
-	int m_ropeDamage = 0;
-	int m_ammo[4] = {10, 0, 0, 0};
-	int m_nHurtPending = 0;
-	int m_nHealPending = 0;
-	float m_fInvincibleTime = 0.f;
+	std::unique_ptr<CMessagePool> m_pMessagePool;
+	AttackerInfo m_attacker;
 	float m_frameMs = 0.f;
-	CMessagePool m_MsgPool;
 	bool m_onGround = false;
 	const char* m_lastLandingSound = nullptr;
+	const char* m_lastLevelSound = nullptr;
 };

@@ -1,7 +1,9 @@
 #include "AI/Hero/CWormHeldStates.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/MessagePool.h"
 #include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
@@ -33,7 +35,7 @@ bool KeyDown(std::uint32_t key)
 // The animation has played out, or the bank lacks it and it never started.
 bool Played(CWorm* hero, int anim)
 {
-	AnimObject2D& sprite = hero->GetSprite();
+	AnimObject2D& sprite = *hero;
 	return sprite.m_nAnim != anim || sprite.HasEnded();
 }
 } // namespace
@@ -43,7 +45,7 @@ bool Played(CWorm* hero, int anim)
 bool CWormStateHang::Init()
 {
 	m_nStateID = 12;
-	m_Checks = {IsFallWhenHand};
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Hang);
 	return true;
 }
 
@@ -53,13 +55,13 @@ void CWormStateHang::Enter(CStateMachine* machine)
 	if (!hero->m_bHanging)
 	{
 		CWormHand::StartHand(hero);
-		hero->GetSprite().SetAnimation(BaxAllAnim::hang_grab, 1, true);
+		hero->SetAnimation(BaxAllAnim::hang_grab, 1, true);
 		// The jump press that brought him here must not drop him at once.
 		if (Keyboard* keys = CWorm::GetKeyboard())
 			keys->ClearAllKeys();
 	}
 	else
-		hero->GetSprite().SetAnimation(BaxAllAnim::hang, -1, true);
+		hero->SetAnimation(BaxAllAnim::hang, -1, true);
 	hero->SetA(0.f, 0.f);
 	hero->SetV(0.f, 0.f);
 }
@@ -72,7 +74,7 @@ void CWormStateHang::Exit(CStateMachine* machine)
 void CWormStateHang::Update(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	AnimObject2D& sprite = hero->GetSprite();
+	AnimObject2D& sprite = *hero;
 	if (sprite.m_nAnim == BaxAllAnim::hang_grab && sprite.HasEnded())
 		sprite.SetAnimation(BaxAllAnim::hang, -1, true);
 	if (!CWormHand::IsOnPulley(hero))
@@ -92,7 +94,7 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 {
 	if (!CWorm::GetKeyboard())
 		return;
-	AnimObject2D& sprite = hero->GetSprite();
+	AnimObject2D& sprite = *hero;
 	const float speed = CWormConfig::Get().HangSpeedX;
 	if (KeyDown(GAME_KEY_LEFT) || KeyDown(GAME_KEY_RIGHT))
 	{
@@ -140,7 +142,7 @@ CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 		return nullptr;
 	bool falls = false;
 	if (CWormHand::IsOnPulley(hero))
-		falls = hero->GetMsgPool().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, 2) != nullptr;
+		falls = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, 2) != nullptr;
 	else
 	{
 		const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
@@ -159,7 +161,7 @@ CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 
 bool CWormStateClimb::Init()
 {
-	m_Checks = {IsWaitWhenAnimFinish};
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Climb);
 	return true;
 }
 
@@ -167,9 +169,9 @@ void CWormStateClimb::Enter(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
 	if (KeyDown(GAME_KEY_DOWN))
-		hero->GetSprite().SetAnimation(BaxAllAnim::climb_hold, -1, true);
+		hero->SetAnimation(BaxAllAnim::climb_hold, -1, true);
 	else
-		hero->GetSprite().SetAnimation(BaxAllAnim::climb_up, 1, true);
+		hero->SetAnimation(BaxAllAnim::climb_up, 1, true);
 	hero->SetV(0.f, 0.f);
 	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_CLIMB_UP);
 	const CTrigger* ledge = hero->m_pSwingTrigger;
@@ -186,7 +188,7 @@ void CWormStateClimb::Enter(CStateMachine* machine)
 void CWormStateClimb::Update(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	AnimObject2D& sprite = hero->GetSprite();
+	AnimObject2D& sprite = *hero;
 	if (sprite.m_nAnim != BaxAllAnim::climb_up && !KeyDown(GAME_KEY_DOWN))
 		sprite.SetAnimation(BaxAllAnim::climb_up, 1, true);
 }
@@ -208,9 +210,9 @@ CState* CWormStateClimb::IsClimbUp(CStateMachine* machine)
 CState* CWormStateClimb::IsWaitWhenAnimFinish(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	const int anim = hero->GetSprite().m_nAnim;
+	const int anim = hero->m_nAnim;
 	const bool climbing = anim == BaxAllAnim::climb_up || anim == BaxAllAnim::climb_hold;
-	return !climbing || hero->GetSprite().HasEnded() ? CWormStateWait::GetSingletonPtr() : nullptr;
+	return !climbing || hero->HasEnded() ? CWormStateWait::GetSingletonPtr() : nullptr;
 }
 
 // ---- Teleporting -------------------------------------------------------------
@@ -218,7 +220,7 @@ CState* CWormStateClimb::IsWaitWhenAnimFinish(CStateMachine* machine)
 bool CWormStateTransfer::Init()
 {
 	m_nStateID = 7;
-	m_Checks = {ChangeToWait};
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Transfer);
 	return true;
 }
 
@@ -230,11 +232,11 @@ void CWormStateTransfer::Enter(CStateMachine* machine)
 	if (hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
 	{
 		hero->m_pSwingTrigger = nullptr;
-		hero->GetSprite().SetAnimation(BaxAllAnim::teleport_in, 1, true);
+		hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
 		hero->playSound("SFX/TELEPORT2", true, false, false, 0);
 		return;
 	}
-	hero->GetSprite().SetAnimation(BaxAllAnim::teleport_out, 1, true);
+	hero->SetAnimation(BaxAllAnim::teleport_out, 1, true);
 	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_TRANSFER);
 	hero->playSound("SFX/TELEPORT1", true, false, false, 0);
 }
@@ -266,7 +268,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 	else
 		LogError("transfer trigger %d: level %d is not in the level table; staying", transfer->m_nTriggerID,
 		         dest);
-	hero->GetSprite().SetAnimation(BaxAllAnim::teleport_in, 1, true);
+	hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
 }
 
 void CWormStateTransfer::Exit(CStateMachine* machine)

@@ -1,7 +1,7 @@
 #include "AI/Hero/CWormStateJump.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
@@ -12,20 +12,19 @@
 bool CWormStateJump::Init()
 {
 	m_nStateID = 2;
-	m_Checks = {CWormStateClimb::IsClimbUp, CWormStateHang::IsCanHang, CWormStaticFunc::IsLand,
-	            CWormStateTransfer::IsTransfer};
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Jump);
 	return true;
 }
 
 void CWormStateJump::Enter(CStateMachine* machine)
 {
-	auto* hero = static_cast<CWorm*>(CActor::CastPointer(machine));
-	hero->GetSprite().SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
+	auto* hero = CWorm::CastPointer(machine);
+	hero->SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
 }
 
-void CWormStateJump::Update(CStateMachine* machine)
+void CWormStateJump::SteerInTheAir(CWorm* hero)
 {
-	auto* hero = static_cast<CWorm*>(CActor::CastPointer(machine));
+	// Leaving a hand line lets the line ground lock him again once he is clear of it.
 	CWormHand::EnableLockToLineAfterLeaveLine(hero);
 	Keyboard* keys = CWorm::GetKeyboard();
 	if (hero->m_bHighJump && (!keys || !keys->IsKeyDown(GAME_KEY_JUMP)))
@@ -42,9 +41,15 @@ void CWormStateJump::Update(CStateMachine* machine)
 	}
 	else
 		hero->GetV().X = 0.f;
+}
+
+void CWormStateJump::Update(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	SteerInTheAir(hero);
 	const bool wasRising = hero->GetV().Y < 0.f;
 	if (hero->MoveAndLand())
 		hero->Land();
 	else if (wasRising && hero->GetV().Y >= 0.f)
-		hero->GetSprite().SetAnimation(BaxAllAnim::fall, -1, false);
+		hero->SetAnimation(BaxAllAnim::fall, -1, false);
 }

@@ -5,6 +5,8 @@
 #include "AI/NoParamSingleton.h"
 #include "AI/WormState.h"
 
+class CWorm;
+
 class CWormStateJump : public CWormState, public NoParamSingleton<CWormStateJump>
 {
 public:
@@ -12,4 +14,8 @@ public:
 	bool Init() override;
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
+
+	// The air control: releasing jump halves the rising speed once, the side
+	// keys steer at the running speed.
+	static void SteerInTheAir(CWorm* hero);
 };

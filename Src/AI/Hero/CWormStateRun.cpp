@@ -1,7 +1,7 @@
 #include "AI/Hero/CWormStateRun.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
@@ -9,19 +9,18 @@
 bool CWormStateRun::Init()
 {
 	m_nStateID = 3;
-	m_Checks = {CWormStateTransfer::IsTransfer, CWormStaticFunc::IsJump, CWormStaticFunc::IsFall,
-	            CWormStateClimb::IsClimbUp, CWormStaticFunc::IsStop};
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Run);
 	return true;
 }
 
 void CWormStateRun::Enter(CStateMachine* machine)
 {
-	static_cast<CWorm*>(CActor::CastPointer(machine))->GetSprite().SetAnimation(BaxAllAnim::run, -1, false);
+	CWorm::CastPointer(machine)->SetAnimation(BaxAllAnim::run, -1, false);
 }
 
 void CWormStateRun::Update(CStateMachine* machine)
 {
-	auto* hero = static_cast<CWorm*>(CActor::CastPointer(machine));
+	auto* hero = CWorm::CastPointer(machine);
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(direction))
 	{

@@ -10,4 +10,5 @@ public:
 	bool Init() override;
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
+	bool CanCreateCheckPoint(CActor*) override { return true; }
 };

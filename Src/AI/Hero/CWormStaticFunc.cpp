@@ -1,18 +1,24 @@
 #include "AI/Hero/CWormStaticFunc.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateRun.h"
+#include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormWhipStates.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/MessagePool.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "GameState/Menu/MSOptionMenu.h"
 
 namespace
 {
 CWorm* Hero(CStateMachine* machine)
 {
-	return static_cast<CWorm*>(CActor::CastPointer(machine));
+	return CWorm::CastPointer(machine);
 }
 } // namespace
 
@@ -27,6 +33,12 @@ bool CWormStaticFunc::IsOneSideKeyDown(int& direction)
 		return false;
 	direction = right ? 1 : -1;
 	return true;
+}
+
+bool CWormStaticFunc::IsDirectionKeyDown()
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	return keys && keys->IsKeyDown(GAME_KEY_UP | GAME_KEY_DOWN | GAME_KEY_LEFT | GAME_KEY_RIGHT);
 }
 
 CState* CWormStaticFunc::IsRun(CStateMachine*)
@@ -70,4 +82,83 @@ CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 	if (IsOneSideKeyDown(direction))
 		return CWormStateRun::GetSingletonPtr();
 	return CWormStateWait::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsDead(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	if (!hero->IsDead())
+		return nullptr;
+	if (g_bUnlimitHP && hero->GetHP() < 1)
+	{
+		hero->SetHP(static_cast<int>(CWormConfig::Get().Value("WORM_MAX_HP_MULTIPLE")) * 100);
+		return nullptr;
+	}
+	return CWormStateDead::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsHurt(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	if (!hero->HasAttacker())
+		return nullptr;
+	const int kind = hero->GetAttackerInfo(0).nAttackType;
+	if (hero->m_fInvincibleTime <= 0.f || kind == 5 || kind == 3)
+		return CWormStateHurt::GetSingletonPtr();
+	return nullptr;
+}
+
+CState* CWormStaticFunc::IsWhip(CStateMachine* machine)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (Hero(machine)->IsBare() || !keys || !keys->WasKeyPressed(GAME_KEY_WHIP))
+		return nullptr;
+	return CWormStateWhip::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsJumpAttack(CStateMachine* machine)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	CWorm* hero = Hero(machine);
+	if (hero->IsBare() || hero->m_pCurrentState != CWormStateJump::GetSingletonPtr() || !keys ||
+	    !keys->WasKeyPressed(GAME_KEY_WHIP))
+		return nullptr;
+	return CWormStateJumpAttack::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsShoot(CStateMachine* machine)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	CWorm* hero = Hero(machine);
+	if (hero->IsBare() || !keys)
+		return nullptr;
+	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
+		return keys->WasKeyPressed(GAME_KEY_SHOOT) ? CWormStateShoot::GetSingletonPtr() : nullptr;
+	if (weapons.m_bHoldFire)
+	{
+		// After the last big shot one press only lifts the hold.
+		if (keys->WasKeyPressed(GAME_KEY_SHOOT))
+			weapons.m_bHoldFire = false;
+		return nullptr;
+	}
+	if (keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1)
+		return CWormStateShoot::GetSingletonPtr();
+	return nullptr;
+}
+
+CState* CWormStaticFunc::IsSquat(CStateMachine* machine)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (!keys || !keys->IsKeyDown(GAME_KEY_DOWN) || !Hero(machine)->IsCanStand())
+		return nullptr;
+	return CWormStateSquat::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsExitLevel(CStateMachine* machine)
+{
+	CMessagePool& pool = Hero(machine)->GetMessages();
+	return pool.GetMsg(0, static_cast<RQ_MESSAGE_TAG>(1), RQ_MESSAGE_KIND_EXIT_LEVEL)
+	           ? CWormStateExit::GetSingletonPtr()
+	           : nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The hero's transition checks: each reads the keyboard and the hero and
-// names the state to change to, or null to stay.
+// The hero's transition checks: each reads the keyboard, the hero and the
+// messages that reached him this frame and names the state to change to, or
+// null to let the next check speak.
 class CState;
 class CStateMachine;
 
@@ -9,6 +10,8 @@ class CWormStaticFunc
 public:
 	// Exactly one side key held: running (both or none: standing).
 	static bool IsOneSideKeyDown(int& direction);
+	// Any of up, down, left and right held.
+	static bool IsDirectionKeyDown();
 	static CState* IsRun(CStateMachine* machine);
 	static CState* IsStop(CStateMachine* machine);
 	// The jump key pressed on the ground: take-off.
@@ -17,4 +20,15 @@ public:
 	static CState* IsFall(CStateMachine* machine);
 	// Back on the ground after a jump or fall.
 	static CState* IsLand(CStateMachine* machine);
+	// Hit points gone, or fallen out of the level.
+	static CState* IsDead(CStateMachine* machine);
+	// Attacked while not invincible, or by a hurt box (3) or peck (5) anyway.
+	static CState* IsHurt(CStateMachine* machine);
+	static CState* IsWhip(CStateMachine* machine);
+	static CState* IsJumpAttack(CStateMachine* machine);
+	// The plasma gun on a press; the gun while shoot is held and ammunition lasts.
+	static CState* IsShoot(CStateMachine* machine);
+	static CState* IsSquat(CStateMachine* machine);
+	// The level's exit notice reached the hero.
+	static CState* IsExitLevel(CStateMachine* machine);
 };

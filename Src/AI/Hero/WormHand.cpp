@@ -1,13 +1,14 @@
 #include "AI/Hero/WormHand.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/MessagePool.h"
 #include "AI/Hero/WormConfig.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"
 
 RQ_MESSAGE_PACK* CWormHand::LineMessage(CWorm* hero)
 {
-	return hero->GetMsgPool().GetMsg(0, RQ_MESSAGE_TAG_LINE, -1);
+	return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_LINE, -1);
 }
 
 bool CWormHand::IsOnPulley(const CWorm* hero)
@@ -27,7 +28,7 @@ void CWormHand::StartHand(CWorm* hero)
 		if (line->nKind == kHandLineKind)
 			hero->SetPosition(hero->GetX(), hero->GetY() + static_cast<float>(line->nParam1));
 	}
-	RQ_MESSAGE_PACK* pulley = hero->GetMsgPool().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, 1);
+	RQ_MESSAGE_PACK* pulley = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, 1);
 	if (pulley && pulley->pSender)
 	{
 		auto* wheel = static_cast<CActor*>(pulley->pSender);

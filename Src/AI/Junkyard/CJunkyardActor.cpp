@@ -17,8 +17,7 @@ zov::core::vector2df Centre(const zov::core::rect<float>& view)
 
 bool CJunkyardActor::Init(const ActorRecord& record)
 {
-	ReadParams(record.words.data());
-	// The record's depth too: the level files actors by it.
+	// The record's place, words, bound triggers and depth (the level files actors by it).
 	CPlaceholderActor::Init(record);
 	return true;
 }
@@ -36,7 +35,7 @@ void CJunkyardActor::Reset()
 
 void CJunkyardActor::Activate()
 {
-	m_active = true;
+	m_bActive = true;
 	CActor::Activate();
 }
 
@@ -49,13 +48,13 @@ void CJunkyardActor::InActivate()
 bool CJunkyardActor::CheckActivate(const zov::core::rect<float>& view)
 {
 	const zov::core::vector2df c = Centre(view);
-	return !m_active && !m_removed && CheckActivate(c.X, c.Y);
+	return !m_bActive && !m_removed && CActor::CheckActivate(c.X, c.Y);
 }
 
 bool CJunkyardActor::CheckInActivate(const zov::core::rect<float>& view)
 {
 	const zov::core::vector2df c = Centre(view);
-	return m_active && (m_removed || CheckInActivate(c.X, c.Y));
+	return m_bActive && (m_removed || CActor::CheckInActivate(c.X, c.Y));
 }
 
 GSLevel* CJunkyardActor::Level()

@@ -63,7 +63,7 @@ void CRefrigerator::Reset()
 void CRefrigerator::Update(float ms)
 {
 	// A level reset takes every body out of the world; the fridge stays in play.
-	if (!m_pBody && m_active && Physics::msSingleton && Physics::msSingleton->GetWorld())
+	if (!m_pBody && m_bActive && Physics::msSingleton && Physics::msSingleton->GetWorld())
 		Physics::msSingleton->AddActor(this);
 	CJunkyardActor::Update(ms);
 }

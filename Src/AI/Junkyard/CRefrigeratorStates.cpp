@@ -53,7 +53,7 @@ void CRefrigeratorStateInit::Exit(CStateMachine* m)
 {
 	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
 	if (GSLevel* level = CJunkyardActor::Level())
-		for (CPlaceholderActor* actor : level->GetAllActors())
+		for (CActor* actor : level->GetAllActors())
 			if (actor->GetType() == RQ_MESSAGE_TAG_SUPERCOW)
 			{
 				fridge->SetSupercow(actor);

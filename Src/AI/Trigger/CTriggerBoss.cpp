@@ -1,6 +1,6 @@
 #include "AI/Trigger/CTriggerBoss.h"
 
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
@@ -21,13 +21,13 @@ CTriggerBoss::CTriggerBoss(const zov::core::rect<int>& rect) : CTrigger(rect)
 	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_BOSS;
 }
 
-CPlaceholderActor* CTriggerBoss::FindBoss() const
+CActor* CTriggerBoss::FindBoss() const
 {
 	GSLevel* level = TriggerPlayers::Level();
 	if (!level)
 		return nullptr;
-	for (CPlaceholderActor* actor : level->GetAllActors())
-		if (actor->GetId() == m_nBossID)
+	for (CActor* actor : level->GetAllActors())
+		if (actor->m_nID == m_nBossID)
 			return actor;
 	return nullptr;
 }
@@ -36,9 +36,9 @@ void CTriggerBoss::ActivateBossHint()
 {
 	if (Game::GetDifficulty() == 3)
 		return;
-	CPlaceholderActor* boss = FindBoss();
-	if (boss && boss->GetClassId() != -1)
-		TriggerPlayers::Level()->StartHintDialog(boss->GetClassId(), m_nBossID);
+	CActor* boss = FindBoss();
+	if (boss && boss->m_nClassID != -1)
+		TriggerPlayers::Level()->StartHintDialog(boss->m_nClassID, m_nBossID);
 }
 
 bool CTriggerBoss::Rearm()
@@ -72,7 +72,7 @@ void CTriggerBoss::CheckPlayers()
 	for (int i = 0; i < level->GetMainPlayerCount() && !m_bFired; ++i)
 	{
 		CWorm* hero = level->GetMainWorm(i);
-		if (!level->IsMainPlayerAlive(i) || !hero->GetSprite().m_bVisible)
+		if (!level->IsMainPlayerAlive(i) || !hero->m_bVisible)
 			continue;
 		if (m_nMode == kModeBody && TriggerPlayers::BoxOverlaps(*this, hero))
 		{
@@ -107,7 +107,7 @@ void CTriggerBoss::Update()
 	m_nDelayTime -= TriggerPlayers::FrameMs();
 	if ((m_bWarning && !level->HasTextEffectEnded()) || m_nDelayTime >= 0)
 		return;
-	CPlaceholderActor* boss = FindBoss();
+	CActor* boss = FindBoss();
 	if (!boss)
 		return;
 	if (m_nMode == kModeBody)

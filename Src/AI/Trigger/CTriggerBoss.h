@@ -4,7 +4,7 @@
 // boss actor; it may re-arm once the camera has gone far away.
 #include "AI/Trigger.h"
 
-class CPlaceholderActor;
+class CActor;
 
 class CTriggerBoss : public CTrigger
 {
@@ -36,5 +36,5 @@ private:
 	bool Rearm();
 	// Checks the players; sets m_bFired once the trigger fires.
 	void CheckPlayers();
-	CPlaceholderActor* FindBoss() const;
+	CActor* FindBoss() const;
 };

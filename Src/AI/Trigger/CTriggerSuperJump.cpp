@@ -1,6 +1,6 @@
 #include "AI/Trigger/CTriggerSuperJump.h"
 
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
@@ -27,7 +27,7 @@ void CTriggerSuperJump::Update()
 		if (TriggerPlayers::BoxOverlaps(*this, hero))
 			hero->AddTrigger(this);
 	}
-	for (CPlaceholderActor* actor : level->GetActiveActorList())
+	for (CActor* actor : level->GetActiveActorList())
 	{
 		if (actor->m_Type != RQ_MESSAGE_TAG_ARMOR || !IsColWithTrigger(actor->GetActorColBoxInWorld()))
 			continue;

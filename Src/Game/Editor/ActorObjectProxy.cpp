@@ -1,6 +1,6 @@
 #include "Game/Editor/ActorObjectProxy.h"
 
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
 #include "Game/Game.h"
@@ -62,13 +62,13 @@ bool ActorObjectProxy::IsFieldShown(int index, int classId)
 	return false;
 }
 
-void ActorObjectProxy::SetMyAttributes(CPlaceholderActor* actor)
+void ActorObjectProxy::SetMyAttributes(CActor* actor)
 {
 	if (!actor)
 		return;
-	const ActorRecord& record = actor->GetRecord();
+	const ActorRecord record = actor->GetRecord();
 	for (int i = 0; i < ActorRecord::PlainNamedWords; ++i)
-		if (IsFieldShown(i, actor->GetClassId()))
+		if (IsFieldShown(i, actor->m_nClassID))
 			m_attributes.addInt(Narrow(ActorParamName[i]).c_str(), record.words[i]);
 	m_pActor = actor;
 }
@@ -77,7 +77,7 @@ ObjectProxy::Texts ActorObjectProxy::GetStringProp(const std::wstring& name)
 {
 	if (!m_pActor)
 		return One(L"");
-	const ActorRecord& record = m_pActor->GetRecord();
+	const ActorRecord record = m_pActor->GetRecord();
 	if (name == L"Player Count")
 		return One(intToString(record.words[ActorRecord::EX_FLAGS] & 0xF));
 	if (name == L"Kill Me U Got Score:")
@@ -99,14 +99,14 @@ bool ActorObjectProxy::SetStringProp(const std::wstring& name, const std::wstrin
 	else if (name == L"Kill Me U Got Score:")
 	{
 		if (GSLevel* level = Game::m_Curlevel)
-			level->debug_SetClassKillScore(m_pActor->GetClassId(), stringToInt(value));
+			level->debug_SetClassKillScore(m_pActor->m_nClassID, stringToInt(value));
 		return true;
 	}
 	else if (const int word = WordOfName(name); word >= 0)
 		record.words[word] = static_cast<int16_t>(stringToInt(value));
 	else
 		return true;
-	m_pActor->Init(record);
+	m_pActor->Init(record.words.data());
 	return true;
 }
 

@@ -4,13 +4,13 @@
 // score. A changed word re-initialises the actor from its record.
 #include "Game/Editor/ObjectProxy.h"
 
-class CPlaceholderActor;
+class CActor;
 
 class ActorObjectProxy : public ObjectProxy
 {
 public:
-	void SetMyAttributes(CPlaceholderActor* actor);
-	CPlaceholderActor* GetActor() const { return m_pActor; }
+	void SetMyAttributes(CActor* actor);
+	CActor* GetActor() const { return m_pActor; }
 	// Whether record word `index` (0..66) is a row for actors of this class.
 	static bool IsFieldShown(int index, int classId);
 
@@ -21,5 +21,5 @@ public:
 	bool GetBoolProp(const std::wstring& name) override;
 
 private:
-	CPlaceholderActor* m_pActor = nullptr;
+	CActor* m_pActor = nullptr;
 };

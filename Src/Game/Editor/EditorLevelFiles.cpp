@@ -1,7 +1,7 @@
 #include "Game/Editor/EditorLevelFiles.h"
 
 #include "AI/BonusManager.h"
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "AI/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
@@ -104,7 +104,7 @@ std::string EditorLevelFiles::TriggerBytes() const
 std::string EditorLevelFiles::ActorBytes() const
 {
 	std::vector<ActorRecord> records;
-	for (const CPlaceholderActor* a : m_level.GetAllActors())
+	for (const CActor* a : m_level.GetAllActors())
 	{
 		ActorRecord r = a->GetRecord();
 		// The bindings as they stand now (the link tool changes them).

@@ -1,6 +1,6 @@
 #include "Game/Editor/EditorLinkTool.h"
 
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "AI/Trigger.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
@@ -26,7 +26,7 @@ void EditorLinkTool::Update(GSLevel& level)
 	const int oy = static_cast<int>(camera.GetY() - LOGIC_SCREEN_HEIGHT / 2);
 	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
 	const std::vector<CTrigger*>& triggers = level.GetTriggers();
-	const std::vector<CPlaceholderActor*>& actors = level.GetAllActors();
+	const std::vector<CActor*>& actors = level.GetAllActors();
 	auto withId = [&](int id)
 	{
 		const auto it = std::find_if(triggers.begin(), triggers.end(),
@@ -38,7 +38,7 @@ void EditorLinkTool::Update(GSLevel& level)
 	if (m_state == 0)
 	{
 		m_pickedTrigger = m_targetActor = -1;
-		for (CPlaceholderActor* actor : actors)
+		for (CActor* actor : actors)
 		{
 			const std::vector<int> ids = actor->GetBandTriggerIDs();
 			for (int id : ids)
@@ -83,7 +83,7 @@ void EditorLinkTool::Update(GSLevel& level)
 	}
 	if (mouse->IsButtonUp(0))
 	{
-		for (CPlaceholderActor* actor : actors)
+		for (CActor* actor : actors)
 		{
 			actor->ForgetTrigger(picked);
 			actor->UnBandTriggerID(picked->GetId());

@@ -1,6 +1,6 @@
 #include "Game/Editor/EditorPointer.h"
 
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Camera.h"
@@ -35,11 +35,11 @@ zov::core::vector3df EditorPointerInWorld()
 	return {x, y, 0};
 }
 
-CPlaceholderActor* ActorUnderPointer(GSLevel& level)
+CActor* ActorUnderPointer(GSLevel& level)
 {
 	const zov::core::vector3df p = EditorPointerInWorld();
-	CPlaceholderActor* found = nullptr;
-	for (CPlaceholderActor* a : level.GetAllActors())
+	CActor* found = nullptr;
+	for (CActor* a : level.GetAllActors())
 	{
 		const zov::core::vector2df at = a->GetWorldPos();
 		if (p.X >= at.X - 13 && p.X <= at.X + 13 && p.Y >= at.Y - 13 && p.Y <= at.Y + 13)

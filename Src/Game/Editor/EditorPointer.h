@@ -12,9 +12,9 @@ zov::core::vector2df WorldToPointer(const Camera& camera, const zov::core::vecto
 // The pointer's world point, its view corner taken in whole units.
 zov::core::vector3df EditorPointerInWorld();
 
-class CPlaceholderActor;
+class CActor;
 class GSLevel;
 
 // The last actor of the level's list whose 26 x 26 square around its
 // position holds the pointer, or null.
-CPlaceholderActor* ActorUnderPointer(GSLevel& level);
+CActor* ActorUnderPointer(GSLevel& level);

@@ -1,7 +1,7 @@
 #include "Game/Editor/IGMEditor.h"
 
 #include "3D/Graphics.h"
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 #include "AI/Trigger.h"
 #include "Game/Editor/ActorClassNames.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -900,7 +900,7 @@ ObjectProxy* IGMEditor::GetCurrentObject()
 		return nullptr;
 	}
 	case IGM_TOOL_ACTOR:
-		if (CPlaceholderActor* actor = ActorUnderPointer(*m_pLevel))
+		if (CActor* actor = ActorUnderPointer(*m_pLevel))
 		{
 			auto* proxy = new ActorObjectProxy();
 			proxy->m_nProxyType = PROXY_TYPE_ACTOR;

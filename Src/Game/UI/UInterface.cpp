@@ -1,5 +1,6 @@
 #include "Game/UI/UInterface.h"
 
+#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
@@ -311,7 +312,9 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 		m_hpBlink = HudFormat::StepBlink(m_hpBlinkTimer, t, kRefillInterval);
 	else
 		m_hpBlinkTimer = 0, m_hpBlink = false;
-	if (hero.GetAmmo(0) < kRefillNum && hero.GetAmmo(1) <= 0)
+	// Bullets are the gun's ammunition, special the plasma gun's.
+	if (hero.m_WeaponInfo.GetActualRemaing(WP_SHOOT) < kRefillNum &&
+	    hero.m_WeaponInfo.m_nAmmo[WP_PLASMA] <= 0)
 		m_ammoBlink = HudFormat::StepBlink(m_ammoBlinkTimer, t, kRefillInterval);
 	else
 		m_ammoBlink = false;
@@ -333,7 +336,7 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 
 void UInterface::UpdateBungee(GSLevel& level, float ms)
 {
-	CWorm* hero = level.GetMainWorm(m_slot);
+	const auto* hero = dynamic_cast<const CStandingHero*>(level.GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
 	const int d = std::clamp(hero->GetRopeDamage(), 0, 9);
@@ -386,7 +389,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 		DrawNumberText(font, L"%d%%", HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP()),
 		               t.hpX[m_slot] + m_hpW, t.hpY + 15);
 	}
-	const int special = hero.GetAmmo(1);
+	const int special = hero.m_WeaponInfo.m_nAmmo[WP_PLASMA];
 	if (special > 0)
 	{
 		m_pSpecial->Draw();
@@ -395,7 +398,8 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 	else if (!m_ammoBlink)
 	{
 		m_pWeapon->Draw();
-		DrawNumberText(font, L"x%d", hero.GetAmmo(0), t.weaponX[m_slot] + m_weaponW * 3 / 4, t.weaponY - h);
+		DrawNumberText(font, L"x%d", hero.m_WeaponInfo.GetActualRemaing(WP_SHOOT),
+		               t.weaponX[m_slot] + m_weaponW * 3 / 4, t.weaponY - h);
 	}
 	if (Font* big = GetFont(1))
 	{
@@ -417,7 +421,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 void UInterface::DrawBungee(GSLevel& level)
 {
 	const HudTuning& t = g_tuning;
-	CWorm* hero = level.GetMainWorm(m_slot);
+	const CWormBase* hero = level.GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
 	m_pLives->Draw();

@@ -194,7 +194,11 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		}
 		const RoutePoint& from = m_route.points[static_cast<std::size_t>(m_target - 1)];
 		const RoutePoint& to = m_route.points[static_cast<std::size_t>(m_target)];
-		if (y > std::max(from.y, to.y) + kFallDepth)
+		// Below the level's bottom the hero dies of the fall in a few frames, so
+		// that is as deep as a fall can be seen.
+		const float fallFloor =
+		    std::min(std::max(from.y, to.y) + kFallDepth, level->GetLevelArea().LowerRightCorner.Y);
+		if (y > fallFloor)
 		{
 			r.failure = "the hero fell below the route at " + where;
 			return r;

@@ -8,6 +8,7 @@
 #include "3D/Graphics.h"
 #include "3D/VKMaterialRenderers.h"
 #include "AI/CPlaceholderActor.h"
+#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/IActorLevel.h"
 #include "AI/Trigger.h"
@@ -33,8 +34,8 @@ protected:
 	std::vector<int> ActorIds() const
 	{
 		std::vector<int> ids;
-		for (const CPlaceholderActor* a : Level()->GetAllActors())
-			ids.push_back(a->GetId());
+		for (const CActor* a : Level()->GetAllActors())
+			ids.push_back(a->m_nID);
 		return ids;
 	}
 };
@@ -136,16 +137,16 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	EXPECT_EQ(ActorIds(), (std::vector<int>{15, 14, 12, 11, 10, 20, 1, 13}));
 	ASSERT_EQ(Level()->GetMainPlayerCount(), 1) << "the second hero exists only with two players";
-	EXPECT_EQ(Level()->GetMainWorm(0)->GetId(), 1);
+	EXPECT_EQ(Level()->GetMainWorm(0)->m_nID, 1);
 	ASSERT_NE(Level()->GetSpaceObjectManager(), nullptr);
-	EXPECT_EQ(Level()->GetSpaceObjectManager()->GetId(), 20) << "found where the later actors pushed it";
+	EXPECT_EQ(Level()->GetSpaceObjectManager()->m_nID, 20) << "found where the later actors pushed it";
 
 	// The space race keeps the file order (its hero shows no HUD).
 	Game::m_nextLevelId = 1;
 	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
 	EXPECT_FALSE(IsResourceError());
 	EXPECT_EQ(ActorIds(), (std::vector<int>{1, 20, 10, 11, 12, 13, 14, 15}));
-	EXPECT_EQ(Level()->GetSpaceObjectManager()->GetId(), 20);
+	EXPECT_EQ(Level()->GetSpaceObjectManager()->m_nID, 20);
 }
 
 TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
@@ -170,8 +171,8 @@ TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
 	CTrigger* t = Level()->GetTriggers()[0];
 	EXPECT_EQ(t->m_Rect, zov::core::rect<int>(10, 20, 30, 40));
 	EXPECT_EQ(t->m_nTriggerType, int32_t(TriggerRecord::CheckPoint));
-	CPlaceholderActor* bound = Level()->GetAllActors()[0];
-	ASSERT_EQ(bound->GetId(), 2);
+	CActor* bound = Level()->GetAllActors()[0];
+	ASSERT_EQ(bound->m_nID, 2);
 	EXPECT_EQ(bound->m_BandTriggers, (std::vector<CTrigger*>{t}));
 	EXPECT_TRUE(Level()->GetMainWorm(0)->m_BandTriggers.empty());
 	EXPECT_EQ(Level()->GetLargestTriggerId(), 5);
@@ -268,7 +269,7 @@ TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 	Tap(240, 160);
 	DrawnFrame();
 	ASSERT_TRUE(Level()->IsLoadingEnded());
-	CWorm* hero = Level()->GetMainWorm(0);
+	auto* hero = dynamic_cast<CStandingHero*>(Level()->GetMainHero(0));
 	ASSERT_NE(hero, nullptr);
 	UInterface* hud = Level()->GetHud(0);
 	hero->SetRopeDamage(2);
@@ -325,7 +326,8 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 {
 	MakeTestLevel();
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
-	CPlaceholderActor* dog = Level()->GetAllActors().front();
+	auto* dog = dynamic_cast<CPlaceholderActor*>(Level()->GetAllActors().front());
+	ASSERT_TRUE(dog);
 	ASSERT_EQ(dog->GetClassId(), 13);
 	Level()->InActivateActor(dog);
 	dog->SetHasCollision(true);
@@ -356,9 +358,9 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	EXPECT_FALSE(level->IsHintDialogReady()) << "no truck of that id: no boss";
 	level->StartHintDialog(24, 7);
 	EXPECT_FALSE(level->IsHintDialogReady()) << "a boss without hit points is dead";
-	CPlaceholderActor* boss = nullptr;
-	for (CPlaceholderActor* actor : level->GetAllActors())
-		if (actor->GetClassId() == 24)
+	CActor* boss = nullptr;
+	for (CActor* actor : level->GetAllActors())
+		if (actor->m_nClassID == 24)
 			boss = actor;
 	ASSERT_NE(boss, nullptr);
 	boss->SetHP(50);

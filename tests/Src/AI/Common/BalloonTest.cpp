@@ -54,10 +54,10 @@ TEST_F(BalloonTest, CirclesItsPlacedPointAndHurtsTheHeroItTouches)
 	EXPECT_FALSE(hero->HasAttacker());
 
 	b->m_vStartPos = {commonobjects::kHeroX, 440.f};
-	hero->GetSprite().m_bVisible = false;
+	hero->m_bVisible = false;
 	Frame();
 	EXPECT_FALSE(hero->HasAttacker()) << "an unseen hero is not hit";
-	hero->GetSprite().m_bVisible = true;
+	hero->m_bVisible = true;
 	Frame();
 	ASSERT_TRUE(hero->HasAttacker());
 	EXPECT_EQ(hero->GetAttackerInfo(0).pAttacker, b);

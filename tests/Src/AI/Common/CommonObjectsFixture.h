@@ -83,7 +83,7 @@ protected:
 	template <typename T>
 	T* Find() const
 	{
-		for (CPlaceholderActor* a : gsLevel->GetAllActors())
+		for (CActor* a : gsLevel->GetAllActors())
 			if (auto* t = dynamic_cast<T*>(a))
 				return t;
 		return nullptr;
@@ -92,7 +92,7 @@ protected:
 	std::vector<T*> FindAll() const
 	{
 		std::vector<T*> all;
-		for (CPlaceholderActor* a : gsLevel->GetAllActors())
+		for (CActor* a : gsLevel->GetAllActors())
 			if (auto* t = dynamic_cast<T*>(a))
 				all.push_back(t);
 		return all;

@@ -1,63 +1,23 @@
 // The hero on a test-built level, steered through the shared keyboard as a
 // player does, on the 16 ms clock: running, jumping, landing, taking
 // pending damage and blinking while invincible.
-#include "../../GameState/LevelMenusFixture.h"
+#include "HeroLevelFixture.h"
 
-#include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
-#include "Common/GameKeys.h"
-#include "GameState/GSLevel.h"
-
-#include <lua.hpp>
-
-#include <cstring>
 #include <vector>
 
 namespace
 {
-const char* kTuning = R"(
-function wormcfg01()
-	return { WORM_G = 3000, WORM_JUMP_SPEED_Y = -1300, WORM_RUN_SPEED = 450, WORM_HANG_SPEED_X = 200,
-	         WORM_MAX_FALL_SPEED_Y = 1400, WORM_SHOOT_INTERVAL = 30, WORM_MAX_HP = 100,
-	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2 }
-end
-)";
+using herotest::kFloorY;
 
-constexpr float kFloorY = 500.f;
-
-class CWormTest : public levelmenus::LevelMenusTest
+class CWormTest : public herotest::HeroLevelTest
 {
 protected:
 	void SetUp() override
 	{
-		LevelMenusTest::SetUp();
-		if (HasFatalFailure())
-			return;
-		GSManager::SetStateCreator(levelmenus::CreateLevelState);
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
-		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
-		MakeTestLevel();
-		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
-		CWormConfig::Refresh();
-		GSLevel* level = StartTestLevel();
-		ASSERT_TRUE(level->IsLoadingEnded());
-		hero = level->GetMainWorm(0);
-		ASSERT_TRUE(hero);
-		// Settle on the floor.
-		for (int i = 0; i < 5; ++i)
-			Frame();
-		ASSERT_TRUE(hero->IsOnGround());
-		ASSERT_FLOAT_EQ(hero->GetY(), kFloorY);
+		HeroLevelTest::SetUp();
+		if (!HasFatalFailure())
+			StartLevel();
 	}
-	void TearDown() override
-	{
-		GSManager::DeleteSingleton();
-		CSoundManager::DeleteSingleton();
-		GSManager::SetStateCreator(nullptr);
-		LevelMenusTest::TearDown();
-	}
-	void Press(int code) { keyboard->PressKey(code); }
-	void Lift(int code) { keyboard->ReleaseKey(code); }
 	// Frames until the hero stands again (limit + 1 when he never does).
 	int FramesUntilLanded(int limit = 400)
 	{
@@ -69,8 +29,6 @@ protected:
 		}
 		return limit + 1;
 	}
-
-	CWorm* hero = nullptr;
 };
 } // namespace
 

@@ -42,7 +42,7 @@ protected:
 	template <typename T>
 	T* Find() const
 	{
-		for (CPlaceholderActor* a : Level()->GetAllActors())
+		for (CActor* a : Level()->GetAllActors())
 			if (auto* t = dynamic_cast<T*>(a))
 				return t;
 		return nullptr;

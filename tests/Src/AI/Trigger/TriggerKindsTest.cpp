@@ -5,6 +5,7 @@
 #include "TriggerLevelFixture.h"
 
 #include "AI/CPlaceholderTrigger.h"
+#include "AI/MessagePool.h"
 #include "AI/Trigger/CTriggerBoss.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerCheckPoint.h"
@@ -188,7 +189,7 @@ TEST_F(TriggerLevelTest, AClimbUpTakesOnlyAHeroFacingItsCentreFromTheMarkedSide)
 		climb->m_bFromLeft = c.fromLeft;
 		hero->SetPosition(c.x, triggertest::kFloorY);
 		hero->SetFace2(c.faceRight);
-		hero->GetMsgPool().CleanMsgPool();
+		hero->GetMessages().CleanMsgPool();
 		climb->Update();
 		EXPECT_EQ(hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_CLIMB_UP), c.takes ? climb : nullptr);
 	}

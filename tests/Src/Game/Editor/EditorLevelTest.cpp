@@ -304,12 +304,12 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	editor->GetNewCombo()->setSelected(0);
 	Press(editor->GetNewWindow(), 0);
 	ASSERT_EQ(level->GetAllActors().size(), actors + 1);
-	const CPlaceholderActor* made = nullptr;
-	for (const CPlaceholderActor* a : level->GetAllActors())
-		if (a->GetId() == 9999)
+	const CActor* made = nullptr;
+	for (const CActor* a : level->GetAllActors())
+		if (a->m_nID == 9999)
 			made = a;
 	ASSERT_NE(made, nullptr);
-	const ActorRecord& r = made->GetRecord();
+	const ActorRecord r = made->GetRecord();
 	EXPECT_EQ(r.words[ActorRecord::CLASS_ID], 13);
 	EXPECT_EQ(r.words[ActorRecord::POSX], 100);
 	EXPECT_EQ(r.words[ActorRecord::POSY], 50);
@@ -325,7 +325,7 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	editor->ClickAt(300.f, 400.f);
 	ASSERT_EQ(level->GetAllActors().size(), actors + 2);
 	bool many = false;
-	for (const CPlaceholderActor* a : level->GetAllActors())
+	for (const CActor* a : level->GetAllActors())
 		many = many || (a->GetRecord().words[126] == 67 && a->GetRecord().words[ActorRecord::POSX] == 300);
 	EXPECT_TRUE(many);
 	Press(editor->GetNewWindow(), 0);
@@ -372,9 +372,9 @@ TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 	EXPECT_EQ(std::wstring(editor->GetPropertyRows()[1].m_pElement->getText()), L"60,30");
 
 	// Del: the dog bound to it forgets it; the rows stay and reach nothing.
-	CPlaceholderActor* dog = nullptr;
-	for (CPlaceholderActor* a : level->GetAllActors())
-		if (a->GetClassId() == 13)
+	CActor* dog = nullptr;
+	for (CActor* a : level->GetAllActors())
+		if (a->m_nClassID == 13)
 			dog = a;
 	ASSERT_NE(dog, nullptr);
 	ASSERT_EQ(dog->GetBandTriggerIDs(), std::vector<int>{57});

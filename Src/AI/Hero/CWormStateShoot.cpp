@@ -1,0 +1,198 @@
+#include "AI/Hero/CWormStateShoot.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateTable.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormConfig.h"
+#include "AI/WeaponInfo.h"
+#include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+#include "Game/Game.h"
+
+#include <algorithm>
+
+namespace
+{
+using Vec = zov::core::vector2df;
+
+// By aim direction: up, up-forward, forward, down-forward, down.
+constexpr int kShootStandAnims[5] = {BaxAllAnim::shoot_up, BaxAllAnim::shoot_up_forward,
+                                     BaxAllAnim::shoot_forward, BaxAllAnim::shoot_down_forward,
+                                     BaxAllAnim::shoot_down};
+constexpr int kShootBigStandAnims[5] = {BaxAllAnim::big_shot_up, BaxAllAnim::big_shot_up_forward,
+                                        BaxAllAnim::big_shot_forward, BaxAllAnim::big_shot_down_forward,
+                                        BaxAllAnim::big_shot_down};
+
+int EndOf(int anim)
+{
+	for (int a : kShootStandAnims)
+		if (a == anim)
+			return anim + 1;
+	return anim;
+}
+
+bool IsBurstEnd(int anim)
+{
+	for (int a : kShootStandAnims)
+		if (a + 1 == anim)
+			return true;
+	return false;
+}
+
+bool IsBigShot(int anim)
+{
+	return std::find(std::begin(kShootBigStandAnims), std::end(kShootBigStandAnims), anim) !=
+	       std::end(kShootBigStandAnims);
+}
+
+// The aim the direction keys give: index into the tables and direction.
+int AimByKeys(const Keyboard& keys, bool faceRight, Vec& dir)
+{
+	const bool up = keys.IsKeyDown(GAME_KEY_UP), down = keys.IsKeyDown(GAME_KEY_DOWN);
+	const bool left = keys.IsKeyDown(GAME_KEY_LEFT), right = keys.IsKeyDown(GAME_KEY_RIGHT);
+	const float side = right ? 1.f : -1.f;
+	if (up)
+	{
+		dir = left || right ? Vec(side, -1.f) : Vec(0.f, -1.f);
+		return left || right ? 1 : 0;
+	}
+	if (down)
+	{
+		dir = left || right ? Vec(side, 1.f) : Vec(0.f, 1.f);
+		return left || right ? 3 : 4;
+	}
+	dir = {faceRight ? 1.f : -1.f, 0.f};
+	return 2;
+}
+
+bool NearZero(const Vec& v)
+{
+	return std::abs(v.X) <= 0.01f && std::abs(v.Y) <= 0.01f;
+}
+} // namespace
+
+bool CWormStateShoot::Init()
+{
+	m_nStateID = 9;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Shoot);
+	return true;
+}
+
+void CWormStateShoot::Enter(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->m_fShootTime = 0.f;
+	hero->m_nShotsFired = 0;
+	hero->GetV().X = 0.f;
+	hero->m_WeaponInfo.ClearHitList();
+}
+
+void CWormStateShoot::Exit(CStateMachine* machine)
+{
+	CWorm::CastPointer(machine)->m_vShootDir = {0.f, 0.f};
+}
+
+void CWormStateShoot::Update(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (!keys)
+		return;
+	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	if (hero->IsCanStand())
+		hero->GetV().X = 0.f;
+	if (keys->IsKeyDown(GAME_KEY_LEFT))
+		hero->SetFace2(false);
+	else if (keys->IsKeyDown(GAME_KEY_RIGHT))
+		hero->SetFace2(true);
+	const bool autoAim = Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown();
+	Vec dir;
+	bool burst = false;
+
+	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
+	{
+		// The big shot itself flies in the plasma effect, which is not built
+		// yet: a press spends the shot and plays its sound.
+		if (keys->WasKeyPressed(GAME_KEY_SHOOT) && (hero->HasEnded() || !IsBigShot(hero->m_nAnim)))
+		{
+			int index = AimByKeys(*keys, hero->IsFace2Right(), dir);
+			if (autoAim)
+			{
+				bool faceRight = hero->IsFace2Right();
+				hero->AutoAiming(kShootBigStandAnims, CWorm::kShootBigAutoCheckRange, WP_PLASMA, index,
+				                 faceRight, dir);
+				hero->SetFace2(faceRight);
+			}
+			hero->SetAnimation(kShootBigStandAnims[index], 1, false);
+			if (--weapons.m_nAmmo[WP_PLASMA] <= 0)
+			{
+				weapons.m_nAmmo[WP_PLASMA] = 0;
+				weapons.m_bHoldFire = true;
+			}
+			hero->playSound("SFX/PLASMAGUN", false, false, false, 0);
+		}
+		hero->m_vShootDir = dir;
+	}
+	else if (weapons.m_bHoldFire)
+		hero->m_vShootDir = {0.f, 0.f};
+	else if (keys->IsKeyDown(GAME_KEY_SHOOT) && !keys->WasKeyReleased(GAME_KEY_SHOOT) &&
+	         weapons.m_nAmmo[WP_SHOOT] >= 1)
+	{
+		burst = true;
+		int index = AimByKeys(*keys, hero->IsFace2Right(), dir);
+		if (autoAim)
+		{
+			bool faceRight = hero->IsFace2Right();
+			hero->AutoAiming(kShootStandAnims, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT,
+			                 index, faceRight, dir);
+			hero->SetFace2(faceRight);
+			hero->m_vShootDir = dir;
+		}
+		hero->SetAnimation(kShootStandAnims[index], -1, false);
+	}
+	else
+	{
+		hero->SetAnimation(EndOf(hero->m_nAnim), 1, false);
+		hero->m_vShootDir = {0.f, 0.f};
+	}
+
+	if (burst)
+	{
+		// The shot swings toward a new aim over a few frames; a flip between
+		// left and right is at once.
+		const Vec old = hero->m_vShootDir;
+		if (NearZero(old) || old == dir || (std::abs(old.Y) < 0.01f && std::abs(dir.Y) < 0.01f))
+			hero->m_vShootDir = dir;
+		else
+		{
+			const Vec sum = old + dir;
+			const float length = sum.getLength();
+			hero->m_vShootDir = length > 0.f ? sum * (1.f / length) : dir;
+		}
+		hero->m_fShootTime += hero->GetFrameMs();
+		const int due =
+		    static_cast<int>(hero->m_fShootTime / CWormConfig::Get().ShootInterval) - hero->m_nShotsFired;
+		const int n = std::min(due, weapons.m_nAmmo[WP_SHOOT]);
+		if (n > 0)
+		{
+			hero->AttackTravel(this, n, WP_SHOOT);
+			hero->m_nShotsFired += n;
+			weapons.UpdateShootCount(n);
+			hero->PlayGunSound();
+		}
+	}
+	hero->MoveAndLand();
+}
+
+CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	const int anim = hero->m_nAnim;
+	const bool ended = hero->HasEnded();
+	if ((IsBurstEnd(anim) && ended) || (IsBigShot(anim) && ended) ||
+	    (hero->m_WeaponInfo.m_nAmmo[WP_PLASMA] >= 1 && !IsBigShot(anim)))
+		return CWormStateWait::GetSingletonPtr();
+	return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The ordered transition checks of every hero state, in one table: a state's
+// Init takes its row, so a new check or state is added here alone.
+#include "AI/ActorState.h"
+
+#include <vector>
+
+class CWormStateTable
+{
+public:
+	enum Row
+	{
+		Init,
+		Wait,
+		Run,
+		Jump,
+		Squat,
+		Whip,
+		JumpAttack,
+		Shoot,
+		Hurt,
+		Dead,
+		Exit,
+		Hang,
+		Climb,
+		Transfer,
+	};
+	static std::vector<TransitionCheck> Checks(Row row);
+};

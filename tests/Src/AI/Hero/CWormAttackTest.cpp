@@ -1,0 +1,156 @@
+// The hero's whip and gun on a test-built level, pressed through the shared
+// keyboard: the strike's reach, one hit per strike, chained presses, the
+// easiest difficulty's turn to the nearest target, the gun's rate and
+// ammunition, and a volley that hits only the nearest target.
+#include "HeroLevelFixture.h"
+
+#include "AI/CPlaceholderActor.h"
+#include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormWhipStates.h"
+
+namespace
+{
+using herotest::HeroLevelTest;
+using herotest::kFloorY;
+
+constexpr int kDog = 13;
+// The dog's box reaches 32 px to either side of its feet.
+constexpr float kDogHalf = 32.f;
+
+class CWormAttackTest : public HeroLevelTest
+{
+protected:
+	// One whip press; the damage the target took each frame until the hero
+	// stands again.
+	std::vector<int> Whip(CActor* target, int frames = 40)
+	{
+		std::vector<int> hits;
+		Press(PAD_KEY_WHIP);
+		for (int i = 0; i < frames; ++i)
+		{
+			Frame();
+			if (i == 0)
+				Lift(PAD_KEY_WHIP);
+			if (const int d = TakeHit(target))
+				hits.push_back(d);
+		}
+		return hits;
+	}
+};
+} // namespace
+
+TEST_F(CWormAttackTest, TheStrikeHitsWhatItsReachMeetsOncePerStrike)
+{
+	const struct
+	{
+		float gap; // from the hero's feet to the target's near side
+		std::vector<int> hits;
+	} cases[] = {
+	    {185.f, {100}},
+	    {195.f, {}},
+	};
+	StartLevel();
+	CPlaceholderActor* dog = Actors(kDog).at(0);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.gap);
+		dog->SetPosition(hero->GetX() + c.gap + kDogHalf, kFloorY);
+		EXPECT_EQ(Whip(dog), c.hits);
+		EXPECT_EQ(hero->m_pCurrentState, CWormStateWait::GetSingletonPtr()) << "the whip ends standing";
+	}
+}
+
+TEST_F(CWormAttackTest, PressesDuringAStrikeChainOnlyOneMore)
+{
+	StartLevel();
+	CPlaceholderActor* dog = Actors(kDog).at(0);
+	dog->SetPosition(hero->GetX() + 100.f, kFloorY);
+	std::vector<int> hits;
+	Press(PAD_KEY_WHIP);
+	for (int i = 0; i < 60; ++i)
+	{
+		Frame();
+		// Three quick presses while the first strike runs.
+		if (i < 12)
+			(i % 2 == 0) ? Lift(PAD_KEY_WHIP) : Press(PAD_KEY_WHIP);
+		if (const int d = TakeHit(dog))
+			hits.push_back(d);
+	}
+	EXPECT_EQ(hits, (std::vector<int>{100, 100}));
+}
+
+TEST_F(CWormAttackTest, TheEasiestDifficultyTurnsTheWhipToTheNearestTarget)
+{
+	const struct
+	{
+		int difficulty;
+		float behind; // the dog's distance behind the hero
+		bool facesRight;
+	} cases[] = {
+	    {0, 150.f, false},
+	    {0, 450.f, true}, // beyond the 400 px of the turn
+	    {1, 150.f, true},
+	};
+	StartLevel();
+	CPlaceholderActor* dog = Actors(kDog).at(0);
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.behind);
+		Game::SaveGameDifficulty(c.difficulty);
+		hero->SetFace2(true);
+		dog->SetPosition(hero->GetX() - c.behind, kFloorY);
+		Whip(dog);
+		EXPECT_EQ(hero->IsFace2Right(), c.facesRight);
+	}
+}
+
+TEST_F(CWormAttackTest, TheGunFiresEveryIntervalWhileHeldAndSpendsAmmunition)
+{
+	StartLevel();
+	ASSERT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 1000);
+	// Out of the way: nothing to hit.
+	Actors(kDog).at(0)->SetPosition(1800.f, kFloorY);
+	Press(PAD_KEY_SHOOT);
+	for (int i = 0; i < 63; ++i)
+		Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateShoot::GetSingletonPtr());
+	EXPECT_EQ(hero->m_nShotsFired, 33);
+	EXPECT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 967);
+
+	// Letting go ends the burst; the hero stands once its end has played.
+	Lift(PAD_KEY_SHOOT);
+	for (int i = 0; i < 20; ++i)
+		Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateWait::GetSingletonPtr());
+	EXPECT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 967);
+}
+
+TEST_F(CWormAttackTest, AVolleyHitsOnlyTheNearestTargetInItsPath)
+{
+	StartLevel({{kDog, 0}});
+	std::vector<CPlaceholderActor*> dogs = Actors(kDog);
+	ASSERT_EQ(dogs.size(), 2u);
+	CPlaceholderActor* nearer = dogs[0];
+	CPlaceholderActor* farther = dogs[1];
+	nearer->SetPosition(hero->GetX() + 120.f, kFloorY);
+	farther->SetPosition(hero->GetX() + 200.f, kFloorY);
+	Press(PAD_KEY_SHOOT);
+	int nearDamage = 0, farDamage = 0;
+	for (int i = 0; i < 30; ++i)
+	{
+		Frame();
+		nearDamage += TakeHit(nearer);
+		farDamage += TakeHit(farther);
+	}
+	// Shot damage 3 x 10 for each of the shots fired.
+	EXPECT_EQ(hero->m_nShotsFired, 16);
+	EXPECT_EQ(nearDamage, 16 * 30);
+	EXPECT_EQ(farDamage, 0);
+
+	// The nearer one gone, the shots reach the other.
+	nearer->SetPosition(1800.f, kFloorY);
+	Frame();
+	Frame();
+	EXPECT_GT(TakeHit(farther), 0);
+}

@@ -1,0 +1,138 @@
+#pragma once
+// The hero on a test-built level, steered through the shared keyboard as a
+// player does, on the 16 ms clock, with a small hero bank of its own: every
+// animation shows the body (rect 0) for two ticks; the whip's strikes show a
+// frame whose reach (rect 1) ends 190 px ahead; the gun's frames carry the
+// muzzle as piece 0.
+#include "../../GameState/LevelMenusFixture.h"
+
+#include "AI/CPlaceholderActor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WormConfig.h"
+#include "AI/WeaponInfo.h"
+#include "BaxAllAnim.h"
+#include "Common/ConfigValue.h"
+#include "Common/GameKeys.h"
+#include "GameState/GSLevel.h"
+
+#include <lua.hpp>
+
+#include <string>
+#include <vector>
+
+namespace herotest
+{
+inline const char* kTuning = R"(
+function wormcfg01()
+	return { WORM_G = 3000, WORM_JUMP_SPEED_Y = -1300, WORM_RUN_SPEED = 450, WORM_HANG_SPEED_X = 200,
+	         WORM_MAX_FALL_SPEED_Y = 1400, WORM_SHOOT_INTERVAL = 30, WORM_MAX_HP = 100,
+	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2 }
+end
+function weapon_damage_table()
+	return { general = { shoot_h = 4, shoot_w = 1 },
+	         damageparam = { easy = 1, normal = 1, hard = 1, original = 1, hero_multiple = 10, enemy_multiple = 1 },
+	         whip = { general = 10 }, shoot = { general = 3 } }
+end
+)";
+
+constexpr float kFloorY = 500.f;
+constexpr int kReach = 190;
+// The muzzle, from the feet, facing right.
+constexpr int kGunX = 30, kGunY = -30;
+
+// The hero bank: frame 0 the body, 1 a strike, 2 the gun.
+inline std::string HeroManifest()
+{
+	const std::string body = "  piece m -24 -96\n  rect -24 -96 24 0\n";
+	std::string m = "image p_hero.png\nmodule m 0 0 0 48 96\nmodule g 0 0 0 2 2\n";
+	m += "frame -\n" + body;
+	m += "frame -\n" + body + "  rect 0 -80 " + std::to_string(kReach) + " -40\n";
+	m += "frame -\n  piece g " + std::to_string(kGunX) + " " + std::to_string(kGunY) + "\n" + body;
+	auto strike = [](int a)
+	{
+		return a == BaxAllAnim::whip_forward || a == BaxAllAnim::whip_up || a == BaxAllAnim::whip_down ||
+		       a == BaxAllAnim::whip_up_forward || a == BaxAllAnim::air_whip;
+	};
+	for (int a = 0; a < 110; ++a)
+	{
+		m += "anim -\n";
+		if (strike(a))
+			m += "  show 0 1\n  show 1 4\n";
+		else if (a >= BaxAllAnim::shoot_up && a <= BaxAllAnim::shoot_forward_end)
+			m += "  show 2 2\n";
+		else if (a == BaxAllAnim::hurt)
+			m += "  show 0 8\n";
+		else
+			m += "  show 0 2\n";
+	}
+	return m;
+}
+
+class HeroLevelTest : public levelmenus::LevelMenusTest
+{
+protected:
+	// The test level with extra actors (class, x) on the floor.
+	void StartLevel(const std::vector<std::pair<int, int>>& extra = {})
+	{
+		zov::test::TestLevel tl = qm_test::DefaultTestLevel();
+		int id = 10;
+		for (auto [cls, x] : extra)
+			tl.actors.push_back(qm_test::TestActor(cls, id++, x, static_cast<int>(kFloorY)));
+		MakeTestLevel({qm_test::TestLevelEntry{}, qm_test::LevelEntry("next")}, tl);
+		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
+		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
+		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
+		CWormConfig::Refresh();
+		g_bForceRefreshLua = true;
+		CWeaponInfo::RefreshLua();
+		g_bForceRefreshLua = false;
+		Game::SaveGameDifficulty(1);
+		level = StartTestLevel();
+		ASSERT_TRUE(level->IsLoadingEnded());
+		hero = level->GetMainWorm(0);
+		ASSERT_TRUE(hero);
+		for (int i = 0; i < 5; ++i)
+			Frame();
+		ASSERT_TRUE(hero->IsOnGround());
+		ASSERT_FLOAT_EQ(hero->GetY(), kFloorY);
+	}
+	void SetUp() override
+	{
+		LevelMenusTest::SetUp();
+		if (HasFatalFailure())
+			return;
+		GSManager::SetStateCreator(levelmenus::CreateLevelState);
+		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+	}
+	void TearDown() override
+	{
+		GSManager::DeleteSingleton();
+		CSoundManager::DeleteSingleton();
+		GSManager::SetStateCreator(nullptr);
+		LevelMenusTest::TearDown();
+	}
+	void Press(int code) { keyboard->PressKey(code); }
+	void Lift(int code) { keyboard->ReleaseKey(code); }
+	// Every placeholder of the class, in level order.
+	std::vector<CPlaceholderActor*> Actors(int classId) const
+	{
+		std::vector<CPlaceholderActor*> found;
+		for (CActor* a : level->GetAllActors())
+			if (auto* p = dynamic_cast<CPlaceholderActor*>(a); p && p->GetClassId() == classId)
+				found.push_back(p);
+		return found;
+	}
+	// The damage the target was dealt this frame (0 none); its record is
+	// cleared for the next frame.
+	static int TakeHit(CActor* target)
+	{
+		const int damage = target->m_AttackerInfo.pAttacker ? target->m_AttackerInfo.nDamage : 0;
+		target->CleanAttackerInfo();
+		return damage;
+	}
+
+	GSLevel* level = nullptr;
+	CWorm* hero = nullptr;
+};
+} // namespace herotest

@@ -19,8 +19,8 @@ using W = QPMWidgets;
 
 namespace
 {
-constexpr int kTitleText = 15, kChooseText = 45, kSendText = 17, kNicknameText = 6, kEmailText = 40,
-              kMailText = 30, kReviewText = 8, kInitialNickname = 27, kInitialEmail = 42, kInitialReview = 29,
+constexpr int kTitleText = 15, kSendText = 17, kNicknameText = 6, kEmailText = 40, kMailText = 30,
+              kReviewText = 8, kInitialNickname = 27, kInitialEmail = 42, kInitialReview = 29,
               kAllGamesText = 39, kAllGamesTitle = 45;
 constexpr int kSuccessTag = 1;
 constexpr int kCaptionPx = 15;

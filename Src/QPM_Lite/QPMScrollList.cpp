@@ -12,7 +12,7 @@
 using namespace zov;
 
 QPMScrollList::QPMScrollList(QPMWidgets& widgets, gui::IGUIElement* parent, const Rect& r, Builder builder)
-    : m_widgets(widgets), m_builder(std::move(builder))
+    : m_builder(std::move(builder))
 {
 	m_panel = widgets.Panel(parent, r);
 	m_rows = widgets.Panel(m_panel, Rect(0, 0, r.getWidth() - kScrollBarWidth, r.getHeight()));

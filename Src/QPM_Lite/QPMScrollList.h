@@ -46,7 +46,6 @@ public:
 private:
 	int RowAt(float y) const;
 
-	QPMWidgets& m_widgets;
 	Builder m_builder;
 	zov::gui::IGUIElement* m_panel;
 	zov::gui::IGUIElement* m_rows;

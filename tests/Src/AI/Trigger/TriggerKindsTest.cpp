@@ -151,7 +151,10 @@ TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd
 	// The box's right edge (x + 24) passed the trigger's left edge.
 	EXPECT_GT(hero->GetX() + 24.f, 600.f);
 	EXPECT_LT(hero->GetX() + 24.f - 7.2f, 600.f + 0.01f);
-	Frame();
+	// The hero flies away first; then the level ends, won.
+	for (frames = 0; !level->IsEnded() && frames < 600; ++frames)
+		Frame();
+	EXPECT_TRUE(hero->IsFlyAway());
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_TRUE(level->IsWon());
 }

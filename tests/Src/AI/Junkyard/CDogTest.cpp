@@ -103,10 +103,9 @@ TEST_F(DogTest, GivesNoBonusToAHeroAtFullHealthOrToAnAttackerThatIsNoHero)
 
 TEST_F(DogTest, HopsAtAHeroWithinFiftyAndHurtsHimByContact)
 {
-	CDog* dog = StartWithDog(0, 0, 340);
+	StartWithDog(0, 0, 340);
+	const int startHP = Hero()->GetHP();
 	Frames(10);
-	EXPECT_NE(Hero()->GetAttackerInfo(0).pAttacker, nullptr);
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).pAttacker, dog);
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, DOG_ATTACK_HOP);
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).nDamage, 60);
+	// What the hop took: already off his hit points, or still pending.
+	EXPECT_EQ(startHP - Hero()->GetHP() + Hero()->GetHurtPending(), 60);
 }

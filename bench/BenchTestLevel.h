@@ -1,0 +1,115 @@
+#pragma once
+
+// The setting of the benchmarks that run a test-built level through the state
+// stack: a temporary working folder with the test level's banks, a headless
+// GL ES device, the application and the input devices in Root; all undone on
+// destruction.
+#include "Common/Input/InputManager.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Application.h"
+#include "Game/Game.h"
+#include "Game/Root.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSManager.h"
+#include "GameState/GSPlaceholder.h"
+#include "HeadlessGLContext.h"
+#include "ScopedTempDir.h"
+#include "TestBuiltLevel.h"
+#include "Utility/CelbankManager.h"
+#include "zov.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace zov::bench
+{
+class BenchTestLevel
+{
+public:
+	BenchTestLevel()
+	{
+		std::filesystem::current_path(m_dir.path());
+		SZovCreationParameters p;
+		p.DriverKind = video::EDK_OGLES1;
+		p.WindowSize = core::dimension2d<s32>(320, 480);
+		m_device = createDeviceEx(p);
+		Root* root = Root::GetSingletonPtr();
+		root->SetDevice(m_device);
+		root->SetVideoDriver(m_device->getVideoDriver());
+		m_app = new CApplication();
+		root->SetApplication(m_app);
+		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0");
+		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
+		qm_test::WriteTestLevelBanks();
+	}
+	~BenchTestLevel()
+	{
+		if (m_table)
+		{
+			GSManager::DeleteSingleton();
+			GSManager::SetStateCreator(nullptr);
+			m_table.reset();
+		}
+		InputManager::DeleteSingleton();
+		CelbankManager::DeleteSingleton();
+		delete m_app;
+		Root::DeleteSingleton();
+		m_device->drop();
+		std::filesystem::current_path(m_oldDir);
+	}
+	BenchTestLevel(const BenchTestLevel&) = delete;
+	BenchTestLevel& operator=(const BenchTestLevel&) = delete;
+
+	// Writes the level's files (any extra banks are the caller's, written
+	// before) and loads it as the only level of the table; null when its
+	// loading did not end.
+	GSLevel* Load(const test::TestLevel& files)
+	{
+		qm_test::WriteTestLevelFiles("testLevel", files);
+		m_table = std::make_unique<qm_test::TestLevelTable>(
+		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel")});
+		Game::m_nextLevelId = 0;
+		GSManager::SetStateCreator(CreateStates);
+		GSManager* states = GSManager::GetSingletonPtr();
+		states->ChangeGameState(GS_LEVEL, nullptr, true);
+		m_level = static_cast<GSLevel*>(states->GetCurrentState());
+		for (int i = 0; i < 40 && !m_level->IsLoadingEnded(); ++i)
+		{
+			m_app->GetTimer()->Tick(16);
+			states->Update();
+			states->Draw();
+		}
+		return m_level->IsLoadingEnded() ? m_level : nullptr;
+	}
+
+	// The 16 ms clock and the input devices move on; nothing is updated.
+	void Tick()
+	{
+		m_app->GetTimer()->Tick(16);
+		InputManager::GetSingletonPtr()->Update();
+	}
+
+	// One level frame on the 16 ms clock, as the benchmarks time it.
+	void Frame()
+	{
+		Tick();
+		m_level->Update();
+	}
+
+private:
+	static GameState* CreateStates(GameStateName name)
+	{
+		if (name == GS_LEVEL)
+			return new GSLevel();
+		return new GSPlaceholder(name);
+	}
+
+	test::ScopedTempDir m_dir;
+	const std::filesystem::path m_oldDir = std::filesystem::current_path();
+	test::HeadlessGLContext m_context{320, 480};
+	ZovDevice* m_device = nullptr;
+	CApplication* m_app = nullptr;
+	std::unique_ptr<qm_test::TestLevelTable> m_table;
+	GSLevel* m_level = nullptr;
+};
+} // namespace zov::bench

@@ -13,10 +13,8 @@ namespace
 {
 using herotest::HeroLevelTest;
 using herotest::kFloorY;
-
-constexpr int kDog = 13;
-// The dog's box reaches 32 px to either side of its feet.
-constexpr float kDogHalf = 32.f;
+using herotest::kTarget;
+using herotest::kTargetHalf;
 
 class CWormAttackTest : public HeroLevelTest
 {
@@ -51,12 +49,12 @@ TEST_F(CWormAttackTest, TheStrikeHitsWhatItsReachMeetsOncePerStrike)
 	    {195.f, {}},
 	};
 	StartLevel();
-	CPlaceholderActor* dog = Actors(kDog).at(0);
+	CPlaceholderActor* target = Actors(kTarget).at(0);
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.gap);
-		dog->SetPosition(hero->GetX() + c.gap + kDogHalf, kFloorY);
-		EXPECT_EQ(Whip(dog), c.hits);
+		target->SetPosition(hero->GetX() + c.gap + kTargetHalf, kFloorY);
+		EXPECT_EQ(Whip(target), c.hits);
 		EXPECT_EQ(hero->m_pCurrentState, CWormStateWait::GetSingletonPtr()) << "the whip ends standing";
 	}
 }
@@ -64,8 +62,8 @@ TEST_F(CWormAttackTest, TheStrikeHitsWhatItsReachMeetsOncePerStrike)
 TEST_F(CWormAttackTest, PressesDuringAStrikeChainOnlyOneMore)
 {
 	StartLevel();
-	CPlaceholderActor* dog = Actors(kDog).at(0);
-	dog->SetPosition(hero->GetX() + 100.f, kFloorY);
+	CPlaceholderActor* target = Actors(kTarget).at(0);
+	target->SetPosition(hero->GetX() + 100.f, kFloorY);
 	std::vector<int> hits;
 	Press(PAD_KEY_WHIP);
 	for (int i = 0; i < 60; ++i)
@@ -74,7 +72,7 @@ TEST_F(CWormAttackTest, PressesDuringAStrikeChainOnlyOneMore)
 		// Three quick presses while the first strike runs.
 		if (i < 12)
 			(i % 2 == 0) ? Lift(PAD_KEY_WHIP) : Press(PAD_KEY_WHIP);
-		if (const int d = TakeHit(dog))
+		if (const int d = TakeHit(target))
 			hits.push_back(d);
 	}
 	EXPECT_EQ(hits, (std::vector<int>{100, 100}));
@@ -85,7 +83,7 @@ TEST_F(CWormAttackTest, TheEasiestDifficultyTurnsTheWhipToTheNearestTarget)
 	const struct
 	{
 		int difficulty;
-		float behind; // the dog's distance behind the hero
+		float behind; // the target's distance behind the hero
 		bool facesRight;
 	} cases[] = {
 	    {0, 150.f, false},
@@ -93,14 +91,14 @@ TEST_F(CWormAttackTest, TheEasiestDifficultyTurnsTheWhipToTheNearestTarget)
 	    {1, 150.f, true},
 	};
 	StartLevel();
-	CPlaceholderActor* dog = Actors(kDog).at(0);
+	CPlaceholderActor* target = Actors(kTarget).at(0);
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.behind);
 		Game::SaveGameDifficulty(c.difficulty);
 		hero->SetFace2(true);
-		dog->SetPosition(hero->GetX() - c.behind, kFloorY);
-		Whip(dog);
+		target->SetPosition(hero->GetX() - c.behind, kFloorY);
+		Whip(target);
 		EXPECT_EQ(hero->IsFace2Right(), c.facesRight);
 	}
 }
@@ -110,7 +108,7 @@ TEST_F(CWormAttackTest, TheGunFiresEveryIntervalWhileHeldAndSpendsAmmunition)
 	StartLevel();
 	ASSERT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 1000);
 	// Out of the way: nothing to hit.
-	Actors(kDog).at(0)->SetPosition(1800.f, kFloorY);
+	Actors(kTarget).at(0)->SetPosition(1800.f, kFloorY);
 	Press(PAD_KEY_SHOOT);
 	for (int i = 0; i < 63; ++i)
 		Frame();
@@ -128,11 +126,11 @@ TEST_F(CWormAttackTest, TheGunFiresEveryIntervalWhileHeldAndSpendsAmmunition)
 
 TEST_F(CWormAttackTest, AVolleyHitsOnlyTheNearestTargetInItsPath)
 {
-	StartLevel({{kDog, 0}});
-	std::vector<CPlaceholderActor*> dogs = Actors(kDog);
-	ASSERT_EQ(dogs.size(), 2u);
-	CPlaceholderActor* nearer = dogs[0];
-	CPlaceholderActor* farther = dogs[1];
+	StartLevel({{kTarget, 0}});
+	std::vector<CPlaceholderActor*> targets = Actors(kTarget);
+	ASSERT_EQ(targets.size(), 2u);
+	CPlaceholderActor* nearer = targets[0];
+	CPlaceholderActor* farther = targets[1];
 	nearer->SetPosition(hero->GetX() + 120.f, kFloorY);
 	farther->SetPosition(hero->GetX() + 200.f, kFloorY);
 	Press(PAD_KEY_SHOOT);

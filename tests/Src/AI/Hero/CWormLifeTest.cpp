@@ -12,8 +12,7 @@ namespace
 {
 using herotest::HeroLevelTest;
 using herotest::kFloorY;
-
-constexpr int kDog = 13;
+using herotest::kTarget;
 
 class CWormLifeTest : public HeroLevelTest
 {
@@ -21,9 +20,9 @@ protected:
 	// An enemy standing beside the hero that attacks him.
 	CActor* Attacker(RQ_MESSAGE_TAG tag = RQ_MESSAGE_TAG_CHUNK)
 	{
-		CPlaceholderActor* dog = Actors(kDog).at(0);
-		dog->m_Type = tag;
-		return dog;
+		CPlaceholderActor* target = Actors(kTarget).at(0);
+		target->m_Type = tag;
+		return target;
 	}
 	// Frames until the hero is active again (limit + 1 when never).
 	int FramesUntilActive(CWorm* h, int limit = 300)

@@ -1,5 +1,5 @@
 // A scripted play of the test-built level on the 16 ms step, as a player
-// presses keys: run right, jump, whip the dog in the way, take a hit, run on
+// presses keys: run right, jump, whip the target in the way, take a hit, run on
 // to the end and fly away; the level then leaves for the summary.
 #include "HeroLevelFixture.h"
 
@@ -41,7 +41,7 @@ protected:
 TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 {
 	StartLevel();
-	CPlaceholderActor* dog = Actors(13).at(0);
+	CPlaceholderActor* target = Actors(herotest::kTarget).at(0);
 
 	// Run right, jump over the first stretch and land running.
 	Press(PAD_KEY_RIGHT);
@@ -52,10 +52,10 @@ TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 	ASSERT_TRUE(FramesUntil([&] { return hero->IsOnGround(); }));
 	EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
 
-	// The dog stands in reach: stop and whip it.
+	// The target stands in reach: stop and whip it.
 	Lift(PAD_KEY_RIGHT);
-	dog->SetPosition(hero->GetX() + 120.f, kFloorY);
-	dog->CleanAttackerInfo();
+	target->SetPosition(hero->GetX() + 120.f, kFloorY);
+	target->CleanAttackerInfo();
 	DrawnFrame();
 	// The whip button of the on-screen pad, tapped.
 	auto* touches = static_cast<TouchPad*>(
@@ -67,22 +67,22 @@ TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 	ASSERT_TRUE(FramesUntil(
 	    [&]
 	    {
-		    dealt += TakeHit(dog);
+		    dealt += TakeHit(target);
 		    return hero->m_pCurrentState == CWormStateWait::GetSingletonPtr();
 	    }));
 	EXPECT_EQ(dealt, 100);
 
-	// The dog bites back.
-	dog->m_Type = RQ_MESSAGE_TAG_DOG;
-	hero->AddAttacker(dog, 50, 2);
+	// The target strikes back.
+	target->m_Type = RQ_MESSAGE_TAG_DOG;
+	hero->AddAttacker(target, 50, 2);
 	DrawnFrame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
 	ASSERT_TRUE(FramesUntil([&] { return hero->m_pCurrentState == CWormStateWait::GetSingletonPtr(); }));
 	EXPECT_EQ(hero->GetHP(), 950);
 	EXPECT_GT(hero->GetInvincibleTime(), 0.f);
 
-	// On past the dog to the end, which sends the hero off.
-	dog->SetPosition(1800.f, kFloorY);
+	// On past the target to the end, which sends the hero off.
+	target->SetPosition(1800.f, kFloorY);
 	Press(PAD_KEY_RIGHT);
 	ASSERT_TRUE(FramesUntil([&] { return hero->GetX() >= kEndX; }));
 	level->EndLevel(Game::m_curLevelId + 1, 1, true);

@@ -36,6 +36,11 @@ end
 )";
 
 constexpr float kFloorY = 500.f;
+// The plain target the tests strike: a class no actor code builds yet, so
+// its placeholder stands still and keeps what hits it for the test to read.
+// Its box reaches 32 px to either side of its feet.
+constexpr int kTarget = 36;
+constexpr float kTargetHalf = 32.f;
 constexpr int kReach = 190;
 // The muzzle, from the feet, facing right.
 constexpr int kGunX = 30, kGunY = -30;
@@ -75,10 +80,15 @@ protected:
 	void StartLevel(const std::vector<std::pair<int, int>>& extra = {})
 	{
 		zov::test::TestLevel tl = qm_test::DefaultTestLevel();
+		// The target stands where the default level's dog would.
+		for (ActorRecord& r : tl.actors)
+			if (r.words[ActorRecord::CLASS_ID] == 13)
+				r.words[ActorRecord::CLASS_ID] = kTarget;
 		int id = 10;
 		for (auto [cls, x] : extra)
 			tl.actors.push_back(qm_test::TestActor(cls, id++, x, static_cast<int>(kFloorY)));
 		MakeTestLevel({qm_test::TestLevelEntry{}, qm_test::LevelEntry("next")}, tl);
+		qm_test::WriteColourBank("lv_underwater/red_monster", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
 		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
 		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);

@@ -10,7 +10,9 @@
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
+#include "Game/Root.h"
 #include "Utility/AnimObject2D.h"
+#include "video/IVideoDriver.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -267,8 +269,34 @@ void BonusManager::Draw()
 		sprite.m_fPosZ = 0.f;
 		sprite.Draw();
 	};
+	if (m_bEditMode && m_nEditSelected >= 0)
+		DrawEditSelection(centre);
 	for (const stBonus& b : m_Bonuses)
 		draw(b);
 	for (const auto& [handle, b] : m_DynamicBonuses)
 		draw(b);
+}
+
+const stBonus* BonusManager::GetEditSelection() const
+{
+	if (!m_bEditMode || m_nEditSelected < 0)
+		return nullptr;
+	// The index runs across the static list and then the dynamic one.
+	const std::size_t index = std::size_t(m_nEditSelected);
+	if (index < m_Bonuses.size())
+		return &m_Bonuses[index];
+	if (index - m_Bonuses.size() >= m_DynamicBonuses.size())
+		return nullptr;
+	return &std::next(m_DynamicBonuses.begin(), std::ptrdiff_t(index - m_Bonuses.size()))->second;
+}
+
+void BonusManager::DrawEditSelection(const zov::core::vector2df& centre) const
+{
+	const stBonus* selected = GetEditSelection();
+	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
+	if (!selected || !driver)
+		return;
+	const zov::core::vector2d<int> offset(int(centre.X - GetLogicScreenWidth() / 2),
+	                                      int(centre.Y - GetLogicScreenHeight() / 2));
+	driver->draw2DRectangle(kEditSelectionColour, GetColBoxInWorld(*selected) - offset, nullptr);
 }

@@ -6,6 +6,7 @@
 // until the record is released or the level resets; a stale handle finds
 // nothing.
 #include "core/rect.h"
+#include "video/SColor.h"
 
 #include <array>
 #include <map>
@@ -77,15 +78,22 @@ public:
 	// What the hero gets for the pickup; the record is then gone (kinds 6-8 stay).
 	void BonusAction(stBonus& bonus, CWorm* hero, bool dynamic);
 
+	// The editor's pickup tool: the record under the pointer is shown, dragged
+	// and deleted.
 	bool m_bEditMode = false;
 	int m_nEditDragState = 0;
 	int m_nEditSelected = -1;
+	// The selected record the editor highlights, or null.
+	const stBonus* GetEditSelection() const;
+	// Translucent green.
+	static constexpr zov::video::SColor kEditSelectionColour{110, 0, 255, 0};
 	// Per kind, frame 0's box of its animation relative to the sprite origin.
 	inline static zov::core::rect<int> m_colBox[BONUS_KIND_NUM] = {};
 
 private:
 	void CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre);
 	void UpdateEditor(const zov::core::vector2df& centre);
+	void DrawEditSelection(const zov::core::vector2df& centre) const;
 	static bool IsNearCentre(const stBonus& bonus, const zov::core::vector2df& centre);
 
 	std::vector<stBonus> m_Bonuses;

@@ -1,5 +1,6 @@
 #include "AI/Common/CArmor.h"
 
+#include "AI/Common/GroundContact.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormGround.h"
 #include "AI/IEffectLevel.h"
@@ -119,12 +120,22 @@ void CArmor::Update(float ms)
 	m_fJumpSpeed = 0.f;
 	const float s = ms / 1000.f;
 	m_V += m_A * s;
-	Land(m_fPosX + m_V.X * s, m_fPosY + m_V.Y * s);
+	float x = m_fPosX + m_V.X * s;
+	// A walkway carries the suit lying on it.
+	if (m_bOnGround)
+		x += GroundContact::CarrySpeed(m_fPosX, m_fPosY) * s;
+	Land(x, m_fPosY + m_V.Y * s);
 	CPlaceholderActor::Update(ms);
 }
 
 void CArmor::Land(float x, float y)
 {
+	// A wall stops the suit at its side; in the air it drops from there.
+	const zov::core::rect<int> box = GetActorColBox();
+	const float half = float(box.LowerRightCorner.X - box.UpperLeftCorner.X) / 2.f;
+	const float middle = m_fPosY + float(box.UpperLeftCorner.Y + box.LowerRightCorner.Y) / 2.f;
+	if (GroundContact::StopAtWall(m_fPosX, x, middle, half) && !m_bOnGround)
+		m_V = {0.f, 0.f};
 	float floor = 0.f;
 	if (m_V.Y > 0.f && CWormGround::FindFloor(x, m_fPosY - 1.f, y + 0.01f, floor))
 	{

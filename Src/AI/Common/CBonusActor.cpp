@@ -1,5 +1,6 @@
 #include "AI/Common/CBonusActor.h"
 
+#include "AI/Common/GroundContact.h"
 #include "AI/Hero/WormGround.h"
 #include "Utility/Celbank.h"
 
@@ -72,8 +73,22 @@ void CBonusActor::Update(float ms)
 	{
 		y = floor;
 		m_V.Y = 0.f;
+		m_bOnGround = true;
 	}
-	SetPosition(m_fPosX + m_V.X * s, y, m_fPosZ);
+	float x = m_fPosX + m_V.X * s;
+	// A walkway carries the pickup lying on it; a wall stops it dead.
+	if (m_bOnGround)
+		x += GroundContact::CarrySpeed(m_fPosX, y) * s;
+	const float half = float(m_BoundRect.LowerRightCorner.X - m_BoundRect.UpperLeftCorner.X) / 2.f;
+	const float middle = y + float(m_BoundRect.UpperLeftCorner.Y - m_BoundRect.LowerRightCorner.Y) / 2.f;
+	// The position is the box's lower right corner.
+	float centre = x - half;
+	if (GroundContact::StopAtWall(m_fPosX - half, centre, middle, half))
+	{
+		m_V = {0.f, 0.f};
+		x = centre + half;
+	}
+	SetPosition(x, y, m_fPosZ);
 }
 
 bool CBonusActor::Release()

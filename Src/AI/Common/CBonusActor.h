@@ -33,5 +33,6 @@ private:
 	EBONUS_TYPE m_eBonusType;
 	int m_nBonusHandle = -1;
 	unsigned m_nLifeTime = 0;
+	bool m_bOnGround = false;
 	zov::core::rect<int> m_BoundRect;
 };

@@ -1,5 +1,6 @@
 #include "AI/Common/CRoller.h"
 
+#include "AI/Common/CRollerStates.h"
 #include "AI/Common/SensorBody.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
@@ -43,6 +44,15 @@ void CRoller::Activate()
 	CPlaceholderActor::Activate();
 	m_sprite.SetAnimation(0, -1, true);
 	m_sprite.m_bAnimating = true;
+	m_V = m_A = {};
+	ChangeState(CRollerInit::GetSingletonPtr());
+}
+
+void CRoller::Update(float ms)
+{
+	CPlaceholderActor::Update(ms);
+	if (IsActive())
+		CStateMachine::Update();
 }
 
 void CRoller::RefreshLua()

@@ -15,9 +15,11 @@ public:
 	static constexpr float kMinRadio = 1.f;
 
 	using CPlaceholderActor::Init;
+	using CPlaceholderActor::Update;
 	bool Init(const ActorRecord& record) override;
 	bool LoadRes() override;
 	void Activate() override;
+	void Update(float ms) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
 	zov::core::vector2df GetPhysicsPos() override;

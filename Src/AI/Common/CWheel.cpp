@@ -1,6 +1,7 @@
 #include "AI/Common/CWheel.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/IEffectLevel.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
@@ -124,6 +125,16 @@ void CWheel::Reset()
 bool CWheel::IsCanHang()
 {
 	return !m_bIsHanded && !m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, kHeroTakes);
+}
+
+CState* CWheel::IsHeroCanHang(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (hero->IsBare() || !(hero->GetV().Y > 0.01f))
+		return nullptr;
+	const RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, kInReach);
+	auto* wheel = msg ? static_cast<CWheel*>(msg->pSender) : nullptr;
+	return wheel && wheel->IsCanHang() ? CWormStateHang::GetSingletonPtr() : nullptr;
 }
 
 void CWheel::SetIsHanded(bool handed, const CActor* actor)

@@ -8,6 +8,9 @@
 
 #include <cstdint>
 
+class CState;
+class CStateMachine;
+
 class CWheel : public CPlaceholderActor
 {
 public:
@@ -47,6 +50,9 @@ public:
 	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
 
 	bool IsCanHang();
+	// The falling hero's check: a pulley told him it is in reach and no one
+	// else took it this frame; a bare hero cannot hold on.
+	static CState* IsHeroCanHang(CStateMachine* machine);
 	void SetIsHanded(bool handed, const CActor* actor);
 	void CheckAndSendHandNotify();
 	void SendDropNotify();

@@ -1,6 +1,7 @@
 #include "AI/Hero/CWorm.h"
 
 #include "AI/AttachActorManager.h"
+#include "AI/Common/GroundContact.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateInit.h"
@@ -183,8 +184,9 @@ void CWorm::UpdateDamage(float ms)
 		m_fInvincibleTime = std::max(m_fInvincibleTime - ms / 1000.f, 0.f);
 		return;
 	}
-	// Hits taken in the air; standing ones are the states' to answer.
-	if (!IsCanStand() && m_nHurtPending == 0 && HasAttacker())
+	// Hits taken in the air; standing ones are the states' to answer, and
+	// the free fall answers its own.
+	if (Game::m_curLevelType != LEVEL_TYPE_FALL && !IsCanStand() && m_nHurtPending == 0 && HasAttacker())
 	{
 		const AttackerInfo& info = GetAttackerInfo(0);
 		if (info.nAttackType < 3)
@@ -222,7 +224,9 @@ bool CWorm::MoveAndLand()
 		m_onGround = true;
 	}
 	m_V.Y = vy;
-	SetPosition(x, y);
+	// A walkway under the feet carries him.
+	const float carried = m_onGround ? GroundContact::CarrySpeed(x, y) * t : 0.f;
+	SetPosition(x + carried, y);
 	return m_onGround;
 }
 
@@ -362,7 +366,6 @@ const AttackerInfo& CWorm::GetAttackerInfo(int n)
 	    msg ? AttackerInfo{static_cast<CActor*>(msg->pSender), msg->nParam2, msg->nParam1} : AttackerInfo{};
 	return m_attacker;
 }
-
 
 MAINPLAYER_REBIRTH_POINT* CWorm::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force)
 {

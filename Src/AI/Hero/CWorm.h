@@ -85,6 +85,8 @@ public:
 	// Standing ground right under the feet.
 	bool IsOnGround() const { return m_onGround; }
 	bool IsCanStand() const { return m_onGround; }
+	// Carried off the ground (by a fan's air).
+	void LeaveGround() { m_onGround = false; }
 	// Plays the landing sound: hard after a long fall at full speed.
 	void Land();
 	const char* GetLandingSound() const;
@@ -158,6 +160,8 @@ public:
 	bool m_bHurtPose = false;
 	int m_nPeckDamage = 0;
 	int m_nPeckTime = 0;
+	// In free fall: ms since the last hit that cost hit points.
+	float m_fLastReleaseTime = 0.f;
 	// Animation the init state plays on (re)entry; -1 none.
 	int m_nInitAnimation = -1;
 

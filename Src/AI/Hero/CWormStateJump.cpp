@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateJump.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormRollUp.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
@@ -46,6 +47,8 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 void CWormStateJump::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
+	if (CWormRollUp::Update(hero))
+		return;
 	SteerInTheAir(hero);
 	const bool wasRising = hero->GetV().Y < 0.f;
 	if (hero->MoveAndLand())

@@ -1,5 +1,8 @@
 #include "AI/Hero/CWormStateTable.h"
 
+#include "AI/Common/CWheel.h"
+#include "AI/Hero/CBaxFallStates.h"
+#include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateInit.h"
@@ -14,29 +17,36 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	using H = CWormStateHang;
 	using C = CWormStateClimb;
 	using T = CWormStateTransfer;
+	using B = CWormStateBlown;
+	using BF = CBaxFallStaticFunc;
 	switch (row)
 	{
 	case Init:
-		return {T::InitToTransfer, CWormStateInit::IsInitOver};
+		return {T::InitToTransfer, BF::InitToFall, CWormStateInit::IsInitOver};
 	case Wait:
-		return {F::IsDead,  T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,
-		        F::IsFall,  F::IsShoot,           F::IsWhip, F::IsRun,  F::IsExitLevel};
+		return {F::IsDead,  T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,    F::IsFall,
+		        B::IsBlown, F::IsShoot,    F::IsWhip, F::IsRun,  F::IsExitLevel};
 	case Run:
-		return {F::IsDead, T::IsTransfer, F::IsHurt, F::IsShoot,     F::IsWhip,
-		        F::IsJump, C::IsClimbUp,     F::IsStop, F::IsFall, F::IsExitLevel};
+		return {F::IsDead,    T::IsTransfer, F::IsHurt, F::IsShoot,    F::IsWhip,     F::IsJump,
+		        C::IsClimbUp, F::IsStop,     F::IsFall, B::IsRunBlown, F::IsExitLevel};
 	case Jump:
-		return {F::IsDead, C::IsClimbUp, H::IsCanHang, F::IsJumpAttack,
-		        F::IsLand, F::IsHurt,        T::IsTransfer};
+		return {F::IsDead, C::IsClimbUp, H::IsCanHang, CWheel::IsHeroCanHang, F::IsJumpAttack,
+		        F::IsLand, B::IsBlown,   F::IsHurt,    T::IsTransfer};
 	case Squat:
-		return {F::IsDead,  F::IsHurt, F::IsJump, CWormStateSquat::IsWait,
-		        F::IsShoot, F::IsWhip, F::IsFall, F::IsExitLevel};
+		return {F::IsDead, F::IsHurt, F::IsJump,  CWormStateSquat::IsWait, F::IsShoot,
+		        F::IsWhip, F::IsFall, B::IsBlown, F::IsExitLevel};
 	case Whip:
-		return {F::IsDead, F::IsHurt, F::IsJump, CWormStateWhip::IsWait, F::IsFall, F::IsExitLevel};
+		return {F::IsDead, F::IsHurt,  F::IsJump,     CWormStateWhip::IsWait,
+		        F::IsFall, B::IsBlown, F::IsExitLevel};
 	case JumpAttack:
-		return {F::IsDead, C::IsClimbUp, H::IsCanHang,    CWormStateJumpAttack::IsFall,
-		        F::IsLand, F::IsHurt,        T::IsTransfer};
+		return {F::IsDead,         C::IsClimbUp,
+		        H::IsCanHang,      CWheel::IsHeroCanHang,
+		        BF::AirWhipToFall, CWormStateJumpAttack::IsFall,
+		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
+		        F::IsHurt,         T::IsTransfer};
 	case Shoot:
-		return {F::IsDead, F::IsHurt, F::IsJump, CWormStateShoot::IsWaitOrSlide, F::IsFall, F::IsExitLevel};
+		return {F::IsDead, F::IsHurt,  F::IsJump,     CWormStateShoot::IsWaitOrSlide,
+		        F::IsFall, B::IsBlown, F::IsExitLevel};
 	case Hurt:
 		return {F::IsDead, CWormStateHurt::IsCrowOrBoxHurt, CWormStateHurt::CheckChange2Fall,
 		        CWormStateHurt::CheckChange2Wait};
@@ -44,11 +54,29 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	case Exit:
 		return {};
 	case Hang:
-		return {H::IsFallWhenHand};
+		return {H::IsFallWhenHand, B::IsBlown};
 	case Climb:
 		return {C::IsWaitWhenAnimFinish};
 	case Transfer:
-		return {T::ChangeToWait};
+		return {BF::TransferToFall, T::ChangeToWait};
+	case Blown:
+		return {F::IsDead, F::IsHurt, C::IsClimbUp, B::IsBlownToJump, B::IsShoot, B::IsWhip, F::IsExitLevel};
+	case BlownShoot:
+		return {F::IsDead,     F::IsHurt, C::IsClimbUp, B::IsBlownToJump, CWormStateBlownShoot::IsBlown,
+		        F::IsExitLevel};
+	case BlownWhip:
+		return {F::IsDead,
+		        F::IsHurt,
+		        C::IsClimbUp,
+		        CWormStateBlownWhip::IsBlownToJump,
+		        CWormStateBlownWhip::IsBlown,
+		        F::IsExitLevel};
+	case FallFly:
+		return {F::IsDead, BF::CheckChange2Shoot, BF::IsWhip};
+	case FallShoot:
+		return {F::IsDead, CBaxFallStateShoot::IsFall};
+	case FallWhip:
+		return {F::IsDead, CBaxFallStateWhip::IsWait};
 	}
 	return {};
 }

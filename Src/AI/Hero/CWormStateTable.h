@@ -24,6 +24,12 @@ public:
 		Hang,
 		Climb,
 		Transfer,
+		Blown,
+		BlownShoot,
+		BlownWhip,
+		FallFly,
+		FallShoot,
+		FallWhip,
 	};
 	static std::vector<TransitionCheck> Checks(Row row);
 };

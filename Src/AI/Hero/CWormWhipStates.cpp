@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormWhipStates.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateTable.h"
@@ -166,6 +167,12 @@ bool CWormStateJumpAttack::Init()
 void CWormStateJumpAttack::Enter(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
+	// A strike begun in a fan's air stream carries on.
+	if (hero->m_pPreviousState == CWormStateBlownWhip::GetSingletonPtr())
+	{
+		hero->m_WeaponInfo.ClearHitList();
+		return;
+	}
 	if (hero->m_pPreviousState != CWormStateJump::GetSingletonPtr())
 		hero->m_bHighJump = false;
 	hero->m_bWhipQueued = false;

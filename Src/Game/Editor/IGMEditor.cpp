@@ -2,6 +2,7 @@
 
 #include "3D/Graphics.h"
 #include "AI/Actor.h"
+#include "AI/BonusManager.h"
 #include "AI/Trigger.h"
 #include "Game/Editor/ActorClassNames.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -585,6 +586,9 @@ bool IGMEditor::ToolWindowButton(IGUIElement* caller)
 	static const int tools[] = {IGM_TOOL_LINE, IGM_TOOL_TRIGGER, IGM_TOOL_BOX, IGM_TOOL_ACTOR,
 	                            IGM_TOOL_BONUS};
 	m_nCurTool = tools[id];
+	// The pickup tool shows and moves the pickup under the pointer.
+	if (BonusManager* bonuses = m_pLevel ? m_pLevel->GetBonusManager() : nullptr)
+		bonuses->m_bEditMode = m_nCurTool == IGM_TOOL_BONUS;
 	DropProxy();
 	ClearPropertiesWindow();
 	return true;

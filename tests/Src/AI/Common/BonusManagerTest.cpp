@@ -120,3 +120,37 @@ TEST_F(BonusManagerTest, StaticListEditingAndReleaseBeforeDestruction)
 	EXPECT_TRUE(m.GetBonuses().empty());
 	// The destructor releases again: nothing is freed twice.
 }
+
+TEST_F(BonusManagerTest, TheEditorsPickupToolSelectsTheRecordUnderThePointerAcrossBothLists)
+{
+	level.pickups = {{BONUS_STAR, 700, 300}};
+	Start();
+	BonusManager& m = Bonuses();
+	const int handle = m.AddDynamicBonus({BONUS_ION, 900, 300, 1});
+	const zov::core::rect<float> view = gsLevel->GetCameraRect();
+	auto pointAt = [&](int x, int y)
+	{
+		mouse->SetCursor(x - int(view.getCenter().X - LOGIC_SCREEN_WIDTH / 2),
+		                 y - int(view.getCenter().Y - LOGIC_SCREEN_HEIGHT / 2));
+		Frame();
+	};
+	pointAt(710, 310);
+	EXPECT_EQ(m.GetEditSelection(), nullptr) << "the tool is off";
+
+	m.m_bEditMode = true;
+	pointAt(710, 310);
+	EXPECT_EQ(m.m_nEditSelected, 0);
+	ASSERT_NE(m.GetEditSelection(), nullptr);
+	EXPECT_EQ(m.GetEditSelection()->nType, BONUS_STAR);
+	DrawnFrame();
+
+	// Past the static list the index names the dynamic records.
+	m.m_nEditSelected = 1;
+	EXPECT_EQ(m.GetEditSelection(), m.GetDynamicBonus(handle));
+	m.m_nEditSelected = 2;
+	EXPECT_EQ(m.GetEditSelection(), nullptr);
+	pointAt(100, 100);
+	EXPECT_EQ(m.m_nEditSelected, -1);
+	EXPECT_EQ(m.GetEditSelection(), nullptr);
+	m.m_bEditMode = false;
+}

@@ -7,6 +7,7 @@
 #include "AI/BonusManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
+#include "Game/PhysicsMap.h"
 #include "GameState/GSLevel.h"
 
 #include <lua.hpp>
@@ -19,7 +20,7 @@ inline const char* kTuning = R"(
 function wormcfg01()
 	return { WORM_G = 3000, WORM_JUMP_SPEED_Y = -1300, WORM_RUN_SPEED = 450, WORM_HANG_SPEED_X = 200,
 	         WORM_MAX_FALL_SPEED_Y = 1400, WORM_SHOOT_INTERVAL = 30, WORM_MAX_HP = 50,
-	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2 }
+	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2, WORM_SUPER_JUMP_SPEED_Y = -1800 }
 end
 function actor_maxhp() return { BALLOON = 10 } end
 function maxhp_reduce_percent() return { easy = 1, normal = 1, hard = 1, original = 1 } end
@@ -68,6 +69,15 @@ protected:
 		if (beforeStart)
 			beforeStart();
 		MakeTestLevel({qm_test::TestLevelEntry{}}, level);
+		if (!lines.empty())
+		{
+			// The floor again, with the line ground.
+			PhysicsMap map;
+			map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
+			for (const auto& [type, points] : lines)
+				map.AddLine(static_cast<std::int16_t>(type), points);
+			zov::test::WriteBytes("lv/testLevel.phy", map.Write());
+		}
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
 		CWormConfig::Refresh();
 		GSLevel* running = StartTestLevel();
@@ -109,6 +119,8 @@ protected:
 	void Lift(int code) { keyboard->ReleaseKey(code); }
 
 	zov::test::TestLevel level;
+	// Line ground (type, points) the level gets beside its floor.
+	std::vector<std::pair<int, std::vector<PhysicsMapPoint>>> lines;
 	// Runs after the object banks are written, before the level loads.
 	std::function<void()> beforeStart;
 	GSLevel* gsLevel = nullptr;

@@ -5,6 +5,7 @@
 #include "AI/Common/CArrowRoad.h"
 #include "AI/Common/CLucencyWall.h"
 #include "AI/Common/CRoller.h"
+#include "AI/Common/CRollerStates.h"
 #include "AI/Common/CSlidePlatform.h"
 #include "Game/Box2DAdapter.h"
 
@@ -104,6 +105,14 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 	EXPECT_FLOAT_EQ(s.right - s.left, 550.f);
 	EXPECT_FLOAT_EQ(s.bottom - s.top, 200.f);
 	EXPECT_EQ(s.category, CRoller::kCategory);
+
+	// Its state keeps the drum where it stands, frame after frame.
+	EXPECT_EQ(roller.m_pCurrentState, CRollerInit::GetSingletonPtr());
+	for (int i = 0; i < 10; ++i)
+		Frame();
+	EXPECT_FLOAT_EQ(roller.GetX(), 400.f);
+	EXPECT_FLOAT_EQ(roller.GetY(), 100.f);
+	EXPECT_FLOAT_EQ(roller.GetPhysicsPos().X, 400.f + 445.f);
 }
 
 TEST_F(CommonObjectsTest, ADrumUnderTwoPixelsHighKeepsAUsableRadius)

@@ -69,3 +69,47 @@ TEST_F(CommonObjectsTest, ARollUpTakesAHeroInTheAirNotAStandingOne)
 	EXPECT_TRUE(fan->Catches(hero)) << "rising through it";
 	Lift(PAD_KEY_JUMP);
 }
+
+TEST_F(CommonObjectsTest, ARollUpHoldsTheRisingHeroAtItsCentreThenLaunchesHimAtItsSpeed)
+{
+	TriggerRecord plain = RollUp(0, false);
+	plain.id = 4;
+	plain.left = 850;
+	plain.right = 950;
+	level.triggers = {RollUp(-1500), plain};
+	Start();
+	struct Case
+	{
+		float x, centreX, speed;
+	} cases[] = {{300.f, 300.f, -1500.f}, {900.f, 900.f, -1800.f}};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.x);
+		hero->SetPosition(c.x, commonobjects::kFloorY);
+		for (int i = 0; i < 3; ++i)
+			Frame();
+		ASSERT_TRUE(hero->IsOnGround());
+		for (int i = 0; i < 5; ++i)
+			Frame();
+		EXPECT_FLOAT_EQ(hero->GetY(), commonobjects::kFloorY) << "standing in it, nothing happens";
+		Press(PAD_KEY_JUMP);
+		int frames = 0;
+		while (hero->GetY() != 340.f && frames++ < 30)
+			Frame();
+		Lift(PAD_KEY_JUMP);
+		EXPECT_FLOAT_EQ(hero->GetX(), c.centreX);
+		EXPECT_FLOAT_EQ(hero->GetY(), 340.f) << "caught at the mouth's centre";
+		// Held still while the launch plays, then thrown up.
+		frames = 0;
+		while (hero->GetV().Y == 0.f && frames++ < 200)
+		{
+			EXPECT_FLOAT_EQ(hero->GetY(), 340.f);
+			Frame();
+		}
+		EXPECT_GT(frames, 1);
+		EXPECT_NEAR(hero->GetV().Y, c.speed, 60.f);
+		frames = 0;
+		while (!hero->IsOnGround() && frames++ < 300)
+			Frame();
+	}
+}

@@ -4,9 +4,15 @@
 #include "CommonObjectsFixture.h"
 
 #include "3D/CConveyBeltSceneNode.h"
+#include "AI/Common/CArmor.h"
+#include "AI/Common/CLucencyWall.h"
 #include "AI/Common/CTransferBelt.h"
+#include "AI/Hero/CWormStateWait.h"
 #include "BankFixture.h"
+#include "Common/GameKeys.h"
 #include "Utility/Celbank.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -99,4 +105,77 @@ TEST_F(CommonObjectsTest, AStairWithoutItsTextureIsRefused)
 	EXPECT_FALSE(stair.Init(Belt(600, 300, 0, 256, 100))) << "no texture 2";
 	EXPECT_EQ(stair.GetNode(), nullptr);
 	EXPECT_TRUE(stair.Release());
+}
+
+TEST_F(CommonObjectsTest, AHeroAndTheSuitRideABeltEitherWay)
+{
+	beforeStart = [] { WriteTrackBank(3); };
+	// Both within the first view.
+	level.actors.push_back(Belt(0, 300, 1, 256, -1));
+	level.actors.push_back(Belt(400, 300, 1, 256, -150));
+	ActorRecord suit = qm_test::TestActor(54, 20, 0, 0);
+	suit.words[CArmor::kWordAttachActor] = -1;
+	level.actors.push_back(suit);
+	Start();
+	std::vector<CTransferBelt*> belts = FindAll<CTransferBelt>();
+	CArmor* armor = Find<CArmor>();
+	ASSERT_EQ(belts.size(), 2u);
+	ASSERT_TRUE(armor);
+	std::sort(belts.begin(), belts.end(), [](auto* a, auto* b) { return a->GetX() < b->GetX(); });
+	const float perFrame[] = {2.4f, -2.4f};
+	for (int k = 0; k < 2; ++k)
+	{
+		SCOPED_TRACE(k);
+		const zov::core::rect<float> area = belts[k]->GetArea();
+		const float middle = area.getCenter().X;
+		// Below it first, so that the camera comes and the belt wakes.
+		hero->SetPosition(middle, commonobjects::kFloorY);
+		for (int i = 0; i < 300 && !belts[k]->IsActive(); ++i)
+			Frame();
+		ASSERT_TRUE(belts[k]->IsActive());
+		// Dropped onto the belt, the hero stands and is carried each frame.
+		hero->SetPosition(middle, area.UpperLeftCorner.Y - 100.f);
+		armor->SetPosition(middle + 40.f, area.UpperLeftCorner.Y - 30.f);
+		armor->GetV() = {0.f, 0.f};
+		for (int i = 0; i < 10; ++i)
+			Frame();
+		int frames = 0;
+		while (!(hero->m_pCurrentState == CWormStateWait::GetSingletonPtr() && armor->m_bOnGround) &&
+		       frames++ < 100)
+			Frame();
+		ASSERT_TRUE(hero->IsOnGround());
+		for (int i = 0; i < 5; ++i)
+		{
+			const float x = hero->GetX(), suitX = armor->GetX();
+			Frame();
+			EXPECT_NEAR(hero->GetX() - x, perFrame[k], 0.01f) << "frame " << i;
+			EXPECT_NEAR(armor->GetX() - suitX, perFrame[k], 0.01f) << "frame " << i;
+		}
+	}
+}
+
+TEST_F(CommonObjectsTest, AWallStopsTheSuitSlidingIntoIt)
+{
+	ActorRecord wall = qm_test::TestActor(101, 20, 700, 450);
+	wall.words[CLucencyWall::kWordWidth] = 40;
+	wall.words[CLucencyWall::kWordHeight] = 100;
+	level.actors.push_back(wall);
+	ActorRecord suit = qm_test::TestActor(54, 21, 500, 200);
+	suit.words[CArmor::kWordAttachActor] = -1;
+	level.actors.push_back(suit);
+	Start();
+	CArmor* armor = Find<CArmor>();
+	ASSERT_TRUE(armor);
+	// A hard landing slides it toward +x, into the wall.
+	armor->SetPosition(500.f, 100.f);
+	armor->GetV() = {0.f, 900.f};
+	const zov::core::rect<int> box = armor->GetActorColBox();
+	const float half = float(box.getWidth()) / 2.f;
+	for (int i = 0; i < 120; ++i)
+	{
+		Frame();
+		ASSERT_LE(armor->GetX() + half, 680.f + 0.01f) << "frame " << i;
+	}
+	EXPECT_NEAR(armor->GetX() + half, 680.f, 1.f) << "against the wall's face";
+	EXPECT_FLOAT_EQ(armor->GetY(), commonobjects::kFloorY);
 }

@@ -1,6 +1,7 @@
 // The pulley's motion along its line and its dealings with a rider, fed the
 // line ground's and the hero's packs as they would arrive in a frame.
 #include "AI/Common/CWheel.h"
+#include "WheelTuning.h"
 
 #include <gtest/gtest.h>
 
@@ -8,24 +9,7 @@ namespace
 {
 constexpr float kFrame = 0.016f;
 
-CWheel::Params Tuning()
-{
-	CWheel::Params p;
-	p.handX1 = -40.f;
-	p.handX2 = 40.f;
-	p.handY1 = -30.f;
-	p.handY2 = 30.f;
-	p.handCoefficientV = 0.05f;
-	p.autoAccelerate = 400.f;
-	p.autoDecelerate = -300.f;
-	p.autoSpeedMin = 100.f;
-	p.autoSpeedMax = 700.f;
-	p.speedX = 200.f;
-	p.accelerate = 600.f;
-	p.g = 2000.f;
-	p.keyPointOffset = 60.f;
-	return p;
-}
+using wheeltest::Tuning;
 
 RQ_MESSAGE_PACK Pack(RQ_MESSAGE_TAG tag, int kind, void* sender = nullptr)
 {

@@ -1,0 +1,78 @@
+// Two heroes jumping at one pulley on a test-built level with a self-running
+// line: one takes hold and rides it along the line, the other falls back;
+// at the line's end the rider is dropped and the pulley falls away.
+#include "CommonObjectsFixture.h"
+
+#include "AI/Common/CWheel.h"
+#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "Common/GameKeys.h"
+#include "WheelTuning.h"
+
+namespace
+{
+using commonobjects::CommonObjectsTest;
+using commonobjects::kFloorY;
+using commonobjects::kHeroX;
+
+constexpr int kLineY = 250;
+constexpr int kLineEnd = 900;
+
+using wheeltest::Tuning;
+} // namespace
+
+TEST_F(CommonObjectsTest, OneOfTwoHeroesHangsOnThePulleyAndRidesItToTheLinesEnd)
+{
+	CWheel::SetParams(Tuning());
+	level.actors.push_back(qm_test::TestActor(1, 5, int(kHeroX), int(kFloorY)));
+	level.actors.push_back(qm_test::TestActor(39, 6, int(kHeroX), kLineY + 60));
+	lines = {{CWheel::kLineAuto, {{int(kHeroX) - 100, kLineY}, {kLineEnd, kLineY}}}};
+	// Tall enough to reach up through its line, as the drawn pulley does.
+	qm_test::WriteColourBank("lv_common/pulley", 32, 96, 0x4A4658, 3, 3, 2, 16, 80);
+	Start();
+	CWheel::SetParams(Tuning());
+	ASSERT_EQ(gsLevel->GetMainPlayerCount(), 2);
+	CWorm* other = gsLevel->GetMainWorm(1);
+	CWheel* pulley = Find<CWheel>();
+	ASSERT_TRUE(pulley && other);
+	ASSERT_TRUE(other->IsOnGround());
+
+	// Both jump together from under the pulley; the shared keys drive both.
+	Press(PAD_KEY_JUMP);
+	int frames = 0;
+	auto hanging = [&] { return hero->m_bHanging || other->m_bHanging; };
+	while (!hanging() && frames++ < 120)
+		Frame();
+	Lift(PAD_KEY_JUMP);
+	ASSERT_TRUE(hanging()) << "one takes hold";
+	CWorm* rider = hero->m_bHanging ? hero : other;
+	CWorm* left = rider == hero ? other : hero;
+	EXPECT_FALSE(left->m_bHanging) << "the pulley takes one hero";
+	EXPECT_EQ(rider->m_pCurrentState, CWormStateHang::GetSingletonPtr());
+	EXPECT_EQ(rider->m_pLinkActor, pulley);
+
+	// The rider goes along the line; the other lands back on the floor.
+	for (int i = 0; i < 30; ++i)
+		Frame();
+	EXPECT_TRUE(pulley->m_bIsHanded);
+	EXPECT_GT(pulley->GetX(), kHeroX + 20.f);
+	EXPECT_FLOAT_EQ(rider->GetX(), pulley->GetX());
+	EXPECT_GE(pulley->m_fSpeed, Tuning().autoSpeedMin);
+	EXPECT_TRUE(left->IsOnGround());
+	EXPECT_FLOAT_EQ(left->GetX(), kHeroX);
+
+	// At the line's end the pulley lets him go and drops.
+	frames = 0;
+	while (rider->m_bHanging && frames++ < 300)
+		Frame();
+	EXPECT_FALSE(rider->m_bHanging);
+	EXPECT_NEAR(rider->GetX(), float(kLineEnd), 40.f);
+	EXPECT_TRUE(pulley->m_bDropping);
+	const float y = pulley->GetY();
+	Frame();
+	EXPECT_GT(pulley->GetY(), y) << "the pulley falls";
+	frames = 0;
+	while (!rider->IsOnGround() && frames++ < 120)
+		Frame();
+	EXPECT_FLOAT_EQ(rider->GetY(), kFloorY);
+}

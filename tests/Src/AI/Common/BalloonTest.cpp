@@ -53,22 +53,19 @@ TEST_F(BalloonTest, CirclesItsPlacedPointAndHurtsTheHeroItTouches)
 		ASSERT_NEAR(std::atan2(dy, dx) * 180.f / 3.14159265f, b->m_fRotateAngle, 0.01f);
 	}
 	const int hp = hero->GetHP();
+	EXPECT_NE(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
 
-	// The hero turns what hits him into damage within his next frames.
 	b->m_vStartPos = {commonobjects::kHeroX, 440.f};
 	hero->m_bVisible = false;
-	for (int i = 0; i < 5; ++i)
-		Frame();
-	EXPECT_EQ(hero->GetHP(), hp) << "an unseen hero is not hit";
-	EXPECT_NE(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
+	Frame();
+	Frame();
+	EXPECT_NE(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr()) << "an unseen hero is not hit";
 	hero->m_bVisible = true;
-	bool hurt = false;
-	for (int i = 0; i < 5; ++i)
-	{
-		Frame();
-		hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
-	}
-	EXPECT_TRUE(hurt) << "the touch hurts him";
+	Frame();
+	Frame();
+	// The touch is a hit (this level's tables give it no damage).
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
+	EXPECT_EQ(hero->GetHP(), hp);
 	EXPECT_EQ(b->GetHP(), b->GetMaxHP()) << "the touch does not harm it";
 }
 

@@ -47,26 +47,26 @@ TEST_P(RavenPeckTest, PecksOnceForTheWholeDamageOnlyWhenItsRecordAllowsIt)
 	const int peck = GetParam();
 	CRaven* raven = StartWithRaven(700, 420, peck);
 	Frames(2);
-	Hero()->CleanAttackerInfo();
 	// At the peck point above a standing hero.
 	ASSERT_TRUE(Hero()->IsOnGround());
+	const int hp = Hero()->GetHP();
 	raven->SetPosition(Hero()->GetX(), Hero()->GetY() - CRaven::RAVEN_TARGET_OFFSET_Y, 0.f);
 	Frame();
 	if (!peck)
 	{
 		EXPECT_NE(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-		EXPECT_NE(Hero()->GetAttackerInfo(0).nAttackType, CRaven::ATTACK_PECK);
+		Frames(60);
+		EXPECT_EQ(hp - Hero()->GetHP(), 70) << "its touch (crowattack), no peck";
 		return;
 	}
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).nDamage, static_cast<int>(60 * 3001.0 / 300.0));
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, CRaven::ATTACK_PECK);
 	// It flies off in its 189th frame and cannot be aimed at then.
 	Frames(187);
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateFlyAway::GetSingletonPtr());
 	EXPECT_FALSE(raven->IsAutoAimingTarget(0));
+	EXPECT_EQ(hp - Hero()->GetHP(), static_cast<int>(60 * 3001.0 / 300.0)) << "one peck, nothing more";
 }
 
 INSTANTIATE_TEST_SUITE_P(Word12, RavenPeckTest, ::testing::Values(1, 0));

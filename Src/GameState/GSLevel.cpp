@@ -1030,6 +1030,16 @@ void GSLevel::EndRound()
 	m_roundEndTime = 0;
 }
 
+const wchar_t* GSLevel::GetRoundTitle() const
+{
+	if (Game::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
+		return nullptr;
+	// The duel's rounds are the table's bungee levels in order.
+	const int first = Game::GetLevelIdxByName(L"bungee_01");
+	const wchar_t* title = first >= 0 ? Game::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
+	return title && *title ? title : nullptr;
+}
+
 void GSLevel::PlayerRebirth(int i)
 {
 	if (i < 0 || i >= GetMainPlayerCount())
@@ -1597,6 +1607,13 @@ void GSLevel::Draw() const
 			m_textEffect->Draw();
 		g->EndUIRender();
 	}
+	if (const wchar_t* title = GetRoundTitle())
+		if (Font* font = GetFont(0))
+		{
+			g->StartUIRender();
+			font->DrawText(title, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 4, FONT_ALIGN_CENTER);
+			g->EndUIRender();
+		}
 	if (m_pad && !paused && !LevelNameIs(L"end") && !m_hintDialogOpen)
 	{
 		g->StartUIRender();

@@ -84,6 +84,9 @@ public:
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
 	void EndRound();
+	// The bungee duel's round-end title while it is shown: the menu title of
+	// the level of the round now starting; null otherwise.
+	const wchar_t* GetRoundTitle() const;
 	bool IsHintDialogOpen() const { return m_hintDialogOpen; }
 	// Ready: a boss hint was set up and its boss is still in play.
 	bool IsHintDialogReady() const;

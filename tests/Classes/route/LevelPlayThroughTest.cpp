@@ -31,17 +31,20 @@ void PlayThrough(const std::string& level)
 }
 } // namespace
 
-// Disabled until the hero hangs and climbs: his route leads him over its first 15
-// stretches to the wall at x 4672 (point 16, "hang", then "climb"
-// onto it), where he cannot yet catch the ledge and falls. Its enemies' banks
-// must load first too.
+// Disabled until the hero takes hold of a pulley: he climbs the wall at
+// x 4672 and jumps from its far ledge (point 19) up to the pulley at x 5008
+// (point 20, "hang"), passes through its reach without catching it and falls
+// into the pit below the pulley line. The two swings after it wait for the
+// hero's swing.
 TEST(LevelPlayThrough, DISABLED_NewScrapton)
 {
 	PlayThrough("newScrapton");
 }
 
-// Disabled until the hero hangs and climbs: he reaches point 19 ("hang" at the
-// ledge at x 4224, then "climb") and falls there.
+// Disabled until the hero takes hold of a pulley: past the climb at x 4224 he
+// jumps from the ledge (point 22) up to the pulley at x 4560 (point 23,
+// "hang"), does not catch it and falls. Its two swings wait for the hero's
+// swing too.
 TEST(LevelPlayThrough, DISABLED_NewScrapton2)
 {
 	PlayThrough("newScrapton2");

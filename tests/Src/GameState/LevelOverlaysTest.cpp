@@ -16,6 +16,8 @@
 #include "Sound/CSoundManager.h"
 #include "Sound/SoundEngine.h"
 
+#include <string>
+
 namespace
 {
 class LevelOverlaysTest : public levelmenus::LevelMenusTest
@@ -115,6 +117,42 @@ TEST_F(LevelOverlaysTest, ThePadsButtonModeFollowsTheLevelType)
 		EXPECT_EQ(level->GetPad()->GetButtonMode(), cases[i].mode) << "level type " << cases[i].type;
 		EXPECT_EQ(level->GetHudCount(), 1);
 	}
+}
+
+// A duel's round end shows the menu title of the next round's level (the
+// table's bungee levels in order); other levels show none. The bungee levels
+// stand past the string table's 28 level titles, so their titles are the
+// table's own.
+TEST_F(LevelOverlaysTest, ARoundEndShowsTheNextRoundsTitleInTheDuelOnly)
+{
+	std::vector<qm_test::TestLevelEntry> entries;
+	for (int i = 0; i < 28; ++i)
+		entries.push_back(qm_test::LevelEntry("plain_" + std::to_string(i)));
+	for (auto [name, title] :
+	     {std::pair{"bungee_01", "Round one"}, {"bungee_02", "Round two"}, {"bungee_03", "Round three"}})
+	{
+		entries.push_back(qm_test::LevelEntry(name, true, LEVEL_TYPE_BUNGEE));
+		entries.back().title = title;
+	}
+	for (qm_test::TestLevelEntry& e : entries)
+		e.files = "testLevel";
+	MakeTestLevel(entries);
+
+	GSLevel* duel = EnterLevel(28);
+	EXPECT_EQ(duel->GetRoundTitle(), nullptr);
+	duel->EndRound();
+	ASSERT_NE(duel->GetRoundTitle(), nullptr);
+	EXPECT_STREQ(duel->GetRoundTitle(), L"Round two");
+	duel->EndRound();
+	ASSERT_NE(duel->GetRoundTitle(), nullptr);
+	EXPECT_STREQ(duel->GetRoundTitle(), L"Round three");
+	// Past the table's last level there is no title to show.
+	duel->EndRound();
+	EXPECT_EQ(duel->GetRoundTitle(), nullptr);
+
+	GSLevel* plain = EnterLevel(0);
+	plain->EndRound();
+	EXPECT_EQ(plain->GetRoundTitle(), nullptr);
 }
 
 TEST_F(LevelOverlaysTest, TheMusicPlayerShowsItsIconWhileTheLevelPlays)

@@ -118,7 +118,7 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 		lastFrame = command.frame;
 		const std::string verb = words.size() > 1 ? Lower(words[1]) : std::string();
 		const std::string phase = words.size() > 2 ? Lower(words[2]) : std::string();
-		if (verb == "touch")
+		if (verb == "touch" || verb == "mouse")
 		{
 			if (phase == "down")
 				command.kind = ScriptCommand::Kind::TouchDown;
@@ -127,14 +127,29 @@ bool ParseInputScript(const std::string& text, const std::string& name, std::vec
 			else if (phase == "up")
 				command.kind = ScriptCommand::Kind::TouchUp;
 			else
-				return fail("touch needs down, move or up");
-			if (words.size() != 5)
-				return fail("touch " + phase + " needs x and y");
+				return fail(verb + " needs down, move or up");
+			// "mouse" names its button before the position.
+			const std::size_t at = verb == "mouse" ? 4 : 3;
+			if (words.size() != at + 2)
+				return fail(verb + " " + phase +
+				            (at == 4 ? " needs a button (left, right, middle), x and y" : " needs x and y"));
+			if (at == 4)
+			{
+				const std::string button = Lower(words[3]);
+				if (button == "left")
+					command.button = SDL_BUTTON_LEFT;
+				else if (button == "right")
+					command.button = SDL_BUTTON_RIGHT;
+				else if (button == "middle")
+					command.button = SDL_BUTTON_MIDDLE;
+				else
+					return fail("unknown mouse button \"" + words[3] + "\" (left, right, middle)");
+			}
 			const int width = upright ? VIEW_WIDTH : VIEW_HEIGHT;
 			const int height = upright ? VIEW_HEIGHT : VIEW_WIDTH;
-			if (!ParseCoordinate(words[3], static_cast<float>(width), command.x) ||
-			    !ParseCoordinate(words[4], static_cast<float>(height), command.y))
-				return fail("touch position " + words[3] + " " + words[4] + " lies outside the " +
+			if (!ParseCoordinate(words[at], static_cast<float>(width), command.x) ||
+			    !ParseCoordinate(words[at + 1], static_cast<float>(height), command.y))
+				return fail(verb + " position " + words[at] + " " + words[at + 1] + " lies outside the " +
 				            std::to_string(width) + " x " + std::to_string(height) + " screen");
 		}
 		else if (verb == "key")

@@ -4,6 +4,7 @@
 // readable text file (one command a line, each at a frame number) so tests
 // and CI can drive the real game through the shell's own input path.
 #include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_mouse.h>
 
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct ScriptCommand
 	// "upright" line (the catalog stands upright) until a "landscape" line.
 	float x = 0.f;
 	float y = 0.f;
+	// Touches are the left button; "mouse" lines name theirs (held while moving).
+	Uint8 button = SDL_BUTTON_LEFT;
 	SDL_Keycode key = SDLK_UNKNOWN;
 	// Screenshots: the PNG file to write; typed text: the UTF-8 text.
 	std::string file;
@@ -43,7 +46,9 @@ struct ScriptCommand
 SDL_Keycode KeycodeFromName(const std::string& name);
 
 // Reads a script; "N upright" and "N landscape" lines only set the bounds the
-// touches after them are checked against. False with "NAME:LINE: what is wrong" for the first bad line.
+// touches after them are checked against. "N mouse down|up|move
+// left|right|middle X Y" is a touch with the named button. False with "NAME:LINE: what is wrong" for the
+// first bad line.
 bool ParseInputScript(const std::string& text, const std::string& name, std::vector<ScriptCommand>& out,
                       std::string& error);
 // Reads the script file; false with a message when it cannot be read or is malformed.

@@ -35,7 +35,7 @@ bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect&
 		    command.kind == ScriptCommand::Kind::TouchDown ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
 		out.button.timestamp = now;
 		out.button.which = 0;
-		out.button.button = SDL_BUTTON_LEFT;
+		out.button.button = command.button;
 		out.button.state = command.kind == ScriptCommand::Kind::TouchDown ? SDL_PRESSED : SDL_RELEASED;
 		out.button.clicks = 1;
 		out.button.x = wx;
@@ -45,7 +45,7 @@ bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect&
 		out.motion.type = SDL_MOUSEMOTION;
 		out.motion.timestamp = now;
 		out.motion.which = 0;
-		out.motion.state = SDL_BUTTON_LMASK;
+		out.motion.state = SDL_BUTTON(command.button);
 		out.motion.x = wx;
 		out.motion.y = wy;
 		return true;

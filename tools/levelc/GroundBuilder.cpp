@@ -11,13 +11,6 @@ namespace levelc
 {
 namespace
 {
-// The level editor's names, in the order of its category and line type lists.
-constexpr std::array<const char*, 12> CategoryNames = {"Ground",          "Tyre",   "Slide", "Solid",
-                                                       "Slide Down",      "Hurt",   "Cover", "Transfer",
-                                                       "Slide down fast", "Roller", "",      ""};
-constexpr std::array<const char*, 6> LineTypeNames = {"Wall",       "Path",       "Slope",
-                                                      "Slope_auto", "Slope_manu", "Pure"};
-
 // A name of the list, or the bits of one of its entries.
 template <std::size_t N>
 int ListValue(const Properties& props, const std::string& key, const std::array<const char*, N>& names,
@@ -66,6 +59,22 @@ bool IsConvex(const std::vector<PhysicsMapPoint>& points)
 }
 } // namespace
 
+const std::array<const char*, 12>& GroundBuilder::CategoryNames()
+{
+	// The level editor's names, in the order of its category and line type lists.
+	static const std::array<const char*, 12> names = {"Ground",          "Tyre",   "Slide", "Solid",
+	                                                  "Slide Down",      "Hurt",   "Cover", "Transfer",
+	                                                  "Slide down fast", "Roller", "",      ""};
+	return names;
+}
+
+const std::array<const char*, 6>& GroundBuilder::LineTypeNames()
+{
+	static const std::array<const char*, 6> names = {"Wall",       "Path",       "Slope",
+	                                                 "Slope_auto", "Slope_manu", "Pure"};
+	return names;
+}
+
 PhysicsMap GroundBuilder::Build(const pugi::xml_node& layer) const
 {
 	PhysicsMap map;
@@ -99,7 +108,7 @@ PhysicsMap GroundBuilder::Build(const pugi::xml_node& layer) const
 				if (entry.first != "type")
 					props.Refuse(entry.first, "is no ground line property (type)");
 			map.AddLine(static_cast<std::int16_t>(
-			                ListValue(props, "type", LineTypeNames, Physics::LineTypeOfIndex, 4)),
+			                ListValue(props, "type", LineTypeNames(), Physics::LineTypeOfIndex, 4)),
 			            points);
 			extraWords.emplace_back();
 			continue;
@@ -109,7 +118,7 @@ PhysicsMap GroundBuilder::Build(const pugi::xml_node& layer) const
 		PutInGameOrder(points);
 		if (!IsConvex(points))
 			object.Refuse("ground polygon is not convex (or has edges that turn less than 2 degrees)");
-		const int category = ListValue(props, "category", CategoryNames, Physics::CategoryOfIndex, 2);
+		const int category = ListValue(props, "category", CategoryNames(), Physics::CategoryOfIndex, 2);
 		const auto mask = static_cast<std::uint16_t>(props.Integer("mask", 0, 65535).value_or(0));
 		const auto damage = static_cast<std::int16_t>(props.Integer("damage", -32768, 32767).value_or(0));
 		map.AddPolygon(mask, static_cast<std::int16_t>(category), damage, points);

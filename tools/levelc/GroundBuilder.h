@@ -4,6 +4,8 @@
 #include "Game/PhysicsMap.h"
 #include "SourceFile.h"
 
+#include <array>
+
 namespace levelc
 {
 class GroundBuilder
@@ -16,6 +18,9 @@ public:
 	// (further header words). Line property: "type" (a line type name or its
 	// bits; "Slope" when absent).
 	PhysicsMap Build(const pugi::xml_node& layer) const;
+	// Names of the categories and line types by list index ("" for none).
+	static const std::array<const char*, 12>& CategoryNames();
+	static const std::array<const char*, 6>& LineTypeNames();
 
 private:
 	const SourceFile& m_map;

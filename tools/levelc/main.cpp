@@ -2,8 +2,10 @@
 //   levelc --table level_config.lua --data DATA_DIR MAP.tmx...
 //   levelc --table level_config.lua --check LEVELS_DIR STAMP
 //   levelc --tiled-project LEVELS_DIR OUTPUT.tiled-project
+//   levelc [--table level_config.lua] --import MAP.tmx SAVED_FILE...
 // Every refusal is one line "FILE:LINE: REASON" and exit status 1.
 #include "LevelCompiler.h"
+#include "LevelImport.h"
 #include "LevelOutput.h"
 #include "LevelTable.h"
 #include "SourceCheck.h"
@@ -25,7 +27,8 @@ int Usage()
 {
 	std::cerr << "usage: levelc --table level_config.lua --data DATA_DIR MAP.tmx...\n"
 	             "       levelc --table level_config.lua --check LEVELS_DIR STAMP\n"
-	             "       levelc --tiled-project LEVELS_DIR OUTPUT.tiled-project\n";
+	             "       levelc --tiled-project LEVELS_DIR OUTPUT.tiled-project\n"
+	             "       levelc [--table level_config.lua] --import MAP.tmx SAVED_FILE...\n";
 	return 2;
 }
 
@@ -61,6 +64,21 @@ int Compile(const levelc::LevelTable& table, const std::string& tableScript, con
 				return 1;
 	return 0;
 }
+
+int Import(const std::string& tableScript, const std::vector<std::string>& args)
+{
+	levelc::LevelTable table;
+	std::string error;
+	if (!table.Load(tableScript, error))
+	{
+		std::cerr << error << "\n";
+		return 1;
+	}
+	levelc::LevelImport::Run(table, tableScript, args[0],
+	                         std::vector<std::string>(args.begin() + 1, args.end()));
+	std::cout << args[0] << ": imported " << args.size() - 1 << " file(s)\n";
+	return 0;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -73,6 +91,10 @@ int main(int argc, char** argv)
 			             levelc::TiledProject::Text(fs::absolute(args[1]).lexically_normal().string()))
 			           ? 0
 			           : 1;
+		if (args.size() >= 3 && args[0] == "--import")
+			return Import(levelc::LevelImport::TableBeside(args[1]), {args.begin() + 1, args.end()});
+		if (args.size() >= 5 && args[0] == "--table" && args[2] == "--import")
+			return Import(args[1], {args.begin() + 3, args.end()});
 		if (args.size() < 4 || args[0] != "--table")
 			return Usage();
 		levelc::LevelTable table;

@@ -671,8 +671,15 @@ void IGMEditor::Render()
 			t->Draw(m_pLevel->IsUpdateSuspended());
 		g->End2DRender();
 	}
+	// The GUI draws in screen pixels: the driver's 2D scene, not the level's view.
 	if (IGUIEnvironment* gui = Gui())
+	{
+		if (driver)
+			driver->beginScene2D();
 		gui->drawAll();
+		if (driver)
+			driver->endScene2D();
+	}
 }
 
 // ---- Property window ---------------------------------------------------------

@@ -1,10 +1,21 @@
 #include "Game/Editor/TriggerObjectProxy.h"
 
+#include "AI/Common/CTriggerRollUp.h"
 #include "AI/Trigger.h"
+#include "AI/Trigger/CTriggerBoss.h"
+#include "AI/Trigger/CTriggerCameraLock.h"
+#include "AI/Trigger/CTriggerClimbUp.h"
+#include "AI/Trigger/CTriggerSuperJump.h"
+#include "AI/Trigger/CTriggerSwing.h"
+#include "AI/Trigger/CTriggerTransfer.h"
 #include "Common/RectText.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
+#include "Game/Game.h"
+#include "Game/LevelFiles/TriggerElementReader.h"
+#include "Game/LevelFiles/TriggerFile.h"
+#include "Game/LevelFiles/XmlBytes.h"
 
 #include <algorithm>
 
@@ -15,9 +26,45 @@ const int TriggerObjectProxy::TYPE_TAGS[13] = {0x100,    0x200,    0x20000,  0x2
                                                0x100000, 0x200000, 0x80000,  0x400,  0x400000,
                                                0x800000, 0x10000,  0x1000000};
 
+const wchar_t* const TriggerObjectProxy::LOCK_TYPE_LIST[2] = {L"Blocker", L"Locker"};
+const wchar_t* const TriggerObjectProxy::LOCK_DIRECTION_LIST[4] = {L"Right", L"Left", L"Up", L"Down"};
+const wchar_t* const TriggerObjectProxy::BOSS_TEXT_LIST[6] = {
+    L"waring", L"cow launched", L"very cool", L"gorvane won the race", L"finish him", L"go.go..go..."};
+
 void TriggerObjectProxy::SetTrigger(CTrigger* trigger)
 {
 	m_pTrigger = trigger;
+	zov::io::CAttributes& a = m_attributes;
+	// The class decides, not the type tag: a treasure box carries the boss's tag.
+	if (auto* climb = dynamic_cast<CTriggerClimbUp*>(trigger))
+		a.addBool("Climb From Left Side", climb->m_bFromLeft);
+	else if (auto* lock = dynamic_cast<CTriggerCameraLock*>(trigger))
+	{
+		a.addInt("$Lock Type", lock->GetLockType());
+		a.addInt("$Lock Direction", lock->GetLockDirection());
+	}
+	else if (auto* rollUp = dynamic_cast<CTriggerRollUp*>(trigger))
+		a.addInt("speed", rollUp->GetSpeed());
+	else if (auto* jump = dynamic_cast<CTriggerSuperJump*>(trigger))
+		a.addInt("speed", jump->m_nSpeed);
+	else if (auto* swing = dynamic_cast<CTriggerSwing*>(trigger))
+		a.addInt("param", swing->m_nParam);
+	else if (auto* transfer = dynamic_cast<CTriggerTransfer*>(trigger))
+	{
+		a.addInt("$Level ID", transfer->m_nDestLevelID);
+		a.addPosition2d("Transfer Position", {transfer->m_nDestX, transfer->m_nDestY});
+		a.addInt("Trigger Time", transfer->m_nTime);
+	}
+	else if (auto* boss = dynamic_cast<CTriggerBoss*>(trigger))
+	{
+		a.addInt("boss Id", boss->m_nBossID);
+		a.addInt("delay time", boss->m_nDelayTime);
+		a.addBool("Is Warning", boss->m_bWarning);
+		a.addInt("$Text ID", boss->m_nTextID);
+		a.addInt("Trigger Type", boss->m_nMode);
+		a.addBool("Reactivate", boss->m_bReactivate);
+		a.addBool("multiPlayerTrigger", boss->m_bMultiPlayer);
+	}
 }
 
 ObjectProxy::Texts TriggerObjectProxy::GetStringType()
@@ -43,10 +90,143 @@ ObjectProxy::Texts TriggerObjectProxy::GetStringProp(const std::wstring& name)
 		const int* tag = std::find(std::begin(TYPE_TAGS), std::end(TYPE_TAGS), type);
 		return Choices(TYPE_LIST, 13, static_cast<int>(tag - std::begin(TYPE_TAGS)));
 	}
+	return GetClassProp(name);
+}
+
+ObjectProxy::Texts TriggerObjectProxy::GetClassProp(const std::wstring& name) const
+{
+	CTrigger* t = m_pTrigger;
+	if (auto* lock = dynamic_cast<CTriggerCameraLock*>(t))
+	{
+		if (name == L"$Lock Type")
+			return Choices(LOCK_TYPE_LIST, 2, lock->GetLockType());
+		if (name == L"$Lock Direction")
+		{
+			int row = -1;
+			for (int i = 0; i < 4; ++i)
+				if (lock->GetLockDirection() == 1 << i)
+					row = i;
+			return Choices(LOCK_DIRECTION_LIST, 4, row);
+		}
+	}
+	else if (auto* rollUp = dynamic_cast<CTriggerRollUp*>(t); rollUp && name == L"speed")
+		return One(intToString(rollUp->GetSpeed()));
+	else if (auto* jump = dynamic_cast<CTriggerSuperJump*>(t); jump && name == L"speed")
+		return One(intToString(jump->m_nSpeed));
+	else if (auto* swing = dynamic_cast<CTriggerSwing*>(t); swing && name == L"param")
+		return One(intToString(swing->m_nParam));
+	else if (auto* transfer = dynamic_cast<CTriggerTransfer*>(t))
+	{
+		if (name == L"$Level ID")
+		{
+			Texts rows;
+			for (int i = 0; i < Game::m_totalLevelNumber; ++i)
+				rows.push_back((i == transfer->m_nDestLevelID ? L"*Level " : L"Level ") +
+				               std::wstring(Game::GetLevelName(i)));
+			return rows.empty() ? One(L"") : rows;
+		}
+		if (name == L"Transfer Position")
+			return One(point2DToString({transfer->m_nDestX, transfer->m_nDestY}));
+		if (name == L"Trigger Time")
+			return One(intToString(transfer->m_nTime));
+	}
+	else if (auto* boss = dynamic_cast<CTriggerBoss*>(t))
+	{
+		if (name == L"boss Id")
+			return One(intToString(boss->m_nBossID));
+		if (name == L"delay time")
+			return One(intToString(boss->m_nDelayTime));
+		if (name == L"Trigger Type")
+			return One(intToString(boss->m_nMode));
+		if (name == L"$Text ID")
+			return Choices(BOSS_TEXT_LIST, 6, boss->m_nTextID);
+		if (name == L"Reactivate")
+			return One(boss->m_bReactivate ? L"1" : L"0");
+		if (name == L"multiPlayerTrigger")
+			return One(boss->m_bMultiPlayer ? L"1" : L"0");
+	}
 	return One(L"");
 }
 
-bool TriggerObjectProxy::SetStringProp(const std::wstring& name, const std::wstring& value, int)
+bool TriggerObjectProxy::SetClassProp(const std::wstring& name, const std::wstring& value, int index)
+{
+	CTrigger* t = m_pTrigger;
+	const int number = stringToInt(value);
+	if (auto* climb = dynamic_cast<CTriggerClimbUp*>(t); climb && name == L"Climb From Left Side")
+		climb->m_bFromLeft = number != 0;
+	else if (auto* lock = dynamic_cast<CTriggerCameraLock*>(t); lock && name == L"$Lock Type")
+		lock->SetLockType(index);
+	else if (lock && name == L"$Lock Direction")
+		lock->SetLockDirection(index >= 0 && index < 32 ? int(1u << index) : 0);
+	else if (auto* rollUp = dynamic_cast<CTriggerRollUp*>(t); rollUp && name == L"speed")
+	{
+		// Its speed has no setter; it takes it the way it reads its file.
+		const TriggerRecord::Element element{L"JumpParam", {{L"speed", intToString(number)}}};
+		TriggerElementReader reader(element);
+		rollUp->Load(&reader);
+	}
+	else if (auto* jump = dynamic_cast<CTriggerSuperJump*>(t); jump && name == L"speed")
+		jump->m_nSpeed = number;
+	else if (auto* swing = dynamic_cast<CTriggerSwing*>(t); swing && name == L"param")
+		swing->m_nParam = number;
+	else if (auto* transfer = dynamic_cast<CTriggerTransfer*>(t); transfer && name == L"$Level ID")
+		transfer->m_nDestLevelID = index;
+	else if (transfer && name == L"Transfer Position")
+	{
+		const zov::core::position2d<int> p = stringToPoint2D(value.c_str());
+		transfer->m_nDestX = p.X;
+		transfer->m_nDestY = p.Y;
+	}
+	else if (transfer && name == L"Trigger Time")
+		transfer->m_nTime = number;
+	else if (auto* boss = dynamic_cast<CTriggerBoss*>(t); !boss)
+		return false;
+	else if (name == L"boss Id")
+		boss->m_nBossID = number;
+	else if (name == L"delay time")
+		boss->m_nDelayTime = number;
+	else if (name == L"Trigger Type")
+		boss->m_nMode = number;
+	else if (name == L"Is Warning")
+		boss->m_bWarning = number != 0;
+	else if (name == L"Reactivate")
+		boss->m_bReactivate = number != 0;
+	else if (name == L"multiPlayerTrigger")
+		boss->m_bMultiPlayer = number != 0;
+	else if (name == L"$Text ID")
+		boss->m_nTextID = index;
+	else
+		return false;
+	return true;
+}
+
+void TriggerObjectProxy::KeepRecord()
+{
+	CTrigger& t = *m_pTrigger;
+	TriggerRecord record = t.GetRecord();
+	// The class writes its settings as its file holds them; read back, they
+	// are the record's elements.
+	const std::string bytes = XmlBytes(
+	    [&](zov::io::IXMLWriter& w)
+	    {
+		    w.writeXMLHeader();
+		    w.writeElement(L"Trigger", false, L"Type", intToString(record.type).c_str());
+		    t.Save(&w);
+		    w.writeClosingTag(L"Trigger");
+	    });
+	std::vector<TriggerRecord> read;
+	int largest = 0;
+	std::string error;
+	if (ReadXmlBytes(bytes,
+	                 [&](zov::io::IXMLReader& r) { return TriggerFile::Read(r, read, largest, error); }) &&
+	    read.size() == 1)
+	{
+		record.elements = read[0].elements;
+		t.SetLoadedRecord(record);
+	}
+}
+
+bool TriggerObjectProxy::SetStringProp(const std::wstring& name, const std::wstring& value, int index)
 {
 	if (!m_pTrigger)
 		return true;
@@ -68,6 +248,8 @@ bool TriggerObjectProxy::SetStringProp(const std::wstring& name, const std::wstr
 			t.m_Rect.LowerRightCorner.Y = static_cast<int>(bottom);
 		}
 	}
+	else if (SetClassProp(name, value, index))
+		KeepRecord();
 	return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Game/LevelFiles/XmlBytes.h"
 
+#include "io/CMemoryReadFile.h"
 #include "io/IWriteFile.h"
 
 namespace
@@ -30,4 +31,19 @@ std::string XmlBytes(const std::function<void(zov::io::IXMLWriter&)>& write)
 	std::string bytes = std::move(file->bytes);
 	file->drop();
 	return bytes;
+}
+
+bool ReadXmlBytes(const std::string& bytes, const std::function<bool(zov::io::IXMLReader&)>& read)
+{
+	// The memory file takes writable bytes: it reads a copy.
+	std::string copy = bytes;
+	zov::io::IReadFile* file =
+	    zov::io::createMemoryReadFile(copy.data(), static_cast<long>(copy.size()), "memory.xml", false);
+	zov::io::IXMLReader* reader = zov::io::createIXMLReader(file);
+	file->drop();
+	if (!reader)
+		return false;
+	const bool ok = read(*reader);
+	reader->drop();
+	return ok;
 }

@@ -88,6 +88,10 @@ TEST(InputScript, MalformedLinesNameFileAndLine)
 	    {"5 upright\n6 landscape\n7 touch down 1 320\n", "walk.txt:3: "},
 	    {"5 upright now\n", "walk.txt:1: "},
 	    {"5 text\n", "walk.txt:1: "},
+	    {"5 mouse down 1 2\n", "walk.txt:1: mouse down needs a button (left, right, middle), x and y"},
+	    {"5 mouse press left 1 2\n", "walk.txt:1: mouse needs down, move or up"},
+	    {"5 mouse up fourth 1 2\n", "walk.txt:1: unknown mouse button \"fourth\""},
+	    {"5 mouse move right 480 2\n", "walk.txt:1: mouse position 480 2 lies outside"},
 	    {"5 text 0123456789012345678901234567890123\n", "walk.txt:1: text is longer than 31 bytes"},
 	};
 	for (const auto& c : cases)
@@ -176,6 +180,29 @@ TEST(InputScriptPlayer, TouchesBecomeMouseEventsInThePicture)
 		EXPECT_EQ(event.type, SDL_MOUSEBUTTONUP);
 		EXPECT_EQ(event.button.state, SDL_RELEASED);
 	}
+}
+
+// "mouse" lines press, move with and release the button they name.
+TEST(InputScriptPlayer, MouseLinesUseTheirButton)
+{
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(ParseInputScript(
+	    "1 mouse down right 10 20\n2 MOUSE move Middle 11 21\n3 mouse up left 12 22\n", "s", script, error))
+	    << error;
+	ASSERT_EQ(script.size(), 3u);
+	const PictureRect picture{0, 0, 480, 320};
+	SDL_Event event;
+	ASSERT_TRUE(InputScriptPlayer::ToEvent(script[0], picture, event));
+	EXPECT_EQ(event.type, SDL_MOUSEBUTTONDOWN);
+	EXPECT_EQ(event.button.button, SDL_BUTTON_RIGHT);
+	EXPECT_EQ(std::make_pair(int(event.button.x), int(event.button.y)), std::make_pair(10, 20));
+	ASSERT_TRUE(InputScriptPlayer::ToEvent(script[1], picture, event));
+	EXPECT_EQ(event.type, SDL_MOUSEMOTION);
+	EXPECT_EQ(event.motion.state, Uint32(SDL_BUTTON_MMASK));
+	ASSERT_TRUE(InputScriptPlayer::ToEvent(script[2], picture, event));
+	EXPECT_EQ(event.type, SDL_MOUSEBUTTONUP);
+	EXPECT_EQ(event.button.button, SDL_BUTTON_LEFT);
 }
 
 TEST(InputScriptPlayer, TextLinesAreTypedAsTheyStand)

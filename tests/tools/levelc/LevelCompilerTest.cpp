@@ -15,14 +15,6 @@ namespace levelc::test
 {
 namespace
 {
-std::map<std::string, std::string> Files(CompiledLevel level)
-{
-	std::map<std::string, std::string> files;
-	for (OutputFile& f : LevelOutput::Encode(std::move(level)))
-		files[f.gamePath] = std::move(f.bytes);
-	return files;
-}
-
 const unsigned char* Bytes(const std::string& s)
 {
 	return reinterpret_cast<const unsigned char*>(s.data());

@@ -2,11 +2,13 @@
 // A small level source in a temporary world folder, with its art and a level
 // table of its own, for the level compiler's tests.
 #include "LevelCompiler.h"
+#include "LevelOutput.h"
 #include "LevelTable.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 namespace levelc::test
@@ -120,6 +122,15 @@ inline std::string TinyMap()
  <objectgroup id="7" name="route"/>
 </map>
 )";
+}
+
+// The level's files by their game path.
+inline std::map<std::string, std::string> Files(CompiledLevel level)
+{
+	std::map<std::string, std::string> files;
+	for (OutputFile& f : LevelOutput::Encode(std::move(level)))
+		files[f.gamePath] = std::move(f.bytes);
+	return files;
 }
 
 // The world folder "junk" holding tiny.tmx and its art; the table beside it.

@@ -357,7 +357,10 @@ TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 	const zov::core::position2d<int> at(240, 160);
 	RightClick(at.X, at.Y);
 	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
-	ASSERT_EQ(editor->GetPropertyRows().size(), 8u);
+	// Eight standard rows and the climb trigger's own one.
+	ASSERT_EQ(editor->GetPropertyRows().size(), 9u);
+	EXPECT_TRUE(editor->GetPropertyRows()[8].m_bAttribute);
+	EXPECT_EQ(editor->GetPropertyRows()[8].m_name, L"Climb From Left Side");
 	const zov::core::rect<int> window = editor->GetPropertyWindow()->getRelativePosition();
 	EXPECT_EQ(window.getHeight(), 290);
 	EXPECT_GE(window.UpperLeftCorner.X, 0);
@@ -383,7 +386,7 @@ TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 	EXPECT_TRUE(level->GetTriggers().empty());
 	EXPECT_EQ(editor->GetCurrentProxy(), nullptr);
 	EXPECT_TRUE(dog->GetBandTriggerIDs().empty());
-	EXPECT_EQ(editor->GetPropertyRows().size(), 8u);
+	EXPECT_EQ(editor->GetPropertyRows().size(), 9u);
 
 	// An empty pick clears the window to 43 and keeps the page.
 	editor->GetPropertyTabs()->setActiveTab(1);
@@ -466,4 +469,135 @@ TEST_F(EditorLevelTest, EqualBaseNamesAreRefusedBeforeAnythingIsWritten)
 	Game::m_curLevelBonusFile = "lv/first_triggers.bin";
 	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
 	EXPECT_FALSE(std::filesystem::exists(editorDir / "first_actors_saved.xml"));
+}
+
+// The link tool: a press on a trigger's pin drags a link; the release binds
+// the trigger to the actor under the pointer only (the later of two that
+// overlap), or, over nothing, to none and puts the pin back on the trigger.
+TEST_F(EditorLevelTest, TheLinkToolBindsATriggerToTheActorItIsDroppedOn)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Key(IGMEditor::KEY_F3);
+	Press(editor->GetToolWindow(), 1);
+	// The dog is bound to the trigger; the other actor is free.
+	const std::vector<CActor*>& actors = level->GetAllActors();
+	ASSERT_GE(actors.size(), 2u);
+	const int dogIndex = actors[0]->m_nClassID == 13 ? 0 : 1;
+	const int otherIndex = 1 - dogIndex;
+	CActor* dog = actors[std::size_t(dogIndex)];
+	CActor* other = actors[std::size_t(otherIndex)];
+	ASSERT_EQ(dog->m_nClassID, 13);
+	const Camera& camera = level->GetCamera();
+	const zov::core::vector2df otherAt = PointerToWorld(camera, 120, 250);
+	const zov::core::vector2df dogAt = PointerToWorld(camera, 380, 250);
+	other->SetPosition(otherAt.X, otherAt.Y);
+	dog->SetPosition(dogAt.X, dogAt.Y);
+	CTrigger* trigger = level->GetTriggers()[0];
+	EditorLinkTool& tool = editor->GetLinkTool();
+	auto step = [&](zov::EMOUSE_INPUT_EVENT kind, int x, int y)
+	{
+		Pointer(kind, x, y);
+		Frame();
+		tool.Update(*level);
+	};
+	// Idle, the bound trigger's pin sits on the dog.
+	step(zov::EMIE_MOUSE_MOVED, 200, 100);
+	const zov::core::vector2df dogNow = dog->GetWorldPos();
+	EXPECT_EQ(trigger->m_DebugPinRect.getCenter(), zov::core::vector2d<int>(int(dogNow.X), int(dogNow.Y)));
+
+	auto drag = [&](int fromX, int fromY, int toX, int toY)
+	{
+		step(zov::EMIE_MOUSE_MOVED, fromX, fromY);
+		step(zov::EMIE_LMOUSE_PRESSED_DOWN, fromX, fromY);
+		EXPECT_EQ(tool.GetState(), 1);
+		EXPECT_EQ(tool.GetPickedTrigger(), 0);
+		step(zov::EMIE_MOUSE_MOVED, toX, toY);
+		const int target = tool.GetTargetActor();
+		step(zov::EMIE_LMOUSE_LEFT_UP, toX, toY);
+		EXPECT_EQ(tool.GetState(), 0);
+		return target;
+	};
+	EXPECT_EQ(drag(380, 250, 125, 245), otherIndex);
+	EXPECT_EQ(other->GetBandTriggerIDs(), std::vector<int>{57});
+	EXPECT_TRUE(dog->GetBandTriggerIDs().empty());
+
+	EXPECT_EQ(drag(120, 250, 240, 300), -1);
+	EXPECT_TRUE(other->GetBandTriggerIDs().empty());
+	EXPECT_TRUE(dog->GetBandTriggerIDs().empty());
+	const zov::core::position2d<int> corner = trigger->m_Rect.UpperLeftCorner;
+	EXPECT_EQ(trigger->m_DebugPinRect, zov::core::rect<int>(corner.X, corner.Y - 10, corner.X + 6, corner.Y));
+
+	// Both squares hold the pointer: the later actor takes it.
+	other->SetPosition(dogAt.X - 10, dogAt.Y);
+	const zov::core::vector2df pin = WorldToPointer(camera, {float(corner.X + 3), float(corner.Y - 5)});
+	const int later = std::max(dogIndex, otherIndex);
+	EXPECT_EQ(drag(int(pin.X), int(pin.Y), 375, 250), later);
+	EXPECT_EQ(actors[std::size_t(later)]->GetBandTriggerIDs(), std::vector<int>{57});
+	EXPECT_TRUE(actors[std::size_t(1 - later)]->GetBandTriggerIDs().empty());
+}
+
+// "Load Triggers" reads the editor folder's copy when there is one, the
+// level's own file otherwise; a copy that cannot be read leaves the level's
+// triggers alone. Either way the picked proxy goes.
+TEST_F(EditorLevelTest, LoadTriggersPrefersTheSavedCopyAndKeepsTheLevelsOnAFault)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Press(editor->GetToolWindow(), 1);
+	const zov::core::rect<int> centred = level->GetTriggers()[0]->GetBox();
+	editor->RunMenuCommand(IGM_CMD_SAVE_TRIGGERS, nullptr);
+	RightClick(240, 160);
+	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
+
+	level->GetTriggers()[0]->m_Rect = {0, 0, 5, 5};
+	editor->RunMenuCommand(IGM_CMD_LOAD_TRIGGERS, nullptr);
+	EXPECT_EQ(editor->GetCurrentProxy(), nullptr);
+	EXPECT_TRUE(editor->GetPropertyRows().empty());
+	ASSERT_EQ(level->GetTriggers().size(), 1u);
+	EXPECT_EQ(level->GetTriggers()[0]->GetBox(), centred) << "the saved copy was read";
+	EXPECT_EQ(level->GetTriggers()[0]->GetId(), 57);
+	EXPECT_EQ(level->GetLargestTriggerId(), 57);
+
+	const std::filesystem::path copy = editorDir / "first_triggers.xml";
+	const CTrigger* kept = level->GetTriggers()[0];
+	std::ofstream(copy, std::ios::binary | std::ios::trunc) << "<Triggers><Trigger Type=\"5\">";
+	EXPECT_FALSE(EditorLevelFiles(*level).LoadTriggers());
+	ASSERT_EQ(level->GetTriggers().size(), 1u);
+	EXPECT_EQ(level->GetTriggers()[0], kept);
+
+	std::filesystem::remove(copy);
+	editor->RunMenuCommand(IGM_CMD_LOAD_TRIGGERS, nullptr);
+	ASSERT_EQ(level->GetTriggers().size(), 1u);
+	EXPECT_EQ(level->GetTriggers()[0]->GetBox(), zov::core::rect<int>(100, 200, 160, 230));
+}
+
+// "Load Level Actors" chosen in its menu suspends the level, checks the
+// "Suspend Level Update" item below it and opens the file dialog.
+TEST_F(EditorLevelTest, LoadLevelActorsFromTheMenuSuspendsAndChecksTheNextItem)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	zov::gui::IGUIContextMenu* menu = editor->GetLevelFileMenu();
+	ASSERT_EQ(menu->getItemCommandId(2), int(IGM_CMD_LOAD_ACTORS));
+	ASSERT_FALSE(menu->isItemChecked(3));
+	// The bar's "Level File" entry opens the menu.
+	for (int x = 2; x < 300 && !menu->isVisible(); x += 4)
+		Click(x, 8);
+	ASSERT_TRUE(menu->isVisible());
+	// Its rows share its height; the third is "Load Level Actors".
+	const zov::core::rect<int> r = menu->getAbsolutePosition();
+	const int y = r.UpperLeftCorner.Y + r.getHeight() * 5 / (2 * int(menu->getItemCount()));
+	Pointer(zov::EMIE_MOUSE_MOVED, r.getCenter().X, y);
+	Click(r.getCenter().X, y);
+	EXPECT_TRUE(level->IsUpdateSuspended());
+	EXPECT_TRUE(menu->isItemChecked(3));
+	bool dialog = false;
+	for (zov::gui::IGUIElement* e : m_device->getGUIEnvironment()->getRootGUIElement()->getChildren())
+		dialog = dialog || e->getType() == zov::gui::EGUIT_FILE_OPEN_DIALOG ||
+		         e->getType() == zov::gui::EGUIT_MODAL_SCREEN;
+	EXPECT_TRUE(dialog);
 }

@@ -1,0 +1,158 @@
+// The real executable, headless on the fixed step, with the level editor
+// switched on: a level, F2, the trigger tool, Add, a click on the level, a
+// kind, OK, a right click on the new trigger, a value typed into its row,
+// "Save Current Level" from the menu bar, and out. The saved files and the
+// screenshots are checked.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+const fs::path kRunDir = fs::path(QM_WALK_DIR).parent_path() / "editor-run";
+
+std::string ReadAll(const fs::path& path)
+{
+	std::ifstream in(path, std::ios::binary);
+	std::ostringstream text;
+	text << in.rdbuf();
+	return text.str();
+}
+
+// The screenshot's RGB bytes, row by row (empty when it cannot be read).
+std::vector<png_byte> Pixels(const fs::path& path)
+{
+	png_image image{};
+	image.version = PNG_IMAGE_VERSION;
+	if (!png_image_begin_read_from_file(&image, path.c_str()))
+		return {};
+	image.format = PNG_FORMAT_RGB;
+	std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
+	if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != 480)
+		return {};
+	return pixels;
+}
+
+// Pixels of the 480 x 320 pictures that differ inside the rectangle.
+int Changed(const std::vector<png_byte>& a, const std::vector<png_byte>& b, int l, int t, int r, int bottom)
+{
+	if (a.size() != 480u * 320u * 3u || b.size() != a.size())
+		return -1;
+	int changed = 0;
+	for (int y = t; y < bottom; ++y)
+		for (int x = l; x < r; ++x)
+		{
+			const std::size_t i = (std::size_t(y) * 480 + std::size_t(x)) * 3;
+			changed += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2] ? 1 : 0;
+		}
+	return changed;
+}
+
+struct EditorRun
+{
+	bool ran = false;
+	int status = -1;
+	std::string log;
+};
+EditorRun g_run;
+
+void RunEditor()
+{
+	g_run.ran = true;
+	std::error_code ignored;
+	fs::remove_all(kRunDir, ignored);
+	fs::create_directories(kRunDir / "saves");
+	const auto shot = [](const char* name) { return (kRunDir / name).string(); };
+	std::ostringstream s;
+	const auto click = [&s](int frame, const char* button, int x, int y)
+	{
+		s << frame << " mouse move " << button << " " << x << " " << y << "\n"
+		  << frame << " mouse down " << button << " " << x << " " << y << "\n"
+		  << frame + 2 << " mouse up " << button << " " << x << " " << y << "\n";
+	};
+	s << "# the level's start screen waits for a touch\n";
+	click(300, "left", 240, 160);
+	s << "400 screenshot " << shot("level.png") << "\n"
+	  << "# F2 shows the editor; the Trigger tool and Add\n"
+	  << "410 key down F2\n412 key up F2\n";
+	click(420, "left", 32, 58);
+	click(430, "left", 32, 196);
+	s << "# a click on the level opens the New window; a kind from its list (Roll Up) and OK\n";
+	click(440, "left", 240, 160);
+	click(450, "left", 387, 50);
+	click(460, "left", 387, 65);
+	s << "470 screenshot " << shot("new_window.png") << "\n";
+	click(480, "left", 352, 168);
+	s << "# a right click picks the new trigger; Player Count 3\n";
+	click(490, "right", 240, 160);
+	s << "500 screenshot " << shot("properties.png") << "\n";
+	click(510, "left", 390, 195);
+	s << "515 text 3\n520 key down Return\n522 key up Return\n"
+	  << "# Save Level > Save Current Level\n";
+	click(530, "left", 180, 8);
+	click(540, "left", 205, 22);
+	s << "550 screenshot " << shot("saved.png") << "\n560 quit\n";
+	std::ofstream(kRunDir / "run.txt") << s.str();
+
+	const std::string command =
+	    "ALSOFT_DRIVERS=null QUILLMOTH_SAVE_DIR='" + (kRunDir / "saves").string() +
+	    "' QUILLMOTH_EDITOR_DIR='" + (kRunDir / "editor").string() +
+	    "' '" QUILLMOTH_EXE "' --headless --fixed-step --editor --level newScrapton --input '" +
+	    (kRunDir / "run.txt").string() + "' >'" + (kRunDir / "log.txt").string() + "' 2>&1";
+	const int raw = std::system(command.c_str());
+	g_run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+	g_run.log = ReadAll(kRunDir / "log.txt");
+}
+
+class EditorGameRun : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite()
+	{
+		if (!g_run.ran)
+			RunEditor();
+	}
+};
+} // namespace
+
+TEST_F(EditorGameRun, SavesTheLevelWithTheNewTriggerAndItsEdit)
+{
+	ASSERT_EQ(g_run.status, 0) << g_run.log;
+	const fs::path folder = kRunDir / "editor";
+	for (const char* name : {"newScrapton_saved.bin", "newScrapton_saved.xml",
+	                         "newScrapton_trigger_saved.xml", "newScrapton_bonus_saved.xml"})
+	{
+		EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
+		EXPECT_NE(g_run.log.find((folder / name).string() + " saved"), std::string::npos) << name << "\n"
+		                                                                                  << g_run.log;
+	}
+	// The trigger file is wide text: its ASCII letters are every fourth byte.
+	const std::string wide = ReadAll(folder / "newScrapton_trigger_saved.xml");
+	std::string text;
+	for (std::size_t i = 0; i < wide.size(); i += 4)
+		text += wide[i];
+	const std::size_t made = text.find("<Trigger Type=\"1024\">");
+	ASSERT_NE(made, std::string::npos) << text;
+	const std::size_t end = text.find("</Trigger>", made);
+	EXPECT_NE(text.substr(made, end - made).find("<Flag flag=\"3\" />"), std::string::npos)
+	    << text.substr(made);
+}
+
+TEST_F(EditorGameRun, TheEditorIsDrawnOverTheLevel)
+{
+	const std::vector<png_byte> level = Pixels(kRunDir / "level.png");
+	// The Tools window, the New window, the Properties window.
+	EXPECT_GT(Changed(level, Pixels(kRunDir / "new_window.png"), 0, 18, 65, 133), 2000);
+	EXPECT_GT(Changed(level, Pixels(kRunDir / "new_window.png"), 320, 18, 480, 213), 8000);
+	EXPECT_GT(Changed(level, Pixels(kRunDir / "properties.png"), 240, 40, 440, 300), 20000);
+}

@@ -5,6 +5,7 @@
 // GL ES device, the application and the input devices in Root; all undone on
 // destruction.
 #include "Common/Input/InputManager.h"
+#include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Game.h"
@@ -39,7 +40,8 @@ public:
 		m_app = new CApplication();
 		root->SetApplication(m_app);
 		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0");
-		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
+		m_mouse = static_cast<Mouse*>(
+		    InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0"));
 		qm_test::WriteTestLevelBanks();
 	}
 	~BenchTestLevel()
@@ -63,19 +65,23 @@ public:
 	// Writes the level's files (any extra banks are the caller's, written
 	// before) and loads it as the only level of the table; null when its
 	// loading did not end.
-	GSLevel* Load(const test::TestLevel& files)
+	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL)
 	{
 		qm_test::WriteTestLevelFiles("testLevel", files);
 		m_table = std::make_unique<qm_test::TestLevelTable>(
-		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel")});
+		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel", true, levelType)});
 		Game::m_nextLevelId = 0;
 		GSManager::SetStateCreator(CreateStates);
 		GSManager* states = GSManager::GetSingletonPtr();
 		states->ChangeGameState(GS_LEVEL, nullptr, true);
 		m_level = static_cast<GSLevel*>(states->GetCurrentState());
-		for (int i = 0; i < 40 && !m_level->IsLoadingEnded(); ++i)
+		for (int i = 0; i < 60 && !m_level->IsLoadingEnded(); ++i)
 		{
+			// A help picture waits for a touch.
+			if (m_level->IsTutorialPictureShown())
+				(i % 2 == 0) ? m_mouse->PressButton(0) : m_mouse->ReleaseButton(0);
 			m_app->GetTimer()->Tick(16);
+			InputManager::GetSingletonPtr()->Update();
 			states->Update();
 			states->Draw();
 		}
@@ -109,6 +115,7 @@ private:
 	test::HeadlessGLContext m_context{320, 480};
 	ZovDevice* m_device = nullptr;
 	CApplication* m_app = nullptr;
+	Mouse* m_mouse = nullptr;
 	std::unique_ptr<qm_test::TestLevelTable> m_table;
 	GSLevel* m_level = nullptr;
 };

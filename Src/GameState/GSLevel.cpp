@@ -15,6 +15,9 @@
 #include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/JunkyardActorFactory.h"
+#include "AI/Space/CSpaceHUDObject.h"
+#include "AI/Space/SpaceActorFactory.h"
+#include "AI/Space/SpaceRace.h"
 #include "AI/Trigger.h"
 #include "AI/Trigger/CTriggerFactory.h"
 #include "Common/ErrorLog.h"
@@ -88,6 +91,8 @@ CActor* NewActor(int classId)
 {
 	if (classId == CWorm::kHeroClassId)
 		return new CWorm();
+	if (CActor* racer = SpaceActorFactory::Create(classId))
+		return racer;
 	if (IsHeroClass(classId))
 		return new CStandingHero();
 	if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
@@ -385,7 +390,13 @@ bool GSLevel::LoadActors()
 	if (!ok)
 		LogError("level %ls: actor file %s failed", Game::GetLevelName(Game::m_curLevelId),
 		         Game::m_curLevelLayerFile.c_str());
-	return ok;
+	const char* race = Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE
+	                       ? SpaceActorFactory::CheckRace(GetSpaceObjectManager(), m_rivalRacer)
+	                       : nullptr;
+	if (ok && race)
+		LogError("level %ls: actor file %s: %s", Game::GetLevelName(Game::m_curLevelId),
+		         Game::m_curLevelLayerFile.c_str(), race);
+	return ok && !race;
 }
 
 void GSLevel::ActorTriggerBanded()
@@ -412,9 +423,15 @@ bool GSLevel::LoadActor(const ActorRecord& record)
 {
 	const uint16_t flags = static_cast<uint16_t>(record.words[ActorRecord::EX_FLAGS]);
 	const int classId = record.words[ActorRecord::CLASS_ID];
-	if (!BuildsActor(classId))
+	// A race's course objects come from its manager's pool (none without one).
+	const bool course = SpaceActorFactory::IsCourseClass(classId);
+	if (!course && !BuildsActor(classId))
 		return true;
-	CActor* actor = NewActor(classId);
+	CActor* actor = course
+	                    ? SpaceActorFactory::CreateCourseActor(GetSpaceObjectManager(), record.words.data())
+	                    : NewActor(classId);
+	if (!actor)
+		return true;
 	if (!actor->Init(record.words.data()) || !actor->LoadRes())
 	{
 		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
@@ -1603,6 +1620,8 @@ void GSLevel::Draw() const
 		g->StartUIRender();
 		for (const auto& hud : m_huds)
 			hud->Draw(*self);
+		if (CSpaceHUDObject* race = SpaceRace::Hud())
+			race->Draw();
 		if (m_textEffect && m_textEffect->m_bVisible)
 			m_textEffect->Draw();
 		g->EndUIRender();

@@ -334,6 +334,56 @@ function wormcfg01()
 		WORM_SHOOT_INTERVAL = 30,
 		WORM_MAX_HP = 100,
 		WORM_MAX_HP_MULTIPLE = 10,
+		-- The rocket hero: sector bounds of the tilt poses (degrees from the
+		-- tube's right wall) and the flame's turn in each sector (degrees).
+		WORM_FLY_ANGLE_0 = 37.7,
+		WORM_FLY_ANGLE_1 = 48.6,
+		WORM_FLY_ANGLE_2 = 56,
+		WORM_FLY_ANGLE_3 = 66.5,
+		WORM_FLY_ANGLE_4 = 73,
+		WORM_FLY_ANGLE_5 = 82,
+		WORM_FLY_ANGLE_6 = 90,
+		WORM_ROCKET_ROTATION_0 = 100,
+		WORM_ROCKET_ROTATION_1 = 82,
+		WORM_ROCKET_ROTATION_2 = 70,
+		WORM_ROCKET_ROTATION_3 = 65,
+		WORM_ROCKET_ROTATION_4 = 40,
+		WORM_ROCKET_ROTATION_5 = 25,
+		WORM_ROCKET_ROTATION_6 = 15,
+	}
+end
+
+-- The space race: distances along the tube (negative is ahead), speeds in
+-- units/s, accelerations in units/s^2, durations in seconds, HUD places in
+-- design pixels. HUD_WHOLE_DISTANCE is replaced by the level's own length.
+function SpaceObjectCfg()
+	return {
+		HUD_WHOLE_DISTANCE = -37000,
+		SPACE_CAMERA_MAX_DISTANCE = 20000,
+		WORM_INVINCIBLE_DURATION = 3,
+		WORM_INSANE_SPEED_DURATION = 3,
+		SPACE_WORM_NORMAL_SPEED = -3000,
+		SPACE_WORM_NORMAL_ACCELERATE = -1400,
+		SPACE_WORM_NORMAL_DECELERATE = -2800,
+		SPACE_WORM_ACCEBALL_DECELERATE = -2800,
+		SPACE_WORM_MAX_SPEED = -8000,
+		SPACE_WORM_INSANE_SPEED = -12000,
+		SPACE_GORVANE_NORMAL_SPEED = -6000,
+		-- At 0 the rival would keep its start speed (a third of the normal one).
+		SPACE_GORVANE_NORMAL_ACCELERATE = -2000,
+		SPACE_GORVANE_MAX_SPEED = -6000,
+		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.6,
+		SPACE_GORVANE_SPEED_PERCENT_NORMAL = 0.75,
+		SPACE_GORVANE_SPEED_PERCENT_HARD = 0.9,
+		SPACE_ROCK_AVOID_DISTANCE = 1000,
+		SPACE_BALL_AVOID_DISTANCE = 2000,
+		SPACE_BALL_COLLIDE_DISTANCE = 500,
+		SPACE_RINGS_LAST_DIS = -2000,
+		HUD_CROW_DISTANCE_TO_LEFT_EDGE = 116,
+		HUD_BONUS_DISTANCE_TO_TOP_EDGE = 104,
+		HUD_RULER_TOP = 74,
+		HUD_BONUS_LEFT = 329,
+		HUD_SHEILD_RIGHT = 1134,
 	}
 end
 

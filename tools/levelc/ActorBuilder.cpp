@@ -59,12 +59,18 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
                                              const std::set<int>& triggerIds) const
 {
 	std::vector<ActorRecord> records;
+	bool raceManager = false;
 	for (const pugi::xml_node& node : layer.children("object"))
 	{
 		const MapObject object(m_map, node);
 		const Properties props(m_map, node);
 		ActorRecord record;
-		record.words[ActorRecord::CLASS_ID] = static_cast<int16_t>(ClassOf(object));
+		const int classId = ClassOf(object);
+		record.words[ActorRecord::CLASS_ID] = static_cast<int16_t>(classId);
+		// The game drops race objects and rings that come before their manager.
+		raceManager = raceManager || classId == 34;
+		if (!raceManager && ((classId >= 16 && classId <= 19) || classId == 23))
+			object.Refuse("race object before the race manager (class 34)");
 		const MapPoint p = object.Position();
 		if (p.x < 0 || p.x > 65535 || p.y < 0 || p.y > 65535)
 			object.Refuse("actor position outside 0..65535");

@@ -76,6 +76,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 
 		const std::string act = Read(base.string() + ".act");
 		int heroes = 0;
+		// A race has the rocket hero and ends at its finish line, not at a trigger.
+		bool race = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
 		    [&](const ActorRecord& r)
@@ -89,7 +91,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			    }
 			    EXPECT_TRUE(inSomeGame) << "actor " << r.words[ActorRecord::ID] << " of class "
 			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
-			    if (r.words[ActorRecord::CLASS_ID] == 1)
+			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
+			    if (r.words[ActorRecord::CLASS_ID] == 1 || r.words[ActorRecord::CLASS_ID] == 29)
 			    {
 				    ++heroes;
 				    EXPECT_TRUE(inEverySoloGame) << "the hero's EX_FLAGS " << flags;
@@ -107,7 +110,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		    << error;
 		EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
 		                        [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; }),
-		          1);
+		          race ? 0 : 1);
 
 		std::vector<BonusFile::Pickup> pickups;
 		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),

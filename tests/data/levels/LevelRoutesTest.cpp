@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -51,6 +52,11 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 		SCOPED_TRACE(entry.path().string());
 		++sources;
 		const levelc::SourceFile map = levelc::SourceFile::Load(entry.path().string());
+		// A race is won with no input at all: it has no route.
+		const std::vector<levelc::MapObject> actors = LayerObjects(map, "actors");
+		if (std::any_of(actors.begin(), actors.end(),
+		                [](const levelc::MapObject& a) { return a.ClassName() == "CSpaceObjectManager"; }))
+			continue;
 
 		const std::vector<levelc::MapObject> route = LayerObjects(map, "route");
 		ASSERT_EQ(route.size(), 1u);

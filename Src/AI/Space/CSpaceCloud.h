@@ -1,0 +1,51 @@
+#pragma once
+// The race's clouds (class ids 31, 41 and 134, one look each): far behind the
+// tube they turn slowly, swell, and drift down and to the right at the
+// heroes' speed, each player's view at its own hero's, re-entering from the
+// upper left once past the lower right.
+#include "AI/Actor.h"
+#include "core/quaternion.h"
+#include "core/vector3d.h"
+
+#include <array>
+
+class CSpaceCloud : public CActor
+{
+public:
+	// What tells the three clouds apart.
+	struct Look
+	{
+		int classId;
+		int frame;
+		float startX, startY;
+		// Turn per frame at 60 a second, degrees.
+		float turn;
+		// The turn's axis (z sign) and the fixed tilts after it.
+		float turnAxisZ;
+		int tilts;
+		float tiltAngle[3];
+		zov::core::vector3df tiltAxis[3];
+		float wrapX, wrapY;
+		float reentryX, reentryY;
+	};
+	static const Look* FindLook(int classId);
+
+	explicit CSpaceCloud(const Look& look);
+
+	using CActor::Init;
+	using CActor::Update;
+
+	void Draw() override;
+	void Reset() override;
+	void Update() override;
+	void Activate() override;
+	bool CheckActivate(float, float) override { return !m_bActive; }
+	bool CheckInActivate(float, float) override { return false; }
+
+	const Look& m_look;
+	float m_fRotation = 0.f;
+	std::array<zov::core::vector3df, 2> m_vViewPos{};
+	zov::core::quaternion m_qRotation;
+	float m_fScaleX = 0.f;
+	float m_fScaleY = 0.f;
+};

@@ -1,0 +1,252 @@
+#include "AI/Space/CSpaceGorVane.h"
+
+#include "AI/Hero/CFlyWorm.h"
+#include "AI/Hero/CWormRocketStates.h"
+#include "AI/MessagePool.h"
+#include "AI/Space/CSpaceGorVaneStates.h"
+#include "AI/Space/CSpaceObjectStates.h"
+#include "AI/Space/SpaceConfig.h"
+#include "AI/Space/SpaceRace.h"
+#include "Game/Game.h"
+#include "Lv02GorVaneAnim.h"
+#include "core/zovAssert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+// Farther ahead than this the rival is not drawn.
+constexpr float kFarthestSeen = 10000.f * kPi;
+// How far along the race a hero may be to be touched.
+constexpr int kTouchDistance = 99;
+} // namespace
+
+CSpaceGorVane::CSpaceGorVane()
+{
+	CSpaceGorVane::Init();
+}
+
+CSpaceGorVane::~CSpaceGorVane()
+{
+	CSpaceGorVane::Release();
+}
+
+CSpaceGorVane* CSpaceGorVane::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_SPACE_GORVANE)
+		ZOV_ASSERT(false);
+	return static_cast<CSpaceGorVane*>(actor);
+}
+
+bool CSpaceGorVane::Init()
+{
+	m_V.set(0.f, 0.f);
+	m_A.set(0.f, 0.f);
+	m_bAnimating = m_bVisible = true;
+	m_fDistance = 0.f;
+	m_fScale = 1.f;
+	m_bCollided = false;
+	m_bAngleDecreasing = true;
+	m_fAccel = m_fSpeed = 0.f;
+	m_nFinishTime = 0;
+	m_Type = RQ_MESSAGE_TAG_SPACE_GORVANE;
+	m_fTubeAngle = 3.f * kPi / 4.f;
+	m_pMessagePool = std::make_unique<CMessagePool>();
+	return true;
+}
+
+bool CSpaceGorVane::Release()
+{
+	m_pMessagePool.reset();
+	return true;
+}
+
+void CSpaceGorVane::Reset()
+{
+	m_fDistance = 0.f;
+	m_fScale = 1.f;
+	m_bCollided = false;
+	m_bAngleDecreasing = true;
+	m_fAccel = m_fSpeed = 0.f;
+	m_nFinishTime = 0;
+	m_fTubeAngle = 3.f * kPi / 4.f;
+	CActor::Reset();
+}
+
+void CSpaceGorVane::Activate()
+{
+	CActor::Activate();
+	ChangeState(CSpaceGorVaneStateFlyInit::GetSingletonPtr());
+}
+
+void CSpaceGorVane::ReceiveMsg(RQ_MESSAGE_PACK& msg)
+{
+	if (m_pMessagePool)
+		m_pMessagePool->ReceiveMsg(msg);
+}
+
+void CSpaceGorVane::StartAnimation()
+{
+	SetAnimation(Lv02GorVaneAnim::far, -1, true);
+}
+
+void CSpaceGorVane::Update()
+{
+	CActor::Update();
+	CMessagePool* pool = m_pMessagePool.get();
+	if (!pool)
+		return;
+	if (pool->GetMsgCount(RQ_MESSAGE_TAG_SPACE_ROCK) > 0)
+	{
+		auto has = [pool](int kind) { return pool->GetMsg(0, RQ_MESSAGE_TAG_SPACE_ROCK, kind) != nullptr; };
+		if (has(RQ_MESSAGE_KIND_ROCK_HIT))
+		{
+			m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
+			m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+		}
+		if (has(RQ_MESSAGE_KIND_BALL_HIT))
+		{
+			m_fSpeed = SpaceConfig::SPACE_WORM_INSANE_SPEED;
+			m_fAccel = -SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE;
+		}
+		constexpr float side = kPi / 20.f;
+		if (has(RQ_MESSAGE_KIND_ROCK_AHEAD))
+		{
+			if (m_bAngleDecreasing)
+			{
+				m_bAngleDecreasing = false;
+				m_fTubeAngle += m_fTubeAngle >= kHighest ? -side : side;
+			}
+			else
+			{
+				m_bAngleDecreasing = true;
+				m_fTubeAngle += m_fTubeAngle <= kLowest ? side : -side;
+			}
+		}
+		else if (has(RQ_MESSAGE_KIND_BALL_AHEAD))
+			m_bAngleDecreasing = !m_bAngleDecreasing;
+	}
+	pool->CleanMsgPool();
+}
+
+void CSpaceGorVane::AddDistance(float step)
+{
+	switch (Game::GetDifficulty())
+	{
+	case 0:
+		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_EASY;
+		break;
+	case 1:
+		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_NORMAL;
+		break;
+	case 2:
+		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_HARD;
+		break;
+	default:
+		break;
+	}
+	m_fDistance += step;
+}
+
+void CSpaceGorVane::CalculatePosAndScale()
+{
+	const int players = std::min(SpaceRace::HeroCount(), 2);
+	for (int i = 0; i < players; ++i)
+	{
+		const float d = GetCameraPos(i) - m_fDistance;
+		if (d > kFarthestSeen)
+		{
+			m_fViewScale[i] = m_fScale = -0.001f;
+			continue;
+		}
+		m_nPlayerIndex = i;
+		Project(m_fTubeAngle, d);
+		m_vViewPos[i].set(m_fPosX, m_fPosY, 0.f);
+		m_fViewScale[i] = m_fScale;
+	}
+}
+
+bool CSpaceGorVane::IsCollideWithHero(int player)
+{
+	CFlyWorm* hero = SpaceRace::Hero(player);
+	if (!hero || !hero->HasAttackBox() || m_bCollided)
+		return false;
+	if (!hero->GetAttackBoxInWorld().isRectCollided(GetActorColBoxInWorld()))
+		return false;
+	return std::abs(static_cast<int>(m_fDistance - hero->m_fDistance)) <= kTouchDistance;
+}
+
+void CSpaceGorVane::ResetCollideState()
+{
+	// The hero touched, not always player 1.
+	const auto* hero = dynamic_cast<const CFlyWorm*>(m_pLinkActor);
+	if (!hero)
+		hero = SpaceRace::Hero(0);
+	if (!hero)
+		return;
+	if (hero->m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr())
+	{
+		m_bHeroWasInvincible = true;
+		m_fSpeed = SpaceConfig::SPACE_GORVANE_NORMAL_SPEED;
+		m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+	}
+	else
+	{
+		m_bHeroWasInvincible = false;
+		if (hero->m_fSpeed < SpaceConfig::SPACE_WORM_MAX_SPEED)
+		{
+			m_fSpeed = hero->m_fSpeed;
+			m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+		}
+		else
+		{
+			m_fSpeed = SpaceConfig::SPACE_WORM_MAX_SPEED;
+			m_fAccel = 0.f;
+		}
+	}
+	SetAnimation(Lv02GorVaneAnim::shove, 1, true);
+	const float heroAngle = hero->m_fTubeAngle;
+	if (heroAngle >= m_fTubeAngle)
+		m_bPushDecreasing = heroAngle >= kHighest;
+	else
+		m_bPushDecreasing = !(heroAngle <= kLowest);
+	m_bAngleDecreasing = !m_bPushDecreasing;
+	SpaceRace::PlaySfx("SFX/BUZZARD2");
+}
+
+void CSpaceGorVane::FaceHero(const CFlyWorm* hero)
+{
+	if (!hero)
+		return;
+	bool far;
+	if (m_fTubeAngle >= hero->m_fTubeAngle)
+	{
+		SetFace2(true, true);
+		far = m_fTubeAngle >= hero->m_fTubeAngle + kPi / 6.f;
+	}
+	else
+	{
+		SetFace2(false, true);
+		far = m_fTubeAngle <= hero->m_fTubeAngle - kPi / 6.f;
+	}
+	SetAnimation(far ? Lv02GorVaneAnim::far : Lv02GorVaneAnim::near, -1, true);
+}
+
+void CSpaceGorVane::Draw()
+{
+	if (!m_bActive)
+		return;
+	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
+	const CFlyWorm* viewer = SpaceRace::Hero(v);
+	if ((viewer && viewer->m_bWon) || m_fViewScale[v] <= 0.f)
+		return;
+	if (SpaceRace::HeroCount() > 1 && m_pCurrentState == CSpaceGorVaneStateFlyNormal::GetSingletonPtr())
+		FaceHero(viewer);
+	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, m_fPosZ);
+	GetRenderFX().SetScale(m_fViewScale[v], m_fViewScale[v]);
+	CActor::Draw();
+}

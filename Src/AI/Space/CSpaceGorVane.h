@@ -1,0 +1,64 @@
+#pragma once
+// The rival racer (class id 22): a crow that flies the race's distance axis,
+// weaving between the tube's walls along its lower half, sidestepping the
+// rocks its path is told of, slowed by rocks and sped up by balls it flies
+// into, shoving a hero it touches, and recording the time it crosses the
+// finish line, which decides the race.
+#include "AI/Space/CSpaceObject.h"
+#include "core/vector3d.h"
+
+#include <array>
+#include <memory>
+#include <numbers>
+
+class CMessagePool;
+class CFlyWorm;
+
+class CSpaceGorVane : public CSpaceObject
+{
+public:
+	static constexpr int kClassId = 22;
+	// The rival's angle stays within these, and weaves this much a frame.
+	static constexpr float kLowest = -std::numbers::pi_v<float> / 12.f;
+	static constexpr float kHighest = 13.f * std::numbers::pi_v<float> / 12.f;
+	static constexpr float kWeave = std::numbers::pi_v<float> / 320.f;
+
+	CSpaceGorVane();
+	~CSpaceGorVane() override;
+
+	static CSpaceGorVane* CastPointer(CStateMachine* machine);
+
+	void Draw() override;
+	void Reset() override;
+	void Update() override;
+	void Activate() override;
+	void InActivate() override { CActor::InActivate(); }
+	bool CheckActivate(float, float) override { return !m_bActive; }
+	bool CheckInActivate(float, float) override { return false; }
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	bool Init() override;
+	bool Release() override;
+	void Response() override { m_bCollided = false; }
+	bool ResetIfPassed(int, float, float, int) override { return false; }
+	void CalculatePosAndScale() override;
+	void StartAnimation() override;
+
+	using CSpaceObject::IsCollideWithHero;
+	virtual bool IsCollideWithHero(int player);
+	// Progress scaled by the difficulty.
+	void AddDistance(float step);
+	// Starts (or restarts) a shove of the partner hero.
+	void ResetCollideState();
+	// Faces the hero and picks the near or far pose.
+	void FaceHero(const CFlyWorm* hero);
+
+	float m_fAccel = 0.f;
+	float m_fSpeed = 0.f;
+	unsigned m_nFinishTime = 0;
+	bool m_bAngleDecreasing = true;
+	bool m_bPushDecreasing = false;
+	bool m_bHeroWasInvincible = false;
+	std::array<zov::core::vector3df, 2> m_vViewPos{};
+	std::array<float, 2> m_fViewScale{};
+	std::unique_ptr<CMessagePool> m_pMessagePool;
+};

@@ -1,0 +1,181 @@
+#include "AI/Space/CSpaceGorVaneStates.h"
+
+#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CSpaceGorVane.h"
+#include "AI/Space/SpaceConfig.h"
+#include "AI/Space/SpaceRace.h"
+#include "Common/ShellGlobals.h"
+#include "Lv02GorVaneAnim.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kShoveStep = kPi / 64.f;
+
+float FrameSeconds(CSpaceGorVane* rival)
+{
+	return static_cast<float>(rival->GetFrameTime()) / 1000.f;
+}
+
+// The speed step of the flight and the distance it covers.
+void Advance(CSpaceGorVane* rival, float s, float s2, float a, float t)
+{
+	rival->m_fAccel = a;
+	rival->m_fSpeed = s2;
+	rival->AddDistance((s + s2) * 0.5f * t);
+}
+} // namespace
+
+CSpaceGorVaneStateFlyInit::CSpaceGorVaneStateFlyInit()
+{
+	m_Checks = {CheckChange2Normal};
+}
+
+void CSpaceGorVaneStateFlyInit::Enter(CStateMachine* machine)
+{
+	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	rival->m_fSpeed = SpaceConfig::SPACE_GORVANE_NORMAL_SPEED / 3.f;
+	rival->m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+}
+
+CState* CSpaceGorVaneStateFlyInit::CheckChange2Normal(CStateMachine*)
+{
+	return CSpaceGorVaneStateFlyNormal::GetSingletonPtr();
+}
+
+CSpaceGorVaneStateFlyNormal::CSpaceGorVaneStateFlyNormal()
+{
+	m_Checks = {CheckChange2Collide};
+}
+
+void CSpaceGorVaneStateFlyNormal::Enter(CStateMachine* machine)
+{
+	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	rival->StartAnimation();
+	const float half = static_cast<float>(SCREEN_HEIGHT / 2);
+	rival->SetPosition(half * std::cos(rival->m_fTubeAngle) + CFlyWorm::CameraX(),
+	                   half * std::sin(rival->m_fTubeAngle) + CFlyWorm::CameraY(), 0.f);
+}
+
+void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
+{
+	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	const float t = FrameSeconds(rival);
+	const float s = rival->m_fSpeed;
+	float a = rival->m_fAccel;
+	float s2 = s + a * t;
+	const float max = SpaceConfig::SPACE_GORVANE_MAX_SPEED;
+	const float d = SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE;
+	const float n = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+	if (s2 <= max && a == -d)
+		a = -d;
+	else if (s2 >= max && a == -d)
+		a = 0.f;
+	else if (s2 <= max && a == n)
+	{
+		a = 0.f;
+		s2 = max;
+	}
+	else
+		a = n;
+	Advance(rival, s, s2, a, t);
+	rival->m_fTubeAngle += rival->m_bAngleDecreasing ? -CSpaceGorVane::kWeave : CSpaceGorVane::kWeave;
+	if (rival->m_fTubeAngle < CSpaceGorVane::kLowest)
+	{
+		rival->m_fTubeAngle = CSpaceGorVane::kLowest;
+		rival->m_bAngleDecreasing = false;
+	}
+	else if (rival->m_fTubeAngle >= CSpaceGorVane::kHighest)
+	{
+		rival->m_fTubeAngle = CSpaceGorVane::kHighest;
+		rival->m_bAngleDecreasing = true;
+	}
+	if (rival->m_nFinishTime == 0 && rival->m_fDistance <= SpaceConfig::HUD_WHOLE_DISTANCE * 10.f)
+		rival->m_nFinishTime = static_cast<unsigned>(static_cast<float>(SpaceRace::Now()));
+	rival->FaceHero(SpaceRace::Hero(0));
+	rival->CalculatePosAndScale();
+}
+
+CState* CSpaceGorVaneStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
+{
+	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+		if (rival->IsCollideWithHero(i))
+		{
+			rival->m_pLinkActor = SpaceRace::Hero(i);
+			return CSpaceGorVaneStateFlyCollide::GetSingletonPtr();
+		}
+	return nullptr;
+}
+
+CSpaceGorVaneStateFlyCollide::CSpaceGorVaneStateFlyCollide()
+{
+	m_Checks = {CheckChange2Normal};
+}
+
+void CSpaceGorVaneStateFlyCollide::Enter(CStateMachine* machine)
+{
+	CSpaceGorVane::CastPointer(machine)->ResetCollideState();
+}
+
+void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
+{
+	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	auto* hero = dynamic_cast<CFlyWorm*>(rival->m_pLinkActor);
+	const float t = FrameSeconds(rival);
+	const float s = rival->m_fSpeed;
+	float s2 = s + rival->m_fAccel * t;
+	float a;
+	if (s2 == SpaceConfig::SPACE_WORM_MAX_SPEED)
+		a = 0.f;
+	else if (s2 <= SpaceConfig::SPACE_GORVANE_MAX_SPEED)
+	{
+		a = 0.f;
+		s2 = SpaceConfig::SPACE_GORVANE_MAX_SPEED;
+	}
+	else
+		a = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+	Advance(rival, s, s2, a, t);
+	if (hero)
+		rival->SetFace2(rival->m_fTubeAngle >= hero->m_fTubeAngle, true);
+	const int f = rival->m_nAFrame;
+	if (rival->m_bHeroWasInvincible || f <= 2)
+		rival->m_fTubeAngle =
+		    std::clamp(rival->m_fTubeAngle + (rival->m_bAngleDecreasing ? -kShoveStep : kShoveStep),
+		               CSpaceGorVane::kLowest, CSpaceGorVane::kHighest);
+	if (!rival->m_bHeroWasInvincible && f <= 3)
+	{
+		if (hero)
+		{
+			hero->m_fTubeAngle = rival->m_bPushDecreasing
+			                         ? std::max(hero->m_fTubeAngle - kShoveStep, CSpaceGorVane::kLowest)
+			                         : std::min(hero->m_fTubeAngle + kShoveStep, CSpaceGorVane::kHighest);
+			hero->m_bPushed = true;
+		}
+	}
+	else if (f > 4)
+	{
+		if (hero)
+			hero->m_bPushed = false;
+		for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+			if (rival->IsCollideWithHero(i))
+			{
+				rival->m_pLinkActor = SpaceRace::Hero(i);
+				rival->ResetCollideState();
+			}
+	}
+	rival->CalculatePosAndScale();
+}
+
+CState* CSpaceGorVaneStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
+{
+	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	if (!rival->HasEnded())
+		return nullptr;
+	if (rival->m_fSpeed > SpaceConfig::SPACE_GORVANE_MAX_SPEED)
+		rival->m_fSpeed = SpaceConfig::SPACE_GORVANE_MAX_SPEED;
+	return CSpaceGorVaneStateFlyNormal::GetSingletonPtr();
+}

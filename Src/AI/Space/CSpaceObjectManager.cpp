@@ -1,0 +1,238 @@
+#include "AI/Space/CSpaceObjectManager.h"
+
+#include "AI/Space/CSpaceHUDObject.h"
+#include "AI/Space/CSpaceObject.h"
+#include "AI/Space/CSpaceRing.h"
+#include "AI/Space/SpaceConfig.h"
+#include "AI/Space/SpaceRace.h"
+#include "Common/ShellGlobals.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+} // namespace
+
+CSpaceObjectManager::CSpaceObjectManager()
+{
+	CSpaceObjectManager::Init();
+}
+
+CSpaceObjectManager::~CSpaceObjectManager()
+{
+	CSpaceObjectManager::Release();
+}
+
+bool CSpaceObjectManager::Init()
+{
+	CActor::Init();
+	m_pSpaceObjects.fill(nullptr);
+	for (auto& row : m_pSpaceRings)
+		row.fill(nullptr);
+	m_nNextObjectSlot.fill(0);
+	m_nSpaceObjectCount = 0;
+	m_nNextRingIndex.fill(0);
+	m_nRingCount.fill(0);
+	m_nNextProperty.fill(0);
+	m_fNextRingDistance.fill(0.f);
+	m_fRingSpacing.fill(kRingSpacing);
+	m_bObjectsFinished.fill(false);
+	m_fFarthestDistance = 0.f;
+	RefreshLua();
+	m_Properties.clear();
+	return true;
+}
+
+bool CSpaceObjectManager::Release()
+{
+	m_Properties.clear();
+	m_pHud.reset();
+	return true;
+}
+
+void CSpaceObjectManager::RefreshLua()
+{
+	SpaceConfig::Load();
+}
+
+bool CSpaceObjectManager::Init(const short* record)
+{
+	ReadParams(record);
+	// The start x is the record's signed place: placements are measured from it.
+	m_vStartPos.X = record[ActorRecord::POSX];
+	m_fNextRingDistance.fill(static_cast<float>(record[ActorRecord::POSY]) * 10.f);
+	return true;
+}
+
+bool CSpaceObjectManager::LoadRes()
+{
+	m_pHud = std::make_unique<CSpaceHUDObject>();
+	return m_pHud->Load(CSpaceHUDObject::kBank, true) && m_pHud->Init();
+}
+
+void CSpaceObjectManager::Reset()
+{
+	CActor::Reset();
+	m_nNextProperty.fill(0);
+	m_fNextRingDistance.fill(static_cast<float>(m_Params[ActorRecord::POSY]) * 10.f);
+	m_fRingSpacing.fill(kRingSpacing);
+	for (SpaceObjProperty& p : m_Properties)
+		p.bTaken = false;
+}
+
+int CSpaceObjectManager::PlayerCount() const
+{
+	return std::clamp(SpaceRace::HeroCount(), 1, kPlayers);
+}
+
+CSpaceObject* CSpaceObjectManager::AddSpaceObject(const short* record)
+{
+	SpaceObjProperty p;
+	p.nClassID = record[ActorRecord::CLASS_ID];
+	const float d = static_cast<float>(record[ActorRecord::POSY] * 4);
+	if (m_fFarthestDistance > d)
+	{
+		m_fFarthestDistance = d;
+		SpaceConfig::HUD_WHOLE_DISTANCE = d + SpaceConfig::SPACE_RINGS_LAST_DIS;
+	}
+	p.fDistance = d * 10.f;
+	p.fAngle = (static_cast<float>(record[ActorRecord::POSX]) - m_vStartPos.X) * -kPi /
+	               static_cast<float>(SCREEN_WIDTH) +
+	           kPi / 2.f;
+	if (p.fAngle < 0.f)
+		p.fAngle = 0.f;
+	else if (p.fAngle > kPi)
+		p.fAngle = kPi;
+	const auto at = std::find_if(m_Properties.begin(), m_Properties.end(),
+	                             [&p](const SpaceObjProperty& q) { return q.fDistance < p.fDistance; });
+	m_Properties.insert(at, p);
+	if (m_nSpaceObjectCount >= kMaxObjects)
+		return nullptr;
+	auto* object = new CSpaceObject();
+	m_pSpaceObjects[m_nSpaceObjectCount++] = object;
+	return object;
+}
+
+CSpaceRing* CSpaceObjectManager::AddSpaceRing(const short*)
+{
+	int player = -1;
+	if (m_nRingCount[0] < kMaxRings)
+		player = 0;
+	else if (SpaceRace::HeroCount() >= 2 && m_nRingCount[1] < kMaxRings)
+		player = 1;
+	if (player < 0)
+		return nullptr;
+	auto* ring = new CSpaceRing();
+	m_pSpaceRings[m_nRingCount[player]++][player] = ring;
+	return ring;
+}
+
+void CSpaceObjectManager::Update()
+{
+	if (!m_bActive)
+		return;
+	ManageSpaceObjects();
+	ManageSpaceRings();
+	if (m_pHud)
+		m_pHud->Update(static_cast<float>(GetFrameTime()));
+}
+
+void CSpaceObjectManager::ManageSpaceObjects()
+{
+	if (m_nSpaceObjectCount == 0)
+		return;
+	const int players = PlayerCount();
+	const int n = m_nSpaceObjectCount / players;
+	// Fewer objects than players: nobody gets any.
+	if (n == 0)
+		return;
+	const int count = static_cast<int>(m_Properties.size());
+	for (int j = 0; j < players; ++j)
+	{
+		if (m_bObjectsFinished[j])
+			continue;
+		const int first = j * n;
+		if (m_nNextProperty[j] >= count)
+		{
+			bool allPassed = true;
+			for (int s = first; s < first + n; ++s)
+				allPassed = m_pSpaceObjects[s]->CheckifPassed() && allPassed;
+			if (!allPassed)
+				continue;
+			m_nNextRingIndex[j] = 0;
+			m_fNextRingDistance[j] = m_fFarthestDistance * 10.f;
+			m_fRingSpacing[j] = kFinaleSpacing;
+			for (int r = 0; r < m_nRingCount[j]; ++r)
+				m_pSpaceRings[r][j]->m_bPassed = true;
+			m_bObjectsFinished[j] = true;
+			continue;
+		}
+		int s = first + m_nNextObjectSlot[j];
+		const int start = s;
+		while (true)
+		{
+			while (m_nNextProperty[j] < count && m_Properties[m_nNextProperty[j]].bTaken)
+				++m_nNextProperty[j];
+			if (m_nNextProperty[j] >= count)
+				break;
+			const SpaceObjProperty& p = m_Properties[m_nNextProperty[j]];
+			if (!m_pSpaceObjects[s]->ResetIfPassed(p.nClassID, p.fAngle, p.fDistance, j))
+				break;
+			++m_nNextProperty[j];
+			s = s + 1 < first + n ? s + 1 : first;
+			if (s == start || m_nNextProperty[j] >= count)
+				break;
+		}
+		m_nNextObjectSlot[j] = s - first;
+	}
+}
+
+void CSpaceObjectManager::ManageSpaceRings()
+{
+	for (int j = 0; j < PlayerCount(); ++j)
+	{
+		if (m_nRingCount[j] == 0)
+			return;
+		int i = m_nNextRingIndex[j];
+		const int start = i;
+		while (true)
+		{
+			CSpaceRing* ring = m_pSpaceRings[i][j];
+			if (!ring->ResetIfPassed(CSpaceRing::kClassId, 0.f, m_fNextRingDistance[j], j))
+				break;
+			if (m_bObjectsFinished[j])
+				ring->m_bFinal = true;
+			m_fNextRingDistance[j] += m_fRingSpacing[j];
+			i = i + 1 < m_nRingCount[j] ? i + 1 : 0;
+			if (i == start)
+				break;
+		}
+		m_nNextRingIndex[j] = i;
+	}
+}
+
+void CSpaceObjectManager::SetSpaceObjCollided(float distance, float angle)
+{
+	if (SpaceRace::HeroCount() < 2)
+		return;
+	// Side-by-side placements share a distance: the angle tells them apart.
+	const auto it =
+	    std::find_if(m_Properties.begin(), m_Properties.end(),
+	                 [&](const SpaceObjProperty& p) { return p.fDistance == distance && p.fAngle == angle; });
+	if (it == m_Properties.end())
+		return;
+	it->bTaken = true;
+	for (int i = 0; i < m_nSpaceObjectCount; ++i)
+		if (m_pSpaceObjects[i]->IsNeedSetCollided(distance, angle))
+			return;
+}
+
+void CSpaceObjectManager::SetRingsInvisible(int player)
+{
+	if (player < 0 || player >= kPlayers)
+		return;
+	for (int r = 0; r < m_nRingCount[player]; ++r)
+		m_pSpaceRings[r][player]->m_bVisible = false;
+}

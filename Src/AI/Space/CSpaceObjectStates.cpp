@@ -1,0 +1,157 @@
+#include "AI/Space/CSpaceObjectStates.h"
+
+#include "AI/Hero/CFlyWorm.h"
+#include "AI/Hero/CWormRocketStates.h"
+#include "AI/Space/CSpaceGorVane.h"
+#include "AI/Space/CSpaceObject.h"
+#include "AI/Space/SpaceRace.h"
+#include "AI/WeaponInfo.h"
+#include "Common/Math.h"
+#include "Common/ShellGlobals.h"
+#include "Lv02SpaceAnim.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kPieceSpeed = 800.f;
+constexpr float kPieceFall = 100.f;
+
+void TellRival(CSpaceObject* object, int kind)
+{
+	CSpaceGorVane* rival = SpaceRace::Rival();
+	if (!rival)
+		return;
+	RQ_MESSAGE_PACK msg;
+	msg.nTag = RQ_MESSAGE_TAG_SPACE_ROCK;
+	msg.nKind = kind;
+	msg.pSender = object;
+	rival->ReceiveMsg(msg);
+}
+} // namespace
+
+CSpaceObjectStateInit::CSpaceObjectStateInit()
+{
+	m_Checks = {CheckChange2Fly};
+}
+
+CState* CSpaceObjectStateInit::CheckChange2Fly(CStateMachine*)
+{
+	return CSpaceObjectStateFly::GetSingletonPtr();
+}
+
+CSpaceObjectStateFly::CSpaceObjectStateFly()
+{
+	m_Checks = {CheckChange2Collide};
+}
+
+void CSpaceObjectStateFly::Enter(CStateMachine* machine)
+{
+	CSpaceObject::CastPointer(machine)->StartAnimation();
+}
+
+void CSpaceObjectStateFly::Update(CStateMachine* machine)
+{
+	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	const int r = object->IsCollideWithCrow();
+	if (r == RQ_MESSAGE_KIND_BALL_HIT)
+	{
+		object->m_bCollided = true;
+		object->SetCollidedInManager();
+		if (object->m_nClassID == CSpaceObject::kBall)
+			TellRival(object, r);
+	}
+	else if (r == RQ_MESSAGE_KIND_ROCK_AHEAD || r == RQ_MESSAGE_KIND_BALL_AHEAD ||
+	         r == RQ_MESSAGE_KIND_ROCK_HIT)
+		TellRival(object, r);
+	object->CalculatePosAndScale();
+}
+
+CState* CSpaceObjectStateFly::CheckChange2Collide(CStateMachine* machine)
+{
+	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	if (!object->IsCollideWithHero())
+		return nullptr;
+	CFlyWorm* hero = SpaceRace::Hero(object->m_nPlayerIndex);
+	if (object->m_nClassID == CSpaceObject::kRock)
+	{
+		if (hero->m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr() ||
+		    hero->m_fInvincibleTime > 0.f)
+			SpaceRace::PlaySfx("SFX/EXPLOSION");
+		else
+		{
+			hero->AddAttacker(object, CWeaponInfo::GetDamage(SPACE_ROCK_ATTACK, hero), SPACE_ROCK_ATTACK);
+			SpaceRace::PlaySfx("SFX/BONK8");
+		}
+		object->Response();
+		object->m_fCollideScale = 1.f;
+		return CSpaceObjectStateCollide::GetSingletonPtr();
+	}
+	if (object->m_nClassID == CSpaceObject::kBall)
+		hero->AddAttacker(object, 0, 0);
+	object->Response();
+	object->m_fCollideScale = 1.f;
+	return CSpaceObjectStateInit::GetSingletonPtr();
+}
+
+CSpaceObjectStateCollide::CSpaceObjectStateCollide()
+{
+	m_Checks = {CheckChange2Init};
+}
+
+void CSpaceObjectStateCollide::Enter(CStateMachine* machine)
+{
+	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	object->m_bVisible = false;
+	for (int i = 0; i < CSpaceObject::kPieces; ++i)
+	{
+		const float a = static_cast<float>(Math::Rand(360) - 180) * kPi / 180.f;
+		const int k = Math::Rand(5);
+		object->m_PieceVelocities[i].set(kPieceSpeed * std::cos(a), kPieceSpeed * std::sin(a));
+		object->m_PieceAccelerations[i].set(0.f, kPieceFall);
+		AnimObject2D* piece = object->m_Pieces[i].get();
+		if (!piece)
+			continue;
+		piece->GetRenderFX().SetScale(0.2f * k, 0.2f * k);
+		piece->SetAnimation(Lv02SpaceAnim::rock, -1, true);
+		piece->m_fPosX = object->GetX();
+		piece->m_fPosY = object->GetY();
+		piece->m_fPosZ = 0.f;
+		piece->m_bVisible = true;
+	}
+}
+
+void CSpaceObjectStateCollide::Update(CStateMachine* machine)
+{
+	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	const float ms = static_cast<float>(object->GetFrameTime());
+	const float t = ms / 1000.f;
+	for (int i = 0; i < CSpaceObject::kPieces; ++i)
+	{
+		const zov::core::vector2df v = object->m_PieceVelocities[i];
+		const zov::core::vector2df w = v + object->m_PieceAccelerations[i] * t;
+		object->m_PieceVelocities[i] = w;
+		AnimObject2D* piece = object->m_Pieces[i].get();
+		if (!piece)
+			continue;
+		const float y = piece->m_fPosY + (v.Y + w.Y) * 0.5f * t;
+		const float x = piece->m_fPosX + (v.X + w.X) * 0.5f * t;
+		if (y >= static_cast<float>(SCREEN_HEIGHT / 3) || x >= static_cast<float>(SCREEN_WIDTH / 3) ||
+		    y <= static_cast<float>(SCREEN_HEIGHT / -3) || x <= static_cast<float>(SCREEN_WIDTH / -3))
+			piece->m_bVisible = false;
+		else
+		{
+			piece->m_fPosX = x;
+			piece->m_fPosY = y;
+		}
+		piece->Update(ms);
+	}
+}
+
+CState* CSpaceObjectStateCollide::CheckChange2Init(CStateMachine* machine)
+{
+	return CSpaceObject::CastPointer(machine)->IsAnyPieceVisible() ? nullptr
+	                                                               : CSpaceObjectStateInit::GetSingletonPtr();
+}

@@ -1,0 +1,33 @@
+#pragma once
+// A ring of the race tube (class id 23): it marks the tube's axis ahead of
+// its hero along a long left-hand bend and fades in as it comes close; the
+// manager places them 1000 apart, then 200 apart as the finale row. Rings
+// are never hit.
+#include "AI/Space/CSpaceObject.h"
+
+class CSpaceRing : public CSpaceObject
+{
+public:
+	static constexpr int kClassId = 23;
+	// The bend's radius.
+	static constexpr float kBend = 30000.f;
+
+	CSpaceRing();
+
+	void Draw() override;
+	void Update() override { CActor::Update(); }
+	void Activate() override;
+	void InActivate() override;
+	bool CheckActivate(float cx, float cy) override;
+	bool CheckInActivate(float cx, float cy) override;
+	bool Init() override;
+	bool Release() override { return true; }
+	bool IsCollideWithHero() override { return false; }
+	void Response() override {}
+	bool ResetIfPassed(int classId, float angle, float distance, int player) override;
+	void CalculatePosAndScale() override;
+	void StartAnimation() override;
+
+	int m_nRingPlayerIndex = 0;
+	bool m_bFinal = false;
+};

@@ -1,0 +1,98 @@
+#include "AI/Space/CSpaceStar.h"
+
+#include "AI/Space/SpaceConfig.h"
+#include "AI/Space/SpaceDrift.h"
+#include "AI/Space/SpaceRace.h"
+#include "Common/Math.h"
+#include "Common/ShellGlobals.h"
+
+#include <algorithm>
+
+namespace
+{
+constexpr int kFirstStarAnim = 17;
+
+float Depth()
+{
+	return -100.f * SpaceConfig::SPACE_CAMERA_MAX_DISTANCE;
+}
+} // namespace
+
+CSpaceStar::CSpaceStar()
+{
+	m_bAnimating = true;
+}
+
+bool CSpaceStar::Init(const short* record)
+{
+	if (!CActor::Init(record))
+		return false;
+	m_nStarType = record[8] == -1 ? 0 : record[8];
+	m_vViewPos[0].set(record[ActorRecord::POSX], record[ActorRecord::POSY], 0.f);
+	return true;
+}
+
+void CSpaceStar::Activate()
+{
+	CActor::Activate();
+	SetAnimation(m_nStarType + kFirstStarAnim, -1, true);
+	SetAnimationTime(40.f * static_cast<float>(time_delta++));
+	SetPosition(m_vViewPos[0].X, m_vViewPos[0].Y, Depth());
+	m_fDepth = Depth();
+	m_vViewPos[1] = m_vViewPos[0];
+	m_vViewPos[0].Z = m_vViewPos[1].Z = 0.f;
+	m_bRegrowing = false;
+	m_fSizeDivisor = static_cast<float>(Math::Rand() % 10 + 1);
+	m_fHoldTime = static_cast<float>(Math::Rand() % static_cast<int>(SPACESTAR_LARGE_TIME));
+}
+
+void CSpaceStar::Update()
+{
+	if (!m_bActive || !SpaceRace::IsRaceLevel())
+		return;
+	const float t = static_cast<float>(GetFrameTime()) / 1000.f;
+	const int players = std::min(SpaceRace::HeroCount(), 2);
+	for (int i = 0; i < players; ++i)
+	{
+		zov::core::vector3df& at = m_vViewPos[i];
+		SpaceDrift::Move(at, SpaceDrift::Step(i, t));
+		if (at.X > static_cast<float>(SCREEN_WIDTH / 2) && at.Y > static_cast<float>(SCREEN_HEIGHT / 2))
+		{
+			at.X -= static_cast<float>(SCREEN_WIDTH);
+			at.Y -= static_cast<float>(SCREEN_HEIGHT);
+		}
+	}
+	if (m_fHoldTime > 0.f)
+		m_fHoldTime = std::max(m_fHoldTime - t * 1000.f, 0.f);
+	else if (m_bRegrowing)
+	{
+		m_fSizeDivisor -= t * SPACESTAR_CHANGE_SPEED;
+		if (m_fSizeDivisor <= 1.f)
+		{
+			m_fSizeDivisor = 1.f;
+			m_bRegrowing = false;
+			m_fHoldTime = SPACESTAR_LARGE_TIME;
+		}
+	}
+	else
+	{
+		m_fSizeDivisor += t * SPACESTAR_CHANGE_SPEED;
+		if (m_fSizeDivisor >= 10.f)
+		{
+			m_fSizeDivisor = 10.f;
+			m_bRegrowing = true;
+		}
+	}
+	CActor::Update();
+}
+
+void CSpaceStar::Draw()
+{
+	if (!m_bActive || !SpaceRace::IsRaceLevel())
+		return;
+	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
+	GetRenderFX().SetScale(1.f / m_fSizeDivisor, 1.f / m_fSizeDivisor);
+	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, Depth());
+	CActor::Draw();
+	GetRenderFX().SetScale(1.f, 1.f);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// A twinkling star of the race sky (class id 123): it drifts with the clouds
+// at each hero's speed, wraps back one screen up and left, and shrinks to a
+// tenth and grows back out of step with the others.
+#include "AI/Actor.h"
+#include "core/vector3d.h"
+
+#include <array>
+
+class CSpaceStar : public CActor
+{
+public:
+	static constexpr int kClassId = 123;
+	static constexpr float SPACESTAR_CHANGE_SPEED = 4.f;
+	static constexpr float SPACESTAR_LARGE_TIME = 800.f;
+
+	CSpaceStar();
+
+	using CActor::Init;
+	using CActor::Update;
+
+	void Draw() override;
+	bool Init(const short* record) override;
+	void Update() override;
+	void Activate() override;
+	bool CheckActivate(float, float) override { return !m_bActive; }
+	bool CheckInActivate(float, float) override { return false; }
+
+	int m_nStarType = 0;
+	std::array<zov::core::vector3df, 2> m_vViewPos{};
+	float m_fSizeDivisor = 1.f;
+	bool m_bRegrowing = false;
+	float m_fHoldTime = 0.f;
+
+	// Stars activated one after another start their animations 40 ms apart.
+	inline static int time_delta = 0;
+};

@@ -1,0 +1,96 @@
+#include "AI/Space/SpaceRace.h"
+
+#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CSpaceGorVane.h"
+#include "AI/Space/CSpaceObjectManager.h"
+#include "Common/UniqueTimer.h"
+#include "Game/Application.h"
+#include "Game/Game.h"
+#include "Game/Root.h"
+#include "GameState/GSLevel.h"
+#include "Sound/CSoundManager.h"
+
+namespace
+{
+int g_viewIndex = 0;
+
+UniqueTimer* Timer()
+{
+	Root* root = Root::msSingleton;
+	CApplication* app = root ? root->GetApplication() : nullptr;
+	return app ? app->GetTimer() : nullptr;
+}
+} // namespace
+
+namespace SpaceRace
+{
+GSLevel* Level()
+{
+	return Game::m_Curlevel;
+}
+
+bool IsRaceLevel()
+{
+	return Game::m_curLevelType == kRaceLevelType;
+}
+
+int HeroCount()
+{
+	return Level() ? Level()->GetMainPlayerCount() : 0;
+}
+
+CFlyWorm* Hero(int i)
+{
+	return Level() ? dynamic_cast<CFlyWorm*>(Level()->GetMainHero(i)) : nullptr;
+}
+
+CSpaceGorVane* Rival()
+{
+	return Level() ? dynamic_cast<CSpaceGorVane*>(Level()->GetRivalRacer()) : nullptr;
+}
+
+CSpaceObjectManager* Manager()
+{
+	return Level() ? dynamic_cast<CSpaceObjectManager*>(Level()->GetSpaceObjectManager()) : nullptr;
+}
+
+CSpaceHUDObject* Hud()
+{
+	CSpaceObjectManager* manager = Manager();
+	return manager ? manager->GetHud() : nullptr;
+}
+
+float GetCameraPos(int i)
+{
+	const CFlyWorm* hero = Hero(i);
+	return (hero ? hero->m_fDistance : 0.f) + kCameraBehind;
+}
+
+int ViewIndex()
+{
+	return g_viewIndex;
+}
+
+void SetViewIndex(int i)
+{
+	g_viewIndex = i;
+}
+
+void PlaySfx(const char* name)
+{
+	if (CSoundManager* sound = CSoundManager::msSingleton)
+		sound->PlaySound(name, 0, true);
+}
+
+int Now()
+{
+	UniqueTimer* timer = Timer();
+	return timer ? timer->GetCurrentTime() : 0;
+}
+
+float FrameMs()
+{
+	UniqueTimer* timer = Timer();
+	return timer ? static_cast<float>(timer->GetIntervalTime()) : 0.f;
+}
+} // namespace SpaceRace

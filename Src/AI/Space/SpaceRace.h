@@ -1,0 +1,39 @@
+#pragma once
+// What the race's actors ask of the running level: its rocket heroes, the
+// rival, the manager and the race HUD, each main player's camera distance and
+// the view being drawn. Every answer is null or neutral outside a level.
+class GSLevel;
+class CFlyWorm;
+class CSpaceGorVane;
+class CSpaceObjectManager;
+class CSpaceHUDObject;
+
+namespace SpaceRace
+{
+// The level's type for a race.
+inline constexpr int kRaceLevelType = 2;
+// The depth in front of a camera below which nothing is projected.
+inline constexpr float kNearDepth = 125.f;
+// The camera sits this far behind its hero.
+inline constexpr float kCameraBehind = 500.f;
+
+GSLevel* Level();
+bool IsRaceLevel();
+int HeroCount();
+// Main player i as the rocket hero, null when there is none.
+CFlyWorm* Hero(int i);
+CSpaceGorVane* Rival();
+CSpaceObjectManager* Manager();
+// The race HUD (the manager keeps it), null without a manager.
+CSpaceHUDObject* Hud();
+// Hero i's distance + 500; 500 without that hero.
+float GetCameraPos(int i);
+// The main player whose view is being drawn.
+int ViewIndex();
+void SetViewIndex(int i);
+// A fresh instance of the sound effect.
+void PlaySfx(const char* name);
+// The game clock in ms and the frame's interval in ms (0 without a clock).
+int Now();
+float FrameMs();
+} // namespace SpaceRace

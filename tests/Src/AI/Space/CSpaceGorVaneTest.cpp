@@ -1,0 +1,149 @@
+// The rival racer: its start and cruise at difficulty 1, its weave, what the
+// race objects' messages do to it, its finish time and its shove.
+#include "SpaceLevelFixture.h"
+
+#include "AI/Space/CSpaceGorVaneStates.h"
+#include "AI/Space/CSpaceObjectStates.h"
+
+#include <numbers>
+
+using spacetest::Record;
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+
+class GorVaneTest : public spacetest::SpaceLevelTest
+{
+protected:
+	CSpaceGorVane* Start()
+	{
+		StartRace({});
+		CSpaceGorVane* rival = Rival();
+		EXPECT_NE(rival, nullptr);
+		if (rival)
+			rival->Activate();
+		return rival;
+	}
+	void Tell(CSpaceGorVane* rival, int kind)
+	{
+		RQ_MESSAGE_PACK msg;
+		msg.nTag = RQ_MESSAGE_TAG_SPACE_ROCK;
+		msg.nKind = kind;
+		rival->ReceiveMsg(msg);
+	}
+};
+} // namespace
+
+TEST_F(GorVaneTest, StartsAtMinus2000ReachesMinus6000In125FramesThenCovers72AFrame)
+{
+	CSpaceGorVane* rival = Start();
+	ASSERT_NE(rival, nullptr);
+	EXPECT_FLOAT_EQ(rival->m_fSpeed, -2000.f);
+	Frames(124);
+	EXPECT_GT(rival->m_fSpeed, -6000.f);
+	Frame();
+	EXPECT_FLOAT_EQ(rival->m_fSpeed, -6000.f) << "frame 125";
+	const float before = rival->m_fDistance;
+	Frame();
+	EXPECT_NEAR(before - rival->m_fDistance, 72.f, 0.01f) << "6000 x 0.016 x 0.75";
+}
+
+TEST_F(GorVaneTest, WeavesAnEighth320thOfPiAFrameAndTurnsAtTheEnds)
+{
+	CSpaceGorVane* rival = Start();
+	ASSERT_NE(rival, nullptr);
+	Frame();
+	const float a = rival->m_fTubeAngle;
+	Frame();
+	EXPECT_NEAR(rival->m_fTubeAngle, a - kPi / 320.f, 1e-5f);
+	rival->m_fTubeAngle = CSpaceGorVane::kHighest - 0.005f;
+	rival->m_bAngleDecreasing = false;
+	Frame();
+	EXPECT_FLOAT_EQ(rival->m_fTubeAngle, CSpaceGorVane::kHighest);
+	EXPECT_TRUE(rival->m_bAngleDecreasing);
+}
+
+struct MessageCase
+{
+	std::vector<int> kinds;
+	float speed;
+	bool turnsIncreasing;
+};
+
+class GorVaneMessageTest : public GorVaneTest, public ::testing::WithParamInterface<MessageCase>
+{
+};
+
+TEST_P(GorVaneMessageTest, ReactsToWhatTheObjectsReport)
+{
+	const MessageCase c = GetParam();
+	CSpaceGorVane* rival = Start();
+	ASSERT_NE(rival, nullptr);
+	Frame();
+	const float speed = rival->m_fSpeed;
+	rival->m_bAngleDecreasing = true;
+	for (int kind : c.kinds)
+		Tell(rival, kind);
+	rival->Update();
+	if (c.speed != 0.f)
+		EXPECT_FLOAT_EQ(rival->m_fSpeed, c.speed);
+	else
+		EXPECT_GT(rival->m_fSpeed, speed - 100.f) << "only the flight's own step";
+	EXPECT_EQ(!rival->m_bAngleDecreasing, c.turnsIncreasing);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, GorVaneMessageTest,
+    ::testing::Values(MessageCase{{RQ_MESSAGE_KIND_ROCK_HIT}, -3000.f, false},
+                      MessageCase{{RQ_MESSAGE_KIND_ROCK_HIT, RQ_MESSAGE_KIND_BALL_HIT}, -12000.f, false},
+                      MessageCase{{RQ_MESSAGE_KIND_ROCK_AHEAD}, 0.f, true},
+                      MessageCase{{RQ_MESSAGE_KIND_BALL_AHEAD}, 0.f, true}));
+
+TEST_F(GorVaneTest, RecordsItsFinishTimeOnceAndFliesOn)
+{
+	CSpaceGorVane* rival = Start();
+	ASSERT_NE(rival, nullptr);
+	Frame();
+	rival->m_fDistance = SpaceConfig::HUD_WHOLE_DISTANCE * 10.f + 10.f;
+	Frame();
+	const unsigned first = rival->m_nFinishTime;
+	EXPECT_NE(first, 0u);
+	Frames(5);
+	EXPECT_EQ(rival->m_nFinishTime, first);
+	EXPECT_LT(rival->m_fDistance, SpaceConfig::HUD_WHOLE_DISTANCE * 10.f);
+}
+
+TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)
+{
+	CSpaceGorVane* rival = Start();
+	ASSERT_NE(rival, nullptr);
+	CFlyWorm* hero = Hero();
+	Frames(2);
+	rival->m_fDistance = hero->m_fDistance;
+	rival->m_fTubeAngle = hero->m_fTubeAngle - 0.01f;
+	rival->CalculatePosAndScale();
+	Frame();
+	ASSERT_EQ(rival->m_pCurrentState, CSpaceGorVaneStateFlyCollide::GetSingletonPtr());
+	EXPECT_TRUE(hero->m_bPushed);
+	float angle = hero->m_fTubeAngle;
+	int pushedFrames = 0;
+	for (int i = 0; i < 40 && rival->m_pCurrentState == CSpaceGorVaneStateFlyCollide::GetSingletonPtr(); ++i)
+	{
+		// The shove's frame as the rival's update sees it.
+		const int f = rival->m_nAFrame;
+		Frame();
+		if (f <= 3)
+		{
+			EXPECT_NEAR(hero->m_fTubeAngle, angle + kPi / 64.f, 1e-4f) << "pushed away, frame " << i;
+			++pushedFrames;
+		}
+		else if (f > 4)
+		{
+			EXPECT_FALSE(hero->m_bPushed && rival->m_nAFrame > 4) << "let go, frame " << i;
+		}
+		angle = hero->m_fTubeAngle;
+	}
+	EXPECT_GT(pushedFrames, 0);
+	EXPECT_FALSE(hero->m_bPushed);
+}

@@ -1,0 +1,253 @@
+// The race objects: the tube projection, the hero's hit window, what a rock
+// and a ball do to the hero, and the manager's course: its order, angles,
+// pool split, ring spacing and length.
+#include "SpaceLevelFixture.h"
+
+#include "AI/Space/CSpaceObject.h"
+#include "AI/Space/CSpaceObjectStates.h"
+#include "AI/Space/CSpaceRing.h"
+#include "AI/Space/CSpaceStar.h"
+#include "AI/Space/SpaceDrift.h"
+
+#include <cmath>
+#include <numbers>
+
+using spacetest::Record;
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+
+struct ProjectionCase
+{
+	float depth;
+	float angle;
+	float x, y, scale;
+};
+
+class SpaceObjectProjectionTest : public ::testing::TestWithParam<ProjectionCase>
+{
+};
+} // namespace
+
+// Without a level the camera sits at 500: depth = 500 - distance.
+TEST_P(SpaceObjectProjectionTest, ProjectsTheTubeFromTheCamera)
+{
+	const ProjectionCase c = GetParam();
+	CSpaceObject object;
+	object.m_fTubeAngle = c.angle;
+	object.m_fDistance = 500.f - c.depth;
+	object.SetPosition(7.f, 9.f, 0.f);
+	object.CalculatePosAndScale();
+	EXPECT_NEAR(object.m_fScale, c.scale, 1e-3f);
+	EXPECT_NEAR(object.GetX(), c.x, 0.01f);
+	EXPECT_NEAR(object.GetY(), c.y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, SpaceObjectProjectionTest,
+                         ::testing::Values(ProjectionCase{500.f, kPi / 2.f, 0.f, 320.f, 1.f},
+                                           ProjectionCase{500.f, 0.f, 320.f, 0.f, 1.f},
+                                           ProjectionCase{125.f, kPi / 2.f, -91.16f, 1501.51f, 3.629f},
+                                           // Too near: scale 0 and the last place kept.
+                                           ProjectionCase{124.9f, kPi / 2.f, 7.f, 9.f, 0.f}));
+
+TEST(SpaceRingTest, ARingAtItsHeroLiesOnTheAxisAtScaleTwoAndFadesInUpClose)
+{
+	CSpaceRing ring;
+	ring.m_fDistance = 0.f;
+	ring.CalculatePosAndScale();
+	EXPECT_NEAR(ring.m_fScale, 2.f, 1e-4f);
+	EXPECT_NEAR(ring.GetX(), 0.f, 1e-3f);
+	EXPECT_NEAR(ring.GetY(), 0.f, 1e-3f);
+	ring.m_fDistance = 500.f - 125.f;
+	ring.CalculatePosAndScale();
+	EXPECT_EQ(ring.GetRenderFX().m_colors[0] >> 24, 35u);
+	ring.m_fDistance = 500.f - 11126.f;
+	ring.CalculatePosAndScale();
+	EXPECT_EQ(ring.GetRenderFX().m_colors[0], 0xFFFFFFFFu);
+}
+
+TEST(SpaceManagerTest, SortsPlacementsNearestFirstAndTurnsPlaceIntoTubeAngle)
+{
+	CSpaceObjectManager manager;
+	manager.Init(spacetest::Record(34, 1, spacetest::kManagerX, 0).words.data());
+	struct In
+	{
+		int y, x;
+	};
+	const In records[] = {{-100, spacetest::kManagerX}, {-100, spacetest::kManagerX + 10000}, {-50, -20000}};
+	std::vector<CSpaceObject*> made;
+	for (const In& r : records)
+		made.push_back(manager.AddSpaceObject(Record(16, 5, r.x, r.y).words.data()));
+	const auto& p = manager.GetProperties();
+	ASSERT_EQ(p.size(), 3u);
+	EXPECT_FLOAT_EQ(p[0].fDistance, -2000.f) << "POSY -50 comes first";
+	EXPECT_FLOAT_EQ(p[0].fAngle, kPi) << "far left: the left wall";
+	EXPECT_FLOAT_EQ(p[1].fAngle, kPi / 2.f) << "equal distances keep their order";
+	EXPECT_FLOAT_EQ(p[2].fAngle, 0.f) << "far right: the right wall";
+	EXPECT_FLOAT_EQ(SpaceConfig::HUD_WHOLE_DISTANCE, -400.f + SpaceConfig::SPACE_RINGS_LAST_DIS);
+	for (CSpaceObject* o : made)
+		delete o;
+	SpaceConfig::ResetToStartValues();
+}
+
+namespace
+{
+class SpaceCourseTest : public spacetest::SpaceLevelTest
+{
+};
+} // namespace
+
+TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen200InTheFinale)
+{
+	std::vector<ActorRecord> course;
+	for (int i = 0; i < 62; ++i)
+		course.push_back(Record(17, 10 + i, spacetest::kManagerX, -40 - 10 * i));
+	for (int i = 0; i < 3; ++i)
+		course.push_back(Record(23, 100 + i, 0, 0));
+	StartRace(course, true, 2);
+	CSpaceObjectManager* manager = Manager();
+	ASSERT_NE(manager, nullptr);
+	EXPECT_EQ(manager->GetObjectCount(), 60) << "the pool stops at 60";
+	EXPECT_EQ(manager->GetProperties().size(), 62u) << "every placement is kept";
+	EXPECT_EQ(manager->GetRingCount(0), 3);
+	EXPECT_FLOAT_EQ(SpaceConfig::HUD_WHOLE_DISTANCE * 10.f,
+	                (-650.f * 4.f + SpaceConfig::SPACE_RINGS_LAST_DIS) * 10.f);
+	Frame();
+	for (int j = 0; j < 2; ++j)
+		for (int s = 0; s < 60; ++s)
+		{
+			const CSpaceObject* o = manager->GetObject(s);
+			if (!o->m_bPassed)
+			{
+				EXPECT_EQ(o->m_nPlayerIndex, s / 30) << "slot " << s;
+			}
+		}
+	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - manager->GetRing(0, 0)->m_fDistance, -1000.f);
+	// Every placement handed out and passed: the rings come back as the finale.
+	for (int j = 0; j < 2; ++j)
+		manager->m_nNextProperty[j] = int(manager->GetProperties().size());
+	for (int s = 0; s < 60; ++s)
+		Level()->InActivateActor(manager->GetObject(s));
+	for (int s = 0; s < 60; ++s)
+		manager->GetObject(s)->m_bPassed = true;
+	Frame();
+	EXPECT_TRUE(manager->m_bObjectsFinished[0]);
+	const CSpaceRing* first = manager->GetRing(0, 0);
+	EXPECT_FLOAT_EQ(first->m_fDistance, manager->m_fFarthestDistance * 10.f);
+	EXPECT_TRUE(first->m_bFinal);
+	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - first->m_fDistance, -200.f);
+}
+
+TEST_F(SpaceCourseTest, TheHeroMeetsWhatIsWithinAnEighthTurnAndUpTo500Ahead)
+{
+	StartRace({Record(16, 10, spacetest::kManagerX, -100)});
+	CFlyWorm* hero = Hero();
+	ASSERT_NE(hero, nullptr);
+	CSpaceObject* rock = Manager()->GetObject(0);
+	struct Case
+	{
+		float angle, ahead;
+		bool hits;
+	};
+	const Case cases[] = {{0.39f, 0.f, true},
+	                      {0.39f, 500.f, true},
+	                      {0.40f, 250.f, false},
+	                      {0.f, 501.f, false},
+	                      {0.f, -1.f, false}};
+	for (const Case& c : cases)
+	{
+		hero->m_fTubeAngle = kPi / 2.f + c.angle;
+		hero->m_fDistance = rock->m_fDistance + c.ahead;
+		rock->m_fTubeAngle = kPi / 2.f;
+		rock->m_bCollided = false;
+		EXPECT_EQ(rock->IsCollideWithHero(), c.hits) << c.angle << " rad, " << c.ahead << " ahead";
+	}
+}
+
+TEST_F(SpaceCourseTest, AnInvincibleHeroTakesNoHarmFromARockThatStillBursts)
+{
+	StartRace({Record(16, 10, spacetest::kManagerX, -60)});
+	CFlyWorm* hero = Hero();
+	ASSERT_NE(hero, nullptr);
+	CSpaceObject* rock = Manager()->GetObject(0);
+	for (int i = 0; i < 400 && !rock->m_bCollided; ++i)
+	{
+		hero->m_fTubeAngle = rock->m_fTubeAngle;
+		hero->SetInvincible(1.f);
+		Frame();
+	}
+	ASSERT_TRUE(rock->m_bCollided);
+	EXPECT_EQ(rock->m_pCurrentState, CSpaceObjectStateCollide::GetSingletonPtr());
+	EXPECT_FALSE(rock->m_bVisible) << "only its pieces are drawn";
+	Frame();
+	EXPECT_NE(hero->m_pCurrentState, CWormStateFlyCollide::GetSingletonPtr());
+}
+
+TEST_F(SpaceCourseTest, TheHudShowsAtMost99AndAShieldCountsForItsPlayer)
+{
+	StartRace({Record(19, 10, spacetest::kManagerX, -60)});
+	CFlyWorm* hero = Hero();
+	ASSERT_NE(hero, nullptr);
+	CSpaceObject* shield = Manager()->GetObject(0);
+	for (int i = 0; i < 400 && !shield->m_bCollided; ++i)
+	{
+		hero->m_fTubeAngle = shield->m_fTubeAngle;
+		Frame();
+	}
+	EXPECT_EQ(Hud()->m_nShieldCount[0], 1);
+	EXPECT_EQ(Level()->GetPad()->GetButtonMode(), BUTTON_MODE_TILT_2);
+	Hud()->m_nBubbleCount[0] = 120;
+	Hud()->PaintBonus();
+	EXPECT_EQ(Hud()->m_nBubbleCount[0], 99);
+}
+
+struct MissingCase
+{
+	bool manager, rival;
+};
+
+class SpaceLoadTest : public spacetest::SpaceLevelTest, public ::testing::WithParamInterface<MissingCase>
+{
+};
+
+TEST_P(SpaceLoadTest, ARaceWithoutManagerOrRivalFailsToLoadWithAMessage)
+{
+	const MissingCase c = GetParam();
+	std::vector<ActorRecord> actors;
+	if (c.manager)
+		actors.push_back(Record(34, 1, spacetest::kManagerX, 0));
+	actors.push_back(Record(29, 2, spacetest::kManagerX, 0));
+	actors.push_back(Record(16, 3, spacetest::kManagerX, -50));
+	if (c.rival)
+		actors.push_back(Record(22, 4, spacetest::kManagerX, 0));
+	StartWith(actors);
+	EXPECT_TRUE(IsResourceError());
+}
+
+INSTANTIATE_TEST_SUITE_P(Missing, SpaceLoadTest,
+                         ::testing::Values(MissingCase{false, true}, MissingCase{true, false}));
+
+TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWrapAScreenBack)
+{
+	StartRace({Record(31, 20, 0, 0), Record(123, 21, 600, 300)});
+	CFlyWorm* hero = Hero();
+	ASSERT_NE(hero, nullptr);
+	hero->m_fSpeed = -8000.f;
+	EXPECT_NEAR(SpaceDrift::Step(0, 0.016f), 0.629f, 0.001f);
+	zov::core::vector3df at(0.f, 0.f, 0.f);
+	SpaceDrift::Move(at, 1.f);
+	EXPECT_NEAR(at.X, 0.866f, 1e-3f) << "down the 30-degree line";
+	EXPECT_NEAR(at.Y, 0.5f, 1e-3f);
+	CSpaceStar* star = nullptr;
+	for (CActor* a : Level()->GetAllActors())
+		if (auto* s = dynamic_cast<CSpaceStar*>(a))
+			star = s;
+	ASSERT_NE(star, nullptr);
+	ASSERT_TRUE(star->m_bActive);
+	star->m_vViewPos[0].set(SCREEN_WIDTH / 2.f - 0.1f, SCREEN_HEIGHT / 2.f + 1.f, 0.f);
+	hero->m_fSpeed = -8000.f;
+	star->Update();
+	EXPECT_LT(star->m_vViewPos[0].X, 0.f) << "one screen back";
+	EXPECT_LT(star->m_vViewPos[0].Y, 0.f);
+}

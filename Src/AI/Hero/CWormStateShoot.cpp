@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateShoot.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
@@ -67,10 +68,6 @@ int AimByKeys(const Keyboard& keys, bool faceRight, Vec& dir)
 	return 2;
 }
 
-bool NearZero(const Vec& v)
-{
-	return std::abs(v.X) <= 0.01f && std::abs(v.Y) <= 0.01f;
-}
 } // namespace
 
 bool CWormStateShoot::Init()
@@ -159,30 +156,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	}
 
 	if (burst)
-	{
-		// The shot swings toward a new aim over a few frames; a flip between
-		// left and right is at once.
-		const Vec old = hero->m_vShootDir;
-		if (NearZero(old) || old == dir || (std::abs(old.Y) < 0.01f && std::abs(dir.Y) < 0.01f))
-			hero->m_vShootDir = dir;
-		else
-		{
-			const Vec sum = old + dir;
-			const float length = sum.getLength();
-			hero->m_vShootDir = length > 0.f ? sum * (1.f / length) : dir;
-		}
-		hero->m_fShootTime += hero->GetFrameMs();
-		const int due =
-		    static_cast<int>(hero->m_fShootTime / CWormConfig::Get().ShootInterval) - hero->m_nShotsFired;
-		const int n = std::min(due, weapons.m_nAmmo[WP_SHOOT]);
-		if (n > 0)
-		{
-			hero->AttackTravel(this, n, WP_SHOOT);
-			hero->m_nShotsFired += n;
-			weapons.UpdateShootCount(n);
-			hero->PlayGunSound();
-		}
-	}
+		CWormStateBlownShoot::FireBurst(hero, this, dir);
 	hero->MoveAndLand();
 }
 

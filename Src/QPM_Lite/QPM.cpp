@@ -891,11 +891,12 @@ void QPM::openUrl(const std::string& url, bool showOnly, int messageIndex)
 	m_grabber->getRedirectLink(link);
 }
 
-void QPM::OpenGameLink(const QPMGame& game, bool video, bool fullGame, const std::string& category)
+void QPM::OpenGameLink(const QPMGame& game, bool video, bool fullGame, const std::string& category,
+                       bool showOnly)
 {
 	const QPMLinks::Kind kind = video ? QPMLinks::Video : QPMLinks::Buy;
 	openUrl(QPMLinks::Build(kind, game, fullGame, category, m_env.servers.redirect, m_identity, m_env.device),
-	        true, video ? QPMLinks::kVideoFailureText : QPMLinks::kBuyFailureText);
+	        showOnly, video ? QPMLinks::kVideoFailureText : QPMLinks::kBuyFailureText);
 }
 
 void QPM::UpdateLink()

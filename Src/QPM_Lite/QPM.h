@@ -83,8 +83,10 @@ public:
 	// Writes the price-state file and sets the new-items badge.
 	void savePricesStates();
 
-	// Opens a game's buy or video link (its own or its demo's) with an origin tag.
-	void OpenGameLink(const QPMGame& game, bool video, bool fullGame, const std::string& category);
+	// Opens a game's buy or video link (its own or its demo's) with an origin tag;
+	// in link-check mode a show-only link is shown in an alert, not opened.
+	void OpenGameLink(const QPMGame& game, bool video, bool fullGame, const std::string& category,
+	                  bool showOnly);
 
 	const QPMIdentity& Identity() const { return m_identity; }
 	const QPMServers& Servers() const { return m_env.servers; }

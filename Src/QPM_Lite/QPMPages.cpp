@@ -107,7 +107,8 @@ void QPMPages::EnableTabs()
 {
 	if (!m_tabs)
 		return;
-	m_tabs->SetEnabled(true);
+	m_tabsEnabled = true;
+	m_tabs->SetEnabled(!m_reviewPosting);
 	for (auto& cover : m_covers)
 		cover->EnableBack(true);
 }
@@ -139,11 +140,13 @@ void QPMPages::SetActivityIndicator(bool visible)
 	m_busy = visible;
 }
 
-void QPMPages::ShowAlert(const std::wstring& title, const std::wstring& message, const std::wstring&)
+void QPMPages::ShowAlert(const std::wstring& title, const std::wstring& message, const std::wstring& button)
 {
 	if (!m_gui || m_closed)
 		return;
 	DropAlert();
+	// The box labels its button with the skin's text.
+	m_gui->getSkin()->setDefaultText(gui::EGDT_MSG_BOX_OK, button.c_str());
 	m_alert = m_gui->addMessageBox(title.c_str(), message.c_str(), true, gui::EMBF_OK, nullptr, kAlertId);
 	if (!m_alert)
 		return;
@@ -189,6 +192,7 @@ void QPMPages::AlertClosed()
 void QPMPages::Close()
 {
 	m_closed = true;
+	m_tabsEnabled = false;
 	if (m_tabs)
 		m_tabs->SetEnabled(false);
 	if (m_root)
@@ -327,11 +331,19 @@ bool QPMPages::HandleTouch(const QPMTouch& touch)
 {
 	if (!m_gui || m_closed || !m_interactive)
 		return false;
+	if (touch.phase == QPMTouch::Began)
+		m_touchIgnored = m_reviewPosting && !m_alert;
+	if (m_touchIgnored)
+	{
+		m_touchIgnored = touch.phase < QPMTouch::Ended;
+		return true;
+	}
 	switch (touch.phase)
 	{
 	case QPMTouch::Began:
 	{
 		m_dragList = nullptr;
+		m_pressedAt = Now();
 		if (m_alert)
 		{
 			// A modal alert takes every press.
@@ -442,6 +454,13 @@ bool QPMPages::OnEvent(const SEvent& event)
 	case gui::GUIEV_ELEMENT_FOCUSED:
 		m_review->Focused(caller);
 		return false;
+	case gui::GUIEV_ELEMENT_FOCUS_LOST:
+		m_review->FocusLost(caller, event.GUIEvent.Element);
+		return false;
+	case gui::GUIEV_EDITBOX_ENTER:
+		// Return ends editing.
+		m_gui->removeFocus(caller);
+		return true;
 	case gui::GUIEV_SCROLL_BAR_CHANGED:
 		for (QPMScrollList* list : {&m_table->List(), &m_info->Description(), &m_review->GameList()})
 			if (caller == list->ScrollBar())
@@ -460,6 +479,7 @@ bool QPMPages::OnEvent(const SEvent& event)
 void QPMPages::Pressed(int id)
 {
 	QPM* qpm = Catalog();
+	const bool held = Now() - m_pressedAt >= kLinkHoldSeconds;
 	if (id >= kTabButtonId && id < kTabButtonId + QPMTabBar::kTabs)
 	{
 		SelectTab(id - kTabButtonId);
@@ -468,20 +488,28 @@ void QPMPages::Pressed(int id)
 	switch (id)
 	{
 	case kBackButtonId:
+		if (Front() == m_review->Root())
+		{
+			// The review form only gives up the keyboard while it posts.
+			m_gui->removeFocus(m_gui->getFocus());
+			if (m_review->Form().IsPosting())
+				break;
+		}
 		if (qpm)
 			qpm->RequestQuit();
 		break;
 	case kBuyButtonId:
 	case kVideoButtonId:
 		if (QPMCoverPage* cover = FrontCover(); cover && qpm && cover->Game() && !cover->Loading())
-			qpm->OpenGameLink(*cover->Game(), id == kVideoButtonId, true, cover->LinkTag());
+			qpm->OpenGameLink(*cover->Game(), id == kVideoButtonId, true, cover->LinkTag(), !held);
 		break;
 	case kInfoBuyButtonId:
 	case kInfoVideoButtonId:
 		if (qpm && m_info->Game())
 		{
 			m_linkSpinner = !qpm->getCheatState();
-			qpm->OpenGameLink(*m_info->Game(), id == kInfoVideoButtonId, m_info->Paid(), m_info->From());
+			qpm->OpenGameLink(*m_info->Game(), id == kInfoVideoButtonId, m_info->Paid(), m_info->From(),
+			                  !held);
 		}
 		break;
 	case kInfoBackButtonId:
@@ -496,6 +524,11 @@ void QPMPages::Pressed(int id)
 		break;
 	case kSendButtonId:
 		m_review->Send();
+		SyncPosting();
+		break;
+	case kOkButtonId:
+		m_gui->removeFocus(m_gui->getFocus());
+		m_review->EndEditing();
 		break;
 	case kMailCheckId:
 		m_review->ToggleMail();
@@ -505,15 +538,32 @@ void QPMPages::Pressed(int id)
 	}
 }
 
+double QPMPages::Now() const
+{
+	QPM* qpm = Catalog();
+	return qpm ? qpm->Now() : 0.0;
+}
+
+void QPMPages::SyncPosting()
+{
+	const bool posting = m_review->Form().IsPosting();
+	if (posting == m_reviewPosting)
+		return;
+	m_reviewPosting = posting;
+	if (posting)
+		m_review->EndEditing();
+	m_tabs->SetEnabled(m_tabsEnabled && !posting);
+}
+
 void QPMPages::Draw(video::IVideoDriver* driver)
 {
 	if (!m_gui || m_closed)
 		return;
-	QPM* qpm = Catalog();
-	const double now = qpm ? qpm->Now() : 0.0;
+	const double now = Now();
 	if (QPMCoverPage* cover = FrontCover())
 		cover->Update(now);
 	m_review->Poll();
+	SyncPosting();
 	if (auto alert = m_review->Form().TakeAlert())
 	{
 		ShowAlert(QPMcStr::GetNSString(alert->title), QPMcStr::GetNSString(alert->message),

@@ -84,7 +84,10 @@ public:
 	QPMReviewPage* Review() const { return m_review.get(); }
 	// The open alert's message; empty when none is open.
 	std::wstring AlertMessage() const;
-	bool SpinnerShown() const { return m_busy || m_linkSpinner; }
+	bool SpinnerShown() const { return m_busy || m_linkSpinner || m_reviewPosting; }
+	// In link-check mode a link button held this long before its release opens
+	// the link; a shorter press shows it.
+	static constexpr double kLinkHoldSeconds = 3.0;
 
 private:
 	void Push(zov::gui::IGUIElement* page);
@@ -97,6 +100,9 @@ private:
 	bool Post(int mouseEvent, float x, float y);
 	void AlertClosed();
 	void DropAlert();
+	// While the review posts, the tabs are disabled and the pages take no touches.
+	void SyncPosting();
+	double Now() const;
 
 	zov::video::IVideoDriver* m_driver;
 	zov::io::IFileSystem* m_files;
@@ -117,5 +123,7 @@ private:
 	int m_alertTag = 0;
 	bool m_closed = false, m_interactive = false, m_busy = false, m_linkSpinner = false;
 	bool m_touchTaken = false;
+	bool m_tabsEnabled = false, m_reviewPosting = false, m_touchIgnored = false;
+	double m_pressedAt = 0; // when the last touch began, on the catalog's clock
 	QPMScrollList* m_dragList = nullptr;
 };

@@ -14,22 +14,32 @@
 #include "gui/IGUIImage.h"
 #include "gui/IGUIStaticText.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 using namespace zov;
 using W = QPMWidgets;
 
 namespace
 {
-constexpr int kTitleText = 15, kSendText = 17, kNicknameText = 6, kEmailText = 40, kMailText = 30,
-              kReviewText = 8, kInitialNickname = 27, kInitialEmail = 42, kInitialReview = 29,
+constexpr int kTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText = 6, kEmailText = 40,
+              kMailText = 30, kReviewText = 8, kInitialNickname = 27, kInitialEmail = 42, kInitialReview = 29,
               kAllGamesText = 39, kAllGamesTitle = 45;
 constexpr int kSuccessTag = 1;
 constexpr int kCaptionPx = 15;
+// The input rows, each hanging below the one above it.
+constexpr int kCaptionX = 30, kCaptionW = 260, kRowH = 25;
+constexpr int kNicknameY = 178, kEmailY = kNicknameY + kRowH - 10, kMailY = kEmailY + kRowH - 3, kMailH = 50,
+              kReviewCaptionY = kMailY + kMailH - 3;
+constexpr int kReviewGap = 17, kReviewH = 107, kRaisedReviewH = 90;
+// The send and OK buttons share a row under the choose-game button.
+constexpr int kButtonsY = 67 + 30 + 5;
 
 // The x after a caption's text, where its input starts.
 int AfterCaption(QPMWidgets& widgets, const std::wstring& caption)
 {
 	gui::IGUIFont* font = widgets.FontFor(true, kCaptionPx);
-	return 30 + (font ? font->getDimension(caption.c_str()).Width : 90) + 5;
+	return kCaptionX + (font ? font->getDimension(caption.c_str()).Width : 90) + 5;
 }
 } // namespace
 
@@ -48,27 +58,36 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	m_choose->setOverrideFont(widgets.Fonts() ? widgets.Fonts()->Font(true, 15) : nullptr);
 	widgets.Image(m_root, W::At(280, 74, 16, 16), QPMPictures::ArrowUp);
 	gui::IGUIButton* send =
-	    widgets.Button(m_root, W::At(178, 102, 130, 54), QPMPictures::SendButton, kSendButtonId);
+	    widgets.Button(m_root, W::At(178, kButtonsY, 130, 54), QPMPictures::SendButton, kSendButtonId);
 	widgets.Label(send, W::At(60, 0, 60, 54), QPMcStr::GetNSString(kSendText), 18, true, W::kCatalogRed,
 	              true);
+	m_ok = widgets.Button(m_root, W::At(13, kButtonsY, 67, 54), QPMPictures::OkButton, kOkButtonId);
+	widgets.SetFittingText(widgets.Label(m_ok, W::At(5, 0, 57, 54), L"", 18, true, W::kCatalogRed, true),
+	                       QPMcStr::GetNSString(kOkText), 18, true);
+	m_ok->setVisible(false);
 	widgets.Image(m_root, W::At(0, 163, 320, 2), QPMPictures::Line);
 	widgets.Image(m_root, W::At(17, 171, 291, 224), QPMPictures::BigBox);
 
+	// The captions overlap the rows below them: the inputs and the check box
+	// come last, on top, so a press on them is theirs.
 	const std::wstring nickname = QPMcStr::GetNSString(kNicknameText),
 	                   email = QPMcStr::GetNSString(kEmailText);
-	widgets.Label(m_root, W::At(30, 178, 260, 25), nickname, kCaptionPx, true, W::kOrange);
+	m_nicknameLabel = widgets.Label(m_root, W::At(kCaptionX, kNicknameY, kCaptionW, kRowH), nickname,
+	                                kCaptionPx, true, W::kOrange);
+	m_emailLabel = widgets.Label(m_root, W::At(kCaptionX, kEmailY, kCaptionW, kRowH), email, kCaptionPx, true,
+	                             W::kOrange);
+	m_mailLabel = widgets.Label(m_root, W::At(60, kMailY, 230, kMailH), QPMcStr::GetNSString(kMailText), 12,
+	                            true, W::kOrange);
+	m_mailLabel->setWordWrap(true);
+	m_reviewLabel = widgets.Label(m_root, W::At(kCaptionX, kReviewCaptionY, kCaptionW, kRowH),
+	                              QPMcStr::GetNSString(kReviewText), kCaptionPx, true, W::kOrange);
+	m_check = widgets.Image(m_root, W::At(kCaptionX, kMailY + 14, 19, 19), QPMPictures::SelectedCheck);
+	m_checkButton = widgets.Button(m_root, W::At(kCaptionX - 4, kMailY + 10, 27, 27), -1, kMailCheckId);
 	const int nx = std::min(AfterCaption(widgets, nickname), 200);
-	m_nickname = Edit(W::At(nx, 178, 290 - nx, 25), m_form->m_nickname);
-	widgets.Label(m_root, W::At(30, 193 + 10, 260, 25), email, kCaptionPx, true, W::kOrange);
+	m_nickname = Edit(W::At(nx, kNicknameY, 290 - nx, kRowH), m_form->m_nickname);
 	const int ex = std::min(AfterCaption(widgets, email), 200);
-	m_email = Edit(W::At(ex, 207, 290 - ex, 25), m_form->m_email);
-	m_check = widgets.Image(m_root, W::At(30, 243, 19, 19), QPMPictures::SelectedCheck);
-	widgets.Button(m_root, W::At(26, 239, 27, 27), -1, kMailCheckId);
-	widgets.Label(m_root, W::At(60, 236, 230, 34), QPMcStr::GetNSString(kMailText), 12, true, W::kOrange)
-	    ->setWordWrap(true);
-	widgets.Label(m_root, W::At(30, 272, 260, 20), QPMcStr::GetNSString(kReviewText), kCaptionPx, true,
-	              W::kOrange);
-	m_review = Edit(W::At(30, 292, 260, 96), m_form->m_review);
+	m_email = Edit(W::At(ex, kEmailY + 4, 290 - ex, kRowH), m_form->m_email);
+	m_review = Edit(W::At(kCaptionX, kReviewCaptionY + kReviewGap, kCaptionW, kReviewH), m_form->m_review);
 	m_review->setMultiLine(true);
 	m_review->setWordWrap(true);
 	m_review->setTextAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_UPPERLEFT);
@@ -121,13 +140,56 @@ void QPMReviewPage::BuildGameRow(gui::IGUIElement* parent, int row, const QPMScr
 	m_widgets.Image(cell, W::At(0, kGameRowHeight - 1, 320, 1), QPMPictures::Line);
 }
 
+bool QPMReviewPage::IsInput(const gui::IGUIElement* element) const
+{
+	return element && (element == m_nickname || element == m_email || element == m_review);
+}
+
 void QPMReviewPage::Focused(gui::IGUIElement* element)
 {
+	if (!IsInput(element))
+		return;
 	const std::pair<gui::IGUIEditBox*, int> boxes[] = {
 	    {m_nickname, kInitialNickname}, {m_email, kInitialEmail}, {m_review, kInitialReview}};
 	for (const auto& [box, initial] : boxes)
-		if (element == box && QPMcStr::GetNSString(initial) == box->getText())
-			box->setText(L"");
+		if (element == box)
+		{
+			if (QPMcStr::GetNSString(initial) == box->getText())
+				box->setText(L"");
+			m_editing = box;
+		}
+	m_ok->setVisible(true);
+	Raise(element == m_review);
+}
+
+void QPMReviewPage::FocusLost(gui::IGUIElement* element, gui::IGUIElement* next)
+{
+	if (IsInput(element) && !IsInput(next))
+		EndEditing();
+}
+
+void QPMReviewPage::EndEditing()
+{
+	m_editing = nullptr;
+	m_ok->setVisible(false);
+	Raise(false);
+}
+
+void QPMReviewPage::Raise(bool raised)
+{
+	if (raised == m_raised)
+		return;
+	m_raised = raised;
+	for (gui::IGUIElement* e : std::initializer_list<gui::IGUIElement*>{
+	         m_nicknameLabel, m_nickname, m_emailLabel, m_email, m_mailLabel, m_check, m_checkButton})
+		e->setVisible(!raised);
+	m_nickname->setEnabled(!raised);
+	m_email->setEnabled(!raised);
+	const int captionY = raised ? kNicknameY : kReviewCaptionY;
+	m_reviewLabel->setRelativePosition(W::At(kCaptionX, captionY, kCaptionW, kRowH));
+	m_review->setRelativePosition(raised
+	                                  ? W::At(kCaptionX, kNicknameY + kRowH - 10, kCaptionW, kRaisedReviewH)
+	                                  : W::At(kCaptionX, captionY + kReviewGap, kCaptionW, kReviewH));
 }
 
 void QPMReviewPage::ChooseGame(int row)

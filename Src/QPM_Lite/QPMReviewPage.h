@@ -3,6 +3,8 @@
 // e-mail address and the review text (fed by typed text), the mail check box
 // and the send button over a QPMReviewForm; and the all-games page it pushes
 // to choose the game (all games, the catalog's own game, every listed game).
+// While an input is edited the OK button that ends editing shows, and the
+// review input rises over the other inputs, which hide.
 #include "QPM_Lite/QPMReviewForm.h"
 #include "QPM_Lite/QPMScrollList.h"
 
@@ -15,6 +17,7 @@ class IGUIButton;
 class IGUIEditBox;
 class IGUIElement;
 class IGUIImage;
+class IGUIStaticText;
 } // namespace zov::gui
 
 class QPMGame;
@@ -35,8 +38,15 @@ public:
 
 	// The all-games page's list and the catalog's own game's short name.
 	void SetGames(const std::vector<QPMGame*>& alphabetical, const std::wstring& mainGameTitle);
-	// An edit box got the focus: its starting text goes.
+	// An edit box got the focus: its starting text goes and editing begins.
 	void Focused(zov::gui::IGUIElement* element);
+	// An element lost the focus to next (null for none): editing ends unless
+	// the focus went to another input.
+	void FocusLost(zov::gui::IGUIElement* element, zov::gui::IGUIElement* next);
+	// The OK button hides and the review input is lowered again.
+	void EndEditing();
+	bool Editing() const { return m_editing != nullptr; }
+	bool Raised() const { return m_raised; }
 	// Row 0 all games, row 1 the catalog's own game, then the listed games.
 	void ChooseGame(int row);
 	void ToggleMail();
@@ -50,19 +60,26 @@ public:
 	zov::gui::IGUIEditBox* Email() const { return m_email; }
 	zov::gui::IGUIEditBox* Review() const { return m_review; }
 	zov::gui::IGUIButton* ChooseButton() const { return m_choose; }
+	zov::gui::IGUIButton* OkButton() const { return m_ok; }
 
 private:
 	void BuildGameRow(zov::gui::IGUIElement* parent, int row, const QPMScrollList::Rect& at);
 	std::wstring RowText(int row) const;
 	zov::gui::IGUIEditBox* Edit(const QPMScrollList::Rect& r, const std::wstring& text);
+	bool IsInput(const zov::gui::IGUIElement* element) const;
+	// The review input over the hidden nickname and e-mail rows, or back below them.
+	void Raise(bool raised);
 
 	QPMWidgets& m_widgets;
 	std::unique_ptr<QPMReviewForm> m_form;
 	std::wstring m_mainGame;
 	std::vector<QPMGame*> m_games;
 	zov::gui::IGUIElement *m_root, *m_listRoot;
-	zov::gui::IGUIButton* m_choose;
+	zov::gui::IGUIButton *m_choose, *m_ok, *m_checkButton;
 	zov::gui::IGUIImage* m_check;
+	zov::gui::IGUIStaticText *m_nicknameLabel, *m_emailLabel, *m_mailLabel, *m_reviewLabel;
 	zov::gui::IGUIEditBox *m_nickname, *m_email, *m_review;
+	zov::gui::IGUIEditBox* m_editing = nullptr;
+	bool m_raised = false;
 	std::unique_ptr<QPMScrollList> m_list;
 };

@@ -15,7 +15,6 @@ using W = QPMWidgets;
 
 namespace
 {
-constexpr int kWidth = 320 / QPMTabBar::kTabs;
 constexpr int kIcon[QPMTabBar::kTabs] = {QPMPictures::BSTab, QPMPictures::FYTab, QPMPictures::WNTab,
                                          QPMPictures::CatalogTab, QPMPictures::FeedbackTab};
 constexpr int kTitle[QPMTabBar::kTabs] = {0, 1, 3, 2, 5};
@@ -26,6 +25,11 @@ constexpr int kCoverIndex[QPMTabBar::kTabs] = {1, 2, 0, -1, -1};
 int QPMTabBar::ViewIdOf(int tab)
 {
 	return tab >= 0 && tab < kTabs ? kViewId[tab] : -1;
+}
+
+int QPMTabBar::TitleTextOf(int tab)
+{
+	return tab >= 0 && tab < kTabs ? kTitle[tab] : -1;
 }
 
 int QPMTabBar::CoverIndexOf(int tab)
@@ -47,8 +51,8 @@ QPMTabBar::QPMTabBar(QPMWidgets& widgets, gui::IGUIElement* parent)
 		const int x = tab * kWidth;
 		widgets.Image(m_root, W::At(x + (kWidth - 30) / 2, 3, 30, 30), kIcon[tab]);
 		gui::IGUIStaticText* title =
-		    widgets.Label(m_root, W::At(x, 33, kWidth, 15), L"", 12, true, W::kTitleGrey, true);
-		widgets.SetFittingText(title, QPMcStr::GetNSString(kTitle[tab]), 12, true);
+		    widgets.Label(m_root, W::At(x, 33, kWidth, 15), L"", kTitlePx, kTitleBold, W::kTitleGrey, true);
+		widgets.SetFittingText(title, QPMcStr::GetNSString(kTitle[tab]), kTitlePx, kTitleBold);
 	}
 	m_badge =
 	    widgets.Label(m_root, W::At(kCatalogTab * kWidth + 38, 1, 22, 17), L"", 12, true, W::kWhite, true);

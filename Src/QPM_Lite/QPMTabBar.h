@@ -17,6 +17,11 @@ class QPMTabBar
 {
 public:
 	static constexpr int kTabs = 5, kTop = 431, kHeight = 49, kCatalogTab = 3, kReviewTab = 4;
+	static constexpr int kWidth = 320 / kTabs;
+	// Titles are drawn in the plain face at the smallest size; every language's
+	// must fit its tab at that size.
+	static constexpr int kTitlePx = 12;
+	static constexpr bool kTitleBold = false;
 
 	QPMTabBar(QPMWidgets& widgets, zov::gui::IGUIElement* parent);
 
@@ -24,6 +29,8 @@ public:
 	static int ViewIdOf(int tab);
 	// The cover index of a cover tab, -1 for the others.
 	static int CoverIndexOf(int tab);
+	// The catalog text shown as a tab's title.
+	static int TitleTextOf(int tab);
 
 	void Select(int tab);
 	int Selected() const { return m_selected; }

@@ -30,7 +30,7 @@ std::array<std::vector<std::u16string>, 6> Texts()
 		for (int i = 0; i < 51; ++i)
 			language.push_back(u"T" + std::u16string(1, char16_t('A' + i % 26)));
 	texts[0][11] = u"Cannot open the buy link";
-	texts[0][19] = u"OK";
+	texts[0][19] = u"Close";
 	return texts;
 }
 } // namespace

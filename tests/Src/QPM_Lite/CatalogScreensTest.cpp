@@ -3,6 +3,7 @@
 // list, the cover and information pages, the review form fed by typed text
 // and the modal alerts.
 #include "CatalogFixture.h"
+#include "TestHttpServer.h"
 
 #include "../HeadlessGameTest.h"
 
@@ -59,6 +60,23 @@ void Type(QPMScreens& pages, const std::wstring& text)
 	}
 }
 
+void Key(QPMScreens& pages, int key)
+{
+	SEvent event{};
+	event.EventType = EET_KEY_INPUT_EVENT;
+	event.KeyInput.Key = key;
+	event.KeyInput.PressedDown = true;
+	pages.HandleEvent(event);
+}
+constexpr int kReturn = 0x0D;
+
+// Presses the middle of an element.
+void PressOn(QPMScreens& pages, const gui::IGUIElement* e)
+{
+	const auto at = e->getAbsolutePosition().getCenter();
+	Press(pages, float(at.X), float(at.Y));
+}
+
 // The last visible button of the tree (a modal alert's, when one is open).
 const gui::IGUIElement* FindButton(const gui::IGUIElement* e)
 {
@@ -93,10 +111,10 @@ protected:
 		ASSERT_TRUE(Run([&] { return pages->Cover(1)->Game() != nullptr; }));
 	}
 	// Opens the catalog on the bundle and runs it until it shows.
-	void Open()
+	void Open(const std::string& redirect = "")
 	{
 		m_qpm.reset();
-		QPM::Environment env = m_files->Environment("");
+		QPM::Environment env = m_files->Environment("", redirect);
 		video::IVideoDriver* driver = m_device->getVideoDriver();
 		io::IFileSystem* fs = m_device->getFileSystem();
 		env.makeScreens = [driver, fs] { return std::make_unique<QPMPages>(driver, fs, "no-fonts", ""); };
@@ -336,6 +354,111 @@ TEST_F(CatalogScreens, TheReviewFormTakesTypedTextAndChecksIt)
 	EXPECT_EQ(review.Form().m_review, L"Fun & fast, 100%");
 	Frames(1);
 	EXPECT_EQ(pages->AlertMessage(), QPMcStr::GetNSString(32));
+	const gui::IGUIElement* button = FindButton(pages->Gui()->getRootGUIElement());
+	ASSERT_NE(button, nullptr);
+	EXPECT_EQ(Text(button), QPMcStr::GetNSString(19)) << "the alert's button speaks the catalog's language";
+}
+
+TEST_F(CatalogScreens, EditingShowsOkAndTheReviewRisesOverTheOtherInputs)
+{
+	Press(*pages, TabX(4), kTabY);
+	QPMReviewPage& review = *pages->Review();
+	const core::rect<s32> lowered = review.Review()->getRelativePosition();
+	EXPECT_FALSE(review.OkButton()->isVisible());
+
+	PressOn(*pages, review.Nickname());
+	EXPECT_TRUE(review.OkButton()->isVisible()) << "editing a field";
+	EXPECT_FALSE(review.Raised());
+	PressOn(*pages, review.Review());
+	ASSERT_TRUE(review.Raised());
+	EXPECT_EQ(review.Review()->getRelativePosition(), core::rect<s32>(30, 193, 290, 283));
+	for (const gui::IGUIElement* hidden : {review.Nickname(), review.Email()})
+		EXPECT_FALSE(hidden->isVisible() || hidden->isEnabled());
+	Type(*pages, L"Good");
+
+	// OK ends editing: everything is back in its place and typing goes nowhere.
+	PressOn(*pages, review.OkButton());
+	EXPECT_FALSE(review.OkButton()->isVisible());
+	EXPECT_FALSE(review.Raised());
+	EXPECT_EQ(review.Review()->getRelativePosition(), lowered);
+	EXPECT_TRUE(review.Nickname()->isVisible() && review.Email()->isEnabled());
+	Type(*pages, L"!");
+	EXPECT_EQ(Text(review.Review()), L"Good");
+
+	// The e-mail row's foot, under the mail caption, is the e-mail input's. Return
+	// in a field, or a press beside the inputs, ends editing.
+	Press(*pages, 250, float(review.Email()->getAbsolutePosition().LowerRightCorner.Y - 3));
+	EXPECT_EQ(pages->Gui()->getFocus(), review.Email());
+	Key(*pages, kReturn);
+	EXPECT_FALSE(review.Editing() || review.OkButton()->isVisible());
+	PressOn(*pages, review.Review());
+	Press(*pages, 120, 130);
+	EXPECT_FALSE(review.Raised() || review.OkButton()->isVisible());
+}
+
+TEST_F(CatalogScreens, WhileTheReviewPostsTabsAndFormTakeNoPressesAndBackStays)
+{
+	auto server = std::make_unique<zov::test::TestHttpServer>();
+	server->SetRoute("/redir/review.php", {200, "", "", zov::test::TestHttpServer::Mode::Silent});
+	Open(server->Base());
+	ASSERT_FALSE(HasFatalFailure());
+	Press(*pages, TabX(4), kTabY);
+	QPMReviewPage& review = *pages->Review();
+	Press(*pages, 160, 82);
+	Press(*pages, 160, 68 + 20); // row 0: all games
+	review.Nickname()->setText(L"Moth");
+	review.Email()->setText(L"moth@example.org");
+	review.Review()->setText(L"Fine game");
+	Press(*pages, 243, 129);
+	ASSERT_TRUE(review.Form().IsPosting());
+	EXPECT_FALSE(pages->Tabs()->Enabled());
+	EXPECT_TRUE(pages->SpinnerShown());
+
+	Press(*pages, TabX(0), kTabY);
+	Press(*pages, 160, 82);
+	EXPECT_EQ(pages->Tabs()->Selected(), QPMTabBar::kReviewTab);
+	EXPECT_EQ(pages->Front(), review.Root());
+	Press(*pages, 40, 24);
+	EXPECT_EQ(m_qpm->GetState(), QPM_STATE_SHOWN) << "back does not close the catalog while it posts";
+
+	server.reset(); // the post fails
+	QPMHttpTransfer::WaitIdle(5000);
+	ASSERT_TRUE(Run([&] { return !pages->AlertMessage().empty(); }));
+	EXPECT_EQ(pages->AlertMessage(), QPMcStr::GetNSString(36));
+	EXPECT_TRUE(pages->Tabs()->Enabled());
+	EXPECT_FALSE(pages->SpinnerShown());
+	Key(*pages, kReturn);
+	Frames(1);
+	Press(*pages, 40, 24);
+	EXPECT_EQ(m_qpm->GetState(), QPM_STATE_QUIT);
+}
+
+TEST_F(CatalogScreens, InLinkCheckModeABuyPressHeldThreeSecondsOpensTheLinkAShorterOneShowsIt)
+{
+	const auto touch = [&](int phase, float x, float y) { m_qpm->handleTouch({phase, x, y, x, y, 1}); };
+	for (const char* d = "21222121"; *d; ++d)
+	{
+		const float x = *d == '1' ? 10 : 300, y = *d == '1' ? 380 : 410;
+		touch(QPMTouch::Began, x, y);
+		touch(QPMTouch::Ended, x, y);
+	}
+	ASSERT_TRUE(m_qpm->getCheatState());
+	Key(*pages, kReturn);
+	Frames(1);
+
+	const auto holdBuy = [&](int frames)
+	{
+		touch(QPMTouch::Began, 262, 71);
+		Frames(frames);
+		touch(QPMTouch::Ended, 262, 71);
+	};
+	holdBuy(180); // 2.88 s
+	EXPECT_EQ(m_qpm->GetState(), QPM_STATE_SHOWN);
+	EXPECT_NE(pages->AlertMessage().find(L"/redir/?from="), std::wstring::npos) << "the link is shown";
+	Key(*pages, kReturn);
+	Frames(1);
+	holdBuy(190); // 3.04 s
+	EXPECT_EQ(m_qpm->GetState(), QPM_STATE_OPEN_LINK);
 }
 
 TEST(CatalogSpinner, TurnsATwelfthAStepOnceASecond)

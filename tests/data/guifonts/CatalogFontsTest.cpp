@@ -3,6 +3,7 @@
 // sizes grow, the nearest size serves, "shrinks to fit" takes the largest
 // that fits and characters a font lacks show as "?".
 #include "QPM_Lite/QPMFonts.h"
+#include "QPM_Lite/QPMTabBar.h"
 
 #include "../../Src/HeadlessGameTest.h"
 
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 using namespace zov;
 
@@ -55,6 +57,20 @@ std::wstring Widen(const std::string& utf8)
 	}
 	return out;
 }
+
+constexpr const char* kLanguages[] = {"de", "en", "es", "fr", "it", "ja"};
+
+// A language's catalog texts in index order.
+std::vector<std::wstring> Texts(const char* language)
+{
+	std::ifstream in(std::string(QM_CATALOG_STRINGS) + "/" + language + ".txt");
+	std::vector<std::wstring> texts;
+	std::string line;
+	while (std::getline(in, line))
+		if (!line.empty() && line[0] != '#')
+			texts.push_back(Widen(line));
+	return texts;
+}
 } // namespace
 
 TEST(CatalogFontSizes, TheNearestBakedSizeServes)
@@ -69,15 +85,12 @@ TEST(CatalogFontSizes, TheNearestBakedSizeServes)
 
 TEST_F(CatalogFontsTest, EveryCatalogTextPrintsInBothFacesAtEverySize)
 {
-	for (const char* language : {"de", "en", "es", "fr", "it", "ja"})
+	for (const char* language : kLanguages)
 	{
-		std::ifstream in(std::string(QM_CATALOG_STRINGS) + "/" + language + ".txt");
-		ASSERT_TRUE(in) << language;
-		std::string line;
 		std::wstring all;
-		while (std::getline(in, line))
-			if (!line.empty() && line[0] != '#')
-				all += Widen(line);
+		for (const std::wstring& text : Texts(language))
+			all += text;
+		ASSERT_FALSE(all.empty()) << language;
 		for (bool bold : {false, true})
 			for (int size : QPMFonts::kSizes)
 			{
@@ -87,6 +100,23 @@ TEST_F(CatalogFontsTest, EveryCatalogTextPrintsInBothFacesAtEverySize)
 	}
 	// A private-use character and a character beyond the texts' scripts show as "?".
 	EXPECT_EQ(fonts->Printable(false, 15, L"a\uE000b\u0F00"), L"a?b?");
+}
+
+TEST_F(CatalogFontsTest, EveryLanguagesTabTitlesFitTheirTabs)
+{
+	gui::IGUIFont* font = fonts->Font(QPMTabBar::kTitleBold, QPMTabBar::kTitlePx);
+	ASSERT_NE(font, nullptr);
+	for (const char* language : kLanguages)
+	{
+		const std::vector<std::wstring> texts = Texts(language);
+		for (int tab = 0; tab < QPMTabBar::kTabs; ++tab)
+		{
+			const size_t index = size_t(QPMTabBar::TitleTextOf(tab));
+			ASSERT_LT(index, texts.size()) << language;
+			EXPECT_LE(font->getDimension(texts[index].c_str()).Width, QPMTabBar::kWidth)
+			    << language << " tab " << tab;
+		}
+	}
 }
 
 TEST_F(CatalogFontsTest, LargerSizesDrawLargerAndShrinkingTakesTheLargestThatFits)

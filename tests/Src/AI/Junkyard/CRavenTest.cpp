@@ -51,19 +51,22 @@ TEST_P(RavenPeckTest, PecksOnceForTheWholeDamageOnlyWhenItsRecordAllowsIt)
 	// At the peck point above a standing hero.
 	ASSERT_TRUE(Hero()->IsOnGround());
 	raven->SetPosition(Hero()->GetX(), Hero()->GetY() - CRaven::RAVEN_TARGET_OFFSET_Y, 0.f);
+	const int before = Taken();
 	Frame();
 	if (!peck)
 	{
 		EXPECT_NE(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-		EXPECT_NE(Hero()->GetAttackerInfo(0).nAttackType, CRaven::ATTACK_PECK);
+		// At most the touch of its body ("crowattack"), never the peck.
+		const int touch = CWeaponInfo::GetDamage(CRaven::ATTACK_TOUCH, Hero());
+		EXPECT_TRUE(Taken() - before == 0 || Taken() - before == touch) << Taken() - before;
 		return;
 	}
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).nDamage, static_cast<int>(60 * 3001.0 / 300.0));
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, CRaven::ATTACK_PECK);
-	// It flies off in its 189th frame and cannot be aimed at then.
+	EXPECT_EQ(Taken() - before, static_cast<int>(60 * 3001.0 / 300.0));
+	// It flies off in its 189th frame and cannot be aimed at then; it pecked once.
 	Frames(187);
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
+	EXPECT_EQ(Taken() - before, static_cast<int>(60 * 3001.0 / 300.0));
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateFlyAway::GetSingletonPtr());
 	EXPECT_FALSE(raven->IsAutoAimingTarget(0));

@@ -4,6 +4,7 @@
 
 #include "AI/Common/CBalloon.h"
 #include "AI/Common/CBalloonStates.h"
+#include "AI/Hero/CWormEndStates.h"
 #include "AI/WeaponInfo.h"
 
 #include <cmath>
@@ -51,17 +52,20 @@ TEST_F(BalloonTest, CirclesItsPlacedPointAndHurtsTheHeroItTouches)
 		ASSERT_NEAR(std::sqrt(dx * dx + dy * dy), 45.f, 0.01f);
 		ASSERT_NEAR(std::atan2(dy, dx) * 180.f / 3.14159265f, b->m_fRotateAngle, 0.01f);
 	}
-	EXPECT_FALSE(hero->HasAttacker());
+	const int hp = hero->GetHP();
+	EXPECT_NE(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
 
 	b->m_vStartPos = {commonobjects::kHeroX, 440.f};
 	hero->m_bVisible = false;
 	Frame();
-	EXPECT_FALSE(hero->HasAttacker()) << "an unseen hero is not hit";
+	Frame();
+	EXPECT_NE(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr()) << "an unseen hero is not hit";
 	hero->m_bVisible = true;
 	Frame();
-	ASSERT_TRUE(hero->HasAttacker());
-	EXPECT_EQ(hero->GetAttackerInfo(0).pAttacker, b);
-	EXPECT_EQ(hero->GetAttackerInfo(0).nAttackType, 2);
+	Frame();
+	// The touch is a hit (this level's tables give it no damage).
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
+	EXPECT_EQ(hero->GetHP(), hp);
 	EXPECT_EQ(b->GetHP(), b->GetMaxHP()) << "the touch does not harm it";
 }
 

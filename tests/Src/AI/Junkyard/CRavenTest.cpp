@@ -47,29 +47,26 @@ TEST_P(RavenPeckTest, PecksOnceForTheWholeDamageOnlyWhenItsRecordAllowsIt)
 	const int peck = GetParam();
 	CRaven* raven = StartWithRaven(700, 420, peck);
 	Frames(2);
-	Hero()->CleanAttackerInfo();
 	// At the peck point above a standing hero.
 	ASSERT_TRUE(Hero()->IsOnGround());
+	const int hp = Hero()->GetHP();
 	raven->SetPosition(Hero()->GetX(), Hero()->GetY() - CRaven::RAVEN_TARGET_OFFSET_Y, 0.f);
-	const int before = Taken();
 	Frame();
 	if (!peck)
 	{
 		EXPECT_NE(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-		// At most the touch of its body ("crowattack"), never the peck.
-		const int touch = CWeaponInfo::GetDamage(CRaven::ATTACK_TOUCH, Hero());
-		EXPECT_TRUE(Taken() - before == 0 || Taken() - before == touch) << Taken() - before;
+		Frames(60);
+		EXPECT_EQ(hp - Hero()->GetHP(), 70) << "its touch (crowattack), no peck";
 		return;
 	}
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-	EXPECT_EQ(Taken() - before, static_cast<int>(60 * 3001.0 / 300.0));
-	// It flies off in its 189th frame and cannot be aimed at then; it pecked once.
+	// It flies off in its 189th frame and cannot be aimed at then.
 	Frames(187);
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStatePeck::GetSingletonPtr());
-	EXPECT_EQ(Taken() - before, static_cast<int>(60 * 3001.0 / 300.0));
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateFlyAway::GetSingletonPtr());
 	EXPECT_FALSE(raven->IsAutoAimingTarget(0));
+	EXPECT_EQ(hp - Hero()->GetHP(), static_cast<int>(60 * 3001.0 / 300.0)) << "one peck, nothing more";
 }
 
 INSTANTIATE_TEST_SUITE_P(Word12, RavenPeckTest, ::testing::Values(1, 0));

@@ -32,18 +32,6 @@ int Param(const char* key)
 	return getConfigValue<int>(key, "chunk_params");
 }
 
-void AddBody(CActor* actor)
-{
-	if (Physics* physics = Physics::GetSingletonPtr())
-		physics->AddActor(actor);
-}
-
-void RemoveBody(CActor* actor)
-{
-	if (Physics* physics = Physics::GetSingletonPtr())
-		physics->RemoveActor(actor);
-}
-
 void Hurt(CActor* heap, CWorm* hero, int kind)
 {
 	hero->AddAttacker(heap, CWeaponInfo::GetDamage(kind, hero), kind);

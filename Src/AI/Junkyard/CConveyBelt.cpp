@@ -28,18 +28,6 @@ float Belt(const char* key)
 {
 	return getConfigValue<float>(key, kTable);
 }
-
-void AddBody(CActor* actor)
-{
-	if (Physics* physics = Physics::GetSingletonPtr())
-		physics->AddActor(actor);
-}
-
-void RemoveBody(CActor* actor)
-{
-	if (Physics* physics = Physics::GetSingletonPtr())
-		physics->RemoveActor(actor);
-}
 } // namespace
 
 CConveyBelt::CConveyBelt()

@@ -134,8 +134,7 @@ bool CGarbageTruckBoss::Release()
 {
 	if (m_pPart)
 	{
-		if (Physics* physics = Physics::GetSingletonPtr())
-			physics->RemoveActor(m_pPart);
+		RemoveBody(m_pPart);
 		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 			pool->ReleaseAttachActor(m_pPart);
 	}
@@ -197,17 +196,14 @@ void CGarbageTruckBoss::ActivateAttachActor(bool on)
 {
 	if (!m_bPartLoaded)
 		return;
-	Physics* physics = Physics::GetSingletonPtr();
 	if (on)
 	{
 		m_pPart->Activate();
-		if (physics)
-			physics->AddActor(m_pPart);
+		AddBody(m_pPart);
 		return;
 	}
 	m_pPart->InActivate();
-	if (physics)
-		physics->RemoveActor(m_pPart);
+	RemoveBody(m_pPart);
 }
 
 void CGarbageTruckBoss::ChangeAttachActorState(CState* state)

@@ -4,6 +4,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Box2DAdapter.h"
 #include "Game/Game.h"
+#include "Game/Physics.h"
 #include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 
@@ -88,6 +89,18 @@ bool CJunkyardActor::Overlap(const zov::core::rect<int>& a, const zov::core::rec
 {
 	return a.UpperLeftCorner.X <= b.LowerRightCorner.X && b.UpperLeftCorner.X <= a.LowerRightCorner.X &&
 	       a.UpperLeftCorner.Y <= b.LowerRightCorner.Y && b.UpperLeftCorner.Y <= a.LowerRightCorner.Y;
+}
+
+void CJunkyardActor::AddBody(CActor* actor)
+{
+	if (Physics* physics = Physics::GetSingletonPtr())
+		physics->AddActor(actor);
+}
+
+void CJunkyardActor::RemoveBody(CActor* actor)
+{
+	if (Physics* physics = Physics::GetSingletonPtr())
+		physics->RemoveActor(actor);
 }
 
 void CJunkyardActor::PushOutOfContact(CActor& actor, const b2ContactPoint& point)

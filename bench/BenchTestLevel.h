@@ -4,6 +4,8 @@
 // stack: a temporary working folder with the test level's banks, a headless
 // GL ES device, the application and the input devices in Root; all undone on
 // destruction.
+#include "AI/WeaponInfo.h"
+#include "Common/ConfigValue.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
@@ -63,13 +65,21 @@ public:
 	BenchTestLevel& operator=(const BenchTestLevel&) = delete;
 
 	// Writes the level's files (any extra banks are the caller's, written
-	// before) and loads it as the only level of the table; null when its
+	// before) and loads it as the only level of the table, of the given type,
+	// with the tuning script run first when one is named; null when its
 	// loading did not end.
-	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL)
+	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL, const char* tuning = nullptr)
 	{
 		qm_test::WriteTestLevelFiles("testLevel", files);
 		m_table = std::make_unique<qm_test::TestLevelTable>(
 		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel", true, levelType)});
+		if (tuning && luaL_dofile(L, tuning) != 0)
+			return nullptr;
+		if (tuning)
+		{
+			g_bForceRefreshLua = true;
+			CWeaponInfo::RefreshLua();
+		}
 		Game::m_nextLevelId = 0;
 		GSManager::SetStateCreator(CreateStates);
 		GSManager* states = GSManager::GetSingletonPtr();
@@ -85,6 +95,7 @@ public:
 			states->Update();
 			states->Draw();
 		}
+		g_bForceRefreshLua = false;
 		return m_level->IsLoadingEnded() ? m_level : nullptr;
 	}
 

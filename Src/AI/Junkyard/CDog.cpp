@@ -6,6 +6,7 @@
 #include "AI/Junkyard/CDogStates.h"
 #include "AI/MaxHPFromLua.h"
 #include "AI/WeaponInfo.h"
+#include "BaxAllAnim.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Game/Box2DAdapter.h"
@@ -222,7 +223,9 @@ bool CDog::CanBiteHero()
 	for (int i = 0; i < HeroCount(); ++i)
 	{
 		CWorm* h = Hero(i);
-		if (!h || !IsHeroHanging(h) || h->GetInvincibleTime() > 0.f || !IfTouchHero(i))
+		// Pulling himself up he is out of reach.
+		if (!h || !IsHeroHanging(h) || h->GetInvincibleTime() > 0.f ||
+		    h->m_nAnim == BaxAllAnim::hang_pull_up || !IfTouchHero(i))
 			continue;
 		result = true;
 		const int dx = static_cast<int>(CalcDisWithHeroX(i));
@@ -329,15 +332,5 @@ void CDog::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
 		    props && props->owner)
 			return;
-	const float nx = point->normal.x, ny = point->normal.y, s = point->separation;
-	if (ny >= -0.5f)
-	{
-		SetPosition(m_fPosX - nx * s, m_fPosY - ny * s, m_fPosZ);
-		m_V.set(0.f, 0.f);
-	}
-	else
-	{
-		ResetVY();
-		SetPosition(m_fPosX, m_fPosY - ny * s, m_fPosZ);
-	}
+	PushOutOfContact(*this, *point);
 }

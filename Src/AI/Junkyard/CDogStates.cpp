@@ -1,6 +1,7 @@
 #include "AI/Junkyard/CDogStates.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/WeaponInfo.h"
 #include "Common/Math.h"
@@ -115,10 +116,9 @@ void AimAtTarget(CDog* dog)
 }
 } // namespace
 
-bool IsHeroHanging(const CWorm*)
+bool IsHeroHanging(const CWorm* hero)
 {
-	// The hero has no hanging state yet: no hero counts as hanging.
-	return false;
+	return hero->m_pCurrentState == CWormStateHang::GetSingletonPtr();
 }
 
 bool IsHeroHurtOrHanging(const CWorm* hero)

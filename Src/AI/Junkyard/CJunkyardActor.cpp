@@ -2,7 +2,9 @@
 
 #include "AI/Hero/CWorm.h"
 #include "Common/UniqueTimer.h"
+#include "Game/Box2DAdapter.h"
 #include "Game/Game.h"
+#include "Game/Physics.h"
 #include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 
@@ -87,6 +89,33 @@ bool CJunkyardActor::Overlap(const zov::core::rect<int>& a, const zov::core::rec
 {
 	return a.UpperLeftCorner.X <= b.LowerRightCorner.X && b.UpperLeftCorner.X <= a.LowerRightCorner.X &&
 	       a.UpperLeftCorner.Y <= b.LowerRightCorner.Y && b.UpperLeftCorner.Y <= a.LowerRightCorner.Y;
+}
+
+void CJunkyardActor::AddBody(CActor* actor)
+{
+	if (Physics* physics = Physics::GetSingletonPtr())
+		physics->AddActor(actor);
+}
+
+void CJunkyardActor::RemoveBody(CActor* actor)
+{
+	if (Physics* physics = Physics::GetSingletonPtr())
+		physics->RemoveActor(actor);
+}
+
+void CJunkyardActor::PushOutOfContact(CActor& actor, const b2ContactPoint& point)
+{
+	const float nx = point.normal.x, ny = point.normal.y, s = point.separation;
+	if (ny >= -0.5f)
+	{
+		actor.SetPosition(actor.m_fPosX - nx * s, actor.m_fPosY - ny * s, actor.m_fPosZ);
+		actor.m_V.set(0.f, 0.f);
+	}
+	else
+	{
+		actor.ResetVY();
+		actor.SetPosition(actor.m_fPosX, actor.m_fPosY - ny * s, actor.m_fPosZ);
+	}
 }
 
 unsigned CJunkyardActor::Now()

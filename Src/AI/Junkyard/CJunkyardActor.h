@@ -7,6 +7,7 @@
 
 class CWorm;
 class GSLevel;
+struct b2ContactPoint;
 
 class CJunkyardActor : public CPlaceholderActor
 {
@@ -41,6 +42,12 @@ public:
 	static void PlaySfx(const char* name);
 	// Boxes meet (edges touching count).
 	static bool Overlap(const zov::core::rect<int>& a, const zov::core::rect<int>& b);
+	// In and out of the level's physics world (nothing without one).
+	static void AddBody(CActor* actor);
+	static void RemoveBody(CActor* actor);
+	// Out of a penetrating contact (by the separation along the normal): a
+	// wall or slope stops it, a floor only stops its fall.
+	static void PushOutOfContact(CActor& actor, const b2ContactPoint& point);
 	// The frame time of the game clock in ms.
 	float FrameMs() { return static_cast<float>(GetFrameTime()); }
 	unsigned Now();

@@ -1,6 +1,9 @@
 #include "AI/Junkyard/JunkyardActorFactory.h"
 
+#include "AI/Junkyard/CChunkManager.h"
+#include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
+#include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CRaven.h"
 #include "AI/Junkyard/CRefrigerator.h"
 #include "AI/Junkyard/CSupercow.h"
@@ -13,6 +16,12 @@ CPlaceholderActor* CreateJunkyardActor(int classId)
 		return new CDog();
 	case 14:
 		return new CRaven();
+	case 24:
+		return new CGarbageTruckBoss();
+	case 25:
+		return new CChunkManager();
+	case 27:
+		return new CConveyBelt();
 	case 45:
 		return new CRefrigerator();
 	case 46:

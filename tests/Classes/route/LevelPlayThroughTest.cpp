@@ -49,3 +49,18 @@ TEST(LevelPlayThrough, DISABLED_NewScrapton2)
 {
 	PlayThrough("newScrapton2");
 }
+
+// Disabled until the hero turns the spring's throw into a jump and the route
+// can play the box fight: it reaches the arena and the boss wakes, but the
+// knocked boxes do not yet reach the spring on the route's timing.
+TEST(LevelPlayThrough, DISABLED_ScraptonHeap)
+{
+	PlayThrough("scrapton_heap");
+}
+
+// Disabled until the route can beat the truck: it reaches the arena and the
+// truck wakes, but the shots from the arena's edge do not yet bring it down.
+TEST(LevelPlayThrough, DISABLED_ScraptonTruck)
+{
+	PlayThrough("scrapton_truck");
+}

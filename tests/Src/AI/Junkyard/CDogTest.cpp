@@ -1,9 +1,12 @@
 // The junkyard dog on a test-built level: its run and roaming range, hurt
-// and health bonuses, the death burst and the bonus effect's absence.
+// and health bonuses, the death burst, the bonus effect's absence and its
+// bite of a hero hanging from a line.
 #include "JunkyardLevelFixture.h"
 
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CDogStates.h"
+#include "Common/GameKeys.h"
 
 using junkyard_test::Record;
 
@@ -52,7 +55,9 @@ TEST_P(DogRangeTest, RunsAtTheHeroEightUnitsAFrameAndStopsAtItsRange)
 		EXPECT_GT(dog->GetX(), 380.f) << "never past its range";
 	}
 	else
+	{
 		EXPECT_LT(dog->GetX(), 360.f) << "no range: it chases to the hero";
+	}
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, DogRangeTest,
@@ -108,4 +113,57 @@ TEST_F(DogTest, HopsAtAHeroWithinFiftyAndHurtsHimByContact)
 	Frames(10);
 	// What the hop took: already off his hit points, or still pending.
 	EXPECT_EQ(startHP - Hero()->GetHP() + Hero()->GetHurtPending(), 60);
+}
+
+class DogBiteTest : public DogTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(DogBiteTest, BitesOnlyAHangingHero)
+{
+	const bool hangs = GetParam();
+	// A hand line 120 above the floor; the dog waits out of his reach.
+	StartLevel({Record(13, 2, 900, 500)}, nullptr, {{{100, 380}, {1200, 380}}});
+	CDog* dog = Find<CDog>();
+	ASSERT_NE(dog, nullptr);
+	if (hangs)
+	{
+		keyboard->PressKey(PAD_KEY_JUMP);
+		for (int i = 0; i < 90 && Hero()->m_pCurrentState != CWormStateHang::GetSingletonPtr(); ++i)
+			Frame();
+		keyboard->ReleaseKey(PAD_KEY_JUMP);
+		ASSERT_EQ(Hero()->m_pCurrentState, CWormStateHang::GetSingletonPtr());
+	}
+	// A dog bites no sooner than 2000 ms into the level (its last bite counts from 0).
+	Frames(130);
+	// Up against him now.
+	dog->SetPosition(Hero()->GetX() + 30.f, Hero()->GetY(), 0.f);
+	bool bit = false;
+	for (int i = 0; i < 3 && !bit; ++i)
+	{
+		Frame();
+		bit = dog->m_pCurrentState == CDogBiting::GetSingletonPtr();
+	}
+	EXPECT_EQ(bit, hangs);
+	EXPECT_EQ(CWeaponInfo::GetDamage(4, Hero()), 80) << "the bite's damage";
+}
+
+INSTANTIATE_TEST_SUITE_P(Hero, DogBiteTest, ::testing::Values(true, false));
+
+TEST_F(DogTest, BitesAgainOnlyTwoSecondsAfterItsLastBite)
+{
+	StartLevel({Record(13, 2, 900, 500)}, nullptr, {{{100, 380}, {1200, 380}}});
+	CDog* dog = Find<CDog>();
+	ASSERT_NE(dog, nullptr);
+	keyboard->PressKey(PAD_KEY_JUMP);
+	for (int i = 0; i < 90 && Hero()->m_pCurrentState != CWormStateHang::GetSingletonPtr(); ++i)
+		Frame();
+	keyboard->ReleaseKey(PAD_KEY_JUMP);
+	ASSERT_EQ(Hero()->m_pCurrentState, CWormStateHang::GetSingletonPtr());
+	dog->SetPosition(Hero()->GetX() + 30.f, Hero()->GetY(), 0.f);
+	for (const auto& [rest, bites] : {std::pair{1999u, false}, std::pair{2000u, true}})
+	{
+		dog->m_nLastBiteTime = dog->Now() - rest;
+		EXPECT_EQ(dog->IfChangeToBite(), bites) << rest << " ms after the last bite";
+	}
 }

@@ -1,0 +1,789 @@
+#include "AI/Junkyard/CChunkManager.h"
+
+#include "AI/AttachActorManager.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CChunkManagerStates.h"
+#include "AI/MaxHPFromLua.h"
+#include "AI/WeaponInfo.h"
+#include "Common/ConfigValue.h"
+#include "Common/Math.h"
+#include "Game/Game.h"
+#include "Game/Physics.h"
+#include "GameState/GSLevel.h"
+#include "LvScraptonChunkAnim.h"
+#include "LvScraptonGarbageTruckAnim.h"
+#include "core/zovAssert.h"
+
+#include <cmath>
+
+namespace
+{
+constexpr const char* kChunkBank = "data/2d/lv_scrapton/chunk.celpack";
+constexpr const char* kTruckBank = "data/2d/lv_scrapton/garbage_truck.celpack";
+constexpr const char* kEffectBank = "data/2d/lv_common/effect_bullet.celpack";
+constexpr int kUpsideDown = 2;
+constexpr float kLostY = 2500.f;
+constexpr float kLandedY = 1800.f;
+
+namespace Anim = LvScraptonChunkAnim;
+
+int Param(const char* key)
+{
+	return getConfigValue<int>(key, "chunk_params");
+}
+
+void Hurt(CActor* heap, CWorm* hero, int kind)
+{
+	hero->AddAttacker(heap, CWeaponInfo::GetDamage(kind, hero), kind);
+}
+
+bool Is(const CActor* part, int anim)
+{
+	return part->m_nAnim == anim;
+}
+} // namespace
+
+CChunkManager::CChunkManager()
+{
+	CChunkManager::Init();
+}
+
+CChunkManager::~CChunkManager()
+{
+	CChunkManager::Release();
+}
+
+CChunkManager* CChunkManager::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_CHUNK)
+		ZOV_ASSERT(false);
+	return static_cast<CChunkManager*>(actor);
+}
+
+bool CChunkManager::Init()
+{
+	CActor::Init();
+	m_Type = RQ_MESSAGE_TAG_CHUNK;
+	m_bAnimating = true;
+	ClearHittedState();
+	m_nMagnetPhase = 0;
+	m_nBoxPhase = 1;
+	GetFrameTime();
+	m_pAttachManager = CAttachActorManager::GetSingletonPtr();
+	RefreshLua();
+	return true;
+}
+
+void CChunkManager::RefreshLua()
+{
+	m_nMaxHP = GetMaxHPFromLua<int>("CHUNK");
+	SetHP(m_nMaxHP);
+	if (s_bLoaded && !g_bForceRefreshLua)
+		return;
+	s_bLoaded = true;
+	CHUNK_INIT_POS_X = Param("CHUNK_INIT_POS_X");
+	GOODS_INIT_POS_X = Param("GOODS_INIT_POS_X");
+	GOODS_INIT_POS_Y = Param("GOODS_INIT_POS_Y");
+	MAGNET_INIT_POS_X = Param("MAGNET_INIT_POS_X");
+	MAGNET_INIT_POS_Y = Param("MAGNET_INIT_POS_Y");
+	SPRING_INIT_POS_X = Param("SPRING_INIT_POS_X");
+	SPRING_INIT_POS_Y = Param("SPRING_INIT_POS_Y");
+	GOODS_MOVE_SPEED_X = Param("GOODS_MOVE_SPEED_X");
+	GOODS_GRAVITY_Y = Param("GOODS_GRAVITY_Y");
+	CHUNK_MOVE_SPEED_X = Param("CHUNK_MOVE_SPEED_X");
+	CHUNK_MOVE_SPEED_Y = Param("CHUNK_MOVE_SPEED_Y");
+	CHUNK_MOVE_RIGHT_X = Param("CHUNK_MOVE_RIGHT_X");
+	CHUNK_MOVE_LEFT_X = Param("CHUNK_MOVE_LEFT_X");
+	BOX_ROLL_SPEED_X = Param("BOX_ROLL_SPEED_X");
+	BOX_ROLL_SLOW_DOWN_X = Param("BOX_ROLL_SLOW_DOWN_X");
+	BOX_SPRING_SPEED_Y = Param("BOX_SPRING_SPEED_Y");
+	BOX_MOVE_LEFT_X = Param("BOX_MOVE_LEFT_X");
+	BOX_MOVE_DOWN_Y = Param("BOX_MOVE_DOWN_Y");
+	TRUMP_MOVE_SPEED_X = Param("TRUMP_MOVE_SPEED_X");
+	TRUMP_MOVE_SPEED_Y = Param("TRUMP_MOVE_SPEED_Y");
+	FISH_MOVE_SPEED_X = Param("FISH_MOVE_SPEED_X");
+	FISH_MOVE_SPEED_Y = Param("FISH_MOVE_SPEED_Y");
+	FISH_ACCE_SPEED_X = Param("FISH_ACCE_SPEED_X");
+	FISH_ACCE_SPEED_Y = Param("FISH_ACCE_SPEED_Y");
+	CHUNK_MOVE_HIT_NUMBER = Param("CHUNK_MOVE_HIT_NUMBER");
+	CHUNK_SHOOT_HIT_NUMBER = Param("CHUNK_SHOOT_HIT_NUMBER");
+}
+
+bool CChunkManager::LoadRes()
+{
+	if (!CJunkyardActor::LoadRes() || !m_pAttachManager)
+		return false;
+	struct PartSpec
+	{
+		CAttachActor** part;
+		const char* bank;
+		int anim;
+		bool aimable;
+	};
+	std::vector<PartSpec> parts = {{&m_pBox, kChunkBank, Anim::box_stand, false},
+	                               {&m_pTrump, kTruckBank, LvScraptonGarbageTruckAnim::trump, true},
+	                               {&m_pMagnet, kChunkBank, Anim::magnet, false},
+	                               {&m_pSpring, kChunkBank, Anim::spring_rest, false}};
+	for (CAttachActor*& fish : m_pFish)
+		parts.push_back({&fish, kChunkBank, Anim::fish, false});
+	for (const PartSpec& spec : parts)
+	{
+		if (!*spec.part)
+		{
+			*spec.part = m_pAttachManager->CreateAttachActor();
+			(*spec.part)->m_pHost = this;
+		}
+		CAttachActor* part = *spec.part;
+		if (!part->Load(spec.bank, true))
+			return false;
+		part->SetAnimation(spec.anim, 1, true);
+		part->InitActorColBox();
+		if (!spec.aimable)
+			part->m_nAutoAimingMask = 0;
+	}
+	for (auto& effect : m_pDeadEffect)
+	{
+		effect = std::make_unique<AnimObject2D>();
+		if (!effect->Load(kEffectBank))
+			return false;
+		effect->m_bAnimating = true;
+		effect->m_bVisible = false;
+	}
+	return true;
+}
+
+bool CChunkManager::Release()
+{
+	for (CAttachActor** part : {&m_pBox, &m_pTrump, &m_pMagnet, &m_pSpring})
+	{
+		if (*part && m_pAttachManager)
+		{
+			RemoveBody(*part);
+			m_pAttachManager->ReleaseAttachActor(*part);
+		}
+		*part = nullptr;
+	}
+	for (CAttachActor*& fish : m_pFish)
+	{
+		if (fish && m_pAttachManager)
+		{
+			RemoveBody(fish);
+			m_pAttachManager->ReleaseAttachActor(fish);
+		}
+		fish = nullptr;
+	}
+	for (auto& effect : m_pDeadEffect)
+		effect.reset();
+	return true;
+}
+
+void CChunkManager::Reset()
+{
+	if (m_pBox)
+	{
+		m_pBox->m_bCollisionResponse = false;
+		m_pBox->m_nAutoAimingMask = 0;
+		m_pBox->m_bHitFromAbove = false;
+	}
+	m_nMagnetPhase = 0;
+	m_nBoxPhase = 1;
+	m_bLevelEndCalled = false;
+	CJunkyardActor::Reset();
+}
+
+void CChunkManager::Activate()
+{
+	ActivateAttchedActor(true);
+	CJunkyardActor::Activate();
+	ChangeState(CChunkStateInit::GetSingletonPtr());
+}
+
+void CChunkManager::InActivate()
+{
+	CJunkyardActor::InActivate();
+	ActivateAttchedActor(false);
+}
+
+bool CChunkManager::CheckInActivate(float cx, float cy)
+{
+	return m_bFinished && CActor::CheckInActivate(cx, cy);
+}
+
+void CChunkManager::ActivateAttchedActor(bool on)
+{
+	if (!m_pBox)
+		return;
+	if (!on)
+	{
+		for (CAttachActor* part : {m_pBox, m_pTrump, m_pMagnet})
+		{
+			part->InActivate();
+			RemoveBody(part);
+		}
+		for (CAttachActor* fish : m_pFish)
+		{
+			fish->InActivate();
+			RemoveBody(fish);
+		}
+		return;
+	}
+	auto start = [](CAttachActor* part, int anim, int loops, float x, float y, bool place)
+	{
+		part->Activate();
+		AddBody(part);
+		part->SetAnimation(anim, loops, true);
+		if (place)
+			part->SetPosition(x, y, 0.f);
+		part->m_bAnimating = true;
+		part->ChangeState(AttachActorStateInit::GetSingletonPtr());
+	};
+	const auto gx = static_cast<float>(GOODS_INIT_POS_X), gy = static_cast<float>(GOODS_INIT_POS_Y);
+	start(m_pBox, Anim::box_stand, 1, gx, gy, true);
+	start(m_pTrump, LvScraptonGarbageTruckAnim::trump, -1, gx, gy, true);
+	start(m_pMagnet, Anim::magnet, 1, static_cast<float>(MAGNET_INIT_POS_X),
+	      static_cast<float>(MAGNET_INIT_POS_Y), true);
+	start(m_pSpring, Anim::spring_rest, 1, static_cast<float>(SPRING_INIT_POS_X),
+	      static_cast<float>(SPRING_INIT_POS_Y), true);
+	for (CAttachActor* part : {m_pBox, m_pMagnet, m_pSpring})
+	{
+		part->m_nCollisionType = 2;
+		part->m_bCollisionResponse = false;
+	}
+	m_pTrump->m_bCollisionResponse = false;
+	m_pTrump->m_bVisible = false;
+	for (CAttachActor* fish : m_pFish)
+	{
+		start(fish, Anim::fish, 1, 0.f, 0.f, false);
+		fish->m_bVisible = false;
+		fish->m_fBounceFactor = 0.2f;
+	}
+}
+
+bool CChunkManager::IsTwoActorsTouched(CActor* a, CActor* b)
+{
+	return a && b && a->GetActorColBoxInWorld().isRectCollided(b->GetActorColBoxInWorld());
+}
+
+int CChunkManager::GetRandTarget()
+{
+	const int count = HeroCount();
+	if (count <= 1)
+		return 0;
+	int inArena = 0, last = 0;
+	for (int i = 0; i < count; ++i)
+		if (Hero(i) && Hero(i)->GetX() > static_cast<float>(CHUNK_INIT_POS_X - 1200))
+		{
+			++inArena;
+			last = i;
+		}
+	if (inArena == 0)
+		return 0;
+	if (inArena == 1)
+		return last == 0 ? 0 : 1;
+	return Math::Rand() % count;
+}
+
+void CChunkManager::ShowDeadEffect(int index, float x, float y)
+{
+	AnimObject2D* effect = m_pDeadEffect[static_cast<std::size_t>(index)].get();
+	if (!effect)
+		return;
+	effect->SetAnimation(0, 1, true);
+	effect->m_bVisible = true;
+	effect->GetRenderFX().SetScale(1.3f, 1.3f);
+	effect->m_fPosX = x;
+	effect->m_fPosY = y;
+	effect->m_fPosZ = 0.f;
+	PlaySfx("SFX/CRASH2");
+	if (GSLevel* level = Level())
+		level->GetCamera().ShakeMe(1);
+}
+
+bool CChunkManager::IfCanShowEffect()
+{
+	return Now() - m_nDeadEffectTime >= CHUNK_TIME_DEAD_EFFECT;
+}
+
+void CChunkManager::TakeBoxHit()
+{
+	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::ENEMY_MULTIPLE));
+}
+
+bool CChunkManager::IsPatrolling()
+{
+	return GetHP() <= GetMaxHP() - CHUNK_MOVE_HIT_NUMBER * CHUNK_MOVE_HIT_NUMBER;
+}
+
+bool CChunkManager::IsFiringEndlessly()
+{
+	return static_cast<float>(GetHP()) <=
+	       static_cast<float>(GetMaxHP()) -
+	           static_cast<float>(CHUNK_SHOOT_HIT_NUMBER) * CWeaponInfo::ENEMY_MULTIPLE;
+}
+
+void CChunkManager::VolleyStep()
+{
+	if (!HasEnded())
+		return;
+	const float over = m_fAnimTime;
+	if (m_nAnim == Anim::heap_mouth_open)
+	{
+		m_fAccelDivisor = m_nFishIndex == 0 ? 1.f : m_fAccelDivisor * 1.5f;
+		CAttachActor* fish = m_pFish[static_cast<std::size_t>(m_nFishIndex)];
+		fish->SetAnimation(Anim::fish, -1, true);
+		fish->SetPosition(static_cast<float>(GetActorColBox().UpperLeftCorner.X) + m_fPosX, m_fPosY - 80.f,
+		                  0.f);
+		fish->SetV(static_cast<float>(FISH_MOVE_SPEED_X), static_cast<float>(FISH_MOVE_SPEED_Y));
+		fish->SetA(static_cast<float>(FISH_ACCE_SPEED_X) / m_fAccelDivisor,
+		           static_cast<float>(FISH_ACCE_SPEED_Y));
+		fish->m_bVisible = true;
+		PlaySfx("SFX/PUKE5");
+		SetAnimation(Anim::heap_spat, 1, true);
+		SetAnimationTime(over);
+		return;
+	}
+	if (IsFiringEndlessly())
+		m_nFishIndex = (m_nFishIndex + 1) % FISH_NUM;
+	else if (m_nFishIndex <= FISH_NUM - 2)
+		++m_nFishIndex;
+	else
+	{
+		m_nFishIndex = 0;
+		m_bVolleyDone = true;
+		return;
+	}
+	SetAnimation(Anim::heap_mouth_open, 1, true);
+	SetAnimationTime(over);
+}
+
+void CChunkManager::StartDeathWalk()
+{
+	ClearHittedState();
+	SetAnimation(Anim::heap_push, -1, true);
+	m_nDeadEffectTime = Now();
+	m_nDeadEffectIndex = 0;
+	ShowDeadEffect(0, m_fPosX + 60.f, m_fPosY - 170.f);
+	SetFace2(true);
+	SetV(-CHUNK_DEAD_MOVE_SPEED_X, 0.f);
+	m_nDeadStep = 0;
+	m_fDeadStartX = m_fPosX;
+}
+
+void CChunkManager::DeathWalk()
+{
+	if (IfCanShowEffect())
+	{
+		m_nDeadEffectIndex = (m_nDeadEffectIndex + 1) % DEAD_EFFECT_NUM;
+		ShowDeadEffect(m_nDeadEffectIndex, IsFace2Right() ? m_fPosX + 60.f : m_fPosX - 60.f, m_fPosY - 170.f);
+		m_nDeadEffectTime = Now();
+	}
+	auto turn = [this](bool right, int next)
+	{
+		SetFace2(!right);
+		SetV(right ? CHUNK_DEAD_MOVE_SPEED_X : -CHUNK_DEAD_MOVE_SPEED_X, 0.f);
+		m_nDeadStep = next;
+	};
+	switch (m_nDeadStep)
+	{
+	case 0:
+		if (m_fPosX <= m_fDeadStartX - 720.f)
+			turn(true, 1);
+		break;
+	case 1:
+		if (m_fPosX >= m_fDeadStartX)
+			turn(false, 2);
+		break;
+	case 2:
+		if (m_fPosX <= m_fDeadStartX - 280.f)
+			turn(true, 3);
+		break;
+	default:
+		if (m_fPosX >= static_cast<float>(CHUNK_INIT_POS_X + 450))
+		{
+			m_bFinished = true;
+			SetHP(0);
+			// Ending the level stops every sound and flushes achievements: once.
+			if (!m_bLevelEndCalled)
+			{
+				m_bLevelEndCalled = true;
+				if (GSLevel* level = Level())
+					level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
+			}
+		}
+		break;
+	}
+}
+
+void CChunkManager::UpdateSpring()
+{
+	for (int i = 0; i < HeroCount(); ++i)
+	{
+		CWorm* hero = Hero(i);
+		if (!IsTwoActorsTouched(hero, m_pSpring))
+			continue;
+		if (!Is(m_pSpring, Anim::spring_pressed))
+		{
+			m_pSpring->SetAnimation(Anim::spring_pressed, 1, true);
+			PlaySfx("SFX/WORMHOP");
+		}
+		RQ_MESSAGE_PACK msg;
+		msg.nTag = RQ_MESSAGE_TAG_CHUNK;
+		msg.nKind = SPRING_MESSAGE_KIND;
+		msg.nParam1 = m_pSpring->GetActorColBoxInWorld().UpperLeftCorner.Y;
+		msg.nParam2 = 0;
+		msg.pSender = m_pSpring;
+		hero->ReceiveMsg(msg);
+	}
+	if (Is(m_pSpring, Anim::spring_pressed) && m_pSpring->HasEnded())
+		m_pSpring->SetAnimation(Anim::spring_release, 1, true);
+	else if (Is(m_pSpring, Anim::spring_release) && m_pSpring->HasEnded())
+		m_pSpring->SetAnimation(Anim::spring_rest, 1, true);
+	m_pSpring->Update();
+}
+
+void CChunkManager::UpdatePatrol()
+{
+	if (!IsPatrolling())
+		return;
+	auto pause = [this](float vx)
+	{
+		m_V.set(0.f, 0.f);
+		if (m_nWaitStartTime == 0)
+			m_nWaitStartTime = Now();
+		else if (Now() - m_nWaitStartTime > 1999)
+		{
+			m_V.set(vx, static_cast<float>(CHUNK_MOVE_SPEED_Y));
+			m_nWaitStartTime = 0;
+		}
+	};
+	if (m_fPosX >= static_cast<float>(CHUNK_MOVE_RIGHT_X))
+		pause(-static_cast<float>(CHUNK_MOVE_SPEED_X));
+	else if (m_fPosX <= static_cast<float>(CHUNK_MOVE_LEFT_X))
+		pause(static_cast<float>(CHUNK_MOVE_SPEED_X));
+	else if (m_V.X == 0.f)
+		m_V.set(-static_cast<float>(CHUNK_MOVE_SPEED_X), static_cast<float>(CHUNK_MOVE_SPEED_Y));
+}
+
+void CChunkManager::KnockTrump(float vx, bool ownSound)
+{
+	m_nMagnetPhase = 3;
+	m_pTrump->SetV(vx, -static_cast<float>(TRUMP_MOVE_SPEED_Y));
+	m_pTrump->m_nFlags |= kUpsideDown;
+	m_pTrump->m_bCollisionResponse = false;
+	if (ownSound)
+		m_pTrump->playSound("SFX/PYOONG", false, false, false, 0);
+	else
+		PlaySfx("SFX/PYOONG");
+	m_pTrump->m_nAutoAimingMask = 0;
+}
+
+void CChunkManager::HurtHeroes()
+{
+	for (int i = 0; i < HeroCount(); ++i)
+	{
+		CWorm* hero = Hero(i);
+		if (IsTwoActorsTouched(hero, this))
+			Hurt(this, hero, ATTACK_CHUNK);
+		// A horn knocked upside down no longer hurts.
+		if (!(m_pTrump->m_nFlags & kUpsideDown) && IsTwoActorsTouched(hero, m_pTrump))
+			Hurt(this, hero, ATTACK_TRUMP);
+	}
+}
+
+void CChunkManager::MagnetReturns()
+{
+	if (m_pMagnet->GetX() < static_cast<float>(MAGNET_INIT_POS_X))
+		m_pMagnet->SetV(static_cast<float>(GOODS_MOVE_SPEED_X), 0.f);
+	else
+		m_pMagnet->SetV(0.f, 0.f);
+}
+
+void CChunkManager::ReloadAtHome()
+{
+	const auto gx = static_cast<float>(GOODS_INIT_POS_X), gy = static_cast<float>(GOODS_INIT_POS_Y);
+	m_pMagnet->SetV(0.f, 0.f);
+	if (m_nBoxPhase == 0)
+	{
+		m_pBox->m_bVisible = true;
+		m_pBox->SetPosition(gx, gy, 0.f);
+		m_pBox->SetV(0.f, 0.f);
+		m_pBox->SetA(0.f, 0.f);
+		m_pBox->m_bCollisionResponse = false;
+		m_pBox->m_nAutoAimingMask = 0;
+		m_pBox->m_bHitFromAbove = false;
+		m_nBoxPhase = 1;
+		m_nMagnetPhase = 0;
+		return;
+	}
+	m_pTrump->m_bVisible = true;
+	m_pTrump->SetPosition(gx, gy, 0.f);
+	m_pTrump->SetV(0.f, 0.f);
+	m_pTrump->SetA(0.f, 0.f);
+	m_pTrump->m_bCollisionResponse = false;
+	m_pTrump->m_bHitFromAbove = false;
+	m_pTrump->m_nAutoAimingMask = 0xFFFFFFFFu;
+	m_pTrump->m_nFlags &= ~kUpsideDown;
+	m_nMagnetPhase = 1;
+	m_pTarget = Hero(GetRandTarget());
+}
+
+void CChunkManager::UpdateMagnet()
+{
+	const auto carry = -static_cast<float>(GOODS_MOVE_SPEED_X);
+	const auto gravity = static_cast<float>(GOODS_GRAVITY_Y);
+	switch (m_nMagnetPhase)
+	{
+	case 0:
+		m_pBox->SetV(carry, 0.f);
+		m_pMagnet->SetV(carry, 0.f);
+		if (m_pBox->GetX() <= static_cast<float>(BOX_MOVE_LEFT_X))
+		{
+			m_pBox->SetV(0.f, 0.f);
+			m_pBox->m_bCollisionResponse = true;
+			m_nMagnetPhase = 2;
+			m_nBoxPhase = 2;
+		}
+		break;
+	case 1:
+	{
+		m_pTrump->SetV(carry, 0.f);
+		m_pMagnet->SetV(carry, 0.f);
+		CActor* target = m_pTarget ? m_pTarget : Hero(0);
+		if (!target || m_pTrump->GetX() <= target->GetX())
+		{
+			m_pTrump->SetV(0.f, 0.f);
+			m_pTrump->m_bCollisionResponse = true;
+			m_nMagnetPhase = 3;
+		}
+		break;
+	}
+	case 2:
+		if (m_pBox->m_bHitFromAbove || m_pBox->GetY() > kLandedY)
+		{
+			m_nMagnetPhase = 4;
+			m_nBoxPhase = 3;
+		}
+		else
+			m_pBox->SetA(0.f, gravity);
+		MagnetReturns();
+		break;
+	case 3:
+		if (m_pTrump->GetY() > kLostY)
+			m_nMagnetPhase = 4;
+		else if (!m_pTrump->HasAttacker())
+			m_pTrump->SetA(0.f, gravity);
+		MagnetReturns();
+		break;
+	default:
+		if (m_pMagnet->GetX() < static_cast<float>(MAGNET_INIT_POS_X))
+			m_pMagnet->SetV(static_cast<float>(GOODS_MOVE_SPEED_X), 0.f);
+		else
+			ReloadAtHome();
+		break;
+	}
+}
+
+void CChunkManager::UpdateRollingBox()
+{
+	const auto gravity = static_cast<float>(GOODS_GRAVITY_Y);
+	if (!Is(m_pBox, Anim::box_roll))
+	{
+		const AttackerInfo& hit = m_pBox->GetAttackerInfo(0);
+		const bool right = hit.pAttacker && hit.pAttacker->IsFace2Right();
+		m_pBox->SetAnimation(Anim::box_roll, 1, true);
+		const auto speed = static_cast<float>(BOX_ROLL_SPEED_X),
+		           slow = static_cast<float>(BOX_ROLL_SLOW_DOWN_X);
+		m_pBox->SetV(right ? speed : -speed, 0.f);
+		m_pBox->SetA(right ? -slow : slow, gravity);
+		if (!right)
+		{
+			m_nBoxPhase = 5;
+			m_pBox->m_bCollisionResponse = false;
+			return;
+		}
+	}
+	const zov::core::vector2df v = m_pBox->GetV(), a = m_pBox->GetA();
+	if (m_pBox->GetX() >= static_cast<float>(SPRING_INIT_POS_X - 50))
+	{
+		m_pBox->SetV(0.f, 0.f);
+		m_pBox->SetA(0.f, gravity);
+		m_nBoxPhase = 6;
+	}
+	else if ((v.X <= 0.f && a.X < 0.f) || (v.X >= 0.f && a.X > 0.f) || v.X == 0.f)
+	{
+		m_pBox->SetV(0.f, 0.f);
+		m_pBox->SetA(0.f, gravity);
+		m_nBoxPhase = 3;
+	}
+}
+
+void CChunkManager::UpdateBoxOnSpring()
+{
+	const bool touching = IsTwoActorsTouched(m_pBox, m_pSpring);
+	if (touching && !Is(m_pSpring, Anim::spring_pressed))
+	{
+		m_pSpring->SetAnimation(Anim::spring_pressed, 1, true);
+		PlaySfx("SFX/WORMHOP");
+	}
+	if (!Is(m_pSpring, Anim::spring_pressed))
+		return;
+	if (m_pSpring->HasEnded())
+	{
+		m_pBox->SetV(0.f, -static_cast<float>(BOX_SPRING_SPEED_Y));
+		m_nBoxPhase = 7;
+		return;
+	}
+	const zov::core::rect<int> spring = m_pSpring->GetActorColBoxInWorld();
+	m_pBox->SetV(0.f, 0.f);
+	m_pBox->SetPosition(static_cast<float>(spring.UpperLeftCorner.X),
+	                    static_cast<float>(spring.UpperLeftCorner.Y), 0.f);
+}
+
+void CChunkManager::UpdateBox()
+{
+	switch (m_nBoxPhase)
+	{
+	case 0:
+		m_pBox->m_bVisible = false;
+		break;
+	case 1:
+		if (!Is(m_pBox, Anim::box_carried))
+			m_pBox->SetAnimation(Anim::box_carried, -1, true);
+		break;
+	case 2:
+		if (!Is(m_pBox, Anim::box_roll))
+			m_pBox->SetAnimation(Anim::box_roll, -1, true);
+		break;
+	case 3:
+		if (!Is(m_pBox, Anim::box_stand))
+			m_pBox->SetAnimation(Anim::box_stand, 1, true);
+		m_pBox->m_nAutoAimingMask = 0xFFFFFFFFu;
+		break;
+	case 4:
+		UpdateRollingBox();
+		break;
+	case 5:
+		if (m_pBox->GetY() > kLostY)
+		{
+			m_pBox->m_bVisible = false;
+			m_nBoxPhase = 0;
+		}
+		break;
+	case 6:
+		UpdateBoxOnSpring();
+		break;
+	case 7:
+		if (!Is(m_pBox, Anim::box_carried))
+			m_pBox->SetAnimation(Anim::box_carried, -1, true);
+		m_pBox->m_bCollisionResponse = false;
+		if (m_pBox->GetY() > static_cast<float>(BOX_MOVE_DOWN_Y))
+			m_nBoxPhase = 0;
+		break;
+	default:
+		if (!Is(m_pBox, Anim::box_crash))
+		{
+			m_pBox->SetAnimation(Anim::box_crash, 1, true);
+			m_pBox->SetV(0.f, 0.f);
+			m_pBox->SetA(0.f, 0.f);
+		}
+		else if (m_pBox->HasEnded())
+		{
+			m_bHitByBox = true;
+			m_pBox->m_bVisible = false;
+			m_nBoxPhase = 0;
+		}
+		break;
+	}
+}
+
+void CChunkManager::UpdateFish()
+{
+	for (CAttachActor* fish : m_pFish)
+	{
+		if (!fish->m_bVisible)
+			continue;
+		for (int i = 0; i < HeroCount(); ++i)
+			if (IsTwoActorsTouched(Hero(i), fish))
+				Hurt(this, Hero(i), ATTACK_FISH);
+		if (fish->GetV().X >= 0.f)
+		{
+			fish->SetV(0.f, fish->GetV().Y);
+			fish->SetA(0.f, static_cast<float>(FISH_ACCE_SPEED_Y));
+		}
+		if (fish->GetY() >= kLostY)
+		{
+			fish->SetV(0.f, 0.f);
+			fish->SetA(0.f, 0.f);
+			fish->m_bCollisionResponse = true;
+			fish->m_bHitFromAbove = false;
+			fish->m_bVisible = false;
+		}
+	}
+}
+
+void CChunkManager::Update(float ms)
+{
+	if (!m_bActive || !m_pBox)
+		return;
+	UpdateSpring();
+	if (m_pCurrentState == CChunkStateDie::GetSingletonPtr())
+	{
+		for (auto& effect : m_pDeadEffect)
+			effect->Update(FrameMs());
+		CJunkyardActor::Update(ms);
+		for (CAttachActor* part : {m_pBox, m_pTrump, m_pMagnet})
+			part->m_bVisible = false;
+		for (CAttachActor* fish : m_pFish)
+			fish->m_bVisible = false;
+		return;
+	}
+	UpdatePatrol();
+	if (m_pBox->HasAttacker() && m_nBoxPhase == 3 && Is(m_pBox, Anim::box_stand))
+		m_nBoxPhase = 4;
+	if (m_pTrump->m_bVisible && m_pTrump->HasAttacker())
+	{
+		const CActor* by = m_pTrump->GetAttackerInfo(0).pAttacker;
+		const auto speed = static_cast<float>(TRUMP_MOVE_SPEED_X);
+		KnockTrump(by && by->IsFace2Right() ? speed : -speed, true);
+	}
+	if (m_pTrump->m_bVisible && m_nBoxPhase == 7 && m_pTrump->m_nAutoAimingMask != 0 &&
+	    IsTwoActorsTouched(m_pTrump, m_pBox))
+	{
+		const auto speed = static_cast<float>(TRUMP_MOVE_SPEED_X);
+		KnockTrump(m_pTrump->GetX() > m_pBox->GetX() ? -speed : speed, false);
+	}
+	HurtHeroes();
+	if (IsTwoActorsTouched(this, m_pBox) && m_nBoxPhase == 7)
+		m_nBoxPhase = 8;
+	if (HasAttacker() && !AnyHit())
+	{
+		m_LastAttacker = m_AttackerInfo;
+		if (m_AttackerInfo.nAttackType == WP_WHIP)
+			m_bHitByWhip = true;
+		else if (m_AttackerInfo.nAttackType == WP_SHOOT || m_AttackerInfo.nAttackType == WP_PLASMA)
+			m_bHitByGun = true;
+	}
+	UpdateMagnet();
+	UpdateBox();
+	UpdateFish();
+	CJunkyardActor::Update(ms);
+	for (CAttachActor* part : {m_pBox, m_pTrump, m_pMagnet})
+		part->Update();
+	for (CAttachActor* fish : m_pFish)
+		fish->Update();
+}
+
+void CChunkManager::Draw()
+{
+	CJunkyardActor::Draw();
+	for (CAttachActor* part : {m_pSpring, m_pMagnet, m_pBox, m_pTrump})
+		if (part)
+			part->Draw();
+	for (CAttachActor* fish : m_pFish)
+		if (fish)
+			fish->Draw();
+	for (auto& effect : m_pDeadEffect)
+		if (effect && effect->m_bVisible)
+			effect->Draw();
+}

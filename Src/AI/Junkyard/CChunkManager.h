@@ -1,0 +1,135 @@
+#pragma once
+// The junk-heap boss: a heap that only a thrown box can hurt. A magnet crane
+// brings a box (or, while a box lies in the arena, the truck's horn to drop
+// on a hero); a knocked box rolls onto a spring that throws it into the
+// heap. Weapons only make the heap flinch and spit a volley of fish. Weakened
+// it patrols and fires without pause; dead it walks to and fro under crashes
+// and ends the level. It drives all its parts itself.
+#include "AI/Junkyard/CJunkyardActor.h"
+
+#include <array>
+#include <memory>
+
+class CAttachActor;
+class CAttachActorManager;
+
+class CChunkManager : public CJunkyardActor
+{
+public:
+	static constexpr int FISH_NUM = 7;
+	static constexpr int DEAD_EFFECT_NUM = 3;
+	static constexpr unsigned CHUNK_TIME_DEAD_EFFECT = 150;
+	static constexpr float CHUNK_DEAD_MOVE_SPEED_X = 400.f;
+	// Enemy attack kinds of the heap, its horn and its fish.
+	static constexpr int ATTACK_CHUNK = 6;
+	static constexpr int ATTACK_TRUMP = 7;
+	static constexpr int ATTACK_FISH = 8;
+	// The message a hero on the spring gets (with the spring's top edge).
+	static constexpr int SPRING_MESSAGE_KIND = 1024;
+
+	CChunkManager();
+	~CChunkManager() override;
+
+	static CChunkManager* CastPointer(CStateMachine* machine);
+
+	bool Init() override;
+	bool LoadRes() override;
+	void Reset() override;
+	void Update(float ms) override;
+	void Draw() override;
+	bool IsAutoAimingTarget(int) override { return false; }
+	void Activate() override;
+	void InActivate() override;
+	using CJunkyardActor::CheckActivate;
+	using CJunkyardActor::CheckInActivate;
+	bool CheckActivate(float, float) override { return false; }
+	bool CheckInActivate(float cx, float cy) override;
+	void RefreshLua() override;
+	bool Release() override;
+
+	void ActivateAttchedActor(bool on);
+	void ClearHittedState() { m_bHitByGun = m_bHitByWhip = m_bHitByBox = false; }
+	bool AnyHit() const { return m_bHitByGun || m_bHitByWhip || m_bHitByBox; }
+	static bool IsTwoActorsTouched(CActor* a, CActor* b);
+	int GetRandTarget();
+	void ShowDeadEffect(int index, float x, float y);
+	bool IfCanShowEffect();
+	void SetDeadEffectTime() { m_nDeadEffectTime = Now(); }
+	// A box that reached the heap costs ENEMY_MULTIPLE hit points.
+	void TakeBoxHit();
+	// HP at or below which the heap patrols, and fires without pause.
+	bool IsPatrolling();
+	bool IsFiringEndlessly();
+	// The volley's step after an animation of the shoot state has ended.
+	void VolleyStep();
+	// The death walk's step; ends the level once at its end point.
+	void DeathWalk();
+	void StartDeathWalk();
+
+	std::array<CAttachActor*, FISH_NUM> m_pFish{};
+	bool m_bHitByGun = false;
+	bool m_bHitByWhip = false;
+	bool m_bHitByBox = false;
+	int m_nMagnetPhase = 0;
+	int m_nBoxPhase = 1;
+	unsigned m_nWaitStartTime = 0;
+	unsigned m_nDeadEffectTime = 0;
+	CAttachActorManager* m_pAttachManager = nullptr;
+	CAttachActor* m_pBox = nullptr;
+	CAttachActor* m_pTrump = nullptr;
+	CAttachActor* m_pMagnet = nullptr;
+	CAttachActor* m_pSpring = nullptr;
+	std::array<std::unique_ptr<AnimObject2D>, DEAD_EFFECT_NUM> m_pDeadEffect;
+	AttackerInfo m_LastAttacker;
+	int m_nDeadStep = 0;
+	int m_nDeadEffectIndex = 0;
+	float m_fDeadStartX = 0.f;
+	CActor* m_pTarget = nullptr;
+	// The volley: the fish to spit next, the divisor of its slowing, done.
+	int m_nFishIndex = 0;
+	float m_fAccelDivisor = 1.f;
+	bool m_bVolleyDone = false;
+	// The level's end has been asked for.
+	bool m_bLevelEndCalled = false;
+
+	inline static int CHUNK_INIT_POS_X = 16500;
+	inline static int GOODS_INIT_POS_X = 16800;
+	inline static int GOODS_INIT_POS_Y = 1200;
+	inline static int MAGNET_INIT_POS_X = 16800;
+	inline static int MAGNET_INIT_POS_Y = 1125;
+	inline static int SPRING_INIT_POS_X = 16550;
+	inline static int SPRING_INIT_POS_Y = 1760;
+	inline static int GOODS_MOVE_SPEED_X = 300;
+	inline static int GOODS_GRAVITY_Y = 2000;
+	inline static int CHUNK_MOVE_SPEED_X = 100;
+	inline static int CHUNK_MOVE_SPEED_Y = 0;
+	inline static int CHUNK_MOVE_RIGHT_X = 16500;
+	inline static int CHUNK_MOVE_LEFT_X = 16100;
+	inline static int BOX_ROLL_SPEED_X = 500;
+	inline static int BOX_ROLL_SLOW_DOWN_X = 800;
+	inline static int BOX_SPRING_SPEED_Y = 1500;
+	inline static int BOX_MOVE_LEFT_X = 16000;
+	inline static int BOX_MOVE_DOWN_Y = 1950;
+	inline static int TRUMP_MOVE_SPEED_X = 800;
+	inline static int TRUMP_MOVE_SPEED_Y = -400;
+	inline static int FISH_MOVE_SPEED_X = -1000;
+	inline static int FISH_MOVE_SPEED_Y = -200;
+	inline static int FISH_ACCE_SPEED_X = 5000;
+	inline static int FISH_ACCE_SPEED_Y = 1500;
+	inline static int CHUNK_MOVE_HIT_NUMBER = 3;
+	inline static int CHUNK_SHOOT_HIT_NUMBER = 5;
+	inline static bool s_bLoaded = false;
+
+private:
+	void UpdateSpring();
+	void UpdatePatrol();
+	void KnockTrump(float vx, bool ownSound);
+	void HurtHeroes();
+	void UpdateMagnet();
+	void UpdateBox();
+	void UpdateRollingBox();
+	void UpdateBoxOnSpring();
+	void UpdateFish();
+	void MagnetReturns();
+	void ReloadAtHome();
+};

@@ -1,0 +1,74 @@
+#pragma once
+// The junkyard's big conveyor belt: a rolling band drawn by a belt node that
+// drops pieces of junk at the pace it rolls. The junk rides down the band,
+// hurting the heroes it touches, falls off its lower edge and is recycled
+// once out of sight. The belt itself has no body and blocks nothing.
+#include "3D/CConveyBeltSceneNode.h"
+#include "AI/Junkyard/CJunkyardActor.h"
+
+#include <list>
+#include <vector>
+
+class CAttachActor;
+
+class CConveyBelt : public CJunkyardActor
+{
+public:
+	// Fallbacks for tuning that would stall or flood the drops.
+	static constexpr float FALLBACK_ROLL_SPEED = 100.f;
+	static constexpr int FALLBACK_SLICE_HEIGHT = 32;
+	static constexpr unsigned MIN_INTERVAL_MS = 16;
+	static constexpr int DAMAGE_KIND = 14;
+
+	CConveyBelt();
+	~CConveyBelt() override;
+
+	using CJunkyardActor::Init;
+	bool Init() override;
+	bool Init(const ActorRecord& record) override;
+	bool LoadRes() override { return true; }
+	void Update(float ms) override;
+	void Draw() override;
+	bool HasCollision() override { return false; }
+	using CJunkyardActor::CheckActivate;
+	using CJunkyardActor::CheckInActivate;
+	bool CheckActivate(float cx, float cy) override;
+	bool CheckInActivate(float cx, float cy) override;
+	bool Release() override;
+
+	// The description, node place and roll speed from Lua; the junk's keys once.
+	void RefreshLua(BeltProperty_t& property);
+	const zov::core::rect<float>& GetAABBBox() const { return m_AABB; }
+	float GetBeltCylinderRadio() const { return m_Property.cylinderRadius; }
+	// The band's top edge, where pieces are dropped.
+	void GetRange(float& left, float& right) const;
+	CAttachActor* GetAttachActor();
+	void PutAttachActorToPool(CAttachActor* piece);
+	void UpdateActiveActorList();
+	// Time between two drops in ms.
+	unsigned GetSpawnInterval() const;
+	float GetRollSpeed() const { return m_fRollSpeed; }
+	const std::list<CAttachActor*>& GetActiveStuff() const { return m_ActiveStuff; }
+	CConveyBeltSceneNode* GetNode() const { return m_Nodes.empty() ? nullptr : m_Nodes.front(); }
+
+	inline static float STUFF_INIT_VELOCITY_Y = -800.f;
+	inline static float STUFF_BROKEN_VELOCITY_X = 500.f;
+	inline static float STUFF_BROKEN_VELOCITY_Y = -200.f;
+	inline static float STUFF_INTERVAL_SLICE_NUM = 10.f;
+	inline static float STUFF_INACTIVE_POS_Y = 1800.f;
+	inline static bool s_bLoaded = false;
+
+private:
+	void DropPiece();
+
+	CAttachActor* m_pStuffTemplate = nullptr;
+	std::vector<CAttachActor*> m_RemoveList;
+	std::list<CAttachActor*> m_ActiveStuff;
+	std::vector<CAttachActor*> m_StuffPool;
+	std::vector<CConveyBeltSceneNode*> m_Nodes;
+	unsigned m_nSpawnTime = 10000;
+	float m_fRollSpeed = FALLBACK_ROLL_SPEED;
+	zov::core::rect<float> m_AABB;
+	zov::core::vector3df m_vNodePos;
+	BeltProperty_t m_Property;
+};

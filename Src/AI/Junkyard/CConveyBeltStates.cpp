@@ -1,0 +1,86 @@
+#include "AI/Junkyard/CConveyBeltStates.h"
+
+#include "AI/AttachActor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CConveyBelt.h"
+#include "AI/Junkyard/JunkGravity.h"
+#include "AI/WeaponInfo.h"
+#include "Common/Math.h"
+#include "Utility/Celbank.h"
+
+namespace
+{
+// The flip bit that draws a piece upside down (and makes it harmless).
+constexpr int kUpsideDown = 2;
+
+CConveyBelt* Host(CAttachActor* piece)
+{
+	return static_cast<CConveyBelt*>(piece->m_pHost);
+}
+} // namespace
+
+void CConveyStuffInitState::ResetAttachState(CAttachActor* piece)
+{
+	CConveyBelt* belt = Host(piece);
+	float left = 0.f, right = 0.f;
+	belt->GetRange(left, right);
+	const int span = static_cast<int>(right - left + 1.f);
+	const float x = left + (span > 0 ? static_cast<float>(Math::Rand() % span) : 0.f);
+	const float y = belt->GetAABBBox().UpperLeftCorner.Y - belt->GetBeltCylinderRadio();
+	piece->SetPosition(x, y, 0.f);
+	piece->SetV(0.f, CConveyBelt::STUFF_INIT_VELOCITY_Y);
+	piece->SetA(0.f, G_ACCELERATE);
+	piece->m_bCollisionResponse = true;
+	piece->m_nAutoAimingMask = 0xFFFFFFFFu;
+	piece->m_bHitFromAbove = false;
+}
+
+void CConveyStuffInitState::Enter(CStateMachine* machine)
+{
+	auto* piece = static_cast<CAttachActor*>(CActor::CastPointer(machine));
+	// Any frame but the bank's last one; a one-frame bank shows its only frame.
+	const Celbank* bank = piece->GetCelbankPtr().get();
+	const int frames = bank ? bank->GetNumberOfFrames() : 0;
+	piece->SetCurrentFrameID(frames > 1 ? Math::Rand() % (frames - 1) : 0);
+	ResetAttachState(piece);
+}
+
+void CConveyStuffInitState::Update(CStateMachine* machine)
+{
+	auto* piece = static_cast<CAttachActor*>(CActor::CastPointer(machine));
+	CConveyBelt* belt = Host(piece);
+	const zov::core::rect<float> camera = CJunkyardActor::CameraRect();
+	const zov::core::rect<float>& band = belt->GetAABBBox();
+	const float y = piece->GetY();
+	if (y > camera.LowerRightCorner.Y && y > CConveyBelt::STUFF_INACTIVE_POS_Y)
+	{
+		ResetAttachState(piece);
+		belt->PutAttachActorToPool(piece);
+	}
+	if (y > band.UpperLeftCorner.Y && y < band.LowerRightCorner.Y)
+	{
+		piece->SetA(0.f, 0.f);
+		piece->SetV(0.f, belt->GetRollSpeed());
+		for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+		{
+			CWorm* hero = CJunkyardActor::Hero(i);
+			if (piece->IsCollisionWithHero(hero))
+				hero->AddAttacker(piece, CWeaponInfo::GetDamage(CConveyBelt::DAMAGE_KIND, hero),
+				                  CConveyBelt::DAMAGE_KIND);
+		}
+	}
+	else if (y > band.LowerRightCorner.Y)
+	{
+		piece->SetA(0.f, G_ACCELERATE);
+		if (piece->HasAttacker())
+		{
+			const CWorm* first = CJunkyardActor::Hero(0);
+			const bool right = first && first->IsFace2Right();
+			piece->SetV(right ? CConveyBelt::STUFF_BROKEN_VELOCITY_X : -CConveyBelt::STUFF_BROKEN_VELOCITY_X,
+			            -CConveyBelt::STUFF_BROKEN_VELOCITY_Y);
+			piece->m_nFlags |= kUpsideDown;
+		}
+		piece->TryToAttack();
+	}
+	CActorState::Update(machine);
+}

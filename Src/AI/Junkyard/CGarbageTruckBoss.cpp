@@ -1,0 +1,348 @@
+#include "AI/Junkyard/CGarbageTruckBoss.h"
+
+#include "AI/AttachActorManager.h"
+#include "AI/BonusManager.h"
+#include "AI/CEffect.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CGarbageTruckBossStates.h"
+#include "AI/Junkyard/JunkGravity.h"
+#include "AI/MaxHPFromLua.h"
+#include "AI/Trigger.h"
+#include "AI/WeaponInfo.h"
+#include "Common/ConfigValue.h"
+#include "Common/ErrorLog.h"
+#include "Common/Math.h"
+#include "Common/ShellGlobals.h"
+#include "Game/Box2DAdapter.h"
+#include "Game/Game.h"
+#include "Game/Physics.h"
+#include "GameState/GSLevel.h"
+#include "Utility/Celbank.h"
+#include "core/zovAssert.h"
+
+#include <cmath>
+
+namespace
+{
+float Boss(const char* key)
+{
+	return getConfigValue<float>(key, "garbageboss_property");
+}
+
+const char* DifficultyName(int difficulty)
+{
+	switch (difficulty)
+	{
+	case 1:
+		return "normal";
+	case 2:
+		return "hard";
+	case 3:
+		return "original";
+	default:
+		return "easy";
+	}
+}
+} // namespace
+
+CGarbageTruckBoss::CGarbageTruckBoss()
+{
+	CGarbageTruckBoss::Init();
+}
+
+CGarbageTruckBoss::~CGarbageTruckBoss()
+{
+	CGarbageTruckBoss::Release();
+}
+
+CGarbageTruckBoss* CGarbageTruckBoss::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_GARBAGE_TRUCK)
+		ZOV_ASSERT(false);
+	return static_cast<CGarbageTruckBoss*>(actor);
+}
+
+bool CGarbageTruckBoss::Init()
+{
+	CActor::Init();
+	m_Type = RQ_MESSAGE_TAG_GARBAGE_TRUCK;
+	m_bAnimating = true;
+	if (!m_pPart)
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		{
+			m_pPart = pool->CreateAttachActor();
+			m_pPart->m_pHost = this;
+			m_pPart->m_fBounceFactor = 0.1f;
+		}
+	RefreshLua();
+	m_nMaxHP = static_cast<int>(GARBAGE_BOSS_HP_MAX);
+	SetHP(m_nMaxHP);
+	m_nFullHP = m_nMaxHP;
+	m_nGunBonusIndex = -1;
+	return true;
+}
+
+void CGarbageTruckBoss::RefreshLua()
+{
+	const float factor = getConfigValue<float>(DifficultyName(Game::GetDifficulty()), "maxhp_reduce_percent");
+	BOSS_STAMP_HP = factor * Boss("BOSS_STAMP_HP");
+	BOSS_JUMP_HP = factor * Boss("BOSS_JUMP_HP");
+	BOSS_RUN_HP = factor * Boss("BOSS_RUN_HP");
+	GARBAGE_BOSS_HP_MAX = GetMaxHPFromLua<float>("GARBAGE_TRUCK");
+	if (!(GARBAGE_BOSS_HP_MAX >= 1.f))
+	{
+		LogError("actor_maxhp: GARBAGE_TRUCK gives %g hit points; the truck has %g",
+		         double(GARBAGE_BOSS_HP_MAX), double(FALLBACK_MAX_HP));
+		GARBAGE_BOSS_HP_MAX = FALLBACK_MAX_HP;
+	}
+	if (s_bLoaded && !g_bForceRefreshLua)
+		return;
+	s_bLoaded = true;
+	JUMP_SPEED_Y = Boss("JUMP_SPEED_Y");
+	POSITION_ADJUST_Y = Boss("POSITION_ADJUST_Y");
+	STITHY_INIT_SPEED_X = Boss("STITHY_INIT_SPEED_X");
+	STITHY_INIT_SPEED_Y = Boss("STITHY_INIT_SPEED_Y");
+	STITHY_INIT_POS_ADJUST_Y = Boss("STITHY_INIT_POS_ADJUST_Y");
+	STITHY_BROKEN_SPEED_Y = Boss("STITHY_BROKEN_SPEED_Y");
+	TRUMP_BROKEN_SPEED_X = Boss("TRUMP_BROKEN_SPEED_X");
+	TRUMP_BROKEN_SPEED_Y = Boss("TRUMP_BROKEN_SPEED_Y");
+	TRUCK_RUN_SPEED = Boss("TRUCK_RUN_SPEED");
+	G_ACCELERATE = getConfigValue<float>("WORM_G", "wormcfg01");
+}
+
+int CGarbageTruckBoss::Threshold(float tuned) const
+{
+	return static_cast<int>(static_cast<float>(m_nFullHP) * tuned / static_cast<float>(m_nMaxHP));
+}
+
+bool CGarbageTruckBoss::Init(const ActorRecord& record)
+{
+	if (!CJunkyardActor::Init(record) || !CActor::LoadRes())
+		return false;
+	// The part reads the truck's record, so it shows the truck's bank.
+	if (!m_pPart || !m_pPart->CActor::Init(record.words.data()))
+		return false;
+	m_pPart->InitActorColBox();
+	m_bPartLoaded = true;
+	m_fLeftEnd = static_cast<float>(record.words[ActorRecord::LEFT_END]);
+	m_fRightEnd = static_cast<float>(record.words[ActorRecord::RIGHT_END]);
+	return true;
+}
+
+bool CGarbageTruckBoss::Release()
+{
+	if (m_pPart)
+	{
+		RemoveBody(m_pPart);
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+			pool->ReleaseAttachActor(m_pPart);
+	}
+	m_pPart = nullptr;
+	m_bPartLoaded = false;
+	return true;
+}
+
+void CGarbageTruckBoss::Reset()
+{
+	CJunkyardActor::Reset();
+	m_bStampOnHit = true;
+	m_nTimer = 0;
+}
+
+void CGarbageTruckBoss::ResetActorState()
+{
+	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
+}
+
+void CGarbageTruckBoss::Activate()
+{
+	CJunkyardActor::Activate();
+	SetA(0.f, G_ACCELERATE);
+	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
+	// A fall cut short in an earlier fight must not hold this one's pickup back.
+	GUN_BONUS_FALLING_SPEED = 0;
+	GSLevel* level = Level();
+	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
+		m_nGunBonusIndex = bonuses->AddDynamicBonus(
+		    {GUN_BONUS_KIND, static_cast<int>(m_fPosX), static_cast<int>(m_fPosY), 0});
+}
+
+void CGarbageTruckBoss::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	if (!point || point->separation == 0.f)
+		return;
+	if (other)
+		if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
+		    props && props->owner)
+			return;
+	PushOutOfContact(*this, *point);
+}
+
+bool CGarbageTruckBoss::IsCollisionWithHero(CActor* hero)
+{
+	return hero && GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld());
+}
+
+bool CGarbageTruckBoss::IsAnyHeroTouching()
+{
+	for (int i = 0; i < HeroCount(); ++i)
+		if (IsCollisionWithHero(Hero(i)))
+			return true;
+	return false;
+}
+
+void CGarbageTruckBoss::ActivateAttachActor(bool on)
+{
+	if (!m_bPartLoaded)
+		return;
+	if (on)
+	{
+		m_pPart->Activate();
+		AddBody(m_pPart);
+		return;
+	}
+	m_pPart->InActivate();
+	RemoveBody(m_pPart);
+}
+
+void CGarbageTruckBoss::ChangeAttachActorState(CState* state)
+{
+	if (m_bPartLoaded)
+		m_pPart->ChangeState(state);
+}
+
+void CGarbageTruckBoss::ShakeCamera()
+{
+	if (GSLevel* level = Level())
+		level->GetCamera().ShakeMe(1);
+}
+
+void CGarbageTruckBoss::PlayEffectAround(int type, float x, float y)
+{
+	if (GSLevel* level = Level())
+		level->PlayEffect(type, x, y);
+}
+
+bool CGarbageTruckBoss::CheckAttack()
+{
+	if (!HasAttacker())
+		return false;
+	const AttackerInfo hit = GetAttackerInfo(0);
+	if (hit.nAttackType == WP_WHIP)
+	{
+		if (m_pCurrentState == CGarbageTruckManIdle::GetSingletonPtr() ||
+		    m_pCurrentState == CGarbageTruckManStamp::GetSingletonPtr())
+		{
+			SetPosition(m_fPosX, m_fPosY - POSITION_ADJUST_Y, m_fPosZ);
+			SetV(0.f, JUMP_SPEED_Y);
+			ShakeCamera();
+		}
+	}
+	else if (hit.nAttackType == WP_SHOOT)
+	{
+		const float ax = hit.pAttacker ? hit.pAttacker->GetX() : m_fPosX;
+		const bool front = IsFace2Right() ? ax >= m_fPosX : ax < m_fPosX;
+		if (m_pCurrentState == CGarbageTruckRun::GetSingletonPtr() && front)
+		{
+			playSound("SFX/PYOONG", false, true, false, 0);
+			return true;
+		}
+		static const char* const metal[] = {"SFX/TRASH", "SFX/METALHIT", "SFX/METALHIT2", "SFX/METALHIT3"};
+		playSound(metal[Math::Rand() % 4], true, false, false, 0);
+	}
+	SetHP(GetHP() - hit.nDamage);
+	return true;
+}
+
+void CGarbageTruckBoss::FaceHero(const CActor* hero)
+{
+	if (hero)
+		SetFace2(hero->GetX() < m_fPosX);
+}
+
+void CGarbageTruckBoss::FaceNearestHero()
+{
+	if (GSLevel* level = Level())
+		FaceHero(level->GetNearestMainPlayer(this, GSLevel::NEAR_X));
+}
+
+bool CGarbageTruckBoss::ShowsLastFrame() const
+{
+	const Celbank* bank = m_pCelbank.get();
+	return bank && m_nAnim >= 0 && m_nAFrame == bank->GetNumberOfAFrames(m_nAnim) - 1;
+}
+
+void CGarbageTruckBoss::Turn()
+{
+	const float vx = std::fabs(m_fPosX - m_fLeftEnd) < std::fabs(m_fPosX - m_fRightEnd) ? TRUCK_RUN_SPEED
+	                                                                                    : -TRUCK_RUN_SPEED;
+	SetV(vx, 0.f);
+	SetFace2(vx < 0.f);
+}
+
+void CGarbageTruckBoss::UpateGunBonus()
+{
+	if (m_nGunBonusIndex == -1)
+		return;
+	GSLevel* level = Level();
+	BonusManager* bonuses = level ? level->GetBonusManager() : nullptr;
+	stBonus* bonus = bonuses ? bonuses->GetDynamicBonus(m_nGunBonusIndex) : nullptr;
+	// The level's list lost the record: no pickup until the next activation.
+	if (!bonus)
+	{
+		m_nGunBonusIndex = -1;
+		return;
+	}
+	if (bonus->bActive && GUN_BONUS_FALLING_SPEED == 0)
+		return;
+	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*bonus);
+	const float w = static_cast<float>(box.getWidth()), h = static_cast<float>(box.getHeight());
+	for (int i = 0; i < HeroCount(); ++i)
+	{
+		CWorm* hero = Hero(i);
+		if (!hero)
+			continue;
+		const CWeaponInfo& weapons = hero->m_WeaponInfo;
+		if (weapons.m_bRefilling && weapons.m_bBonusRefill)
+			break;
+		if (weapons.m_nAmmo[WP_SHOOT] <= 99 && GUN_BONUS_FALLING_SPEED == 0)
+		{
+			const zov::core::rect<int> truck = GetActorColBoxInWorld();
+			const float offset = static_cast<float>(truck.getWidth()) / 2.f + w + 10.f;
+			bonus->nX = static_cast<int>(hero->GetX() < m_fPosX ? m_fPosX - offset : m_fPosX + offset);
+			bonus->nY = static_cast<int>(m_fPosY - h - 1.1f * static_cast<float>(SCREEN_HEIGHT));
+			bonus->bActive = 1;
+			GUN_BONUS_FALLING_SPEED = 1;
+			break;
+		}
+	}
+	const float landing = m_fPosY - h - 20.f;
+	if (static_cast<float>(bonus->nY) < landing)
+	{
+		bonus->nY += static_cast<int>(static_cast<float>(GUN_BONUS_FALLING_SPEED) * FrameMs());
+		GUN_BONUS_FALLING_SPEED = static_cast<int>(static_cast<float>(GUN_BONUS_FALLING_SPEED) + 0.5f);
+	}
+	else
+	{
+		bonus->nY = static_cast<int>(landing);
+		GUN_BONUS_FALLING_SPEED = 0;
+	}
+}
+
+void CGarbageTruckBoss::Update(float ms)
+{
+	if (!m_bActive)
+		return;
+	UpateGunBonus();
+	CJunkyardActor::Update(ms);
+	if (m_bPartLoaded && m_pPart->m_bActive)
+		m_pPart->Update();
+}
+
+void CGarbageTruckBoss::Draw()
+{
+	CJunkyardActor::Draw();
+	if (m_bPartLoaded && m_pPart->m_bActive)
+		m_pPart->Draw();
+}

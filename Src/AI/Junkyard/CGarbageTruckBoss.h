@@ -1,0 +1,92 @@
+#pragma once
+// The garbage-truck boss: a truck with a man on top who idles, stamps while a
+// horn drops on the heroes, jumps and throws an anvil, then drives to and
+// fro. A hero who touches it is shaken off and costs the fight its progress.
+// A gun pickup drops beside it when a hero runs low; dead it explodes,
+// switches its triggers off and ends the level.
+#include "AI/Junkyard/CJunkyardActor.h"
+
+class CAttachActor;
+class CState;
+
+class CGarbageTruckBoss : public CJunkyardActor
+{
+public:
+	static constexpr int ATTACK_SHAKE = 12;
+	static constexpr int GUN_BONUS_KIND = 3;
+	static constexpr float FALLBACK_MAX_HP = 100.f;
+	static constexpr unsigned DEATH_EFFECT_STEP_MS = 300;
+	static constexpr unsigned DEATH_MS = 1000;
+	static constexpr int DEATH_TEXT = 12;
+
+	CGarbageTruckBoss();
+	~CGarbageTruckBoss() override;
+
+	static CGarbageTruckBoss* CastPointer(CStateMachine* machine);
+
+	using CJunkyardActor::Init;
+	bool Init() override;
+	bool Init(const ActorRecord& record) override;
+	bool LoadRes() override { return true; }
+	void Reset() override;
+	void Update(float ms) override;
+	void Draw() override;
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
+	bool HasCollision() override { return true; }
+	void Activate() override;
+	using CJunkyardActor::CheckActivate;
+	using CJunkyardActor::CheckInActivate;
+	bool CheckActivate(float, float) override { return false; }
+	bool CheckInActivate(float, float) override { return m_bFinished; }
+	void RefreshLua() override;
+	bool Release() override;
+	virtual void ResetActorState();
+
+	bool IsCollisionWithHero(CActor* hero);
+	bool IsAnyHeroTouching();
+	void ActivateAttachActor(bool on);
+	void ChangeAttachActorState(CState* state);
+	// Applies the attack recorded this frame; false without one.
+	bool CheckAttack();
+	int GetStampChangedHp() const { return Threshold(BOSS_STAMP_HP); }
+	int GetJumpChangeHp() const { return Threshold(BOSS_JUMP_HP); }
+	int GetRunChangeHp() const { return Threshold(BOSS_RUN_HP); }
+	// Faces the main player nearest by x.
+	void FaceNearestHero();
+	void FaceHero(const CActor* hero);
+	void UpateGunBonus();
+	void Turn();
+	// The last frame of the current animation shows.
+	bool ShowsLastFrame() const;
+	// Shakes the level camera.
+	static void ShakeCamera();
+	static void PlayEffectAround(int type, float x, float y);
+
+	CAttachActor* m_pPart = nullptr;
+	bool m_bPartLoaded = false;
+	int m_nFullHP = 0;
+	bool m_bStampOnHit = true;
+	unsigned m_nTimer = 0;
+	int m_nGunBonusIndex = -1;
+	float m_fLeftEnd = 0.f;
+	float m_fRightEnd = 0.f;
+
+	inline static float BOSS_STAMP_HP = 80.f;
+	inline static float BOSS_JUMP_HP = 60.f;
+	inline static float BOSS_RUN_HP = 30.f;
+	inline static float GARBAGE_BOSS_HP_MAX = 100.f;
+	inline static float JUMP_SPEED_Y = -500.f;
+	inline static float POSITION_ADJUST_Y = 10.f;
+	inline static float STITHY_INIT_SPEED_X = 700.f;
+	inline static float STITHY_INIT_SPEED_Y = -300.f;
+	inline static float STITHY_INIT_POS_ADJUST_Y = -30.f;
+	inline static float STITHY_BROKEN_SPEED_Y = -200.f;
+	inline static float TRUMP_BROKEN_SPEED_X = 500.f;
+	inline static float TRUMP_BROKEN_SPEED_Y = -500.f;
+	inline static float TRUCK_RUN_SPEED = 50.f;
+	inline static int GUN_BONUS_FALLING_SPEED = 0;
+	inline static bool s_bLoaded = false;
+
+private:
+	int Threshold(float tuned) const;
+};

@@ -1,0 +1,397 @@
+#include "AI/Junkyard/CGarbageTruckBossStates.h"
+
+#include "AI/AttachActor.h"
+#include "AI/CEffect.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CGarbageTruckBoss.h"
+#include "AI/Junkyard/JunkGravity.h"
+#include "AI/Trigger.h"
+#include "AI/WeaponInfo.h"
+#include "Common/Math.h"
+#include "Game/Box2DAdapter.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "LvScraptonGarbageTruckAnim.h"
+#include "Utility/Celbank.h"
+
+namespace
+{
+namespace Anim = LvScraptonGarbageTruckAnim;
+constexpr int kUpsideDown = 2;
+
+CGarbageTruckBoss* Truck(CStateMachine* m)
+{
+	return CGarbageTruckBoss::CastPointer(m);
+}
+
+CAttachActor* Part(CStateMachine* m)
+{
+	return static_cast<CAttachActor*>(CActor::CastPointer(m));
+}
+
+CGarbageTruckBoss* HostOf(CAttachActor* part)
+{
+	return static_cast<CGarbageTruckBoss*>(part->m_pHost);
+}
+
+CState* ChangeFunctionToShake(CStateMachine* m)
+{
+	return Truck(m)->IsAnyHeroTouching() ? CGarbageTruckManShake::GetSingletonPtr() : nullptr;
+}
+
+CState* ChangeFunctionToStamp(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	const bool attacked = truck->CheckAttack();
+	if (truck->m_bAnimating &&
+	    (truck->GetHP() <= truck->GetStampChangedHp() || (truck->m_bStampOnHit && attacked)))
+		return CGarbageTruckManStamp::GetSingletonPtr();
+	return nullptr;
+}
+
+CState* ChangeFunctionToIdle(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	return truck->HasEnded() && !truck->IsAnyHeroTouching() ? CGarbageTruckManIdle::GetSingletonPtr()
+	                                                        : nullptr;
+}
+
+CState* ChangeFunctionToJump(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->CheckAttack();
+	return truck->m_bAnimating && truck->GetHP() <= truck->GetJumpChangeHp()
+	           ? CGarbageTruckJump::GetSingletonPtr()
+	           : nullptr;
+}
+
+CState* ChangeFunctionToShakeAfterJump(CStateMachine* m)
+{
+	return Truck(m)->m_nAnim == Anim::after_jump ? ChangeFunctionToShake(m) : nullptr;
+}
+
+CState* ChangeFunctionToRun(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	if (truck->m_nAnim != Anim::after_jump)
+		return nullptr;
+	truck->CheckAttack();
+	return truck->m_bAnimating && truck->GetHP() <= truck->GetRunChangeHp()
+	           ? CGarbageTruckRun::GetSingletonPtr()
+	           : nullptr;
+}
+
+CState* ChangeFunctionToDie(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->CheckAttack();
+	return truck->m_bAnimating && truck->GetHP() <= 0 ? CGarbageTruckDie::GetSingletonPtr() : nullptr;
+}
+
+void ExplodeAround(CGarbageTruckBoss* truck)
+{
+	CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_SHOOT, truck->GetX() + float(Math::Rand(-50, 50)),
+	                                    truck->GetY() + float(Math::Rand(-100, 20)));
+	CJunkyardActor::PlaySfx("SFX/CRASH2");
+}
+
+// Dropped from the top of the view above the hero.
+void DropTrump(CAttachActor* trump, const CActor* above)
+{
+	const float x = above ? above->GetX() : trump->GetX();
+	trump->SetPosition(x, CJunkyardActor::CameraRect().UpperLeftCorner.Y, 0.f);
+	trump->SetV(0.f, 0.f);
+	trump->SetA(0.f, G_ACCELERATE);
+	trump->m_bCollisionResponse = true;
+	trump->m_nAutoAimingMask = 0xFFFFFFFFu;
+	trump->m_bHitFromAbove = false;
+}
+} // namespace
+
+// ---- Idle ------------------------------------------------------------------
+
+CGarbageTruckManIdle::CGarbageTruckManIdle()
+{
+	m_Checks = {ChangeFunctionToShake, ChangeFunctionToStamp};
+}
+
+void CGarbageTruckManIdle::Enter(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetAnimation(Anim::idle, -1, true);
+	truck->FaceNearestHero();
+}
+
+void CGarbageTruckManIdle::Update(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	if (truck->ShowsLastFrame())
+	{
+		truck->SetFace2(!truck->IsFace2Right());
+		CGarbageTruckBoss::ShakeCamera();
+		truck->playSound("SFX/BONK8", false, true, true, 0);
+	}
+	CActorState::Update(m);
+}
+
+// ---- Shake -----------------------------------------------------------------
+
+CGarbageTruckManShake::CGarbageTruckManShake()
+{
+	m_Checks = {ChangeFunctionToIdle};
+}
+
+void CGarbageTruckManShake::Enter(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetAnimation(Anim::shake, 1, true);
+	if (Game::GetDifficulty() != DIFFICULTY_EASY)
+		truck->SetHP(static_cast<int>(CGarbageTruckBoss::GARBAGE_BOSS_HP_MAX));
+	else
+		truck->m_nFullHP = truck->GetHP();
+}
+
+void CGarbageTruckManShake::Update(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->ResetVX();
+	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+	{
+		CWorm* hero = CJunkyardActor::Hero(i);
+		truck->FaceHero(hero);
+		if (truck->IsCollisionWithHero(hero))
+			hero->AddAttacker(truck, CWeaponInfo::GetDamage(CGarbageTruckBoss::ATTACK_SHAKE, hero),
+			                  CGarbageTruckBoss::ATTACK_SHAKE);
+	}
+	CActorState::Update(m);
+}
+
+// ---- Stamp -----------------------------------------------------------------
+
+CGarbageTruckManStamp::CGarbageTruckManStamp()
+{
+	m_Checks = {ChangeFunctionToShake, ChangeFunctionToJump};
+}
+
+void CGarbageTruckManStamp::Enter(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetAnimation(Anim::stamp, -1, true);
+	truck->ActivateAttachActor(true);
+	truck->ChangeAttachActorState(CGarbageTrumpState::GetSingletonPtr());
+	truck->m_nTimer = 0;
+}
+
+void CGarbageTruckManStamp::Update(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->m_bStampOnHit = false;
+	truck->FaceNearestHero();
+	if (static_cast<float>(truck->m_nTimer) < truck->GetCurrentAnimationTotalTime())
+		truck->m_nTimer += truck->GetFrameTime();
+	else
+	{
+		truck->m_nTimer = 0;
+		CGarbageTruckBoss::ShakeCamera();
+		CJunkyardActor::PlaySfx("SFX/BONK8");
+	}
+	CActorState::Update(m);
+}
+
+void CGarbageTruckManStamp::Exit(CStateMachine* m)
+{
+	Truck(m)->ActivateAttachActor(false);
+}
+
+// ---- Jump ------------------------------------------------------------------
+
+CGarbageTruckJump::CGarbageTruckJump()
+{
+	m_Checks = {ChangeFunctionToShakeAfterJump, ChangeFunctionToRun};
+}
+
+void CGarbageTruckJump::Enter(CStateMachine* m)
+{
+	Truck(m)->SetAnimation(Anim::jump, 1, true);
+}
+
+void CGarbageTruckJump::Update(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetV(0.f, 0.f);
+	if (truck->m_nAnim == Anim::jump && truck->HasEnded())
+	{
+		truck->SetAnimation(Anim::after_jump, -1, true);
+		truck->ActivateAttachActor(true);
+		truck->ChangeAttachActorState(CGarbageStithyState::GetSingletonPtr());
+		truck->FaceNearestHero();
+	}
+	CActorState::Update(m);
+}
+
+void CGarbageTruckJump::Exit(CStateMachine* m)
+{
+	Truck(m)->ActivateAttachActor(false);
+}
+
+// ---- Run -------------------------------------------------------------------
+
+CGarbageTruckRun::CGarbageTruckRun()
+{
+	m_Checks = {ChangeFunctionToShake, ChangeFunctionToDie};
+}
+
+void CGarbageTruckRun::Enter(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetAnimation(Anim::drive, -1, true);
+	const float vx =
+	    truck->IsFace2Right() ? -CGarbageTruckBoss::TRUCK_RUN_SPEED : CGarbageTruckBoss::TRUCK_RUN_SPEED;
+	truck->SetV(vx, 0.f);
+	truck->SetFace2(vx < 0.f);
+}
+
+void CGarbageTruckRun::Update(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	if (truck->GetX() <= truck->m_fLeftEnd || truck->GetX() >= truck->m_fRightEnd ||
+	    std::abs(truck->GetV().X) < 0.1f)
+		truck->Turn();
+	CActorState::Update(m);
+}
+
+// ---- Die -------------------------------------------------------------------
+
+void CGarbageTruckDie::Enter(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetAnimation(Anim::death, 1, true);
+	ExplodeAround(truck);
+	truck->m_nTimer = 0;
+}
+
+void CGarbageTruckDie::Update(CStateMachine* m)
+{
+	CGarbageTruckBoss* truck = Truck(m);
+	truck->SetV(0.f, 0.f);
+	truck->FaceNearestHero();
+	const unsigned before = truck->m_nTimer / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS;
+	truck->m_nTimer += truck->GetFrameTime();
+	if (truck->m_nTimer / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS > before)
+		ExplodeAround(truck);
+	if (truck->m_nAnim == Anim::death && truck->HasEnded())
+		truck->m_bVisible = false;
+	if (truck->m_nTimer > CGarbageTruckBoss::DEATH_MS && !truck->m_bFinished)
+	{
+		for (CTrigger* trigger : truck->m_BandTriggers)
+			if (trigger)
+				trigger->SetActive(false);
+		truck->m_bFinished = true;
+		truck->m_bAnimating = false;
+		CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_DIE, truck->GetX(), truck->GetY());
+		if (GSLevel* level = CJunkyardActor::Level())
+			level->SetTextEffect(CGarbageTruckBoss::DEATH_TEXT);
+	}
+	CActorState::Update(m);
+}
+
+void CGarbageTruckDie::Exit(CStateMachine* m)
+{
+	// Only a finished death wins the level; a reset in the middle of it does not.
+	if (!Truck(m)->m_bFinished)
+		return;
+	if (GSLevel* level = CJunkyardActor::Level())
+		level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
+}
+
+// ---- The part --------------------------------------------------------------
+
+void CGarbageTrumpState::Enter(CStateMachine* m)
+{
+	CAttachActor* trump = Part(m);
+	trump->SetAnimation(Anim::trump, -1, true);
+	DropTrump(trump, CJunkyardActor::Hero(0));
+}
+
+void CGarbageTrumpState::Update(CStateMachine* m)
+{
+	CAttachActor* trump = Part(m);
+	CGarbageTruckBoss* truck = HostOf(trump);
+	const Celbank* bank = truck->GetCelbankPtr().get();
+	const int frames = bank && truck->m_nAnim >= 0 ? bank->GetNumberOfAFrames(truck->m_nAnim) : 0;
+	if (truck->m_nAFrame == frames - 4 && trump->GetY() > CJunkyardActor::CameraRect().LowerRightCorner.Y)
+	{
+		GSLevel* level = CJunkyardActor::Level();
+		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, GSLevel::NEAR_X) : nullptr);
+		trump->m_nFlags &= ~kUpsideDown;
+	}
+	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)
+	{
+		const CWorm* first = CJunkyardActor::Hero(0);
+		const float vx = first && first->IsFace2Right() ? CGarbageTruckBoss::TRUMP_BROKEN_SPEED_X
+		                                                : -CGarbageTruckBoss::TRUMP_BROKEN_SPEED_X;
+		trump->SetV(vx, -CGarbageTruckBoss::TRUMP_BROKEN_SPEED_Y);
+		trump->m_nFlags |= kUpsideDown;
+		trump->m_bCollisionResponse = false;
+		trump->m_nAutoAimingMask = 0;
+		trump->playSound("SFX/PYOONG", false, false, false, 0);
+	}
+	trump->TryToAttack();
+	CActorState::Update(m);
+}
+
+bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
+{
+	CAttachActor* trump = Part(m);
+	if (!point || point->separation == 0.f || !trump->m_bCollisionResponse || !other ||
+	    !(other->GetFilterData().categoryBits & 0x2))
+		return true;
+	trump->m_bHitFromAbove = point->normal.y < 0.f;
+	const float vy = trump->GetV().Y;
+	CJunkyardActor::PushOutOfContact(*trump, *point);
+	trump->SetV(0.f, -vy * trump->m_fBounceFactor);
+	trump->SetA(0.f, 2000.f);
+	trump->m_bCollisionResponse = false;
+	CJunkyardActor::PlaySfx("SFX/HONKHIT");
+	return true;
+}
+
+void CGarbageStithyState::ResetAttachState(CStateMachine* m)
+{
+	CAttachActor* stithy = Part(m);
+	CGarbageTruckBoss* truck = HostOf(stithy);
+	stithy->SetPosition(truck->GetX(), truck->GetY() + CGarbageTruckBoss::STITHY_INIT_POS_ADJUST_Y, 0.f);
+	stithy->SetV(truck->IsFace2Right() ? -CGarbageTruckBoss::STITHY_INIT_SPEED_X
+	                                   : CGarbageTruckBoss::STITHY_INIT_SPEED_X,
+	             CGarbageTruckBoss::STITHY_INIT_SPEED_Y);
+	stithy->SetA(0.f, G_ACCELERATE);
+	CJunkyardActor::PlaySfx("SFX/SCOOTER2");
+	stithy->m_bCollisionResponse = true;
+	stithy->m_nAutoAimingMask = 0xFFFFFFFFu;
+	stithy->m_bHitFromAbove = false;
+}
+
+void CGarbageStithyState::Enter(CStateMachine* m)
+{
+	Part(m)->SetAnimation(Anim::stithy, -1, true);
+	ResetAttachState(m);
+}
+
+void CGarbageStithyState::Update(CStateMachine* m)
+{
+	CAttachActor* stithy = Part(m);
+	if (HostOf(stithy)->ShowsLastFrame() && stithy->GetY() > CJunkyardActor::CameraRect().LowerRightCorner.Y)
+	{
+		ResetAttachState(m);
+		stithy->m_nFlags &= ~kUpsideDown;
+	}
+	if (stithy->HasAttacker())
+	{
+		stithy->SetV(0.f, CGarbageTruckBoss::STITHY_BROKEN_SPEED_Y);
+		stithy->m_nFlags |= kUpsideDown;
+		stithy->m_bCollisionResponse = false;
+		stithy->m_nAutoAimingMask = 0;
+	}
+	stithy->TryToAttack();
+	CActorState::Update(m);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The garbage truck's behaviour states by phase (idle, shaking a hero off,
+// stamping, jumping, driving, dying) and its part's two roles: the horn
+// dropped on the heroes and the anvil thrown at them.
+#include "AI/ActorState.h"
+#include "AI/NoParamSingleton.h"
+
+class CGarbageTruckManIdle : public CActorState, public NoParamSingleton<CGarbageTruckManIdle>
+{
+public:
+	CGarbageTruckManIdle();
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};
+
+class CGarbageTruckManShake : public CActorState, public NoParamSingleton<CGarbageTruckManShake>
+{
+public:
+	CGarbageTruckManShake();
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};
+
+class CGarbageTruckManStamp : public CActorState, public NoParamSingleton<CGarbageTruckManStamp>
+{
+public:
+	CGarbageTruckManStamp();
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+};
+
+class CGarbageTruckJump : public CActorState, public NoParamSingleton<CGarbageTruckJump>
+{
+public:
+	CGarbageTruckJump();
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+};
+
+class CGarbageTruckRun : public CActorState, public NoParamSingleton<CGarbageTruckRun>
+{
+public:
+	CGarbageTruckRun();
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};
+
+class CGarbageTruckDie : public CActorState, public NoParamSingleton<CGarbageTruckDie>
+{
+public:
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+};
+
+// The part as the horn: dropped from the top of the view, one bounce.
+class CGarbageTrumpState : public CActorState, public NoParamSingleton<CGarbageTrumpState>
+{
+public:
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	bool CheckCollision(CStateMachine* machine, b2Fixture* other, const b2ContactPoint* point) override;
+};
+
+// The part as the anvil: thrown from the truck again and again.
+class CGarbageStithyState : public CActorState, public NoParamSingleton<CGarbageStithyState>
+{
+public:
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	static void ResetAttachState(CStateMachine* machine);
+};

@@ -1,0 +1,255 @@
+// The junk-heap boss on a test-built level: weapon hits that only make it
+// flinch and spit fish, the box that hurts it, its weakened patrol and
+// endless fire, the magnet's delivery and the death walk that ends the level.
+#include "JunkyardLevelFixture.h"
+
+#include "AI/AttachActor.h"
+#include "AI/Junkyard/CChunkManager.h"
+#include "AI/Junkyard/CChunkManagerStates.h"
+#include "Game/Game.h"
+
+#include <set>
+
+using junkyard_test::Record;
+
+namespace
+{
+class ChunkTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	void TearDown() override
+	{
+		CWeaponInfo::ENEMY_MULTIPLE = 1.f;
+		junkyard_test::JunkyardLevelTest::TearDown();
+	}
+	// The heap at its arena's place, switched on as its boss trigger would.
+	CChunkManager* StartWithHeap()
+	{
+		StartLevel({Record(25, 2, 16500, 1800)});
+		CChunkManager* heap = Find<CChunkManager>();
+		EXPECT_NE(heap, nullptr);
+		if (!heap)
+			return nullptr;
+		EXPECT_FALSE(heap->IsActive()) << "only its trigger switches it on";
+		Level()->ActivateActor(heap, true);
+		Frame();
+		return heap;
+	}
+	// Frames until the heap is back from its volley (at most maxFrames); the
+	// fish it spat, each when its mouth closes after one.
+	int FishUntilBackInInit(CChunkManager* heap, int maxFrames, std::set<int>* indices = nullptr)
+	{
+		int spat = 0;
+		for (int i = 0; i < maxFrames && heap->m_pCurrentState != CChunkStateInit::GetSingletonPtr(); ++i)
+		{
+			const int before = heap->m_nAnim;
+			Frame();
+			if (before != 4 && heap->m_nAnim == 4)
+			{
+				++spat;
+				EXPECT_TRUE(heap->m_pFish[heap->m_nFishIndex]->m_bVisible);
+				if (indices)
+					indices->insert(heap->m_nFishIndex);
+			}
+		}
+		return spat;
+	}
+};
+
+struct WeaponCase
+{
+	int kind;
+	int flinch;
+};
+
+class ChunkWeaponTest : public ChunkTest, public ::testing::WithParamInterface<WeaponCase>
+{
+};
+} // namespace
+
+TEST_P(ChunkWeaponTest, AWeaponHitMakesItFlinchAndSpitSevenFishButCostsNoHP)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	EXPECT_EQ(heap->GetHP(), 10);
+	heap->AddAttacker(Hero(), 100, GetParam().kind);
+	Frame();
+	EXPECT_EQ(heap->m_pCurrentState, CChunkStateBoxOrGun::GetSingletonPtr());
+	EXPECT_EQ(heap->m_nAnim, GetParam().flinch);
+	std::set<int> indices;
+	EXPECT_EQ(FishUntilBackInInit(heap, 2000, &indices), CChunkManager::FISH_NUM);
+	EXPECT_EQ(indices.size(), std::size_t(CChunkManager::FISH_NUM));
+	EXPECT_EQ(heap->m_pCurrentState, CChunkStateInit::GetSingletonPtr());
+	EXPECT_EQ(heap->GetHP(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ChunkWeaponTest,
+                         ::testing::Values(WeaponCase{WP_WHIP, 15}, WeaponCase{WP_SHOOT, 2}));
+
+struct BoxCase
+{
+	float multiple;
+	int hpAfter;
+};
+
+class ChunkBoxTest : public ChunkTest, public ::testing::WithParamInterface<BoxCase>
+{
+};
+
+TEST_P(ChunkBoxTest, ABoxThrownIntoTheHeapCostsEnemyMultipleTruncated)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	CWeaponInfo::ENEMY_MULTIPLE = GetParam().multiple;
+	// The spring has thrown the box onto the heap.
+	heap->m_nBoxPhase = 7;
+	heap->m_pBox->SetPosition(heap->GetX(), heap->GetY() - 40.f, 0.f);
+	heap->m_pBox->SetV(0.f, -100.f);
+	for (int i = 0; i < 60 && heap->m_pCurrentState != CChunkStateBoxOrGun::GetSingletonPtr(); ++i)
+		Frame();
+	EXPECT_EQ(heap->m_pCurrentState, CChunkStateBoxOrGun::GetSingletonPtr());
+	EXPECT_EQ(heap->m_nAnim, 15);
+	EXPECT_EQ(heap->GetHP(), GetParam().hpAfter);
+	EXPECT_EQ(heap->m_nBoxPhase, 0) << "the box is gone until the magnet brings another";
+}
+
+INSTANTIATE_TEST_SUITE_P(Multiples, ChunkBoxTest,
+                         ::testing::Values(BoxCase{1.f, 9}, BoxCase{0.5f, 9}, BoxCase{1.5f, 8}));
+
+struct RollCase
+{
+	float fromSpring;
+	bool right;
+	int phase;
+};
+
+class ChunkRollTest : public ChunkTest, public ::testing::WithParamInterface<RollCase>
+{
+};
+
+TEST_P(ChunkRollTest, AKnockedBoxRollsOntoTheSpringStopsShortOrFallsOffToTheLeft)
+{
+	const RollCase c = GetParam();
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	CAttachActor* box = heap->m_pBox;
+	heap->m_nMagnetPhase = 4;
+	heap->m_nBoxPhase = 3;
+	box->SetAnimation(8, 1, true);
+	box->SetPosition(float(CChunkManager::SPRING_INIT_POS_X) - c.fromSpring, 1700.f, 0.f);
+	Hero()->SetFace2(c.right);
+	box->AddAttacker(Hero(), 100, WP_WHIP);
+	Frame();
+	for (int i = 0; i < 120 && heap->m_nBoxPhase == 4; ++i)
+		Frame();
+	EXPECT_EQ(heap->m_nBoxPhase == 7 ? 6 : heap->m_nBoxPhase, c.phase);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rolls, ChunkRollTest,
+                         ::testing::Values(RollCase{150.f, true, 6}, RollCase{250.f, true, 3},
+                                           RollCase{150.f, false, 5}));
+
+struct FireCase
+{
+	int hp;
+	bool endless;
+};
+
+class ChunkFireTest : public ChunkTest, public ::testing::WithParamInterface<FireCase>
+{
+};
+
+TEST_P(ChunkFireTest, AtFiveHPOrLessItFiresWithoutPause)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	heap->SetHP(GetParam().hp);
+	heap->AddAttacker(Hero(), 100, WP_WHIP);
+	Frame();
+	const int spat = FishUntilBackInInit(heap, 1500);
+	EXPECT_EQ(heap->m_pCurrentState == CChunkStateShoot::GetSingletonPtr(), GetParam().endless);
+	if (GetParam().endless)
+	{
+		EXPECT_GT(spat, CChunkManager::FISH_NUM) << "the fish are reused in turn";
+	}
+	else
+	{
+		EXPECT_EQ(spat, CChunkManager::FISH_NUM);
+	}
+}
+
+INSTANTIATE_TEST_SUITE_P(HP, ChunkFireTest, ::testing::Values(FireCase{6, false}, FireCase{5, true}));
+
+TEST_F(ChunkTest, AtOneHPItPatrolsAtOnePointSixAFramePausingTwoSecondsAtEachEnd)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	heap->SetHP(2);
+	Frames(5);
+	EXPECT_FLOAT_EQ(heap->GetV().X, 0.f) << "above one HP it stands";
+	heap->SetHP(1);
+	heap->SetPosition(float(CChunkManager::CHUNK_MOVE_LEFT_X) + 50.f, heap->GetY(), 0.f);
+	Frame();
+	const float x0 = heap->GetX();
+	Frame();
+	EXPECT_NEAR(x0 - heap->GetX(), 1.6f, 0.01f);
+	int frames = 0;
+	while (heap->GetX() > float(CChunkManager::CHUNK_MOVE_LEFT_X) && frames < 100)
+	{
+		Frame();
+		++frames;
+	}
+	int paused = 0;
+	while (heap->GetV().X <= 0.f && paused < 300)
+	{
+		Frame();
+		++paused;
+	}
+	EXPECT_NEAR(paused, 125, 2) << "a 2000 ms pause at the left end";
+	EXPECT_FLOAT_EQ(heap->GetV().X, float(CChunkManager::CHUNK_MOVE_SPEED_X));
+}
+
+TEST_F(ChunkTest, TheMagnetDropsTheBoxAfterOneHundredSixtySevenFrames)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	int frames = 1;
+	while (heap->m_nBoxPhase == 1 && frames < 400)
+	{
+		Frame();
+		++frames;
+	}
+	EXPECT_EQ(heap->m_nBoxPhase, 2);
+	// Carried 800 at 4.8 a frame: there after 167 frames, dropped in the next.
+	EXPECT_EQ(frames, 168);
+	EXPECT_LE(heap->m_pBox->GetX(), float(CChunkManager::BOX_MOVE_LEFT_X));
+}
+
+TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoint)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	heap->SetHP(1);
+	heap->m_bHitByBox = true;
+	for (int i = 0; i < 400 && heap->m_pCurrentState != CChunkStateDie::GetSingletonPtr(); ++i)
+		Frame();
+	ASSERT_EQ(heap->m_pCurrentState, CChunkStateDie::GetSingletonPtr());
+	const float x0 = heap->GetX();
+	Frame();
+	EXPECT_NEAR(x0 - heap->GetX(), 6.4f, 0.01f);
+	const int current = Game::GetCurLevelId();
+	int frames = 0;
+	while (!heap->m_bLevelEndCalled && frames < 2000)
+	{
+		Frame();
+		++frames;
+	}
+	EXPECT_GE(heap->GetX(), float(CChunkManager::CHUNK_INIT_POS_X + 450));
+	EXPECT_TRUE(heap->m_bFinished);
+	EXPECT_EQ(Game::m_nextLevelId, current + 1);
+	EXPECT_TRUE(Level()->IsWon());
+	// Asked once: a later frame does not ask again.
+	Game::m_nextLevelId = -7;
+	Frame();
+	EXPECT_EQ(Game::m_nextLevelId, -7);
+}

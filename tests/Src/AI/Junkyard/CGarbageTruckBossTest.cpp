@@ -1,0 +1,236 @@
+// The garbage-truck boss on a test-built level: its phase thresholds, the
+// stamp a first whip starts, the drive and its shot-proof front, the touch
+// that costs the fight its progress, the gun pickup and the death that ends
+// the level.
+#include "JunkyardLevelFixture.h"
+
+#include "AI/AttachActor.h"
+#include "AI/BonusManager.h"
+#include "AI/Junkyard/CGarbageTruckBoss.h"
+#include "AI/Junkyard/CGarbageTruckBossStates.h"
+#include "AI/Trigger.h"
+#include "Game/Game.h"
+
+using junkyard_test::Record;
+
+namespace
+{
+class BoundTrigger : public CTrigger
+{
+public:
+	BoundTrigger() : CTrigger({}) {}
+	void Update() override {}
+};
+
+class TruckTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	void TearDown() override
+	{
+		Game::SaveGameDifficulty(DIFFICULTY_NORMAL);
+		junkyard_test::JunkyardLevelTest::TearDown();
+	}
+	// The truck on the floor at x 1200 (driving range 800..1600), switched on
+	// as its boss trigger would, tuned for the difficulty given.
+	CGarbageTruckBoss* StartWithTruck(int difficulty = DIFFICULTY_NORMAL)
+	{
+		StartLevel(
+		    {Record(24, 2, 1200, 500, {{ActorRecord::LEFT_END, 800}, {ActorRecord::RIGHT_END, 1600}})});
+		CGarbageTruckBoss* truck = Find<CGarbageTruckBoss>();
+		EXPECT_NE(truck, nullptr);
+		if (!truck)
+			return nullptr;
+		EXPECT_FALSE(truck->IsActive()) << "only its trigger switches it on";
+		Game::SaveGameDifficulty(difficulty);
+		truck->Init();
+		Level()->ActivateActor(truck, true);
+		Frames(3);
+		return truck;
+	}
+	int Thresholds(CGarbageTruckBoss* t) const
+	{
+		return t->GetStampChangedHp() * 1000000 + t->GetJumpChangeHp() * 1000 + t->GetRunChangeHp();
+	}
+};
+} // namespace
+
+TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	EXPECT_EQ(truck->GetHP(), 1000);
+	EXPECT_EQ(Thresholds(truck), 800600300);
+	ASSERT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
+	const float y0 = truck->GetY();
+	truck->AddAttacker(Hero(), 100, WP_WHIP);
+	Frame();
+	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManStamp::GetSingletonPtr());
+	EXPECT_EQ(truck->GetHP(), 900);
+	EXPECT_LE(truck->GetY(), y0 - 10.f);
+	EXPECT_LT(truck->GetV().Y, -400.f) << "kicked up at 500";
+	EXPECT_TRUE(truck->m_pPart->m_bActive) << "the horn drops while it stamps";
+	EXPECT_EQ(truck->m_pPart->m_pCurrentState, CGarbageTrumpState::GetSingletonPtr());
+}
+
+TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	const int hit = 20;
+	// Hits lower the HP to just below each threshold in turn.
+	const std::vector<std::pair<int, const CState*>> steps = {{800, CGarbageTruckManStamp::GetSingletonPtr()},
+	                                                          {600, CGarbageTruckJump::GetSingletonPtr()},
+	                                                          {300, CGarbageTruckRun::GetSingletonPtr()}};
+	for (const auto& [threshold, next] : steps)
+	{
+		truck->SetHP(threshold + hit);
+		for (int i = 0; i < 200 && truck->m_pCurrentState != next; ++i)
+		{
+			if (i % 10 == 0)
+				truck->AddAttacker(Hero(), hit, WP_PLASMA);
+			Frame();
+		}
+		EXPECT_EQ(truck->m_pCurrentState, next) << "at " << threshold;
+		EXPECT_LE(truck->GetHP(), threshold);
+	}
+}
+
+TEST_F(TruckTest, DrivingItMovesPointEightAFrameAndShotsAtItsFrontBounceOff)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	truck->SetHP(250);
+	truck->ChangeState(CGarbageTruckRun::GetSingletonPtr());
+	Frame();
+	const float x0 = truck->GetX();
+	Frame();
+	EXPECT_NEAR(std::abs(truck->GetX() - x0), 0.8f, 0.01f);
+	// Its front by its facing flag (set exactly while it drives left), then its back.
+	const bool right = truck->IsFace2Right();
+	EXPECT_EQ(right, truck->GetX() < x0);
+	Hero()->SetPosition(right ? truck->GetX() + 400.f : truck->GetX() - 400.f, Hero()->GetY(), 0.f);
+	truck->AddAttacker(Hero(), 20, WP_SHOOT);
+	Frame();
+	EXPECT_EQ(truck->GetHP(), 250) << "the front bounces the shot";
+	Hero()->SetPosition(right ? truck->GetX() - 400.f : truck->GetX() + 400.f, Hero()->GetY(), 0.f);
+	truck->AddAttacker(Hero(), 20, WP_SHOOT);
+	Frame();
+	EXPECT_EQ(truck->GetHP(), 230);
+}
+
+struct TouchCase
+{
+	int difficulty;
+	int hpAfter;
+	// On easy the thresholds are the tuned ones (factor 0.7) scaled by 400 / max HP.
+	bool rescaled;
+};
+
+class TruckTouchTest : public TruckTest, public ::testing::WithParamInterface<TouchCase>
+{
+};
+
+TEST_P(TruckTouchTest, AHeroWhoTouchesItIsShakenOffAndTheFightLosesItsProgress)
+{
+	const TouchCase c = GetParam();
+	CGarbageTruckBoss* truck = StartWithTruck(c.difficulty);
+	ASSERT_NE(truck, nullptr);
+	truck->SetHP(400);
+	truck->ChangeState(CGarbageTruckRun::GetSingletonPtr());
+	const int before = Hero()->GetHP();
+	Hero()->SetPosition(truck->GetX(), truck->GetY() - 10.f, 0.f);
+	Frame();
+	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManShake::GetSingletonPtr());
+	EXPECT_EQ(truck->GetHP(), c.hpAfter);
+	if (c.rescaled)
+	{
+		const float max = float(truck->GetMaxHP());
+		EXPECT_EQ(CGarbageTruckBoss::BOSS_STAMP_HP, 560.f);
+		EXPECT_EQ(truck->GetStampChangedHp(), int(400.f * 560.f / max));
+		EXPECT_EQ(truck->GetRunChangeHp(), int(400.f * 210.f / max));
+	}
+	else
+	{
+		EXPECT_EQ(Thresholds(truck), 800600300);
+	}
+	Frame();
+	EXPECT_LT(Hero()->GetHP() - Hero()->GetHurtPending(), before) << "shaken off";
+}
+
+INSTANTIATE_TEST_SUITE_P(Difficulties, TruckTouchTest,
+                         ::testing::Values(TouchCase{DIFFICULTY_NORMAL, 1000, false},
+                                           TouchCase{DIFFICULTY_EASY, 400, true}));
+
+class TruckGunTest : public TruckTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
+{
+	const int ammo = GetParam();
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	ASSERT_NE(truck->m_nGunBonusIndex, -1);
+	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = ammo;
+	Frame();
+	stBonus* pickup = Level()->GetBonusManager()->GetDynamicBonus(truck->m_nGunBonusIndex);
+	ASSERT_NE(pickup, nullptr);
+	EXPECT_EQ(pickup->bActive != 0, ammo <= 99);
+	if (ammo > 99)
+		return;
+	EXPECT_LT(pickup->nX, int(truck->GetX())) << "on the hero's side";
+	EXPECT_LT(pickup->nY, int(truck->GetY()) - 500) << "it falls from above the view";
+	Frames(120);
+	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*pickup);
+	EXPECT_EQ(pickup->nY, int(truck->GetY() - float(box.getHeight()) - 20.f)) << "landed beside it";
+	EXPECT_EQ(CGarbageTruckBoss::GUN_BONUS_FALLING_SPEED, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ammo, TruckGunTest, ::testing::Values(100, 99));
+
+TEST_F(TruckTest, APickupThatNamesNothingIsNoneUntilTheNextActivation)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	Level()->GetBonusManager()->ReleaseDynamicBonus(truck->m_nGunBonusIndex);
+	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 10;
+	Frame();
+	EXPECT_EQ(truck->m_nGunBonusIndex, -1);
+}
+
+TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsTheLevel)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	BoundTrigger trigger;
+	truck->m_BandTriggers.push_back(&trigger);
+	truck->SetHP(0);
+	truck->ChangeState(CGarbageTruckDie::GetSingletonPtr());
+	int frames = 0;
+	while (!truck->m_bFinished && frames < 200)
+	{
+		Frame();
+		++frames;
+	}
+	EXPECT_EQ(frames, 63);
+	EXPECT_FALSE(trigger.m_bActive);
+	const int current = Game::GetCurLevelId();
+	Frames(2);
+	truck->m_BandTriggers.clear();
+	EXPECT_FALSE(truck->IsActive());
+	EXPECT_EQ(Game::m_nextLevelId, current + 1);
+	EXPECT_TRUE(Level()->IsWon());
+}
+
+TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	truck->SetHP(0);
+	truck->ChangeState(CGarbageTruckDie::GetSingletonPtr());
+	Frames(10);
+	Game::m_nextLevelId = -7;
+	Level()->InActivateActor(truck);
+	EXPECT_EQ(Game::m_nextLevelId, -7);
+	EXPECT_FALSE(Level()->IsWon());
+}

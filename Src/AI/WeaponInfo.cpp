@@ -1,6 +1,8 @@
 #include "AI/WeaponInfo.h"
 
 #include "AI/Attackable.h"
+#include "AI/CBigShootEffect.h"
+#include "AI/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/IActorLevel.h"
 #include "Common/ConfigValue.h"
@@ -327,17 +329,47 @@ int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core:
                                     WP_ATTACK_TYPE kind)
 {
 	point = {0.f, 0.f};
-	// The plasma beam comes from the big-shot effect, which the hero lacks yet.
-	if (!hero || !target || kind != WP_SHOOT)
+	if (!hero || !target)
 		return 0;
-	Vec dir = hero->m_vShootDir;
+	Vec dir, start;
+	float length = 0.f, h = 0.f;
+	if (kind == WP_SHOOT)
+	{
+		dir = hero->m_vShootDir;
+		start = hero->GetGunPoint();
+		length = static_cast<float>(WEAPON_SHOOT_W);
+		h = static_cast<float>(WEAPON_SHOOT_H);
+	}
+	else if (kind == WP_PLASMA)
+	{
+		// The beam of the flying big shot: from its piece 0 as long as its
+		// pieces 0 and 1 lie apart, twice as wide as a shot.
+		CEffectManager* effects = hero->GetEffects();
+		auto* big =
+		    effects ? dynamic_cast<CBigShootEffect*>(effects->GetEffect(CEffect::EFFECT_BIG_SHOOT)) : nullptr;
+		if (!big || !big->IsPlaying())
+			return 0;
+		const AnimObject2D& beam = big->GetSprite();
+		if (!beam.m_pCelbank || beam.m_nAnim < 0)
+			return 0;
+		int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+		beam.m_pCelbank->GetModulePosInAFrame(x0, y0, beam.m_nAnim, beam.m_nAFrame, 0, 0, 0, 0, nullptr);
+		beam.m_pCelbank->GetModulePosInAFrame(x1, y1, beam.m_nAnim, beam.m_nAFrame, 1, 0, 0, 0, nullptr);
+		dir = {big->GetDirA(), big->GetDirB()};
+		if (dir.getLength() < 1e-4f)
+			return 0;
+		dir = dir * (1.f / dir.getLength());
+		start = Vec(beam.m_fPosX, beam.m_fPosY) + dir * static_cast<float>(x0);
+		length = static_cast<float>(std::abs(x1 - x0));
+		h = 2.f * static_cast<float>(WEAPON_SHOOT_H);
+	}
+	else
+		return 0;
 	if (dir.getLength() < 1e-4f)
 		return 0;
 	dir = dir * (1.f / dir.getLength());
-	const Vec start = hero->GetGunPoint();
-	const float h = static_cast<float>(WEAPON_SHOOT_H);
 	const Vec across(-dir.Y, dir.X);
-	const Vec end = start + dir * static_cast<float>(WEAPON_SHOOT_W);
+	const Vec end = start + dir * length;
 	const Vec corner[4] = {start + across * h, end + across * h, end - across * h, start - across * h};
 	for (int i = 0; i < 4; ++i)
 	{

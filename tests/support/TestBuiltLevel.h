@@ -183,8 +183,16 @@ inline void WriteTestLevelBanks()
 	WriteColourBank("bax_all", 48, 96, 0x30D040, 1, 110, 2, 24, 96);
 	WriteColourBank("lv_scrapton/dog", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
 	WriteColourBank("lv02/space", 16, 16, 0x202020);
-	for (const char* effect : {"effect_bullet", "effect_smoke", "effect_die", "effect_dust"})
+	for (const char* effect : {"effect_bullet", "effect_smoke", "effect_die", "effect_dust", "effect_whip"})
 		WriteColourBank(std::string("lv_common/") + effect, 8, 8, 0xFFFFFF, 8, 8);
+	// The hero's marks, muzzle flash and big shot (a beam 300 px long).
+	WriteColourBank("indicator", 16, 16, 0xFFFF00, 4, 4);
+	WriteColourBank("bax_shoot_effect", 16, 16, 0xFFFFFF, 11, 11);
+	bankfixture::WriteBank("data/2d/lv_common/big_shot.celpack",
+	                       "image p_big_shot.png\nmodule m 0 0 0 16 16\n"
+	                       "frame -\n  piece m 0 -8\n  piece m 300 -8\nanim -\n  show 0 12\n",
+	                       16, 16);
+	bankfixture::WritePng("data/2d/lv_common/p_big_shot.png", 16, 16, 0x80FFFF);
 	bankfixture::WritePng("data/2d/t_sky.png", 16, 16, 0x5080E0);
 	bankfixture::WritePng("data/2d/t_ground.png", 16, 16, 0x806030);
 }

@@ -1,12 +1,16 @@
 #include "AI/Hero/CWorm.h"
 
 #include "AI/AttachActorManager.h"
+#include "AI/BulletShell.h"
+#include "AI/CEffectManager.h"
 #include "AI/Common/GroundContact.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateInit.h"
+#include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormGround.h"
+#include "AI/Hero/WormIndicator.h"
 #include "AI/MessagePool.h"
 #include "AI/Trigger.h"
 #include "AI/WeaponInfo.h"
@@ -15,6 +19,7 @@
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/UniqueTimer.h"
+#include "Game/Camera.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"
 #include "Game/Root.h"
@@ -30,6 +35,9 @@
 namespace
 {
 constexpr const char* kBodyBank = "data/2d/bax_all.celpack";
+constexpr const char* kShootFireBank = "data/2d/bax_shoot_effect.celpack";
+// The muzzle flash's puff when a burst ends.
+constexpr int kShootFireEnd = 5;
 // How far below the feet a standing hero still finds his ground (down a
 // slope or a step).
 constexpr float kStickDown = 8.f;
@@ -46,7 +54,8 @@ GSLevel* Level()
 int g_gunCoolDown = 0;
 } // namespace
 
-CWorm::CWorm() : m_pMessagePool(std::make_unique<CMessagePool>())
+CWorm::CWorm()
+    : m_pMessagePool(std::make_unique<CMessagePool>()), m_pIndicator(std::make_unique<CWormIndicator>())
 {
 	m_Type = RQ_MESSAGE_TAG_WORM;
 	CWorm::Init();
@@ -94,7 +103,18 @@ bool CWorm::LoadRes()
 		return false;
 	SetAnimation(BaxAllAnim::wait, -1, true);
 	InitActorColBox();
-	return true;
+	m_pEffects = std::make_unique<CEffectManager>();
+	if (!m_pEffects->Push(CEffect::EFFECT_BIG_SHOOT) || !m_pEffects->Push(CEffect::EFFECT_WHIP))
+		return false;
+	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+	{
+		m_pBulletShell = std::make_unique<BulletShell>(*pool);
+		if (!m_pBulletShell->Init())
+			return false;
+	}
+	m_shootFire.m_bAnimating = true;
+	m_shootFire.m_bVisible = false;
+	return m_pIndicator->Load() && m_shootFire.Load(kShootFireBank, true);
 }
 
 CWorm* CWorm::CastPointer(CStateMachine* machine)
@@ -128,6 +148,12 @@ void CWorm::Activate()
 	m_onGround = false;
 	m_pSwingTrigger = nullptr;
 	m_bCanLockToLine = true;
+	m_fSpeedOffset = 0.f;
+	m_fSpeedOffsetLimit = CWormAir::DefaultLimit();
+	if (m_pEffects)
+		m_pEffects->Reset();
+	if (m_pBulletShell)
+		m_pBulletShell->Reset();
 	// He joins the line ground, which tells him of the hand lines near him.
 	if (CLinePhysics* lines = Game::GetCurLinePhysics())
 		lines->AddActor(this, true, true);
@@ -156,9 +182,36 @@ void CWorm::Update()
 	m_frameMs = static_cast<float>(GetFrameTime());
 	m_WeaponInfo.Refill(static_cast<unsigned>(m_frameMs));
 	UpdateDamage(m_frameMs);
+	m_shootFire.Update(m_frameMs);
 	CActor::Update();
 	SetFace2(m_bFace2Right);
 	m_pMessagePool->CleanMsgPool();
+	UpdateEffects(m_frameMs);
+}
+
+void CWorm::UpdateEffects(float ms)
+{
+	if (m_pEffects)
+		m_pEffects->Update(ms);
+	if (m_pBulletShell)
+		m_pBulletShell->Update(ms);
+	GSLevel* level = Level();
+	if (!level)
+		return;
+	Camera& camera = level->GetCamera();
+	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(), m_nMainPlayerID,
+	                     ms);
+}
+
+void CWorm::StartShootFire()
+{
+	m_shootFire.m_bVisible = true;
+}
+
+void CWorm::EndShootFire()
+{
+	m_shootFire.m_bVisible = false;
+	m_shootFire.SetAnimation(kShootFireEnd, 1, false);
 }
 
 void CWorm::UpdateDamage(float ms)
@@ -268,9 +321,18 @@ void CWorm::SetBareState(bool bare)
 
 void CWorm::Draw()
 {
-	if (!m_bActive || !IsBodyShown())
+	if (!m_bActive)
 		return;
-	CActor::Draw();
+	if (GSLevel* level = Level())
+		m_pIndicator->Draw(level->GetMainPlayerCount());
+	if (m_shootFire.m_bVisible)
+		m_shootFire.Draw();
+	if (m_pBulletShell)
+		m_pBulletShell->Draw();
+	if (IsBodyShown())
+		CActor::Draw();
+	if (m_pEffects)
+		m_pEffects->Draw();
 }
 
 void CWorm::Reset()
@@ -550,6 +612,24 @@ bool CWorm::AutoAiming(const int* anims, float range, int mode, int& index, bool
 	}
 	m_fLastAimTime = now;
 	return true;
+}
+
+bool CWorm::IsCanAttackByBody() const
+{
+	return std::abs(m_fSpeedOffset) > 0.001f;
+}
+
+void CWorm::AttackByBody()
+{
+	GSLevel* level = Level();
+	if (!level)
+		return;
+	const zov::core::rect<int> body = GetActorColBoxInWorld();
+	const int damage = static_cast<int>(5.f * CWeaponInfo::ENEMY_MULTIPLE);
+	for (CActor* a : level->GetActiveActorList())
+		if (a && a != this && a->GetType() == RQ_MESSAGE_TAG_GREEN_ORGAN_WORM &&
+		    a->GetActorColBoxInWorld().isRectCollided(body))
+			a->AddAttacker(this, damage, 3);
 }
 
 void CWorm::AddTrigger(CTrigger* trigger)

@@ -14,7 +14,9 @@ class CWormState;
 class CAttackable;
 class Keyboard;
 class CTrigger;
-class AnimObject2D;
+class CWormIndicator;
+class CEffectManager;
+class BulletShell;
 
 class CWorm : public CWormBase
 {
@@ -25,6 +27,9 @@ public:
 	static constexpr float kHardLandingMs = 500.f;
 	static constexpr float kWhipAutoCheckRange = 400.f;
 	static constexpr float kShootBigAutoCheckRange = 700.f;
+	// Actor flags: falling (off a ledge, a line or a swing); a running jump.
+	static constexpr int kFlagFalling = 0x1;
+	static constexpr int kFlagRunningJump = 0x10;
 
 	CWorm();
 	~CWorm() override;
@@ -109,6 +114,22 @@ public:
 	bool AutoAiming(const int* anims, float range, int mode, int& index, bool& faceRight,
 	                zov::core::vector2df& dir);
 
+	// A carried dash speed makes his body a weapon.
+	bool IsCanAttackByBody() const;
+	// Strikes the green organ worms his body overlaps.
+	void AttackByBody();
+
+	// ---- His own effects ---------------------------------------------------------
+	// The muzzle flash shows / hides with its burst-end puff set.
+	void StartShootFire();
+	void EndShootFire();
+	AnimObject2D& GetShootFire() { return m_shootFire; }
+	// The whip's spark and the plasma's big shot; null before LoadRes.
+	CEffectManager* GetEffects() const { return m_pEffects.get(); }
+	// Ejected shell casings; null where the level has no attach actor pool.
+	BulletShell* GetBulletShell() const { return m_pBulletShell.get(); }
+	const CWormIndicator* GetIndicator() const { return m_pIndicator.get(); }
+
 	// In the exit state with its animations over and hidden: gone.
 	bool IsFlyAway() const;
 	// The gun's sound, at most every third hero update.
@@ -155,6 +176,12 @@ public:
 	bool m_bHighJump = false;
 	// Milliseconds spent falling at the maximum fall speed.
 	float m_fMaxFallTime = 0.f;
+	// Horizontal speed carried in the air (a swing's release), the bound of
+	// the steering on top of it, and both kept for a later take-off.
+	float m_fSpeedOffset = 0.f;
+	float m_fSpeedOffsetLimit = 0.f;
+	float m_fSavedSpeedOffset = 0.f;
+	float m_fSavedSpeedOffsetLimit = 0.f;
 	bool m_bHanging = false;
 	// A raven's peck runs: its damage flows in over the peck's time.
 	bool m_bHurtPose = false;
@@ -167,6 +194,7 @@ public:
 
 private:
 	void UpdateDamage(float ms);
+	void UpdateEffects(float ms);
 
 	std::unique_ptr<CMessagePool> m_pMessagePool;
 	AttackerInfo m_attacker;
@@ -174,4 +202,8 @@ private:
 	bool m_onGround = false;
 	const char* m_lastLandingSound = nullptr;
 	const char* m_lastLevelSound = nullptr;
+	std::unique_ptr<CWormIndicator> m_pIndicator;
+	std::unique_ptr<CEffectManager> m_pEffects;
+	std::unique_ptr<BulletShell> m_pBulletShell;
+	AnimObject2D m_shootFire;
 };

@@ -1,12 +1,14 @@
 #include "AI/Hero/CWormHeldStates.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/MessagePool.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
+#include "AI/MessagePool.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "BaxAllAnim.h"
 #include "Common/ErrorLog.h"
@@ -18,8 +20,6 @@
 
 namespace
 {
-// Actor flag: falling.
-constexpr int kFlagFalling = 0x1;
 
 CWorm* Hero(CStateMachine* machine)
 {
@@ -152,7 +152,7 @@ CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 	}
 	if (!falls)
 		return nullptr;
-	hero->SetFlag(kFlagFalling);
+	hero->SetFlag(CWorm::kFlagFalling);
 	hero->m_bHighJump = false;
 	return CWormStateJump::GetSingletonPtr();
 }
@@ -213,6 +213,108 @@ CState* CWormStateClimb::IsWaitWhenAnimFinish(CStateMachine* machine)
 	const int anim = hero->m_nAnim;
 	const bool climbing = anim == BaxAllAnim::climb_up || anim == BaxAllAnim::climb_hold;
 	return !climbing || hero->HasEnded() ? CWormStateWait::GetSingletonPtr() : nullptr;
+}
+
+// ---- Swinging ----------------------------------------------------------------
+
+namespace
+{
+zov::core::vector2df Centre(const zov::core::rect<int>& r)
+{
+	return {(r.UpperLeftCorner.X + r.LowerRightCorner.X) / 2.f,
+	        (r.UpperLeftCorner.Y + r.LowerRightCorner.Y) / 2.f};
+}
+
+// Keeps the whip's end on the swing point: the frame about to show is looked
+// at ahead of time, and the hero moved so that its reach meets the point.
+void HoldOnPoint(CWorm* hero, const CTrigger* point)
+{
+	AnimObject2D& sprite = *hero;
+	if (sprite.HasEnded())
+		return;
+	const float t = sprite.m_fAnimTime;
+	sprite.AnimObject2D::Update(hero->GetFrameMs());
+	if (point && hero->HasAttackBox())
+	{
+		const zov::core::vector2df d = Centre(point->m_Rect) - Centre(hero->GetAttackBoxInWorld());
+		hero->SetPosition(hero->GetX() + static_cast<float>(static_cast<int>(d.X)),
+		                  hero->GetY() + static_cast<float>(static_cast<int>(d.Y)), 0.f);
+	}
+	// Back to where it was: the frame's own step advances it as usual.
+	sprite.SetAnimation(BaxAllAnim::swing, 1, false);
+	sprite.SetAnimationTime(t);
+}
+} // namespace
+
+bool CWormStateSwing::Init()
+{
+	m_nStateID = 5;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Swing);
+	return true;
+}
+
+void CWormStateSwing::Enter(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	hero->m_bWhipQueued = false;
+	hero->SetAnimation(BaxAllAnim::swing, 1, true);
+	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_SWING);
+	hero->SetV(0.f, 0.f);
+	hero->CleanFlag(CWorm::kFlagRunningJump);
+	hero->m_bCollisionEnabled = false;
+}
+
+void CWormStateSwing::Update(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	AnimObject2D& sprite = *hero;
+	const CTrigger* point = hero->m_pSwingTrigger;
+	if (sprite.m_nAnim == BaxAllAnim::swing)
+	{
+		HoldOnPoint(hero, point);
+		if (!sprite.HasEnded())
+			return;
+		// Let go toward the side he swung to; holding up throws him higher.
+		sprite.SetAnimation(BaxAllAnim::swing_release, 1, true);
+		const bool toRight = point ? hero->GetX() > Centre(point->m_Rect).X : hero->IsFace2Right();
+		CWormAir::StartSwingEnd(hero, KeyDown(GAME_KEY_UP), toRight);
+		hero->m_bCollisionEnabled = true;
+	}
+	if (sprite.m_nAnim != BaxAllAnim::swing_release)
+		return;
+	CWormAir::SteerWithOffset(hero, KeyDown(GAME_KEY_LEFT), KeyDown(GAME_KEY_RIGHT), hero->GetFrameMs());
+	Keyboard* keys = CWorm::GetKeyboard();
+	hero->m_bWhipQueued = (keys && keys->WasKeyPressed(GAME_KEY_WHIP)) || hero->m_bWhipQueued;
+	hero->MoveAndLand();
+}
+
+void CWormStateSwing::Exit(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	hero->m_pSwingTrigger = nullptr;
+	if (hero->m_pNextState != CWormStateJumpAttack::GetSingletonPtr())
+		CWormAir::EndJumpSpeedLinearAdjust(hero);
+	hero->m_bCollisionEnabled = true;
+}
+
+CState* CWormStateSwing::IsSwing(CStateMachine* machine)
+{
+	return Hero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_SWING) ? GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateSwing::IsClimbUp(CStateMachine* machine)
+{
+	return Hero(machine)->m_nAnim == BaxAllAnim::swing_release ? CWormStateClimb::IsClimbUp(machine)
+	                                                           : nullptr;
+}
+
+CState* CWormStateSwing::IsSwingEnd(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	if (hero->m_nAnim != BaxAllAnim::swing_release || !hero->HasEnded())
+		return nullptr;
+	hero->SetFlag(CWorm::kFlagFalling);
+	return CWormStateJumpAttack::GetSingletonPtr();
 }
 
 // ---- Teleporting -------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The hero held by something of the level: hanging from a hand line or a
-// pulley, pulling himself up a ledge, and teleported by a transfer trigger.
+// pulley, pulling himself up a ledge, swinging from a swing point his whip
+// caught, and teleported by a transfer trigger.
 // Each state carries the checks that lead into it.
 #include "AI/NoParamSingleton.h"
 #include "AI/WormState.h"
@@ -41,6 +42,24 @@ public:
 	// A climb-up trigger took him.
 	static CState* IsClimbUp(CStateMachine* machine);
 	static CState* IsWaitWhenAnimFinish(CStateMachine* machine);
+};
+
+class CWormStateSwing : public CWormState, public NoParamSingleton<CWormStateSwing>
+{
+public:
+	CWormStateSwing() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	bool DragCallBack(CActor*, float, float) override { return true; }
+
+	// His whip caught a swing point.
+	static CState* IsSwing(CStateMachine* machine);
+	// Thrown off the swing onto a ledge.
+	static CState* IsClimbUp(CStateMachine* machine);
+	// The release has played: on into the air whip, falling.
+	static CState* IsSwingEnd(CStateMachine* machine);
 };
 
 class CWormStateTransfer : public CWormState, public NoParamSingleton<CWormStateTransfer>

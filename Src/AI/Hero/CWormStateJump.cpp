@@ -4,6 +4,8 @@
 #include "AI/Hero/CWormRollUp.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
 #include "BaxAllAnim.h"
@@ -23,6 +25,16 @@ void CWormStateJump::Enter(CStateMachine* machine)
 	hero->SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
 }
 
+void CWormStateJump::Exit(CStateMachine* machine)
+{
+	// The air whip goes on with the same flight.
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (hero->m_pNextState == CWormStateJumpAttack::GetSingletonPtr())
+		return;
+	hero->CleanFlag(CWorm::kFlagFalling);
+	CWormAir::EndJumpSpeedLinearAdjust(hero);
+}
+
 void CWormStateJump::SteerInTheAir(CWorm* hero)
 {
 	// Leaving a hand line lets the line ground lock him again once he is clear of it.
@@ -34,6 +46,10 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 		if (hero->GetV().Y < 0.f)
 			hero->GetV().Y *= 0.5f;
 	}
+	// A swing's release carries him on; the keys steer on top of it.
+	if (CWormAir::SteerWithOffset(hero, keys && keys->IsKeyDown(GAME_KEY_LEFT),
+	                              keys && keys->IsKeyDown(GAME_KEY_RIGHT), hero->GetFrameMs()))
+		return;
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(direction))
 	{

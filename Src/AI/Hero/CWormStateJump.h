@@ -13,9 +13,10 @@ public:
 	CWormStateJump() { Init(); }
 	bool Init() override;
 	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 
 	// The air control: releasing jump halves the rising speed once, the side
-	// keys steer at the running speed.
+	// keys steer at the running speed (on top of a speed carried from a swing).
 	static void SteerInTheAir(CWorm* hero);
 };

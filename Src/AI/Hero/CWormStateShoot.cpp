@@ -1,5 +1,8 @@
 #include "AI/Hero/CWormStateShoot.h"
 
+#include "AI/BulletShell.h"
+#include "AI/CBigShootEffect.h"
+#include "AI/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormStateTable.h"
@@ -11,6 +14,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+#include "Utility/CelbankRecords.h"
 
 #include <algorithm>
 
@@ -68,6 +72,35 @@ int AimByKeys(const Keyboard& keys, bool faceRight, Vec& dir)
 	return 2;
 }
 
+// The muzzle flash by aim direction, standing.
+constexpr int kShootFireStandAnims[5] = {0, 1, 4, 2, 3};
+
+CBigShootEffect* BigShot(const CWorm* hero)
+{
+	CEffectManager* effects = hero->GetEffects();
+	return effects ? dynamic_cast<CBigShootEffect*>(effects->GetEffect(CEffect::EFFECT_BIG_SHOOT)) : nullptr;
+}
+
+bool IsBigShotFlying(const CWorm* hero)
+{
+	const CBigShootEffect* big = BigShot(hero);
+	return big && big->IsPlaying();
+}
+
+// Casings fly out of straight shots; straight up or down they leave
+// backwards.
+void EjectShell(CWorm* hero, const Vec& dir)
+{
+	BulletShell* shells = hero->GetBulletShell();
+	if (!shells || hero->m_bHanging || (dir.X != 0.f && dir.Y != 0.f))
+		return;
+	const float f = hero->IsFace2Right() ? 1.f : -1.f;
+	Vec out = dir;
+	if (dir.X == 0.f)
+		out.X = dir.Y < 0.f ? f : -f;
+	const Vec muzzle = hero->GetGunPoint();
+	shells->Play(muzzle.X, muzzle.Y, hero->m_fPosZ, out);
+}
 } // namespace
 
 bool CWormStateShoot::Init()
@@ -83,12 +116,15 @@ void CWormStateShoot::Enter(CStateMachine* machine)
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
 	hero->GetV().X = 0.f;
+	hero->StartShootFire();
 	hero->m_WeaponInfo.ClearHitList();
 }
 
 void CWormStateShoot::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->m_vShootDir = {0.f, 0.f};
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->m_vShootDir = {0.f, 0.f};
+	hero->EndShootFire();
 }
 
 void CWormStateShoot::Update(CStateMachine* machine)
@@ -108,11 +144,12 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	Vec dir;
 	bool burst = false;
 
+	AnimObject2D& fire = hero->GetShootFire();
+	fire.m_nFlags = hero->IsFace2Right() ? 0 : CEL_FLIP_X;
+	const bool flying = IsBigShotFlying(hero);
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
 	{
-		// The big shot itself flies in the plasma effect, which is not built
-		// yet: a press spends the shot and plays its sound.
-		if (keys->WasKeyPressed(GAME_KEY_SHOOT) && (hero->HasEnded() || !IsBigShot(hero->m_nAnim)))
+		if (keys->WasKeyPressed(GAME_KEY_SHOOT) && !flying && (hero->HasEnded() || !IsBigShot(hero->m_nAnim)))
 		{
 			int index = AimByKeys(*keys, hero->IsFace2Right(), dir);
 			if (autoAim)
@@ -123,17 +160,28 @@ void CWormStateShoot::Update(CStateMachine* machine)
 				hero->SetFace2(faceRight);
 			}
 			hero->SetAnimation(kShootBigStandAnims[index], 1, false);
+			if (CBigShootEffect* big = BigShot(hero))
+			{
+				const Vec muzzle = hero->GetGunPoint(kShootBigStandAnims[index]);
+				big->Play(muzzle.X, muzzle.Y, hero->m_fPosZ, dir.X, dir.Y);
+			}
 			if (--weapons.m_nAmmo[WP_PLASMA] <= 0)
 			{
 				weapons.m_nAmmo[WP_PLASMA] = 0;
 				weapons.m_bHoldFire = true;
 			}
-			hero->playSound("SFX/PLASMAGUN", false, false, false, 0);
+			hero->PlayLevelSound("SFX/PLASMAGUN");
 		}
+		hero->EndShootFire();
 		hero->m_vShootDir = dir;
 	}
 	else if (weapons.m_bHoldFire)
 		hero->m_vShootDir = {0.f, 0.f};
+	else if (!keys->IsKeyDown(GAME_KEY_SHOOT) && flying && weapons.m_nAmmo[WP_SHOOT] >= 1)
+	{
+		hero->EndShootFire();
+		hero->m_vShootDir = {0.f, 0.f};
+	}
 	else if (keys->IsKeyDown(GAME_KEY_SHOOT) && !keys->WasKeyReleased(GAME_KEY_SHOOT) &&
 	         weapons.m_nAmmo[WP_SHOOT] >= 1)
 	{
@@ -148,16 +196,31 @@ void CWormStateShoot::Update(CStateMachine* machine)
 			hero->m_vShootDir = dir;
 		}
 		hero->SetAnimation(kShootStandAnims[index], -1, false);
+		fire.SetAnimation(kShootFireStandAnims[index], -1, false);
+		hero->StartShootFire();
 	}
 	else
 	{
 		hero->SetAnimation(EndOf(hero->m_nAnim), 1, false);
+		hero->EndShootFire();
 		hero->m_vShootDir = {0.f, 0.f};
 	}
 
-	if (burst)
+	if (flying)
+	{
+		// The big shot strikes what it passes; the gun waits for it.
+		hero->m_vShootDir = dir;
+		hero->AttackTravel(this, 1, WP_PLASMA);
+	}
+	else if (burst)
+	{
 		CWormStateBlownShoot::FireBurst(hero, this, dir);
+		EjectShell(hero, dir);
+	}
 	hero->MoveAndLand();
+	const Vec muzzle = hero->GetGunPoint();
+	fire.m_fPosX = muzzle.X;
+	fire.m_fPosY = muzzle.Y;
 }
 
 CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
@@ -165,7 +228,7 @@ CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	const int anim = hero->m_nAnim;
 	const bool ended = hero->HasEnded();
-	if ((IsBurstEnd(anim) && ended) || (IsBigShot(anim) && ended) ||
+	if ((IsBurstEnd(anim) && ended) || (IsBigShot(anim) && ended && !IsBigShotFlying(hero)) ||
 	    (hero->m_WeaponInfo.m_nAmmo[WP_PLASMA] >= 1 && !IsBigShot(anim)))
 		return CWormStateWait::GetSingletonPtr();
 	return nullptr;

@@ -7,6 +7,7 @@
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/CWormWhipStates.h"
@@ -19,34 +20,42 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	using T = CWormStateTransfer;
 	using B = CWormStateBlown;
 	using BF = CBaxFallStaticFunc;
+	using S = CWormStateSwing;
+	using P = CWormStateSpin;
 	switch (row)
 	{
 	case Init:
 		return {T::InitToTransfer, BF::InitToFall, CWormStateInit::IsInitOver};
 	case Wait:
-		return {F::IsDead,  T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,    F::IsFall,
-		        B::IsBlown, F::IsShoot,    F::IsWhip, F::IsRun,  F::IsExitLevel};
+		return {F::IsDead,  T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,     F::IsFall,
+		        B::IsBlown, F::IsShoot,    F::IsWhip, F::IsRun,  F::IsExitLevel, P::IsWormSpin};
 	case Run:
-		return {F::IsDead,    T::IsTransfer, F::IsHurt, F::IsShoot,    F::IsWhip,     F::IsJump,
-		        C::IsClimbUp, F::IsStop,     F::IsFall, B::IsRunBlown, F::IsExitLevel};
+		return {F::IsDead,    T::IsTransfer, F::IsHurt, F::IsShoot,    F::IsWhip,      F::IsJump,
+		        C::IsClimbUp, F::IsStop,     F::IsFall, B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
 	case Jump:
 		return {F::IsDead, C::IsClimbUp, H::IsCanHang, CWheel::IsHeroCanHang, F::IsJumpAttack,
 		        F::IsLand, B::IsBlown,   F::IsHurt,    T::IsTransfer};
 	case Squat:
 		return {F::IsDead, F::IsHurt, F::IsJump,  CWormStateSquat::IsWait, F::IsShoot,
-		        F::IsWhip, F::IsFall, B::IsBlown, F::IsExitLevel};
+		        F::IsWhip, F::IsFall, B::IsBlown, F::IsExitLevel,          P::IsWormSpin};
 	case Whip:
-		return {F::IsDead, F::IsHurt,  F::IsJump,     CWormStateWhip::IsWait,
-		        F::IsFall, B::IsBlown, F::IsExitLevel};
+		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait, S::IsSwing,
+		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case JumpAttack:
-		return {F::IsDead,         C::IsClimbUp,
-		        H::IsCanHang,      CWheel::IsHeroCanHang,
-		        BF::AirWhipToFall, CWormStateJumpAttack::IsFall,
-		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
-		        F::IsHurt,         T::IsTransfer};
+		return {F::IsDead,
+		        C::IsClimbUp,
+		        S::IsSwing,
+		        H::IsCanHang,
+		        CWheel::IsHeroCanHang,
+		        BF::AirWhipToFall,
+		        CWormStateJumpAttack::IsFall,
+		        F::IsLand,
+		        CWormStateBlownWhip::IsAirWhipBlown,
+		        F::IsHurt,
+		        T::IsTransfer};
 	case Shoot:
-		return {F::IsDead, F::IsHurt,  F::IsJump,     CWormStateShoot::IsWaitOrSlide,
-		        F::IsFall, B::IsBlown, F::IsExitLevel};
+		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateShoot::IsWaitOrSlide,
+		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case Hurt:
 		return {F::IsDead, CWormStateHurt::IsCrowOrBoxHurt, CWormStateHurt::CheckChange2Fall,
 		        CWormStateHurt::CheckChange2Wait};
@@ -57,6 +66,10 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {H::IsFallWhenHand, B::IsBlown};
 	case Climb:
 		return {C::IsWaitWhenAnimFinish};
+	case Spin:
+		return {P::ChangeToWait};
+	case Swing:
+		return {F::IsDead, S::IsClimbUp, S::IsSwingEnd};
 	case Transfer:
 		return {BF::TransferToFall, T::ChangeToWait};
 	case Blown:

@@ -23,6 +23,8 @@ public:
 		Exit,
 		Hang,
 		Climb,
+		Swing,
+		Spin,
 		Transfer,
 		Blown,
 		BlownShoot,

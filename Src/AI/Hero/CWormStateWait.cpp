@@ -23,5 +23,7 @@ void CWormStateWait::Update(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
 	hero->GetV().X = 0.f;
+	if (hero->IsCanAttackByBody())
+		hero->AttackByBody();
 	hero->MoveAndLand();
 }

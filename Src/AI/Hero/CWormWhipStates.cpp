@@ -1,18 +1,23 @@
 #include "AI/Hero/CWormWhipStates.h"
 
+#include "AI/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormBlownStates.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -65,6 +70,22 @@ void GroundStrike(CWorm* hero, Keyboard& keys)
 	hero->playSound("SFX/WHIP2", false, false, false, 0);
 }
 } // namespace
+
+void CWormStateWhip::Spark(CWorm* hero)
+{
+	// The frames where the lash is fully out.
+	static constexpr int kSparkFrames[] = {139, 118, 127, 107, 147};
+	const int groundFrames = hero->m_pCurrentState == CWormStateJumpAttack::GetSingletonPtr() ? 5 : 4;
+	CEffectManager* effects = hero->GetEffects();
+	CEffect* spark = effects ? effects->GetEffect(CEffect::EFFECT_WHIP) : nullptr;
+	if (!spark || !hero->m_pCelbank || hero->m_nAnim < 0 || !hero->HasAttackBox())
+		return;
+	const int frame = hero->m_pCelbank->GetFrameFromAFrame(hero->m_nAnim, hero->m_nAFrame);
+	if (std::find(kSparkFrames, kSparkFrames + groundFrames, frame) == kSparkFrames + groundFrames)
+		return;
+	const zov::core::vector2d<int> c = hero->GetAttackBoxInWorld().getCenter();
+	spark->Play(static_cast<float>(c.X), static_cast<float>(c.Y), hero->m_fPosZ, 0);
+}
 
 void CWormStateWhip::WhipHit(CWorm* hero, CAttackable* target)
 {
@@ -142,6 +163,7 @@ void CWormStateWhip::Update(CStateMachine* machine)
 	}
 	hero->MoveAndLand();
 	hero->AttackTravel(this, 1, WP_WHIP);
+	Spark(hero);
 }
 
 void CWormStateWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)
@@ -173,17 +195,25 @@ void CWormStateJumpAttack::Enter(CStateMachine* machine)
 		hero->m_WeaponInfo.ClearHitList();
 		return;
 	}
+	const bool fromSwing = hero->m_pPreviousState == CWormStateSwing::GetSingletonPtr();
 	if (hero->m_pPreviousState != CWormStateJump::GetSingletonPtr())
 		hero->m_bHighJump = false;
-	hero->m_bWhipQueued = false;
-	hero->SetAnimation(hero->GetV().Y >= 0.f ? BaxAllAnim::air_whip_fall : BaxAllAnim::air_whip_start, 1,
-	                   true);
+	// A press made while letting go of a swing strikes at once.
+	if (!fromSwing)
+		hero->m_bWhipQueued = false;
+	const bool falling = hero->IsFlagSet(CWorm::kFlagFalling) || hero->GetV().Y >= 0.f;
+	hero->SetAnimation(falling ? BaxAllAnim::air_whip_fall : BaxAllAnim::air_whip_start, 1, true);
 	hero->m_WeaponInfo.ClearHitList();
 }
 
 void CWormStateJumpAttack::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->m_bWhipQueued = false;
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->m_bWhipQueued = false;
+	if (hero->m_pNextState == CWormStateJump::GetSingletonPtr())
+		return;
+	hero->CleanFlag(CWorm::kFlagFalling);
+	CWormAir::EndJumpSpeedLinearAdjust(hero);
 }
 
 void CWormStateJumpAttack::Update(CStateMachine* machine)
@@ -234,6 +264,7 @@ void CWormStateJumpAttack::Update(CStateMachine* machine)
 	if (hero->MoveAndLand())
 		hero->Land();
 	hero->AttackTravel(this, 1, WP_WHIP);
+	CWormStateWhip::Spark(hero);
 }
 
 void CWormStateJumpAttack::CheckAttacked(CActor* hero, CAttackable* target, int, int)

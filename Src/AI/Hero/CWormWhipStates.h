@@ -23,6 +23,8 @@ public:
 	static CState* IsWait(CStateMachine* machine);
 	// The reach of the hero's shown frame against one target.
 	static void WhipHit(CWorm* hero, CAttackable* target);
+	// The whip's spark where the lash is fully out (a fifth frame in the air).
+	static void Spark(CWorm* hero);
 };
 
 class CWormStateJumpAttack : public CWormState, public NoParamSingleton<CWormStateJumpAttack>

@@ -2,8 +2,8 @@
 // The hero on a test-built level, steered through the shared keyboard as a
 // player does, on the 16 ms clock, with a small hero bank of its own: every
 // animation shows the body (rect 0) for two ticks; the whip's strikes show a
-// frame whose reach (rect 1) ends 190 px ahead; the gun's frames carry the
-// muzzle as piece 0.
+// lash-out frame whose reach (rect 1) ends 190 px ahead; the guns' frames carry the
+// muzzle as piece 0; the swing's frames hold the whip's end on an arc.
 #include "../../GameState/LevelMenusFixture.h"
 
 #include "AI/CPlaceholderActor.h"
@@ -26,12 +26,17 @@ inline const char* kTuning = R"(
 function wormcfg01()
 	return { WORM_G = 3000, WORM_JUMP_SPEED_Y = -1300, WORM_RUN_SPEED = 450, WORM_HANG_SPEED_X = 200,
 	         WORM_MAX_FALL_SPEED_Y = 1400, WORM_SHOOT_INTERVAL = 30, WORM_MAX_HP = 100,
-	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2 }
+	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2,
+	         WORM_SWING_LEAVING_SPEED_X = 500, WORM_SWING_LEAVING_SPEED_OFFSET_LIMIT = 500,
+	         WORM_SWING_LEAVING_SPEED_Y_NORMAL = -900, WORM_SWING_LEAVING_SPEED_Y_FAST = -1200,
+	         WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT = 450, WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A = 400,
+	         WORM_JUMP_LINEAR_ADJUST_AX_SLOW = 1200, WORM_JUMP_LINEAR_ADJUST_AX_NORMAL = 2400,
+	         WORM_JUMP_LINEAR_ADJUST_AX_FAST = 3600 }
 end
 function weapon_damage_table()
 	return { general = { shoot_h = 4, shoot_w = 1 },
 	         damageparam = { easy = 1, normal = 1, hard = 1, original = 1, hero_multiple = 10, enemy_multiple = 1 },
-	         whip = { general = 10 }, shoot = { general = 3 } }
+	         whip = { general = 10 }, shoot = { general = 3 }, plasma = { general = 5 } }
 end
 )";
 
@@ -45,7 +50,14 @@ constexpr int kReach = 190;
 // The muzzle, from the feet, facing right.
 constexpr int kGunX = 30, kGunY = -30;
 
-// The hero bank: frame 0 the body, 1 a strike, 2 the gun.
+// Where the swing's frames hold the whip's end, from the feet, facing right:
+// the hero swings under the point from behind it to ahead of it.
+inline const std::vector<std::pair<int, int>> kSwingHand = {{100, -60}, {0, -75}, {-100, -60}};
+
+constexpr std::size_t kLashOutFrame = 107;
+
+// The hero bank: frame 0 the body, 1 a strike, 2 the gun, 3.. the swing,
+// 107 the strike with the lash fully out.
 inline std::string HeroManifest()
 {
 	const std::string body = "  piece m -24 -96\n  rect -24 -96 24 0\n";
@@ -53,6 +65,18 @@ inline std::string HeroManifest()
 	m += "frame -\n" + body;
 	m += "frame -\n" + body + "  rect 0 -80 " + std::to_string(kReach) + " -40\n";
 	m += "frame -\n  piece g " + std::to_string(kGunX) + " " + std::to_string(kGunY) + "\n" + body;
+	std::string swing;
+	for (std::size_t i = 0; i < kSwingHand.size(); ++i)
+	{
+		const auto [x, y] = kSwingHand[i];
+		m += "frame -\n" + body + "  rect " + std::to_string(x - 10) + " " + std::to_string(y - 10) + " " +
+		     std::to_string(x + 10) + " " + std::to_string(y + 10) + "\n";
+		swing += "  show " + std::to_string(3 + i) + " 2\n";
+	}
+	// Blank slots up to the lash-out frame 107, where the whip's spark plays.
+	for (std::size_t i = 3 + kSwingHand.size(); i < kLashOutFrame; ++i)
+		m += "frame -\n";
+	m += "frame -\n" + body + "  rect 0 -80 " + std::to_string(kReach) + " -40\n";
 	auto strike = [](int a)
 	{
 		return a == BaxAllAnim::whip_forward || a == BaxAllAnim::whip_up || a == BaxAllAnim::whip_down ||
@@ -62,11 +86,15 @@ inline std::string HeroManifest()
 	{
 		m += "anim -\n";
 		if (strike(a))
-			m += "  show 0 1\n  show 1 4\n";
-		else if (a >= BaxAllAnim::shoot_up && a <= BaxAllAnim::shoot_forward_end)
+			m += "  show 0 1\n  show " + std::to_string(kLashOutFrame) + " 4\n";
+		else if (a >= BaxAllAnim::shoot_up && a <= BaxAllAnim::big_shot_forward)
 			m += "  show 2 2\n";
 		else if (a == BaxAllAnim::hurt)
 			m += "  show 0 8\n";
+		else if (a == BaxAllAnim::swing)
+			m += swing;
+		else if (a == BaxAllAnim::swing_release)
+			m += "  show 0 6\n";
 		else
 			m += "  show 0 2\n";
 	}
@@ -76,10 +104,14 @@ inline std::string HeroManifest()
 class HeroLevelTest : public levelmenus::LevelMenusTest
 {
 protected:
-	// The test level with extra actors (class, x) on the floor.
-	void StartLevel(const std::vector<std::pair<int, int>>& extra = {})
+	// The test level with extra actors (class, x) on the floor, triggers and
+	// actors of whole records.
+	void StartLevel(const std::vector<std::pair<int, int>>& extra = {},
+	                std::vector<TriggerRecord> triggers = {}, const std::vector<ActorRecord>& records = {})
 	{
 		zov::test::TestLevel tl = qm_test::DefaultTestLevel();
+		tl.triggers = std::move(triggers);
+		tl.actors.insert(tl.actors.end(), records.begin(), records.end());
 		// The target stands where the default level's dog would.
 		for (ActorRecord& r : tl.actors)
 			if (r.words[ActorRecord::CLASS_ID] == 13)

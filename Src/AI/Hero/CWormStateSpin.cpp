@@ -1,0 +1,109 @@
+#include "AI/Hero/CWormStateSpin.h"
+
+#include "AI/Common/CArmor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateTable.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/WormConfig.h"
+#include "AI/MessagePool.h"
+#include "BaxAllAnim.h"
+#include "Game/Game.h"
+#include "Game/Physics.h"
+#include "GameState/GSLevel.h"
+
+namespace
+{
+constexpr int kArmorClassId = 54;
+
+CWorm* Hero(CStateMachine* machine)
+{
+	return CWorm::CastPointer(machine);
+}
+} // namespace
+
+bool CWormStateSpin::Init()
+{
+	m_nStateID = 14;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Spin);
+	return true;
+}
+
+CActor* CWormStateSpin::GetArmor(CActor*)
+{
+	GSLevel* level = Game::m_Curlevel;
+	if (!level)
+		return nullptr;
+	for (CActor* a : level->GetAllActors())
+	{
+		auto* armor = dynamic_cast<CArmor*>(a);
+		if (armor && armor->GetClassId() == kArmorClassId && armor->IsDead() && armor->m_nAttachActorID != -1)
+			return armor;
+	}
+	return nullptr;
+}
+
+void CWormStateSpin::Enter(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	CActor* fan = hero->m_pLinkActor;
+	hero->m_bVulnerable = hero->m_bCollisionEnabled = false;
+	if (!hero->IsBare())
+	{
+		if (auto* armor = static_cast<CArmor*>(GetArmor(hero)))
+		{
+			// The shed suit shows by the fan.
+			armor->GetSprite().m_bAnimating = true;
+			armor->m_bFinished = false;
+			armor->InitActorColBox();
+			armor->Activate();
+			if (Physics::msSingleton)
+				Physics::msSingleton->AddActor(armor);
+			armor->SetPosition(fan ? fan->GetX() : hero->GetX(), hero->GetY());
+		}
+		hero->SetBareState(true);
+	}
+	hero->playSound("SFX/FAN", false, true, true, 0);
+	hero->SetAnimation(BaxAllAnim::spin_pull, 1, true);
+	hero->SetFace2(true);
+	if (fan)
+		hero->SetPosition(fan->GetX(), fan->GetY());
+	hero->SetA(0.f, 0.f);
+	hero->SetV(0.f, 0.f);
+}
+
+void CWormStateSpin::Update(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	if (hero->m_nAnim == BaxAllAnim::spin_pull && hero->HasEnded())
+	{
+		hero->SetV(kDashSpeed, 0.f);
+		hero->SetAnimation(BaxAllAnim::spin_dash, 1, true);
+	}
+	if (hero->m_nAnim == BaxAllAnim::spin_dash && !hero->HasEnded())
+		hero->AttackByBody();
+	CActorState::Update(machine);
+}
+
+void CWormStateSpin::Exit(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
+	hero->SetA(0.f, CWormConfig::Get().G);
+}
+
+CState* CWormStateSpin::IsWormSpin(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	const RQ_MESSAGE_PACK* fan = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_FAN, -1);
+	if (!fan)
+		return nullptr;
+	hero->m_pLinkActor = static_cast<CActor*>(fan->pSender);
+	return GetSingletonPtr();
+}
+
+CState* CWormStateSpin::ChangeToWait(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	return hero->m_nAnim == BaxAllAnim::spin_dash && hero->HasEnded() ? CWormStateWait::GetSingletonPtr()
+	                                                                  : nullptr;
+}

@@ -1,0 +1,82 @@
+#include "AI/Hero/WormAir.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WormConfig.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kNone = 0.001f;
+} // namespace
+
+float CWormAir::DefaultLimit()
+{
+	return CWormConfig::Get().Value("WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT");
+}
+
+void CWormAir::StartSwingEnd(CWorm* hero, bool fast, bool toRight)
+{
+	const CWormConfig& cfg = CWormConfig::Get();
+	const float x = cfg.Value("WORM_SWING_LEAVING_SPEED_X");
+	hero->m_fSpeedOffset = toRight ? x : -x;
+	hero->m_fSpeedOffsetLimit = cfg.Value("WORM_SWING_LEAVING_SPEED_OFFSET_LIMIT");
+	hero->SetV(hero->m_fSpeedOffset,
+	           cfg.Value(fast ? "WORM_SWING_LEAVING_SPEED_Y_FAST" : "WORM_SWING_LEAVING_SPEED_Y_NORMAL"));
+}
+
+void CWormAir::EndJumpSpeedLinearAdjust(CWorm* hero)
+{
+	hero->m_fSavedSpeedOffset = hero->m_fSpeedOffset;
+	hero->m_fSavedSpeedOffsetLimit = hero->m_fSpeedOffsetLimit;
+	hero->m_fSpeedOffset = 0.f;
+	hero->m_fSpeedOffsetLimit = DefaultLimit();
+	hero->GetA().X = 0.f;
+}
+
+bool CWormAir::SteerWithOffset(CWorm* hero, bool left, bool right, float ms)
+{
+	float& offset = hero->m_fSpeedOffset;
+	float& limit = hero->m_fSpeedOffsetLimit;
+	if (std::fabs(offset) < kNone)
+	{
+		offset = 0.f;
+		limit = DefaultLimit();
+		return false;
+	}
+	const CWormConfig& cfg = CWormConfig::Get();
+	const float a = cfg.Value("WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A");
+	const float slow = cfg.Value("WORM_JUMP_LINEAR_ADJUST_AX_SLOW");
+	const float normal = cfg.Value("WORM_JUMP_LINEAR_ADJUST_AX_NORMAL");
+	const float fast = cfg.Value("WORM_JUMP_LINEAR_ADJUST_AX_FAST");
+	const float cap = std::min(cfg.RunSpeed, limit);
+	float k = 0.f;
+	float vx = offset;
+	// Steering against the carried speed brakes it hard; along it, gently.
+	if (left)
+	{
+		k = offset > 0.f ? -fast : slow;
+		vx = offset - cap;
+		hero->SetFace2(false);
+	}
+	else if (right)
+	{
+		k = offset < 0.f ? fast : -slow;
+		vx = offset + cap;
+		hero->SetFace2(true);
+	}
+	else
+		k = offset > 0.f ? -normal : normal;
+	hero->GetV().X = vx;
+	const float next = offset + k * ms / 1000.f;
+	limit += a * ms / 1000.f;
+	if (next * offset <= 0.f)
+	{
+		offset = 0.f;
+		limit = DefaultLimit();
+	}
+	else
+		offset = next;
+	return true;
+}

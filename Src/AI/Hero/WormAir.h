@@ -1,0 +1,20 @@
+#pragma once
+// The hero's carried horizontal speed in the air: the speed offset a swing's
+// release (or a slide) gives him, which the side keys steer on top of and
+// which dies away while he flies.
+class CWorm;
+
+class CWormAir
+{
+public:
+	// Letting go of a swing: thrown toward the side he swung to, higher
+	// when fast.
+	static void StartSwingEnd(CWorm* hero, bool fast, bool toRight);
+	// Keeps the offset for a later take-off and drops it from the flight.
+	static void EndJumpSpeedLinearAdjust(CWorm* hero);
+	// The offset's default limit.
+	static float DefaultLimit();
+	// With an offset carried: the side keys steer on top of it while it dies
+	// away over the frame of `ms`; false (nothing done) without one.
+	static bool SteerWithOffset(CWorm* hero, bool left, bool right, float ms);
+};

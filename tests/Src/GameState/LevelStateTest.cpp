@@ -360,13 +360,14 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	EXPECT_FALSE(level->IsHintDialogReady()) << "the dog has no hint";
 	level->StartHintDialog(24, 99);
 	EXPECT_FALSE(level->IsHintDialogReady()) << "no truck of that id: no boss";
-	level->StartHintDialog(24, 7);
-	EXPECT_FALSE(level->IsHintDialogReady()) << "a boss without hit points is dead";
 	CActor* boss = nullptr;
 	for (CActor* actor : level->GetAllActors())
 		if (actor->m_nClassID == 24)
 			boss = actor;
 	ASSERT_NE(boss, nullptr);
+	boss->SetHP(0);
+	level->StartHintDialog(24, 7);
+	EXPECT_FALSE(level->IsHintDialogReady()) << "a boss without hit points is dead";
 	boss->SetHP(50);
 	level->StartHintDialog(24, 7);
 	ASSERT_TRUE(level->IsHintDialogReady());

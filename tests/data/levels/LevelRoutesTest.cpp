@@ -87,15 +87,17 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 		EXPECT_LE(std::abs(points.front().x - hero.x), 32);
 		EXPECT_LE(std::abs(points.front().y - hero.y), 32);
 
-		bool endsAtTheEnd = false;
+		// A boss's level ends when the boss is beaten, wherever the fight is.
+		bool endsAtTheEnd = false, bossLevel = false;
 		for (const levelc::MapObject& trigger : LayerObjects(map, "triggers"))
 		{
 			const levelc::MapPoint at = trigger.Position(), last = points.back();
 			if (trigger.ClassName() == "LevelEnd")
-				endsAtTheEnd = last.x >= at.x && last.x <= at.x + trigger.Width() && last.y >= at.y &&
-				               last.y <= at.y + trigger.Height();
+				endsAtTheEnd = endsAtTheEnd || (last.x >= at.x && last.x <= at.x + trigger.Width() &&
+				                                last.y >= at.y && last.y <= at.y + trigger.Height());
+			bossLevel = bossLevel || trigger.ClassName() == "Boss";
 		}
-		EXPECT_TRUE(endsAtTheEnd) << "the last point lies outside the level end";
+		EXPECT_TRUE(endsAtTheEnd || bossLevel) << "the last point lies outside the level end";
 	}
 	EXPECT_GE(sources, 2);
 }

@@ -23,3 +23,15 @@ function(zov_precompile_headers target)
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
 endfunction()
+
+# zov_reuse_precompiled_headers(TARGET FROM): TARGET uses FROM's precompiled
+# header instead of building its own; both must compile with the same flags.
+function(zov_reuse_precompiled_headers target from)
+  if(NOT ZOV_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  target_precompile_headers(${target} REUSE_FROM ${from})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
+endfunction()

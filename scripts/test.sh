@@ -32,5 +32,6 @@ echo "--- build ($build_dir): $((SECONDS - start)) s"
 # Tests need no display: GL runs on Mesa's surfaceless platform, sound on OpenAL's null driver.
 export ALSOFT_DRIVERS=null
 start=$SECONDS
-ctest --test-dir "$build_dir" -j "$jobs" --output-on-failure --timeout 300 "${ctest_args[@]}"
+# One more test than cores: many wait on files or the GL rasterizer a part of the time.
+ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout 300 "${ctest_args[@]}"
 echo "--- tests ($build_dir): $((SECONDS - start)) s"

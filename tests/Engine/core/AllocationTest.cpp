@@ -36,7 +36,9 @@ TEST(Allocation, BlocksAreZeroFilledAndSizeZeroRules)
 		std::memset(p, 0xAB, 4096);
 		ZovFree(p);
 
-		auto* q = new unsigned char[4096];
+		// Through a volatile pointer: the compiler may drop a new/delete pair
+		// whose block nothing outside reads.
+		unsigned char* volatile q = new unsigned char[4096];
 		EXPECT_TRUE(allZero(q, 4096));
 		std::memset(q, 0xCD, 4096);
 		delete[] q;

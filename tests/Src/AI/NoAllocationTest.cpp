@@ -87,7 +87,9 @@ TEST(EffectsAllocation, SixHundredFramesOfPlayAllocateNothing)
 	auto* bonus = static_cast<CDogHPBonusEffect*>(effects.GetEffect(CEffect::EFFECT_DOG_HP_BONUS));
 	auto* shot = static_cast<CShootEffect*>(effects.GetEffect(CEffect::EFFECT_SHOOT));
 	g_counting = true;
-	delete new std::vector<int>(10);
+	// Through a volatile pointer: the compiler may drop an allocation nothing reads.
+	void* volatile probe = std::malloc(64);
+	std::free(probe);
 	g_counting = false;
 	ASSERT_GT(g_allocations.load(), 0) << "the counter sees allocations";
 

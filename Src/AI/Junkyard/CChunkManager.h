@@ -32,6 +32,7 @@ public:
 
 	static CChunkManager* CastPointer(CStateMachine* machine);
 
+	using CJunkyardActor::Init;
 	bool Init() override;
 	bool LoadRes() override;
 	void Reset() override;

@@ -37,6 +37,7 @@ public:
 	bool Release() override;
 
 	// The description, node place and roll speed from Lua; the junk's keys once.
+	using CJunkyardActor::RefreshLua;
 	void RefreshLua(BeltProperty_t& property);
 	const zov::core::rect<float>& GetAABBBox() const { return m_AABB; }
 	float GetBeltCylinderRadio() const { return m_Property.cylinderRadius; }

@@ -11,6 +11,17 @@ CWormBase::CWormBase()
 	CWeaponInfo::RefreshLua();
 }
 
+RQ_MESSAGE_PACK CWormBase::AttackMessage(CActor* attacker, int damage, int attackType)
+{
+	RQ_MESSAGE_PACK msg;
+	msg.nTag = attacker ? static_cast<RQ_MESSAGE_TAG>(attacker->GetType()) : RQ_MESSAGE_TAG_NO_ATTACKER;
+	msg.nKind = RQ_MESSAGE_KIND_ATTACK;
+	msg.nParam1 = attackType;
+	msg.nParam2 = damage;
+	msg.pSender = attacker;
+	return msg;
+}
+
 bool CWormBase::Init()
 {
 	CWeaponInfo::RefreshLua();

@@ -23,6 +23,10 @@ public:
 	bool Init() override;
 	bool Release() override { return true; }
 
+	// The attack message a hit on a hero arrives as (the sender's tag, the
+	// attack kind in param 1, the damage in param 2).
+	static RQ_MESSAGE_PACK AttackMessage(CActor* attacker, int damage, int attackType);
+
 	virtual void Rebirth() { Reset(); }
 	// The point filled from the hero's present place, or null when he cannot
 	// give one (not forced, no point, inactive).

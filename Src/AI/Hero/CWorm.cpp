@@ -402,12 +402,7 @@ void CWorm::AddAttacker(CActor* attacker, int damage, int attackType)
 {
 	if (!m_bActive)
 		return;
-	RQ_MESSAGE_PACK msg;
-	msg.nTag = attacker ? static_cast<RQ_MESSAGE_TAG>(attacker->GetType()) : RQ_MESSAGE_TAG_NO_ATTACKER;
-	msg.nKind = RQ_MESSAGE_KIND_ATTACK;
-	msg.nParam1 = attackType;
-	msg.nParam2 = damage;
-	msg.pSender = attacker;
+	RQ_MESSAGE_PACK msg = AttackMessage(attacker, damage, attackType);
 	ReceiveMsg(msg);
 }
 

@@ -15,6 +15,7 @@
 #include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/JunkyardActorFactory.h"
+#include "AI/Lightning.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/SpaceActorFactory.h"
 #include "AI/Space/SpaceRace.h"
@@ -509,6 +510,16 @@ bool GSLevel::LoadBackground()
 		for (const FOREGROUND_PROPERTY& p : Game::m_foregroundProperties)
 			if (m_foregrounds->LoadFromProperty(p) < 0)
 				return false;
+		if (Game::m_curLevelBackGroundType == BACKGROUND_TYPE_LIGHTNING)
+		{
+			m_lightning = std::make_unique<Lightning>();
+			if (!m_lightning->Init())
+			{
+				LogError("level %ls: lightning %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+				         Lightning::kBank);
+				return false;
+			}
+		}
 	}
 	m_flyingCow = std::make_unique<AnimObject2D>();
 	if (!m_flyingCow->Load("data/2d/cow.celpack"))
@@ -584,6 +595,7 @@ void GSLevel::Exit()
 		Game::CleanStartPosition();
 	m_background.reset();
 	m_foreground.reset();
+	m_lightning.reset();
 	if (m_layerNode)
 	{
 		m_layerNode->remove();
@@ -1506,6 +1518,8 @@ void GSLevel::UpdateBackGround(float dt)
 	}
 	if (m_foregrounds)
 		m_foregrounds->Update();
+	if (m_lightning)
+		m_lightning->Update(dt);
 	if (m_flyingCowShown && m_flyingCow)
 	{
 		if (m_flyingCow->HasEnded())
@@ -1546,6 +1560,8 @@ void GSLevel::DrawBackGround() const
 		m_flyingCow->Draw();
 	if (m_foregrounds)
 		m_foregrounds->Draw(2);
+	if (m_lightning)
+		m_lightning->Draw();
 }
 
 void GSLevel::DrawLevel() const

@@ -31,6 +31,7 @@ class BonusManager;
 class CEffectManager;
 class CForegroundAnimManager;
 class BackGroundEffectManager;
+class Lightning;
 class VKLevelSceneNode;
 class UInterface;
 class rqBossHintDialog;
@@ -138,6 +139,8 @@ public:
 	VKLevelSceneNode* GetLayerNode() const { return m_layerNode; }
 	BonusManager* GetBonusManager() const { return m_bonusManager.get(); }
 	CEffectManager* GetEffectManager() const { return m_effectManager.get(); }
+	// The sky lightning of a lightning background; null otherwise.
+	Lightning* GetLightning() const { return m_lightning.get(); }
 	UInterface* GetHud(int slot) const;
 	int GetHudCount() const { return static_cast<int>(m_huds.size()); }
 	int GetForgroundLayerNum() const;
@@ -238,6 +241,7 @@ private:
 	Camera m_camera;
 	std::unique_ptr<AnimObject2D> m_background;
 	std::unique_ptr<AnimObject2D> m_foreground;
+	std::unique_ptr<Lightning> m_lightning;
 	int m_foregroundAnim = 0;
 	float m_swayTime = 0.f;
 	VKLevelSceneNode* m_layerNode = nullptr;

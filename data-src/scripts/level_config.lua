@@ -107,9 +107,10 @@ local junkyard_clouds = {
 
 local levels = {
 	-- The camera keeps within (0, 0) and the map's right and bottom edges.
-	level("newScrapton", "junkyard", "Scrap Town", { foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
+	level("newScrapton", "junkyard", "Scrap Town",
+		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
 	level("@newScrapton2", "junkyard", "Scrap Town: the Heap",
-		{ foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
+		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
 	-- The bosses' arenas: the junk heap at x 15600-17200 on a floor at y 1800
 	-- (where its tuning puts the magnet, spring and box), then the garbage truck.
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",

@@ -2,10 +2,12 @@
 
 #include "AI/AttachActor.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormHand.h"
 #include "AI/MessagePool.h"
 #include "BaxAllAnim.h"
 
@@ -129,6 +131,8 @@ void CWormStateHurt::Exit(CStateMachine* machine)
 	if (hero->m_bInvincibleAfterHurt && hero->m_fInvincibleTime <= 0.f)
 		hero->SetInvincible(CWormConfig::Get().InvincibleTime);
 	hero->GetA().X = 0.f;
+	if (hero->m_bHanging && hero->m_pNextState != CWormStateHang::GetSingletonPtr())
+		CWormHand::StopHand(hero);
 	hero->m_bHurtPose = false;
 }
 
@@ -137,12 +141,19 @@ void CWormStateHurt::Update(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	zov::core::vector2df& v = hero->GetV();
 	zov::core::vector2df& a = hero->GetA();
-	// The push dies out.
-	if (v.X * a.X > 0.f)
-		v.X = a.X = 0.f;
-	else
-		a.X = kEjectResistenceRate * v.X;
-	v.X += a.X * hero->GetFrameMs() / 1000.f;
+	// A hanging hero stays where his hand holds; a pulley carries him on.
+	const bool hanging = hero->m_bHanging;
+	if (hanging && CWormHand::IsOnPulley(hero))
+		CWormHand::HandInPosition(hero, hero->m_pLinkActor->GetX(), hero->m_pLinkActor->GetY());
+	else if (!hanging)
+	{
+		// The push dies out.
+		if (v.X * a.X > 0.f)
+			v.X = a.X = 0.f;
+		else
+			a.X = kEjectResistenceRate * v.X;
+		v.X += a.X * hero->GetFrameMs() / 1000.f;
+	}
 	if (hero->m_nPeckDamage != 0)
 	{
 		// Kept per hero: a peck on one hero never flows into the other.
@@ -155,7 +166,7 @@ void CWormStateHurt::Update(CStateMachine* machine)
 			hero->m_nHurtPending += hero->m_nPeckDamage;
 		hero->m_nPeckTime = t1;
 	}
-	if (hero->MoveAndLand() && v.Y == 0.f && hero->GetA().X == 0.f)
+	if (!hanging && hero->MoveAndLand() && v.Y == 0.f && hero->GetA().X == 0.f)
 		v.X = 0.f;
 }
 
@@ -166,6 +177,13 @@ CState* CWormStateHurt::IsCrowOrBoxHurt(CStateMachine* machine)
 		return nullptr;
 	const int kind = hero->GetAttackerInfo(0).nAttackType;
 	return kind == kKindPeck || kind == kKindGroundHurtBox ? CWormStateHurt::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateHurt::CheckChange2StillHang(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	return hero->m_bHanging && hero->HasEnded() && !hero->IsDead() ? CWormStateHang::GetSingletonPtr()
+	                                                               : nullptr;
 }
 
 CState* CWormStateHurt::CheckChange2Fall(CStateMachine* machine)

@@ -17,6 +17,8 @@ public:
 
 	// A peck (kind 5) or a hurt box (kind 3) restarts the reaction.
 	static CState* IsCrowOrBoxHurt(CStateMachine* machine);
+	// A hero hurt while hanging holds on once the reaction is over.
+	static CState* CheckChange2StillHang(CStateMachine* machine);
 	// The hurt animation ended in the air: falling.
 	static CState* CheckChange2Fall(CStateMachine* machine);
 	// The reaction (or a peck's time) is over: standing.

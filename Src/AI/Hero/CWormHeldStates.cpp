@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormHeldStates.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
@@ -68,7 +69,10 @@ void CWormStateHang::Enter(CStateMachine* machine)
 
 void CWormStateHang::Exit(CStateMachine* machine)
 {
-	CWormHand::StopHand(Hero(machine));
+	// A hurt keeps his hold; the hurt state lets go when it does not return.
+	CWorm* hero = Hero(machine);
+	if (hero->m_pNextState != CWormStateHurt::GetSingletonPtr())
+		CWormHand::StopHand(hero);
 }
 
 void CWormStateHang::Update(CStateMachine* machine)
@@ -147,8 +151,10 @@ CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 	{
 		const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
 		Keyboard* keys = CWorm::GetKeyboard();
-		falls =
-		    (keys && keys->WasKeyPressed(GAME_KEY_JUMP)) || !line || line->nKind != CWormHand::kHandLineKind;
+		const bool onLine = line && line->nKind == CWormHand::kHandLineKind;
+		// A dog's bite holds him on the line, jump key or not.
+		const bool bitten = onLine && hero->m_nAnim == BaxAllAnim::a73;
+		falls = !bitten && ((keys && keys->WasKeyPressed(GAME_KEY_JUMP)) || !onLine);
 	}
 	if (!falls)
 		return nullptr;

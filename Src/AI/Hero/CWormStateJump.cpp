@@ -2,6 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormRollUp.h"
+#include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/CWormWhipStates.h"
@@ -65,6 +66,7 @@ void CWormStateJump::Update(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	if (CWormRollUp::Update(hero))
 		return;
+	CWormSpringJump::Launch(hero);
 	SteerInTheAir(hero);
 	const bool wasRising = hero->GetV().Y < 0.f;
 	if (hero->MoveAndLand())

@@ -57,13 +57,17 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateShoot::IsWaitOrSlide,
 		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case Hurt:
-		return {F::IsDead, CWormStateHurt::IsCrowOrBoxHurt, CWormStateHurt::CheckChange2Fall,
+		return {F::IsDead,
+		        CWormStateHurt::IsCrowOrBoxHurt,
+		        H::IsFallWhenHand,
+		        CWormStateHurt::CheckChange2StillHang,
+		        CWormStateHurt::CheckChange2Fall,
 		        CWormStateHurt::CheckChange2Wait};
 	case Dead:
 	case Exit:
 		return {};
 	case Hang:
-		return {H::IsFallWhenHand, B::IsBlown};
+		return {F::IsDead, F::IsHurt, H::IsFallWhenHand, B::IsBlown};
 	case Climb:
 		return {C::IsWaitWhenAnimFinish};
 	case Spin:

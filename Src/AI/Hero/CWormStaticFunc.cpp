@@ -2,6 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormEndStates.h"
+#include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateShoot.h"
@@ -57,6 +58,8 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 {
 	Keyboard* keys = CWorm::GetKeyboard();
 	CWorm* hero = Hero(machine);
+	if (CWormSpringJump::Launch(hero))
+		return CWormStateJump::GetSingletonPtr();
 	if (!keys || !keys->WasKeyPressed(GAME_KEY_JUMP) || !hero->IsOnGround())
 		return nullptr;
 	hero->GetV().Y = CWormConfig::Get().JumpSpeedY;

@@ -325,10 +325,10 @@ void RunWalk()
 	s.tap(back, "credits: back");
 	s.tap(back, "information: back");
 	s.screenshot("main_menu_again");
-	// No level is ready yet: a new game logs that and the main menu stays.
+	// A new game starts the first level, which is ready.
 	s.tap(RowTouch(mainX, RowTop(mainY, mainGap, 2, 0, h)), "main: new game");
 	s.wait(60);
-	s.screenshot("new_game_unready");
+	s.screenshot("new_game");
 	s.quit();
 
 	const fs::path scriptPath = kWalkDir / "walk.txt";
@@ -343,7 +343,7 @@ void RunWalk()
 	run.log = ReadText(logPath);
 	for (const char* page : kPages)
 		ReadPng(kWalkDir / (std::string(page) + ".png"), run.shots[page]);
-	for (const char* shot : {"main_menu_again", "new_game_unready"})
+	for (const char* shot : {"main_menu_again", "new_game"})
 		ReadPng(kWalkDir / (std::string(shot) + ".png"), run.shots[shot]);
 }
 
@@ -418,12 +418,15 @@ TEST_F(MenuWalk, EveryPageOpensAndReturns)
 	EXPECT_LT(ChangedShare(run().shots.at("main_menu_again"), run().shots.at("main_menu")), 0.04);
 }
 
-TEST_F(MenuWalk, NewGameOnAnUnreadyLevelStaysInTheMenu)
+TEST_F(MenuWalk, NewGameLeavesTheMenuAndLoadsTheFirstLevel)
 {
-	const RgbImage& shot = run().shots.at("new_game_unready");
+	const RgbImage& shot = run().shots.at("new_game");
 	ASSERT_FALSE(shot.pixels.empty()) << "no screenshot after the new-game tap";
-	EXPECT_LT(ChangedShare(shot, run().shots.at("main_menu_again")), 0.04) << "the main menu has gone";
-	EXPECT_NE(run().log.find("is not ready; the main menu stays"), std::string::npos) << run().log;
+	EXPECT_GT(ChangedShare(shot, run().shots.at("main_menu_again")), 0.5) << "the main menu stays";
+	EXPECT_EQ(run().log.find("is not ready"), std::string::npos) << run().log;
+	const std::string opened = ReadText(run().openLog);
+	EXPECT_NE(opened.find("levels/newScrapton/newScrapton.phy"), std::string::npos)
+	    << "its ground was not read";
 }
 
 TEST_F(MenuWalk, OptionFileKeepsTheSliderChange)

@@ -31,21 +31,16 @@ void PlayThrough(const std::string& level)
 }
 } // namespace
 
-// Disabled until the hero takes hold of a pulley: he climbs the wall at
-// x 4672 and jumps from its far ledge (point 19) up to the pulley at x 5008
-// (point 20, "hang"), passes through its reach without catching it and falls
-// into the pit below the pulley line. The two swings after it wait for the
-// hero's swing.
-TEST(LevelPlayThrough, DISABLED_NewScrapton)
+// The pulley ride, then two swings over the pits: the first swing's release
+// lands on the island, the second carries over the last pit.
+TEST(LevelPlayThrough, NewScrapton)
 {
 	PlayThrough("newScrapton");
 }
 
-// Disabled until the hero takes hold of a pulley: past the climb at x 4224 he
-// jumps from the ledge (point 22) up to the pulley at x 4560 (point 23,
-// "hang"), does not catch it and falls. Its two swings wait for the hero's
-// swing too.
-TEST(LevelPlayThrough, DISABLED_NewScrapton2)
+// The pulley ride with shots at the raven, then two swings chained in the
+// air: a whip press while letting go of the first catches the second.
+TEST(LevelPlayThrough, NewScrapton2)
 {
 	PlayThrough("newScrapton2");
 }

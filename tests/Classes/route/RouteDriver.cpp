@@ -204,6 +204,17 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			return r;
 		}
 
+		// A boss's hint opens over the fight: a player taps it away (a tap is
+		// a touch and its release), and the wait is no stall.
+		if (level->IsHintDialogOpen())
+		{
+			touching = !touching;
+			lastGain = frame;
+			game.Frame({}, touching);
+			continue;
+		}
+		touching = false;
+
 		// Points reached (or passed) start their actions; waiting and
 		// actions in place count as progress.
 		while (static_cast<std::size_t>(m_target) < last)

@@ -77,6 +77,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv03/effect_snowman", 0, {0, 1}},
 	    {"lv_underwater/bubble", 0, {0}},
 	    {"lv_thron/effect_lightening0", 0, {0, 1, 2, 3}},
+	    {"lv_thron/effect_lightening", 0, {0, 1, 2, 3, 4, 5}},
 	};
 	for (const auto& c : cases)
 	{

@@ -4,8 +4,10 @@
 #include "JunkyardLevelFixture.h"
 
 #include "AI/AttachActor.h"
+#include "AI/Hero/CWormStateJump.h"
 #include "AI/Junkyard/CChunkManager.h"
 #include "AI/Junkyard/CChunkManagerStates.h"
+#include "Common/GameKeys.h"
 #include "Game/Game.h"
 
 #include <set>
@@ -253,3 +255,31 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	Frame();
 	EXPECT_EQ(Game::m_nextLevelId, -7);
 }
+
+class ChunkSpringTest : public ChunkTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+// The heap's spring sends its throw to a hero it touches; the hero jumps from
+// the spring's top, faster with the jump key held.
+TEST_P(ChunkSpringTest, TheSpringsThrowSendsAHeroUpFromItsTopFasterWithJumpHeld)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	const bool held = GetParam();
+	if (held)
+		keyboard->PressKey(PAD_KEY_JUMP);
+	Frames(30);
+	const float top = Hero()->GetY() - 20.f;
+	RQ_MESSAGE_PACK msg{RQ_MESSAGE_TAG_CHUNK, CChunkManager::SPRING_MESSAGE_KIND, static_cast<int>(top), 0,
+	                    heap->m_pSpring};
+	Hero()->ReceiveMsg(msg);
+	Frame();
+	EXPECT_EQ(Hero()->m_pCurrentState, CWormStateJump::GetSingletonPtr());
+	// One frame of gravity since.
+	EXPECT_NEAR(Hero()->GetV().Y, held ? -2000.f : -1500.f, 60.f);
+	EXPECT_LT(Hero()->GetY(), top) << "thrown from the spring's top";
+	keyboard->ReleaseKey(PAD_KEY_JUMP);
+}
+
+INSTANTIATE_TEST_SUITE_P(JumpKey, ChunkSpringTest, ::testing::Bool());

@@ -138,6 +138,7 @@ TEST_P(DogBiteTest, BitesOnlyAHangingHero)
 	Frames(130);
 	// Up against him now.
 	dog->SetPosition(Hero()->GetX() + 30.f, Hero()->GetY(), 0.f);
+	const int startHP = Hero()->GetHP() - Hero()->GetHurtPending();
 	bool bit = false;
 	for (int i = 0; i < 3 && !bit; ++i)
 	{
@@ -146,6 +147,12 @@ TEST_P(DogBiteTest, BitesOnlyAHangingHero)
 	}
 	EXPECT_EQ(bit, hangs);
 	EXPECT_EQ(CWeaponInfo::GetDamage(4, Hero()), 80) << "the bite's damage";
+	if (!hangs)
+		return;
+	// The bite costs him its damage and he holds on to the line through it.
+	Frames(60);
+	EXPECT_EQ(startHP - (Hero()->GetHP() - Hero()->GetHurtPending()), 80);
+	EXPECT_TRUE(Hero()->m_bHanging);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, DogBiteTest, ::testing::Values(true, false));

@@ -1,0 +1,27 @@
+#include "AI/Hero/CWormSpringJump.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WormConfig.h"
+#include "AI/Junkyard/CChunkManager.h"
+#include "AI/MessagePool.h"
+#include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+
+bool CWormSpringJump::Launch(CWorm* hero)
+{
+	const RQ_MESSAGE_PACK* msg =
+	    hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_CHUNK, CChunkManager::SPRING_MESSAGE_KIND);
+	if (!msg)
+		return false;
+	const CWormConfig& cfg = CWormConfig::Get();
+	Keyboard* keys = CWorm::GetKeyboard();
+	const bool held = keys && keys->IsKeyDown(GAME_KEY_JUMP);
+	hero->SetPosition(hero->GetX(), static_cast<float>(msg->nParam1));
+	hero->m_bHighJump = false;
+	hero->SetAnimation(BaxAllAnim::fall, -1, true);
+	hero->SetA(0.f, cfg.G);
+	hero->SetV(hero->GetV().X,
+	           cfg.Value(held ? "WORM_SUPER_JUMP_SPEED_Y_FAST" : "WORM_SUPER_JUMP_SPEED_Y_NORMAL"));
+	return true;
+}

@@ -45,16 +45,19 @@ TEST(LevelPlayThrough, NewScrapton2)
 	PlayThrough("newScrapton2");
 }
 
-// Disabled until the hero turns the spring's throw into a jump and the route
-// can play the box fight: it reaches the arena and the boss wakes, but the
-// knocked boxes do not yet reach the spring on the route's timing.
+// Disabled until its route plays the box fight: the route knocks the box on
+// fixed waits, which lose step with the magnet after the first box; a shot
+// tap knocks the box but its later shots hit the heap, whose gun flinch then
+// swallows the box's hit; and the horn dropped on the hero and the fish cost
+// him about 150 HP a box, of the heap's 8 (level factor 0.8).
 TEST(LevelPlayThrough, DISABLED_ScraptonHeap)
 {
 	PlayThrough("scrapton_heap");
 }
 
-// Disabled until the route can beat the truck: it reaches the arena and the
-// truck wakes, but the shots from the arena's edge do not yet bring it down.
+// Disabled until the route can beat the truck: every point after the first
+// stands at x 2000, so the driver takes them all at once and fires one tap,
+// 560 px from the truck while a shot reaches 240.
 TEST(LevelPlayThrough, DISABLED_ScraptonTruck)
 {
 	PlayThrough("scrapton_truck");

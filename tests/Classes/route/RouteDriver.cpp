@@ -19,6 +19,8 @@ constexpr int kShortJumpFrames = 5;
 constexpr int kLongJumpFrames = 45;
 // A tap of whip, shoot or another game key.
 constexpr int kTapFrames = 4;
+// A whip strike lasts this long after its tap; the hero keeps his facing.
+constexpr int kStrikeFrames = 24;
 // Catching hold: the jump up with Up held, then climbing with Up.
 constexpr int kHangFrames = 60;
 constexpr int kClimbFrames = 20;
@@ -69,6 +71,7 @@ void RouteDriver::Arrive(int point)
 		break;
 	case Action::Whip:
 		hold(kTapFrames, GameKey("Whip"), true);
+		m_settleFrames = kStrikeFrames;
 		break;
 	case Action::Shoot:
 		hold(kTapFrames, GameKey("Shoot"), true);
@@ -100,6 +103,11 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, bool onGround)
 		if (m_actionKey != SDLK_UNKNOWN)
 			keys.insert(m_actionKey);
 		still = m_standStill;
+	}
+	else if (m_settleFrames > 0)
+	{
+		--m_settleFrames;
+		still = true;
 	}
 	// A jump needs ground underfoot and the jump key up the frame before.
 	if (m_jumpArmed && onGround && !m_jumpKeyWasDown)
@@ -229,7 +237,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			lastGain = frame;
 		}
 		const float distance = std::fabs(m_route.points[static_cast<std::size_t>(m_target)].x - x);
-		if (distance < best - 2.f || m_actionFrames > 0 || m_jumpHold > 0)
+		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0)
 		{
 			best = std::min(best, distance);
 			lastGain = frame;

@@ -62,6 +62,9 @@ private:
 	int m_actionFrames = 0;
 	SDL_Keycode m_actionKey = SDLK_UNKNOWN;
 	bool m_standStill = false;
+	// Frames to stand still after the action's key: a strike is not turned
+	// round by the run to the next point.
+	int m_settleFrames = 0;
 	// A jump waits for the ground under the hero and a released jump key.
 	bool m_jumpArmed = false;
 	int m_jumpHold = 0;

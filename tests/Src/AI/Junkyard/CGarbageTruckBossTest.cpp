@@ -122,7 +122,8 @@ struct TouchCase
 {
 	int difficulty;
 	int hpAfter;
-	// On easy the thresholds are the tuned ones (factor 0.7) scaled by 400 / max HP.
+	// On easy the thresholds are the tuned ones (factor 0.7) scaled by the HP
+	// left over the max HP.
 	bool rescaled;
 };
 
@@ -144,10 +145,11 @@ TEST_P(TruckTouchTest, AHeroWhoTouchesItIsShakenOffAndTheFightLosesItsProgress)
 	EXPECT_EQ(truck->GetHP(), c.hpAfter);
 	if (c.rescaled)
 	{
-		const float max = float(truck->GetMaxHP());
+		// Max HP 1000 (the level's factor 1), the tuned 560/420/210 taken
+		// from the 400 left.
+		EXPECT_EQ(truck->GetMaxHP(), 1000);
 		EXPECT_EQ(CGarbageTruckBoss::BOSS_STAMP_HP, 560.f);
-		EXPECT_EQ(truck->GetStampChangedHp(), int(400.f * 560.f / max));
-		EXPECT_EQ(truck->GetRunChangeHp(), int(400.f * 210.f / max));
+		EXPECT_EQ(Thresholds(truck), 224168084);
 	}
 	else
 	{

@@ -71,21 +71,28 @@ TEST_P(RavenPeckTest, PecksOnceForTheWholeDamageOnlyWhenItsRecordAllowsIt)
 
 INSTANTIATE_TEST_SUITE_P(Word12, RavenPeckTest, ::testing::Values(1, 0));
 
-TEST_F(RavenTest, AHitSheddsFiveFeathersAndASecondKillsIt)
+// The whip takes the damage table's 80 off its 200: the third whip kills it.
+TEST_F(RavenTest, AWhipSheddsFiveFeathersAndTheThirdKillsIt)
 {
 	CRaven* raven = StartWithRaven(700, 300, 0);
 	Frames(2);
-	raven->AddAttacker(Hero(), 100, WP_WHIP);
+	EXPECT_EQ(CWeaponInfo::GetDamage(WP_WHIP, raven), 80);
+	Strike(raven, WP_WHIP);
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());
-	EXPECT_EQ(raven->GetHP(), 100);
+	EXPECT_EQ(raven->GetHP(), 120);
 	EXPECT_EQ(raven->m_nFeatherCount, 5);
 	// Flies again in its 45th frame (700 ms).
 	Frames(43);
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateNormal::GetSingletonPtr());
-	raven->AddAttacker(Hero(), 100, WP_WHIP);
+	Strike(raven, WP_WHIP);
+	Frame();
+	EXPECT_EQ(raven->GetHP(), 40);
+	Frames(44);
+	ASSERT_EQ(raven->m_pCurrentState, CRavenStateNormal::GetSingletonPtr());
+	Strike(raven, WP_WHIP);
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateDead::GetSingletonPtr());
 	EXPECT_EQ(raven->m_nFeatherCount, CRaven::FEATHER_NUM);

@@ -106,8 +106,10 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, bool onGround)
 	}
 	else if (m_settleFrames > 0)
 	{
+		// Only on the ground: a strike in the air (a swing caught on the way
+		// down) keeps its steering.
 		--m_settleFrames;
-		still = true;
+		still = onGround;
 	}
 	// A jump needs ground underfoot and the jump key up the frame before.
 	if (m_jumpArmed && onGround && !m_jumpKeyWasDown)

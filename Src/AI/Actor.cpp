@@ -280,24 +280,32 @@ bool CActor::CheckInActivateArea(float cx, float cy, const zov::core::rect<float
 
 bool CActor::CheckActivate(float cx, float cy)
 {
+	return CheckActivateWith(cx, cy,
+	                         {ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT, ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
+	                          ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT, ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM});
+}
+
+bool CActor::CheckInActivate(float cx, float cy)
+{
+	return CheckInActivateWith(cx, cy,
+	                           {ACTOR_DEFAULT_INACTIVATE_BOX_MOD_LEFT, ACTOR_DEFAULT_INACTIVATE_BOX_MOD_TOP,
+	                            ACTOR_DEFAULT_INACTIVATE_BOX_MOD_RIGHT,
+	                            ACTOR_DEFAULT_INACTIVATE_BOX_MOD_BOTTOM});
+}
+
+bool CActor::CheckActivateWith(float cx, float cy, const zov::core::rect<float>& mods)
+{
 	if (m_bActive || m_bFinished)
 		return false;
-	if (CheckActivateArea(cx, cy,
-	                      {ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT, ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
-	                       ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT, ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM}))
+	if (CheckActivateArea(cx, cy, mods))
 		return m_bCanActivate;
 	m_bCanActivate = true;
 	return false;
 }
 
-bool CActor::CheckInActivate(float cx, float cy)
+bool CActor::CheckInActivateWith(float cx, float cy, const zov::core::rect<float>& mods)
 {
-	if (m_bFinished)
-		return true;
-	return CheckInActivateArea(cx, cy,
-	                           {ACTOR_DEFAULT_INACTIVATE_BOX_MOD_LEFT, ACTOR_DEFAULT_INACTIVATE_BOX_MOD_TOP,
-	                            ACTOR_DEFAULT_INACTIVATE_BOX_MOD_RIGHT,
-	                            ACTOR_DEFAULT_INACTIVATE_BOX_MOD_BOTTOM});
+	return m_bFinished || CheckInActivateArea(cx, cy, mods);
 }
 
 void CActor::Activate()

@@ -153,6 +153,9 @@ public:
 	                   const zov::core::rect<float>& mods);
 	bool CheckActivateArea(float cx, float cy, const zov::core::rect<float>& mods);
 	bool CheckInActivateArea(float cx, float cy, const zov::core::rect<float>& mods);
+	// The activation tests with the class's own area modifiers.
+	bool CheckActivateWith(float cx, float cy, const zov::core::rect<float>& mods);
+	bool CheckInActivateWith(float cx, float cy, const zov::core::rect<float>& mods);
 	CSoundHandel playSound(const char* name, bool once, bool cuttable, bool exclusive, int n);
 	void stopSound(const char* name);
 	// The frame time in ms of the application's clock (0 without one).

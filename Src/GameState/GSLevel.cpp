@@ -98,7 +98,7 @@ CActor* NewActor(int classId)
 		return new CStandingHero();
 	if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
 		return enemy;
-	if (CPlaceholderActor* object = CommonObjectFactory::CreateActor(classId))
+	if (CActor* object = CommonObjectFactory::CreateActor(classId))
 		return object;
 	return new CPlaceholderActor();
 }

@@ -15,15 +15,14 @@ CCheckPoint::CCheckPoint()
 
 void CCheckPoint::Activate()
 {
-	CPlaceholderActor::Activate();
-	m_sprite.m_bAnimating = m_sprite.m_bVisible = true;
-	m_sprite.SetAnimation(Game::AdjustAnimByLanguage(kAnimWaiting), 1, true);
+	CActor::Activate();
+	SetAnimation(Game::AdjustAnimByLanguage(kAnimWaiting), 1, true);
 }
 
-void CCheckPoint::Update(float ms)
+void CCheckPoint::Update()
 {
 	m_bCheered = false;
-	if (!IsActive())
+	if (!m_bActive)
 		return;
 	const int id = GetCheckPointId();
 	IEffectLevel* level = IEffectLevel::GetCurrent();
@@ -50,6 +49,6 @@ void CCheckPoint::Update(float ms)
 	}
 	const bool reached = id >= 0 && Game::IsCheckPointActivated(id, -1);
 	const int anim = Game::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
-	m_sprite.SetAnimation(anim, -1, false);
-	CPlaceholderActor::Update(ms);
+	SetAnimation(anim, -1, false);
+	CActor::Update();
 }

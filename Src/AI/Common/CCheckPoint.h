@@ -2,11 +2,11 @@
 // The checkpoint sign (class 90): the first live hero touching it makes it
 // every hero's rebirth point, with a cheer when it was nobody's yet; it shows
 // its reached look while the checkpoint store holds it.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 
 class CWorm;
 
-class CCheckPoint : public CPlaceholderActor
+class CCheckPoint : public CActor
 {
 public:
 	static constexpr int kAnimWaiting = 0;
@@ -14,11 +14,11 @@ public:
 
 	CCheckPoint();
 
-	using CPlaceholderActor::Update;
+	using CActor::Update;
 	void Activate() override;
-	void Update(float ms) override;
+	void Update() override;
 	// The id the store records: a negative one is no checkpoint.
-	int GetCheckPointId() const { return GetId(); }
+	int GetCheckPointId() const { return m_nID; }
 	// Whether this frame's touch cheered.
 	bool HasCheered() const { return m_bCheered; }
 

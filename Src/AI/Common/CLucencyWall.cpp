@@ -3,11 +3,11 @@
 #include "AI/Common/SensorBody.h"
 #include "Game/Box2DAdapter.h"
 
-bool CLucencyWall::Init(const ActorRecord& record)
+bool CLucencyWall::Init(const short* record)
 {
-	const bool ok = CPlaceholderActor::Init(record);
-	m_fWidth = record.words[kWordWidth];
-	m_fHeight = record.words[kWordHeight];
+	const bool ok = CActor::Init(record);
+	m_fWidth = record[kWordWidth];
+	m_fHeight = record[kWordHeight];
 	m_nAutoAimingMask = 0;
 	m_V = m_A = {};
 	return ok;

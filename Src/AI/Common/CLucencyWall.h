@@ -1,17 +1,17 @@
 #pragma once
 // An invisible wall (class 101): a sensor box of the record's width and
 // height around its position, of the ground kind heroes cannot pass.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 
-class CLucencyWall : public CPlaceholderActor
+class CLucencyWall : public CActor
 {
 public:
 	static constexpr int kWordWidth = 28;
 	static constexpr int kWordHeight = 29;
 	static constexpr unsigned short kCategory = 0x800;
 
-	using CPlaceholderActor::Init;
-	bool Init(const ActorRecord& record) override;
+	using CActor::Init;
+	bool Init(const short* record) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
 

@@ -10,7 +10,6 @@ CRollUpFan::CRollUpFan()
 
 void CRollUpFan::Activate()
 {
-	CPlaceholderActor::Activate();
-	m_sprite.m_bAnimating = m_sprite.m_bVisible = true;
-	m_sprite.SetAnimation(0, -1, true);
+	CActor::Activate();
+	SetAnimation(0, -1, true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The rolled-up fan's picture (class 112): turns while it is near the
 // camera; the roll-up trigger over its mouth does the launching.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 
-class CRollUpFan : public CPlaceholderActor
+class CRollUpFan : public CActor
 {
 public:
 	CRollUpFan();

@@ -3,25 +3,32 @@
 #include "AI/Common/SensorBody.h"
 #include "Game/Box2DAdapter.h"
 
-bool CSlidePlatform::Init(const ActorRecord& record)
+bool CSlidePlatform::Init(const short* record)
 {
-	const bool ok = CPlaceholderActor::Init(record);
+	const bool ok = CActor::Init(record);
 	m_nAutoAimingMask = 0;
-	m_hasCollision = true;
-	m_bHidden = record.words[kWordActivate] == 0;
-	m_sprite.m_bVisible = m_sprite.m_bAnimating = !m_bHidden;
+	m_bHidden = record[kWordActivate] == 0;
+	m_bVisible = m_bAnimating = !m_bHidden;
 	return ok;
 }
 
 void CSlidePlatform::Reset()
 {
-	CPlaceholderActor::Reset();
-	m_sprite.m_bVisible = !m_bHidden;
+	CActor::Reset();
+	m_bVisible = !m_bHidden;
 }
 
-bool CSlidePlatform::CheckActivate(const zov::core::rect<float>& view)
+void CSlidePlatform::Activate()
 {
-	return !m_bHidden && CPlaceholderActor::CheckActivate(view);
+	CActor::Activate();
+	// The record's frame, or the first one.
+	if (m_nStartFrameID < 0)
+		SetAnimation(0, -1, true);
+}
+
+bool CSlidePlatform::CheckActivate(float cx, float cy)
+{
+	return !m_bHidden && CActor::CheckActivate(cx, cy);
 }
 
 void CSlidePlatform::CreatePhysics(b2World* world)

@@ -2,20 +2,21 @@
 // A sliding thorn platform (class 102): a pentagon of slide-down ground
 // shaped from its frame's box. A record with word 45 at 0 keeps it hidden for
 // good, level resets included.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 
-class CSlidePlatform : public CPlaceholderActor
+class CSlidePlatform : public CActor
 {
 public:
 	static constexpr int kWordActivate = 45;
 	static constexpr unsigned short kCategory = 0x20;
 
-	using CPlaceholderActor::Init;
-	bool Init(const ActorRecord& record) override;
+	using CActor::Init;
+	bool Init(const short* record) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
 	void Reset() override;
-	bool CheckActivate(const zov::core::rect<float>& view) override;
+	void Activate() override;
+	bool CheckActivate(float cx, float cy) override;
 	bool IsHiddenForGood() const { return m_bHidden; }
 
 private:

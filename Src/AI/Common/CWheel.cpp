@@ -1,12 +1,13 @@
 #include "AI/Common/CWheel.h"
 
+#include "AI/Common/CWheelStates.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormHeldStates.h"
 #include "AI/IEffectLevel.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"
+#include "core/zovAssert.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,9 @@ namespace
 {
 constexpr const char* kTable = "wheel_params";
 constexpr int kHandLineType = 4;
+// The pulley wakes late and sleeps late: only near the view's own edges.
+const zov::core::rect<float> kActivateMods(-10.f, -10.f, 10.f, 10.f);
+const zov::core::rect<float> kInActivateMods(-60.f, -60.f, 60.f, 60.f);
 } // namespace
 
 CWheel::Params CWheel::s_params;
@@ -23,14 +27,30 @@ CWheel::Params CWheel::s_params;
 CWheel::CWheel()
 {
 	m_Type = RQ_MESSAGE_TAG_WHEEL;
-	m_nAutoAimingMask = 0;
-	RefreshLua();
+	CWheel::Init();
 }
 
 CWheel::~CWheel()
 {
 	if (CLinePhysics* lines = Game::GetCurLinePhysics())
 		lines->RemoveActor(this);
+}
+
+CWheel* CWheel::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_WHEEL)
+		ZOV_ASSERT(false);
+	return static_cast<CWheel*>(actor);
+}
+
+bool CWheel::Init()
+{
+	CActor::Init();
+	RefreshLua();
+	m_nAutoAimingMask = 0;
+	m_Pool.CleanMsgPool();
+	return true;
 }
 
 void CWheel::RefreshLua()
@@ -88,11 +108,10 @@ zov::core::vector2df CWheel::ConvertKeyPoint2ActorPoint(int, const zov::core::ve
 
 void CWheel::Activate()
 {
-	CPlaceholderActor::Activate();
+	CJunkyardActor::Activate();
 	m_bIsHanded = false;
 	m_nHandNotifyMask = 0xFFFFFFFFu;
 	m_fSpeed = 0.f;
-	m_bDropping = false;
 	m_V = m_A = {};
 	m_pLinkActor = nullptr;
 	if (CLinePhysics* lines = Game::GetCurLinePhysics())
@@ -101,40 +120,38 @@ void CWheel::Activate()
 		m_bLineEnabled = true;
 		lines->LockActorToLine(this, nullptr);
 	}
-	m_sprite.m_bAnimating = false;
-	m_sprite.m_bVisible = true;
-	m_sprite.SetAnimation(kAnimRunning, -1, true);
+	m_bAnimating = false;
+	m_bVisible = true;
+	ChangeState(CWheelStateInit::GetSingletonPtr());
 }
 
 void CWheel::InActivate()
 {
 	if (CLinePhysics* lines = Game::GetCurLinePhysics())
 		lines->RemoveActor(this);
-	if (m_bIsHanded)
-		SendDropNotify();
-	CPlaceholderActor::InActivate();
+	// Leaving the wait state lets a rider go.
+	CJunkyardActor::InActivate();
 }
 
-void CWheel::Reset()
+bool CWheel::CheckActivate(float cx, float cy)
 {
-	CPlaceholderActor::Reset();
+	return CheckActivateWith(cx, cy, kActivateMods);
+}
+
+bool CWheel::CheckInActivate(float cx, float cy)
+{
+	return CheckInActivateWith(cx, cy, kInActivateMods);
+}
+
+void CWheel::Update(float ms)
+{
+	CJunkyardActor::Update(ms);
 	m_Pool.CleanMsgPool();
-	m_bDropping = false;
 }
 
 bool CWheel::IsCanHang()
 {
 	return !m_bIsHanded && !m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, kHeroTakes);
-}
-
-CState* CWheel::IsHeroCanHang(CStateMachine* machine)
-{
-	CWorm* hero = CWorm::CastPointer(machine);
-	if (hero->IsBare() || !(hero->GetV().Y > 0.01f))
-		return nullptr;
-	const RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, kInReach);
-	auto* wheel = msg ? static_cast<CWheel*>(msg->pSender) : nullptr;
-	return wheel && wheel->IsCanHang() ? CWormStateHang::GetSingletonPtr() : nullptr;
 }
 
 void CWheel::SetIsHanded(bool handed, const CActor* actor)
@@ -196,132 +213,4 @@ void CWheel::CheckAndSendHandNotify()
 			hero->ReceiveMsg(pack);
 		}
 	}
-}
-
-void CWheel::Move(float distance, float speed)
-{
-	m_sprite.m_bAnimating = true;
-	CLinePhysics* lines = Game::GetCurLinePhysics();
-	zov::core::vector2df pos, dir;
-	if (lines && lines->GetPosition(pos, dir, this, distance, true, nullptr))
-	{
-		SetPosition(pos.X, pos.Y, m_fPosZ);
-		m_V = dir * speed;
-		return;
-	}
-	const zov::core::vector2df lineDir =
-	    lines ? lines->GetCurLineDirection(this) : zov::core::vector2df(1.f, 0.f);
-	m_V = lineDir * speed;
-	UpdatePosition(m_fFrameMs);
-}
-
-void CWheel::MoveOnLine(const RQ_MESSAGE_PACK& line, const RQ_MESSAGE_PACK* hero, float dt)
-{
-	if (line.nKind != kLineAuto && line.nKind != kLineManual)
-		return;
-	SetPosition(m_fPosX, m_fPosY + float(line.nParam1), m_fPosZ);
-	const Params& p = s_params;
-	if (line.nKind == kLineAuto)
-	{
-		if (CLinePhysics* lines = Game::GetCurLinePhysics())
-			m_bFace2Right = lines->GetCurLineDirection(this).X >= 0.f;
-		const float s = m_fSpeed;
-		float s0 = s, a = 0.f;
-		bool stop = false;
-		if (m_bIsHanded)
-		{
-			s0 = std::max(s, p.autoSpeedMin);
-			a = p.autoAccelerate;
-			stop = double(s0) <= 0.1;
-		}
-		else
-		{
-			stop = double(s) <= 0.1;
-			a = p.autoDecelerate;
-		}
-		if (stop)
-		{
-			m_sprite.m_bAnimating = false;
-			m_V = {};
-			m_fSpeed = m_bIsHanded ? s0 : s;
-			return;
-		}
-		const float s1 = std::clamp(s0 + a * dt, p.autoSpeedMin, p.autoSpeedMax);
-		Move((s0 + s1) / 2.f * dt, s1);
-		m_fSpeed = s1;
-		return;
-	}
-	float s1 = 0.f, distance = 0.f;
-	if (hero && (hero->nKind == kHeroPushLeft || hero->nKind == kHeroPushRight))
-	{
-		const bool right = hero->nKind == kHeroPushRight;
-		s1 = right ? p.speedX : -p.speedX;
-		m_bFace2Right = right;
-		distance = s1 * dt;
-	}
-	else
-	{
-		float s = m_fSpeed, a = 0.f;
-		if (double(s) < -0.1)
-			a = p.accelerate;
-		else if (double(s) > 0.1)
-			a = -p.accelerate;
-		else
-			s = 0.f;
-		s1 = s + a * dt;
-		// Slowing never passes through zero.
-		if (s1 * a >= 0.f)
-			s1 = 0.f;
-		distance = (s1 + m_fSpeed) / 2.f * dt;
-	}
-	if (std::fabs(double(s1)) > 0.1)
-		Move(distance, s1);
-	else
-	{
-		m_sprite.m_bAnimating = false;
-		m_V = {};
-	}
-	m_fSpeed = s1;
-}
-
-void CWheel::Drop()
-{
-	if (m_bIsHanded)
-		SendDropNotify();
-	m_sprite.m_bAnimating = true;
-	m_bDropping = true;
-	m_sprite.SetAnimation(kAnimDropping, -1, true);
-	m_A = {0.f, s_params.g};
-}
-
-void CWheel::Update(float ms)
-{
-	m_fFrameMs = ms;
-	CPlaceholderActor::Update(ms);
-	if (m_bDropping)
-		UpdatePosition(ms);
-	else
-	{
-		const RQ_MESSAGE_PACK* line = m_Pool.GetMsg(0, RQ_MESSAGE_TAG_LINE, -1);
-		if (line && line->nKind == kLineLeft)
-			Drop();
-		else
-		{
-			const RQ_MESSAGE_PACK* hero = m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, -1);
-			if (hero && hero->nKind == kHeroTakes)
-			{
-				m_pLinkActor = static_cast<CActor*>(hero->pSender);
-				SetIsHanded(true, m_pLinkActor);
-			}
-			else if (hero && hero->nKind == kHeroLetsGo && hero->pSender == m_pLinkActor)
-			{
-				SetIsHanded(false, m_pLinkActor);
-				m_pLinkActor = nullptr;
-			}
-			CheckAndSendHandNotify();
-			if (line)
-				MoveOnLine(*line, hero, ms / 1000.f);
-		}
-	}
-	m_Pool.CleanMsgPool();
 }

@@ -2,20 +2,16 @@
 // A pulley on the level's line ground (class 39). A falling hero whose hand
 // comes near takes hold of it; on a self-running line it then rolls along
 // with him, speeding up; on a hand-driven line his gun's recoil pushes it. At
-// the line's end it lets the hero go and falls away.
-#include "AI/CPlaceholderActor.h"
+// the line's end it lets the hero go and falls away. Its states are in
+// CWheelStates.
+#include "AI/Junkyard/CJunkyardActor.h"
 #include "AI/MessagePool.h"
 
 #include <cstdint>
 
-class CState;
-class CStateMachine;
-
-class CWheel : public CPlaceholderActor
+class CWheel : public CJunkyardActor
 {
 public:
-	static constexpr int kAnimRunning = 1;
-	static constexpr int kAnimDropping = 2;
 	// Line kinds the line ground reports.
 	static constexpr int kLineAuto = 8;
 	static constexpr int kLineManual = 16;
@@ -39,28 +35,34 @@ public:
 	CWheel();
 	~CWheel() override;
 
-	using CPlaceholderActor::Update;
+	static CWheel* CastPointer(CStateMachine* machine);
+
+	using CJunkyardActor::CheckActivate;
+	using CJunkyardActor::CheckInActivate;
+	using CJunkyardActor::Init;
+	using CJunkyardActor::Update;
+	bool Init() override;
 	void Update(float ms) override;
 	void Activate() override;
 	void InActivate() override;
-	void Reset() override;
+	bool CheckActivate(float cx, float cy) override;
+	bool CheckInActivate(float cx, float cy) override;
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override { m_Pool.ReceiveMsg(msg); }
 	void RefreshLua() override;
 	zov::core::vector2df GetKeyPoint(int lineType) override;
 	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
 
+	// No hero hangs on and none took hold this frame.
 	bool IsCanHang();
-	// The falling hero's check: a pulley told him it is in reach and no one
-	// else took it this frame; a bare hero cannot hold on.
-	static CState* IsHeroCanHang(CStateMachine* machine);
+	// A hero took hold or let go: he is not told of the pulley again until
+	// his hand has left the reach box.
 	void SetIsHanded(bool handed, const CActor* actor);
+	// Tells each hero whose hand has just come into reach.
 	void CheckAndSendHandNotify();
+	// Lets the rider go.
 	void SendDropNotify();
 	// The hand reach box around the pulley for a hero moving at v.
 	static zov::core::rect<float> HandBox(const zov::core::vector2df& v);
-	// One frame on the line: the line pack and hero pack of this frame.
-	void MoveOnLine(const RQ_MESSAGE_PACK& line, const RQ_MESSAGE_PACK* hero, float seconds);
-	void Drop();
 
 	static const Params& GetParams() { return s_params; }
 	static void SetParams(const Params& p) { s_params = p; }
@@ -69,12 +71,8 @@ public:
 	bool m_bIsHanded = false;
 	std::uint32_t m_nHandNotifyMask = 0xFFFFFFFFu;
 	float m_fSpeed = 0.f;
-	bool m_bDropping = false;
-	float m_fFrameMs = 0.f;
 
 private:
-	void Move(float distance, float speed);
-
 	static Params s_params;
 	inline static bool s_bLuaRead = false;
 };

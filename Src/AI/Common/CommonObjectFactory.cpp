@@ -4,6 +4,7 @@
 #include "AI/Common/CArrowRoad.h"
 #include "AI/Common/CBalloon.h"
 #include "AI/Common/CCheckPoint.h"
+#include "AI/Common/CElectFan.h"
 #include "AI/Common/CLucencyWall.h"
 #include "AI/Common/CRollUpFan.h"
 #include "AI/Common/CRoller.h"
@@ -13,7 +14,7 @@
 #include "AI/Common/CWheel.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 
-CPlaceholderActor* CommonObjectFactory::CreateActor(int classId)
+CActor* CommonObjectFactory::CreateActor(int classId)
 {
 	switch (classId)
 	{
@@ -35,6 +36,8 @@ CPlaceholderActor* CommonObjectFactory::CreateActor(int classId)
 		return new CRoller();
 	case 112:
 		return new CRollUpFan();
+	case 120:
+		return new CElectFan();
 	case 146:
 		return new CArrowRoad();
 	default:

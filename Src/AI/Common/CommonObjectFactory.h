@@ -4,14 +4,14 @@
 #include "AI/Common/CTreasureBox.h"
 
 class BonusManager;
-class CPlaceholderActor;
+class CActor;
 class CTrigger;
 struct TriggerRecord;
 
 class CommonObjectFactory
 {
 public:
-	static CPlaceholderActor* CreateActor(int classId);
+	static CActor* CreateActor(int classId);
 	static CTrigger* CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,
 	                               CTreasureBox::ActorSpawner spawner);
 };

@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormHeldStates.h"
 
+#include "AI/Common/CWheel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormStateJump.h"
@@ -133,8 +134,15 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 CState* CWormStateHang::IsCanHang(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
+	if (hero->IsBare())
+		return nullptr;
 	const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
 	if (hero->m_bCanLockToLine && line && line->nKind == CWormHand::kHandLineKind && line->nParam2 == 1)
+		return GetSingletonPtr();
+	// A pulley told him it is in reach and no other hero took it this frame.
+	const RQ_MESSAGE_PACK* pulley = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kInReach);
+	auto* wheel = pulley ? static_cast<CWheel*>(pulley->pSender) : nullptr;
+	if (hero->GetV().Y > 0.01f && wheel && wheel->IsCanHang())
 		return GetSingletonPtr();
 	return nullptr;
 }

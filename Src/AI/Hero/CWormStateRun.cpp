@@ -1,10 +1,14 @@
 #include "AI/Hero/CWormStateRun.h"
 
+#include "AI/Common/CElectFan.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
+
+#include <cmath>
 
 bool CWormStateRun::Init()
 {
@@ -26,6 +30,13 @@ void CWormStateRun::Update(CStateMachine* machine)
 	{
 		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
 		hero->SetFace2(direction > 0);
+	}
+	// Running into a fan's stream gets him nowhere.
+	if (const CElectFan* fan = CWormStateBlown::GetFan(hero))
+	{
+		const float s = std::sin(fan->m_fAngle);
+		if ((hero->IsFace2Right() && s < -0.1f) || (!hero->IsFace2Right() && s > 0.1f))
+			hero->GetV().X = 0.f;
 	}
 	hero->MoveAndLand();
 }

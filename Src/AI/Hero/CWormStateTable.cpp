@@ -1,6 +1,5 @@
 #include "AI/Hero/CWormStateTable.h"
 
-#include "AI/Common/CWheel.h"
 #include "AI/Hero/CBaxFallStates.h"
 #include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormEndStates.h"
@@ -33,7 +32,7 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead,    T::IsTransfer, F::IsHurt, F::IsShoot,    F::IsWhip,      F::IsJump,
 		        C::IsClimbUp, F::IsStop,     F::IsFall, B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
 	case Jump:
-		return {F::IsDead, C::IsClimbUp, H::IsCanHang, CWheel::IsHeroCanHang, F::IsJumpAttack,
+		return {F::IsDead, C::IsClimbUp, H::IsCanHang, F::IsJumpAttack,
 		        F::IsLand, B::IsBlown,   F::IsHurt,    T::IsTransfer};
 	case Squat:
 		return {F::IsDead, F::IsHurt, F::IsJump,  CWormStateSquat::IsWait, F::IsShoot,
@@ -42,17 +41,11 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait, S::IsSwing,
 		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case JumpAttack:
-		return {F::IsDead,
-		        C::IsClimbUp,
-		        S::IsSwing,
-		        H::IsCanHang,
-		        CWheel::IsHeroCanHang,
-		        BF::AirWhipToFall,
-		        CWormStateJumpAttack::IsFall,
-		        F::IsLand,
-		        CWormStateBlownWhip::IsAirWhipBlown,
-		        F::IsHurt,
-		        T::IsTransfer};
+		return {F::IsDead,         C::IsClimbUp,
+		        S::IsSwing,        H::IsCanHang,
+		        BF::AirWhipToFall, CWormStateJumpAttack::IsFall,
+		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
+		        F::IsHurt,         T::IsTransfer};
 	case Shoot:
 		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateShoot::IsWaitOrSlide,
 		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};

@@ -78,6 +78,8 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_underwater/bubble", 0, {0}},
 	    {"lv_thron/effect_lightening0", 0, {0, 1, 2, 3}},
 	    {"lv_thron/effect_lightening", 0, {0, 1, 2, 3, 4, 5}},
+	    {"lv_elect/elect_fan", 0, {0, 1, 2, 3, 4, 5}},
+	    {"lv_elect/effect_elect_fan", 0, {1}},
 	};
 	for (const auto& c : cases)
 	{

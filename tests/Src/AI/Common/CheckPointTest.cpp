@@ -39,8 +39,8 @@ TEST_F(CheckPointTest, TheFirstTouchCheersAndSavesTheToucherBareFlag)
 	ASSERT_EQ(signs.size(), 2u);
 	CCheckPoint* sign = signs[0]->GetCheckPointId() == 4 ? signs[0] : signs[1];
 	CCheckPoint* unnumbered = sign == signs[0] ? signs[1] : signs[0];
-	ASSERT_TRUE(sign->IsActive());
-	EXPECT_EQ(sign->GetSprite().m_nAnim, 1) << "waiting, French";
+	ASSERT_TRUE(sign->m_bActive);
+	EXPECT_EQ(sign->m_nAnim, 1) << "waiting, French";
 	EXPECT_FALSE(Game::IsCheckPointActivated(4, -1));
 
 	hero->m_bBare = true;
@@ -51,7 +51,7 @@ TEST_F(CheckPointTest, TheFirstTouchCheersAndSavesTheToucherBareFlag)
 	ASSERT_FALSE(Game::m_saveData[0].checkPoints.empty());
 	EXPECT_EQ(Game::m_saveData[0].checkPoints[0].extra, 1) << "reborn bare";
 	EXPECT_FLOAT_EQ(Game::m_saveData[0].checkPoints[0].x, 800.f);
-	EXPECT_EQ(sign->GetSprite().m_nAnim, 7) << "reached, French";
+	EXPECT_EQ(sign->m_nAnim, 7) << "reached, French";
 	Frame();
 	EXPECT_FALSE(sign->HasCheered()) << "cheers once";
 

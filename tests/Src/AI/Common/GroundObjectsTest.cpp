@@ -62,7 +62,7 @@ TEST_F(CommonObjectsTest, AWallPutsItsBoxAroundItsPositionAndADegenerateOneNone)
 	ASSERT_EQ(walls.size(), 3u);
 	for (CLucencyWall* w : walls)
 	{
-		ASSERT_TRUE(w->IsActive());
+		ASSERT_TRUE(w->m_bActive);
 		ASSERT_NE(w->GetBody(), nullptr);
 	}
 	std::sort(walls.begin(), walls.end(), [](auto* a, auto* b) { return a->GetX() < b->GetX(); });
@@ -138,16 +138,16 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	std::vector<CSlidePlatform*> platforms = FindAll<CSlidePlatform>();
 	ASSERT_EQ(platforms.size(), 2u);
 	std::sort(platforms.begin(), platforms.end(), [](auto* a, auto* b) { return a->GetX() < b->GetX(); });
-	EXPECT_TRUE(platforms[0]->IsActive());
+	EXPECT_TRUE(platforms[0]->m_bActive);
 	const ShapeBox s = BoxOf(*platforms[0]);
 	EXPECT_EQ(s.category, CSlidePlatform::kCategory);
 	EXPECT_FLOAT_EQ(s.left, 620.f);
 	EXPECT_FLOAT_EQ(s.right, 780.f);
-	EXPECT_FALSE(platforms[1]->IsActive());
+	EXPECT_FALSE(platforms[1]->m_bActive);
 	EXPECT_EQ(platforms[1]->GetBody(), nullptr);
 	platforms[1]->Reset();
 	Frame();
-	EXPECT_FALSE(platforms[1]->IsActive()) << "a reset keeps it hidden";
+	EXPECT_FALSE(platforms[1]->m_bActive) << "a reset keeps it hidden";
 
 	CArrowRoad* sign = Find<CArrowRoad>();
 	ASSERT_TRUE(sign && sign->IsActive());

@@ -4,6 +4,7 @@
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CWheel.h"
+#include "AI/Common/CWheelStates.h"
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "Common/GameKeys.h"
@@ -67,7 +68,7 @@ TEST_F(CommonObjectsTest, OneOfTwoHeroesHangsOnThePulleyAndRidesItToTheLinesEnd)
 		Frame();
 	EXPECT_FALSE(rider->m_bHanging);
 	EXPECT_NEAR(rider->GetX(), float(kLineEnd), 40.f);
-	EXPECT_TRUE(pulley->m_bDropping);
+	EXPECT_EQ(pulley->m_pCurrentState, CWheelStateDrop::GetSingletonPtr());
 	const float y = pulley->GetY();
 	Frame();
 	EXPECT_GT(pulley->GetY(), y) << "the pulley falls";

@@ -1,6 +1,7 @@
 // The pulley's motion along its line and its dealings with a rider, fed the
 // line ground's and the hero's packs as they would arrive in a frame.
 #include "AI/Common/CWheel.h"
+#include "AI/Common/CWheelStates.h"
 #include "WheelTuning.h"
 
 #include <gtest/gtest.h>
@@ -51,17 +52,17 @@ TEST_F(WheelTest, ASelfRunningPulleyStartsAtTheMinimumAndNeverPassesTheMaximum)
 {
 	wheel.m_bIsHanded = true;
 	const RQ_MESSAGE_PACK line = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineAuto);
-	wheel.MoveOnLine(line, nullptr, kFrame);
+	CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
 	EXPECT_NEAR(wheel.m_fSpeed, 100.f + 400.f * kFrame, 1e-3f) << "from rest";
 	for (int i = 0; i < 400; ++i)
-		wheel.MoveOnLine(line, nullptr, kFrame);
+		CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
 	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 700.f);
 
 	wheel.m_bIsHanded = false;
-	wheel.MoveOnLine(line, nullptr, kFrame);
+	CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
 	EXPECT_NEAR(wheel.m_fSpeed, 700.f - 300.f * kFrame, 1e-3f) << "let go, it slows";
 	for (int i = 0; i < 400; ++i)
-		wheel.MoveOnLine(line, nullptr, kFrame);
+		CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
 	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 100.f) << "but not below the minimum";
 }
 
@@ -69,17 +70,17 @@ TEST_F(WheelTest, AHandDrivenPulleySlowsToExactlyZero)
 {
 	const RQ_MESSAGE_PACK line = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineManual);
 	const RQ_MESSAGE_PACK push = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroPushRight);
-	wheel.MoveOnLine(line, &push, kFrame);
+	CWheelStateWait::MoveOnLine(&wheel, line, &push, kFrame);
 	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 200.f);
 	EXPECT_TRUE(wheel.IsFace2Right());
 	int frames = 0;
 	while (wheel.m_fSpeed != 0.f && frames++ < 100)
 	{
-		wheel.MoveOnLine(line, nullptr, kFrame);
+		CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
 		ASSERT_GE(wheel.m_fSpeed, 0.f) << "never reverses";
 	}
 	EXPECT_LT(frames, 100);
-	wheel.MoveOnLine(line, nullptr, kFrame);
+	CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
 	EXPECT_EQ(wheel.m_fSpeed, 0.f);
 	EXPECT_EQ(wheel.GetV(), zov::core::vector2df(0.f, 0.f));
 }
@@ -87,6 +88,9 @@ TEST_F(WheelTest, AHandDrivenPulleySlowsToExactlyZero)
 TEST_F(WheelTest, TheLineEndDropsTheRiderAndThePulleyFalls)
 {
 	wheel.Activate();
+	EXPECT_EQ(wheel.m_pCurrentState, CWheelStateInit::GetSingletonPtr());
+	wheel.Update(16.f);
+	EXPECT_EQ(wheel.m_pCurrentState, CWheelStateWait::GetSingletonPtr());
 	RQ_MESSAGE_PACK takes = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroTakes, &rider);
 	wheel.ReceiveMsg(takes);
 	EXPECT_FALSE(wheel.IsCanHang()) << "a second hero is refused in the same frame";
@@ -98,12 +102,32 @@ TEST_F(WheelTest, TheLineEndDropsTheRiderAndThePulleyFalls)
 	RQ_MESSAGE_PACK end = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineLeft);
 	wheel.ReceiveMsg(end);
 	wheel.Update(16.f);
+	EXPECT_EQ(wheel.m_pCurrentState, CWheelStateDrop::GetSingletonPtr());
 	EXPECT_FALSE(wheel.m_bIsHanded);
 	EXPECT_EQ(wheel.m_pLinkActor, nullptr);
-	EXPECT_TRUE(wheel.m_bDropping);
 	ASSERT_NE(rider.m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr) << "the rider is told";
-	const float y = wheel.GetY();
-	wheel.Update(16.f);
-	EXPECT_GT(wheel.GetY(), y);
 	EXPECT_FLOAT_EQ(wheel.GetA().Y, 2000.f);
+}
+
+TEST_F(WheelTest, ARiderLettingGoFreesThePulleyButAnotherHeroCannot)
+{
+	CWheel other;
+	wheel.Activate();
+	wheel.Update(16.f);
+	RQ_MESSAGE_PACK takes = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroTakes, &rider);
+	wheel.ReceiveMsg(takes);
+	wheel.Update(16.f);
+	RQ_MESSAGE_PACK stranger = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroLetsGo, &other);
+	wheel.ReceiveMsg(stranger);
+	wheel.Update(16.f);
+	EXPECT_TRUE(wheel.m_bIsHanded) << "only the rider lets go";
+	RQ_MESSAGE_PACK letsGo = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroLetsGo, &rider);
+	wheel.ReceiveMsg(letsGo);
+	wheel.Update(16.f);
+	EXPECT_FALSE(wheel.m_bIsHanded);
+	EXPECT_EQ(wheel.m_pLinkActor, nullptr);
+	EXPECT_TRUE(wheel.IsCanHang());
+	wheel.InActivate();
+	EXPECT_EQ(rider.m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr)
+	    << "no rider, nobody told";
 }

@@ -1,0 +1,1 @@
+#include "AI/Common/CElectFanStates.h"

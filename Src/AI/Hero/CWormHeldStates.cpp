@@ -2,6 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormWhipStates.h"
@@ -68,7 +69,10 @@ void CWormStateHang::Enter(CStateMachine* machine)
 
 void CWormStateHang::Exit(CStateMachine* machine)
 {
-	CWormHand::StopHand(Hero(machine));
+	// He keeps hold while he shoots; the shoot state lets go when it must.
+	CWorm* hero = Hero(machine);
+	if (hero->m_pNextState != CWormStateShoot::GetSingletonPtr())
+		CWormHand::StopHand(hero);
 }
 
 void CWormStateHang::Update(CStateMachine* machine)

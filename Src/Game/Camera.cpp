@@ -198,6 +198,7 @@ void Camera::SetCameraLockMode(int bits, const zov::core::rect<float>& rect)
 	if (bits == 0)
 	{
 		m_lockBits = 0;
+		m_lockedLastUpdate = false;
 		return;
 	}
 	m_lockBits |= bits;
@@ -234,6 +235,7 @@ void Camera::Update()
 	}
 	if (m_mode != MODE_FREE)
 		ApplyLocks();
+	m_lockedLastUpdate = m_lockBits != 0;
 	m_lockBits = 0;
 	UpdateShake(intervalMs);
 

@@ -53,6 +53,9 @@ public:
 	// Bits 0 clear every lock; otherwise the bits are added for this frame
 	// and the matching edges taken from rect.
 	void SetCameraLockMode(int bits, const zov::core::rect<float>& rect);
+	// Locks are set for this frame or held the view in the last update (the
+	// lock triggers set them after the actors have moved).
+	bool IsLocked() const { return m_lockBits != 0 || m_lockedLastUpdate; }
 	void SetFollowActor(CActor* actor) { m_pFollowActor = actor; }
 	CActor* GetFollowActor() const { return m_pFollowActor; }
 	// The level forgets a deleted actor here too.
@@ -98,6 +101,7 @@ private:
 	float m_y = 0.f;
 	int m_mode = MODE_STATIC;
 	int m_lockBits = 0;
+	bool m_lockedLastUpdate = false;
 	int m_shakeMode = SHAKE_NONE;
 	bool m_zoom = true;
 	float m_lockLeft = 0.f;

@@ -64,6 +64,16 @@ inline TestLevelEntry LevelEntry(const std::string& name, bool ready = true, int
 	return e;
 }
 
+// The game's camera tuning, for test levels whose camera must follow the hero
+// (without it the camera stands still and the hero is held inside its view).
+inline const char* kCameraTuning = R"(
+function CameraCfg() return {
+  SHAKE_INTERVAL = 40, CAMERA_TARGET_OFFSET_Y = 120, CAMERA_SPEED_MAX_X = 1400, CAMERA_SPEED_MAX_Y = 1100,
+  CAMERA_SPEED_MIN_X = 40, CAMERA_SPEED_MIN_Y = 30, CAMERA_SPEED_COEFFICIENT_X = 4.0, CAMERA_SPEED_COEFFICIENT_Y = 3.0,
+  CAMERA_SPEED_FOLLOW_ACTOR_X = 500, CAMERA_SPEED_FOLLOW_ACTOR_Y = 400 }
+end
+)";
+
 // The Lua level table over the entries, with the table functions the game
 // calls and the HUD tuning.
 inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)

@@ -19,6 +19,7 @@
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/UniqueTimer.h"
+#include "Game/Box2DAdapter.h"
 #include "Game/Camera.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"
@@ -28,8 +29,12 @@
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
 
+#include <box2d/box2d.h>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace
@@ -49,6 +54,10 @@ GSLevel* Level()
 {
 	return dynamic_cast<GSLevel*>(IActorLevel::GetCurrent());
 }
+
+// Above or below the view this long, he is dragged back in.
+constexpr float kOutOfViewDragMs = 3000.f;
+constexpr int kFreshRebirthPointMs = 300;
 
 // Updates of any hero before the gun's sound may start again.
 int g_gunCoolDown = 0;
@@ -145,6 +154,7 @@ void CWorm::Activate()
 	m_bVisible = true;
 	m_fLastAimTime = 0.f;
 	m_fMaxFallTime = 0.f;
+	m_fOutOfViewTime = 0.f;
 	m_onGround = false;
 	m_pSwingTrigger = nullptr;
 	m_bCanLockToLine = true;
@@ -185,8 +195,174 @@ void CWorm::Update()
 	m_shootFire.Update(m_frameMs);
 	CActor::Update();
 	SetFace2(m_bFace2Right);
+	AdjustInCamera(m_frameMs);
 	m_pMessagePool->CleanMsgPool();
+	ForgetContacts();
 	UpdateEffects(m_frameMs);
+}
+
+void CWorm::AdjustInCamera(float ms)
+{
+	GSLevel* level = Level();
+	if (!level)
+		return;
+	Camera& camera = level->GetCamera();
+	if (camera.IsLocked() || camera.GetCameraMode() == Camera::MODE_FREE)
+		return;
+	const zov::core::rect<float> view = camera.GetCameraRect();
+	float x = m_fPosX, y = m_fPosY;
+	bool drag = false;
+	if (x > view.LowerRightCorner.X || x < view.UpperLeftCorner.X)
+	{
+		x = std::clamp(x, view.UpperLeftCorner.X, view.LowerRightCorner.X);
+		drag = true;
+	}
+	if (y >= view.UpperLeftCorner.Y && y <= view.LowerRightCorner.Y)
+		m_fOutOfViewTime = 0.f;
+	else if (camera.IsInCamera(this))
+		drag = true;
+	else
+	{
+		m_fOutOfViewTime += ms;
+		if (m_fOutOfViewTime >= kOutOfViewDragMs)
+		{
+			drag = true;
+			// A partner's fresh rebirth point is the safer place.
+			const int stored = Game::GetRebirthPointTime(m_nMainPlayerID);
+			const int now = m_pTimer ? static_cast<int>(m_pTimer->GetCurrentTime()) : 0;
+			if (stored > 0 && now - stored < kFreshRebirthPointMs)
+			{
+				const zov::core::vector2df p = Game::GetRebirthPoint(m_nMainPlayerID);
+				x = p.X;
+				y = p.Y;
+			}
+		}
+	}
+	if (drag)
+		Drag(x, y);
+}
+
+void CWorm::ForgetContacts()
+{
+	m_nContactFlags = m_nPreContactFlags = 0;
+	// Stand flags outlive a few frames without contact (a contact may skip a step).
+	if (m_nStandCheckFrames++ > 3)
+	{
+		m_bCanStand = m_bPreCanStand = false;
+		m_nStandCheckFrames = 0;
+	}
+}
+
+// ---- Physics ------------------------------------------------------------------
+
+void CWorm::CreatePhysics(b2World* world)
+{
+	if (!world)
+		return;
+	InitActorColBox();
+	m_pShapeDef->radius = 28.f;
+	CActor::CreatePhysics(world);
+	if (!m_pBody)
+		return;
+	// The feet box reaches below him: ground met there lets him jump a moment
+	// before he lands.
+	b2PolygonDef feet;
+	feet.vertexCount = 4;
+	feet.vertices[0].Set(-25.f, 12.f);
+	feet.vertices[1].Set(25.f, 12.f);
+	feet.vertices[2].Set(25.f, 62.f);
+	feet.vertices[3].Set(-25.f, 62.f);
+	feet.density = 1.f;
+	feet.isSensor = true;
+	m_FeetShapeProperties = ShapeProperties{this, 0, 0, 0};
+	feet.userData = &m_FeetShapeProperties;
+	m_pFeetShape = box2d_adapter::CreateShape(m_pBody, feet);
+	box2d_adapter::SetMassFromShapes(m_pBody);
+}
+
+void CWorm::DestroyPhysics(b2World* world)
+{
+	CActor::DestroyPhysics(world);
+	m_pFeetShape = nullptr;
+}
+
+void CWorm::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	if (!m_bCollisionEnabled || !point || !other)
+		return;
+	const unsigned kind = other->GetFilterData().categoryBits;
+	if (point->shape1 == m_pFeetShape || point->shape2 == m_pFeetShape)
+	{
+		if (m_V.Y > 0.f && (kind & kFeetKinds))
+		{
+			m_bPreCanStand = true;
+			m_nPreContactFlags |= kind;
+		}
+		return;
+	}
+	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	    state && state->CheckCollision(this, other, point))
+		return;
+	if ((kind & kContactKinds) == 0 || point->separation == 0.f)
+		return;
+	// The normal points from the ground toward him.
+	const bool heroFirst = point->shape2 == other;
+	const float nx = heroFirst ? -point->normal.x : point->normal.x;
+	const float ny = heroFirst ? -point->normal.y : point->normal.y;
+	const bool slideTouchedBefore = IsContactKind(kGroundSlide);
+	switch (kind)
+	{
+	case 0x2:
+	case 0x20:
+	case 0x200:
+	case 0x400:
+		m_bCanStand = m_bCanStand || ny < 0.f;
+		break;
+	case 0x4:
+		m_bCanStand = m_bCanStand || (ny < 0.f && m_V.Y > 0.f);
+		break;
+	case kGroundSlide:
+	case 0x40:
+		m_bCanStand = false;
+		break;
+	case 0x1000:
+		m_bCanStand = m_V.Y >= 0.f;
+		break;
+	default:
+		break;
+	}
+	if (m_bCanStand)
+		m_nStandCheckFrames = 0;
+	// A solid block is not ground.
+	if (kind != 0x10)
+		m_nContactFlags |= kind;
+	if (kind == kGroundSlide || kind == 0x40)
+		RecordSlope(nx, ny, point->separation, slideTouchedBefore);
+}
+
+void CWorm::RecordSlope(float nx, float ny, float separation, bool slideTouchedBefore)
+{
+	// sin(-60 degrees): faces steeper than this give a tangent to climb by.
+	static const float kSteepest = std::sin(-60.f * 3.14159265f / 180.f);
+	float tan = 0.f, steep = 0.f;
+	if (separation > -40.f)
+	{
+		if (ny >= kSteepest && ny <= -0.f && nx != 0.f)
+			tan = ny / nx;
+		else if (ny < -0.f)
+			steep = -1.f;
+	}
+	if (!slideTouchedBefore)
+	{
+		m_fSlopeTan = tan;
+		m_fSlopeSteep = steep;
+		return;
+	}
+	m_fSlopeSteep = std::max(m_fSlopeSteep, steep);
+	if (tan * m_fSlopeTan < 0.f)
+		m_fSlopeTan = 0.f;
+	else if (std::abs(tan) > std::abs(m_fSlopeTan))
+		m_fSlopeTan = tan;
 }
 
 void CWorm::UpdateEffects(float ms)
@@ -252,13 +428,18 @@ void CWorm::UpdateDamage(float ms)
 
 bool CWorm::MoveAndLand()
 {
+	return MoveAndLand(CWormConfig::Get().G, -std::numeric_limits<float>::infinity());
+}
+
+bool CWorm::MoveAndLand(float ay, float minVy)
+{
 	const CWormConfig& cfg = CWormConfig::Get();
 	const float t = m_frameMs / 1000.f;
 	const float startY = m_fPosY;
 	const bool wasOnGround = m_onGround;
-	float vy = m_V.Y;
-	float y = m_fPosY + vy * t + 0.5f * cfg.G * t * t;
-	vy += cfg.G * t;
+	const float vy0 = std::max(m_V.Y, minVy);
+	float vy = std::max(vy0 + ay * t, minVy);
+	float y = m_fPosY + t * (vy0 + vy) / 2.f;
 	if (vy >= cfg.MaxFallSpeedY)
 	{
 		vy = cfg.MaxFallSpeedY;

@@ -30,6 +30,12 @@ public:
 	// Actor flags: falling (off a ledge, a line or a swing); a running jump.
 	static constexpr int kFlagFalling = 0x1;
 	static constexpr int kFlagRunningJump = 0x10;
+	// Ground kinds (category bits): slide ground; the kinds he stands on,
+	// those his feet box reports, those his body looks at at all.
+	static constexpr unsigned kGroundSlide = 0x8;
+	static constexpr unsigned kStandableKinds = 0x1776;
+	static constexpr unsigned kFeetKinds = 0x632;
+	static constexpr unsigned kContactKinds = 0x1F7E;
 
 	CWorm();
 	~CWorm() override;
@@ -50,6 +56,11 @@ public:
 	bool IsDead() override;
 	bool IsDieAnimNeeded() override { return m_nHP < 1; }
 	bool HasCollision() override { return true; }
+	// His circle and the feet box that feels the ground just below him.
+	void CreatePhysics(b2World* world) override;
+	void DestroyPhysics(b2World* world) override;
+	// Records the ground kinds his body and feet box touch.
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
 	void AddAttacker(const AttackerInfo& info) override;
 	void AddAttacker(CActor* attacker, int damage, int attackType) override;
 	const AttackerInfo& GetAttackerInfo(int n) override;
@@ -87,9 +98,18 @@ public:
 	// Moves by the velocity and gravity of the frame and lands on the ground
 	// the feet cross; true when standing afterwards.
 	bool MoveAndLand();
+	// The same with the vertical acceleration ay and the vertical speed kept
+	// at minVy or above.
+	bool MoveAndLand(float ay, float minVy);
 	// Standing ground right under the feet.
 	bool IsOnGround() const { return m_onGround; }
 	bool IsCanStand() const { return m_onGround; }
+	// Ground kinds touched since his last update (bits of the ground's category).
+	unsigned GetContactFlags() const { return m_nContactFlags; }
+	bool IsContactKind(unsigned kinds) const { return (m_nContactFlags & kinds) != 0; }
+	// Standable ground touched recently: by the body / by the feet box while falling.
+	bool IsContactCanStand() const { return m_bCanStand && IsContactKind(kStandableKinds); }
+	bool IsPreCanStand() const { return m_bPreCanStand && (m_nPreContactFlags & kStandableKinds) != 0; }
 	// Carried off the ground (by a fan's air).
 	void LeaveGround() { m_onGround = false; }
 	// Plays the landing sound: hard after a long fall at full speed.
@@ -191,10 +211,19 @@ public:
 	float m_fLastReleaseTime = 0.f;
 	// Animation the init state plays on (re)entry; -1 none.
 	int m_nInitAnimation = -1;
+	// Slope of the slide ground under him: tangent ny/nx of a steep face, and
+	// -1 in the second for a nearly flat one (no climbing there).
+	float m_fSlopeTan = 0.f;
+	float m_fSlopeSteep = 0.f;
 
 private:
 	void UpdateDamage(float ms);
 	void UpdateEffects(float ms);
+	// Drags him back to the view's side he left, or after 3 s above or below it.
+	void AdjustInCamera(float ms);
+	// Contacts set the flags again after each update.
+	void ForgetContacts();
+	void RecordSlope(float nx, float ny, float separation, bool slideTouchedBefore);
 
 	std::unique_ptr<CMessagePool> m_pMessagePool;
 	AttackerInfo m_attacker;
@@ -206,4 +235,12 @@ private:
 	std::unique_ptr<CEffectManager> m_pEffects;
 	std::unique_ptr<BulletShell> m_pBulletShell;
 	AnimObject2D m_shootFire;
+	float m_fOutOfViewTime = 0.f;
+	unsigned m_nContactFlags = 0;
+	unsigned m_nPreContactFlags = 0;
+	bool m_bCanStand = true;
+	bool m_bPreCanStand = false;
+	int m_nStandCheckFrames = 0;
+	b2Fixture* m_pFeetShape = nullptr;
+	ShapeProperties m_FeetShapeProperties;
 };

@@ -5,6 +5,7 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/WormAimTables.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/MessagePool.h"
 #include "AI/WeaponInfo.h"
@@ -23,16 +24,9 @@ using Vec = zov::core::vector2df;
 // Falling (the jump state's pose on entry).
 constexpr int kFlagFalling = 1;
 
-// Hanging aim tables by direction: up, up-forward, forward, down-forward, down.
-constexpr int kShootHangAnims[5] = {BaxAllAnim::a52, BaxAllAnim::a50, BaxAllAnim::a48, BaxAllAnim::a46,
-                                    BaxAllAnim::a44};
-constexpr int kShootBigHangAnims[5] = {BaxAllAnim::a60, BaxAllAnim::a59, BaxAllAnim::a58, BaxAllAnim::a57,
-                                       BaxAllAnim::a56};
-
-bool InTable(const int (&table)[5], int anim)
-{
-	return std::find(std::begin(table), std::end(table), anim) != std::end(table);
-}
+using WormAimTables::InTable;
+using WormAimTables::kShootBigHang;
+using WormAimTables::kShootHang;
 
 // The aim of the direction keys, or of the nearest target at the easiest
 // difficulty without one held; the index into the aim tables.
@@ -275,11 +269,10 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 		// The big shot's flight belongs to the plasma effect; here the shot is
 		// spent and heard.
 		if (keys->WasKeyPressed(GAME_KEY_SHOOT) &&
-		    (hero->HasEnded() || !InTable(kShootBigHangAnims, hero->m_nAnim)))
+		    (hero->HasEnded() || !InTable(kShootBigHang, hero->m_nAnim)))
 		{
-			const int index =
-			    Aim(hero, *keys, kShootBigHangAnims, CWorm::kShootBigAutoCheckRange, WP_PLASMA, dir);
-			hero->SetAnimation(kShootBigHangAnims[index], 1, false);
+			const int index = Aim(hero, *keys, kShootBigHang, CWorm::kShootBigAutoCheckRange, WP_PLASMA, dir);
+			hero->SetAnimation(kShootBigHang[index], 1, false);
 			FireBigShot(hero);
 		}
 		hero->m_vShootDir = dir;
@@ -291,14 +284,14 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 	{
 		burst = true;
 		const int index =
-		    Aim(hero, *keys, kShootHangAnims, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT, dir);
-		hero->SetAnimation(kShootHangAnims[index], -1, false);
+		    Aim(hero, *keys, kShootHang, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT, dir);
+		hero->SetAnimation(kShootHang[index], -1, false);
 	}
 	else
 	{
 		// The burst's end: each gun animation's next one.
 		const int anim = hero->m_nAnim;
-		hero->SetAnimation(InTable(kShootHangAnims, anim) ? anim + 1 : anim, 1, false);
+		hero->SetAnimation(InTable(kShootHang, anim) ? anim + 1 : anim, 1, false);
 		hero->m_vShootDir = dir;
 	}
 	if (burst)

@@ -4,6 +4,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormWhipStates.h"
@@ -70,9 +71,11 @@ void CWormStateHang::Enter(CStateMachine* machine)
 
 void CWormStateHang::Exit(CStateMachine* machine)
 {
-	// A hurt keeps his hold; the hurt state lets go when it does not return.
+	// He keeps hold through a hurt and while he shoots; those states let go
+	// when they do not return to the hang.
 	CWorm* hero = Hero(machine);
-	if (hero->m_pNextState != CWormStateHurt::GetSingletonPtr())
+	if (hero->m_pNextState != CWormStateHurt::GetSingletonPtr() &&
+	    hero->m_pNextState != CWormStateShoot::GetSingletonPtr())
 		CWormHand::StopHand(hero);
 }
 

@@ -5,10 +5,14 @@
 #include "AI/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormBlownStates.h"
+#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormAimTables.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormHand.h"
 #include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
@@ -17,30 +21,26 @@
 #include "Utility/CelbankRecords.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
 using Vec = zov::core::vector2df;
 
-// By aim direction: up, up-forward, forward, down-forward, down.
-constexpr int kShootStandAnims[5] = {BaxAllAnim::shoot_up, BaxAllAnim::shoot_up_forward,
-                                     BaxAllAnim::shoot_forward, BaxAllAnim::shoot_down_forward,
-                                     BaxAllAnim::shoot_down};
-constexpr int kShootBigStandAnims[5] = {BaxAllAnim::big_shot_up, BaxAllAnim::big_shot_up_forward,
-                                        BaxAllAnim::big_shot_forward, BaxAllAnim::big_shot_down_forward,
-                                        BaxAllAnim::big_shot_down};
+using WormAimTables::InTable;
+using WormAimTables::kShootBigHang;
+using WormAimTables::kShootBigStand;
+using WormAimTables::kShootHang;
+using WormAimTables::kShootStand;
 
 int EndOf(int anim)
 {
-	for (int a : kShootStandAnims)
-		if (a == anim)
-			return anim + 1;
-	return anim;
+	return InTable(kShootStand, anim) || InTable(kShootHang, anim) ? anim + 1 : anim;
 }
 
 bool IsBurstEnd(int anim)
 {
-	for (int a : kShootStandAnims)
+	for (int a : kShootStand)
 		if (a + 1 == anim)
 			return true;
 	return false;
@@ -48,8 +48,7 @@ bool IsBurstEnd(int anim)
 
 bool IsBigShot(int anim)
 {
-	return std::find(std::begin(kShootBigStandAnims), std::end(kShootBigStandAnims), anim) !=
-	       std::end(kShootBigStandAnims);
+	return InTable(kShootBigStand, anim);
 }
 
 // The aim the direction keys give: index into the tables and direction.
@@ -71,9 +70,6 @@ int AimByKeys(const Keyboard& keys, bool faceRight, Vec& dir)
 	dir = {faceRight ? 1.f : -1.f, 0.f};
 	return 2;
 }
-
-// The muzzle flash by aim direction, standing.
-constexpr int kShootFireStandAnims[5] = {0, 1, 4, 2, 3};
 
 CBigShootEffect* BigShot(const CWorm* hero)
 {
@@ -115,7 +111,7 @@ void CWormStateShoot::Enter(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
-	hero->GetV().X = 0.f;
+	hero->SetV(0.f, 0.f);
 	hero->StartShootFire();
 	hero->m_WeaponInfo.ClearHitList();
 }
@@ -123,6 +119,9 @@ void CWormStateShoot::Enter(CStateMachine* machine)
 void CWormStateShoot::Exit(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
+	// Back to the hang he keeps hold; anything else lets go.
+	if (hero->m_bHanging && hero->m_pNextState != CWormStateHang::GetSingletonPtr())
+		CWormHand::StopHand(hero);
 	hero->m_vShootDir = {0.f, 0.f};
 	hero->EndShootFire();
 }
@@ -134,13 +133,19 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	if (!keys)
 		return;
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
-	if (hero->IsCanStand())
+	if (hero->IsCanStand() && !hero->m_bHanging)
 		hero->GetV().X = 0.f;
 	if (keys->IsKeyDown(GAME_KEY_LEFT))
 		hero->SetFace2(false);
 	else if (keys->IsKeyDown(GAME_KEY_RIGHT))
 		hero->SetFace2(true);
 	const bool autoAim = Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown();
+	const bool hanging = hero->m_bHanging;
+	const int(&gunAnims)[5] = hanging ? kShootHang : kShootStand;
+	const int(&fireAnims)[5] = hanging ? WormAimTables::kFireHang : WormAimTables::kFireStand;
+	// The plasma's hanging pose is for a shot begun from the hang state.
+	const int(&bigAnims)[5] =
+	    hero->m_pPreviousState == CWormStateHang::GetSingletonPtr() ? kShootBigHang : kShootBigStand;
 	Vec dir;
 	bool burst = false;
 
@@ -149,20 +154,20 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	const bool flying = IsBigShotFlying(hero);
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
 	{
-		if (keys->WasKeyPressed(GAME_KEY_SHOOT) && !flying && (hero->HasEnded() || !IsBigShot(hero->m_nAnim)))
+		if (keys->WasKeyPressed(GAME_KEY_SHOOT) && !flying &&
+		    (hero->HasEnded() || !(IsBigShot(hero->m_nAnim) || InTable(kShootBigHang, hero->m_nAnim))))
 		{
 			int index = AimByKeys(*keys, hero->IsFace2Right(), dir);
 			if (autoAim)
 			{
 				bool faceRight = hero->IsFace2Right();
-				hero->AutoAiming(kShootBigStandAnims, CWorm::kShootBigAutoCheckRange, WP_PLASMA, index,
-				                 faceRight, dir);
+				hero->AutoAiming(bigAnims, CWorm::kShootBigAutoCheckRange, WP_PLASMA, index, faceRight, dir);
 				hero->SetFace2(faceRight);
 			}
-			hero->SetAnimation(kShootBigStandAnims[index], 1, false);
+			hero->SetAnimation(bigAnims[index], 1, false);
 			if (CBigShootEffect* big = BigShot(hero))
 			{
-				const Vec muzzle = hero->GetGunPoint(kShootBigStandAnims[index]);
+				const Vec muzzle = hero->GetGunPoint(bigAnims[index]);
 				big->Play(muzzle.X, muzzle.Y, hero->m_fPosZ, dir.X, dir.Y);
 			}
 			if (--weapons.m_nAmmo[WP_PLASMA] <= 0)
@@ -190,13 +195,13 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		if (autoAim)
 		{
 			bool faceRight = hero->IsFace2Right();
-			hero->AutoAiming(kShootStandAnims, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT,
-			                 index, faceRight, dir);
+			hero->AutoAiming(gunAnims, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT, index,
+			                 faceRight, dir);
 			hero->SetFace2(faceRight);
 			hero->m_vShootDir = dir;
 		}
-		hero->SetAnimation(kShootStandAnims[index], -1, false);
-		fire.SetAnimation(kShootFireStandAnims[index], -1, false);
+		hero->SetAnimation(gunAnims[index], -1, false);
+		fire.SetAnimation(fireAnims[index], -1, false);
 		hero->StartShootFire();
 	}
 	else
@@ -206,6 +211,17 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		hero->m_vShootDir = {0.f, 0.f};
 	}
 
+	if (hanging && CWormHand::IsOnPulley(hero))
+	{
+		// The pulley holds him, and the recoil pushes it.
+		CActor* pulley = hero->m_pLinkActor;
+		CWormHand::HandInPosition(hero, pulley->GetX(), pulley->GetY());
+		if ((burst || flying) && std::abs(dir.X) > 0.01f)
+		{
+			RQ_MESSAGE_PACK push{RQ_MESSAGE_TAG_WORM, dir.X < 0.f ? 8 : 4, 0, 0, hero};
+			pulley->ReceiveMsg(push);
+		}
+	}
 	if (flying)
 	{
 		// The big shot strikes what it passes; the gun waits for it.
@@ -217,7 +233,9 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		CWormStateBlownShoot::FireBurst(hero, this, dir);
 		EjectShell(hero, dir);
 	}
-	hero->MoveAndLand();
+	// Hanging, the line or the pulley holds him.
+	if (!hanging)
+		hero->MoveAndLand();
 	const Vec muzzle = hero->GetGunPoint();
 	fire.m_fPosX = muzzle.X;
 	fire.m_fPosY = muzzle.Y;
@@ -230,6 +248,13 @@ CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
 	const bool ended = hero->HasEnded();
 	if ((IsBurstEnd(anim) && ended) || (IsBigShot(anim) && ended && !IsBigShotFlying(hero)) ||
 	    (hero->m_WeaponInfo.m_nAmmo[WP_PLASMA] >= 1 && !IsBigShot(anim)))
+	{
+		// A hanging hero goes back to his hang rather than dropping off it.
+		if (hero->m_bHanging)
+			return CWormStateHang::GetSingletonPtr();
+		if (hero->IsContactKind(CWorm::kGroundSlide))
+			return CWormStateSlide::GetSingletonPtr();
 		return CWormStateWait::GetSingletonPtr();
+	}
 	return nullptr;
 }

@@ -6,6 +6,7 @@
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStaticFunc.h"
@@ -21,19 +22,21 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	using BF = CBaxFallStaticFunc;
 	using S = CWormStateSwing;
 	using P = CWormStateSpin;
+	using L = CWormStateSlide;
 	switch (row)
 	{
 	case Init:
 		return {T::InitToTransfer, BF::InitToFall, CWormStateInit::IsInitOver};
 	case Wait:
-		return {F::IsDead,  T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,     F::IsFall,
-		        B::IsBlown, F::IsShoot,    F::IsWhip, F::IsRun,  F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,     T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,     F::IsFall,    B::IsBlown,
+		        L::IsCanSlide, F::IsShoot,    F::IsWhip, F::IsRun,  F::IsExitLevel, P::IsWormSpin};
 	case Run:
-		return {F::IsDead,    T::IsTransfer, F::IsHurt, F::IsShoot,    F::IsWhip,      F::IsJump,
-		        C::IsClimbUp, F::IsStop,     F::IsFall, B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,     T::IsTransfer,  F::IsHurt,    L::IsCanSlide, F::IsShoot,
+		        F::IsWhip,     F::IsJump,      C::IsClimbUp, F::IsStop,     F::IsFall,
+		        B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
 	case Jump:
-		return {F::IsDead, C::IsClimbUp, H::IsCanHang, F::IsJumpAttack,
-		        F::IsLand, B::IsBlown,   F::IsHurt,    T::IsTransfer};
+		return {F::IsDead, C::IsClimbUp, L::IsCanSlide, H::IsCanHang, F::IsJumpAttack,
+		        F::IsLand, B::IsBlown,   F::IsHurt,     T::IsTransfer};
 	case Squat:
 		return {F::IsDead, F::IsHurt, F::IsJump,  CWormStateSquat::IsWait, F::IsShoot,
 		        F::IsWhip, F::IsFall, B::IsBlown, F::IsExitLevel,          P::IsWormSpin};
@@ -47,8 +50,10 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
 		        F::IsHurt,         T::IsTransfer};
 	case Shoot:
-		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateShoot::IsWaitOrSlide,
-		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,         F::IsHurt,  H::IsFallWhenHand,
+		        F::IsCanStillHang, F::IsJump,  CWormStateShoot::IsWaitOrSlide,
+		        F::IsFall,         B::IsBlown, F::IsExitLevel,
+		        P::IsWormSpin};
 	case Hurt:
 		return {F::IsDead,
 		        CWormStateHurt::IsCrowOrBoxHurt,
@@ -60,7 +65,7 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	case Exit:
 		return {};
 	case Hang:
-		return {F::IsDead, F::IsHurt, H::IsFallWhenHand, B::IsBlown};
+		return {F::IsDead, F::IsHurt, H::IsFallWhenHand, B::IsBlown, F::IsShoot};
 	case Climb:
 		return {C::IsWaitWhenAnimFinish};
 	case Spin:
@@ -87,6 +92,8 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead, CBaxFallStateShoot::IsFall};
 	case FallWhip:
 		return {F::IsDead, CBaxFallStateWhip::IsWait};
+	case Slide:
+		return {F::IsDead, L::IsFallWaitWhenSlide, L::IsFall, L::IsShoot, F::IsExitLevel};
 	}
 	return {};
 }

@@ -32,6 +32,7 @@ public:
 		FallFly,
 		FallShoot,
 		FallWhip,
+		Slide,
 	};
 	static std::vector<TransitionCheck> Checks(Row row);
 };

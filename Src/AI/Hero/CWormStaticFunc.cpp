@@ -2,6 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormEndStates.h"
+#include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateRun.h"
@@ -70,10 +71,17 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 CState* CWormStaticFunc::IsFall(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	if (hero->IsOnGround())
+	// A hanging hero lets go through his hand's own checks.
+	if (hero->IsOnGround() || hero->m_bHanging)
 		return nullptr;
 	hero->m_bHighJump = false;
 	return CWormStateJump::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsCanStillHang(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	return hero->m_bHanging && hero->HasEnded() ? CWormStateHang::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStaticFunc::IsLand(CStateMachine* machine)

@@ -18,6 +18,8 @@ public:
 	static CState* IsJump(CStateMachine* machine);
 	// No ground under the feet: falling.
 	static CState* IsFall(CStateMachine* machine);
+	// Hanging with the animation over: back to the hang (after a burst).
+	static CState* IsCanStillHang(CStateMachine* machine);
 	// Back on the ground after a jump or fall.
 	static CState* IsLand(CStateMachine* machine);
 	// Hit points gone, or fallen out of the level.

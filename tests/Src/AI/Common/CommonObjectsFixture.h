@@ -79,6 +79,7 @@ protected:
 			zov::test::WriteBytes("lv/testLevel.phy", map.Write());
 		}
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
+		ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
 		CWormConfig::Refresh();
 		GSLevel* running = StartTestLevel();
 		ASSERT_TRUE(running->IsLoadingEnded());

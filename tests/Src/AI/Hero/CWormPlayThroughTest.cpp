@@ -40,6 +40,8 @@ protected:
 
 TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 {
+	// The level's end lies beyond the first view.
+	followingCamera = true;
 	StartLevel();
 	CPlaceholderActor* target = Actors(herotest::kTarget).at(0);
 

@@ -31,7 +31,9 @@ function wormcfg01()
 	         WORM_SWING_LEAVING_SPEED_Y_NORMAL = -900, WORM_SWING_LEAVING_SPEED_Y_FAST = -1200,
 	         WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT = 450, WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A = 400,
 	         WORM_JUMP_LINEAR_ADJUST_AX_SLOW = 1200, WORM_JUMP_LINEAR_ADJUST_AX_NORMAL = 2400,
-	         WORM_JUMP_LINEAR_ADJUST_AX_FAST = 3600 }
+	         WORM_JUMP_LINEAR_ADJUST_AX_FAST = 3600,
+	         WORM_SLIDE_UP_MAX_SPEED = -300, WORM_SLIDE_UP_A = -1500, WORM_SLIDE_X_SPEED = 300,
+	         WORM_SLIDE_HIT_DOWN_SPEED = 600, WORM_SLIDE_HIT_DOWN_TIME = 300 }
 end
 function weapon_damage_table()
 	return { general = { shoot_h = 4, shoot_w = 1 },
@@ -124,6 +126,8 @@ protected:
 		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
 		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
+		if (followingCamera)
+			ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
 		CWormConfig::Refresh();
 		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
@@ -176,5 +180,8 @@ protected:
 
 	GSLevel* level = nullptr;
 	CWorm* hero = nullptr;
+	// The camera follows the hero (the game's tuning); otherwise it stands
+	// still and the hero stays inside its first view.
+	bool followingCamera = false;
 };
 } // namespace herotest

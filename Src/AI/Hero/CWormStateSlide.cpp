@@ -1,0 +1,149 @@
+#include "AI/Hero/CWormStateSlide.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateRun.h"
+#include "AI/Hero/CWormStateTable.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormConfig.h"
+#include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+// The conveyor belt's falling stuff.
+constexpr int kConveyStuffAttack = 14;
+
+bool Held(Keyboard* keys, int key)
+{
+	return keys && keys->IsKeyDown(key);
+}
+
+// A hit of the conveyor's falling stuff: pushed down for a while, and hurt
+// unless still invincible. From above its centre he bounces up off it.
+void TakeStuffHit(CWorm* hero, const CWormConfig& cfg, bool bounce)
+{
+	if (!hero->HasAttacker())
+		return;
+	const AttackerInfo& hit = hero->GetAttackerInfo(0);
+	if (hit.nAttackType != kConveyStuffAttack || !hit.pAttacker)
+		return;
+	if (bounce)
+	{
+		const zov::core::rect<int> me = hero->GetActorColBoxInWorld();
+		const zov::core::rect<int> it = hit.pAttacker->GetActorColBoxInWorld();
+		const auto a = me.getCenter();
+		const auto b = it.getCenter();
+		if (a.Y < b.Y && std::abs(a.X - b.X) < it.getWidth() / 2)
+			hero->SetV(0.f, cfg.Value("WORM_SLIDE_UP_MAX_SPEED"));
+	}
+	if (hero->GetY() > hit.pAttacker->GetY())
+		hero->m_fShootTime = cfg.Value("WORM_SLIDE_HIT_DOWN_TIME");
+	if (hero->m_fInvincibleTime <= 0.f)
+	{
+		hero->SetHurt(hit.nDamage, "randomHurtSnd");
+		hero->SetInvincible(cfg.InvincibleTime);
+	}
+}
+} // namespace
+
+bool CWormStateSlide::Init()
+{
+	m_nStateID = 11;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Slide);
+	return true;
+}
+
+void CWormStateSlide::Enter(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->m_fSlopeTan = hero->m_fSlopeSteep = 0.f;
+	hero->m_fShootTime = 0.f;
+}
+
+void CWormStateSlide::Exit(CStateMachine* machine)
+{
+	CWorm::CastPointer(machine)->SetA(0.f, CWormConfig::Get().G);
+}
+
+void CWormStateSlide::Update(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	const CWormConfig& cfg = CWormConfig::Get();
+	Keyboard* keys = CWorm::GetKeyboard();
+	const float dt = hero->GetFrameMs();
+	const float upMax = cfg.Value("WORM_SLIDE_UP_MAX_SPEED");
+	float cap = upMax;
+	float vx = 0.f, ay = cfg.G;
+	const bool climbing = Held(keys, GAME_KEY_UP) && hero->IsContactKind(CWorm::kGroundSlide);
+	if (climbing)
+	{
+		// A nearly flat face gives no upward speed.
+		hero->SetAnimation(BaxAllAnim::slide_climb, -1, false);
+		cap = upMax * (hero->m_fSlopeSteep + 1.f);
+		ay = cfg.Value("WORM_SLIDE_UP_A");
+		vx = hero->m_fSlopeTan * -upMax;
+	}
+	else
+		hero->SetAnimation(BaxAllAnim::slide_down, -1, false);
+	TakeStuffHit(hero, cfg, !climbing);
+	float vy = hero->GetV().Y;
+	if (hero->m_fShootTime > 0.01f)
+	{
+		hero->m_fShootTime -= dt;
+		vy = std::max(vy, cfg.Value("WORM_SLIDE_HIT_DOWN_SPEED"));
+	}
+	else if (Held(keys, GAME_KEY_LEFT))
+	{
+		hero->SetFace2(false);
+		vx = std::min(vx, -cfg.Value("WORM_SLIDE_X_SPEED"));
+	}
+	else if (Held(keys, GAME_KEY_RIGHT))
+	{
+		hero->SetFace2(true);
+		vx = std::max(vx, cfg.Value("WORM_SLIDE_X_SPEED"));
+	}
+	hero->SetV(vx, vy);
+	hero->SetA(0.f, ay);
+	// The next contacts measure the face again.
+	hero->m_fSlopeTan = hero->m_fSlopeSteep = 0.f;
+	hero->MoveAndLand(ay, cap);
+}
+
+CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (!hero->IsContactKind(CWorm::kGroundSlide))
+		return nullptr;
+	return hero->IsContactCanStand() || hero->GetV().Y >= 0.f ? GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateSlide::IsFall(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (hero->IsContactKind(CWorm::kGroundSlide))
+		return nullptr;
+	if (hero->IsOnGround())
+		return CWormStateWait::GetSingletonPtr();
+	hero->SetFlag(CWorm::kFlagFalling);
+	return CWormStateJump::GetSingletonPtr();
+}
+
+CState* CWormStateSlide::IsShoot(CStateMachine* machine)
+{
+	return CWorm::CastPointer(machine)->IsOnGround() ? CWormStaticFunc::IsShoot(machine) : nullptr;
+}
+
+CState* CWormStateSlide::IsFallWaitWhenSlide(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (hero->IsContactKind(CWorm::kGroundSlide) || (keys && keys->IsAnyKeyDown()))
+		return nullptr;
+	return CWormStaticFunc::IsLand(machine);
+}

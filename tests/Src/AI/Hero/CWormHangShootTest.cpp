@@ -1,0 +1,64 @@
+// The hero shooting while he hangs from a hand line of a test-built level:
+// the hanging gun poses and muzzle flashes, no fall while the burst runs, and
+// back to the hang when it ends.
+#include "../Trigger/TriggerLevelFixture.h"
+
+#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/WormAimTables.h"
+#include "AI/WeaponInfo.h"
+#include "BaxAllAnim.h"
+
+namespace
+{
+class HangShootTest : public triggertest::TriggerLevelTest
+{
+protected:
+	int FramesUntil(const CState* s, int limit)
+	{
+		for (int i = 1; i <= limit; ++i)
+		{
+			Frame();
+			if (hero->m_pCurrentState == s)
+				return i;
+		}
+		return limit + 1;
+	}
+};
+} // namespace
+
+TEST_F(HangShootTest, HangingHeFiresWithTheHangingPoseAndFlashAndHangsOnAfterTheBurst)
+{
+	Start({}, {qm_test::TestLevelEntry{}}, {{{100, 300}, {1200, 300}}});
+	Press(PAD_KEY_JUMP);
+	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
+	Lift(PAD_KEY_JUMP);
+	for (int i = 0; i < 5; ++i)
+		Frame();
+	const float hangY = hero->GetY();
+	const int ammo = hero->GetAmmo(WP_SHOOT);
+
+	Press(PAD_KEY_SHOOT);
+	for (int i = 0; i < 10; ++i)
+	{
+		Frame();
+		ASSERT_EQ(hero->m_pCurrentState, CWormStateShoot::GetSingletonPtr()) << "frame " << i;
+		EXPECT_TRUE(hero->m_bHanging);
+		EXPECT_FLOAT_EQ(hero->GetY(), hangY);
+		EXPECT_EQ(hero->m_nAnim, WormAimTables::kShootHang[2]);
+		EXPECT_TRUE(hero->GetShootFire().m_bVisible);
+		EXPECT_EQ(hero->GetShootFire().m_nAnim, WormAimTables::kFireHang[2]);
+	}
+	EXPECT_LT(hero->GetAmmo(WP_SHOOT), ammo);
+
+	Lift(PAD_KEY_SHOOT);
+	Frame();
+	EXPECT_EQ(hero->m_nAnim, WormAimTables::kShootHang[2] + 1) << "the hanging burst's end";
+	EXPECT_FALSE(hero->GetShootFire().m_bVisible);
+	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 60), 60);
+	EXPECT_TRUE(hero->m_bHanging);
+	for (int i = 0; i < 10; ++i)
+		Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateHang::GetSingletonPtr());
+	EXPECT_FLOAT_EQ(hero->GetY(), hangY);
+}

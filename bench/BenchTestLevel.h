@@ -68,7 +68,8 @@ public:
 	// before) and loads it as the only level of the table, of the given type,
 	// with the tuning script run first when one is named; null when its
 	// loading did not end.
-	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL, const char* tuning = nullptr)
+	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL,
+	              const char* tuning = nullptr)
 	{
 		qm_test::WriteTestLevelFiles("testLevel", files);
 		m_table = std::make_unique<qm_test::TestLevelTable>(
@@ -86,14 +87,15 @@ public:
 		states->ChangeGameState(GS_LEVEL, nullptr, true);
 		m_level = static_cast<GSLevel*>(states->GetCurrentState());
 		for (int i = 0; i < 60 && !m_level->IsLoadingEnded(); ++i)
+			LoadingFrame(i);
+		// A race's help picture shows in the first frames after loading and
+		// holds the level until it is touched away.
+		for (int i = 0; i < 8 && m_level->IsLoadingEnded(); ++i)
 		{
-			// A help picture waits for a touch.
-			if (m_level->IsTutorialPictureShown())
-				(i % 2 == 0) ? m_mouse->PressButton(0) : m_mouse->ReleaseButton(0);
-			m_app->GetTimer()->Tick(16);
-			InputManager::GetSingletonPtr()->Update();
-			states->Update();
-			states->Draw();
+			const bool shown = m_level->IsTutorialPictureShown();
+			if (i >= 2 && !shown)
+				break;
+			LoadingFrame(i);
 		}
 		g_bForceRefreshLua = false;
 		return m_level->IsLoadingEnded() ? m_level : nullptr;
@@ -114,6 +116,17 @@ public:
 	}
 
 private:
+	// One frame of the state stack; a help picture is touched (down, then up).
+	void LoadingFrame(int i)
+	{
+		if (m_level->IsTutorialPictureShown())
+			(i % 2 == 0) ? m_mouse->PressButton(0) : m_mouse->ReleaseButton(0);
+		m_app->GetTimer()->Tick(16);
+		InputManager::GetSingletonPtr()->Update();
+		GSManager::GetSingletonPtr()->Update();
+		GSManager::GetSingletonPtr()->Draw();
+	}
+
 	static GameState* CreateStates(GameStateName name)
 	{
 		if (name == GS_LEVEL)

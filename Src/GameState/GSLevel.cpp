@@ -1155,13 +1155,16 @@ void GSLevel::ReleaseAllActors()
 		InActivateActor(hero);
 	m_mainPlayers.clear();
 	m_rebirthTimers.clear();
+	// Every actor leaves play before any is freed: leaving may still ask
+	// another (a race object its manager).
 	for (CActor* a : m_actors)
 	{
 		InActivateActor(a);
 		if (m_linePhysics)
 			m_linePhysics->RemoveActor(a);
-		delete a;
 	}
+	for (CActor* a : m_actors)
+		delete a;
 	m_actors.clear();
 	m_rivalRacer = m_puppy = nullptr;
 	m_spaceObjectManagerIndex = -1;

@@ -278,7 +278,10 @@ for n = 1, count do
 				fail(level_where, "level " .. n .. ": name " .. base .. " is used twice")
 			end
 			names[base] = n
-			if n == 1 and l.en_name:sub(1, 1) == "@" then
+			-- Level 0 may be the crow's level, which stands in for the race
+			-- lost before it; the first main level follows it.
+			local sub = l.en_name:sub(1, 1) == "@"
+			if (n == 1 and sub and base ~= "gorvane") or (n == 2 and sub and names.gorvane == 1) then
 				fail(level_where, "the first level cannot be a sub-level")
 			end
 		end

@@ -106,6 +106,11 @@ local junkyard_clouds = {
 }
 
 local levels = {
+	-- Level 0, entered only after losing a space race (which stands in for it
+	-- in the level lists); the crow boss sends the hero on to the level after
+	-- that race. The camera keeps within the 960 x 640 arena.
+	level("@gorvane", "junkyard", "The Crow's Nest",
+		{ bg_sound = "m_boss", sound_file = "GORVANE", foregrounds = {}, rightFringe = 960, bottomFringe = 640 }),
 	-- The camera keeps within (0, 0) and the map's right and bottom edges.
 	level("newScrapton", "junkyard", "Scrap Town",
 		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
@@ -142,9 +147,6 @@ local levels = {
 	level("thorn_01", "thorn", "Thorn Hive"),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen"),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "" }),
-	-- Entered only after losing a space race; the crow boss sends the hero
-	-- on to the level after that race.
-	level("@gorvane", "junkyard", "The Crow's Nest", { bg_sound = "m_boss", sound_file = "GORVANE" }),
 }
 
 -- Number of levels in the table.

@@ -1,6 +1,7 @@
 #include "AI/Space/SpaceActorFactory.h"
 
 #include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CGorvane.h"
 #include "AI/Space/CSpaceCloud.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceObjectManager.h"
@@ -24,6 +25,8 @@ CActor* Create(int classId)
 		return new CSpaceGorVane();
 	case CSpaceObjectManager::kClassId:
 		return new CSpaceObjectManager();
+	case CGorvane::kClassId:
+		return new CGorvane();
 	default:
 		return nullptr;
 	}

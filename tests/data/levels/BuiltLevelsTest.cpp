@@ -76,8 +76,9 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 
 		const std::string act = Read(base.string() + ".act");
 		int heroes = 0;
-		// A race has the rocket hero and ends at its finish line, not at a trigger.
-		bool race = false;
+		// A race has the rocket hero and ends at its finish line, the crow's
+		// level when the crow is beaten: neither at a trigger.
+		bool race = false, crow = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
 		    [&](const ActorRecord& r)
@@ -92,6 +93,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			    EXPECT_TRUE(inSomeGame) << "actor " << r.words[ActorRecord::ID] << " of class "
 			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
 			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
+			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26;
 			    if (r.words[ActorRecord::CLASS_ID] == 1 || r.words[ActorRecord::CLASS_ID] == 29)
 			    {
 				    ++heroes;
@@ -110,7 +112,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		    << error;
 		EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
 		                        [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; }),
-		          race ? 0 : 1);
+		          race || crow ? 0 : 1);
 
 		std::vector<BonusFile::Pickup> pickups;
 		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),

@@ -97,6 +97,9 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 				                                last.y >= at.y && last.y <= at.y + trigger.Height());
 			bossLevel = bossLevel || trigger.ClassName() == "Boss";
 		}
+		// The crow ends its level itself.
+		bossLevel = bossLevel || std::any_of(actors.begin(), actors.end(), [](const levelc::MapObject& a)
+		                                     { return a.ClassName() == "CGorvane"; });
 		EXPECT_TRUE(endsAtTheEnd || bossLevel) << "the last point lies outside the level end";
 	}
 	EXPECT_GE(sources, 2);

@@ -2,6 +2,7 @@
 // tool over a suspended level of 300 actors, each bound to 4 of its 500
 // triggers: the link pass, every trigger drawn and the GUI's drawAll, on a
 // test-built level on a headless GL ES context. Goal: at most 3 ms a frame.
+#include "3D/Graphics.h"
 #include "AI/Actor.h"
 #include "AI/Trigger.h"
 #include "BenchTestLevel.h"
@@ -43,6 +44,14 @@ void BM_EditorFrame(benchmark::State& state)
 {
 	EditorSwitch::SetEnabled(true);
 	zov::bench::BenchTestLevel bench;
+	// Without the game's graphics the editor skips its level pass: the link
+	// tool and the triggers would go unmeasured.
+	struct GameGraphics
+	{
+		Graphics graphics;
+		GameGraphics() { Root::msSingleton->SetGraphics(&graphics); }
+		~GameGraphics() { Root::msSingleton->SetGraphics(nullptr); }
+	} graphics;
 	GSLevel* level = bench.Load(LinkedLevel());
 	IGMEditor* editor = FindIGMEditor();
 	if (!level || !editor || !editor->IsInitialised())

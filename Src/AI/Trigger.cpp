@@ -1,12 +1,8 @@
 #include "AI/Trigger.h"
 
-#include "AI/IActorLevel.h"
 #include "Common/RectText.h"
-#include "Common/ShellGlobals.h"
-#include "Game/Root.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
-#include "video/IVideoDriver.h"
 
 #include <cwchar>
 #include <string>
@@ -90,37 +86,4 @@ void CTrigger::Load(Reader* reader)
 	}
 	else if (std::wcscmp(name, L"Flag") == 0)
 		m_nSysFlag = reader->getAttributeValueAsInt(L"flag");
-}
-
-void CTrigger::Draw(bool showPin)
-{
-	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
-	if (!driver)
-		return;
-	const float l = static_cast<float>(m_Rect.UpperLeftCorner.X),
-	            t = static_cast<float>(m_Rect.UpperLeftCorner.Y);
-	const float r = static_cast<float>(m_Rect.LowerRightCorner.X),
-	            b = static_cast<float>(m_Rect.LowerRightCorner.Y);
-	const float cx = (l + r) / 2.f, cy = (t + b) / 2.f;
-	const zov::video::SColor blue(0xFF0000FF);
-	// The 3D view's y axis points up.
-	auto line = [&](float x1, float y1, float x2, float y2) {
-		driver->draw3DLine({x1, -y1, 0.f}, {x2, -y2, 0.f}, blue);
-	};
-	line(l, t, r, t);
-	line(r, t, r, b);
-	line(r, b, l, b);
-	line(l, b, l, t);
-	line(cx, t, cx, b);
-	line(l, cy, r, cy);
-	if (!showPin)
-		return;
-	const IActorLevel* level = IActorLevel::GetCurrent();
-	const zov::core::vector2df cam = level ? level->GetCameraCenter() : zov::core::vector2df();
-	const zov::core::vector2d<int> offset(static_cast<int>(cam.X - GetLogicScreenWidth() / 2),
-	                                      static_cast<int>(cam.Y - GetLogicScreenHeight() / 2));
-	const zov::video::SColor colour =
-	    m_bDebugPinHot ? zov::video::SColor(180, 255, 255, 0) : zov::video::SColor(0xFFFFFFFF);
-	driver->draw2DLine(m_Rect.UpperLeftCorner - offset, m_DebugPinRect.getCenter() - offset, colour);
-	driver->draw2DRectangle(colour, m_DebugPinRect - offset, nullptr);
 }

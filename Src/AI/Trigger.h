@@ -25,8 +25,6 @@ public:
 
 	virtual void Reset() { m_bActive = true; }
 	virtual void Update() = 0;
-	// Editor drawing: the rectangle with its centre cross, and the link pin.
-	virtual void Draw(bool showPin);
 	// "Box" (rectangle and id) and "Flag", then a line break.
 	virtual void Save(zov::io::IXMLWriter* writer);
 	// One element node of the trigger; unknown names are skipped.

@@ -4,6 +4,7 @@
 #include "AI/Actor.h"
 #include "AI/BonusManager.h"
 #include "AI/Trigger.h"
+#include "Common/ShellGlobals.h"
 #include "Game/Editor/ActorClassNames.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/BonusObjectProxy.h"
@@ -667,8 +668,17 @@ void IGMEditor::Render()
 		world.setTranslation(
 		    {-camera.GetX(), camera.GetY(), g->GetFocalLength(m_pDevice->getSceneManager())});
 		driver->setTransform(zov::video::ETS_WORLD, world);
-		for (CTrigger* t : m_pLevel->GetTriggers())
-			t->Draw(m_pLevel->IsUpdateSuspended());
+		// The view in world units: the logic screen around the camera, widened
+		// when zoomed out.
+		const float scale = std::max(g->GetWorldScale(), 0.01f);
+		const float halfW = float(LOGIC_SCREEN_WIDTH) / 2.f / scale,
+		            halfH = float(LOGIC_SCREEN_HEIGHT) / 2.f / scale;
+		m_triggerOutlines.Begin(
+		    {camera.GetX() - halfW, camera.GetY() - halfH, camera.GetX() + halfW, camera.GetY() + halfH});
+		for (const CTrigger* t : m_pLevel->GetTriggers())
+			if (t)
+				m_triggerOutlines.Add(*t, m_pLevel->IsUpdateSuspended());
+		m_triggerOutlines.Draw(*driver);
 		g->End2DRender();
 	}
 	// The GUI draws in screen pixels: the driver's 2D scene, not the level's view.

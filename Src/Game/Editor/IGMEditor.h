@@ -5,6 +5,7 @@
 // over its windows away from the level. One instance, made on demand.
 #include "Game/Editor/EditorLinkTool.h"
 #include "Game/Editor/EditorPropertyRow.h"
+#include "Game/Editor/EditorTriggerOutlines.h"
 #include "Game/LevelFiles/ActorRecord.h"
 #include "IEventReceiver.h"
 #include "core/rect.h"
@@ -199,6 +200,7 @@ private:
 	bool m_pointerInGui = false;
 	bool m_lastPointerHeld = false;
 	EditorLinkTool m_linkTool;
+	EditorTriggerOutlines m_triggerOutlines;
 };
 
 // The process-wide editor: made on the first call, never null.

@@ -7,6 +7,8 @@
 #include "3D/VKTextSceneNode.h"
 #include "AI/BackGroundEffectManager.h"
 #include "AI/BonusManager.h"
+#include "AI/Bungee/BungeeActorFactory.h"
+#include "AI/Bungee/CBungeeWorm.h"
 #include "AI/CEffectManager.h"
 #include "AI/CForegroundAnimManager.h"
 #include "AI/CPlaceholderActor.h"
@@ -94,6 +96,8 @@ CActor* NewActor(int classId)
 		return new CWorm();
 	if (CActor* racer = SpaceActorFactory::Create(classId))
 		return racer;
+	if (CActor* duel = BungeeActorFactory::Create(classId))
+		return duel;
 	if (IsHeroClass(classId))
 		return new CStandingHero();
 	if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
@@ -1308,9 +1312,13 @@ CActor* GSLevel::GetMainPlayerActor(int index) const
 BungeeHeroInfo GSLevel::GetBungeeHeroInfo(int index) const
 {
 	BungeeHeroInfo info;
-	if (const auto* hero = dynamic_cast<const CStandingHero*>(GetMainHero(index)))
+	if (const auto* hero = dynamic_cast<const CBungeeWorm*>(GetMainHero(index)))
 	{
-		info.ropeDamage = hero->GetRopeDamage();
+		info.ropeMarker = hero->m_nRopeMode;
+		info.cameraOffsetY = hero->m_fCameraOffset;
+		info.ropeDamage = hero->m_nRopeDamage;
+		info.halfCut = hero->m_bHalfCut;
+		info.activity = hero->m_nEndTime;
 		info.gameOver = IsMainPlayerGameOver(index);
 	}
 	return info;

@@ -85,6 +85,10 @@ public:
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
 	void EndRound();
+	// The bungee duel's round, 0 to 2.
+	int GetRoundNumber() const { return m_roundNumber; }
+	// The round is played again from its start (lives are counted then).
+	void RequestRoundReset() { m_roundResetRequest = true; }
 	// The bungee duel's round-end title while it is shown: the menu title of
 	// the level of the round now starting; null otherwise.
 	const wchar_t* GetRoundTitle() const;

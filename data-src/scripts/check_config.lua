@@ -102,7 +102,7 @@ check_table("CameraCfg", {
 	"CAMERA_SPEED_FOLLOW_ACTOR_X", "CAMERA_SPEED_FOLLOW_ACTOR_Y",
 }, "number")
 
-check_table("actor_maxhp", { "BALLOON", "DOG", "CROW", "CHUNK", "GARBAGE_TRUCK" }, "number")
+check_table("actor_maxhp", { "BALLOON", "DOG", "CROW", "CHUNK", "GARBAGE_TRUCK", "FLOX" }, "number")
 -- The junkyard's enemies: a missing key would read as 0 and can stall a boss.
 check_table("dog_params", {
 	"DOG_RUN_SPEED_X", "DOG_RUN_SPEED_Y", "DOG_DISTANCE_START_TO_HOP", "DOG_DISTANCE_START_TO_RUN_X",

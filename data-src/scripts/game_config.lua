@@ -153,6 +153,8 @@ function actor_maxhp()
 		CROW = 200,
 		CHUNK = 10,
 		GARBAGE_TRUCK = 1000,
+		-- The bungee opponent: each of its wall hits takes enemy_multiple.
+		FLOX = 5,
 	}
 end
 

@@ -1,5 +1,5 @@
 #pragma once
-// A hero record of a world that is not built yet (ids 29 and 48): a main
+// A hero record of a world that is not built yet: a main
 // player that stands where the level file puts it and shows its class's
 // sprite, so the level, the camera and the save data have their hero.
 #include "AI/WormBase.h"
@@ -11,11 +11,4 @@ public:
 
 	bool Init(const short* record) override;
 	bool LoadRes() override;
-
-	// The bungee duel's HUD shows the rope's damage 0..9.
-	int GetRopeDamage() const { return m_ropeDamage; }
-	void SetRopeDamage(int damage) { m_ropeDamage = damage; }
-
-private:
-	int m_ropeDamage = 0;
 };

@@ -1,6 +1,6 @@
 #include "Game/UI/UInterface.h"
 
-#include "AI/Hero/CStandingHero.h"
+#include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
@@ -336,10 +336,10 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 
 void UInterface::UpdateBungee(GSLevel& level, float ms)
 {
-	const auto* hero = dynamic_cast<const CStandingHero*>(level.GetMainHero(m_slot));
+	const auto* hero = dynamic_cast<const CBungeeWorm*>(level.GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
-	const int d = std::clamp(hero->GetRopeDamage(), 0, 9);
+	const int d = std::clamp(hero->m_nRopeDamage, 0, CBungeeWorm::kMaxRopeDamage);
 	if (m_hpBlink)
 	{
 		if (m_pHit->HasEnded())

@@ -7,8 +7,8 @@
 
 #include "3D/Graphics.h"
 #include "3D/VKMaterialRenderers.h"
+#include "AI/Bungee/CBungeeWorm.h"
 #include "AI/CPlaceholderActor.h"
-#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/IActorLevel.h"
 #include "AI/Trigger.h"
@@ -273,22 +273,22 @@ TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 	Tap(240, 160);
 	DrawnFrame();
 	ASSERT_TRUE(Level()->IsLoadingEnded());
-	auto* hero = dynamic_cast<CStandingHero*>(Level()->GetMainHero(0));
+	auto* hero = dynamic_cast<CBungeeWorm*>(Level()->GetMainHero(0));
 	ASSERT_NE(hero, nullptr);
 	UInterface* hud = Level()->GetHud(0);
-	hero->SetRopeDamage(2);
+	hero->m_nRopeDamage = 2;
 	for (int i = 0; i < 30; ++i) // the rise from 0 plays its hit animation out
 		DrawnFrame();
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 15);
 	EXPECT_FALSE(hud->IsHitAnimPlaying());
-	hero->SetRopeDamage(3);
+	hero->m_nRopeDamage = 3;
 	DrawnFrame();
 	EXPECT_TRUE(hud->IsHitAnimPlaying());
 	EXPECT_EQ(hud->GetHitAnim()->m_nAnim, 24);
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 16);
 	for (int i = 0; i < 30; ++i)
 		DrawnFrame();
-	hero->SetRopeDamage(9);
+	hero->m_nRopeDamage = 9;
 	DrawnFrame();
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 22);
 	EXPECT_FALSE(hud->IsHitAnimPlaying()) << "the cut rope plays no hit";

@@ -1,0 +1,58 @@
+#include "AI/Bungee/BungeeShaft.h"
+
+#include "AI/Bungee/CBungeeWorm.h"
+#include "Common/Math.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "Sound/CSoundManager.h"
+#include "Utility/AnimObject2D.h"
+
+#include <cmath>
+
+namespace BungeeShaft
+{
+GSLevel* Level()
+{
+	return Game::m_Curlevel;
+}
+
+int HeroCount()
+{
+	return Level() ? Level()->GetMainPlayerCount() : 0;
+}
+
+CBungeeWorm* Hero(int i)
+{
+	return Level() ? dynamic_cast<CBungeeWorm*>(Level()->GetMainHero(i)) : nullptr;
+}
+
+zov::core::vector2df Unit(float x, float y)
+{
+	const float length = std::sqrt(x * x + y * y);
+	return length > 0.f ? zov::core::vector2df(x / length, y / length) : zov::core::vector2df(0.f, 0.f);
+}
+
+void PlaceSprite(AnimObject2D& sprite, float x, float y)
+{
+	sprite.m_fPosX = x;
+	sprite.m_fPosY = y;
+	sprite.m_fPosZ = 0.f;
+}
+
+int RandBelow(int n)
+{
+	return (Math::Rand() % n + n) % n;
+}
+
+void PlayCry()
+{
+	static const char* const cries[] = {"SFX/AAOW", "SFX/OUCH1", "SFX/OW1", "SFX/OW5"};
+	PlaySfx(cries[RandBelow(4)]);
+}
+
+void PlaySfx(const char* name)
+{
+	if (CSoundManager* sound = CSoundManager::msSingleton)
+		sound->PlaySound(name, 0, true);
+}
+} // namespace BungeeShaft

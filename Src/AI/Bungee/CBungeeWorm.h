@@ -1,0 +1,84 @@
+#pragma once
+// The hero of the bungee duel (class id 48): he hangs head down on an elastic
+// rope above the water and fights the rope opponent by dashing into it. His
+// wall hits damage his rope; the ninth snaps it, and the water monster may
+// bite him in half. His one state, CWormStateBungee, runs the rope and keys.
+#include "AI/WormBase.h"
+#include "Utility/AnimObject2D.h"
+#include "core/vector2d.h"
+
+#include <memory>
+
+class CMessagePool;
+class CWormIndicator;
+class UniqueTimer;
+
+class CBungeeWorm : public CWormBase
+{
+public:
+	static constexpr int kClassId = 48;
+	static constexpr int kMaxRopeDamage = 9;
+
+	CBungeeWorm();
+	~CBungeeWorm() override;
+
+	using CActor::Update;
+
+	// The hero that owns a machine; stops the program for anything else.
+	static CBungeeWorm* CastPointer(CStateMachine* machine);
+
+	void Draw() override;
+	bool Init(const short* record) override;
+	void Reset() override;
+	void Update() override;
+	bool HasCollision() override { return true; }
+	void Activate() override;
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	bool Init() override;
+	bool Release() override;
+
+	void ResetToInitPos();
+	// Turns pending wall hits into one point of rope damage; false once the
+	// opponent is beaten or with nothing pending.
+	bool IsRopeDamaged();
+	// Throws the hero off a wall he touches, counting the hit; false between
+	// the walls.
+	bool IsHitWall();
+	// The water monster's bite: the hero flies up in two halves.
+	void SetHalfCut();
+	unsigned FrameMs();
+
+	bool m_bFaceRight = false;
+	bool m_bDashing = false;
+	bool m_bTopReleased = false;
+	bool m_bHit = false;
+	bool m_bClimbing = false;
+	bool m_bDiving = false;
+	bool m_bMoveLeft = false;
+	bool m_bMoveRight = false;
+	bool m_bControl = true;
+	int m_nHitTime = 0;
+	int m_nEndTime = 0;
+	int m_nModeTime = 0;
+	zov::core::vector2df m_vContactDir;
+	float m_fCameraOffset = 50.f;
+	float m_fBumpSpeed = 0.f;
+	int m_nRopeMode = 0;
+	zov::core::vector2df m_vLowerHalfV;
+	zov::core::vector2df m_vLowerHalfA;
+	UniqueTimer* m_pClock = nullptr;
+	bool m_bHalfCut = false;
+	AnimObject2D m_LowerHalf;
+	int m_nPendingRopeDamage = 0;
+	int m_nRopeDamage = 0;
+	int m_nWallHitTime = -1;
+	std::unique_ptr<CWormIndicator> m_pIndicator;
+	std::unique_ptr<CMessagePool> m_pMessagePool;
+	bool m_bFloxDefeated = false;
+	// The end of the duel has started its one fade-out.
+	bool m_bFadingOut = false;
+
+private:
+	void UpdateHalfCut(unsigned dt);
+	void UpdateIndicator(float dt);
+};

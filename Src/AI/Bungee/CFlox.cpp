@@ -1,0 +1,585 @@
+#include "AI/Bungee/CFlox.h"
+
+#include "AI/Bungee/BungeeShaft.h"
+#include "AI/Bungee/CBungeeWorm.h"
+#include "AI/Bungee/CFloxStates.h"
+#include "AI/MaxHPFromLua.h"
+#include "AI/WeaponInfo.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "LvBungeeBaxFlyAnim.h"
+#include "LvBungeeSuspensionMonsterAnim.h"
+#include "core/zovAssert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace BungeeShaft;
+namespace Anim = LvBungeeSuspensionMonsterAnim;
+namespace HeroAnim = LvBungeeBaxFlyAnim;
+
+namespace
+{
+constexpr const char* kBank = "data/2d/lv_bungee/suspension_monster.celpack";
+constexpr float kStartX = 1125.f;
+constexpr float kStartY = 400.f;
+// Spins start only between these.
+constexpr float kSpinLeft = 500.f;
+constexpr float kSpinRight = 1520.f;
+constexpr int kTouchWindow = 1999;
+const zov::core::vector2df BUNGEE_WORM_BOUNCE_DIR(0.7071f, 0.7071f);
+const zov::core::vector2df BUNGEE_FLOX_FALL_A_BUMP_DIR(0.866f, 0.5f);
+
+float Sign(float v)
+{
+	return v < 0.f ? -1.f : 1.f;
+}
+
+// Hero h's rebound off something at `from`: speed `speed` away, `accel` back.
+void Rebound(CBungeeWorm* hero, float fromX, float speed, float accel)
+{
+	const float away = hero->m_fPosX < fromX ? -1.f : 1.f;
+	hero->m_A.X = -accel * away;
+	hero->m_V.X = speed * away;
+}
+} // namespace
+
+CFlox::CFlox()
+{
+	m_Type = RQ_MESSAGE_TAG_FLOX;
+	CFlox::Init();
+}
+
+CFlox::~CFlox()
+{
+	CFlox::Release();
+}
+
+CFlox* CFlox::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_FLOX)
+		ZOV_ASSERT(false);
+	return static_cast<CFlox*>(actor);
+}
+
+bool CFlox::Init()
+{
+	CActor::Init();
+	RefreshLua();
+	ResetToInitPos();
+	m_pClock = m_pTimer;
+	m_bAnimating = true;
+	return true;
+}
+
+bool CFlox::Release()
+{
+	m_pTarget = nullptr;
+	return true;
+}
+
+void CFlox::RefreshLua()
+{
+	m_nMaxHP = GetMaxHPFromLua<int>("FLOX");
+	SetHP(m_nMaxHP);
+}
+
+unsigned CFlox::FrameMs()
+{
+	return GetFrameTime();
+}
+
+void CFlox::ResetToInitPos()
+{
+	m_nRopeDamage = m_nWallHits = 0;
+	m_bWallBounce = m_bChasing = m_bSpinning = m_bCountingTouches = false;
+	m_bHeroesArmed = true;
+	std::fill(std::begin(m_nContactArmed), std::end(m_nContactArmed), 1);
+	m_nDropCount = 0;
+	m_nTouchTime = -1;
+	m_nTouchCount = m_nSpinStep = 0;
+	m_nSpinStepTime = m_nDropTime = 0;
+	m_fSpinSpeed = 500.f;
+	m_nSpinStepLength = 0;
+	SetPosition(kStartX, kStartY, 0.f);
+}
+
+void CFlox::Reset()
+{
+	CActor::Reset();
+	ResetToInitPos();
+	Activate();
+}
+
+bool CFlox::LoadRes()
+{
+	if (!Load(kBank, true))
+		return false;
+	for (AnimObject2D& drop : m_Drops)
+	{
+		if (!drop.Load(kBank, true))
+			return false;
+		drop.m_bAnimating = true;
+	}
+	return true;
+}
+
+void CFlox::SetRound(int round)
+{
+	const bool two = Game::m_maxPlayer == 2;
+	switch (round)
+	{
+	case 0:
+	case 1:
+		m_nTouchesToSpin = two ? 10 : 5;
+		m_fChaseSpeedX = round == 0 ? 400.f : 500.f;
+		m_fChaseSpeedY = round == 0 ? 3200.f : 3400.f;
+		m_fRecoilSpeed = round == 0 ? 1000.f : 700.f;
+		break;
+	case 2:
+		m_nTouchesToSpin = two ? 8 : 4;
+		m_fChaseSpeedX = 500.f;
+		m_fChaseSpeedY = 3450.f;
+		m_fRecoilSpeed = 600.f;
+		break;
+	default:
+		m_nTouchesToSpin = 5;
+		m_fRecoilSpeed = 1000.f;
+		return;
+	}
+	m_nMaxRopeDamage = 9;
+	m_nSpinSteps = 9;
+}
+
+void CFlox::Activate()
+{
+	CActor::Activate();
+	const int round = Level() ? Level()->GetRoundNumber() : 0;
+	SetRound(round);
+	if (round == 1)
+		ChangeState(CFloxStateBungee2::GetSingletonPtr());
+	else if (round == 2)
+		ChangeState(CFloxStateBungee3::GetSingletonPtr());
+	else
+		ChangeState(CFloxStateBungee::GetSingletonPtr());
+}
+
+CBungeeWorm* CFlox::Target() const
+{
+	return dynamic_cast<CBungeeWorm*>(m_pTarget);
+}
+
+void CFlox::CheckHero()
+{
+	if (m_pTarget && !m_pTarget->m_bFinished)
+		return;
+	for (int i = 0; i < HeroCount(); ++i)
+		if (CBungeeWorm* hero = Hero(i); hero && !hero->m_bFinished)
+		{
+			m_pTarget = hero;
+			return;
+		}
+}
+
+void CFlox::EmitDrop(int slot, float x, float y, float dx, float dy, int delay)
+{
+	AnimObject2D& drop = m_Drops[slot];
+	drop.SetAnimation(RandBelow(2) ? Anim::drop_b : Anim::drop_a, -1, true);
+	PlaceSprite(drop, x, y);
+	m_vDropDir[slot] = Unit(dx, dy);
+	m_nDropDelay[slot] = delay;
+	m_fDropSpeed = m_nRopeMode == ROPE_TOP || m_nRopeMode == ROPE_BOTTOM ? 0.8f : 3.f;
+}
+
+void CFlox::UpdateDrops(unsigned dt)
+{
+	const float ms = static_cast<float>(dt);
+	for (int i = 0; i < m_nDropCount; ++i)
+	{
+		if (m_nDropDelay[i] > 0)
+			m_nDropDelay[i] -= static_cast<int>(dt);
+		else if (m_vDropDir[i].X != 0.f)
+			m_vDropDir[i].set(0.f, 1.f);
+		AnimObject2D& drop = m_Drops[i];
+		drop.Update(ms);
+		const double fall = 0.002 * static_cast<double>(ms) * static_cast<double>(ms);
+		PlaceSprite(drop, drop.m_fPosX + ms * m_fDropSpeed * m_vDropDir[i].X,
+		            static_cast<float>(drop.m_fPosY + ms * m_fDropSpeed * m_vDropDir[i].Y + fall));
+	}
+}
+
+bool CFlox::IsRopeDamaged()
+{
+	if (IsDead())
+		return false;
+	m_nWallHits = 0;
+	m_nRopeDamage = std::min(m_nRopeDamage + 1, m_nMaxRopeDamage);
+	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::ENEMY_MULTIPLE));
+	return true;
+}
+
+bool CFlox::IsHitWall()
+{
+	if (m_bSpinning)
+		return false;
+	const int push = WallPush(m_fPosX);
+	if (push == 0)
+		return false;
+	const float dir = static_cast<float>(push);
+	m_vPushDir.set(dir, 0.f);
+	if (!IsRopeOver(m_nRopeMode))
+		playSound("SFX/FAT1", true, false, false, 0);
+	++m_nWallHits;
+	if (IsRopeDamaged() && IsDead())
+	{
+		for (int i = 0; i < HeroCount(); ++i)
+			if (CBungeeWorm* hero = Hero(i))
+			{
+				RQ_MESSAGE_PACK msg;
+				msg.nTag = RQ_MESSAGE_TAG_FLOX;
+				msg.nKind = -1;
+				msg.nParam1 = msg.nParam2 = 0;
+				msg.pSender = this;
+				hero->ReceiveMsg(msg);
+			}
+		m_nRopeMode = ROPE_SNAPPED;
+		m_bChasing = false;
+		m_V.X = 1000.f * dir;
+		m_A.set(-3000.f * dir, 3000.f);
+		SetAnimation(Anim::snap, 1, true);
+	}
+	return true;
+}
+
+bool CFlox::IsReadyToSpin()
+{
+	if (m_fPosX <= kSpinLeft || m_fPosX >= kSpinRight)
+		return false;
+	if (m_nTouchTime == -1)
+	{
+		m_bCountingTouches = true;
+		m_nTouchTime = 0;
+		++m_nTouchCount;
+		return false;
+	}
+	if (m_nTouchTime > kTouchWindow)
+	{
+		m_bCountingTouches = false;
+		m_nTouchTime = -1;
+		m_nTouchCount = 0;
+		return false;
+	}
+	m_nTouchTime = 0;
+	if (++m_nTouchCount != m_nTouchesToSpin)
+		return false;
+	m_nTouchCount = 0;
+	m_bCountingTouches = false;
+	m_nTouchTime = -1;
+	return true;
+}
+
+void CFlox::StartChasing(float x, float y)
+{
+	m_bChasing = true;
+	const CActor* hero = m_pTarget;
+	if (!hero)
+		return;
+	const float vy = m_fChaseSpeedY;
+	const bool rope = m_nRopeMode == ROPE_STRETCH || m_nRopeMode == ROPE_CLIMB_START ||
+	                  m_nRopeMode == ROPE_CLIMB || m_nRopeMode == ROPE_CLIMB_BRAKE;
+	if (m_V.Y > 0.f)
+	{
+		if (m_fPosY < y)
+			m_V.Y = rope ? vy : hero->m_V.Y + 300.f;
+	}
+	else if (m_V.Y == 0.f)
+		m_V.Y = hero->m_V.Y;
+	else if (m_fPosY > y)
+		m_V.Y = rope ? -vy : hero->m_V.Y - 300.f;
+	m_V.X = m_fPosX > x ? -m_fChaseSpeedX : m_fChaseSpeedX;
+}
+
+void CFlox::Restrict()
+{
+	if (IsRopeOver(m_nRopeMode))
+		return;
+	if (m_fPosY <= 200.f)
+	{
+		if (m_nRopeMode > ROPE_BRAKE)
+			SetAnimation(Anim::fall, -1, true);
+		m_V.set(0.f, 500.f);
+		m_A.set(0.f, 2400.f);
+		m_nRopeMode = ROPE_DROP;
+	}
+	else if (m_fPosY >= 9050.f)
+	{
+		if (m_nRopeMode < ROPE_CLIMB_START || m_nRopeMode > ROPE_CLIMB_BRAKE)
+			SetAnimation(Anim::rise, -1, true);
+		m_V.set(0.f, -1500.f);
+		m_A.set(0.f, -2400.f);
+		m_nRopeMode = ROPE_CLIMB_START;
+	}
+	else if (m_pTarget && std::fabs(m_pTarget->m_fPosY - m_fPosY) > 2500.f)
+		m_V.set(0.f, m_pTarget->m_fPosY > m_fPosY ? 3200.f : -3200.f);
+}
+
+bool CFlox::IsTwoActorsTouched(CActor* a, CActor* b)
+{
+	const zov::core::rect<int> boxB = b->GetActorColBoxInWorld();
+	zov::core::rect<int> boxA = a->GetActorColBoxInWorld();
+	if (boxA.isRectCollided(boxB))
+		return true;
+	const float t = static_cast<float>(a->GetFrameTime()) / 1000.f;
+	const int travel = std::abs(static_cast<int>(a->m_V.X * t));
+	if (travel <= boxA.getWidth() / 6)
+		return false;
+	const zov::core::vector2d<int> back(-static_cast<int>(a->m_V.X * t + 0.5f * a->m_A.X * t * t),
+	                                    -static_cast<int>(a->m_V.Y * t + 0.5f * a->m_A.Y * t * t));
+	return (boxA + back).isRectCollided(boxB);
+}
+
+void CFlox::SpinHit(CBungeeWorm* hero)
+{
+	hero->m_bDashing = false;
+	hero->m_bHit = true;
+	hero->m_bControl = false;
+	hero->m_fBumpSpeed = 0.f;
+	hero->m_nHitTime = -500;
+	Rebound(hero, m_fPosX, 1300.f, 2600.f);
+	hero->SetAnimation(HeroAnim::hit, 1, true);
+	PlayCry();
+}
+
+void CFlox::BumpHero(CBungeeWorm* hero)
+{
+	hero->m_bHit = true;
+	hero->m_bControl = false;
+	if (hero->m_bDashing)
+	{
+		hero->m_bDashing = false;
+		Rebound(hero, m_fPosX, 800.f, 800.f);
+		hero->SetAnimation(HeroAnim::dash_rebound, 1, true);
+		hero->m_nHitTime = 150;
+		hero->m_fBumpSpeed = 0.f;
+		return;
+	}
+	hero->m_nHitTime = 0;
+	hero->m_fBumpSpeed = 1500.f;
+	zov::core::vector2df& dir = hero->m_vContactDir;
+	dir.X = Sign(dir.X) * BUNGEE_WORM_BOUNCE_DIR.X;
+	switch (hero->m_nRopeMode)
+	{
+	case ROPE_CLIMB:
+		dir.Y = -BUNGEE_WORM_BOUNCE_DIR.Y;
+		break;
+	case ROPE_STRETCH:
+		dir.Y = BUNGEE_WORM_BOUNCE_DIR.Y;
+		break;
+	default:
+		dir.set(Sign(dir.X), 0.f);
+		hero->m_fBumpSpeed = 1000.f;
+		break;
+	}
+	const float vy = hero->m_V.Y;
+	hero->m_V.set(hero->m_fBumpSpeed * dir.X, hero->m_fBumpSpeed * dir.Y + vy);
+	if (Game::m_maxPlayer == 2)
+	{
+		hero->m_V.Y = vy;
+		hero->m_fBumpSpeed = 0.f;
+	}
+	if (hero->m_nRopeMode != ROPE_BOTTOM)
+		hero->SetAnimation(hero->m_V.Y < 0.f ? HeroAnim::bumped_up : HeroAnim::bumped, 1, true);
+}
+
+void CFlox::StartSpin(CBungeeWorm* hero, const zov::core::vector2df& v0)
+{
+	m_bSpinning = true;
+	m_bWallBounce = false;
+	m_nSpinStepTime = 0;
+	m_nSpinStepLength = 300 + RandBelow(300);
+	m_nSpinStep = 0;
+	float speed = RandBelow(3) == 0 ? 0.f : m_fSpinSpeed;
+	const float end = m_fPosX + static_cast<float>(m_nSpinStepLength) * speed / 1000.f;
+	if (end <= kSpinLeft || end >= kSpinRight)
+		speed = -speed;
+	else
+		m_fSpinSpeed = -m_fSpinSpeed;
+	m_V.set(speed, v0.Y);
+	m_A.set(0.f, m_A.Y);
+	SetAnimation(Anim::spin, -1, true);
+	if (m_bChasing)
+	{
+		m_bChasing = false;
+		m_V.Y = hero->m_V.Y;
+	}
+	playSound("SFX/DIZZY", true, false, false, 0);
+}
+
+void CFlox::Recoil(CBungeeWorm* hero, const zov::core::vector2df& v0)
+{
+	int n = m_nDropCount + 5 + RandBelow(8);
+	if (n > kDrops - 1)
+	{
+		m_nDropCount = 0;
+		n = 5 + RandBelow(8);
+	}
+	for (int i = m_nDropCount; i < n; ++i)
+		EmitDrop(i, m_fPosX, m_fPosY, static_cast<float>(RandBelow(20) - 10),
+		         static_cast<float>(RandBelow(20) - 5), RandBelow(300));
+	m_nDropCount = n;
+	m_bWallBounce = true;
+	const float side = Sign(m_vPushDir.X);
+	switch (m_nRopeMode)
+	{
+	case ROPE_CLIMB:
+		m_vPushDir.set(side * BUNGEE_FLOX_FALL_A_BUMP_DIR.X, BUNGEE_FLOX_FALL_A_BUMP_DIR.Y);
+		m_V = m_vPushDir * m_fRecoilSpeed + zov::core::vector2df(0.f, v0.Y);
+		break;
+	case ROPE_STRETCH:
+		m_vPushDir.set(side * BUNGEE_FLOX_FALL_A_BUMP_DIR.X, -BUNGEE_FLOX_FALL_A_BUMP_DIR.Y);
+		m_V = m_vPushDir * m_fRecoilSpeed + zov::core::vector2df(0.f, v0.Y);
+		break;
+	default:
+		m_vPushDir.set(side, 0.f);
+		m_V.set(600.f * side, hero->m_V.Y);
+		break;
+	}
+	if (m_nRopeMode == ROPE_TOP || m_nRopeMode == ROPE_BOTTOM)
+		m_V.set(v0.X, 0.f);
+	if (!m_bSpinning)
+		SetAnimation(v0.Y > 0.f ? Anim::recoil_down : Anim::recoil_up, -1, true);
+	m_nBounceTime = 0;
+	if (m_bChasing)
+	{
+		m_bChasing = false;
+		m_V.Y = hero->m_V.Y;
+	}
+}
+
+void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
+{
+	m_vPushDir.set(m_fPosX - hero->m_fPosX, m_fPosY - hero->m_fPosY);
+	hero->m_vContactDir.set(hero->m_fPosX - m_fPosX, hero->m_fPosY - m_fPosY);
+	m_nContactArmed[i] = 0;
+	PlaySfx("SFX/SPLOCH");
+	if (m_bSpinning)
+	{
+		SpinHit(hero);
+		return;
+	}
+	BumpHero(hero);
+	if (IsReadyToSpin() && !IsRopeOver(m_nRopeMode))
+		StartSpin(hero, v0);
+	else
+		Recoil(hero, v0);
+}
+
+void CFlox::TouchHeroes()
+{
+	CBungeeWorm* h0 = Hero(0);
+	CBungeeWorm* h1 = Hero(1);
+	if (!h0 || !h1)
+		return;
+	if (!IsTwoActorsTouched(h0, h1))
+	{
+		m_bHeroesArmed = true;
+		return;
+	}
+	if (!m_bHeroesArmed || IsRopeOver(h0->m_nRopeMode) || IsRopeOver(h1->m_nRopeMode))
+		return;
+	const zov::core::vector2df d = Unit(h0->m_fPosX - h1->m_fPosX, h0->m_fPosY - h1->m_fPosY);
+	h0->m_vContactDir = d;
+	h1->m_vContactDir = -d;
+	m_bHeroesArmed = false;
+	for (CBungeeWorm* h : {h0, h1})
+	{
+		h->m_bControl = false;
+		h->m_bHit = true;
+	}
+	if (h0->m_bDashing || h1->m_bDashing)
+	{
+		for (CBungeeWorm* h : {h0, h1})
+		{
+			CBungeeWorm* other = h == h0 ? h1 : h0;
+			if (h->m_bDashing)
+			{
+				Rebound(h, other->m_fPosX, 800.f, 800.f);
+				h->SetAnimation(HeroAnim::dash_rebound, 1, true);
+				h->m_nHitTime = 150;
+			}
+			else
+			{
+				Rebound(h, other->m_fPosX, 1300.f, 2600.f);
+				h->SetAnimation(HeroAnim::hit, 1, true);
+				h->m_nHitTime = -500;
+			}
+			h->m_fBumpSpeed = 0.f;
+		}
+		h0->m_bDashing = h1->m_bDashing = false;
+		return;
+	}
+	h0->m_fBumpSpeed = 0.f;
+	for (CBungeeWorm* h : {h0, h1})
+	{
+		h->m_nHitTime = 0;
+		h->m_V.X = 800.f * h->m_vContactDir.X;
+		if (h->m_nRopeMode == ROPE_TOP || h->m_nRopeMode == ROPE_BOTTOM)
+			h->m_V.Y = 0.f;
+		if (h->m_nRopeMode != ROPE_BOTTOM)
+			h->SetAnimation(h->m_V.Y < 0.f ? HeroAnim::bumped_up : HeroAnim::bumped, 1, true);
+	}
+}
+
+void CFlox::Update()
+{
+	if (!m_bActive)
+		return;
+	const zov::core::vector2df v0 = m_V;
+	const unsigned dt = GetFrameTime();
+	CheckHero();
+	if (m_bCountingTouches)
+		m_nTouchTime += static_cast<int>(dt);
+	UpdateDrops(dt);
+	if (IsHitWall())
+	{
+		m_bWallBounce = true;
+		m_nBounceTime = 100;
+		if (m_nRopeMode != ROPE_ENDED)
+		{
+			const float push = m_vPushDir.X;
+			m_V.set(1000.f * push, v0.Y);
+			m_A.X = -3000.f * push;
+			if (m_nRopeMode != ROPE_SNAPPED)
+				SetAnimation(Anim::wall, -1, true);
+		}
+	}
+	// Only the level's own heroes: the game's player count may name more.
+	const int heroes = std::min(HeroCount(), static_cast<int>(kPlayers));
+	for (int i = 0; i < heroes; ++i)
+	{
+		CBungeeWorm* hero = Hero(i);
+		if (!hero)
+			continue;
+		if (!IsTwoActorsTouched(hero, this))
+		{
+			m_nContactArmed[i] = 1;
+			continue;
+		}
+		if (m_nContactArmed[i] && !IsRopeOver(m_nRopeMode) && !IsRopeOver(hero->m_nRopeMode))
+			TouchHero(i, hero, v0);
+	}
+	if (Game::m_maxPlayer == 2)
+		TouchHeroes();
+	CActor::Update();
+}
+
+void CFlox::Draw()
+{
+	if (!m_bActive)
+		return;
+	for (int i = 0; i < m_nDropCount; ++i)
+		m_Drops[i].Draw();
+	CActor::Draw();
+}

@@ -1,0 +1,350 @@
+#include "AI/Bungee/CFloxStates.h"
+
+#include "AI/Bungee/BungeeShaft.h"
+#include "AI/Bungee/CBungeeWorm.h"
+#include "AI/Bungee/CFlox.h"
+#include "Common/ErrorLog.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "LvBungeeSuspensionMonsterAnim.h"
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace BungeeShaft;
+namespace Anim = LvBungeeSuspensionMonsterAnim;
+
+namespace
+{
+constexpr float kMiddleX = 1125.f;
+constexpr float kStretchTop = 2452.f;
+constexpr float kStretchBottom = 6898.f;
+constexpr float kBrakeLength = 4104.f;
+constexpr float kLowest = 8950.f;
+constexpr float kHighest = 400.f;
+constexpr float kClimbAccel = -2400.f;
+constexpr int kWaterTime = 1000;
+constexpr int kRecoilTime = 500;
+constexpr int kDropInterval = 70;
+
+bool Near(float a, float b)
+{
+	return std::abs(static_cast<int>(a - b)) <= 49;
+}
+} // namespace
+
+void CFloxRoundState::Enter(CStateMachine* machine)
+{
+	CFlox* flox = CFlox::CastPointer(machine);
+	flox->m_pTarget = Hero(0);
+	if (HeroCount() == 2 && Level()->IsMainPlayerGameOver(0))
+		flox->m_pTarget = Hero(1);
+	flox->m_nRopeMode = ROPE_DROP;
+	flox->m_bSpinning = false;
+	flox->SetAnimation(Anim::fall, -1, true);
+	flox->m_A.set(0.f, 2000.f);
+	flox->m_V.set(0.f, 0.f);
+	flox->SetPosition(kMiddleX, kHighest, 0.f);
+}
+
+void CFloxRoundState::LoopFallOrRise(CFlox* flox)
+{
+	const int mode = flox->m_nRopeMode;
+	const bool falling = (mode >= ROPE_DROP && mode <= ROPE_BRAKE) || mode == ROPE_TOP;
+	flox->SetAnimation(falling ? Anim::fall : Anim::rise, -1, true);
+}
+
+zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
+{
+	if (!Later())
+		return {kMiddleX, Level() ? static_cast<float>(Level()->GetCameraPosY()) + 50.f : kHighest};
+	const CBungeeWorm* hero = flox->Target();
+	if (!hero)
+		return {flox->m_fPosX, flox->m_fPosY};
+	const bool lower = flox->m_V.Y > 0.f && hero->m_fCameraOffset > 0.f;
+	return {hero->m_fPosX, hero->m_fPosY + (lower ? 100.f : 0.f)};
+}
+
+void CFloxRoundState::ChaseRoundTarget(CFlox* flox) const
+{
+	if (!Later())
+	{
+		flox->StartChasing(kMiddleX, RoundTarget(flox).Y);
+		return;
+	}
+	flox->m_vChaseTarget = RoundTarget(flox);
+	flox->StartChasing(flox->m_vChaseTarget.X, flox->m_vChaseTarget.Y);
+}
+
+void CFloxRoundState::EndSpin(CFlox* flox) const
+{
+	flox->m_bSpinning = false;
+	if (!Later())
+		ChaseRoundTarget(flox);
+	else if (const CActor* hero = flox->m_pTarget)
+	{
+		const float above = hero->m_fPosY - flox->m_fPosY;
+		if ((flox->m_V.Y > 0.f && above > 300.f) || (flox->m_V.Y < 0.f && above < -300.f))
+			ChaseRoundTarget(flox);
+	}
+	LoopFallOrRise(flox);
+	if (flox->m_nRopeMode == ROPE_TOP)
+		flox->m_nRopeMode = ROPE_DROP;
+	if (Later() && flox->m_nRopeMode == ROPE_BOTTOM)
+	{
+		flox->m_nRopeMode = ROPE_CLIMB_START;
+		flox->m_A.Y = kClimbAccel;
+	}
+}
+
+void CFloxRoundState::Spin(CFlox* flox, const zov::core::vector2df& p, const zov::core::vector2df& v,
+                           unsigned dt) const
+{
+	flox->m_nSpinStepTime += static_cast<int>(dt);
+	flox->m_nDropTime += static_cast<int>(dt);
+	if (flox->m_nDropTime > kDropInterval)
+	{
+		flox->m_nDropTime = 0;
+		const int slot = flox->m_nDropCount < CFlox::kDrops ? flox->m_nDropCount : 0;
+		const float dy = v.Y > 0.f ? -40.f : v.Y < 0.f ? 40.f : static_cast<float>(RandBelow(20) - 10);
+		flox->EmitDrop(slot, p.X, p.Y + v.Y * 0.1f, static_cast<float>(RandBelow(20) - 10), dy, 60000);
+		flox->m_nDropCount = slot + 1;
+	}
+	bool over = false;
+	if (flox->m_nSpinStepTime >= flox->m_nSpinStepLength)
+	{
+		flox->m_nSpinStepTime = 0;
+		flox->m_nSpinStepLength = 300 + RandBelow(300);
+		++flox->m_nSpinStep;
+		const float s = v.X == 0.f || RandBelow(2) == 1 ? flox->m_fSpinSpeed : 0.f;
+		flox->m_V.set(s, v.Y);
+		const float end = p.X + static_cast<float>(flox->m_nSpinStepLength) * s / 1000.f;
+		if (end <= 500.f || end >= 1520.f)
+			flox->m_V.X = -s;
+		else
+			flox->m_fSpinSpeed = -flox->m_fSpinSpeed;
+		if (flox->m_nSpinStep == flox->m_nSpinSteps)
+		{
+			flox->m_V.X = 0.f;
+			flox->m_nSpinStep = 0;
+			flox->m_nSpinStepTime = -60000;
+			over = true;
+		}
+	}
+	if (over || flox->HasEnded())
+		EndSpin(flox);
+}
+
+void CFloxRoundState::Chase(CFlox* flox) const
+{
+	const CActor* hero = flox->m_pTarget;
+	const zov::core::vector2df target(Later() ? flox->m_vChaseTarget.X : kMiddleX, RoundTarget(flox).Y);
+	if (Near(flox->m_fPosX, target.X))
+	{
+		if (Near(flox->m_fPosY, target.Y) && flox->m_V.Y * hero->m_V.Y > 0.f)
+		{
+			flox->m_bChasing = false;
+			flox->m_V.set(0.f, hero->m_V.Y);
+			flox->m_A.set(0.f, hero->m_A.Y);
+			return;
+		}
+		flox->m_V.X = 0.f;
+		if (Later())
+			flox->m_A.X = 0.f;
+	}
+	else if (Later() && (flox->m_fPosX - target.X) * flox->m_V.X > 0.f)
+		flox->m_V.X = flox->m_A.X = 0.f;
+	if (Near(flox->m_fPosY, target.Y) && flox->m_V.Y * hero->m_V.Y >= 0.f)
+	{
+		flox->m_V.Y = hero->m_V.Y;
+		if (const CBungeeWorm* worm = flox->Target(); worm && !Later())
+			flox->m_V.Y += worm->m_bDiving ? -200.f : worm->m_bClimbing ? 200.f : 0.f;
+	}
+	if (flox->m_V.Y > 0.f && flox->m_fPosY > target.Y)
+		flox->m_V.Y = hero->m_V.Y - 300.f;
+	else if (flox->m_V.Y < 0.f && flox->m_fPosY < target.Y)
+		flox->m_V.Y = hero->m_V.Y + 300.f;
+}
+
+void CFloxRoundState::Recoil(CFlox* flox, unsigned dt) const
+{
+	flox->m_nBounceTime += static_cast<int>(dt);
+	if (std::abs(static_cast<int>(flox->m_V.X)) <= 49 || flox->m_V.X * flox->m_vPushDir.X < 0.f)
+		flox->m_V.X = flox->m_A.X = 0.f;
+	if (flox->m_nBounceTime <= kRecoilTime)
+		return;
+	flox->m_bWallBounce = false;
+	const bool over = IsRopeOver(flox->m_nRopeMode);
+	if (m_round == 1)
+		flox->m_V.X = flox->m_A.X = 0.f;
+	if (!over)
+	{
+		const CActor* hero = flox->m_pTarget;
+		if (m_round != 1 || std::fabs(RoundTarget(flox).Y - flox->m_fPosY) > 300.f || !hero)
+			ChaseRoundTarget(flox);
+		LoopFallOrRise(flox);
+	}
+	if (flox->m_nRopeMode == ROPE_SNAPPED)
+	{
+		flox->SetAnimation(Anim::falling, -1, true);
+		flox->playSound("SFX/SCREAMLOW", true, true, false, 0);
+	}
+	if (flox->m_nRopeMode == ROPE_TOP)
+		flox->m_nRopeMode = ROPE_DROP;
+	if (Later() && flox->m_nRopeMode == ROPE_BOTTOM)
+	{
+		flox->m_nRopeMode = ROPE_CLIMB_START;
+		flox->m_A.Y = kClimbAccel;
+	}
+}
+
+void CFloxRoundState::EndRound(CFlox* flox) const
+{
+	if (flox->m_bFinished)
+		return;
+	flox->m_bFinished = true;
+	GSLevel* level = Level();
+	if (!level)
+		return;
+	if (m_round < 2)
+	{
+		level->EndRound();
+		level->RequestRoundReset();
+		return;
+	}
+	int next = Game::GetLevelIdxByName(L"space_4");
+	if (next < 0)
+	{
+		// A missing table entry must not leave the duel without an end.
+		LogError("level table: no level \"space_4\" after the bungee duel; going on to the next level");
+		next = Game::m_curLevelId + 1;
+	}
+	level->EndLevel(next, -1, true);
+}
+
+void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
+{
+	const CActor* hero = flox->m_pTarget;
+	const bool busy = flox->m_bWallBounce || flox->m_bSpinning;
+	const float y = flox->m_fPosY;
+	switch (flox->m_nRopeMode)
+	{
+	case ROPE_DROP:
+		if (y > kStretchTop)
+		{
+			flox->m_nRopeMode = ROPE_STRETCH;
+			flox->m_A.Y = 0.f;
+			if (Later() || std::fabs(RoundTarget(flox).Y - y) > 300.f)
+				ChaseRoundTarget(flox);
+		}
+		break;
+	case ROPE_STRETCH:
+		if (y > kStretchBottom)
+		{
+			flox->m_nRopeMode = ROPE_BRAKE;
+			flox->m_A.Y = -flox->m_V.Y * flox->m_V.Y / kBrakeLength;
+			if (Later())
+				ChaseRoundTarget(flox);
+		}
+		break;
+	case ROPE_BRAKE:
+		if (flox->m_V.Y < 50.f || y > kLowest)
+		{
+			flox->m_nRopeMode = ROPE_BOTTOM;
+			flox->m_V.Y = flox->m_A.Y = 0.f;
+			if (!busy)
+				flox->SetAnimation(Anim::bottom, 1, true);
+		}
+		break;
+	case ROPE_BOTTOM:
+		if (hero->m_V.Y < 0.f)
+		{
+			flox->m_nRopeMode = ROPE_CLIMB_START;
+			flox->m_V.Y = hero->m_V.Y + 1500.f;
+			flox->m_A.Y = kClimbAccel;
+		}
+		else if (flox->HasEnded() && !flox->m_bWallBounce)
+			flox->SetAnimation(Anim::rise, -1, true);
+		break;
+	case ROPE_CLIMB_START:
+		if (y < kStretchBottom)
+		{
+			flox->m_nRopeMode = ROPE_CLIMB;
+			flox->m_A.Y = 0.f;
+			if (Later())
+				ChaseRoundTarget(flox);
+			else
+				flox->m_V.Y = -3150.f;
+		}
+		break;
+	case ROPE_CLIMB:
+		if (y < kStretchTop)
+		{
+			flox->m_nRopeMode = ROPE_CLIMB_BRAKE;
+			flox->m_A.Y = flox->m_V.Y * flox->m_V.Y / kBrakeLength;
+			if (Later())
+				ChaseRoundTarget(flox);
+		}
+		break;
+	case ROPE_CLIMB_BRAKE:
+		if (flox->m_V.Y > -50.f || y < kHighest)
+		{
+			flox->m_nRopeMode = ROPE_TOP;
+			flox->m_V.Y = 0.f;
+			if (!busy)
+				flox->SetAnimation(Anim::top, 1, true);
+		}
+		break;
+	case ROPE_TOP:
+		flox->m_V.Y = hero->m_V.Y;
+		if (flox->HasEnded() && hero->m_V.Y > 0.f)
+		{
+			flox->m_nRopeMode = ROPE_DROP;
+			flox->m_A.Y = 2000.f;
+			if (!flox->m_bWallBounce)
+				flox->SetAnimation(Anim::fall, -1, true);
+			if (Later() && HeroCount() == 2)
+			{
+				const CBungeeWorm* worm = flox->Target();
+				flox->m_pTarget = Hero(worm && worm->m_nMainPlayerID == 0 ? 1 : 0);
+				flox->CheckHero();
+			}
+		}
+		break;
+	case ROPE_SNAPPED:
+		if (y > OPPONENT_WATER)
+		{
+			flox->m_nRopeMode = ROPE_ENDED;
+			flox->m_V.set(0.f, 0.f);
+			flox->m_A.set(0.f, 0.f);
+			flox->SetAnimation(Anim::water, 1, true);
+			flox->m_nWaterTime = 0;
+			flox->playSound("SFX/DRIP5", true, true, true, 0);
+		}
+		break;
+	default:
+		flox->m_nWaterTime += static_cast<int>(dt);
+		if (flox->m_nWaterTime > kWaterTime)
+			EndRound(flox);
+		break;
+	}
+}
+
+void CFloxRoundState::Update(CStateMachine* machine)
+{
+	CFlox* flox = CFlox::CastPointer(machine);
+	if (!flox->m_pTarget)
+		return;
+	const zov::core::vector2df p(flox->m_fPosX, flox->m_fPosY);
+	const zov::core::vector2df v = flox->m_V;
+	const unsigned dt = flox->FrameMs();
+	if (flox->m_bSpinning)
+		Spin(flox, p, v, dt);
+	if (flox->m_bChasing && !flox->m_bWallBounce)
+		Chase(flox);
+	if (flox->m_bWallBounce)
+		Recoil(flox, dt);
+	StepRope(flox, dt);
+	flox->Restrict();
+	CActorState::Update(machine);
+}

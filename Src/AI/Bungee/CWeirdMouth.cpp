@@ -1,0 +1,60 @@
+#include "AI/Bungee/CWeirdMouth.h"
+
+#include "AI/Bungee/BungeeShaft.h"
+#include "AI/Bungee/CWeirdMouthStates.h"
+#include "AI/WormBase.h"
+#include "GameState/GSLevel.h"
+#include "core/zovAssert.h"
+
+using namespace BungeeShaft;
+
+CWeirdMouth::CWeirdMouth()
+{
+	m_Type = RQ_MESSAGE_TAG_BITER;
+	CWeirdMouth::Init();
+}
+
+CWeirdMouth* CWeirdMouth::CastPointer(CStateMachine* machine)
+{
+	CActor* actor = CActor::CastPointer(machine);
+	if (actor->GetType() != RQ_MESSAGE_TAG_BITER)
+		ZOV_ASSERT(false);
+	return static_cast<CWeirdMouth*>(actor);
+}
+
+bool CWeirdMouth::Init()
+{
+	CActor::Init();
+	m_pClock = m_pTimer;
+	m_bAnimating = true;
+	return true;
+}
+
+void CWeirdMouth::Activate()
+{
+	CActor::Activate();
+	const int round = Level() ? Level()->GetRoundNumber() : 0;
+	if (round == 1)
+		ChangeState(CWeirdMouthStateRound2::GetSingletonPtr());
+	else if (round == 2)
+		ChangeState(CWeirdMouthStateRound3::GetSingletonPtr());
+	else
+		ChangeState(CWeirdMouthStateRound1::GetSingletonPtr());
+}
+
+void CWeirdMouth::CheckHero()
+{
+	if (m_pTarget && m_pTarget->m_bActive)
+		return;
+	for (int i = 0; i < HeroCount(); ++i)
+		if (CActor* hero = Level()->GetMainHero(i); hero && hero->m_bActive)
+		{
+			m_pTarget = hero;
+			return;
+		}
+}
+
+bool CWeirdMouth::IsTwoActorsTouched(CActor* a, CActor* b)
+{
+	return a->GetActorColBoxInWorld().isRectCollided(b->GetActorColBoxInWorld());
+}

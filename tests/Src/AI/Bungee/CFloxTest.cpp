@@ -1,0 +1,161 @@
+// The rope opponent: its rounds' settings, the bump of a dashing hero, the
+// spinning attack after quick contacts, wall hits that snap its rope, and
+// the end of each round once it lies in the water.
+#include "BungeeLevelFixture.h"
+
+#include "AI/Bungee/CFloxStates.h"
+
+namespace
+{
+class FloxTest : public bungeetest::BungeeLevelTest
+{
+protected:
+	// Places the hero on the opponent, armed, the hero's rope in mode 0.
+	void Touch(CFlox* flox, CBungeeWorm* hero, bool dashing)
+	{
+		hero->SetPosition(flox->GetX() - 20.f, flox->GetY(), 0.f);
+		hero->m_bDashing = dashing;
+		hero->m_V.X = dashing ? 1500.f : 0.f;
+	}
+};
+
+struct RoundCase
+{
+	int round;
+	int touches;
+	float chaseX, chaseY, recoil;
+	const CState* state;
+};
+
+class FloxRoundTest : public FloxTest, public ::testing::WithParamInterface<RoundCase>
+{
+};
+} // namespace
+
+TEST_P(FloxRoundTest, EachRoundSetsItsCountsSpeedsAndState)
+{
+	const RoundCase c = GetParam();
+	StartDuel(c.round, 1, true, false);
+	CFlox* flox = Opponent();
+	ASSERT_NE(flox, nullptr);
+	EXPECT_EQ(Level()->GetRoundNumber(), c.round);
+	EXPECT_EQ(flox->m_nTouchesToSpin, c.touches);
+	EXPECT_FLOAT_EQ(flox->m_fChaseSpeedX, c.chaseX);
+	EXPECT_FLOAT_EQ(flox->m_fChaseSpeedY, c.chaseY);
+	EXPECT_FLOAT_EQ(flox->m_fRecoilSpeed, c.recoil);
+	EXPECT_EQ(flox->m_pCurrentState, c.state);
+	EXPECT_EQ(flox->GetHP(), 5) << "FLOX at normal difficulty";
+	// Without these from the script a wall hit would never snap the rope.
+	EXPECT_GT(CWeaponInfo::ENEMY_MULTIPLE, 0.f) << "damageparam.enemy_multiple";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, FloxRoundTest,
+    ::testing::Values(RoundCase{0, 5, 400.f, 3200.f, 1000.f, CFloxStateBungee::GetSingletonPtr()},
+                      RoundCase{1, 5, 500.f, 3400.f, 700.f, CFloxStateBungee2::GetSingletonPtr()},
+                      RoundCase{2, 4, 500.f, 3450.f, 600.f, CFloxStateBungee3::GetSingletonPtr()}));
+
+TEST_F(FloxTest, ADashingHeroBouncesBackAt800For150Ms)
+{
+	StartDuel(0, 1, true, false);
+	CFlox* flox = Opponent();
+	CBungeeWorm* hero = Hero();
+	ASSERT_TRUE(flox && hero);
+	EXPECT_FLOAT_EQ(flox->GetX(), 1125.f);
+	Frames(5);
+	Touch(flox, hero, true);
+	Frame(16);
+	EXPECT_FALSE(hero->m_bDashing);
+	EXPECT_TRUE(hero->m_bHit);
+	EXPECT_EQ(hero->m_nAnim, 7);
+	EXPECT_NEAR(std::fabs(hero->m_V.X), 800.f, 800.f * 0.016f + 0.5f) << "800, less the frame's braking";
+	EXPECT_LT(hero->m_V.X, 0.f) << "away from the opponent on its right";
+	EXPECT_TRUE(flox->m_bWallBounce) << "the opponent recoils in the same frame";
+	EXPECT_GE(flox->m_nDropCount, 5);
+	EXPECT_LE(flox->m_nDropCount, 12);
+	Frames(10);
+	EXPECT_FALSE(hero->m_bHit) << "the recoil is over after 150 ms";
+}
+
+TEST_F(FloxTest, FiveQuickContactsStartTheSpinAndWallsAreIgnoredDuringIt)
+{
+	StartDuel(0, 1, true, false);
+	CFlox* flox = Opponent();
+	CBungeeWorm* hero = Hero();
+	ASSERT_TRUE(flox && hero);
+	for (int i = 0; i < 5; ++i)
+	{
+		EXPECT_FALSE(flox->m_bSpinning) << "contact " << i;
+		flox->SetPosition(1000.f, 3000.f, 0.f);
+		flox->m_bWallBounce = false;
+		Touch(flox, hero, false);
+		Frame(16);
+		hero->SetPosition(1600.f, 8000.f, 0.f);
+		Frames(3);
+	}
+	EXPECT_TRUE(flox->m_bSpinning);
+	EXPECT_EQ(flox->m_nAnim, 10);
+	flox->SetPosition(380.f, 3000.f, 0.f);
+	Frame(16);
+	EXPECT_EQ(flox->m_nRopeDamage, 0) << "no wall hit while spinning";
+}
+
+TEST_F(FloxTest, WallHitsCostHitPointsUntilTheRopeSnapsAndTheHeroesHearOfIt)
+{
+	StartDuel(0, 1, true, false);
+	CFlox* flox = Opponent();
+	CBungeeWorm* hero = Hero();
+	ASSERT_TRUE(flox && hero);
+	for (int hp = 5; hp > 0; --hp)
+	{
+		EXPECT_EQ(flox->GetHP(), hp);
+		flox->SetPosition(390.f, 3000.f, 0.f);
+		Frame(16);
+		EXPECT_EQ(flox->m_nRopeDamage, 6 - hp);
+	}
+	EXPECT_TRUE(flox->IsBeaten());
+	EXPECT_EQ(flox->m_nRopeMode, BungeeShaft::ROPE_SNAPPED);
+	EXPECT_EQ(flox->m_nAnim, 27);
+	Frame(16);
+	EXPECT_TRUE(hero->m_bFloxDefeated);
+}
+
+struct WaterCase
+{
+	int round;
+	int nextRound;
+	bool levelEnds;
+};
+
+class FloxWaterTest : public FloxTest, public ::testing::WithParamInterface<WaterCase>
+{
+};
+
+TEST_P(FloxWaterTest, ASecondInTheWaterEndsTheRound)
+{
+	const WaterCase c = GetParam();
+	StartDuel(c.round, 1, true, false);
+	CFlox* flox = Opponent();
+	ASSERT_NE(flox, nullptr);
+	flox->m_nRopeMode = BungeeShaft::ROPE_SNAPPED;
+	flox->SetHP(0);
+	flox->SetPosition(1000.f, 9130.f, 0.f);
+	Frame(16);
+	EXPECT_EQ(flox->m_nRopeMode, BungeeShaft::ROPE_ENDED);
+	Frames(62);
+	EXPECT_EQ(Level()->GetRoundNumber(), c.round) << "not before 1000 ms";
+	Frames(3);
+	EXPECT_EQ(Level()->IsEnded(), c.levelEnds);
+	if (!c.levelEnds)
+	{
+		EXPECT_EQ(Level()->GetRoundNumber(), c.nextRound);
+		EXPECT_FALSE(flox->m_bFinished) << "reset into the next round";
+		EXPECT_EQ(flox->GetHP(), 5);
+	}
+	else
+		EXPECT_EQ(Game::m_nextLevelId, Game::GetLevelIdxByName(L"space_4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, FloxWaterTest,
+                         ::testing::Values(WaterCase{0, 1, false}, WaterCase{1, 2, false},
+                                           WaterCase{2, 2, true}));

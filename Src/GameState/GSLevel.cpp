@@ -1624,10 +1624,17 @@ void GSLevel::Draw() const
 	}
 	if (m_tutorialShown)
 	{
-		g->StartUIRender();
+		// The picture is a plain screen image: the driver's own 2D pass, as the
+		// legal screen draws, not the sprite layer's UI pass.
 		if (zov::ZovDevice* device = Device())
 			if (zov::video::ITexture* picture = device->getVideoDriver()->getTexture(m_tutorialPath.c_str()))
-				device->getVideoDriver()->draw2DImage(picture, zov::core::position2d<zov::s32>(0, 0));
+			{
+				zov::video::IVideoDriver* driver = device->getVideoDriver();
+				driver->beginScene2D();
+				driver->draw2DImage(picture, zov::core::position2d<zov::s32>(0, 0));
+				driver->endScene2D();
+			}
+		g->StartUIRender();
 		if (Font* font = GetFont(1); font && GameTimeMs() % 1000 > 500)
 		{
 			font->SetScale(0.8f);

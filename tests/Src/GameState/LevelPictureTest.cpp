@@ -58,10 +58,10 @@ protected:
 		GSManager::SetStateCreator(CreateStates);
 	}
 	void MakeLevel(const zov::test::TestLevel& files = qm_test::DefaultTestLevel(),
-	               const std::string& foregrounds = "")
+	               const std::string& foregrounds = "", const std::string& name = "testLevel")
 	{
-		qm_test::WriteTestLevelFiles("testLevel", files);
-		qm_test::TestLevelEntry entry = qm_test::LevelEntry("testLevel");
+		qm_test::WriteTestLevelFiles(name, files);
+		qm_test::TestLevelEntry entry = qm_test::LevelEntry(name);
 		entry.foregrounds = foregrounds;
 		m_table = std::make_unique<qm_test::TestLevelTable>(std::vector<qm_test::TestLevelEntry>{entry});
 		Game::m_nextLevelId = 0;
@@ -180,4 +180,31 @@ TEST_F(LevelPictureTest, CloudsDriftBehindTheLevelAndADustPuffShows)
 	EXPECT_FALSE(Shows(100, 380, 1180, 720, 0xF0E0A0)) << "the ground in front of the clouds";
 	EXPECT_TRUE(Shows(440, 335, 480, 355, 0xFFFFFF)) << "the puff at the hero's right, on the ground";
 	EXPECT_TRUE(Shows(380, 270, 420, 355, 0x30D040)) << "the hero";
+}
+
+// A level's start picture fills the screen until a touch.
+TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
+{
+	std::filesystem::create_directories("data/2d");
+	std::vector<png_byte> orange(480 * 320 * 3);
+	for (std::size_t i = 0; i < orange.size(); i += 3)
+	{
+		orange[i] = 0xE0;
+		orange[i + 1] = 0x80;
+		orange[i + 2] = 0x20;
+	}
+	png_image image{};
+	image.version = PNG_IMAGE_VERSION;
+	image.width = 480;
+	image.height = 320;
+	image.format = PNG_FORMAT_RGB;
+	ASSERT_TRUE(png_image_write_to_file(&image, "data/2d/tutorial_04.png", 0, orange.data(), 0, nullptr));
+	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+	for (int i = 0; i < 120; ++i)
+		Frame();
+	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	ASSERT_TRUE(level->IsTutorialPictureShown());
+	EXPECT_TRUE(Shows(200, 100, 1080, 300, 0xE08020)) << "the start picture";
 }

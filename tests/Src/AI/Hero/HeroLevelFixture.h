@@ -127,7 +127,9 @@ protected:
 		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
 		if (followingCamera)
+		{
 			ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
+		}
 		CWormConfig::Refresh();
 		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();

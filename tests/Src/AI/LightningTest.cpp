@@ -130,7 +130,9 @@ TEST_F(LightningTest, RedTintsStrikesAlreadyOnScreenAndADoubleStrikeShowsItsSeco
 				red = true;
 			}
 			if (!sky.IsRed() && (r | b) != 0)
+			{
 				EXPECT_GT(b, r) << "blue set";
+			}
 			if (i % 2 == 1 && sky.GetDelay(i) > 0)
 			{
 				EXPECT_FALSE(sky.GetSprite(i)->m_bVisible) << "waits for its delay";

@@ -21,6 +21,7 @@
 #include "Utility/CelbankManager.h"
 #include "zov.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -113,6 +114,18 @@ public:
 	{
 		Tick();
 		m_level->Update();
+	}
+
+	// Draws the current state as the game's view does, in one scene of the
+	// driver, and waits for the GL work by reading a pixel back.
+	std::uint32_t Draw()
+	{
+		video::IVideoDriver* driver = m_device->getVideoDriver();
+		driver->beginScene();
+		driver->clearBuffers(video::ECBF_COLOR | video::ECBF_DEPTH);
+		GSManager::GetSingletonPtr()->Draw();
+		driver->endScene();
+		return m_context.pixel(160, 240);
 	}
 
 private:

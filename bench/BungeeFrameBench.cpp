@@ -1,4 +1,5 @@
-// CPU time of one bungee duel frame (GSLevel::Update and Draw): two heroes on
+// CPU time of one bungee duel frame (the level's update, then its drawing in
+// a whole scene of the driver, finished on the GL side): two heroes on
 // their ropes, the opponent spinning with all 100 slime drops out, the water
 // monster and the bungee camera, on a test-built duel on a headless GL ES
 // context. Goal: at most 100 us a frame.
@@ -48,7 +49,7 @@ void BM_BungeeFrame(benchmark::State& state)
 	for (auto _ : state)
 	{
 		bench.Frame();
-		level->Draw();
+		benchmark::DoNotOptimize(bench.Draw());
 		active = static_cast<int>(level->GetActiveActorList().size());
 	}
 	state.counters["active"] = active;

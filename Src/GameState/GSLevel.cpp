@@ -1571,6 +1571,9 @@ void GSLevel::DrawBackGround() const
 		m_flyingCow->Draw();
 	if (m_foregrounds)
 		m_foregrounds->Draw(2);
+	// The duel's sea lies behind the shaft's scenery.
+	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE && m_backgroundEffects)
+		m_backgroundEffects->DrawShaderEffect();
 	if (m_lightning)
 		m_lightning->Draw();
 }

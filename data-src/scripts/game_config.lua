@@ -111,7 +111,7 @@ function user_interface()
 		HP_1_BUNGEE_OFFSET_Y = 60,
 		HP_2_BUNGEE_OFFSET_X = 1030,
 		HP_2_BUNGEE_OFFSET_Y = 60,
-		HP_FLOX_BUNGEE_OFFSET_X = 1160,
+		HP_FLOX_BUNGEE_OFFSET_X = 1110, -- the portrait's right edge, left of the pause button
 		HP_FLOX_BUNGEE_OFFSET_Y = 60,
 	}
 end

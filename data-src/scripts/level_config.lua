@@ -59,7 +59,8 @@ local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.
 local function level(name, world, title, o)
 	o = o or {}
 	local w = worlds[world]
-	local base = name:gsub("^@", "")
+	-- `o.files` names another level whose files this one loads.
+	local base = o.files or name:gsub("^@", "")
 	local dir = "data/levels/" .. base .. "/"
 	return {
 		en_name = name,
@@ -105,6 +106,13 @@ local junkyard_clouds = {
 	  interval_time_min = 6000, interval_time_max = 12000 },
 }
 
+-- Every round of the rope duel loads bungee_01's files; the camera keeps
+-- within the shaft (2048 x 9472).
+local function bungee_round()
+	return { ready = true, ltype = BUNGEE, files = "bungee_01", rightFringe = 2048, bottomFringe = 9472,
+	         difficulty = { easy = 0.7, normal = 1.0, hard = 1.3, original = 1.6 } }
+end
+
 local levels = {
 	-- Level 0, entered only after losing a space race (which stands in for it
 	-- in the level lists); the crow boss sends the hero on to the level after
@@ -130,9 +138,12 @@ local levels = {
 	level("underWater_1", "underwater", "Under the Waves"),
 	level("@underWater_2", "underwater", "Under the Waves: the Trench"),
 	level("@space_3", "space", "Star Tube 3", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 90000 }),
-	level("bungee_01", "bungee", "Rope Duel", { ltype = BUNGEE }),
-	level("@bungee_02", "bungee", "Rope Duel: Round 2", { ltype = BUNGEE }),
-	level("@bungee_03", "bungee", "Rope Duel: Round 3", { ltype = BUNGEE }),
+	-- The rope duel: one level played in three rounds (the level state takes
+	-- the round from the entry's name and shows the next entry's title between
+	-- rounds). The opponent's hit points keep the plain difficulty factors.
+	level("bungee_01", "bungee", "Rope Duel", bungee_round()),
+	level("@bungee_02", "bungee", "Rope Duel: Round 2", bungee_round()),
+	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round()),
 	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 90000 }),
 	level("lab_01", "lab", "The Laboratory"),
 	level("@lab_02", "lab", "The Laboratory: Test Wing"),

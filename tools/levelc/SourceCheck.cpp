@@ -6,10 +6,21 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 namespace levelc
 {
 namespace fs = std::filesystem;
+
+namespace
+{
+// The five files an entry loads, as one key.
+std::string FileSet(const LevelEntry& e)
+{
+	return e.actorFile + '\n' + e.triggerFile + '\n' + e.bonusFile + '\n' + e.layerFile + '\n' +
+	       e.physicsFile;
+}
+} // namespace
 
 std::vector<std::string> SourceCheck::FindSources(const std::string& levelsFolder)
 {
@@ -43,9 +54,15 @@ void SourceCheck::Check(const LevelTable& table, const std::string& tableScript,
 	}
 	std::string script;
 	toolfiles::ReadWholeFile(tableScript, script);
+	// A ready entry may load the files another source compiles (the duel's
+	// rounds share one level).
+	std::set<std::string> compiledFiles;
+	for (const auto& [name, source] : byName)
+		if (const LevelEntry* entry = table.Find(name))
+			compiledFiles.insert(FileSet(*entry));
 	for (const LevelEntry& entry : table.Entries())
 	{
-		if (!entry.ready || byName.count(entry.name))
+		if (!entry.ready || byName.count(entry.name) || compiledFiles.count(FileSet(entry)))
 			continue;
 		int line = 0;
 		if (const std::size_t at = script.find("\"" + entry.tableName + "\""); at != std::string::npos)

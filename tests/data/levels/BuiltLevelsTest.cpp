@@ -76,9 +76,10 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 
 		const std::string act = Read(base.string() + ".act");
 		int heroes = 0;
-		// A race has the rocket hero and ends at its finish line, the crow's
-		// level when the crow is beaten: neither at a trigger.
-		bool race = false, crow = false;
+		// A race has the rocket hero and ends at its finish line, the rope
+		// duel has the bungee hero and ends with the opponent's last fall, the
+		// crow's level when the crow is beaten: none at a trigger.
+		bool race = false, duel = false, crow = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
 		    [&](const ActorRecord& r)
@@ -94,7 +95,9 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
 			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
 			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26;
-			    if (r.words[ActorRecord::CLASS_ID] == 1 || r.words[ActorRecord::CLASS_ID] == 29)
+			    duel = duel || r.words[ActorRecord::CLASS_ID] == 48;
+			    const int16_t cls = r.words[ActorRecord::CLASS_ID];
+			    if (cls == 1 || cls == 29 || cls == 48)
 			    {
 				    ++heroes;
 				    EXPECT_TRUE(inEverySoloGame) << "the hero's EX_FLAGS " << flags;
@@ -112,7 +115,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		    << error;
 		EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
 		                        [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; }),
-		          race || crow ? 0 : 1);
+		          race || duel || crow ? 0 : 1);
 
 		std::vector<BonusFile::Pickup> pickups;
 		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),

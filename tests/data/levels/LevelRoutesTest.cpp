@@ -52,10 +52,12 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 		SCOPED_TRACE(entry.path().string());
 		++sources;
 		const levelc::SourceFile map = levelc::SourceFile::Load(entry.path().string());
-		// A race is won with no input at all: it has no route.
+		// A race is won with no input at all, the rope duel by its recorded
+		// input scripts: neither has a route.
 		const std::vector<levelc::MapObject> actors = LayerObjects(map, "actors");
 		if (std::any_of(actors.begin(), actors.end(),
-		                [](const levelc::MapObject& a) { return a.ClassName() == "CSpaceObjectManager"; }))
+		                [](const levelc::MapObject& a)
+		                { return a.ClassName() == "CSpaceObjectManager" || a.ClassName() == "CBungeeWorm"; }))
 			continue;
 
 		const std::vector<levelc::MapObject> route = LayerObjects(map, "route");
@@ -98,8 +100,9 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 			bossLevel = bossLevel || trigger.ClassName() == "Boss";
 		}
 		// The crow ends its level itself.
-		bossLevel = bossLevel || std::any_of(actors.begin(), actors.end(), [](const levelc::MapObject& a)
-		                                     { return a.ClassName() == "CGorvane"; });
+		bossLevel =
+		    bossLevel || std::any_of(actors.begin(), actors.end(),
+		                             [](const levelc::MapObject& a) { return a.ClassName() == "CGorvane"; });
 		EXPECT_TRUE(endsAtTheEnd || bossLevel) << "the last point lies outside the level end";
 	}
 	EXPECT_GE(sources, 2);

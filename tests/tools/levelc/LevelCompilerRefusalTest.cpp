@@ -154,5 +154,21 @@ TEST_F(LevelcFixture, SourcesAndReadyEntriesMustMatch)
 		EXPECT_EQ(refusal.Line(), 2);
 		EXPECT_NE(std::string(refusal.what()).find("\"tiny\" is ready but has no source"), std::string::npos);
 	}
+
+	// A ready entry loading the files of another entry's source needs no
+	// source of its own; one loading files nothing compiles does.
+	std::string shared = TableScript("", true);
+	const std::size_t other = shared.find("\"@other\"");
+	ASSERT_NE(other, std::string::npos);
+	const std::string otherEntry = shared.substr(other, shared.find('}', other) - other);
+	std::string sharing = otherEntry;
+	for (std::size_t at; (at = sharing.find("other/other")) != std::string::npos;)
+		sharing.replace(at, 11, "tiny/tiny");
+	shared.replace(other, otherEntry.size(), sharing + "ready = true ");
+	Write(TinyMap(), shared);
+	EXPECT_NO_THROW(SourceCheck::Check(table_, tablePath, SourceCheck::FindSources(levels)));
+	shared.replace(shared.find("tiny/tiny.act"), 13, "tiny/gone.act");
+	Write(TinyMap(), shared);
+	EXPECT_THROW(SourceCheck::Check(table_, tablePath, SourceCheck::FindSources(levels)), Refusal);
 }
 } // namespace levelc::test

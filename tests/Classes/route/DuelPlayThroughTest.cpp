@@ -1,0 +1,198 @@
+// The rope duel played as CI plays it: headless on the fixed step, each of
+// its recorded input scripts (data-src/levels/bungee/) fed through the shell's
+// input path frame by frame. One script wins the three rounds and the duel
+// hands over to "space_4"; in the other the hero keeps running into the right
+// wall until his rope snaps, and the round is played again.
+#include "RouteGame.h"
+#include "RouteLevel.h"
+
+#include "AI/Bungee/CBungeeWorm.h"
+#include "AI/Bungee/CFlox.h"
+#include "Common/Math.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "InputScript.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+std::string ScriptPath(const std::string& name)
+{
+	return (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "bungee" / name).string();
+}
+
+CBungeeWorm* DuelHero(GSLevel* level)
+{
+	return level && level->GetMainPlayerCount() > 0 ? dynamic_cast<CBungeeWorm*>(level->GetMainHero(0))
+	                                                : nullptr;
+}
+
+CFlox* Opponent(GSLevel* level)
+{
+	if (level)
+		for (CActor* a : level->GetAllActors())
+			if (auto* flox = dynamic_cast<CFlox*>(a))
+				return flox;
+	return nullptr;
+}
+
+// Plays the script's keys and touches on "bungee_01" until `done` answers
+// true after a frame, the script's last frame has passed `extraFrames` ago,
+// or the game cannot go on. Returns the frames run.
+int PlayScript(route::RouteGame& game, const std::string& script, int extraFrames,
+               const std::function<bool(int frame)>& done, std::string& failure)
+{
+	std::vector<shell::ScriptCommand> commands;
+	if (!shell::LoadInputScript(script, commands, failure))
+		return 0;
+	const int last = commands.empty() ? 0 : commands.back().frame;
+	std::set<SDL_Keycode> held;
+	bool touch = false;
+	std::size_t next = 0;
+	for (int frame = 0; frame <= last + extraFrames; ++frame)
+	{
+		if (!game.Running(failure))
+			return frame;
+		for (; next < commands.size() && commands[next].frame <= frame; ++next)
+		{
+			const shell::ScriptCommand& c = commands[next];
+			if (c.kind == shell::ScriptCommand::Kind::KeyDown)
+				held.insert(c.key);
+			else if (c.kind == shell::ScriptCommand::Kind::KeyUp)
+				held.erase(c.key);
+			else if (c.kind == shell::ScriptCommand::Kind::TouchDown)
+				touch = true;
+			else if (c.kind == shell::ScriptCommand::Kind::TouchUp)
+				touch = false;
+		}
+		game.Frame(held, touch);
+		if (done(frame))
+			return frame + 1;
+	}
+	return last + extraFrames + 1;
+}
+
+// The game in a fresh run of the executable: the random numbers from their start.
+route::RouteGame* FreshGame(route::RouteLevel& files, std::unique_ptr<route::RouteGame>& game)
+{
+	Math::SetSeed(0);
+	game = std::make_unique<route::RouteGame>(files.GameDir(), "bungee_01");
+	return game.get();
+}
+} // namespace
+
+TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
+{
+	route::RouteLevel files;
+	std::unique_ptr<route::RouteGame> owner;
+	route::RouteGame& game = *FreshGame(files, owner);
+	std::string failure;
+	std::vector<int> rounds;
+	int floxFalls = 0;
+	bool floxInWater = false;
+	bool ended = false, won = false;
+	int next = -1, lives = -1;
+	const int frames = PlayScript(
+	    game, ScriptPath("bungee_01.won.input"), 600,
+	    [&](int)
+	    {
+		    GSLevel* level = game.Level();
+		    if (!level)
+			    return false;
+		    if (rounds.empty() || rounds.back() != level->GetRoundNumber())
+			    rounds.push_back(level->GetRoundNumber());
+		    if (const CFlox* flox = Opponent(level))
+		    {
+			    const bool inWater = flox->m_nRopeMode == -1;
+			    floxFalls += inWater && !floxInWater;
+			    floxInWater = inWater;
+		    }
+		    if (const CBungeeWorm* hero = DuelHero(level))
+			    lives = hero->GetLives();
+		    if (!level->IsEnded())
+			    return false;
+		    ended = true;
+		    won = level->IsWon();
+		    next = Game::m_nextLevelId;
+		    return true;
+	    },
+	    failure);
+	std::printf("bungee_01 won: ended %d after %d frames, rounds seen %zu, opponent falls %d, lives %d\n",
+	            ended, frames, rounds.size(), floxFalls, lives);
+	game.WriteScreenshot((std::filesystem::current_path() / "bungee_01-won-end.png").string());
+	ASSERT_TRUE(failure.empty()) << failure;
+	ASSERT_TRUE(ended);
+	EXPECT_TRUE(won);
+	EXPECT_EQ(next, Game::GetLevelIdxByName(L"space_4"));
+	EXPECT_EQ(rounds, (std::vector<int>{0, 1, 2}));
+	EXPECT_EQ(floxFalls, 3);
+}
+
+TEST(DuelPlayThrough, AFallReplaysTheRound)
+{
+	route::RouteLevel files;
+	std::unique_ptr<route::RouteGame> owner;
+	route::RouteGame& game = *FreshGame(files, owner);
+	std::string failure;
+	int livesBefore = -1, livesAfter = -1, round = -1, floxHp = -1, floxMaxHp = -1;
+	bool fell = false, replayed = false, ended = false;
+	int snapped = -1;
+	float x = 0.f, y = 0.f;
+	int mode = -2;
+	const int frames = PlayScript(
+	    game, ScriptPath("bungee_01.fall.input"), 600,
+	    [&](int frame)
+	    {
+		    GSLevel* level = game.Level();
+		    CBungeeWorm* hero = DuelHero(level);
+		    if (!hero || !level->IsLoadingEnded())
+			    return false;
+		    ended = ended || level->IsEnded();
+		    if (!fell)
+		    {
+			    livesBefore = hero->GetLives();
+			    if (snapped < 0 && hero->m_nRopeMode == 8)
+				    snapped = frame;
+			    fell = hero->m_nRopeMode == -1;
+			    return false;
+		    }
+		    if (hero->m_nRopeMode == -1)
+			    return false;
+		    // The hero is back on his rope.
+		    replayed = true;
+		    livesAfter = hero->GetLives();
+		    round = level->GetRoundNumber();
+		    x = hero->GetX();
+		    y = hero->GetY();
+		    mode = hero->m_nRopeMode;
+		    if (CFlox* flox = Opponent(level))
+		    {
+			    floxHp = flox->GetHP();
+			    floxMaxHp = flox->GetMaxHP();
+		    }
+		    return true;
+	    },
+	    failure);
+	std::printf("bungee_01 fall: rope snapped in frame %d, replayed %d after %d frames, lives %d -> %d\n",
+	            snapped, replayed, frames, livesBefore, livesAfter);
+	game.WriteScreenshot((std::filesystem::current_path() / "bungee_01-fall-replay.png").string());
+	ASSERT_TRUE(failure.empty()) << failure;
+	ASSERT_TRUE(fell);
+	ASSERT_TRUE(replayed);
+	EXPECT_FALSE(ended);
+	EXPECT_EQ(round, 0);
+	EXPECT_EQ(livesAfter, livesBefore - 1);
+	EXPECT_EQ(mode, 0);
+	EXPECT_NEAR(x, 800.f, 1.f);
+	EXPECT_NEAR(y, 350.f, 40.f);
+	EXPECT_EQ(floxHp, floxMaxHp);
+}

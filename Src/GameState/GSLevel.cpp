@@ -1703,8 +1703,14 @@ void GSLevel::ForgetEditorPick()
 void GSLevel::UpdateEditorPick()
 {
 	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
-	if (!mouse)
+	// The other tools press on the level for their own objects (pins, boxes,
+	// lines): an actor under the pointer would be dragged along.
+	const IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;
+	if (!mouse || (editor && editor->GetCurrentTool() != IGM_TOOL_ACTOR))
+	{
+		ForgetEditorPick();
 		return;
+	}
 	LevelEditorPick::Pointer pointer;
 	pointer.at = PointerToWorld(m_camera, float(mouse->GetCursorX()), float(mouse->GetCursorY()));
 	pointer.pressed = mouse->WasButtonPressed(0);

@@ -7,8 +7,6 @@
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 
-#include <algorithm>
-
 void EditorLinkTool::Reset()
 {
 	m_state = 0;
@@ -27,11 +25,15 @@ void EditorLinkTool::Update(GSLevel& level)
 	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
 	const std::vector<CTrigger*>& triggers = level.GetTriggers();
 	const std::vector<CActor*>& actors = level.GetAllActors();
-	auto withId = [&](int id)
+	// Ids to triggers once a frame: every bound id of every actor is looked up.
+	m_byId.clear();
+	for (CTrigger* t : triggers)
+		if (t)
+			m_byId.emplace(t->GetId(), t);
+	auto withId = [this](int id)
 	{
-		const auto it = std::find_if(triggers.begin(), triggers.end(),
-		                             [id](const CTrigger* t) { return t && t->GetId() == id; });
-		return it == triggers.end() ? nullptr : *it;
+		const auto it = m_byId.find(id);
+		return it == m_byId.end() ? nullptr : it->second;
 	};
 	if (m_state == 1 && (m_pickedTrigger < 0 || m_pickedTrigger >= int(triggers.size())))
 		Reset();

@@ -3,7 +3,7 @@
 #include "AI/Actor.h"
 #include "AI/Trigger.h"
 #include "Common/Input/Mouse.h"
-#include "Common/ShellGlobals.h"
+#include "Game/Editor/EditorPointer.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 
@@ -20,9 +20,9 @@ void EditorLinkTool::Update(GSLevel& level)
 	if (!level.IsUpdateSuspended() || !mouse)
 		return;
 	const Camera& camera = level.GetCamera();
-	const int ox = static_cast<int>(camera.GetX() - LOGIC_SCREEN_WIDTH / 2);
-	const int oy = static_cast<int>(camera.GetY() - LOGIC_SCREEN_HEIGHT / 2);
 	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
+	// Pins and actors are hit where they are drawn, in pointer points.
+	const auto onScreen = [&camera](float x, float y) { return WorldToPointer(camera, {x, y}); };
 	const std::vector<CTrigger*>& triggers = level.GetTriggers();
 	const std::vector<CActor*>& actors = level.GetAllActors();
 	// Ids to triggers once a frame: every bound id of every actor is looked up.
@@ -59,8 +59,10 @@ void EditorLinkTool::Update(GSLevel& level)
 			if (!t)
 				continue;
 			t->m_bDebugPinHot = false;
-			const zov::core::rect<int> pin = t->m_DebugPinRect - zov::core::vector2d<int>(ox, oy);
-			if (pin.isPointInside({mx, my}))
+			const zov::core::rect<int>& r = t->m_DebugPinRect;
+			const zov::core::vector2df a = onScreen(float(r.UpperLeftCorner.X), float(r.UpperLeftCorner.Y)),
+			                           b = onScreen(float(r.LowerRightCorner.X), float(r.LowerRightCorner.Y));
+			if (float(mx) >= a.X && float(mx) <= b.X && float(my) >= a.Y && float(my) <= b.Y)
 			{
 				t->m_bDebugPinHot = true;
 				if (mouse->IsButtonDown(0))
@@ -74,12 +76,14 @@ void EditorLinkTool::Update(GSLevel& level)
 		return;
 	}
 	CTrigger* picked = triggers[std::size_t(m_pickedTrigger)];
-	picked->debug_SetLinkerPinPos(ox + mx, oy + my);
+	const zov::core::vector2df pointer = PointerToWorld(camera, float(mx), float(my));
+	picked->debug_SetLinkerPinPos(int(pointer.X), int(pointer.Y));
 	m_targetActor = -1;
 	for (std::size_t i = 0; i < actors.size(); ++i)
 	{
 		const zov::core::vector2df at = actors[i]->GetWorldPos();
-		const float x = at.X - float(ox), y = at.Y - float(oy);
+		const zov::core::vector2df screen = onScreen(at.X, at.Y);
+		const float x = screen.X, y = screen.Y;
 		if (float(mx) >= x - 13 && float(mx) <= x + 13 && float(my) >= y - 13 && float(my) <= y + 13)
 			m_targetActor = static_cast<int>(i);
 	}

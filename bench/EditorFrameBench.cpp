@@ -9,6 +9,7 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "gui/IGUIWindow.h"
+#include "video/IVideoDriver.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,10 +79,15 @@ void BM_EditorFrame(benchmark::State& state)
 		EditorSwitch::SetEnabled(false);
 		return;
 	}
+	// The game draws the editor inside its frame's scene, where the driver
+	// batches 2D quads; outside one every quad would be a draw of its own.
+	zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver();
 	for (auto _ : state)
 	{
 		bench.Tick();
+		driver->beginScene();
 		editor->Render();
+		driver->endScene();
 	}
 	state.counters["triggers"] = static_cast<double>(level->GetTriggers().size());
 	state.counters["actors"] = static_cast<double>(level->GetAllActors().size());

@@ -1,5 +1,6 @@
 #include "GameState/GSLevel.h"
 
+#include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 
@@ -26,6 +27,7 @@
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
+#include "Common/Input/Mouse.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
@@ -475,6 +477,7 @@ void GSLevel::FileActor(CActor* actor)
 	// Actors filed before the space object manager move it back.
 	if (m_spaceObjectManagerIndex >= 0 && at <= std::size_t(m_spaceObjectManagerIndex))
 		++m_spaceObjectManagerIndex;
+	ForgetEditorPick();
 }
 
 bool GSLevel::LoadBackground()
@@ -861,6 +864,8 @@ void GSLevel::UpdateRunning()
 			if (CheckCanUpdateTrigger(t))
 				t->Update();
 	}
+	else
+		UpdateEditorPick();
 	if (m_depthSortOn)
 	{
 		m_depthSorted.clear();
@@ -1170,6 +1175,7 @@ void GSLevel::ReleaseAllActors()
 	for (CActor* a : m_actors)
 		delete a;
 	m_actors.clear();
+	ForgetEditorPick();
 	m_rivalRacer = m_puppy = nullptr;
 	m_spaceObjectManagerIndex = -1;
 	m_camera.SetFollowActor(nullptr);
@@ -1180,6 +1186,7 @@ void GSLevel::ReleaseActor(CActor* actor)
 	const auto it = std::find(m_actors.begin(), m_actors.end(), actor);
 	if (!actor || it == m_actors.end())
 		return;
+	ForgetEditorPick();
 	InActivateActor(actor);
 	const int index = int(it - m_actors.begin());
 	m_actors.erase(it);
@@ -1687,6 +1694,34 @@ void GSLevel::Draw() const
 }
 
 // ---- Level editor ------------------------------------------------------------
+
+void GSLevel::ForgetEditorPick()
+{
+	// The pick holds list indices, which a changed list no longer keeps.
+	m_editorPick.Clear();
+	if (m_actorDragState == LevelEditorPick::DragActor || m_actorDragState == LevelEditorPick::DragHome)
+		m_actorDragState -= 1;
+}
+
+void GSLevel::UpdateEditorPick()
+{
+	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
+	// The other tools press on the level for their own objects (pins, boxes,
+	// lines): an actor under the pointer would be dragged along.
+	const IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;
+	if (!mouse || (editor && editor->GetCurrentTool() != IGM_TOOL_ACTOR))
+	{
+		ForgetEditorPick();
+		return;
+	}
+	LevelEditorPick::Pointer pointer;
+	pointer.at = PointerToWorld(m_camera, float(mouse->GetCursorX()), float(mouse->GetCursorY()));
+	pointer.pressed = mouse->WasButtonPressed(0);
+	pointer.held = mouse->IsButtonDown(0);
+	m_actorDragState = m_editorPick.Update(m_actorDragState, m_actors, pointer);
+	if (const int index = m_editorPick.TakeDeletion(); index >= 0 && std::size_t(index) < m_actors.size())
+		ReleaseActor(m_actors[std::size_t(index)]);
+}
 
 CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 {

@@ -13,6 +13,7 @@
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "GameState/GameState.h"
+#include "GameState/LevelEditorPick.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cstdint>
@@ -188,9 +189,10 @@ public:
 	// ---- Level editor -------------------------------------------------------
 	bool IsUpdateSuspended() const { return m_updatesSuspended; }
 	void SetUpdateSuspended(bool on) { m_updatesSuspended = on; }
-	// 0 none, 2 the pointer may drag actors.
+	// 0 pick and 1 drag actors, 2 pick and 3 drag home points.
 	int GetActorDragState() const { return m_actorDragState; }
 	void SetActorDragState(int state) { m_actorDragState = state; }
+	const LevelEditorPick& GetEditorPick() const { return m_editorPick; }
 	// The trigger takes the next id of the level's counter.
 	// A trigger of the record's kind (a placeholder for kinds not built yet).
 	CTrigger* CreateTrigger(const TriggerRecord& record);
@@ -214,6 +216,9 @@ private:
 	void RePositionCamera();
 	void StartPlay();
 	void UpdateRunning();
+	// While updates are suspended: the pointer picks and drags actors or home points.
+	void UpdateEditorPick();
+	void ForgetEditorPick();
 	bool UpdateTutorial();
 	// Opens and closes the hint dialog; true while it holds the level.
 	bool UpdateHintDialog();
@@ -292,4 +297,5 @@ private:
 	mutable int m_drawCount = 0;
 	bool m_entered = false;
 	int m_actorDragState = 0;
+	LevelEditorPick m_editorPick;
 };

@@ -423,10 +423,11 @@ bool QPMPages::HandleEvent(const SEvent& event)
 		}
 		return true;
 	}
-	// Typed text and editing keys go to the focused edit box only.
-	if (event.EventType == EET_KEY_INPUT_EVENT && m_gui->getFocus() &&
-	    m_gui->getFocus()->getType() == gui::EGUIT_EDIT_BOX)
-		return m_gui->postEventFromUser(event);
+	// Typed text and editing keys go to the focused edit box only; a full
+	// field swallows what it refuses.
+	gui::IGUIElement* focus = m_gui->getFocus();
+	if (event.EventType == EET_KEY_INPUT_EVENT && focus && focus->getType() == gui::EGUIT_EDIT_BOX)
+		return !m_review->TakesTyping(focus, event.KeyInput) || m_gui->postEventFromUser(event);
 	return false;
 }
 
@@ -494,6 +495,7 @@ void QPMPages::Pressed(int id)
 			m_gui->removeFocus(m_gui->getFocus());
 			if (m_review->Form().IsPosting())
 				break;
+			m_review->KeepEmptyReview();
 		}
 		if (qpm)
 			qpm->RequestQuit();
@@ -520,6 +522,9 @@ void QPMPages::Pressed(int id)
 		m_table->SetPaid(!m_table->Paid());
 		break;
 	case kChooseGameButtonId:
+		m_review->KeepEmptyReview();
+		m_gui->removeFocus(m_gui->getFocus());
+		m_review->EndEditing();
 		Push(m_review->GameListRoot());
 		break;
 	case kSendButtonId:
@@ -529,6 +534,7 @@ void QPMPages::Pressed(int id)
 	case kOkButtonId:
 		m_gui->removeFocus(m_gui->getFocus());
 		m_review->EndEditing();
+		m_review->KeepEmptyReview();
 		break;
 	case kMailCheckId:
 		m_review->ToggleMail();

@@ -15,7 +15,9 @@
 #include "gui/IGUIStaticText.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <initializer_list>
+#include <string_view>
 
 using namespace zov;
 using W = QPMWidgets;
@@ -32,6 +34,14 @@ constexpr int kCaptionX = 30, kCaptionW = 260, kRowH = 25;
 constexpr int kNicknameY = 178, kEmailY = kNicknameY + kRowH - 10, kMailY = kEmailY + kRowH - 3, kMailH = 50,
               kReviewCaptionY = kMailY + kMailH - 3;
 constexpr int kReviewGap = 17, kReviewH = 107, kRaisedReviewH = 90;
+// A long address is set smaller, a little lower.
+constexpr size_t kLongEmail = 38;
+constexpr int kLongEmailPx = 12, kLongEmailDrop = 2;
+// A text field takes no more characters once its text is this close to its width.
+constexpr int kFullMargin = 5;
+// Stands for a review left empty outside editing.
+constexpr wchar_t kReviewPlaceholder[] = L" ";
+constexpr int kCtrlV = 0x56;
 // The send and OK buttons share a row under the choose-game button.
 constexpr int kButtonsY = 67 + 30 + 5;
 
@@ -87,6 +97,7 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	m_nickname = Edit(W::At(nx, kNicknameY, 290 - nx, kRowH), m_form->m_nickname);
 	const int ex = std::min(AfterCaption(widgets, email), 200);
 	m_email = Edit(W::At(ex, kEmailY + 4, 290 - ex, kRowH), m_form->m_email);
+	FitEmailFont();
 	m_review = Edit(W::At(kCaptionX, kReviewCaptionY + kReviewGap, kCaptionW, kReviewH), m_form->m_review);
 	m_review->setMultiLine(true);
 	m_review->setWordWrap(true);
@@ -149,17 +160,52 @@ void QPMReviewPage::Focused(gui::IGUIElement* element)
 {
 	if (!IsInput(element))
 		return;
+	if (element == m_email)
+		FitEmailFont();
 	const std::pair<gui::IGUIEditBox*, int> boxes[] = {
 	    {m_nickname, kNicknameHintText}, {m_email, kEmailHintText}, {m_review, kReviewHintText}};
 	for (const auto& [box, initial] : boxes)
 		if (element == box)
 		{
-			if (QPMcStr::GetNSString(initial) == box->getText())
+			if (QPMcStr::GetNSString(initial) == box->getText() ||
+			    (box == m_review && std::wstring_view(box->getText()) == kReviewPlaceholder))
 				box->setText(L"");
 			m_editing = box;
 		}
 	m_ok->setVisible(true);
 	Raise(element == m_review);
+}
+
+int QPMReviewPage::EmailPx() const
+{
+	return m_emailSmall ? kLongEmailPx : kCaptionPx;
+}
+
+void QPMReviewPage::FitEmailFont()
+{
+	m_emailSmall = std::wcslen(m_email->getText()) > kLongEmail;
+	if (m_widgets.Fonts())
+		m_email->setOverrideFont(m_widgets.Fonts()->Font(false, EmailPx()));
+	core::rect<s32> at = m_email->getRelativePosition();
+	at += core::vector2d<s32>(0, kEmailY + 4 + (m_emailSmall ? kLongEmailDrop : 0) - at.UpperLeftCorner.Y);
+	m_email->setRelativePosition(at);
+}
+
+bool QPMReviewPage::TakesTyping(const gui::IGUIElement* focus, const SEvent::SKeyInput& key) const
+{
+	const bool inserts = key.Control ? key.Key == kCtrlV : key.Char >= L' ';
+	if (!inserts || (focus != m_nickname && focus != m_email))
+		return true;
+	const auto* box = static_cast<const gui::IGUIEditBox*>(focus);
+	gui::IGUIFont* font = m_widgets.FontFor(false, box == m_email ? EmailPx() : kCaptionPx);
+	const int width = font ? int(font->getDimension(box->getText()).Width) : 0;
+	return width < box->getRelativePosition().getWidth() - kFullMargin;
+}
+
+void QPMReviewPage::KeepEmptyReview()
+{
+	if (!*m_review->getText())
+		m_review->setText(kReviewPlaceholder);
 }
 
 void QPMReviewPage::FocusLost(gui::IGUIElement* element, gui::IGUIElement* next)

@@ -7,6 +7,7 @@
 // review input rises over the other inputs, which hide.
 #include "QPM_Lite/QPMReviewForm.h"
 #include "QPM_Lite/QPMScrollList.h"
+#include "SEvent.h"
 
 #include <memory>
 #include <vector>
@@ -45,6 +46,11 @@ public:
 	void FocusLost(zov::gui::IGUIElement* element, zov::gui::IGUIElement* next);
 	// The OK button hides and the review input is lowered again.
 	void EndEditing();
+	// Whether the focused element takes the key: a nickname or e-mail field
+	// whose text nearly fills it refuses more characters (deleting stays).
+	bool TakesTyping(const zov::gui::IGUIElement* focus, const zov::SEvent::SKeyInput& key) const;
+	// A review left empty outside editing holds a single space.
+	void KeepEmptyReview();
 	bool Editing() const { return m_editing != nullptr; }
 	bool Raised() const { return m_raised; }
 	// Row 0 all games, row 1 the catalog's own game, then the listed games.
@@ -69,6 +75,9 @@ private:
 	bool IsInput(const zov::gui::IGUIElement* element) const;
 	// The review input over the hidden nickname and e-mail rows, or back below them.
 	void Raise(bool raised);
+	// The e-mail input in the smaller font while its text is long.
+	void FitEmailFont();
+	int EmailPx() const;
 
 	QPMWidgets& m_widgets;
 	std::unique_ptr<QPMReviewForm> m_form;
@@ -81,5 +90,6 @@ private:
 	zov::gui::IGUIEditBox *m_nickname, *m_email, *m_review;
 	zov::gui::IGUIEditBox* m_editing = nullptr;
 	bool m_raised = false;
+	bool m_emailSmall = false;
 	std::unique_ptr<QPMScrollList> m_list;
 };

@@ -6,6 +6,7 @@
 
 #include "gui/IGUIButton.h"
 #include "gui/IGUIElement.h"
+#include "gui/IGUIImage.h"
 #include "gui/IGUIStaticText.h"
 
 #include <string>
@@ -20,6 +21,7 @@ constexpr int kIcon[QPMTabBar::kTabs] = {QPMPictures::BSTab, QPMPictures::FYTab,
 constexpr int kTitle[QPMTabBar::kTabs] = {0, 1, 3, 2, 5};
 constexpr int kViewId[QPMTabBar::kTabs] = {0, 4, 1, 2, 3};
 constexpr int kCoverIndex[QPMTabBar::kTabs] = {1, 2, 0, -1, -1};
+const video::SColor kLitIcon(0xFFFFFFFF), kDimIcon(0x66FFFFFF), kDimTitle(0xFF707070);
 } // namespace
 
 int QPMTabBar::ViewIdOf(int tab)
@@ -49,10 +51,11 @@ QPMTabBar::QPMTabBar(QPMWidgets& widgets, gui::IGUIElement* parent)
 	for (int tab = 0; tab < kTabs; ++tab)
 	{
 		const int x = tab * kWidth;
-		widgets.Image(m_root, W::At(x + (kWidth - 30) / 2, 3, 30, 30), kIcon[tab]);
+		m_icons[size_t(tab)] = widgets.Image(m_root, W::At(x + (kWidth - 30) / 2, 3, 30, 30), kIcon[tab]);
 		gui::IGUIStaticText* title =
 		    widgets.Label(m_root, W::At(x, 33, kWidth, 15), L"", kTitlePx, kTitleBold, W::kTitleGrey, true);
 		widgets.SetFittingText(title, QPMcStr::GetNSString(kTitle[tab]), kTitlePx, kTitleBold);
+		m_titles[size_t(tab)] = title;
 	}
 	m_badge =
 	    widgets.Label(m_root, W::At(kCatalogTab * kWidth + 38, 1, 22, 17), L"", 12, true, W::kWhite, true);
@@ -85,6 +88,11 @@ void QPMTabBar::SetEnabled(bool enabled)
 	m_enabled = enabled;
 	for (gui::IGUIButton* button : m_buttons)
 		button->setEnabled(enabled);
+	// Disabled tabs are dimmed: icons faded into the bar, titles greyed.
+	for (gui::IGUIImage* icon : m_icons)
+		icon->setColor(enabled ? kLitIcon : kDimIcon);
+	for (gui::IGUIStaticText* title : m_titles)
+		title->setOverrideColor(enabled ? W::kTitleGrey : kDimTitle);
 }
 
 void QPMTabBar::SetBadge(int count)

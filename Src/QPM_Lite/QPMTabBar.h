@@ -3,11 +3,13 @@
 // push buttons (BS, FY, WN, catalog, review) with their titles, the selected
 // one lit, and the new-games badge on the catalog tab.
 #include <array>
+#include <cstddef>
 
 namespace zov::gui
 {
 class IGUIButton;
 class IGUIElement;
+class IGUIImage;
 class IGUIStaticText;
 } // namespace zov::gui
 
@@ -34,12 +36,14 @@ public:
 
 	void Select(int tab);
 	int Selected() const { return m_selected; }
+	// Disabled tabs take no presses and show dimmed.
 	void SetEnabled(bool enabled);
 	bool Enabled() const { return m_enabled; }
 	// The badge's count; 0 hides it.
 	void SetBadge(int count);
 	zov::gui::IGUIStaticText* Badge() const { return m_badge; }
 	zov::gui::IGUIElement* Root() const { return m_root; }
+	zov::gui::IGUIStaticText* Title(int tab) const { return m_titles[std::size_t(tab)]; }
 
 private:
 	QPMWidgets& m_widgets;
@@ -47,6 +51,8 @@ private:
 	zov::gui::IGUIStaticText* m_lit;
 	zov::gui::IGUIStaticText* m_badge;
 	std::array<zov::gui::IGUIButton*, kTabs> m_buttons{};
+	std::array<zov::gui::IGUIImage*, kTabs> m_icons{};
+	std::array<zov::gui::IGUIStaticText*, kTabs> m_titles{};
 	int m_selected = 0;
 	bool m_enabled = false;
 };

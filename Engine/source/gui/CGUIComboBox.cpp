@@ -151,7 +151,10 @@ void CGUIComboBox::openCloseMenu()
 	DropList = list;
 	for (const core::stringw& item : Items)
 		DropList->addItem(item.c_str());
-	DropList->setSelected(Selected);
+	// With nothing chosen the list opens at its top: the list box would scroll
+	// an unselected list to its end.
+	if (Selected >= 0)
+		DropList->setSelected(Selected);
 	Environment->setFocus(DropList);
 }
 

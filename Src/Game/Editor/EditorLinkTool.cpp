@@ -3,11 +3,9 @@
 #include "AI/Actor.h"
 #include "AI/Trigger.h"
 #include "Common/Input/Mouse.h"
-#include "Common/ShellGlobals.h"
+#include "Game/Editor/EditorPointer.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
-
-#include <algorithm>
 
 void EditorLinkTool::Reset()
 {
@@ -22,16 +20,20 @@ void EditorLinkTool::Update(GSLevel& level)
 	if (!level.IsUpdateSuspended() || !mouse)
 		return;
 	const Camera& camera = level.GetCamera();
-	const int ox = static_cast<int>(camera.GetX() - LOGIC_SCREEN_WIDTH / 2);
-	const int oy = static_cast<int>(camera.GetY() - LOGIC_SCREEN_HEIGHT / 2);
 	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
+	// Pins and actors are hit where they are drawn, in pointer points.
+	const auto onScreen = [&camera](float x, float y) { return WorldToPointer(camera, {x, y}); };
 	const std::vector<CTrigger*>& triggers = level.GetTriggers();
 	const std::vector<CActor*>& actors = level.GetAllActors();
-	auto withId = [&](int id)
+	// Ids to triggers once a frame: every bound id of every actor is looked up.
+	m_byId.clear();
+	for (CTrigger* t : triggers)
+		if (t)
+			m_byId.emplace(t->GetId(), t);
+	auto withId = [this](int id)
 	{
-		const auto it = std::find_if(triggers.begin(), triggers.end(),
-		                             [id](const CTrigger* t) { return t && t->GetId() == id; });
-		return it == triggers.end() ? nullptr : *it;
+		const auto it = m_byId.find(id);
+		return it == m_byId.end() ? nullptr : it->second;
 	};
 	if (m_state == 1 && (m_pickedTrigger < 0 || m_pickedTrigger >= int(triggers.size())))
 		Reset();
@@ -57,8 +59,10 @@ void EditorLinkTool::Update(GSLevel& level)
 			if (!t)
 				continue;
 			t->m_bDebugPinHot = false;
-			const zov::core::rect<int> pin = t->m_DebugPinRect - zov::core::vector2d<int>(ox, oy);
-			if (pin.isPointInside({mx, my}))
+			const zov::core::rect<int>& r = t->m_DebugPinRect;
+			const zov::core::vector2df a = onScreen(float(r.UpperLeftCorner.X), float(r.UpperLeftCorner.Y)),
+			                           b = onScreen(float(r.LowerRightCorner.X), float(r.LowerRightCorner.Y));
+			if (float(mx) >= a.X && float(mx) <= b.X && float(my) >= a.Y && float(my) <= b.Y)
 			{
 				t->m_bDebugPinHot = true;
 				if (mouse->IsButtonDown(0))
@@ -72,12 +76,14 @@ void EditorLinkTool::Update(GSLevel& level)
 		return;
 	}
 	CTrigger* picked = triggers[std::size_t(m_pickedTrigger)];
-	picked->debug_SetLinkerPinPos(ox + mx, oy + my);
+	const zov::core::vector2df pointer = PointerToWorld(camera, float(mx), float(my));
+	picked->debug_SetLinkerPinPos(int(pointer.X), int(pointer.Y));
 	m_targetActor = -1;
 	for (std::size_t i = 0; i < actors.size(); ++i)
 	{
 		const zov::core::vector2df at = actors[i]->GetWorldPos();
-		const float x = at.X - float(ox), y = at.Y - float(oy);
+		const zov::core::vector2df screen = onScreen(at.X, at.Y);
+		const float x = screen.X, y = screen.Y;
 		if (float(mx) >= x - 13 && float(mx) <= x + 13 && float(my) >= y - 13 && float(my) <= y + 13)
 			m_targetActor = static_cast<int>(i);
 	}

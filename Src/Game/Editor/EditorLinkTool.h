@@ -3,6 +3,9 @@
 // suspended: idle, it places every bound trigger's pin on its actor and
 // lights the pin under the pointer; a press on a pin drags a link, and its
 // release binds the trigger to the actor under the pointer only, or to none.
+#include <unordered_map>
+
+class CTrigger;
 class GSLevel;
 
 class EditorLinkTool
@@ -19,4 +22,6 @@ private:
 	int m_state = 0;
 	int m_pickedTrigger = -1;
 	int m_targetActor = -1;
+	// The first trigger of each id, rebuilt every update.
+	std::unordered_map<int, CTrigger*> m_byId;
 };

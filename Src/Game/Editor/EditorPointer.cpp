@@ -1,5 +1,6 @@
 #include "Game/Editor/EditorPointer.h"
 
+#include "3D/Graphics.h"
 #include "AI/Actor.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
@@ -8,17 +9,34 @@
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace
+{
+// World units per pointer point: the level is drawn in the 1280 x 720 design
+// space (SCREEN_HEIGHT / LOGIC_SCREEN_HEIGHT design pixels a point), shrunk
+// by the world scale when zoomed out.
+float WorldPerPoint()
+{
+	const Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr;
+	const float scale = g ? std::max(g->GetWorldScale(), 0.01f) : 1.f;
+	return float(SCREEN_HEIGHT) / float(LOGIC_SCREEN_HEIGHT) / scale;
+}
+} // namespace
 
 zov::core::vector2df PointerToWorld(const Camera& camera, float x, float y)
 {
-	return {camera.GetX() - LOGIC_SCREEN_WIDTH / 2 + x, camera.GetY() - LOGIC_SCREEN_HEIGHT / 2 + y};
+	const float k = WorldPerPoint();
+	return {camera.GetX() + (x - LOGIC_SCREEN_WIDTH / 2) * k,
+	        camera.GetY() + (y - LOGIC_SCREEN_HEIGHT / 2) * k};
 }
 
 zov::core::vector2df WorldToPointer(const Camera& camera, const zov::core::vector2df& world)
 {
-	return {world.X - (camera.GetX() - LOGIC_SCREEN_WIDTH / 2),
-	        world.Y - (camera.GetY() - LOGIC_SCREEN_HEIGHT / 2)};
+	const float k = WorldPerPoint();
+	return {LOGIC_SCREEN_WIDTH / 2 + (world.X - camera.GetX()) / k,
+	        LOGIC_SCREEN_HEIGHT / 2 + (world.Y - camera.GetY()) / k};
 }
 
 zov::core::vector3df EditorPointerInWorld()
@@ -27,12 +45,9 @@ zov::core::vector3df EditorPointerInWorld()
 	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
 	if (!level || !mouse)
 		return {0, 0, 0};
-	const Camera& camera = level->GetCamera();
-	const float x =
-	    std::trunc(camera.GetX() - LOGIC_SCREEN_WIDTH / 2) + static_cast<float>(mouse->GetCursorX());
-	const float y =
-	    std::trunc(camera.GetY() - LOGIC_SCREEN_HEIGHT / 2) + static_cast<float>(mouse->GetCursorY());
-	return {x, y, 0};
+	const zov::core::vector2df at = PointerToWorld(
+	    level->GetCamera(), static_cast<float>(mouse->GetCursorX()), static_cast<float>(mouse->GetCursorY()));
+	return {std::trunc(at.X), std::trunc(at.Y), 0};
 }
 
 CActor* ActorUnderPointer(GSLevel& level)

@@ -1,6 +1,7 @@
 #pragma once
-// Where the pointer stands in the current level's world, counted from the
-// top-left corner of the 480 x 320 view around the camera.
+// Where the pointer stands in the current level's world: the 480 x 320
+// pointer view shows the design-space picture around the camera, as the
+// level draws it.
 #include "core/vector2d.h"
 #include "core/vector3d.h"
 

@@ -668,13 +668,11 @@ void IGMEditor::Render()
 		world.setTranslation(
 		    {-camera.GetX(), camera.GetY(), g->GetFocalLength(m_pDevice->getSceneManager())});
 		driver->setTransform(zov::video::ETS_WORLD, world);
-		// The view in world units: the logic screen around the camera, widened
-		// when zoomed out.
-		const float scale = std::max(g->GetWorldScale(), 0.01f);
-		const float halfW = float(LOGIC_SCREEN_WIDTH) / 2.f / scale,
-		            halfH = float(LOGIC_SCREEN_HEIGHT) / 2.f / scale;
-		m_triggerOutlines.Begin(
-		    {camera.GetX() - halfW, camera.GetY() - halfH, camera.GetX() + halfW, camera.GetY() + halfH});
+		// The view in world units: what the pointer view shows around the camera.
+		const zov::core::vector2df topLeft = PointerToWorld(camera, 0.f, 0.f),
+		                           bottomRight =
+		                               PointerToWorld(camera, LOGIC_SCREEN_WIDTH, LOGIC_SCREEN_HEIGHT);
+		m_triggerOutlines.Begin({topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y});
 		for (const CTrigger* t : m_pLevel->GetTriggers())
 			if (t)
 				m_triggerOutlines.Add(*t, m_pLevel->IsUpdateSuspended());

@@ -87,10 +87,13 @@ void RunEditor()
 	  << "410 key down F2\n412 key up F2\n";
 	click(420, "left", 32, 58);
 	click(430, "left", 32, 196);
-	s << "# a click on the level opens the New window; a kind from its list (Roll Up) and OK\n";
+	s << "# a click on the level opens the New window; its list opens at the top: the scroll bar's\n"
+	  << "# thumb dragged to the end shows Roll Up (the 9th of 13) first; it and OK\n";
 	click(440, "left", 240, 160);
 	click(450, "left", 387, 50);
-	click(460, "left", 387, 65);
+	s << "455 mouse move left 443 80\n455 mouse down left 443 80\n"
+	  << "457 mouse move left 443 110\n459 mouse move left 443 140\n461 mouse up left 443 140\n";
+	click(464, "left", 387, 65);
 	s << "470 screenshot " << shot("new_window.png") << "\n";
 	click(480, "left", 352, 168);
 	s << "# a right click picks the new trigger; Player Count 3\n";

@@ -71,6 +71,25 @@ TEST_F(ComboBoxTest, TheListOpensBelowAtMostFiveRowsHigh)
 	}
 }
 
+TEST_F(ComboBoxTest, TheListOpensAtItsTopWithNothingChosenElseAtTheChoice)
+{
+	const struct
+	{
+		s32 selected;
+		bool scrolled;
+	} cases[] = {{-1, false}, {0, false}, {7, true}};
+	for (const auto& k : cases)
+	{
+		gui::CGUIComboBox* c = combo(8);
+		c->setSelected(k.selected);
+		c->openCloseMenu();
+		auto* list = static_cast<gui::CGUIListBox*>(c->getDropList());
+		ASSERT_NE(list, nullptr);
+		EXPECT_EQ(list->getScrollBar()->getPos() > 0, k.scrolled) << k.selected;
+		c->remove();
+	}
+}
+
 TEST_F(ComboBoxTest, AReleaseOnARowChoosesItClosesTheListAndReportsOnce)
 {
 	gui::CGUIComboBox* c = combo(8);

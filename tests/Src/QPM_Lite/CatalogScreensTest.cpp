@@ -17,6 +17,7 @@
 #include "QPM_Lite/QPMSpinner.h"
 #include "QPM_Lite/QPMTabBar.h"
 #include "QPM_Lite/QPMTablePage.h"
+#include "QPM_Lite/QPMWidgets.h"
 #include "QPM_Lite/QPMcStr.h"
 
 #include "SEvent.h"
@@ -68,7 +69,7 @@ void Key(QPMScreens& pages, int key)
 	event.KeyInput.PressedDown = true;
 	pages.HandleEvent(event);
 }
-constexpr int kReturn = 0x0D;
+constexpr int kReturn = 0x0D, kBackspace = 0x08;
 
 // Presses the middle of an element.
 void PressOn(QPMScreens& pages, const gui::IGUIElement* e)
@@ -396,6 +397,68 @@ TEST_F(CatalogScreens, EditingShowsOkAndTheReviewRisesOverTheOtherInputs)
 	EXPECT_FALSE(review.Raised() || review.OkButton()->isVisible());
 }
 
+TEST_F(CatalogScreens, AFullFieldRefusesTypingButNotDeletingAndALongAddressSitsLower)
+{
+	Press(*pages, TabX(4), kTabY);
+	QPMReviewPage& review = *pages->Review();
+	const std::wstring many(200, L'W');
+	for (gui::IGUIEditBox* field : {review.Nickname(), review.Email()})
+	{
+		PressOn(*pages, field);
+		Type(*pages, many);
+		const size_t full = std::wstring(Text(field)).size();
+		EXPECT_GT(full, 0u);
+		EXPECT_LT(full, many.size()) << "typing stops once the text fills the field";
+		Key(*pages, kBackspace);
+		EXPECT_EQ(Text(field).size(), full - 1) << "deleting is always taken";
+		Type(*pages, L"WW");
+		EXPECT_EQ(Text(field).size(), full);
+	}
+	PressOn(*pages, review.Review());
+	Type(*pages, many);
+	EXPECT_EQ(Text(review.Review()), many) << "the review text is not a field";
+	PressOn(*pages, review.OkButton());
+
+	// Above 38 characters the address is set smaller, two points lower.
+	const int y = review.Email()->getRelativePosition().UpperLeftCorner.Y;
+	const struct
+	{
+		size_t length;
+		int drop;
+	} cases[] = {{39, 2}, {38, 0}};
+	for (const auto& c : cases)
+	{
+		review.Email()->setText(std::wstring(c.length, L'a').c_str());
+		PressOn(*pages, review.Email());
+		EXPECT_EQ(review.Email()->getRelativePosition().UpperLeftCorner.Y, y + c.drop) << c.length;
+		PressOn(*pages, review.OkButton());
+	}
+}
+
+TEST_F(CatalogScreens, AnEmptyReviewLeftOutsideEditingHoldsOneSpace)
+{
+	Press(*pages, TabX(4), kTabY);
+	QPMReviewPage& review = *pages->Review();
+	PressOn(*pages, review.Review());
+	EXPECT_EQ(Text(review.Review()), L"");
+	PressOn(*pages, review.OkButton());
+	EXPECT_EQ(Text(review.Review()), L" ");
+	PressOn(*pages, review.Review());
+	EXPECT_EQ(Text(review.Review()), L"") << "editing takes the space away";
+	// Choosing the game ends editing the same way.
+	Press(*pages, 160, 82);
+	ASSERT_EQ(pages->Front(), review.GameListRoot());
+	EXPECT_FALSE(review.Editing());
+	EXPECT_EQ(Text(review.Review()), L" ");
+	Press(*pages, 160, 68 + 20);
+	// The space counts as no review.
+	review.Nickname()->setText(L"Moth");
+	review.Email()->setText(L"moth@example.org");
+	Press(*pages, 243, 129);
+	Frames(1);
+	EXPECT_EQ(pages->AlertMessage(), QPMcStr::GetNSString(33));
+}
+
 TEST_F(CatalogScreens, WhileTheReviewPostsTabsAndFormTakeNoPressesAndBackStays)
 {
 	auto server = std::make_unique<zov::test::TestHttpServer>();
@@ -412,6 +475,7 @@ TEST_F(CatalogScreens, WhileTheReviewPostsTabsAndFormTakeNoPressesAndBackStays)
 	Press(*pages, 243, 129);
 	ASSERT_TRUE(review.Form().IsPosting());
 	EXPECT_FALSE(pages->Tabs()->Enabled());
+	EXPECT_NE(pages->Tabs()->Title(0)->getOverrideColor(), QPMWidgets::kTitleGrey) << "disabled tabs dim";
 	EXPECT_TRUE(pages->SpinnerShown());
 
 	Press(*pages, TabX(0), kTabY);
@@ -426,6 +490,7 @@ TEST_F(CatalogScreens, WhileTheReviewPostsTabsAndFormTakeNoPressesAndBackStays)
 	ASSERT_TRUE(Run([&] { return !pages->AlertMessage().empty(); }));
 	EXPECT_EQ(pages->AlertMessage(), QPMcStr::GetNSString(36));
 	EXPECT_TRUE(pages->Tabs()->Enabled());
+	EXPECT_EQ(pages->Tabs()->Title(0)->getOverrideColor(), QPMWidgets::kTitleGrey);
 	EXPECT_FALSE(pages->SpinnerShown());
 	Key(*pages, kReturn);
 	Frames(1);

@@ -100,7 +100,8 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 	EXPECT_FLOAT_EQ(rollers[1]->GetFallSpeed(), 0.f);
 	EXPECT_FLOAT_EQ(rollers[1]->GetSliceWidth(), 100.f);
 	EXPECT_FLOAT_EQ(CRoller::GetRadio(), 200.f) << "half of the 400 high drum";
-	ASSERT_TRUE(roller.IsActive());
+	EXPECT_EQ(roller.GetType(), RQ_MESSAGE_TAG_ROLLER);
+	ASSERT_TRUE(roller.m_bActive);
 	const ShapeBox s = BoxOf(roller);
 	EXPECT_FLOAT_EQ(s.right - s.left, 550.f);
 	EXPECT_FLOAT_EQ(s.bottom - s.top, 200.f);
@@ -150,6 +151,6 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	EXPECT_FALSE(platforms[1]->m_bActive) << "a reset keeps it hidden";
 
 	CArrowRoad* sign = Find<CArrowRoad>();
-	ASSERT_TRUE(sign && sign->IsActive());
-	EXPECT_EQ(sign->GetSprite().m_nFlags, 4);
+	ASSERT_TRUE(sign && sign->m_bActive);
+	EXPECT_EQ(sign->m_nFlags, 4);
 }

@@ -23,6 +23,9 @@ bool CArrowRoad::Init(const short* record)
 void CArrowRoad::Activate()
 {
 	CActor::Activate();
+	// The record's frame, or the first one.
+	if (m_nStartFrameID < 0)
+		SetAnimation(0, -1, true);
 	// The activation set the flags from the facing; the record's turn them.
 	m_nFlags = m_Params[ActorRecord::FLAGS];
 }

@@ -134,6 +134,7 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	off.words[CSlidePlatform::kWordActivate] = 0;
 	ActorRecord arrow = qm_test::TestActor(146, 42, 600, 300);
 	arrow.words[ActorRecord::FLAGS] = 4;
+	arrow.words[ActorRecord::FRAME_ID] = -1;
 	level.actors.insert(level.actors.end(), {on, off, arrow});
 	Start();
 	std::vector<CSlidePlatform*> platforms = FindAll<CSlidePlatform>();
@@ -153,4 +154,5 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	CArrowRoad* sign = Find<CArrowRoad>();
 	ASSERT_TRUE(sign && sign->m_bActive);
 	EXPECT_EQ(sign->m_nFlags, 4);
+	EXPECT_EQ(sign->m_nAnim, 0) << "a record without a frame shows the first";
 }

@@ -14,7 +14,7 @@
 namespace
 {
 // Twice as wide as other actors' activation area.
-const zov::core::rect<float> kActivateMods(2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
+const zov::core::rect<float> kArmorActivateMods(2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
                                            ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
                                            2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
                                            ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
@@ -61,7 +61,7 @@ void CArmor::Reset()
 
 bool CArmor::CheckActivate(float cx, float cy)
 {
-	return CheckActivateWith(cx, cy, kActivateMods);
+	return CheckActivateWith(cx, cy, kArmorActivateMods);
 }
 
 void CArmor::Activate()

@@ -22,7 +22,7 @@ zov::scene::ISceneManager* Scene()
 }
 
 // Both tests use the activation area: a stair sleeps as soon as it leaves it.
-const zov::core::rect<float> kActivateMods(ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
+const zov::core::rect<float> kBeltActivateMods(ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
                                            ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
                                            ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
                                            ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
@@ -165,7 +165,7 @@ bool CTransferBelt::CheckActivate(float cx, float cy)
 {
 	if (m_bActive || m_bFinished)
 		return false;
-	if (CheckIsInArea(AreaBox(), cx, cy, kActivateMods))
+	if (CheckIsInArea(AreaBox(), cx, cy, kBeltActivateMods))
 		return m_bCanActivate;
 	m_bCanActivate = true;
 	return false;
@@ -176,7 +176,7 @@ bool CTransferBelt::CheckInActivate(float cx, float cy)
 	if (m_bFinished)
 		return true;
 	// A flat belt, once running, runs for good.
-	return m_bStair && !CheckIsInArea(AreaBox(), cx, cy, kActivateMods);
+	return m_bStair && !CheckIsInArea(AreaBox(), cx, cy, kBeltActivateMods);
 }
 
 std::vector<CTransferBelt::Polygon> CTransferBelt::BuildPolygons() const

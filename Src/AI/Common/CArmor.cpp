@@ -1,29 +1,46 @@
 #include "AI/Common/CArmor.h"
 
+#include "AI/ActorInitState.h"
 #include "AI/Common/GroundContact.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormGround.h"
 #include "AI/IEffectLevel.h"
+#include "AI/MessagePool.h"
+#include "AI/Trigger/CTriggerSuperJump.h"
 #include "Common/Math.h"
-#include "Game/LevelFiles/TriggerRecord.h"
 
 #include <cmath>
+
+namespace
+{
+// Twice as wide as other actors' activation area.
+const zov::core::rect<float> kArmorActivateMods(2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
+                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
+                                           2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
+                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
+} // namespace
 
 CArmor::CArmor()
 {
 	m_Type = RQ_MESSAGE_TAG_ARMOR;
-	m_nAutoAimingMask = 0;
+	CArmor::Init();
 }
 
-bool CArmor::Init(const ActorRecord& record)
+bool CArmor::Init()
 {
-	const bool ok = CPlaceholderActor::Init(record);
-	m_hasCollision = true;
-	m_nAttachActorID = record.words[kWordAttachActor];
+	CActor::Init();
+	m_nAutoAimingMask = 0;
+	return true;
+}
+
+bool CArmor::Init(const short* record)
+{
+	const bool ok = CActor::Init(record);
+	m_nAttachActorID = record[kWordAttachActor];
 	m_bReserve = m_nAttachActorID != -1;
 	if (m_bReserve)
 	{
-		m_sprite.m_bAnimating = false;
+		m_bAnimating = false;
 		m_bFinished = true;
 	}
 	return ok;
@@ -31,39 +48,39 @@ bool CArmor::Init(const ActorRecord& record)
 
 void CArmor::Reset()
 {
-	CPlaceholderActor::Reset();
-	m_V = m_A = {};
+	CActor::Reset();
 	m_bOnGround = false;
 	m_fFriction = 0.f;
-	m_bFinished = m_bReserve;
-	m_sprite.m_bVisible = !m_bReserve;
-	m_sprite.m_bAnimating = !m_bReserve;
+	m_fJumpSpeed = 0.f;
+	if (m_bReserve)
+	{
+		m_bAnimating = false;
+		m_bFinished = true;
+	}
 }
 
-bool CArmor::CheckActivate(const zov::core::rect<float>& view)
+bool CArmor::CheckActivate(float cx, float cy)
 {
-	if (m_bFinished)
-		return false;
-	// Twice as wide as other actors' area.
-	const zov::core::rect<float> wider(view.UpperLeftCorner.X - 100.f, view.UpperLeftCorner.Y,
-	                                   view.LowerRightCorner.X + 100.f, view.LowerRightCorner.Y);
-	return CPlaceholderActor::CheckActivate(wider);
+	return CheckActivateWith(cx, cy, kArmorActivateMods);
 }
 
 void CArmor::Activate()
 {
-	CPlaceholderActor::Activate();
-	m_sprite.m_bAnimating = m_sprite.m_bVisible = true;
+	CActor::Activate();
+	m_bAnimating = m_bVisible = true;
 	m_A = {0.f, kGravity};
 	m_fJumpSpeed = 0.f;
-	m_sprite.SetAnimation(0, 1, true);
+	SetAnimation(0, 1, true);
+	ChangeState(CActorInitState::GetSingletonPtr());
 }
 
 void CArmor::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 {
-	if (!IsActive() || m_bFinished || msg.nTag != static_cast<RQ_MESSAGE_TAG>(TriggerRecord::SuperJump))
+	if (!m_bActive || m_bFinished || msg.nTag != RQ_MESSAGE_TAG_TRIGGER_SUPER_JUMP)
 		return;
-	m_fJumpSpeed = msg.nParam1 < 0 ? float(msg.nParam1) : kDefaultJumpSpeed;
+	// The launch speed is the sending pad's own; only an upward one counts.
+	const auto* pad = dynamic_cast<const CTriggerSuperJump*>(static_cast<const CTrigger*>(msg.pSender));
+	m_fJumpSpeed = pad && pad->m_nSpeed < 0 ? float(pad->m_nSpeed) : kDefaultJumpSpeed;
 }
 
 bool CArmor::PutOnArmor()
@@ -71,7 +88,7 @@ bool CArmor::PutOnArmor()
 	if (m_bFinished)
 		return false;
 	m_bFinished = true;
-	m_sprite.m_bVisible = false;
+	m_bVisible = false;
 	return true;
 }
 
@@ -92,21 +109,25 @@ void CArmor::CheckAndSendArmorNotify()
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		if (CWorm* hero = level->GetMainPlayer(i); ShouldNotify(hero))
 		{
-			RQ_MESSAGE_PACK pack;
-			pack.nTag = RQ_MESSAGE_TAG_ARMOR;
-			pack.pSender = this;
+			RQ_MESSAGE_PACK pack{RQ_MESSAGE_TAG_ARMOR, -1, 0, 0, this};
 			hero->ReceiveMsg(pack);
 		}
 }
 
-void CArmor::Update(float ms)
+CArmor* CArmor::Notified(CMessagePool& pool)
 {
-	if (!IsActive() || m_bFinished)
+	const RQ_MESSAGE_PACK* msg = pool.GetMsg(0, RQ_MESSAGE_TAG_ARMOR, -1);
+	return msg ? static_cast<CArmor*>(static_cast<CActor*>(msg->pSender)) : nullptr;
+}
+
+void CArmor::Update()
+{
+	if (!m_bActive || m_bFinished)
 		return;
-	if (m_sprite.HasEnded())
+	if (HasEnded())
 	{
-		const int count = m_sprite.GetNumAnimations();
-		m_sprite.SetAnimation(m_sprite.m_nAnim != 0 || count < 1 ? 0 : Math::Rand(count - 1), 1, true);
+		const int count = GetNumAnimations();
+		SetAnimation(m_nAnim != 0 || count < 1 ? 0 : Math::Rand(count - 1), 1, true);
 	}
 	CheckAndSendArmorNotify();
 	CleanAttackerInfo();
@@ -118,14 +139,16 @@ void CArmor::Update(float ms)
 	if (!m_bReserve && m_bOnGround)
 		m_A.X = m_fFriction * m_V.X;
 	m_fJumpSpeed = 0.f;
-	const float s = ms / 1000.f;
-	m_V += m_A * s;
-	float x = m_fPosX + m_V.X * s;
+	// The state moves it; the ground it meets on the way decides where it stays.
+	const float fromX = m_fPosX, fromY = m_fPosY;
+	CActor::Update();
+	float x = m_fPosX;
+	const float y = m_fPosY;
+	SetPosition(fromX, fromY, m_fPosZ);
 	// A walkway carries the suit lying on it.
 	if (m_bOnGround)
-		x += GroundContact::CarrySpeed(m_fPosX, m_fPosY) * s;
-	Land(x, m_fPosY + m_V.Y * s);
-	CPlaceholderActor::Update(ms);
+		x += GroundContact::CarrySpeed(fromX, fromY) * float(GetFrameTime()) / 1000.f;
+	Land(x, y);
 }
 
 void CArmor::Land(float x, float y)

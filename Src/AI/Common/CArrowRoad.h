@@ -1,12 +1,15 @@
 #pragma once
 // An arrow sign (class 146): one arrow the record's flip flags mirror and
 // turn, so it points in eight directions. No body, no behaviour.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Actor.h"
 
-class CArrowRoad : public CPlaceholderActor
+class CArrowRoad : public CActor
 {
 public:
-	using CPlaceholderActor::Init;
-	bool Init(const ActorRecord& record) override;
+	CArrowRoad();
+
+	using CActor::Init;
+	bool Init() override;
+	bool Init(const short* record) override;
 	void Activate() override;
 };

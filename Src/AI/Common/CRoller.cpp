@@ -6,53 +6,56 @@
 #include "Common/ErrorLog.h"
 #include "Game/Box2DAdapter.h"
 
-bool CRoller::Init(const ActorRecord& record)
+CRoller::CRoller()
 {
-	if (!CPlaceholderActor::Init(record))
-		return false;
+	CRoller::Init();
+}
+
+bool CRoller::Init()
+{
+	CActor::Init();
+	m_bAnimating = true;
 	m_nAutoAimingMask = 0;
-	m_hasCollision = true;
 	RefreshLua();
-	const float speed = record.words[kWordFallSpeed];
-	m_fFallSpeed = speed <= -1.f ? ROLLER_FALL_SPEED : speed;
-	const float left = record.words[ActorRecord::LEFT_END];
-	const float right = record.words[ActorRecord::RIGHT_END];
-	m_fLeft = left <= 0.f ? kDefaultLeft : left;
-	m_fSliceWidth = (right <= 0.f ? kDefaultRight : right) - m_fLeft;
-	m_vPhysicsOffset = {m_fLeft + m_home.X + m_fSliceWidth / 2,
-	                    m_home.Y + ROLLER_PHYSICS_TOP + ROLLER_PHYSICS_HEIGHT / 2};
+	m_Type = RQ_MESSAGE_TAG_ROLLER;
 	return true;
 }
 
-bool CRoller::LoadRes()
+bool CRoller::Init(const short* record)
 {
-	if (!CPlaceholderActor::LoadRes())
+	if (!CActor::Init(record))
 		return false;
-	const int half = m_sprite.GetFrameHeight(0) / 2;
+	const float speed = record[kWordFallSpeed];
+	m_fFallSpeed = speed <= -1.f ? ROLLER_FALL_SPEED : speed;
+	const float left =
+	    record[ActorRecord::LEFT_END] <= 0 ? kDefaultLeft : float(record[ActorRecord::LEFT_END]);
+	const float right =
+	    record[ActorRecord::RIGHT_END] <= 0 ? kDefaultRight : float(record[ActorRecord::RIGHT_END]);
+	m_fSliceWidth = right - left;
+	TakeRadioFromBank();
+	m_vPhysicsOffset = {left + m_vStartPos.X + m_fSliceWidth / 2,
+	                    m_vStartPos.Y + ROLLER_PHYSICS_TOP + ROLLER_PHYSICS_HEIGHT / 2};
+	return true;
+}
+
+void CRoller::TakeRadioFromBank()
+{
+	const int half = GetFrameHeight(0) / 2;
 	if (float(half) < kMinRadio)
 	{
-		LogError("roller bank: frame 0 is %d high; radius kept at %g", m_sprite.GetFrameHeight(0),
+		// The hero's roll divides by the radius.
+		LogError("roller bank: frame 0 is %d high; radius kept at %g", GetFrameHeight(0),
 		         double(ROLLER_RADIO));
-		return true;
+		return;
 	}
 	ROLLER_RADIO = float(half);
-	return true;
 }
 
 void CRoller::Activate()
 {
-	CPlaceholderActor::Activate();
-	m_sprite.SetAnimation(0, -1, true);
-	m_sprite.m_bAnimating = true;
-	m_V = m_A = {};
+	CActor::Activate();
+	SetAnimation(0, -1, true);
 	ChangeState(CRollerInit::GetSingletonPtr());
-}
-
-void CRoller::Update(float ms)
-{
-	CPlaceholderActor::Update(ms);
-	if (IsActive())
-		CStateMachine::Update();
 }
 
 void CRoller::RefreshLua()
@@ -67,7 +70,7 @@ void CRoller::RefreshLua()
 
 zov::core::vector2df CRoller::GetPhysicsPos()
 {
-	return m_vPhysicsOffset + (GetWorldPos() - m_home);
+	return m_vPhysicsOffset + (GetWorldPos() - m_vStartPos);
 }
 
 void CRoller::CreatePhysics(b2World* world)

@@ -1,10 +1,11 @@
 #pragma once
 // A roller drum (class 110): a box of roller ground a slice wide under its
 // position that carries the hero down at its fall speed; the hero rolls with
-// the drum's radius, half the height of its first frame.
-#include "AI/CPlaceholderActor.h"
+// the drum's radius, half the height of its first frame. Its one state is in
+// CRollerStates.
+#include "AI/Actor.h"
 
-class CRoller : public CPlaceholderActor
+class CRoller : public CActor
 {
 public:
 	static constexpr int kWordFallSpeed = 25;
@@ -14,12 +15,12 @@ public:
 	// A drum shorter than this would give the hero a zero radius.
 	static constexpr float kMinRadio = 1.f;
 
-	using CPlaceholderActor::Init;
-	using CPlaceholderActor::Update;
-	bool Init(const ActorRecord& record) override;
-	bool LoadRes() override;
+	CRoller();
+
+	using CActor::Init;
+	bool Init() override;
+	bool Init(const short* record) override;
 	void Activate() override;
-	void Update(float ms) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
 	zov::core::vector2df GetPhysicsPos() override;
@@ -35,9 +36,11 @@ public:
 	inline static float ROLLER_RADIO = 200.f;
 
 private:
+	// Half the height of the bank's frame 0; kept, logged, when that is no radius.
+	void TakeRadioFromBank();
+
 	zov::core::vector2df m_vPhysicsOffset;
 	float m_fFallSpeed = 0.f;
 	float m_fSliceWidth = 0.f;
-	float m_fLeft = kDefaultLeft;
 	inline static bool s_bLuaRead = false;
 };

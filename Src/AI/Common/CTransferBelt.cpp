@@ -3,7 +3,6 @@
 #include "3D/CConveyBeltSceneNode.h"
 #include "AI/Common/SensorBody.h"
 #include "Common/ErrorLog.h"
-#include "Game/Application.h"
 #include "Game/Box2DAdapter.h"
 #include "Game/Root.h"
 #include "Utility/Celbank.h"
@@ -22,18 +21,24 @@ zov::scene::ISceneManager* Scene()
 	return device ? device->getSceneManager() : nullptr;
 }
 
-const UniqueTimer* Clock()
-{
-	Root* root = Root::msSingleton;
-	CApplication* app = root ? root->GetApplication() : nullptr;
-	return app ? app->GetTimer() : nullptr;
-}
+// Both tests use the activation area: a stair sleeps as soon as it leaves it.
+const zov::core::rect<float> kBeltActivateMods(ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
+                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
+                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
+                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
 } // namespace
 
 CTransferBelt::CTransferBelt()
 {
+	CTransferBelt::Init();
+}
+
+bool CTransferBelt::Init()
+{
+	CActor::Init();
+	m_bAnimating = true;
 	m_nAutoAimingMask = 0;
-	m_sprite.m_bAnimating = true;
+	return true;
 }
 
 CTransferBelt::~CTransferBelt()
@@ -41,24 +46,25 @@ CTransferBelt::~CTransferBelt()
 	CTransferBelt::Release();
 }
 
-bool CTransferBelt::Init(const ActorRecord& record)
+bool CTransferBelt::Init(const short* record)
 {
-	if (!CPlaceholderActor::Init(record) || !CPlaceholderActor::LoadRes())
+	// The record and the bank first: the node is made from both.
+	ReadParams(record);
+	if (!CActor::LoadRes())
 		return false;
-	m_hasCollision = true;
-	const int type = record.words[kWordType];
+	const int type = record[kWordType];
 	m_nBeltType = type == 0 || type == 1 ? type : 1;
-	m_fSpeed = record.words[kWordSpeed] == -1 ? kDefaultSpeed : float(record.words[kWordSpeed]);
-	m_bFace2Right = m_fSpeed > 0.f;
-	const int length = std::max<int>(record.words[kWordLength], 1);
+	m_fSpeed = record[kWordSpeed] == -1 ? kDefaultSpeed : float(record[kWordSpeed]);
+	m_bStartFace2Right = m_bFace2Right = m_fSpeed > 0.f;
+	const int length = std::max<int>(record[kWordLength], 1);
 	m_bStair = m_nBeltType == 0;
 	m_fSlope = m_bStair ? -1.f : 0.f;
 	const int texIndex = m_bStair ? (m_eStairState == STAIR_RUNNING ? 1 : 2) : 0;
-	const Celbank* bank = m_sprite.GetCelbankPtr().get();
+	const Celbank* bank = m_pCelbank.get();
 	zov::video::ITexture* texture = bank ? bank->GetTex(texIndex) : nullptr;
 	if (!texture)
 	{
-		LogError("transfer belt %d: its bank has no texture %d", GetId(), texIndex);
+		LogError("transfer belt %d: its bank has no texture %d", m_nID, texIndex);
 		return false;
 	}
 	float w = 0.f, h = 0.f;
@@ -74,7 +80,7 @@ bool CTransferBelt::Init(const ActorRecord& record)
 	}
 	if (!(w > 0.f && h >= 1.f))
 	{
-		LogError("transfer belt %d: segment %g x %g", GetId(), double(w), double(h));
+		LogError("transfer belt %d: segment %g x %g", m_nID, double(w), double(h));
 		return false;
 	}
 	m_fSegment = h;
@@ -89,19 +95,23 @@ bool CTransferBelt::Init(const ActorRecord& record)
 	zov::scene::ISceneManager* scene = Scene();
 	if (!scene)
 	{
-		LogError("transfer belt %d: no scene", GetId());
+		LogError("transfer belt %d: no scene", m_nID);
 		return false;
 	}
-	m_pBeltNode = new CConveyBeltSceneNode(scene->getRootSceneNode(), scene, -1, Clock(), property, 0, 0, 0);
+	GetFrameTime();
+	m_pBeltNode = new CConveyBeltSceneNode(scene->getRootSceneNode(), scene, -1, m_pTimer, property, 0, 0, 0);
 	m_pBeltNode->SetSpeed(m_bStair && m_eStairState == STAIR_STOPPED ? 0.f : m_fSpeed);
 	m_pBeltNode->drop();
-	m_pBeltNode->setPosition(m_home.X - m_fSlope * h * float(property.sliceNum), m_home.Y, 0.f, m_bStair);
+	m_pBeltNode->setPosition(m_vStartPos.X - m_fSlope * h * float(property.sliceNum), m_vStartPos.Y, 0.f,
+	                         m_bStair);
 	if (m_bStair)
 		m_pBeltNode->SetTexture(texture);
 	else
 	{
-		m_sprite.SetAnimation(0, -1, true);
-		m_pBeltNode->SetAnimation(&m_sprite);
+		// The surface runs its first animation whether the belt is active or not.
+		m_nStartAnimID = 0;
+		SetAnimation(0, -1, true);
+		m_pBeltNode->SetAnimation(this);
 	}
 	const auto& v = m_pBeltNode->GetShapeVertices();
 	m_rcArea = {v[0].Pos.X, -v[0].Pos.Y, v[0].Pos.X, -v[0].Pos.Y};
@@ -124,11 +134,6 @@ void CTransferBelt::Draw()
 		m_pBeltNode->render(nullptr);
 }
 
-void CTransferBelt::Update(float ms)
-{
-	m_sprite.Update(ms);
-}
-
 zov::core::vector2df CTransferBelt::GetTransferVelocity() const
 {
 	if (!m_bStair)
@@ -145,31 +150,33 @@ void CTransferBelt::SetStairState(E_STAIR_STATE state)
 	m_eStairState = state;
 	if (!m_pBeltNode)
 		return;
-	const Celbank* bank = m_sprite.GetCelbankPtr().get();
+	const Celbank* bank = m_pCelbank.get();
 	m_pBeltNode->SetTexture(bank ? bank->GetTex(state == STAIR_STOPPED ? 2 : 1) : nullptr);
 	m_pBeltNode->SetSpeed(state == STAIR_STOPPED ? 0.f : m_fSpeed);
 }
 
-bool CTransferBelt::CheckActivate(const zov::core::rect<float>& view)
+zov::core::rect<int> CTransferBelt::AreaBox() const
 {
-	if (IsActive() || IsRemoved())
-		return false;
-	const zov::core::rect<float> area(view.UpperLeftCorner.X - 100.f, view.UpperLeftCorner.Y - 100.f,
-	                                  view.LowerRightCorner.X + 100.f, view.LowerRightCorner.Y + 100.f);
-	return area.isRectCollided(m_rcArea) || area.isPointInside(m_rcArea.UpperLeftCorner);
+	return {int(m_rcArea.UpperLeftCorner.X), int(m_rcArea.UpperLeftCorner.Y),
+	        int(m_rcArea.LowerRightCorner.X), int(m_rcArea.LowerRightCorner.Y)};
 }
 
-bool CTransferBelt::CheckInActivate(const zov::core::rect<float>& view)
+bool CTransferBelt::CheckActivate(float cx, float cy)
 {
-	if (!IsActive())
+	if (m_bActive || m_bFinished)
 		return false;
-	if (IsRemoved())
+	if (CheckIsInArea(AreaBox(), cx, cy, kBeltActivateMods))
+		return m_bCanActivate;
+	m_bCanActivate = true;
+	return false;
+}
+
+bool CTransferBelt::CheckInActivate(float cx, float cy)
+{
+	if (m_bFinished)
 		return true;
-	if (!m_bStair)
-		return false;
-	const zov::core::rect<float> area(view.UpperLeftCorner.X - 100.f, view.UpperLeftCorner.Y - 100.f,
-	                                  view.LowerRightCorner.X + 100.f, view.LowerRightCorner.Y + 100.f);
-	return !area.isRectCollided(m_rcArea);
+	// A flat belt, once running, runs for good.
+	return m_bStair && !CheckIsInArea(AreaBox(), cx, cy, kBeltActivateMods);
 }
 
 std::vector<CTransferBelt::Polygon> CTransferBelt::BuildPolygons() const

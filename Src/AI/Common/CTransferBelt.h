@@ -2,8 +2,8 @@
 // A moving walkway (class 74): a flat belt carrying what stands on it
 // sideways, or a moving stair carrying it diagonally that can be stopped and
 // started. A conveyor scene node draws it; it acts on others only through its
-// sensor shapes, whose record carries the transfer speed.
-#include "AI/CPlaceholderActor.h"
+// sensor shapes, whose record carries the transfer speed. It has no state.
+#include "AI/Actor.h"
 #include "core/rect.h"
 
 #include <box2d/box2d.h>
@@ -11,7 +11,7 @@
 
 class CConveyBeltSceneNode;
 
-class CTransferBelt : public CPlaceholderActor
+class CTransferBelt : public CActor
 {
 public:
 	enum E_STAIR_STATE
@@ -30,16 +30,17 @@ public:
 	CTransferBelt();
 	~CTransferBelt() override;
 
-	using CPlaceholderActor::Init;
+	using CActor::Init;
+	bool Init() override;
 	// False, logged, when the bank lacks the texture or gives a zero size.
-	bool Init(const ActorRecord& record) override;
+	bool Init(const short* record) override;
+	// The bank is loaded by Init(record), which needs it.
 	bool LoadRes() override { return m_pBeltNode != nullptr; }
 	void Draw() override;
-	void Update(float ms) override;
 	void ActivateByTrigger() override { SetStairState(STAIR_RUNNING); }
 	bool HasCollision() override { return true; }
-	bool CheckActivate(const zov::core::rect<float>& view) override;
-	bool CheckInActivate(const zov::core::rect<float>& view) override;
+	bool CheckActivate(float cx, float cy) override;
+	bool CheckInActivate(float cx, float cy) override;
 	void CreatePhysics(b2World* world) override;
 	zov::core::vector2df GetPhysicsPos() override
 	{
@@ -64,6 +65,9 @@ public:
 	std::vector<Polygon> BuildPolygons() const;
 
 private:
+	// The area with whole coordinates, for the activation tests.
+	zov::core::rect<int> AreaBox() const;
+
 	CConveyBeltSceneNode* m_pBeltNode = nullptr;
 	float m_fSpeed = kDefaultSpeed;
 	bool m_bStair = true;

@@ -1,44 +1,33 @@
 #include "AI/Common/CTriggerRollUp.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/IEffectLevel.h"
 #include "AI/RQMessage.h"
+#include "AI/Trigger/TriggerPlayers.h"
+#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
 #include <cwchar>
 #include <string>
 
-CTriggerRollUp::CTriggerRollUp(const TriggerRecord& record) : CPlaceholderTrigger(record)
+CTriggerRollUp::CTriggerRollUp(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
-	m_nTriggerType = TriggerRecord::RollUp;
-	for (const TriggerRecord::Element& e : record.elements)
-		if (e.name == L"JumpParam")
-			if (const wchar_t* speed = e.Attribute(L"speed"))
-				m_nSpeed = int(std::wcstol(speed, nullptr, 10));
+	m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_ROLL_UP;
 }
 
 bool CTriggerRollUp::Catches(CWorm* hero) const
 {
-	return hero && !hero->IsOnGround() && IsColWithTrigger(hero->GetActorColBoxInWorld());
+	return hero && !hero->IsCanStand() && TriggerPlayers::BoxOverlaps(*this, hero);
 }
 
 void CTriggerRollUp::Update()
 {
-	if (!m_bActive)
-		return;
-	IEffectLevel* level = IEffectLevel::GetCurrent();
-	if (!level)
+	GSLevel* level = TriggerPlayers::Level();
+	if (!m_bActive || !level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
-		if (CWorm* hero = level->GetMainPlayer(i); Catches(hero))
-		{
-			RQ_MESSAGE_PACK pack;
-			pack.nTag = static_cast<RQ_MESSAGE_TAG>(TriggerRecord::RollUp);
-			pack.nParam1 = m_nSpeed;
-			pack.pSender = this;
-			hero->ReceiveMsg(pack);
-		}
+		if (CWorm* hero = level->GetMainWorm(i); Catches(hero))
+			hero->AddTrigger(this);
 }
 
 void CTriggerRollUp::Save(zov::io::IXMLWriter* writer)

@@ -2,14 +2,14 @@
 // The mouth of a rolled-up fan: every frame it hands itself to each hero in
 // the air inside its rectangle, whose air movement then launches him upward
 // at its speed (his standard super jump when the speed is not negative).
-#include "AI/CPlaceholderTrigger.h"
+#include "AI/Trigger.h"
 
 class CWorm;
 
-class CTriggerRollUp : public CPlaceholderTrigger
+class CTriggerRollUp : public CTrigger
 {
 public:
-	explicit CTriggerRollUp(const TriggerRecord& record);
+	explicit CTriggerRollUp(const zov::core::rect<int>& rect);
 
 	void Update() override;
 	void Save(zov::io::IXMLWriter* writer) override;

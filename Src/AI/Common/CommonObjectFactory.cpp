@@ -10,7 +10,6 @@
 #include "AI/Common/CRoller.h"
 #include "AI/Common/CSlidePlatform.h"
 #include "AI/Common/CTransferBelt.h"
-#include "AI/Common/CTriggerRollUp.h"
 #include "AI/Common/CWheel.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 
@@ -52,8 +51,6 @@ CTrigger* CommonObjectFactory::CreateTrigger(const TriggerRecord& record, BonusM
 	{
 	case TriggerRecord::TreasureBox:
 		return new CTreasureBox(record, bonuses, std::move(spawner));
-	case TriggerRecord::RollUp:
-		return new CTriggerRollUp(record);
 	default:
 		return nullptr;
 	}

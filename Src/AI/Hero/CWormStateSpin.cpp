@@ -36,7 +36,7 @@ CActor* CWormStateSpin::GetArmor(CActor*)
 	for (CActor* a : level->GetAllActors())
 	{
 		auto* armor = dynamic_cast<CArmor*>(a);
-		if (armor && armor->GetClassId() == kArmorClassId && armor->IsDead() && armor->m_nAttachActorID != -1)
+		if (armor && armor->m_nClassID == kArmorClassId && armor->IsDead() && armor->m_nAttachActorID != -1)
 			return armor;
 	}
 	return nullptr;
@@ -52,7 +52,7 @@ void CWormStateSpin::Enter(CStateMachine* machine)
 		if (auto* armor = static_cast<CArmor*>(GetArmor(hero)))
 		{
 			// The shed suit shows by the fan.
-			armor->GetSprite().m_bAnimating = true;
+			armor->m_bAnimating = true;
 			armor->m_bFinished = false;
 			armor->InitActorColBox();
 			armor->Activate();

@@ -35,8 +35,8 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		        F::IsWhip,     F::IsJump,      C::IsClimbUp, F::IsStop,     F::IsFall,
 		        B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
 	case Jump:
-		return {F::IsDead, C::IsClimbUp, L::IsCanSlide, H::IsCanHang, F::IsJumpAttack,
-		        F::IsLand, B::IsBlown,   F::IsHurt,     T::IsTransfer};
+		return {F::IsDead, C::IsClimbUp, L::IsCanSlide, H::IsCanHang,    F::IsJumpAttack,
+		        F::IsLand, B::IsBlown,   F::IsHurt,     F::IsPutOnArmor, T::IsTransfer};
 	case Squat:
 		return {F::IsDead, F::IsHurt, F::IsJump,  CWormStateSquat::IsWait, F::IsShoot,
 		        F::IsWhip, F::IsFall, B::IsBlown, F::IsExitLevel,          P::IsWormSpin};

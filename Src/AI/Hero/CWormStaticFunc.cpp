@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormStaticFunc.h"
 
+#include "AI/Common/CArmor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormHeldStates.h"
@@ -164,6 +165,13 @@ CState* CWormStaticFunc::IsSquat(CStateMachine* machine)
 	if (!keys || !keys->IsKeyDown(GAME_KEY_DOWN) || !Hero(machine)->IsCanStand())
 		return nullptr;
 	return CWormStateSquat::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsPutOnArmor(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	const CArmor* suit = hero->IsBare() ? CArmor::Notified(hero->GetMessages()) : nullptr;
+	return suit && !suit->m_bFinished ? CWormStateWait::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStaticFunc::IsExitLevel(CStateMachine* machine)

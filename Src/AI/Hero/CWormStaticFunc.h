@@ -31,6 +31,8 @@ public:
 	// The plasma gun on a press; the gun while shoot is held and ammunition lasts.
 	static CState* IsShoot(CStateMachine* machine);
 	static CState* IsSquat(CStateMachine* machine);
+	// Bare, and a suit he touched while falling is still there to put on.
+	static CState* IsPutOnArmor(CStateMachine* machine);
 	// The level's exit notice reached the hero.
 	static CState* IsExitLevel(CStateMachine* machine);
 };

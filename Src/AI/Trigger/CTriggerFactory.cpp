@@ -1,6 +1,7 @@
 #include "AI/Trigger/CTriggerFactory.h"
 
 #include "AI/CPlaceholderTrigger.h"
+#include "AI/Common/CTriggerRollUp.h"
 #include "AI/Trigger/CTriggerBoss.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerCheckPoint.h"
@@ -38,6 +39,8 @@ std::unique_ptr<CTrigger> Make(const TriggerRecord& record)
 		return std::make_unique<CTriggerSuperJump>(empty);
 	case TriggerRecord::Position:
 		return std::make_unique<CTriggerPosition>(empty);
+	case TriggerRecord::RollUp:
+		return std::make_unique<CTriggerRollUp>(empty);
 	default:
 		return std::make_unique<CPlaceholderTrigger>(record);
 	}

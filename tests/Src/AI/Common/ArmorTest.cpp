@@ -3,7 +3,7 @@
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CArmor.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "AI/Trigger/CTriggerSuperJump.h"
 
 namespace
 {
@@ -23,10 +23,12 @@ protected:
 };
 } // namespace
 
-TEST_F(ArmorTest, SuperJumpsThrowItUpAtTheTriggerSpeedOrTheDefault)
+TEST_F(ArmorTest, SuperJumpsThrowItUpAtThePadSpeedOrTheDefault)
 {
 	CArmor* suit = StartWithSuitAt(700, 500);
-	ASSERT_TRUE(suit && suit->IsActive());
+	ASSERT_TRUE(suit && suit->m_bActive);
+	// The pad tells the suit lying in it; its pack carries no speed of its own.
+	CTriggerSuperJump pad({650, 400, 750, 520});
 	struct Case
 	{
 		int launch;
@@ -34,22 +36,22 @@ TEST_F(ArmorTest, SuperJumpsThrowItUpAtTheTriggerSpeedOrTheDefault)
 	};
 	for (const Case c : {Case{0, -1200.f}, Case{300, -1200.f}, Case{-900, -900.f}})
 	{
-		RQ_MESSAGE_PACK pack;
-		pack.nTag = static_cast<RQ_MESSAGE_TAG>(TriggerRecord::SuperJump);
-		pack.nParam1 = c.launch;
-		suit->ReceiveMsg(pack);
+		pad.m_nSpeed = c.launch;
+		suit->m_fJumpSpeed = 0.f;
+		pad.Update();
 		EXPECT_FLOAT_EQ(suit->m_fJumpSpeed, c.want) << c.launch;
 	}
+	pad.m_nSpeed = -900;
+	pad.Update();
 	Frame();
 	EXPECT_LT(suit->GetY(), commonobjects::kFloorY) << "thrown up";
 	EXPECT_FLOAT_EQ(suit->GetV().X, 0.f);
+	EXPECT_NEAR(suit->GetV().Y, -900.f + CArmor::kGravity * 0.016f, 1.f);
 
 	suit->PutOnArmor();
-	RQ_MESSAGE_PACK late;
-	late.nTag = static_cast<RQ_MESSAGE_TAG>(TriggerRecord::SuperJump);
 	suit->m_fJumpSpeed = 0.f;
-	suit->ReceiveMsg(late);
-	EXPECT_FLOAT_EQ(suit->m_fJumpSpeed, 0.f) << "a worn suit ignores the trigger";
+	pad.Update();
+	EXPECT_FLOAT_EQ(suit->m_fJumpSpeed, 0.f) << "a worn suit ignores the pad";
 	EXPECT_FALSE(suit->PutOnArmor()) << "worn once only";
 }
 
@@ -105,9 +107,31 @@ TEST_F(ArmorTest, AReserveSuitStaysHiddenThroughResets)
 	CArmor* suit = StartWithSuitAt(700, 500, 3);
 	ASSERT_TRUE(suit);
 	EXPECT_TRUE(suit->m_bReserve);
-	EXPECT_FALSE(suit->IsActive());
+	EXPECT_FALSE(suit->m_bActive);
 	EXPECT_TRUE(suit->IsDead());
 	suit->Reset();
 	Frame();
-	EXPECT_FALSE(suit->IsActive());
+	EXPECT_FALSE(suit->m_bActive);
+}
+
+TEST_F(ArmorTest, ABareHeroLandingOnTheSuitWearsItAStandingOneDoesNot)
+{
+	CArmor* suit = StartWithSuitAt(700, 500);
+	ASSERT_TRUE(suit && suit->m_bActive);
+	hero->SetBareState(true);
+	hero->SetPosition(700.f, commonobjects::kFloorY);
+	for (int i = 0; i < 10; ++i)
+		Frame();
+	EXPECT_TRUE(hero->IsBare()) << "standing by it";
+	EXPECT_FALSE(suit->m_bFinished);
+
+	hero->SetPosition(690.f, 300.f);
+	int frames = 0;
+	while (hero->IsBare() && frames++ < 60)
+		Frame();
+	EXPECT_FALSE(hero->IsBare()) << "dropped onto it";
+	EXPECT_TRUE(suit->m_bFinished);
+	EXPECT_FALSE(suit->m_bActive) << "gone from play";
+	EXPECT_FLOAT_EQ(hero->GetX(), suit->GetX()) << "he takes its place";
+	EXPECT_FALSE(suit->PutOnArmor());
 }

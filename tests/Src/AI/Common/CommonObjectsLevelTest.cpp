@@ -20,6 +20,9 @@ TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 	suitRecord.words[CArmor::kWordAttachActor] = -1;
 	level.actors.push_back(suitRecord);
 	level.actors.push_back(qm_test::TestActor(90, 12, 1100, 500));
+	// Scenery on the way: an arrow sign and a rolled-up fan with its mouth.
+	level.actors.push_back(qm_test::TestActor(146, 13, 700, 400));
+	level.actors.push_back(qm_test::TestActor(112, 14, 1200, 500));
 	TriggerRecord box;
 	box.type = TriggerRecord::TreasureBox;
 	box.id = 1;
@@ -27,7 +30,14 @@ TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 	box.top = 300;
 	box.right = 1560;
 	box.bottom = 360;
-	level.triggers = {box};
+	TriggerRecord mouth;
+	mouth.type = TriggerRecord::RollUp;
+	mouth.id = 2;
+	mouth.left = 1150;
+	mouth.top = 380;
+	mouth.right = 1250;
+	mouth.bottom = 500;
+	level.triggers = {box, mouth};
 	level.pickups = {{BONUS_HP_SMALL, 600, 450}, {BONUS_ION, 800, 450}, {BONUS_STAR, 1300, 450}};
 	Start();
 	const int plasma = hero->GetAmmo(WP_PLASMA);
@@ -38,7 +48,8 @@ TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 		DrawnFrame();
 	Lift(PAD_KEY_RIGHT);
 	EXPECT_LT(frames, 400) << "the hero reaches the far end";
-	EXPECT_FLOAT_EQ(hero->GetY(), commonobjects::kFloorY);
+	EXPECT_FLOAT_EQ(hero->GetY(), commonobjects::kFloorY)
+	    << "walking through the fan's mouth launches nobody";
 
 	const std::vector<stBonus>& pickups = gsLevel->GetBonusManager()->GetBonuses();
 	EXPECT_EQ(pickups[0].bActive, 0);

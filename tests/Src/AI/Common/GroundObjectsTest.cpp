@@ -7,6 +7,7 @@
 #include "AI/Common/CRoller.h"
 #include "AI/Common/CRollerStates.h"
 #include "AI/Common/CSlidePlatform.h"
+#include "AI/Common/SensorBody.h"
 #include "Game/Box2DAdapter.h"
 
 #include <algorithm>
@@ -100,7 +101,8 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 	EXPECT_FLOAT_EQ(rollers[1]->GetFallSpeed(), 0.f);
 	EXPECT_FLOAT_EQ(rollers[1]->GetSliceWidth(), 100.f);
 	EXPECT_FLOAT_EQ(CRoller::GetRadio(), 200.f) << "half of the 400 high drum";
-	ASSERT_TRUE(roller.IsActive());
+	EXPECT_EQ(roller.GetType(), RQ_MESSAGE_TAG_ROLLER);
+	ASSERT_TRUE(roller.m_bActive);
 	const ShapeBox s = BoxOf(roller);
 	EXPECT_FLOAT_EQ(s.right - s.left, 550.f);
 	EXPECT_FLOAT_EQ(s.bottom - s.top, 200.f);
@@ -133,6 +135,7 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	off.words[CSlidePlatform::kWordActivate] = 0;
 	ActorRecord arrow = qm_test::TestActor(146, 42, 600, 300);
 	arrow.words[ActorRecord::FLAGS] = 4;
+	arrow.words[ActorRecord::FRAME_ID] = -1;
 	level.actors.insert(level.actors.end(), {on, off, arrow});
 	Start();
 	std::vector<CSlidePlatform*> platforms = FindAll<CSlidePlatform>();
@@ -150,6 +153,32 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	EXPECT_FALSE(platforms[1]->m_bActive) << "a reset keeps it hidden";
 
 	CArrowRoad* sign = Find<CArrowRoad>();
-	ASSERT_TRUE(sign && sign->IsActive());
-	EXPECT_EQ(sign->GetSprite().m_nFlags, 4);
+	ASSERT_TRUE(sign && sign->m_bActive);
+	EXPECT_EQ(sign->m_nFlags, 4);
+	EXPECT_EQ(sign->m_nAnim, 0) << "a record without a frame shows the first";
+}
+
+TEST(SensorBodyTest, PolygonsWithoutAreaOrWithTooManyPointsGiveNoShape)
+{
+	b2World world(b2Vec2(0.f, 0.f));
+	b2Body* body = SensorBody::Create(&world, 100.f, 100.f);
+	ASSERT_NE(body, nullptr);
+	struct Case
+	{
+		std::vector<b2Vec2> points;
+		bool shape;
+	};
+	const Case cases[] = {
+	    {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+	    {{{0, 10}, {10, 10}, {10, 0}, {0, 0}}, true}, // the other way round
+	    {{{0, 0}, {10, 0}}, false},
+	    {{{0, 0}, {5, 0}, {10, 0}}, false}, // a line
+	    {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}, false},
+	    {std::vector<b2Vec2>(9, b2Vec2(1, 1)), false},
+	};
+	for (const Case& c : cases)
+		EXPECT_EQ(SensorBody::AddPolygon(body, c.points, 0x20, nullptr) != nullptr, c.shape)
+		    << c.points.size();
+	EXPECT_EQ(SensorBody::AddBox(body, 0.f, 40.f, 0x800, nullptr), nullptr);
+	EXPECT_EQ(SensorBody::AddBox(body, 50.f, -4.f, 0x800, nullptr), nullptr);
 }

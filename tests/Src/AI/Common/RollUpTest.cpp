@@ -3,6 +3,8 @@
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CTriggerRollUp.h"
+#include "AI/MessagePool.h"
+#include "AI/Trigger/CTriggerFactory.h"
 #include "Common/GameKeys.h"
 #include "io/IFileSystem.h"
 #include "io/IXMLWriter.h"
@@ -33,7 +35,8 @@ TEST_F(CommonObjectsTest, ARollUpSpeedSurvivesASaveAndALoad)
 {
 	Start();
 	zov::io::IFileSystem* fs = m_device->getFileSystem();
-	CTriggerRollUp saved(RollUp(-1500));
+	std::unique_ptr<CTrigger> made = CTriggerFactory::Create(RollUp(-1500));
+	auto& saved = dynamic_cast<CTriggerRollUp&>(*made);
 	EXPECT_EQ(saved.GetSpeed(), -1500);
 	zov::io::IXMLWriter* w = fs->createXMLWriter("rollup.xml");
 	ASSERT_NE(w, nullptr);
@@ -45,7 +48,7 @@ TEST_F(CommonObjectsTest, ARollUpSpeedSurvivesASaveAndALoad)
 
 	zov::io::IXMLReader* r = fs->createXMLReader("rollup.xml");
 	ASSERT_NE(r, nullptr);
-	CTriggerRollUp loaded(RollUp(0, false));
+	CTriggerRollUp loaded({});
 	EXPECT_EQ(loaded.GetSpeed(), 0);
 	while (r->read())
 		if (r->getNodeType() == zov::io::EXN_ELEMENT && std::wcscmp(r->getNodeName(), L"Trigger") != 0)
@@ -53,6 +56,7 @@ TEST_F(CommonObjectsTest, ARollUpSpeedSurvivesASaveAndALoad)
 	r->drop();
 	EXPECT_EQ(loaded.GetSpeed(), -1500);
 	EXPECT_EQ(loaded.m_Rect, saved.m_Rect);
+	EXPECT_EQ(dynamic_cast<CTriggerRollUp&>(*CTriggerFactory::Create(RollUp(0, false))).GetSpeed(), 0);
 }
 
 TEST_F(CommonObjectsTest, ARollUpTakesAHeroInTheAirNotAStandingOne)
@@ -65,9 +69,25 @@ TEST_F(CommonObjectsTest, ARollUpTakesAHeroInTheAirNotAStandingOne)
 	Press(PAD_KEY_JUMP);
 	Frame();
 	Frame();
-	EXPECT_FALSE(hero->IsOnGround());
-	EXPECT_TRUE(fan->Catches(hero)) << "rising through it";
 	Lift(PAD_KEY_JUMP);
+	ASSERT_FALSE(hero->IsOnGround());
+	struct Case
+	{
+		bool active;
+		int left;
+		bool handed;
+	} cases[] = {{true, 250, true}, {false, 250, false}, {true, 0, false}};
+	const zov::core::rect<int> box = hero->GetActorColBoxInWorld();
+	for (const Case& c : cases)
+	{
+		// A rectangle that only touches his box along an edge does not count.
+		fan->m_Rect.UpperLeftCorner.X = c.left ? c.left : box.LowerRightCorner.X;
+		fan->SetActive(c.active);
+		hero->GetMessages().CleanMsgPool();
+		fan->Update();
+		EXPECT_EQ(hero->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_ROLL_UP), c.handed) << c.active << " " << c.left;
+		EXPECT_EQ(hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_ROLL_UP), c.handed ? fan : nullptr);
+	}
 }
 
 TEST_F(CommonObjectsTest, ARollUpHoldsTheRisingHeroAtItsCentreThenLaunchesHimAtItsSpeed)

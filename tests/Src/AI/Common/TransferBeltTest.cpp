@@ -63,13 +63,13 @@ TEST_F(CommonObjectsTest, BeltSpeedAndKindComeFromTheRecord)
 	for (const Case& c : cases)
 	{
 		CTransferBelt belt;
-		ASSERT_TRUE(belt.Init(Belt(600, 300, c.type, 256, c.speed))) << c.type << " " << c.speed;
+		ASSERT_TRUE(belt.Init(Belt(600, 300, c.type, 256, c.speed).words.data())) << c.type << " " << c.speed;
 		EXPECT_EQ(belt.IsStair(), c.stair);
 		EXPECT_EQ(belt.GetTransferVelocity(), c.carry) << c.type << " " << c.speed;
 		EXPECT_EQ(belt.IsFace2Right(), c.faceRight);
 		if (c.stair)
 		{
-			const Celbank& bank = *belt.GetSprite().GetCelbankPtr();
+			const Celbank& bank = *belt.GetCelbankPtr();
 			EXPECT_EQ(NodeTexture(belt), bank.GetTex(2)) << "a stair starts stopped";
 			belt.ActivateByTrigger();
 			EXPECT_EQ(belt.GetStairState(), CTransferBelt::STAIR_RUNNING);
@@ -83,7 +83,7 @@ TEST_F(CommonObjectsTest, AFlatBeltCarriesThroughItsTransferShapeAndStandsOnTeet
 {
 	WriteTrackBank(3);
 	CTransferBelt belt;
-	ASSERT_TRUE(belt.Init(Belt(600, 300, 1, 256, -1)));
+	ASSERT_TRUE(belt.Init(Belt(600, 300, 1, 256, -1).words.data()));
 	const std::vector<CTransferBelt::Polygon> polys = belt.BuildPolygons();
 	ASSERT_FALSE(polys.empty());
 	EXPECT_EQ(polys[0].category, CTransferBelt::kTransferCategory);
@@ -102,7 +102,7 @@ TEST_F(CommonObjectsTest, AStairWithoutItsTextureIsRefused)
 {
 	WriteTrackBank(1);
 	CTransferBelt stair;
-	EXPECT_FALSE(stair.Init(Belt(600, 300, 0, 256, 100))) << "no texture 2";
+	EXPECT_FALSE(stair.Init(Belt(600, 300, 0, 256, 100).words.data())) << "no texture 2";
 	EXPECT_EQ(stair.GetNode(), nullptr);
 	EXPECT_TRUE(stair.Release());
 }
@@ -113,14 +113,15 @@ TEST_F(CommonObjectsTest, AHeroAndTheSuitRideABeltEitherWay)
 	// Both within the first view.
 	level.actors.push_back(Belt(0, 300, 1, 256, -1));
 	level.actors.push_back(Belt(400, 300, 1, 256, -150));
-	ActorRecord suit = qm_test::TestActor(54, 20, 0, 0);
+	// In play from the start: an activation would put it back on its place.
+	ActorRecord suit = qm_test::TestActor(54, 20, 200, 500);
 	suit.words[CArmor::kWordAttachActor] = -1;
 	level.actors.push_back(suit);
 	Start();
 	std::vector<CTransferBelt*> belts = FindAll<CTransferBelt>();
 	CArmor* armor = Find<CArmor>();
 	ASSERT_EQ(belts.size(), 2u);
-	ASSERT_TRUE(armor);
+	ASSERT_TRUE(armor && armor->m_bActive);
 	std::sort(belts.begin(), belts.end(), [](auto* a, auto* b) { return a->GetX() < b->GetX(); });
 	const float perFrame[] = {2.4f, -2.4f};
 	for (int k = 0; k < 2; ++k)
@@ -130,9 +131,9 @@ TEST_F(CommonObjectsTest, AHeroAndTheSuitRideABeltEitherWay)
 		const float middle = area.getCenter().X;
 		// Below it first, so that the camera comes and the belt wakes.
 		hero->SetPosition(middle, commonobjects::kFloorY);
-		for (int i = 0; i < 300 && !belts[k]->IsActive(); ++i)
+		for (int i = 0; i < 300 && !belts[k]->m_bActive; ++i)
 			Frame();
-		ASSERT_TRUE(belts[k]->IsActive());
+		ASSERT_TRUE(belts[k]->m_bActive);
 		// Dropped onto the belt, the hero stands and is carried each frame.
 		hero->SetPosition(middle, area.UpperLeftCorner.Y - 100.f);
 		armor->SetPosition(middle + 40.f, area.UpperLeftCorner.Y - 30.f);

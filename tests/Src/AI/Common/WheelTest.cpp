@@ -1,7 +1,9 @@
 // The pulley's motion along its line and its dealings with a rider, fed the
 // line ground's and the hero's packs as they would arrive in a frame.
+#include "../ActorTestEnv.h"
 #include "AI/Common/CWheel.h"
 #include "AI/Common/CWheelStates.h"
+#include "Common/ConfigValue.h"
 #include "WheelTuning.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +132,19 @@ TEST_F(WheelTest, ARiderLettingGoFreesThePulleyButAnotherHeroCannot)
 	wheel.InActivate();
 	EXPECT_EQ(rider.m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr)
 	    << "no rider, nobody told";
+}
+
+TEST(WheelTuningTest, MissingKeysReadZeroAndTheSpeedBoundsStayOrdered)
+{
+	qm_test::ActorTestEnv env("function wheel_params() return { WHEEL_AUTO_SPEED_MIN = 300, "
+	                          "WHEEL_AUTO_SPEED_MAX = 200, WHEEL_G = 2000 } end");
+	g_bForceRefreshLua = true;
+	CWheel().RefreshLua();
+	g_bForceRefreshLua = false;
+	const CWheel::Params& p = CWheel::GetParams();
+	EXPECT_FLOAT_EQ(p.autoSpeedMin, 300.f);
+	EXPECT_FLOAT_EQ(p.autoSpeedMax, 300.f) << "never below the minimum";
+	EXPECT_FLOAT_EQ(p.g, 2000.f);
+	EXPECT_FLOAT_EQ(p.handX2, 0.f) << "a missing key";
+	CWheel::SetParams(Tuning());
 }

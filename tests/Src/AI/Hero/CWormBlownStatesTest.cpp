@@ -322,7 +322,15 @@ TEST_F(BlownHeroTest, AFreeFallLevelHandsTheNewLifeToTheFallAndKeepsHimInTheCame
 	// Held up at the top edge he stays on it; x is free.
 	Press(PAD_KEY_UP);
 	Press(PAD_KEY_RIGHT);
-	for (int i = 0; i < 60; ++i)
+	// Until he rises no more (a following camera takes him further up).
+	float before = 0.f;
+	int frames = 0;
+	do
+	{
+		before = hero->GetY();
+		Frame();
+	} while (hero->GetY() != before && ++frames < 300);
+	for (int i = 0; i < 10; ++i)
 		Frame();
 	const zov::core::rect<float> view = level->GetCameraRect();
 	EXPECT_GE(hero->GetY(), view.UpperLeftCorner.Y - 8.f);

@@ -5,6 +5,7 @@
 #include "TriggerLevelFixture.h"
 
 #include "AI/CPlaceholderTrigger.h"
+#include "AI/Common/CTriggerRollUp.h"
 #include "AI/MessagePool.h"
 #include "AI/Trigger/CTriggerBoss.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
@@ -62,7 +63,7 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	       Trigger(TriggerRecord::SuperJump, 10, 0, 0, 10, 10, {El{L"JumpParam", {{L"speed", L"-2000"}}}}),
 	       Trigger(TriggerRecord::Position, 11, 0, 0, 10, 10),
 	       Trigger(TriggerRecord::LevelEnd, 12, 0, 0, 10, 10),
-	       Trigger(TriggerRecord::RollUp, 13, 0, 0, 10, 10),
+	       Trigger(TriggerRecord::RollUp, 13, 0, 0, 10, 10, {El{L"JumpParam", {{L"speed", L"-1500"}}}}),
 	       Trigger(TriggerRecord::TreasureBox, 14, 0, 0, 10, 10)},
 	      ThreeLevels());
 	ASSERT_EQ(level->GetTriggers().size(), 14u);
@@ -96,13 +97,12 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	EXPECT_EQ(TriggerAt<CTriggerSuperJump>(9)->m_nSpeed, -2000);
 	EXPECT_TRUE(TriggerAt<CTriggerPosition>(10));
 	EXPECT_TRUE(TriggerAt<CTriggerLevelEnd>(11));
+	ASSERT_TRUE(TriggerAt<CTriggerRollUp>(12));
+	EXPECT_EQ(TriggerAt<CTriggerRollUp>(12)->GetSpeed(), -1500);
+	EXPECT_EQ(level->GetTriggers()[12]->m_nTriggerType, TriggerRecord::RollUp);
 	// Kinds whose owners come later keep their type as placeholders.
-	for (std::size_t i : {12u, 13u})
-	{
-		ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(i));
-		EXPECT_EQ(level->GetTriggers()[i]->m_nTriggerType,
-		          TriggerAt<CPlaceholderTrigger>(i)->GetRecord().type);
-	}
+	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(13));
+	EXPECT_EQ(level->GetTriggers()[13]->m_nTriggerType, TriggerAt<CPlaceholderTrigger>(13)->GetRecord().type);
 }
 
 TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)

@@ -2,7 +2,6 @@
 // and what a written text changes, bad sizes and foreign names included.
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
-#include "AI/Common/CTriggerRollUp.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerFactory.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -96,8 +95,6 @@ std::unique_ptr<CTrigger> Make(int type)
 	TriggerRecord record = Record(type, 0, 0, 40, 40);
 	if (type == TriggerRecord::CameraLock)
 		record.elements = {{L"lock", {{L"dir", L"up"}, {L"type", L"blocker"}}}};
-	if (type == TriggerRecord::RollUp)
-		return std::make_unique<CTriggerRollUp>(record);
 	return CTriggerFactory::Create(record);
 }
 

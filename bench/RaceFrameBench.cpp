@@ -1,6 +1,7 @@
 // CPU time of one space race frame (GSLevel::Update and Draw): two rocket
-// heroes, 60 pooled race objects, 80 rings, the rival and the race HUD on a
-// test-built race level with the real tuning on a headless GL ES context.
+// heroes, 60 pooled race objects, 80 rings, the rival, the race HUD and the
+// starfield on a test-built race level with the real tuning on a headless GL
+// ES context.
 // Goal: at most 200 us a frame.
 #include "BenchTestLevel.h"
 
@@ -34,6 +35,7 @@ void BM_RaceFrame(benchmark::State& state)
 	qm_test::WriteColourBank("lv02/effect_rocket", 16, 16, 0xFFB238, 4, 4, 2, 8, 8);
 	qm_test::WriteColourBank("lv02/bax_rocket", 80, 80, 0x8D96A6, 19, 19, 2, 40, 40);
 	qm_test::WriteColourBank("lv02/gor_vane", 80, 80, 0x5B3FA8, 3, 3, 2, 40, 40);
+	qm_test::WriteColourBank("lv02/bg_space", 512, 256, 0x241C5A);
 	GSLevel* level = bench.Load(files, LEVEL_TYPE_SPACE_RACE, QM_DATA_SRC_DIR "/scripts/game_config.lua");
 	if (!level)
 	{

@@ -21,6 +21,7 @@
 #include "AI/Lightning.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/SpaceActorFactory.h"
+#include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceRace.h"
 #include "AI/Trigger.h"
 #include "AI/Trigger/CTriggerFactory.h"
@@ -494,11 +495,21 @@ bool GSLevel::LoadBackground()
 		m_background->SetAnimation(0, -1, true);
 		m_background->m_bAnimating = true;
 	}
-	// The space race's backgrounds come with its actors; every other level has scenery.
-	if (Game::m_curLevelType != LEVEL_TYPE_SPACE_RACE)
+	zov::ZovDevice* device = Device();
+	zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
+	// The space race streams its starfield; every other level has scenery.
+	if (Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
 	{
-		zov::ZovDevice* device = Device();
-		zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
+		m_spaceBackground = std::make_unique<SpaceBackground>();
+		if (!m_spaceBackground->Load(Game::m_maxPlayer == 1 ? 1 : 2, smgr))
+		{
+			LogError("level %ls: %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+			         SpaceBackground::kBank);
+			return false;
+		}
+	}
+	else
+	{
 		if (!smgr)
 			return false;
 		// Scenery is in world pixels with y growing downwards, like actors; the
@@ -603,6 +614,7 @@ void GSLevel::Exit()
 	m_background.reset();
 	m_foreground.reset();
 	m_lightning.reset();
+	m_spaceBackground.reset();
 	if (m_layerNode)
 	{
 		m_layerNode->remove();
@@ -844,6 +856,9 @@ void GSLevel::UpdateRunning()
 	Keyboard* keys = FirstKeyboard();
 	if (keys && keys->WasKeyReleased(GAME_KEY_PAUSE))
 	{
+		// The pause menu draws the level under it: the starfield holds still.
+		if (m_spaceBackground)
+			m_spaceBackground->Stop();
 		if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
@@ -882,6 +897,8 @@ void GSLevel::UpdateRunning()
 	m_linePhysics->Update();
 	m_camera.Update();
 	UpdateBackGround(dt);
+	if (m_spaceBackground)
+		m_spaceBackground->Update(dt);
 	if (m_textEffect && m_textEffect->m_bAnimating)
 	{
 		if (m_textEffect->HasEnded())
@@ -1589,6 +1606,11 @@ void GSLevel::DrawLevel() const
 {
 	Graphics* g = Gfx();
 	auto* self = const_cast<GSLevel*>(this);
+	if (m_spaceBackground)
+	{
+		DrawRaceViews();
+		return;
+	}
 	g->Start2DRender(0.f, 0.f);
 	DrawBackGround();
 	g->End2DRender();
@@ -1611,6 +1633,35 @@ void GSLevel::DrawLevel() const
 	if (m_foregrounds)
 		m_foregrounds->Draw(-1);
 	g->EndUIRender();
+}
+
+void GSLevel::DrawRaceViews() const
+{
+	Graphics* g = Gfx();
+	auto* self = const_cast<GSLevel*>(this);
+	m_spaceBackground->Paint(*g);
+	// Each hero's view in its own strip of the screen, the world centred in it.
+	zov::video::IVideoDriver* driver = Device() ? Device()->getVideoDriver() : nullptr;
+	const int n = std::max(1, GetMainPlayerCount());
+	const int strip = LOGIC_SCREEN_WIDTH / n;
+	const float toDesign = float(SCREEN_HEIGHT) / float(LOGIC_SCREEN_HEIGHT);
+	for (int i = 0; i < n; ++i)
+	{
+		SpaceRace::SetViewIndex(i);
+		if (driver)
+			driver->setScissor(zov::core::rect<zov::s32>(strip * i, 0, strip * (i + 1), LOGIC_SCREEN_HEIGHT));
+		const float centre = std::trunc(((n - 1) * 0.5f - float(i)) * float(strip) * toDesign);
+		g->Start2DRender(centre, 0.f);
+		m_spaceBackground->DrawView(i);
+		g->End2DRender();
+		self->m_renderLayerOnce = false;
+		g->Start2DRender(centre, 0.f);
+		self->RenderLayer(4, true);
+		g->End2DRender();
+	}
+	if (driver)
+		driver->resetScissor();
+	SpaceRace::SetViewIndex(0);
 }
 
 void GSLevel::Draw() const

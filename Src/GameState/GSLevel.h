@@ -36,6 +36,7 @@ class Lightning;
 class VKLevelSceneNode;
 class UInterface;
 class rqBossHintDialog;
+class SpaceBackground;
 struct ActorRecord;
 
 class GSLevel : public GameState,
@@ -80,6 +81,8 @@ public:
 	void EndLevel(int nextLevelId, int flyAwayParam, bool won);
 	bool IsEnded() const { return m_levelEnded; }
 	bool IsWon() const { return m_levelWon; }
+	// The race's starfield, null outside a race.
+	const SpaceBackground* GetSpaceBackground() const { return m_spaceBackground.get(); }
 	bool IsMainLevelEnd() const;
 	// Requests a reset after a hero's death (once while one is pending).
 	void ResetLevel(bool keepProgress);
@@ -233,6 +236,8 @@ private:
 	void UpdateBackGround(float dt);
 	void DrawBackGround() const;
 	void DrawLevel() const;
+	// The race: the starfield and the actors of each hero's view.
+	void DrawRaceViews() const;
 	void ClearKeys();
 	void FileActor(CActor* actor);
 	bool LevelNameIs(const wchar_t* name) const;
@@ -254,6 +259,8 @@ private:
 	int m_foregroundAnim = 0;
 	float m_swayTime = 0.f;
 	VKLevelSceneNode* m_layerNode = nullptr;
+	// The race's streaming starfield, one layer per view.
+	std::unique_ptr<SpaceBackground> m_spaceBackground;
 	std::vector<CActor*> m_actors;
 	std::vector<CActor*> m_activeActors;
 	std::vector<CActor*> m_depthSorted;

@@ -381,10 +381,13 @@ function SpaceObjectCfg()
 		SPACE_BALL_AVOID_DISTANCE = 2000,
 		SPACE_BALL_COLLIDE_DISTANCE = 500,
 		SPACE_RINGS_LAST_DIS = -2000,
-		HUD_CROW_DISTANCE_TO_LEFT_EDGE = 116,
+		-- The ruler is turned a quarter about its top-left corner and so
+		-- reaches its length to the left of the rival's marker: it lies
+		-- between x 120 and 360, the bubble counter right of it.
+		HUD_CROW_DISTANCE_TO_LEFT_EDGE = 323,
 		HUD_BONUS_DISTANCE_TO_TOP_EDGE = 104,
 		HUD_RULER_TOP = 74,
-		HUD_BONUS_LEFT = 329,
+		HUD_BONUS_LEFT = 540,
 		HUD_SHEILD_RIGHT = 1134,
 	}
 end

@@ -133,10 +133,11 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	                TestActor(13, 12, 600, 500, 0),  TestActor(13, 13, 600, 500, 5),
 	                TestActor(13, 14, 600, 500, -1), TestActor(1, 15, 400, 500, 0, 1)};
 	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("race", true, LEVEL_TYPE_SPACE_RACE)}, files);
-	// A race runs only with its rival.
+	// A race runs only with its rival and its starfield.
 	zov::test::TestLevel race = files;
 	race.actors.push_back(TestActor(22, 30, 600, 500));
 	qm_test::WriteColourBank("lv02/gor_vane", 16, 16, 0x5B3FA8, 3, 3);
+	qm_test::WriteColourBank("lv02/bg_space", 64, 32, 0x241C5A);
 	qm_test::WriteTestLevelFiles("race", race);
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	EXPECT_EQ(ActorIds(), (std::vector<int>{15, 14, 12, 11, 10, 20, 1, 13}));

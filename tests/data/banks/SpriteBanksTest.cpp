@@ -1,10 +1,12 @@
 // The sprite banks built from data-src: every frame and animation number the
-// game paints exists and shows something, and the continue screen's hero
-// animations only use the images that screen gives textures.
+// game paints exists and shows something, the continue screen's hero
+// animations only use the images that screen gives textures, and the race's
+// turned ruler lies on screen with the race tuning's HUD places.
 #include "Utility/Celbank.h"
 #include "Utility/CelbankManager.h"
 
 #include <gtest/gtest.h>
+#include <lua.hpp>
 
 #include <fstream>
 #include <iterator>
@@ -190,6 +192,55 @@ TEST(SpriteBanks, HeroStrikeGunAndSparkFrames)
 	}
 	for (int f : {107, 118, 127, 139, 147})
 		EXPECT_GT(bank->GetFrame(f).numFModules, 0) << "spark frame " << f;
+}
+
+// The race HUD turns its ruler a quarter clockwise about its top-left corner:
+// the ruler reaches its length (frame 0's height) to the left of that corner,
+// the rival's marker stands above it and the hero's below. With the built
+// bank and the shipped tuning all of it lies in the safe area (7.5% in from
+// each side) and left of the bubble counter.
+TEST(SpriteBanks, TheRaceRulerTurnedAboutItsCornerStaysOnScreenLeftOfTheBubbleCounter)
+{
+	auto bank = LoadBuilt("lv02/space");
+	ASSERT_TRUE(bank);
+	auto size = [&](int frame)
+	{
+		const CelRect r = bank->GetFrameBoundingRect(frame, 0);
+		return std::pair{r.right - r.left, r.bottom - r.top};
+	};
+	const auto [w0, h0] = size(0);
+	const auto [w1, h1] = size(1);
+	const int w2 = size(2).first;
+	const int w3 = size(3).first;
+	ASSERT_GT(h0, 4 * w0) << "a long thin ruler";
+
+	lua_State* lua = luaL_newstate();
+	luaL_openlibs(lua);
+	ASSERT_EQ(luaL_dofile(lua, QM_DATA_DIR "/game_config.lua"), 0) << lua_tostring(lua, -1);
+	lua_getglobal(lua, "SpaceObjectCfg");
+	ASSERT_EQ(lua_pcall(lua, 0, 1, 0), 0);
+	auto value = [&](const char* key)
+	{
+		lua_getfield(lua, -1, key);
+		const int v = static_cast<int>(lua_tonumber(lua, -1));
+		lua_pop(lua, 1);
+		return v;
+	};
+	const int crowX = value("HUD_CROW_DISTANCE_TO_LEFT_EDGE");
+	const int top = value("HUD_RULER_TOP") + h1;
+	const int bonusLeft = value("HUD_BONUS_LEFT");
+	lua_close(lua);
+
+	const int safeLeft = 96, safeRight = 1184;
+	const int rulerX = crowX + 5 + w1;
+	EXPECT_GE(rulerX - h0, safeLeft) << "the start end";
+	EXPECT_LE(rulerX, safeRight);
+	EXPECT_GE(top - 5 - w1, 0) << "the rival's marker above the ruler";
+	EXPECT_LE(top + w0 + 5 + w2, 360) << "the hero's marker below it, in the top half";
+	EXPECT_GT(bonusLeft - 8 - w3 / 4, rulerX) << "the bubble icon right of the ruler";
+	// Two players: the ruler's corner at the middle, both bubble counters clear of it.
+	const int twoX = 1280 / 2 - w0 / 2;
+	EXPECT_GT(twoX - h0, bonusLeft / 2 + w3) << "the first player's counter left of the ruler";
 }
 
 } // namespace

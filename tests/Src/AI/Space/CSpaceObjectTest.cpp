@@ -1,15 +1,18 @@
 // The race objects: the tube projection, the hero's hit window, what a rock
 // and a ball do to the hero, and the manager's course: its order, angles,
-// pool split, ring spacing and length.
+// pool split, ring spacing and length, and the starfield behind them.
 #include "SpaceLevelFixture.h"
 
+#include "3D/CSpaceLevelSceneNode.h"
 #include "AI/Space/CSpaceObject.h"
 #include "AI/Space/CSpaceObjectStates.h"
 #include "AI/Space/CSpaceRing.h"
 #include "AI/Space/CSpaceStar.h"
+#include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceDrift.h"
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 using spacetest::Record;
@@ -227,6 +230,45 @@ TEST_P(SpaceLoadTest, ARaceWithoutManagerOrRivalFailsToLoadWithAMessage)
 
 INSTANTIATE_TEST_SUITE_P(Missing, SpaceLoadTest,
                          ::testing::Values(MissingCase{false, true}, MissingCase{true, false}));
+
+TEST_F(SpaceCourseTest, ARaceWithoutItsStarfieldBankFailsToLoad)
+{
+	withStarfield = false;
+	std::filesystem::remove("data/2d/lv02/bg_space.celpack");
+	StartRace({});
+	EXPECT_TRUE(IsResourceError());
+}
+
+TEST_F(SpaceCourseTest, EachViewsStarfieldStreamsAtItsHerosSpeedAndStandsStillInThePause)
+{
+	const int players = Game::m_maxPlayer;
+	Game::m_maxPlayer = 2;
+	StartRace({}, true, 2);
+	Game::m_maxPlayer = players;
+	ASSERT_FALSE(IsResourceError());
+	const SpaceBackground* sky = Level()->GetSpaceBackground();
+	ASSERT_NE(sky, nullptr);
+	ASSERT_EQ(sky->Nodes().size(), 2u);
+	for (const CSpaceLevelSceneNode* node : sky->Nodes())
+	{
+		EXPECT_NEAR(node->m_fRotation, kPi / 6.f, 1e-6f);
+		EXPECT_FLOAT_EQ(node->getScale().X, 2.f);
+	}
+	const float speeds[2] = {-8000.f, -4000.f};
+	for (int i = 0; i < 2; ++i)
+		Hero(i)->m_fSpeed = speeds[i];
+	Frame();
+	for (int i = 0; i < 2; ++i)
+		EXPECT_NEAR(sky->Nodes()[std::size_t(i)]->m_fScrollStep, -Hero(i)->m_fSpeed * 0.016f / 700000.f,
+		            1e-9f);
+	EXPECT_NEAR(sky->Nodes()[0]->m_fScrollStep, 0.000182857f, 1e-8f) << "at top speed";
+	Press(PAD_KEY_PAUSE);
+	Frame();
+	Lift(PAD_KEY_PAUSE);
+	Frame();
+	for (const CSpaceLevelSceneNode* node : sky->Nodes())
+		EXPECT_EQ(node->m_fScrollStep, 0.f);
+}
 
 TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWrapAScreenBack)
 {

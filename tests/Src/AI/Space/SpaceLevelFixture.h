@@ -2,7 +2,7 @@
 // A test-built race level on the 16 ms clock: the manager first (its x is the
 // tube's bottom), the rocket hero, the rival and the records a test adds,
 // the real tuning script, and small banks with the frames, animations and
-// boxes the race plays: the hero's rect 1 is the box the rival shoves, the
+// boxes the race plays (and its starfield): the hero's rect 1 is the box the rival shoves, the
 // rival's shove runs 7 frames.
 #include "../../GameState/LevelMenusFixture.h"
 
@@ -97,6 +97,8 @@ protected:
 		WriteBoxBank("lv02/bax_rocket", 19, 19, 40, true, false);
 		WriteBoxBank("lv02/gor_vane", 3, 3, 40, false, true);
 		WriteBoxBank("lv_common/star", 3, 20, 8, false, false);
+		if (withStarfield)
+			WriteBoxBank("lv02/bg_space", 1, 1, 64, false, false);
 		GSLevel* level = StartTestLevel(60);
 		// The race's help picture waits for a touch.
 		if (level->IsTutorialPictureShown())
@@ -116,6 +118,8 @@ protected:
 		for (int i = 0; i < n; ++i)
 			Frame(16);
 	}
+	// Cleared by a test that loads a race without its starfield bank.
+	bool withStarfield = true;
 	void Press(int code) { keyboard->PressKey(code); }
 	void Lift(int code) { keyboard->ReleaseKey(code); }
 };

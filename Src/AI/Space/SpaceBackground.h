@@ -1,0 +1,44 @@
+#pragma once
+// The race level's starfield: one streaming layer per hero's view, painted
+// once from the background bank and scrolled at that hero's speed.
+#include "Utility/AnimObject2D.h"
+
+#include <vector>
+
+class CSpaceLevelSceneNode;
+class Graphics;
+namespace zov::scene
+{
+class ISceneManager;
+}
+
+class SpaceBackground
+{
+public:
+	static constexpr const char* kBank = "data/2d/lv02/bg_space.celpack";
+	static constexpr float kTiltDegrees = 30.f;
+	static constexpr float kScrollDivisor = 700000.f;
+
+	SpaceBackground() = default;
+	SpaceBackground(const SpaceBackground&) = delete;
+	SpaceBackground& operator=(const SpaceBackground&) = delete;
+	~SpaceBackground();
+
+	// One layer per view under the scene's root; false when the bank cannot
+	// be loaded. Without a scene there are no layers and nothing is drawn.
+	bool Load(int views, zov::scene::ISceneManager* smgr);
+	// Each layer's step for a frame of `ms` from its hero's speed (0 without
+	// that hero).
+	void Update(float ms);
+	// The layers stand still (the game pauses).
+	void Stop();
+	// Paints the picture into every layer the first time only.
+	void Paint(Graphics& g);
+	// Streams and draws view i's layer in the current pass.
+	void DrawView(int view);
+	const std::vector<CSpaceLevelSceneNode*>& Nodes() const { return m_nodes; }
+
+private:
+	std::vector<CSpaceLevelSceneNode*> m_nodes;
+	AnimObject2D m_picture;
+};

@@ -55,10 +55,9 @@ TEST(LevelPlayThrough, DISABLED_ScraptonHeap)
 	PlayThrough("scrapton_heap");
 }
 
-// Disabled until the route can beat the truck: every point after the first
-// stands at x 2000, so the driver takes them all at once and fires one tap,
-// 560 px from the truck while a shot reaches 240.
-TEST(LevelPlayThrough, DISABLED_ScraptonTruck)
+// Shot taps at the truck from the arena's left end, one after another, take
+// it through its stamp, jump and drive to its death before it reaches him.
+TEST(LevelPlayThrough, ScraptonTruck)
 {
 	PlayThrough("scrapton_truck");
 }

@@ -19,7 +19,8 @@ namespace
 {
 bool KnownAction(const std::string& action)
 {
-	for (const char* plain : {"run to", "jump", "long jump", "whip", "shoot", "hang", "climb"})
+	for (const char* plain :
+	     {"run to", "jump", "long jump", "whip", "shoot", "hang", "climb", "wait for target"})
 		if (action == plain)
 			return true;
 	if (action.starts_with("wait "))
@@ -98,8 +99,9 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 			bossLevel = bossLevel || trigger.ClassName() == "Boss";
 		}
 		// The crow ends its level itself.
-		bossLevel = bossLevel || std::any_of(actors.begin(), actors.end(), [](const levelc::MapObject& a)
-		                                     { return a.ClassName() == "CGorvane"; });
+		bossLevel =
+		    bossLevel || std::any_of(actors.begin(), actors.end(),
+		                             [](const levelc::MapObject& a) { return a.ClassName() == "CGorvane"; });
 		EXPECT_TRUE(endsAtTheEnd || bossLevel) << "the last point lies outside the level end";
 	}
 	EXPECT_GE(sources, 2);

@@ -129,7 +129,7 @@ local levels = {
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",
 		{ bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 17920, bottomFringe = 2048 }),
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
-		{ bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 640 }),
+		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 640 }),
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 90000, ready = true }),
 	level("murk_1", "lava", "Murky Depths"),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),

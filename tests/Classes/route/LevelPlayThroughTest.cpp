@@ -45,20 +45,19 @@ TEST(LevelPlayThrough, NewScrapton2)
 	PlayThrough("newScrapton2");
 }
 
-// Disabled until its route plays the box fight: the route knocks the box on
-// fixed waits, which lose step with the magnet after the first box; a shot
-// tap knocks the box but its later shots hit the heap, whose gun flinch then
-// swallows the box's hit; and the horn dropped on the hero and the fish cost
-// him about 150 HP a box, of the heap's 8 (level factor 0.8).
+// Disabled until its route plays the box fight to the end: the route waits
+// for the box to stand before each whip and steps from under the horn, and
+// the first boxes reach the heap; but a hero who has stepped back to his
+// point faces away from the box, and his whip then misses it, so the box
+// stays and the route waits for it where it is not.
 TEST(LevelPlayThrough, DISABLED_ScraptonHeap)
 {
 	PlayThrough("scrapton_heap");
 }
 
-// Disabled until the route can beat the truck: every point after the first
-// stands at x 2000, so the driver takes them all at once and fires one tap,
-// 560 px from the truck while a shot reaches 240.
-TEST(LevelPlayThrough, DISABLED_ScraptonTruck)
+// Shot taps at the truck from the arena's left end, one after another, take
+// it through its stamp, jump and drive to its death before it reaches him.
+TEST(LevelPlayThrough, ScraptonTruck)
 {
 	PlayThrough("scrapton_truck");
 }

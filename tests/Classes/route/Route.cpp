@@ -23,6 +23,11 @@ void ParseAction(const std::string& text, RoutePoint& point)
 			point.action = plain.action;
 			return;
 		}
+	if (text == "wait for target")
+	{
+		point.action = Action::WaitForTarget;
+		return;
+	}
 	if (text.starts_with("wait "))
 	{
 		const std::optional<long> ms = levelc::ParseInteger(text.substr(5));

@@ -18,7 +18,9 @@ enum class Action
 	Wait,
 	Hang,
 	Climb,
-	Press
+	Press,
+	// Waits until something his whip can strike stands still within its reach.
+	WaitForTarget
 };
 
 struct RoutePoint
@@ -52,7 +54,8 @@ class RouteError : public std::runtime_error
 	using std::runtime_error::runtime_error;
 };
 
-// One action as the route writes it ("run to", "wait 500", "press Down").
+// One action as the route writes it ("run to", "wait 500", "wait for target",
+// "press Down").
 // Throws RouteError for an action nobody can play.
 void ParseAction(const std::string& text, RoutePoint& point);
 

@@ -1,12 +1,15 @@
 #include "RouteDriver.h"
 
+#include "AI/AttachActorManager.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/WeaponInfo.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace route
 {
@@ -24,6 +27,77 @@ constexpr int kStrikeFrames = 24;
 // Catching hold: the jump up with Up held, then climbing with Up.
 constexpr int kHangFrames = 60;
 constexpr int kClimbFrames = 20;
+
+// The whip's strike reaches this far to his side at the height of his body;
+// something falls on him when it comes down within this much of his x.
+constexpr float kWhipReach = 190.f;
+constexpr float kBodyHeight = 104.f;
+constexpr float kDropReach = 48.f;
+// Waiting, he may stand this far from his point.
+constexpr float kWaitSlack = 12.f;
+// Half his body's width: a drop centred this near comes right on him.
+constexpr float kBodyHalfWidth = 24.f;
+
+// What his whip may strike: the things his auto-aim looks at.
+template <typename F>
+void ForEachStrikable(GSLevel& level, CWorm& hero, F&& f)
+{
+	std::vector<CActor*> things = level.GetActiveActorList();
+	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		for (CAttachActor* a : pool->GetActiveAttachActorList())
+			things.push_back(a);
+	for (CActor* a : things)
+		if (hero.CanAttackActor(a, WP_WHIP))
+			f(*a, a->GetActorColBoxInWorld());
+}
+
+// The nearest thing his whip's auto-aim would pick stands still within the
+// strike's reach (a nearer one would take the strike).
+bool TargetInReach(GSLevel& level, CWorm& hero)
+{
+	const float x = hero.GetX(), y = hero.GetY();
+	const zov::core::vector2df aimFrom(x, y - kBodyHeight * 2.f / 3.f);
+	float nearest = CWorm::kWhipAutoCheckRange * CWorm::kWhipAutoCheckRange;
+	bool inReach = false;
+	ForEachStrikable(
+	    level, hero,
+	    [&](CActor& a, const zov::core::rect<int>& box)
+	    {
+		    if (!a.IsAutoAimingTarget(WP_WHIP))
+			    return;
+		    const zov::core::vector2df middle((box.UpperLeftCorner.X + box.LowerRightCorner.X) / 2.f,
+		                                      (box.UpperLeftCorner.Y + box.LowerRightCorner.Y) / 2.f);
+		    const float d = (middle - aimFrom).getLengthSQ();
+		    if (d > nearest)
+			    return;
+		    nearest = d;
+		    inReach = float(box.LowerRightCorner.X) >= x - kWhipReach &&
+		              float(box.UpperLeftCorner.X) <= x + kWhipReach &&
+		              float(box.LowerRightCorner.Y) >= y - kBodyHeight && float(box.UpperLeftCorner.Y) <= y &&
+		              std::fabs(a.GetV().X) < 1.f && std::fabs(a.GetV().Y) < 1.f;
+	    });
+	return inReach;
+}
+
+// The side to step to from under something coming down on him (moving up
+// or down above his feet): away from its middle, or `back` when it comes
+// down right on him; 0 when nothing does.
+int DropSide(GSLevel& level, CWorm& hero, int back)
+{
+	const float x = hero.GetX(), y = hero.GetY();
+	int side = 0;
+	ForEachStrikable(level, hero,
+	                 [&](CActor& a, const zov::core::rect<int>& box)
+	                 {
+		                 const auto left = float(box.UpperLeftCorner.X),
+		                            right = float(box.LowerRightCorner.X);
+		                 const float middle = (left + right) / 2.f;
+		                 if (side == 0 && std::fabs(a.GetV().Y) > 1.f && float(box.UpperLeftCorner.Y) < y &&
+		                     right >= x - kDropReach && left <= x + kDropReach)
+			                 side = std::fabs(x - middle) <= kBodyHalfWidth ? back : x > middle ? 1 : -1;
+	                 });
+	return side;
+}
 
 int Sign(float v)
 {
@@ -49,6 +123,15 @@ std::string RouteResult::Summary() const
 	if (!failure.empty())
 		s += ": " + failure;
 	return s;
+}
+
+int RouteDriver::BackSide(int point) const
+{
+	const float x = m_route.points[static_cast<std::size_t>(point)].x;
+	for (int n = point - 1; n >= 0; --n)
+		if (const float dx = m_route.points[static_cast<std::size_t>(n)].x - x; std::fabs(dx) > kReach)
+			return Sign(dx);
+	return -1;
 }
 
 void RouteDriver::Arrive(int point)
@@ -90,6 +173,13 @@ void RouteDriver::Arrive(int point)
 	case Action::Press:
 		hold(kTapFrames, GameKey(p.key), true);
 		break;
+	case Action::WaitForTarget:
+		m_waitingForTarget = true;
+		m_waitX = p.x;
+		m_waitedFrames = 0;
+		// He steps from under a drop back the way he came.
+		m_backSide = BackSide(point);
+		break;
 	}
 }
 
@@ -97,11 +187,13 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, bool onGround)
 {
 	std::set<SDL_Keycode> keys;
 	bool still = false;
+	m_actionKeyHeld = false;
 	if (m_actionFrames > 0)
 	{
 		--m_actionFrames;
 		if (m_actionKey != SDLK_UNKNOWN)
 			keys.insert(m_actionKey);
+		m_actionKeyHeld = m_actionKey != SDLK_UNKNOWN;
 		still = m_standStill;
 	}
 	else if (m_settleFrames > 0)
@@ -122,6 +214,16 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, bool onGround)
 		keys.insert(GameKey("Jump"));
 	}
 	m_jumpKeyWasDown = keys.count(GameKey("Jump")) != 0;
+	if (m_waitingForTarget)
+	{
+		// Out from under a drop, else back to where he waits.
+		const float back = m_waitX - heroX;
+		if (m_dodge != 0)
+			keys.insert(m_dodge > 0 ? GameKey("Right") : GameKey("Left"));
+		else if (std::fabs(back) > kWaitSlack)
+			keys.insert(back > 0 ? GameKey("Right") : GameKey("Left"));
+		return keys;
+	}
 	const float dx = m_route.points[static_cast<std::size_t>(m_target)].x - heroX;
 	if (!still && std::fabs(dx) > kReach / 2)
 		keys.insert(dx > 0 ? GameKey("Right") : GameKey("Left"));
@@ -225,10 +327,30 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		}
 		touching = false;
 
-		// Points reached (or passed) start their actions; waiting and
-		// actions in place count as progress.
-		while (static_cast<std::size_t>(m_target) < last)
+		m_dodge = 0;
+		if (m_waitingForTarget)
 		{
+			m_dodge = DropSide(*level, *hero, m_backSide);
+			if (m_dodge == 0 && std::fabs(m_waitX - x) <= kWaitSlack && TargetInReach(*level, *hero))
+				m_waitingForTarget = false;
+			else if (++m_waitedFrames > kWaitForFrames)
+			{
+				r.failure = "no target came within reach at " + where;
+				return r;
+			}
+			lastGain = frame;
+		}
+
+		// Points reached (or passed) start their actions; waiting and
+		// actions in place count as progress. A point at the place of the
+		// one before waits until that one's action is over and its key up.
+		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget)
+		{
+			const RoutePoint& before = m_route.points[static_cast<std::size_t>(m_target - 1)];
+			const RoutePoint& next = m_route.points[static_cast<std::size_t>(m_target)];
+			if (std::fabs(next.x - before.x) <= kReach && std::fabs(next.y - before.y) <= kReach &&
+			    (m_actionFrames > 0 || m_settleFrames > 0 || m_actionKeyHeld))
+				break;
 			const float dx = m_route.points[static_cast<std::size_t>(m_target)].x - x;
 			if (std::fabs(dx) > kReach && Sign(dx) == m_approach)
 				break;

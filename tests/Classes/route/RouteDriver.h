@@ -44,12 +44,17 @@ public:
 	static constexpr int kStallFrames = 150;
 	// The hero has fallen when he is this far below the points around him.
 	static constexpr float kFallDepth = 400.f;
+	// A `wait for target` that sees none this long fails.
+	static constexpr int kWaitForFrames = 1500;
 
 	explicit RouteDriver(Route route) : m_route(std::move(route)) {}
 
 	RouteResult Play(RouteGame& game);
 
 private:
+	// The side (1 right, -1 left) of the nearest point before this one at
+	// another place; left when none.
+	int BackSide(int point) const;
 	// Starts the action of the point the hero has just reached.
 	void Arrive(int point);
 	// The keys to hold this frame, moving toward the current target.
@@ -61,6 +66,15 @@ private:
 	// The action under way: frames left of it and the key it holds.
 	int m_actionFrames = 0;
 	SDL_Keycode m_actionKey = SDLK_UNKNOWN;
+	// A `wait for target` under way: where, and the frames it has waited;
+	// the side he steps to from under something dropping on him meanwhile.
+	bool m_waitingForTarget = false;
+	float m_waitX = 0.f;
+	int m_waitedFrames = 0;
+	int m_dodge = 0;
+	int m_backSide = -1;
+	// The action's key was down in the last frame's keys.
+	bool m_actionKeyHeld = false;
 	bool m_standStill = false;
 	// Frames to stand still after the action's key: a strike is not turned
 	// round by the run to the next point.

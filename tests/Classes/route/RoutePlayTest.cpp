@@ -139,11 +139,16 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		route::Action action;
 		int waitMs;
 		const char* key;
-	} known[] = {{"run to", route::Action::RunTo, 0, ""},        {"jump", route::Action::Jump, 0, ""},
-	             {"long jump", route::Action::LongJump, 0, ""},  {"whip", route::Action::Whip, 0, ""},
-	             {"shoot", route::Action::Shoot, 0, ""},         {"wait 500", route::Action::Wait, 500, ""},
-	             {"hang", route::Action::Hang, 0, ""},           {"climb", route::Action::Climb, 0, ""},
-	             {"press Down", route::Action::Press, 0, "Down"}};
+	} known[] = {{"run to", route::Action::RunTo, 0, ""},
+	             {"jump", route::Action::Jump, 0, ""},
+	             {"long jump", route::Action::LongJump, 0, ""},
+	             {"whip", route::Action::Whip, 0, ""},
+	             {"shoot", route::Action::Shoot, 0, ""},
+	             {"wait 500", route::Action::Wait, 500, ""},
+	             {"hang", route::Action::Hang, 0, ""},
+	             {"climb", route::Action::Climb, 0, ""},
+	             {"press Down", route::Action::Press, 0, "Down"},
+	             {"wait for target", route::Action::WaitForTarget, 0, ""}};
 	for (const auto& k : known)
 	{
 		route::RoutePoint p;
@@ -152,8 +157,8 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		EXPECT_EQ(p.waitMs, k.waitMs) << k.text;
 		EXPECT_EQ(p.key, k.key) << k.text;
 	}
-	for (const char* bad :
-	     {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "press", "press Up Down", "Jump"})
+	for (const char* bad : {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop",
+	                        "press", "press Up Down", "Jump"})
 	{
 		route::RoutePoint p;
 		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';

@@ -127,7 +127,7 @@ local levels = {
 	-- The bosses' arenas: the junk heap at x 15600-17200 on a floor at y 1800
 	-- (where its tuning puts the magnet, spring and box), then the garbage truck.
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",
-		{ bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 17920, bottomFringe = 2048 }),
+		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 17920, bottomFringe = 2048 }),
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 640 }),
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 90000, ready = true }),

@@ -45,12 +45,10 @@ TEST(LevelPlayThrough, NewScrapton2)
 	PlayThrough("newScrapton2");
 }
 
-// Disabled until its route plays the box fight to the end: the route waits
-// for the box to stand before each whip and steps from under the horn, and
-// the first boxes reach the heap; but a hero who has stepped back to his
-// point faces away from the box, and his whip then misses it, so the box
-// stays and the route waits for it where it is not.
-TEST(LevelPlayThrough, DISABLED_ScraptonHeap)
+// The box fight: the hero waits for each box to stand, steps up and whips it
+// toward the spring, four whips a box, stepping from under the horn; he
+// jumps the health pickup on the way in and fetches it after six boxes.
+TEST(LevelPlayThrough, ScraptonHeap)
 {
 	PlayThrough("scrapton_heap");
 }

@@ -19,7 +19,7 @@ enum class Action
 	Hang,
 	Climb,
 	Press,
-	// Waits until something his whip can strike stands still within its reach.
+	// Waits until something his whip can strike stands still, and steps up to it.
 	WaitForTarget
 };
 

@@ -28,11 +28,16 @@ constexpr int kStrikeFrames = 24;
 constexpr int kHangFrames = 60;
 constexpr int kClimbFrames = 20;
 
-// The whip's strike reaches this far to his side at the height of his body;
+// The whip's strike surely reaches this far to his side at the height of his
+// body (its tip reaches 190);
 // something falls on him when it comes down within this much of his x.
-constexpr float kWhipReach = 190.f;
+constexpr float kWhipReach = 120.f;
 constexpr float kBodyHeight = 104.f;
 constexpr float kDropReach = 48.f;
+// Waiting, he steps up to a target this far away once it stood still this
+// many frames running (not a bounce's top).
+constexpr float kSightRange = 800.f;
+constexpr int kStillFrames = 3;
 // Waiting, he may stand this far from his point.
 constexpr float kWaitSlack = 12.f;
 // Half his body's width: a drop centred this near comes right on him.
@@ -51,14 +56,22 @@ void ForEachStrikable(GSLevel& level, CWorm& hero, F&& f)
 			f(*a, a->GetActorColBoxInWorld());
 }
 
-// The nearest thing his whip's auto-aim would pick stands still within the
-// strike's reach (a nearer one would take the strike).
-bool TargetInReach(GSLevel& level, CWorm& hero)
+// Where the nearest thing his whip's auto-aim looks at (within sight) stands
+// still at the height of his body: its side (1 right, -1 left; 0 when there
+// is none, or a nearer one that moves would take the strike) and whether the
+// strike reaches it.
+struct Target
+{
+	int side = 0;
+	bool inReach = false;
+};
+
+Target NearestTarget(GSLevel& level, CWorm& hero)
 {
 	const float x = hero.GetX(), y = hero.GetY();
 	const zov::core::vector2df aimFrom(x, y - kBodyHeight * 2.f / 3.f);
-	float nearest = CWorm::kWhipAutoCheckRange * CWorm::kWhipAutoCheckRange;
-	bool inReach = false;
+	float nearest = kSightRange * kSightRange;
+	Target target;
 	ForEachStrikable(
 	    level, hero,
 	    [&](CActor& a, const zov::core::rect<int>& box)
@@ -71,12 +84,15 @@ bool TargetInReach(GSLevel& level, CWorm& hero)
 		    if (d > nearest)
 			    return;
 		    nearest = d;
-		    inReach = float(box.LowerRightCorner.X) >= x - kWhipReach &&
-		              float(box.UpperLeftCorner.X) <= x + kWhipReach &&
-		              float(box.LowerRightCorner.Y) >= y - kBodyHeight && float(box.UpperLeftCorner.Y) <= y &&
-		              std::fabs(a.GetV().X) < 1.f && std::fabs(a.GetV().Y) < 1.f;
+		    target = {};
+		    if (std::fabs(a.GetV().X) >= 1.f || std::fabs(a.GetV().Y) >= 1.f ||
+		        float(box.LowerRightCorner.Y) < y - kBodyHeight || float(box.UpperLeftCorner.Y) > y)
+			    return;
+		    target.side = middle.X >= x ? 1 : -1;
+		    target.inReach = float(box.LowerRightCorner.X) >= x - kWhipReach &&
+		                     float(box.UpperLeftCorner.X) <= x + kWhipReach;
 	    });
-	return inReach;
+	return target;
 }
 
 // The side to step to from under something coming down on him (moving up
@@ -331,7 +347,13 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		if (m_waitingForTarget)
 		{
 			m_dodge = DropSide(*level, *hero, m_backSide);
-			if (m_dodge == 0 && std::fabs(m_waitX - x) <= kWaitSlack && TargetInReach(*level, *hero))
+			// He steps up to a target out of reach, and turns to it.
+			const Target target = m_dodge == 0 ? NearestTarget(*level, *hero) : Target{};
+			m_stillFrames = target.side != 0 ? m_stillFrames + 1 : 0;
+			if (m_stillFrames >= kStillFrames &&
+			    (!target.inReach || (target.side > 0) != hero->IsFace2Right()))
+				m_dodge = target.side;
+			else if (m_stillFrames >= kStillFrames)
 				m_waitingForTarget = false;
 			else if (++m_waitedFrames > kWaitForFrames)
 			{
@@ -343,16 +365,18 @@ RouteResult RouteDriver::Play(RouteGame& game)
 
 		// Points reached (or passed) start their actions; waiting and
 		// actions in place count as progress. A point at the place of the
-		// one before waits until that one's action is over and its key up.
+		// one before waits until that one's action is over and its key up,
+		// and is then taken where he stands (a wait may have moved him).
 		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget)
 		{
 			const RoutePoint& before = m_route.points[static_cast<std::size_t>(m_target - 1)];
 			const RoutePoint& next = m_route.points[static_cast<std::size_t>(m_target)];
-			if (std::fabs(next.x - before.x) <= kReach && std::fabs(next.y - before.y) <= kReach &&
-			    (m_actionFrames > 0 || m_settleFrames > 0 || m_actionKeyHeld))
+			const bool samePlace =
+			    std::fabs(next.x - before.x) <= kReach && std::fabs(next.y - before.y) <= kReach;
+			if (samePlace && (m_actionFrames > 0 || m_settleFrames > 0 || m_actionKeyHeld))
 				break;
 			const float dx = m_route.points[static_cast<std::size_t>(m_target)].x - x;
-			if (std::fabs(dx) > kReach && Sign(dx) == m_approach)
+			if (!samePlace && std::fabs(dx) > kReach && Sign(dx) == m_approach)
 				break;
 			Arrive(m_target);
 			r.pointReached = m_target++;

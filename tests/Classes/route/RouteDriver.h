@@ -1,9 +1,12 @@
 #pragma once
 // Plays a level by its route as a player would: each frame it looks where the
 // hero is and holds the keys that take him to the next point, doing the
-// point's action there (jump, whip, wait, ...). It only presses keys; it
-// fails when the hero dies, falls below the route, stops getting anywhere or
-// takes more than half as long again as the route expects.
+// point's action there (jump, whip, wait, ...). A point at the place of the
+// one before waits for that one's action to end and is then taken where he
+// stands. While he waits for a target he steps up to it when it stands out of
+// his whip's reach, and out from under anything dropping on him. It only
+// presses keys; it fails when the hero dies, falls below the route, stops
+// getting anywhere or takes more than half as long again as the route expects.
 #include "Route.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -72,6 +75,7 @@ private:
 	float m_waitX = 0.f;
 	int m_waitedFrames = 0;
 	int m_dodge = 0;
+	int m_stillFrames = 0;
 	int m_backSide = -1;
 	// The action's key was down in the last frame's keys.
 	bool m_actionKeyHeld = false;

@@ -48,6 +48,8 @@ CTransferBelt::~CTransferBelt()
 
 bool CTransferBelt::Init(const short* record)
 {
+	// A second read replaces the node of the first.
+	Release();
 	// The record and the bank first: the node is made from both.
 	ReadParams(record);
 	if (!CActor::LoadRes())
@@ -108,7 +110,7 @@ bool CTransferBelt::Init(const short* record)
 		m_pBeltNode->SetTexture(texture);
 	else
 	{
-		// The surface runs its first animation whether the belt is active or not.
+		// Each activation restarts the surface, whatever frame the record names.
 		m_nStartAnimID = 0;
 		SetAnimation(0, -1, true);
 		m_pBeltNode->SetAnimation(this);

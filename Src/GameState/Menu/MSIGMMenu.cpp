@@ -22,7 +22,7 @@ const char* MSIGMMenu::m_szClassName = "MSIGMMenu";
 
 namespace
 {
-const int kItemIds[MSIGMMenu::ITEM_COUNT] = {0, 1, 2};
+const int kPauseItemIds[MSIGMMenu::ITEM_COUNT] = {0, 1, 2};
 const int kIGMMenuItemTexts[MSIGMMenu::ITEM_COUNT] = {MenuText::RESUME, MenuText::SETTINGS,
                                                       MenuText::MAIN_MENU};
 } // namespace
@@ -42,7 +42,7 @@ void MSIGMMenu::Enter(bool)
 	m_pTitle = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::PAUSED);
 	for (int i = 0; m_pItems && i < m_nItems; ++i)
 	{
-		m_pItems[i].id = kItemIds[i];
+		m_pItems[i].id = kPauseItemIds[i];
 		m_pItems[i].flags = 0;
 		m_pItems[i].text = LangMgr::GetString(LangMgr::TEXT_MENU, kIGMMenuItemTexts[i]);
 	}

@@ -23,7 +23,7 @@ bool g_justQuitFromQPM = false;
 
 namespace
 {
-const int kItemIds[MSMainMenu::ITEM_COUNT] = {MSMainMenu::ITEM_NEW_GAME, MSMainMenu::ITEM_SETTINGS};
+const int kMainItemIds[MSMainMenu::ITEM_COUNT] = {MSMainMenu::ITEM_NEW_GAME, MSMainMenu::ITEM_SETTINGS};
 const int kMainMenuItemTexts[MSMainMenu::ITEM_COUNT] = {MenuText::NEW_GAME, MenuText::SETTINGS};
 } // namespace
 
@@ -35,7 +35,7 @@ void MSMainMenu::Enter(bool)
 		CreateItems(ITEM_COUNT);
 	for (int i = 0; m_pItems && i < m_nItems; ++i)
 	{
-		m_pItems[i].id = kItemIds[i];
+		m_pItems[i].id = kMainItemIds[i];
 		const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, kMainMenuItemTexts[i]);
 		m_pItems[i].text = text ? text : L"";
 		m_pItems[i].flags = 0;

@@ -2,19 +2,16 @@
 #include "3D/CSpaceLevelSceneNode.h"
 #include "FakeTexture.h"
 #include "LayerTestDriver.h"
+#include "core/zovMath.h"
 #include "scene/CSceneManager.h"
 
 #include <gtest/gtest.h>
-
-#include <numbers>
 
 using namespace zov;
 using quill::test::LayerTestDriver;
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
-
 class SpaceLayerTest : public ::testing::Test
 {
 protected:
@@ -57,12 +54,12 @@ protected:
 TEST_F(SpaceLayerTest, StartsTiltedASixthOfAHalfTurnAndSetAlphaSetsTheTilt)
 {
 	EXPECT_FLOAT_EQ(node->m_fScrollStep, 50.f);
-	EXPECT_NEAR(node->m_fRotation, kPi / 6.f, 1e-6f);
+	EXPECT_NEAR(node->m_fRotation, core::PI / 6.f, 1e-6f);
 	struct Case
 	{
 		float degrees, radians;
 	};
-	for (const Case c : {Case{30.f, kPi / 6.f}, Case{0.f, 0.f}, Case{90.f, kPi / 2.f}})
+	for (const Case c : {Case{30.f, core::PI / 6.f}, Case{0.f, 0.f}, Case{90.f, core::PI / 2.f}})
 	{
 		node->SetAlpha(c.degrees);
 		EXPECT_NEAR(node->m_fRotation, c.radians, 1e-6f) << c.degrees;

@@ -251,7 +251,7 @@ TEST_F(SpaceCourseTest, EachViewsStarfieldStreamsAtItsHerosSpeedAndStandsStillIn
 	ASSERT_EQ(sky->Nodes().size(), 2u);
 	for (const CSpaceLevelSceneNode* node : sky->Nodes())
 	{
-		EXPECT_NEAR(node->m_fRotation, kPi / 6.f, 1e-6f);
+		EXPECT_NEAR(node->m_fRotation, zov::core::PI / 6.f, 1e-6f);
 		EXPECT_FLOAT_EQ(node->getScale().X, 2.f);
 	}
 	const float speeds[2] = {-8000.f, -4000.f};

@@ -18,7 +18,7 @@ core::rect<s32> coverOf(const IGUIElement* parent)
 
 // How long a press beside the dialog makes its outline blink, and the blink period.
 constexpr u32 BlinkTime = 300;
-constexpr u32 BlinkPeriod = 70;
+constexpr u32 ModalBlinkPeriod = 70;
 } // namespace
 
 CGUIModalScreen::CGUIModalScreen(IGUIEnvironment* environment, IGUIElement* parent, s32 id)
@@ -100,7 +100,7 @@ void CGUIModalScreen::draw()
 	if (!skin)
 		return;
 	const u32 now = os::Timer::getTime();
-	if (now - MouseDownTime < BlinkTime && (now / BlinkPeriod) % 2 == 1)
+	if (now - MouseDownTime < BlinkTime && (now / ModalBlinkPeriod) % 2 == 1)
 	{
 		const video::SColor highlight = skin->getColor(EGDC_3D_HIGH_LIGHT);
 		for (IGUIElement* child : Children)

@@ -23,7 +23,7 @@ namespace
 constexpr s32 FileSizeLimit = 1000000;
 constexpr s32 PaddingLimit = 1000;
 
-s32 clampToInt(s64 v)
+s32 clampCellToInt(s64 v)
 {
 	return static_cast<s32>(std::clamp<s64>(v, -0x7fffffff, 0x7fffffff));
 }
@@ -104,7 +104,7 @@ void CGUITable::recalculateWidths()
 	s64 total = 0;
 	for (const Column& c : Columns)
 		total += c.Width;
-	TotalItemWidth = clampToInt(total);
+	TotalItemWidth = clampCellToInt(total);
 }
 
 void CGUITable::addColumn(const wchar_t* caption, s32 columnIndex)
@@ -417,7 +417,7 @@ void CGUITable::recalculateHeights()
 			Font->grab();
 		}
 	}
-	TotalItemHeight = clampToInt(static_cast<s64>(ItemHeight) * static_cast<s64>(Rows.size()));
+	TotalItemHeight = clampCellToInt(static_cast<s64>(ItemHeight) * static_cast<s64>(Rows.size()));
 	checkScrollbars();
 }
 
@@ -456,7 +456,7 @@ void CGUITable::checkScrollbars()
 	if (TotalItemHeight > clientHeight)
 	{
 		VerticalScrollBar->setVisible(true);
-		VerticalScrollBar->setMax(clampToInt(static_cast<s64>(TotalItemHeight) - clientHeight));
+		VerticalScrollBar->setMax(clampCellToInt(static_cast<s64>(TotalItemHeight) - clientHeight));
 		const s32 narrower = AbsoluteRect.LowerRightCorner.X - size - (AbsoluteRect.UpperLeftCorner.X + 1);
 		if (!HorizontalScrollBar->isVisible() && TotalItemWidth > narrower)
 		{
@@ -514,7 +514,7 @@ void CGUITable::selectNew(s32 ypos, bool onlyHover)
 	{
 		const s64 offset = static_cast<s64>(ypos) - AbsoluteRect.UpperLeftCorner.Y - ItemHeight - 1 +
 		                   (VerticalScrollBar ? VerticalScrollBar->getPos() : 0);
-		Selected = clampToInt(offset / ItemHeight);
+		Selected = clampCellToInt(offset / ItemHeight);
 	}
 	if (Selected >= static_cast<s32>(Rows.size()))
 		Selected = static_cast<s32>(Rows.size()) - 1;
@@ -597,7 +597,7 @@ bool CGUITable::OnEvent(const SEvent& event)
 				const f32 w = event.MouseInput.Wheel;
 				const s32 steps = w == w ? static_cast<s32>(std::clamp(w, -1e6f, 1e6f)) : 0;
 				VerticalScrollBar->setPos(
-				    clampToInt(static_cast<s64>(VerticalScrollBar->getPos()) - 10 * steps));
+				    clampCellToInt(static_cast<s64>(VerticalScrollBar->getPos()) - 10 * steps));
 			}
 			return true;
 		}
@@ -698,7 +698,7 @@ void CGUITable::draw()
 	if (clip)
 		bodyClip.clipAgainst(*clip);
 	const s32 left = columnsLeft();
-	const s32 right = clampToInt(static_cast<s64>(left) + TotalItemWidth);
+	const s32 right = clampCellToInt(static_cast<s64>(left) + TotalItemWidth);
 	const s32 scroll = VerticalScrollBar ? VerticalScrollBar->getPos() : 0;
 	const video::SColor gray = skin->getColor(EGDC_GRAY_TEXT);
 

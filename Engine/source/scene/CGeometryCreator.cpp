@@ -20,7 +20,7 @@ namespace
 // Single-precision pi as the shapes are specified with.
 constexpr f32 SHAPE_PI = 3.1415927f;
 // Vertices addressable by 16-bit indices.
-constexpr u64 MAX_VERTICES = 65536;
+constexpr u64 MAX_CREATED_VERTICES = 65536;
 
 core::vector3df normalised(core::vector3df v)
 {
@@ -302,7 +302,7 @@ SMesh* CGeometryCreator::createHillPlaneMesh(const core::dimension2d<f32>& tileS
 		os::Printer::log("Could not create hill plane mesh, tile count is 0.", ELL_ERROR);
 		return nullptr;
 	}
-	if (static_cast<u64>(W + 1ull) * (H + 1ull) > MAX_VERTICES)
+	if (static_cast<u64>(W + 1ull) * (H + 1ull) > MAX_CREATED_VERTICES)
 	{
 		os::Printer::log("Could not create hill plane mesh, too many tiles for 16-bit indices.", ELL_ERROR);
 		return nullptr;

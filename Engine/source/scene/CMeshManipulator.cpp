@@ -21,14 +21,14 @@ namespace
 constexpr u32 MAX_SPLIT_INDICES = 65535;
 
 // Normalises unless the squared length is exactly zero.
-core::vector3df normalised(core::vector3df v)
+core::vector3df normalisedCopy(core::vector3df v)
 {
 	return v.normalize();
 }
 
 core::vector3df faceNormal(const core::vector3df& p1, const core::vector3df& p2, const core::vector3df& p3)
 {
-	return normalised((p2 - p1).crossProduct(p3 - p1));
+	return normalisedCopy((p2 - p1).crossProduct(p3 - p1));
 }
 
 // Index count of the whole triangles of a 16-bit triangle list; 0 for a
@@ -291,9 +291,9 @@ void computeTangents(SMeshBufferTangents* buffer, bool recalculateNormals, bool 
 		for (u32 i = 0; i < v.size(); ++i)
 		{
 			if (recalculateNormals)
-				v[i].Normal = normalised(v[i].Normal);
-			v[i].Tangent = normalised(v[i].Tangent);
-			v[i].Binormal = normalised(v[i].Binormal);
+				v[i].Normal = normalisedCopy(v[i].Normal);
+			v[i].Tangent = normalisedCopy(v[i].Tangent);
+			v[i].Binormal = normalisedCopy(v[i].Binormal);
 		}
 		return;
 	}
@@ -481,7 +481,7 @@ void CMeshManipulator::recalculateNormals(IMeshBuffer* buffer, bool smooth, bool
 	}
 
 	for (u32 i = 0; i < vertexCount; ++i)
-		buffer->getNormal(i) = normalised(buffer->getNormal(i));
+		buffer->getNormal(i) = normalisedCopy(buffer->getNormal(i));
 }
 
 void CMeshManipulator::scale(IMesh* mesh, const core::vector3df& factor) const
@@ -561,9 +561,9 @@ void CMeshManipulator::transform(IMeshBuffer* buffer, const core::matrix4& m) co
 		                        m[2] * p.X + m[6] * p.Y + m[10] * p.Z + m[14]);
 		buffer->getPosition(i) = q;
 		const core::vector3df n = buffer->getNormal(i);
-		buffer->getNormal(i) = normalised(core::vector3df(m[0] * n.X + m[4] * n.Y + m[8] * n.Z,
-		                                                  m[1] * n.X + m[5] * n.Y + m[9] * n.Z,
-		                                                  m[2] * n.X + m[6] * n.Y + m[10] * n.Z));
+		buffer->getNormal(i) = normalisedCopy(core::vector3df(m[0] * n.X + m[4] * n.Y + m[8] * n.Z,
+		                                                      m[1] * n.X + m[5] * n.Y + m[9] * n.Z,
+		                                                      m[2] * n.X + m[6] * n.Y + m[10] * n.Z));
 		if (i == 0)
 			box.reset(q);
 		else
@@ -715,9 +715,9 @@ void CMeshManipulator::calculateTangents(core::vector3df& normal, core::vector3d
 {
 	const core::vector3df v1 = vt1 - vt2;
 	const core::vector3df v2 = vt3 - vt1;
-	normal = normalised(v2.crossProduct(v1));
-	binormal = normalised(v1 * (tc3.X - tc1.X) - v2 * (tc1.X - tc2.X));
-	tangent = normalised(v1 * (tc3.Y - tc1.Y) - v2 * (tc1.Y - tc2.Y));
+	normal = normalisedCopy(v2.crossProduct(v1));
+	binormal = normalisedCopy(v1 * (tc3.X - tc1.X) - v2 * (tc1.X - tc2.X));
+	tangent = normalisedCopy(v1 * (tc3.Y - tc1.Y) - v2 * (tc1.Y - tc2.Y));
 	if (tangent.crossProduct(binormal).dotProduct(normal) < 0.f)
 	{
 		tangent = -tangent;

@@ -28,7 +28,7 @@ namespace zov::scene
 {
 namespace
 {
-u32 blendChannel(u32 c, u32 target, f32 f)
+u32 mixChannel(u32 c, u32 target, f32 f)
 {
 	const f32 v = static_cast<f32>(c) + (static_cast<f32>(target) - static_cast<f32>(c)) * f;
 	return static_cast<u32>(core::clamp(v, 0.f, 255.f));
@@ -396,10 +396,9 @@ void CParticleSystemSceneNode::render(void* renderData)
 		if (Transparency < 1.0f)
 		{
 			video::SColor& c = particle.color;
-			c.set(blendChannel(c.getAlpha(), target.getAlpha(), f),
-			      blendChannel(c.getRed(), target.getRed(), f),
-			      blendChannel(c.getGreen(), target.getGreen(), f),
-			      blendChannel(c.getBlue(), target.getBlue(), f));
+			c.set(mixChannel(c.getAlpha(), target.getAlpha(), f), mixChannel(c.getRed(), target.getRed(), f),
+			      mixChannel(c.getGreen(), target.getGreen(), f),
+			      mixChannel(c.getBlue(), target.getBlue(), f));
 		}
 		core::vector3df h = horizontal;
 		core::vector3df v = vertical;

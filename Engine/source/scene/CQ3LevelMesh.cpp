@@ -68,7 +68,7 @@ void lowerAsciiLetters(core::stringc& s)
 			s[i] = static_cast<c8>(s[i] - 'A' + 'a');
 }
 
-core::vector3df normalised(core::vector3df v)
+core::vector3df q3Normalised(core::vector3df v)
 {
 	return v.normalize();
 }
@@ -453,7 +453,7 @@ void CQ3LevelMesh::constructMesh2()
 				const tBSPVertex& v = Vertices[face.vertexIndex + k];
 				video::S3DVertex2TCoords out;
 				out.Pos.set(snap(v.vPosition[0]), snap(v.vPosition[2]), snap(v.vPosition[1]));
-				out.Normal = normalised(core::vector3df(v.vNormal[0], v.vNormal[2], v.vNormal[1]));
+				out.Normal = q3Normalised(core::vector3df(v.vNormal[0], v.vNormal[2], v.vNormal[1]));
 				out.TCoords.set(v.vTextureCoord[0], v.vTextureCoord[1]);
 				out.TCoords2.set(v.vLightmapCoord[0], v.vLightmapCoord[1]);
 				out.Color = vertexColor ? video::SColor(vertexChannel(v.color[3]), vertexChannel(v.color[0]),
@@ -576,7 +576,7 @@ void CQ3LevelMesh::copy(S3DVertex2TCoords_64& dest, const tBSPVertex& source, bo
 void CQ3LevelMesh::S3DVertex2TCoords_64::copyto(video::S3DVertex2TCoords& dest) const
 {
 	dest.Pos.set(snap(static_cast<f32>(Pos.X)), snap(static_cast<f32>(Pos.Y)), snap(static_cast<f32>(Pos.Z)));
-	dest.Normal = normalised(
+	dest.Normal = q3Normalised(
 	    core::vector3df(static_cast<f32>(Normal.X), static_cast<f32>(Normal.Y), static_cast<f32>(Normal.Z)));
 	auto channel = [](f32 c) { return static_cast<u32>(std::clamp(c * 255.f, 0.f, 255.f)); };
 	dest.Color = video::SColor(channel(Color.a), channel(Color.r), channel(Color.g), channel(Color.b));

@@ -51,7 +51,7 @@ video::S3DVertex2TCoords* vertices2(IDynamicMeshBuffer* mb)
 	return static_cast<video::S3DVertex2TCoords*>(mb->getVertexBuffer().getData());
 }
 
-f64 wrapDegrees(f64 a)
+f64 wrapTerrainDegrees(f64 a)
 {
 	if (a < 0.0)
 		a += 360.0;
@@ -534,13 +534,13 @@ void CTerrainSceneNode::preRenderLODCalculations()
 	const core::vector3df cameraPosition = camera->getAbsolutePosition();
 	const core::vector3df d = camera->getTarget() - cameraPosition;
 	const f64 radToDeg = 180.0 / 3.14159265358979323846;
-	const f32 yaw =
-	    static_cast<f32>(wrapDegrees(std::atan2(static_cast<f64>(d.X), static_cast<f64>(d.Z)) * radToDeg));
+	const f32 yaw = static_cast<f32>(
+	    wrapTerrainDegrees(std::atan2(static_cast<f64>(d.X), static_cast<f64>(d.Z)) * radToDeg));
 	const f32 pitch = static_cast<f32>(
-	    wrapDegrees(std::atan2(std::sqrt(static_cast<f64>(d.X) * d.X + static_cast<f64>(d.Z) * d.Z),
-	                           static_cast<f64>(d.Y)) *
-	                    radToDeg -
-	                90.0));
+	    wrapTerrainDegrees(std::atan2(std::sqrt(static_cast<f64>(d.X) * d.X + static_cast<f64>(d.Z) * d.Z),
+	                                  static_cast<f64>(d.Y)) *
+	                           radToDeg -
+	                       90.0));
 	const f32 fov = camera->getFOV();
 
 	if (!ForceRecalculation)

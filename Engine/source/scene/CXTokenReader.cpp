@@ -13,7 +13,7 @@ namespace zov::scene
 {
 namespace
 {
-bool isDigit(c8 c)
+bool isTokenDigit(c8 c)
 {
 	return c >= '0' && c <= '9';
 }
@@ -67,7 +67,7 @@ bool CXTokenReader::open(io::IReadFile* file)
 	auto version = [](const c8* digits)
 	{
 		u32 value = 0;
-		for (u32 i = 0; i < 2 && isDigit(digits[i]); ++i)
+		for (u32 i = 0; i < 2 && isTokenDigit(digits[i]); ++i)
 			value = value * 10 + static_cast<u32>(digits[i] - '0');
 		return value;
 	};
@@ -141,7 +141,7 @@ void CXTokenReader::findNextNoneWhiteSpace()
 
 void CXTokenReader::findNextNoneWhiteSpaceNumber()
 {
-	while (P < End && !isDigit(*P) && *P != '-' && *P != '.')
+	while (P < End && !isTokenDigit(*P) && *P != '-' && *P != '.')
 	{
 		if (*P == '#' || (*P == '/' && P + 1 < End && P[1] == '/'))
 			readUntilEndOfLine();
@@ -341,7 +341,7 @@ u32 CXTokenReader::readInt()
 	if (P >= End || *P == '-' || *P == '.')
 		return 0;
 	u32 value = 0;
-	while (P < End && isDigit(*P))
+	while (P < End && isTokenDigit(*P))
 		value = value * 10u + static_cast<u32>(*P++ - '0');
 	return value;
 }
@@ -387,7 +387,7 @@ f32 CXTokenReader::readFloat()
 		++P;
 	}
 	u32 integer = 0;
-	while (P < End && isDigit(*P))
+	while (P < End && isTokenDigit(*P))
 		integer = integer * 10u + static_cast<u32>(*P++ - '0');
 	f32 value = static_cast<f32>(integer);
 	if (P < End && *P == '.')
@@ -395,7 +395,7 @@ f32 CXTokenReader::readFloat()
 		++P;
 		u32 fraction = 0;
 		u32 digits = 0;
-		while (P < End && isDigit(*P))
+		while (P < End && isTokenDigit(*P))
 		{
 			// Digits past the table's fifteen add nothing a float could hold.
 			if (digits < 15)
@@ -416,7 +416,7 @@ f32 CXTokenReader::readFloat()
 				++P;
 			}
 			s32 exponent = 0;
-			while (P < End && isDigit(*P))
+			while (P < End && isTokenDigit(*P))
 			{
 				if (exponent < 100000)
 					exponent = exponent * 10 + (*P - '0');

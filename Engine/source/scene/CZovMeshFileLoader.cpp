@@ -20,9 +20,9 @@ namespace zov::scene
 namespace
 {
 // Past this, 16-bit indices cannot reach every vertex.
-constexpr s32 MAX_VERTICES = 65535;
+constexpr s32 MAX_LOADED_VERTICES = 65535;
 
-bool isNamed(const wchar_t* name, const wchar_t* expected)
+bool isElementNamed(const wchar_t* name, const wchar_t* expected)
 {
 	return name && std::wcscmp(name, expected) == 0;
 }
@@ -189,7 +189,7 @@ IAnimatedMesh* CZovMeshFileLoader::createMesh(io::IReadFile* file)
 	{
 		if (reader->getNodeType() != io::EXN_ELEMENT)
 			continue;
-		if (isNamed(reader->getNodeName(), L"mesh"))
+		if (isElementNamed(reader->getNodeName(), L"mesh"))
 		{
 			mesh = readMesh(reader);
 			break;
@@ -222,9 +222,9 @@ IAnimatedMesh* CZovMeshFileLoader::readMesh(io::IXMLReader* reader)
 			const wchar_t* name = reader->getNodeName();
 			if (reader->getNodeType() == io::EXN_ELEMENT)
 			{
-				if (isNamed(name, L"boundingBox"))
+				if (isElementNamed(name, L"boundingBox"))
 					continue;
-				if (isNamed(name, L"buffer"))
+				if (isElementNamed(name, L"buffer"))
 				{
 					if (IMeshBuffer* buffer = readMeshBuffer(reader))
 					{
@@ -235,7 +235,7 @@ IAnimatedMesh* CZovMeshFileLoader::readMesh(io::IXMLReader* reader)
 				else
 					skipSection(reader, false);
 			}
-			else if (reader->getNodeType() == io::EXN_ELEMENT_END && isNamed(name, L"mesh"))
+			else if (reader->getNodeType() == io::EXN_ELEMENT_END && isElementNamed(name, L"mesh"))
 				break;
 		}
 	}
@@ -266,12 +266,12 @@ IMeshBuffer* CZovMeshFileLoader::readMeshBuffer(io::IXMLReader* reader)
 		const io::EXML_NODE type = reader->getNodeType();
 		if (type == io::EXN_ELEMENT_END)
 		{
-			if (isNamed(name, L"buffer"))
+			if (isElementNamed(name, L"buffer"))
 				break;
 		}
 		else if (type == io::EXN_ELEMENT)
 		{
-			if (isNamed(name, L"material"))
+			if (isElementNamed(name, L"material"))
 			{
 				video::IVideoDriver* driver = SceneManager ? SceneManager->getVideoDriver() : nullptr;
 				// An empty element has no list to read; reading on would swallow the rest of the file.
@@ -283,11 +283,11 @@ IMeshBuffer* CZovMeshFileLoader::readMeshBuffer(io::IXMLReader* reader)
 					attributes->drop();
 				}
 			}
-			else if (isNamed(name, L"vertices"))
+			else if (isElementNamed(name, L"vertices"))
 			{
 				const core::stringc vertexType = narrow(reader->getAttributeValueSafe(L"type"));
 				vertexCount = reader->getAttributeValueAsInt(L"vertexCount");
-				if (vertexCount > MAX_VERTICES)
+				if (vertexCount > MAX_LOADED_VERTICES)
 					TooManyVertices = true;
 
 				// A second vertex list replaces the first.
@@ -307,7 +307,7 @@ IMeshBuffer* CZovMeshFileLoader::readMeshBuffer(io::IXMLReader* reader)
 					buffer->getMaterial() = material;
 				awaitVertices = true;
 			}
-			else if (isNamed(name, L"indices"))
+			else if (isElementNamed(name, L"indices"))
 			{
 				indexCount = reader->getAttributeValueAsInt(L"indexCount");
 				awaitIndices = true;
@@ -318,7 +318,7 @@ IMeshBuffer* CZovMeshFileLoader::readMeshBuffer(io::IXMLReader* reader)
 			const core::stringc text = narrow(reader->getNodeData());
 			if (awaitVertices)
 			{
-				const s32 count = vertexCount > MAX_VERTICES ? 0 : vertexCount;
+				const s32 count = vertexCount > MAX_LOADED_VERTICES ? 0 : vertexCount;
 				if (standard)
 					readMeshBuffer(text, count, standard);
 				else if (twoCoords)

@@ -35,7 +35,7 @@ inline u32 widen5(u32 c)
 	return (c << 3) | (c >> 2);
 }
 
-inline u32 a1r5g5b5ToA8R8G8B8(u32 c)
+inline u32 blitA1R5G5B5ToA8R8G8B8(u32 c)
 {
 	const u32 a = (c & 0x8000) ? 0xFF000000u : 0u;
 	return a | (widen5((c >> 10) & 0x1F) << 16) | (widen5((c >> 5) & 0x1F) << 8) | widen5(c & 0x1F);
@@ -153,7 +153,7 @@ void executeBlit_TextureCopy_24_to_16(const SBlitJob* job)
 
 void executeBlit_TextureCopy_16_to_32(const SBlitJob* job)
 {
-	forEachRow(job, 2, 4, [](const u8* s, u8* d) { store32(d, a1r5g5b5ToA8R8G8B8(load16(s))); });
+	forEachRow(job, 2, 4, [](const u8* s, u8* d) { store32(d, blitA1R5G5B5ToA8R8G8B8(load16(s))); });
 }
 
 void executeBlit_TextureCopy_16_to_32_RGBA(const SBlitJob* job)
@@ -161,7 +161,7 @@ void executeBlit_TextureCopy_16_to_32_RGBA(const SBlitJob* job)
 	forEachRow(job, 2, 4,
 	           [](const u8* s, u8* d)
 	           {
-		           const u32 c = a1r5g5b5ToA8R8G8B8(load16(s));
+		           const u32 c = blitA1R5G5B5ToA8R8G8B8(load16(s));
 		           store32(d, (c << 8) | (c >> 24));
 	           });
 }
@@ -225,7 +225,7 @@ void executeBlit_ColorAlpha_16(const SBlitJob* job)
 	const u32 c = job->argb;
 	forEachRow(job, 0, 2,
 	           [c](const u8*, u8* d)
-	           { store16(d, a8r8g8b8ToA1R5G5B5(blend32(a1r5g5b5ToA8R8G8B8(load16(d)), c))); });
+	           { store16(d, a8r8g8b8ToA1R5G5B5(blend32(blitA1R5G5B5ToA8R8G8B8(load16(d)), c))); });
 }
 
 void executeBlit_ColorAlpha_32(const SBlitJob* job)

@@ -24,7 +24,7 @@ inline void store(u8* p, T v)
 }
 
 // A 5-bit channel widened to 8 bits with its top three bits repeated below.
-inline u32 widen5(u32 c)
+inline u32 widenChannel5(u32 c)
 {
 	return (c << 3) | (c >> 2);
 }
@@ -37,7 +37,8 @@ inline u16 a8r8g8b8ToOpaque1555(u32 c)
 inline u32 a1r5g5b5ToA8R8G8B8(u16 c)
 {
 	const u32 a = (c & 0x8000) ? 0xFF000000u : 0u;
-	return a | (widen5((c >> 10) & 0x1F) << 16) | (widen5((c >> 5) & 0x1F) << 8) | widen5(c & 0x1F);
+	return a | (widenChannel5((c >> 10) & 0x1F) << 16) | (widenChannel5((c >> 5) & 0x1F) << 8) |
+	       widenChannel5(c & 0x1F);
 }
 
 // Exchanges the first and third byte of `count` 3-byte pixels; `in` may equal `out`.

@@ -59,7 +59,7 @@ inline u32 toR8G8B8A8(const SColor& c)
 	return (c.getRed() << 24) | (c.getGreen() << 16) | (c.getBlue() << 8) | c.getAlpha();
 }
 
-inline u32 widen5(u32 c)
+inline u32 imageWiden5(u32 c)
 {
 	return (c << 3) | (c >> 2);
 }
@@ -147,8 +147,8 @@ SColor CImage::getPixel(u32 x, u32 y) const
 	{
 		u16 c;
 		std::memcpy(&c, p, 2);
-		return SColor((c & 0x8000) ? 255 : 0, widen5((c >> 10) & 0x1F), widen5((c >> 5) & 0x1F),
-		              widen5(c & 0x1F));
+		return SColor((c & 0x8000) ? 255 : 0, imageWiden5((c >> 10) & 0x1F), imageWiden5((c >> 5) & 0x1F),
+		              imageWiden5(c & 0x1F));
 	}
 	case ECF_R5G6B5:
 	{

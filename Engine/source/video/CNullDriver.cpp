@@ -553,7 +553,7 @@ bool isEditableFormat(ECOLOR_FORMAT format)
 	return format == ECF_A1R5G5B5 || format == ECF_A8R8G8B8;
 }
 
-u16 toA1R5G5B5(SColor c)
+u16 colorToA1R5G5B5(SColor c)
 {
 	return static_cast<u16>(0x8000 | ((c.getRed() >> 3) << 10) | ((c.getGreen() >> 3) << 5) |
 	                        (c.getBlue() >> 3));
@@ -611,7 +611,8 @@ void CNullDriver::makeColorKeyTexture(ITexture* texture, SColor color)
 	}
 	else
 	{
-		applyColorKey<u16>(static_cast<u16*>(data), lockedTexelCount(texture, 2), toA1R5G5B5(color), 0x8000);
+		applyColorKey<u16>(static_cast<u16*>(data), lockedTexelCount(texture, 2), colorToA1R5G5B5(color),
+		                   0x8000);
 	}
 	texture->unlock();
 }

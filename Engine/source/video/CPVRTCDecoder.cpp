@@ -23,17 +23,17 @@ u32 readU32(const u8* p)
 
 // Channels narrower than 5 bits are first widened to 5 by repeating their top
 // bits, then every channel to 8 the same way.
-u32 widen5(u32 v)
+u32 pvrWiden5(u32 v)
 {
 	return (v << 3) | (v >> 2);
 }
 u32 widen4(u32 v)
 {
-	return widen5((v << 1) | (v >> 3));
+	return pvrWiden5((v << 1) | (v >> 3));
 }
 u32 widen3(u32 v)
 {
-	return widen5((v << 2) | (v >> 1));
+	return pvrWiden5((v << 2) | (v >> 1));
 }
 // Translucent colours keep 3 alpha bits as the top of a 4-bit alpha, so they are
 // never fully opaque.
@@ -46,7 +46,7 @@ u32 widenAlpha3(u32 v)
 SBlockColour colourA(u32 word)
 {
 	if (word & 0x8000)
-		return {widen5((word >> 10) & 31), widen5((word >> 5) & 31), widen4((word >> 1) & 15), 255};
+		return {pvrWiden5((word >> 10) & 31), pvrWiden5((word >> 5) & 31), widen4((word >> 1) & 15), 255};
 	return {widen4((word >> 8) & 15), widen4((word >> 4) & 15), widen3((word >> 1) & 7),
 	        widenAlpha3((word >> 12) & 7)};
 }
@@ -55,7 +55,8 @@ SBlockColour colourA(u32 word)
 SBlockColour colourB(u32 word)
 {
 	if (word & 0x80000000u)
-		return {widen5((word >> 26) & 31), widen5((word >> 21) & 31), widen5((word >> 16) & 31), 255};
+		return {pvrWiden5((word >> 26) & 31), pvrWiden5((word >> 21) & 31), pvrWiden5((word >> 16) & 31),
+		        255};
 	return {widen4((word >> 24) & 15), widen4((word >> 20) & 15), widen4((word >> 16) & 15),
 	        widenAlpha3((word >> 28) & 7)};
 }

@@ -70,7 +70,7 @@ TEST_F(FridgeTest, ThreeRisingHeadBumpsBringItDownAndAFallingHeroDoesNothing)
 	EXPECT_EQ(fridge->m_pCurrentState, CRefrigeratorStateFall::GetSingletonPtr());
 }
 
-struct WeaponCase
+struct FridgeWeaponCase
 {
 	const char* name;
 	int kind;
@@ -78,13 +78,13 @@ struct WeaponCase
 	int hpAfter;
 };
 
-class FridgeWeaponTest : public FridgeTest, public ::testing::WithParamInterface<WeaponCase>
+class FridgeWeaponTest : public FridgeTest, public ::testing::WithParamInterface<FridgeWeaponCase>
 {
 };
 
 TEST_P(FridgeWeaponTest, WeaponsWorkOnlyWhileTheCowIsInView)
 {
-	const WeaponCase c = GetParam();
+	const FridgeWeaponCase c = GetParam();
 	CRefrigerator* fridge = StartWithFridge(c.cowX);
 	fridge->AddAttacker(Hero(), 20, c.kind);
 	Frame();
@@ -92,9 +92,9 @@ TEST_P(FridgeWeaponTest, WeaponsWorkOnlyWhileTheCowIsInView)
 }
 
 INSTANTIATE_TEST_SUITE_P(Hits, FridgeWeaponTest,
-                         ::testing::Values(WeaponCase{"WhipDropsIt", WP_WHIP, 700, 0},
-                                           WeaponCase{"ShotTakesItsDamage", WP_SHOOT, 700, 180},
-                                           WeaponCase{"CowOutOfViewNothing", WP_WHIP, 3000, 200}),
+                         ::testing::Values(FridgeWeaponCase{"WhipDropsIt", WP_WHIP, 700, 0},
+                                           FridgeWeaponCase{"ShotTakesItsDamage", WP_SHOOT, 700, 180},
+                                           FridgeWeaponCase{"CowOutOfViewNothing", WP_WHIP, 3000, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FridgeTest, FallingOnTheCowLaunchesItOnceAndTheFridgeKeepsItsStateOffCamera)

@@ -1580,9 +1580,25 @@ void GSLevel::RenderLayer(int group, bool last)
 			m_effectManager->Draw();
 		if (m_bonusManager)
 			m_bonusManager->Draw();
+		if (m_updatesSuspended)
+			DrawEditorMarks();
 	}
 	if (Graphics* g = Gfx())
 		g->Flush2DCache();
+}
+
+void GSLevel::DrawEditorMarks()
+{
+	zov::ZovDevice* device = Device();
+	if (!device)
+		return;
+	// Over the sprites drawn so far, in the world pass's own transform.
+	if (Graphics* g = Gfx())
+		g->Flush2DCache();
+	zov::video::IVideoDriver* driver = device->getVideoDriver();
+	driver->setTransform(zov::video::ETS_WORLD, zov::core::matrix4());
+	m_editorMarks.Gather(m_actors, m_editorPick);
+	m_editorMarks.Draw(*driver);
 }
 
 void GSLevel::DrawBackGround() const

@@ -13,6 +13,7 @@
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "GameState/GameState.h"
+#include "GameState/LevelEditorMarks.h"
 #include "GameState/LevelEditorPick.h"
 #include "Utility/AnimObject2D.h"
 
@@ -222,6 +223,7 @@ private:
 	// While updates are suspended: the pointer picks and drags actors or home points.
 	void UpdateEditorPick();
 	void ForgetEditorPick();
+	void DrawEditorMarks();
 	bool UpdateTutorial();
 	// Opens and closes the hint dialog; true while it holds the level.
 	bool UpdateHintDialog();
@@ -305,4 +307,5 @@ private:
 	bool m_entered = false;
 	int m_actorDragState = 0;
 	LevelEditorPick m_editorPick;
+	LevelEditorMarks m_editorMarks;
 };

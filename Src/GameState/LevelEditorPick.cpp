@@ -7,7 +7,7 @@
 namespace
 {
 // Frame 0 of the actor's animation standing on its position.
-bool Covers(const CActor& actor, zov::core::vector2df p)
+bool FirstFrameCovers(const CActor& actor, zov::core::vector2df p)
 {
 	const zov::core::vector2df at = actor.GetWorldPos();
 	const float w = float(actor.GetFrameWidth(0)), h = float(actor.GetFrameHeight(0));
@@ -48,7 +48,7 @@ int LevelEditorPick::Update(int state, const std::vector<CActor*>& actors, const
 	switch (state)
 	{
 	case PickActor:
-		m_hovered = LastMatching(actors, pointer.at, Covers);
+		m_hovered = LastMatching(actors, pointer.at, FirstFrameCovers);
 		m_selected = -1;
 		return m_hovered >= 0 && pointer.pressed ? DragActor : PickActor;
 	case DragActor:

@@ -4,10 +4,8 @@
 // world coordinates and sent to the driver as one line list and one triangle
 // list, so a level of hundreds of triggers costs two draw calls. Triggers out
 // of view are left out.
+#include "Game/Editor/EditorMarkBatch.h"
 #include "core/rect.h"
-#include "video/S3DVertex.h"
-
-#include <vector>
 
 class CTrigger;
 namespace zov::video
@@ -25,17 +23,10 @@ public:
 	// Draws what was added in the current world pass.
 	void Draw(zov::video::IVideoDriver& driver);
 
-	std::size_t LineCount() const { return m_lines.size() / 2; }
-	std::size_t PinCount() const { return m_pins.size() / 4; }
+	std::size_t LineCount() const { return m_batch.LineCount(); }
+	std::size_t PinCount() const { return m_batch.QuadCount(); }
 
 private:
-	void Line(float x1, float y1, float x2, float y2, zov::video::SColor colour);
-
 	zov::core::rect<float> m_view;
-	std::vector<zov::video::S3DVertex> m_lines;
-	// Pins as quads of four corners.
-	std::vector<zov::video::S3DVertex> m_pins;
-	// 0, 1, 2... for the lines; two triangles of every four corners for the quads.
-	std::vector<zov::u16> m_lineIndices;
-	std::vector<zov::u16> m_quadIndices;
+	EditorMarkBatch m_batch;
 };

@@ -1,8 +1,9 @@
 // The level's editor pick: which actor or home point the pointer takes, how a
-// press drags it, and the delete key's request.
+// press drags it, the delete key's request, and the marks that show it.
 #include "../AI/ActorTestEnv.h"
 #include "BankFixture.h"
 
+#include "GameState/LevelEditorMarks.h"
 #include "GameState/LevelEditorPick.h"
 
 #include <memory>
@@ -110,4 +111,28 @@ TEST_F(LevelEditorPickTest, TheDeleteKeyAsksOnceForTheSelectedActorAndAGoneActor
 	EXPECT_EQ(Step(state, 0, 0, false, true), Pick::PickActor);
 	EXPECT_EQ(list[0]->GetWorldPos(), zov::core::vector2df(100, 100));
 	EXPECT_EQ(list[1]->GetWorldPos(), zov::core::vector2df(110, 100));
+}
+
+TEST_F(LevelEditorPickTest, MarksShowEveryHomePointAndLightTheHoveredFrameOrElseTheSelectedHome)
+{
+	// Each actor: its home square, the triangle's three sides and the tie to it.
+	const struct
+	{
+		int state;
+		float x, y;
+		std::size_t quads, lines;
+	} cases[] = {
+	    {Pick::PickActor, 300, 300, 2, 8},
+	    {Pick::PickActor, 105, 90, 3, 8},  // the hovered frame
+	    {Pick::PickHome, 105, 100, 3, 11}, // the selected home again, its triangle lit
+	};
+	LevelEditorMarks marks;
+	for (const auto& c : cases)
+	{
+		pick.Clear();
+		Step(c.state, c.x, c.y, false, false);
+		marks.Gather(list, pick);
+		EXPECT_EQ(marks.Batch().QuadCount(), c.quads) << c.state;
+		EXPECT_EQ(marks.Batch().LineCount(), c.lines) << c.state;
+	}
 }

@@ -6,7 +6,7 @@
 #   scripts/configure.sh fuzz      build-fuzz/      the same plus libFuzzer coverage, for fuzzing
 # Ninja is used for a new folder when it is installed. Sanitizer builds keep only
 # line tables (all their reports read); under CI (CI=true) the normal build drops
-# debug info and is made with clang.
+# debug info and is made with clang. Sanitizer builds and CI builds are unity builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,11 +25,16 @@ case "$kind" in
       env_args=(CC=clang CXX=clang++)
     fi
     args+=("-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$flags" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=$flags")
+    # A cold CI build compiles groups of sources as one unit; developers keep
+    # one unit per source, which rebuilds less after an edit.
+    unity=OFF
+    [ "${CI:-}" = true ] && unity=ON
+    args+=(-DZOV_UNITY_BUILD=$unity)
     ;;
   sanitize | fuzz)
     dir=build-$kind
     env_args=(CC=clang CXX=clang++)
-    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_BENCH=OFF
+    args+=(-DZOV_SANITIZE=ON -DZOV_BUILD_FUZZ=ON -DZOV_BUILD_BENCH=OFF -DZOV_UNITY_BUILD=ON
       "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG"
       "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O2 -gline-tables-only -DNDEBUG")
     if [ "$kind" = sanitize ]; then

@@ -31,6 +31,9 @@ cmake --build "$build_dir" -j "$jobs"
 echo "--- build ($build_dir): $((SECONDS - start)) s"
 # Tests need no display: GL runs on Mesa's surfaceless platform, sound on OpenAL's null driver.
 export ALSOFT_DRIVERS=null
+# Every core already runs a test: llvmpipe's own rasterizer threads would only
+# contend with them (and start anew for each test's GL context).
+export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 start=$SECONDS
 # One more test than cores: many wait on files or the GL rasterizer a part of the time.
 ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout 300 "${ctest_args[@]}"

@@ -1,4 +1,5 @@
 #include "3D/Graphics.h"
+#include "3D/VKMaterialRenderers.h"
 
 #include "3D/RenderFX.h"
 #include "3D/VKTextSceneNode.h"
@@ -22,8 +23,6 @@ namespace
 {
 constexpr f32 W = static_cast<f32>(SCREEN_WIDTH);
 constexpr f32 H = static_cast<f32>(SCREEN_HEIGHT);
-// Material type of the first game renderer ("VK vertex alpha trans").
-constexpr u32 VertexAlphaTransType = 27;
 // Material type 16, "trans_vertex_alpha".
 constexpr u32 EngineVertexAlphaType = 16;
 constexpr f32 MaxZoom = 48.f;
@@ -237,7 +236,7 @@ void Graphics::RenderQuadPerspective(video::S3DVertex* vertices, video::ITexture
 		m_material.setParam2(0.f);
 		m_material.setParam3(0.f);
 		m_material.setParam4(0.f);
-		m_material.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(VertexAlphaTransType));
+		m_material.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(VKMT_VERTEX_ALPHA_TRANS));
 		m_material.setFlag(video::EMF_LIGHTING, false);
 		m_material.setFlag(video::EMF_ZBUFFER, depthTest);
 		m_material.setFlag(video::EMF_ZWRITE_ENABLE, depthTest);

@@ -1,4 +1,5 @@
 #include "3D/VK2DSceneNode.h"
+#include "3D/VKMaterialRenderers.h"
 
 #include "io/IAttributes.h"
 #include "scene/ISceneManager.h"
@@ -15,7 +16,6 @@ namespace
 {
 constexpr const char* ColorNames[4] = {"Color0", "Color1", "Color2", "Color3"};
 // Material type of "VK vertex alpha trans".
-constexpr u32 VertexAlphaTransType = 27;
 } // namespace
 
 VK2DSceneNode::VK2DSceneNode(scene::ISceneNode* parent, scene::ISceneManager* mgr, s32 id, s32 width,
@@ -118,7 +118,7 @@ void VK2DSceneNode::render(void*)
 	{
 		video::SMaterial mirror(m_Mesh->getMaterial());
 		mirror.setParam1(0.0001f);
-		mirror.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(VertexAlphaTransType));
+		mirror.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(VKMT_VERTEX_ALPHA_TRANS));
 		mirror.setFlag(video::EMF_WIREFRAME, g_bWireMode);
 		mirror.setFlag(video::EMF_BACK_FACE_CULLING, false);
 		driver->setMaterial(mirror);

@@ -1,4 +1,5 @@
 #include "3D/VKLevelSceneNode.h"
+#include "3D/VKMaterialRenderers.h"
 
 #include "3D/TextureCache.h"
 #include "3D/VK2DSceneNode.h"
@@ -20,7 +21,6 @@ using namespace zov;
 namespace
 {
 // Material type of "VK vertex alpha trans".
-constexpr u32 VertexAlphaTransType = 27;
 constexpr u8 NearestFilter = 0;
 
 video::S3DVertex WhiteVertex()
@@ -102,7 +102,7 @@ bool VKLevelSceneNode::LoadGeometry(const char* fileName, const LayerGeometry& g
 			continue;
 		}
 		video::SMaterial& material = textures[layer.texture];
-		material.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(VertexAlphaTransType));
+		material.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(VKMT_VERTEX_ALPHA_TRANS));
 		material.setParam1(0);
 		for (std::size_t q = 0; q < layer.QuadCount(); ++q)
 		{

@@ -9,7 +9,7 @@ constexpr int kKillListSize = 12;
 constexpr int kGarbageTruckClass = 24;
 constexpr int kFridgeClass = 45;
 
-bool ValidPlayer(int p)
+bool IsPlayerIndex(int p)
 {
 	return p >= 0 && p < 2;
 }
@@ -43,7 +43,7 @@ void Game::InitPlayers_Achievement(bool levelOnly, int p)
 		for (Achievement& a : playersAchievement)
 			a.ClearAchieve(levelOnly);
 	}
-	else if (ValidPlayer(p))
+	else if (IsPlayerIndex(p))
 	{
 		playersAchievement[p].ClearAchieve(levelOnly);
 	}
@@ -51,7 +51,7 @@ void Game::InitPlayers_Achievement(bool levelOnly, int p)
 
 void Game::SetAchievementFirstStartLevel(int p, const wchar_t* name)
 {
-	if (!ValidPlayer(p) || !name)
+	if (!IsPlayerIndex(p) || !name)
 		return;
 	Achievement& a = playersAchievement[p];
 	a.firstStartLevel = name;
@@ -62,7 +62,7 @@ void Game::SetAchievementFirstStartLevel(int p, const wchar_t* name)
 
 void Game::AddScore_Achievement(int n, int p)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	playersAchievement[p].totalScore += n;
 	playersAchievement[p].levelScore += n;
@@ -70,13 +70,13 @@ void Game::AddScore_Achievement(int n, int p)
 
 void Game::Get1UP_Achievement(int n, int p)
 {
-	if (ValidPlayer(p))
+	if (IsPlayerIndex(p))
 		playersAchievement[p].oneUps += n;
 }
 
 void Game::AddBonusScores_Achievement(int p, int n)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	Achievement& a = playersAchievement[p];
 	a.totalBonusScore += n;
@@ -86,7 +86,7 @@ void Game::AddBonusScores_Achievement(int p, int n)
 
 void Game::SetAchievementBaxDead(int p)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	playersAchievement[p].diedInLevel = true;
 	playersAchievement[p].diedInWorld = true;
@@ -94,7 +94,7 @@ void Game::SetAchievementBaxDead(int p)
 
 void Game::SetEvaluatedCurScores_Achievement(int p, int threshold, int time)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	Achievement& a = playersAchievement[p];
 	const long long timeBonus = std::max(0LL, static_cast<long long>(threshold) - time + 10000);
@@ -104,12 +104,12 @@ void Game::SetEvaluatedCurScores_Achievement(int p, int threshold, int time)
 
 int Game::GetEvaluatedCurScores_Achievement(int p)
 {
-	return ValidPlayer(p) ? playersAchievement[p].evaluatedLevelScore : 0;
+	return IsPlayerIndex(p) ? playersAchievement[p].evaluatedLevelScore : 0;
 }
 
 void Game::SetKillEnemyStats_Achievement(int p, int classId, int n)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	playersAchievement[p].SetEnemyKillStats(classId, n);
 	int ids[kKillListSize];
@@ -133,7 +133,7 @@ void Game::SetKillEnemyStats_Achievement(int p, int classId, int n)
 
 void Game::AddAtomCounter(int p)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	const int atoms = ++playersAchievement[p].atoms;
 	if (atoms <= 100)
@@ -144,7 +144,7 @@ void Game::AddAtomCounter(int p)
 
 void Game::AddBubblesCounter(int p)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	const int bubbles = ++playersAchievement[p].bubbles;
 	if (bubbles <= 100)
@@ -155,7 +155,7 @@ void Game::AddBubblesCounter(int p)
 
 void Game::SetAchievementWhipBanker(int p)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	if (++playersAchievement[p].whipBankerEvents < 2)
 		return;
@@ -165,7 +165,7 @@ void Game::SetAchievementWhipBanker(int p)
 
 void Game::SetAchievementCaribouMeet(int p)
 {
-	if (!ValidPlayer(p))
+	if (!IsPlayerIndex(p))
 		return;
 	const int ids[1] = {4};
 	QueueAchievement(p, ids, 1);

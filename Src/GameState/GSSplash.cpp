@@ -20,7 +20,7 @@
 
 namespace
 {
-zov::video::IVideoDriver* Driver()
+zov::video::IVideoDriver* VideoDriver()
 {
 	return Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
 }
@@ -62,14 +62,14 @@ int GSSplash::LanguageAt(int x, int y)
 void GSSplash::LoadPicture()
 {
 	m_pictureFile = GetSplashFile(LangMgr::GetLangId());
-	zov::video::IVideoDriver* driver = Driver();
+	zov::video::IVideoDriver* driver = VideoDriver();
 	m_pPicture = driver ? driver->getTexture(m_pictureFile) : nullptr;
 }
 
 void GSSplash::ReleasePicture()
 {
 	if (m_pPicture)
-		if (zov::video::IVideoDriver* driver = Driver())
+		if (zov::video::IVideoDriver* driver = VideoDriver())
 			driver->removeTexture(m_pPicture);
 	m_pPicture = nullptr;
 }
@@ -175,7 +175,7 @@ void GSSplash::Draw() const
 		DrawLangPage();
 		return;
 	}
-	zov::video::IVideoDriver* driver = Driver();
+	zov::video::IVideoDriver* driver = VideoDriver();
 	if (driver && m_pPicture)
 	{
 		driver->beginScene2D();

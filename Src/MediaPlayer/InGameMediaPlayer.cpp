@@ -16,12 +16,6 @@ namespace
 constexpr int kQuerySongs = 3;
 constexpr int kQueryAlbums = 1;
 constexpr int kQueryArtists = 2;
-constexpr float kRollSpeed = 50.0f; // pixels per second
-
-bool Inside(const zov::core::rect<int>& r, const InGameMediaPlayer::Touch& t)
-{
-	return r.isPointInside(zov::core::vector2d<int>(t.x, t.y));
-}
 
 CSoundManager* Sound()
 {
@@ -198,7 +192,7 @@ void InGameMediaPlayer::HandleIcon(const Touch& t)
 {
 	if (m_bStateEntered)
 		m_pPainter->RestartAnimation();
-	if (t.released && Inside(m_areas.icon, t))
+	if (t.released && t.In(m_areas.icon))
 		SwitchState(STATE_WINDOW);
 }
 
@@ -212,21 +206,21 @@ void InGameMediaPlayer::HandleWindow(const Touch& t)
 	m_bTitleViewShown = true;
 	if (!t.released)
 		return;
-	if (Inside(m_areas.icon, t))
+	if (t.In(m_areas.icon))
 	{
 		m_bTitleViewShown = false;
 		SwitchState(STATE_ICON);
 	}
-	else if (Inside(m_areas.listButton, t))
+	else if (t.In(m_areas.listButton))
 	{
 		m_bTitleViewShown = false;
 		SwitchState(STATE_LIST);
 	}
-	else if (Inside(m_areas.next, t))
+	else if (t.In(m_areas.next))
 		SkipSong(1);
-	else if (Inside(m_areas.playPause, t))
+	else if (t.In(m_areas.playPause))
 		TogglePlay();
-	else if (Inside(m_areas.previous, t))
+	else if (t.In(m_areas.previous))
 		SkipSong(2);
 }
 
@@ -356,13 +350,13 @@ void InGameMediaPlayer::HandleList(const Touch& t)
 
 	if (t.released)
 	{
-		if (Inside(m_areas.albums, t))
+		if (t.In(m_areas.albums))
 			RequestBrowseMode(MODE_ALBUMS);
-		else if (Inside(m_areas.artists, t))
+		else if (t.In(m_areas.artists))
 			RequestBrowseMode(MODE_ARTISTS);
-		else if (Inside(m_areas.allSongs, t))
+		else if (t.In(m_areas.allSongs))
 			RequestBrowseMode(MODE_SONGS);
-		else if (Inside(m_areas.back, t))
+		else if (t.In(m_areas.back))
 		{
 			if (m_nBrowseMode == MODE_ALBUM_SONGS || m_nBrowseMode == MODE_ARTIST_SONGS)
 			{
@@ -379,7 +373,7 @@ void InGameMediaPlayer::HandleList(const Touch& t)
 	}
 
 	m_bListViewShown = true;
-	if (t.pressed && Inside(m_listArea, t))
+	if (t.pressed && t.In(m_listArea))
 	{
 		m_bDragging = true;
 		m_nTouchDownX = t.x;

@@ -43,7 +43,14 @@ public:
 		bool released = false;
 		int x = 0;
 		int y = 0;
+
+		bool In(const zov::core::rect<int>& r) const
+		{
+			return r.isPointInside(zov::core::vector2d<int>(x, y));
+		}
 	};
+	// How fast a caption too long for its box rolls, in pixels per second.
+	static constexpr float kRollSpeed = 50.0f;
 	// Touch areas, each the bounding rectangle of a frame of the player's sprite bank.
 	struct TouchAreas
 	{

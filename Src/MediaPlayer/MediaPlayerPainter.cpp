@@ -14,7 +14,6 @@
 
 namespace
 {
-constexpr float kRollSpeed = 50.0f; // pixels per second
 // The bank and the texts are laid out on the 480 x 320 touch screen, which
 // the 1280 x 720 drawing space shows scaled by 2.25 from x = 100.
 constexpr float DESIGN_SCALE = static_cast<float>(SCREEN_HEIGHT) / LOGIC_SCREEN_HEIGHT;
@@ -102,11 +101,6 @@ float ToDrawX(float logicalX)
 float ToDrawY(float logicalY)
 {
 	return logicalY * DESIGN_SCALE;
-}
-
-bool Inside(const zov::core::rect<int>& r, const InGameMediaPlayer::Touch& t)
-{
-	return r.isPointInside(zov::core::vector2d<int>(t.x, t.y));
 }
 } // namespace
 
@@ -200,7 +194,7 @@ void CMediaPlayerPainter::Draw(const InGameMediaPlayer& p)
 		return;
 	g->StartUIRender();
 	const bool fingerDown = p.m_touch.down;
-	auto pressedIn = [&](const zov::core::rect<int>& r) { return fingerDown && Inside(r, p.m_touch); };
+	auto pressedIn = [&](const zov::core::rect<int>& r) { return fingerDown && p.m_touch.In(r); };
 	if (p.m_nState == InGameMediaPlayer::STATE_ICON)
 		PaintAt(pressedIn(p.m_areas.icon) ? FRAME_ICON_PRESSED : FRAME_ICON, 0, 0);
 	else if (p.m_nState == InGameMediaPlayer::STATE_WINDOW)
@@ -219,7 +213,7 @@ void CMediaPlayerPainter::Draw(const InGameMediaPlayer& p)
 
 void CMediaPlayerPainter::DrawWindowState(const InGameMediaPlayer& p)
 {
-	auto pressedIn = [&](const zov::core::rect<int>& r) { return p.m_touch.down && Inside(r, p.m_touch); };
+	auto pressedIn = [&](const zov::core::rect<int>& r) { return p.m_touch.down && p.m_touch.In(r); };
 	PaintAt(LanguageFrame(FRAME_WINDOW), 0, 0);
 	PaintAt(pressedIn(p.m_areas.icon) ? FRAME_ICON_PRESSED : FRAME_ICON, 0, 0);
 	if (pressedIn(p.m_areas.next))
@@ -266,7 +260,7 @@ void CMediaPlayerPainter::DrawCaption(int stringId, const zov::core::rect<int>& 
 		const float right = ToDrawX(area.LowerRightCorner.X - 25);
 		if (width > right - left)
 		{
-			m_fCaptionOffset -= kRollSpeed * DESIGN_SCALE * frameSeconds;
+			m_fCaptionOffset -= InGameMediaPlayer::kRollSpeed * DESIGN_SCALE * frameSeconds;
 			if (m_fCaptionOffset < -width)
 				m_fCaptionOffset = right - left;
 		}
@@ -298,7 +292,7 @@ void CMediaPlayerPainter::DrawListState(const InGameMediaPlayer& p)
 		               {p.m_areas.allSongs, FRAME_ALL_SONGS_PRESSED},
 		               {p.m_areas.back, FRAME_BACK_PRESSED}};
 		for (const auto& b : buttons)
-			if (Inside(b.area, p.m_touch))
+			if (p.m_touch.In(b.area))
 			{
 				PaintAt(b.frame, 0, 0);
 				break;

@@ -23,8 +23,8 @@ using W = QPMWidgets;
 namespace
 {
 constexpr int kTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText = 6, kEmailText = 40,
-              kMailText = 30, kReviewText = 8, kInitialNickname = 27, kInitialEmail = 42, kInitialReview = 29,
-              kAllGamesText = 39, kAllGamesTitle = 45;
+              kMailText = 30, kReviewText = 8, kNicknameHintText = 27, kEmailHintText = 42,
+              kReviewHintText = 29, kAllGamesText = 39, kAllGamesTitle = 45;
 constexpr int kSuccessTag = 1;
 constexpr int kCaptionPx = 15;
 // The input rows, each hanging below the one above it.
@@ -150,7 +150,7 @@ void QPMReviewPage::Focused(gui::IGUIElement* element)
 	if (!IsInput(element))
 		return;
 	const std::pair<gui::IGUIEditBox*, int> boxes[] = {
-	    {m_nickname, kInitialNickname}, {m_email, kInitialEmail}, {m_review, kInitialReview}};
+	    {m_nickname, kNicknameHintText}, {m_email, kEmailHintText}, {m_review, kReviewHintText}};
 	for (const auto& [box, initial] : boxes)
 		if (element == box)
 		{

@@ -17,7 +17,7 @@ struct LoopbackFns
 	LPALCRENDERSAMPLESSOFT render = nullptr;
 };
 
-const LoopbackFns& Fns()
+const LoopbackFns& LoopbackProcs()
 {
 	static const LoopbackFns fns{
 	    AlcExtensionProc<LPALCLOOPBACKOPENDEVICESOFT>("ALC_SOFT_loopback", "alcLoopbackOpenDeviceSOFT"),
@@ -58,9 +58,9 @@ ALCdevice* AudioOutput::OpenDevice()
 {
 	if (!sFrameClock)
 		return alcOpenDevice(nullptr);
-	if (!Fns().open || !Fns().render)
+	if (!LoopbackProcs().open || !LoopbackProcs().render)
 		return nullptr;
-	ALCdevice* device = Fns().open(nullptr);
+	ALCdevice* device = LoopbackProcs().open(nullptr);
 	if (device)
 		sLoopbacks.push_back({device});
 	return device;
@@ -116,7 +116,7 @@ int AudioOutput::Advance(int ms)
 		if (due <= 0)
 			continue;
 		discard.resize(static_cast<size_t>(due) * 2);
-		Fns().render(l.device, discard.data(), static_cast<ALCsizei>(due));
+		LoopbackProcs().render(l.device, discard.data(), static_cast<ALCsizei>(due));
 		l.mixed += due;
 		for (float s : discard)
 			loudest = std::max(loudest, std::min(32767, static_cast<int>(std::abs(s) * 32767.f + 0.5f)));

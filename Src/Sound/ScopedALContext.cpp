@@ -12,7 +12,7 @@ struct ThreadContextFns
 	PFNALCGETTHREADCONTEXTPROC get = nullptr;
 };
 
-const ThreadContextFns& Fns()
+const ThreadContextFns& ThreadFns()
 {
 	static const ThreadContextFns fns{
 	    AlcExtensionProc<PFNALCSETTHREADCONTEXTPROC>("ALC_EXT_thread_local_context", "alcSetThreadContext"),
@@ -23,7 +23,7 @@ const ThreadContextFns& Fns()
 
 ScopedALContext::ScopedALContext(ALCcontext* context)
 {
-	const ThreadContextFns& f = Fns();
+	const ThreadContextFns& f = ThreadFns();
 	if (!context || !f.set || !f.get)
 		return;
 	m_previous = f.get();
@@ -33,5 +33,5 @@ ScopedALContext::ScopedALContext(ALCcontext* context)
 ScopedALContext::~ScopedALContext()
 {
 	if (m_switched)
-		Fns().set(m_previous);
+		ThreadFns().set(m_previous);
 }

@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qm_test
@@ -126,6 +127,15 @@ inline ActorRecord TestActor(int classId, int id, int x, int y, int z = 0, int s
 	r.words[ActorRecord::EX_FLAGS] = static_cast<int16_t>(sysFlags);
 	r.words[ActorRecord::KILLSCORE] = 0;
 	r.words[ActorRecord::BandedTriggers] = 0;
+	return r;
+}
+
+// A test actor with some record words set, as (word, value) pairs.
+inline ActorRecord Record(int classId, int id, int x, int y, std::vector<std::pair<int, int>> words = {})
+{
+	ActorRecord r = TestActor(classId, id, x, y);
+	for (auto [word, value] : words)
+		r.words[word] = static_cast<int16_t>(value);
 	return r;
 }
 

@@ -13,16 +13,16 @@ namespace zov::gui
 {
 namespace
 {
-constexpr s32 DialogWidth = 350;
-constexpr s32 DialogHeight = 250;
+constexpr s32 FileDialogWidth = 350;
+constexpr s32 FileDialogHeight = 250;
 } // namespace
 
 CGUIFileOpenDialog::CGUIFileOpenDialog(const wchar_t* title, IGUIEnvironment* environment,
                                        IGUIElement* parent, s32 id)
-    : IGUIFileOpenDialog(environment, parent, id, centredIn(parent, DialogWidth, DialogHeight))
+    : IGUIFileOpenDialog(environment, parent, id, centredIn(parent, FileDialogWidth, FileDialogHeight))
 {
 	Text = title;
-	const s32 w = DialogWidth;
+	const s32 w = FileDialogWidth;
 	Buttons.add(Environment, this, w);
 
 	FileBox = Environment->addListBox(core::rect<s32>(10, 55, w - 90, 230), this, -1, true);

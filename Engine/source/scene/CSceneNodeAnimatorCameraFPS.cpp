@@ -28,11 +28,6 @@ f32 wrapDegrees(f64 angle)
 	return static_cast<f32>(angle);
 }
 
-void normalizeIfLong(core::vector3df& v)
-{
-	if (v.getLength() != 0)
-		v.normalize();
-}
 } // namespace
 
 CSceneNodeAnimatorCameraFPS::CSceneNodeAnimatorCameraFPS(gui::ICursorControl* cursorControl, f32 rotateSpeed,
@@ -170,7 +165,7 @@ void CSceneNodeAnimatorCameraFPS::animateNode(ISceneNode* node, u32 timeMs)
 		forward.set(0, 0, 100);
 		level.transformVect(forward);
 	}
-	normalizeIfLong(forward);
+	forward.normalize();
 
 	if (CursorKeys[EKA_MOVE_FORWARD])
 		position += forward * (elapsed * MoveSpeed);
@@ -181,7 +176,7 @@ void CSceneNodeAnimatorCameraFPS::animateNode(ISceneNode* node, u32 timeMs)
 	core::vector3df sideways = targetOffset.crossProduct(up);
 	if (NoVerticalMovement)
 		sideways.Y = 0;
-	normalizeIfLong(sideways);
+	sideways.normalize();
 
 	if (CursorKeys[EKA_STRAFE_LEFT])
 		position += sideways * (elapsed * MoveSpeed);

@@ -42,12 +42,6 @@ void turnXZ(core::vector3df& v, f32 degrees, const core::vector3df& centre)
 	v.Z = dx * t.s + dz * t.c + centre.Z;
 }
 
-void normalizeIfLong(core::vector3df& v)
-{
-	if (v.getLength() != 0)
-		v.normalize();
-}
-
 // Where the line along which the bottom and far planes meet crosses a side
 // plane; the origin where the planes give no such point.
 core::vector3df farBottomCorner(const SViewFrustum& frustum, u32 sidePlane)
@@ -198,12 +192,12 @@ void CSceneNodeAnimatorCameraMaya::animateNode(ISceneNode* node, u32 /*timeMs*/)
 	core::vector3df translate = OldTarget;
 	const core::vector3df up = camera->getUpVector();
 	core::vector3df panX = (OldCamera - Target).crossProduct(up);
-	normalizeIfLong(panX);
+	panX.normalize();
 	const core::vector3df farLeftDown = farBottomCorner(*frustum, SViewFrustum::VF_LEFT_PLANE);
 	const core::vector3df farRightDown = farBottomCorner(*frustum, SViewFrustum::VF_RIGHT_PLANE);
 	core::vector3df panY =
 	    (farLeftDown - farRightDown).crossProduct(up.Y > 0 ? OldCamera - Target : Target - OldCamera);
-	normalizeIfLong(panY);
+	panY.normalize();
 
 	// Pan.
 	const core::vector3df panOffset = panX * ((TranslateStart.X - MousePos.X) * TranslateSpeed) +

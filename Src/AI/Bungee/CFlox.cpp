@@ -16,14 +16,14 @@
 #include <cstdlib>
 
 using namespace BungeeShaft;
-namespace Anim = LvBungeeSuspensionMonsterAnim;
+namespace FloxAnim = LvBungeeSuspensionMonsterAnim;
 namespace HeroAnim = LvBungeeBaxFlyAnim;
 
 namespace
 {
 constexpr const char* kBank = "data/2d/lv_bungee/suspension_monster.celpack";
-constexpr float kStartX = 1125.f;
-constexpr float kStartY = 400.f;
+constexpr float kFloxStartX = 1125.f;
+constexpr float kFloxStartY = 400.f;
 // Spins start only between these.
 constexpr float kSpinLeft = 500.f;
 constexpr float kSpinRight = 1520.f;
@@ -103,7 +103,7 @@ void CFlox::ResetToInitPos()
 	m_nSpinStepTime = m_nDropTime = 0;
 	m_fSpinSpeed = 500.f;
 	m_nSpinStepLength = 0;
-	SetPosition(kStartX, kStartY, 0.f);
+	SetPosition(kFloxStartX, kFloxStartY, 0.f);
 }
 
 void CFlox::Reset()
@@ -186,7 +186,7 @@ void CFlox::CheckHero()
 void CFlox::EmitDrop(int slot, float x, float y, float dx, float dy, int delay)
 {
 	AnimObject2D& drop = m_Drops[slot];
-	drop.SetAnimation(RandBelow(2) ? Anim::drop_b : Anim::drop_a, -1, true);
+	drop.SetAnimation(RandBelow(2) ? FloxAnim::drop_b : FloxAnim::drop_a, -1, true);
 	PlaceSprite(drop, x, y);
 	m_vDropDir[slot] = Unit(dx, dy);
 	m_nDropDelay[slot] = delay;
@@ -248,7 +248,7 @@ bool CFlox::IsHitWall()
 		m_bChasing = false;
 		m_V.X = 1000.f * dir;
 		m_A.set(-3000.f * dir, 3000.f);
-		SetAnimation(Anim::snap, 1, true);
+		SetAnimation(FloxAnim::snap, 1, true);
 	}
 	return true;
 }
@@ -308,7 +308,7 @@ void CFlox::Restrict()
 	if (m_fPosY <= 200.f)
 	{
 		if (m_nRopeMode > ROPE_BRAKE)
-			SetAnimation(Anim::fall, -1, true);
+			SetAnimation(FloxAnim::fall, -1, true);
 		m_V.set(0.f, 500.f);
 		m_A.set(0.f, 2400.f);
 		m_nRopeMode = ROPE_DROP;
@@ -316,7 +316,7 @@ void CFlox::Restrict()
 	else if (m_fPosY >= 9050.f)
 	{
 		if (m_nRopeMode < ROPE_CLIMB_START || m_nRopeMode > ROPE_CLIMB_BRAKE)
-			SetAnimation(Anim::rise, -1, true);
+			SetAnimation(FloxAnim::rise, -1, true);
 		m_V.set(0.f, -1500.f);
 		m_A.set(0.f, -2400.f);
 		m_nRopeMode = ROPE_CLIMB_START;
@@ -408,7 +408,7 @@ void CFlox::StartSpin(CBungeeWorm* hero, const zov::core::vector2df& v0)
 		m_fSpinSpeed = -m_fSpinSpeed;
 	m_V.set(speed, v0.Y);
 	m_A.set(0.f, m_A.Y);
-	SetAnimation(Anim::spin, -1, true);
+	SetAnimation(FloxAnim::spin, -1, true);
 	if (m_bChasing)
 	{
 		m_bChasing = false;
@@ -449,7 +449,7 @@ void CFlox::Recoil(CBungeeWorm* hero, const zov::core::vector2df& v0)
 	if (m_nRopeMode == ROPE_TOP || m_nRopeMode == ROPE_BOTTOM)
 		m_V.set(v0.X, 0.f);
 	if (!m_bSpinning)
-		SetAnimation(v0.Y > 0.f ? Anim::recoil_down : Anim::recoil_up, -1, true);
+		SetAnimation(v0.Y > 0.f ? FloxAnim::recoil_down : FloxAnim::recoil_up, -1, true);
 	m_nBounceTime = 0;
 	if (m_bChasing)
 	{
@@ -552,7 +552,7 @@ void CFlox::Update()
 			m_V.set(1000.f * push, v0.Y);
 			m_A.X = -3000.f * push;
 			if (m_nRopeMode != ROPE_SNAPPED)
-				SetAnimation(Anim::wall, -1, true);
+				SetAnimation(FloxAnim::wall, -1, true);
 		}
 	}
 	// Only the level's own heroes: the game's player count may name more.

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 using namespace BungeeShaft;
-namespace Anim = LvBungeeSuspensionMonsterAnim;
+namespace FloxAnim = LvBungeeSuspensionMonsterAnim;
 
 namespace
 {
@@ -41,7 +41,7 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 		flox->m_pTarget = Hero(1);
 	flox->m_nRopeMode = ROPE_DROP;
 	flox->m_bSpinning = false;
-	flox->SetAnimation(Anim::fall, -1, true);
+	flox->SetAnimation(FloxAnim::fall, -1, true);
 	flox->m_A.set(0.f, 2000.f);
 	flox->m_V.set(0.f, 0.f);
 	flox->SetPosition(kMiddleX, kHighest, 0.f);
@@ -51,7 +51,7 @@ void CFloxRoundState::LoopFallOrRise(CFlox* flox)
 {
 	const int mode = flox->m_nRopeMode;
 	const bool falling = (mode >= ROPE_DROP && mode <= ROPE_BRAKE) || mode == ROPE_TOP;
-	flox->SetAnimation(falling ? Anim::fall : Anim::rise, -1, true);
+	flox->SetAnimation(falling ? FloxAnim::fall : FloxAnim::rise, -1, true);
 }
 
 zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
@@ -186,7 +186,7 @@ void CFloxRoundState::Recoil(CFlox* flox, unsigned dt) const
 	}
 	if (flox->m_nRopeMode == ROPE_SNAPPED)
 	{
-		flox->SetAnimation(Anim::falling, -1, true);
+		flox->SetAnimation(FloxAnim::falling, -1, true);
 		flox->playSound("SFX/SCREAMLOW", true, true, false, 0);
 	}
 	if (flox->m_nRopeMode == ROPE_TOP)
@@ -253,7 +253,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_nRopeMode = ROPE_BOTTOM;
 			flox->m_V.Y = flox->m_A.Y = 0.f;
 			if (!busy)
-				flox->SetAnimation(Anim::bottom, 1, true);
+				flox->SetAnimation(FloxAnim::bottom, 1, true);
 		}
 		break;
 	case ROPE_BOTTOM:
@@ -264,7 +264,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_A.Y = kClimbAccel;
 		}
 		else if (flox->HasEnded() && !flox->m_bWallBounce)
-			flox->SetAnimation(Anim::rise, -1, true);
+			flox->SetAnimation(FloxAnim::rise, -1, true);
 		break;
 	case ROPE_CLIMB_START:
 		if (y < kStretchBottom)
@@ -292,7 +292,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_nRopeMode = ROPE_TOP;
 			flox->m_V.Y = 0.f;
 			if (!busy)
-				flox->SetAnimation(Anim::top, 1, true);
+				flox->SetAnimation(FloxAnim::top, 1, true);
 		}
 		break;
 	case ROPE_TOP:
@@ -302,7 +302,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_nRopeMode = ROPE_DROP;
 			flox->m_A.Y = 2000.f;
 			if (!flox->m_bWallBounce)
-				flox->SetAnimation(Anim::fall, -1, true);
+				flox->SetAnimation(FloxAnim::fall, -1, true);
 			if (Later() && HeroCount() == 2)
 			{
 				const CBungeeWorm* worm = flox->Target();
@@ -317,7 +317,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_nRopeMode = ROPE_ENDED;
 			flox->m_V.set(0.f, 0.f);
 			flox->m_A.set(0.f, 0.f);
-			flox->SetAnimation(Anim::water, 1, true);
+			flox->SetAnimation(FloxAnim::water, 1, true);
 			flox->m_nWaterTime = 0;
 			flox->playSound("SFX/DRIP5", true, true, true, 0);
 		}

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 using namespace BungeeShaft;
-namespace Anim = LvBungeeWaterMonsterAnim;
+namespace MouthAnim = LvBungeeWaterMonsterAnim;
 
 namespace
 {
@@ -42,7 +42,7 @@ void CWeirdMouthRoundState::Enter(CStateMachine* machine)
 	}
 	mouth->m_nBitePhase = 0;
 	FaceTarget(mouth);
-	mouth->SetAnimation(Anim::swim, -1, true);
+	mouth->SetAnimation(MouthAnim::swim, -1, true);
 }
 
 void CWeirdMouthRoundState::Follow(CWeirdMouth* mouth) const
@@ -75,7 +75,7 @@ void CWeirdMouthRoundState::Bite(CWeirdMouth* mouth) const
 	if (mouth->HasEnded())
 	{
 		FaceTarget(mouth);
-		mouth->SetAnimation(Anim::swim, -1, true);
+		mouth->SetAnimation(MouthAnim::swim, -1, true);
 		mouth->m_nBitePhase = 0;
 		mouth->m_nBiteTime = kBiteRest;
 	}
@@ -96,7 +96,7 @@ void CWeirdMouthRoundState::Update(CStateMachine* machine)
 		{
 			mouth->m_nBitePhase = 1;
 			mouth->m_V.set(0.f, 0.f);
-			mouth->SetAnimation(Anim::bite, 1, true);
+			mouth->SetAnimation(MouthAnim::bite, 1, true);
 			const CActor* target = mouth->m_pTarget;
 			mouth->SetFace2(!(target->m_fPosX > mouth->m_fPosX));
 		}

@@ -1,4 +1,5 @@
 #include "AI/Hero/CFlyWorm.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CWormRocketStates.h"
 #include "AI/MessagePool.h"
@@ -14,19 +15,17 @@
 #include "core/zovAssert.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kTilt = kPi / 12.f;
+constexpr float kTilt = zov::core::PI / 12.f;
 // The other players' view sees a hero this far ahead at most.
 constexpr float kFarthestSeen = 31415.927f;
 
 float Radians(float degrees)
 {
-	return degrees * kPi / 180.f;
+	return degrees * zov::core::PI / 180.f;
 }
 } // namespace
 
@@ -269,7 +268,7 @@ void CFlyWorm::UpdatePosAndSpeed()
 
 void CFlyWorm::SetAnimationByDegree()
 {
-	const bool left = m_fTubeAngle > kPi / 2.f;
+	const bool left = m_fTubeAngle > zov::core::PI / 2.f;
 	const float sign = left ? -1.f : 1.f;
 	SetFace2(!left);
 	int anim = 13;
@@ -277,7 +276,7 @@ void CFlyWorm::SetAnimationByDegree()
 	for (int k = 0; k < 6; ++k)
 	{
 		const float t = Radians(WORM_FLY_ANGLE[k]);
-		if (m_fTubeAngle < t || m_fTubeAngle > kPi - t)
+		if (m_fTubeAngle < t || m_fTubeAngle > zov::core::PI - t)
 		{
 			m_fRocketRotation = sign * WORM_ROCKET_ROTATION[k];
 			anim = 2 * k + 1;

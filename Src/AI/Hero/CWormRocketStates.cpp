@@ -1,4 +1,5 @@
 #include "AI/Hero/CWormRocketStates.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CFlyWorm.h"
 #include "AI/MessagePool.h"
@@ -20,18 +21,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kSensitivity[11] = {1.0f, 1.4f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f, 10.0f, 12.0f, 15.0f};
 // Radians a second the steering turns at most, and the full tilt's reach.
 constexpr float kTurnRate = 5.890486f;
 constexpr float kReach = 1.8325958f;
 // The victory turn: its radius, its goal and its step a frame.
 constexpr float kWinRadius = static_cast<float>(SCREEN_HEIGHT / 2 - 80);
-constexpr float kWinAngle = kPi / 6.f;
+constexpr float kWinAngle = zov::core::PI / 6.f;
 constexpr float kWinStep = 0.0523599f;
 constexpr float kWinNear = 0.1309f;
 
@@ -118,7 +117,7 @@ void SteerByTilt(CFlyWorm* hero, std::vector<float>& average)
 	const int i = std::clamp(5 + static_cast<int>(s * 10.f + 0.5f), 0, 10);
 	const float v = std::clamp(kSensitivity[i] * y, -1.f, 1.f);
 	const float step = FrameMs(hero) / 1000.f * kTurnRate;
-	const float target = v * kReach + kPi / 2.f;
+	const float target = v * kReach + zov::core::PI / 2.f;
 	float r = (target - hero->m_fTubeAngle) / step;
 	bool smooth = true;
 	if (r > 4.f || r < -4.f || r > 2.f || r < -2.f)
@@ -172,7 +171,7 @@ void CWormStateFlyInit::Enter(CStateMachine* machine)
 	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
 	hero->SetPosition(CFlyWorm::CameraX(), CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2 - 110),
 	                  0.f);
-	hero->m_fTubeAngle = kPi / 2.f;
+	hero->m_fTubeAngle = zov::core::PI / 2.f;
 	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
 	hero->m_fAccel = 0.f;
 	hero->m_bCollided = hero->m_bPushed = false;
@@ -288,10 +287,11 @@ void CWormStateFlyCollide::Update(CStateMachine* machine)
 	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
 	const float dt = FrameMs(hero) / 1000.f;
 	hero->m_fDistance += hero->m_fSpeed * dt;
-	hero->SetFace2(hero->m_fTubeAngle <= kPi / 2.f);
-	const float t = CFlyWorm::WORM_FLY_ANGLE[4] * kPi / 180.f;
-	const int anim = hero->m_fTubeAngle <= t || hero->m_fTubeAngle >= kPi - t ? Lv02BaxRocketAnim::stun_side
-	                                                                          : Lv02BaxRocketAnim::stun;
+	hero->SetFace2(hero->m_fTubeAngle <= zov::core::PI / 2.f);
+	const float t = CFlyWorm::WORM_FLY_ANGLE[4] * zov::core::PI / 180.f;
+	const int anim = hero->m_fTubeAngle <= t || hero->m_fTubeAngle >= zov::core::PI - t
+	                     ? Lv02BaxRocketAnim::stun_side
+	                     : Lv02BaxRocketAnim::stun;
 	if (hero->m_nAnim != anim)
 		hero->SetAnimation(anim, 1, false);
 	CWormState::Update(machine);

@@ -16,7 +16,7 @@
 #include <cstdlib>
 
 using namespace BungeeShaft;
-namespace Anim = LvBungeeBaxFlyAnim;
+namespace FlyAnim = LvBungeeBaxFlyAnim;
 
 namespace
 {
@@ -55,7 +55,7 @@ CBungeeWorm* OtherHero(const CBungeeWorm* hero)
 
 void LoopUpOrDown(CBungeeWorm* hero)
 {
-	hero->SetAnimation(hero->m_V.Y < 0.f ? Anim::rising : Anim::falling, -1, true);
+	hero->SetAnimation(hero->m_V.Y < 0.f ? FlyAnim::rising : FlyAnim::falling, -1, true);
 }
 
 // The first active opponent, or null.
@@ -109,7 +109,7 @@ void StepClimbBrake(CBungeeWorm* hero)
 		return;
 	if (HeroCount() != 2)
 	{
-		hero->SetAnimation(Anim::top, 1, true);
+		hero->SetAnimation(FlyAnim::top, 1, true);
 		hero->m_nRopeMode = ROPE_TOP;
 		hero->m_V.Y = 0.f;
 		hero->m_bTopReleased = false;
@@ -124,7 +124,7 @@ void StepClimbBrake(CBungeeWorm* hero)
 	if (!other || other->m_V.Y >= 0.f)
 	{
 		hero->m_nModeTime = 0;
-		hero->SetAnimation(Anim::top, 1, true);
+		hero->SetAnimation(FlyAnim::top, 1, true);
 		hero->m_nRopeMode = ROPE_TOP;
 	}
 }
@@ -139,12 +139,12 @@ void StepTop(CBungeeWorm* hero, unsigned dt)
 		hero->m_bDashing = false;
 		hero->m_V.X = 0.f;
 		hero->m_A.set(0.f, kGravity);
-		hero->SetAnimation(Anim::falling, -1, true);
+		hero->SetAnimation(FlyAnim::falling, -1, true);
 		hero->m_nRopeMode = ROPE_DROP;
 	}
 	else if (!hero->m_bTopReleased && hero->m_nModeTime > kTopPause)
 	{
-		hero->SetAnimation(Anim::falling, -1, true);
+		hero->SetAnimation(FlyAnim::falling, -1, true);
 		hero->m_nRopeMode = ROPE_DROP;
 		hero->m_A.Y = kGravity;
 		hero->m_bControl = true;
@@ -176,7 +176,7 @@ void StepRope(CBungeeWorm* hero, unsigned dt)
 			hero->m_nRopeMode = ROPE_BOTTOM;
 			hero->m_V.Y = hero->m_A.Y = 0.f;
 			hero->m_nModeTime = 0;
-			hero->SetAnimation(Anim::bottom, 1, true);
+			hero->SetAnimation(FlyAnim::bottom, 1, true);
 			PlaySfx("SFX/GRUNT2");
 		}
 		break;
@@ -185,7 +185,7 @@ void StepRope(CBungeeWorm* hero, unsigned dt)
 		if (hero->m_nModeTime > kBottomPause)
 		{
 			hero->m_nRopeMode = ROPE_CLIMB;
-			hero->SetAnimation(Anim::rising, -1, true);
+			hero->SetAnimation(FlyAnim::rising, -1, true);
 			hero->m_A.Y = 0.f;
 			hero->m_V.Y = -kRopeSpeed;
 		}
@@ -211,7 +211,7 @@ void StepRope(CBungeeWorm* hero, unsigned dt)
 		{
 			hero->m_V.set(0.f, 0.f);
 			hero->m_A.set(0.f, 0.f);
-			hero->SetAnimation(Anim::splash, 1, true);
+			hero->SetAnimation(FlyAnim::splash, 1, true);
 			hero->m_nEndTime = 2000;
 			hero->m_nRopeMode = ROPE_ENDED;
 			PlaySfx("SFX/DRIP5");
@@ -255,7 +255,7 @@ void EndDash(CBungeeWorm* hero)
 	if (mode == ROPE_BOTTOM)
 		return;
 	const bool falling = mode >= ROPE_DROP && mode <= ROPE_BRAKE;
-	hero->SetAnimation(falling ? Anim::falling : Anim::rising, -1, true);
+	hero->SetAnimation(falling ? FlyAnim::falling : FlyAnim::rising, -1, true);
 }
 } // namespace
 
@@ -269,7 +269,7 @@ void CWormStateBungee::Enter(CStateMachine* machine)
 	hero->m_nHitTime = 0;
 	hero->m_fCameraOffset = 50.f;
 	hero->SetFace2(false);
-	hero->SetAnimation(Anim::falling, -1, true);
+	hero->SetAnimation(FlyAnim::falling, -1, true);
 	hero->m_A.set(0.f, kGravity);
 	hero->m_V.set(0.f, 0.f);
 	hero->SetPosition(hero->m_nMainPlayerID == 1 ? 500.f : 800.f, 350.f, 0.f);
@@ -386,7 +386,7 @@ void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 	const float side = hero->m_bFaceRight ? 1.f : -1.f;
 	if (mode == ROPE_TOP)
 	{
-		hero->SetAnimation(Anim::dash, 1, true);
+		hero->SetAnimation(FlyAnim::dash, 1, true);
 		hero->m_V.X = kSlowDashSpeed * side;
 	}
 	else if (mode == ROPE_BOTTOM)
@@ -394,7 +394,7 @@ void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 	else
 	{
 		hero->m_V.X = kDashSpeed * side;
-		hero->SetAnimation(Anim::dash, 1, true);
+		hero->SetAnimation(FlyAnim::dash, 1, true);
 	}
 	hero->m_A.X = -kDashSpeed * side;
 	hero->m_bDashing = true;

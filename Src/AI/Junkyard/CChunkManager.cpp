@@ -21,11 +21,10 @@ namespace
 constexpr const char* kChunkBank = "data/2d/lv_scrapton/chunk.celpack";
 constexpr const char* kTruckBank = "data/2d/lv_scrapton/garbage_truck.celpack";
 constexpr const char* kEffectBank = "data/2d/lv_common/effect_bullet.celpack";
-constexpr int kUpsideDown = 2;
 constexpr float kLostY = 2500.f;
 constexpr float kLandedY = 1800.f;
 
-namespace Anim = LvScraptonChunkAnim;
+namespace ChunkAnim = LvScraptonChunkAnim;
 
 int Param(const char* key)
 {
@@ -121,12 +120,12 @@ bool CChunkManager::LoadRes()
 		int anim;
 		bool aimable;
 	};
-	std::vector<PartSpec> parts = {{&m_pBox, kChunkBank, Anim::box_stand, false},
+	std::vector<PartSpec> parts = {{&m_pBox, kChunkBank, ChunkAnim::box_stand, false},
 	                               {&m_pTrump, kTruckBank, LvScraptonGarbageTruckAnim::trump, true},
-	                               {&m_pMagnet, kChunkBank, Anim::magnet, false},
-	                               {&m_pSpring, kChunkBank, Anim::spring_rest, false}};
+	                               {&m_pMagnet, kChunkBank, ChunkAnim::magnet, false},
+	                               {&m_pSpring, kChunkBank, ChunkAnim::spring_rest, false}};
 	for (CAttachActor*& fish : m_pFish)
-		parts.push_back({&fish, kChunkBank, Anim::fish, false});
+		parts.push_back({&fish, kChunkBank, ChunkAnim::fish, false});
 	for (const PartSpec& spec : parts)
 	{
 		if (!*spec.part)
@@ -239,11 +238,11 @@ void CChunkManager::ActivateAttchedActor(bool on)
 		part->ChangeState(AttachActorStateInit::GetSingletonPtr());
 	};
 	const auto gx = static_cast<float>(GOODS_INIT_POS_X), gy = static_cast<float>(GOODS_INIT_POS_Y);
-	start(m_pBox, Anim::box_stand, 1, gx, gy, true);
+	start(m_pBox, ChunkAnim::box_stand, 1, gx, gy, true);
 	start(m_pTrump, LvScraptonGarbageTruckAnim::trump, -1, gx, gy, true);
-	start(m_pMagnet, Anim::magnet, 1, static_cast<float>(MAGNET_INIT_POS_X),
+	start(m_pMagnet, ChunkAnim::magnet, 1, static_cast<float>(MAGNET_INIT_POS_X),
 	      static_cast<float>(MAGNET_INIT_POS_Y), true);
-	start(m_pSpring, Anim::spring_rest, 1, static_cast<float>(SPRING_INIT_POS_X),
+	start(m_pSpring, ChunkAnim::spring_rest, 1, static_cast<float>(SPRING_INIT_POS_X),
 	      static_cast<float>(SPRING_INIT_POS_Y), true);
 	for (CAttachActor* part : {m_pBox, m_pMagnet, m_pSpring})
 	{
@@ -254,7 +253,7 @@ void CChunkManager::ActivateAttchedActor(bool on)
 	m_pTrump->m_bVisible = false;
 	for (CAttachActor* fish : m_pFish)
 	{
-		start(fish, Anim::fish, 1, 0.f, 0.f, false);
+		start(fish, ChunkAnim::fish, 1, 0.f, 0.f, false);
 		fish->m_bVisible = false;
 		fish->m_fBounceFactor = 0.2f;
 	}
@@ -327,11 +326,11 @@ void CChunkManager::VolleyStep()
 	if (!HasEnded())
 		return;
 	const float over = m_fAnimTime;
-	if (m_nAnim == Anim::heap_mouth_open)
+	if (m_nAnim == ChunkAnim::heap_mouth_open)
 	{
 		m_fAccelDivisor = m_nFishIndex == 0 ? 1.f : m_fAccelDivisor * 1.5f;
 		CAttachActor* fish = m_pFish[static_cast<std::size_t>(m_nFishIndex)];
-		fish->SetAnimation(Anim::fish, -1, true);
+		fish->SetAnimation(ChunkAnim::fish, -1, true);
 		fish->SetPosition(static_cast<float>(GetActorColBox().UpperLeftCorner.X) + m_fPosX, m_fPosY - 80.f,
 		                  0.f);
 		fish->SetV(static_cast<float>(FISH_MOVE_SPEED_X), static_cast<float>(FISH_MOVE_SPEED_Y));
@@ -339,7 +338,7 @@ void CChunkManager::VolleyStep()
 		           static_cast<float>(FISH_ACCE_SPEED_Y));
 		fish->m_bVisible = true;
 		PlaySfx("SFX/PUKE5");
-		SetAnimation(Anim::heap_spat, 1, true);
+		SetAnimation(ChunkAnim::heap_spat, 1, true);
 		SetAnimationTime(over);
 		return;
 	}
@@ -353,14 +352,14 @@ void CChunkManager::VolleyStep()
 		m_bVolleyDone = true;
 		return;
 	}
-	SetAnimation(Anim::heap_mouth_open, 1, true);
+	SetAnimation(ChunkAnim::heap_mouth_open, 1, true);
 	SetAnimationTime(over);
 }
 
 void CChunkManager::StartDeathWalk()
 {
 	ClearHittedState();
-	SetAnimation(Anim::heap_push, -1, true);
+	SetAnimation(ChunkAnim::heap_push, -1, true);
 	m_nDeadEffectTime = Now();
 	m_nDeadEffectIndex = 0;
 	ShowDeadEffect(0, m_fPosX + 60.f, m_fPosY - 170.f);
@@ -422,9 +421,9 @@ void CChunkManager::UpdateSpring()
 		CWorm* hero = Hero(i);
 		if (!IsTwoActorsTouched(hero, m_pSpring))
 			continue;
-		if (!Is(m_pSpring, Anim::spring_pressed))
+		if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		{
-			m_pSpring->SetAnimation(Anim::spring_pressed, 1, true);
+			m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
 			PlaySfx("SFX/WORMHOP");
 		}
 		RQ_MESSAGE_PACK msg;
@@ -435,10 +434,10 @@ void CChunkManager::UpdateSpring()
 		msg.pSender = m_pSpring;
 		hero->ReceiveMsg(msg);
 	}
-	if (Is(m_pSpring, Anim::spring_pressed) && m_pSpring->HasEnded())
-		m_pSpring->SetAnimation(Anim::spring_release, 1, true);
-	else if (Is(m_pSpring, Anim::spring_release) && m_pSpring->HasEnded())
-		m_pSpring->SetAnimation(Anim::spring_rest, 1, true);
+	if (Is(m_pSpring, ChunkAnim::spring_pressed) && m_pSpring->HasEnded())
+		m_pSpring->SetAnimation(ChunkAnim::spring_release, 1, true);
+	else if (Is(m_pSpring, ChunkAnim::spring_release) && m_pSpring->HasEnded())
+		m_pSpring->SetAnimation(ChunkAnim::spring_rest, 1, true);
 	m_pSpring->Update();
 }
 
@@ -469,7 +468,7 @@ void CChunkManager::KnockTrump(float vx, bool ownSound)
 {
 	m_nMagnetPhase = 3;
 	m_pTrump->SetV(vx, -static_cast<float>(TRUMP_MOVE_SPEED_Y));
-	m_pTrump->m_nFlags |= kUpsideDown;
+	m_pTrump->m_nFlags |= CEL_FLIP_Y;
 	m_pTrump->m_bCollisionResponse = false;
 	if (ownSound)
 		m_pTrump->playSound("SFX/PYOONG", false, false, false, 0);
@@ -486,7 +485,7 @@ void CChunkManager::HurtHeroes()
 		if (IsTwoActorsTouched(hero, this))
 			Hurt(this, hero, ATTACK_CHUNK);
 		// A horn knocked upside down no longer hurts.
-		if (!(m_pTrump->m_nFlags & kUpsideDown) && IsTwoActorsTouched(hero, m_pTrump))
+		if (!(m_pTrump->m_nFlags & CEL_FLIP_Y) && IsTwoActorsTouched(hero, m_pTrump))
 			Hurt(this, hero, ATTACK_TRUMP);
 	}
 }
@@ -523,7 +522,7 @@ void CChunkManager::ReloadAtHome()
 	m_pTrump->m_bCollisionResponse = false;
 	m_pTrump->m_bHitFromAbove = false;
 	m_pTrump->m_nAutoAimingMask = 0xFFFFFFFFu;
-	m_pTrump->m_nFlags &= ~kUpsideDown;
+	m_pTrump->m_nFlags &= ~CEL_FLIP_Y;
 	m_nMagnetPhase = 1;
 	m_pTarget = Hero(GetRandTarget());
 }
@@ -587,11 +586,11 @@ void CChunkManager::UpdateMagnet()
 void CChunkManager::UpdateRollingBox()
 {
 	const auto gravity = static_cast<float>(GOODS_GRAVITY_Y);
-	if (!Is(m_pBox, Anim::box_roll))
+	if (!Is(m_pBox, ChunkAnim::box_roll))
 	{
 		const AttackerInfo& hit = m_pBox->GetAttackerInfo(0);
 		const bool right = hit.pAttacker && hit.pAttacker->IsFace2Right();
-		m_pBox->SetAnimation(Anim::box_roll, 1, true);
+		m_pBox->SetAnimation(ChunkAnim::box_roll, 1, true);
 		const auto speed = static_cast<float>(BOX_ROLL_SPEED_X),
 		           slow = static_cast<float>(BOX_ROLL_SLOW_DOWN_X);
 		m_pBox->SetV(right ? speed : -speed, 0.f);
@@ -621,12 +620,12 @@ void CChunkManager::UpdateRollingBox()
 void CChunkManager::UpdateBoxOnSpring()
 {
 	const bool touching = IsTwoActorsTouched(m_pBox, m_pSpring);
-	if (touching && !Is(m_pSpring, Anim::spring_pressed))
+	if (touching && !Is(m_pSpring, ChunkAnim::spring_pressed))
 	{
-		m_pSpring->SetAnimation(Anim::spring_pressed, 1, true);
+		m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
 		PlaySfx("SFX/WORMHOP");
 	}
-	if (!Is(m_pSpring, Anim::spring_pressed))
+	if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		return;
 	if (m_pSpring->HasEnded())
 	{
@@ -648,16 +647,16 @@ void CChunkManager::UpdateBox()
 		m_pBox->m_bVisible = false;
 		break;
 	case 1:
-		if (!Is(m_pBox, Anim::box_carried))
-			m_pBox->SetAnimation(Anim::box_carried, -1, true);
+		if (!Is(m_pBox, ChunkAnim::box_carried))
+			m_pBox->SetAnimation(ChunkAnim::box_carried, -1, true);
 		break;
 	case 2:
-		if (!Is(m_pBox, Anim::box_roll))
-			m_pBox->SetAnimation(Anim::box_roll, -1, true);
+		if (!Is(m_pBox, ChunkAnim::box_roll))
+			m_pBox->SetAnimation(ChunkAnim::box_roll, -1, true);
 		break;
 	case 3:
-		if (!Is(m_pBox, Anim::box_stand))
-			m_pBox->SetAnimation(Anim::box_stand, 1, true);
+		if (!Is(m_pBox, ChunkAnim::box_stand))
+			m_pBox->SetAnimation(ChunkAnim::box_stand, 1, true);
 		m_pBox->m_nAutoAimingMask = 0xFFFFFFFFu;
 		break;
 	case 4:
@@ -674,16 +673,16 @@ void CChunkManager::UpdateBox()
 		UpdateBoxOnSpring();
 		break;
 	case 7:
-		if (!Is(m_pBox, Anim::box_carried))
-			m_pBox->SetAnimation(Anim::box_carried, -1, true);
+		if (!Is(m_pBox, ChunkAnim::box_carried))
+			m_pBox->SetAnimation(ChunkAnim::box_carried, -1, true);
 		m_pBox->m_bCollisionResponse = false;
 		if (m_pBox->GetY() > static_cast<float>(BOX_MOVE_DOWN_Y))
 			m_nBoxPhase = 0;
 		break;
 	default:
-		if (!Is(m_pBox, Anim::box_crash))
+		if (!Is(m_pBox, ChunkAnim::box_crash))
 		{
-			m_pBox->SetAnimation(Anim::box_crash, 1, true);
+			m_pBox->SetAnimation(ChunkAnim::box_crash, 1, true);
 			m_pBox->SetV(0.f, 0.f);
 			m_pBox->SetA(0.f, 0.f);
 		}
@@ -739,7 +738,7 @@ void CChunkManager::Update(float ms)
 		return;
 	}
 	UpdatePatrol();
-	if (m_pBox->HasAttacker() && m_nBoxPhase == 3 && Is(m_pBox, Anim::box_stand))
+	if (m_pBox->HasAttacker() && m_nBoxPhase == 3 && Is(m_pBox, ChunkAnim::box_stand))
 		m_nBoxPhase = 4;
 	if (m_pTrump->m_bVisible && m_pTrump->HasAttacker())
 	{

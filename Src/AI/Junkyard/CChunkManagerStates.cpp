@@ -5,7 +5,7 @@
 
 namespace
 {
-namespace Anim = LvScraptonChunkAnim;
+namespace ChunkAnim = LvScraptonChunkAnim;
 
 CState* ChangeState2Push(CStateMachine* m)
 {
@@ -51,13 +51,13 @@ CChunkStateInit::CChunkStateInit()
 void CChunkStateInit::Enter(CStateMachine* m)
 {
 	CChunkManager* heap = CChunkManager::CastPointer(m);
-	heap->SetAnimation(Anim::heap_rise, 1, true);
+	heap->SetAnimation(ChunkAnim::heap_rise, 1, true);
 	heap->SetFace2(true);
 }
 
 void CChunkStateInit::Update(CStateMachine* m)
 {
-	LoopAfter(CChunkManager::CastPointer(m), Anim::heap_idle);
+	LoopAfter(CChunkManager::CastPointer(m), ChunkAnim::heap_idle);
 	CActorState::Update(m);
 }
 
@@ -70,12 +70,12 @@ void CChunkStatePush::Enter(CStateMachine* m)
 {
 	CChunkManager* heap = CChunkManager::CastPointer(m);
 	heap->SetFace2(true);
-	heap->SetAnimation(Anim::heap_push_start, 1, true);
+	heap->SetAnimation(ChunkAnim::heap_push_start, 1, true);
 }
 
 void CChunkStatePush::Update(CStateMachine* m)
 {
-	LoopAfter(CChunkManager::CastPointer(m), Anim::heap_push);
+	LoopAfter(CChunkManager::CastPointer(m), ChunkAnim::heap_push);
 	CActorState::Update(m);
 }
 
@@ -88,9 +88,9 @@ void CChunkStateBoxOrGun::Enter(CStateMachine* m)
 {
 	CChunkManager* heap = CChunkManager::CastPointer(m);
 	if (heap->m_bHitByWhip || heap->m_bHitByBox)
-		heap->SetAnimation(Anim::heap_flinch, 1, true);
+		heap->SetAnimation(ChunkAnim::heap_flinch, 1, true);
 	else if (heap->m_bHitByGun)
-		heap->SetAnimation(Anim::heap_flinch_shot, 10, true);
+		heap->SetAnimation(ChunkAnim::heap_flinch_shot, 10, true);
 	CJunkyardActor::PlaySfx("SFX/FAT1");
 }
 
@@ -105,7 +105,7 @@ void CChunkStateShoot::Enter(CStateMachine* m)
 	heap->ClearHittedState();
 	heap->m_nFishIndex = 0;
 	heap->m_bVolleyDone = false;
-	heap->SetAnimation(Anim::heap_mouth_open, 1, true);
+	heap->SetAnimation(ChunkAnim::heap_mouth_open, 1, true);
 }
 
 void CChunkStateShoot::Update(CStateMachine* m)

@@ -10,9 +10,6 @@
 
 namespace
 {
-// The flip bit that draws a piece upside down (and makes it harmless).
-constexpr int kUpsideDown = 2;
-
 CConveyBelt* Host(CAttachActor* piece)
 {
 	return static_cast<CConveyBelt*>(piece->m_pHost);
@@ -78,7 +75,7 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 			const bool right = first && first->IsFace2Right();
 			piece->SetV(right ? CConveyBelt::STUFF_BROKEN_VELOCITY_X : -CConveyBelt::STUFF_BROKEN_VELOCITY_X,
 			            -CConveyBelt::STUFF_BROKEN_VELOCITY_Y);
-			piece->m_nFlags |= kUpsideDown;
+			piece->m_nFlags |= CEL_FLIP_Y;
 		}
 		piece->TryToAttack();
 	}

@@ -16,8 +16,7 @@
 
 namespace
 {
-namespace Anim = LvScraptonGarbageTruckAnim;
-constexpr int kUpsideDown = 2;
+namespace TruckAnim = LvScraptonGarbageTruckAnim;
 
 CGarbageTruckBoss* Truck(CStateMachine* m)
 {
@@ -67,13 +66,13 @@ CState* ChangeFunctionToJump(CStateMachine* m)
 
 CState* ChangeFunctionToShakeAfterJump(CStateMachine* m)
 {
-	return Truck(m)->m_nAnim == Anim::after_jump ? ChangeFunctionToShake(m) : nullptr;
+	return Truck(m)->m_nAnim == TruckAnim::after_jump ? ChangeFunctionToShake(m) : nullptr;
 }
 
 CState* ChangeFunctionToRun(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
-	if (truck->m_nAnim != Anim::after_jump)
+	if (truck->m_nAnim != TruckAnim::after_jump)
 		return nullptr;
 	truck->CheckAttack();
 	return truck->m_bAnimating && truck->GetHP() <= truck->GetRunChangeHp()
@@ -118,7 +117,7 @@ CGarbageTruckManIdle::CGarbageTruckManIdle()
 void CGarbageTruckManIdle::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
-	truck->SetAnimation(Anim::idle, -1, true);
+	truck->SetAnimation(TruckAnim::idle, -1, true);
 	truck->FaceNearestHero();
 }
 
@@ -144,7 +143,7 @@ CGarbageTruckManShake::CGarbageTruckManShake()
 void CGarbageTruckManShake::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
-	truck->SetAnimation(Anim::shake, 1, true);
+	truck->SetAnimation(TruckAnim::shake, 1, true);
 	if (Game::GetDifficulty() != DIFFICULTY_EASY)
 		truck->SetHP(static_cast<int>(CGarbageTruckBoss::GARBAGE_BOSS_HP_MAX));
 	else
@@ -176,7 +175,7 @@ CGarbageTruckManStamp::CGarbageTruckManStamp()
 void CGarbageTruckManStamp::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
-	truck->SetAnimation(Anim::stamp, -1, true);
+	truck->SetAnimation(TruckAnim::stamp, -1, true);
 	truck->ActivateAttachActor(true);
 	truck->ChangeAttachActorState(CGarbageTrumpState::GetSingletonPtr());
 	truck->m_nTimer = 0;
@@ -212,16 +211,16 @@ CGarbageTruckJump::CGarbageTruckJump()
 
 void CGarbageTruckJump::Enter(CStateMachine* m)
 {
-	Truck(m)->SetAnimation(Anim::jump, 1, true);
+	Truck(m)->SetAnimation(TruckAnim::jump, 1, true);
 }
 
 void CGarbageTruckJump::Update(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->SetV(0.f, 0.f);
-	if (truck->m_nAnim == Anim::jump && truck->HasEnded())
+	if (truck->m_nAnim == TruckAnim::jump && truck->HasEnded())
 	{
-		truck->SetAnimation(Anim::after_jump, -1, true);
+		truck->SetAnimation(TruckAnim::after_jump, -1, true);
 		truck->ActivateAttachActor(true);
 		truck->ChangeAttachActorState(CGarbageStithyState::GetSingletonPtr());
 		truck->FaceNearestHero();
@@ -244,7 +243,7 @@ CGarbageTruckRun::CGarbageTruckRun()
 void CGarbageTruckRun::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
-	truck->SetAnimation(Anim::drive, -1, true);
+	truck->SetAnimation(TruckAnim::drive, -1, true);
 	const float vx =
 	    truck->IsFace2Right() ? -CGarbageTruckBoss::TRUCK_RUN_SPEED : CGarbageTruckBoss::TRUCK_RUN_SPEED;
 	truck->SetV(vx, 0.f);
@@ -265,7 +264,7 @@ void CGarbageTruckRun::Update(CStateMachine* m)
 void CGarbageTruckDie::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
-	truck->SetAnimation(Anim::death, 1, true);
+	truck->SetAnimation(TruckAnim::death, 1, true);
 	ExplodeAround(truck);
 	truck->m_nTimer = 0;
 }
@@ -279,7 +278,7 @@ void CGarbageTruckDie::Update(CStateMachine* m)
 	truck->m_nTimer += truck->GetFrameTime();
 	if (truck->m_nTimer / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS > before)
 		ExplodeAround(truck);
-	if (truck->m_nAnim == Anim::death && truck->HasEnded())
+	if (truck->m_nAnim == TruckAnim::death && truck->HasEnded())
 		truck->m_bVisible = false;
 	if (truck->m_nTimer > CGarbageTruckBoss::DEATH_MS && !truck->m_bFinished)
 	{
@@ -309,7 +308,7 @@ void CGarbageTruckDie::Exit(CStateMachine* m)
 void CGarbageTrumpState::Enter(CStateMachine* m)
 {
 	CAttachActor* trump = Part(m);
-	trump->SetAnimation(Anim::trump, -1, true);
+	trump->SetAnimation(TruckAnim::trump, -1, true);
 	DropTrump(trump, CJunkyardActor::Hero(0));
 }
 
@@ -323,7 +322,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	{
 		GSLevel* level = CJunkyardActor::Level();
 		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, GSLevel::NEAR_X) : nullptr);
-		trump->m_nFlags &= ~kUpsideDown;
+		trump->m_nFlags &= ~CEL_FLIP_Y;
 	}
 	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)
 	{
@@ -331,7 +330,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		const float vx = first && first->IsFace2Right() ? CGarbageTruckBoss::TRUMP_BROKEN_SPEED_X
 		                                                : -CGarbageTruckBoss::TRUMP_BROKEN_SPEED_X;
 		trump->SetV(vx, -CGarbageTruckBoss::TRUMP_BROKEN_SPEED_Y);
-		trump->m_nFlags |= kUpsideDown;
+		trump->m_nFlags |= CEL_FLIP_Y;
 		trump->m_bCollisionResponse = false;
 		trump->m_nAutoAimingMask = 0;
 		trump->playSound("SFX/PYOONG", false, false, false, 0);
@@ -373,7 +372,7 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 
 void CGarbageStithyState::Enter(CStateMachine* m)
 {
-	Part(m)->SetAnimation(Anim::stithy, -1, true);
+	Part(m)->SetAnimation(TruckAnim::stithy, -1, true);
 	ResetAttachState(m);
 }
 
@@ -383,12 +382,12 @@ void CGarbageStithyState::Update(CStateMachine* m)
 	if (HostOf(stithy)->ShowsLastFrame() && stithy->GetY() > CJunkyardActor::CameraRect().LowerRightCorner.Y)
 	{
 		ResetAttachState(m);
-		stithy->m_nFlags &= ~kUpsideDown;
+		stithy->m_nFlags &= ~CEL_FLIP_Y;
 	}
 	if (stithy->HasAttacker())
 	{
 		stithy->SetV(0.f, CGarbageTruckBoss::STITHY_BROKEN_SPEED_Y);
-		stithy->m_nFlags |= kUpsideDown;
+		stithy->m_nFlags |= CEL_FLIP_Y;
 		stithy->m_bCollisionResponse = false;
 		stithy->m_nAutoAimingMask = 0;
 	}

@@ -1,4 +1,5 @@
 #include "AI/Space/CGorvane.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormWhipStates.h"
@@ -25,7 +26,6 @@ constexpr const char* kHitBank = "data/2d/lv_common/effect_bullet.celpack";
 constexpr float kOutSpeed = 1.2f;  // units per ms
 constexpr float kBackSpeed = 0.6f; // units per ms
 constexpr float kBackGravity = 0.002f;
-constexpr float kPi = 3.14159265358979f;
 
 float Length(const zov::core::vector2df& v)
 {
@@ -50,7 +50,7 @@ float AngleBetween(const zov::core::vector2df& a, const zov::core::vector2df& b)
 	if (lengths <= 0.f)
 		return 0.f;
 	const float c = std::fmax(-1.f, std::fmin(1.f, (a.X * b.X + a.Y * b.Y) / lengths));
-	return std::acos(c) * 180.f / kPi;
+	return std::acos(c) * 180.f / zov::core::PI;
 }
 } // namespace
 
@@ -346,7 +346,7 @@ void CGorvane::Draw()
 		fx.m_pivotX = hook.sprite->m_fPosX;
 		fx.m_pivotY = hook.sprite->m_fPosY;
 		zov::core::quaternion q;
-		q.fromAngleAxis(a * kPi / 180.f, {0.f, 0.f, 1.f});
+		q.fromAngleAxis(a * zov::core::PI / 180.f, {0.f, 0.f, 1.f});
 		fx.SetRotate(q);
 		hook.sprite->Draw();
 	}

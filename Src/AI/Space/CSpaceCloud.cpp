@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceCloud.h"
+#include "core/zovMath.h"
 
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceDrift.h"
@@ -6,14 +7,12 @@
 #include "Common/ShellGlobals.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int W = SCREEN_WIDTH;
 constexpr int H = SCREEN_HEIGHT;
-constexpr float kSixth = kPi / 6.f;
+constexpr float kSixth = zov::core::PI / 6.f;
 
 const CSpaceCloud::Look kLooks[] = {
     {31,
@@ -99,7 +98,8 @@ void CSpaceCloud::Update()
 	m_fRotation = static_cast<float>(m_fRotation + static_cast<double>(t) * m_look.turn * 60.0);
 	if (m_fRotation >= 360.f)
 		m_fRotation = 0.f;
-	m_qRotation.fromAngleAxis(m_fRotation * kPi / 180.f, zov::core::vector3df(0.f, 0.f, m_look.turnAxisZ));
+	m_qRotation.fromAngleAxis(m_fRotation * zov::core::PI / 180.f,
+	                          zov::core::vector3df(0.f, 0.f, m_look.turnAxisZ));
 	for (int k = 0; k < m_look.tilts; ++k)
 	{
 		zov::core::quaternion tilt;

@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceGorVane.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CFlyWorm.h"
 #include "AI/Hero/CWormRocketStates.h"
@@ -17,9 +18,8 @@
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 // Farther ahead than this the rival is not drawn.
-constexpr float kFarthestSeen = 10000.f * kPi;
+constexpr float kFarthestSeen = 10000.f * zov::core::PI;
 // How far along the race a hero may be to be touched.
 constexpr int kTouchDistance = 99;
 } // namespace
@@ -54,7 +54,7 @@ bool CSpaceGorVane::Init()
 	m_fAccel = m_fSpeed = 0.f;
 	m_nFinishTime = 0;
 	m_Type = RQ_MESSAGE_TAG_SPACE_GORVANE;
-	m_fTubeAngle = 3.f * kPi / 4.f;
+	m_fTubeAngle = 3.f * zov::core::PI / 4.f;
 	m_pMessagePool = std::make_unique<CMessagePool>();
 	return true;
 }
@@ -73,7 +73,7 @@ void CSpaceGorVane::Reset()
 	m_bAngleDecreasing = true;
 	m_fAccel = m_fSpeed = 0.f;
 	m_nFinishTime = 0;
-	m_fTubeAngle = 3.f * kPi / 4.f;
+	m_fTubeAngle = 3.f * zov::core::PI / 4.f;
 	CActor::Reset();
 }
 
@@ -113,7 +113,7 @@ void CSpaceGorVane::Update()
 			m_fSpeed = SpaceConfig::SPACE_WORM_INSANE_SPEED;
 			m_fAccel = -SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE;
 		}
-		constexpr float side = kPi / 20.f;
+		constexpr float side = zov::core::PI / 20.f;
 		if (has(RQ_MESSAGE_KIND_ROCK_AHEAD))
 		{
 			if (m_bAngleDecreasing)
@@ -226,12 +226,12 @@ void CSpaceGorVane::FaceHero(const CFlyWorm* hero)
 	if (m_fTubeAngle >= hero->m_fTubeAngle)
 	{
 		SetFace2(true, true);
-		far = m_fTubeAngle >= hero->m_fTubeAngle + kPi / 6.f;
+		far = m_fTubeAngle >= hero->m_fTubeAngle + zov::core::PI / 6.f;
 	}
 	else
 	{
 		SetFace2(false, true);
-		far = m_fTubeAngle <= hero->m_fTubeAngle - kPi / 6.f;
+		far = m_fTubeAngle <= hero->m_fTubeAngle - zov::core::PI / 6.f;
 	}
 	SetAnimation(far ? Lv02GorVaneAnim::far : Lv02GorVaneAnim::near, -1, true);
 }

@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceGorVaneStates.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
@@ -12,8 +13,7 @@
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kShoveStep = kPi / 64.f;
+constexpr float kShoveStep = zov::core::PI / 64.f;
 
 float FrameSeconds(CSpaceGorVane* rival)
 {

@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceObject.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
@@ -18,15 +19,13 @@
 #include "core/zovAssert.h"
 
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace
 {
 constexpr const char* kBank = "data/2d/lv02/space.celpack";
-constexpr float kPi = std::numbers::pi_v<float>;
 // Objects within this angle of the hero and 0..500 ahead of him hit him.
-constexpr float kHitAngle = kPi / 8.f;
+constexpr float kHitAngle = zov::core::PI / 8.f;
 constexpr float kHitAhead = 500.f;
 constexpr float kTubeRadius = 320.f;
 constexpr float kFocal = 500.f;
@@ -40,8 +39,8 @@ struct Tilt
 // by +15 about the view axis.
 const Tilt& TubeTilt()
 {
-	static const Tilt t{std::cos(-kPi / 12.f), std::sin(-kPi / 12.f), std::cos(kPi / 12.f),
-	                    std::sin(kPi / 12.f)};
+	static const Tilt t{std::cos(-zov::core::PI / 12.f), std::sin(-zov::core::PI / 12.f),
+	                    std::cos(zov::core::PI / 12.f), std::sin(zov::core::PI / 12.f)};
 	return t;
 }
 } // namespace
@@ -231,7 +230,7 @@ void CSpaceObject::Project(float angle, float d)
 		return;
 	}
 	const Tilt& t = TubeTilt();
-	const float a = angle - kPi / 12.f;
+	const float a = angle - zov::core::PI / 12.f;
 	const float x0 = kTubeRadius * std::cos(a);
 	const float y0 = kTubeRadius * std::sin(a);
 	const float z0 = d - kFocal;
@@ -266,7 +265,7 @@ int CSpaceObject::IsCollideWithCrow()
 	if (!rock && (m_nClassID < kBubble || m_nClassID > kShield))
 		return 0;
 	const float h = m_fDistance - rival->m_fDistance;
-	const float turn = rival->m_bAngleDecreasing ? -kPi / 320.f : kPi / 320.f;
+	const float turn = rival->m_bAngleDecreasing ? -zov::core::PI / 320.f : zov::core::PI / 320.f;
 	// A rival that stands still predicts nothing.
 	const float ahead = rival->m_fSpeed != 0.f ? (h + 200.f) / rival->m_fSpeed : 0.f;
 	const float p = rival->m_fTubeAngle + ahead * turn * 30.f;
@@ -275,13 +274,13 @@ int CSpaceObject::IsCollideWithCrow()
 	int result = 0;
 	if (rock)
 	{
-		if (v < kPi / 16.f && h >= -SpaceConfig::SPACE_ROCK_AVOID_DISTANCE && h <= -200.f)
+		if (v < zov::core::PI / 16.f && h >= -SpaceConfig::SPACE_ROCK_AVOID_DISTANCE && h <= -200.f)
 			result = 1;
 	}
-	else if (v < kPi / 16.f && h >= -SpaceConfig::SPACE_BALL_AVOID_DISTANCE &&
+	else if (v < zov::core::PI / 16.f && h >= -SpaceConfig::SPACE_BALL_AVOID_DISTANCE &&
 	         h <= -SpaceConfig::SPACE_BALL_COLLIDE_DISTANCE)
 		result = 2;
-	if (u < kPi / 64.f && h >= -200.f && h <= 0.f)
+	if (u < zov::core::PI / 64.f && h >= -200.f && h <= 0.f)
 		result = rock ? 4 : 8;
 	return result;
 }
@@ -352,8 +351,9 @@ bool CSpaceObject::IsNeedSetCollided(float distance, float angle)
 			if (i == m_nPlayerIndex)
 				continue;
 			const float d = GetCameraPos(i) - m_fDistance;
-			m_fCollideScale =
-			    d < SpaceRace::kNearDepth ? 0.f : kFocal / ((d - kFocal) * std::cos(kPi / 12.f) + kFocal);
+			m_fCollideScale = d < SpaceRace::kNearDepth
+			                      ? 0.f
+			                      : kFocal / ((d - kFocal) * std::cos(zov::core::PI / 12.f) + kFocal);
 		}
 		ChangeState(CSpaceObjectStateCollide::GetSingletonPtr());
 	}
@@ -376,7 +376,7 @@ void CSpaceObject::Update()
 	if (m_fHaloRotation >= 360.f)
 		m_fHaloRotation = 0.f;
 	zov::core::quaternion q;
-	q.fromAngleAxis(m_fHaloRotation * kPi / 180.f, zov::core::vector3df(0.f, 0.f, -1.f));
+	q.fromAngleAxis(m_fHaloRotation * zov::core::PI / 180.f, zov::core::vector3df(0.f, 0.f, -1.f));
 	RenderFX& fx = halo->GetRenderFX();
 	fx.SetRotate(q);
 	halo->m_fPosX = fx.m_pivotX = m_fPosX;

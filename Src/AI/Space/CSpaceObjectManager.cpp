@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceObjectManager.h"
+#include "core/zovMath.h"
 
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObject.h"
@@ -8,11 +9,9 @@
 #include "Common/ShellGlobals.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 } // namespace
 
 CSpaceObjectManager::CSpaceObjectManager()
@@ -98,13 +97,13 @@ CSpaceObject* CSpaceObjectManager::AddSpaceObject(const short* record)
 		SpaceConfig::HUD_WHOLE_DISTANCE = d + SpaceConfig::SPACE_RINGS_LAST_DIS;
 	}
 	p.fDistance = d * 10.f;
-	p.fAngle = (static_cast<float>(record[ActorRecord::POSX]) - m_vStartPos.X) * -kPi /
+	p.fAngle = (static_cast<float>(record[ActorRecord::POSX]) - m_vStartPos.X) * -zov::core::PI /
 	               static_cast<float>(SCREEN_WIDTH) +
-	           kPi / 2.f;
+	           zov::core::PI / 2.f;
 	if (p.fAngle < 0.f)
 		p.fAngle = 0.f;
-	else if (p.fAngle > kPi)
-		p.fAngle = kPi;
+	else if (p.fAngle > zov::core::PI)
+		p.fAngle = zov::core::PI;
 	const auto at = std::find_if(m_Properties.begin(), m_Properties.end(),
 	                             [&p](const SpaceObjProperty& q) { return q.fDistance < p.fDistance; });
 	m_Properties.insert(at, p);

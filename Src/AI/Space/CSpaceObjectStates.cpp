@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceObjectStates.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CFlyWorm.h"
 #include "AI/Hero/CWormRocketStates.h"
@@ -11,11 +12,9 @@
 #include "Lv02SpaceAnim.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kPieceSpeed = 800.f;
 constexpr float kPieceFall = 100.f;
 
@@ -107,7 +106,7 @@ void CSpaceObjectStateCollide::Enter(CStateMachine* machine)
 	object->m_bVisible = false;
 	for (int i = 0; i < CSpaceObject::kPieces; ++i)
 	{
-		const float a = static_cast<float>(Math::Rand(360) - 180) * kPi / 180.f;
+		const float a = static_cast<float>(Math::Rand(360) - 180) * zov::core::PI / 180.f;
 		const int k = Math::Rand(5);
 		object->m_PieceVelocities[i].set(kPieceSpeed * std::cos(a), kPieceSpeed * std::sin(a));
 		object->m_PieceAccelerations[i].set(0.f, kPieceFall);

@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceRing.h"
+#include "core/zovMath.h"
 
 #include "AI/Hero/CFlyWorm.h"
 #include "AI/Space/CSpaceObjectStates.h"
@@ -8,11 +9,9 @@
 #include "core/quaternion.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 // Within this depth a ring fades in from alpha 35.
 constexpr float kFadeDepth = 11125.f;
 } // namespace
@@ -83,8 +82,8 @@ void CSpaceRing::CalculatePosAndScale()
 		m_fScale = 0.f;
 		return;
 	}
-	static const float cosX = std::cos(-kPi / 12.f), sinX = std::sin(-kPi / 12.f);
-	static const float cosZ = std::cos(kPi / 12.f), sinZ = std::sin(kPi / 12.f);
+	static const float cosX = std::cos(-zov::core::PI / 12.f), sinX = std::sin(-zov::core::PI / 12.f);
+	static const float cosZ = std::cos(zov::core::PI / 12.f), sinZ = std::sin(zov::core::PI / 12.f);
 	const float theta = (d - 500.f) / kBend;
 	m_fTubeAngle = theta;
 	const float s = std::sin(theta);
@@ -115,7 +114,7 @@ void CSpaceRing::Draw()
 		return;
 	zov::core::quaternion q, roll;
 	q.fromAngleAxis(m_fTubeAngle, zov::core::vector3df(0.f, 1.f, 0.f));
-	roll.fromAngleAxis(kPi / 12.f, zov::core::vector3df(0.f, 0.f, 1.f));
+	roll.fromAngleAxis(zov::core::PI / 12.f, zov::core::vector3df(0.f, 0.f, 1.f));
 	q *= roll;
 	RenderFX& fx = GetRenderFX();
 	fx.SetRotate(q);

@@ -8,7 +8,7 @@
 
 namespace
 {
-bool NextElement(zov::io::IXMLReader& reader)
+bool NextXmlElement(zov::io::IXMLReader& reader)
 {
 	while (reader.read())
 		if (reader.getNodeType() == zov::io::EXN_ELEMENT)
@@ -21,7 +21,7 @@ const wchar_t* const FieldNames[] = {L"CLASS_ID", L"POSX", L"POSY"};
 
 bool BonusFile::Read(zov::io::IXMLReader& reader, std::vector<Pickup>& pickups, std::string& error)
 {
-	while (NextElement(reader))
+	while (NextXmlElement(reader))
 	{
 		if (std::wcscmp(reader.getNodeName(), L"Bonus") != 0)
 			continue;
@@ -30,7 +30,7 @@ bool BonusFile::Read(zov::io::IXMLReader& reader, std::vector<Pickup>& pickups, 
 		for (int seen = 0; seen < 3; ++seen)
 		{
 			const std::string where = "pickup " + std::to_string(pickups.size()) + ": ";
-			if (!NextElement(reader))
+			if (!NextXmlElement(reader))
 			{
 				error = where + "fewer than three elements";
 				return false;

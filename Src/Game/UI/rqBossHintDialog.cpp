@@ -37,7 +37,7 @@ const rqBossHintDialog::HintStrings kHints[] = {
     {138, MenuText::TOWER_HINT_1, MenuText::TOWER_HINT_2, MenuText::MACHINE_TITLE, MenuText::MACHINE_SHORT},
 };
 
-const wchar_t* Str(int index)
+const wchar_t* HintText(int index)
 {
 	return LangMgr::GetString(LangMgr::TEXT_MENU, index);
 }
@@ -74,9 +74,9 @@ bool rqBossHintDialog::SetBossID(int classId)
 	if (!hint)
 		return false;
 	if (m_bAutoShow)
-		rqDialogBox::Init(Str(hint->title), Str(hint->longText1), Str(hint->longText2), 0, 0);
+		rqDialogBox::Init(HintText(hint->title), HintText(hint->longText1), HintText(hint->longText2), 0, 0);
 	else
-		rqDialogBox::Init(Str(hint->title), Str(hint->shortText), 0, 0);
+		rqDialogBox::Init(HintText(hint->title), HintText(hint->shortText), 0, 0);
 	++m_nInitCount;
 	m_nBossClassId = classId;
 	return true;
@@ -153,7 +153,7 @@ void rqBossHintDialog::Draw()
 		if (now % 1000 > 500)
 			m_nDelay = std::max(0, m_nDelay - menuinput::FrameInterval());
 		else if (m_nDelay == 0 && textFont)
-			if (const wchar_t* prompt = Str(35))
+			if (const wchar_t* prompt = HintText(35))
 				textFont->DrawText(prompt, 640, 720 - 2 * lineHeight, FONT_ALIGN_CENTER);
 	}
 	GFX_EndUIRender();

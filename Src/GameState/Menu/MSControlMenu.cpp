@@ -24,8 +24,8 @@ const char* MSControlMenu::m_szClassName = "MSControlMenu";
 
 namespace
 {
-const int kItemTexts[MSControlMenu::ITEM_COUNT] = {MenuText::MOTION_SENSITIVITY, MenuText::SCREEN_ROTATION,
-                                                   MenuText::PAD_LAYOUT};
+const int kControlMenuItemTexts[MSControlMenu::ITEM_COUNT] = {
+    MenuText::MOTION_SENSITIVITY, MenuText::SCREEN_ROTATION, MenuText::PAD_LAYOUT};
 } // namespace
 
 MSControlMenu::~MSControlMenu()
@@ -49,7 +49,7 @@ bool MSControlMenu::InPauseMenu() const
 void MSControlMenu::Enter(bool)
 {
 	RefreshLua();
-	const int err = SetUpTextItems(MenuText::CONTROLS, kItemTexts, ITEM_COUNT, 3);
+	const int err = SetUpTextItems(MenuText::CONTROLS, kControlMenuItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSControlMenu items error.");
 	m_nSwitchCooldown = -1;
 	if (!m_pSlider)

@@ -23,7 +23,8 @@ const char* MSIGMMenu::m_szClassName = "MSIGMMenu";
 namespace
 {
 const int kItemIds[MSIGMMenu::ITEM_COUNT] = {0, 1, 2};
-const int kItemTexts[MSIGMMenu::ITEM_COUNT] = {MenuText::RESUME, MenuText::SETTINGS, MenuText::MAIN_MENU};
+const int kIGMMenuItemTexts[MSIGMMenu::ITEM_COUNT] = {MenuText::RESUME, MenuText::SETTINGS,
+                                                      MenuText::MAIN_MENU};
 } // namespace
 
 void MSIGMMenu::Enter(bool)
@@ -43,7 +44,7 @@ void MSIGMMenu::Enter(bool)
 	{
 		m_pItems[i].id = kItemIds[i];
 		m_pItems[i].flags = 0;
-		m_pItems[i].text = LangMgr::GetString(LangMgr::TEXT_MENU, kItemTexts[i]);
+		m_pItems[i].text = LangMgr::GetString(LangMgr::TEXT_MENU, kIGMMenuItemTexts[i]);
 	}
 	g_isInIGM = true;
 }

@@ -23,7 +23,8 @@ const char* MSInfoMenu::m_szClassName = "MSInfoMenu";
 
 namespace
 {
-const int kItemTexts[MSInfoMenu::ITEM_COUNT] = {MenuText::HELP, MenuText::FOLLOW_US, MenuText::CREDITS};
+const int kInfoMenuItemTexts[MSInfoMenu::ITEM_COUNT] = {MenuText::HELP, MenuText::FOLLOW_US,
+                                                        MenuText::CREDITS};
 } // namespace
 
 MSInfoMenu::~MSInfoMenu()
@@ -40,7 +41,7 @@ bool MSInfoMenu::IsSocialRequestRunning() const
 
 void MSInfoMenu::Enter(bool)
 {
-	const int err = SetUpTextItems(MenuText::INFORMATION, kItemTexts, ITEM_COUNT, 3);
+	const int err = SetUpTextItems(MenuText::INFORMATION, kInfoMenuItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSInfoMenu items error.");
 	menu_host::EnsureBackButton(m_pBackButton);
 	if (!m_pLoading)

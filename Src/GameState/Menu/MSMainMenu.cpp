@@ -24,7 +24,7 @@ bool g_justQuitFromQPM = false;
 namespace
 {
 const int kItemIds[MSMainMenu::ITEM_COUNT] = {MSMainMenu::ITEM_NEW_GAME, MSMainMenu::ITEM_SETTINGS};
-const int kItemTexts[MSMainMenu::ITEM_COUNT] = {MenuText::NEW_GAME, MenuText::SETTINGS};
+const int kMainMenuItemTexts[MSMainMenu::ITEM_COUNT] = {MenuText::NEW_GAME, MenuText::SETTINGS};
 } // namespace
 
 void MSMainMenu::Enter(bool)
@@ -36,7 +36,7 @@ void MSMainMenu::Enter(bool)
 	for (int i = 0; m_pItems && i < m_nItems; ++i)
 	{
 		m_pItems[i].id = kItemIds[i];
-		const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, kItemTexts[i]);
+		const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, kMainMenuItemTexts[i]);
 		m_pItems[i].text = text ? text : L"";
 		m_pItems[i].flags = 0;
 	}

@@ -19,8 +19,8 @@ const char* MSNewSettingMenu::m_szClassName = "MSNewSettingMenu";
 
 namespace
 {
-const int kItemTexts[MSNewSettingMenu::ITEM_COUNT] = {MenuText::SOUND, MenuText::CONTROLS,
-                                                      MenuText::LANGUAGE};
+const int kNewSettingMenuItemTexts[MSNewSettingMenu::ITEM_COUNT] = {MenuText::SOUND, MenuText::CONTROLS,
+                                                                    MenuText::LANGUAGE};
 } // namespace
 
 MSNewSettingMenu::~MSNewSettingMenu()
@@ -36,7 +36,7 @@ void MSNewSettingMenu::RefreshLua()
 void MSNewSettingMenu::Enter(bool)
 {
 	RefreshLua();
-	const int err = SetUpTextItems(MenuText::SETTINGS, kItemTexts, ITEM_COUNT, 3);
+	const int err = SetUpTextItems(MenuText::SETTINGS, kNewSettingMenuItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSNewSettingMenu items error.");
 	menu_host::EnsureBackButton(m_pBackButton);
 }

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 namespace
 {
-const fs::path kRunDir = fs::path(QM_WALK_DIR).parent_path() / "editor-run";
+const fs::path kEditorRunDir = fs::path(QM_WALK_DIR).parent_path() / "editor-run";
 
-std::string ReadAll(const fs::path& path)
+std::string ReadFileText(const fs::path& path)
 {
 	std::ifstream in(path, std::ios::binary);
 	std::ostringstream text;
@@ -64,15 +64,15 @@ struct EditorRun
 	int status = -1;
 	std::string log;
 };
-EditorRun g_run;
+EditorRun g_editorRun;
 
 void RunEditor()
 {
-	g_run.ran = true;
+	g_editorRun.ran = true;
 	std::error_code ignored;
-	fs::remove_all(kRunDir, ignored);
-	fs::create_directories(kRunDir / "saves");
-	const auto shot = [](const char* name) { return (kRunDir / name).string(); };
+	fs::remove_all(kEditorRunDir, ignored);
+	fs::create_directories(kEditorRunDir / "saves");
+	const auto shot = [](const char* name) { return (kEditorRunDir / name).string(); };
 	std::ostringstream s;
 	const auto click = [&s](int frame, const char* button, int x, int y)
 	{
@@ -102,16 +102,16 @@ void RunEditor()
 	click(530, "left", 180, 8);
 	click(540, "left", 205, 22);
 	s << "550 screenshot " << shot("saved.png") << "\n560 quit\n";
-	std::ofstream(kRunDir / "run.txt") << s.str();
+	std::ofstream(kEditorRunDir / "run.txt") << s.str();
 
 	const std::string command =
-	    "ALSOFT_DRIVERS=null QUILLMOTH_SAVE_DIR='" + (kRunDir / "saves").string() +
-	    "' QUILLMOTH_EDITOR_DIR='" + (kRunDir / "editor").string() +
+	    "ALSOFT_DRIVERS=null QUILLMOTH_SAVE_DIR='" + (kEditorRunDir / "saves").string() +
+	    "' QUILLMOTH_EDITOR_DIR='" + (kEditorRunDir / "editor").string() +
 	    "' '" QUILLMOTH_EXE "' --headless --fixed-step --editor --level newScrapton --input '" +
-	    (kRunDir / "run.txt").string() + "' >'" + (kRunDir / "log.txt").string() + "' 2>&1";
+	    (kEditorRunDir / "run.txt").string() + "' >'" + (kEditorRunDir / "log.txt").string() + "' 2>&1";
 	const int raw = std::system(command.c_str());
-	g_run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-	g_run.log = ReadAll(kRunDir / "log.txt");
+	g_editorRun.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+	g_editorRun.log = ReadFileText(kEditorRunDir / "log.txt");
 }
 
 class EditorGameRun : public ::testing::Test
@@ -119,7 +119,7 @@ class EditorGameRun : public ::testing::Test
 protected:
 	static void SetUpTestSuite()
 	{
-		if (!g_run.ran)
+		if (!g_editorRun.ran)
 			RunEditor();
 	}
 };
@@ -127,17 +127,18 @@ protected:
 
 TEST_F(EditorGameRun, SavesTheLevelWithTheNewTriggerAndItsEdit)
 {
-	ASSERT_EQ(g_run.status, 0) << g_run.log;
-	const fs::path folder = kRunDir / "editor";
+	ASSERT_EQ(g_editorRun.status, 0) << g_editorRun.log;
+	const fs::path folder = kEditorRunDir / "editor";
 	for (const char* name : {"newScrapton_saved.bin", "newScrapton_saved.xml",
 	                         "newScrapton_trigger_saved.xml", "newScrapton_bonus_saved.xml"})
 	{
 		EXPECT_TRUE(fs::is_regular_file(folder / name)) << name;
-		EXPECT_NE(g_run.log.find((folder / name).string() + " saved"), std::string::npos) << name << "\n"
-		                                                                                  << g_run.log;
+		EXPECT_NE(g_editorRun.log.find((folder / name).string() + " saved"), std::string::npos)
+		    << name << "\n"
+		    << g_editorRun.log;
 	}
 	// The trigger file is wide text: its ASCII letters are every fourth byte.
-	const std::string wide = ReadAll(folder / "newScrapton_trigger_saved.xml");
+	const std::string wide = ReadFileText(folder / "newScrapton_trigger_saved.xml");
 	std::string text;
 	for (std::size_t i = 0; i < wide.size(); i += 4)
 		text += wide[i];
@@ -150,9 +151,9 @@ TEST_F(EditorGameRun, SavesTheLevelWithTheNewTriggerAndItsEdit)
 
 TEST_F(EditorGameRun, TheEditorIsDrawnOverTheLevel)
 {
-	const std::vector<png_byte> level = Pixels(kRunDir / "level.png");
+	const std::vector<png_byte> level = Pixels(kEditorRunDir / "level.png");
 	// The Tools window, the New window, the Properties window.
-	EXPECT_GT(Changed(level, Pixels(kRunDir / "new_window.png"), 0, 18, 65, 133), 2000);
-	EXPECT_GT(Changed(level, Pixels(kRunDir / "new_window.png"), 320, 18, 480, 213), 8000);
-	EXPECT_GT(Changed(level, Pixels(kRunDir / "properties.png"), 240, 40, 440, 300), 20000);
+	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "new_window.png"), 0, 18, 65, 133), 2000);
+	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "new_window.png"), 320, 18, 480, 213), 8000);
+	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "properties.png"), 240, 40, 440, 300), 20000);
 }

@@ -260,11 +260,11 @@ struct WalkRun
 	fs::path openLog;
 };
 
-WalkRun g_run;
+WalkRun g_walk;
 
 void RunWalk()
 {
-	WalkRun& run = g_run;
+	WalkRun& run = g_walk;
 	run.ran = true;
 	if (!ReadUserInterface(run.layout, run.setupError))
 		return;
@@ -352,11 +352,11 @@ class MenuWalk : public ::testing::Test
 protected:
 	static void SetUpTestSuite()
 	{
-		if (!g_run.ran)
+		if (!g_walk.ran)
 			RunWalk();
 	}
-	void SetUp() override { ASSERT_EQ(g_run.setupError, "") << "the walk could not be set up"; }
-	const WalkRun& run() const { return g_run; }
+	void SetUp() override { ASSERT_EQ(g_walk.setupError, "") << "the walk could not be set up"; }
+	const WalkRun& run() const { return g_walk; }
 };
 } // namespace
 

@@ -12,7 +12,7 @@ using test::mouseEvent;
 
 namespace
 {
-constexpr s32 KeyBack = 8, KeyTab = 9, KeyReturn = 13, KeyEnd = 35, KeyHome = 36, KeyLeft = 37, KeyUp = 38,
+constexpr s32 KeyBack = 8, KeyTab = 9, KeyEnter = 13, KeyEnd = 35, KeyHome = 36, KeyLeft = 37, KeyUp = 38,
               KeyRight = 39, KeyDown = 40, KeyDelete = 46, KeyA = 65, KeyC = 67, KeyV = 86, KeyX = 88;
 
 // An OS operator whose clipboard keeps what is copied.
@@ -95,14 +95,14 @@ TEST_F(EditBoxTest, TypedTextStopsAtTheMaximumLength)
 TEST_F(EditBoxTest, ReturnReportsEnterOnOneLineAndBreaksTheLineOnSeveral)
 {
 	gui::CGUIEditBox* b = box(L"value");
-	EXPECT_TRUE(press(KeyReturn));
+	EXPECT_TRUE(press(KeyEnter));
 	ASSERT_EQ(count(gui::GUIEV_EDITBOX_ENTER), 1u);
 	EXPECT_EQ(log.Events.back().Caller, b);
 	EXPECT_EQ(text(b), L"value");
 
 	b->setMultiLine(true);
 	press(KeyEnd, false, true);
-	EXPECT_TRUE(press(KeyReturn));
+	EXPECT_TRUE(press(KeyEnter));
 	type(L"x");
 	EXPECT_EQ(text(b), L"value\nx");
 	EXPECT_EQ(count(gui::GUIEV_EDITBOX_ENTER), 1u);

@@ -1,7 +1,7 @@
 #include "AttributeTestDriver.h"
 #include "AttributeTestHelpers.h"
-#include "RecordingLogger.h"
 #include "MemoryFiles.h"
+#include "RecordingLogger.h"
 #include "zov.h"
 
 #include <gtest/gtest.h>
@@ -138,7 +138,7 @@ std::string document(const std::string& body)
 	return "<?xml version=\"1.0\"?>\n<attributes>\n" + body + "\n</attributes>\n";
 }
 
-core::array<core::stringw> texts(std::initializer_list<const wchar_t*> values)
+core::array<core::stringw> wideTexts(std::initializer_list<const wchar_t*> values)
 {
 	core::array<core::stringw> out;
 	for (const wchar_t* v : values)
@@ -151,8 +151,8 @@ TEST(AttributeXml, WriterCallsInOrder)
 {
 	CAttributes list;
 	list.addInt("Id", -1);
-	list.addArray("Tags", texts({L"a", L"b"}));
-	list.addArray("None", texts({}));
+	list.addArray("Tags", wideTexts({L"a", L"b"}));
+	list.addArray("None", wideTexts({}));
 	RecordingWriter writer;
 	EXPECT_TRUE(list.write(&writer, true, nullptr));
 	EXPECT_EQ(writer.Calls, (std::vector<std::string>{
@@ -212,8 +212,8 @@ TEST(AttributeXml, EveryKindSurvivesAWriteAndARead)
 	                                         core::vector3df(7.f, 8.f, 9.25f)));
 	original.addLine2d("Edge", core::line2df(0.125f, -1.f, 2.f, 3.f));
 	original.addLine3d("Ray", core::line3df(1.f, 2.f, 3.f, -4.f, -5.f, -6.f));
-	original.addArray("Tags", texts({L"a", L"\x65e5\x672c", L"", L"x=\"y\""}));
-	original.addArray("NoTags", texts({}));
+	original.addArray("Tags", wideTexts({L"a", L"\x65e5\x672c", L"", L"x=\"y\""}));
+	original.addArray("NoTags", wideTexts({}));
 	original.addBinary("Blob", const_cast<u8*>(blob), sizeof(blob));
 	original.addTexture("Skin", skin);
 	original.addTexture("NoSkin", nullptr);

@@ -127,10 +127,10 @@ std::vector<std::string> dump(IZovXMLReader<C, IReferenceCounted>* reader)
 using Nodes = std::vector<std::string>;
 
 template <typename Reader>
-struct Dropper
+struct ReaderDropper
 {
 	Reader* reader;
-	~Dropper()
+	~ReaderDropper()
 	{
 		if (reader)
 			reader->drop();
@@ -155,13 +155,13 @@ IXMLReaderUTF8* narrowReader(const std::string& bytes)
 
 Nodes readWide(const std::string& bytes)
 {
-	Dropper<IXMLReader> r{wideReader(bytes)};
+	ReaderDropper<IXMLReader> r{wideReader(bytes)};
 	return dump(r.reader);
 }
 
 Nodes readNarrow(const std::string& bytes)
 {
-	Dropper<IXMLReaderUTF8> r{narrowReader(bytes)};
+	ReaderDropper<IXMLReaderUTF8> r{narrowReader(bytes)};
 	return dump(r.reader);
 }
 
@@ -201,14 +201,14 @@ TEST(XmlReader, SameNodesInEveryEncoding)
 		const std::string bytes = encode(sampleDocument, c.encoding);
 		SCOPED_TRACE(static_cast<int>(c.format));
 
-		Dropper<IXMLReader> wide{wideReader(bytes)};
+		ReaderDropper<IXMLReader> wide{wideReader(bytes)};
 		ASSERT_NE(wide.reader, nullptr);
 		EXPECT_EQ(wide.reader->getNodeType(), EXN_NONE);
 		EXPECT_EQ(wide.reader->getSourceFormat(), c.format);
 		EXPECT_EQ(wide.reader->getParserFormat(), ETF_UTF32_LE);
 		EXPECT_EQ(dump(wide.reader), sampleNodes);
 
-		Dropper<IXMLReaderUTF8> narrow{narrowReader(bytes)};
+		ReaderDropper<IXMLReaderUTF8> narrow{narrowReader(bytes)};
 		ASSERT_NE(narrow.reader, nullptr);
 		EXPECT_EQ(narrow.reader->getSourceFormat(), c.format);
 		EXPECT_EQ(narrow.reader->getParserFormat(), ETF_UTF8);
@@ -232,7 +232,7 @@ TEST(XmlReader, CharactersBeyondAsciiByReaderWidth)
 	EXPECT_EQ(readWide("<a v=\"\xE9\"/>")[0], "<a v=\\xFFFFFFE9;/>");
 	EXPECT_EQ(readNarrow("<a v=\"\xE9\"/>")[0], "<a v=\\xE9;/>");
 
-	Dropper<IXMLReader> r{wideReader("\xEF\xBB\xBF<a/>")};
+	ReaderDropper<IXMLReader> r{wideReader("\xEF\xBB\xBF<a/>")};
 	EXPECT_EQ(r.reader->getSourceFormat(), ETF_ASCII);
 	EXPECT_EQ(dump(r.reader), (Nodes{"T:\\xFFFFFFEF;\\xFFFFFFBB;\\xFFFFFFBF;", "<a/>", "</a>"}));
 }
@@ -308,7 +308,7 @@ TEST(XmlReader, AttributeLookupAndNumbers)
 {
 	const std::wstring text = L"<n a=\"3.9\" b=\"-3.9\" c=\"-.5\" d=\"12abc\" e=\"2.5e2\" f=\"2e2\" g=\"+4\" "
 	                          L"h=\"\" i=\"16777217\" j=\"1.0e30\" k=\"\x133\" d=\"7\"/>";
-	Dropper<IXMLReader> r{wideReader(encode(text, Encoding::Utf32LE))};
+	ReaderDropper<IXMLReader> r{wideReader(encode(text, Encoding::Utf32LE))};
 	ASSERT_TRUE(r.reader->read());
 	IXMLReader* x = r.reader;
 	EXPECT_EQ(x->getAttributeValueAsInt(L"a"), 3);
@@ -338,7 +338,7 @@ TEST(XmlReader, AttributeLookupAndNumbers)
 	EXPECT_EQ(x->getAttributeValue(x->getAttributeCount()), nullptr);
 	EXPECT_EQ(x->getAttributeValueAsFloat(99), 0.f);
 
-	Dropper<IXMLReaderUTF8> n{narrowReader("<n a=\"-3.9\"/>")};
+	ReaderDropper<IXMLReaderUTF8> n{narrowReader("<n a=\"-3.9\"/>")};
 	ASSERT_TRUE(n.reader->read());
 	EXPECT_EQ(n.reader->getAttributeValueAsInt("a"), -3);
 	EXPECT_STREQ(n.reader->getAttributeValueSafe("b"), "");
@@ -429,20 +429,20 @@ TEST(XmlReader, FilesThatMisreportTheirSize)
 	zov::test::RecordingLogger logger;
 	// Claims more than it holds: what is there is read.
 	MemoryReadFile* shortFile = new MemoryReadFile("test.xml", "<a/>", 100);
-	Dropper<IXMLReader> r{createIXMLReader(shortFile)};
+	ReaderDropper<IXMLReader> r{createIXMLReader(shortFile)};
 	shortFile->drop();
 	EXPECT_EQ(dump(r.reader), (Nodes{"<a/>", "</a>"}));
 	EXPECT_TRUE(logger.contains("shorter", ELL_ERROR));
 
 	// Too large to load, and a file that gives no bytes at all.
 	MemoryReadFile* hugeFile = new MemoryReadFile("test.xml", "<a/>", 1L << 40);
-	Dropper<IXMLReader> huge{createIXMLReader(hugeFile)};
+	ReaderDropper<IXMLReader> huge{createIXMLReader(hugeFile)};
 	hugeFile->drop();
 	EXPECT_FALSE(huge.reader->read());
 	EXPECT_TRUE(logger.contains("size", ELL_ERROR));
 
 	MemoryReadFile* silentFile = new MemoryReadFile("test.xml", "", 10);
-	Dropper<IXMLReaderUTF8> silent{createIXMLReaderUTF8(silentFile)};
+	ReaderDropper<IXMLReaderUTF8> silent{createIXMLReaderUTF8(silentFile)};
 	silentFile->drop();
 	EXPECT_FALSE(silent.reader->read());
 	EXPECT_TRUE(logger.contains("Could not read", ELL_ERROR));

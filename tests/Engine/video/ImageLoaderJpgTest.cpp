@@ -10,7 +10,7 @@ using namespace zov::test;
 
 namespace
 {
-IImage* load(const Bytes& bytes, const char* name = "image.jpg")
+IImage* loadJpg(const Bytes& bytes, const char* name = "image.jpg")
 {
 	return loadWith<CImageLoaderJPG>(bytes, name);
 }
@@ -82,7 +82,7 @@ TEST(ImageLoaderJpg, NamesAndContent)
 	const Bytes exif = encodeJpeg(16, 16, 3, halves(16, 16, 3), 100, false, false);
 	MemoryReadFile noJfif("x", exif);
 	EXPECT_FALSE(loader.isALoadableFileFormat(&noJfif));
-	IImage* image = load(exif);
+	IImage* image = loadJpg(exif);
 	ASSERT_NE(image, nullptr);
 	image->drop();
 }
@@ -107,8 +107,8 @@ TEST(ImageLoaderJpg, LoadsColourGreyProgressiveAndWideImages)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		IImage* image = load(encodeJpeg(c.width, c.height, c.components,
-		                                halves(c.width, c.height, c.components), 100, c.progressive));
+		IImage* image = loadJpg(encodeJpeg(c.width, c.height, c.components,
+		                                   halves(c.width, c.height, c.components), 100, c.progressive));
 		ASSERT_NE(image, nullptr);
 		EXPECT_EQ(image->getColorFormat(), ECF_R8G8B8);
 		EXPECT_EQ(image->getDimension(), core::dimension2d<s32>(c.width, c.height));

@@ -11,7 +11,7 @@ using namespace zov::test;
 
 namespace
 {
-IImage* load(const Bytes& bytes, const char* name = "image.png")
+IImage* loadPng(const Bytes& bytes, const char* name = "image.png")
 {
 	return loadWith<CImageLoaderPng>(bytes, name);
 }
@@ -70,7 +70,7 @@ TEST(ImageLoaderPng, NamesAndSignature)
 	EXPECT_FALSE(loader.isALoadableFileFormat(&other));
 
 	// picture.Png is found by content.
-	IImage* image = load(encodePng(rgb2x2()), "picture.Png");
+	IImage* image = loadPng(encodePng(rgb2x2()), "picture.Png");
 	ASSERT_NE(image, nullptr);
 	image->drop();
 }
@@ -144,7 +144,7 @@ TEST(ImageLoaderPng, LoadsEveryColourTypeToTheEngineFormats)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		IImage* image = load(encodePng(c.fixture));
+		IImage* image = loadPng(encodePng(c.fixture));
 		ASSERT_NE(image, nullptr);
 		EXPECT_EQ(image->getColorFormat(), c.format);
 		EXPECT_EQ(image->getDimension(), core::dimension2d<s32>(c.fixture.width, c.fixture.height));
@@ -154,7 +154,7 @@ TEST(ImageLoaderPng, LoadsEveryColourTypeToTheEngineFormats)
 	}
 
 	// RGBA rows arrive as the A8R8G8B8 word's bytes: blue, green, red, alpha.
-	IImage* rgba = load(encodePng({1, 1, 6, 8, false, {10, 20, 30, 40}, {}, {}}));
+	IImage* rgba = loadPng(encodePng({1, 1, 6, 8, false, {10, 20, 30, 40}, {}, {}}));
 	ASSERT_NE(rgba, nullptr);
 	const u8* p = static_cast<const u8*>(rgba->lock());
 	EXPECT_EQ(std::vector<u8>(p, p + 4), (std::vector<u8>{30, 20, 10, 40}));
@@ -192,7 +192,7 @@ TEST(ImageLoaderPng, BadFilesGiveNullAndAnError)
 
 	// A text chunk claiming 2 GB is refused by its length, never allocated for.
 	RecordingLogger logger;
-	EXPECT_EQ(load(textChunkClaiming(good, 0x7FFFFFFE)), nullptr);
+	EXPECT_EQ(loadPng(textChunkClaiming(good, 0x7FFFFFFE)), nullptr);
 	EXPECT_TRUE(logger.contains("chunk data is too large", ELL_WARNING));
 }
 

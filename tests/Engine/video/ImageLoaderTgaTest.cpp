@@ -9,7 +9,7 @@ using namespace zov::test;
 
 namespace
 {
-IImage* load(const Bytes& bytes)
+IImage* loadTga(const Bytes& bytes)
 {
 	return loadWith<CImageLoaderTGA>(bytes, "image.tga");
 }
@@ -102,7 +102,7 @@ TEST(ImageLoaderTga, LoadsEveryDepthBothOriginsAndRunLengths)
 	for (const Case& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		expectImage(load(buildTga(c.fixture)), c.format, {c.fixture.width, c.fixture.height}, c.pixels);
+		expectImage(loadTga(buildTga(c.fixture)), c.format, {c.fixture.width, c.fixture.height}, c.pixels);
 	}
 }
 

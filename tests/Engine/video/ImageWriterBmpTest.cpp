@@ -10,10 +10,10 @@ using namespace zov::test;
 
 namespace
 {
-struct ImageRef
+struct WrittenImage
 {
-	explicit ImageRef(IImage* image) : p(image) {}
-	~ImageRef()
+	explicit WrittenImage(IImage* image) : p(image) {}
+	~WrittenImage()
 	{
 		if (p)
 			p->drop();
@@ -23,29 +23,29 @@ struct ImageRef
 };
 
 // A small image whose pixels differ in every channel.
-ImageRef pattern(ECOLOR_FORMAT format, s32 w, s32 h)
+WrittenImage pattern(ECOLOR_FORMAT format, s32 w, s32 h)
 {
-	ImageRef image(new CImage(format, core::dimension2d<s32>(w, h)));
+	WrittenImage image(new CImage(format, core::dimension2d<s32>(w, h)));
 	for (s32 y = 0; y < h; ++y)
 		for (s32 x = 0; x < w; ++x)
 			image->setPixel(x, y, SColor(255, 40 * x + 8, 50 * y + 16, 8 * (x + y) + 24));
 	return image;
 }
 
-ImageRef writeAndLoad(IImage* image)
+WrittenImage writeAndLoad(IImage* image)
 {
 	CImageWriterBMP writer;
 	MemoryWriteFile out;
 	EXPECT_TRUE(writer.writeImage(&out, image));
 	CImageLoaderBMP loader;
 	MemoryReadFile in("back.bmp", out.Bytes);
-	return ImageRef(loader.loadImage(&in));
+	return WrittenImage(loader.loadImage(&in));
 }
 } // namespace
 
 TEST(ImageWriterBmp, WritesAPaddedTwentyFourBitBitmap)
 {
-	ImageRef image(new CImage(ECF_A8R8G8B8, core::dimension2d<s32>(3, 1)));
+	WrittenImage image(new CImage(ECF_A8R8G8B8, core::dimension2d<s32>(3, 1)));
 	image->setPixel(0, 0, SColor(0x80102030));
 	image->setPixel(1, 0, SColor(0xFF405060));
 	image->setPixel(2, 0, SColor(0x00708090));
@@ -71,8 +71,8 @@ TEST(ImageWriterBmp, WritesAPaddedTwentyFourBitBitmap)
 TEST(ImageWriterBmp, WrittenFilesLoadBack)
 {
 	// 24-bit images come back byte for byte, bottom-up rows and padding included.
-	ImageRef rgb = pattern(ECF_R8G8B8, 5, 3);
-	ImageRef back = writeAndLoad(rgb.p);
+	WrittenImage rgb = pattern(ECF_R8G8B8, 5, 3);
+	WrittenImage back = writeAndLoad(rgb.p);
 	ASSERT_NE(back.p, nullptr);
 	EXPECT_EQ(back->getColorFormat(), ECF_R8G8B8);
 	ASSERT_EQ(back->getDimension(), rgb->getDimension());
@@ -83,8 +83,8 @@ TEST(ImageWriterBmp, WrittenFilesLoadBack)
 	for (ECOLOR_FORMAT format : {ECF_A8R8G8B8, ECF_A1R5G5B5, ECF_R5G6B5})
 	{
 		SCOPED_TRACE(format);
-		ImageRef source = pattern(format, 3, 2);
-		ImageRef loaded = writeAndLoad(source.p);
+		WrittenImage source = pattern(format, 3, 2);
+		WrittenImage loaded = writeAndLoad(source.p);
 		ASSERT_NE(loaded.p, nullptr);
 		for (u32 y = 0; y < 2; ++y)
 			for (u32 x = 0; x < 3; ++x)
@@ -110,13 +110,13 @@ TEST(ImageWriterBmp, RefusesWhatItCannotWrite)
 
 	for (ECOLOR_FORMAT format : {ECF_A8, ECF_R8G8B8A8})
 	{
-		ImageRef image(new CImage(format, core::dimension2d<s32>(2, 2)));
+		WrittenImage image(new CImage(format, core::dimension2d<s32>(2, 2)));
 		MemoryWriteFile out;
 		EXPECT_FALSE(writer.writeImage(&out, image.p));
 		EXPECT_TRUE(out.Bytes.empty());
 	}
 
-	ImageRef image = pattern(ECF_R8G8B8, 4, 4);
+	WrittenImage image = pattern(ECF_R8G8B8, 4, 4);
 	MemoryWriteFile full(54 + 16 * 2 + 5);
 	EXPECT_FALSE(writer.writeImage(&full, image.p));
 	MemoryWriteFile noRoomForHeader(10);

@@ -15,7 +15,7 @@ using zov::test::TestDriver;
 
 namespace
 {
-video::IVideoDriver* makeNullDriver()
+video::IVideoDriver* newNullDriver()
 {
 	return video::createNullDriver(nullptr, core::dimension2d<s32>(480, 320));
 }
@@ -36,7 +36,7 @@ u32 fakeClock()
 
 TEST(NullDriver, FixedAnswersAndDefaults)
 {
-	video::IVideoDriver* driver = makeNullDriver();
+	video::IVideoDriver* driver = newNullDriver();
 	EXPECT_EQ(driver->getDriverType(), video::EDK_NULL);
 	EXPECT_STREQ(driver->getName(), L"Zov NullDevice");
 	EXPECT_TRUE(driver->getVendorInfo() == "Not available on this driver.");
@@ -78,7 +78,7 @@ TEST(NullDriver, FixedAnswersAndDefaults)
 
 TEST(NullDriver, BuiltInRenderersAndTheRendererTable)
 {
-	video::IVideoDriver* driver = makeNullDriver();
+	video::IVideoDriver* driver = newNullDriver();
 	ASSERT_EQ(driver->getMaterialRendererCount(), 27u);
 	for (u32 i = 0; i < 27; ++i)
 	{

@@ -20,10 +20,10 @@ const char* kDamage = R"(
 	end
 )";
 
-class Hero : public CActor
+class PlainHero : public CActor
 {
 public:
-	Hero(float x, float y)
+	PlainHero(float x, float y)
 	{
 		m_Type = RQ_MESSAGE_TAG_WORM;
 		m_colBox = zov::core::rect<int>(-20, -20, 20, 20);
@@ -142,7 +142,7 @@ TEST_F(AttachActorTest, ADisarmedActorAndContactsThatAreNotGroundAreIgnored)
 	EXPECT_EQ(a->GetV(), zov::core::vector2df(5.f, 5.f));
 
 	// Lacking the ground bit, marked -100, another actor's shape, no separation.
-	Hero other(0.f, 0.f);
+	PlainHero other(0.f, 0.f);
 	other.InitActorColBox();
 	t.physics.physics()->AddActor(&other);
 	for (b2Fixture* f : {solid, marked, other.m_pShape})
@@ -265,7 +265,7 @@ TEST_F(AttachActorTest, AResetLeavesTheWorldWithoutItsActorsBodies)
 
 TEST_F(AttachActorTest, TouchingHeroesAreAttackedUnlessDrawnUpsideDown)
 {
-	Hero first(100.f, 100.f), second(110.f, 100.f), far(500.f, 100.f);
+	PlainHero first(100.f, 100.f), second(110.f, 100.f), far(500.f, 100.f);
 	t.level.heroes = {&first, &second, &far};
 	CAttachActor* a = pool()->CreateAttachActor();
 	a->m_colBox = zov::core::rect<int>(-5, -5, 5, 5);
@@ -276,7 +276,7 @@ TEST_F(AttachActorTest, TouchingHeroesAreAttackedUnlessDrawnUpsideDown)
 
 	a->m_nFlags = 1;
 	a->TryToAttack();
-	for (Hero* h : {&first, &second})
+	for (PlainHero* h : {&first, &second})
 	{
 		EXPECT_EQ(h->GetAttackerInfo(0).pAttacker, a);
 		EXPECT_EQ(h->GetAttackerInfo(0).nDamage, 70);
@@ -294,7 +294,7 @@ TEST_F(AttachActorTest, TouchingHeroesAreAttackedUnlessDrawnUpsideDown)
 TEST_F(AttachActorTest, AHeroCarryingItAnnouncesItself)
 {
 	CAttachActor* a = pool()->CreateAttachActor();
-	Hero hero(0.f, 0.f);
+	PlainHero hero(0.f, 0.f);
 	RQ_MESSAGE_PACK other{RQ_MESSAGE_TAG_WORM, 0x8001, 0, 0, &hero};
 	a->ReceiveMsg(other);
 	EXPECT_EQ(a->m_pLinkActor, nullptr);

@@ -17,19 +17,19 @@ namespace
 {
 using qm_test::EffectTestEnv;
 
-const char* kBank = "data/2d/fg.celpack";
+const char* kForegroundBank = "data/2d/fg.celpack";
 
 struct ForegroundTest : ::testing::Test
 {
 	void SetUp() override
 	{
-		world.AddBank(kBank, qm_test::EffectBankManifest(3));
+		world.AddBank(kForegroundBank, qm_test::EffectBankManifest(3));
 		world.AddBank("data/2d/none.celpack", "image x.png\nmodule m 0 0 0 4 4\nframe f\n  piece m 0 0\n");
 		clock.Tick(16);
 	}
 	CForegroundAnim* Load(int type, int layer = 0)
 	{
-		const int i = manager.Load(type, kBank, layer);
+		const int i = manager.Load(type, kForegroundBank, layer);
 		EXPECT_GE(i, 0);
 		return i >= 0 ? manager.GetForegroundAnim(i) : nullptr;
 	}
@@ -79,16 +79,17 @@ TEST_F(ForegroundTest, AStillCloudPlayStartsTwiceTheCountUpToTenAndAWideSpacingN
 	const int table[][2] = {{0, 0}, {1, 2}, {3, 6}, {5, 10}, {8, 10}};
 	for (const auto& [count, started] : table)
 	{
-		world.AddBank(kBank, qm_test::EffectBankManifest(3));
+		world.AddBank(kForegroundBank, qm_test::EffectBankManifest(3));
 		CForegroundAnimManager m(&clock);
-		CForegroundAnim* f = m.GetForegroundAnim(m.Load(CForegroundAnimManager::FOREGROUND_CLOUD, kBank, 2));
+		CForegroundAnim* f =
+		    m.GetForegroundAnim(m.Load(CForegroundAnimManager::FOREGROUND_CLOUD, kForegroundBank, 2));
 		f->SetV(0.f, 0.f);
 		f->SetIntervalRange(2000, 5000);
 		f->SetDepthFactor(0.6f);
 		f->Play(count);
 		EXPECT_EQ(f->GetActiveCount(), started) << count;
 	}
-	world.AddBank(kBank, qm_test::EffectBankManifest(3));
+	world.AddBank(kForegroundBank, qm_test::EffectBankManifest(3));
 	CForegroundAnim* wide = Load(CForegroundAnimManager::FOREGROUND_CLOUD);
 	wide->SetV(-1e6f, 0.f);
 	wide->SetIntervalRange(1000, 1000);
@@ -174,7 +175,7 @@ TEST_F(ForegroundTest, AFullPoolStartsNothingAndANegativeCountStopsTheBallChain)
 	EXPECT_EQ(balls->GetActiveCount(), 10);
 
 	CForegroundAnimManager m(&clock);
-	auto* chain = static_cast<CLabBallForeground*>(m.GetForegroundAnim(m.Load(3, kBank, 0)));
+	auto* chain = static_cast<CLabBallForeground*>(m.GetForegroundAnim(m.Load(3, kForegroundBank, 0)));
 	chain->SetV(0.f, -100.f);
 	chain->SetIntervalRange(500, 500);
 	chain->Play(1);
@@ -191,7 +192,7 @@ TEST_F(ForegroundTest, EntriesThatCannotBeLoadedAreRefusedAndNothingIsKept)
 {
 	FOREGROUND_PROPERTY p;
 	p.groundType = 0;
-	p.animFile = kBank;
+	p.animFile = kForegroundBank;
 	p.animID = 3;
 	p.initAnimNum = 3;
 	p.layer = 2;
@@ -199,13 +200,15 @@ TEST_F(ForegroundTest, EntriesThatCannotBeLoadedAreRefusedAndNothingIsKept)
 	p.intervalTimeMax = 1e30f;
 	testing::internal::CaptureStderr();
 	EXPECT_EQ(manager.LoadFromProperty(p), -1);
-	EXPECT_NE(testing::internal::GetCapturedStderr().find(kBank), std::string::npos);
-	for (const auto& [type, file] : std::vector<std::pair<int, const char*>>{
-	         {6, kBank}, {-1, kBank}, {0, "data/2d/missing.celpack"}, {0, "data/2d/none.celpack"}})
+	EXPECT_NE(testing::internal::GetCapturedStderr().find(kForegroundBank), std::string::npos);
+	for (const auto& [type, file] : std::vector<std::pair<int, const char*>>{{6, kForegroundBank},
+	                                                                         {-1, kForegroundBank},
+	                                                                         {0, "data/2d/missing.celpack"},
+	                                                                         {0, "data/2d/none.celpack"}})
 		EXPECT_EQ(manager.Load(type, file, 0), -1) << type << " " << file;
 	EXPECT_EQ(manager.GetCount(), 0);
 
-	world.AddBank(kBank, qm_test::EffectBankManifest(3));
+	world.AddBank(kForegroundBank, qm_test::EffectBankManifest(3));
 	p.animID = -1;
 	EXPECT_EQ(manager.LoadFromProperty(p), 0) << "odd intervals are bounded, not refused";
 	EXPECT_EQ(manager.GetCount(), 1);

@@ -20,7 +20,7 @@ using zov::test::TestHttpServer;
 
 namespace
 {
-std::string ReadText(const std::string& path)
+std::string ReadWhole(const std::string& path)
 {
 	std::ifstream in(path, std::ios::binary);
 	return std::string(std::istreambuf_iterator<char>(in), {});
@@ -88,7 +88,7 @@ TEST_F(CatalogGameStateTest, OpensTracksOnceAndReturnsToTheMenuAfterTheClose)
 {
 	ASSERT_TRUE(OpenCatalog());
 	EXPECT_TRUE(isInQPM());
-	const std::string installDate = ReadText(catalog.Cache() + "/dateI");
+	const std::string installDate = ReadWhole(catalog.Cache() + "/dateI");
 	EXPECT_EQ(installDate.size(), 19u);
 
 	GetQPM()->setState(QPM_STATE_QUIT);
@@ -109,7 +109,7 @@ TEST_F(CatalogGameStateTest, OpensTracksOnceAndReturnsToTheMenuAfterTheClose)
 	ASSERT_TRUE(OpenCatalog()) << "a second opening in the same run";
 	QPMHttpTransfer::WaitIdle(5000);
 	EXPECT_EQ(Count(server.RequestLines(), "/redir/iphoneloading.php?"), 1);
-	EXPECT_EQ(ReadText(catalog.Cache() + "/dateI"), installDate);
+	EXPECT_EQ(ReadWhole(catalog.Cache() + "/dateI"), installDate);
 	const std::string line = server.RequestLines().at(0);
 	EXPECT_NE(line.find("?game=QMTH&country=XX&lg=EN&ver=1.0.0&"), std::string::npos) << line;
 	EXPECT_NE(line.find("&g_ver=0.2.3 HTTP/1.1"), std::string::npos) << line;
@@ -126,7 +126,7 @@ TEST(CatalogTracking, SendsTheVersionWithoutSpacesAndKeepsTheInstallDate)
 	QPMSendInfo info(servers, device);
 	ASSERT_TRUE(info.QPMSendGameInfo(1, "1.2 beta"));
 	QPMHttpTransfer::WaitIdle(5000); // a second call would cancel this one's request
-	const std::string date = ReadText(f.Cache() + "/dateI");
+	const std::string date = ReadWhole(f.Cache() + "/dateI");
 	EXPECT_NE(info.LastUrl().find("&lg=FR&"), std::string::npos);
 	EXPECT_NE(info.LastUrl().find("&d=Desk%20Top&"), std::string::npos);
 	EXPECT_NE(info.LastUrl().find("&country=XX&"), std::string::npos);
@@ -137,7 +137,7 @@ TEST(CatalogTracking, SendsTheVersionWithoutSpacesAndKeepsTheInstallDate)
 	        {'2', '0', '0', '9', '-', '0', '1', '-', '0', '2', '_', '0', '3', ':', '0', '4', ':', '0', '5'});
 	ASSERT_TRUE(info.QPMSendGameInfo(0, "1"));
 	EXPECT_NE(info.LastUrl().find("&date_r=2009-01-02_03%3A04%3A05&"), std::string::npos) << info.LastUrl();
-	EXPECT_EQ(ReadText(f.Cache() + "/dateI"), "2009-01-02_03:04:05");
+	EXPECT_EQ(ReadWhole(f.Cache() + "/dateI"), "2009-01-02_03:04:05");
 
 	std::filesystem::remove(f.Bundle() + "/qpmdata");
 	EXPECT_FALSE(info.QPMSendGameInfo(0, "1"));

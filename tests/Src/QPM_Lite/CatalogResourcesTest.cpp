@@ -44,7 +44,7 @@ TEST(CatalogContainer, RefusesBadTables)
 
 namespace
 {
-std::array<std::vector<std::u16string>, 6> Texts()
+std::array<std::vector<std::u16string>, 6> SixLanguageTexts()
 {
 	std::array<std::vector<std::u16string>, 6> texts;
 	for (int l = 0; l < 6; ++l)
@@ -58,7 +58,7 @@ std::array<std::vector<std::u16string>, 6> Texts()
 
 TEST(CatalogStrings, LoadsALanguageAndFetchesByIndex)
 {
-	ASSERT_TRUE(QPMcStr::LoadTexts(qpmpack::StringsBar(Texts()), 5));
+	ASSERT_TRUE(QPMcStr::LoadTexts(qpmpack::StringsBar(SixLanguageTexts()), 5));
 	EXPECT_EQ(QPMcStr::GetNSString(0), L"L5-A");
 	EXPECT_EQ(QPMcStr::GetNSString(1), L"L5-B");
 	EXPECT_EQ(QPMcStr::GetNSString(7), L"\u30b2\u30fc\u30e0");
@@ -77,15 +77,15 @@ TEST(CatalogStrings, OffsetsWrapPast65535)
 
 TEST(CatalogStrings, RefusesMalformedLanguagesAndKeepsTheLoadedTexts)
 {
-	ASSERT_TRUE(QPMcStr::LoadTexts(qpmpack::StringsBar(Texts()), 0));
-	auto tooLong = Texts();
+	ASSERT_TRUE(QPMcStr::LoadTexts(qpmpack::StringsBar(SixLanguageTexts()), 0));
+	auto tooLong = SixLanguageTexts();
 	tooLong[1][0] = std::u16string(2000, u'x'); // over French's 1988 characters
-	auto tooFew = Texts();
+	auto tooFew = SixLanguageTexts();
 	tooFew[2].pop_back(); // a 102-byte offsets blob
 	EXPECT_FALSE(QPMcStr::LoadTexts(qpmpack::StringsBar(tooLong), 1));
 	EXPECT_FALSE(QPMcStr::LoadTexts(qpmpack::StringsBar(tooFew), 2));
 	EXPECT_FALSE(QPMcStr::LoadTexts(qpmpack::Container({}), 0));
-	EXPECT_FALSE(QPMcStr::LoadTexts(qpmpack::StringsBar(Texts()), 6));
+	EXPECT_FALSE(QPMcStr::LoadTexts(qpmpack::StringsBar(SixLanguageTexts()), 6));
 	EXPECT_EQ(QPMcStr::GetNSString(0), L"L0-A");
 }
 

@@ -83,11 +83,5 @@ protected:
 	}
 };
 
-inline ActorRecord Record(int classId, int id, int x, int y, std::vector<std::pair<int, int>> words = {})
-{
-	ActorRecord r = qm_test::TestActor(classId, id, x, y);
-	for (auto [word, value] : words)
-		r.words[word] = static_cast<int16_t>(value);
-	return r;
-}
+using qm_test::Record;
 } // namespace junkyard_test

@@ -16,7 +16,6 @@ using spacetest::Record;
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 
 struct ProjectionCase
 {
@@ -45,11 +44,12 @@ TEST_P(SpaceObjectProjectionTest, ProjectsTheTubeFromTheCamera)
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, SpaceObjectProjectionTest,
-                         ::testing::Values(ProjectionCase{500.f, kPi / 2.f, 0.f, 320.f, 1.f},
+                         ::testing::Values(ProjectionCase{500.f, zov::core::PI / 2.f, 0.f, 320.f, 1.f},
                                            ProjectionCase{500.f, 0.f, 320.f, 0.f, 1.f},
-                                           ProjectionCase{125.f, kPi / 2.f, -91.16f, 1501.51f, 3.629f},
+                                           ProjectionCase{125.f, zov::core::PI / 2.f, -91.16f, 1501.51f,
+                                                          3.629f},
                                            // Too near: scale 0 and the last place kept.
-                                           ProjectionCase{124.9f, kPi / 2.f, 7.f, 9.f, 0.f}));
+                                           ProjectionCase{124.9f, zov::core::PI / 2.f, 7.f, 9.f, 0.f}));
 
 TEST(SpaceRingTest, ARingAtItsHeroLiesOnTheAxisAtScaleTwoAndFadesInUpClose)
 {
@@ -82,8 +82,8 @@ TEST(SpaceManagerTest, SortsPlacementsNearestFirstAndTurnsPlaceIntoTubeAngle)
 	const auto& p = manager.GetProperties();
 	ASSERT_EQ(p.size(), 3u);
 	EXPECT_FLOAT_EQ(p[0].fDistance, -2000.f) << "POSY -50 comes first";
-	EXPECT_FLOAT_EQ(p[0].fAngle, kPi) << "far left: the left wall";
-	EXPECT_FLOAT_EQ(p[1].fAngle, kPi / 2.f) << "equal distances keep their order";
+	EXPECT_FLOAT_EQ(p[0].fAngle, zov::core::PI) << "far left: the left wall";
+	EXPECT_FLOAT_EQ(p[1].fAngle, zov::core::PI / 2.f) << "equal distances keep their order";
 	EXPECT_FLOAT_EQ(p[2].fAngle, 0.f) << "far right: the right wall";
 	EXPECT_FLOAT_EQ(SpaceConfig::HUD_WHOLE_DISTANCE, -400.f + SpaceConfig::SPACE_RINGS_LAST_DIS);
 	for (CSpaceObject* o : made)
@@ -157,9 +157,9 @@ TEST_F(SpaceCourseTest, TheHeroMeetsWhatIsWithinAnEighthTurnAndUpTo500Ahead)
 	                      {0.f, -1.f, false}};
 	for (const Case& c : cases)
 	{
-		hero->m_fTubeAngle = kPi / 2.f + c.angle;
+		hero->m_fTubeAngle = zov::core::PI / 2.f + c.angle;
 		hero->m_fDistance = rock->m_fDistance + c.ahead;
-		rock->m_fTubeAngle = kPi / 2.f;
+		rock->m_fTubeAngle = zov::core::PI / 2.f;
 		rock->m_bCollided = false;
 		EXPECT_EQ(rock->IsCollideWithHero(), c.hits) << c.angle << " rad, " << c.ahead << " ahead";
 	}

@@ -28,13 +28,7 @@ namespace spacetest
 {
 inline constexpr int kManagerX = 640;
 
-inline ActorRecord Record(int classId, int id, int x, int y, std::vector<std::pair<int, int>> words = {})
-{
-	ActorRecord r = qm_test::TestActor(classId, id, x, y);
-	for (auto [word, value] : words)
-		r.words[word] = static_cast<int16_t>(value);
-	return r;
-}
+using qm_test::Record;
 
 // One picture, every frame a box around the origin with the rects given, each
 // animation k showing frame k (or frame 0) for two ticks; the shove (2) of

@@ -323,6 +323,10 @@ void CWorm::DestroyPhysics(b2World* world)
 
 void CWorm::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
+	// While the level stands still (the editor over it), his ground moves
+	// him nowhere.
+	if (const GSLevel* level = Level(); level && level->IsUpdateSuspended())
+		return;
 	if (point)
 		CWormContact::Check(*this, other, *point);
 }

@@ -27,7 +27,7 @@ constexpr float kSeesawStandAbove = 26.f;
 // A tyre throws him up at least this fast.
 constexpr float kTyreMinBounce = -700.f;
 // Fast-slide speeds (the offset) this small count as none.
-constexpr float kStill = 0.01f;
+constexpr float kNoOffset = 0.01f;
 // The layer switch waits this long before it may flip again.
 constexpr int kLayerSwitchDelayMs = 100;
 // Floors push only vertically: normals steeper up than this.
@@ -339,12 +339,12 @@ void CWormContact::FastSlide(CWorm& hero, const b2Fixture* other, float nx, floa
 		return;
 	if (IsSafeForStand(other, hero.m_fPosX, hero.m_fPosY, 1.5f))
 		hero.m_bSafeStand = true;
-	if (hero.m_fSpeedOffset < -kStill || hero.m_fSpeedOffset > kStill)
+	if (hero.m_fSpeedOffset < -kNoOffset || hero.m_fSpeedOffset > kNoOffset)
 	{
 		hero.m_vFastSlideDir = along;
 		hero.m_fFastSlideAccel = hero.m_fSpeedOffset < 0.f ? a : -a;
 	}
-	else if (std::abs(hero.m_fFastSlideAccel) < kStill)
+	else if (std::abs(hero.m_fFastSlideAccel) < kNoOffset)
 	{
 		hero.m_vFastSlideDir = along;
 		hero.m_fFastSlideAccel = 0.f;

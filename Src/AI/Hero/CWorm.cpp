@@ -3,13 +3,12 @@
 #include "AI/AttachActorManager.h"
 #include "AI/BulletShell.h"
 #include "AI/CEffectManager.h"
-#include "AI/Common/GroundContact.h"
 #include "AI/Hero/CWormEndStates.h"
 #include "AI/Hero/CWormHeldStates.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
-#include "AI/Hero/WormGround.h"
+#include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormIndicator.h"
 #include "AI/MessagePool.h"
 #include "AI/Trigger.h"
@@ -43,12 +42,8 @@ constexpr const char* kBodyBank = "data/2d/bax_all.celpack";
 constexpr const char* kShootFireBank = "data/2d/bax_shoot_effect.celpack";
 // The muzzle flash's puff when a burst ends.
 constexpr int kShootFireEnd = 5;
-// How far below the feet a standing hero still finds his ground (down a
-// slope or a step).
-constexpr float kStickDown = 8.f;
-// The probe starts this far above the feet so that ground met exactly at
-// the feet is found.
-constexpr float kProbeAbove = 2.f;
+// A rebirth point under a hero hanging still from a line lies this far above his feet.
+constexpr float kHangRebirthOffset = 20.f;
 
 GSLevel* Level()
 {
@@ -155,8 +150,15 @@ void CWorm::Activate()
 	m_fLastAimTime = 0.f;
 	m_fMaxFallTime = 0.f;
 	m_fOutOfViewTime = 0.f;
-	m_onGround = false;
 	m_pSwingTrigger = nullptr;
+	m_bOnSlideGround = m_bFastSlide = m_bSafeStand = false;
+	m_vSlideSlope = {0.f, 1.f};
+	m_fFastSlideAccel = 0.f;
+	m_vFastSlideDir = {};
+	m_nGroundLayer = m_nPrevGroundLayer = 0;
+	m_nLayerSwitchDelay = 0;
+	m_vLastVelocity = {};
+	m_vFrameStartPos = GetWorldPos();
 	m_bCanLockToLine = true;
 	m_fSpeedOffset = 0.f;
 	m_fSpeedOffsetLimit = CWormAir::DefaultLimit();
@@ -192,12 +194,26 @@ void CWorm::Update()
 	m_frameMs = static_cast<float>(GetFrameTime());
 	m_WeaponInfo.Refill(static_cast<unsigned>(m_frameMs));
 	UpdateDamage(m_frameMs);
+	m_vFrameStartPos = GetWorldPos();
+	// Slide-down ground touched this frame, or still under the feet box.
+	const bool slideDown = (m_nContactFlags & CWormContact::kSlideDown) != 0;
+	m_bOnSlideGround = slideDown || (m_bOnSlideGround && (m_nPreContactFlags & CWormContact::kSlideDown));
+	if (!slideDown && !(m_nPreContactFlags & CWormContact::kSlideDown))
+		m_fSlideTime = 0.f;
 	m_shootFire.Update(m_frameMs);
 	CActor::Update();
 	SetFace2(m_bFace2Right);
+	m_bCarriedLastFrame = m_bCarriedThisFrame;
+	m_bCarriedThisFrame = false;
 	AdjustInCamera(m_frameMs);
 	m_pMessagePool->CleanMsgPool();
 	ForgetContacts();
+	m_nLayerSwitchDelay = std::max(0, m_nLayerSwitchDelay - static_cast<int>(m_frameMs));
+	m_vLastVelocity = m_V;
+	if (m_V.Y >= CWormConfig::Get().MaxFallSpeedY)
+		m_fMaxFallTime += m_frameMs;
+	else
+		m_fMaxFallTime = 0.f;
 	UpdateEffects(m_frameMs);
 }
 
@@ -244,7 +260,15 @@ void CWorm::AdjustInCamera(float ms)
 
 void CWorm::ForgetContacts()
 {
+	m_bStoodAtLastStep = IsCanStand();
+	m_bStepSeen = false;
 	m_nContactFlags = m_nPreContactFlags = 0;
+	m_vSlideSlope = {0.f, 1.f};
+	if (!m_bFastSlide)
+	{
+		m_fFastSlideAccel = 0.f;
+		m_vFastSlideDir = {};
+	}
 	// Stand flags outlive a few frames without contact (a contact may skip a step).
 	if (m_nStandCheckFrames++ > 3)
 	{
@@ -260,7 +284,9 @@ void CWorm::CreatePhysics(b2World* world)
 	if (!world)
 		return;
 	InitActorColBox();
-	m_pShapeDef->radius = 28.f;
+	// His position is his feet: the circle stands on them.
+	m_pShapeDef->radius = kBodyRadius;
+	m_pShapeDef->localPosition.Set(0.f, -kBodyRadius);
 	CActor::CreatePhysics(world);
 	if (!m_pBody)
 		return;
@@ -268,16 +294,25 @@ void CWorm::CreatePhysics(b2World* world)
 	// before he lands.
 	b2PolygonDef feet;
 	feet.vertexCount = 4;
-	feet.vertices[0].Set(-25.f, 12.f);
-	feet.vertices[1].Set(25.f, 12.f);
-	feet.vertices[2].Set(25.f, 62.f);
-	feet.vertices[3].Set(-25.f, 62.f);
+	feet.vertices[0].Set(-25.f, -4.f);
+	feet.vertices[1].Set(25.f, -4.f);
+	feet.vertices[2].Set(25.f, 46.f);
+	feet.vertices[3].Set(-25.f, 46.f);
 	feet.density = 1.f;
 	feet.isSensor = true;
 	m_FeetShapeProperties = ShapeProperties{this, 0, 0, 0};
 	feet.userData = &m_FeetShapeProperties;
 	m_pFeetShape = box2d_adapter::CreateShape(m_pBody, feet);
 	box2d_adapter::SetMassFromShapes(m_pBody);
+}
+
+zov::core::vector2df CWorm::GetPhysicsPos()
+{
+	// Kept from one step to the next: the level takes rebirth points between them.
+	m_bSafeStand = false;
+	m_bStepSeen = true;
+	m_vStepPush = {};
+	return CWormBase::GetPhysicsPos();
 }
 
 void CWorm::DestroyPhysics(b2World* world)
@@ -288,81 +323,12 @@ void CWorm::DestroyPhysics(b2World* world)
 
 void CWorm::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (!m_bCollisionEnabled || !point || !other)
+	// While the level stands still (the editor over it), his ground moves
+	// him nowhere.
+	if (const GSLevel* level = Level(); level && level->IsUpdateSuspended())
 		return;
-	const unsigned kind = other->GetFilterData().categoryBits;
-	if (point->shape1 == m_pFeetShape || point->shape2 == m_pFeetShape)
-	{
-		if (m_V.Y > 0.f && (kind & kFeetKinds))
-		{
-			m_bPreCanStand = true;
-			m_nPreContactFlags |= kind;
-		}
-		return;
-	}
-	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
-	    state && state->CheckCollision(this, other, point))
-		return;
-	if ((kind & kContactKinds) == 0 || point->separation == 0.f)
-		return;
-	// The normal points from the ground toward him.
-	const bool heroFirst = point->shape2 == other;
-	const float nx = heroFirst ? -point->normal.x : point->normal.x;
-	const float ny = heroFirst ? -point->normal.y : point->normal.y;
-	const bool slideTouchedBefore = IsContactKind(kGroundSlide);
-	switch (kind)
-	{
-	case 0x2:
-	case 0x20:
-	case 0x200:
-	case 0x400:
-		m_bCanStand = m_bCanStand || ny < 0.f;
-		break;
-	case 0x4:
-		m_bCanStand = m_bCanStand || (ny < 0.f && m_V.Y > 0.f);
-		break;
-	case kGroundSlide:
-	case 0x40:
-		m_bCanStand = false;
-		break;
-	case 0x1000:
-		m_bCanStand = m_V.Y >= 0.f;
-		break;
-	default:
-		break;
-	}
-	if (m_bCanStand)
-		m_nStandCheckFrames = 0;
-	// A solid block is not ground.
-	if (kind != 0x10)
-		m_nContactFlags |= kind;
-	if (kind == kGroundSlide || kind == 0x40)
-		RecordSlope(nx, ny, point->separation, slideTouchedBefore);
-}
-
-void CWorm::RecordSlope(float nx, float ny, float separation, bool slideTouchedBefore)
-{
-	// sin(-60 degrees): faces steeper than this give a tangent to climb by.
-	static const float kSteepest = std::sin(-60.f * 3.14159265f / 180.f);
-	float tan = 0.f, steep = 0.f;
-	if (separation > -40.f)
-	{
-		if (ny >= kSteepest && ny <= -0.f && nx != 0.f)
-			tan = ny / nx;
-		else if (ny < -0.f)
-			steep = -1.f;
-	}
-	if (!slideTouchedBefore)
-	{
-		m_fSlopeTan = tan;
-		m_fSlopeSteep = steep;
-		return;
-	}
-	m_fSlopeSteep = std::max(m_fSlopeSteep, steep);
-	if (tan * m_fSlopeTan < 0.f)
-		m_fSlopeTan = 0.f;
-	else if (std::abs(tan) > std::abs(m_fSlopeTan))
-		m_fSlopeTan = tan;
+	if (point)
+		CWormContact::Check(*this, other, *point);
 }
 
 void CWorm::UpdateEffects(float ms)
@@ -426,47 +392,26 @@ void CWorm::UpdateDamage(float ms)
 	}
 }
 
-bool CWorm::MoveAndLand()
+void CWorm::Move()
 {
-	return MoveAndLand(CWormConfig::Get().G, -std::numeric_limits<float>::infinity());
+	Move(CWormConfig::Get().G, -std::numeric_limits<float>::infinity());
 }
 
-bool CWorm::MoveAndLand(float ay, float minVy)
+void CWorm::Move(float ay, float minVy)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
 	const float t = m_frameMs / 1000.f;
-	const float startY = m_fPosY;
-	const bool wasOnGround = m_onGround;
 	const float vy0 = std::max(m_V.Y, minVy);
-	float vy = std::max(vy0 + ay * t, minVy);
-	float y = m_fPosY + t * (vy0 + vy) / 2.f;
-	if (vy >= cfg.MaxFallSpeedY)
-	{
-		vy = cfg.MaxFallSpeedY;
-		m_fMaxFallTime += m_frameMs;
-	}
-	else
-		m_fMaxFallTime = 0.f;
-	const float x = m_fPosX + m_V.X * t;
-	m_onGround = false;
-	float floorY = 0.f;
-	const float probeTo = wasOnGround ? std::max(y, startY + kStickDown) : y;
-	if (vy >= 0.f && CWormGround::FindFloor(x, startY - kProbeAbove, probeTo + 0.01f, floorY))
-	{
-		y = floorY;
-		vy = 0.f;
-		m_onGround = true;
-	}
-	m_V.Y = vy;
-	// A walkway under the feet carries him.
-	const float carried = m_onGround ? GroundContact::CarrySpeed(x, y) * t : 0.f;
-	SetPosition(x + carried, y);
-	return m_onGround;
+	const float vy = std::max(vy0 + ay * t, minVy);
+	const float y = m_fPosY + t * (vy0 + vy) / 2.f;
+	m_V.Y = std::min(vy, CWormConfig::Get().MaxFallSpeedY);
+	m_A.Y = ay;
+	SetPosition(m_fPosX + m_V.X * t, y);
 }
 
 const char* CWorm::GetLandingSound() const
 {
-	return m_fMaxFallTime > kHardLandingMs ? "SFX/BONK8" : "SFX/RUBRSNP2";
+	const bool fullSpeed = m_vLastVelocity.Y >= CWormConfig::Get().MaxFallSpeedY;
+	return fullSpeed && m_fMaxFallTime > kHardLandingMs ? "SFX/BONK8" : "SFX/RUBRSNP2";
 }
 
 void CWorm::Land()
@@ -525,7 +470,7 @@ void CWorm::Reset()
 	m_fInvincibleTime = 0.f;
 	m_fMaxFallTime = 0.f;
 	m_bHighJump = false;
-	m_onGround = false;
+	m_bCanStand = false;
 	m_pMessagePool->CleanMsgPool();
 	m_pSwingTrigger = nullptr;
 	m_bHanging = false;
@@ -607,14 +552,27 @@ const AttackerInfo& CWorm::GetAttackerInfo(int n)
 
 MAINPLAYER_REBIRTH_POINT* CWorm::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force)
 {
+	if (!point || !m_bActive)
+		return nullptr;
+	float offset = 1.f;
 	if (!force)
 	{
-		// Only where the state allows it and on ground wide enough to stand.
+		// Only where the state allows it: on ground wide enough to stand, or
+		// hanging still from a line.
 		auto* state = dynamic_cast<CWormState*>(m_pCurrentState);
-		if (!state || !state->CanCreateCheckPoint(this) || !m_onGround)
+		if (!state || !state->CanCreateCheckPoint(this))
+			return nullptr;
+		const bool onPulley = m_pLinkActor && m_pLinkActor->GetType() == RQ_MESSAGE_TAG_WHEEL;
+		if (m_bSafeStand)
+			offset = 1.f;
+		else if (m_bHanging && !onPulley && std::abs(m_V.Y) < 0.01f)
+			offset = kHangRebirthOffset;
+		else
 			return nullptr;
 	}
-	return CWormBase::CreateRebirthPointData(point, true);
+	CWormBase::CreateRebirthPointData(point, true);
+	point->y = m_fPosY - offset;
+	return point;
 }
 
 // ---- Attacks ------------------------------------------------------------------

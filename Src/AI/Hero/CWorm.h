@@ -20,6 +20,8 @@ class BulletShell;
 
 class CWorm : public CWormBase
 {
+	friend class CWormContact;
+
 public:
 	static constexpr int kStartLives = 9;
 	static constexpr int kHeroClassId = 1;
@@ -29,13 +31,14 @@ public:
 	static constexpr float kShootBigAutoCheckRange = 700.f;
 	// Actor flags: falling (off a ledge, a line or a swing); a running jump.
 	static constexpr int kFlagFalling = 0x1;
+	// Thrown up by a tyre: the air control bounces.
+	static constexpr int kFlagBounce = 0x2;
 	static constexpr int kFlagRunningJump = 0x10;
 	// Ground kinds (category bits): slide ground; the kinds he stands on,
-	// those his feet box reports, those his body looks at at all.
+	// those his feet box reports.
 	static constexpr unsigned kGroundSlide = 0x8;
 	static constexpr unsigned kStandableKinds = 0x1776;
 	static constexpr unsigned kFeetKinds = 0x632;
-	static constexpr unsigned kContactKinds = 0x1F7E;
 
 	CWorm();
 	~CWorm() override;
@@ -58,6 +61,9 @@ public:
 	bool HasCollision() override { return true; }
 	// His circle and the feet box that feels the ground just below him.
 	void CreatePhysics(b2World* world) override;
+	// Asked as the physics step places his body: the step's contacts start
+	// afresh.
+	zov::core::vector2df GetPhysicsPos() override;
 	void DestroyPhysics(b2World* world) override;
 	// Records the ground kinds his body and feet box touch.
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
@@ -95,23 +101,37 @@ public:
 	// Milliseconds of the frame being updated.
 	float GetFrameMs() const { return m_frameMs; }
 
-	// Moves by the velocity and gravity of the frame and lands on the ground
-	// the feet cross; true when standing afterwards.
-	bool MoveAndLand();
+	// Moves by the velocity and gravity of the frame (the ground's contacts
+	// then push him out of it and stop him on it).
+	void Move();
 	// The same with the vertical acceleration ay and the vertical speed kept
 	// at minVy or above.
-	bool MoveAndLand(float ay, float minVy);
-	// Standing ground right under the feet.
-	bool IsOnGround() const { return m_onGround; }
-	bool IsCanStand() const { return m_onGround; }
+	void Move(float ay, float minVy);
+	// Standable ground touched by the last physics step.
+	bool IsOnGround() const { return m_bStepSeen ? IsCanStand() : m_bStoodAtLastStep; }
+	bool IsCanStand() const { return m_bCanStand && IsContactKind(kStandableKinds); }
+	// Standable ground seen in the last few frames, by the body / the feet box.
+	bool IsStandFlagSet() const { return m_bCanStand; }
+	bool IsPreStandFlagSet() const { return m_bPreCanStand; }
 	// Ground kinds touched since his last update (bits of the ground's category).
 	unsigned GetContactFlags() const { return m_nContactFlags; }
 	bool IsContactKind(unsigned kinds) const { return (m_nContactFlags & kinds) != 0; }
-	// Standable ground touched recently: by the body / by the feet box while falling.
-	bool IsContactCanStand() const { return m_bCanStand && IsContactKind(kStandableKinds); }
+	bool IsContactCanStand() const { return IsCanStand(); }
+	// Standable ground under the feet box while falling.
 	bool IsPreCanStand() const { return m_bPreCanStand && (m_nPreContactFlags & kStandableKinds) != 0; }
 	// Carried off the ground (by a fan's air).
-	void LeaveGround() { m_onGround = false; }
+	void LeaveGround() { m_bCanStand = false; }
+	// The layer of layered ground he walks on, and the one before the last switch.
+	int GetGroundLayer() const { return m_nGroundLayer; }
+	int GetPrevGroundLayer() const { return m_nPrevGroundLayer; }
+	// Where he stood when this frame's movement began.
+	const zov::core::vector2df& GetFrameStartPos() const { return m_vFrameStartPos; }
+	// A gem carrier carried him this frame: other ground is ignored next frame.
+	void SetCarriedThisFrame() { m_bCarriedThisFrame = true; }
+	// This frame's ground was wide enough to be a rebirth point.
+	bool IsSafeStand() const { return m_bSafeStand; }
+	// His body's circle.
+	static constexpr float kBodyRadius = 28.f;
 	// Plays the landing sound: hard after a long fall at full speed.
 	void Land();
 	const char* GetLandingSound() const;
@@ -215,6 +235,19 @@ public:
 	// -1 in the second for a nearly flat one (no climbing there).
 	float m_fSlopeTan = 0.f;
 	float m_fSlopeSteep = 0.f;
+	// Slide-down ground: touched this frame (or still under the feet box),
+	// the flattest downhill direction under him ((0, 1) none) and the time
+	// slid.
+	bool m_bOnSlideGround = false;
+	zov::core::vector2df m_vSlideSlope{0.f, 1.f};
+	float m_fSlideTime = 0.f;
+	// Fast-slide ground: sliding, and the signed acceleration along the
+	// unit direction the last contact gave.
+	bool m_bFastSlide = false;
+	float m_fFastSlideAccel = 0.f;
+	zov::core::vector2df m_vFastSlideDir;
+	// Velocity at the end of his previous update.
+	zov::core::vector2df m_vLastVelocity;
 
 private:
 	void UpdateDamage(float ms);
@@ -223,12 +256,10 @@ private:
 	void AdjustInCamera(float ms);
 	// Contacts set the flags again after each update.
 	void ForgetContacts();
-	void RecordSlope(float nx, float ny, float separation, bool slideTouchedBefore);
 
 	std::unique_ptr<CMessagePool> m_pMessagePool;
 	AttackerInfo m_attacker;
 	float m_frameMs = 0.f;
-	bool m_onGround = false;
 	const char* m_lastLandingSound = nullptr;
 	const char* m_lastLevelSound = nullptr;
 	std::unique_ptr<CWormIndicator> m_pIndicator;
@@ -236,11 +267,25 @@ private:
 	std::unique_ptr<BulletShell> m_pBulletShell;
 	AnimObject2D m_shootFire;
 	float m_fOutOfViewTime = 0.f;
-	unsigned m_nContactFlags = 0;
+	unsigned m_nContactFlags = 2;
 	unsigned m_nPreContactFlags = 0;
 	bool m_bCanStand = true;
 	bool m_bPreCanStand = false;
 	int m_nStandCheckFrames = 0;
+	// Whether a physics step has run since his update, and whether he stood
+	// at the step before it (for readers between the two).
+	bool m_bStepSeen = false;
+	bool m_bStoodAtLastStep = false;
+	// The push out of the ground so far this step, by axis: overlapping
+	// ground shapes push him once, by the deepest.
+	zov::core::vector2df m_vStepPush;
+	short m_nGroundLayer = 0;
+	short m_nPrevGroundLayer = 0;
+	int m_nLayerSwitchDelay = 0;
+	bool m_bSafeStand = false;
+	bool m_bCarriedThisFrame = false;
+	bool m_bCarriedLastFrame = false;
+	zov::core::vector2df m_vFrameStartPos;
 	b2Fixture* m_pFeetShape = nullptr;
 	ShapeProperties m_FeetShapeProperties;
 };

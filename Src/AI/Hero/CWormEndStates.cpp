@@ -166,8 +166,12 @@ void CWormStateHurt::Update(CStateMachine* machine)
 			hero->m_nHurtPending += hero->m_nPeckDamage;
 		hero->m_nPeckTime = t1;
 	}
-	if (!hanging && hero->MoveAndLand() && v.Y == 0.f && hero->GetA().X == 0.f)
+	if (hanging)
+		return;
+	// Standing with the push over, he stops.
+	if (hero->IsCanStand() && v.Y >= 0.f && a.X == 0.f)
 		v.X = 0.f;
+	hero->Move();
 }
 
 CState* CWormStateHurt::IsCrowOrBoxHurt(CStateMachine* machine)

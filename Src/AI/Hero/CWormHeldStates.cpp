@@ -302,7 +302,7 @@ void CWormStateSwing::Update(CStateMachine* machine)
 	CWormAir::SteerWithOffset(hero, KeyDown(GAME_KEY_LEFT), KeyDown(GAME_KEY_RIGHT), hero->GetFrameMs());
 	Keyboard* keys = CWorm::GetKeyboard();
 	hero->m_bWhipQueued = (keys && keys->WasKeyPressed(GAME_KEY_WHIP)) || hero->m_bWhipQueued;
-	hero->MoveAndLand();
+	hero->Move();
 }
 
 void CWormStateSwing::Exit(CStateMachine* machine)

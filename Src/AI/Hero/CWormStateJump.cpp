@@ -32,7 +32,7 @@ void CWormStateJump::Exit(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	if (hero->m_pNextState == CWormStateJumpAttack::GetSingletonPtr())
 		return;
-	hero->CleanFlag(CWorm::kFlagFalling);
+	hero->CleanFlag(CWorm::kFlagFalling | CWorm::kFlagBounce);
 	CWormAir::EndJumpSpeedLinearAdjust(hero);
 }
 
@@ -69,8 +69,7 @@ void CWormStateJump::Update(CStateMachine* machine)
 	CWormSpringJump::Launch(hero);
 	SteerInTheAir(hero);
 	const bool wasRising = hero->GetV().Y < 0.f;
-	if (hero->MoveAndLand())
-		hero->Land();
-	else if (wasRising && hero->GetV().Y >= 0.f)
+	hero->Move();
+	if (wasRising && hero->GetV().Y >= 0.f)
 		hero->SetAnimation(BaxAllAnim::fall, -1, false);
 }

@@ -38,5 +38,5 @@ void CWormStateRun::Update(CStateMachine* machine)
 		if ((hero->IsFace2Right() && s < -0.1f) || (!hero->IsFace2Right() && s > 0.1f))
 			hero->GetV().X = 0.f;
 	}
-	hero->MoveAndLand();
+	hero->Move();
 }

@@ -235,7 +235,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	}
 	// Hanging, the line or the pulley holds him.
 	if (!hanging)
-		hero->MoveAndLand();
+		hero->Move();
 	const Vec muzzle = hero->GetGunPoint();
 	fire.m_fPosX = muzzle.X;
 	fire.m_fPosY = muzzle.Y;

@@ -112,7 +112,7 @@ void CWormStateSlide::Update(CStateMachine* machine)
 	hero->SetA(0.f, ay);
 	// The next contacts measure the face again.
 	hero->m_fSlopeTan = hero->m_fSlopeSteep = 0.f;
-	hero->MoveAndLand(ay, cap);
+	hero->Move(ay, cap);
 }
 
 CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
@@ -128,7 +128,7 @@ CState* CWormStateSlide::IsFall(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	if (hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
-	if (hero->IsOnGround())
+	if (hero->IsStandFlagSet())
 		return CWormStateWait::GetSingletonPtr();
 	hero->SetFlag(CWorm::kFlagFalling);
 	return CWormStateJump::GetSingletonPtr();
@@ -136,7 +136,7 @@ CState* CWormStateSlide::IsFall(CStateMachine* machine)
 
 CState* CWormStateSlide::IsShoot(CStateMachine* machine)
 {
-	return CWorm::CastPointer(machine)->IsOnGround() ? CWormStaticFunc::IsShoot(machine) : nullptr;
+	return CWorm::CastPointer(machine)->IsCanStand() ? CWormStaticFunc::IsShoot(machine) : nullptr;
 }
 
 CState* CWormStateSlide::IsFallWaitWhenSlide(CStateMachine* machine)

@@ -52,7 +52,7 @@ void CWormStateSquat::Update(CStateMachine* machine)
 		hero->SetAnimation(CrouchAnim(hero), 1, true);
 	if (keys->IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT))
 		hero->SetFace2(keys->IsKeyDown(GAME_KEY_RIGHT));
-	hero->MoveAndLand();
+	hero->Move();
 }
 
 CState* CWormStateSquat::IsWait(CStateMachine* machine)

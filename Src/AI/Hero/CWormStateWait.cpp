@@ -17,6 +17,8 @@ bool CWormStateWait::Init()
 void CWormStateWait::Enter(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
+	if (!hero->IsBare() && CWormStaticFunc::IsNormalStateInTheAir(hero->m_pPreviousState))
+		hero->Land();
 	hero->GetV().X = 0.f;
 	hero->SetAnimation(BaxAllAnim::wait, -1, false);
 	// Landing from a jump on a suit that told him of itself: he wears it again.
@@ -36,5 +38,5 @@ void CWormStateWait::Update(CStateMachine* machine)
 	hero->GetV().X = 0.f;
 	if (hero->IsCanAttackByBody())
 		hero->AttackByBody();
-	hero->MoveAndLand();
+	hero->Move();
 }

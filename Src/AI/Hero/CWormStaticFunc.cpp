@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormStaticFunc.h"
 
+#include "AI/CEffect.h"
 #include "AI/Common/CArmor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormEndStates.h"
@@ -12,13 +13,19 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormWhipStates.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormContact.h"
+#include "AI/IActorLevel.h"
 #include "AI/MessagePool.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "GameState/GSLevel.h"
 #include "GameState/Menu/MSOptionMenu.h"
 
 namespace
 {
+// Ground he may rise through without landing on it.
+constexpr unsigned kRisingThroughKinds = 0x622;
+
 CWorm* Hero(CStateMachine* machine)
 {
 	return CWorm::CastPointer(machine);
@@ -44,6 +51,12 @@ bool CWormStaticFunc::IsDirectionKeyDown()
 	return keys && keys->IsKeyDown(GAME_KEY_UP | GAME_KEY_DOWN | GAME_KEY_LEFT | GAME_KEY_RIGHT);
 }
 
+bool CWormStaticFunc::IsNormalStateInTheAir(const CState* state)
+{
+	return state &&
+	       (state == CWormStateJump::GetSingletonPtr() || state == CWormStateJumpAttack::GetSingletonPtr());
+}
+
 CState* CWormStaticFunc::IsRun(CStateMachine*)
 {
 	int direction = 0;
@@ -62,20 +75,33 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 	CWorm* hero = Hero(machine);
 	if (CWormSpringJump::Launch(hero))
 		return CWormStateJump::GetSingletonPtr();
-	if (!keys || !keys->WasKeyPressed(GAME_KEY_JUMP) || !hero->IsOnGround())
-		return nullptr;
-	hero->GetV().Y = CWormConfig::Get().JumpSpeedY;
-	hero->m_bHighJump = true;
-	return CWormStateJump::GetSingletonPtr();
+	if (keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand()))
+	{
+		hero->GetV().Y = CWormConfig::Get().JumpSpeedY;
+		hero->m_bHighJump = true;
+		return CWormStateJump::GetSingletonPtr();
+	}
+	// A tyre threw him up.
+	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(CWormContact::kTyre))
+	{
+		hero->SetFlag(CWorm::kFlagBounce);
+		if (GSLevel* level = dynamic_cast<GSLevel*>(IActorLevel::GetCurrent()))
+			level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
+		hero->PlayLevelSound("SFX/BOINK");
+		return CWormStateJump::GetSingletonPtr();
+	}
+	return nullptr;
 }
 
 CState* CWormStaticFunc::IsFall(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	// A hanging hero lets go through his hand's own checks.
-	if (hero->IsOnGround() || hero->m_bHanging)
+	// A hanging hero lets go through his hand's own checks; standing ground
+	// seen a few frames ago (or under the feet box) still holds him.
+	if (hero->m_bHanging || hero->IsStandFlagSet() || hero->IsPreStandFlagSet() || hero->GetV().Y <= 0.f)
 		return nullptr;
 	hero->m_bHighJump = false;
+	hero->SetFlag(CWorm::kFlagFalling);
 	return CWormStateJump::GetSingletonPtr();
 }
 
@@ -88,7 +114,7 @@ CState* CWormStaticFunc::IsCanStillHang(CStateMachine* machine)
 CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	if (!hero->IsOnGround() || hero->GetV().Y < 0.f)
+	if (!hero->IsCanStand() || (hero->IsContactKind(kRisingThroughKinds) && hero->GetV().Y < 0.f))
 		return nullptr;
 	int direction = 0;
 	if (IsOneSideKeyDown(direction))

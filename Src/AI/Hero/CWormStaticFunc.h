@@ -12,6 +12,8 @@ public:
 	static bool IsOneSideKeyDown(int& direction);
 	// Any of up, down, left and right held.
 	static bool IsDirectionKeyDown();
+	// The state is a flight: the jump or the air whip.
+	static bool IsNormalStateInTheAir(const CState* state);
 	static CState* IsRun(CStateMachine* machine);
 	static CState* IsStop(CStateMachine* machine);
 	// The jump key pressed on the ground: take-off.

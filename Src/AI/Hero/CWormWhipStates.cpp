@@ -161,7 +161,7 @@ void CWormStateWhip::Update(CStateMachine* machine)
 				hero->SetAnimation(RecoverOf(anim), 1, true);
 		}
 	}
-	hero->MoveAndLand();
+	hero->Move();
 	hero->AttackTravel(this, 1, WP_WHIP);
 	Spark(hero);
 }
@@ -261,8 +261,7 @@ void CWormStateJumpAttack::Update(CStateMachine* machine)
 	}
 	if (hero->m_nAnim == BaxAllAnim::air_whip && hero->HasEnded())
 		hero->SetAnimation(BaxAllAnim::air_whip_fall, 1, true);
-	if (hero->MoveAndLand())
-		hero->Land();
+	hero->Move();
 	hero->AttackTravel(this, 1, WP_WHIP);
 	CWormStateWhip::Spark(hero);
 }

@@ -148,6 +148,14 @@ void CWormConfig::Read()
 		LogError("%s: WORM_SHOOT_INTERVAL missing or not positive, using 30 ms", kTable);
 		ShootInterval = 30.f;
 	}
+	// Layered ground numbers below this in magnitude are walkable layers; at 0
+	// every plain ground (layer 0) would be a layer switch he falls through.
+	GroundLayerRange = static_cast<int>(Value("WORM_GROUND_LAYER_RANGE"));
+	if (GroundLayerRange <= 0)
+	{
+		LogError("%s: WORM_GROUND_LAYER_RANGE missing or not positive, using 100", kTable);
+		GroundLayerRange = 100;
+	}
 	const int hp = Value("WORM_MAX_HP") > 0.f ? static_cast<int>(Value("WORM_MAX_HP")) : 100;
 	const int multiple =
 	    Value("WORM_MAX_HP_MULTIPLE") > 0.f ? static_cast<int>(Value("WORM_MAX_HP_MULTIPLE")) : 10;

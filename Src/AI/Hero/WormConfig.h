@@ -26,6 +26,9 @@ public:
 	float InvincibleTime = 0.f;
 	// Milliseconds per shot of a burst; 30 when the script gives none.
 	float ShootInterval = 30.f;
+	// Ground layer numbers below this in magnitude are walkable layers; 100
+	// when the script gives none.
+	int GroundLayerRange = 100;
 	// Already multiplied: WORM_MAX_HP x WORM_MAX_HP_MULTIPLE.
 	int MaxHP = 1000;
 

@@ -167,6 +167,16 @@ def common():
     poses.append(dict(name="whip_windup", claw=150, lean=-8, gun=-20, lhip=10, rhip=-12, claw_front=True))
     for n, c in [("fwd", -90), ("up", 180), ("upfwd", -135), ("downfwd", -45)]:
         poses.append(dict(name=f"whip_{n}", claw=c, lean=6, gun=-20, lhip=-10, rhip=14, rknee=-10, claw_front=True))
+    # 37-38 sliding down slide ground: sitting back, legs out ahead, arms up
+    poses.append(dict(name="slide_down_0", bob=14, lean=-22, lhip=-75, lknee=20, rhip=-60, rknee=10,
+                      gun=-150, claw=150, tilt=-8))
+    poses.append(dict(name="slide_down_1", bob=15, lean=-24, lhip=-70, lknee=16, rhip=-66, rknee=14,
+                      gun=-140, claw=160, tilt=-6))
+    # 39-40 climbing slide ground: leaning into the face, clawing forward
+    poses.append(dict(name="slide_climb_0", bob=6, lean=24, lhip=40, lknee=-60, rhip=-24, rknee=-20,
+                      gun=-60, claw=-70, tilt=6))
+    poses.append(dict(name="slide_climb_1", bob=6, lean=24, lhip=-24, lknee=-20, rhip=40, rknee=-60,
+                      gun=-80, claw=-50, tilt=6))
     for i, p in enumerate(poses):
         cx, cy = cell(i)
         out.append(pose(cx, cy, **p))
@@ -243,8 +253,8 @@ elif which == "loading":
     title = "The hero running on the loading screen, and the dust he kicks up (row 2, 160x80 cells at y 240)."
 elif which == "common":
     poses, body = common()
-    w, h = 1280, 800
-    title = "The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip."
+    w, h = 1280, 960
+    title = "The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip, slide."
 else:
     poses, body = walk()
     w, h = 1280, 160

@@ -192,7 +192,9 @@ TEST_F(BlownHeroTest, FreeFallSteersAtFiveHundredAndStopsAtOnceOnRelease)
 	};
 	for (const Case& c : cases)
 	{
-		hero->SetPosition(hero->GetX(), level->GetCameraRect().getCenter().Y);
+		// In the middle of the view's upper half, clear of the level's floor.
+		const zov::core::rect<float> view = level->GetCameraRect();
+		hero->SetPosition(hero->GetX(), (view.UpperLeftCorner.Y + view.getCenter().Y) / 2.f);
 		for (int k : c.keys)
 			Press(k);
 		Frame();

@@ -1,6 +1,7 @@
 // The camera's drag on the hero of a test-built level: a hero beyond the
 // view's side is put back on its edge, unless a camera-lock trigger holds the
-// view (the trigger sets its lock after the hero has moved).
+// view (the trigger sets its lock after the hero has moved); one above the
+// view is fetched after 3 s to his partner's fresh rebirth point.
 #include "HeroLevelFixture.h"
 
 #include "Game/Camera.h"
@@ -49,4 +50,27 @@ TEST_F(CWormDragTest, ALockedViewLeavesHimWhereHeIs)
 	ASSERT_TRUE(level->GetCamera().IsLocked());
 	const float right = JumpRightOfTheView();
 	EXPECT_FLOAT_EQ(hero->GetX(), right + 300.f);
+}
+
+TEST_F(CWormDragTest, ThreeSecondsAboveTheViewHeIsFetchedToHisPartnersFreshPoint)
+{
+	StartLevel({{CWorm::kHeroClassId, 700}});
+	CWorm* partner = level->GetMainWorm(1);
+	ASSERT_TRUE(partner && partner->IsActive());
+	Frame();
+	const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
+	const float above = view.UpperLeftCorner.Y - 600.f;
+	// Held there (as a long flight would keep him) for 2992 ms: left alone.
+	for (int i = 0; i < 187; ++i)
+	{
+		hero->SetPosition(400.f, above);
+		hero->SetV(0.f, 0.f);
+		Frame();
+		ASSERT_FLOAT_EQ(hero->GetX(), 400.f) << "frame " << i;
+	}
+	hero->SetPosition(400.f, above);
+	hero->SetV(0.f, 0.f);
+	Frame();
+	EXPECT_FLOAT_EQ(hero->GetX(), partner->GetX());
+	EXPECT_NEAR(hero->GetY(), partner->GetY() - 1.f, 1.f);
 }

@@ -78,6 +78,8 @@ TEST_F(CWormTest, AHeldJumpPeaksAtFrame27AndLandsAfterAbout087Seconds)
 	EXPECT_EQ(topFrame, 27);
 	EXPECT_NEAR(landed, 0.87f * 1000.f / 16.f, 2.f);
 	EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
+	// He stands from the next frame: that is when the landing sounds.
+	Frame();
 	EXPECT_STREQ(hero->GetLastLandingSound(), "SFX/RUBRSNP2");
 
 	// Holding the key does not jump again.
@@ -123,6 +125,7 @@ TEST_F(CWormTest, LongFallsAtFullSpeedLandHard)
 		hero->SetPosition(300.f, kFloorY - c.drop);
 		ASSERT_LE(FramesUntilLanded(), 400);
 		EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
+		Frame();
 		EXPECT_STREQ(hero->GetLastLandingSound(), c.sound);
 		EXPECT_LE(hero->GetV().Y, 1400.f);
 	}

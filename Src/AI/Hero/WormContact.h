@@ -1,0 +1,64 @@
+#pragma once
+// What one contact of the hero's body with the level's ground means: by the
+// ground's kind it pushes him out, stops, bounces, hurts, carries or slides
+// him, and records the kinds he touches for his checks and states.
+class CWorm;
+class b2Fixture;
+struct b2ContactPoint;
+
+class CWormContact
+{
+public:
+	// Ground kinds (the ground shapes' category bits).
+	static constexpr unsigned kGround = 0x2;
+	static constexpr unsigned kTyre = 0x4;
+	static constexpr unsigned kSlide = 0x8;
+	static constexpr unsigned kSolid = 0x10;
+	static constexpr unsigned kSlideDown = 0x20;
+	static constexpr unsigned kHurt = 0x40;
+	static constexpr unsigned kCover = 0x80;
+	static constexpr unsigned kTransfer = 0x100;
+	static constexpr unsigned kSlideDownFast = 0x200;
+	static constexpr unsigned kMoving = 0x400;
+	static constexpr unsigned kSideWall = 0x800;
+	static constexpr unsigned kRoller = 0x1000;
+	// The kinds his body looks at at all.
+	static constexpr unsigned kContactKinds = 0x1F7E;
+	// Direction codes of fast-slide ground: down to the right, down to the left.
+	static constexpr int kFastSlideDownRight = 2;
+	static constexpr int kFastSlideDownLeft = 8;
+	// Class id of the gem carrier, whose ride ignores other ground.
+	static constexpr int kGemCarrierClassId = 47;
+	static constexpr int kMaggotPlatformClassId = 69;
+	static constexpr unsigned kSeesawTag = 0x80040000u;
+	// Ground this wide on both sides of him (30 px x the scale) makes a safe
+	// rebirth point.
+	static constexpr float kSafeHalfWidth = 30.f;
+
+	// One contact point of his body or feet box with the other shape.
+	static void Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& point);
+
+	// Whether the shape holds ground reaching 30 x scale px to both sides
+	// of (x, y) within 30 x scale px below.
+	static bool IsSafeForStand(const b2Fixture* shape, float x, float y, float scale);
+	// When the move since the frame's start crossed the edge of the shape
+	// (a move at least his radius long, against the normal): where he stops
+	// short of it.
+	static bool CrossedEdge(CWorm& hero, const b2Fixture* other, float nx, float ny, float& outX,
+	                        float& outY);
+
+private:
+	static void Floor(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int layer,
+	                  bool plain);
+	static void Roller(CWorm& hero, const b2Fixture* other);
+	static void Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor);
+	static void FastSlide(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int code,
+	                      int accel);
+	static void SlideDown(CWorm& hero, const b2Fixture* other, float nx, float ny, float s);
+	static void Solid(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int mask,
+	                  unsigned flagsBefore);
+	static void RecordSlope(CWorm& hero, float nx, float ny, float s, bool slideBefore);
+	// Push out by the separation along the normal (floors only vertically,
+	// or along both axes when forced).
+	static void Push(CWorm& hero, float nx, float ny, float s, bool bothAxes = false);
+};

@@ -18,7 +18,7 @@ using W = QPMWidgets;
 
 namespace
 {
-constexpr int kTitleText[3] = {3, 10, 1};
+constexpr int kCoverTitleText[3] = {3, 10, 1};
 constexpr int kEmptyFYText = 1;
 } // namespace
 
@@ -129,7 +129,7 @@ void QPMCoverPage::SetGame(QPMGame* game, int position, double now)
 	m_cycle.Start(now);
 	m_widgets.SetFittingText(m_buyLabel, face.Price(), 15, true);
 	m_widgets.SetFittingText(m_name, face.Name(), 18, true);
-	m_widgets.SetFittingText(m_title, QPMcStr::GetNSString(kTitleText[m_coverIndex]), 22, true);
+	m_widgets.SetFittingText(m_title, QPMcStr::GetNSString(kCoverTitleText[m_coverIndex]), 22, true);
 	m_widgets.SetFittingText(m_rankNumber, std::to_wstring(position + 1), 22, true);
 	ShowScreenshot();
 }

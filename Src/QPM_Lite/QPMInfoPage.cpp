@@ -19,7 +19,7 @@ using W = QPMWidgets;
 
 namespace
 {
-constexpr int kTitleText = 16;
+constexpr int kInfoTitleText = 16;
 constexpr int kStarRecord[3] = {QPMPictures::RatingStarFull, QPMPictures::RatingStarHalf,
                                 QPMPictures::RatingStarEmpty};
 constexpr int kIconSide = 63, kNameWidth = 195, kDescriptionPx = 12, kScreenshotGap = 25;
@@ -31,7 +31,7 @@ QPMInfoPage::QPMInfoPage(QPMWidgets& widgets, gui::IGUIElement* parent)
 	widgets.Image(m_root, W::At(0, 0, 320, 431), QPMPictures::Background);
 	widgets.Header(m_root);
 	widgets.BackButton(m_root, kInfoBackButtonId);
-	widgets.Title(m_root, QPMcStr::GetNSString(kTitleText));
+	widgets.Title(m_root, QPMcStr::GetNSString(kInfoTitleText));
 	for (int k = 0; k < 5; ++k)
 		m_stars[size_t(k)] =
 		    widgets.Image(m_root, W::At(92 + 18 * k, 90, 15, 14), QPMPictures::RatingStarFull);

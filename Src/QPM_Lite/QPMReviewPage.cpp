@@ -24,7 +24,7 @@ using W = QPMWidgets;
 
 namespace
 {
-constexpr int kTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText = 6, kEmailText = 40,
+constexpr int kReviewTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText = 6, kEmailText = 40,
               kMailText = 30, kReviewText = 8, kNicknameHintText = 27, kEmailHintText = 42,
               kReviewHintText = 29, kAllGamesText = 39, kAllGamesTitle = 45;
 constexpr int kSuccessTag = 1;
@@ -62,7 +62,7 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	widgets.Image(m_root, W::At(0, 0, 320, 431), QPMPictures::Background);
 	widgets.Header(m_root);
 	widgets.BackButton(m_root, kBackButtonId);
-	widgets.Title(m_root, QPMcStr::GetNSString(kTitleText));
+	widgets.Title(m_root, QPMcStr::GetNSString(kReviewTitleText));
 	m_choose = widgets.Gui()->addButton(W::At(15, 67, 290, 30), m_root, kChooseGameButtonId);
 	m_choose->setText(m_form->Caption().c_str());
 	m_choose->setOverrideFont(widgets.Fonts() ? widgets.Fonts()->Font(true, 15) : nullptr);

@@ -16,7 +16,7 @@ using W = QPMWidgets;
 
 namespace
 {
-constexpr int kTitleText = 13, kPaidText = 49, kFreeText = 50;
+constexpr int kTableTitleText = 13, kPaidText = 49, kFreeText = 50;
 constexpr int kStarRecord[3] = {QPMPictures::RatingStarFull, QPMPictures::RatingStarHalf,
                                 QPMPictures::RatingStarEmpty};
 } // namespace
@@ -26,7 +26,7 @@ QPMTablePage::QPMTablePage(QPMWidgets& widgets, gui::IGUIElement* parent)
 {
 	widgets.Image(m_root, W::At(0, 0, 320, 431), QPMPictures::Background);
 	widgets.Header(m_root);
-	widgets.Title(m_root, QPMcStr::GetNSString(kTitleText));
+	widgets.Title(m_root, QPMcStr::GetNSString(kTableTitleText));
 	// The switch: its selection picture under a bare button.
 	m_selection = widgets.Image(m_root, W::At(76, 41, 102, 33), QPMPictures::Selection);
 	widgets.Button(m_root, W::At(76, 41, 204, 33), -1, kSwitchButtonId);

@@ -17,7 +17,7 @@ using namespace BungeeShaft;
 
 namespace
 {
-constexpr const char* kBodyBank = "data/2d/lv_bungee/bax_fly.celpack";
+constexpr const char* kBungeeBodyBank = "data/2d/lv_bungee/bax_fly.celpack";
 constexpr float kStartX = 800.f;
 constexpr float kStartY = 350.f;
 // Below this speed a bitten hero starts to sink.
@@ -63,7 +63,7 @@ bool CBungeeWorm::Init(const short* record)
 	if (!m_pIndicator)
 		m_pIndicator = std::make_unique<CWormIndicator>();
 	m_pIndicator->Load();
-	if (m_LowerHalf.Load(kBodyBank, true))
+	if (m_LowerHalf.Load(kBungeeBodyBank, true))
 		m_LowerHalf.SetAnimation(LvBungeeBaxFlyAnim::lower_half, -1, true);
 	return true;
 }

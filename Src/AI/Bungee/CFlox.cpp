@@ -21,7 +21,7 @@ namespace HeroAnim = LvBungeeBaxFlyAnim;
 
 namespace
 {
-constexpr const char* kBank = "data/2d/lv_bungee/suspension_monster.celpack";
+constexpr const char* kFloxBank = "data/2d/lv_bungee/suspension_monster.celpack";
 constexpr float kFloxStartX = 1125.f;
 constexpr float kFloxStartY = 400.f;
 // Spins start only between these.
@@ -115,11 +115,11 @@ void CFlox::Reset()
 
 bool CFlox::LoadRes()
 {
-	if (!Load(kBank, true))
+	if (!Load(kFloxBank, true))
 		return false;
 	for (AnimObject2D& drop : m_Drops)
 	{
-		if (!drop.Load(kBank, true))
+		if (!drop.Load(kFloxBank, true))
 			return false;
 		drop.m_bAnimating = true;
 	}

@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr const char* kTable = "wheel_params";
+constexpr const char* kWheelTable = "wheel_params";
 constexpr int kHandLineType = 4;
 // The pulley wakes late and sleeps late: only near the view's own edges.
 const zov::core::rect<float> kActivateMods(-10.f, -10.f, 10.f, 10.f);
@@ -77,19 +77,19 @@ void CWheel::RefreshLua()
 	Params p;
 	if (!L)
 		return;
-	const lua_tinker::table t = lua_tinker_ext::call<lua_tinker::table>(L, kTable);
+	const lua_tinker::table t = lua_tinker_ext::call<lua_tinker::table>(L, kWheelTable);
 	for (const auto& [key, field] : keys)
 	{
 		// The table has no start values: a missing key is named and reads as 0.
 		const float v = t.get<float>(key, std::nanf(""));
 		if (std::isnan(v))
-			LogError("%s: no %s; it reads as 0", kTable, key);
+			LogError("%s: no %s; it reads as 0", kWheelTable, key);
 		p.*field = std::isnan(v) ? 0.f : v;
 	}
 	// A missing key reads as 0; the bounds stay ordered.
 	if (p.autoSpeedMax < p.autoSpeedMin)
 	{
-		LogError("%s: WHEEL_AUTO_SPEED_MAX %g below WHEEL_AUTO_SPEED_MIN %g: both %g", kTable,
+		LogError("%s: WHEEL_AUTO_SPEED_MAX %g below WHEEL_AUTO_SPEED_MIN %g: both %g", kWheelTable,
 		         double(p.autoSpeedMax), double(p.autoSpeedMin), double(p.autoSpeedMin));
 		p.autoSpeedMax = p.autoSpeedMin;
 	}

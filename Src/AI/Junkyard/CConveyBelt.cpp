@@ -15,7 +15,7 @@
 
 namespace
 {
-constexpr const char* kTable = "conveybelt_property";
+constexpr const char* kBeltTable = "conveybelt_property";
 
 zov::scene::ISceneManager* Scene()
 {
@@ -26,7 +26,7 @@ zov::scene::ISceneManager* Scene()
 
 float Belt(const char* key)
 {
-	return getConfigValue<float>(key, kTable);
+	return getConfigValue<float>(key, kBeltTable);
 }
 } // namespace
 
@@ -44,8 +44,8 @@ CConveyBelt::~CConveyBelt()
 
 void CConveyBelt::RefreshLua(BeltProperty_t& property)
 {
-	property.sliceNum = getConfigValue<int>("SLICE_NUM", kTable);
-	property.cylinderSlice = getConfigValue<int>("CYLINDER_SLICE", kTable);
+	property.sliceNum = getConfigValue<int>("SLICE_NUM", kBeltTable);
+	property.cylinderSlice = getConfigValue<int>("CYLINDER_SLICE", kBeltTable);
 	property.leftIncline = Belt("INCLINE_RATE");
 	property.rightIncline = -property.leftIncline;
 	property.cylinderRadius = Belt("CYLINDER_RADIO");

@@ -18,7 +18,7 @@
 
 namespace
 {
-constexpr const char* kBank = "data/2d/lv_scrapton/dog.celpack";
+constexpr const char* kDogBank = "data/2d/lv_scrapton/dog.celpack";
 
 int PieceAnim(int i)
 {
@@ -87,7 +87,7 @@ bool CDog::LoadRes()
 	for (int i = 0; i < PIECES; ++i)
 	{
 		m_pPieces[i] = std::make_unique<AnimObject2D>();
-		if (!m_pPieces[i]->Load(kBank))
+		if (!m_pPieces[i]->Load(kDogBank))
 			return false;
 		m_pPieces[i]->SetAnimation(PieceAnim(i), 1, false);
 		m_pPieces[i]->m_bAnimating = true;

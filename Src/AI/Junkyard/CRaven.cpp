@@ -17,7 +17,7 @@
 
 namespace
 {
-constexpr const char* kBank = "data/2d/lv_scrapton/bird.celpack";
+constexpr const char* kRavenBank = "data/2d/lv_scrapton/bird.celpack";
 constexpr float kDefaultPeckInterval = 300.f;
 
 float Raven(const char* key)
@@ -123,7 +123,7 @@ bool CRaven::LoadRes()
 	for (Feather& f : m_Feathers)
 	{
 		f.sprite = std::make_unique<AnimObject2D>();
-		if (!f.sprite->Load(kBank))
+		if (!f.sprite->Load(kRavenBank))
 			return false;
 		f.sprite->SetAnimation(LvScraptonBirdAnim::feather, -1, true);
 		f.sprite->m_bAnimating = true;

@@ -6,7 +6,7 @@
 
 namespace
 {
-CState* InitToWait(CStateMachine* m)
+CState* CowInitToWait(CStateMachine* m)
 {
 	CSupercow::CastPointer(m)->SetA(0.f, 0.f);
 	return CSupercowStateWait::GetSingletonPtr();
@@ -23,7 +23,7 @@ CState* IsLanuch(CStateMachine* m)
 
 CSupercowStateInit::CSupercowStateInit()
 {
-	m_Checks = {InitToWait};
+	m_Checks = {CowInitToWait};
 }
 
 CSupercowStateWait::CSupercowStateWait()

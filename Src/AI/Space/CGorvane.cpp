@@ -21,7 +21,7 @@
 
 namespace
 {
-constexpr const char* kBank = "data/2d/lv02/gorvane.celpack";
+constexpr const char* kGorvaneBank = "data/2d/lv02/gorvane.celpack";
 constexpr const char* kHitBank = "data/2d/lv_common/effect_bullet.celpack";
 constexpr float kOutSpeed = 1.2f;  // units per ms
 constexpr float kBackSpeed = 0.6f; // units per ms
@@ -102,7 +102,7 @@ bool CGorvane::LoadRes()
 	m_HitEffect.m_bVisible = false;
 	// The hooks load the bank again: keep it resident.
 	AnimObject2D resident;
-	return resident.Load(kBank);
+	return resident.Load(kGorvaneBank);
 }
 
 void CGorvane::Activate()
@@ -180,7 +180,7 @@ void CGorvane::ThrowHook()
 	             1, false);
 	Hook hook;
 	hook.sprite = std::make_unique<AnimObject2D>();
-	hook.sprite->Load(kBank);
+	hook.sprite->Load(kGorvaneBank);
 	hook.sprite->SetAnimation(Lv02GorvaneAnim::hook, -1, false);
 	hook.sprite->m_bAnimating = true;
 	hook.sprite->m_fPosX = m_fPosX;

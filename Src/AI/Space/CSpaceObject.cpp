@@ -23,7 +23,7 @@
 
 namespace
 {
-constexpr const char* kBank = "data/2d/lv02/space.celpack";
+constexpr const char* kSpaceObjectBank = "data/2d/lv02/space.celpack";
 // Objects within this angle of the hero and 0..500 ahead of him hit him.
 constexpr float kHitAngle = zov::core::PI / 8.f;
 constexpr float kHitAhead = 500.f;
@@ -95,7 +95,7 @@ bool CSpaceObject::Init(const short* record)
 	m_nClassID = record[ActorRecord::CLASS_ID];
 	m_nID = record[ActorRecord::ID];
 	const char* bank = SpriteBankTable::GetFileName(SpriteBankTable::GetSpriteID(m_nClassID));
-	if (!Load(bank ? bank : kBank, true))
+	if (!Load(bank ? bank : kSpaceObjectBank, true))
 		return false;
 	m_vStartPos.set(record[ActorRecord::POSX], record[ActorRecord::POSY]);
 	m_bStartFace2Right = false;
@@ -107,7 +107,7 @@ bool CSpaceObject::Init(const short* record)
 	for (auto& piece : m_Pieces)
 	{
 		piece = std::make_unique<AnimObject2D>();
-		if (!piece->Load(kBank, true))
+		if (!piece->Load(kSpaceObjectBank, true))
 			return false;
 		piece->m_bAnimating = true;
 		piece->m_bVisible = false;

@@ -4,11 +4,11 @@
 
 namespace
 {
-constexpr const char* kTable = "SpaceObjectCfg";
+constexpr const char* kSpaceTable = "SpaceObjectCfg";
 
 float F(const char* key)
 {
-	return getConfigValue<float>(key, kTable);
+	return getConfigValue<float>(key, kSpaceTable);
 }
 } // namespace
 
@@ -37,11 +37,11 @@ void SpaceConfig::Load()
 	SPACE_BALL_AVOID_DISTANCE = F("SPACE_BALL_AVOID_DISTANCE");
 	SPACE_BALL_COLLIDE_DISTANCE = F("SPACE_BALL_COLLIDE_DISTANCE");
 	SPACE_RINGS_LAST_DIS = F("SPACE_RINGS_LAST_DIS");
-	HUD_CROW_DISTANCE_TO_LEFT_EDGE = getConfigValue<int>("HUD_CROW_DISTANCE_TO_LEFT_EDGE", kTable);
-	HUD_BONUS_DISTANCE_TO_TOP_EDGE = getConfigValue<int>("HUD_BONUS_DISTANCE_TO_TOP_EDGE", kTable);
-	HUD_RULER_TOP = getConfigValue<int>("HUD_RULER_TOP", kTable);
-	HUD_BONUS_LEFT = getConfigValue<int>("HUD_BONUS_LEFT", kTable);
-	HUD_SHEILD_RIGHT = getConfigValue<int>("HUD_SHEILD_RIGHT", kTable);
+	HUD_CROW_DISTANCE_TO_LEFT_EDGE = getConfigValue<int>("HUD_CROW_DISTANCE_TO_LEFT_EDGE", kSpaceTable);
+	HUD_BONUS_DISTANCE_TO_TOP_EDGE = getConfigValue<int>("HUD_BONUS_DISTANCE_TO_TOP_EDGE", kSpaceTable);
+	HUD_RULER_TOP = getConfigValue<int>("HUD_RULER_TOP", kSpaceTable);
+	HUD_BONUS_LEFT = getConfigValue<int>("HUD_BONUS_LEFT", kSpaceTable);
+	HUD_SHEILD_RIGHT = getConfigValue<int>("HUD_SHEILD_RIGHT", kSpaceTable);
 }
 
 void SpaceConfig::ResetToStartValues()

@@ -22,6 +22,9 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Left to the normal suite: under X11 two blocks hang off libdbus's suppressed one
   # from a library unloaded by exit, so no suppression can name them.
   ctest_args+=(-E quillmoth_window_under_xvfb)
+  # LeakSanitizer's exit-time tracer now and then dies of a signal on a loaded
+  # machine after every check passed; a case failing twice is a failure.
+  ctest_args+=(--repeat until-pass:2)
 fi
 
 jobs=$(nproc)

@@ -21,8 +21,8 @@ bool gRenderingLevelEndRock = false;
 
 namespace
 {
-constexpr f32 W = static_cast<f32>(SCREEN_WIDTH);
-constexpr f32 H = static_cast<f32>(SCREEN_HEIGHT);
+constexpr f32 kScreenW = static_cast<f32>(SCREEN_WIDTH);
+constexpr f32 kScreenH = static_cast<f32>(SCREEN_HEIGHT);
 // Material type 16, "trans_vertex_alpha".
 constexpr u32 EngineVertexAlphaType = 16;
 constexpr f32 MaxZoom = 48.f;
@@ -39,10 +39,10 @@ Graphics::Graphics()
 Graphics::Graphics(ZovDevice* device, video::IVideoDriver* driver) : mZovDevice(device), mVideoDriver(driver)
 {
 	ZOV_ASSERT(mZovDevice && mVideoDriver);
-	const s32 left = static_cast<s32>(W * 0.14999998f * 0.5f);
-	const s32 top = static_cast<s32>(H * 0.14999998f * 0.5f);
-	m_safeRect =
-	    core::rect<s32>(left, top, left + static_cast<s32>(W * 0.85f), top + static_cast<s32>(H * 0.85f));
+	const s32 left = static_cast<s32>(kScreenW * 0.14999998f * 0.5f);
+	const s32 top = static_cast<s32>(kScreenH * 0.14999998f * 0.5f);
+	m_safeRect = core::rect<s32>(left, top, left + static_cast<s32>(kScreenW * 0.85f),
+	                             top + static_cast<s32>(kScreenH * 0.85f));
 	m_screenRect = core::rect<s32>(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
 	ResetZovSceneManagerCamera();
 	mVideoDriver->setOption(video::EDO_CREATE_MIPMAPS, false);
@@ -88,11 +88,11 @@ void Graphics::Start2DRender(float x, float y)
 	scene::ICameraSceneNode* camera = findCamera();
 	if (!camera)
 		return;
-	m_focalLength = (H * 0.5f) / std::tan(camera->getFOV() * 0.5f);
+	m_focalLength = (kScreenH * 0.5f) / std::tan(camera->getFOV() * 0.5f);
 
 	const f32 s = GetWorldScale();
-	const s32 mx = static_cast<s32>(W * (1.f / s - 1.f));
-	const s32 my = static_cast<s32>(H * (1.f / s - 1.f));
+	const s32 mx = static_cast<s32>(kScreenW * (1.f / s - 1.f));
+	const s32 my = static_cast<s32>(kScreenH * (1.f / s - 1.f));
 	// The horizontal margin comes from the height and the vertical one from the width.
 	core::rect<s32> visible(m_screenRect.UpperLeftCorner.X - my - 1, m_screenRect.UpperLeftCorner.Y - mx - 1,
 	                        m_screenRect.LowerRightCorner.X + my + 1,
@@ -247,8 +247,8 @@ void Graphics::RenderQuadPerspective(video::S3DVertex* vertices, video::ITexture
 		m_material.setTexture(0, texture);
 	}
 
-	const f32 cx = m_isUI ? W * 0.5f : 0.f;
-	const f32 cy = m_isUI ? H * 0.5f : 0.f;
+	const f32 cx = m_isUI ? kScreenW * 0.5f : 0.f;
+	const f32 cy = m_isUI ? kScreenH * 0.5f : 0.f;
 	for (u32 i = 0; i < 4; ++i)
 	{
 		vertices[i].Pos.X -= cx;
@@ -278,8 +278,8 @@ void Graphics::RenderQuad(const core::rect<float>& rect, video::SMaterial& mater
 	mVideoDriver->setOption(video::EDO_TRANSPARENT_ZWRITE, false);
 	const f32 left = rect.UpperLeftCorner.X;
 	const f32 right = rect.LowerRightCorner.X;
-	const f32 top = H * 0.5f - rect.UpperLeftCorner.Y;
-	const f32 bottom = H * 0.5f - rect.LowerRightCorner.Y;
+	const f32 top = kScreenH * 0.5f - rect.UpperLeftCorner.Y;
+	const f32 bottom = kScreenH * 0.5f - rect.LowerRightCorner.Y;
 	const video::SColor color(0xDDDDDDDDu);
 	const video::S3DVertex quad[4] = {{left, top, 0, 0, 0, 1, color, 0, 0},
 	                                  {right, top, 0, 0, 0, 1, color, 1, 0},
@@ -299,10 +299,10 @@ void Graphics::Fill2DRect(const core::rect<float>& rect, u32 color, float depth,
 	material.setFlag(video::EMF_BACK_FACE_CULLING, false);
 	mVideoDriver->setMaterial(material);
 	mVideoDriver->setOption(video::EDO_TRANSPARENT_ZWRITE, depthTest);
-	const f32 left = rect.UpperLeftCorner.X - W * 0.5f;
-	const f32 right = rect.LowerRightCorner.X - W * 0.5f;
-	const f32 top = H * 0.5f - rect.UpperLeftCorner.Y;
-	const f32 bottom = H * 0.5f - rect.LowerRightCorner.Y;
+	const f32 left = rect.UpperLeftCorner.X - kScreenW * 0.5f;
+	const f32 right = rect.LowerRightCorner.X - kScreenW * 0.5f;
+	const f32 top = kScreenH * 0.5f - rect.UpperLeftCorner.Y;
+	const f32 bottom = kScreenH * 0.5f - rect.LowerRightCorner.Y;
 	const video::SColor c(color);
 	const video::S3DVertex quad[4] = {{left, top, depth, 0, 0, 1, c, 0, 0},
 	                                  {right, top, depth, 0, 0, 1, c, 0, 0},
@@ -314,8 +314,8 @@ void Graphics::Fill2DRect(const core::rect<float>& rect, u32 color, float depth,
 
 void Graphics::DrawLine(const core::vector2df& from, const core::vector2df& to, u32 color)
 {
-	const f32 cx = m_isUI ? W * 0.5f : 0.f;
-	const f32 cy = m_isUI ? H * 0.5f : 0.f;
+	const f32 cx = m_isUI ? kScreenW * 0.5f : 0.f;
+	const f32 cy = m_isUI ? kScreenH * 0.5f : 0.f;
 	video::SMaterial material;
 	material.setMaterialType(static_cast<video::E_MATERIAL_TYPE>(EngineVertexAlphaType));
 	material.setFlag(video::EMF_LIGHTING, false);
@@ -378,7 +378,7 @@ void Graphics::ResetWorldScale()
 
 float Graphics::GetDimScale(const core::dimension2d<s32>& size) const
 {
-	return H / static_cast<f32>(size.Height);
+	return kScreenH / static_cast<f32>(size.Height);
 }
 
 float Graphics::GetFocalLength(scene::ISceneManager* manager)
@@ -392,6 +392,6 @@ float Graphics::GetFocalLength(scene::ISceneManager* manager)
 	}
 	if (!camera)
 		return 0.f;
-	m_focalLength = (H * 0.5f) / std::tan(camera->getFOV() * 0.5f);
+	m_focalLength = (kScreenH * 0.5f) / std::tan(camera->getFOV() * 0.5f);
 	return m_focalLength;
 }

@@ -23,7 +23,7 @@ bool Overlap(const zov::core::rect<int>& a, const zov::core::rect<int>& b)
 	       a.UpperLeftCorner.Y < b.LowerRightCorner.Y && b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
 }
 
-zov::core::vector2df Centre(const zov::core::rect<int>& r)
+zov::core::vector2df RectCentre(const zov::core::rect<int>& r)
 {
 	return {(r.UpperLeftCorner.X + r.LowerRightCorner.X) / 2.f,
 	        (r.UpperLeftCorner.Y + r.LowerRightCorner.Y) / 2.f};
@@ -72,7 +72,7 @@ void CDogHPBonusEffect::Update(float ms)
 	IEffectLevel* level = IEffectLevel::GetCurrent();
 	if (!level || !m_pTarget || m_pool.GetCount() == 0)
 		return;
-	const zov::core::vector2df target = Centre(Shrunk(level->GetActorColBoxInWorld(m_pTarget)));
+	const zov::core::vector2df target = RectCentre(Shrunk(level->GetActorColBoxInWorld(m_pTarget)));
 	const int players = level->GetMainPlayerCount();
 	for (int p = 0; p < players; ++p)
 	{
@@ -95,7 +95,7 @@ void CDogHPBonusEffect::Update(float ms)
 			const CelRect frame = sprite.GetCelbankPtr()->GetAnimFrameBoundingRect(sprite.m_nAnim, 0, 0);
 			const zov::core::rect<int> box(frame.left + px, frame.top + py, frame.right + px,
 			                               frame.bottom + py);
-			zov::core::vector2df d = target - Centre(box);
+			zov::core::vector2df d = target - RectCentre(box);
 			if (const float length = d.getLength(); length > 0.f)
 				d = d / length;
 			e.ax = std::clamp(e.ax + 4.f * d.X, -30.f, 30.f);

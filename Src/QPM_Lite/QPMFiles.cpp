@@ -13,7 +13,7 @@ namespace
 {
 std::string s_bundleFolder; // empty: beside the executable
 
-std::string FromEnv(const char* name)
+std::string EnvValue(const char* name)
 {
 	const char* value = std::getenv(name);
 	return value ? std::string(value) : std::string();
@@ -35,15 +35,15 @@ bool WriteAll(int fd, const uint8_t* data, size_t size)
 
 std::string QPMFiles::CacheFolder()
 {
-	std::string root = FromEnv("QUILLMOTH_CACHE_DIR");
+	std::string root = EnvValue("QUILLMOTH_CACHE_DIR");
 	if (root.empty())
 	{
-		root = FromEnv("XDG_CACHE_HOME");
+		root = EnvValue("XDG_CACHE_HOME");
 		if (!root.empty() && root.front() == '/')
 			root += "/quillmoth";
 		else
 		{
-			root = FromEnv("HOME");
+			root = EnvValue("HOME");
 			if (root.empty())
 				return {};
 			root += "/.cache/quillmoth";

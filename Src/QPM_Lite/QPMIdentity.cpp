@@ -6,7 +6,7 @@
 namespace
 {
 // A zero-terminated field of a fixed size: the text before the first zero.
-std::string Field(QPMByteReader& in, size_t size)
+std::string ReadField(QPMByteReader& in, size_t size)
 {
 	std::string s = in.Text(size);
 	return s.substr(0, s.find('\0'));
@@ -17,8 +17,8 @@ std::optional<QPMIdentity> QPMIdentity::Parse(std::span<const uint8_t> bytes, in
 {
 	QPMByteReader in(bytes);
 	QPMIdentity id;
-	id.game = Field(in, 5);
-	id.version = Field(in, 6);
+	id.game = ReadField(in, 5);
+	id.version = ReadField(in, 6);
 	id.langCount = int8_t(in.U8());
 	if (!in.Ok() || id.game.size() != 4 || !IsPlainName(id.game) || !IsPlainName(id.version))
 		return std::nullopt;

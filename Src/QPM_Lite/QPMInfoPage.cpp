@@ -20,8 +20,8 @@ using W = QPMWidgets;
 namespace
 {
 constexpr int kInfoTitleText = 16;
-constexpr int kStarRecord[3] = {QPMPictures::RatingStarFull, QPMPictures::RatingStarHalf,
-                                QPMPictures::RatingStarEmpty};
+constexpr int kInfoStarRecord[3] = {QPMPictures::RatingStarFull, QPMPictures::RatingStarHalf,
+                                    QPMPictures::RatingStarEmpty};
 constexpr int kIconSide = 63, kNameWidth = 195, kDescriptionPx = 12, kScreenshotGap = 25;
 } // namespace
 
@@ -72,7 +72,7 @@ void QPMInfoPage::SetGame(QPMGame* game, bool paid, const std::string& from)
 		gui::IGUIImage* star = m_stars[size_t(k)];
 		star->setVisible(rated);
 		if (m_widgets.Pictures())
-			star->setImage(m_widgets.Pictures()->Window(kStarRecord[stars[size_t(k)]], 15, 14));
+			star->setImage(m_widgets.Pictures()->Window(kInfoStarRecord[stars[size_t(k)]], 15, 14));
 	}
 	m_review->setVisible(rated);
 	m_widgets.SetText(m_review, face.ReviewLine(), 12, false);

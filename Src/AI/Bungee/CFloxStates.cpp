@@ -17,17 +17,17 @@ namespace FloxAnim = LvBungeeSuspensionMonsterAnim;
 namespace
 {
 constexpr float kMiddleX = 1125.f;
-constexpr float kStretchTop = 2452.f;
-constexpr float kStretchBottom = 6898.f;
-constexpr float kBrakeLength = 4104.f;
-constexpr float kLowest = 8950.f;
-constexpr float kHighest = 400.f;
+constexpr float kFloxStretchTop = 2452.f;
+constexpr float kFloxStretchBottom = 6898.f;
+constexpr float kFloxBrakeLength = 4104.f;
+constexpr float kFloxLowest = 8950.f;
+constexpr float kFloxHighest = 400.f;
 constexpr float kClimbAccel = -2400.f;
 constexpr int kWaterTime = 1000;
 constexpr int kRecoilTime = 500;
 constexpr int kDropInterval = 70;
 
-bool Near(float a, float b)
+bool NearlyAt(float a, float b)
 {
 	return std::abs(static_cast<int>(a - b)) <= 49;
 }
@@ -44,7 +44,7 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 	flox->SetAnimation(FloxAnim::fall, -1, true);
 	flox->m_A.set(0.f, 2000.f);
 	flox->m_V.set(0.f, 0.f);
-	flox->SetPosition(kMiddleX, kHighest, 0.f);
+	flox->SetPosition(kMiddleX, kFloxHighest, 0.f);
 }
 
 void CFloxRoundState::LoopFallOrRise(CFlox* flox)
@@ -57,7 +57,7 @@ void CFloxRoundState::LoopFallOrRise(CFlox* flox)
 zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 {
 	if (!Later())
-		return {kMiddleX, Level() ? static_cast<float>(Level()->GetCameraPosY()) + 50.f : kHighest};
+		return {kMiddleX, Level() ? static_cast<float>(Level()->GetCameraPosY()) + 50.f : kFloxHighest};
 	const CBungeeWorm* hero = flox->Target();
 	if (!hero)
 		return {flox->m_fPosX, flox->m_fPosY};
@@ -139,9 +139,9 @@ void CFloxRoundState::Chase(CFlox* flox) const
 {
 	const CActor* hero = flox->m_pTarget;
 	const zov::core::vector2df target(Later() ? flox->m_vChaseTarget.X : kMiddleX, RoundTarget(flox).Y);
-	if (Near(flox->m_fPosX, target.X))
+	if (NearlyAt(flox->m_fPosX, target.X))
 	{
-		if (Near(flox->m_fPosY, target.Y) && flox->m_V.Y * hero->m_V.Y > 0.f)
+		if (NearlyAt(flox->m_fPosY, target.Y) && flox->m_V.Y * hero->m_V.Y > 0.f)
 		{
 			flox->m_bChasing = false;
 			flox->m_V.set(0.f, hero->m_V.Y);
@@ -154,7 +154,7 @@ void CFloxRoundState::Chase(CFlox* flox) const
 	}
 	else if (Later() && (flox->m_fPosX - target.X) * flox->m_V.X > 0.f)
 		flox->m_V.X = flox->m_A.X = 0.f;
-	if (Near(flox->m_fPosY, target.Y) && flox->m_V.Y * hero->m_V.Y >= 0.f)
+	if (NearlyAt(flox->m_fPosY, target.Y) && flox->m_V.Y * hero->m_V.Y >= 0.f)
 	{
 		flox->m_V.Y = hero->m_V.Y;
 		if (const CBungeeWorm* worm = flox->Target(); worm && !Later())
@@ -230,7 +230,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 	switch (flox->m_nRopeMode)
 	{
 	case ROPE_DROP:
-		if (y > kStretchTop)
+		if (y > kFloxStretchTop)
 		{
 			flox->m_nRopeMode = ROPE_STRETCH;
 			flox->m_A.Y = 0.f;
@@ -239,16 +239,16 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 		}
 		break;
 	case ROPE_STRETCH:
-		if (y > kStretchBottom)
+		if (y > kFloxStretchBottom)
 		{
 			flox->m_nRopeMode = ROPE_BRAKE;
-			flox->m_A.Y = -flox->m_V.Y * flox->m_V.Y / kBrakeLength;
+			flox->m_A.Y = -flox->m_V.Y * flox->m_V.Y / kFloxBrakeLength;
 			if (Later())
 				ChaseRoundTarget(flox);
 		}
 		break;
 	case ROPE_BRAKE:
-		if (flox->m_V.Y < 50.f || y > kLowest)
+		if (flox->m_V.Y < 50.f || y > kFloxLowest)
 		{
 			flox->m_nRopeMode = ROPE_BOTTOM;
 			flox->m_V.Y = flox->m_A.Y = 0.f;
@@ -267,7 +267,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->SetAnimation(FloxAnim::rise, -1, true);
 		break;
 	case ROPE_CLIMB_START:
-		if (y < kStretchBottom)
+		if (y < kFloxStretchBottom)
 		{
 			flox->m_nRopeMode = ROPE_CLIMB;
 			flox->m_A.Y = 0.f;
@@ -278,16 +278,16 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 		}
 		break;
 	case ROPE_CLIMB:
-		if (y < kStretchTop)
+		if (y < kFloxStretchTop)
 		{
 			flox->m_nRopeMode = ROPE_CLIMB_BRAKE;
-			flox->m_A.Y = flox->m_V.Y * flox->m_V.Y / kBrakeLength;
+			flox->m_A.Y = flox->m_V.Y * flox->m_V.Y / kFloxBrakeLength;
 			if (Later())
 				ChaseRoundTarget(flox);
 		}
 		break;
 	case ROPE_CLIMB_BRAKE:
-		if (flox->m_V.Y > -50.f || y < kHighest)
+		if (flox->m_V.Y > -50.f || y < kFloxHighest)
 		{
 			flox->m_nRopeMode = ROPE_TOP;
 			flox->m_V.Y = 0.f;

@@ -14,7 +14,7 @@
 
 namespace
 {
-zov::scene::ISceneManager* Scene()
+zov::scene::ISceneManager* BeltScene()
 {
 	Root* root = Root::msSingleton;
 	zov::ZovDevice* device = root ? root->GetDevice() : nullptr;
@@ -23,9 +23,9 @@ zov::scene::ISceneManager* Scene()
 
 // Both tests use the activation area: a stair sleeps as soon as it leaves it.
 const zov::core::rect<float> kBeltActivateMods(ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
-                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
-                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
-                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
+                                               ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
+                                               ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
+                                               ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
 } // namespace
 
 CTransferBelt::CTransferBelt()
@@ -94,7 +94,7 @@ bool CTransferBelt::Init(const short* record)
 	property.cylinderRadius = 0.f;
 	property.beltWidth = w;
 	property.sliceHeight = h;
-	zov::scene::ISceneManager* scene = Scene();
+	zov::scene::ISceneManager* scene = BeltScene();
 	if (!scene)
 	{
 		LogError("transfer belt %d: no scene", m_nID);

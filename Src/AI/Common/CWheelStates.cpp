@@ -12,7 +12,7 @@ namespace
 {
 // Along the line by distance at speed; off the line's reach it moves freely
 // along the line's direction for the frame.
-void Move(CWheel* wheel, float distance, float speed, float dt)
+void MoveWheel(CWheel* wheel, float distance, float speed, float dt)
 {
 	wheel->m_bAnimating = true;
 	CLinePhysics* lines = Game::GetCurLinePhysics();
@@ -118,7 +118,7 @@ void CWheelStateWait::MoveOnLine(CWheel* wheel, const RQ_MESSAGE_PACK& line, con
 			return;
 		}
 		const float s1 = std::clamp(s0 + a * dt, p.autoSpeedMin, p.autoSpeedMax);
-		Move(wheel, (s0 + s1) / 2.f * dt, s1, dt);
+		MoveWheel(wheel, (s0 + s1) / 2.f * dt, s1, dt);
 		wheel->m_fSpeed = s1;
 		return;
 	}
@@ -146,7 +146,7 @@ void CWheelStateWait::MoveOnLine(CWheel* wheel, const RQ_MESSAGE_PACK& line, con
 		distance = (s1 + wheel->m_fSpeed) / 2.f * dt;
 	}
 	if (std::fabs(double(s1)) > 0.1)
-		Move(wheel, distance, s1, dt);
+		MoveWheel(wheel, distance, s1, dt);
 	else
 		Stop(wheel);
 	wheel->m_fSpeed = s1;

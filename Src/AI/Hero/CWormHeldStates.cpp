@@ -24,7 +24,7 @@
 namespace
 {
 
-CWorm* Hero(CStateMachine* machine)
+CWorm* HeldHero(CStateMachine* machine)
 {
 	return static_cast<CWorm*>(CActor::CastPointer(machine));
 }
@@ -54,7 +54,7 @@ bool CWormStateHang::Init()
 
 void CWormStateHang::Enter(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (!hero->m_bHanging)
 	{
 		CWormHand::StartHand(hero);
@@ -73,7 +73,7 @@ void CWormStateHang::Exit(CStateMachine* machine)
 {
 	// He keeps hold through a hurt and while he shoots; those states let go
 	// when they do not return to the hang.
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (hero->m_pNextState != CWormStateHurt::GetSingletonPtr() &&
 	    hero->m_pNextState != CWormStateShoot::GetSingletonPtr())
 		CWormHand::StopHand(hero);
@@ -81,7 +81,7 @@ void CWormStateHang::Exit(CStateMachine* machine)
 
 void CWormStateHang::Update(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	AnimObject2D& sprite = *hero;
 	if (sprite.m_nAnim == BaxAllAnim::hang_grab && sprite.HasEnded())
 		sprite.SetAnimation(BaxAllAnim::hang, -1, true);
@@ -136,7 +136,7 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 
 CState* CWormStateHang::IsCanHang(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (hero->IsBare())
 		return nullptr;
 	const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
@@ -152,7 +152,7 @@ CState* CWormStateHang::IsCanHang(CStateMachine* machine)
 
 CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (!hero->m_bHanging)
 		return nullptr;
 	bool falls = false;
@@ -184,7 +184,7 @@ bool CWormStateClimb::Init()
 
 void CWormStateClimb::Enter(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (KeyDown(GAME_KEY_DOWN))
 		hero->SetAnimation(BaxAllAnim::climb_hold, -1, true);
 	else
@@ -204,7 +204,7 @@ void CWormStateClimb::Enter(CStateMachine* machine)
 
 void CWormStateClimb::Update(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	AnimObject2D& sprite = *hero;
 	if (sprite.m_nAnim != BaxAllAnim::climb_up && !KeyDown(GAME_KEY_DOWN))
 		sprite.SetAnimation(BaxAllAnim::climb_up, 1, true);
@@ -212,7 +212,7 @@ void CWormStateClimb::Update(CStateMachine* machine)
 
 void CWormStateClimb::Exit(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (const CTrigger* ledge = hero->m_pSwingTrigger; ledge && hero->GetHP() > 0)
 		hero->SetPosition(static_cast<float>(ledge->m_Rect.getCenter().X),
 		                  static_cast<float>(ledge->m_Rect.UpperLeftCorner.Y));
@@ -221,12 +221,12 @@ void CWormStateClimb::Exit(CStateMachine* machine)
 
 CState* CWormStateClimb::IsClimbUp(CStateMachine* machine)
 {
-	return Hero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_CLIMB_UP) ? GetSingletonPtr() : nullptr;
+	return HeldHero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_CLIMB_UP) ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateClimb::IsWaitWhenAnimFinish(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	const int anim = hero->m_nAnim;
 	const bool climbing = anim == BaxAllAnim::climb_up || anim == BaxAllAnim::climb_hold;
 	return !climbing || hero->HasEnded() ? CWormStateWait::GetSingletonPtr() : nullptr;
@@ -236,7 +236,7 @@ CState* CWormStateClimb::IsWaitWhenAnimFinish(CStateMachine* machine)
 
 namespace
 {
-zov::core::vector2df Centre(const zov::core::rect<int>& r)
+zov::core::vector2df HeldBoxCentre(const zov::core::rect<int>& r)
 {
 	return {(r.UpperLeftCorner.X + r.LowerRightCorner.X) / 2.f,
 	        (r.UpperLeftCorner.Y + r.LowerRightCorner.Y) / 2.f};
@@ -253,7 +253,7 @@ void HoldOnPoint(CWorm* hero, const CTrigger* point)
 	sprite.AnimObject2D::Update(hero->GetFrameMs());
 	if (point && hero->HasAttackBox())
 	{
-		const zov::core::vector2df d = Centre(point->m_Rect) - Centre(hero->GetAttackBoxInWorld());
+		const zov::core::vector2df d = HeldBoxCentre(point->m_Rect) - HeldBoxCentre(hero->GetAttackBoxInWorld());
 		hero->SetPosition(hero->GetX() + static_cast<float>(static_cast<int>(d.X)),
 		                  hero->GetY() + static_cast<float>(static_cast<int>(d.Y)), 0.f);
 	}
@@ -272,7 +272,7 @@ bool CWormStateSwing::Init()
 
 void CWormStateSwing::Enter(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	hero->m_bWhipQueued = false;
 	hero->SetAnimation(BaxAllAnim::swing, 1, true);
 	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_SWING);
@@ -283,7 +283,7 @@ void CWormStateSwing::Enter(CStateMachine* machine)
 
 void CWormStateSwing::Update(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	AnimObject2D& sprite = *hero;
 	const CTrigger* point = hero->m_pSwingTrigger;
 	if (sprite.m_nAnim == BaxAllAnim::swing)
@@ -293,7 +293,7 @@ void CWormStateSwing::Update(CStateMachine* machine)
 			return;
 		// Let go toward the side he swung to; holding up throws him higher.
 		sprite.SetAnimation(BaxAllAnim::swing_release, 1, true);
-		const bool toRight = point ? hero->GetX() > Centre(point->m_Rect).X : hero->IsFace2Right();
+		const bool toRight = point ? hero->GetX() > HeldBoxCentre(point->m_Rect).X : hero->IsFace2Right();
 		CWormAir::StartSwingEnd(hero, KeyDown(GAME_KEY_UP), toRight);
 		hero->m_bCollisionEnabled = true;
 	}
@@ -307,7 +307,7 @@ void CWormStateSwing::Update(CStateMachine* machine)
 
 void CWormStateSwing::Exit(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	hero->m_pSwingTrigger = nullptr;
 	if (hero->m_pNextState != CWormStateJumpAttack::GetSingletonPtr())
 		CWormAir::EndJumpSpeedLinearAdjust(hero);
@@ -316,18 +316,18 @@ void CWormStateSwing::Exit(CStateMachine* machine)
 
 CState* CWormStateSwing::IsSwing(CStateMachine* machine)
 {
-	return Hero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_SWING) ? GetSingletonPtr() : nullptr;
+	return HeldHero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_SWING) ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateSwing::IsClimbUp(CStateMachine* machine)
 {
-	return Hero(machine)->m_nAnim == BaxAllAnim::swing_release ? CWormStateClimb::IsClimbUp(machine)
-	                                                           : nullptr;
+	return HeldHero(machine)->m_nAnim == BaxAllAnim::swing_release ? CWormStateClimb::IsClimbUp(machine)
+	                                                               : nullptr;
 }
 
 CState* CWormStateSwing::IsSwingEnd(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (hero->m_nAnim != BaxAllAnim::swing_release || !hero->HasEnded())
 		return nullptr;
 	hero->SetFlag(CWorm::kFlagFalling);
@@ -345,7 +345,7 @@ bool CWormStateTransfer::Init()
 
 void CWormStateTransfer::Enter(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	hero->m_bVulnerable = false;
 	hero->SetV(0.f, 0.f);
 	if (hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
@@ -362,7 +362,7 @@ void CWormStateTransfer::Enter(CStateMachine* machine)
 
 void CWormStateTransfer::Update(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	auto* transfer = static_cast<CTriggerTransfer*>(hero->m_pSwingTrigger);
 	GSLevel* level = Game::m_Curlevel;
 	if (!transfer || !Played(hero, BaxAllAnim::teleport_out) || !level)
@@ -392,7 +392,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 
 void CWormStateTransfer::Exit(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	hero->CleanFlag(WORM_FLAG_START_AT_TRANSFER);
 	hero->m_bVulnerable = true;
 	hero->m_pSwingTrigger = nullptr;
@@ -400,12 +400,12 @@ void CWormStateTransfer::Exit(CStateMachine* machine)
 
 CState* CWormStateTransfer::IsTransfer(CStateMachine* machine)
 {
-	return Hero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_TRANSFER) ? GetSingletonPtr() : nullptr;
+	return HeldHero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_TRANSFER) ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateTransfer::InitToTransfer(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	if (!hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
 		return nullptr;
 	hero->SetA(0.f, CWormConfig::Get().G);
@@ -414,7 +414,7 @@ CState* CWormStateTransfer::InitToTransfer(CStateMachine* machine)
 
 CState* CWormStateTransfer::ChangeToWait(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = HeldHero(machine);
 	// Still on the way out, or leaving the level.
 	if (hero->m_pSwingTrigger || (Game::m_Curlevel && Game::m_Curlevel->IsEnded()))
 		return nullptr;

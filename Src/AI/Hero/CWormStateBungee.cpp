@@ -20,7 +20,7 @@ namespace FlyAnim = LvBungeeBaxFlyAnim;
 
 namespace
 {
-constexpr float kGravity = 2000.f;
+constexpr float kRopeGravity = 2000.f;
 constexpr float kRopeSpeed = 2850.f;
 // v² / kBrakeLength brings the rope speed to rest over 2028 units.
 constexpr float kBrakeLength = 4056.f;
@@ -39,7 +39,7 @@ constexpr float kCameraHigh = 200.f;
 constexpr int kFadeStart = 1500;
 constexpr int kFinishTime = 3000;
 
-FadeInOut* Fade()
+FadeInOut* BungeeFade()
 {
 	CApplication* app = Root::msSingleton ? Root::msSingleton->GetApplication() : nullptr;
 	return app ? app->GetFade() : nullptr;
@@ -78,7 +78,7 @@ void EndOfDuel(CBungeeWorm* hero, unsigned dt)
 	if (HeroCount() == 1 && hero->m_nEndTime > kFadeStart && !hero->m_bFadingOut)
 	{
 		hero->m_bFadingOut = true;
-		if (FadeInOut* fade = Fade())
+		if (FadeInOut* fade = BungeeFade())
 			fade->fadeOut(1000);
 	}
 	if (hero->m_nEndTime <= kFinishTime)
@@ -99,7 +99,7 @@ void EndOfDuel(CBungeeWorm* hero, unsigned dt)
 			other->m_bFinished = true;
 		}
 	}
-	if (FadeInOut* fade = Fade())
+	if (FadeInOut* fade = BungeeFade())
 		fade->fadeIn(500);
 }
 
@@ -138,7 +138,7 @@ void StepTop(CBungeeWorm* hero, unsigned dt)
 		hero->m_bControl = true;
 		hero->m_bDashing = false;
 		hero->m_V.X = 0.f;
-		hero->m_A.set(0.f, kGravity);
+		hero->m_A.set(0.f, kRopeGravity);
 		hero->SetAnimation(FlyAnim::falling, -1, true);
 		hero->m_nRopeMode = ROPE_DROP;
 	}
@@ -146,7 +146,7 @@ void StepTop(CBungeeWorm* hero, unsigned dt)
 	{
 		hero->SetAnimation(FlyAnim::falling, -1, true);
 		hero->m_nRopeMode = ROPE_DROP;
-		hero->m_A.Y = kGravity;
+		hero->m_A.Y = kRopeGravity;
 		hero->m_bControl = true;
 	}
 }
@@ -270,7 +270,7 @@ void CWormStateBungee::Enter(CStateMachine* machine)
 	hero->m_fCameraOffset = 50.f;
 	hero->SetFace2(false);
 	hero->SetAnimation(FlyAnim::falling, -1, true);
-	hero->m_A.set(0.f, kGravity);
+	hero->m_A.set(0.f, kRopeGravity);
 	hero->m_V.set(0.f, 0.f);
 	hero->SetPosition(hero->m_nMainPlayerID == 1 ? 500.f : 800.f, 350.f, 0.f);
 }

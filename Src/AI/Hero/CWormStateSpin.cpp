@@ -15,7 +15,7 @@ namespace
 {
 constexpr int kArmorClassId = 54;
 
-CWorm* Hero(CStateMachine* machine)
+CWorm* SpinHero(CStateMachine* machine)
 {
 	return CWorm::CastPointer(machine);
 }
@@ -44,7 +44,7 @@ CActor* CWormStateSpin::GetArmor(CActor*)
 
 void CWormStateSpin::Enter(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = SpinHero(machine);
 	CActor* fan = hero->m_pLinkActor;
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = false;
 	if (!hero->IsBare())
@@ -73,7 +73,7 @@ void CWormStateSpin::Enter(CStateMachine* machine)
 
 void CWormStateSpin::Update(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = SpinHero(machine);
 	if (hero->m_nAnim == BaxAllAnim::spin_pull && hero->HasEnded())
 	{
 		hero->SetV(kDashSpeed, 0.f);
@@ -86,14 +86,14 @@ void CWormStateSpin::Update(CStateMachine* machine)
 
 void CWormStateSpin::Exit(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = SpinHero(machine);
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
 	hero->SetA(0.f, CWormConfig::Get().G);
 }
 
 CState* CWormStateSpin::IsWormSpin(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = SpinHero(machine);
 	const RQ_MESSAGE_PACK* fan = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_FAN, -1);
 	if (!fan)
 		return nullptr;
@@ -103,7 +103,7 @@ CState* CWormStateSpin::IsWormSpin(CStateMachine* machine)
 
 CState* CWormStateSpin::ChangeToWait(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
+	CWorm* hero = SpinHero(machine);
 	return hero->m_nAnim == BaxAllAnim::spin_dash && hero->HasEnded() ? CWormStateWait::GetSingletonPtr()
 	                                                                  : nullptr;
 }

@@ -35,7 +35,7 @@ constexpr float kFloorNy = -0.5f;
 // The enemy attack of hurting ground.
 constexpr int kGroundHurtAttack = 3;
 
-Vec Unit(Vec v)
+Vec ContactUnit(Vec v)
 {
 	const float length = v.getLength();
 	return length > 0.f ? v * (1.f / length) : v;
@@ -314,7 +314,7 @@ void CWormContact::FastSlide(CWorm& hero, const b2Fixture* other, float nx, floa
 	code = code ? code : static_cast<int>(kHurt);
 	const float a = accel ? static_cast<float>(accel) : Cfg("WORM_SLIDE_FAST_DEFAULT_ACCELERATE");
 	const float e = nx * hero.m_V.X + ny * hero.m_V.Y;
-	const Vec along = Unit({-ny, nx});
+	const Vec along = ContactUnit({-ny, nx});
 	if (code == kFastSlideDownRight || code == kFastSlideDownLeft)
 	{
 		const bool right = code == kFastSlideDownRight;

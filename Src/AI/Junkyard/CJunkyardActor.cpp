@@ -10,7 +10,7 @@
 
 namespace
 {
-zov::core::vector2df Centre(const zov::core::rect<float>& view)
+zov::core::vector2df ViewCentre(const zov::core::rect<float>& view)
 {
 	return {(view.UpperLeftCorner.X + view.LowerRightCorner.X) / 2.f,
 	        (view.UpperLeftCorner.Y + view.LowerRightCorner.Y) / 2.f};
@@ -49,13 +49,13 @@ void CJunkyardActor::InActivate()
 
 bool CJunkyardActor::CheckActivate(const zov::core::rect<float>& view)
 {
-	const zov::core::vector2df c = Centre(view);
+	const zov::core::vector2df c = ViewCentre(view);
 	return !m_bActive && !m_removed && CActor::CheckActivate(c.X, c.Y);
 }
 
 bool CJunkyardActor::CheckInActivate(const zov::core::rect<float>& view)
 {
-	const zov::core::vector2df c = Centre(view);
+	const zov::core::vector2df c = ViewCentre(view);
 	return m_bActive && (m_removed || CActor::CheckInActivate(c.X, c.Y));
 }
 

@@ -95,7 +95,7 @@ CState* HurtToNormal(CStateMachine* m)
 	           : nullptr;
 }
 
-float Sign(const CRaven* r)
+float FacingSign(const CRaven* r)
 {
 	return r->IsFace2Right() ? 1.f : -1.f;
 }
@@ -140,7 +140,7 @@ void CRavenStateNormal::Update(CStateMachine* m)
 			r->SetFace2(false);
 		else if (hx >= r->GetX() + CRaven::RAVEN_TURN_DISTANCE)
 			r->SetFace2(true);
-		r->m_V.X = Sign(r) * CRaven::RAVEN_FLY_SPEED_X;
+		r->m_V.X = FacingSign(r) * CRaven::RAVEN_FLY_SPEED_X;
 		r->m_V.Y =
 		    r->GetY() + CRaven::RAVEN_FLY_UP_Y_DISTANCE >= r->AimY() ? -CRaven::RAVEN_FLY_SPEED_Y : 0.f;
 	}
@@ -157,7 +157,7 @@ void CRavenStatePrepareSwoopDown::Enter(CStateMachine* m)
 {
 	CRaven* r = CRaven::CastPointer(m);
 	r->SetAnimation(LvScraptonBirdAnim::prepare, 1, true);
-	const float s = Sign(r);
+	const float s = FacingSign(r);
 	r->SetV(-s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_X, -CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y);
 	r->SetA(s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X, CRaven::RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y);
 }
@@ -183,7 +183,7 @@ void CRavenStateSwoopDown::Enter(CStateMachine* m)
 	CRaven* r = CRaven::CastPointer(m);
 	r->SetAnimation(LvScraptonBirdAnim::swoop, -1, true);
 	r->m_fStateTime = 0.f;
-	const float s = Sign(r);
+	const float s = FacingSign(r);
 	r->SetV(s * CRaven::RAVEN_SWOOP_DOWN_SPEED_X, CRaven::RAVEN_SWOOP_DOWN_SPEED_Y);
 	r->SetA(s * CRaven::RAVEN_SWOOP_DOWN_ACCELERATE_X, CRaven::RAVEN_SWOOP_DOWN_ACCELERATE_Y);
 }
@@ -236,7 +236,7 @@ void CRavenStateFlyAway::Enter(CStateMachine* m)
 {
 	CRaven* r = CRaven::CastPointer(m);
 	r->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
-	r->SetV(Sign(r) * CRaven::RAVEN_FLY_AWAY_SPEED_X, -CRaven::RAVEN_FLY_AWAY_SPEED_Y);
+	r->SetV(FacingSign(r) * CRaven::RAVEN_FLY_AWAY_SPEED_X, -CRaven::RAVEN_FLY_AWAY_SPEED_Y);
 	r->SetA(0.f, 0.f);
 	r->m_nAutoAimingMask = 0;
 }

@@ -26,7 +26,7 @@ CState* IsFallDown(CStateMachine* m)
 	return CRefrigerator::CastPointer(m)->IsDead() ? CRefrigeratorStateFall::GetSingletonPtr() : nullptr;
 }
 
-CActor* Owner(const b2Fixture* shape)
+CActor* FixtureOwner(const b2Fixture* shape)
 {
 	auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(shape));
 	return props ? props->owner : nullptr;
@@ -95,7 +95,7 @@ bool CRefrigeratorStateWait::CheckCollision(CStateMachine* m, b2Fixture* other, 
 	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
 	if (!point || TouchesCircle(fridge, point))
 		return false;
-	CActor* owner = Owner(other);
+	CActor* owner = FixtureOwner(other);
 	if (!owner || owner->GetType() != RQ_MESSAGE_TAG_WORM || point->separation == 0.f)
 		return true;
 	if (static_cast<double>(point->normal.y) > 0.99 && owner->m_V.Y < -BUMP_MIN_RISE)
@@ -133,7 +133,7 @@ bool CRefrigeratorStateFall::CheckCollision(CStateMachine* m, b2Fixture* other, 
 	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
 	if (!point || fridge->m_bBounced || !TouchesCircle(fridge, point))
 		return false;
-	if (Owner(other) || point->separation == 0.f)
+	if (FixtureOwner(other) || point->separation == 0.f)
 		return true;
 	if (point->normal.y < 0.f)
 	{

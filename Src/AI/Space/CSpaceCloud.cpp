@@ -10,53 +10,53 @@
 
 namespace
 {
-constexpr int W = SCREEN_WIDTH;
-constexpr int H = SCREEN_HEIGHT;
+constexpr int kCloudScreenW = SCREEN_WIDTH;
+constexpr int kCloudScreenH = SCREEN_HEIGHT;
 constexpr float kSixth = zov::core::PI / 6.f;
 
 const CSpaceCloud::Look kLooks[] = {
     {31,
      15,
-     W / 4,
-     H / 4,
+     kCloudScreenW / 4,
+     kCloudScreenH / 4,
      0.1f,
      -1.f,
      3,
      {-0.6981317f, 1.2217305f, kSixth},
      {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}},
-     2.f * (3 * W / 4),
-     2.f * (3 * H / 4),
-     -(W / 4),
-     -(H / 4)},
+     2.f * (3 * kCloudScreenW / 4),
+     2.f * (3 * kCloudScreenH / 4),
+     -(kCloudScreenW / 4),
+     -(kCloudScreenH / 4)},
     {41,
      16,
-     (W - 4 * W) / 4,
-     -(H / 4),
+     (kCloudScreenW - 4 * kCloudScreenW) / 4,
+     -(kCloudScreenH / 4),
      0.05f,
      1.f,
      2,
      {kSixth, kSixth, 0.f},
      {{1, 0, 0}, {0, 1, 0}, {0, 0, 0}},
-     2.f * (W / 4),
-     2.f * (3 * H / 4),
-     (W - 4 * W) / 4,
-     -(H / 4)},
+     2.f * (kCloudScreenW / 4),
+     2.f * (3 * kCloudScreenH / 4),
+     (kCloudScreenW - 4 * kCloudScreenW) / 4,
+     -(kCloudScreenH / 4)},
     {134,
      17,
-     -(W / 4),
-     -(H / 2),
+     -(kCloudScreenW / 4),
+     -(kCloudScreenH / 2),
      0.05f,
      1.f,
      2,
      {kSixth, kSixth, 0.f},
      {{1, 0, 0}, {0, -1, 0}, {0, 0, 0}},
-     2.f * W,
-     2.f * H,
-     -(W / 4),
-     -(H / 2)},
+     2.f * kCloudScreenW,
+     2.f * kCloudScreenH,
+     -(kCloudScreenW / 4),
+     -(kCloudScreenH / 2)},
 };
 
-float Depth()
+float CloudDepth()
 {
 	return -100.f * SpaceConfig::SPACE_CAMERA_MAX_DISTANCE;
 }
@@ -84,8 +84,8 @@ void CSpaceCloud::Reset()
 void CSpaceCloud::Activate()
 {
 	CActor::Activate();
-	SetPosition(m_look.startX, m_look.startY, Depth());
-	m_fDepth = Depth();
+	SetPosition(m_look.startX, m_look.startY, CloudDepth());
+	m_fDepth = CloudDepth();
 	m_vViewPos.fill(zov::core::vector3df(m_look.startX, m_look.startY, 0.f));
 }
 
@@ -131,7 +131,7 @@ void CSpaceCloud::Draw()
 	const float players = static_cast<float>(std::clamp(SpaceRace::HeroCount(), 1, 2));
 	RenderFX& fx = GetRenderFX();
 	fx.SetScale(m_fScaleX / players, m_fScaleY / players);
-	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, Depth());
+	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, CloudDepth());
 	fx.m_pivotX = m_vViewPos[v].X;
 	fx.m_pivotY = m_vViewPos[v].Y;
 	fx.SetRotate(m_qRotation);

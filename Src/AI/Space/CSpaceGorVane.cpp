@@ -19,7 +19,7 @@
 namespace
 {
 // Farther ahead than this the rival is not drawn.
-constexpr float kFarthestSeen = 10000.f * zov::core::PI;
+constexpr float kRivalFarthestSeen = 10000.f * zov::core::PI;
 // How far along the race a hero may be to be touched.
 constexpr int kTouchDistance = 99;
 } // namespace
@@ -158,7 +158,7 @@ void CSpaceGorVane::CalculatePosAndScale()
 	for (int i = 0; i < players; ++i)
 	{
 		const float d = GetCameraPos(i) - m_fDistance;
-		if (d > kFarthestSeen)
+		if (d > kRivalFarthestSeen)
 		{
 			m_fViewScale[i] = m_fScale = -0.001f;
 			continue;

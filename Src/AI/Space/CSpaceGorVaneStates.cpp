@@ -21,7 +21,7 @@ float FrameSeconds(CSpaceGorVane* rival)
 }
 
 // The speed step of the flight and the distance it covers.
-void Advance(CSpaceGorVane* rival, float s, float s2, float a, float t)
+void AdvanceRival(CSpaceGorVane* rival, float s, float s2, float a, float t)
 {
 	rival->m_fAccel = a;
 	rival->m_fSpeed = s2;
@@ -81,7 +81,7 @@ void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
 	}
 	else
 		a = n;
-	Advance(rival, s, s2, a, t);
+	AdvanceRival(rival, s, s2, a, t);
 	rival->m_fTubeAngle += rival->m_bAngleDecreasing ? -CSpaceGorVane::kWeave : CSpaceGorVane::kWeave;
 	if (rival->m_fTubeAngle < CSpaceGorVane::kLowest)
 	{
@@ -138,7 +138,7 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 	}
 	else
 		a = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
-	Advance(rival, s, s2, a, t);
+	AdvanceRival(rival, s, s2, a, t);
 	if (hero)
 		rival->SetFace2(rival->m_fTubeAngle >= hero->m_fTubeAngle, true);
 	const int f = rival->m_nAFrame;

@@ -5,19 +5,19 @@
 
 namespace
 {
-constexpr float DESIGN_SCALE = static_cast<float>(SCREEN_HEIGHT) / LOGIC_SCREEN_HEIGHT;
+constexpr float POINTER_SCALE = static_cast<float>(SCREEN_HEIGHT) / LOGIC_SCREEN_HEIGHT;
 } // namespace
 
 float Mouse::GetLogicCursorX() const
 {
-	const float delta = (SCREEN_WIDTH - LOGIC_SCREEN_WIDTH * DESIGN_SCALE) / 2;
+	const float delta = (SCREEN_WIDTH - LOGIC_SCREEN_WIDTH * POINTER_SCALE) / 2;
 	ZOV_ASSERT(delta >= 0);
-	return delta + m_x * DESIGN_SCALE;
+	return delta + m_x * POINTER_SCALE;
 }
 
 float Mouse::GetLogicCursorY() const
 {
-	return m_y * DESIGN_SCALE;
+	return m_y * POINTER_SCALE;
 }
 
 void Mouse::Update()

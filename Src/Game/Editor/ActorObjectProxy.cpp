@@ -39,7 +39,7 @@ int WordOfName(const std::wstring& name)
 	return -1;
 }
 
-std::string Narrow(const wchar_t* wide)
+std::string NarrowText(const wchar_t* wide)
 {
 	std::string out;
 	for (; *wide; ++wide)
@@ -69,7 +69,7 @@ void ActorObjectProxy::SetMyAttributes(CActor* actor)
 	const ActorRecord record = actor->GetRecord();
 	for (int i = 0; i < ActorRecord::PlainNamedWords; ++i)
 		if (IsFieldShown(i, actor->m_nClassID))
-			m_attributes.addInt(Narrow(ActorParamName[i]).c_str(), record.words[i]);
+			m_attributes.addInt(NarrowText(ActorParamName[i]).c_str(), record.words[i]);
 	m_pActor = actor;
 }
 

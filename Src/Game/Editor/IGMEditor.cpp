@@ -69,7 +69,7 @@ std::vector<FixedRow> FixedRowsOf(int proxyType)
 	}
 }
 
-std::wstring Widen(const char* text)
+std::wstring WidenText(const char* text)
 {
 	std::wstring out;
 	for (; text && *text; ++text)
@@ -77,7 +77,7 @@ std::wstring Widen(const char* text)
 	return out;
 }
 
-std::string Narrow(const std::wstring& text)
+std::string NarrowString(const std::wstring& text)
 {
 	std::string out;
 	for (wchar_t c : text)
@@ -539,7 +539,7 @@ void IGMEditor::OnFileSelected(IGUIElement* caller)
 	auto* dialog = static_cast<IGUIFileOpenDialog*>(caller);
 	if (!dialog || !m_pLevel)
 		return;
-	std::string name = Narrow(dialog->getFileName() ? dialog->getFileName() : L"");
+	std::string name = NarrowString(dialog->getFileName() ? dialog->getFileName() : L"");
 	std::replace(name.begin(), name.end(), '\\', '/');
 	EditorLevelFiles files(*m_pLevel);
 	switch (dialog->getID())
@@ -717,7 +717,7 @@ void IGMEditor::CreateSelectedObjectProperties()
 		standardY += CreateProperty(row.name, row.type, 5, standardY, false, m_pStandardTab);
 	zov::io::CAttributes& attributes = m_pCurObject->m_attributes;
 	for (zov::u32 i = 0; i < attributes.getAttributeCount(); ++i)
-		customY += CreateProperty(Widen(attributes.getAttributeName(int(i))).c_str(),
+		customY += CreateProperty(WidenText(attributes.getAttributeName(int(i))).c_str(),
 		                          attributes.getAttributeType(int(i)), 5, customY, true, m_pCustomTab);
 	const int h = std::max(standardY, customY);
 
@@ -825,9 +825,10 @@ void IGMEditor::UpdateProperties()
 		}
 		else if (row.m_type == EAT_BOOL)
 		{
-			const bool on = row.m_bAttribute
-			                    ? m_pCurObject->m_attributes.getAttributeAsBool(Narrow(row.m_name).c_str())
-			                    : m_pCurObject->GetBoolProp(row.m_name);
+			const bool on =
+			    row.m_bAttribute
+			        ? m_pCurObject->m_attributes.getAttributeAsBool(NarrowString(row.m_name).c_str())
+			        : m_pCurObject->GetBoolProp(row.m_name);
 			if (row.m_pElement)
 				static_cast<IGUICheckBox*>(row.m_pElement)->setChecked(on);
 		}

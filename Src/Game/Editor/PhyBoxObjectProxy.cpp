@@ -12,8 +12,8 @@ const wchar_t* const PhyBoxObjectProxy::TYPE_LIST[10] = {L"Ground",          L"T
 
 namespace
 {
-const wchar_t* const kDirections[8] = {L"Right", L"Down_Right", L"Down", L"Down_Left",
-                                       L"Left",  L"Up_Left",    L"Up",   L"Up_Right"};
+const wchar_t* const kBoxDirectionNames[8] = {L"Right", L"Down_Right", L"Down", L"Down_Left",
+                                              L"Left",  L"Up_Left",    L"Up",   L"Up_Right"};
 
 // The selected polygon's words (1 directions, 2 kind, 3 damage); false without one.
 bool ReadWords(std::int16_t (&words)[4])
@@ -30,8 +30,8 @@ void PhyBoxObjectProxy::SetPhyBox()
 	for (int i = 0; i < 8; ++i)
 	{
 		char name[16] = {};
-		for (int k = 0; kDirections[i][k] && k < 15; ++k)
-			name[k] = static_cast<char>(kDirections[i][k]);
+		for (int k = 0; kBoxDirectionNames[i][k] && k < 15; ++k)
+			name[k] = static_cast<char>(kBoxDirectionNames[i][k]);
 		m_attributes.addBool(name, (words[1] >> i) & 1);
 	}
 	m_attributes.addInt("Param", words[3]);
@@ -59,7 +59,7 @@ bool PhyBoxObjectProxy::SetStringProp(const std::wstring& name, const std::wstri
 	}
 	else if (name == L"Param")
 		physics->SetSelectedGroundBoxDamage(static_cast<std::uint16_t>(stringToInt(value)));
-	else if (const int bit = RowOf(kDirections, 8, name); bit >= 0)
+	else if (const int bit = RowOf(kBoxDirectionNames, 8, name); bit >= 0)
 		physics->SetSelectedGroundBoxDirection(stringToInt(value) != 0 ? 1 : 0,
 		                                       static_cast<std::uint16_t>(1 << bit));
 	return true;

@@ -29,8 +29,8 @@ struct HudTuning
 	int lifeBungeeX[2] = {}, lifeBungeeY[2] = {}, hpBungeeX[2] = {}, hpBungeeY[2] = {};
 	int hpFloxBungeeX = 0, hpFloxBungeeY = 0;
 };
-HudTuning g_tuning;
-bool g_tuningRead = false;
+HudTuning g_hudTuning;
+bool g_hudTuningRead = false;
 
 int Ui(const char* key)
 {
@@ -103,7 +103,7 @@ int WaveTextWidth(const std::wstring& text, Font* font)
 
 UInterface::UInterface(int slot) : m_slot(slot == 1 ? 1 : 0)
 {
-	if (!g_tuningRead || g_bForceRefreshLua)
+	if (!g_hudTuningRead || g_bForceRefreshLua)
 		RefreshLua();
 	Init();
 }
@@ -126,8 +126,8 @@ void UInterface::Init()
 
 void UInterface::RefreshLua()
 {
-	g_tuningRead = true;
-	HudTuning& t = g_tuning;
+	g_hudTuningRead = true;
+	HudTuning& t = g_hudTuning;
 	t.lifeX[0] = Ui("LIFE_1_POS_X");
 	t.lifeX[1] = Ui("LIFE_2_POS_X");
 	t.lifeY = Ui("LIFE_POS_Y");
@@ -188,7 +188,7 @@ bool UInterface::Load(GSLevel& level)
 	}
 	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
-		const HudTuning& t = g_tuning;
+		const HudTuning& t = g_hudTuning;
 		m_pLives = LoadPicture(kBonusBank, 8);
 		m_pHp = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 13);
 		m_pHit = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 24);
@@ -228,7 +228,7 @@ bool UInterface::Load(GSLevel& level)
 
 void UInterface::LoadPlatform(CWorm&)
 {
-	const HudTuning& t = g_tuning;
+	const HudTuning& t = g_hudTuning;
 	m_livesW = m_pLives->GetFrameWidth(0);
 	m_livesH = m_pLives->GetFrameHeight(0);
 	m_hpW = m_pHp->GetFrameWidth(0);
@@ -308,7 +308,7 @@ void UInterface::Update(GSLevel& level, float ms)
 void UInterface::UpdatePlatform(CWorm& hero, float ms)
 {
 	const int t = int(ms);
-	if (hero.GetHP() < g_tuning.hpFlashLowBound)
+	if (hero.GetHP() < g_hudTuning.hpFlashLowBound)
 		m_hpBlink = HudFormat::StepBlink(m_hpBlinkTimer, t, kRefillInterval);
 	else
 		m_hpBlinkTimer = 0, m_hpBlink = false;
@@ -320,12 +320,12 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 		m_ammoBlink = false;
 	if (!m_submarines.empty())
 	{
-		const int period = g_tuning.submarineFlashInterval;
+		const int period = g_hudTuning.submarineFlashInterval;
 		m_submarineTimer += t;
 		const bool secondHalf = period > 0 && m_submarineTimer > period / 2;
 		for (std::size_t i = 0; i < m_submarines.size() && i < kMaxSubmarines; ++i)
 			m_submarineBlink[i] = HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()) <
-			                          g_tuning.submarineLowBound &&
+			                          g_hudTuning.submarineLowBound &&
 			                      secondHalf;
 		m_submarineTimer = period > 0 ? m_submarineTimer % period : 0;
 	}
@@ -376,7 +376,7 @@ void UInterface::Draw(GSLevel& level)
 
 void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 {
-	const HudTuning& t = g_tuning;
+	const HudTuning& t = g_hudTuning;
 	Font* font = GetFont(2);
 	if (font)
 		font->SetScale(1.f);
@@ -420,7 +420,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 
 void UInterface::DrawBungee(GSLevel& level)
 {
-	const HudTuning& t = g_tuning;
+	const HudTuning& t = g_hudTuning;
 	const CWormBase* hero = level.GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
@@ -452,7 +452,7 @@ void UInterface::DrawHintText(GSLevel& level)
 bool UInterface::InitLoading()
 {
 	ms_bDrawLoadingOver = false;
-	if (!g_tuningRead || g_bForceRefreshLua)
+	if (!g_hudTuningRead || g_bForceRefreshLua)
 		RefreshLua();
 	if (!ms_credits)
 	{
@@ -478,8 +478,8 @@ bool UInterface::InitLoading()
 		ReleaseLoading();
 		return false;
 	}
-	ms_animBax->m_fPosX = float(g_tuning.baxX - ms_animBax->GetFrameWidth(0) / 2);
-	ms_animBax->m_fPosY = float(g_tuning.baxY - ms_animBax->GetFrameHeight(0) / 2);
+	ms_animBax->m_fPosX = float(g_hudTuning.baxX - ms_animBax->GetFrameWidth(0) / 2);
+	ms_animBax->m_fPosY = float(g_hudTuning.baxY - ms_animBax->GetFrameHeight(0) / 2);
 	ms_animBlueCircle->m_fPosX = 420.f;
 	ms_animBlueCircle->m_fPosY = 170.f;
 	ms_animBlueCircle->GetRenderFX().SetScale(1.6f, 1.6f);
@@ -529,8 +529,8 @@ void UInterface::DrawLoading(float)
 	const std::vector<std::wstring> lines =
 	    HudFormat::TitleLines(Game::GetLevelMenuTitle(Game::m_curLevelId));
 	for (std::size_t i = 0; i < lines.size(); ++i)
-		DrawWaveText(lines[i], g_tuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
-		             g_tuning.loadingTitleY + 100 * int(i), font, ms_alpha, ms_colourIndex);
+		DrawWaveText(lines[i], g_hudTuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
+		             g_hudTuning.loadingTitleY + 100 * int(i), font, ms_alpha, ms_colourIndex);
 	g->EndUIRender();
 }
 

@@ -14,7 +14,7 @@ using test::mouseEvent;
 
 namespace
 {
-constexpr s32 KeyReturn = 13;
+constexpr s32 SpinKeyReturn = 13;
 
 class SpinBoxTest : public test::WidgetTest
 {
@@ -37,8 +37,8 @@ protected:
 		s->getEditBox()->setText(L"");
 		for (const wchar_t* c = text; *c; ++c)
 			env->postEventFromUser(typed(*c));
-		env->postEventFromUser(keyEvent(KeyReturn, true));
-		env->postEventFromUser(keyEvent(KeyReturn, false));
+		env->postEventFromUser(keyEvent(SpinKeyReturn, true));
+		env->postEventFromUser(keyEvent(SpinKeyReturn, false));
 	}
 	size_t changes(gui::IGUIElement* caller) const { return log.count(gui::GUIEV_SPINBOX_CHANGED, caller); }
 	static std::wstring text(gui::IGUIElement* e) { return e->getText(); }

@@ -29,7 +29,7 @@ protected:
 	zov::test::RecordingLogger logger;
 };
 
-const video::S3DVertex& vertex(scene::CSkinnedMesh* mesh, u32 buffer, u32 i)
+const video::S3DVertex& meshVertex(scene::CSkinnedMesh* mesh, u32 buffer, u32 i)
 {
 	return mesh->getMeshBuffers()[buffer]->StandardVertices[i];
 }
@@ -83,7 +83,7 @@ TEST_F(XMeshLoaderTest, CubeGivesOneBufferInFileOrderAndTextEqualsBinary)
 		ASSERT_EQ(buffer->getVertexCount(), 8u);
 		ASSERT_EQ(buffer->getIndexCount(), 36u);
 		for (u32 i = 0; i < 8; ++i)
-			EXPECT_EQ(vertex(mesh, 0, i).Pos,
+			EXPECT_EQ(meshVertex(mesh, 0, i).Pos,
 			          core::vector3df((i & 1) ? 1.f : -1.f, (i & 2) ? 1.f : -1.f, (i & 4) ? 1.f : -1.f));
 		// Each quad (a, b, c, d) as (a, b, c) and (a, c, d).
 		EXPECT_EQ(indices(mesh, 0), (std::vector<u16>{0, 1, 3, 0, 3, 2, 4, 6, 7, 4, 7, 5, 0, 4, 5, 0, 5, 1,
@@ -106,9 +106,9 @@ TEST_F(XMeshLoaderTest, SharedVerticesOfASecondMaterialAreCopied)
 		EXPECT_EQ(mesh->getMeshBuffers()[1]->getVertexCount(), 6u);
 		EXPECT_EQ(indices(mesh, 1), (std::vector<u16>{0, 1, 2, 3, 4, 5}));
 		// Top corners 2, 3, 7 then 2, 7, 6, blue from their material.
-		EXPECT_EQ(vertex(mesh, 1, 5).Pos, core::vector3df(-1, 1, 1));
-		EXPECT_EQ(vertex(mesh, 1, 0).Color, video::SColor(255, 0, 0, 255));
-		EXPECT_EQ(vertex(mesh, 0, 0).Color, video::SColor(255, 255, 0, 0));
+		EXPECT_EQ(meshVertex(mesh, 1, 5).Pos, core::vector3df(-1, 1, 1));
+		EXPECT_EQ(meshVertex(mesh, 1, 0).Color, video::SColor(255, 0, 0, 255));
+		EXPECT_EQ(meshVertex(mesh, 0, 0).Color, video::SColor(255, 255, 0, 0));
 		EXPECT_EQ(mesh->getMeshBuffers()[1]->getMaterial().getDiffuseColor(), video::SColor(255, 0, 0, 255));
 	}
 	EXPECT_TRUE(logger.contains("Duplicated vertex, animation might be corrupted.", ELL_WARNING));
@@ -130,14 +130,14 @@ TEST_F(XMeshLoaderTest, TextNumbersColoursAndFiveSidedFaces)
 	const core::vector2df expected[] = {{1.5f, 2.f}, {3.f, 2.f}, {2.f, 3.f}, {0.01f, -0.25f}, {0.f, 0.f}};
 	for (u32 i = 0; i < 5; ++i)
 	{
-		EXPECT_NEAR(vertex(loaded, 0, i).TCoords.X, expected[i].X, 1e-6) << i;
-		EXPECT_NEAR(vertex(loaded, 0, i).TCoords.Y, expected[i].Y, 1e-6) << i;
+		EXPECT_NEAR(meshVertex(loaded, 0, i).TCoords.X, expected[i].X, 1e-6) << i;
+		EXPECT_NEAR(meshVertex(loaded, 0, i).TCoords.Y, expected[i].Y, 1e-6) << i;
 	}
 	// Normals j0, j(t+1), j(t+2) per fan triangle; the last write wins.
-	EXPECT_EQ(vertex(loaded, 0, 0).Normal, core::vector3df(0, 0, 1));
-	EXPECT_EQ(vertex(loaded, 0, 2).Normal, core::vector3df(0, 1, 0));
-	EXPECT_EQ(vertex(loaded, 0, 4).Normal, core::vector3df(0, 0, 1));
-	EXPECT_EQ(vertex(loaded, 0, 0).Color, video::SColor(255, 50, 127, 0));
+	EXPECT_EQ(meshVertex(loaded, 0, 0).Normal, core::vector3df(0, 0, 1));
+	EXPECT_EQ(meshVertex(loaded, 0, 2).Normal, core::vector3df(0, 1, 0));
+	EXPECT_EQ(meshVertex(loaded, 0, 4).Normal, core::vector3df(0, 0, 1));
+	EXPECT_EQ(meshVertex(loaded, 0, 0).Color, video::SColor(255, 50, 127, 0));
 }
 
 TEST_F(XMeshLoaderTest, FramesWeightsAndKeys)
@@ -177,7 +177,7 @@ TEST_F(XMeshLoaderTest, FramesWeightsAndKeys)
 	// "Hand" was named by the weights first; the later frame reuses the joint.
 	EXPECT_STREQ(joints[2]->JointName.c_str(), "Hand");
 	EXPECT_TRUE(joints[2]->AttachedBuffers.empty());
-	// The weight on vertex 100 of 3 got strength 0, which the finished mesh drops.
+	// The weight on meshVertex 100 of 3 got strength 0, which the finished mesh drops.
 	ASSERT_EQ(joints[2]->VertexWeights.size(), 1u);
 	EXPECT_EQ(joints[2]->VertexWeights[0].BufferIndex, 1u);
 	EXPECT_EQ(joints[2]->VertexWeights[0].VertexIndex, 1u);

@@ -15,18 +15,19 @@ namespace
 {
 using qm_test::EffectTestEnv;
 
-const char* kBanks[] = {"data/2d/lv_common/effect_whip.celpack",   "data/2d/lv_common/effect_smoke.celpack",
-                        "data/2d/lv_common/effect_bullet.celpack", "data/2d/lv_common/bonus.celpack",
-                        "data/2d/lv_common/big_shot.celpack",      "data/2d/lv_scrapton/tyres.celpack",
-                        "data/2d/lv03/effect_snowman.celpack",     "data/2d/lv_common/effect_die.celpack",
-                        "data/2d/lv_common/effect_dust.celpack",   "data/2d/lv_common/effect_bomb.celpack",
-                        "data/2d/lv_underwater/bubble.celpack"};
+const char* kEffectBanks[] = {
+    "data/2d/lv_common/effect_whip.celpack",   "data/2d/lv_common/effect_smoke.celpack",
+    "data/2d/lv_common/effect_bullet.celpack", "data/2d/lv_common/bonus.celpack",
+    "data/2d/lv_common/big_shot.celpack",      "data/2d/lv_scrapton/tyres.celpack",
+    "data/2d/lv03/effect_snowman.celpack",     "data/2d/lv_common/effect_die.celpack",
+    "data/2d/lv_common/effect_dust.celpack",   "data/2d/lv_common/effect_bomb.celpack",
+    "data/2d/lv_underwater/bubble.celpack"};
 
 struct EffectManagerTest : ::testing::Test
 {
 	void SetUp() override
 	{
-		for (const char* bank : kBanks)
+		for (const char* bank : kEffectBanks)
 			world.AddBank(bank, qm_test::EffectBankManifest(8));
 	}
 	EffectTestEnv world;

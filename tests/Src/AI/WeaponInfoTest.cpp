@@ -8,7 +8,7 @@ using qm_test::ActorTestEnv;
 namespace
 {
 // The game's shape of "weapon_damage_table", small values.
-const char* kDamage = R"(
+const char* kDamageScript = R"(
 	function weapon_damage_table()
 		return {
 			general = { shoot_h = 6, shoot_w = 0.5 },
@@ -39,7 +39,7 @@ void Load()
 
 TEST(WeaponInfoTest, DamageComesFromTheTablesByTargetTag)
 {
-	ActorTestEnv t(kDamage);
+	ActorTestEnv t(kDamageScript);
 	Load();
 	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_W, 640);
 	Target dog(RQ_MESSAGE_TAG_DOG), office(RQ_MESSAGE_TAG_OFFICEWORK), balloon(RQ_MESSAGE_TAG_BALLOON);

@@ -9,7 +9,7 @@ using qm_test::ActorTestEnv;
 
 namespace
 {
-class Hero : public CWormBase
+class BaseHero : public CWormBase
 {
 };
 
@@ -28,7 +28,7 @@ public:
 TEST(WormBaseTest, LivesNeverGoBelowZeroAndEachAddCountsAOneUp)
 {
 	ActorTestEnv t;
-	Hero h;
+	BaseHero h;
 	h.m_nMainPlayerID = 1;
 	EXPECT_EQ(h.GetLives(), 9);
 	h.AddLife(-20);
@@ -41,7 +41,7 @@ TEST(WormBaseTest, LivesNeverGoBelowZeroAndEachAddCountsAOneUp)
 TEST(WormBaseTest, DragMovesOnlyAnActiveHeroWithAState)
 {
 	ActorTestEnv t;
-	Hero h;
+	BaseHero h;
 	h.SetPosition(5.f, 5.f);
 	EXPECT_FALSE(h.Drag(100.f, 200.f)); // inactive
 	h.Activate();
@@ -59,7 +59,7 @@ TEST(WormBaseTest, DragMovesOnlyAnActiveHeroWithAState)
 TEST(WormBaseTest, RebirthPointsComeOnlyFromAnActiveHeroWhenForced)
 {
 	ActorTestEnv t;
-	Hero h;
+	BaseHero h;
 	MAINPLAYER_REBIRTH_POINT p;
 	h.Activate();
 	h.SetPosition(100.f, 300.f);
@@ -78,7 +78,7 @@ TEST(WormBaseTest, RebirthPointsComeOnlyFromAnActiveHeroWhenForced)
 TEST(WormBaseTest, TheSaveDataSeesLivesHitPointsAndAmmunition)
 {
 	ActorTestEnv t;
-	Hero h;
+	BaseHero h;
 	IMainPlayer& player = h;
 	player.SetPosition(7.f, 8.f);
 	EXPECT_EQ(h.GetWorldPos(), zov::core::vector2df(7.f, 8.f));
@@ -109,14 +109,14 @@ TEST(WormBaseTest, TheSaveDataSeesLivesHitPointsAndAmmunition)
 TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
 {
 	ActorTestEnv t;
-	Hero noKeyboard;
+	BaseHero noKeyboard;
 	EXPECT_EQ(noKeyboard.GetKeyboard(), nullptr);
 	noKeyboard.SetLocalPlayer(true); // no keyboard: only the flag
 	EXPECT_TRUE(noKeyboard.m_bLocalPlayer);
 
 	InputManager* input = InputManager::GetSingletonPtr();
 	auto* keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
-	Hero first, second;
+	BaseHero first, second;
 	EXPECT_EQ(first.GetKeyboard(), keyboard);
 	EXPECT_EQ(second.GetKeyboard(), keyboard);
 	first.SetLocalPlayer(true);

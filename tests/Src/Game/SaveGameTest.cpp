@@ -19,7 +19,7 @@ using qm_test::SetLevelCounts;
 
 namespace
 {
-void put32(std::string& out, int32_t v)
+void putInt32(std::string& out, int32_t v)
 {
 	for (int i = 0; i < 4; ++i)
 		out.push_back(static_cast<char>((static_cast<uint32_t>(v) >> (8 * i)) & 0xFF));
@@ -229,10 +229,10 @@ TEST(SaveGame, DamagedFilesGiveTheCleanRecord)
 	manyCounters[5] = static_cast<char>(255);
 	damaged.push_back(manyCounters);
 	std::string manyPairs = whole.substr(0, whole.size() - 24);
-	put32(manyPairs, 0x7fffffff);
+	putInt32(manyPairs, 0x7fffffff);
 	damaged.push_back(manyPairs);
 	std::string negativePairs = whole.substr(0, whole.size() - 24);
-	put32(negativePairs, -1);
+	putInt32(negativePairs, -1);
 	damaged.push_back(negativePairs);
 
 	for (const std::string& bytes : damaged)

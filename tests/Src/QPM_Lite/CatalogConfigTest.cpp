@@ -13,7 +13,7 @@ using qpmpack::ConfigGame;
 
 namespace
 {
-ConfigGame Game(const std::string& code)
+ConfigGame ConfigGameCode(const std::string& code)
 {
 	ConfigGame g;
 	g.code = code;
@@ -24,12 +24,12 @@ ConfigGame Game(const std::string& code)
 
 TEST(CatalogConfig, ReadsTheCountrysValues)
 {
-	ConfigGame a = Game("ABCD");
+	ConfigGame a = ConfigGameCode("ABCD");
 	a.demoCode = "ABCE";
 	a.priority = {3, 0, -2, 7};
 	a.tables = {"FR:4;DE:5;", "DE:8;FR:11;", "", "FR:x1;", "FR:0,99;", "FR:1,99;FR:2,49;"};
 	a.url = "http://packs.example/ABCD_EN.QPM";
-	ConfigGame b = Game("EFGH"); // all tables empty
+	ConfigGame b = ConfigGameCode("EFGH"); // all tables empty
 	const auto games = QPMConfig::Parse(qpmpack::Config({a, b}), "FR");
 	ASSERT_TRUE(games);
 	ASSERT_EQ(games->size(), 2u);
@@ -57,7 +57,7 @@ TEST(CatalogConfig, ReadsTheCountrysValues)
 
 TEST(CatalogConfig, AnotherVersionGivesNoGames)
 {
-	const auto games = QPMConfig::Parse(qpmpack::Config({Game("ABCD")}, "v1.3.9"), "FR");
+	const auto games = QPMConfig::Parse(qpmpack::Config({ConfigGameCode("ABCD")}, "v1.3.9"), "FR");
 	ASSERT_TRUE(games);
 	EXPECT_TRUE(games->empty());
 }
@@ -69,21 +69,21 @@ TEST(CatalogConfig, RefusesFilesBreakingTheLimits)
 		const char* name;
 		qpmpack::Bytes bytes;
 	};
-	ConfigGame longName = Game("ABCD");
+	ConfigGame longName = ConfigGameCode("ABCD");
 	longName.fileName = "ABCDEFGHIJ.QPM1";
-	ConfigGame bigPriority = Game("ABCD");
+	ConfigGame bigPriority = ConfigGameCode("ABCD");
 	bigPriority.priority[2] = 0xFFFFF;
-	ConfigGame longTable = Game("ABCD");
+	ConfigGame longTable = ConfigGameCode("ABCD");
 	longTable.tables[5] = std::string(1024, 'a');
-	ConfigGame manyEntries = Game("ABCD");
+	ConfigGame manyEntries = ConfigGameCode("ABCD");
 	for (int i = 0; i < 201; ++i)
 		manyEntries.tables[0] += "FR:1;";
-	std::vector<ConfigGame> tooMany(101, Game("ABCD"));
-	qpmpack::Bytes negativeLength = qpmpack::Config({Game("ABCD")});
+	std::vector<ConfigGame> tooMany(101, ConfigGameCode("ABCD"));
+	qpmpack::Bytes negativeLength = qpmpack::Config({ConfigGameCode("ABCD")});
 	negativeLength[10 + 8 + 16 + 3] = 0xFF; // top byte of L1
-	qpmpack::Bytes truncated = qpmpack::Config({Game("ABCD")});
+	qpmpack::Bytes truncated = qpmpack::Config({ConfigGameCode("ABCD")});
 	truncated.pop_back();
-	qpmpack::Bytes negativeUrl = qpmpack::Config({Game("ABCD")});
+	qpmpack::Bytes negativeUrl = qpmpack::Config({ConfigGameCode("ABCD")});
 	negativeUrl[10 + 8 + 16 + 24 + 32] = 0x80;
 
 	const Case cases[] = {
@@ -105,23 +105,23 @@ TEST(CatalogConfig, CodesThatAreNotPlainMakeTheGameUnusable)
 {
 	for (const char* code : {"../a", ".abc", "a/bc", "ab c"})
 	{
-		ConfigGame g = Game("ABCD");
+		ConfigGame g = ConfigGameCode("ABCD");
 		g.code = code;
 		g.fileName = "x.QPM";
 		const auto games = QPMConfig::Parse(qpmpack::Config({g}), "FR");
 		ASSERT_TRUE(games);
 		EXPECT_FALSE((*games)[0].plain) << code;
 	}
-	ConfigGame g = Game("ABCD");
+	ConfigGame g = ConfigGameCode("ABCD");
 	g.fileName = "../../x";
 	EXPECT_FALSE((*QPMConfig::Parse(qpmpack::Config({g}), "FR"))[0].plain);
 }
 
 TEST(CatalogConfig, PreviousPricesByCode)
 {
-	ConfigGame a = Game("ABCD");
+	ConfigGame a = ConfigGameCode("ABCD");
 	a.tables[5] = "FR:1;DE:2;";
-	ConfigGame b = Game("EFGH");
+	ConfigGame b = ConfigGameCode("EFGH");
 	const auto prices = QPMConfig::PreviousPrices(qpmpack::Config({a, b}), "DE");
 	EXPECT_EQ(prices, (std::map<std::string, std::string>{{"ABCD", "2"}}));
 }

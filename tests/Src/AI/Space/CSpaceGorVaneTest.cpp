@@ -11,7 +11,6 @@ using spacetest::Record;
 
 namespace
 {
-constexpr float kPi = std::numbers::pi_v<float>;
 
 class GorVaneTest : public spacetest::SpaceLevelTest
 {
@@ -56,7 +55,7 @@ TEST_F(GorVaneTest, WeavesAnEighth320thOfPiAFrameAndTurnsAtTheEnds)
 	Frame();
 	const float a = rival->m_fTubeAngle;
 	Frame();
-	EXPECT_NEAR(rival->m_fTubeAngle, a - kPi / 320.f, 1e-5f);
+	EXPECT_NEAR(rival->m_fTubeAngle, a - zov::core::PI / 320.f, 1e-5f);
 	rival->m_fTubeAngle = CSpaceGorVane::kHighest - 0.005f;
 	rival->m_bAngleDecreasing = false;
 	Frame();
@@ -135,7 +134,8 @@ TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)
 		Frame();
 		if (f <= 3)
 		{
-			EXPECT_NEAR(hero->m_fTubeAngle, angle + kPi / 64.f, 1e-4f) << "pushed away, frame " << i;
+			EXPECT_NEAR(hero->m_fTubeAngle, angle + zov::core::PI / 64.f, 1e-4f)
+			    << "pushed away, frame " << i;
 			++pushedFrames;
 		}
 		else if (f > 4)

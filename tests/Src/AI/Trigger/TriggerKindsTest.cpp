@@ -26,7 +26,7 @@
 
 using triggertest::Trigger;
 using triggertest::TriggerLevelTest;
-using El = TriggerRecord::Element;
+using Elem = TriggerRecord::Element;
 
 namespace
 {
@@ -40,30 +40,30 @@ std::vector<qm_test::TestLevelEntry> ThreeLevels()
 
 TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 {
-	Start({Trigger(TriggerRecord::ClimbUp, 1, 0, 0, 10, 10, {El{L"climbdir", {{L"data", L"false"}}}}),
-	       Trigger(TriggerRecord::ClimbUp, 2, 0, 0, 10, 10, {El{L"climbdir", {{L"data", L"yes"}}}}),
+	Start({Trigger(TriggerRecord::ClimbUp, 1, 0, 0, 10, 10, {Elem{L"climbdir", {{L"data", L"false"}}}}),
+	       Trigger(TriggerRecord::ClimbUp, 2, 0, 0, 10, 10, {Elem{L"climbdir", {{L"data", L"yes"}}}}),
 	       Trigger(TriggerRecord::CameraLock, 3, 0, 0, 10, 10,
-	               {El{L"lock", {{L"dir", L"left"}, {L"type", L"locker"}}}}),
+	               {Elem{L"lock", {{L"dir", L"left"}, {L"type", L"locker"}}}}),
 	       Trigger(TriggerRecord::CameraLock, 4, 0, 0, 10, 10,
-	               {El{L"lock", {{L"dir", L"aside"}, {L"type", L"x"}}}}),
-	       Trigger(TriggerRecord::Swing, 5, 0, 0, 10, 10, {El{L"Param", {{L"param", L"1"}}}}),
+	               {Elem{L"lock", {{L"dir", L"aside"}, {L"type", L"x"}}}}),
+	       Trigger(TriggerRecord::Swing, 5, 0, 0, 10, 10, {Elem{L"Param", {{L"param", L"1"}}}}),
 	       Trigger(TriggerRecord::Transfer, 6, 0, 0, 10, 10,
-	               {El{L"transferparam",
-	                   {{L"id", L"second"}, {L"x", L"640.9"}, {L"y", L"200"}, {L"time", L"500"}}}}),
-	       Trigger(TriggerRecord::Transfer, 7, 0, 0, 10, 10, {El{L"transferparam", {{L"id", L"nowhere"}}}}),
+	               {Elem{L"transferparam",
+	                     {{L"id", L"second"}, {L"x", L"640.9"}, {L"y", L"200"}, {L"time", L"500"}}}}),
+	       Trigger(TriggerRecord::Transfer, 7, 0, 0, 10, 10, {Elem{L"transferparam", {{L"id", L"nowhere"}}}}),
 	       Trigger(TriggerRecord::Boss, 8, 0, 0, 10, 10,
-	               {El{L"bossid",
-	                   {{L"data", L"7"},
-	                    {L"warning", L"1"},
-	                    {L"textid", L"2"},
-	                    {L"type", L"2"},
-	                    {L"reactivate", L"1"}}},
-	                El{L"delaytime", {{L"data", L"300"}, {L"multiPlayerTrigger", L"1"}}}}),
-	       Trigger(TriggerRecord::CheckPoint, 9, 0, 0, 10, 10, {El{L"index", {{L"data", L"4"}}}}),
-	       Trigger(TriggerRecord::SuperJump, 10, 0, 0, 10, 10, {El{L"JumpParam", {{L"speed", L"-2000"}}}}),
+	               {Elem{L"bossid",
+	                     {{L"data", L"7"},
+	                      {L"warning", L"1"},
+	                      {L"textid", L"2"},
+	                      {L"type", L"2"},
+	                      {L"reactivate", L"1"}}},
+	                Elem{L"delaytime", {{L"data", L"300"}, {L"multiPlayerTrigger", L"1"}}}}),
+	       Trigger(TriggerRecord::CheckPoint, 9, 0, 0, 10, 10, {Elem{L"index", {{L"data", L"4"}}}}),
+	       Trigger(TriggerRecord::SuperJump, 10, 0, 0, 10, 10, {Elem{L"JumpParam", {{L"speed", L"-2000"}}}}),
 	       Trigger(TriggerRecord::Position, 11, 0, 0, 10, 10),
 	       Trigger(TriggerRecord::LevelEnd, 12, 0, 0, 10, 10),
-	       Trigger(TriggerRecord::RollUp, 13, 0, 0, 10, 10, {El{L"JumpParam", {{L"speed", L"-1500"}}}}),
+	       Trigger(TriggerRecord::RollUp, 13, 0, 0, 10, 10, {Elem{L"JumpParam", {{L"speed", L"-1500"}}}}),
 	       Trigger(TriggerRecord::TreasureBox, 14, 0, 0, 10, 10)},
 	      ThreeLevels());
 	ASSERT_EQ(level->GetTriggers().size(), 14u);

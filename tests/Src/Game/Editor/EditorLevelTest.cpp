@@ -35,7 +35,7 @@ using qm_test::TestActor;
 
 namespace
 {
-TriggerRecord Trigger(int type, int id, int l, int t, int r, int b)
+TriggerRecord EditorTrigger(int type, int id, int l, int t, int r, int b)
 {
 	TriggerRecord rec;
 	rec.type = type;
@@ -87,7 +87,7 @@ protected:
 		dog.words[ActorRecord::BandedTriggers] = 1;
 		dog.words[ActorRecord::BandedTriggers + 1] = 57;
 		files.actors = {TestActor(1, 1, 300, 500), dog};
-		files.triggers = {Trigger(TriggerRecord::ClimbUp, 57, 100, 200, 160, 230)};
+		files.triggers = {EditorTrigger(TriggerRecord::ClimbUp, 57, 100, 200, 160, 230)};
 		files.pickups = {{3, -40, 1200}};
 		MakeTestLevel({LevelEntry("first"), LevelEntry("second"), LevelEntry("third")}, files);
 		GSLevel* level = StartTestLevel();

@@ -15,7 +15,7 @@
 
 namespace
 {
-TriggerRecord Record(int type, int l, int t, int r, int b, int flags = 0)
+TriggerRecord ProxyRecord(int type, int l, int t, int r, int b, int flags = 0)
 {
 	TriggerRecord rec;
 	rec.type = type;
@@ -39,7 +39,7 @@ struct Proxy
 
 TEST(TriggerObjectProxyTest, RectShowsTheSizeAndTakesOnlySizesTheFileCanHold)
 {
-	CPlaceholderTrigger trigger(Record(TriggerRecord::ClimbUp, 100, 200, 160, 230));
+	CPlaceholderTrigger trigger(ProxyRecord(TriggerRecord::ClimbUp, 100, 200, 160, 230));
 	Proxy proxy(&trigger);
 	EXPECT_EQ(proxy->GetStringProp(L"Rect"), std::vector<std::wstring>{L"60,30"});
 	proxy->SetStringProp(L"Rect", L"10,10", 0);
@@ -53,7 +53,7 @@ TEST(TriggerObjectProxyTest, RectShowsTheSizeAndTakesOnlySizesTheFileCanHold)
 
 TEST(TriggerObjectProxyTest, FlagsCountAndPositionChangeOnlyTheirOwnBits)
 {
-	CPlaceholderTrigger trigger(Record(TriggerRecord::CheckPoint, -10, -10, 10, 10, 0xB7));
+	CPlaceholderTrigger trigger(ProxyRecord(TriggerRecord::CheckPoint, -10, -10, 10, 10, 0xB7));
 	Proxy proxy(&trigger);
 	proxy->SetStringProp(L"Player Count", L"5", 0);
 	EXPECT_EQ(trigger.GetTriggerSysFlag(), 0xB5);
@@ -77,7 +77,7 @@ TEST(TriggerObjectProxyTest, FlagsCountAndPositionChangeOnlyTheirOwnBits)
 
 TEST(TriggerObjectProxyTest, TreasureBoxMarksBossAndHasNoCustomRows)
 {
-	CPlaceholderTrigger trigger(Record(TriggerRecord::TreasureBox, 0, 0, 20, 20));
+	CPlaceholderTrigger trigger(ProxyRecord(TriggerRecord::TreasureBox, 0, 0, 20, 20));
 	Proxy proxy(&trigger);
 	const std::vector<std::wstring> types = proxy->GetStringProp(L"$Type");
 	ASSERT_EQ(types.size(), 13u);
@@ -92,7 +92,7 @@ namespace
 // A trigger of the kind as a level file would make it.
 std::unique_ptr<CTrigger> Make(int type)
 {
-	TriggerRecord record = Record(type, 0, 0, 40, 40);
+	TriggerRecord record = ProxyRecord(type, 0, 0, 40, 40);
 	if (type == TriggerRecord::CameraLock)
 		record.elements = {{L"lock", {{L"dir", L"up"}, {L"type", L"blocker"}}}};
 	return CTriggerFactory::Create(record);

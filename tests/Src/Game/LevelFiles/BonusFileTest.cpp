@@ -6,7 +6,7 @@
 
 namespace
 {
-bool Read(const std::string& text, std::vector<BonusFile::Pickup>& out, std::string& error)
+bool ReadBonuses(const std::string& text, std::vector<BonusFile::Pickup>& out, std::string& error)
 {
 	auto reader = qm_test::ReadXml(text);
 	return BonusFile::Read(*reader, out, error);
@@ -19,7 +19,7 @@ TEST(BonusFile, RoundTripKeepsPickupsInOrder)
 	const std::string text = qm_test::WriteXml([&](zov::io::IXMLWriter& w) { BonusFile::Write(w, pickups); });
 	std::vector<BonusFile::Pickup> back;
 	std::string error;
-	ASSERT_TRUE(Read(text, back, error)) << error;
+	ASSERT_TRUE(ReadBonuses(text, back, error)) << error;
 	EXPECT_EQ(back, pickups);
 }
 
@@ -31,7 +31,7 @@ TEST(BonusFile, ThreeElementsInAnyOrderFollowEachBonus)
 	                         "</Bonuses>";
 	std::vector<BonusFile::Pickup> back;
 	std::string error;
-	ASSERT_TRUE(Read(text, back, error)) << error;
+	ASSERT_TRUE(ReadBonuses(text, back, error)) << error;
 	EXPECT_EQ(back, (std::vector<BonusFile::Pickup>{{5, 0, 9}, {2, 3, -4}}));
 }
 
@@ -48,7 +48,7 @@ TEST(BonusFile, RefusesBadNumbersAndMissingElements)
 	{
 		std::vector<BonusFile::Pickup> back;
 		std::string error;
-		EXPECT_FALSE(Read(std::string("<Bonuses>") + bonus + "</Bonuses>", back, error)) << what;
+		EXPECT_FALSE(ReadBonuses(std::string("<Bonuses>") + bonus + "</Bonuses>", back, error)) << what;
 		EXPECT_TRUE(back.empty()) << what;
 		EXPECT_FALSE(error.empty()) << what;
 	}

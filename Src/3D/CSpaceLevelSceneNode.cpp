@@ -30,17 +30,8 @@ void CSpaceLevelSceneNode::SetAlpha(float degrees)
 
 void CSpaceLevelSceneNode::render(void*)
 {
-	if (m_MeshMatBufs.empty() || m_MeshVerticeBufs[0].size() < 4)
+	if (!PrepareRepeatingBackdrop())
 		return;
-	video::SMaterial& material = m_MeshMatBufs[0];
-	video::ITexture* texture = material.getTexture(0);
-	if (!texture)
-		return;
-	material.setFlag(video::EMF_LIGHTING, false);
-	material.setFlag(video::EMF_ZWRITE_ENABLE, true);
-	material.setFlag(video::EMF_BACK_FACE_CULLING, false);
-	texture->setWrapS(video::ETC_REPEAT);
-	texture->setWrapT(video::ETC_REPEAT);
 
 	// Vertices 0 and 3 share one edge, 1 and 2 the other; the far edge samples
 	// a band 0.1 narrower at each end (a fixed perspective).

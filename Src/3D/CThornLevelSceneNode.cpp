@@ -25,19 +25,8 @@ void CThornLevelSceneNode::SetAlpha(float degrees)
 
 void CThornLevelSceneNode::render(void* renderData)
 {
-	if (m_MeshMatBufs.empty() || m_MeshVerticeBufs[0].size() < 4)
+	if (!PrepareRepeatingBackdrop())
 		return;
-	video::SMaterial& material = m_MeshMatBufs[0];
-	video::ITexture* texture = material.getTexture(0);
-	if (!texture)
-		return;
-	material.setFlag(video::EMF_LIGHTING, false);
-	material.setFlag(video::EMF_ZWRITE_ENABLE, true);
-	material.setFlag(video::EMF_BACK_FACE_CULLING, false);
-	if (texture->getWrapS() != video::ETC_REPEAT)
-		texture->setWrapS(video::ETC_REPEAT);
-	if (texture->getWrapT() != video::ETC_REPEAT)
-		texture->setWrapT(video::ETC_REPEAT);
 
 	video::S3DVertex* quad = m_MeshVerticeBufs[0].pointer();
 	float u = quad[0].TCoords.X - SLIDE;

@@ -114,6 +114,24 @@ void VKTextSceneNode::render(void*)
 	drawBatches(true);
 }
 
+bool VKTextSceneNode::PrepareRepeatingBackdrop()
+{
+	if (m_MeshMatBufs.empty() || m_MeshVerticeBufs[0].size() < 4)
+		return false;
+	video::SMaterial& material = m_MeshMatBufs[0];
+	video::ITexture* texture = material.getTexture(0);
+	if (!texture)
+		return false;
+	material.setFlag(video::EMF_LIGHTING, false);
+	material.setFlag(video::EMF_ZWRITE_ENABLE, true);
+	material.setFlag(video::EMF_BACK_FACE_CULLING, false);
+	if (texture->getWrapS() != video::ETC_REPEAT)
+		texture->setWrapS(video::ETC_REPEAT);
+	if (texture->getWrapT() != video::ETC_REPEAT)
+		texture->setWrapT(video::ETC_REPEAT);
+	return true;
+}
+
 void VKTextSceneNode::renderIMM()
 {
 	if (m_CacheMode == CACHE_MODE_BATCHES || m_MeshMatBufs.empty())

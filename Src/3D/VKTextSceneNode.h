@@ -70,6 +70,9 @@ public:
 
 protected:
 	void drawBatches(bool transparentZWrite);
+	// The first batch made ready to draw as a repeating, unlit backdrop (its
+	// texture wraps both ways); false when there is no quad or no texture.
+	bool PrepareRepeatingBackdrop();
 
 	zov::core::array<zov::video::SMaterial> m_MeshMatBufs;
 	zov::core::array<zov::core::array<zov::video::S3DVertex>> m_MeshVerticeBufs;

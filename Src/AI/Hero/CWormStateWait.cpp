@@ -27,9 +27,10 @@ void CWormStateWait::Enter(CStateMachine* machine)
 	// Landing on fast-slide ground carries the jump's speed into the slide.
 	if (fromTheAir && hero->IsContactKind(CWormContact::kSlideDownFast))
 		CWormSlide::StartFastSlide(hero, true);
-	// Slide-down ground keeps his speed (he pauses there by himself).
+	// He stands still (a tyre under him throws him up again at its next
+	// touch); slide-down ground keeps his speed (he pauses there by himself).
 	if (!hero->IsContactKind(CWormContact::kSlideDown))
-		hero->GetV().X = 0.f;
+		hero->SetV(0.f, 0.f);
 	hero->SetAnimation(BaxAllAnim::wait, -1, false);
 	// Landing from a jump on a suit that told him of itself: he wears it again.
 	if (hero->IsBare() && hero->m_pPreviousState == CWormStateJump::GetSingletonPtr())

@@ -113,8 +113,8 @@ void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t
 	const bool slope = s.Y != 1.f;
 	const float acc = cfg.Value("WORM_SLIDE_GROUND_RUN_ACCELERATE") * t;
 	const float runSpeed = cfg.RunSpeed;
-	const bool bothKinds =
-	    (hero->GetContactFlags() & (CWorm::kGroundSlide | CWormContact::kSlideDown)) == (CWorm::kGroundSlide | CWormContact::kSlideDown);
+	const bool bothKinds = (hero->GetContactFlags() & (CWorm::kGroundSlide | CWormContact::kSlideDown)) ==
+	                       (CWorm::kGroundSlide | CWormContact::kSlideDown);
 	int anim = BaxAllAnim::run;
 	if (left || right)
 	{

@@ -9,6 +9,7 @@
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
+#include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -25,6 +26,8 @@ bool CWormStateJump::Init()
 void CWormStateJump::Enter(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
+	if (CWormSlide::IsStandingState(hero->m_pPreviousState) && CWormSlide::CanLoadFastSlideBuffer(hero))
+		CWormSlide::JumpOnFastSlideGround(hero);
 	hero->SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
 }
 

@@ -23,14 +23,38 @@ float FastLimit()
 {
 	return CWormConfig::Get().Value("WORM_SLIDE_FAST_DEFAULT_SPEED_OFFSET_LIMIT");
 }
+} // namespace
 
-bool IsStandingState(const CState* state)
+bool CWormSlide::IsStandingState(const CState* state)
 {
 	return state == CWormStateWait::GetSingletonPtr() || state == CWormStateRun::GetSingletonPtr() ||
 	       state == CWormStateSquat::GetSingletonPtr() || state == CWormStateWhip::GetSingletonPtr() ||
 	       state == CWormStateShoot::GetSingletonPtr();
 }
-} // namespace
+
+bool CWormSlide::CanLoadFastSlideBuffer(const CWorm* hero)
+{
+	return std::fabs(hero->m_fSavedSpeedOffset) > kNoAccel;
+}
+
+void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
+{
+	if (hero->IsFlagSet(CWorm::kFlagFalling))
+		return;
+	const float s = hero->m_fSavedSpeedOffset;
+	const float g = hero->m_fFastSlideAccel;
+	if (!(s * g <= 0.1f && (std::fabs(s) >= kNoAccel || std::fabs(g) <= kNoAccel)))
+	{
+		const CWormConfig& cfg = CWormConfig::Get();
+		const float x = cfg.Value("WORM_JUMP_SLIDE_FAST_SPEED_X");
+		hero->m_fSavedSpeedOffset = g < 0.f ? -x : x;
+		hero->m_fSavedSpeedOffsetLimit = cfg.Value("WORM_JUMP_SLIDE_FAST_OFFSET_LIMIT");
+		hero->SetV(hero->m_fSavedSpeedOffset, cfg.Value("WORM_JUMP_SLIDE_FAST_SPEED_Y"));
+	}
+	// The flight carries the kept speed.
+	hero->m_fSpeedOffset = hero->m_fSavedSpeedOffset;
+	hero->m_fSpeedOffsetLimit = hero->m_fSavedSpeedOffsetLimit;
+}
 
 void CWormSlide::StartFastSlide(CWorm* hero, bool keep)
 {

@@ -3,6 +3,7 @@
 // speeds him up along itself and the side keys steer on top of the speed he
 // gathers, and slide-down ground, where he runs at the run speed along the
 // slope and, standing, pauses a while before he slides.
+class CState;
 class CWorm;
 
 class CWormSlide
@@ -18,6 +19,14 @@ public:
 	static void UpdateFastSlide(CWorm* hero, bool left, bool right, float t);
 	// Runs or pauses on slide-down ground over `t` seconds.
 	static void UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t, bool setAnim);
+	// A fast slide's speed was kept for a take-off.
+	static bool CanLoadFastSlideBuffer(const CWorm* hero);
+	// Take-off from a fast slide (not a fall off it): against the slope's
+	// pull he keeps the speed he had; along it he leaps with the fast
+	// slide's own jump speed the way it pulls.
+	static void JumpOnFastSlideGround(CWorm* hero);
+	// The standing states (wait, run, squat, whip, shoot).
+	static bool IsStandingState(const CState* state);
 	// Time slid, in ms, kept between 0 and the pause's time.
 	static void AddSlideTime(CWorm* hero, float ms);
 

@@ -4,6 +4,7 @@
 // along it at the run speed.
 #include "HeroLevelFixture.h"
 
+#include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormContact.h"
@@ -28,6 +29,9 @@ function wormcfg01()
 	t.WORM_SLIDE_GROUND_RUN_ACCELERATE = 1500
 	t.WORM_SLIDE_PAUSE_SLIDE_TIME = 500
 	t.WORM_SLIDE_PAUSE_MAX_SPEED_Y = 100
+	t.WORM_JUMP_SLIDE_FAST_SPEED_X = 700
+	t.WORM_JUMP_SLIDE_FAST_SPEED_Y = -1100
+	t.WORM_JUMP_SLIDE_FAST_OFFSET_LIMIT = 700
 	return t
 end
 )";
@@ -225,4 +229,43 @@ TEST_F(CWormSlideGroundTest, OnceThePauseIsOverHeSlidesAndRunningUpBrakesTheSlid
 	for (int i = 0; i < 40; ++i)
 		Frame();
 	EXPECT_LT(hero->GetV().X, -300.f);
+}
+
+TEST_F(CWormSlideGroundTest, AJumpOffAFastSlideCarriesItsSpeedIntoTheFlight)
+{
+	// Along the slope's pull: the fast slide's own leap, 700 forward and
+	// 1100 up, the forward speed then dying away at 2400 px/s a second.
+	SlopeWithHeroOnIt(CWormContact::kSlideDownFast, CWormContact::kFastSlideDownRight, 1000);
+	Run(0, 30);
+	Press(PAD_KEY_JUMP);
+	Frame();
+	Lift(PAD_KEY_JUMP);
+	ASSERT_EQ(hero->m_pCurrentState, CWormStateJump::GetSingletonPtr());
+	EXPECT_FALSE(hero->m_bFastSlide);
+	EXPECT_FLOAT_EQ(hero->GetV().X, 700.f);
+	EXPECT_FLOAT_EQ(hero->GetV().Y, -1100.f + 3000.f * kStep);
+	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 700.f - 2400.f * kStep);
+}
+
+TEST_F(CWormSlideGroundTest, AJumpAgainstTheGroundsPullKeepsTheSpeedHeHad)
+{
+	const float x = hero->GetX();
+	AddGround(CWormContact::kSlideDownFast, 0, 1000,
+	          {{x - 300.f, kFloorY - 10.f},
+	           {x + 300.f, kFloorY - 10.f},
+	           {x + 300.f, kFloorY},
+	           {x - 300.f, kFloorY}});
+	Run(0, 2);
+	ASSERT_TRUE(hero->m_bFastSlide);
+	hero->m_fSpeedOffset = 300.f;
+	Run(0, 2);
+	const float carried = hero->m_fSpeedOffset;
+	ASSERT_LT(carried, 300.f);
+	Press(PAD_KEY_JUMP);
+	Frame();
+	ASSERT_EQ(hero->m_pCurrentState, CWormStateJump::GetSingletonPtr());
+	// The usual take-off up, the speed he had forward.
+	EXPECT_FLOAT_EQ(hero->GetV().X, carried);
+	EXPECT_FLOAT_EQ(hero->GetV().Y, -1300.f + 3000.f * kStep);
+	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, carried - 2400.f * kStep);
 }

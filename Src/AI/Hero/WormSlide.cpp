@@ -16,10 +16,10 @@
 namespace
 {
 // The fast slide's speed never grows past this either way.
-constexpr float kMaxSlideOffset = 2000.f;
-constexpr float kNoAccel = 0.01f;
+constexpr float kFastSlideMaxOffset = 2000.f;
+constexpr float kFastSlideNone = 0.01f;
 
-float FastLimit()
+float FastSlideDefaultLimit()
 {
 	return CWormConfig::Get().Value("WORM_SLIDE_FAST_DEFAULT_SPEED_OFFSET_LIMIT");
 }
@@ -34,7 +34,7 @@ bool CWormSlide::IsStandingState(const CState* state)
 
 bool CWormSlide::CanLoadFastSlideBuffer(const CWorm* hero)
 {
-	return std::fabs(hero->m_fSavedSpeedOffset) > kNoAccel;
+	return std::fabs(hero->m_fSavedSpeedOffset) > kFastSlideNone;
 }
 
 void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
@@ -43,7 +43,7 @@ void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
 		return;
 	const float s = hero->m_fSavedSpeedOffset;
 	const float g = hero->m_fFastSlideAccel;
-	if (!(s * g <= 0.1f && (std::fabs(s) >= kNoAccel || std::fabs(g) <= kNoAccel)))
+	if (!(s * g <= 0.1f && (std::fabs(s) >= kFastSlideNone || std::fabs(g) <= kFastSlideNone)))
 	{
 		const CWormConfig& cfg = CWormConfig::Get();
 		const float x = cfg.Value("WORM_JUMP_SLIDE_FAST_SPEED_X");
@@ -59,7 +59,7 @@ void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
 void CWormSlide::StartFastSlide(CWorm* hero, bool keep)
 {
 	hero->m_fSpeedOffset = keep ? hero->m_fSavedSpeedOffset : 0.f;
-	hero->m_fSpeedOffsetLimit = FastLimit();
+	hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit();
 	hero->m_bFastSlide = true;
 }
 
@@ -71,7 +71,7 @@ void CWormSlide::EndFastSlide(CWorm* hero, bool save)
 		return;
 	hero->m_bFastSlide = false;
 	hero->m_fSpeedOffset = 0.f;
-	hero->m_fSpeedOffsetLimit = FastLimit();
+	hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit();
 	hero->SetA(0.f, CWormConfig::Get().G);
 	if (save)
 	{
@@ -93,14 +93,14 @@ void CWormSlide::UpdateFastSlide(CWorm* hero, bool left, bool right, float t)
 	if (left)
 	{
 		speed = offset - m;
-		if (std::fabs(g) > kNoAccel)
+		if (std::fabs(g) > kFastSlideNone)
 			g -= run;
 		hero->SetFace2(false);
 	}
 	else if (right)
 	{
 		speed = offset + m;
-		if (std::fabs(g) > kNoAccel)
+		if (std::fabs(g) > kFastSlideNone)
 			g += run;
 		hero->SetFace2(true);
 	}
@@ -112,10 +112,10 @@ void CWormSlide::UpdateFastSlide(CWorm* hero, bool left, bool right, float t)
 		if (next * offset < 0.f)
 		{
 			offset = 0.f;
-			hero->m_fSpeedOffsetLimit = FastLimit();
+			hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit();
 		}
 		else
-			offset = std::clamp(next, -kMaxSlideOffset, kMaxSlideOffset);
+			offset = std::clamp(next, -kFastSlideMaxOffset, kFastSlideMaxOffset);
 		hero->SetV(speed * d.X, speed * d.Y);
 		hero->SetA(g * d.X, g * d.Y + cfg.G);
 	}

@@ -29,9 +29,9 @@ namespace
 constexpr int kTitleTapFrame = 840;
 constexpr int kNewGameTapFrame = 930;
 constexpr int kNewGameX = 240, kNewGameY = 168;
-constexpr int kTapFrames = 4;
+constexpr int kTitleTapFrames = 4;
 // The level's end, the fly-away and the next level's loading take less.
-constexpr int kNextLevelFrames = 1500;
+constexpr int kNewGameNextLevelFrames = 1500;
 // The health figure of the HUD is photographed as play starts, once the
 // dog's bite has taken its toll and once his whip has made the dog throw him
 // health back; the game-run test reads the figure off the pictures.
@@ -78,13 +78,13 @@ private:
 	int m_playFrames = 0;
 };
 
-void Tap(route::RouteGame& game, int x, int y)
+void TapScreenPoint(route::RouteGame& game, int x, int y)
 {
-	for (int i = 0; i < kTapFrames; ++i)
+	for (int i = 0; i < kTitleTapFrames; ++i)
 		game.Frame({}, true, x, y);
 }
 
-void WaitUntil(route::RouteGame& game, int frame)
+void RunIdleUntilFrame(route::RouteGame& game, int frame)
 {
 	while (game.FramesRun() < frame)
 		game.Frame({});
@@ -108,12 +108,12 @@ TEST(NewGameScript, NewScraptonPlaysThroughFromTheTitle)
 	HudWitness hud(game, script);
 	game.AfterEachFrame(std::ref(hud));
 
-	WaitUntil(game, kTitleTapFrame);
+	RunIdleUntilFrame(game, kTitleTapFrame);
 	game.Note("the title: touch to go on");
-	Tap(game, 240, 160);
-	WaitUntil(game, kNewGameTapFrame);
+	TapScreenPoint(game, 240, 160);
+	RunIdleUntilFrame(game, kNewGameTapFrame);
 	game.Note("the main menu: new game");
-	Tap(game, kNewGameX, kNewGameY);
+	TapScreenPoint(game, kNewGameX, kNewGameY);
 
 	const route::RouteResult result = driver.Play(game);
 	ASSERT_TRUE(result.failure.empty()) << result.Summary();
@@ -123,14 +123,14 @@ TEST(NewGameScript, NewScraptonPlaysThroughFromTheTitle)
 	// He flies away by himself; the next level follows.
 	game.Note("in the level end: the hero flies away, the next level loads");
 	const int newScrapton = Game::GetCurLevelId();
-	const int until = game.FramesRun() + kNextLevelFrames;
+	const int until = game.FramesRun() + kNewGameNextLevelFrames;
 	while (game.FramesRun() < until &&
 	       !(game.Level() && game.Level()->IsLoadingEnded() && Game::GetCurLevelId() != newScrapton))
 		game.Frame({});
 	ASSERT_NE(Game::GetCurLevelId(), newScrapton) << "the next level did not load";
 	const int loaded = game.FramesRun();
 	script.ScreenshotAt(loaded + 30, "next-level.png");
-	WaitUntil(game, loaded + 31);
+	RunIdleUntilFrame(game, loaded + 31);
 	script.Quit(loaded + 31);
 
 	const std::filesystem::path out = std::filesystem::current_path() / "newScrapton_new_game.txt";

@@ -35,7 +35,7 @@ function wormcfg01()
 	return t
 end
 )";
-constexpr float kStep = 0.016f;
+constexpr float kSlideFrameSeconds = 0.016f;
 
 class CWormSlideGroundTest : public herotest::HeroLevelTest
 {
@@ -131,13 +131,15 @@ TEST_F(CWormSlideGroundTest, AFastSlideGathersTheSlopesPullAndTheKeysSteerOnTop)
 		const float moved = Run(c.key, c.frames);
 		EXPECT_TRUE(hero->m_bFastSlide);
 		EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, c.offset);
-		EXPECT_NEAR(hero->GetV().X, (c.offsetBefore + c.steer) * dx + c.framePull * dx * kStep, 0.5f);
+		EXPECT_NEAR(hero->GetV().X, (c.offsetBefore + c.steer) * dx + c.framePull * dx * kSlideFrameSeconds,
+		            0.5f);
 		// Frame by frame at about that speed (the face's push may add or take
 		// a little).
 		float model = 0.f;
 		for (int k = 0; k < c.frames; ++k)
-			model += (std::min(k * c.framePull * kStep, 2000.f) + c.steer + c.framePull * kStep / 2.f) * dx *
-			         kStep;
+			model += (std::min(k * c.framePull * kSlideFrameSeconds, 2000.f) + c.steer +
+			          c.framePull * kSlideFrameSeconds / 2.f) *
+			         dx * kSlideFrameSeconds;
 		EXPECT_GT(moved * model, 0.f);
 		EXPECT_NEAR(moved / model, 1.f, 0.1f);
 		ExpectOnSlope();
@@ -163,7 +165,7 @@ TEST_F(CWormSlideGroundTest, FlatFastSlideGroundBrakesACarriedSpeedToRest)
 	const float moved = Run(0, 8);
 	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 0.f);
 	EXPECT_FLOAT_EQ(hero->m_fSpeedOffsetLimit, 600.f);
-	EXPECT_NEAR(moved, (100 + 100 + 84 + 68 + 52 + 36 + 20 + 4) * kStep, 1.5f);
+	EXPECT_NEAR(moved, (100 + 100 + 84 + 68 + 52 + 36 + 20 + 4) * kSlideFrameSeconds, 1.5f);
 	EXPECT_NEAR(Run(0, 5), 0.f, 0.1f);
 	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 0.f);
 }
@@ -194,7 +196,7 @@ TEST_F(CWormSlideGroundTest, SlideDownGroundPausesHimBeforeItSlidesHimAndHeRunsA
 		SlopeWithHeroOnIt(CWormContact::kSlideDown, 0, 0);
 		Frame();
 		ASSERT_TRUE(hero->m_bOnSlideGround);
-		const float speed = Run(c.key, 10) / (10 * kStep);
+		const float speed = Run(c.key, 10) / (10 * kSlideFrameSeconds);
 		EXPECT_GE(speed, c.lowSpeed);
 		EXPECT_LE(speed, c.highSpeed);
 		EXPECT_EQ(hero->m_pCurrentState, c.key ? static_cast<CState*>(CWormStateRun::GetSingletonPtr())
@@ -225,7 +227,7 @@ TEST_F(CWormSlideGroundTest, OnceThePauseIsOverHeSlidesAndRunningUpBrakesTheSlid
 	for (int i = 0; i < 5; ++i)
 		Frame();
 	EXPECT_GT(hero->GetV().X, 0.f);
-	EXPECT_NEAR(hero->GetV().X, sliding - 5 * 1500.f * kStep, 1.f);
+	EXPECT_NEAR(hero->GetV().X, sliding - 5 * 1500.f * kSlideFrameSeconds, 1.f);
 	for (int i = 0; i < 40; ++i)
 		Frame();
 	EXPECT_LT(hero->GetV().X, -300.f);
@@ -243,8 +245,8 @@ TEST_F(CWormSlideGroundTest, AJumpOffAFastSlideCarriesItsSpeedIntoTheFlight)
 	ASSERT_EQ(hero->m_pCurrentState, CWormStateJump::GetSingletonPtr());
 	EXPECT_FALSE(hero->m_bFastSlide);
 	EXPECT_FLOAT_EQ(hero->GetV().X, 700.f);
-	EXPECT_FLOAT_EQ(hero->GetV().Y, -1100.f + 3000.f * kStep);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 700.f - 2400.f * kStep);
+	EXPECT_FLOAT_EQ(hero->GetV().Y, -1100.f + 3000.f * kSlideFrameSeconds);
+	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 700.f - 2400.f * kSlideFrameSeconds);
 }
 
 TEST_F(CWormSlideGroundTest, AJumpAgainstTheGroundsPullKeepsTheSpeedHeHad)
@@ -266,6 +268,6 @@ TEST_F(CWormSlideGroundTest, AJumpAgainstTheGroundsPullKeepsTheSpeedHeHad)
 	ASSERT_EQ(hero->m_pCurrentState, CWormStateJump::GetSingletonPtr());
 	// The usual take-off up, the speed he had forward.
 	EXPECT_FLOAT_EQ(hero->GetV().X, carried);
-	EXPECT_FLOAT_EQ(hero->GetV().Y, -1300.f + 3000.f * kStep);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, carried - 2400.f * kStep);
+	EXPECT_FLOAT_EQ(hero->GetV().Y, -1300.f + 3000.f * kSlideFrameSeconds);
+	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, carried - 2400.f * kSlideFrameSeconds);
 }

@@ -285,7 +285,8 @@ function wormcfg01()
 		WORM_BOUNCE_HURT_SPEED = 700,
 		WORM_BOUNCE_SPEED_MOD = 1200,
 		WORM_BOUNCE_SPEED_INC_X = 1500,
-		WORM_BOUNCE_SPEED_DEC_X = 1000,
+		-- negative: what a tyre-thrown hero's speed loses a frame once he falls
+		WORM_BOUNCE_SPEED_DEC_X = -1000,
 		WORM_BOUNCE_SPEED_X_MAX = 450,
 		WORM_BOUNCE_SPEED_INC_Y = 200,
 		WORM_JUMP_SPEED_Y = -1300,

@@ -9,9 +9,12 @@
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
+#include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+
+#include <cmath>
 
 bool CWormStateJump::Init()
 {
@@ -23,6 +26,8 @@ bool CWormStateJump::Init()
 void CWormStateJump::Enter(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
+	if (CWormSlide::IsStandingState(hero->m_pPreviousState) && CWormSlide::CanLoadFastSlideBuffer(hero))
+		CWormSlide::JumpOnFastSlideGround(hero);
 	hero->SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
 }
 
@@ -47,9 +52,18 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 		if (hero->GetV().Y < 0.f)
 			hero->GetV().Y *= 0.5f;
 	}
+	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
+	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);
+	if (hero->IsFlagSet(CWorm::kFlagBounce))
+	{
+		if (std::fabs(hero->m_fSpeedOffset) < 0.001f && keys &&
+		    keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
+			hero->GetV().X = 0.f;
+		CWormAir::SteerBounce(hero, left, right);
+		return;
+	}
 	// A swing's release carries him on; the keys steer on top of it.
-	if (CWormAir::SteerWithOffset(hero, keys && keys->IsKeyDown(GAME_KEY_LEFT),
-	                              keys && keys->IsKeyDown(GAME_KEY_RIGHT), hero->GetFrameMs()))
+	if (CWormAir::SteerWithOffset(hero, left, right, hero->GetFrameMs()))
 		return;
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(direction))

@@ -6,7 +6,11 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormContact.h"
+#include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
 
 #include <cmath>
 
@@ -22,9 +26,34 @@ void CWormStateRun::Enter(CStateMachine* machine)
 	CWorm::CastPointer(machine)->SetAnimation(BaxAllAnim::run, -1, false);
 }
 
+void CWormStateRun::Exit(CStateMachine* machine)
+{
+	CWormSlide::OnGroundExit(CWorm::CastPointer(machine));
+}
+
 void CWormStateRun::Update(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
+	const Keyboard* keys = CWorm::GetKeyboard();
+	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
+	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);
+	CWormSlide::OnGroundFrame(hero, left, right);
+	if (hero->IsContactKind(CWormContact::kSlideDownFast))
+		hero->SetAnimation(BaxAllAnim::run, -1, false);
+	if (hero->m_bFastSlide)
+	{
+		CWormSlide::Move(hero);
+		return;
+	}
+	if (hero->m_bOnSlideGround)
+	{
+		if (keys && keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
+			hero->GetV().X = 0.f;
+		CWormSlide::UpdateOnSlideGround(hero, left, right, hero->GetFrameMs() / 1000.f, true);
+		hero->Move();
+		return;
+	}
+	CWormSlide::AddSlideTime(hero, -hero->GetFrameMs());
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(direction))
 	{

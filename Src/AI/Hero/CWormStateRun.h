@@ -1,5 +1,6 @@
 #pragma once
-// The hero running at the run speed the way the one held side key points.
+// The hero running at the run speed the way the one held side key points;
+// along slide-down ground, or steering a fast slide.
 #include "AI/NoParamSingleton.h"
 #include "AI/WormState.h"
 
@@ -9,6 +10,7 @@ public:
 	CWormStateRun() { Init(); }
 	bool Init() override;
 	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	bool CanCreateCheckPoint(CActor*) override { return true; }
 };

@@ -13,6 +13,7 @@
 #include "AI/Hero/WormAimTables.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
+#include "AI/Hero/WormSlide.h"
 #include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
@@ -124,6 +125,7 @@ void CWormStateShoot::Exit(CStateMachine* machine)
 		CWormHand::StopHand(hero);
 	hero->m_vShootDir = {0.f, 0.f};
 	hero->EndShootFire();
+	CWormSlide::OnGroundExit(hero);
 }
 
 void CWormStateShoot::Update(CStateMachine* machine)
@@ -132,8 +134,9 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	Keyboard* keys = CWorm::GetKeyboard();
 	if (!keys)
 		return;
+	CWormSlide::OnGroundFrame(hero, false, false);
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
-	if (hero->IsCanStand() && !hero->m_bHanging)
+	if (!hero->m_bFastSlide && hero->IsCanStand() && !hero->m_bHanging)
 		hero->GetV().X = 0.f;
 	if (keys->IsKeyDown(GAME_KEY_LEFT))
 		hero->SetFace2(false);
@@ -235,7 +238,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	}
 	// Hanging, the line or the pulley holds him.
 	if (!hanging)
-		hero->Move();
+		CWormSlide::Move(hero);
 	const Vec muzzle = hero->GetGunPoint();
 	fire.m_fPosX = muzzle.X;
 	fire.m_fPosY = muzzle.Y;

@@ -3,6 +3,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -36,7 +37,10 @@ void CWormStateSquat::Enter(CStateMachine* machine)
 
 void CWormStateSquat::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->SetV(0.f, 0.f);
+	CWorm* hero = CWorm::CastPointer(machine);
+	CWormSlide::OnGroundExit(hero);
+	if (!hero->m_bFastSlide)
+		hero->SetV(0.f, 0.f);
 }
 
 void CWormStateSquat::Update(CStateMachine* machine)
@@ -45,6 +49,7 @@ void CWormStateSquat::Update(CStateMachine* machine)
 	Keyboard* keys = CWorm::GetKeyboard();
 	if (!keys)
 		return;
+	CWormSlide::OnGroundFrame(hero, false, false);
 	const bool down = keys->IsKeyDown(GAME_KEY_DOWN);
 	if (!down && hero->m_nAnim != StandUpAnim(hero) && hero->HasEnded())
 		hero->SetAnimation(StandUpAnim(hero), 1, true);
@@ -52,7 +57,7 @@ void CWormStateSquat::Update(CStateMachine* machine)
 		hero->SetAnimation(CrouchAnim(hero), 1, true);
 	if (keys->IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT))
 		hero->SetFace2(keys->IsKeyDown(GAME_KEY_RIGHT));
-	hero->Move();
+	CWormSlide::Move(hero);
 }
 
 CState* CWormStateSquat::IsWait(CStateMachine* machine)

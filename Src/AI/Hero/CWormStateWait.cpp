@@ -5,7 +5,11 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormContact.h"
+#include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
 
 bool CWormStateWait::Init()
 {
@@ -17,9 +21,16 @@ bool CWormStateWait::Init()
 void CWormStateWait::Enter(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
-	if (!hero->IsBare() && CWormStaticFunc::IsNormalStateInTheAir(hero->m_pPreviousState))
+	const bool fromTheAir = CWormStaticFunc::IsNormalStateInTheAir(hero->m_pPreviousState);
+	if (!hero->IsBare() && fromTheAir)
 		hero->Land();
-	hero->GetV().X = 0.f;
+	// Landing on fast-slide ground carries the jump's speed into the slide.
+	if (fromTheAir && hero->IsContactKind(CWormContact::kSlideDownFast))
+		CWormSlide::StartFastSlide(hero, true);
+	// He stands still (a tyre under him throws him up again at its next
+	// touch); slide-down ground keeps his speed (he pauses there by himself).
+	if (!hero->IsContactKind(CWormContact::kSlideDown))
+		hero->SetV(0.f, 0.f);
 	hero->SetAnimation(BaxAllAnim::wait, -1, false);
 	// Landing from a jump on a suit that told him of itself: he wears it again.
 	if (hero->IsBare() && hero->m_pPreviousState == CWormStateJump::GetSingletonPtr())
@@ -32,11 +43,25 @@ void CWormStateWait::Enter(CStateMachine* machine)
 		}
 }
 
+void CWormStateWait::Exit(CStateMachine* machine)
+{
+	CWormSlide::OnGroundExit(CWorm::CastPointer(machine));
+}
+
 void CWormStateWait::Update(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
-	hero->GetV().X = 0.f;
+	CWormSlide::OnGroundFrame(hero, false, false);
+	if (hero->m_bOnSlideGround)
+	{
+		const Keyboard* keys = CWorm::GetKeyboard();
+		if (keys && keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
+			hero->GetV().X = 0.f;
+		CWormSlide::UpdateOnSlideGround(hero, false, false, hero->GetFrameMs() / 1000.f, true);
+	}
+	else if (!hero->m_bFastSlide)
+		hero->GetV().X = 0.f;
 	if (hero->IsCanAttackByBody())
 		hero->AttackByBody();
-	hero->Move();
+	CWormSlide::Move(hero);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The hero standing: no horizontal speed, the waiting loop.
+// The hero standing: no horizontal speed, the waiting loop; on slide-down
+// ground he pauses before he slides, on fast-slide ground he slides.
 #include "AI/NoParamSingleton.h"
 #include "AI/WormState.h"
 
@@ -9,6 +10,7 @@ public:
 	CWormStateWait() { Init(); }
 	bool Init() override;
 	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	bool CanCreateCheckPoint(CActor*) override { return true; }
 };

@@ -11,6 +11,7 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormSlide.h"
 #include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
@@ -119,12 +120,15 @@ void CWormStateWhip::Enter(CStateMachine* machine)
 
 void CWormStateWhip::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->m_bWhipQueued = false;
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->m_bWhipQueued = false;
+	CWormSlide::OnGroundExit(hero);
 }
 
 void CWormStateWhip::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
+	CWormSlide::OnGroundFrame(hero, false, false);
 	Keyboard* keys = CWorm::GetKeyboard();
 	if (keys)
 	{
@@ -161,7 +165,7 @@ void CWormStateWhip::Update(CStateMachine* machine)
 				hero->SetAnimation(RecoverOf(anim), 1, true);
 		}
 	}
-	hero->Move();
+	CWormSlide::Move(hero);
 	hero->AttackTravel(this, 1, WP_WHIP);
 	Spark(hero);
 }

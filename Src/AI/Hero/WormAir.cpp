@@ -35,6 +35,30 @@ void CWormAir::EndJumpSpeedLinearAdjust(CWorm* hero)
 	hero->GetA().X = 0.f;
 }
 
+void CWormAir::SteerBounce(CWorm* hero, bool left, bool right)
+{
+	const CWormConfig& cfg = CWormConfig::Get();
+	const float inc = cfg.Value("WORM_BOUNCE_SPEED_INC_X");
+	// Negative: what the speed loses a frame.
+	const float dec = cfg.Value("WORM_BOUNCE_SPEED_DEC_X");
+	const float most = cfg.Value("WORM_BOUNCE_SPEED_X_MAX");
+	float vx = hero->GetV().X;
+	if (left)
+	{
+		vx -= inc;
+		hero->SetFace2(false);
+	}
+	else if (right)
+	{
+		vx += inc;
+		hero->SetFace2(true);
+	}
+	else if (hero->GetV().Y >= 0.f)
+		vx = vx > 0.f ? std::max(vx + dec, 0.f) : std::min(vx - dec, 0.f);
+	hero->GetV().X = std::clamp(vx, -most, most);
+	hero->GetA().X = 0.f;
+}
+
 bool CWormAir::SteerWithOffset(CWorm* hero, bool left, bool right, float ms)
 {
 	float& offset = hero->m_fSpeedOffset;

@@ -17,4 +17,8 @@ public:
 	// With an offset carried: the side keys steer on top of it while it dies
 	// away over the frame of `ms`; false (nothing done) without one.
 	static bool SteerWithOffset(CWorm* hero, bool left, bool right, float ms);
+	// Thrown up by a tyre: each frame a side key pushes his horizontal speed
+	// its way, and without one, once he falls, it dies away; never past the
+	// bounce's bound.
+	static void SteerBounce(CWorm* hero, bool left, bool right);
 };

@@ -10,6 +10,7 @@ namespace route
 {
 void ParseAction(const std::string& text, RoutePoint& point)
 {
+	point.text = text;
 	static const struct
 	{
 		const char* text;

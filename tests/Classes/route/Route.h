@@ -32,6 +32,8 @@ struct RoutePoint
 	std::string key;
 	// The frame by which the hero should have reached the point.
 	int frame = 0;
+	// The action as the route writes it.
+	std::string text;
 };
 
 struct Box

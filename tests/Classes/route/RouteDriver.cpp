@@ -266,7 +266,10 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			r.failure = "the level's play did not start within " + std::to_string(kStartFrames) + " frames";
 			return r;
 		}
-		touching = level && level->IsTutorialPictureShown() && !touching;
+		const bool tutorial = level && level->IsTutorialPictureShown();
+		if (tutorial && !touching)
+			game.Note("the level's tutorial picture is tapped away");
+		touching = tutorial && !touching;
 		game.Frame({}, touching);
 	}
 	if (!game.Hero())
@@ -378,6 +381,8 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			const float dx = m_route.points[static_cast<std::size_t>(m_target)].x - x;
 			if (!samePlace && std::fabs(dx) > kReach && Sign(dx) == m_approach)
 				break;
+			game.Note("route point " + std::to_string(m_target) + " " + At(next.x, next.y) + ": " +
+			          next.text);
 			Arrive(m_target);
 			r.pointReached = m_target++;
 			m_approach = Sign(m_route.points[static_cast<std::size_t>(m_target)].x - x);

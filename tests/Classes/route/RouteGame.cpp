@@ -12,6 +12,7 @@
 #include "InputScript.h"
 #include "InputScriptPlayer.h"
 #include "QuillmothAppDelegate.h"
+#include "ScriptRecorder.h"
 #include "SdlInputRouter.h"
 #include "Utility/FontManager.h"
 
@@ -26,7 +27,8 @@ RouteGame::RouteGame(const std::filesystem::path& gameDir, const std::string& le
 	SetAppPathFromExecutable((std::filesystem::absolute(gameDir) / "quillmoth").string().c_str());
 	SDL_Init(SDL_INIT_EVENTS);
 	shell::FixedStepClock::Install();
-	DirectStart::Request(level, difficulty);
+	if (!level.empty())
+		DirectStart::Request(level, difficulty);
 	m_view = EAGLView::initWithSurface(shell::HeadlessGLSurface::create());
 	if (!m_view)
 		return;
@@ -59,8 +61,10 @@ bool RouteGame::Running(std::string& why) const
 	return false;
 }
 
-void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch)
+void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch, int x, int y)
 {
+	if (m_recorder)
+		m_recorder->Frame(m_frames, held, touch, x, y);
 	shell::FixedStepClock::Advance();
 	const shell::PictureRect picture = m_view->surface()->picture(m_view->orientation());
 	auto send = [&](shell::ScriptCommand::Kind kind, SDL_Keycode key)
@@ -68,9 +72,9 @@ void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch)
 		shell::ScriptCommand command;
 		command.kind = kind;
 		command.key = key;
-		// Taps land in the middle of the screen.
-		command.x = 240.f;
-		command.y = 160.f;
+		// A release lands where its touch did.
+		command.x = float(kind == shell::ScriptCommand::Kind::TouchDown ? x : m_touchX);
+		command.y = float(kind == shell::ScriptCommand::Kind::TouchDown ? y : m_touchY);
 		SDL_Event event;
 		if (shell::InputScriptPlayer::ToEvent(command, picture, event))
 			m_router->handle(event);
@@ -85,9 +89,22 @@ void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch)
 	if (touch != m_touching)
 		send(touch ? shell::ScriptCommand::Kind::TouchDown : shell::ScriptCommand::Kind::TouchUp,
 		     SDLK_UNKNOWN);
+	if (touch && !m_touching)
+	{
+		m_touchX = x;
+		m_touchY = y;
+	}
 	m_touching = touch;
 	m_view->drawView();
 	++m_frames;
+	if (m_afterFrame)
+		m_afterFrame();
+}
+
+void RouteGame::Note(const std::string& text)
+{
+	if (m_recorder)
+		m_recorder->Note(text);
 }
 
 GSLevel* RouteGame::Level() const

@@ -7,6 +7,7 @@
 #include <SDL2/SDL_keycode.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,10 +24,13 @@ class SdlInputRouter;
 
 namespace route
 {
+class ScriptRecorder;
+
 class RouteGame
 {
 public:
 	// gameDir holds data/; saves go to gameDir/saves. difficulty 0 easy .. 3 original.
+	// Without a level the game starts at its title, as the executable does.
 	RouteGame(const std::filesystem::path& gameDir, const std::string& level, int difficulty = 1);
 	~RouteGame();
 	RouteGame(const RouteGame&) = delete;
@@ -34,9 +38,15 @@ public:
 
 	// False with the reason when the game could not start or cannot go on.
 	bool Running(std::string& why) const;
-	// Holds exactly these keys (SDL key codes) and the touch through the next
-	// frame, then runs it.
-	void Frame(const std::set<SDL_Keycode>& held, bool touch = false);
+	// Holds exactly these keys (SDL key codes) and the touch (at a point of
+	// the 480 x 320 screen picture) through the next frame, then runs it.
+	void Frame(const std::set<SDL_Keycode>& held, bool touch = false, int x = 240, int y = 160);
+	// Writes every frame's input, and the notes, to the recorder from now on.
+	void Record(ScriptRecorder* recorder) { m_recorder = recorder; }
+	// A comment in the recorded script.
+	void Note(const std::string& text);
+	// Runs after every frame from now on (a watcher that only reads).
+	void AfterEachFrame(std::function<void()> watch) { m_afterFrame = std::move(watch); }
 	int FramesRun() const { return m_frames; }
 
 	// The running level, null in any other state.
@@ -51,6 +61,9 @@ private:
 	std::unique_ptr<shell::SdlInputRouter> m_router;
 	std::set<SDL_Keycode> m_held;
 	bool m_touching = false;
+	int m_touchX = 240, m_touchY = 160;
+	ScriptRecorder* m_recorder = nullptr;
+	std::function<void()> m_afterFrame;
 	bool m_started = false;
 	int m_frames = 0;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The level services the physics world, the line ground and the camera reach:
 // a null-driver device with a working folder of its own, an application whose
-// frame clock ticks 16 ms a frame, a fake level that owns the line ground, and
-// fake actors that record what they are told.
+// frame clock ticks 16 ms a frame, a fake level that owns the line ground, the
+// camera the editor's pointer maps through, and fake actors that record what
+// they are told.
 #include "../GameTestEnv.h"
 #include "AI/Actor.h"
 #include "Common/UniqueTimer.h"
@@ -101,6 +102,7 @@ public:
 		app = new CApplication();
 		Root::GetSingletonPtr()->SetApplication(app);
 		Game::RegisterCurrentLevel(nullptr, &level);
+		physics()->SetCamera(&camera);
 	}
 	~PhysicsTestEnv()
 	{
@@ -135,5 +137,7 @@ public:
 	GameTestEnv env;
 	CApplication* app = nullptr;
 	PhysicsLevel level;
+	// The editor's view: a pointer point is 2.25 world units around its centre.
+	Camera camera;
 };
 } // namespace qm_test

@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,7 +103,6 @@ public:
 		app = new CApplication();
 		Root::GetSingletonPtr()->SetApplication(app);
 		Game::RegisterCurrentLevel(nullptr, &level);
-		physics()->SetCamera(&camera);
 	}
 	~PhysicsTestEnv()
 	{
@@ -134,10 +134,21 @@ public:
 		return std::string(b.begin(), b.end());
 	}
 
+	// The editor's view centred on the world point (x, y), a pointer point
+	// 2.25 world units: the camera the physics editing maps the pointer
+	// through. Made on first use: a camera reads its tuning once, when made.
+	const Camera& EditorView(float x, float y)
+	{
+		if (!editorCamera)
+			editorCamera = std::make_unique<Camera>();
+		editorCamera->SetPosition(x, y);
+		physics()->SetCamera(editorCamera.get());
+		return *editorCamera;
+	}
+
 	GameTestEnv env;
 	CApplication* app = nullptr;
 	PhysicsLevel level;
-	// The editor's view: a pointer point is 2.25 world units around its centre.
-	Camera camera;
+	std::unique_ptr<Camera> editorCamera;
 };
 } // namespace qm_test

@@ -36,7 +36,7 @@ PhysicsMap ThreeObjects()
 }
 
 // One editor frame at a pointer point (0-479, 0-319); the world point under
-// it is 2.25 units a point from the camera at the centre (240, 160).
+// it is 2.25 units a point from the editor view's centre (240, 160).
 EditorInput At(int x, int y)
 {
 	EditorInput in;
@@ -212,7 +212,7 @@ TEST(PhysicsMapTest, SaveEditorDataWritesBesideTheFolderOnlyWhenIdle)
 
 	// Modes 1 (drawing), 2 (dragging) and 3 (selected) refuse. The camera
 	// shows the square's corner (50, 50) at the centre.
-	t.camera.SetPosition(50.f, 50.f);
+	t.EditorView(50.f, 50.f);
 	Physics* p = t.physics();
 	EditorInput draw = At(400, 250);
 	draw.keysPressed = Physics::kKeyDraw;
@@ -249,7 +249,7 @@ TEST(PhysicsEditorTest, HoverPicksVerticesWithinNineWorldUnitsOfThePointersPoint
 	Physics* p = t.physics();
 	// The square (100,0)-(150,50) is the first shape; its vertex (150,50)
 	// lies under the pointer's centre.
-	t.camera.SetPosition(150.f, 50.f);
+	t.EditorView(150.f, 50.f);
 	struct Case
 	{
 		int x, y;
@@ -296,7 +296,7 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 	};
 
 	// The pointer's centre shows the world point (1000,500); a point is 2.25 units.
-	t.camera.SetPosition(1000.f, 500.f);
+	const Camera& view = t.EditorView(1000.f, 500.f);
 
 	// Draw the triangle (1000,500) (1090,500) (1090,590) at the points under it,
 	// and it is drawn where it was clicked.
@@ -310,7 +310,7 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 	const zov::core::vector2df pointer[] = {{240, 160}, {280, 160}, {280, 200}};
 	for (std::size_t i = 0; i < 3; ++i)
 	{
-		const zov::core::vector2df at = WorldToPointer(t.camera, marks.LineEnd(i, 0));
+		const zov::core::vector2df at = WorldToPointer(view, marks.LineEnd(i, 0));
 		EXPECT_FLOAT_EQ(at.X, pointer[i].X) << i;
 		EXPECT_FLOAT_EQ(at.Y, pointer[i].Y) << i;
 	}
@@ -370,7 +370,7 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	ASSERT_EQ(t.Load(PhysicsMap()), 1);
 	Physics* p = t.physics();
 	CLinePhysics& lines = t.level.lines;
-	t.camera.SetPosition(1000.f, 500.f);
+	const Camera& view = t.EditorView(1000.f, 500.f);
 
 	// Points (200,160) (240,160) (281,180) are the world's (910,500)
 	// (1000,500) (1092,545), 1092.25 taken whole.
@@ -403,9 +403,9 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	EditorMarkBatch marks;
 	p->DrawLine(marks);
 	ASSERT_EQ(marks.LineCount(), 2u);
-	const zov::core::vector2df pointer[] = {WorldToPointer(t.camera, marks.LineEnd(0, 0)),
-	                                        WorldToPointer(t.camera, marks.LineEnd(1, 0)),
-	                                        WorldToPointer(t.camera, marks.LineEnd(1, 1))};
+	const zov::core::vector2df pointer[] = {WorldToPointer(view, marks.LineEnd(0, 0)),
+	                                        WorldToPointer(view, marks.LineEnd(1, 0)),
+	                                        WorldToPointer(view, marks.LineEnd(1, 1))};
 	EXPECT_FLOAT_EQ(pointer[0].X, 200.f);
 	EXPECT_FLOAT_EQ(pointer[1].X, 240.f);
 	EXPECT_NEAR(pointer[2].X, 281.f - 0.25f / 2.25f, 1e-3f);

@@ -38,7 +38,7 @@ TEST(GroundProxyTest, APickedPolygonShowsAndTakesItsKindDirectionsAndDamage)
 	ASSERT_EQ(t.Load(map), 1);
 	Physics* p = t.physics();
 	// The pointer's centre shows its corner (150, 50).
-	t.camera.SetPosition(150.f, 50.f);
+	t.EditorView(150.f, 50.f);
 	p->UpdateDebugBox(RightClickAt(240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 3);
 
@@ -91,7 +91,7 @@ TEST(GroundProxyTest, APickedLineShowsAndTakesItsType)
 	Physics* p = t.physics();
 	Held<PhyLineObjectProxy> line;
 	EXPECT_EQ(line->GetStringProp(L"$Type"), std::vector<std::wstring>{L""}) << "nothing picked yet";
-	t.camera.SetPosition(100.f, 300.f);
+	t.EditorView(100.f, 300.f);
 	p->UpdateDebugLine(RightClickAt(240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 3);
 	EXPECT_EQ(

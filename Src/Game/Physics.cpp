@@ -4,7 +4,6 @@
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
 #include "Game/Box2DAdapter.h"
-#include "Game/Camera.h"
 #include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"

@@ -4,11 +4,10 @@
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
 #include "Game/Box2DAdapter.h"
-#include "Game/Camera.h"
+#include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Game.h"
 #include "Game/LinePhysics.h"
 #include "GameState/StateServices.h"
-#include "video/IVideoDriver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +17,6 @@ namespace
 {
 constexpr float kWorldExtent = 1000000.f;
 constexpr int kIterations = 10;
-// Half the editor's 480 x 320 view.
-constexpr float kViewHalfW = 240.f;
-constexpr float kViewHalfH = 160.f;
 
 zov::video::SColor CategoryColour(int category)
 {
@@ -51,11 +47,9 @@ zov::video::SColor CategoryColour(int category)
 	}
 }
 
-zov::core::position2d<zov::s32> Unpack(std::uint32_t packed, const zov::core::vector2df& topLeft)
+zov::core::vector2df Unpack(std::uint32_t packed)
 {
-	const float x = static_cast<float>(packed >> 16);
-	const float y = static_cast<float>(packed & 0xFFFF);
-	return {static_cast<zov::s32>(x - topLeft.X), static_cast<zov::s32>(y - topLeft.Y)};
+	return {static_cast<float>(packed >> 16), static_cast<float>(packed & 0xFFFF)};
 }
 } // namespace
 
@@ -101,6 +95,10 @@ void Physics::Destroy()
 	m_pWorld = nullptr;
 	m_pendingRemovals.clear();
 	m_editorMode = 0;
+	// A selection and the recorded outlines belong to this world only.
+	m_selectedPolygon = m_selectedVertex = m_selectedLine = m_selectedPoint = -1;
+	m_newPolygonCount = 0;
+	g_totlePolygonCount = 0;
 	ResetPropertiesBuffer();
 	if (CLinePhysics* lines = Lines())
 		lines->Release();
@@ -292,39 +290,14 @@ bool Physics::TestIsContex(int count, const b2Vec2* vertices, int x, int y, int 
 	return true;
 }
 
-zov::core::vector2df Physics::ViewTopLeft() const
+void Physics::Draw(EditorMarkBatch& marks) const
 {
-	const float cx = m_pCamera ? m_pCamera->GetX() : kViewHalfW;
-	const float cy = m_pCamera ? m_pCamera->GetY() : kViewHalfH;
-	return {cx - kViewHalfW, cy - kViewHalfH};
-}
-
-void Physics::Draw() const
-{
-	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
-	if (!driver)
-		return;
-	const zov::core::vector2df topLeft = ViewTopLeft();
-	const int total = std::min(g_totlePolygonCount + (m_editorMode == 1 ? 1 : 0), kDebugPolygonCapacity);
 	const int groundCount = m_pGroundBody ? GroundShapeCount() : 0;
 	const int firstGround = g_totlePolygonCount - groundCount;
-
-	for (int i = 0; i < total; ++i)
+	for (int i = 0; i < std::min(g_totlePolygonCount, kDebugPolygonCapacity); ++i)
 	{
 		zov::video::SColor colour(255, 255, 255, 255);
-		const DebugPolygonInfo* info = &g_debugDrawInfo[i];
-		DebugPolygonInfo drawing;
-		if (i >= g_totlePolygonCount)
-		{
-			// The polygon being drawn in the editor.
-			drawing.count = m_newPolygonCount;
-			for (int k = 0; k < m_newPolygonCount; ++k)
-				drawing.points[k] = DebugDraw::Pack(m_newPolygon[k].x, m_newPolygon[k].y);
-			info = &drawing;
-			if (m_notConvex)
-				colour = zov::video::SColor(255, 0, 0, 255);
-		}
-		else if (i >= firstGround)
+		if (i >= firstGround)
 		{
 			const int position = i - firstGround;
 			if (m_editorMode == 3 && position == m_selectedPolygon)
@@ -332,9 +305,26 @@ void Physics::Draw() const
 			else if (const b2Fixture* shape = GroundShapeAt(position))
 				colour = CategoryColour(shape->GetFilterData().categoryBits);
 		}
-		for (int k = 0; k < info->count; ++k)
-			driver->draw2DLine(Unpack(info->points[k], topLeft),
-			                   Unpack(info->points[(k + 1) % info->count], topLeft), colour);
+		const DebugPolygonInfo& info = g_debugDrawInfo[i];
+		for (int k = 0; k < info.count; ++k)
+		{
+			const zov::core::vector2df a = Unpack(info.points[k]),
+			                           b = Unpack(info.points[(k + 1) % info.count]);
+			marks.Line(a.X, a.Y, b.X, b.Y, colour);
+		}
+	}
+
+	// The polygon being drawn.
+	if (m_editorMode == 1)
+	{
+		const zov::video::SColor colour =
+		    m_notConvex ? zov::video::SColor(255, 0, 0, 255) : zov::video::SColor(255, 255, 255, 255);
+		for (int k = 0; k < m_newPolygonCount; ++k)
+		{
+			const b2Vec2& a = m_newPolygon[k];
+			const b2Vec2& b = m_newPolygon[(k + 1) % m_newPolygonCount];
+			marks.Line(a.x, a.y, b.x, b.y, colour);
+		}
 	}
 
 	// The hovered (idle) or dragged vertex.
@@ -346,10 +336,9 @@ void Physics::Draw() const
 		{
 			const float x = m_editorMode == 2 ? static_cast<float>(m_dragX) : vs[m_selectedVertex].x;
 			const float y = m_editorMode == 2 ? static_cast<float>(m_dragY) : vs[m_selectedVertex].y;
-			const int sx = static_cast<int>(x - topLeft.X), sy = static_cast<int>(y - topLeft.Y);
 			const zov::video::SColor c =
 			    m_editorMode == 2 ? zov::video::SColor(110, 0, 255, 0) : zov::video::SColor(110, 0, 0, 255);
-			driver->draw2DRectangle(c, zov::core::rect<zov::s32>(sx - 10, sy - 10, sx + 10, sy + 10));
+			marks.Quad({x - 10, y - 10, x + 10, y + 10}, c);
 		}
 	}
 }

@@ -19,6 +19,7 @@
 class CActor;
 class Camera;
 class CLinePhysics;
+class EditorMarkBatch;
 struct b2PolygonDef;
 
 // One editor frame of pointer and keys: cursor in the 480 x 320 logical
@@ -51,8 +52,8 @@ public:
 	void CreateGroundBody();
 	// The per-frame step: actor bodies placed, world stepped, contacts handed out.
 	virtual void Update();
-	// The editor's drawing of the recorded polygons.
-	virtual void Draw() const;
+	// The editor's drawing of the recorded polygons, in world coordinates.
+	virtual void Draw(EditorMarkBatch& marks) const;
 
 	void AddActor(CActor* actor);
 	// Waits until the contacts of the running step are handed out.
@@ -82,7 +83,7 @@ public:
 	void UpdateDebugBox(const EditorInput& input);
 	void UpdateDebugLine();
 	void UpdateDebugLine(const EditorInput& input);
-	void DrawLine() const;
+	void DrawLine(EditorMarkBatch& marks) const;
 
 	// size: number of words the array holds.
 	bool GetGroundBoxProperty(std::int16_t* words, int size) const;
@@ -92,8 +93,9 @@ public:
 	void SetSelectedGroundBoxDirection(std::uint16_t on, std::uint16_t bits);
 	void SetSelectedLineProperty(std::uint16_t index);
 
-	// The camera whose view the editor draws and picks in.
+	// The camera whose view the editor picks in; without one the pointer edits nothing.
 	void SetCamera(const Camera* camera) { m_pCamera = camera; }
+	const Camera* GetCamera() const { return m_pCamera; }
 	b2World* GetWorld() const { return m_pWorld; }
 	b2Body* GetGroundBody() const { return m_pGroundBody; }
 	int GetEditorMode() const { return m_editorMode; }
@@ -121,8 +123,8 @@ private:
 	void DestroyGroundPolygon(int position);
 	void RebuildSelected(const b2Vec2* vertices, int count, int category, ShapeProperties* record);
 	EditorInput ReadEditorInput() const;
-	b2Vec2 CursorToWorld(const EditorInput& input) const;
-	zov::core::vector2df ViewTopLeft() const;
+	// The whole world point under the cursor; false without a camera.
+	bool CursorToWorld(const EditorInput& input, b2Vec2& world) const;
 	CLinePhysics* Lines() const;
 	void FinishRemovals();
 

@@ -4,11 +4,12 @@
 #include "Common/ErrorLog.h"
 #include "Common/SaveFolder.h"
 #include "Game/Box2DAdapter.h"
+#include "Game/Editor/EditorMarkBatch.h"
+#include "Game/Editor/EditorPointer.h"
 #include "Game/LinePhysics.h"
 #include "Game/Physics.h"
 #include "Game/SaveFile.h"
 #include "GameState/StateServices.h"
-#include "video/IVideoDriver.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -221,10 +222,13 @@ EditorInput Physics::ReadEditorInput() const
 	return in;
 }
 
-b2Vec2 Physics::CursorToWorld(const EditorInput& input) const
+bool Physics::CursorToWorld(const EditorInput& input, b2Vec2& world) const
 {
-	const zov::core::vector2df topLeft = ViewTopLeft();
-	return {input.cursorX + topLeft.X, input.cursorY + topLeft.Y};
+	if (!m_pCamera)
+		return false;
+	const zov::core::vector2df at = PointerToWholeWorld(*m_pCamera, input.cursorX, input.cursorY);
+	world.Set(at.X, at.Y);
+	return true;
 }
 
 void Physics::UpdateDebugBox()
@@ -277,9 +281,9 @@ void Physics::RebuildSelected(const b2Vec2* vertices, int count, int category, S
 
 void Physics::UpdateDebugBox(const EditorInput& input)
 {
-	if (!m_pGroundBody)
+	b2Vec2 cursor;
+	if (!m_pGroundBody || !CursorToWorld(input, cursor))
 		return;
-	const b2Vec2 cursor = CursorToWorld(input);
 	switch (m_editorMode)
 	{
 	case 0:
@@ -400,9 +404,9 @@ void Physics::UpdateDebugBox(const EditorInput& input)
 void Physics::UpdateDebugLine(const EditorInput& input)
 {
 	CLinePhysics* lines = Lines();
-	if (!lines)
+	b2Vec2 cursor;
+	if (!lines || !CursorToWorld(input, cursor))
 		return;
-	const b2Vec2 cursor = CursorToWorld(input);
 	switch (m_editorMode)
 	{
 	case 0:
@@ -486,18 +490,11 @@ void Physics::UpdateDebugLine(const EditorInput& input)
 	}
 }
 
-void Physics::DrawLine() const
+void Physics::DrawLine(EditorMarkBatch& marks) const
 {
-	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
 	CLinePhysics* lines = Lines();
-	if (!driver || !lines)
+	if (!lines)
 		return;
-	const zov::core::vector2df topLeft = ViewTopLeft();
-	auto screen = [&topLeft](const Point2DInfo& p)
-	{
-		return zov::core::position2d<zov::s32>(static_cast<zov::s32>(p.x - topLeft.X),
-		                                       static_cast<zov::s32>(p.y - topLeft.Y));
-	};
 	for (int i = 0; i < lines->GetLineInfoPoolSize(); ++i)
 	{
 		Line2DInfo* line = lines->GetLine(i);
@@ -505,14 +502,13 @@ void Physics::DrawLine() const
 		if (it == line->points.end())
 			continue;
 		for (auto next = it + 1; next != line->points.end(); ++it, ++next)
-			driver->draw2DLine(screen(*it), screen(*next), zov::video::SColor(255, 255, 255, 255));
+			marks.Line((*it).x, (*it).y, (*next).x, (*next).y, zov::video::SColor(255, 255, 255, 255));
 	}
 	Line2DInfo* selected = lines->GetLine(m_selectedLine);
 	if (selected && m_selectedPoint >= 0 && m_selectedPoint < static_cast<int>(selected->points.size()))
 	{
-		const auto p = screen(*(selected->points.begin() + m_selectedPoint));
-		driver->draw2DRectangle(zov::video::SColor(110, 0, 0, 255),
-		                        zov::core::rect<zov::s32>(p.X - 10, p.Y - 10, p.X + 10, p.Y + 10));
+		const Point2DInfo& p = *(selected->points.begin() + m_selectedPoint);
+		marks.Quad({p.x - 10, p.y - 10, p.x + 10, p.y + 10}, zov::video::SColor(110, 0, 0, 255));
 	}
 }
 

@@ -627,7 +627,11 @@ void GSLevel::Exit()
 		delete t;
 	m_triggers.clear();
 	if (Physics::msSingleton)
+	{
 		Physics::msSingleton->Destroy();
+		// The world outlives the level; its camera does not.
+		Physics::msSingleton->SetCamera(nullptr);
+	}
 	m_linePhysics.reset();
 	delete m_pad;
 	m_pad = nullptr;

@@ -3,6 +3,7 @@
 // and sent to the driver as one line list and one triangle list, so hundreds
 // of editor marks cost two draw calls in the current world pass.
 #include "core/rect.h"
+#include "core/vector2d.h"
 #include "video/S3DVertex.h"
 
 #include <vector>
@@ -22,6 +23,12 @@ public:
 
 	std::size_t LineCount() const { return m_lines.size() / 2; }
 	std::size_t QuadCount() const { return m_quads.size() / 4; }
+	// End `end` (0 or 1) of line i, in world coordinates.
+	zov::core::vector2df LineEnd(std::size_t i, int end) const
+	{
+		const zov::video::S3DVertex& v = m_lines[i * 2 + std::size_t(end != 0)];
+		return {v.Pos.X, -v.Pos.Y};
+	}
 
 private:
 	std::vector<zov::video::S3DVertex> m_lines;

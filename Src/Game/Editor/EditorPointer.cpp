@@ -39,15 +39,21 @@ zov::core::vector2df WorldToPointer(const Camera& camera, const zov::core::vecto
 	        LOGIC_SCREEN_HEIGHT / 2 + (world.Y - camera.GetY()) / k};
 }
 
+zov::core::vector2df PointerToWholeWorld(const Camera& camera, int x, int y)
+{
+	const zov::core::vector2df at = PointerToWorld(camera, static_cast<float>(x), static_cast<float>(y));
+	return {std::trunc(at.X), std::trunc(at.Y)};
+}
+
 zov::core::vector3df EditorPointerInWorld()
 {
 	GSLevel* level = Game::m_Curlevel;
 	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
 	if (!level || !mouse)
 		return {0, 0, 0};
-	const zov::core::vector2df at = PointerToWorld(
-	    level->GetCamera(), static_cast<float>(mouse->GetCursorX()), static_cast<float>(mouse->GetCursorY()));
-	return {std::trunc(at.X), std::trunc(at.Y), 0};
+	const zov::core::vector2df at =
+	    PointerToWholeWorld(level->GetCamera(), mouse->GetCursorX(), mouse->GetCursorY());
+	return {at.X, at.Y, 0};
 }
 
 CActor* ActorUnderPointer(GSLevel& level)

@@ -10,7 +10,9 @@ class Camera;
 // A pointer point (0-479, 0-319) in the world and back.
 zov::core::vector2df PointerToWorld(const Camera& camera, float x, float y);
 zov::core::vector2df WorldToPointer(const Camera& camera, const zov::core::vector2df& world);
-// The pointer's world point, its view corner taken in whole units.
+// The world point of a pointer point in whole units, as the editor places and picks.
+zov::core::vector2df PointerToWholeWorld(const Camera& camera, int x, int y);
+// The current level's pointer point in whole world units (z 0).
 zov::core::vector3df EditorPointerInWorld();
 
 class CActor;

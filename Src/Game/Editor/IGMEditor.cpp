@@ -649,17 +649,13 @@ void IGMEditor::Render()
 		material.setFlag(zov::video::E_MATERIAL_FLAG(2), false);
 		driver->setMaterial(material);
 		g->Start2DRender(0, 0);
+		const bool groundTool = m_nCurTool == IGM_TOOL_BOX || m_nCurTool == IGM_TOOL_LINE;
 		if (physics && physics->GetWorld())
 		{
 			if (m_nCurTool == IGM_TOOL_BOX)
 				physics->UpdateDebugBox();
 			else if (m_nCurTool == IGM_TOOL_LINE)
 				physics->UpdateDebugLine();
-			if (m_nCurTool == IGM_TOOL_BOX || m_nCurTool == IGM_TOOL_LINE)
-			{
-				physics->Draw();
-				physics->DrawLine();
-			}
 		}
 		if (m_nCurTool == IGM_TOOL_TRIGGER)
 			m_linkTool.Update(*m_pLevel);
@@ -677,6 +673,13 @@ void IGMEditor::Render()
 			if (t)
 				m_triggerOutlines.Add(*t, m_pLevel->IsUpdateSuspended());
 		m_triggerOutlines.Draw(*driver);
+		if (groundTool && physics && physics->GetWorld())
+		{
+			m_groundMarks.Clear();
+			physics->Draw(m_groundMarks);
+			physics->DrawLine(m_groundMarks);
+			m_groundMarks.Draw(*driver);
+		}
 		g->End2DRender();
 	}
 	// The GUI draws in screen pixels: the driver's 2D scene, not the level's view.

@@ -4,6 +4,7 @@
 // keys, the menu commands, and the pointer rule that keeps clicks and typing
 // over its windows away from the level. One instance, made on demand.
 #include "Game/Editor/EditorLinkTool.h"
+#include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Editor/EditorPropertyRow.h"
 #include "Game/Editor/EditorTriggerOutlines.h"
 #include "Game/LevelFiles/ActorRecord.h"
@@ -201,6 +202,8 @@ private:
 	bool m_lastPointerHeld = false;
 	EditorLinkTool m_linkTool;
 	EditorTriggerOutlines m_triggerOutlines;
+	// The ground's polygons and lines while a ground tool is chosen.
+	EditorMarkBatch m_groundMarks;
 };
 
 // The process-wide editor: made on the first call, never null.

@@ -1,8 +1,8 @@
 // The real executable, headless on the fixed step, with the level editor
 // switched on: a level, F2, the trigger tool, Add, a click on the level, a
 // kind, OK, a right click on the new trigger, a value typed into its row,
-// "Save Current Level" from the menu bar, and out. The saved files and the
-// screenshots are checked.
+// "Save Current Level" from the menu bar, the Box tool, and out. The saved
+// files and the screenshots are checked.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -58,6 +58,22 @@ int Changed(const std::vector<png_byte>& a, const std::vector<png_byte>& b, int 
 	return changed;
 }
 
+// Pixels of the picture inside the rectangle that are exactly the colour.
+int Matching(const std::vector<png_byte>& a, png_byte r, png_byte g, png_byte b, int l, int t, int right,
+             int bottom)
+{
+	if (a.size() != 480u * 320u * 3u)
+		return -1;
+	int matching = 0;
+	for (int y = t; y < bottom; ++y)
+		for (int x = l; x < right; ++x)
+		{
+			const std::size_t i = (std::size_t(y) * 480 + std::size_t(x)) * 3;
+			matching += a[i] == r && a[i + 1] == g && a[i + 2] == b ? 1 : 0;
+		}
+	return matching;
+}
+
 struct EditorRun
 {
 	bool ran = false;
@@ -104,7 +120,10 @@ void RunEditor()
 	  << "# Save Level > Save Current Level\n";
 	click(530, "left", 180, 8);
 	click(540, "left", 205, 22);
-	s << "550 screenshot " << shot("saved.png") << "\n560 quit\n";
+	s << "550 screenshot " << shot("saved.png") << "\n"
+	  << "# the Box tool outlines the ground where the level draws it\n";
+	click(552, "left", 32, 38);
+	s << "558 screenshot " << shot("box.png") << "\n560 quit\n";
 	std::ofstream(kEditorRunDir / "run.txt") << s.str();
 
 	const std::string command =
@@ -159,4 +178,12 @@ TEST_F(EditorGameRun, TheEditorIsDrawnOverTheLevel)
 	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "new_window.png"), 0, 18, 65, 133), 2000);
 	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "new_window.png"), 320, 18, 480, 213), 8000);
 	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "properties.png"), 240, 40, 440, 300), 20000);
+	// The level draws its floor's top at y 245 from the left edge to the
+	// slope: the white ground line lies along it, one pixel high; the plain
+	// ground polygons are outlined in yellow.
+	const std::vector<png_byte> box = Pixels(kEditorRunDir / "box.png");
+	EXPECT_EQ(Matching(level, 255, 255, 255, 190, 238, 290, 252), 0);
+	EXPECT_GE(Matching(box, 255, 255, 255, 190, 245, 290, 246), 95);
+	EXPECT_EQ(Matching(level, 255, 255, 0, 0, 0, 480, 320), 0);
+	EXPECT_GT(Matching(box, 255, 255, 0, 0, 0, 480, 320), 400);
 }

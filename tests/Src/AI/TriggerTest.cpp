@@ -66,6 +66,7 @@ TEST(TriggerTest, RectanglesReadFromTextTolerateMissingAndHugeNumbers)
 	};
 	for (const Case& c : cases)
 		EXPECT_EQ(stringToRect(c.text), c.r) << (c.text ? c.text : L"(null)");
+	EXPECT_EQ(rectToString({1, 2, 3, 4}), L"1,2,3,4");
 	EXPECT_EQ(stringToRect(rectToString({-1, 2, -3, 4}).c_str()), zov::core::rect<int>(-1, 2, -3, 4));
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The level services the physics world, the line ground and the camera reach:
 // a null-driver device with a working folder of its own, an application whose
-// frame clock ticks 16 ms a frame, a fake level that owns the line ground, and
-// fake actors that record what they are told.
+// frame clock ticks 16 ms a frame, a fake level that owns the line ground, the
+// camera the editor's pointer maps through, and fake actors that record what
+// they are told.
 #include "../GameTestEnv.h"
 #include "AI/Actor.h"
 #include "Common/UniqueTimer.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -132,8 +134,21 @@ public:
 		return std::string(b.begin(), b.end());
 	}
 
+	// The editor's view centred on the world point (x, y), a pointer point
+	// 2.25 world units: the camera the physics editing maps the pointer
+	// through. Made on first use: a camera reads its tuning once, when made.
+	const Camera& EditorView(float x, float y)
+	{
+		if (!editorCamera)
+			editorCamera = std::make_unique<Camera>();
+		editorCamera->SetPosition(x, y);
+		physics()->SetCamera(editorCamera.get());
+		return *editorCamera;
+	}
+
 	GameTestEnv env;
 	CApplication* app = nullptr;
 	PhysicsLevel level;
+	std::unique_ptr<Camera> editorCamera;
 };
 } // namespace qm_test

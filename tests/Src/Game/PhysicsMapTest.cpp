@@ -2,9 +2,13 @@
 // operations on polygons and lines.
 #include "PhysicsFixture.h"
 
+#include "Game/Editor/EditorMarkBatch.h"
+#include "Game/Editor/EditorPointer.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 using namespace qm_test;
 
@@ -31,7 +35,8 @@ PhysicsMap ThreeObjects()
 	return map;
 }
 
-// One editor frame at a cursor (screen = world: the camera sits at 240, 160).
+// One editor frame at a pointer point (0-479, 0-319); the world point under
+// it is 2.25 units a point from the editor view's centre (240, 160).
 EditorInput At(int x, int y)
 {
 	EditorInput in;
@@ -39,6 +44,30 @@ EditorInput At(int x, int y)
 	in.cursorY = y;
 	return in;
 }
+
+// Restores an environment variable a test changes.
+class ScopedEnv
+{
+public:
+	explicit ScopedEnv(const char* name) : m_name(name)
+	{
+		if (const char* v = std::getenv(name))
+			m_old = v;
+	}
+	~ScopedEnv()
+	{
+		if (m_old)
+			setenv(m_name, m_old->c_str(), 1);
+		else
+			unsetenv(m_name);
+	}
+	ScopedEnv(const ScopedEnv&) = delete;
+	ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+	const char* m_name;
+	std::optional<std::string> m_old;
+};
 } // namespace
 
 TEST(PhysicsMapTest, SavingAReadMapReversesPolygonsAndPutsLinesLast)
@@ -174,11 +203,16 @@ TEST(PhysicsMapTest, SaveEditorDataWritesBesideTheFolderOnlyWhenIdle)
 	std::ifstream in(folder + "/level_saved.bin", std::ios::binary);
 	EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), t.SavedBytes());
 
-	setenv("QUILLMOTH_SAVE_DIR", t.env.path("saves").c_str(), 1);
-	EXPECT_TRUE(t.physics()->SaveEditorData(nullptr));
-	EXPECT_TRUE(std::filesystem::exists(t.env.path("saves/level_saved.bin")));
+	{
+		const ScopedEnv saveDir("QUILLMOTH_SAVE_DIR");
+		setenv("QUILLMOTH_SAVE_DIR", t.env.path("saves").c_str(), 1);
+		EXPECT_TRUE(t.physics()->SaveEditorData(nullptr));
+		EXPECT_TRUE(std::filesystem::exists(t.env.path("saves/level_saved.bin")));
+	}
 
-	// Modes 1 (drawing), 2 (dragging) and 3 (selected) refuse.
+	// Modes 1 (drawing), 2 (dragging) and 3 (selected) refuse. The camera
+	// shows the square's corner (50, 50) at the centre.
+	t.EditorView(50.f, 50.f);
 	Physics* p = t.physics();
 	EditorInput draw = At(400, 250);
 	draw.keysPressed = Physics::kKeyDraw;
@@ -194,33 +228,36 @@ TEST(PhysicsMapTest, SaveEditorDataWritesBesideTheFolderOnlyWhenIdle)
 	p->UpdateDebugBox(finish); // three points on one line: not convex, dropped
 	ASSERT_EQ(p->GetEditorMode(), 0);
 
-	EditorInput grab = At(50, 50);
+	EditorInput grab = At(240, 160);
 	grab.button0Held = true;
 	p->UpdateDebugBox(grab);
 	ASSERT_EQ(p->GetEditorMode(), 2);
 	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
-	p->UpdateDebugBox(At(50, 50));
+	p->UpdateDebugBox(At(240, 160));
 
-	EditorInput select = At(50, 50);
+	EditorInput select = At(240, 160);
 	select.button2Pressed = true;
 	p->UpdateDebugBox(select);
 	ASSERT_EQ(p->GetEditorMode(), 3);
 	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
 }
 
-TEST(PhysicsEditorTest, HoverPicksVerticesWithinNinePixels)
+TEST(PhysicsEditorTest, HoverPicksVerticesWithinNineWorldUnitsOfThePointersPoint)
 {
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(ThreeObjects()), 1);
 	Physics* p = t.physics();
+	// The square (100,0)-(150,50) is the first shape; its vertex (150,50)
+	// lies under the pointer's centre.
+	t.EditorView(150.f, 50.f);
 	struct Case
 	{
 		int x, y;
 		bool picked;
 	};
-	// The square (100,0)-(150,50) is the first shape; its vertex (150,50).
+	// 4 points are 9 world units: (244,164) is (159,59); 5 points, 11.25.
 	for (const Case c :
-	     {Case{159, 59, true}, Case{141, 41, true}, Case{160, 50, false}, Case{150, 60, false}})
+	     {Case{244, 164, true}, Case{236, 156, true}, Case{245, 160, false}, Case{240, 165, false}})
 	{
 		EditorInput in = At(c.x, c.y);
 		in.button2Pressed = true;
@@ -258,34 +295,52 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 		return in;
 	};
 
-	// Draw the triangle (100,100) (200,100) (200,200).
-	p->UpdateDebugBox(key(100, 100, Physics::kKeyDraw));
-	p->UpdateDebugBox(click(200, 100));
-	p->UpdateDebugBox(At(200, 200));
+	// The pointer's centre shows the world point (1000,500); a point is 2.25 units.
+	const Camera& view = t.EditorView(1000.f, 500.f);
+
+	// Draw the triangle (1000,500) (1090,500) (1090,590) at the points under it,
+	// and it is drawn where it was clicked.
+	p->UpdateDebugBox(key(240, 160, Physics::kKeyDraw));
+	p->UpdateDebugBox(click(280, 160));
+	p->UpdateDebugBox(At(280, 200));
 	EXPECT_FALSE(p->IsNotConvex());
-	p->UpdateDebugBox(key(200, 200, Physics::kKeyDraw));
+	EditorMarkBatch marks;
+	p->Draw(marks);
+	ASSERT_EQ(marks.LineCount(), 3u);
+	const zov::core::vector2df pointer[] = {{240, 160}, {280, 160}, {280, 200}};
+	for (std::size_t i = 0; i < 3; ++i)
+	{
+		const zov::core::vector2df at = WorldToPointer(view, marks.LineEnd(i, 0));
+		EXPECT_FLOAT_EQ(at.X, pointer[i].X) << i;
+		EXPECT_FLOAT_EQ(at.Y, pointer[i].Y) << i;
+	}
+	p->UpdateDebugBox(key(280, 200, Physics::kKeyDraw));
 	ASSERT_EQ(p->GetEditorMode(), 0);
 	b2Fixture* shape = p->GetGroundBody()->GetFixtureList();
 	ASSERT_NE(shape, nullptr);
 	EXPECT_EQ(shape->GetFilterData().categoryBits, 2);
 	EXPECT_EQ(shape->GetFilterData().maskBits, 1);
 	EXPECT_EQ(p->GetPolygonWords(0), (std::vector<std::int16_t>{0, 1, 2, 0}));
-
-	// Dragging (200,200) to (150,90) would fold the triangle: dropped.
-	p->UpdateDebugBox(click(200, 200));
-	ASSERT_EQ(p->GetEditorMode(), 2);
-	p->UpdateDebugBox(At(150, 90));
 	b2Vec2 vs[8];
+	ASSERT_EQ(box2d_adapter::GetVertices(shape, vs), 3);
+	EXPECT_EQ(vs[0], b2Vec2(1000, 500));
+	EXPECT_EQ(vs[1], b2Vec2(1090, 500));
+	EXPECT_EQ(vs[2], b2Vec2(1090, 590));
+
+	// Dragging (1090,590) to (1045,491) would fold the triangle: dropped.
+	p->UpdateDebugBox(click(280, 200));
+	ASSERT_EQ(p->GetEditorMode(), 2);
+	p->UpdateDebugBox(At(260, 156));
 	ASSERT_EQ(box2d_adapter::GetVertices(p->GetGroundBody()->GetFixtureList(), vs), 3);
-	EXPECT_EQ(vs[2], b2Vec2(200, 200));
-	// A sound drag moves the vertex.
-	p->UpdateDebugBox(click(200, 200));
-	p->UpdateDebugBox(At(210, 220));
+	EXPECT_EQ(vs[2], b2Vec2(1090, 590));
+	// A sound drag moves the vertex, to whole world units: (1099.5,599) is (1099,599).
+	p->UpdateDebugBox(click(280, 200));
+	p->UpdateDebugBox(At(284, 204));
 	box2d_adapter::GetVertices(p->GetGroundBody()->GetFixtureList(), vs);
-	EXPECT_EQ(vs[2], b2Vec2(210, 220));
+	EXPECT_EQ(vs[2], b2Vec2(1099, 599));
 
 	// Retype the selected polygon: edits stay within 16 bits, written unsigned.
-	EditorInput select = At(100, 100);
+	EditorInput select = At(240, 160);
 	select.button2Pressed = true;
 	p->UpdateDebugBox(select);
 	ASSERT_EQ(p->GetEditorMode(), 3);
@@ -301,7 +356,7 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 	p->UpdateDebugBox(select);
 
 	// Delete it.
-	p->UpdateDebugBox(key(100, 100, Physics::kKeyDelete));
+	p->UpdateDebugBox(key(240, 160, Physics::kKeyDelete));
 	EXPECT_EQ(p->GetGroundBody()->GetFixtureList(), nullptr);
 	// The selection it had is stale now: the setters change nothing.
 	p->SetSelectedGroundBoxDamage(5);
@@ -315,14 +370,17 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	ASSERT_EQ(t.Load(PhysicsMap()), 1);
 	Physics* p = t.physics();
 	CLinePhysics& lines = t.level.lines;
+	const Camera& view = t.EditorView(1000.f, 500.f);
 
-	EditorInput start = At(10, 200);
+	// Points (200,160) (240,160) (281,180) are the world's (910,500)
+	// (1000,500) (1092,545), 1092.25 taken whole.
+	EditorInput start = At(200, 160);
 	start.keysPressed = Physics::kKeyDraw;
 	p->UpdateDebugLine(start);
-	EditorInput click = At(100, 200);
+	EditorInput click = At(240, 160);
 	click.button0Pressed = true;
 	p->UpdateDebugLine(click);
-	EditorInput end = At(200, 250);
+	EditorInput end = At(281, 180);
 	end.keysPressed = Physics::kKeyDraw;
 	p->UpdateDebugLine(end);
 	ASSERT_EQ(p->GetEditorMode(), 0);
@@ -330,10 +388,30 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	Line2DInfo* line = lines.GetLine(0);
 	EXPECT_EQ(line->type, 4);
 	ASSERT_EQ(line->points.size(), 3u);
-	EXPECT_EQ((*line->points.getLast()).x, 200.f);
-	EXPECT_EQ((*line->points.getLast()).index, 2);
+	const struct
+	{
+		float x, y;
+	} world[] = {{910, 500}, {1000, 500}, {1092, 545}};
+	for (std::size_t i = 0; i < 3; ++i)
+	{
+		const Point2DInfo& point = *(line->points.begin() + i);
+		EXPECT_EQ(point.x, world[i].x) << i;
+		EXPECT_EQ(point.y, world[i].y) << i;
+		EXPECT_EQ(point.index, int(i));
+	}
+	// Drawn under the points clicked: the last one lies a quarter unit short of its point.
+	EditorMarkBatch marks;
+	p->DrawLine(marks);
+	ASSERT_EQ(marks.LineCount(), 2u);
+	const zov::core::vector2df pointer[] = {WorldToPointer(view, marks.LineEnd(0, 0)),
+	                                        WorldToPointer(view, marks.LineEnd(1, 0)),
+	                                        WorldToPointer(view, marks.LineEnd(1, 1))};
+	EXPECT_FLOAT_EQ(pointer[0].X, 200.f);
+	EXPECT_FLOAT_EQ(pointer[1].X, 240.f);
+	EXPECT_NEAR(pointer[2].X, 281.f - 0.25f / 2.25f, 1e-3f);
+	EXPECT_FLOAT_EQ(pointer[2].Y, 180.f);
 
-	EditorInput select = At(100, 200);
+	EditorInput select = At(240, 160);
 	select.button2Pressed = true;
 	p->UpdateDebugLine(select);
 	ASSERT_EQ(p->GetEditorMode(), 3);
@@ -344,7 +422,7 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	EXPECT_EQ(line->type, -1);
 	p->UpdateDebugLine(select);
 
-	EditorInput del = At(105, 205);
+	EditorInput del = At(242, 162);
 	del.keysPressed = Physics::kKeyDelete;
 	p->UpdateDebugLine(del);
 	EXPECT_EQ(lines.GetLineInfoPoolSize(), 0);

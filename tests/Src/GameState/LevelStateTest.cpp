@@ -13,6 +13,7 @@
 #include "AI/IActorLevel.h"
 #include "AI/Trigger.h"
 #include "Common/FadeInOut.h"
+#include "Game/Physics.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
@@ -342,6 +343,18 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 	DrawnFrame(); // a physics step with the body in the world
 	Level()->InActivateActor(dog);
 	EXPECT_EQ(dog->GetBody(), nullptr);
+}
+
+TEST_F(LevelStateTest, TheEndedLevelTakesItsCameraBackFromThePhysicsWorld)
+{
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	ASSERT_NE(Physics::msSingleton, nullptr);
+	EXPECT_EQ(Physics::msSingleton->GetCamera(), &Level()->GetCamera());
+	// The world outlives the level, so the editor's pointer must not reach its camera.
+	GSManager::DeleteSingleton();
+	ASSERT_NE(Physics::msSingleton, nullptr);
+	EXPECT_EQ(Physics::msSingleton->GetCamera(), nullptr);
 }
 
 TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)

@@ -8,12 +8,15 @@
 #include "AI/CPlaceholderActor.h"
 #include "AI/CPlaceholderTrigger.h"
 #include "Common/ExampleEventReceiver.h"
+#include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/EditorLevelFiles.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/ObjectProxy.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
+#include "Game/LinePhysics.h"
+#include "Game/Physics.h"
 #include "Game/SaveFile.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIComboBox.h"
@@ -191,9 +194,18 @@ TEST_F(EditorLevelTest, F2ShowsAndHidesF3SuspendsAndTheMenusFollowTheLevel)
 	EXPECT_FALSE(level->IsUpdateSuspended());
 	EXPECT_TRUE(levelFile->isItemChecked(3));
 
-	// "Load Level Actors" suspends before its dialog opens.
+	// Shown again, F3 turns both off and on again.
 	Key(IGMEditor::KEY_F2);
-	levelFile->setItemChecked(3, false);
+	Key(IGMEditor::KEY_F3);
+	EXPECT_FALSE(levelFile->isItemChecked(3));
+	EXPECT_FALSE(level->IsUpdateSuspended());
+	Key(IGMEditor::KEY_F3);
+	EXPECT_TRUE(levelFile->isItemChecked(3));
+	EXPECT_TRUE(level->IsUpdateSuspended());
+
+	// "Load Level Actors" suspends before its dialog opens.
+	Key(IGMEditor::KEY_F3);
+	ASSERT_FALSE(level->IsUpdateSuspended());
 	editor->RunMenuCommand(IGM_CMD_LOAD_ACTORS, nullptr);
 	EXPECT_TRUE(level->IsUpdateSuspended());
 
@@ -217,12 +229,25 @@ TEST_F(EditorLevelTest, F2ShowsAndHidesF3SuspendsAndTheMenusFollowTheLevel)
 	other.EventType = zov::EET_GUI_EVENT;
 	other.GUIEvent.EventType = zov::gui::GUIEV_ELEMENT_HOVERED;
 	editor->OnEvent(other);
-	ASSERT_EQ(int(editor->GetLayerViewMenu()->getItemCount()), layers);
-	EXPECT_EQ(std::wstring(editor->GetLayerViewMenu()->getItemText(0)), L"Layer View 0");
-	EXPECT_EQ(editor->GetLayerViewMenu()->getItemCommandId(0), int(IGM_CMD_LAYER_VIEW_FIRST));
-	const bool shown = level->GetForgroundLayerViewStatus(0);
-	editor->RunMenuCommand(IGM_CMD_LAYER_VIEW_FIRST, editor->GetLayerViewMenu());
-	EXPECT_NE(level->GetForgroundLayerViewStatus(0), shown);
+	zov::gui::IGUIContextMenu* view = editor->GetLayerViewMenu();
+	ASSERT_EQ(int(view->getItemCount()), layers);
+	for (int i = 0; i < layers; ++i)
+	{
+		EXPECT_EQ(std::wstring(view->getItemText(zov::u32(i))), L"Layer View " + std::to_wstring(i));
+		EXPECT_EQ(view->getItemCommandId(zov::u32(i)), int(IGM_CMD_LAYER_VIEW_FIRST) + i);
+		EXPECT_EQ(view->isItemChecked(zov::u32(i)), level->GetForgroundLayerViewStatus(i)) << i;
+	}
+	// Unchecking the last layer hides it alone; checking shows it again.
+	const int last = layers - 1;
+	ASSERT_TRUE(level->GetForgroundLayerViewStatus(last));
+	editor->RunMenuCommand(IGM_CMD_LAYER_VIEW_FIRST + last, view);
+	EXPECT_FALSE(view->isItemChecked(zov::u32(last)));
+	EXPECT_FALSE(level->GetForgroundLayerViewStatus(last));
+	for (int i = 0; i < last; ++i)
+		EXPECT_TRUE(level->GetForgroundLayerViewStatus(i)) << i;
+	editor->RunMenuCommand(IGM_CMD_LAYER_VIEW_FIRST + last, view);
+	EXPECT_TRUE(view->isItemChecked(zov::u32(last)));
+	EXPECT_TRUE(level->GetForgroundLayerViewStatus(last));
 }
 
 TEST_F(EditorLevelTest, ClicksOnItsWindowsStayInTheGuiAndReleaseRemovesThem)
@@ -397,6 +422,98 @@ TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 	EXPECT_EQ(editor->GetCurrentAction(), IGM_ACTION_NONE);
 }
 
+// A picked ground line: its one "$Type" row lists the six kinds without the
+// current one's mark and selects it; choosing the third entry sets that kind.
+TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Press(editor->GetToolWindow(), 0);
+	ASSERT_EQ(editor->GetCurrentTool(), IGM_TOOL_LINE);
+	CLinePhysics* lines = Game::GetCurLinePhysics();
+	ASSERT_NE(lines, nullptr);
+	const zov::core::vector2df at = PointerToWholeWorld(level->GetCamera(), 240, 160);
+	Line2DInfo* line = lines->CreateLine(Physics::LineTypeOfIndex(1));
+	lines->AddPoint(at.X, at.Y, 0, line);
+	lines->AddPoint(at.X + 100, at.Y, 1, line);
+	lines->AddLine(line);
+	// The frame's pick, as the editor's drawing runs it, then the right click.
+	EditorInput pick;
+	pick.cursorX = 240;
+	pick.cursorY = 160;
+	pick.button2Pressed = true;
+	Physics::msSingleton->UpdateDebugLine(pick);
+	RightClick(240, 160);
+	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
+	ASSERT_EQ(editor->GetPropertyRows().size(), 1u);
+	const SEditorPropertyRow& type = editor->GetPropertyRows()[0];
+	EXPECT_EQ(type.m_name, L"$Type");
+	auto* combo = static_cast<zov::gui::IGUIComboBox*>(type.m_pElement);
+	const std::vector<std::wstring> kinds = {L"Wall",       L"Path",       L"Slope",
+	                                         L"Slope_auto", L"Slope_manu", L"Pure"};
+	ASSERT_EQ(combo->getItemCount(), kinds.size());
+	for (zov::u32 i = 0; i < combo->getItemCount(); ++i)
+		EXPECT_EQ(std::wstring(combo->getItem(i)), kinds[i]);
+	EXPECT_EQ(combo->getSelected(), 1);
+
+	combo->setSelected(2);
+	zov::SEvent changed{};
+	changed.EventType = zov::EET_GUI_EVENT;
+	changed.GUIEvent.EventType = zov::gui::GUIEV_COMBO_BOX_CHANGED;
+	changed.GUIEvent.Caller = combo;
+	EXPECT_TRUE(editor->OnEvent(changed));
+	EXPECT_EQ(line->type, Physics::LineTypeOfIndex(2));
+}
+
+// An actor's "POSX" row, entered, rewrites its record and moves it; it keeps
+// its one body in the physics world.
+TEST_F(EditorLevelTest, AnEnteredActorRowMovesItAndKeepsItsOneBody)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Press(editor->GetToolWindow(), 3);
+	CPlaceholderActor* dog = nullptr;
+	for (CActor* a : level->GetAllActors())
+		if (a->m_nClassID == 13)
+			dog = dynamic_cast<CPlaceholderActor*>(a);
+	ASSERT_NE(dog, nullptr);
+	level->InActivateActor(dog);
+	dog->SetHasCollision(true);
+	level->ActivateActor(dog, true);
+	const b2Body* body = dog->GetBody();
+	ASSERT_NE(body, nullptr);
+	b2World* world = Physics::msSingleton->GetWorld();
+	const int bodies = world->GetBodyCount();
+	auto shapes = [body]
+	{
+		int n = 0;
+		for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+			++n;
+		return n;
+	};
+	const int fixtures = shapes();
+
+	const zov::core::vector2df at = WorldToPointer(level->GetCamera(), dog->GetWorldPos());
+	RightClick(int(at.X), int(at.Y));
+	ASSERT_NE(dynamic_cast<ActorObjectProxy*>(editor->GetCurrentProxy()), nullptr);
+	const auto posx = std::find_if(editor->GetPropertyRows().begin(), editor->GetPropertyRows().end(),
+	                               [](const SEditorPropertyRow& r) { return r.m_name == L"POSX"; });
+	ASSERT_NE(posx, editor->GetPropertyRows().end());
+	posx->m_pElement->setText(L"250");
+	zov::SEvent enter{};
+	enter.EventType = zov::EET_GUI_EVENT;
+	enter.GUIEvent.EventType = zov::gui::GUIEV_EDITBOX_ENTER;
+	enter.GUIEvent.Caller = posx->m_pElement;
+	EXPECT_TRUE(editor->OnEvent(enter));
+	EXPECT_EQ(dog->GetRecord().words[ActorRecord::POSX], 250);
+	EXPECT_FLOAT_EQ(dog->GetWorldPos().X, 250.f);
+	EXPECT_EQ(dog->GetBody(), body);
+	EXPECT_EQ(world->GetBodyCount(), bodies);
+	EXPECT_EQ(shapes(), fixtures);
+}
+
 TEST_F(EditorLevelTest, SaveCurrentLevelWritesFourFilesThatLoadBackTheSame)
 {
 	GSLevel* level = StartEditedLevel();
@@ -440,21 +557,44 @@ TEST_F(EditorLevelTest, SaveCurrentLevelWritesFourFilesThatLoadBackTheSame)
 	editor->RunMenuCommand(IGM_CMD_SAVE_TRIGGERS, nullptr);
 	EXPECT_TRUE(std::filesystem::is_regular_file(out("first_triggers.xml")));
 
-	// A failed rename leaves the old files whole and no temporary behind.
+	// The ground reads back to the same map: a read reverses the polygons'
+	// order, so two reads and saves give the first bytes again.
+	Physics* physics = Physics::msSingleton;
+	ASSERT_NE(physics, nullptr);
+	const std::vector<std::uint8_t> ground = physics->BuildMapBytes();
+	EXPECT_EQ(ReadAll(out("first_saved.bin")), std::string(ground.begin(), ground.end()));
+	ASSERT_TRUE(EditorLevelFiles(*level).LoadPhysics(out("first_saved.bin").string()));
+	const std::vector<std::uint8_t> reversed = physics->BuildMapBytes();
+	std::ofstream(out("reversed.bin"), std::ios::binary)
+	    .write(reinterpret_cast<const char*>(reversed.data()), std::streamsize(reversed.size()));
+	ASSERT_TRUE(EditorLevelFiles(*level).LoadPhysics(out("reversed.bin").string()));
+	EXPECT_EQ(physics->BuildMapBytes(), ground);
+	std::filesystem::remove(out("reversed.bin"));
+	// The pickup read with the level is enabled.
+	ASSERT_EQ(level->GetBonusManager()->GetBonuses().size(), 1u);
+	EXPECT_EQ(level->GetBonusManager()->GetBonuses()[0].bActive, 1);
+
+	// A write, sync or rename that fails leaves the old files whole and no temporary behind.
 	level->GetTriggers()[0]->m_Rect = {0, 0, 5, 5};
 	SaveFile::Calls& calls = SaveFile::SystemCalls();
 	const SaveFile::Calls saved = calls;
-	calls.rename = [](const char*, const char*)
-	{
-		errno = EIO;
-		return -1;
+	const std::pair<const char*, void (*)(SaveFile::Calls&)> failures[] = {
+	    {"write",
+	     [](SaveFile::Calls& c) { c.write = [](int, const void*, std::size_t) -> ssize_t { return -1; }; }},
+	    {"fsync", [](SaveFile::Calls& c) { c.fsync = [](int) { return -1; }; }},
+	    {"rename", [](SaveFile::Calls& c) { c.rename = [](const char*, const char*) { return -1; }; }},
 	};
-	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
-	calls = saved;
-	EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers);
-	EXPECT_EQ(ReadAll(out("first_actors_saved.xml")), actors);
-	for (const auto& entry : std::filesystem::directory_iterator(editorDir))
-		EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+	for (const auto& [what, fail] : failures)
+	{
+		fail(calls);
+		errno = EIO;
+		editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
+		calls = saved;
+		EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers) << what;
+		EXPECT_EQ(ReadAll(out("first_actors_saved.xml")), actors) << what;
+		for (const auto& entry : std::filesystem::directory_iterator(editorDir))
+			EXPECT_NE(entry.path().extension(), ".tmp") << what << " " << entry.path();
+	}
 
 	// A folder that cannot be made writes nothing anywhere.
 	setenv("QUILLMOTH_EDITOR_DIR", (out("first_triggers.xml") / "sub").c_str(), 1);

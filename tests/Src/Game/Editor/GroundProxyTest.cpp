@@ -37,7 +37,9 @@ TEST(GroundProxyTest, APickedPolygonShowsAndTakesItsKindDirectionsAndDamage)
 	map.AddPolygon(1 | 4, 16, 3, Square(100, 0, 50));
 	ASSERT_EQ(t.Load(map), 1);
 	Physics* p = t.physics();
-	p->UpdateDebugBox(RightClickAt(150, 50));
+	// The pointer's centre shows its corner (150, 50).
+	t.EditorView(150.f, 50.f);
+	p->UpdateDebugBox(RightClickAt(240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 3);
 
 	Held<PhyBoxObjectProxy> box;
@@ -73,7 +75,7 @@ TEST(GroundProxyTest, APickedPolygonShowsAndTakesItsKindDirectionsAndDamage)
 	EXPECT_EQ(box->GetStringProp(L"Param"), std::vector<std::wstring>{L"9"});
 
 	// Unpicked (a second right click), the rows read empty and change nothing.
-	p->UpdateDebugBox(RightClickAt(150, 50));
+	p->UpdateDebugBox(RightClickAt(240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 0);
 	EXPECT_EQ(box->GetStringProp(L"$Type"), std::vector<std::wstring>{L""});
 	box->SetStringProp(L"Param", L"1", 0);
@@ -89,7 +91,8 @@ TEST(GroundProxyTest, APickedLineShowsAndTakesItsType)
 	Physics* p = t.physics();
 	Held<PhyLineObjectProxy> line;
 	EXPECT_EQ(line->GetStringProp(L"$Type"), std::vector<std::wstring>{L""}) << "nothing picked yet";
-	p->UpdateDebugLine(RightClickAt(100, 300));
+	t.EditorView(100.f, 300.f);
+	p->UpdateDebugLine(RightClickAt(240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 3);
 	EXPECT_EQ(
 	    line->GetStringProp(L"$Type"),

@@ -15,12 +15,18 @@ bool ReadBonuses(const std::string& text, std::vector<BonusFile::Pickup>& out, s
 
 TEST(BonusFile, RoundTripKeepsPickupsInOrder)
 {
-	const std::vector<BonusFile::Pickup> pickups = {{0, 100, 200}, {13, -5, 7}, {4, 0, 0}};
-	const std::string text = qm_test::WriteXml([&](zov::io::IXMLWriter& w) { BonusFile::Write(w, pickups); });
-	std::vector<BonusFile::Pickup> back;
-	std::string error;
-	ASSERT_TRUE(ReadBonuses(text, back, error)) << error;
-	EXPECT_EQ(back, pickups);
+	// None at all is an empty "Bonuses".
+	const std::vector<BonusFile::Pickup> cases[] = {{{0, 100, 200}, {13, -5, 7}, {4, 0, 0}}, {}};
+	for (const std::vector<BonusFile::Pickup>& pickups : cases)
+	{
+		const std::string text =
+		    qm_test::WriteXml([&](zov::io::IXMLWriter& w) { BonusFile::Write(w, pickups); });
+		EXPECT_NE(qm_test::Narrow(text).find("<Bonuses"), std::string::npos) << pickups.size();
+		std::vector<BonusFile::Pickup> back;
+		std::string error;
+		ASSERT_TRUE(ReadBonuses(text, back, error)) << error;
+		EXPECT_EQ(back, pickups);
+	}
 }
 
 TEST(BonusFile, ThreeElementsInAnyOrderFollowEachBonus)

@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateJump.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormBlownStates.h"
 #include "AI/Hero/CWormRollUp.h"
 #include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateTable.h"
@@ -8,6 +9,7 @@
 #include "AI/Hero/CWormWhipStates.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
@@ -26,8 +28,15 @@ bool CWormStateJump::Init()
 void CWormStateJump::Enter(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
-	if (CWormSlide::IsStandingState(hero->m_pPreviousState) && CWormSlide::CanLoadFastSlideBuffer(hero))
+	const CState* before = hero->m_pPreviousState;
+	if (CWormSlide::IsStandingState(before) && CWormSlide::CanLoadFastSlideBuffer(hero))
 		CWormSlide::JumpOnFastSlideGround(hero);
+	// Off slide-down ground or out of a fan's stream he carries the speed he had.
+	else if ((before != CWormStateJumpAttack::GetSingletonPtr() &&
+	          hero->IsContactKind(CWormContact::kSlideDown)) ||
+	         before == CWormStateBlown::GetSingletonPtr() ||
+	         before == CWormStateBlownShoot::GetSingletonPtr())
+		CWormAir::StartJumpSpeedLinearAdjust(hero, false);
 	hero->SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
 }
 

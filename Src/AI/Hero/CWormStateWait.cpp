@@ -5,11 +5,64 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/Math.h"
+
+#include <array>
+
+namespace
+{
+// What he does now and then while standing still in the suit.
+constexpr std::array<int, 5> kWaitIdleExtras = {BaxAllAnim::idle_shrug, BaxAllAnim::look_around,
+                                                BaxAllAnim::stretch, BaxAllAnim::tap_foot, BaxAllAnim::wave};
+
+float NextIdleDelay()
+{
+	const CWormConfig& cfg = CWormConfig::Get();
+	return static_cast<float>(Math::Rand(static_cast<int>(cfg.Value("WORM_START_IDLE_ANIM_MIN_TIME")),
+	                                     static_cast<int>(cfg.Value("WORM_START_IDLE_ANIM_MAX_TIME"))));
+}
+
+// Standing still: the bare hero leans into a fast slide; the suited one idles
+// and, after a random delay, plays one of his extras.
+void AnimateWaiting(CWorm* hero)
+{
+	if (hero->IsBare())
+	{
+		if (hero->m_nAnim == BaxAllAnim::bare_land && !hero->HasEnded())
+			return;
+		const float vx = hero->GetV().X, ax = hero->GetA().X;
+		if (hero->m_bFastSlide && vx < -0.1f && ax < -0.1f)
+		{
+			hero->SetAnimation(BaxAllAnim::bare_fast_slide, -1, false);
+			hero->SetFace2(false);
+		}
+		else if (hero->m_bFastSlide && vx > 0.1f && ax > 0.1f)
+		{
+			hero->SetAnimation(BaxAllAnim::bare_fast_slide, -1, false);
+			hero->SetFace2(true);
+		}
+		else
+			hero->SetAnimation(BaxAllAnim::bare_wait, -1, false);
+		return;
+	}
+	if (hero->HasEnded() || hero->m_nAnim == BaxAllAnim::slide_down)
+		hero->SetAnimation(BaxAllAnim::wait, -1, false);
+	if (hero->m_bFastSlide)
+		return;
+	hero->m_fShootTime -= hero->GetFrameMs();
+	if (hero->m_nAnim == BaxAllAnim::wait && hero->m_fShootTime <= 0.f)
+	{
+		hero->SetAnimation(kWaitIdleExtras[static_cast<std::size_t>(Math::Rand(0, 4))], 1, true);
+		hero->m_fShootTime = NextIdleDelay();
+	}
+}
+} // namespace
 
 bool CWormStateWait::Init()
 {
@@ -30,8 +83,13 @@ void CWormStateWait::Enter(CStateMachine* machine)
 	// He stands still (a tyre under him throws him up again at its next
 	// touch); slide-down ground keeps his speed (he pauses there by himself).
 	if (!hero->IsContactKind(CWormContact::kSlideDown))
+	{
+		if (fromTheAir)
+			hero->SetAnimation(hero->IsBare() ? BaxAllAnim::bare_land : BaxAllAnim::land, 1, true);
+		else
+			hero->SetAnimation(hero->IsBare() ? BaxAllAnim::bare_wait : BaxAllAnim::wait, -1, true);
 		hero->SetV(0.f, 0.f);
-	hero->SetAnimation(BaxAllAnim::wait, -1, false);
+	}
 	// Landing from a jump on a suit that told him of itself: he wears it again.
 	if (hero->IsBare() && hero->m_pPreviousState == CWormStateJump::GetSingletonPtr())
 		if (CArmor* suit = CArmor::Notified(hero->GetMessages()); suit && suit->PutOnArmor())
@@ -41,6 +99,7 @@ void CWormStateWait::Enter(CStateMachine* machine)
 			hero->SetPosition(suit->GetX(), suit->GetY());
 			hero->playSound("SFX/DRIP1", true, false, false, 0);
 		}
+	hero->m_fShootTime = NextIdleDelay();
 }
 
 void CWormStateWait::Exit(CStateMachine* machine)
@@ -59,8 +118,12 @@ void CWormStateWait::Update(CStateMachine* machine)
 			hero->GetV().X = 0.f;
 		CWormSlide::UpdateOnSlideGround(hero, false, false, hero->GetFrameMs() / 1000.f, true);
 	}
-	else if (!hero->m_bFastSlide)
-		hero->GetV().X = 0.f;
+	else
+	{
+		if (!hero->m_bFastSlide)
+			hero->GetV().X = 0.f;
+		AnimateWaiting(hero);
+	}
 	if (hero->IsCanAttackByBody())
 		hero->AttackByBody();
 	CWormSlide::Move(hero);

@@ -196,6 +196,7 @@ void CWormStateJumpAttack::Enter(CStateMachine* machine)
 	// A strike begun in a fan's air stream carries on.
 	if (hero->m_pPreviousState == CWormStateBlownWhip::GetSingletonPtr())
 	{
+		CWormAir::StartJumpSpeedLinearAdjust(hero, false);
 		hero->m_WeaponInfo.ClearHitList();
 		return;
 	}

@@ -26,6 +26,30 @@ void CWormAir::StartSwingEnd(CWorm* hero, bool fast, bool toRight)
 	           cfg.Value(fast ? "WORM_SWING_LEAVING_SPEED_Y_FAST" : "WORM_SWING_LEAVING_SPEED_Y_NORMAL"));
 }
 
+void CWormAir::StartJumpSpeedLinearAdjust(CWorm* hero, bool saved)
+{
+	if (saved)
+	{
+		hero->m_fSpeedOffset = hero->m_fSavedSpeedOffset;
+		hero->m_fSpeedOffsetLimit = hero->m_fSavedSpeedOffsetLimit;
+		return;
+	}
+	const CWormConfig& cfg = CWormConfig::Get();
+	const float constant = cfg.Value("WORM_JUMP_CENTER_SPEED_CONSTANT");
+	const float start = cfg.Value("WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_START");
+	const float vx = hero->GetV().X;
+	float offset = 0.f;
+	hero->m_fSpeedOffsetLimit = DefaultLimit();
+	// The constant pushes the carried speed out; one it would turn round is dropped.
+	if (vx < 0.f)
+		offset = vx - constant > 0.f ? 0.f : vx - constant;
+	else if (vx > 0.f)
+		offset = vx + constant < 0.f ? 0.f : vx + constant;
+	if (offset != 0.f)
+		hero->m_fSpeedOffsetLimit = start;
+	hero->m_fSpeedOffset = offset;
+}
+
 void CWormAir::EndJumpSpeedLinearAdjust(CWorm* hero)
 {
 	hero->m_fSavedSpeedOffset = hero->m_fSpeedOffset;

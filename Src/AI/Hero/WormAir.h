@@ -10,6 +10,9 @@ public:
 	// Letting go of a swing: thrown toward the side he swung to, higher
 	// when fast.
 	static void StartSwingEnd(CWorm* hero, bool fast, bool toRight);
+	// Take-off: the flight carries the saved offset, or (unsaved) the speed he
+	// had, pushed out by the jump's constant and bounded by its start limit.
+	static void StartJumpSpeedLinearAdjust(CWorm* hero, bool saved);
 	// Keeps the offset for a later take-off and drops it from the flight.
 	static void EndJumpSpeedLinearAdjust(CWorm* hero);
 	// The offset's default limit.

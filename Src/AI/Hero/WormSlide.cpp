@@ -6,6 +6,7 @@
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "BaxAllAnim.h"
@@ -52,8 +53,7 @@ void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
 		hero->SetV(hero->m_fSavedSpeedOffset, cfg.Value("WORM_JUMP_SLIDE_FAST_SPEED_Y"));
 	}
 	// The flight carries the kept speed.
-	hero->m_fSpeedOffset = hero->m_fSavedSpeedOffset;
-	hero->m_fSpeedOffsetLimit = hero->m_fSavedSpeedOffsetLimit;
+	CWormAir::StartJumpSpeedLinearAdjust(hero, true);
 }
 
 void CWormSlide::StartFastSlide(CWorm* hero, bool keep)

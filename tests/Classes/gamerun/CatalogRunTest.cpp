@@ -6,6 +6,8 @@
 // a typed review, then back to the main menu and out.
 #include "TestHttpServer.h"
 
+#include "RunFiles.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -24,13 +26,7 @@ namespace
 {
 const fs::path kRunDir = fs::path(QM_WALK_DIR).parent_path() / "catalog-run";
 
-std::string ReadAll(const fs::path& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
+using gamerun::ReadRunFile;
 
 struct Picture
 {
@@ -42,19 +38,14 @@ struct Picture
 Picture ReadPicture(const fs::path& path)
 {
 	Picture p;
-	png_image image{};
-	image.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&image, path.c_str()))
+	gamerun::RunImage image;
+	if (!gamerun::ReadRunImage(path, image))
 		return p;
-	image.format = PNG_FORMAT_RGB;
-	std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-	if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
-		return p;
-	p.width = int(image.width);
-	p.height = int(image.height);
-	for (size_t i = 0; i + 2 < pixels.size(); i += 3)
-		p.lit += pixels[i] + pixels[i + 1] + pixels[i + 2] > 30 ? 1 : 0;
-	p.rgb = std::move(pixels);
+	p.width = image.width;
+	p.height = image.height;
+	for (size_t i = 0; i + 2 < image.pixels.size(); i += 3)
+		p.lit += image.pixels[i] + image.pixels[i + 1] + image.pixels[i + 2] > 30 ? 1 : 0;
+	p.rgb = std::move(image.pixels);
 	return p;
 }
 
@@ -145,10 +136,10 @@ void RunCatalog()
 	                            "' >'" + (kRunDir / "log.txt").string() + "' 2>&1";
 	const int raw = std::system(command.c_str());
 	g_catalog.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-	g_catalog.log = ReadAll(kRunDir / "log.txt");
+	g_catalog.log = ReadRunFile(kRunDir / "log.txt");
 	g_catalog.requests = server.RequestLines();
 	g_catalog.heads = server.Requests();
-	g_catalog.opened = ReadAll(kRunDir / "opened.txt");
+	g_catalog.opened = ReadRunFile(kRunDir / "opened.txt");
 }
 
 class CatalogWalk : public ::testing::Test
@@ -186,10 +177,10 @@ TEST_F(CatalogWalk, OpensDownloadsAndReturnsToTheMenu)
 	EXPECT_EQ(g_catalog.log.find("FREE MEM !!!! 0\n"), std::string::npos);
 
 	const fs::path cache = kRunDir / "cache" / "catalog";
-	EXPECT_EQ(ReadAll(cache / "QPMCFG_EN_GB"),
-	          ReadAll(fs::path(QM_CATALOG_SERVER_DIR) / "getAdvertisedGames140.php"));
+	EXPECT_EQ(ReadRunFile(cache / "QPMCFG_EN_GB"),
+	          ReadRunFile(fs::path(QM_CATALOG_SERVER_DIR) / "getAdvertisedGames140.php"));
 	EXPECT_TRUE(fs::exists(cache / "packs" / "FGHI_EN.QPM"));
-	EXPECT_EQ(ReadAll(cache / "dateI").size(), 19u);
+	EXPECT_EQ(ReadRunFile(cache / "dateI").size(), 19u);
 }
 
 TEST_F(CatalogWalk, ThePageStandsUprightAndTheMenuTurnsBack)

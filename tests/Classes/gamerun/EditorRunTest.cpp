@@ -3,6 +3,8 @@
 // kind, OK, a right click on the new trigger, a value typed into its row,
 // "Save Current Level" from the menu bar, the Box tool, and out. The saved
 // files and the screenshots are checked.
+#include "RunFiles.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -21,26 +23,15 @@ namespace
 {
 const fs::path kEditorRunDir = fs::path(QM_WALK_DIR).parent_path() / "editor-run";
 
-std::string ReadFileText(const fs::path& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
+using gamerun::ReadRunFile;
 
 // The screenshot's RGB bytes, row by row (empty when it cannot be read).
 std::vector<png_byte> Pixels(const fs::path& path)
 {
-	png_image image{};
-	image.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&image, path.c_str()))
+	gamerun::RunImage image;
+	if (!gamerun::ReadRunImage(path, image) || image.width != 480)
 		return {};
-	image.format = PNG_FORMAT_RGB;
-	std::vector<png_byte> pixels(PNG_IMAGE_SIZE(image));
-	if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr) || image.width != 480)
-		return {};
-	return pixels;
+	return image.pixels;
 }
 
 // Pixels of the 480 x 320 pictures that differ inside the rectangle.
@@ -133,7 +124,7 @@ void RunEditor()
 	    (kEditorRunDir / "run.txt").string() + "' >'" + (kEditorRunDir / "log.txt").string() + "' 2>&1";
 	const int raw = std::system(command.c_str());
 	g_editorRun.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-	g_editorRun.log = ReadFileText(kEditorRunDir / "log.txt");
+	g_editorRun.log = ReadRunFile(kEditorRunDir / "log.txt");
 }
 
 class EditorGameRun : public ::testing::Test
@@ -160,7 +151,7 @@ TEST_F(EditorGameRun, SavesTheLevelWithTheNewTriggerAndItsEdit)
 		    << g_editorRun.log;
 	}
 	// The trigger file is wide text: its ASCII letters are every fourth byte.
-	const std::string wide = ReadFileText(folder / "newScrapton_trigger_saved.xml");
+	const std::string wide = ReadRunFile(folder / "newScrapton_trigger_saved.xml");
 	std::string text;
 	for (std::size_t i = 0; i < wide.size(); i += 4)
 		text += wide[i];

@@ -9,6 +9,8 @@
 #include "GameState/Menu/MenuLayout.h"
 #include "Utility/Celbank.h"
 
+#include "RunFiles.h"
+
 #include <gtest/gtest.h>
 #include <lua.hpp>
 #include <png.h>
@@ -33,13 +35,8 @@ namespace
 const fs::path kDataDir = QM_DATA_DIR;
 const fs::path kWalkDir = QM_WALK_DIR;
 
-std::string ReadText(const fs::path& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
+using gamerun::ReadRunFile;
+using RgbImage = gamerun::RunImage;
 
 struct Point
 {
@@ -111,7 +108,7 @@ bool ReadUserInterface(Layout& layout, std::string& error)
 
 bool LoadBank(const char* relative, Celbank& bank)
 {
-	const std::string bytes = ReadText(kDataDir / relative);
+	const std::string bytes = ReadRunFile(kDataDir / relative);
 	return !bytes.empty() &&
 	       bank.LoadFromMemory((std::string("data/") + relative).c_str(),
 	                           reinterpret_cast<const zov::u8*>(bytes.data()), bytes.size());
@@ -129,31 +126,9 @@ Point RowTouch(int centreX, int top)
 	return ToScreen(centreX, top + 10);
 }
 
-struct RgbImage
-{
-	int width = 0;
-	int height = 0;
-	std::vector<unsigned char> pixels;
-
-	const unsigned char* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 3]; }
-};
-
 bool ReadPng(const fs::path& path, RgbImage& out)
 {
-	png_image image{};
-	image.version = PNG_IMAGE_VERSION;
-	if (!png_image_begin_read_from_file(&image, path.c_str()))
-		return false;
-	image.format = PNG_FORMAT_RGB;
-	out.width = static_cast<int>(image.width);
-	out.height = static_cast<int>(image.height);
-	out.pixels.resize(PNG_IMAGE_SIZE(image));
-	if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr))
-	{
-		png_image_free(&image);
-		return false;
-	}
-	return true;
+	return gamerun::ReadRunImage(path, out);
 }
 
 // Text of the menus is light on a dark night sky (and its dark outline).
@@ -340,7 +315,7 @@ void RunWalk()
 	                            logPath.string() + "' 2>&1";
 	const int raw = std::system(command.c_str());
 	run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-	run.log = ReadText(logPath);
+	run.log = ReadRunFile(logPath);
 	for (const char* page : kPages)
 		ReadPng(kWalkDir / (std::string(page) + ".png"), run.shots[page]);
 	for (const char* shot : {"main_menu_again", "new_game"})
@@ -424,14 +399,14 @@ TEST_F(MenuWalk, NewGameLeavesTheMenuAndLoadsTheFirstLevel)
 	ASSERT_FALSE(shot.pixels.empty()) << "no screenshot after the new-game tap";
 	EXPECT_GT(ChangedShare(shot, run().shots.at("main_menu_again")), 0.5) << "the main menu stays";
 	EXPECT_EQ(run().log.find("is not ready"), std::string::npos) << run().log;
-	const std::string opened = ReadText(run().openLog);
+	const std::string opened = ReadRunFile(run().openLog);
 	EXPECT_NE(opened.find("levels/newScrapton/newScrapton.phy"), std::string::npos)
 	    << "its ground was not read";
 }
 
 TEST_F(MenuWalk, OptionFileKeepsTheSliderChange)
 {
-	const std::string bytes = ReadText(run().saveDir / "option.sav");
+	const std::string bytes = ReadRunFile(run().saveDir / "option.sav");
 	ASSERT_FALSE(bytes.empty()) << "option.sav was not written";
 	OPTION_DATA options;
 	ASSERT_EQ(
@@ -445,7 +420,7 @@ TEST_F(MenuWalk, ReadsOnlyBuiltDataAndItsSaves)
 {
 	// What the data build produced, and from which data-src folder.
 	std::map<std::string, std::string> produced;
-	std::istringstream manifest(ReadText(QM_DATA_MANIFEST));
+	std::istringstream manifest(ReadRunFile(QM_DATA_MANIFEST));
 	for (std::string line; std::getline(manifest, line);)
 	{
 		const auto tab = line.find('\t');
@@ -457,7 +432,7 @@ TEST_F(MenuWalk, ReadsOnlyBuiltDataAndItsSaves)
 	const fs::path data = fs::weakly_canonical(kDataDir);
 	const fs::path saves = fs::weakly_canonical(run().saveDir);
 	std::set<std::string> read;
-	std::istringstream opened(ReadText(run().openLog));
+	std::istringstream opened(ReadRunFile(run().openLog));
 	for (std::string line; std::getline(opened, line);)
 		if (!line.empty())
 			read.insert(line);

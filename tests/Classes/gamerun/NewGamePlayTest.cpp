@@ -6,6 +6,8 @@
 // test_classes_route's NewGameScript test, which writes a fresh one when the
 // game has changed under it. The run's pictures, its log and the files it
 // read are checked.
+#include "RunFiles.h"
+
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -27,35 +29,16 @@ namespace
 const fs::path kNewGameRunDir = fs::path(QM_WALK_DIR).parent_path() / "new-game-run";
 const fs::path kNewGameScript = fs::path(QM_GAMERUN_SOURCE_DIR) / "newScrapton_new_game.txt";
 
-std::string NewGameRunText(const fs::path& path)
-{
-	std::ifstream in(path, std::ios::binary);
-	std::ostringstream text;
-	text << in.rdbuf();
-	return text.str();
-}
+using gamerun::ReadRunFile;
 
-// A screenshot of the run: 480 x 320 RGB, empty when it cannot be read.
-struct RunPicture
-{
-	std::vector<png_byte> rgb;
-
-	static constexpr int kWidth = 480, kHeight = 320;
-	const png_byte* At(int x, int y) const { return &rgb[(std::size_t(y) * kWidth + std::size_t(x)) * 3]; }
-};
+// A screenshot of the run: 480 x 320 RGB, no pixels when it cannot be read.
+using RunPicture = gamerun::RunImage;
 
 RunPicture ReadRunPicture(const fs::path& path)
 {
-	png_image image{};
-	image.version = PNG_IMAGE_VERSION;
 	RunPicture picture;
-	if (!png_image_begin_read_from_file(&image, path.c_str()))
-		return picture;
-	image.format = PNG_FORMAT_RGB;
-	picture.rgb.resize(PNG_IMAGE_SIZE(image));
-	if (!png_image_finish_read(&image, nullptr, picture.rgb.data(), 0, nullptr) ||
-	    image.width != RunPicture::kWidth || image.height != RunPicture::kHeight)
-		picture.rgb.clear();
+	if (!gamerun::ReadRunImage(path, picture) || picture.width != 480 || picture.height != 320)
+		picture = RunPicture{};
 	return picture;
 }
 
@@ -63,13 +46,13 @@ RunPicture ReadRunPicture(const fs::path& path)
 // of columns right of the atom icon holding its pale yellow fill; 0 without.
 int HealthFigureWidth(const RunPicture& picture)
 {
-	if (picture.rgb.empty())
+	if (picture.pixels.empty())
 		return 0;
 	int first = -1, last = -1;
 	for (int x = 88; x < 200; ++x)
 		for (int y = 34; y < 56; ++y)
 		{
-			const png_byte* p = picture.At(x, y);
+			const png_byte* p = picture.at(x, y);
 			if (p[0] >= 230 && p[1] >= 220 && p[2] >= 170 && p[2] <= 220)
 			{
 				first = first < 0 ? x : first;
@@ -105,8 +88,8 @@ void RunNewGame()
 	    logPath.string() + "' 2>&1";
 	const int raw = std::system(command.c_str());
 	run.status = raw != -1 && WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-	run.log = NewGameRunText(logPath);
-	run.opened = NewGameRunText(kNewGameRunDir / "opened.txt");
+	run.log = ReadRunFile(logPath);
+	run.opened = ReadRunFile(kNewGameRunDir / "opened.txt");
 }
 
 class NewGamePlay : public ::testing::Test
@@ -141,7 +124,7 @@ TEST_F(NewGamePlay, TheLevelEndsAndTheNextOneLoads)
 	ASSERT_NE(first, std::string::npos) << "the new game did not load newScrapton";
 	EXPECT_NE(run().opened.find("levels/newScrapton2/newScrapton2.phy", first), std::string::npos)
 	    << "newScrapton did not end and hand over to the next level" << kStale;
-	EXPECT_FALSE(Shot("next-level.png").rgb.empty());
+	EXPECT_FALSE(Shot("next-level.png").pixels.empty());
 }
 
 TEST_F(NewGamePlay, TheDogBitesHimAndHisWhipWinsHealthBack)
@@ -159,9 +142,9 @@ TEST_F(NewGamePlay, TheDogBitesHimAndHisWhipWinsHealthBack)
 TEST_F(NewGamePlay, MidLevelPictureShowsThePlay)
 {
 	const RunPicture mid = Shot("newScrapton-mid.png");
-	ASSERT_FALSE(mid.rgb.empty()) << "no mid-level screenshot";
+	ASSERT_FALSE(mid.pixels.empty()) << "no mid-level screenshot";
 	std::set<unsigned> colours;
-	for (std::size_t i = 0; i < mid.rgb.size(); i += 3)
-		colours.insert(unsigned(mid.rgb[i]) << 16 | unsigned(mid.rgb[i + 1]) << 8 | mid.rgb[i + 2]);
+	for (std::size_t i = 0; i < mid.pixels.size(); i += 3)
+		colours.insert(unsigned(mid.pixels[i]) << 16 | unsigned(mid.pixels[i + 1]) << 8 | mid.pixels[i + 2]);
 	EXPECT_GT(colours.size(), 200u) << "the picture is blank";
 }

@@ -32,11 +32,7 @@ protected:
 		HeroLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		StartLevel();
-		if (HasFatalFailure())
-			return;
-		ASSERT_EQ(luaL_dostring(L, kBounceTuning), 0);
-		CWormConfig::Refresh();
+		StartLevelTuned(kBounceTuning);
 	}
 	// A tyre's top 100 px above the floor under him, and he drops onto it
 	// from 150 px higher.

@@ -45,11 +45,7 @@ protected:
 		HeroLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		StartLevel();
-		if (HasFatalFailure())
-			return;
-		ASSERT_EQ(luaL_dostring(L, kSlideTuning), 0);
-		CWormConfig::Refresh();
+		StartLevelTuned(kSlideTuning);
 	}
 	// A ground polygon of the kind (counter-clockwise in Box2D's sense) with
 	// its record's two shorts.
@@ -65,6 +61,16 @@ protected:
 		props.damage = static_cast<std::uint16_t>(second);
 		def.userData = &props;
 		ASSERT_TRUE(box2d_adapter::CreateShape(Physics::GetSingletonPtr()->GetGroundBody(), def));
+	}
+	// Flat fast-slide ground, 600 px wide, its top 10 px into the floor under him.
+	void FlatFastSlideUnderHero()
+	{
+		const float x = hero->GetX();
+		AddGround(CWormContact::kSlideDownFast, 0, 1000,
+		          {{x - 300.f, kFloorY - 10.f},
+		           {x + 300.f, kFloorY - 10.f},
+		           {x + 300.f, kFloorY},
+		           {x - 300.f, kFloorY}});
 	}
 	// A face falling 400 px over 800 to the right from x0 to the floor (its
 	// downhill direction (2, 1) / sqrt 5), with the hero standing on it
@@ -150,12 +156,7 @@ TEST_F(CWormSlideGroundTest, FlatFastSlideGroundBrakesACarriedSpeedToRest)
 {
 	// Flat fast-slide ground pulls against the speed carried onto it; the
 	// speed never turns round: it stops at 0 with the default limit.
-	const float x = hero->GetX();
-	AddGround(CWormContact::kSlideDownFast, 0, 1000,
-	          {{x - 300.f, kFloorY - 10.f},
-	           {x + 300.f, kFloorY - 10.f},
-	           {x + 300.f, kFloorY},
-	           {x - 300.f, kFloorY}});
+	FlatFastSlideUnderHero();
 	Frame();
 	Frame();
 	ASSERT_TRUE(hero->m_bFastSlide);
@@ -251,12 +252,7 @@ TEST_F(CWormSlideGroundTest, AJumpOffAFastSlideCarriesItsSpeedIntoTheFlight)
 
 TEST_F(CWormSlideGroundTest, AJumpAgainstTheGroundsPullKeepsTheSpeedHeHad)
 {
-	const float x = hero->GetX();
-	AddGround(CWormContact::kSlideDownFast, 0, 1000,
-	          {{x - 300.f, kFloorY - 10.f},
-	           {x + 300.f, kFloorY - 10.f},
-	           {x + 300.f, kFloorY},
-	           {x - 300.f, kFloorY}});
+	FlatFastSlideUnderHero();
 	Run(0, 2);
 	ASSERT_TRUE(hero->m_bFastSlide);
 	hero->m_fSpeedOffset = 300.f;

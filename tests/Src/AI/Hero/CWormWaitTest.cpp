@@ -42,11 +42,7 @@ protected:
 		HeroLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
-		StartLevel();
-		if (HasFatalFailure())
-			return;
-		ASSERT_EQ(luaL_dostring(L, kWaitTuning), 0);
-		CWormConfig::Refresh();
+		StartLevelTuned(kWaitTuning);
 	}
 };
 } // namespace

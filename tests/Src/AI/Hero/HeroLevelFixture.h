@@ -144,6 +144,15 @@ protected:
 		ASSERT_TRUE(hero->IsOnGround());
 		ASSERT_FLOAT_EQ(hero->GetY(), kFloorY);
 	}
+	// The test level, then the tuning's changes laid over the test tuning.
+	void StartLevelTuned(const char* tuning)
+	{
+		StartLevel();
+		if (HasFatalFailure())
+			return;
+		ASSERT_EQ(luaL_dostring(L, tuning), 0);
+		CWormConfig::Refresh();
+	}
 	void SetUp() override
 	{
 		LevelMenusTest::SetUp();

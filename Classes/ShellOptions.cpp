@@ -49,7 +49,8 @@ const char* ShellUsage()
 	       "  --fixed-step     every frame advances the game clock 16 ms, without waiting\n"
 	       "  --level NAME     start the level NAME at once, as a new game\n"
 	       "  --difficulty D   the new game's difficulty (default normal)\n"
-	       "  --editor         F2 opens the level editor over a running level\n"
+	       "  --editor         F2 opens the level editor over a running level (Box and Line tools:\n"
+	       "                   Insert starts and ends a ground shape, Delete removes one)\n"
 	       "environment: QUILLMOTH_HEADLESS=1, QUILLMOTH_FRAMES=N, QUILLMOTH_SCREENSHOT=F,\n"
 	       "             QUILLMOTH_FIXED_STEP=1, QUILLMOTH_EDITOR=1\n";
 }

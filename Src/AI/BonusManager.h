@@ -5,6 +5,7 @@
 // touches it. Dynamic records are reached through handles that stay valid
 // until the record is released or the level resets; a stale handle finds
 // nothing.
+#include "Common/GameKeys.h"
 #include "core/rect.h"
 #include "video/SColor.h"
 
@@ -43,7 +44,7 @@ class BonusManager
 public:
 	static constexpr const char* kBankName = "data/2d/lv_common/bonus.celpack";
 	// Key code that deletes the selected pickup in the editor.
-	static constexpr unsigned kEditDeleteKey = 2048;
+	static constexpr unsigned kEditDeleteKey = EDITOR_KEY_DELETE;
 
 	BonusManager();
 	~BonusManager();

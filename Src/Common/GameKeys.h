@@ -58,6 +58,19 @@ inline constexpr KeyListEntry KEY_LIST[KEY_LIST_SIZE] = {
     {GAME_KEY_PAUSE, PAD_KEY_PAUSE},
 };
 
+// The level editor's key bits, which no game key carries: its ground tools
+// start and end a shape with one and delete with the other (so does its
+// pickup editing). The editor maps their device codes on the first keyboard.
+enum EDITOR_KEY : std::uint32_t
+{
+	EDITOR_KEY_DELETE = 2048,
+	EDITOR_KEY_DRAW = 8192,
+};
+inline constexpr KeyListEntry EDITOR_KEY_LIST[] = {
+    {EDITOR_KEY_DELETE, 13},
+    {EDITOR_KEY_DRAW, 14},
+};
+
 inline constexpr int KEYBOARD_COUNT = 4;
 inline constexpr const char* KEYBOARD_NAMES[KEYBOARD_COUNT] = {"KEYBOARD_0", "KEYBOARD_1", "KEYBOARD_2",
                                                                "KEYBOARD_3"};

@@ -4,6 +4,7 @@
 // bodies placed where their actors say before each step, and each penetrating
 // contact handed to the actors involved. It also reads, writes and edits the
 // level's physics map (ground polygons and polylines).
+#include "Common/GameKeys.h"
 #include "Common/Singleton.h"
 #include "Game/ContactListener.h"
 #include "Game/DebugDraw.h"
@@ -39,8 +40,8 @@ class Physics : public Singleton<Physics>
 public:
 	static constexpr int kPropertyPoolSize = 1024;
 	// Editor keyboard bits: start or finish a polygon or line, delete the hovered one.
-	static constexpr std::uint32_t kKeyDraw = 8192;
-	static constexpr std::uint32_t kKeyDelete = 2048;
+	static constexpr std::uint32_t kKeyDraw = EDITOR_KEY_DRAW;
+	static constexpr std::uint32_t kKeyDelete = EDITOR_KEY_DELETE;
 
 	Physics();
 	~Physics() override;

@@ -34,6 +34,8 @@ public:
 	// Game key bits of a device key code, 0 when the code is not mapped.
 	std::uint32_t GetGameKeycode(int code) const;
 	void InitKeyMap();
+	// One more device code, pressing these game key bits.
+	void MapKey(std::uint8_t code, std::uint32_t bits) { m_keyMap[code] = bits; }
 
 	void SetLocalPlayer(bool local) { m_localPlayer = local; }
 	bool IsLocalPlayer() const { return m_localPlayer; }

@@ -4,6 +4,8 @@
 #include "AI/Actor.h"
 #include "AI/BonusManager.h"
 #include "AI/Trigger.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Editor/ActorClassNames.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -18,6 +20,7 @@
 #include "Game/Physics.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
+#include "GameState/StateServices.h"
 #include "ZovDevice.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUICheckBox.h"
@@ -126,6 +129,10 @@ void IGMEditor::Init(zov::ZovDevice* device, GSLevel* level)
 {
 	m_pDevice = device;
 	m_pLevel = level;
+	// Its key bits come from keys no game key uses (Delete, Insert).
+	if (Keyboard* keys = state_services::FirstKeyboard())
+		for (const KeyListEntry& entry : EDITOR_KEY_LIST)
+			keys->MapKey(entry.code, entry.gameKeys);
 	if (!Gui() || m_bInitialised)
 		return;
 	CreateToolBar();
@@ -341,8 +348,21 @@ bool IGMEditor::HoldsInput(const zov::SEvent& event)
 	}
 	if (!m_bInitialised || !m_bVisible || event.EventType != zov::EET_KEY_INPUT_EVENT)
 		return false;
+	// Only elements that take typing keep the keys; a tool button keeps the
+	// focus after its click, and the ground tools' keys must still arrive.
 	IGUIEnvironment* gui = Gui();
-	return gui && OwnsElement(gui->getFocus());
+	IGUIElement* focus = gui ? gui->getFocus() : nullptr;
+	if (!focus || !OwnsElement(focus))
+		return false;
+	switch (focus->getType())
+	{
+	case zov::gui::EGUIT_EDIT_BOX:
+	case zov::gui::EGUIT_COMBO_BOX:
+	case zov::gui::EGUIT_LIST_BOX:
+		return true;
+	default:
+		return false;
+	}
 }
 
 bool IGMEditor::HoldsPointer(const zov::SEvent::SMouseInput& m)

@@ -466,6 +466,49 @@ TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 	EXPECT_EQ(line->type, Physics::LineTypeOfIndex(2));
 }
 
+// The Line tool from the desktop keyboard: Insert starts a line under the
+// pointer, its end follows the pointer, Insert again ends it.
+TEST_F(EditorLevelTest, InsertDrawsAGroundLineUnderThePointer)
+{
+	GSLevel* level = StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	Press(editor->GetToolWindow(), 0);
+	ASSERT_EQ(editor->GetCurrentTool(), IGM_TOOL_LINE);
+	CLinePhysics* lines = Game::GetCurLinePhysics();
+	ASSERT_NE(lines, nullptr);
+	const int before = lines->GetLineInfoPoolSize();
+	constexpr int kInsert = 45;
+	// A frame, then the line tool's step as the editor's drawing runs it.
+	auto EditorFrame = [&]
+	{
+		Frame();
+		Physics::msSingleton->UpdateDebugLine();
+	};
+	Pointer(zov::EMIE_MOUSE_MOVED, 200, 250);
+	EditorFrame();
+	Key(kInsert);
+	EditorFrame();
+	Pointer(zov::EMIE_MOUSE_MOVED, 320, 250);
+	EditorFrame();
+	Key(kInsert);
+	EditorFrame();
+	ASSERT_EQ(lines->GetLineInfoPoolSize(), before + 1);
+	const Line2DInfo* line = lines->GetLine(before);
+	ASSERT_NE(line, nullptr);
+	ASSERT_EQ(line->points.size(), 2u);
+	const zov::core::vector2df start = PointerToWholeWorld(level->GetCamera(), 200, 250);
+	const zov::core::vector2df end = PointerToWholeWorld(level->GetCamera(), 320, 250);
+	EXPECT_FLOAT_EQ(line->points.begin()->x, start.X);
+	EXPECT_FLOAT_EQ(line->points.begin()->y, start.Y);
+	EXPECT_FLOAT_EQ(line->points.getLast()->x, end.X);
+	EXPECT_FLOAT_EQ(line->points.getLast()->y, end.Y);
+	// Delete over its end removes it again.
+	Key(46);
+	EditorFrame();
+	EXPECT_EQ(lines->GetLineInfoPoolSize(), before);
+}
+
 // An actor's "POSX" row, entered, rewrites its record and moves it; it keeps
 // its one body in the physics world.
 TEST_F(EditorLevelTest, AnEnteredActorRowMovesItAndKeepsItsOneBody)

@@ -104,6 +104,14 @@ protected:
 		return level;
 	}
 	IGMEditor* Editor() const { return FindIGMEditor(); }
+	// The level started, the editor shown and a button of its tool window pressed.
+	GSLevel* StartWithTool(int button)
+	{
+		GSLevel* level = StartEditedLevel();
+		Key(IGMEditor::KEY_F2);
+		Press(Editor()->GetToolWindow(), button);
+		return level;
+	}
 	void Key(int code)
 	{
 		zov::SEvent e{};
@@ -285,10 +293,8 @@ TEST_F(EditorLevelTest, ClicksOnItsWindowsStayInTheGuiAndReleaseRemovesThem)
 
 TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 {
-	GSLevel* level = StartEditedLevel();
+	GSLevel* level = StartWithTool(1);
 	IGMEditor* editor = Editor();
-	Key(IGMEditor::KEY_F2);
-	Press(editor->GetToolWindow(), 1);
 	Press(editor->GetActionWindow(), 1);
 	ASSERT_EQ(editor->GetCurrentAction(), IGM_ACTION_ADD);
 	editor->ClickAt(100.7f, 50.2f);
@@ -375,10 +381,8 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 
 TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 {
-	GSLevel* level = StartEditedLevel();
+	GSLevel* level = StartWithTool(1);
 	IGMEditor* editor = Editor();
-	Key(IGMEditor::KEY_F2);
-	Press(editor->GetToolWindow(), 1);
 	const zov::core::position2d<int> at(240, 160);
 	RightClick(at.X, at.Y);
 	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
@@ -426,10 +430,8 @@ TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 // current one's mark and selects it; choosing the third entry sets that kind.
 TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 {
-	GSLevel* level = StartEditedLevel();
+	GSLevel* level = StartWithTool(0);
 	IGMEditor* editor = Editor();
-	Key(IGMEditor::KEY_F2);
-	Press(editor->GetToolWindow(), 0);
 	ASSERT_EQ(editor->GetCurrentTool(), IGM_TOOL_LINE);
 	CLinePhysics* lines = Game::GetCurLinePhysics();
 	ASSERT_NE(lines, nullptr);
@@ -470,10 +472,8 @@ TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 // pointer, its end follows the pointer, Insert again ends it.
 TEST_F(EditorLevelTest, InsertDrawsAGroundLineUnderThePointer)
 {
-	GSLevel* level = StartEditedLevel();
+	GSLevel* level = StartWithTool(0);
 	IGMEditor* editor = Editor();
-	Key(IGMEditor::KEY_F2);
-	Press(editor->GetToolWindow(), 0);
 	ASSERT_EQ(editor->GetCurrentTool(), IGM_TOOL_LINE);
 	CLinePhysics* lines = Game::GetCurLinePhysics();
 	ASSERT_NE(lines, nullptr);
@@ -513,10 +513,8 @@ TEST_F(EditorLevelTest, InsertDrawsAGroundLineUnderThePointer)
 // its one body in the physics world.
 TEST_F(EditorLevelTest, AnEnteredActorRowMovesItAndKeepsItsOneBody)
 {
-	GSLevel* level = StartEditedLevel();
+	GSLevel* level = StartWithTool(3);
 	IGMEditor* editor = Editor();
-	Key(IGMEditor::KEY_F2);
-	Press(editor->GetToolWindow(), 3);
 	CPlaceholderActor* dog = nullptr;
 	for (CActor* a : level->GetAllActors())
 		if (a->m_nClassID == 13)
@@ -726,10 +724,8 @@ TEST_F(EditorLevelTest, TheLinkToolBindsATriggerToTheActorItIsDroppedOn)
 // triggers alone. Either way the picked proxy goes.
 TEST_F(EditorLevelTest, LoadTriggersPrefersTheSavedCopyAndKeepsTheLevelsOnAFault)
 {
-	GSLevel* level = StartEditedLevel();
+	GSLevel* level = StartWithTool(1);
 	IGMEditor* editor = Editor();
-	Key(IGMEditor::KEY_F2);
-	Press(editor->GetToolWindow(), 1);
 	const zov::core::rect<int> centred = level->GetTriggers()[0]->GetBox();
 	editor->RunMenuCommand(IGM_CMD_SAVE_TRIGGERS, nullptr);
 	RightClick(240, 160);

@@ -66,9 +66,12 @@ enum EDITOR_KEY : std::uint32_t
 	EDITOR_KEY_DELETE = 2048,
 	EDITOR_KEY_DRAW = 8192,
 };
+// Device codes past the pad's that press them (Delete, Insert).
+inline constexpr std::uint8_t EDITOR_KEY_CODE_DELETE = 13;
+inline constexpr std::uint8_t EDITOR_KEY_CODE_DRAW = 14;
 inline constexpr KeyListEntry EDITOR_KEY_LIST[] = {
-    {EDITOR_KEY_DELETE, 13},
-    {EDITOR_KEY_DRAW, 14},
+    {EDITOR_KEY_DELETE, EDITOR_KEY_CODE_DELETE},
+    {EDITOR_KEY_DRAW, EDITOR_KEY_CODE_DRAW},
 };
 
 inline constexpr int KEYBOARD_COUNT = 4;

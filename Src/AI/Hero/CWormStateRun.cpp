@@ -47,9 +47,7 @@ void CWormStateRun::Update(CStateMachine* machine)
 	}
 	if (hero->m_bOnSlideGround)
 	{
-		if (keys && keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
-			hero->GetV().X = 0.f;
-		CWormSlide::UpdateOnSlideGround(hero, left, right, hero->GetFrameMs() / 1000.f, true);
+		CWormSlide::StepOnSlideGround(hero, left, right);
 		hero->Move();
 		return;
 	}

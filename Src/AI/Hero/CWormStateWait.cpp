@@ -9,8 +9,6 @@
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
-#include "Common/GameKeys.h"
-#include "Common/Input/Keyboard.h"
 #include "Common/Math.h"
 
 #include <array>
@@ -112,12 +110,7 @@ void CWormStateWait::Update(CStateMachine* machine)
 	auto* hero = CWorm::CastPointer(machine);
 	CWormSlide::OnGroundFrame(hero, false, false);
 	if (hero->m_bOnSlideGround)
-	{
-		const Keyboard* keys = CWorm::GetKeyboard();
-		if (keys && keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
-			hero->GetV().X = 0.f;
-		CWormSlide::UpdateOnSlideGround(hero, false, false, hero->GetFrameMs() / 1000.f, true);
-	}
+		CWormSlide::StepOnSlideGround(hero, false, false);
 	else
 	{
 		if (!hero->m_bFastSlide)

@@ -10,6 +10,8 @@
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -194,6 +196,14 @@ void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t
 	hero->SetV(vx, vy);
 	if (setAnim)
 		hero->SetAnimation(anim, -1, false);
+}
+
+void CWormSlide::StepOnSlideGround(CWorm* hero, bool left, bool right)
+{
+	const Keyboard* keys = CWorm::GetKeyboard();
+	if (keys && keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
+		hero->GetV().X = 0.f;
+	UpdateOnSlideGround(hero, left, right, hero->GetFrameMs() / 1000.f, true);
 }
 
 void CWormSlide::OnGroundFrame(CWorm* hero, bool left, bool right)

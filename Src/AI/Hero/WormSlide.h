@@ -12,13 +12,17 @@ public:
 	// Starts a fast slide with the speed kept from before (`keep`) or none.
 	static void StartFastSlide(CWorm* hero, bool keep);
 	// Keeps the speed for a later take-off and ends a fast slide under way
-	// (its speed gone); `save` keeps the ended one's instead.
+	// (its speed gone); with `save` the kept pair is the cleared one, so a
+	// take-off carries nothing.
 	static void EndFastSlide(CWorm* hero, bool save);
 	// Steers along the fast-slide ground over `t` seconds; the slope's pull
 	// is used up (the next contact gives it again).
 	static void UpdateFastSlide(CWorm* hero, bool left, bool right, float t);
 	// Runs or pauses on slide-down ground over `t` seconds.
 	static void UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t, bool setAnim);
+	// A standing state's frame on slide-down ground: a side key let go stops
+	// him, then he runs or pauses over the frame.
+	static void StepOnSlideGround(CWorm* hero, bool left, bool right);
 	// A fast slide's speed was kept for a take-off.
 	static bool CanLoadFastSlideBuffer(const CWorm* hero);
 	// Take-off from a fast slide (not a fall off it): against the slope's

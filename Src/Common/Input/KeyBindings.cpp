@@ -31,9 +31,9 @@ int DeviceCodeForVirtualKey(int virtualKey)
 	case 'L':
 		return PAD_KEY_SHOOT;
 	case 46: // delete: the level editor's delete key
-		return EDITOR_KEY_LIST[0].code;
+		return EDITOR_KEY_CODE_DELETE;
 	case 45: // insert: the level editor's ground tools start and end a shape
-		return EDITOR_KEY_LIST[1].code;
+		return EDITOR_KEY_CODE_DRAW;
 	case 27: // escape
 	case 'P':
 		return PAD_KEY_PAUSE;

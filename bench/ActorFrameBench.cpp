@@ -2,16 +2,16 @@
 // in a state of three checks, receiving two messages and one attack a frame,
 // with the level's activation and deactivation tests and the physics step.
 // Goal: at most 1000 us a frame.
-#include "AI/Actor.h"
-#include "AI/ActorState.h"
-#include "AI/IActorLevel.h"
-#include "AI/MessagePool.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/Actor.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/MessagePool.h"
+#include "AI/Framework/NoParamSingleton.h"
 #include "BenchLevelFolder.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Physics.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/Physics.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "Game/Root.h"
 #include "zov.h"
 

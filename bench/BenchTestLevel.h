@@ -4,7 +4,7 @@
 // stack: a temporary working folder with the test level's banks, a headless
 // GL ES device, the application and the input devices in Root; all undone on
 // destruction.
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "Common/ConfigValue.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Mouse.h"

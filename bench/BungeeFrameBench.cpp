@@ -5,8 +5,8 @@
 // context. Goal: at most 100 us a frame.
 #include "AI/Bungee/CFlox.h"
 #include "BenchTestLevel.h"
-#include "Game/Camera.h"
 #include "Game/Game.h"
+#include "Game/Level/Camera.h"
 
 #include <benchmark/benchmark.h>
 

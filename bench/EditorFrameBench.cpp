@@ -3,8 +3,8 @@
 // triggers: the link pass, every trigger drawn and the GUI's drawAll, on a
 // test-built level on a headless GL ES context. Goal: at most 3 ms a frame.
 #include "3D/Graphics.h"
-#include "AI/Actor.h"
-#include "AI/Trigger.h"
+#include "AI/Framework/Actor.h"
+#include "AI/Trigger/Trigger.h"
 #include "BenchTestLevel.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"

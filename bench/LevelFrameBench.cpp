@@ -3,8 +3,8 @@
 // tests, the physics step, line ground, camera, backgrounds and HUD, on a
 // test-built level on a headless GL ES context. Goal: at most 1 ms a frame.
 // And of one firing hero's update among many targets.
-#include "AI/AttachActorManager.h"
-#include "AI/CPlaceholderActor.h"
+#include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWorm.h"
 #include "BenchTestLevel.h"
 #include "Common/GameKeys.h"

@@ -1,17 +1,17 @@
 // CPU time of one level frame's physics: 200 actor bodies moving over 500
 // ground polygons, the world step with its contacts, the line ground with 50
 // lines and the camera following the first actor. Goal: at most 1 ms a frame.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "BenchLevelFolder.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Camera.h"
 #include "Game/Game.h"
-#include "Game/ICameraLevel.h"
-#include "Game/ILevelPlayers.h"
-#include "Game/LinePhysics.h"
-#include "Game/Physics.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Level/Camera.h"
+#include "Game/Level/ICameraLevel.h"
+#include "Game/Level/ILevelPlayers.h"
+#include "Game/Physics/LinePhysics.h"
+#include "Game/Physics/Physics.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "Game/Root.h"
 #include "zov.h"
 

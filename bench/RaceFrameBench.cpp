@@ -5,7 +5,7 @@
 // Goal: at most 200 us a frame.
 #include "BenchTestLevel.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/SpaceRace.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +34,7 @@ void BM_RaceFrame(benchmark::State& state)
 	qm_test::WriteColourBank("lv02/space", 32, 32, 0x4FD1E8, 109, 26, 2, 16, 16);
 	qm_test::WriteColourBank("lv02/effect_rocket", 16, 16, 0xFFB238, 4, 4, 2, 8, 8);
 	qm_test::WriteColourBank("lv02/bax_rocket", 80, 80, 0x8D96A6, 19, 19, 2, 40, 40);
-	qm_test::WriteColourBank("lv02/gor_vane", 80, 80, 0x5B3FA8, 3, 3, 2, 40, 40);
+	qm_test::WriteColourBank("lv02/space_gorvane", 80, 80, 0x5B3FA8, 3, 3, 2, 40, 40);
 	qm_test::WriteColourBank("lv02/bg_space", 512, 256, 0x241C5A);
 	GSLevel* level = bench.Load(files, LEVEL_TYPE_SPACE_RACE, QM_DATA_SRC_DIR "/scripts/game_config.lua");
 	if (!level)

@@ -9,7 +9,7 @@
 #include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMSendInfo.h"
 
-#include "AI/AttachActorManager.h"
+#include "AI/Framework/AttachActorManager.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
@@ -21,7 +21,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Game.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"

@@ -3,8 +3,8 @@
 // player's progress: static members only. Level side in Game.cpp, saves and
 // options in GameSave.cpp, achievements in GameAchievement.cpp, the task queue
 // in GameTasks.cpp.
-#include "Game/Achievement.h"
-#include "Game/SaveData.h"
+#include "Game/Achievements/Achievement.h"
+#include "Game/Save/SaveData.h"
 #include "core/vector2d.h"
 
 #include <list>

@@ -1,5 +1,5 @@
+#include "Game/Achievements/TaskAchievement.h"
 #include "Game/Game.h"
-#include "Game/TaskAchievement.h"
 
 #include <algorithm>
 

@@ -3,11 +3,11 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Common/SignIn.h"
-#include "Game/DamagedSave.h"
 #include "Game/Game.h"
-#include "Game/OptionFileCodec.h"
-#include "Game/SaveFile.h"
-#include "Game/SaveGameCodec.h"
+#include "Game/Save/DamagedSave.h"
+#include "Game/Save/OptionFileCodec.h"
+#include "Game/Save/SaveFile.h"
+#include "Game/Save/SaveGameCodec.h"
 #include "Sound/CSoundManager.h"
 
 #include <algorithm>

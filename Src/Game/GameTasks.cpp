@@ -1,7 +1,7 @@
 #include "Game/Application.h"
 #include "Game/Game.h"
 #include "Game/GameTaskInterface.h"
-#include "Game/TaskSaveError.h"
+#include "Game/Save/TaskSaveError.h"
 
 #include <cstring>
 #include <string>

@@ -5,12 +5,12 @@
 // backgrounds, HUD), the level's end and the move to the next state, and the
 // services actors, the camera, effects and the HUD call on the running level.
 #include "3D/ILevelLayerHost.h"
-#include "AI/IActorLevel.h"
-#include "AI/IEffectLevel.h"
-#include "Game/Camera.h"
-#include "Game/ICameraLevel.h"
-#include "Game/ILevelPlayers.h"
+#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Game/Level/ActorDepthOrder.h"
+#include "Game/Level/Camera.h"
+#include "Game/Level/ICameraLevel.h"
+#include "Game/Level/ILevelPlayers.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "GameState/GameState.h"
 #include "GameState/LevelEditorMarks.h"

@@ -1,6 +1,6 @@
 #include "GameState/LevelEditorMarks.h"
 
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "GameState/LevelEditorPick.h"
 #include "video/IVideoDriver.h"
 #include "video/SMaterial.h"

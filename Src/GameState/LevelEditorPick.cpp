@@ -1,6 +1,6 @@
 #include "GameState/LevelEditorPick.h"
 
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 #include <cmath>
 

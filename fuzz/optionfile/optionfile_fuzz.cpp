@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the "option.sav" reader; every decoded value must
 // lie in its range and survive an encode and a second decode.
-#include "Game/OptionFileCodec.h"
+#include "Game/Save/OptionFileCodec.h"
 
 #include <cstddef>
 #include <cstdint>

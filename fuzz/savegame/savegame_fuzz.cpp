@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the "game.sav" reader for a few level tables; what
 // it accepts must encode and read back to the same record.
-#include "Game/SaveGameCodec.h"
+#include "Game/Save/SaveGameCodec.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // world folder that holds the art and the tileset file the seeds name. What it compiles must
 // encode to files the game's readers accept.
 #include "Game/LevelFiles/LayerGeometryReader.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "LevelCompiler.h"
 #include "LevelOutput.h"
 #include "SourceFile.h"

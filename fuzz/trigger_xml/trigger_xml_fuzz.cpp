@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the trigger base's reader, element by element as
 // the level hands them over. What a trigger accepts, written back, must read
 // again to the same rectangle, id and flag.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 #include "FuzzXmlBuffer.h"
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 #include "BankFixture.h"
 #include "Common/LuaBootstrap.h"
 #include "Game/Game.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "PhysicsMapFixture.h"
 #include "TestLevelFiles.h"
 

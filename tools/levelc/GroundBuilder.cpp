@@ -1,6 +1,6 @@
 #include "GroundBuilder.h"
 
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 #include "MapObject.h"
 #include "Properties.h"
 

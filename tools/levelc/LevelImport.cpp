@@ -5,7 +5,7 @@
 #include "Game/LevelFiles/ActorFileReader.h"
 #include "Game/LevelFiles/TriggerFile.h"
 #include "Game/LevelFiles/XmlBytes.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 #include "GroundBuilder.h"
 #include "LevelCompiler.h"
 #include "SourceFile.h"

@@ -5,7 +5,7 @@
 #include "Game/LevelFiles/ActorRecord.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "Game/LevelFiles/TriggerRecord.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "LevelTable.h"
 
 #include <optional>

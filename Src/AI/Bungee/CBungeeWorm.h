@@ -3,7 +3,7 @@
 // rope above the water and fights the rope opponent by dashing into it. His
 // wall hits damage his rope; the ninth snaps it, and the water monster may
 // bite him in half. His one state, CWormStateBungee, runs the rope and keys.
-#include "AI/WormBase.h"
+#include "AI/Hero/WormBase.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 

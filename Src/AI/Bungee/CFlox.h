@@ -4,7 +4,7 @@
 // slime drops; quick contacts start its spinning attack; each wall hit costs
 // it rope and hit points until the rope snaps. Its round states
 // (CFloxStates) run its rope, chase and the end of each round.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 

@@ -2,8 +2,8 @@
 // The rope opponent's round states: its rope cycle, chase, spinning attack,
 // recoil and the end of the round. The first round steers back to the
 // shaft's middle; the later ones chase the hero.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 #include "core/vector2d.h"
 
 class CFlox;

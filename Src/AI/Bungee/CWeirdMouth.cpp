@@ -2,7 +2,7 @@
 
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CWeirdMouthStates.h"
-#include "AI/WormBase.h"
+#include "AI/Hero/WormBase.h"
 #include "GameState/GSLevel.h"
 #include "core/zovAssert.h"
 

@@ -2,7 +2,7 @@
 // The monster in the water under the bungee shaft (class id 52): it swims
 // under its hero and, from the second round on, bites at intervals, cutting
 // a hero it catches in half. It takes no hits.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class UniqueTimer;
 

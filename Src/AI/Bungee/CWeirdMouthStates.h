@@ -1,8 +1,8 @@
 #pragma once
 // The water monster's round states: the first round only follows the hero;
 // the later ones bite at intervals, the third swimming twice as fast.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CWeirdMouth;
 

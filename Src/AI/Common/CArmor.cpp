@@ -1,11 +1,11 @@
 #include "AI/Common/CArmor.h"
 
-#include "AI/ActorInitState.h"
 #include "AI/Common/GroundContact.h"
+#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormGround.h"
-#include "AI/IEffectLevel.h"
-#include "AI/MessagePool.h"
 #include "AI/Trigger/CTriggerSuperJump.h"
 #include "Common/Math.h"
 
@@ -15,9 +15,9 @@ namespace
 {
 // Twice as wide as other actors' activation area.
 const zov::core::rect<float> kArmorActivateMods(2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT,
-                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
-                                           2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
-                                           ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
+                                                ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
+                                                2.f * ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT,
+                                                ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
 } // namespace
 
 CArmor::CArmor()

@@ -4,7 +4,7 @@
 // falling bare hero that touches it, whose landing then puts it on. A reserve
 // suit (word 35 set) stays hidden until a hero loses his suit. It runs the
 // generic state; its behaviour is its own update.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class CMessagePool;
 class CWorm;

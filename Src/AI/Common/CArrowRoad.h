@@ -1,7 +1,7 @@
 #pragma once
 // An arrow sign (class 146): one arrow the record's flip flags mirror and
 // turn, so it points in eight directions. No body, no behaviour.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class CArrowRoad : public CActor
 {

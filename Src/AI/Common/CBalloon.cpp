@@ -1,11 +1,11 @@
 #include "AI/Common/CBalloon.h"
 
-#include "AI/CEffect.h"
 #include "AI/Common/CBalloonStates.h"
+#include "AI/Effects/CEffect.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/MaxHPFromLua.h"
+#include "AI/Framework/RQMessage.h"
 #include "AI/Hero/WormGround.h"
-#include "AI/IActorLevel.h"
-#include "AI/MaxHPFromLua.h"
-#include "AI/RQMessage.h"
 #include "Common/ConfigValue.h"
 #include "Sound/CSoundManager.h"
 

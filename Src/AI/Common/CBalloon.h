@@ -2,7 +2,7 @@
 // The floating pink organ (class 32): circles its placed point and hurts
 // every hero it touches. A whip or gun hit drops it to burst on the ground;
 // any other hit bursts it where it floats.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Framework/CPlaceholderActor.h"
 
 class CBalloon : public CPlaceholderActor
 {

@@ -1,9 +1,9 @@
 #include "AI/Common/CBalloonStates.h"
 
 #include "AI/Common/CBalloon.h"
+#include "AI/Effects/IEffectLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/IEffectLevel.h"
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The pink organ's two states: floating on its circle until a hit is
 // recorded, then dead (falling to burst, or burst already).
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CBalloonFloating : public CActorState, public NoParamSingleton<CBalloonFloating>
 {

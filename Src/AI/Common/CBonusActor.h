@@ -2,8 +2,8 @@
 // A pickup shaken out of a treasure box: falls under gravity onto the level's
 // ground carrying one dynamic pickup of the level's manager, which draws and
 // hands it out; after five seconds the pickup disappears.
-#include "AI/Actor.h"
-#include "AI/BonusManager.h"
+#include "AI/Common/BonusManager.h"
+#include "AI/Framework/Actor.h"
 
 class CBonusActor : public CActor
 {

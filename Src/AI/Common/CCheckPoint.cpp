@@ -1,10 +1,10 @@
 #include "AI/Common/CCheckPoint.h"
 
+#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/IEffectLevel.h"
-#include "AI/RQMessage.h"
 #include "Game/Game.h"
-#include "Game/SaveData.h"
+#include "Game/Save/SaveData.h"
 #include "Sound/CSoundManager.h"
 
 CCheckPoint::CCheckPoint()

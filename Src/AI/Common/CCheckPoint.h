@@ -2,7 +2,7 @@
 // The checkpoint sign (class 90): the first live hero touching it makes it
 // every hero's rebirth point, with a cheer when it was nobody's yet; it shows
 // its reached look while the checkpoint store holds it.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class CWorm;
 

@@ -4,7 +4,7 @@
 // frame and reads the stream's angle and strength from it; thirty wind
 // particles show the stream. A trigger starts or stops it once; a capacitor
 // blast breaks it for good.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 #include <array>
 #include <memory>

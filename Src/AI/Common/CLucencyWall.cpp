@@ -1,7 +1,7 @@
 #include "AI/Common/CLucencyWall.h"
 
 #include "AI/Common/SensorBody.h"
-#include "Game/Box2DAdapter.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 bool CLucencyWall::Init(const short* record)
 {

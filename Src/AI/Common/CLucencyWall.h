@@ -1,7 +1,7 @@
 #pragma once
 // An invisible wall (class 101): a sensor box of the record's width and
 // height around its position, of the ground kind heroes cannot pass.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class CLucencyWall : public CActor
 {

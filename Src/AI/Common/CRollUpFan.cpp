@@ -1,6 +1,6 @@
 #include "AI/Common/CRollUpFan.h"
 
-#include "AI/RQMessage.h"
+#include "AI/Framework/RQMessage.h"
 
 CRollUpFan::CRollUpFan()
 {

@@ -3,7 +3,7 @@
 // position that carries the hero down at its fall speed; the hero rolls with
 // the drum's radius, half the height of its first frame. Its one state is in
 // CRollerStates.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class CRoller : public CActor
 {

@@ -1,7 +1,7 @@
 #include "AI/Common/CSlidePlatform.h"
 
 #include "AI/Common/SensorBody.h"
-#include "Game/Box2DAdapter.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 bool CSlidePlatform::Init(const short* record)
 {

@@ -2,7 +2,7 @@
 // A sliding thorn platform (class 102): a pentagon of slide-down ground
 // shaped from its frame's box. A record with word 45 at 0 keeps it hidden for
 // good, level resets included.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 class CSlidePlatform : public CActor
 {

@@ -3,7 +3,7 @@
 #include "3D/CConveyBeltSceneNode.h"
 #include "AI/Common/SensorBody.h"
 #include "Common/ErrorLog.h"
-#include "Game/Box2DAdapter.h"
+#include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
 #include "Utility/Celbank.h"
 #include "ZovDevice.h"

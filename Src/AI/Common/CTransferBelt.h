@@ -3,7 +3,7 @@
 // sideways, or a moving stair carrying it diagonally that can be stopped and
 // started. A conveyor scene node draws it; it acts on others only through its
 // sensor shapes, whose record carries the transfer speed. It has no state.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "core/rect.h"
 
 #include <box2d/box2d.h>

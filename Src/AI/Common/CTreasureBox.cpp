@@ -1,9 +1,9 @@
 #include "AI/Common/CTreasureBox.h"
 
 #include "AI/Common/CBonusActor.h"
+#include "AI/Effects/IEffectLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
-#include "AI/IEffectLevel.h"
 #include "Common/Math.h"
 
 CTreasureBox::CTreasureBox(const TriggerRecord& record, BonusManager& manager, ActorSpawner spawner)

@@ -2,7 +2,7 @@
 // A box a hero strikes with his whip: each strike shakes out one falling
 // pickup, five per hero in the level; once empty each strike calls out an
 // enemy instead. The box owns the pickups it shook out.
-#include "AI/CPlaceholderTrigger.h"
+#include "AI/Trigger/CPlaceholderTrigger.h"
 #include "Game/LevelFiles/ActorRecord.h"
 
 #include <functional>

@@ -1,12 +1,12 @@
 #include "AI/Common/CWheel.h"
 
 #include "AI/Common/CWheelStates.h"
+#include "AI/Effects/IEffectLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/IEffectLevel.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
-#include "Game/LinePhysics.h"
+#include "Game/Physics/LinePhysics.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>

@@ -4,8 +4,8 @@
 // with him, speeding up; on a hand-driven line his gun's recoil pushes it. At
 // the line's end it lets the hero go and falls away. Its states are in
 // CWheelStates.
+#include "AI/Framework/MessagePool.h"
 #include "AI/Junkyard/CJunkyardActor.h"
-#include "AI/MessagePool.h"
 
 #include <cstdint>
 

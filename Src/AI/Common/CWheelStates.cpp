@@ -2,7 +2,7 @@
 
 #include "AI/Common/CWheel.h"
 #include "Game/Game.h"
-#include "Game/LinePhysics.h"
+#include "Game/Physics/LinePhysics.h"
 #include "LvCommonPulleyAnim.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
 // The pulley's states: a first frame, waiting on (and running along) its
 // line, and dropping once the line has ended; with their checks.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CWheel;
 struct RQ_MESSAGE_PACK;

@@ -1,9 +1,9 @@
 #include "AI/Common/GroundContact.h"
 
-#include "AI/Actor.h"
-#include "Game/Box2DAdapter.h"
-#include "Game/Physics.h"
-#include "Game/ShapeProperties.h"
+#include "AI/Framework/Actor.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
+#include "Game/Physics/ShapeProperties.h"
 
 #include <box2d/box2d.h>
 

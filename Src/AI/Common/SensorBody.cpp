@@ -1,7 +1,7 @@
 #include "AI/Common/SensorBody.h"
 
 #include "Common/ErrorLog.h"
-#include "Game/Box2DAdapter.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 #include <cmath>
 

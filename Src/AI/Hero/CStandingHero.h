@@ -2,7 +2,7 @@
 // A hero record of a world that is not built yet: a main
 // player that stands where the level file puts it and shows its class's
 // sprite, so the level, the camera and the save data have their hero.
-#include "AI/WormBase.h"
+#include "AI/Hero/WormBase.h"
 
 class CStandingHero : public CWormBase
 {

@@ -5,7 +5,7 @@
 // invincibility and blinking, the suit and bare forms, the messages that
 // reached him this frame, his weapons' sweeps and auto-aim, the off-screen
 // indicator and the muzzle flash.
-#include "AI/WormBase.h"
+#include "AI/Hero/WormBase.h"
 
 #include <memory>
 

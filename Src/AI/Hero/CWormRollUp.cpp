@@ -1,8 +1,8 @@
 #include "AI/Hero/CWormRollUp.h"
 
-#include "AI/Common/CTriggerRollUp.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
+#include "AI/Trigger/CTriggerRollUp.h"
 #include "BaxAllAnim.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 

@@ -1,9 +1,9 @@
 #include "AI/Hero/CWormSpringJump.h"
 
+#include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Junkyard/CChunkManager.h"
-#include "AI/MessagePool.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"

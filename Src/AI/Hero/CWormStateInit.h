@@ -1,8 +1,8 @@
 #pragma once
 // The start of a life (level start, reset, rebirth): plays the hero's init
 // animation once when he has one (9 after a rebirth), then he stands.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWormStateInit : public CWormState, public NoParamSingleton<CWormStateInit>
 {

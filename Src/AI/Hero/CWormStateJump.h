@@ -2,8 +2,8 @@
 // The hero in the air, rising from a jump or falling: the side keys steer,
 // releasing the jump key halves the rising speed once, and the landing
 // plays its sound.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWorm;
 

@@ -2,7 +2,7 @@
 
 #include "AI/Common/CElectFan.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormBlownStates.h"
+#include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormConfig.h"

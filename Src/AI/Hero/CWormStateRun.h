@@ -1,8 +1,8 @@
 #pragma once
 // The hero running at the run speed the way the one held side key points;
 // along slide-down ground, or steering a fast slide.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWormStateRun : public CWormState, public NoParamSingleton<CWormStateRun>
 {

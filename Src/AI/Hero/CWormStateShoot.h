@@ -4,8 +4,8 @@
 // every WORM_SHOOT_INTERVAL ms. The aim comes from the direction keys, or at
 // the easiest difficulty from the nearest target; a volley hits only the
 // nearest target its beam crosses, with the damage of all its shots.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWormStateShoot : public CWormState, public NoParamSingleton<CWormStateShoot>
 {

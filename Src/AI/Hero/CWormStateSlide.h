@@ -2,8 +2,8 @@
 // The hero on slide ground: he slides down it, climbs it while up is held
 // (as far as its face allows), steers off it sideways, and is knocked down
 // by the conveyor's falling stuff.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWormStateSlide : public CWormState, public NoParamSingleton<CWormStateSlide>
 {

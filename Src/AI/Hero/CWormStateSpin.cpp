@@ -1,14 +1,14 @@
 #include "AI/Hero/CWormStateSpin.h"
 
 #include "AI/Common/CArmor.h"
+#include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormConfig.h"
-#include "AI/MessagePool.h"
 #include "BaxAllAnim.h"
 #include "Game/Game.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 #include "GameState/GSLevel.h"
 
 namespace

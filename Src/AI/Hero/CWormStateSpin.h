@@ -2,8 +2,8 @@
 // The hero spun through a fan: pulled in, out of his suit (a spare suit of
 // the level shows where he lost it), then dashing to the right, striking
 // what his body meets.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CActor;
 

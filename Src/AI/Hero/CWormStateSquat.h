@@ -1,7 +1,7 @@
 #pragma once
 // The hero crouching while down is held; letting go stands him up first.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWormStateSquat : public CWormState, public NoParamSingleton<CWormStateSquat>
 {

@@ -1,16 +1,16 @@
 #include "AI/Hero/CWormStateTable.h"
 
-#include "AI/Hero/CBaxFallStates.h"
-#include "AI/Hero/CWormBlownStates.h"
-#include "AI/Hero/CWormEndStates.h"
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateBaxFall.h"
+#include "AI/Hero/CWormStateBlown.h"
+#include "AI/Hero/CWormStateEnd.h"
+#include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/CWormStateSquat.h"
+#include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "AI/Hero/CWormWhipStates.h"
 
 std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 {

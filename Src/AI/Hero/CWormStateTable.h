@@ -1,7 +1,7 @@
 #pragma once
 // The ordered transition checks of every hero state, in one table: a state's
 // Init takes its row, so a new check or state is added here alone.
-#include "AI/ActorState.h"
+#include "AI/Framework/ActorState.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The hero standing: no horizontal speed, the waiting loop; on slide-down
 // ground he pauses before he slides, on fast-slide ground he slides.
-#include "AI/NoParamSingleton.h"
-#include "AI/WormState.h"
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
 
 class CWormStateWait : public CWormState, public NoParamSingleton<CWormStateWait>
 {

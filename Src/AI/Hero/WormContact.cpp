@@ -1,15 +1,15 @@
 #include "AI/Hero/WormContact.h"
 
-#include "AI/ActorState.h"
 #include "AI/Common/CRoller.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/ICarryingGround.h"
+#include "AI/Framework/ISeesawGround.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormConfig.h"
-#include "AI/ICarryingGround.h"
-#include "AI/ISeesawGround.h"
-#include "AI/WeaponInfo.h"
-#include "Game/Box2DAdapter.h"
 #include "Game/Game.h"
-#include "Game/ShapeProperties.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/ShapeProperties.h"
 #include "GameState/GSLevel.h"
 
 #include <box2d/box2d.h>

@@ -1,6 +1,6 @@
 #include "AI/Hero/WormGround.h"
 
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 
 #include <box2d/box2d.h>
 

@@ -1,10 +1,10 @@
 #include "AI/Hero/WormHand.h"
 
+#include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/MessagePool.h"
 #include "AI/Hero/WormConfig.h"
 #include "Game/Game.h"
-#include "Game/LinePhysics.h"
+#include "Game/Physics/LinePhysics.h"
 
 RQ_MESSAGE_PACK* CWormHand::LineMessage(CWorm* hero)
 {

@@ -5,7 +5,7 @@
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"

@@ -2,8 +2,8 @@
 // The junk heap's behaviour states: rising and idling, pushing while the
 // magnet carries something, flinching from a hit, spitting fish, and the
 // death walk.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CChunkStateInit : public CActorState, public NoParamSingleton<CChunkStateInit>
 {

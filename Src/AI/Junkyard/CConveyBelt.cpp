@@ -1,11 +1,11 @@
 #include "AI/Junkyard/CConveyBelt.h"
 
-#include "AI/AttachActorManager.h"
+#include "AI/Framework/AttachActorManager.h"
 #include "AI/Junkyard/CConveyBeltStates.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
 #include "Game/Application.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "Utility/Celbank.h"
 #include "ZovDevice.h"

@@ -1,10 +1,10 @@
 #include "AI/Junkyard/CConveyBeltStates.h"
 
-#include "AI/AttachActor.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/JunkGravity.h"
-#include "AI/WeaponInfo.h"
 #include "Common/Math.h"
 #include "Utility/Celbank.h"
 

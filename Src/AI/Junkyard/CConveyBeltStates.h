@@ -1,8 +1,8 @@
 #pragma once
 // The state of a piece of the belt's junk: thrown onto the band, riding down
 // it, falling off and, once struck, flying away upside down.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CAttachActor;
 

@@ -1,9 +1,9 @@
 #include "AI/Junkyard/CDogStates.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateHeld.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDog.h"
-#include "AI/WeaponInfo.h"
 #include "Common/Math.h"
 #include "LvScraptonDogAnim.h"
 

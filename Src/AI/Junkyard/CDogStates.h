@@ -1,7 +1,7 @@
 #pragma once
 // The dog's behaviour states and their transition checks.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CWorm;
 

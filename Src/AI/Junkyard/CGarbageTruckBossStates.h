@@ -2,8 +2,8 @@
 // The garbage truck's behaviour states by phase (idle, shaking a hero off,
 // stamping, jumping, driving, dying) and its part's two roles: the horn
 // dropped on the heroes and the anvil thrown at them.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CGarbageTruckManIdle : public CActorState, public NoParamSingleton<CGarbageTruckManIdle>
 {

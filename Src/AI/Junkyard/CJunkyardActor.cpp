@@ -2,9 +2,9 @@
 
 #include "AI/Hero/CWorm.h"
 #include "Common/UniqueTimer.h"
-#include "Game/Box2DAdapter.h"
 #include "Game/Game.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
 #include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 

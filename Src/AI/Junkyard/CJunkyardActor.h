@@ -3,7 +3,7 @@
 // machine, the actor's own sprite, attacker record, activation box, sounds)
 // under the interface the level drives its actors through, and gives the
 // actors the running level's heroes, camera and services.
-#include "AI/CPlaceholderActor.h"
+#include "AI/Framework/CPlaceholderActor.h"
 
 class CWorm;
 class GSLevel;

@@ -1,8 +1,8 @@
 #include "AI/Junkyard/CRavenStates.h"
 
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CRaven.h"
-#include "AI/WeaponInfo.h"
 #include "Common/Math.h"
 #include "LvScraptonBirdAnim.h"
 

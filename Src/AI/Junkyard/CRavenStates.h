@@ -1,7 +1,7 @@
 #pragma once
 // The raven's behaviour states and their transition checks.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CRavenStateInit : public CActorState, public NoParamSingleton<CRavenStateInit>
 {

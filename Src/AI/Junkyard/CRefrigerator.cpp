@@ -2,8 +2,8 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/CRefrigeratorStates.h"
-#include "Game/Box2DAdapter.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
 #include "core/zovAssert.h"
 
 CRefrigerator::CRefrigerator()

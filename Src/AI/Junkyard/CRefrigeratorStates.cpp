@@ -3,8 +3,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/CRefrigerator.h"
 #include "AI/Junkyard/CSupercow.h"
-#include "AI/Trigger.h"
-#include "Game/Box2DAdapter.h"
+#include "AI/Trigger/Trigger.h"
+#include "Game/Physics/Box2DAdapter.h"
 #include "GameState/GSLevel.h"
 #include "LvScraptonFridgeAnim.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fridge's behaviour states: hanging, then falling on the cow.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CRefrigeratorStateInit : public CActorState, public NoParamSingleton<CRefrigeratorStateInit>
 {

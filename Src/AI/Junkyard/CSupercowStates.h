@@ -1,7 +1,7 @@
 #pragma once
 // The cow's behaviour states: idling under the fridge, then launched.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CSupercowStateInit : public CActorState, public NoParamSingleton<CSupercowStateInit>
 {

@@ -2,10 +2,10 @@
 #include "core/zovMath.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/CWormStateWhip.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvaneStates.h"
-#include "AI/WeaponInfo.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The crow boss's behaviour states and their transition checks.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CGorvaneInit : public CActorState, public NoParamSingleton<CGorvaneInit>
 {

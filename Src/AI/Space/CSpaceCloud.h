@@ -3,7 +3,7 @@
 // tube they turn slowly, swell, and drift down and to the right at the
 // heroes' speed, each player's view at its own hero's, re-entering from the
 // upper left once past the lower right.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "core/quaternion.h"
 #include "core/vector3d.h"
 

@@ -1,15 +1,15 @@
 #include "AI/Space/CSpaceGorVane.h"
 #include "core/zovMath.h"
 
-#include "AI/Hero/CFlyWorm.h"
-#include "AI/Hero/CWormRocketStates.h"
-#include "AI/MessagePool.h"
+#include "AI/Framework/MessagePool.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVaneStates.h"
 #include "AI/Space/CSpaceObjectStates.h"
+#include "AI/Space/CWormRocketStates.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Game/Game.h"
-#include "Lv02GorVaneAnim.h"
+#include "Lv02SpaceGorvaneAnim.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -91,7 +91,7 @@ void CSpaceGorVane::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 
 void CSpaceGorVane::StartAnimation()
 {
-	SetAnimation(Lv02GorVaneAnim::far, -1, true);
+	SetAnimation(Lv02SpaceGorvaneAnim::far, -1, true);
 }
 
 void CSpaceGorVane::Update()
@@ -208,7 +208,7 @@ void CSpaceGorVane::ResetCollideState()
 			m_fAccel = 0.f;
 		}
 	}
-	SetAnimation(Lv02GorVaneAnim::shove, 1, true);
+	SetAnimation(Lv02SpaceGorvaneAnim::shove, 1, true);
 	const float heroAngle = hero->m_fTubeAngle;
 	if (heroAngle >= m_fTubeAngle)
 		m_bPushDecreasing = heroAngle >= kHighest;
@@ -233,7 +233,7 @@ void CSpaceGorVane::FaceHero(const CFlyWorm* hero)
 		SetFace2(false, true);
 		far = m_fTubeAngle <= hero->m_fTubeAngle - zov::core::PI / 6.f;
 	}
-	SetAnimation(far ? Lv02GorVaneAnim::far : Lv02GorVaneAnim::near, -1, true);
+	SetAnimation(far ? Lv02SpaceGorvaneAnim::far : Lv02SpaceGorvaneAnim::near, -1, true);
 }
 
 void CSpaceGorVane::Draw()

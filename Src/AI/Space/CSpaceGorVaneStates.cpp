@@ -1,12 +1,12 @@
 #include "AI/Space/CSpaceGorVaneStates.h"
 #include "core/zovMath.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
-#include "Lv02GorVaneAnim.h"
+#include "Lv02SpaceGorvaneAnim.h"
 
 #include <algorithm>
 #include <cmath>

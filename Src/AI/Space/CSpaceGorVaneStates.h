@@ -1,8 +1,8 @@
 #pragma once
 // The rival racer's states: a one-frame start, the weaving flight and the
 // shove of a hero it touches.
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 class CSpaceGorVaneStateFlyInit : public CActorState, public NoParamSingleton<CSpaceGorVaneStateFlyInit>
 {

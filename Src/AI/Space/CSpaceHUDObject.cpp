@@ -1,6 +1,6 @@
 #include "AI/Space/CSpaceHUDObject.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"

@@ -1,7 +1,7 @@
 #include "AI/Space/CSpaceObject.h"
 #include "core/zovMath.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObjectManager.h"

@@ -5,7 +5,7 @@
 // to one main player's course, is seen and hit by that player's hero only,
 // and tells the rival racer what lies on its path. Rings and the rival
 // derive from it for the projection.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 #include <array>
 #include <memory>

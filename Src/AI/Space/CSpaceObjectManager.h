@@ -5,7 +5,7 @@
 // passed; it fixes the race's length from the farthest record, keeps both
 // players' courses in step when a shared placement is hit, reads the race
 // tuning and keeps the race HUD.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 
 #include <array>
 #include <memory>

@@ -2,8 +2,8 @@
 // The states of the race objects and rings: one frame of Init after each
 // activation, Fly (projected, tested against the hero, reporting to the
 // rival) and Collide (a hit rock bursts into three pieces).
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
+#include "AI/Framework/ActorState.h"
+#include "AI/Framework/NoParamSingleton.h"
 
 // The message kinds the objects send the rival racer.
 inline constexpr int RQ_MESSAGE_KIND_ROCK_AHEAD = 1;

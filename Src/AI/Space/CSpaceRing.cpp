@@ -1,7 +1,7 @@
 #include "AI/Space/CSpaceRing.h"
 #include "core/zovMath.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceObjectStates.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"

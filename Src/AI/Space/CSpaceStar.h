@@ -2,7 +2,7 @@
 // A twinkling star of the race sky (class id 123): it drifts with the clouds
 // at each hero's speed, wraps back one screen up and left, and shrinks to a
 // tenth and grows back out of step with the others.
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "core/vector3d.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "AI/Space/SpaceActorFactory.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"
 #include "AI/Space/CSpaceCloud.h"
 #include "AI/Space/CSpaceGorVane.h"

@@ -2,7 +2,7 @@
 
 #include "3D/CSpaceLevelSceneNode.h"
 #include "3D/Graphics.h"
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/SpaceRace.h"
 #include "scene/ISceneManager.h"
 

@@ -1,6 +1,6 @@
 #include "AI/Space/SpaceDrift.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/SpaceRace.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "AI/Space/SpaceRace.h"
 
-#include "AI/Hero/CFlyWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceObjectManager.h"
 #include "Common/UniqueTimer.h"

@@ -1,8 +1,8 @@
 #include "AI/Trigger/CTriggerBoss.h"
 
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
+#include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
 #include "GameState/GSLevel.h"

@@ -2,7 +2,7 @@
 // Starts a boss: fires when a hero walks in (or, in strike mode, whips it),
 // shows the warning text, waits out its delay and the text, then wakes the
 // boss actor; it may re-arm once the camera has gone far away.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CActor;
 

@@ -1,6 +1,6 @@
 #include "AI/Trigger/CTriggerCameraLock.h"
 
-#include "AI/RQMessage.h"
+#include "AI/Framework/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"

@@ -2,7 +2,7 @@
 // Holds the level camera while its view overlaps the trigger: a blocker
 // stops it at the centre line on one side, a locker keeps it in a window
 // one view wide (or high) that ends at the centre line.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerCameraLock : public CTrigger
 {

@@ -1,10 +1,10 @@
 #include "AI/Trigger/CTriggerCheckPoint.h"
 
+#include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
-#include "Game/SaveData.h"
+#include "Game/Save/SaveData.h"
 #include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A checkpoint: the first live platform hero standing in it stores it, at
 // its centre, for every player.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerCheckPoint : public CTrigger
 {

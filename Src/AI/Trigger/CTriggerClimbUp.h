@@ -1,7 +1,7 @@
 #pragma once
 // A ledge the hero pulls himself up: hands itself to a hero in it who faces
 // its centre from the allowed side; the hero's climb state does the rest.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerClimbUp : public CTrigger
 {

@@ -1,7 +1,7 @@
 #pragma once
 // A marked rectangle of the level that actors read; it does nothing itself.
-#include "AI/RQMessage.h"
-#include "AI/Trigger.h"
+#include "AI/Framework/RQMessage.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerPosition : public CTrigger
 {

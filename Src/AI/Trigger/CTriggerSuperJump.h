@@ -1,7 +1,7 @@
 #pragma once
 // A launch pad: hands itself to the heroes standing in it and tells the
 // suits lying in it; both jump at its speed when it is upward.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerSuperJump : public CTrigger
 {

@@ -1,7 +1,7 @@
 #include "AI/Trigger/CTriggerSwing.h"
 
+#include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
 #include "GameState/GSLevel.h"

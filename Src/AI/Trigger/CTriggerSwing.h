@@ -1,7 +1,7 @@
 #pragma once
 // A swing point: hands itself to a hero whose whip strikes it from either
 // side; the hero's swing state does the rest.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerSwing : public CTrigger
 {

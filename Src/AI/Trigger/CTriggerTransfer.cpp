@@ -1,9 +1,9 @@
 #include "AI/Trigger/CTriggerTransfer.h"
 
+#include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
 #include "GameState/GSLevel.h"

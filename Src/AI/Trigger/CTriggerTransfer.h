@@ -2,7 +2,7 @@
 // A teleporter: once the players in the game have stood still enough in it
 // (waiting, running or crouching) for its time, it hands itself to every
 // hero, whose transfer state takes them to the destination.
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 class CTriggerTransfer : public CTrigger
 {

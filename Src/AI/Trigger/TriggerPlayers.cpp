@@ -1,7 +1,7 @@
 #include "AI/Trigger/TriggerPlayers.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Game.h"

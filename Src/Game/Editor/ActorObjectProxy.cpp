@@ -1,6 +1,6 @@
 #include "Game/Editor/ActorObjectProxy.h"
 
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
 #include "Game/Game.h"

@@ -1,7 +1,7 @@
 #include "Game/Editor/EditorLinkTool.h"
 
-#include "AI/Actor.h"
-#include "AI/Trigger.h"
+#include "AI/Framework/Actor.h"
+#include "AI/Trigger/Trigger.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Root.h"

@@ -1,11 +1,11 @@
 #include "Game/Editor/EditorPointer.h"
 
 #include "3D/Graphics.h"
-#include "AI/Actor.h"
+#include "AI/Framework/Actor.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Camera.h"
 #include "Game/Game.h"
+#include "Game/Level/Camera.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 

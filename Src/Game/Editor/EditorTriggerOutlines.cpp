@@ -1,6 +1,6 @@
 #include "Game/Editor/EditorTriggerOutlines.h"
 
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/PropertyText.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "Game/Editor/PhyLineObjectProxy.h"
 
 #include "Game/Editor/EditorPointer.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 
 #include <cstdint>
 

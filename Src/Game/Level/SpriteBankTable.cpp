@@ -82,7 +82,7 @@ constexpr const char* SpriteNames[SpriteBankTable::BankCount] = {
     "data/2d/lv02/effect_rocket_smoke.celpack",
     "data/2d/lv02/bax_rocket.celpack",
     "data/2d/lv02/gorvane.celpack",
-    "data/2d/lv02/gor_vane.celpack",
+    "data/2d/lv02/space_gorvane.celpack",
     "data/2d/lv02/space.celpack",
     "data/2d/lv03/bg.celpack",
     "data/2d/lv03/bomb_cat.celpack",

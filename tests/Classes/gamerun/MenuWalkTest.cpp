@@ -5,7 +5,7 @@
 // built data read, and nothing wrong in the log. The walk runs once; each
 // test checks one side of it.
 #include "Common/ShellGlobals.h"
-#include "Game/OptionFileCodec.h"
+#include "Game/Save/OptionFileCodec.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "Utility/Celbank.h"
 

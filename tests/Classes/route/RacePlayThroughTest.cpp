@@ -7,8 +7,8 @@
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
-#include "AI/Hero/CFlyWorm.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"
 #include "AI/Space/CGorvaneStates.h"
 #include "Game/Game.h"

@@ -1,8 +1,8 @@
 #include "RouteDriver.h"
 
-#include "AI/AttachActorManager.h"
+#include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 

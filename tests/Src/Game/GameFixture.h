@@ -4,8 +4,8 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "Game/ILevelPlayers.h"
-#include "Game/IMainPlayer.h"
+#include "Game/Level/ILevelPlayers.h"
+#include "Game/Level/IMainPlayer.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "Game/Game.h"
 #include "Game/GameTaskInterface.h"
 #include "Game/Root.h"
-#include "Game/TaskSaveError.h"
+#include "Game/Save/TaskSaveError.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSManager.h"
 #include "GameState/GameState.h"

@@ -1,6 +1,6 @@
 // The level's editor pick: which actor or home point the pointer takes, how a
 // press drags it, the delete key's request, and the marks that show it.
-#include "../AI/ActorTestEnv.h"
+#include "../AI/Framework/ActorTestEnv.h"
 #include "BankFixture.h"
 
 #include "GameState/LevelEditorMarks.h"

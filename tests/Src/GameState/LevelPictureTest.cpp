@@ -5,7 +5,7 @@
 // test ran from, to be looked at.
 #include "../3D/GraphicsFixture.h"
 
-#include "AI/CEffect.h"
+#include "AI/Effects/CEffect.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/FadeInOut.h"
 #include "Common/Input/InputManager.h"

@@ -8,12 +8,12 @@
 #include "3D/Graphics.h"
 #include "3D/VKMaterialRenderers.h"
 #include "AI/Bungee/CBungeeWorm.h"
-#include "AI/CPlaceholderActor.h"
+#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/IActorLevel.h"
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 #include "Common/FadeInOut.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Physics.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
@@ -137,7 +137,7 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	// A race runs only with its rival and its starfield.
 	zov::test::TestLevel race = files;
 	race.actors.push_back(TestActor(22, 30, 600, 500));
-	qm_test::WriteColourBank("lv02/gor_vane", 16, 16, 0x5B3FA8, 3, 3);
+	qm_test::WriteColourBank("lv02/space_gorvane", 16, 16, 0x5B3FA8, 3, 3);
 	qm_test::WriteColourBank("lv02/bg_space", 64, 32, 0x241C5A);
 	qm_test::WriteTestLevelFiles("race", race);
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());

@@ -8,7 +8,7 @@
 #include "Game/LevelFiles/BonusFile.h"
 #include "Game/LevelFiles/LayerGeometryReader.h"
 #include "Game/LevelFiles/TriggerFile.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IZovXMLReader.h"
 

@@ -2,7 +2,7 @@
 #include "Game/LevelFiles/BonusFile.h"
 #include "Game/LevelFiles/LayerGeometryReader.h"
 #include "Game/LevelFiles/TriggerFile.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "LevelOutput.h"
 #include "LevelcFixture.h"
 #include "io/CMemoryReadFile.h"

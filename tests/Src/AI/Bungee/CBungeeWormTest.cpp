@@ -2,7 +2,7 @@
 // rope's damage, the snap, the cut in half and the end of his duel.
 #include "BungeeLevelFixture.h"
 
-#include "AI/Hero/CWormStateBungee.h"
+#include "AI/Bungee/CWormStateBungee.h"
 
 namespace
 {

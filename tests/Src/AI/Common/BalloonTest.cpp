@@ -4,8 +4,8 @@
 
 #include "AI/Common/CBalloon.h"
 #include "AI/Common/CBalloonStates.h"
-#include "AI/Hero/CWormEndStates.h"
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/CWormStateEnd.h"
+#include "AI/Hero/WeaponInfo.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // own clean-up.
 #include "CommonObjectsFixture.h"
 
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "Game/Game.h"
 
 namespace

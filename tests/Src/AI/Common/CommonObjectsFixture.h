@@ -4,10 +4,10 @@
 // sprite banks made from coloured squares, stepped on the 16 ms clock.
 #include "../../GameState/LevelMenusFixture.h"
 
-#include "AI/BonusManager.h"
+#include "AI/Common/BonusManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 #include "GameState/GSLevel.h"
 
 #include <lua.hpp>

@@ -6,7 +6,7 @@
 #include "AI/Common/CBalloon.h"
 #include "AI/Common/CCheckPoint.h"
 #include "AI/Common/CTreasureBox.h"
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "Common/GameKeys.h"
 #include "Game/Game.h"
 

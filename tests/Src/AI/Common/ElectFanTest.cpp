@@ -4,7 +4,7 @@
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CElectFan.h"
-#include "AI/Hero/CWormBlownStates.h"
+#include "AI/Hero/CWormStateBlown.h"
 #include "Common/GameKeys.h"
 
 namespace

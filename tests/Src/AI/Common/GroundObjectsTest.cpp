@@ -8,7 +8,7 @@
 #include "AI/Common/CRollerStates.h"
 #include "AI/Common/CSlidePlatform.h"
 #include "AI/Common/SensorBody.h"
-#include "Game/Box2DAdapter.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 #include <algorithm>
 

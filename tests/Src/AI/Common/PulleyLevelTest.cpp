@@ -5,7 +5,7 @@
 
 #include "AI/Common/CWheel.h"
 #include "AI/Common/CWheelStates.h"
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "Common/GameKeys.h"
 #include "WheelTuning.h"

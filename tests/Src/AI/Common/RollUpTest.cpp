@@ -2,9 +2,9 @@
 // heroes it is handed to.
 #include "CommonObjectsFixture.h"
 
-#include "AI/Common/CTriggerRollUp.h"
-#include "AI/MessagePool.h"
+#include "AI/Framework/MessagePool.h"
 #include "AI/Trigger/CTriggerFactory.h"
+#include "AI/Trigger/CTriggerRollUp.h"
 #include "Common/GameKeys.h"
 #include "io/IFileSystem.h"
 #include "io/IXMLWriter.h"

@@ -1,6 +1,6 @@
 // The pulley's motion along its line and its dealings with a rider, fed the
 // line ground's and the hero's packs as they would arrive in a frame.
-#include "../ActorTestEnv.h"
+#include "../Framework/ActorTestEnv.h"
 #include "AI/Common/CWheel.h"
 #include "AI/Common/CWheelStates.h"
 #include "Common/ConfigValue.h"

@@ -4,10 +4,10 @@
 // ammunition, and a volley that hits only the nearest target.
 #include "HeroLevelFixture.h"
 
-#include "AI/CPlaceholderActor.h"
+#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/CWormStateWhip.h"
 
 namespace
 {

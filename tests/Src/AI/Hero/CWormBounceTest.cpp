@@ -6,8 +6,8 @@
 
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/WormContact.h"
-#include "Game/Box2DAdapter.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/WormContact.h"
-#include "Game/Box2DAdapter.h"
-#include "Game/Physics.h"
-#include "Game/ShapeProperties.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
+#include "Game/Physics/ShapeProperties.h"
 
 #include <box2d/box2d.h>
 

@@ -3,8 +3,8 @@
 // target it passes once, and the whip's spark shows on the lash-out frames.
 #include "HeroLevelFixture.h"
 
-#include "AI/CBigShootEffect.h"
-#include "AI/CEffectManager.h"
+#include "AI/Effects/CBigShootEffect.h"
+#include "AI/Effects/CEffectManager.h"
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateWait.h"
 

@@ -3,10 +3,10 @@
 // back to the hang when it ends.
 #include "../Trigger/TriggerLevelFixture.h"
 
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAimTables.h"
-#include "AI/WeaponInfo.h"
 #include "BaxAllAnim.h"
 
 namespace

@@ -4,8 +4,8 @@
 // exit with the fly-away that ends the level.
 #include "HeroLevelFixture.h"
 
-#include "AI/CPlaceholderActor.h"
-#include "AI/Hero/CWormEndStates.h"
+#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateWait.h"
 
 namespace

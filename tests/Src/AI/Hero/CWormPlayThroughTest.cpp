@@ -3,10 +3,10 @@
 // to the end and fly away; the level then leaves for the summary.
 #include "HeroLevelFixture.h"
 
-#include "AI/Hero/CWormEndStates.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/CWormStateWhip.h"
 #include "Common/Input/TouchPad.h"
 
 namespace

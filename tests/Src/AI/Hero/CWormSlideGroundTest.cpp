@@ -8,8 +8,8 @@
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormContact.h"
-#include "Game/Box2DAdapter.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
 
 #include <cmath>
 #include <deque>

@@ -6,8 +6,8 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "Game/Box2DAdapter.h"
-#include "Game/Physics.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
 
 #include <initializer_list>
 

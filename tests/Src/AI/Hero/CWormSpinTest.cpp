@@ -3,9 +3,9 @@
 #include "HeroLevelFixture.h"
 
 #include "AI/Common/CArmor.h"
+#include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/MessagePool.h"
 
 namespace
 {

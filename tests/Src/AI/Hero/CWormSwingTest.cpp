@@ -4,9 +4,9 @@
 // up held, striking at once when whip was pressed while letting go.
 #include "HeroLevelFixture.h"
 
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/Hero/CWormWhipStates.h"
+#include "AI/Hero/CWormStateWhip.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 
 namespace

@@ -1,7 +1,7 @@
 // The hero's tuning table: values as the script gives them, and the
 // defaults that keep the hero playable where it leaves them out.
 #include "AI/Hero/WormConfig.h"
-#include "../ActorTestEnv.h"
+#include "../Framework/ActorTestEnv.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // endless fire, the magnet's delivery and the death walk that ends the level.
 #include "JunkyardLevelFixture.h"
 
-#include "AI/AttachActor.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Junkyard/CChunkManager.h"
 #include "AI/Junkyard/CChunkManagerStates.h"

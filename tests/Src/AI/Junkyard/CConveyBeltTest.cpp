@@ -3,7 +3,7 @@
 // and the tuning it must not trust.
 #include "JunkyardLevelFixture.h"
 
-#include "AI/AttachActor.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CConveyBeltStates.h"
 

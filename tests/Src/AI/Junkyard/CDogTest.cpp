@@ -3,7 +3,7 @@
 // bite of a hero hanging from a line.
 #include "JunkyardLevelFixture.h"
 
-#include "AI/Hero/CWormHeldStates.h"
+#include "AI/Hero/CWormStateHeld.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CDogStates.h"
 #include "Common/GameKeys.h"

@@ -4,11 +4,11 @@
 // the level.
 #include "JunkyardLevelFixture.h"
 
-#include "AI/AttachActor.h"
-#include "AI/BonusManager.h"
+#include "AI/Common/BonusManager.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 #include "Game/Game.h"
 
 using junkyard_test::Record;

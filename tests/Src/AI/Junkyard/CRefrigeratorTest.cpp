@@ -6,7 +6,7 @@
 #include "AI/Junkyard/CRefrigerator.h"
 #include "AI/Junkyard/CRefrigeratorStates.h"
 #include "AI/Junkyard/CSupercow.h"
-#include "Game/Box2DAdapter.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 using junkyard_test::Record;
 

@@ -5,9 +5,9 @@
 #include "../../GameState/LevelMenusFixture.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/WeaponInfo.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "Common/ConfigValue.h"
-#include "Game/PhysicsMap.h"
+#include "Game/Physics/PhysicsMap.h"
 
 #include <lua.hpp>
 

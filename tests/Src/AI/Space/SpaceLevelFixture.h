@@ -6,14 +6,14 @@
 // rival's shove runs 7 frames.
 #include "../../GameState/LevelMenusFixture.h"
 
-#include "AI/Hero/CFlyWorm.h"
-#include "AI/Hero/CWormRocketStates.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
+#include "AI/Space/CWormRocketStates.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
-#include "AI/WeaponInfo.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
@@ -95,7 +95,7 @@ protected:
 		WriteBoxBank("lv02/space", 109, 26, 16, false, false);
 		WriteBoxBank("lv02/effect_rocket", 4, 4, 8, false, false);
 		WriteBoxBank("lv02/bax_rocket", 19, 19, 40, true, false);
-		WriteBoxBank("lv02/gor_vane", 3, 3, 40, false, true);
+		WriteBoxBank("lv02/space_gorvane", 3, 3, 40, false, true);
 		WriteBoxBank("lv_common/star", 3, 20, 8, false, false);
 		if (withStarfield)
 			WriteBoxBank("lv02/bg_space", 1, 1, 64, false, false);

@@ -4,15 +4,15 @@
 // locks).
 #include "TriggerLevelFixture.h"
 
-#include "AI/CPlaceholderTrigger.h"
-#include "AI/Common/CTriggerRollUp.h"
-#include "AI/MessagePool.h"
+#include "AI/Framework/MessagePool.h"
+#include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerBoss.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerCheckPoint.h"
 #include "AI/Trigger/CTriggerClimbUp.h"
 #include "AI/Trigger/CTriggerLevelEnd.h"
 #include "AI/Trigger/CTriggerPosition.h"
+#include "AI/Trigger/CTriggerRollUp.h"
 #include "AI/Trigger/CTriggerSuperJump.h"
 #include "AI/Trigger/CTriggerSwing.h"
 #include "AI/Trigger/CTriggerTransfer.h"

@@ -6,7 +6,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
-#include "AI/Trigger.h"
+#include "AI/Trigger/Trigger.h"
 #include "Common/GameKeys.h"
 #include "GameState/GSLevel.h"
 

@@ -1,10 +1,10 @@
 // The ground polygon and ground line proxies over the physics world: the
 // picked shape's kind, push directions and damage as rows, and what a
 // written row changes; without a pick nothing reads or changes.
-#include "../PhysicsFixture.h"
+#include "../Physics/PhysicsFixture.h"
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
-#include "Game/ShapeProperties.h"
+#include "Game/Physics/ShapeProperties.h"
 
 using namespace qm_test;
 

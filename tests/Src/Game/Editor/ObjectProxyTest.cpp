@@ -1,7 +1,7 @@
 // The trigger and actor proxies on their own objects: the rows they answer
 // and what a written text changes, bad sizes and foreign names included.
-#include "AI/CPlaceholderActor.h"
-#include "AI/CPlaceholderTrigger.h"
+#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerFactory.h"
 #include "Game/Editor/ActorObjectProxy.h"

@@ -1,9 +1,0 @@
-#pragma once
-// The generic state of actors without behaviour of their own: no checks,
-// the default update (motion only).
-#include "AI/ActorState.h"
-#include "AI/NoParamSingleton.h"
-
-class CActorInitState : public CActorState, public NoParamSingleton<CActorInitState>
-{
-};

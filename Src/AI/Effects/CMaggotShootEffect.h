@@ -1,0 +1,15 @@
+#pragma once
+
+// The maggot's shot: one death-puff sprite played in place.
+#include "AI/Effects/CGeneralEffect.h"
+#include "LvCommonEffectDieAnim.h"
+
+class CMaggotShootEffect : public CGeneralEffect
+{
+public:
+	CMaggotShootEffect()
+	    : CGeneralEffect(EFFECT_MAGGOT_SHOOT, "data/2d/lv_common/effect_die.celpack",
+	                     LvCommonEffectDieAnim::die, 1)
+	{
+	}
+};

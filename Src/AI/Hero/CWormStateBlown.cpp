@@ -1,0 +1,420 @@
+#include "AI/Hero/CWormStateBlown.h"
+
+#include "AI/Common/CElectFan.h"
+#include "AI/Framework/MessagePool.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateTable.h"
+#include "AI/Hero/CWormStateWhip.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Hero/WormAimTables.h"
+#include "AI/Hero/WormConfig.h"
+#include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+#include "Game/Game.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+using Vec = zov::core::vector2df;
+
+// Falling (the jump state's pose on entry).
+constexpr int kFlagFalling = 1;
+
+using WormAimTables::InTable;
+using WormAimTables::kShootBigHang;
+using WormAimTables::kShootHang;
+
+// The aim of the direction keys, or of the nearest target at the easiest
+// difficulty without one held; the index into the aim tables.
+int Aim(CWorm* hero, const Keyboard& keys, const int (&table)[5], float range, int mode, Vec& dir)
+{
+	const float f = hero->IsFace2Right() ? 1.f : -1.f;
+	const bool side = keys.IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT);
+	if (keys.IsKeyDown(GAME_KEY_UP))
+	{
+		dir = side ? Vec(f, -1.f) : Vec(0.f, -1.f);
+		return side ? 1 : 0;
+	}
+	if (keys.IsKeyDown(GAME_KEY_DOWN))
+	{
+		dir = side ? Vec(f, 1.f) : Vec(0.f, 1.f);
+		return side ? 3 : 4;
+	}
+	dir = {f, 0.f};
+	int index = 2;
+	if (Game::GetDifficulty() != 0 || keys.IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT))
+		return index;
+	bool faceRight = hero->IsFace2Right();
+	hero->AutoAiming(table, range, mode, index, faceRight, dir);
+	hero->SetFace2(faceRight);
+	return index;
+}
+
+bool NearZero(const Vec& v)
+{
+	return std::abs(v.X) <= 0.01f && std::abs(v.Y) <= 0.01f;
+}
+} // namespace
+
+// ---- Floating -----------------------------------------------------------------
+
+bool CWormStateBlown::Init()
+{
+	m_nStateID = 15;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Blown);
+	return true;
+}
+
+void CWormStateBlown::StartBlownByFan(CWorm* hero)
+{
+	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->m_VLimit = zov::core::rect<float>(-kSpeedBound, -kSpeedBound, kSpeedBound, kSpeedBound);
+}
+
+void CWormStateBlown::EndBlownByFan(CWorm* hero)
+{
+	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->ResetVLimit();
+	hero->m_VLimit.LowerRightCorner.Y = CWormConfig::Get().MaxFallSpeedY;
+}
+
+CElectFan* CWormStateBlown::GetFan(CWorm* hero)
+{
+	RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_ELECT_FAN, -1);
+	return msg ? static_cast<CElectFan*>(msg->pSender) : nullptr;
+}
+
+void CWormStateBlown::UpdateBlownByFan(CWorm* hero)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
+	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);
+	if (left)
+		hero->SetFace2(false);
+	if (right)
+		hero->SetFace2(true);
+	const CElectFan* fan = GetFan(hero);
+	if (!fan)
+		return;
+	const float g = CWormConfig::Get().G;
+	const float angle = fan->m_fAngle;
+	// A fan without a strength of its own blows at the standard one.
+	const float fx = fan->m_fStrength < 0.1f ? 3000.f : fan->m_fStrength;
+	const float fy = fan->m_fStrength < 0.1f ? 4200.f : fan->m_fStrength;
+	float ax = fx * std::sin(angle);
+	float ay = -fy * std::cos(angle) + g;
+	if (left)
+		ax -= 1500.f;
+	if (right)
+		ax += 1500.f;
+	if (keys && keys->IsKeyDown(GAME_KEY_UP))
+		ay -= 1000.f;
+	if (keys && keys->IsKeyDown(GAME_KEY_DOWN))
+		ay += 1000.f;
+	hero->SetA(ax, ay);
+}
+
+void CWormStateBlown::Enter(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	StartBlownByFan(hero);
+	hero->SetAnimation(BaxAllAnim::fall, 1, true);
+	hero->playSound("SFX/TUBE", true, false, false, 0);
+}
+
+void CWormStateBlown::Exit(CStateMachine* machine)
+{
+	EndBlownByFan(CWorm::CastPointer(machine));
+}
+
+void CWormStateBlown::Update(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->LeaveGround();
+	UpdateBlownByFan(hero);
+	CActorState::Update(machine);
+}
+
+CState* CWormStateBlown::IsBlown(CStateMachine* machine)
+{
+	return GetFan(CWorm::CastPointer(machine)) ? GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateBlown::IsRunBlown(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	const CElectFan* fan = GetFan(hero);
+	if (!fan)
+		return nullptr;
+	const double c = std::cos(static_cast<double>(fan->m_fAngle));
+	return (hero->IsFace2Right() && c > 0.1) || (!hero->IsFace2Right() && c < -0.1) ? GetSingletonPtr()
+	                                                                                : nullptr;
+}
+
+CState* CWormStateBlown::IsBlownToJump(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (GetFan(hero))
+		return nullptr;
+	hero->SetFlag(kFlagFalling);
+	return CWormStateJump::GetSingletonPtr();
+}
+
+bool CWormStateBlown::WantsToShoot(CWorm* hero)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (!keys)
+		return false;
+	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
+		return keys->WasKeyPressed(GAME_KEY_SHOOT);
+	if (weapons.m_bHoldFire)
+	{
+		// After the last big shot one press only lifts the hold.
+		if (keys->WasKeyPressed(GAME_KEY_SHOOT))
+			weapons.m_bHoldFire = false;
+		return false;
+	}
+	return keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1;
+}
+
+CState* CWormStateBlown::IsShoot(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	return !hero->IsBare() && WantsToShoot(hero) ? CWormStateBlownShoot::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateBlown::IsWhip(CStateMachine* machine)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (CWorm::CastPointer(machine)->IsBare() || !keys || !keys->WasKeyPressed(GAME_KEY_WHIP))
+		return nullptr;
+	return CWormStateBlownWhip::GetSingletonPtr();
+}
+
+// ---- Firing while floating -----------------------------------------------------
+
+bool CWormStateBlownShoot::Init()
+{
+	m_nStateID = 17;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::BlownShoot);
+	return true;
+}
+
+void CWormStateBlownShoot::Enter(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	CWormStateBlown::StartBlownByFan(hero);
+	hero->m_fShootTime = 0.f;
+	hero->m_nShotsFired = 0;
+	hero->m_WeaponInfo.ClearHitList();
+}
+
+void CWormStateBlownShoot::Exit(CStateMachine* machine)
+{
+	CWormStateBlown::EndBlownByFan(CWorm::CastPointer(machine));
+}
+
+void CWormStateBlownShoot::FireBigShot(CWorm* hero)
+{
+	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	weapons.m_nAmmo[WP_PLASMA] = std::max(weapons.m_nAmmo[WP_PLASMA] - 1, 0);
+	if (weapons.m_nAmmo[WP_PLASMA] == 0)
+		weapons.m_bHoldFire = true;
+	hero->PlayLevelSound("SFX/PLASMAGUN");
+}
+
+void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& dir)
+{
+	// The shot swings toward a new aim over a few frames; a flip between left
+	// and right is at once.
+	const Vec old = hero->m_vShootDir;
+	if (NearZero(old) || old == dir || (std::abs(old.Y) < 0.01f && std::abs(dir.Y) < 0.01f))
+		hero->m_vShootDir = dir;
+	else
+	{
+		const Vec sum = old + dir;
+		const float length = sum.getLength();
+		hero->m_vShootDir = length > 0.f ? sum * (1.f / length) : dir;
+	}
+	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	hero->m_fShootTime += hero->GetFrameMs();
+	const int due =
+	    static_cast<int>(hero->m_fShootTime / CWormConfig::Get().ShootInterval) - hero->m_nShotsFired;
+	const int n = std::min(due, weapons.m_nAmmo[WP_SHOOT]);
+	if (n <= 0)
+		return;
+	hero->AttackTravel(state, n, WP_SHOOT);
+	hero->m_nShotsFired += n;
+	weapons.UpdateShootCount(n);
+	hero->PlayGunSound();
+}
+
+void CWormStateBlownShoot::Update(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	CWormStateBlown::UpdateBlownByFan(hero);
+	Keyboard* keys = CWorm::GetKeyboard();
+	if (!keys)
+		return;
+	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	Vec dir;
+	bool burst = false;
+	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
+	{
+		// The big shot's flight belongs to the plasma effect; here the shot is
+		// spent and heard.
+		if (keys->WasKeyPressed(GAME_KEY_SHOOT) &&
+		    (hero->HasEnded() || !InTable(kShootBigHang, hero->m_nAnim)))
+		{
+			const int index = Aim(hero, *keys, kShootBigHang, CWorm::kShootBigAutoCheckRange, WP_PLASMA, dir);
+			hero->SetAnimation(kShootBigHang[index], 1, false);
+			FireBigShot(hero);
+		}
+		hero->m_vShootDir = dir;
+	}
+	else if (weapons.m_bHoldFire)
+		hero->m_vShootDir = dir;
+	else if (keys->IsKeyDown(GAME_KEY_SHOOT) && !keys->WasKeyReleased(GAME_KEY_SHOOT) &&
+	         weapons.m_nAmmo[WP_SHOOT] >= 1)
+	{
+		burst = true;
+		const int index =
+		    Aim(hero, *keys, kShootHang, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT, dir);
+		hero->SetAnimation(kShootHang[index], -1, false);
+	}
+	else
+	{
+		// The burst's end: each gun animation's next one.
+		const int anim = hero->m_nAnim;
+		hero->SetAnimation(InTable(kShootHang, anim) ? anim + 1 : anim, 1, false);
+		hero->m_vShootDir = dir;
+	}
+	if (burst)
+		FireBurst(hero, this, dir);
+	CActorState::Update(machine);
+}
+
+CState* CWormStateBlownShoot::IsBlown(CStateMachine* machine)
+{
+	return CWorm::CastPointer(machine)->HasEnded() ? CWormStateBlown::GetSingletonPtr() : nullptr;
+}
+
+// ---- Whipping while floating ---------------------------------------------------
+
+bool CWormStateBlownWhip::Init()
+{
+	m_nStateID = 4;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::BlownWhip);
+	return true;
+}
+
+void CWormStateBlownWhip::Enter(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	CWormStateBlown::StartBlownByFan(hero);
+	// A strike begun in the air whip carries on.
+	if (hero->m_pPreviousState != CWormStateJumpAttack::GetSingletonPtr())
+	{
+		hero->m_bWhipQueued = false;
+		hero->SetAnimation(BaxAllAnim::air_whip_start, 1, true);
+	}
+	hero->m_WeaponInfo.ClearHitList();
+}
+
+void CWormStateBlownWhip::Exit(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	hero->m_bWhipQueued = false;
+	CWormStateBlown::EndBlownByFan(hero);
+}
+
+bool CWormStateBlownWhip::RunStrikes(CWorm* hero)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	const bool queued = hero->m_bWhipQueued;
+	const bool pressed = keys && keys->WasKeyPressed(GAME_KEY_WHIP);
+	hero->m_bWhipQueued = pressed || queued;
+	bool strike = false;
+	const int anim = hero->m_nAnim;
+	bool checkQueue = true;
+	if (anim == BaxAllAnim::air_whip_start)
+	{
+		hero->m_bWhipQueued = false;
+		strike = hero->HasEnded();
+	}
+	else if (anim == BaxAllAnim::air_whip_fall)
+	{
+		checkQueue = false;
+		if (pressed || queued)
+		{
+			hero->m_bWhipQueued = false;
+			strike = true;
+		}
+	}
+	else if (hero->HasEnded())
+	{
+		if (hero->m_bWhipQueued)
+		{
+			hero->m_bWhipQueued = false;
+			strike = true;
+		}
+		else
+			hero->SetAnimation(BaxAllAnim::air_whip_fall, 1, true);
+	}
+	if (checkQueue && !strike && hero->m_bWhipQueued &&
+	    !(hero->m_nAnim == BaxAllAnim::air_whip && !hero->HasEnded()))
+	{
+		hero->m_bWhipQueued = false;
+		strike = true;
+	}
+	if (!strike && hero->m_nAnim == BaxAllAnim::air_whip && hero->HasEnded())
+		hero->SetAnimation(BaxAllAnim::air_whip_fall, 1, true);
+	if (strike)
+	{
+		hero->m_WeaponInfo.ClearHitList();
+		hero->SetAnimation(BaxAllAnim::air_whip, 1, true);
+	}
+	return strike;
+}
+
+void CWormStateBlownWhip::Update(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	CWormStateBlown::UpdateBlownByFan(hero);
+	if (RunStrikes(hero))
+		hero->playSound("SFX/WHIP2", false, false, false, 0);
+	CActorState::Update(machine);
+	hero->AttackTravel(this, 1, WP_WHIP);
+}
+
+void CWormStateBlownWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)
+{
+	CWormStateWhip::WhipHit(CWorm::CastPointer(hero), target);
+}
+
+CState* CWormStateBlownWhip::IsBlownToJump(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (CWormStateBlown::GetFan(hero))
+		return nullptr;
+	hero->SetFlag(kFlagFalling);
+	return CWormStateJumpAttack::GetSingletonPtr();
+}
+
+CState* CWormStateBlownWhip::IsBlown(CStateMachine* machine)
+{
+	CWorm* hero = CWorm::CastPointer(machine);
+	if (hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded())
+		return nullptr;
+	return CWormStateBlown::GetSingletonPtr();
+}
+
+CState* CWormStateBlownWhip::IsAirWhipBlown(CStateMachine* machine)
+{
+	return CWormStateBlown::GetFan(CWorm::CastPointer(machine)) ? GetSingletonPtr() : nullptr;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The states that take control from the player: the reaction to a hit
+// (CWormStateHurt), the end of a life (CWormStateDead, which hands the hero
+// back to the level) and leaving the level (CWormStateExit: the leaving
+// animation, then the rocket, then hidden).
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
+
+class CWormStateHurt : public CWormState, public NoParamSingleton<CWormStateHurt>
+{
+public:
+	CWormStateHurt() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+
+	// A peck (kind 5) or a hurt box (kind 3) restarts the reaction.
+	static CState* IsCrowOrBoxHurt(CStateMachine* machine);
+	// A hero hurt while hanging holds on once the reaction is over.
+	static CState* CheckChange2StillHang(CStateMachine* machine);
+	// The hurt animation ended in the air: falling.
+	static CState* CheckChange2Fall(CStateMachine* machine);
+	// The reaction (or a peck's time) is over: standing.
+	static CState* CheckChange2Wait(CStateMachine* machine);
+
+	// Milliseconds a raven's peck lasts; the raven sets it from its tuning.
+	// Without it (0) a peck's damage is taken at once.
+	inline static float s_fRavenPeckTime = 0.f;
+};
+
+class CWormStateDead : public CWormState, public NoParamSingleton<CWormStateDead>
+{
+public:
+	CWormStateDead() { Init(); }
+	bool Init() override;
+	void Update(CStateMachine* machine) override;
+	bool DragCallBack(CActor*, float, float) override { return true; }
+};
+
+class CWormStateExit : public CWormState, public NoParamSingleton<CWormStateExit>
+{
+public:
+	CWormStateExit() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+};

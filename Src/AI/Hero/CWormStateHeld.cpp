@@ -1,0 +1,423 @@
+#include "AI/Hero/CWormStateHeld.h"
+
+#include "AI/Common/CWheel.h"
+#include "AI/Framework/MessagePool.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateEnd.h"
+#include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/CWormStateTable.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormStateWhip.h"
+#include "AI/Hero/WormAir.h"
+#include "AI/Hero/WormConfig.h"
+#include "AI/Hero/WormHand.h"
+#include "AI/Trigger/CTriggerTransfer.h"
+#include "BaxAllAnim.h"
+#include "Common/ErrorLog.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+#include "Game/Game.h"
+#include "Game/Physics/LinePhysics.h"
+#include "GameState/GSLevel.h"
+
+namespace
+{
+
+CWorm* HeldHero(CStateMachine* machine)
+{
+	return static_cast<CWorm*>(CActor::CastPointer(machine));
+}
+
+bool KeyDown(std::uint32_t key)
+{
+	Keyboard* keys = CWorm::GetKeyboard();
+	return keys && keys->IsKeyDown(key);
+}
+
+// The animation has played out, or the bank lacks it and it never started.
+bool Played(CWorm* hero, int anim)
+{
+	AnimObject2D& sprite = *hero;
+	return sprite.m_nAnim != anim || sprite.HasEnded();
+}
+} // namespace
+
+// ---- Hanging ---------------------------------------------------------------
+
+bool CWormStateHang::Init()
+{
+	m_nStateID = 12;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Hang);
+	return true;
+}
+
+void CWormStateHang::Enter(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (!hero->m_bHanging)
+	{
+		CWormHand::StartHand(hero);
+		hero->SetAnimation(BaxAllAnim::hang_grab, 1, true);
+		// The jump press that brought him here must not drop him at once.
+		if (Keyboard* keys = CWorm::GetKeyboard())
+			keys->ClearAllKeys();
+	}
+	else
+		hero->SetAnimation(BaxAllAnim::hang, -1, true);
+	hero->SetA(0.f, 0.f);
+	hero->SetV(0.f, 0.f);
+}
+
+void CWormStateHang::Exit(CStateMachine* machine)
+{
+	// He keeps hold through a hurt and while he shoots; those states let go
+	// when they do not return to the hang.
+	CWorm* hero = HeldHero(machine);
+	if (hero->m_pNextState != CWormStateHurt::GetSingletonPtr() &&
+	    hero->m_pNextState != CWormStateShoot::GetSingletonPtr())
+		CWormHand::StopHand(hero);
+}
+
+void CWormStateHang::Update(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	AnimObject2D& sprite = *hero;
+	if (sprite.m_nAnim == BaxAllAnim::hang_grab && sprite.HasEnded())
+		sprite.SetAnimation(BaxAllAnim::hang, -1, true);
+	if (!CWormHand::IsOnPulley(hero))
+	{
+		UpdateSlope(hero);
+		return;
+	}
+	// The pulley carries him; the side keys only turn him.
+	CWormHand::HandInPosition(hero, hero->m_pLinkActor->GetX(), hero->m_pLinkActor->GetY());
+	if (KeyDown(GAME_KEY_LEFT))
+		hero->SetFace2(false);
+	else if (KeyDown(GAME_KEY_RIGHT))
+		hero->SetFace2(true);
+}
+
+void CWormStateHang::UpdateSlope(CWorm* hero)
+{
+	if (!CWorm::GetKeyboard())
+		return;
+	AnimObject2D& sprite = *hero;
+	const float speed = CWormConfig::Get().HangSpeedX;
+	if (KeyDown(GAME_KEY_LEFT) || KeyDown(GAME_KEY_RIGHT))
+	{
+		const bool right = !KeyDown(GAME_KEY_LEFT);
+		hero->SetV(right ? speed : -speed, 0.f);
+		sprite.SetAnimation(BaxAllAnim::hang_move, -1, false);
+		hero->SetFace2(right);
+	}
+	else if (KeyDown(GAME_KEY_UP))
+	{
+		hero->SetV(0.f, 0.f);
+		if (sprite.m_nAnim != BaxAllAnim::hang_pull_up)
+			sprite.SetAnimation(BaxAllAnim::hang_pull_up, 1, false);
+	}
+	else
+	{
+		hero->SetV(0.f, 0.f);
+		sprite.SetAnimation(BaxAllAnim::hang, -1, false);
+	}
+	RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
+	if (!line || line->nKind != CWormHand::kHandLineKind)
+		return;
+	const float d = static_cast<float>(static_cast<int>(hero->GetV().X * hero->GetFrameMs() / 1000.f));
+	CLinePhysics* lines = Game::GetCurLinePhysics();
+	zov::core::vector2df pos, dir;
+	if (lines && lines->GetPosition(pos, dir, hero, d, true))
+		hero->SetPosition(pos.X, pos.Y, 0.f);
+	else
+		GetSingletonPtr()->CActorState::Update(hero);
+}
+
+CState* CWormStateHang::IsCanHang(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (hero->IsBare())
+		return nullptr;
+	const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
+	if (hero->m_bCanLockToLine && line && line->nKind == CWormHand::kHandLineKind && line->nParam2 == 1)
+		return GetSingletonPtr();
+	// A pulley told him it is in reach and no other hero took it this frame.
+	const RQ_MESSAGE_PACK* pulley = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kInReach);
+	auto* wheel = pulley ? static_cast<CWheel*>(pulley->pSender) : nullptr;
+	if (hero->GetV().Y > 0.01f && wheel && wheel->IsCanHang())
+		return GetSingletonPtr();
+	return nullptr;
+}
+
+CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (!hero->m_bHanging)
+		return nullptr;
+	bool falls = false;
+	if (CWormHand::IsOnPulley(hero))
+		falls = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, 2) != nullptr;
+	else
+	{
+		const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
+		Keyboard* keys = CWorm::GetKeyboard();
+		const bool onLine = line && line->nKind == CWormHand::kHandLineKind;
+		// A dog's bite holds him on the line, jump key or not.
+		const bool bitten = onLine && hero->m_nAnim == BaxAllAnim::a73;
+		falls = !bitten && ((keys && keys->WasKeyPressed(GAME_KEY_JUMP)) || !onLine);
+	}
+	if (!falls)
+		return nullptr;
+	hero->SetFlag(CWorm::kFlagFalling);
+	hero->m_bHighJump = false;
+	return CWormStateJump::GetSingletonPtr();
+}
+
+// ---- Climbing a ledge --------------------------------------------------------
+
+bool CWormStateClimb::Init()
+{
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Climb);
+	return true;
+}
+
+void CWormStateClimb::Enter(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (KeyDown(GAME_KEY_DOWN))
+		hero->SetAnimation(BaxAllAnim::climb_hold, -1, true);
+	else
+		hero->SetAnimation(BaxAllAnim::climb_up, 1, true);
+	hero->SetV(0.f, 0.f);
+	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_CLIMB_UP);
+	const CTrigger* ledge = hero->m_pSwingTrigger;
+	if (!ledge)
+		return;
+	// The box's front edge to the ledge's centre line, its top to the ledge's top.
+	const zov::core::rect<int> box = hero->GetActorColBox();
+	const int cx = ledge->m_Rect.getCenter().X;
+	const int x = hero->IsFace2Right() ? cx - box.LowerRightCorner.X : cx - box.UpperLeftCorner.X;
+	const int y = ledge->m_Rect.UpperLeftCorner.Y - box.UpperLeftCorner.Y;
+	hero->SetPosition(static_cast<float>(x), static_cast<float>(y));
+}
+
+void CWormStateClimb::Update(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	AnimObject2D& sprite = *hero;
+	if (sprite.m_nAnim != BaxAllAnim::climb_up && !KeyDown(GAME_KEY_DOWN))
+		sprite.SetAnimation(BaxAllAnim::climb_up, 1, true);
+}
+
+void CWormStateClimb::Exit(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (const CTrigger* ledge = hero->m_pSwingTrigger; ledge && hero->GetHP() > 0)
+		hero->SetPosition(static_cast<float>(ledge->m_Rect.getCenter().X),
+		                  static_cast<float>(ledge->m_Rect.UpperLeftCorner.Y));
+	hero->m_pSwingTrigger = nullptr;
+}
+
+CState* CWormStateClimb::IsClimbUp(CStateMachine* machine)
+{
+	return HeldHero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_CLIMB_UP) ? GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateClimb::IsWaitWhenAnimFinish(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	const int anim = hero->m_nAnim;
+	const bool climbing = anim == BaxAllAnim::climb_up || anim == BaxAllAnim::climb_hold;
+	return !climbing || hero->HasEnded() ? CWormStateWait::GetSingletonPtr() : nullptr;
+}
+
+// ---- Swinging ----------------------------------------------------------------
+
+namespace
+{
+zov::core::vector2df HeldBoxCentre(const zov::core::rect<int>& r)
+{
+	return {(r.UpperLeftCorner.X + r.LowerRightCorner.X) / 2.f,
+	        (r.UpperLeftCorner.Y + r.LowerRightCorner.Y) / 2.f};
+}
+
+// Keeps the whip's end on the swing point: the frame about to show is looked
+// at ahead of time, and the hero moved so that its reach meets the point.
+void HoldOnPoint(CWorm* hero, const CTrigger* point)
+{
+	AnimObject2D& sprite = *hero;
+	if (sprite.HasEnded())
+		return;
+	const float t = sprite.m_fAnimTime;
+	sprite.AnimObject2D::Update(hero->GetFrameMs());
+	if (point && hero->HasAttackBox())
+	{
+		const zov::core::vector2df d =
+		    HeldBoxCentre(point->m_Rect) - HeldBoxCentre(hero->GetAttackBoxInWorld());
+		hero->SetPosition(hero->GetX() + static_cast<float>(static_cast<int>(d.X)),
+		                  hero->GetY() + static_cast<float>(static_cast<int>(d.Y)), 0.f);
+	}
+	// Back to where it was: the frame's own step advances it as usual.
+	sprite.SetAnimation(BaxAllAnim::swing, 1, false);
+	sprite.SetAnimationTime(t);
+}
+} // namespace
+
+bool CWormStateSwing::Init()
+{
+	m_nStateID = 5;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Swing);
+	return true;
+}
+
+void CWormStateSwing::Enter(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	hero->m_bWhipQueued = false;
+	hero->SetAnimation(BaxAllAnim::swing, 1, true);
+	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_SWING);
+	hero->SetV(0.f, 0.f);
+	hero->CleanFlag(CWorm::kFlagRunningJump);
+	hero->m_bCollisionEnabled = false;
+}
+
+void CWormStateSwing::Update(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	AnimObject2D& sprite = *hero;
+	const CTrigger* point = hero->m_pSwingTrigger;
+	if (sprite.m_nAnim == BaxAllAnim::swing)
+	{
+		HoldOnPoint(hero, point);
+		if (!sprite.HasEnded())
+			return;
+		// Let go toward the side he swung to; holding up throws him higher.
+		sprite.SetAnimation(BaxAllAnim::swing_release, 1, true);
+		const bool toRight = point ? hero->GetX() > HeldBoxCentre(point->m_Rect).X : hero->IsFace2Right();
+		CWormAir::StartSwingEnd(hero, KeyDown(GAME_KEY_UP), toRight);
+		hero->m_bCollisionEnabled = true;
+	}
+	if (sprite.m_nAnim != BaxAllAnim::swing_release)
+		return;
+	CWormAir::SteerWithOffset(hero, KeyDown(GAME_KEY_LEFT), KeyDown(GAME_KEY_RIGHT), hero->GetFrameMs());
+	Keyboard* keys = CWorm::GetKeyboard();
+	hero->m_bWhipQueued = (keys && keys->WasKeyPressed(GAME_KEY_WHIP)) || hero->m_bWhipQueued;
+	hero->Move();
+}
+
+void CWormStateSwing::Exit(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	hero->m_pSwingTrigger = nullptr;
+	if (hero->m_pNextState != CWormStateJumpAttack::GetSingletonPtr())
+		CWormAir::EndJumpSpeedLinearAdjust(hero);
+	hero->m_bCollisionEnabled = true;
+}
+
+CState* CWormStateSwing::IsSwing(CStateMachine* machine)
+{
+	return HeldHero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_SWING) ? GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateSwing::IsClimbUp(CStateMachine* machine)
+{
+	return HeldHero(machine)->m_nAnim == BaxAllAnim::swing_release ? CWormStateClimb::IsClimbUp(machine)
+	                                                               : nullptr;
+}
+
+CState* CWormStateSwing::IsSwingEnd(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (hero->m_nAnim != BaxAllAnim::swing_release || !hero->HasEnded())
+		return nullptr;
+	hero->SetFlag(CWorm::kFlagFalling);
+	return CWormStateJumpAttack::GetSingletonPtr();
+}
+
+// ---- Teleporting -------------------------------------------------------------
+
+bool CWormStateTransfer::Init()
+{
+	m_nStateID = 7;
+	m_Checks = CWormStateTable::Checks(CWormStateTable::Transfer);
+	return true;
+}
+
+void CWormStateTransfer::Enter(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	hero->m_bVulnerable = false;
+	hero->SetV(0.f, 0.f);
+	if (hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
+	{
+		hero->m_pSwingTrigger = nullptr;
+		hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
+		hero->playSound("SFX/TELEPORT2", true, false, false, 0);
+		return;
+	}
+	hero->SetAnimation(BaxAllAnim::teleport_out, 1, true);
+	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_TRANSFER);
+	hero->playSound("SFX/TELEPORT1", true, false, false, 0);
+}
+
+void CWormStateTransfer::Update(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	auto* transfer = static_cast<CTriggerTransfer*>(hero->m_pSwingTrigger);
+	GSLevel* level = Game::m_Curlevel;
+	if (!transfer || !Played(hero, BaxAllAnim::teleport_out) || !level)
+		return;
+	hero->m_pSwingTrigger = nullptr;
+	const int dest = transfer->m_nDestLevelID;
+	if (dest != Game::GetCurLevelId() && dest >= 0 && dest < Game::m_totalLevelNumber)
+	{
+		level->EndLevel(dest, -1, true);
+		if (transfer->m_nDestX > 0 && transfer->m_nDestY > 0)
+			Game::SetStartPosition(
+			    {static_cast<float>(transfer->m_nDestX), static_cast<float>(transfer->m_nDestY)});
+		return;
+	}
+	if (dest == Game::GetCurLevelId())
+	{
+		const float x = static_cast<float>(transfer->m_nDestX), y = static_cast<float>(transfer->m_nDestY);
+		hero->SetPosition(x, y, 0.f);
+		Camera& camera = level->GetCamera();
+		camera.SetPosition(x, y + camera.m_targetOffsetY);
+	}
+	else
+		LogError("transfer trigger %d: level %d is not in the level table; staying", transfer->m_nTriggerID,
+		         dest);
+	hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
+}
+
+void CWormStateTransfer::Exit(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	hero->CleanFlag(WORM_FLAG_START_AT_TRANSFER);
+	hero->m_bVulnerable = true;
+	hero->m_pSwingTrigger = nullptr;
+}
+
+CState* CWormStateTransfer::IsTransfer(CStateMachine* machine)
+{
+	return HeldHero(machine)->HasTrigger(RQ_MESSAGE_TAG_TRIGGER_TRANSFER) ? GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateTransfer::InitToTransfer(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	if (!hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
+		return nullptr;
+	hero->SetA(0.f, CWormConfig::Get().G);
+	return GetSingletonPtr();
+}
+
+CState* CWormStateTransfer::ChangeToWait(CStateMachine* machine)
+{
+	CWorm* hero = HeldHero(machine);
+	// Still on the way out, or leaving the level.
+	if (hero->m_pSwingTrigger || (Game::m_Curlevel && Game::m_Curlevel->IsEnded()))
+		return nullptr;
+	return Played(hero, BaxAllAnim::teleport_in) ? CWormStateWait::GetSingletonPtr() : nullptr;
+}

@@ -1,0 +1,454 @@
+#include "AI/Hero/WeaponInfo.h"
+
+#include "AI/Effects/CBigShootEffect.h"
+#include "AI/Effects/CEffectManager.h"
+#include "AI/Framework/Attackable.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/CWorm.h"
+#include "Common/ConfigValue.h"
+#include "Common/ShellGlobals.h"
+#include "Game/Game.h"
+#include "Game/Root.h"
+#include "core/zovAssert.h"
+#include "video/IVideoDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace
+{
+// Columns of the hero-weapon table by the target's tag.
+struct Column
+{
+	const char* key;
+	unsigned tag;
+};
+constexpr Column kColumns[WORM_ATTACK_COLUMNS] = {
+    {"general", 0},
+    {"crow", 0x40000000},
+    {"dog", 0x40000001},
+    {"garbagetruck", 0x40000009},
+    {"centipede", 0x40000010},
+    {"maggot", 0x40000014},
+    {"shadow", 0x40000018},
+    {"queen", 0x40000019},
+    {"machine", 0x4000001A},
+    {"snowman", 0x4000001F},
+    {"dvdtower", 0x40000028},
+    {"officework", 0x40000008},
+    {"granny", 0x40000030},
+    {"organboss", 0x4000001D},
+    {"music_cat", 0x40000035},
+    {"locust", 0x40000033},
+};
+
+// The columns each hero weapon's table sets apart from its "general".
+const std::vector<const char*> kRowKeys[3] = {
+    {"crow", "dog", "centipede", "maggot", "shadow", "queen", "machine", "granny", "snowman", "dvdtower",
+     "organboss", "music_cat", "locust"},
+    {"crow", "dog", "centipede", "maggot", "queen", "machine", "granny", "snowman", "organboss", "locust"},
+    {"crow", "dog", "garbagetruck", "centipede", "maggot", "queen", "machine", "shadow", "granny", "snowman",
+     "officework", "organboss", "locust"},
+};
+const char* const kRowTables[3] = {"whip", "shoot", "plasma"};
+
+// Keys of the enemy attack table by index; null entries stay 0.
+const char* const kAttackKeys[ACTOR_ATTACK_NUM] = {
+    "doghop",
+    "crowattack",
+    "general",
+    "ground_hurtbox",
+    "dogbite",
+    "crowpeck",
+    "chunk",
+    "trump",
+    "fish",
+    "hook",
+    "gorvane",
+    "officework",
+    "garbage_shake",
+    "gate",
+    "convey_belt_stuff",
+    "fire",
+    "shadow",
+    "grim_tab",
+    "hercules",
+    "squirrel",
+    nullptr,
+    "shitball",
+    "organboss_attack",
+    "organboss_acid",
+    nullptr,
+    "longtongue",
+    "swarm",
+    "electric",
+    "machine",
+    "tower",
+    "egg",
+    "chickenbomb",
+    "plant",
+    "rock_medium",
+    "rock_big",
+    "dovo",
+    "ufo",
+    nullptr,
+    nullptr,
+    nullptr,
+    "spider",
+    "venom",
+    "electbee",
+    "granny",
+    "granny_silk",
+    "granny_needle",
+    nullptr,
+    nullptr,
+    nullptr,
+    "locust",
+    "space_rock",
+};
+
+// A damage that fits the 16-bit tables; an out-of-range value is saturated
+// and named on the error output.
+unsigned short Saturate(double value, const char* what)
+{
+	if (std::isnan(value) || value < 0.0)
+	{
+		std::fprintf(stderr, "damage %s: %g is not a damage, 0 used\n", what, value);
+		return 0;
+	}
+	if (value > std::numeric_limits<unsigned short>::max())
+	{
+		std::fprintf(stderr, "damage %s: %g exceeds 65535, 65535 used\n", what, value);
+		return std::numeric_limits<unsigned short>::max();
+	}
+	return static_cast<unsigned short>(value);
+}
+
+// The nested table `sub` of "weapon_damage_table".
+lua_tinker::table SubTable(const char* sub)
+{
+	if (!L)
+		return {};
+	const lua_tinker::table t = lua_tinker_ext::call<lua_tinker::table>(L, "weapon_damage_table");
+	return t.get<lua_tinker::table>(sub, lua_tinker::table());
+}
+
+template <typename T>
+T Field(const lua_tinker::table& t, const char* key)
+{
+	return t.get<T>(key, T());
+}
+} // namespace
+
+void CWeaponInfo::Reset()
+{
+	m_nAmmo[WP_WHIP] = -1;
+	m_nAmmo[WP_SHOOT] = 1000;
+	m_nAmmo[WP_PLASMA] = 0;
+	m_bRefilling = m_bBonusRefill = false;
+	m_nRefillLeft = m_nRefillElapsed = 0;
+	m_bHoldFire = false;
+}
+
+int CWeaponInfo::GetActualRemaing(WP_ATTACK_TYPE kind) const
+{
+	if (kind < 0 || kind >= 4)
+		return 0;
+	if (kind == WP_SHOOT && m_nRefillLeft > 0)
+		return m_nAmmo[kind] + m_nRefillLeft;
+	return m_nAmmo[kind];
+}
+
+void CWeaponInfo::SetRefilling(bool on, bool bonus)
+{
+	if (on && bonus)
+	{
+		if (m_bRefilling && m_nRefillStep == SLOW_REFILL_STEP)
+			m_nRefillLeft = BONUS_REFILL_UNITS;
+		else
+			m_nRefillLeft += BONUS_REFILL_UNITS;
+		m_nRefillStep = BONUS_REFILL_STEP;
+	}
+	else if (on)
+	{
+		m_nRefillLeft = 100 - m_nAmmo[WP_SHOOT];
+		m_nRefillStep = SLOW_REFILL_STEP;
+	}
+	if (on)
+		m_nRefillElapsed = 0;
+	else
+		m_nRefillLeft = 0;
+	m_bRefilling = on;
+	m_bBonusRefill = on && bonus;
+}
+
+void CWeaponInfo::Refill(unsigned ms)
+{
+	if (m_nRefillLeft <= 0)
+		return;
+	m_nRefillElapsed += static_cast<int>(ms);
+	if (m_nRefillElapsed > m_nRefillStep)
+	{
+		const int moved = std::min(m_nRefillElapsed / m_nRefillStep, m_nRefillLeft);
+		m_nAmmo[WP_SHOOT] += moved;
+		m_nRefillLeft -= moved;
+		m_nRefillElapsed %= m_nRefillStep;
+	}
+	if (m_nRefillLeft <= 0)
+		m_bRefilling = m_bBonusRefill = false;
+}
+
+void CWeaponInfo::UpdateShootCount(int shots)
+{
+	const int before = m_nAmmo[WP_SHOOT] - shots;
+	m_nAmmo[WP_SHOOT] = std::max(before, 0);
+	if (before <= 99 && !m_bBonusRefill)
+		SetRefilling(true, false);
+}
+
+bool CWeaponInfo::AddToHitList(CAttackable* target, const zov::core::vector2df& point)
+{
+	for (HitInfo_st& hit : m_HitList)
+		if (hit.target == target)
+		{
+			hit.point = point;
+			return false;
+		}
+	m_HitList.push_back({target, point});
+	return true;
+}
+
+float CWeaponInfo::GetDifficulty(int i)
+{
+	return i >= 0 && i < 4 ? m_nDifficultyTable[i] : m_nDifficultyTable[0];
+}
+
+unsigned short CWeaponInfo::GetDamage(WP_ATTACK_TYPE attackType, CAttackable* target)
+{
+	ZOV_ASSERT(target);
+	const unsigned tag = target->GetType();
+	if (tag == 0x80000008u || tag == 0x80008000u)
+	{
+		ZOV_ASSERT(0 <= attackType && attackType < ACTOR_ATTACK_NUM);
+		const float f = GetDifficulty(Game::GetDifficulty()) * ENEMY_MULTIPLE;
+		return Saturate(static_cast<double>(static_cast<float>(m_nActorAttackTable[attackType]) * f),
+		                kAttackKeys[attackType] ? kAttackKeys[attackType] : "unnamed");
+	}
+	ZOV_ASSERT(0 <= attackType && attackType < WORM_ATTACK_NUM);
+	int column = 0;
+	for (int c = 1; c < WORM_ATTACK_COLUMNS; ++c)
+		if (kColumns[c].tag == tag)
+			column = c;
+	return m_nWormAttackTable[attackType][column];
+}
+
+void CWeaponInfo::RefreshLua()
+{
+	static bool bLoaded = false;
+	if (bLoaded && !g_bForceRefreshLua)
+		return;
+	bLoaded = true;
+
+	const lua_tinker::table general = SubTable("general");
+	WEAPON_SHOOT_H = Field<int>(general, "shoot_h");
+	WEAPON_SHOOT_W = static_cast<int>(Saturate(Field<float>(general, "shoot_w") * SCREEN_WIDTH, "shoot_w"));
+
+	const lua_tinker::table param = SubTable("damageparam");
+	const char* const names[4] = {"easy", "normal", "hard", "original"};
+	for (int i = 0; i < 4; ++i)
+		m_nDifficultyTable[i] = Field<float>(param, names[i]);
+	HERO_MULTIPLE = Field<int>(param, "hero_multiple");
+	ENEMY_MULTIPLE = Field<float>(param, "enemy_multiple");
+
+	for (int row = 0; row < 3; ++row)
+	{
+		const lua_tinker::table t = SubTable(kRowTables[row]);
+		const std::string what = std::string(kRowTables[row]) + ".";
+		const unsigned short base = Saturate(static_cast<double>(Field<int>(t, "general")) * HERO_MULTIPLE,
+		                                     (what + "general").c_str());
+		std::fill(std::begin(m_nWormAttackTable[row]), std::end(m_nWormAttackTable[row]), base);
+		for (const char* key : kRowKeys[row])
+			for (int c = 1; c < WORM_ATTACK_COLUMNS; ++c)
+				if (std::string(kColumns[c].key) == key)
+					m_nWormAttackTable[row][c] = Saturate(
+					    static_cast<double>(Field<int>(t, key)) * HERO_MULTIPLE, (what + key).c_str());
+	}
+	std::fill(std::begin(m_nWormAttackTable[WP_DASH]), std::end(m_nWormAttackTable[WP_DASH]), 0);
+
+	const lua_tinker::table hero = SubTable("attackhero");
+	for (int i = 0; i < ACTOR_ATTACK_NUM; ++i)
+		m_nActorAttackTable[i] =
+		    kAttackKeys[i] ? Saturate(static_cast<double>(Field<int>(hero, kAttackKeys[i])), kAttackKeys[i])
+		                   : 0;
+}
+
+// ---- Hit tests ---------------------------------------------------------------
+
+namespace
+{
+using Vec = zov::core::vector2df;
+
+// Where segments a1-a2 and b1-b2 cross.
+bool SegmentsCross(const Vec& a1, const Vec& a2, const Vec& b1, const Vec& b2, Vec& at)
+{
+	const Vec r = a2 - a1, s = b2 - b1, q = b1 - a1;
+	const float d = r.X * s.Y - r.Y * s.X;
+	if (std::fabs(d) < 1e-6f)
+		return false;
+	const float t = (q.X * s.Y - q.Y * s.X) / d;
+	const float u = (q.X * r.Y - q.Y * r.X) / d;
+	if (t < 0.f || t > 1.f || u < 0.f || u > 1.f)
+		return false;
+	at = a1 + r * t;
+	return true;
+}
+
+bool Inside(const zov::core::rect<int>& box, const Vec& p)
+{
+	return p.X >= box.UpperLeftCorner.X && p.X <= box.LowerRightCorner.X && p.Y >= box.UpperLeftCorner.Y &&
+	       p.Y <= box.LowerRightCorner.Y;
+}
+
+struct Side
+{
+	Vec a, b;
+};
+} // namespace
+
+bool CWeaponInfo::CheckAttackedWhip(CActor* hero, CAttackable* target)
+{
+	if (!hero || !target || !hero->HasAttackBox())
+		return false;
+	return hero->GetAttackBoxInWorld().isRectCollided(target->GetActorColBoxInWorld());
+}
+
+int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core::vector2df& point,
+                                    WP_ATTACK_TYPE kind)
+{
+	point = {0.f, 0.f};
+	if (!hero || !target)
+		return 0;
+	Vec dir, start;
+	float length = 0.f, h = 0.f;
+	if (kind == WP_SHOOT)
+	{
+		dir = hero->m_vShootDir;
+		start = hero->GetGunPoint();
+		length = static_cast<float>(WEAPON_SHOOT_W);
+		h = static_cast<float>(WEAPON_SHOOT_H);
+	}
+	else if (kind == WP_PLASMA)
+	{
+		// The beam of the flying big shot: from its piece 0 as long as its
+		// pieces 0 and 1 lie apart, twice as wide as a shot.
+		CEffectManager* effects = hero->GetEffects();
+		auto* big =
+		    effects ? dynamic_cast<CBigShootEffect*>(effects->GetEffect(CEffect::EFFECT_BIG_SHOOT)) : nullptr;
+		if (!big || !big->IsPlaying())
+			return 0;
+		const AnimObject2D& beam = big->GetSprite();
+		if (!beam.m_pCelbank || beam.m_nAnim < 0)
+			return 0;
+		int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+		beam.m_pCelbank->GetModulePosInAFrame(x0, y0, beam.m_nAnim, beam.m_nAFrame, 0, 0, 0, 0, nullptr);
+		beam.m_pCelbank->GetModulePosInAFrame(x1, y1, beam.m_nAnim, beam.m_nAFrame, 1, 0, 0, 0, nullptr);
+		dir = {big->GetDirA(), big->GetDirB()};
+		if (dir.getLength() < 1e-4f)
+			return 0;
+		dir = dir * (1.f / dir.getLength());
+		start = Vec(beam.m_fPosX, beam.m_fPosY) + dir * static_cast<float>(x0);
+		length = static_cast<float>(std::abs(x1 - x0));
+		h = 2.f * static_cast<float>(WEAPON_SHOOT_H);
+	}
+	else
+		return 0;
+	if (dir.getLength() < 1e-4f)
+		return 0;
+	dir = dir * (1.f / dir.getLength());
+	const Vec across(-dir.Y, dir.X);
+	const Vec end = start + dir * length;
+	const Vec corner[4] = {start + across * h, end + across * h, end - across * h, start - across * h};
+	for (int i = 0; i < 4; ++i)
+	{
+		m_nShootLine[2 * i] = static_cast<int>(corner[i].X);
+		m_nShootLine[2 * i + 1] = static_cast<int>(corner[i].Y);
+	}
+
+	const zov::core::rect<int> box = target->GetActorColBoxInWorld();
+	const float l = static_cast<float>(box.UpperLeftCorner.X), t = static_cast<float>(box.UpperLeftCorner.Y);
+	const float r = static_cast<float>(box.LowerRightCorner.X),
+	            b = static_cast<float>(box.LowerRightCorner.Y);
+	const Side left{{l, t}, {l, b}}, right{{r, t}, {r, b}}, top{{l, t}, {r, t}}, bottom{{l, b}, {r, b}};
+	std::vector<Side> nearSides, farSides;
+	if (dir.X > 0.01f)
+		nearSides.push_back(left), farSides.push_back(right);
+	else if (dir.X < -0.01f)
+		nearSides.push_back(right), farSides.push_back(left);
+	if (dir.Y > 0.01f)
+		nearSides.push_back(top), farSides.push_back(bottom);
+	else if (dir.Y < -0.01f)
+		nearSides.push_back(bottom), farSides.push_back(top);
+
+	// The crossing of a long beam edge with the sides nearest the gun.
+	auto firstCrossing = [&](const std::vector<Side>& sides, Vec& at)
+	{
+		bool found = false;
+		float best = 0.f;
+		for (const Side& side : sides)
+			for (int edge = 0; edge < 2; ++edge)
+			{
+				Vec c;
+				const Vec& from = corner[edge == 0 ? 0 : 3];
+				const Vec& to = corner[edge == 0 ? 1 : 2];
+				if (!SegmentsCross(from, to, side.a, side.b, c))
+					continue;
+				const float d = (c - start).getLengthSQ();
+				if (!found || d < best)
+				{
+					found = true;
+					best = d;
+					at = c;
+				}
+			}
+		return found;
+	};
+	if (firstCrossing(nearSides, point))
+		return 3;
+	if (firstCrossing(farSides, point))
+		return 1;
+	for (const Vec& c : corner)
+		if (Inside(box, c))
+		{
+			point = c;
+			return 1;
+		}
+	if (Inside(box, end))
+	{
+		point = {(l + r) / 2.f, (t + b) / 2.f};
+		return target->GetType() == RQ_MESSAGE_TAG_SNOWMAN ? 1 : 2;
+	}
+	return 0;
+}
+
+void CWeaponInfo::DebugDraw()
+{
+	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
+	if (!g_bDrawShootLine || !driver)
+		return;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	const Vec cam = level ? level->GetCameraCenter() : Vec();
+	const int ox = level ? static_cast<int>(cam.X) - level->GetCameraWidth() / 2 : 0;
+	const int oy = level ? static_cast<int>(cam.Y) - level->GetCameraHeight() / 2 : 0;
+	auto at = [&](int i)
+	{ return zov::core::position2d<int>(m_nShootLine[2 * i] - ox, m_nShootLine[2 * i + 1] - oy); };
+	const zov::video::SColor edge(0x6E0000FF);
+	driver->draw2DLine(at(0), at(1), edge);
+	driver->draw2DLine(at(3), at(2), edge);
+	const zov::core::position2d<int> a = at(0), b = at(2);
+	driver->draw2DRectangle(
+	    zov::video::SColor(0x6EFF0000),
+	    zov::core::rect<int>(std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)));
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The common base of the hero classes: the hero's index among the level's
+// main players, lives, the local-player flag and the shared keyboard, the
+// weapons, and the hooks through which the level respawns a hero, records
+// rebirth points, drags him back into view and asks for a death animation.
+#include "AI/Framework/Actor.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "Game/Level/IMainPlayer.h"
+#include "Game/Save/SaveData.h"
+
+class Keyboard;
+
+class CWormBase : public CActor, public IMainPlayer
+{
+public:
+	CWormBase();
+	~CWormBase() override = default;
+
+	bool IsAutoAimingTarget(int) override { return false; }
+	// The level switches heroes on itself.
+	bool CheckActivate(float, float) override { return false; }
+	bool CheckInActivate(float, float) override { return m_bFinished; }
+	bool Init() override;
+	bool Release() override { return true; }
+
+	// The attack message a hit on a hero arrives as (the sender's tag, the
+	// attack kind in param 1, the damage in param 2).
+	static RQ_MESSAGE_PACK AttackMessage(CActor* attacker, int damage, int attackType);
+
+	virtual void Rebirth() { Reset(); }
+	// The point filled from the hero's present place, or null when he cannot
+	// give one (not forced, no point, inactive).
+	virtual MAINPLAYER_REBIRTH_POINT* CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force);
+	// False (nothing moves) for an inactive hero or one without a state.
+	virtual bool Drag(float x, float y);
+	virtual bool IsDieAnimNeeded() { return false; }
+
+	// Records one 1UP, then adds n; the lives never go below 0.
+	void AddLife(int n);
+	Keyboard* GetKeyboard() const;
+	void SetLocalPlayer(bool local);
+
+	// The save data's view of the hero.
+	void SetPosition(float x, float y, float z) override { CActor::SetPosition(x, y, z); }
+	void SetPosition(float x, float y) override { SetPosition(x, y, 0.f); }
+	int GetLives() const override { return m_nLives; }
+	void SetLives(int lives) override { m_nLives = lives; }
+	int GetHP() const override { return m_nHP; }
+	int GetCounter() const override { return m_nCounter; }
+	void SetCounter(int counter) override { m_nCounter = counter; }
+	int GetAmmo(int weapon) const override;
+	void SetAmmo(int weapon, int ammo) override;
+
+	int m_nMainPlayerID = 0;
+	bool m_bLocalPlayer = false;
+	int m_nLives = 9;
+	CWeaponInfo m_WeaponInfo;
+	// The further counter the save data keeps for the hero.
+	int m_nCounter = 0;
+};

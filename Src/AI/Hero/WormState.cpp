@@ -1,0 +1,74 @@
+#include "AI/Hero/WormState.h"
+
+#include "AI/Effects/CEffectManager.h"
+#include "AI/Effects/CShootEffect.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "GameState/GSLevel.h"
+
+namespace
+{
+// The level's hit spark at the point; snowmen take the snow spark moved
+// beside and below the hit.
+void PlayHitEffect(CAttackable* target, int code, zov::core::vector2df point)
+{
+	auto* level = dynamic_cast<GSLevel*>(IActorLevel::GetCurrent());
+	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
+	if (!effects)
+		return;
+	CEffect::RQ_EFFECT_TYPE type = CEffect::EFFECT_SHOOT;
+	int flags = 0;
+	if (target->GetType() == RQ_MESSAGE_TAG_SNOWMAN)
+	{
+		type = CEffect::EFFECT_SNOW_SHOOT;
+		const zov::core::rect<int> box = target->GetActorColBoxInWorld();
+		const float w = static_cast<float>(box.getWidth());
+		point.X += code == 1 ? 0.75f * w : -0.75f * w;
+		flags = code == 1 ? 1 : 0;
+		point.Y += static_cast<float>(box.getHeight() / 3);
+	}
+	if (auto* spark = dynamic_cast<CShootEffect*>(effects->GetEffect(type)))
+		spark->Play(static_cast<float>(code), point, flags);
+}
+} // namespace
+
+namespace
+{
+// The hero and the shot's hit code on the target (0: missed), its point filled.
+CWorm* ShotHit(CActor* actor, CAttackable* target, int attackType, zov::core::vector2df& point, int& code)
+{
+	auto* hero = dynamic_cast<CWorm*>(actor);
+	code = hero && target ? hero->m_WeaponInfo.CheckAttackedShoot(hero, target, point, attackType) : 0;
+	return hero;
+}
+} // namespace
+
+void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplier, int attackType)
+{
+	zov::core::vector2df point;
+	int code = 0;
+	CWorm* hero = ShotHit(actor, target, attackType, point, code);
+	if (code == 0)
+		return;
+	const int damage = CWeaponInfo::GetDamage(attackType, target);
+	if (attackType != WP_PLASMA)
+	{
+		// The volley's nearest entry is hit later, through DoAttacked.
+		hero->m_WeaponInfo.AddToHitList(target, point);
+		return;
+	}
+	if (hero->m_WeaponInfo.AddToHitList(target, point))
+		target->AddAttacker(hero, multiplier * damage, WP_PLASMA);
+	PlayHitEffect(target, code, point);
+}
+
+void CWormState::DoAttacked(CActor* actor, CAttackable* target, int multiplier, int attackType)
+{
+	zov::core::vector2df point;
+	int code = 0;
+	CWorm* hero = ShotHit(actor, target, attackType, point, code);
+	if (code == 0)
+		return;
+	target->AddAttacker(hero, multiplier * CWeaponInfo::GetDamage(attackType, target), attackType);
+	PlayHitEffect(target, code, point);
+}

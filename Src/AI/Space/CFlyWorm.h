@@ -1,0 +1,104 @@
+#pragma once
+// The hero of the space race (class id 29): he rides a rocket on the tube's
+// circle around the view's centre, steered by tilting (RocketTilt), and flies
+// forward along the race at a speed that builds to a maximum. Race objects
+// hit him through attack messages; his states (CWormRocketStates) run the
+// race from the start to the hand-over at the finish.
+#include "AI/Hero/WormBase.h"
+#include "AI/Space/RocketTilt.h"
+#include "Common/ShellGlobals.h"
+
+#include <memory>
+#include <vector>
+
+class CMessagePool;
+
+class CFlyWorm : public CWormBase
+{
+public:
+	static constexpr int kClassId = 29;
+	// The hero's circle around the view's centre.
+	static constexpr float RADIUS = static_cast<float>(SCREEN_HEIGHT / 2 - 110);
+	static constexpr float WORM_FINISH_DELAY_TIME = 2000.f;
+	static constexpr int kFlySectors = 7;
+
+	CFlyWorm();
+	~CFlyWorm() override;
+
+	using CActor::Init;
+	using CActor::Update;
+
+	// The hero that owns a machine; stops the program for anything else.
+	static CFlyWorm* CastPointer(CStateMachine* machine);
+
+	bool Init() override;
+	bool Init(const short* record) override;
+	void Reset() override;
+	void Update() override;
+	void Draw() override;
+	void AddAttacker(const AttackerInfo& info) override;
+	void AddAttacker(CActor* attacker, int damage, int attackType) override;
+	const AttackerInfo& GetAttackerInfo(int n) override;
+	void CleanAttackerInfo() override {}
+	bool HasAttacker() override;
+	void Activate() override;
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	void RefreshLua() override;
+	bool Release() override;
+	void Rebirth() override { CActor::Reset(); }
+	bool IsDieAnimNeeded() override { return GetHP() < 1; }
+
+	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
+	void ResetEffectAndSpeed();
+	// Place on the circle, the boost and the speed law, one frame.
+	void UpdatePosAndSpeed();
+	void SetAnimationByDegree();
+	void SetRocketEmitterAnim(bool boostKey);
+	void AppendRocketEmitter();
+	// Whether every other main player has arrived / finished his sequence /
+	// whether one of them won.
+	bool GetAnotherArrived() const;
+	bool GetAnotherFinished() const;
+	bool GetAnotherResult() const;
+	// The level camera's centre.
+	static float CameraX();
+	static float CameraY();
+
+	std::unique_ptr<CMessagePool> m_pMessagePool;
+	float m_fInvincibleTime = 0.f;
+	float m_fTubeAngle = 0.f;
+	float m_fRocketRotation = 0.f;
+	float m_fDistance = 0.f;
+	float m_fAccel = 0.f;
+	float m_fSpeed = 0.f;
+	float m_fInsaneTime = 0.f;
+	bool m_bInsane = false;
+	bool m_bCollided = false;
+	bool m_bPushed = false;
+	std::unique_ptr<AnimObject2D> m_pShield;
+	std::unique_ptr<AnimObject2D> m_pRocketEmitter;
+	std::unique_ptr<AnimObject2D> m_pCollideEffect;
+	bool m_bWon = false;
+	bool m_bArrived = false;
+	int m_nFinishStep = 0;
+	float m_fFinishDelay = 0.f;
+
+	// What each hero keeps of his steering: the tilt source, the smoothing
+	// lists of the normal and the shield state, the jolt check's last z, the
+	// time spent shielded and the stun's shake time.
+	RocketTilt m_tilt;
+	std::vector<float> m_normalAverage;
+	std::vector<float> m_shieldAverage;
+	float m_fLastZ = 0.f;
+	unsigned m_nShieldTime = 0;
+	float m_fShakeTime = 0.f;
+
+	inline static int WORM_INVINCIBLE_TIME = 2;
+	inline static int WORM_MAX_HP = 1000;
+	inline static float WORM_FLY_ANGLE[kFlySectors] = {37.7f, 48.6f, 56.f, 66.5f, 73.f, 82.f, 90.f};
+	inline static float WORM_ROCKET_ROTATION[kFlySectors] = {100.f, 82.f, 70.f, 65.f, 40.f, 25.f, 15.f};
+	inline static bool s_bLoaded = false;
+
+private:
+	bool LoadSprite(std::unique_ptr<AnimObject2D>& sprite, const char* bank);
+};

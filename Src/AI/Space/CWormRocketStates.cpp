@@ -1,0 +1,525 @@
+#include "AI/Space/CWormRocketStates.h"
+#include "core/zovMath.h"
+
+#include "AI/Framework/MessagePool.h"
+#include "AI/Space/CFlyWorm.h"
+#include "AI/Space/CSpaceGorVane.h"
+#include "AI/Space/CSpaceHUDObject.h"
+#include "AI/Space/CSpaceObjectManager.h"
+#include "AI/Space/SpaceConfig.h"
+#include "AI/Space/SpaceRace.h"
+#include "Common/Accelerometer.h"
+#include "Common/ErrorLog.h"
+#include "Common/IPhonePad.h"
+#include "Common/ShellGlobals.h"
+#include "Game/Game.h"
+#include "GameState/GSLevel.h"
+#include "Lv02BaxRocketAnim.h"
+#include "Lv02SpaceAnim.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "Sound/CSoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float kSensitivity[11] = {1.0f, 1.4f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 8.0f, 10.0f, 12.0f, 15.0f};
+// Radians a second the steering turns at most, and the full tilt's reach.
+constexpr float kTurnRate = 5.890486f;
+constexpr float kReach = 1.8325958f;
+// The victory turn: its radius, its goal and its step a frame.
+constexpr float kWinRadius = static_cast<float>(SCREEN_HEIGHT / 2 - 80);
+constexpr float kWinAngle = zov::core::PI / 6.f;
+constexpr float kWinStep = 0.0523599f;
+constexpr float kWinNear = 0.1309f;
+
+float FrameMs(CFlyWorm* hero)
+{
+	return static_cast<float>(hero->GetFrameTime());
+}
+
+void SetPad(int mode)
+{
+	GSLevel* level = SpaceRace::Level();
+	if (IPhonePad* pad = level ? level->GetPad() : nullptr)
+		pad->SetButtonMode(mode);
+}
+
+void Shake(bool on)
+{
+	if (GSLevel* level = SpaceRace::Level())
+		level->ShakeScreen(on);
+}
+
+void EndRace(int next)
+{
+	if (GSLevel* level = SpaceRace::Level())
+		level->EndLevel(next, -1, true);
+}
+
+// The lost race's hand-over: to the crow's level, remembering this one.
+void EndLostRace()
+{
+	const int crow = Game::GetLevelIdxByName(L"gorvane");
+	if (crow < 0)
+	{
+		LogError("level table: no level \"gorvane\" after a lost race; going on to the next level");
+		EndRace(Game::GetCurLevelId() + 1);
+		return;
+	}
+	Game::m_preLevelId = Game::GetCurLevelId();
+	EndRace(crow);
+}
+
+void StartFinishSequence(CFlyWorm* hero)
+{
+	hero->ResetEffectAndSpeed();
+	if (hero->m_pRocketEmitter)
+		hero->m_pRocketEmitter->m_bVisible = false;
+	hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
+	hero->m_nFinishStep = 0;
+	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
+		player->SwitchState(0);
+}
+
+void StartJingle(const char* name)
+{
+	if (CSoundManager* sound = CSoundManager::msSingleton)
+	{
+		sound->StopSound(0, -1);
+		sound->PlaySoundAsBG(name, -1);
+	}
+}
+
+// Off the screen's lower left, at 200 a second.
+void FlyOffScreen(CFlyWorm* hero)
+{
+	const float a = std::atan2(static_cast<float>(SCREEN_HEIGHT), static_cast<float>(SCREEN_WIDTH));
+	hero->SetV(-200.f * std::cos(a), 200.f * std::sin(a));
+	hero->SetA(0.f, 0.f);
+}
+
+int ShieldCount(const CFlyWorm* hero)
+{
+	const CSpaceHUDObject* hud = SpaceRace::Hud();
+	return hud ? hud->m_nShieldCount[hero->m_nMainPlayerID & 1] : 0;
+}
+} // namespace
+
+void SteerByTilt(CFlyWorm* hero, std::vector<float>& average)
+{
+	float x = 0.f, y = 0.f, z = 0.f;
+	hero->m_tilt.Read(&x, &y, &z);
+	if (RocketTilt::IsScreenTurned())
+		y = -y;
+	const float s = GetMotionSensor();
+	const int i = std::clamp(5 + static_cast<int>(s * 10.f + 0.5f), 0, 10);
+	const float v = std::clamp(kSensitivity[i] * y, -1.f, 1.f);
+	const float step = FrameMs(hero) / 1000.f * kTurnRate;
+	const float target = v * kReach + zov::core::PI / 2.f;
+	float r = (target - hero->m_fTubeAngle) / step;
+	bool smooth = true;
+	if (r > 4.f || r < -4.f || r > 2.f || r < -2.f)
+	{
+		r = r > 4.f ? 2.f : r < -4.f ? -2.f : r > 2.f ? 1.f : -1.f;
+		smooth = false;
+	}
+	else if (-0.7 < static_cast<double>(r) && static_cast<double>(r) < 0.7)
+		r = 0.f;
+	else
+	{
+		r *= (-1.2f < r && r < 1.2f) ? 0.3f : 0.5f;
+		smooth = r * r < 0.9f;
+	}
+	if (!smooth)
+		average.clear();
+	else
+	{
+		if (average.size() > 4)
+			average.erase(average.begin());
+		average.push_back(r);
+		float sum = 0.f;
+		for (const float a : average)
+			sum += a;
+		r = sum / static_cast<float>(average.size());
+	}
+	if (r * r > 0.f)
+		hero->m_fTubeAngle += step * r * 0.5f;
+}
+
+void CheckArrival(CFlyWorm* hero)
+{
+	const float finish = 10.f * SpaceConfig::HUD_WHOLE_DISTANCE;
+	if (hero->m_bArrived || !(hero->m_fDistance <= finish))
+		return;
+	const CSpaceGorVane* rival = SpaceRace::Rival();
+	hero->m_bWon = !rival || rival->m_nFinishTime == 0;
+	hero->m_bArrived = true;
+	SetPad(BUTTON_MODE_OFF);
+}
+
+// ---- Start -------------------------------------------------------------------
+
+CWormStateFlyInit::CWormStateFlyInit()
+{
+	m_Checks = {CheckChange2Normal};
+}
+
+void CWormStateFlyInit::Enter(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	hero->SetPosition(CFlyWorm::CameraX(), CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2 - 110),
+	                  0.f);
+	hero->m_fTubeAngle = zov::core::PI / 2.f;
+	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
+	hero->m_fAccel = 0.f;
+	hero->m_bCollided = hero->m_bPushed = false;
+}
+
+CState* CWormStateFlyInit::CheckChange2Normal(CStateMachine*)
+{
+	return CWormStateFlyNormal::GetSingletonPtr();
+}
+
+// ---- Normal flight -------------------------------------------------------------
+
+CWormStateFlyNormal::CWormStateFlyNormal()
+{
+	m_Checks = {CheckChange2Win, CheckChange2Lose, CheckChange2Die, CheckChange2Invincible,
+	            CheckChange2Collide};
+}
+
+void CWormStateFlyNormal::Enter(CStateMachine* machine)
+{
+	CFlyWorm::CastPointer(machine)->m_normalAverage.clear();
+}
+
+void CWormStateFlyNormal::Update(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (!hero->GetKeyboard())
+		return;
+	if (!hero->m_bPushed)
+		SteerByTilt(hero, hero->m_normalAverage);
+	hero->UpdatePosAndSpeed();
+	CheckArrival(hero);
+}
+
+CState* CWormStateFlyNormal::CheckChange2Win(CStateMachine* machine)
+{
+	const CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	return hero->m_bArrived && hero->m_bWon ? CWormStateFlyWin::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateFlyNormal::CheckChange2Lose(CStateMachine* machine)
+{
+	const CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	return hero->m_bArrived && !hero->m_bWon ? CWormStateFlyLose::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateFlyNormal::CheckChange2Die(CStateMachine* machine)
+{
+	return CFlyWorm::CastPointer(machine)->GetHP() <= 0 ? CWormStateFlyDie::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (!hero->GetKeyboard())
+		return nullptr;
+	float x = 0.f, y = 0.f, z = 0.f;
+	hero->m_tilt.Read(&x, &y, &z);
+	if (RocketTilt::IsScreenTurned())
+		x = -x;
+	const float prev = hero->m_fLastZ;
+	hero->m_fLastZ = z;
+	if (!(x > 1.f || z - prev > 0.2f || z - prev < -0.2f))
+		return nullptr;
+	CSpaceHUDObject* hud = SpaceRace::Hud();
+	const int n = ShieldCount(hero);
+	if (!hud || n <= 0)
+		return nullptr;
+	if (n == 1)
+		SetPad(BUTTON_MODE_TILT);
+	--hud->m_nShieldCount[hero->m_nMainPlayerID & 1];
+	return CWormStateFlyInvincible::GetSingletonPtr();
+}
+
+CState* CWormStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (!hero->HasAttacker())
+		return nullptr;
+	const AttackerInfo& info = hero->GetAttackerInfo(0);
+	return info.pAttacker && info.pAttacker->m_nClassID == 16 ? CWormStateFlyCollide::GetSingletonPtr()
+	                                                          : nullptr;
+}
+
+// ---- Stun after a rock ------------------------------------------------------------
+
+CWormStateFlyCollide::CWormStateFlyCollide()
+{
+	m_Checks = {CheckChange2Normal};
+}
+
+void CWormStateFlyCollide::Enter(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	hero->ResetEffectAndSpeed();
+	hero->SetAnimation(Lv02BaxRocketAnim::impact, 1, true);
+	hero->m_fAccel = 0.f;
+	hero->m_bCollided = true;
+	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED / 10.f;
+	if (AnimObject2D* impact = hero->m_pCollideEffect.get())
+	{
+		impact->m_bVisible = true;
+		impact->SetAnimation(0, 1, true);
+		impact->m_fPosX = hero->GetX();
+		impact->m_fPosY = hero->GetY();
+		impact->m_fPosZ = 0.f;
+	}
+	Shake(true);
+}
+
+void CWormStateFlyCollide::Update(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	const float dt = FrameMs(hero) / 1000.f;
+	hero->m_fDistance += hero->m_fSpeed * dt;
+	hero->SetFace2(hero->m_fTubeAngle <= zov::core::PI / 2.f);
+	const float t = CFlyWorm::WORM_FLY_ANGLE[4] * zov::core::PI / 180.f;
+	const int anim = hero->m_fTubeAngle <= t || hero->m_fTubeAngle >= zov::core::PI - t
+	                     ? Lv02BaxRocketAnim::stun_side
+	                     : Lv02BaxRocketAnim::stun;
+	if (hero->m_nAnim != anim)
+		hero->SetAnimation(anim, 1, false);
+	CWormState::Update(machine);
+	if (AnimObject2D* impact = hero->m_pCollideEffect.get(); impact && impact->HasEnded())
+		impact->m_bVisible = false;
+	hero->m_fShakeTime += dt;
+	if (hero->m_fShakeTime >= 0.1f)
+	{
+		hero->m_fShakeTime = 0.f;
+		Shake(false);
+	}
+}
+
+void CWormStateFlyCollide::Exit(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	hero->m_bCollided = false;
+	Shake(false);
+	hero->m_fShakeTime = 0.f;
+}
+
+CState* CWormStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (!hero->HasEnded())
+		return nullptr;
+	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
+	return CWormStateFlyNormal::GetSingletonPtr();
+}
+
+// ---- Shield -----------------------------------------------------------------------
+
+CWormStateFlyInvincible::CWormStateFlyInvincible()
+{
+	m_Checks = {CheckChange2Normal};
+}
+
+void CWormStateFlyInvincible::Enter(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	hero->m_nShieldTime = 0;
+	if (AnimObject2D* shield = hero->m_pShield.get())
+	{
+		shield->m_bVisible = true;
+		shield->SetAnimation(Lv02SpaceAnim::shield_aura, -1, true);
+	}
+	hero->playSound("SFX/ELECTRICBUZZ", true, false, false, -1);
+	hero->m_shieldAverage.clear();
+}
+
+void CWormStateFlyInvincible::Update(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (!hero->GetKeyboard())
+		return;
+	SteerByTilt(hero, hero->m_shieldAverage);
+	hero->UpdatePosAndSpeed();
+	hero->m_nShieldTime += static_cast<unsigned>(FrameMs(hero) / 1000.f * 1000.f);
+	if (AnimObject2D* shield = hero->m_pShield.get())
+	{
+		shield->m_fPosX = hero->GetX();
+		shield->m_fPosY = hero->GetY();
+		shield->m_fPosZ = 0.f;
+	}
+	CheckArrival(hero);
+}
+
+void CWormStateFlyInvincible::Exit(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (hero->m_pShield)
+		hero->m_pShield->m_bVisible = false;
+	hero->stopSound("SFX/ELECTRICBUZZ");
+}
+
+CState* CWormStateFlyInvincible::CheckChange2Normal(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	if (hero->m_nShieldTime <= SpaceConfig::WORM_INVINCIBLE_DURATION * 1000u)
+		return nullptr;
+	hero->m_nShieldTime = 0;
+	return CWormStateFlyNormal::GetSingletonPtr();
+}
+
+// ---- Death --------------------------------------------------------------------------
+
+void CWormStateFlyDie::Enter(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	hero->ResetEffectAndSpeed();
+	hero->SetV(0.f, 0.f);
+	hero->SetA(0.f, 0.f);
+	hero->SetAnimation(Lv02BaxRocketAnim::tilt_3, 1, false);
+	hero->m_bFinished = true;
+	hero->m_bWon = false;
+	if (hero->m_nLives <= 0)
+		if (CSpaceObjectManager* manager = SpaceRace::Manager())
+			manager->SetRingsInvisible(hero->m_nMainPlayerID);
+}
+
+// ---- Win and lose ----------------------------------------------------------------------
+
+void CWormStateFlyWin::Enter(CStateMachine* machine)
+{
+	StartFinishSequence(CFlyWorm::CastPointer(machine));
+}
+
+void CWormStateFlyWin::Update(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	const float cx = CFlyWorm::CameraX(), cy = CFlyWorm::CameraY();
+	switch (hero->m_nFinishStep)
+	{
+	case 0:
+		if (hero->GetAnotherArrived())
+		{
+			hero->m_fFinishDelay = std::max(hero->m_fFinishDelay - FrameMs(hero), 0.f);
+			if (hero->m_fFinishDelay == 0.f)
+			{
+				StartJingle("SFX/m_win");
+				hero->m_nFinishStep = 1;
+			}
+		}
+		break;
+	case 1:
+		hero->m_fTubeAngle += hero->m_fTubeAngle > kWinAngle ? -kWinStep : kWinStep;
+		hero->SetPosition(cx + std::cos(hero->m_fTubeAngle) * kWinRadius,
+		                  cy + std::sin(hero->m_fTubeAngle) * kWinRadius, 0.f);
+		if (std::fabs(hero->m_fTubeAngle - kWinAngle) <= kWinNear)
+		{
+			hero->SetV((cx + SCREEN_WIDTH / 2 - hero->GetX()) * 0.5f, (cy - hero->GetY()) * 0.5f);
+			hero->SetA(0.f, 0.f);
+			hero->m_nFinishStep = 2;
+			hero->SetAnimationByDegree();
+		}
+		return;
+	case 2:
+		if (hero->GetX() >= static_cast<float>(SCREEN_WIDTH / 2))
+		{
+			const float a = std::atan2(static_cast<float>(SCREEN_HEIGHT), static_cast<float>(SCREEN_WIDTH));
+			hero->SetV(-200.f * std::cos(a), 200.f * std::sin(a));
+			hero->SetA(0.f, 0.f);
+			hero->SetAnimation(Lv02BaxRocketAnim::win, -1, false);
+			hero->SetPosition(cx + SCREEN_WIDTH / 2, cy - SCREEN_HEIGHT / 2, 0.f);
+			hero->m_nFinishStep = 3;
+		}
+		break;
+	case 3:
+		if (hero->GetY() > static_cast<float>(SCREEN_HEIGHT))
+		{
+			if (hero->GetAnotherFinished())
+				EndRace(Game::GetCurLevelId() + 1);
+			else
+				hero->m_nFinishStep = 4;
+		}
+		break;
+	default:
+		if (hero->GetAnotherFinished())
+			EndRace(Game::GetCurLevelId() + 1);
+		break;
+	}
+	CWormState::Update(machine);
+}
+
+void CWormStateFlyLose::Enter(CStateMachine* machine)
+{
+	StartFinishSequence(CFlyWorm::CastPointer(machine));
+}
+
+void CWormStateFlyLose::Update(CStateMachine* machine)
+{
+	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	const float ms = FrameMs(hero);
+	auto decide = [hero]
+	{
+		if (!hero->GetAnotherFinished())
+			return false;
+		if (hero->GetAnotherResult())
+			EndRace(Game::GetCurLevelId() + 1);
+		else
+			EndLostRace();
+		return true;
+	};
+	switch (hero->m_nFinishStep)
+	{
+	case 0:
+		if (hero->GetAnotherArrived())
+		{
+			if (hero->m_fFinishDelay == CFlyWorm::WORM_FINISH_DELAY_TIME)
+				hero->SetV(-0.5f * hero->GetX(), -0.5f * hero->GetY());
+			if (hero->m_fFinishDelay > 0.f)
+				hero->m_fFinishDelay = std::max(hero->m_fFinishDelay - ms, 0.f);
+			if (hero->m_fFinishDelay == 0.f)
+			{
+				StartJingle("SFX/m_lose");
+				hero->SetA(0.f, 0.f);
+				hero->m_nFinishStep = 1;
+			}
+		}
+		break;
+	case 1:
+		hero->SetAnimation(Lv02BaxRocketAnim::lose, 1, false);
+		hero->SetV(0.f, 0.f);
+		hero->SetA(0.f, 0.f);
+		hero->m_nFinishStep = 2;
+		hero->SetFace2(true);
+		break;
+	case 2:
+		if (hero->HasEnded())
+		{
+			FlyOffScreen(hero);
+			hero->SetAnimation(Lv02BaxRocketAnim::lose_fall, -1, false);
+		}
+		if (hero->GetY() > static_cast<float>(SCREEN_HEIGHT))
+		{
+			hero->m_nFinishStep = 3;
+			hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
+		}
+		break;
+	case 3:
+		if (hero->m_fFinishDelay > 0.f)
+			hero->m_fFinishDelay = std::max(hero->m_fFinishDelay - ms, 0.f);
+		if (hero->m_fFinishDelay == 0.f && !decide())
+			hero->m_nFinishStep = 4;
+		break;
+	default:
+		decide();
+		break;
+	}
+	CWormState::Update(machine);
+}

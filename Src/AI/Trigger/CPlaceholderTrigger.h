@@ -1,0 +1,17 @@
+#pragma once
+// A level trigger whose kind has no class yet (roll-up, vehicle exit,
+// treasure box, flying cow): it keeps the record's rectangle, id, flags and
+// type tag and does nothing.
+#include "AI/Trigger/Trigger.h"
+#include "Game/LevelFiles/TriggerRecord.h"
+
+class CPlaceholderTrigger : public CTrigger
+{
+public:
+	explicit CPlaceholderTrigger(const TriggerRecord& record);
+
+	void Update() override {}
+	void Reset() override {}
+	// Its own elements are kept as read.
+	void Load(Reader*) override {}
+};

@@ -1,0 +1,146 @@
+// The sky lightning: when the first group flashes, how a strike fades, the
+// colour sets, the delayed second strike, and a bank that is missing.
+#include "../Effects/EffectTestEnv.h"
+
+#include "AI/Backdrop/Lightning.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace
+{
+using qm_test::EffectTestEnv;
+
+struct LightningTest : ::testing::Test
+{
+	void SetUp() override { world.AddBank(Lightning::kBank, qm_test::EffectBankManifest(6)); }
+	int Visible() const
+	{
+		int n = 0;
+		for (int i = 0; i < Lightning::kSprites; ++i)
+			n += sky.GetSprite(i)->m_bVisible ? 1 : 0;
+		return n;
+	}
+	// The brightest channel over the six sprites.
+	unsigned Brightest() const
+	{
+		unsigned b = 0;
+		for (int i = 0; i < Lightning::kSprites; ++i)
+			for (int shift : {0, 8, 16})
+				b = std::max(b, (sky.GetColor(i) >> shift) & 0xFFu);
+		return b;
+	}
+	EffectTestEnv world;
+	Lightning sky;
+};
+} // namespace
+
+TEST(LightningBank, NoBankNoLightning)
+{
+	EffectTestEnv world;
+	Lightning none;
+	EXPECT_FALSE(none.Init());
+	none.Update(16.f); // a failed sky stays quiet
+	none.Draw();
+}
+
+TEST_F(LightningTest, TheFirstStrikeLightsUpAfterTheBurstsPauseAndElevenGroupsFollowEachOther)
+{
+	ASSERT_TRUE(sky.Init());
+	sky.Update(16.f);
+	EXPECT_GE(Visible(), 1);
+	EXPECT_EQ(sky.GetBurstCount(), Lightning::kGroupsPerBurst - 1);
+	EXPECT_GE(Lightning::FLASH_TIME_INTERVAL, 1000u);
+	EXPECT_LT(Lightning::FLASH_TIME_INTERVAL, 3000u);
+	EXPECT_EQ(Lightning::FLASH_TIME_FADE_IN, Lightning::FLASH_TIME_TOTAL / 5);
+
+	// Shown but still waiting: drawn black.
+	int ms = 16;
+	for (; ms < 990; ms += 16)
+	{
+		sky.Update(16.f);
+		ASSERT_EQ(Brightest(), 0u) << ms;
+	}
+	// The group flashes, then the rest of the burst follows without a pause.
+	unsigned brightest = 0;
+	int groups = 1;
+	int last = sky.GetBurstCount();
+	for (; ms < 20000 && sky.GetBurstCount() > 0; ms += 16)
+	{
+		sky.Update(16.f);
+		brightest = std::max(brightest, Brightest());
+		if (sky.GetBurstCount() != last)
+		{
+			++groups;
+			last = sky.GetBurstCount();
+			EXPECT_EQ(Lightning::FLASH_TIME_INTERVAL, 0u);
+			EXPECT_GE(Lightning::FLASH_TIME_TOTAL, 100u);
+			EXPECT_LT(Lightning::FLASH_TIME_TOTAL, 200u);
+		}
+	}
+	EXPECT_EQ(groups, Lightning::kGroupsPerBurst);
+	EXPECT_GT(brightest, 200u) << "a strike reaches full brightness";
+}
+
+TEST_F(LightningTest, AFlashFadesInHoldsAndFadesOutThenHides)
+{
+	ASSERT_TRUE(sky.Init());
+	sky.Update(16.f);
+	int shown = 0;
+	while (!sky.GetSprite(shown)->m_bVisible)
+		++shown;
+	Lightning::FLASH_TIME_INTERVAL = 0;
+	Lightning::FLASH_TIME_TOTAL = 100;
+	Lightning::FLASH_TIME_FADE_IN = Lightning::FLASH_TIME_FADE_OUT = 20;
+	// The group's first update counted 16 ms of fade already.
+	struct Step
+	{
+		float ms, level;
+	} steps[] = {{0.f, 0.8f}, {44.f, 1.f}, {30.f, 0.5f}, {10.f, 0.f}};
+	for (const Step& s : steps)
+		EXPECT_FLOAT_EQ(sky.Fade(shown, s.ms), s.level) << s.ms;
+	EXPECT_FALSE(sky.GetSprite(shown)->m_bVisible);
+}
+
+TEST(LightningColour, ChannelsScaleTruncateAndCap)
+{
+	EXPECT_EQ(Lightning::Scaled(0xFF0092FFu, 1.f), 0xFF0092FFu);
+	EXPECT_EQ(Lightning::Scaled(0xFF0092FFu, 0.5f), 0xFF00497Fu);
+	EXPECT_EQ(Lightning::Scaled(0xFF0092FFu, 0.f), 0xFF000000u);
+	EXPECT_EQ(Lightning::Scaled(0xFFC92606u, 2.f), 0xFFFF4C0Cu);
+}
+
+TEST_F(LightningTest, RedTintsStrikesAlreadyOnScreenAndADoubleStrikeShowsItsSecondLate)
+{
+	ASSERT_TRUE(sky.Init());
+	bool red = false, doubled = false;
+	for (int frame = 0; frame < 20000 && !(red && doubled); ++frame)
+	{
+		if (frame == 5000)
+			sky.SetRed(true);
+		sky.Update(16.f);
+		for (int i = 0; i < Lightning::kSprites; ++i)
+		{
+			const uint32_t c = sky.GetColor(i);
+			const unsigned r = (c >> 16) & 0xFFu, b = c & 0xFFu;
+			if (sky.IsRed() && (r | b) != 0)
+			{
+				EXPECT_GT(r, b) << "red set";
+				red = true;
+			}
+			if (!sky.IsRed() && (r | b) != 0)
+			{
+				EXPECT_GT(b, r) << "blue set";
+			}
+			if (i % 2 == 1 && sky.GetDelay(i) > 0)
+			{
+				EXPECT_FALSE(sky.GetSprite(i)->m_bVisible) << "waits for its delay";
+				EXPECT_EQ(sky.GetColorIndex(i), sky.GetColorIndex(i - 1) + 1);
+				doubled = true;
+			}
+		}
+	}
+	EXPECT_TRUE(red);
+	EXPECT_TRUE(doubled);
+}

@@ -1,0 +1,103 @@
+#include "AI/Framework/MaxHPFromLua.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "ActorTestEnv.h"
+#include "Common/ConfigValue.h"
+
+#include <algorithm>
+
+using qm_test::ActorTestEnv;
+
+namespace
+{
+const char* kTables = R"(
+	function actor_maxhp() return { BALLOON = 250 } end
+	function maxhp_reduce_percent() return { easy = 0.7, normal = 0.333, hard = 1.3, original = 1.6 } end
+)";
+
+void SetDifficulty(int d, float levelFactor)
+{
+	Game::m_saveData[0].difficulty = d;
+	Game::m_curLevelDifficulty[d] = levelFactor;
+}
+} // namespace
+
+TEST(ActorLuaTest, MaxHitPointsScaleByTheDifficultyFactor)
+{
+	ActorTestEnv t(kTables);
+	struct Case
+	{
+		int difficulty;
+		float levelFactor;
+		int hp;
+		float hpF;
+	};
+	const Case cases[] = {
+	    {0, 0.f, 175, 175.f},  // easy from the table
+	    {1, 0.f, 83, 83.25f},  // 83.25 truncated
+	    {3, 0.f, 400, 400.f},  // "original"
+	    {2, 0.9f, 225, 225.f}, // the level's own factor comes first
+	    {7, 0.f, 175, 175.f},  // an unknown difficulty reads "easy"
+	};
+	for (const Case& c : cases)
+	{
+		std::fill(std::begin(Game::m_curLevelDifficulty), std::end(Game::m_curLevelDifficulty), 0.f);
+		SetDifficulty(c.difficulty & 3, c.levelFactor);
+		Game::m_saveData[0].difficulty = c.difficulty;
+		EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON"), c.hp) << c.difficulty;
+		EXPECT_NEAR(GetMaxHPFromLua<float>("BALLOON"), c.hpF, 1e-3f) << c.difficulty;
+	}
+	std::fill(std::begin(Game::m_curLevelDifficulty), std::end(Game::m_curLevelDifficulty), 1.f);
+	Game::m_saveData[0].difficulty = 0;
+}
+
+TEST(ActorLuaTest, MissingTablesReadZeroAndPlayGoesOn)
+{
+	ActorTestEnv t("function actor_maxhp() return { BALLOON = 'many' } end");
+	SetDifficulty(0, 0.f);
+	EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON"), 0);
+	EXPECT_EQ(GetMaxHPFromLua<int>("NOBODY"), 0);
+	EXPECT_EQ(getConfigValue<float>("x", "no_such_table"), 0.f);
+	EXPECT_EQ(getConfigValue<int>("x", "no.such:table"), 0);
+	Game::m_curLevelDifficulty[0] = 1.f;
+}
+
+TEST(ActorLuaTest, NumbersBeyondTheIntegerRangeAreClampedAndNaNIsZero)
+{
+	ActorTestEnv t("function t() return { nan = 0/0, big = 1e300, small = -1e300, neg = -7.9, "
+	               "frac = 7.9 } end");
+	struct Case
+	{
+		const char* key;
+		int asInt;
+		unsigned asUnsigned;
+	};
+	const Case cases[] = {
+	    {"nan", 0, 0u},
+	    {"big", std::numeric_limits<int>::max(), std::numeric_limits<unsigned>::max()},
+	    {"small", std::numeric_limits<int>::min(), 0u},
+	    {"neg", -7, 0u},
+	    {"frac", 7, 7u},
+	};
+	for (const Case& c : cases)
+	{
+		EXPECT_EQ(getConfigValue<int>(c.key, "t"), c.asInt) << c.key;
+		EXPECT_EQ(getConfigValue<unsigned>(c.key, "t"), c.asUnsigned) << c.key;
+	}
+}
+
+TEST(ActorLuaTest, TablesAreReadOnceUnlessForced)
+{
+	ActorTestEnv t("function weapon_damage_table() return { general = { shoot_h = 6 } } end");
+	g_bForceRefreshLua = true;
+	CWeaponInfo::RefreshLua();
+	g_bForceRefreshLua = false;
+	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6);
+
+	ASSERT_EQ(luaL_dostring(L, "function weapon_damage_table() return { general = { shoot_h = 9 } } end"), 0);
+	CWeaponInfo::RefreshLua();
+	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6);
+	g_bForceRefreshLua = true;
+	CWeaponInfo::RefreshLua();
+	g_bForceRefreshLua = false;
+	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 9);
+}

@@ -1,0 +1,156 @@
+// The rocket hero on a test-built race: his speed law, the ball's boost, the
+// stun after a rock, the keyboard's tilt and jolt, and the hand-over at the
+// finish, won or lost.
+#include "SpaceLevelFixture.h"
+
+#include "AI/Space/CSpaceObject.h"
+#include "Common/IPhonePad.h"
+
+#include <cmath>
+#include <numbers>
+
+using spacetest::Record;
+
+namespace
+{
+constexpr float kPi = std::numbers::pi_v<float>;
+
+class FlyWormTest : public spacetest::SpaceLevelTest
+{
+protected:
+	CFlyWorm* Start()
+	{
+		StartRace({});
+		CFlyWorm* hero = Hero();
+		EXPECT_NE(hero, nullptr);
+		return hero;
+	}
+};
+} // namespace
+
+TEST_F(FlyWormTest, BuildsSpeedToTheMaximumAt1400PerSecond)
+{
+	CFlyWorm* hero = Start();
+	ASSERT_NE(hero, nullptr);
+	hero->m_fDistance = 0.f;
+	hero->ChangeState(CWormStateFlyInit::GetSingletonPtr());
+	Frame();
+	EXPECT_FLOAT_EQ(hero->m_fSpeed, -3022.4f);
+	EXPECT_NEAR(hero->m_fDistance, -48.18f, 0.01f);
+	Frames(223);
+	EXPECT_LT(hero->m_fSpeed, -8000.f) << "frame 224 overshoots";
+	const float before = hero->m_fDistance;
+	Frame();
+	EXPECT_FLOAT_EQ(hero->m_fSpeed, -8000.f) << "frame 225";
+	EXPECT_NEAR(before - hero->m_fDistance, 128.f, 0.01f);
+}
+
+TEST_F(FlyWormTest, ABallGivesInsaneSpeedFor188FramesThenTheMaximumAtOnce)
+{
+	CFlyWorm* hero = Start();
+	ASSERT_NE(hero, nullptr);
+	hero->m_fSpeed = -12000.f;
+	hero->m_fAccel = 0.f;
+	hero->m_fInsaneTime = 0.f;
+	hero->m_bInsane = true;
+	Frames(187);
+	EXPECT_FLOAT_EQ(hero->m_fSpeed, -12000.f);
+	Frame();
+	EXPECT_FLOAT_EQ(hero->m_fSpeed, -8000.f);
+	EXPECT_FALSE(hero->m_bInsane);
+}
+
+TEST_F(FlyWormTest, ARockStunsAtMinus300UntilTheStunEndsUnlessInvincible)
+{
+	CFlyWorm* hero = Start();
+	ASSERT_NE(hero, nullptr);
+	Frames(2);
+	CSpaceObject rock;
+	rock.m_nClassID = CSpaceObject::kRock;
+	rock.SetTagByClassId(CSpaceObject::kRock);
+	hero->AddAttacker(&rock, 100, 50);
+	Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyCollide::GetSingletonPtr());
+	EXPECT_FLOAT_EQ(hero->m_fSpeed, -300.f);
+	for (int i = 0; i < 60 && hero->m_pCurrentState == CWormStateFlyCollide::GetSingletonPtr(); ++i)
+		Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyNormal::GetSingletonPtr());
+	EXPECT_LT(hero->m_fSpeed, -3000.f) << "back at -3000 and speeding up again";
+	EXPECT_GT(hero->m_fSpeed, -3100.f);
+}
+
+TEST_F(FlyWormTest, LeftTiltsTheHeroToTheLeftWallAndBackWhenReleased)
+{
+	CFlyWorm* hero = Start();
+	ASSERT_NE(hero, nullptr);
+	Frames(2);
+	ASSERT_NEAR(hero->m_fTubeAngle, kPi / 2.f, 1e-4f);
+	Press(PAD_KEY_LEFT);
+	Frames(12);
+	EXPECT_LT(hero->m_tilt.GetVirtualY(), 0.2f);
+	Frame();
+	EXPECT_FLOAT_EQ(hero->m_tilt.GetVirtualY(), 0.2f) << "full tilt in 13 frames";
+	Frames(7);
+	EXPECT_GT(hero->m_fTubeAngle, 3.0f) << "past 3.0 rad by frame 20";
+	Frames(100);
+	EXPECT_NEAR(hero->m_fTubeAngle, kPi / 2.f + 105.f * kPi / 180.f, 0.066f);
+	Lift(PAD_KEY_LEFT);
+	Frames(120);
+	EXPECT_NEAR(hero->m_fTubeAngle, kPi / 2.f, 0.066f);
+}
+
+TEST_F(FlyWormTest, AJoltSpendsTheLastShieldForThreeSeconds)
+{
+	CFlyWorm* hero = Start();
+	ASSERT_NE(hero, nullptr);
+	Frames(2);
+	Hud()->m_nShieldCount[0] = 1;
+	Level()->GetPad()->SetButtonMode(BUTTON_MODE_TILT_2);
+	Press(PAD_KEY_JUMP);
+	Frame();
+	Lift(PAD_KEY_JUMP);
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyInvincible::GetSingletonPtr());
+	EXPECT_EQ(Hud()->m_nShieldCount[0], 0);
+	EXPECT_EQ(Level()->GetPad()->GetButtonMode(), BUTTON_MODE_TILT);
+	Frames(187);
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyInvincible::GetSingletonPtr());
+	Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyNormal::GetSingletonPtr()) << "over in frame 189";
+	Press(PAD_KEY_JUMP);
+	Frame();
+	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyNormal::GetSingletonPtr()) << "no shield left";
+}
+
+struct ArrivalCase
+{
+	bool rivalFirst;
+	const wchar_t* next;
+	int preLevel;
+};
+
+class FlyWormArrivalTest : public FlyWormTest, public ::testing::WithParamInterface<ArrivalCase>
+{
+};
+
+TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
+{
+	const ArrivalCase c = GetParam();
+	CFlyWorm* hero = Start();
+	ASSERT_NE(hero, nullptr);
+	Game::m_preLevelId = 2;
+	if (c.rivalFirst)
+		Rival()->m_nFinishTime = 1234;
+	hero->m_fDistance = SpaceConfig::HUD_WHOLE_DISTANCE * 10.f + 1.f;
+	Frame();
+	EXPECT_TRUE(hero->m_bArrived);
+	EXPECT_EQ(hero->m_bWon, !c.rivalFirst);
+	for (int i = 0; i < 2000 && !Level()->IsEnded(); ++i)
+		Frame();
+	ASSERT_TRUE(Level()->IsEnded());
+	EXPECT_STREQ(Game::GetLevelName(Game::m_nextLevelId), c.next);
+	EXPECT_EQ(Game::m_preLevelId, c.preLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,
+                         ::testing::Values(ArrivalCase{false, L"space_2", 2},
+                                           ArrivalCase{true, L"gorvane", 1}));

@@ -152,8 +152,6 @@ GSLevel::~GSLevel()
 	Exit();
 	if (Game::m_Curlevel == this)
 		Game::RegisterCurrentLevel(nullptr);
-	if (IEffectLevel::GetCurrent() == this)
-		IEffectLevel::SetCurrent(nullptr);
 	if (IActorLevel::GetCurrent() == this)
 		IActorLevel::SetCurrent(nullptr);
 	Game::ExitCurLevel();
@@ -170,7 +168,6 @@ void GSLevel::Enter()
 	Game::RegisterCurrentLevel(this, this);
 	if (EditorSwitch::Enabled())
 		GetIGMEditor()->Init(Device(), this);
-	IEffectLevel::SetCurrent(this);
 	IActorLevel::SetCurrent(this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
@@ -650,8 +647,6 @@ void GSLevel::Exit()
 	m_musicStarted = false;
 	if (Game::m_Curlevel == this)
 		Game::RegisterCurrentLevel(nullptr);
-	if (IEffectLevel::GetCurrent() == this)
-		IEffectLevel::SetCurrent(nullptr);
 	if (IActorLevel::GetCurrent() == this)
 		IActorLevel::SetCurrent(nullptr);
 }

@@ -5,7 +5,6 @@
 // backgrounds, HUD), the level's end and the move to the next state, and the
 // services actors, the camera, effects and the HUD call on the running level.
 #include "3D/ILevelLayerHost.h"
-#include "AI/Effects/IEffectLevel.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/Camera.h"
@@ -43,16 +42,10 @@ struct ActorRecord;
 class GSLevel : public GameState,
                 public ILevelPlayers,
                 public ICameraLevel,
-                public IEffectLevel,
                 public IActorLevel,
                 public ILevelLayerHost
 {
 public:
-	enum NEAR_ORIENTATION
-	{
-		NEAR_X = 1,
-		NEAR_Y = 2,
-	};
 	// Step 11 waits for the loading screen; from step 13 on play starts.
 	static constexpr int kWaitStep = 11;
 	static constexpr int kLastStep = 13;
@@ -79,8 +72,8 @@ public:
 	// ---- Level course ------------------------------------------------------
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
 	// otherwise once the heroes have flown away.
-	void EndLevel(int nextLevelId, int flyAwayParam, bool won);
-	bool IsEnded() const { return m_levelEnded; }
+	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override;
+	bool IsEnded() const override { return m_levelEnded; }
 	bool IsWon() const { return m_levelWon; }
 	// The race's starfield, null outside a race.
 	const SpaceBackground* GetSpaceBackground() const { return m_spaceBackground.get(); }
@@ -89,11 +82,11 @@ public:
 	void ResetLevel(bool keepProgress);
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
-	void EndRound();
+	void EndRound() override;
 	// The bungee duel's round, 0 to 2.
-	int GetRoundNumber() const { return m_roundNumber; }
+	int GetRoundNumber() const override { return m_roundNumber; }
 	// The round is played again from its start (lives are counted then).
-	void RequestRoundReset() { m_roundResetRequest = true; }
+	void RequestRoundReset() override { m_roundResetRequest = true; }
 	// The bungee duel's round-end title while it is shown: the menu title of
 	// the level of the round now starting; null otherwise.
 	const wchar_t* GetRoundTitle() const;
@@ -103,18 +96,18 @@ public:
 	void EndHintDialog();
 	// The boss trigger's call: the hint of the boss class, for the level's
 	// actor of that class and id; an unknown class leaves no hint.
-	void StartHintDialog(int classId, int id);
-	void ShakeScreen(bool on) { m_screenShake = on; }
+	void StartHintDialog(int classId, int id) override;
+	void ShakeScreen(bool on) override { m_screenShake = on; }
 
 	// ---- Actors ------------------------------------------------------------
 	// Builds one actor from a record; false when the actor cannot initialise
 	// or load its pictures.
 	bool LoadActor(const ActorRecord& record);
 	static int GetSpriteID(int classId);
-	const std::vector<CActor*>& GetAllActors() const { return m_actors; }
-	const std::vector<CActor*>& GetActiveActorList();
+	const std::vector<CActor*>& GetAllActors() const override { return m_actors; }
+	const std::vector<CActor*>& GetActiveActorList() override;
 	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
-	void ActivateActor(CActor* actor, bool force);
+	void ActivateActor(CActor* actor, bool force) override;
 	void InActivateActor(CActor* actor);
 	void InactivateAll();
 	void ReleaseAllActors();
@@ -122,32 +115,33 @@ public:
 	void ReleaseActor(CActor* actor);
 	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
 	bool CheckCanUpdateTrigger(const CTrigger* trigger) const;
-	CActor* GetSpaceObjectManager() const;
-	CActor* GetRivalRacer() const { return m_rivalRacer; }
+	CActor* GetSpaceObjectManager() const override;
+	CActor* GetRivalRacer() const override { return m_rivalRacer; }
 	CActor* GetEscortedPuppy() const { return m_puppy; }
 	int GetLargestTriggerId() const { return m_largestTriggerId; }
 
 	// ---- Main players ------------------------------------------------------
 	int GetMainPlayerCount() const override { return static_cast<int>(m_mainPlayers.size()); }
 	// The steered hero of slot i; null for a standing one or outside the slots.
-	CWorm* GetMainWorm(int i) const;
-	CWormBase* GetMainHero(int i) const;
+	CWorm* GetMainWorm(int i) const override;
+	CWormBase* GetMainHero(int i) const override;
 	bool IsMainPlayer(const CActor* actor) const;
-	bool IsMainPlayerAlive(int i) const;
-	CWormBase* GetMainPlayerAlive(int n) const;
-	int GetMainPlayerAliveCount() const;
-	bool IsMainPlayerGameOver(int i) const;
-	int GetMainPlayerGameOverCount() const;
-	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const;
+	bool IsMainPlayerAlive(int i) const override;
+	CWormBase* GetMainPlayerAlive(int n) const override;
+	int GetMainPlayerAliveCount() const override;
+	bool IsMainPlayerGameOver(int i) const override;
+	int GetMainPlayerGameOverCount() const override;
+	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const override;
 	void PlayerRebirth(int i);
 
 	// ---- Level-wide values -------------------------------------------------
 	Camera& GetCamera() { return m_camera; }
+	Camera* GetLevelCamera() override { return &m_camera; }
 	const Camera& GetCamera() const { return m_camera; }
-	IPhonePad* GetPad() const { return m_pad; }
+	IPhonePad* GetPad() const override { return m_pad; }
 	VKLevelSceneNode* GetLayerNode() const { return m_layerNode; }
-	BonusManager* GetBonusManager() const { return m_bonusManager.get(); }
-	CEffectManager* GetEffectManager() const { return m_effectManager.get(); }
+	BonusManager* GetBonusManager() const override { return m_bonusManager.get(); }
+	CEffectManager* GetEffectManager() const override { return m_effectManager.get(); }
 	// The sky lightning of a lightning background; null otherwise.
 	Lightning* GetLightning() const { return m_lightning.get(); }
 	UInterface* GetHud(int slot) const;
@@ -156,9 +150,9 @@ public:
 	bool GetForgroundLayerViewStatus(int group) const;
 	void SetForgroundLayerViewStatus(int group, bool shown);
 	float GetWormJumpSpeedModifier() const;
-	int GetHurtBoxDamagePercent() const;
-	void SetTextEffect(int animation);
-	bool HasTextEffectEnded() const;
+	int GetHurtBoxDamagePercent() const override;
+	void SetTextEffect(int animation) override;
+	bool HasTextEffectEnded() const override;
 	int GetDrawCount() const { return m_drawCount; }
 
 	// ---- ILevelPlayers -----------------------------------------------------
@@ -171,16 +165,14 @@ public:
 	zov::core::rect<float> GetLevelArea() const override;
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const override;
 
-	// ---- IEffectLevel ------------------------------------------------------
+	// ---- IActorLevel (main players and the calls above) -----------------------
 	bool HasCamera() const override { return true; }
 	zov::core::rect<float> GetCameraRect() const override { return m_camera.GetCameraRect(); }
 	int GetCameraPosX() const override { return m_camera.GetCameraPosX(); }
 	int GetCameraPosY() const override { return m_camera.GetCameraPosY(); }
-	CWorm* GetMainPlayer(int index) const override { return GetMainWorm(index); }
 	zov::core::rect<int> GetActorColBoxInWorld(const CWorm* hero) const override;
 	void BonusAction(int kind, int x, int y, CWorm* hero) override;
 
-	// ---- IActorLevel (main players as above) ---------------------------------
 	zov::core::vector2df GetCameraCenter() const override { return {m_camera.GetX(), m_camera.GetY()}; }
 	int GetCameraWidth() const override { return m_camera.GetCameraWidth(); }
 	int GetCameraHeight() const override { return m_camera.GetCameraHeight(); }
@@ -191,7 +183,7 @@ public:
 	void RenderLayer(int group, bool last) override;
 
 	// ---- Level editor -------------------------------------------------------
-	bool IsUpdateSuspended() const { return m_updatesSuspended; }
+	bool IsUpdateSuspended() const override { return m_updatesSuspended; }
 	void SetUpdateSuspended(bool on) { m_updatesSuspended = on; }
 	// 0 pick and 1 drag actors, 2 pick and 3 drag home points.
 	int GetActorDragState() const { return m_actorDragState; }

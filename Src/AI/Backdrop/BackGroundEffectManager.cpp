@@ -1,7 +1,7 @@
 #include "AI/Backdrop/BackGroundEffectManager.h"
 
 #include "3D/Graphics.h"
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Game/Root.h"
 #include "video/IVideoDriver.h"
 
@@ -31,7 +31,7 @@ zov::core::rect<float> BackGroundEffectManager::WaterRect(float cx, float cy)
 
 void BackGroundEffectManager::DrawShaderEffect()
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera() || !m_pGraphics || !m_pDriver)
 		return;
 	if (!m_pWater)

@@ -1,6 +1,6 @@
 #include "AI/Backdrop/CForegroundAnim.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 #include "Common/UniqueTimer.h"
 
@@ -58,7 +58,7 @@ int CForegroundAnim::GetActiveCount() const
 
 bool CForegroundAnim::GetView(zov::core::rect<float>& view)
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera())
 		return false;
 	view = level->GetCameraRect();
@@ -104,7 +104,7 @@ void CForegroundAnim::AddStarted(int slot)
 
 void CForegroundAnim::Update()
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera())
 		return;
 	if (m_nStartedCount > 0)

@@ -1,9 +1,9 @@
 #include "AI/Bungee/BungeeShaft.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/AnimObject2D.h"
 
@@ -11,19 +11,16 @@
 
 namespace BungeeShaft
 {
-GSLevel* Level()
-{
-	return Game::m_Curlevel;
-}
-
 int HeroCount()
 {
-	return Level() ? Level()->GetMainPlayerCount() : 0;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? level->GetMainPlayerCount() : 0;
 }
 
 CBungeeWorm* Hero(int i)
 {
-	return Level() ? dynamic_cast<CBungeeWorm*>(Level()->GetMainHero(i)) : nullptr;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? dynamic_cast<CBungeeWorm*>(level->GetMainHero(i)) : nullptr;
 }
 
 zov::core::vector2df Unit(float x, float y)

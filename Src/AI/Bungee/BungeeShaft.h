@@ -4,7 +4,6 @@
 #include "core/vector2d.h"
 
 class AnimObject2D;
-class GSLevel;
 class CBungeeWorm;
 
 namespace BungeeShaft
@@ -40,7 +39,6 @@ inline int WallPush(float x)
 	return x <= LEFT_WALL ? 1 : x >= RIGHT_WALL ? -1 : 0;
 }
 
-GSLevel* Level();
 int HeroCount();
 // Main player i as a bungee hero; null when there is none.
 CBungeeWorm* Hero(int i);

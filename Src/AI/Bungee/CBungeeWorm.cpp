@@ -2,11 +2,11 @@
 
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CWormStateBungee.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/WormIndicator.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Level/Camera.h"
-#include "GameState/GSLevel.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "Sound/CSoundManager.h"
 #include "core/zovAssert.h"
@@ -92,8 +92,8 @@ void CBungeeWorm::ResetToInitPos()
 	m_nPendingRopeDamage = m_nRopeDamage = 0;
 	m_nModeTime = 0;
 	m_nWallHitTime = kNoWallHit;
-	if (GSLevel* level = Level())
-		level->GetCamera().SetCameraMode(Camera::MODE_BUNGEE);
+	if (Camera* camera = IActorLevel::CurrentCamera())
+		camera->SetCameraMode(Camera::MODE_BUNGEE);
 	SetPosition(kStartX, kStartY, 0.f);
 }
 
@@ -110,7 +110,7 @@ void CBungeeWorm::Activate()
 		m_pMessagePool->CleanMsgPool();
 	CActor::Activate();
 	for (int i = 0; i < HeroCount(); ++i)
-		if (Level()->GetMainHero(i) == this)
+		if (IActorLevel::GetCurrent()->GetMainHero(i) == this)
 			m_nMainPlayerID = i;
 	ChangeState(CWormStateBungee::GetSingletonPtr());
 }
@@ -198,10 +198,10 @@ void CBungeeWorm::UpdateHalfCut(unsigned dt)
 
 void CBungeeWorm::UpdateIndicator(float dt)
 {
-	GSLevel* level = Level();
-	if (!level || !m_pIndicator)
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level || !level->GetLevelCamera() || !m_pIndicator)
 		return;
-	Camera& camera = level->GetCamera();
+	Camera& camera = *level->GetLevelCamera();
 	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(), m_nMainPlayerID,
 	                     dt);
 }

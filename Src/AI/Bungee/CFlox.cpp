@@ -3,10 +3,10 @@
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFloxStates.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
 #include "core/zovAssert.h"
@@ -156,7 +156,7 @@ void CFlox::SetRound(int round)
 void CFlox::Activate()
 {
 	CActor::Activate();
-	const int round = Level() ? Level()->GetRoundNumber() : 0;
+	const int round = IActorLevel::GetCurrent() ? IActorLevel::GetCurrent()->GetRoundNumber() : 0;
 	SetRound(round);
 	if (round == 1)
 		ChangeState(CFloxStateBungee2::GetSingletonPtr());

@@ -3,9 +3,9 @@
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
 
 #include <cmath>
@@ -37,7 +37,7 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 {
 	CFlox* flox = CFlox::CastPointer(machine);
 	flox->m_pTarget = Hero(0);
-	if (HeroCount() == 2 && Level()->IsMainPlayerGameOver(0))
+	if (HeroCount() == 2 && IActorLevel::GetCurrent()->IsMainPlayerGameOver(0))
 		flox->m_pTarget = Hero(1);
 	flox->m_nRopeMode = ROPE_DROP;
 	flox->m_bSpinning = false;
@@ -57,7 +57,9 @@ void CFloxRoundState::LoopFallOrRise(CFlox* flox)
 zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 {
 	if (!Later())
-		return {kMiddleX, Level() ? static_cast<float>(Level()->GetCameraPosY()) + 50.f : kFloxHighest};
+		return {kMiddleX, IActorLevel::GetCurrent()
+		                      ? static_cast<float>(IActorLevel::GetCurrent()->GetCameraPosY()) + 50.f
+		                      : kFloxHighest};
 	const CBungeeWorm* hero = flox->Target();
 	if (!hero)
 		return {flox->m_fPosX, flox->m_fPosY};
@@ -203,7 +205,7 @@ void CFloxRoundState::EndRound(CFlox* flox) const
 	if (flox->m_bFinished)
 		return;
 	flox->m_bFinished = true;
-	GSLevel* level = Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	if (m_round < 2)

@@ -2,8 +2,8 @@
 
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CWeirdMouthStates.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WormBase.h"
-#include "GameState/GSLevel.h"
 #include "core/zovAssert.h"
 
 using namespace BungeeShaft;
@@ -33,7 +33,7 @@ bool CWeirdMouth::Init()
 void CWeirdMouth::Activate()
 {
 	CActor::Activate();
-	const int round = Level() ? Level()->GetRoundNumber() : 0;
+	const int round = IActorLevel::GetCurrent() ? IActorLevel::GetCurrent()->GetRoundNumber() : 0;
 	if (round == 1)
 		ChangeState(CWeirdMouthStateRound2::GetSingletonPtr());
 	else if (round == 2)
@@ -47,7 +47,7 @@ void CWeirdMouth::CheckHero()
 	if (m_pTarget && m_pTarget->m_bActive)
 		return;
 	for (int i = 0; i < HeroCount(); ++i)
-		if (CActor* hero = Level()->GetMainHero(i); hero && hero->m_bActive)
+		if (CActor* hero = IActorLevel::GetCurrent()->GetMainHero(i); hero && hero->m_bActive)
 		{
 			m_pTarget = hero;
 			return;

@@ -3,12 +3,12 @@
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/FadeInOut.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
 #include "LvBungeeBaxFlyAnim.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ void LoopUpOrDown(CBungeeWorm* hero)
 // The first active opponent, or null.
 CFlox* Opponent()
 {
-	GSLevel* level = Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetActiveActorList())
@@ -88,7 +88,7 @@ void EndOfDuel(CBungeeWorm* hero, unsigned dt)
 	CFlox* flox = Opponent();
 	if (!flox || flox->IsBeaten())
 		return;
-	Level()->RequestRoundReset();
+	IActorLevel::GetCurrent()->RequestRoundReset();
 	for (int i = 0; i < HeroCount(); ++i)
 	{
 		CBungeeWorm* other = Hero(i);
@@ -407,7 +407,7 @@ void CWormStateBungee::ChaseCamera(CStateMachine* machine)
 	if (HeroCount() != 2 || hero->m_nMainPlayerID == 0)
 		return;
 	const CBungeeWorm* first = Hero(0);
-	GSLevel* level = Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!first || !level)
 		return;
 	const int mode = first->m_nRopeMode;

@@ -1,7 +1,6 @@
 #include "AI/Common/BonusManager.h"
 
 #include "AI/Effects/CEffect.h"
-#include "AI/Effects/IEffectLevel.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -30,7 +29,7 @@ bool StaysWhenTouched(int type)
 
 zov::core::vector2df CameraCentre()
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera())
 		return {};
 	const zov::core::rect<float> r = level->GetCameraRect();
@@ -157,13 +156,13 @@ void BonusManager::Update(float ms)
 
 void BonusManager::CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre)
 {
-	IEffectLevel* level = IEffectLevel::GetCurrent();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	const std::size_t staticCount = m_Bonuses.size();
 	for (int p = 0; p < level->GetMainPlayerCount(); ++p)
 	{
-		CWorm* hero = level->GetMainPlayer(p);
+		CWorm* hero = level->GetMainWorm(p);
 		if (!hero)
 			continue;
 		zov::core::rect<int> box = level->GetActorColBoxInWorld(hero);

@@ -1,8 +1,8 @@
 #include "AI/Common/CArmor.h"
 
 #include "AI/Common/GroundContact.h"
-#include "AI/Effects/IEffectLevel.h"
 #include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormGround.h"
@@ -103,11 +103,11 @@ bool CArmor::ShouldNotify(CWorm* hero)
 
 void CArmor::CheckAndSendArmorNotify()
 {
-	IEffectLevel* level = IEffectLevel::GetCurrent();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
-		if (CWorm* hero = level->GetMainPlayer(i); ShouldNotify(hero))
+		if (CWorm* hero = level->GetMainWorm(i); ShouldNotify(hero))
 		{
 			RQ_MESSAGE_PACK pack{RQ_MESSAGE_TAG_ARMOR, -1, 0, 0, this};
 			hero->ReceiveMsg(pack);

@@ -1,7 +1,7 @@
 #include "AI/Common/CBalloonStates.h"
 
 #include "AI/Common/CBalloon.h"
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Root.h"
@@ -49,9 +49,9 @@ void CBalloonFloating::Update(CStateMachine* machine)
 	const double x = double(b->m_vStartPos.X) + double(CBalloon::BALLOON_RADIUS) * std::cos(double(a));
 	const double y = double(b->m_vStartPos.Y) + double(CBalloon::BALLOON_RADIUS) * std::sin(double(a));
 	b->SetPosition(float(x), float(y), 0.f);
-	if (IEffectLevel* level = IEffectLevel::GetCurrent())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
-			if (CWorm* hero = level->GetMainPlayer(i); hero && b->IsCollisionWithHero(hero))
+			if (CWorm* hero = level->GetMainWorm(i); hero && b->IsCollisionWithHero(hero))
 				hero->AddAttacker(b, CWeaponInfo::GetDamage(kEnemyGeneralAttack, hero), kEnemyGeneralAttack);
 }
 

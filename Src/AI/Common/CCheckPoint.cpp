@@ -1,6 +1,6 @@
 #include "AI/Common/CCheckPoint.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "Game/Game.h"
@@ -25,13 +25,13 @@ void CCheckPoint::Update()
 	if (!m_bActive)
 		return;
 	const int id = GetCheckPointId();
-	IEffectLevel* level = IEffectLevel::GetCurrent();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (level && id >= 0)
 	{
 		const zov::core::rect<int> box = GetActorColBoxInWorld();
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		{
-			CWorm* hero = level->GetMainPlayer(i);
+			CWorm* hero = level->GetMainWorm(i);
 			if (!hero || !hero->IsActive() || hero->GetType() != RQ_MESSAGE_TAG_WORM ||
 			    !hero->GetActorColBoxInWorld().isRectCollided(box))
 				continue;

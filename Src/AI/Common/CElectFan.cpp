@@ -6,7 +6,6 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/WormBase.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "core/quaternion.h"
 
 #include <cmath>
@@ -192,7 +191,7 @@ bool CElectFan::CheckInActivate(float cx, float cy)
 
 void CElectFan::BlowHeroes()
 {
-	GSLevel* level = Game::m_Curlevel;
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerAliveCount(); ++i)

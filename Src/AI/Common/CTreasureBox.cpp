@@ -1,7 +1,7 @@
 #include "AI/Common/CTreasureBox.h"
 
 #include "AI/Common/CBonusActor.h"
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
 #include "Common/Math.h"
@@ -22,10 +22,10 @@ void CTreasureBox::Update()
 {
 	if (!m_bActive)
 		return;
-	if (IEffectLevel* level = IEffectLevel::GetCurrent())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		{
-			CWorm* hero = level->GetMainPlayer(i);
+			CWorm* hero = level->GetMainWorm(i);
 			if (!hero)
 				continue;
 			if (hero->HasAttackBox())
@@ -45,7 +45,7 @@ void CTreasureBox::Update()
 
 void CTreasureBox::PutOutTreasure()
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	const int players = level ? level->GetMainPlayerCount() : 1;
 	if (m_nPutOutCount >= kTreasuresPerPlayer * players)
 	{

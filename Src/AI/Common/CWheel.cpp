@@ -1,7 +1,7 @@
 #include "AI/Common/CWheel.h"
 
 #include "AI/Common/CWheelStates.h"
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
@@ -157,9 +157,9 @@ bool CWheel::IsCanHang()
 void CWheel::SetIsHanded(bool handed, const CActor* actor)
 {
 	m_bIsHanded = handed;
-	if (IEffectLevel* level = IEffectLevel::GetCurrent())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (int i = 0; i < level->GetMainPlayerCount() && i < 32; ++i)
-			if (static_cast<const CActor*>(level->GetMainPlayer(i)) == actor)
+			if (static_cast<const CActor*>(level->GetMainWorm(i)) == actor)
 				m_nHandNotifyMask &= ~(1u << i);
 }
 
@@ -188,12 +188,12 @@ void CWheel::CheckAndSendHandNotify()
 {
 	if (m_bIsHanded)
 		return;
-	IEffectLevel* level = IEffectLevel::GetCurrent();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	for (int n = 0; n < level->GetMainPlayerCount() && n < 32; ++n)
 	{
-		CWorm* hero = level->GetMainPlayer(n);
+		CWorm* hero = level->GetMainWorm(n);
 		if (!hero)
 			continue;
 		const zov::core::rect<float> box = HandBox(hero->GetV());

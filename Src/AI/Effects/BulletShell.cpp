@@ -1,6 +1,6 @@
 #include "AI/Effects/BulletShell.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/IAttachActor.h"
 #include "AI/Framework/IAttachActorPool.h"
 #include "Common/Math.h"
@@ -75,7 +75,7 @@ void BulletShell::Play(float x, float y, float z, const zov::core::vector2df& di
 
 void BulletShell::Update(float ms)
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera())
 		return;
 	const float limit = level->GetCameraRect().LowerRightCorner.Y + 200.f;

@@ -1,6 +1,6 @@
 #include "AI/Effects/CBubblesEffect.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 
 #include <algorithm>
@@ -78,7 +78,7 @@ void CBubblesEffect::UpdateBubble(int i, float ms)
 		ms -= rest;
 	}
 	UpdateBubbleCurCycle(i, ms);
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera())
 		return;
 	const zov::core::rect<float> view = level->GetCameraRect();

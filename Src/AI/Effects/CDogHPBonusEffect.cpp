@@ -1,6 +1,6 @@
 #include "AI/Effects/CDogHPBonusEffect.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 #include "core/vector2d.h"
 
@@ -69,14 +69,14 @@ void CDogHPBonusEffect::ForgetHero(const CWorm* hero)
 
 void CDogHPBonusEffect::Update(float ms)
 {
-	IEffectLevel* level = IEffectLevel::GetCurrent();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !m_pTarget || m_pool.GetCount() == 0)
 		return;
 	const zov::core::vector2df target = RectCentre(Shrunk(level->GetActorColBoxInWorld(m_pTarget)));
 	const int players = level->GetMainPlayerCount();
 	for (int p = 0; p < players; ++p)
 	{
-		CWorm* player = level->GetMainPlayer(p);
+		CWorm* player = level->GetMainWorm(p);
 		if (!player)
 			continue;
 		const zov::core::rect<int> catchBox = Shrunk(level->GetActorColBoxInWorld(player));

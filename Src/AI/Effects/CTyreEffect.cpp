@@ -1,6 +1,6 @@
 #include "AI/Effects/CTyreEffect.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 
 bool CTyreEffect::LoadEffect()
@@ -34,7 +34,7 @@ void CTyreEffect::Play(float x, float y, float z, int /*flags*/)
 
 void CTyreEffect::Update(float ms)
 {
-	const IEffectLevel* level = IEffectLevel::GetCurrent();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	const float t = ms / 1000.f;
 	bool busy = false;
 	for (int i = 0; i < m_pool.GetCount(); ++i)

@@ -3,6 +3,7 @@
 #include "AI/Effects/BulletShell.h"
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -23,7 +24,6 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
@@ -44,11 +44,6 @@ constexpr const char* kShootFireBank = "data/2d/bax_shoot_effect.celpack";
 constexpr int kShootFireEnd = 5;
 // A rebirth point under a hero hanging still from a line lies this far above his feet.
 constexpr float kHangRebirthOffset = 20.f;
-
-GSLevel* Level()
-{
-	return dynamic_cast<GSLevel*>(IActorLevel::GetCurrent());
-}
 
 // Above or below the view this long, he is dragged back in.
 constexpr float kOutOfViewDragMs = 3000.f;
@@ -219,10 +214,10 @@ void CWorm::Update()
 
 void CWorm::AdjustInCamera(float ms)
 {
-	GSLevel* level = Level();
-	if (!level)
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level || !level->GetLevelCamera())
 		return;
-	Camera& camera = level->GetCamera();
+	Camera& camera = *level->GetLevelCamera();
 	if (camera.IsLocked() || camera.GetCameraMode() == Camera::MODE_FREE)
 		return;
 	const zov::core::rect<float> view = camera.GetCameraRect();
@@ -325,7 +320,7 @@ void CWorm::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
 	// While the level stands still (the editor over it), his ground moves
 	// him nowhere.
-	if (const GSLevel* level = Level(); level && level->IsUpdateSuspended())
+	if (const IActorLevel* level = IActorLevel::GetCurrent(); level && level->IsUpdateSuspended())
 		return;
 	if (point)
 		CWormContact::Check(*this, other, *point);
@@ -337,10 +332,10 @@ void CWorm::UpdateEffects(float ms)
 		m_pEffects->Update(ms);
 	if (m_pBulletShell)
 		m_pBulletShell->Update(ms);
-	GSLevel* level = Level();
-	if (!level)
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level || !level->GetLevelCamera())
 		return;
-	Camera& camera = level->GetCamera();
+	Camera& camera = *level->GetLevelCamera();
 	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(), m_nMainPlayerID,
 	                     ms);
 }
@@ -441,7 +436,7 @@ bool CWorm::IsBodyShown() const
 void CWorm::SetBareState(bool bare)
 {
 	m_bBare = bare;
-	if (GSLevel* level = Level(); level && level->GetPad())
+	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetPad())
 		level->GetPad()->SetButtonMode(bare ? BUTTON_MODE_BARE : BUTTON_MODE_NORMAL);
 }
 
@@ -449,7 +444,7 @@ void CWorm::Draw()
 {
 	if (!m_bActive)
 		return;
-	if (GSLevel* level = Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		m_pIndicator->Draw(level->GetMainPlayerCount());
 	if (m_shootFire.m_bVisible)
 		m_shootFire.Draw();
@@ -492,7 +487,7 @@ bool CWorm::IsDead()
 {
 	if (m_nHP < 1)
 		return true;
-	const GSLevel* level = Level();
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level && GetActorColBoxInWorld().UpperLeftCorner.Y > level->GetLevelArea().LowerRightCorner.Y;
 }
 
@@ -592,7 +587,7 @@ zov::core::vector2df BoxCentre(const zov::core::rect<int>& box)
 template <typename F>
 void ForEachTarget(F&& f)
 {
-	if (GSLevel* level = Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 	{
 		// A copy: a hit may change the level's list.
 		const std::vector<CActor*> actors = level->GetActiveActorList();
@@ -755,7 +750,7 @@ bool CWorm::IsCanAttackByBody() const
 
 void CWorm::AttackByBody()
 {
-	GSLevel* level = Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	const zov::core::rect<int> body = GetActorColBoxInWorld();

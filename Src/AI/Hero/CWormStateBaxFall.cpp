@@ -1,6 +1,6 @@
 #include "AI/Hero/CWormStateBaxFall.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -97,7 +97,7 @@ void CBaxFallStaticFunc::UpdatePosition(CWorm* hero)
 		if (keys->IsKeyDown(GAME_KEY_DOWN))
 			v.Y = kSpeedY;
 	}
-	if (IEffectLevel* level = IEffectLevel::GetCurrent())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 	{
 		const zov::core::rect<float> view = level->GetCameraRect();
 		if (hero->GetY() < view.UpperLeftCorner.Y)

@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateHeld.h"
 
 #include "AI/Common/CWheel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
@@ -18,8 +19,8 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+#include "Game/Level/Camera.h"
 #include "Game/Physics/LinePhysics.h"
-#include "GameState/GSLevel.h"
 
 namespace
 {
@@ -365,7 +366,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
 	auto* transfer = static_cast<CTriggerTransfer*>(hero->m_pSwingTrigger);
-	GSLevel* level = Game::m_Curlevel;
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!transfer || !Played(hero, BaxAllAnim::teleport_out) || !level)
 		return;
 	hero->m_pSwingTrigger = nullptr;
@@ -382,8 +383,8 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 	{
 		const float x = static_cast<float>(transfer->m_nDestX), y = static_cast<float>(transfer->m_nDestY);
 		hero->SetPosition(x, y, 0.f);
-		Camera& camera = level->GetCamera();
-		camera.SetPosition(x, y + camera.m_targetOffsetY);
+		if (Camera* camera = level->GetLevelCamera())
+			camera->SetPosition(x, y + camera->m_targetOffsetY);
 	}
 	else
 		LogError("transfer trigger %d: level %d is not in the level table; staying", transfer->m_nTriggerID,
@@ -417,7 +418,7 @@ CState* CWormStateTransfer::ChangeToWait(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
 	// Still on the way out, or leaving the level.
-	if (hero->m_pSwingTrigger || (Game::m_Curlevel && Game::m_Curlevel->IsEnded()))
+	if (hero->m_pSwingTrigger || (IActorLevel::GetCurrent() && IActorLevel::GetCurrent()->IsEnded()))
 		return nullptr;
 	return Played(hero, BaxAllAnim::teleport_in) ? CWormStateWait::GetSingletonPtr() : nullptr;
 }

@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateSpin.h"
 
 #include "AI/Common/CArmor.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateTable.h"
@@ -9,7 +10,6 @@
 #include "BaxAllAnim.h"
 #include "Game/Game.h"
 #include "Game/Physics/Physics.h"
-#include "GameState/GSLevel.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ bool CWormStateSpin::Init()
 
 CActor* CWormStateSpin::GetArmor(CActor*)
 {
-	GSLevel* level = Game::m_Curlevel;
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetAllActors())

@@ -18,8 +18,6 @@
 #include "AI/Hero/WormContact.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "GameState/GSLevel.h"
-#include "GameState/Menu/MSOptionMenu.h"
 
 namespace
 {
@@ -85,7 +83,7 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(CWormContact::kTyre))
 	{
 		hero->SetFlag(CWorm::kFlagBounce);
-		if (GSLevel* level = dynamic_cast<GSLevel*>(IActorLevel::GetCurrent()))
+		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
 		hero->PlayLevelSound("SFX/BOINK");
 		return CWormStateJump::GetSingletonPtr();

@@ -2,6 +2,7 @@
 
 #include "AI/Common/CRoller.h"
 #include "AI/Framework/ActorState.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/ICarryingGround.h"
 #include "AI/Framework/ISeesawGround.h"
 #include "AI/Hero/CWorm.h"
@@ -10,7 +11,6 @@
 #include "Game/Game.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "GameState/GSLevel.h"
 
 #include <box2d/box2d.h>
 
@@ -302,7 +302,7 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 	                        : CWeaponInfo::GetDamage(kGroundHurtAttack, &hero);
 	if (hero.m_fInvincibleTime > 0.f)
 		damage = 0;
-	const GSLevel* level = dynamic_cast<GSLevel*>(IActorLevel::GetCurrent());
+	const IActorLevel* level = IActorLevel::GetCurrent();
 	const int percent = level ? level->GetHurtBoxDamagePercent() : 100;
 	hero.AddAttacker(nullptr, damage * percent / 100, kGroundHurtAttack);
 	Push(hero, nx, ny, s);

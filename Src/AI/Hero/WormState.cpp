@@ -2,9 +2,9 @@
 
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Effects/CShootEffect.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "GameState/GSLevel.h"
 
 namespace
 {
@@ -12,7 +12,7 @@ namespace
 // beside and below the hit.
 void PlayHitEffect(CAttackable* target, int code, zov::core::vector2df point)
 {
-	auto* level = dynamic_cast<GSLevel*>(IActorLevel::GetCurrent());
+	auto* level = IActorLevel::GetCurrent();
 	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
 	if (!effects)
 		return;

@@ -1,6 +1,7 @@
 #include "AI/Junkyard/CChunkManager.h"
 
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -8,8 +9,8 @@
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Game/Game.h"
+#include "Game/Level/Camera.h"
 #include "Game/Physics/Physics.h"
-#include "GameState/GSLevel.h"
 #include "LvScraptonChunkAnim.h"
 #include "LvScraptonGarbageTruckAnim.h"
 #include "core/zovAssert.h"
@@ -295,8 +296,8 @@ void CChunkManager::ShowDeadEffect(int index, float x, float y)
 	effect->m_fPosY = y;
 	effect->m_fPosZ = 0.f;
 	PlaySfx("SFX/CRASH2");
-	if (GSLevel* level = Level())
-		level->GetCamera().ShakeMe(1);
+	if (Camera* camera = IActorLevel::CurrentCamera())
+		camera->ShakeMe(1);
 }
 
 bool CChunkManager::IfCanShowEffect()
@@ -406,7 +407,7 @@ void CChunkManager::DeathWalk()
 			if (!m_bLevelEndCalled)
 			{
 				m_bLevelEndCalled = true;
-				if (GSLevel* level = Level())
+				if (IActorLevel* level = IActorLevel::GetCurrent())
 					level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
 			}
 		}

@@ -2,6 +2,7 @@
 
 #include "AI/Effects/CDogHPBonusEffect.h"
 #include "AI/Effects/CEffectManager.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -10,7 +11,6 @@
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "GameState/GSLevel.h"
 #include "LvScraptonDogAnim.h"
 #include "core/zovAssert.h"
 
@@ -27,7 +27,7 @@ int PieceAnim(int i)
 
 CDogHPBonusEffect* BonusEffect()
 {
-	GSLevel* level = CJunkyardActor::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
 	return effects ? static_cast<CDogHPBonusEffect*>(effects->GetEffect(CEffect::EFFECT_DOG_HP_BONUS))
 	               : nullptr;
@@ -82,7 +82,7 @@ bool CDog::LoadRes()
 	if (!CJunkyardActor::LoadRes())
 		return false;
 	// Levels other than the first junkyard one do not bring the dog's bonus.
-	if (GSLevel* level = Level(); level && level->GetEffectManager())
+	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetEffectManager())
 		level->GetEffectManager()->Push(CEffect::EFFECT_DOG_HP_BONUS);
 	for (int i = 0; i < PIECES; ++i)
 	{

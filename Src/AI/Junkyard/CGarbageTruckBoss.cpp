@@ -3,6 +3,7 @@
 #include "AI/Common/BonusManager.h"
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -14,9 +15,9 @@
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
+#include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
-#include "GameState/GSLevel.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
 
@@ -162,7 +163,7 @@ void CGarbageTruckBoss::Activate()
 	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
 	// A fall cut short in an earlier fight must not hold this one's pickup back.
 	GUN_BONUS_FALLING_SPEED = 0;
-	GSLevel* level = Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
 		m_nGunBonusIndex = bonuses->AddDynamicBonus(
 		    {GUN_BONUS_KIND, static_cast<int>(m_fPosX), static_cast<int>(m_fPosY), 0});
@@ -214,13 +215,13 @@ void CGarbageTruckBoss::ChangeAttachActorState(CState* state)
 
 void CGarbageTruckBoss::ShakeCamera()
 {
-	if (GSLevel* level = Level())
-		level->GetCamera().ShakeMe(1);
+	if (Camera* camera = IActorLevel::CurrentCamera())
+		camera->ShakeMe(1);
 }
 
 void CGarbageTruckBoss::PlayEffectAround(int type, float x, float y)
 {
-	if (GSLevel* level = Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->PlayEffect(type, x, y);
 }
 
@@ -263,8 +264,8 @@ void CGarbageTruckBoss::FaceHero(const CActor* hero)
 
 void CGarbageTruckBoss::FaceNearestHero()
 {
-	if (GSLevel* level = Level())
-		FaceHero(level->GetNearestMainPlayer(this, GSLevel::NEAR_X));
+	if (IActorLevel* level = IActorLevel::GetCurrent())
+		FaceHero(level->GetNearestMainPlayer(this, IActorLevel::NEAR_X));
 }
 
 bool CGarbageTruckBoss::ShowsLastFrame() const
@@ -285,7 +286,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 {
 	if (m_nGunBonusIndex == -1)
 		return;
-	GSLevel* level = Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	BonusManager* bonuses = level ? level->GetBonusManager() : nullptr;
 	stBonus* bonus = bonuses ? bonuses->GetDynamicBonus(m_nGunBonusIndex) : nullptr;
 	// The level's list lost the record: no pickup until the next activation.

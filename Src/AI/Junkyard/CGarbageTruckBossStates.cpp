@@ -2,6 +2,7 @@
 
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
@@ -10,7 +11,6 @@
 #include "Common/Math.h"
 #include "Game/Game.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "GameState/GSLevel.h"
 #include "LvScraptonGarbageTruckAnim.h"
 #include "Utility/Celbank.h"
 
@@ -288,7 +288,7 @@ void CGarbageTruckDie::Update(CStateMachine* m)
 		truck->m_bFinished = true;
 		truck->m_bAnimating = false;
 		CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_DIE, truck->GetX(), truck->GetY());
-		if (GSLevel* level = CJunkyardActor::Level())
+		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->SetTextEffect(CGarbageTruckBoss::DEATH_TEXT);
 	}
 	CActorState::Update(m);
@@ -299,7 +299,7 @@ void CGarbageTruckDie::Exit(CStateMachine* m)
 	// Only a finished death wins the level; a reset in the middle of it does not.
 	if (!Truck(m)->m_bFinished)
 		return;
-	if (GSLevel* level = CJunkyardActor::Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
 }
 
@@ -320,8 +320,8 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	const int frames = bank && truck->m_nAnim >= 0 ? bank->GetNumberOfAFrames(truck->m_nAnim) : 0;
 	if (truck->m_nAFrame == frames - 4 && trump->GetY() > CJunkyardActor::CameraRect().LowerRightCorner.Y)
 	{
-		GSLevel* level = CJunkyardActor::Level();
-		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, GSLevel::NEAR_X) : nullptr);
+		IActorLevel* level = IActorLevel::GetCurrent();
+		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, IActorLevel::NEAR_X) : nullptr);
 		trump->m_nFlags &= ~CEL_FLIP_Y;
 	}
 	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)

@@ -1,11 +1,11 @@
 #include "AI/Junkyard/CJunkyardActor.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Game.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
-#include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 
 namespace
@@ -59,24 +59,22 @@ bool CJunkyardActor::CheckInActivate(const zov::core::rect<float>& view)
 	return m_bActive && (m_removed || CActor::CheckInActivate(c.X, c.Y));
 }
 
-GSLevel* CJunkyardActor::Level()
-{
-	return Game::m_Curlevel;
-}
-
 int CJunkyardActor::HeroCount()
 {
-	return Level() ? Level()->GetMainPlayerCount() : 0;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? level->GetMainPlayerCount() : 0;
 }
 
 CWorm* CJunkyardActor::Hero(int i)
 {
-	return Level() ? Level()->GetMainWorm(i) : nullptr;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? level->GetMainWorm(i) : nullptr;
 }
 
 zov::core::rect<float> CJunkyardActor::CameraRect()
 {
-	return Level() ? Level()->GetCameraRect() : zov::core::rect<float>();
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? level->GetCameraRect() : zov::core::rect<float>();
 }
 
 void CJunkyardActor::PlaySfx(const char* name)

@@ -6,7 +6,6 @@
 #include "AI/Framework/CPlaceholderActor.h"
 
 class CWorm;
-class GSLevel;
 struct b2ContactPoint;
 
 class CJunkyardActor : public CPlaceholderActor
@@ -31,8 +30,6 @@ public:
 	bool CheckActivate(const zov::core::rect<float>& view) override;
 	bool CheckInActivate(const zov::core::rect<float>& view) override;
 
-	// The running level, null outside one.
-	static GSLevel* Level();
 	static int HeroCount();
 	// Main player i, null when there is none.
 	static CWorm* Hero(int i);

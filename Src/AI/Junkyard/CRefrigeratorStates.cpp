@@ -1,11 +1,11 @@
 #include "AI/Junkyard/CRefrigeratorStates.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/CRefrigerator.h"
 #include "AI/Junkyard/CSupercow.h"
 #include "AI/Trigger/Trigger.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "GameState/GSLevel.h"
 #include "LvScraptonFridgeAnim.h"
 
 #include <cmath>
@@ -52,7 +52,7 @@ CRefrigeratorStateInit::CRefrigeratorStateInit()
 void CRefrigeratorStateInit::Exit(CStateMachine* m)
 {
 	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
-	if (GSLevel* level = CJunkyardActor::Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (CActor* actor : level->GetAllActors())
 			if (actor->GetType() == RQ_MESSAGE_TAG_SUPERCOW)
 			{
@@ -122,7 +122,7 @@ void CRefrigeratorStateFall::Update(CStateMachine* m)
 	    CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
 	{
 		cow->m_bLaunch = true;
-		if (GSLevel* level = CJunkyardActor::Level())
+		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->SetTextEffect(kLaunchText);
 	}
 	CActorState::Update(m);

@@ -1,6 +1,7 @@
 #include "AI/Space/CFlyWorm.h"
 #include "core/zovMath.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CWormRocketStates.h"
@@ -9,7 +10,7 @@
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "GameState/GSLevel.h"
+#include "Game/Level/Camera.h"
 #include "Lv02EffectRocketAnim.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
@@ -194,14 +195,16 @@ void CFlyWorm::Update()
 
 float CFlyWorm::CameraX()
 {
-	GSLevel* level = SpaceRace::Level();
-	return level ? level->GetCamera().GetX() : 0.f;
+	IActorLevel* level = IActorLevel::GetCurrent();
+	const Camera* camera = level ? level->GetLevelCamera() : nullptr;
+	return camera ? camera->GetX() : 0.f;
 }
 
 float CFlyWorm::CameraY()
 {
-	GSLevel* level = SpaceRace::Level();
-	return level ? level->GetCamera().GetY() : 0.f;
+	IActorLevel* level = IActorLevel::GetCurrent();
+	const Camera* camera = level ? level->GetLevelCamera() : nullptr;
+	return camera ? camera->GetY() : 0.f;
 }
 
 void CFlyWorm::ResetEffectAndSpeed()
@@ -382,7 +385,7 @@ void CFlyWorm::Draw()
 
 bool CFlyWorm::GetAnotherArrived() const
 {
-	GSLevel* level = SpaceRace::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
@@ -396,7 +399,7 @@ bool CFlyWorm::GetAnotherArrived() const
 
 bool CFlyWorm::GetAnotherFinished() const
 {
-	GSLevel* level = SpaceRace::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);

@@ -1,6 +1,7 @@
 #include "AI/Space/CGorvane.h"
 #include "core/zovMath.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -11,7 +12,6 @@
 #include "Common/Input/Keyboard.h"
 #include "Common/Math.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "Lv02GorvaneAnim.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
@@ -205,7 +205,7 @@ void CGorvane::EndFight()
 		    next);
 		next = Game::GetCurLevelId() + 1;
 	}
-	if (GSLevel* level = Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->EndLevel(next, -1, true);
 }
 
@@ -326,7 +326,7 @@ void CGorvane::Update(float ms)
 	}
 	HurtHeroes();
 	CJunkyardActor::Update(ms);
-	if (Level())
+	if (IActorLevel::GetCurrent())
 		StayInView();
 }
 

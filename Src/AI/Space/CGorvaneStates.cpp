@@ -1,10 +1,10 @@
 #include "AI/Space/CGorvaneStates.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvane.h"
 #include "Common/Math.h"
-#include "GameState/GSLevel.h"
 #include "Lv02GorvaneAnim.h"
 
 #include <algorithm>
@@ -122,7 +122,7 @@ void CGorvaneInit::Enter(CStateMachine* m)
 
 void CGorvaneInit::Exit(CStateMachine*)
 {
-	if (GSLevel* level = CJunkyardActor::Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->SetTextEffect(CGorvane::kTextFightStart);
 }
 

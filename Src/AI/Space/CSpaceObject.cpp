@@ -1,6 +1,7 @@
 #include "AI/Space/CSpaceObject.h"
 #include "core/zovMath.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceHUDObject.h"
@@ -12,7 +13,6 @@
 #include "Common/Math.h"
 #include "Game/Game.h"
 #include "Game/Level/SpriteBankTable.h"
-#include "GameState/GSLevel.h"
 #include "Lv02SpaceAnim.h"
 #include "Sound/CSoundManager.h"
 #include "core/quaternion.h"
@@ -308,7 +308,7 @@ void CSpaceObject::Response()
 	case kShield:
 		if (hud)
 			++hud->m_nShieldCount[player];
-		if (GSLevel* level = SpaceRace::Level())
+		if (IActorLevel* level = IActorLevel::GetCurrent())
 			if (IPhonePad* pad = level->GetPad())
 				pad->SetButtonMode(BUTTON_MODE_TILT_2);
 		SpaceRace::PlaySfx("SFX/GROOVY1");

@@ -1,6 +1,7 @@
 #include "AI/Space/CWormRocketStates.h"
 #include "core/zovMath.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
@@ -13,7 +14,6 @@
 #include "Common/IPhonePad.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "Lv02BaxRocketAnim.h"
 #include "Lv02SpaceAnim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -41,20 +41,20 @@ float FrameMs(CFlyWorm* hero)
 
 void SetPad(int mode)
 {
-	GSLevel* level = SpaceRace::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (IPhonePad* pad = level ? level->GetPad() : nullptr)
 		pad->SetButtonMode(mode);
 }
 
 void Shake(bool on)
 {
-	if (GSLevel* level = SpaceRace::Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->ShakeScreen(on);
 }
 
 void EndRace(int next)
 {
-	if (GSLevel* level = SpaceRace::Level())
+	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->EndLevel(next, -1, true);
 }
 

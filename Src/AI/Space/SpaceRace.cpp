@@ -1,5 +1,6 @@
 #include "AI/Space/SpaceRace.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceObjectManager.h"
@@ -7,7 +8,6 @@
 #include "Game/Application.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 
 namespace
@@ -24,11 +24,6 @@ UniqueTimer* Timer()
 
 namespace SpaceRace
 {
-GSLevel* Level()
-{
-	return Game::m_Curlevel;
-}
-
 bool IsRaceLevel()
 {
 	return Game::m_curLevelType == kRaceLevelType;
@@ -36,22 +31,26 @@ bool IsRaceLevel()
 
 int HeroCount()
 {
-	return Level() ? Level()->GetMainPlayerCount() : 0;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? level->GetMainPlayerCount() : 0;
 }
 
 CFlyWorm* Hero(int i)
 {
-	return Level() ? dynamic_cast<CFlyWorm*>(Level()->GetMainHero(i)) : nullptr;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? dynamic_cast<CFlyWorm*>(level->GetMainHero(i)) : nullptr;
 }
 
 CSpaceGorVane* Rival()
 {
-	return Level() ? dynamic_cast<CSpaceGorVane*>(Level()->GetRivalRacer()) : nullptr;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? dynamic_cast<CSpaceGorVane*>(level->GetRivalRacer()) : nullptr;
 }
 
 CSpaceObjectManager* Manager()
 {
-	return Level() ? dynamic_cast<CSpaceObjectManager*>(Level()->GetSpaceObjectManager()) : nullptr;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return level ? dynamic_cast<CSpaceObjectManager*>(level->GetSpaceObjectManager()) : nullptr;
 }
 
 CSpaceHUDObject* Hud()

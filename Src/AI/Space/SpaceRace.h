@@ -2,7 +2,6 @@
 // What the race's actors ask of the running level: its rocket heroes, the
 // rival, the manager and the race HUD, each main player's camera distance and
 // the view being drawn. Every answer is null or neutral outside a level.
-class GSLevel;
 class CFlyWorm;
 class CSpaceGorVane;
 class CSpaceObjectManager;
@@ -17,7 +16,6 @@ inline constexpr float kNearDepth = 125.f;
 // The camera sits this far behind its hero.
 inline constexpr float kCameraBehind = 500.f;
 
-GSLevel* Level();
 bool IsRaceLevel();
 int HeroCount();
 // Main player i as the rocket hero, null when there is none.

@@ -1,11 +1,11 @@
 #include "AI/Trigger/CTriggerBoss.h"
 
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
@@ -23,7 +23,7 @@ CTriggerBoss::CTriggerBoss(const zov::core::rect<int>& rect) : CTrigger(rect)
 
 CActor* CTriggerBoss::FindBoss() const
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return nullptr;
 	for (CActor* actor : level->GetAllActors())
@@ -38,7 +38,7 @@ void CTriggerBoss::ActivateBossHint()
 		return;
 	CActor* boss = FindBoss();
 	if (boss && boss->m_nClassID != -1)
-		TriggerPlayers::Level()->StartHintDialog(boss->m_nClassID, m_nBossID);
+		IActorLevel::GetCurrent()->StartHintDialog(boss->m_nClassID, m_nBossID);
 }
 
 bool CTriggerBoss::Rearm()
@@ -47,7 +47,7 @@ bool CTriggerBoss::Rearm()
 		return true;
 	if (!m_bReactivate)
 		return false;
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	const zov::core::vector2df cam = level->GetCameraCenter();
 	const zov::core::vector2d<int> c = m_Rect.getCenter();
 	const float w = static_cast<float>(level->GetCameraWidth() + 800);
@@ -60,7 +60,7 @@ bool CTriggerBoss::Rearm()
 
 void CTriggerBoss::CheckPlayers()
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	const int everyone = level->GetMainPlayerCount() - level->GetMainPlayerGameOverCount();
 	std::vector<CWorm*> inside;
 	auto joins = [&](CWorm* hero)
@@ -98,7 +98,7 @@ void CTriggerBoss::CheckPlayers()
 
 void CTriggerBoss::Update()
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !Rearm())
 		return;
 	CheckPlayers();

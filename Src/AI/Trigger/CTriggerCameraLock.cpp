@@ -1,8 +1,9 @@
 #include "AI/Trigger/CTriggerCameraLock.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "GameState/GSLevel.h"
+#include "Game/Level/Camera.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -106,10 +107,10 @@ int CTriggerCameraLock::LockFor(float camW, float camH, zov::core::rect<float>& 
 
 void CTriggerCameraLock::Update()
 {
-	GSLevel* level = TriggerPlayers::Level();
-	if (!m_bActive || !level)
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (!m_bActive || !level || !level->GetLevelCamera())
 		return;
-	Camera& camera = level->GetCamera();
+	Camera& camera = *level->GetLevelCamera();
 	const zov::core::rect<float> view = camera.GetCameraRect();
 	const zov::core::rect<int> viewInt(
 	    static_cast<int>(view.UpperLeftCorner.X), static_cast<int>(view.UpperLeftCorner.Y),

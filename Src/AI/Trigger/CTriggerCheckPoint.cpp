@@ -1,11 +1,11 @@
 #include "AI/Trigger/CTriggerCheckPoint.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
 #include "Game/Save/SaveData.h"
-#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -21,7 +21,7 @@ void CTriggerCheckPoint::Update()
 {
 	// Runs whether active or not. The store takes no negative id: a file's
 	// negative id stores nothing.
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || m_nTriggerID < 0)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -1,9 +1,9 @@
 #include "AI/Trigger/CTriggerClimbUp.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -16,7 +16,7 @@ CTriggerClimbUp::CTriggerClimbUp(const zov::core::rect<int>& rect) : CTrigger(re
 
 void CTriggerClimbUp::Update()
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!m_bActive || !level)
 		return;
 	const zov::core::vector2d<int> c = m_Rect.getCenter();

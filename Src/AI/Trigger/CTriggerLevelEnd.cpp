@@ -1,10 +1,10 @@
 #include "AI/Trigger/CTriggerLevelEnd.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 
 CTriggerLevelEnd::CTriggerLevelEnd(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -14,7 +14,7 @@ CTriggerLevelEnd::CTriggerLevelEnd(const zov::core::rect<int>& rect) : CTrigger(
 void CTriggerLevelEnd::Update()
 {
 	// Runs whether active or not.
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	int inGame = 0;

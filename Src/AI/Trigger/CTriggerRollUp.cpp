@@ -1,9 +1,9 @@
 #include "AI/Trigger/CTriggerRollUp.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -22,7 +22,7 @@ bool CTriggerRollUp::Catches(CWorm* hero) const
 
 void CTriggerRollUp::Update()
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!m_bActive || !level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

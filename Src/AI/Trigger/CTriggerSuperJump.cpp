@@ -1,10 +1,10 @@
 #include "AI/Trigger/CTriggerSuperJump.h"
 
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -18,7 +18,7 @@ CTriggerSuperJump::CTriggerSuperJump(const zov::core::rect<int>& rect) : CTrigge
 
 void CTriggerSuperJump::Update()
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!m_bActive || !level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -1,10 +1,10 @@
 #include "AI/Trigger/CTriggerSwing.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -19,7 +19,7 @@ CTriggerSwing::CTriggerSwing(const zov::core::rect<int>& rect) : CTrigger(rect)
 void CTriggerSwing::Update()
 {
 	// Runs whether active or not.
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -1,12 +1,12 @@
 #include "AI/Trigger/CTriggerTransfer.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
-#include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -38,7 +38,7 @@ void CTriggerTransfer::SetActive(bool active)
 
 void CTriggerTransfer::Update()
 {
-	GSLevel* level = TriggerPlayers::Level();
+	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!m_bActive || !level)
 		return;
 	bool anyInGame = false;

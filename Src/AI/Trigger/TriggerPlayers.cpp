@@ -7,11 +7,6 @@
 #include "Game/Game.h"
 #include "Game/Root.h"
 
-GSLevel* TriggerPlayers::Level()
-{
-	return Game::m_Curlevel;
-}
-
 bool TriggerPlayers::BoxOverlaps(const CTrigger& trigger, CWorm* hero)
 {
 	return hero && trigger.IsColWithTrigger(hero->GetActorColBoxInWorld());

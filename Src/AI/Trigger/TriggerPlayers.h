@@ -1,18 +1,15 @@
 #pragma once
 // What the trigger kinds ask of the running level about its main players:
-// the level itself, a player's box against the trigger, the side of the
+// a player's box against the trigger, the side of the
 // trigger's centre a player stands on, and the frame interval.
 #include "core/rect.h"
 
 class CTrigger;
 class CWorm;
-class GSLevel;
 
 class TriggerPlayers
 {
 public:
-	// The running level, null between levels.
-	static GSLevel* Level();
 	// The player's collision box in the world overlaps the trigger strictly.
 	static bool BoxOverlaps(const CTrigger& trigger, CWorm* hero);
 	// The sign of (int)hero x minus the centre's x: 1, -1 or 0.

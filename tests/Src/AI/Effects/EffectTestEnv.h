@@ -6,7 +6,7 @@
 #include "../../GameTestEnv.h"
 #include "BankFixture.h"
 
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 #include "Utility/CelbankManager.h"
 
@@ -32,7 +32,7 @@ inline std::string EffectBankManifest(int anims = 1, int ticks = 2, int w = 20, 
 	return m;
 }
 
-class FakeEffectLevel : public IEffectLevel
+class FakeEffectLevel : public IActorLevel
 {
 public:
 	FakeEffectLevel() { SetCurrent(this); }
@@ -52,7 +52,7 @@ public:
 		return static_cast<int>((view.UpperLeftCorner.Y + view.LowerRightCorner.Y) / 2);
 	}
 	int GetMainPlayerCount() const override { return static_cast<int>(players.size()); }
-	CWorm* GetMainPlayer(int i) const override
+	CWorm* GetMainWorm(int i) const override
 	{
 		return i >= 0 && i < GetMainPlayerCount() ? players[i] : nullptr;
 	}

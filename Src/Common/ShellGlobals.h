@@ -29,6 +29,8 @@ extern bool g_isInIGM;
 extern bool g_pausedByInterruption;
 extern int IPHONE_SYSTEM_VERSION;
 extern int g_fps_limit;
+// While set the heroes cannot die (the options menu's switch).
+extern bool g_bUnlimitHP;
 
 void SetReorientationEnabled(bool enabled);
 bool IsReorientationEnabled();

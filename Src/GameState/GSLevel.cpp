@@ -1,6 +1,6 @@
 #include "GameState/GSLevel.h"
+#include "Game/Level/LevelRaceViews.h"
 
-#include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 
@@ -9,20 +9,14 @@
 #include "AI/Backdrop/BackGroundEffectManager.h"
 #include "AI/Backdrop/CForegroundAnimManager.h"
 #include "AI/Backdrop/Lightning.h"
-#include "AI/Bungee/BungeeActorFactory.h"
-#include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Common/BonusManager.h"
 #include "AI/Common/CommonObjectFactory.h"
 #include "AI/Effects/CEffectManager.h"
-#include "AI/Framework/CPlaceholderActor.h"
-#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Junkyard/JunkyardActorFactory.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/SpaceActorFactory.h"
 #include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceRace.h"
-#include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerFactory.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
@@ -33,14 +27,11 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "Game/Level/ActorSysFlags.h"
 #include "Game/Level/LevelArea.h"
-#include "Game/Level/SpriteBankTable.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/UI/UInterface.h"
-#include "Game/UI/rqBossHintDialog.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/StateServices.h"
@@ -72,42 +63,6 @@ void SwitchMusicPlayer(int state)
 zov::ZovDevice* Device()
 {
 	return Root::msSingleton ? Root::msSingleton->GetDevice() : nullptr;
-}
-
-bool IsHeroClass(int classId)
-{
-	return classId == 1 || classId == 29 || classId == 48;
-}
-
-// Class ids the actor classes will build; the factory makes a placeholder
-// for each. Every other id builds nothing.
-bool BuildsActor(int classId)
-{
-	return SpriteBankTable::GetSpriteID(classId) >= 0;
-}
-
-// Removed, finished or dead: no boss to hint at.
-bool IsGone(CActor* actor)
-{
-	const auto* placeholder = dynamic_cast<const CPlaceholderActor*>(actor);
-	return (placeholder && placeholder->IsRemoved()) || actor->m_bFinished || actor->IsDead();
-}
-
-CActor* NewActor(int classId)
-{
-	if (classId == CWorm::kHeroClassId)
-		return new CWorm();
-	if (CActor* racer = SpaceActorFactory::Create(classId))
-		return racer;
-	if (CActor* duel = BungeeActorFactory::Create(classId))
-		return duel;
-	if (IsHeroClass(classId))
-		return new CStandingHero();
-	if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
-		return enemy;
-	if (CActor* object = CommonObjectFactory::CreateActor(classId))
-		return object;
-	return new CPlaceholderActor();
 }
 
 // The level file a loading step reads, for the line that names a failure; null
@@ -142,6 +97,7 @@ GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr)
 {
 	Game::EnterNextLevel();
 	m_camera.SetLevel(this);
+	m_world.SetListChangeHook([this] { m_editorHooks.ForgetEditorPick(); });
 	if (Game::m_curLevelCameraTargetOffsetY != 0)
 		m_camera.m_targetOffsetY = -float(Game::m_curLevelCameraTargetOffsetY);
 	m_backgroundEffects = std::make_unique<BackGroundEffectManager>();
@@ -205,7 +161,7 @@ void GSLevel::Enter()
 	CApplication* app = App();
 	m_foregrounds = std::make_unique<CForegroundAnimManager>(app ? app->GetTimer() : nullptr);
 	m_textEffect = std::make_unique<AnimObject2D>();
-	m_spaceObjectManagerIndex = -1;
+	m_world.ForgetSpaceObjectManager();
 	// The level editor and its initialisation come with the editor.
 	Game::SaveGameCurLevel(Game::m_curLevelId);
 	m_deathMusicStopped = false;
@@ -278,11 +234,7 @@ bool GSLevel::RunLoadingStep(int step)
 		return true;
 	case 7:
 		RePositionCamera();
-		m_hintDialogOpen = false;
-		m_hintAvailable = false;
-		m_hintDialog = std::make_unique<rqBossHintDialog>();
-		m_hintDialog->SetAlign(2);
-		return m_hintDialog->Init(L"", L"", 0, 0);
+		return m_bossHint.Load();
 	case 8:
 		for (auto& hud : m_huds)
 			if (!hud->Load(*this))
@@ -326,10 +278,10 @@ bool GSLevel::RunLoadingStep(int step)
 		return true;
 	}
 	case 10:
-		for (std::size_t i = 0; i < m_mainPlayers.size(); ++i)
+		for (std::size_t i = 0; i < m_world.GetMainPlayers().size(); ++i)
 		{
-			m_mainPlayers[i]->m_nMainPlayerID = int(i);
-			m_mainPlayers[i]->SetLocalPlayer(true);
+			m_world.GetMainPlayers()[i]->m_nMainPlayerID = int(i);
+			m_world.GetMainPlayers()[i]->SetLocalPlayer(true);
 		}
 		return LoadBackground();
 	case kWaitStep:
@@ -376,10 +328,13 @@ bool GSLevel::LoadTriggers()
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	std::vector<TriggerRecord> records;
-	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
+	int largestId = m_world.GetLargestTriggerId();
+	const bool loaded = loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, largestId);
+	m_world.SetLargestTriggerId(largestId);
+	if (!loaded)
 		return false;
 	for (const TriggerRecord& r : records)
-		m_triggers.push_back(CreateTrigger(r));
+		m_world.TakeTrigger(CreateTrigger(r));
 	return true;
 }
 
@@ -388,94 +343,19 @@ bool GSLevel::LoadActors()
 	Game::ResetActorPools();
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
-	m_depthOrder = ActorDepthOrder(Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
-	m_depthOrder.Reset();
+	m_world.ResetDepthOrder(Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
 	const bool ok = loader.LoadActors(Game::m_curLevelLayerFile.c_str(),
 	                                  [this](const ActorRecord& record) { return LoadActor(record); });
 	if (!ok)
 		LogError("level %ls: actor file %s failed", Game::GetLevelName(Game::m_curLevelId),
 		         Game::m_curLevelLayerFile.c_str());
 	const char* race = Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE
-	                       ? SpaceActorFactory::CheckRace(GetSpaceObjectManager(), m_rivalRacer)
+	                       ? SpaceActorFactory::CheckRace(GetSpaceObjectManager(), GetRivalRacer())
 	                       : nullptr;
 	if (ok && race)
 		LogError("level %ls: actor file %s: %s", Game::GetLevelName(Game::m_curLevelId),
 		         Game::m_curLevelLayerFile.c_str(), race);
 	return ok && !race;
-}
-
-void GSLevel::ActorTriggerBanded()
-{
-	for (CActor* actor : m_actors)
-	{
-		for (const int id : actor->GetBandTriggerIDs())
-		{
-			// An id no trigger carries binds nothing.
-			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
-			                             [id](const CTrigger* t) { return t->m_nTriggerID == id; });
-			if (it != m_triggers.end())
-				actor->BandTrigger(*it);
-		}
-	}
-}
-
-int GSLevel::GetSpriteID(int classId)
-{
-	return SpriteBankTable::GetSpriteID(classId);
-}
-
-bool GSLevel::LoadActor(const ActorRecord& record)
-{
-	const uint16_t flags = static_cast<uint16_t>(record.words[ActorRecord::EX_FLAGS]);
-	const int classId = record.words[ActorRecord::CLASS_ID];
-	// A race's course objects come from its manager's pool (none without one).
-	const bool course = SpaceActorFactory::IsCourseClass(classId);
-	if (!course && !BuildsActor(classId))
-		return true;
-	CActor* actor = course
-	                    ? SpaceActorFactory::CreateCourseActor(GetSpaceObjectManager(), record.words.data())
-	                    : NewActor(classId);
-	if (!actor)
-		return true;
-	if (!actor->Init(record.words.data()) || !actor->LoadRes())
-	{
-		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-		         record.words[ActorRecord::ID], classId);
-		delete actor;
-		return false;
-	}
-	if (actor->m_nKillScore != 0)
-		++Game::m_curLevelEnemyCount[classId];
-	if (IsHeroClass(classId) && CheckFlagCanActivateActor(flags, true))
-	{
-		m_mainPlayers.push_back(static_cast<CWormBase*>(actor));
-		m_rebirthTimers.push_back(0.f);
-		ActivateActor(actor, true);
-	}
-	for (CActor* child : actor->m_ChildActors)
-		FileActor(child);
-	FileActor(actor);
-	if (classId == 22)
-		m_rivalRacer = actor;
-	else if (classId == 80)
-		m_puppy = actor;
-	else if (classId == 34)
-	{
-		// Where the manager landed: children and the depth order move it.
-		const auto it = std::find(m_actors.begin(), m_actors.end(), actor);
-		m_spaceObjectManagerIndex = int(it - m_actors.begin());
-	}
-	return true;
-}
-
-void GSLevel::FileActor(CActor* actor)
-{
-	const std::size_t at =
-	    m_depthOrder.File(m_actors, actor, actor->m_fDepth, [](const CActor* a) { return a->m_fDepth; });
-	// Actors filed before the space object manager move it back.
-	if (m_spaceObjectManagerIndex >= 0 && at <= std::size_t(m_spaceObjectManagerIndex))
-		++m_spaceObjectManagerIndex;
-	ForgetEditorPick();
 }
 
 bool GSLevel::LoadBackground()
@@ -554,25 +434,25 @@ void GSLevel::RePositionCamera()
 	{
 		m_camera.SetPosition(0.f, 0.f);
 		m_camera.SetCameraMode(Camera::MODE_STATIC);
-		m_depthSortOn = true;
+		m_world.SetDepthSortOn(true);
 	}
 	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		m_camera.SetPosition(800.f, 350.f);
 		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
 		if (LevelNameIs(L"bungee_01"))
-			m_roundNumber = 0;
+			m_rounds.SetRoundNumber(0);
 		else if (LevelNameIs(L"bungee_02"))
-			m_roundNumber = 1;
+			m_rounds.SetRoundNumber(1);
 		else if (LevelNameIs(L"bungee_03"))
-			m_roundNumber = 2;
+			m_rounds.SetRoundNumber(2);
 	}
 	else
 	{
-		if (!m_mainPlayers.empty())
-			m_camera.SetPosition(m_mainPlayers[0]->GetX(), m_mainPlayers[0]->GetY());
+		if (CWormBase* hero = GetMainHero(0))
+			m_camera.SetPosition(hero->GetX(), hero->GetY());
 		m_camera.SetCameraMode(Camera::MODE_FOLLOW);
-		m_depthSortOn = false;
+		m_world.SetDepthSortOn(false);
 	}
 }
 
@@ -620,9 +500,7 @@ void GSLevel::Exit()
 	}
 	m_flyingCow.reset();
 	ReleaseAllActors();
-	for (CTrigger* t : m_triggers)
-		delete t;
-	m_triggers.clear();
+	m_world.DeleteTriggers();
 	if (Physics::msSingleton)
 	{
 		Physics::msSingleton->Destroy();
@@ -638,9 +516,7 @@ void GSLevel::Exit()
 	m_bonusManager.reset();
 	m_textEffect.reset();
 	m_foregrounds.reset();
-	if (m_hintDialog)
-		m_hintDialog->Hide();
-	m_hintDialog.reset();
+	m_bossHint.Release();
 	if (m_entered)
 		Game::ReleaseAllResource();
 	m_entered = false;
@@ -649,6 +525,14 @@ void GSLevel::Exit()
 		Game::RegisterCurrentLevel(nullptr);
 	if (IActorLevel::GetCurrent() == this)
 		IActorLevel::SetCurrent(nullptr);
+}
+
+void GSLevel::StartHintDialog(int classId, int id)
+{
+	// The later bungee rounds show their hint only when asked.
+	const bool laterRound = LevelNameIs(L"bungee_02") || LevelNameIs(L"bungee_03") || GetRoundNumber() == 1 ||
+	                        GetRoundNumber() == 2;
+	m_bossHint.Start(classId, id, GetAllActors(), laterRound);
 }
 
 void GSLevel::PlayEffect(int type, float x, float y)
@@ -660,8 +544,7 @@ void GSLevel::PlayEffect(int type, float x, float y)
 
 void GSLevel::Resume()
 {
-	if (m_hintDialog)
-		m_hintDialog->Refresh();
+	m_bossHint.Refresh();
 }
 
 // ---- Frame -------------------------------------------------------------------
@@ -686,8 +569,7 @@ void GSLevel::Update()
 		}
 		if (m_loadingStep < 0)
 			m_phase = 2;
-		m_tutorialShown = m_tutorialDone = m_justQuitFromTutor = false;
-		m_tutorialPath.clear();
+		m_tutorial.Clear();
 		return;
 	}
 	UpdateRunning();
@@ -695,51 +577,15 @@ void GSLevel::Update()
 
 bool GSLevel::UpdateTutorial()
 {
-	if (m_tutorialShown)
+	switch (m_tutorial.Update())
 	{
-		if (!TouchReleased())
-			return false;
-		m_tutorialShown = false;
-		m_tutorialDone = true;
-		m_justQuitFromTutor = true;
-		PlaySfx("SFX/BROWSE");
-		PlaySfx("SFX/WORMHOP2");
+	case LevelTutorial::Closed:
 		ClearKeys();
 		return false;
-	}
-	if (!m_tutorialDone)
-	{
-		const struct
-		{
-			const wchar_t* name;
-			int type;
-			const char* picture;
-		} kPictures[] = {
-		    {L"newScrapton", 0, "data/2d/tutorial_01.png"},
-		    {L"newScrapton2", 0, "data/2d/tutorial_02.png"},
-		    {nullptr, LEVEL_TYPE_SPACE_RACE, "data/2d/tutorial_03.png"},
-		    {L"murk_1", 0, "data/2d/tutorial_04.png"},
-		    {L"underWater_1", 0, "data/2d/tutorial_05.png"},
-		    {L"underWater_2", 0, "data/2d/tutorial_05.png"},
-		    {nullptr, LEVEL_TYPE_BUNGEE, "data/2d/tutorial_06.png"},
-		    {L"puppy", 0, "data/2d/tutorial_07.png"},
-		    {L"lab_01", 0, "data/2d/tutorial_08.png"},
-		};
-		for (const auto& p : kPictures)
-			if (p.name ? LevelNameIs(p.name) : Game::m_curLevelType == p.type)
-			{
-				m_tutorialPath = p.picture;
-				break;
-			}
-		if (m_tutorialPath.empty())
-			m_tutorialDone = true;
-		else
-		{
-			m_tutorialShown = true;
-			if (zov::ZovDevice* device = Device())
-				device->getVideoDriver()->getTexture(m_tutorialPath.c_str());
-			return false;
-		}
+	case LevelTutorial::Shown:
+		return false;
+	case LevelTutorial::Play:
+		break;
 	}
 	StartPlay();
 	return true;
@@ -748,10 +594,10 @@ bool GSLevel::UpdateTutorial()
 void GSLevel::UpdateRunning()
 {
 	if (Game::GetDifficulty() == DIFFICULTY_ORIGINAL)
-		m_tutorialDone = true;
+		m_tutorial.Skip();
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;
-	if (UpdateHintDialog())
+	if (m_bossHint.Update(m_resetPending))
 		return;
 
 	const float dt = float(IntervalMs());
@@ -784,7 +630,7 @@ void GSLevel::UpdateRunning()
 	int inGame = 0;
 	for (int i = 0; i < n; ++i)
 	{
-		CWormBase* hero = m_mainPlayers[i];
+		CWormBase* hero = GetMainHero(i);
 		if (hero->m_bActive)
 			++alive;
 		if (hero->m_bActive || hero->GetLives() > 0)
@@ -793,7 +639,7 @@ void GSLevel::UpdateRunning()
 	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		if (alive == 0)
-			m_roundResetRequest = true;
+			m_rounds.RequestRoundReset();
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
 			EndLevel(Game::m_curLevelId, -1, false);
@@ -802,13 +648,7 @@ void GSLevel::UpdateRunning()
 	}
 	else if (alive > 0)
 	{
-		for (int i = 0; i < n; ++i)
-		{
-			if (m_mainPlayers[i]->m_bActive)
-				m_rebirthTimers[i] = 500.f;
-			else if ((m_rebirthTimers[i] -= dt) <= 0.f)
-				PlayerRebirth(i);
-		}
+		m_world.UpdateRebirthTimers(dt);
 	}
 	else if (n > 0)
 		ResetLevel(inGame > 0);
@@ -825,26 +665,12 @@ void GSLevel::UpdateRunning()
 		ResetLevelNow();
 		m_resetPending = false;
 	}
-	if (m_roundResetRequest)
+	if (m_rounds.IsRoundResetRequested())
 	{
-		InactivateAll();
-		for (CActor* a : m_actors)
-			if (!IsMainPlayer(a))
-				a->Reset();
-		for (CWormBase* hero : m_mainPlayers)
-		{
-			if (hero->m_bFinished && hero->GetLives() > 0)
-				hero->SetLives(hero->GetLives() - 1);
-			hero->Reset();
-			ActivateActor(hero, true);
-		}
-		m_roundResetRequest = false;
+		m_world.ReplayRound();
+		m_rounds.ClearRoundResetRequest();
 	}
-	if (m_roundEnded && (m_roundEndTime += IntervalMs()) > 1500)
-	{
-		m_roundEnded = false;
-		m_roundEndTime = 0;
-	}
+	m_rounds.UpdateTitle(IntervalMs());
 
 	m_bonusManager->Update(dt);
 	m_pad->Update();
@@ -869,28 +695,18 @@ void GSLevel::UpdateRunning()
 
 	if (!m_updatesSuspended)
 	{
-		CheckAndActivateActors();
-		for (std::size_t i = 0; i < m_activeActors.size(); ++i)
-			m_activeActors[i]->Update();
-		CheckAndInActivateActors();
-		StoreRebirthPoints();
-		for (CTrigger* t : m_triggers)
+		m_world.CheckAndActivateActors(m_camera.GetX(), m_camera.GetY());
+		for (std::size_t i = 0; i < m_world.GetActiveActors().size(); ++i)
+			m_world.GetActiveActors()[i]->Update();
+		m_world.CheckAndInActivateActors(m_camera.GetX(), m_camera.GetY());
+		m_world.StoreRebirthPoints();
+		for (CTrigger* t : m_world.GetTriggers())
 			if (CheckCanUpdateTrigger(t))
 				t->Update();
 	}
 	else
-		UpdateEditorPick();
-	if (m_depthSortOn)
-	{
-		m_depthSorted.clear();
-		for (CActor* a : m_activeActors)
-		{
-			const auto at =
-			    std::lower_bound(m_depthSorted.begin(), m_depthSorted.end(), a,
-			                     [](const CActor* x, const CActor* y) { return x->m_fDepth < y->m_fDepth; });
-			m_depthSorted.insert(at, a);
-		}
-	}
+		m_editorHooks.UpdateEditorPick(m_camera, GetAllActors(), [this](CActor* a) { ReleaseActor(a); });
+	m_world.SortByDepth();
 	if (Physics::msSingleton && Physics::msSingleton->GetWorld())
 		Physics::msSingleton->Update();
 	m_linePhysics->Update();
@@ -970,20 +786,6 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 	Game::m_nextLevelId = nextLevelId;
 }
 
-void GSLevel::StoreRebirthPoints()
-{
-	// A hero that dies comes back where his partner last stood safely.
-	const int n = GetMainPlayerCount();
-	if (n < 2)
-		return;
-	for (int i = 0; i < n; ++i)
-	{
-		MAINPLAYER_REBIRTH_POINT point;
-		if (m_mainPlayers[i]->CreateRebirthPointData(&point, false))
-			Game::SaveRebirthPoint((i + 1) % n, &point);
-	}
-}
-
 void GSLevel::SendExitNotice()
 {
 	bool sent = false;
@@ -1024,7 +826,7 @@ void GSLevel::ResetLevel(bool keepProgress)
 	if (!m_resetPending)
 	{
 		m_deathMusicStopped = false;
-		for (CWormBase* hero : m_mainPlayers)
+		for (CWormBase* hero : m_world.GetMainPlayers())
 			if (hero->IsDieAnimNeeded())
 			{
 				m_deathMusicStopped = true;
@@ -1046,15 +848,15 @@ void GSLevel::ResetLevelNow()
 		m_deathMusicStopped = false;
 	}
 	InactivateAll();
-	for (CActor* a : m_actors)
+	for (CActor* a : GetAllActors())
 		a->Reset();
-	for (CTrigger* t : m_triggers)
+	for (CTrigger* t : GetTriggers())
 		if (t->m_bResettable)
 			t->Reset();
 	m_bonusManager->Reset();
 	for (int i = 0; i < GetMainPlayerCount(); ++i)
 	{
-		CWormBase* hero = m_mainPlayers[i];
+		CWormBase* hero = GetMainHero(i);
 		if (!m_resetKeepsProgress)
 		{
 			Game::ResetPlayerData(i);
@@ -1077,274 +879,35 @@ void GSLevel::ResetLevelNow()
 	RePositionCamera();
 }
 
-void GSLevel::EndRound()
-{
-	++m_roundNumber;
-	m_roundEnded = true;
-	m_roundEndTime = 0;
-}
-
-const wchar_t* GSLevel::GetRoundTitle() const
-{
-	if (Game::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
-		return nullptr;
-	// The duel's rounds are the table's bungee levels in order.
-	const int first = Game::GetLevelIdxByName(L"bungee_01");
-	const wchar_t* title = first >= 0 ? Game::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
-	return title && *title ? title : nullptr;
-}
-
-void GSLevel::PlayerRebirth(int i)
-{
-	if (i < 0 || i >= GetMainPlayerCount())
-		return;
-	CWormBase* hero = m_mainPlayers[i];
-	if (hero->m_bActive || hero->GetLives() <= 0)
-		return;
-	hero->SetLives(hero->GetLives() - 1);
-	InActivateActor(hero);
-	hero->Rebirth();
-	ActivateActor(hero, true);
-	Game::LoadRebirthPoint(i);
-}
-
 // ---- Actors ------------------------------------------------------------------
-
-bool GSLevel::CheckFlagCanActivateActor(uint16_t flags, bool force) const
-{
-	const int players = force ? Game::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
-	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
-}
-
-bool GSLevel::CheckCanUpdateTrigger(const CTrigger* trigger) const
-{
-	return trigger && CheckFlagCanActivateActor(static_cast<uint16_t>(trigger->m_nSysFlag), false);
-}
-
-void GSLevel::ActivateActor(CActor* actor, bool force)
-{
-	if (!actor || actor->m_bActive || !CheckFlagCanActivateActor(actor->GetActorSysFlag(), force))
-		return;
-	actor->InitActorColBox();
-	actor->Activate();
-	if (actor->HasCollision() && Physics::msSingleton && Physics::msSingleton->GetWorld())
-		Physics::msSingleton->AddActor(actor);
-}
-
-void GSLevel::InActivateActor(CActor* actor)
-{
-	if (!actor || !actor->m_bActive)
-		return;
-	actor->InActivate();
-	if (actor->HasCollision() && Physics::msSingleton && Physics::msSingleton->GetWorld())
-		Physics::msSingleton->RemoveActor(actor);
-}
-
-void GSLevel::CheckAndActivateActors()
-{
-	for (CActor* a : m_actors)
-		if (a->CheckActivate(m_camera.GetX(), m_camera.GetY()))
-			ActivateActor(a, false);
-	GetActiveActorList();
-}
-
-void GSLevel::CheckAndInActivateActors()
-{
-	for (CActor* a : m_actors)
-		if (a->CheckInActivate(m_camera.GetX(), m_camera.GetY()))
-			InActivateActor(a);
-}
-
-const std::vector<CActor*>& GSLevel::GetActiveActorList()
-{
-	m_activeActors.clear();
-	for (CActor* a : m_actors)
-		if (a->m_bActive)
-			m_activeActors.push_back(a);
-	return m_activeActors;
-}
-
-void GSLevel::InactivateAll()
-{
-	m_activeActors.clear();
-	m_depthSorted.clear();
-	for (CActor* a : m_actors)
-		InActivateActor(a);
-}
 
 void GSLevel::ReleaseAllActors()
 {
-	m_activeActors.clear();
-	m_depthSorted.clear();
-	for (CWormBase* hero : m_mainPlayers)
-		InActivateActor(hero);
-	m_mainPlayers.clear();
-	m_rebirthTimers.clear();
-	// Every actor leaves play before any is freed: leaving may still ask
-	// another (a race object its manager).
-	for (CActor* a : m_actors)
-	{
-		InActivateActor(a);
-		if (m_linePhysics)
-			m_linePhysics->RemoveActor(a);
-	}
-	for (CActor* a : m_actors)
-		delete a;
-	m_actors.clear();
-	ForgetEditorPick();
-	m_rivalRacer = m_puppy = nullptr;
-	m_spaceObjectManagerIndex = -1;
+	m_world.ReleaseAllActors(m_linePhysics.get());
 	m_camera.SetFollowActor(nullptr);
 }
 
 void GSLevel::ReleaseActor(CActor* actor)
 {
-	const auto it = std::find(m_actors.begin(), m_actors.end(), actor);
-	if (!actor || it == m_actors.end())
+	if (!m_world.RemoveActor(actor))
 		return;
-	ForgetEditorPick();
-	InActivateActor(actor);
-	const int index = int(it - m_actors.begin());
-	m_actors.erase(it);
-	std::erase(m_activeActors, actor);
-	std::erase(m_depthSorted, actor);
-	for (std::size_t i = 0; i < m_mainPlayers.size(); ++i)
-		if (m_mainPlayers[i] == actor)
-		{
-			m_mainPlayers.erase(m_mainPlayers.begin() + std::ptrdiff_t(i));
-			m_rebirthTimers.erase(m_rebirthTimers.begin() + std::ptrdiff_t(i));
-			break;
-		}
-	if (m_rivalRacer == actor)
-		m_rivalRacer = nullptr;
-	if (m_puppy == actor)
-		m_puppy = nullptr;
-	if (m_hintDialog && m_hintDialog->m_pBoss == actor)
-		m_hintDialog->m_pBoss = nullptr;
-	if (m_spaceObjectManagerIndex == index)
-		m_spaceObjectManagerIndex = -1;
-	else if (m_spaceObjectManagerIndex > index)
-		--m_spaceObjectManagerIndex;
+	m_bossHint.ForgetBoss(actor);
 	m_camera.ForgetActor(actor);
 	if (m_linePhysics)
 		m_linePhysics->RemoveActor(actor);
 	delete actor;
 }
 
-CActor* GSLevel::GetSpaceObjectManager() const
-{
-	return m_spaceObjectManagerIndex >= 0 && std::size_t(m_spaceObjectManagerIndex) < m_actors.size()
-	           ? m_actors[m_spaceObjectManagerIndex]
-	           : nullptr;
-}
-
 // ---- Main players -------------------------------------------------------------
-
-CWormBase* GSLevel::GetMainHero(int i) const
-{
-	return i >= 0 && i < GetMainPlayerCount() ? m_mainPlayers[i] : nullptr;
-}
-
-CWorm* GSLevel::GetMainWorm(int i) const
-{
-	return dynamic_cast<CWorm*>(GetMainHero(i));
-}
-
-bool GSLevel::IsMainPlayer(const CActor* actor) const
-{
-	return std::find(m_mainPlayers.begin(), m_mainPlayers.end(), actor) != m_mainPlayers.end();
-}
-
-bool GSLevel::IsMainPlayerAlive(int i) const
-{
-	const CWormBase* hero = GetMainHero(i);
-	return hero && hero->m_bActive;
-}
-
-CWormBase* GSLevel::GetMainPlayerAlive(int n) const
-{
-	for (CWormBase* hero : m_mainPlayers)
-		if (hero->m_bActive && n-- == 0)
-			return hero;
-	return GetMainHero(0);
-}
-
-int GSLevel::GetMainPlayerAliveCount() const
-{
-	return int(std::count_if(m_mainPlayers.begin(), m_mainPlayers.end(),
-	                         [](const CWormBase* h) { return h->m_bActive; }));
-}
-
-bool GSLevel::IsMainPlayerGameOver(int i) const
-{
-	const CWormBase* hero = GetMainHero(i);
-	return !hero || (!hero->m_bActive && hero->GetLives() < 1);
-}
-
-int GSLevel::GetMainPlayerGameOverCount() const
-{
-	int count = 0;
-	for (int i = 0; i < GetMainPlayerCount(); ++i)
-		count += IsMainPlayerGameOver(i) ? 1 : 0;
-	return count;
-}
-
-CWormBase* GSLevel::GetNearestMainPlayer(const CActor* actor, int orientation) const
-{
-	if (m_mainPlayers.empty() || !actor)
-		return m_mainPlayers.empty() ? nullptr : m_mainPlayers[0];
-	CWormBase* nearest = nullptr;
-	float best = 0.f;
-	for (CWormBase* hero : m_mainPlayers)
-	{
-		if (!hero->m_bActive)
-			continue;
-		const float dx = (orientation & NEAR_X) ? actor->GetX() - hero->GetX() : 0.f;
-		const float dy = (orientation & NEAR_Y) ? actor->GetY() - hero->GetY() : 0.f;
-		const float d = dx * dx + dy * dy;
-		if (!nearest || d < best)
-		{
-			nearest = hero;
-			best = d;
-		}
-	}
-	return nearest ? nearest : m_mainPlayers[0];
-}
 
 IMainPlayer* GSLevel::GetMainPlayer(int index)
 {
 	return GetMainHero(index);
 }
 
-void GSLevel::KillMainPlayer(int index)
-{
-	if (CWormBase* hero = GetMainHero(index))
-	{
-		// Out of play; the level's death sequence follows.
-		hero->SetHP(0);
-		hero->m_bFinished = true;
-		InActivateActor(hero);
-	}
-}
-
 CActor* GSLevel::GetMainPlayerActor(int index) const
 {
 	return GetMainHero(index);
-}
-
-BungeeHeroInfo GSLevel::GetBungeeHeroInfo(int index) const
-{
-	BungeeHeroInfo info;
-	if (const auto* hero = dynamic_cast<const CBungeeWorm*>(GetMainHero(index)))
-	{
-		info.ropeMarker = hero->m_nRopeMode;
-		info.cameraOffsetY = hero->m_fCameraOffset;
-		info.ropeDamage = hero->m_nRopeDamage;
-		info.halfCut = hero->m_bHalfCut;
-		info.activity = hero->m_nEndTime;
-		info.gameOver = IsMainPlayerGameOver(index);
-	}
-	return info;
 }
 
 zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const
@@ -1413,101 +976,6 @@ bool GSLevel::HasTextEffectEnded() const
 	return !m_textEffect || m_textEffect->HasEnded();
 }
 
-bool GSLevel::IsHintDialogReady() const
-{
-	if (!m_hintDialog || !m_hintAvailable || !m_hintDialog->m_pBoss)
-		return false;
-	return !IsGone(m_hintDialog->m_pBoss);
-}
-
-void GSLevel::StartHintDialog(int classId, int id)
-{
-	if (!m_hintDialog)
-		return;
-	if (!m_hintDialog->SetBossID(classId))
-	{
-		m_hintAvailable = false;
-		return;
-	}
-	for (CActor* actor : m_actors)
-	{
-		if (actor->m_nClassID != classId || actor->m_nID != id)
-			continue;
-		m_hintDialog->m_pBoss = actor;
-		// The later bungee rounds show their hint only when asked.
-		const bool laterRound = LevelNameIs(L"bungee_02") || LevelNameIs(L"bungee_03") ||
-		                        m_roundNumber == 1 || m_roundNumber == 2;
-		if (!laterRound && !IsGone(actor))
-			m_hintDialog->m_bAutoShow = true;
-		m_hintDialog->m_nDelay = 1000;
-		break;
-	}
-	m_hintDialog->Show();
-	m_hintAvailable = true;
-}
-
-bool GSLevel::UpdateHintDialog()
-{
-	if (!IsHintDialogReady())
-		return m_hintDialogOpen;
-	rqBossHintDialog& dialog = *m_hintDialog;
-	auto open = [this, &dialog]
-	{
-		if (!m_hintDialogOpen)
-			if (InGameMediaPlayer* player = MusicPlayer())
-				m_hintMusicState = player->GetState();
-		m_hintDialogOpen = true;
-		dialog.Refresh();
-		SwitchMusicPlayer(0);
-	};
-	if (dialog.m_bAutoShow)
-	{
-		if (dialog.m_nDelay > 850)
-		{
-			m_hintDialogOpen = false;
-			dialog.m_nDelay -= IntervalMs();
-		}
-		else
-		{
-			dialog.m_nDelay = std::min(dialog.m_nDelay, 750);
-			open();
-		}
-	}
-	if (TouchReleased())
-	{
-		Mouse* mouse = TouchMouse();
-		// Points of the 480 x 320 touch space.
-		const float x = float(mouse->GetCursorX()), y = float(mouse->GetCursorY());
-		if (!m_hintDialogOpen && x >= 373.f && x <= 413.f && y >= 12.f && y <= 52.f)
-		{
-			dialog.m_nDelay = 0;
-			open();
-		}
-		else if (m_hintDialogOpen && dialog.m_nDelay == 0 && x >= 0.f && x <= LOGIC_SCREEN_WIDTH &&
-		         y >= 0.f && y <= LOGIC_SCREEN_HEIGHT)
-		{
-			m_hintDialogOpen = false;
-			dialog.m_bAutoShow = false;
-			SwitchMusicPlayer(m_hintMusicState);
-		}
-	}
-	if (m_resetPending)
-	{
-		EndHintDialog();
-		UInterface::SetHintTextId(-1);
-		return false;
-	}
-	return m_hintDialogOpen;
-}
-
-void GSLevel::EndHintDialog()
-{
-	m_hintAvailable = false;
-	m_hintDialogOpen = false;
-	if (m_hintDialog)
-		m_hintDialog->Hide();
-}
-
 // ---- Backgrounds and drawing ----------------------------------------------------
 
 void GSLevel::UpdateBackGround(float dt)
@@ -1573,31 +1041,17 @@ void GSLevel::RenderLayer(int group, bool last)
 	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
 	{
 		m_renderLayerOnce = true;
-		for (CActor* a : m_depthSortOn ? m_depthSorted : m_activeActors)
+		for (CActor* a : m_world.GetDrawOrder())
 			a->Draw();
 		if (m_effectManager)
 			m_effectManager->Draw();
 		if (m_bonusManager)
 			m_bonusManager->Draw();
 		if (m_updatesSuspended)
-			DrawEditorMarks();
+			m_editorHooks.DrawEditorMarks(GetAllActors());
 	}
 	if (Graphics* g = Gfx())
 		g->Flush2DCache();
-}
-
-void GSLevel::DrawEditorMarks()
-{
-	zov::ZovDevice* device = Device();
-	if (!device)
-		return;
-	// Over the sprites drawn so far, in the world pass's own transform.
-	if (Graphics* g = Gfx())
-		g->Flush2DCache();
-	zov::video::IVideoDriver* driver = device->getVideoDriver();
-	driver->setTransform(zov::video::ETS_WORLD, zov::core::matrix4());
-	m_editorMarks.Gather(m_actors, m_editorPick);
-	m_editorMarks.Draw(*driver);
 }
 
 void GSLevel::DrawBackGround() const
@@ -1623,7 +1077,13 @@ void GSLevel::DrawLevel() const
 	auto* self = const_cast<GSLevel*>(this);
 	if (m_spaceBackground)
 	{
-		DrawRaceViews();
+		// The race: the starfield and the actors of each hero's view.
+		LevelRaceViews::Draw(*m_spaceBackground, GetMainPlayerCount(),
+		                     [self]
+		                     {
+			                     self->m_renderLayerOnce = false;
+			                     self->RenderLayer(4, true);
+		                     });
 		return;
 	}
 	g->Start2DRender(0.f, 0.f);
@@ -1650,35 +1110,6 @@ void GSLevel::DrawLevel() const
 	g->EndUIRender();
 }
 
-void GSLevel::DrawRaceViews() const
-{
-	Graphics* g = Gfx();
-	auto* self = const_cast<GSLevel*>(this);
-	m_spaceBackground->Paint(*g);
-	// Each hero's view in its own strip of the screen, the world centred in it.
-	zov::video::IVideoDriver* driver = Device() ? Device()->getVideoDriver() : nullptr;
-	const int n = std::max(1, GetMainPlayerCount());
-	const int strip = LOGIC_SCREEN_WIDTH / n;
-	const float toDesign = float(SCREEN_HEIGHT) / float(LOGIC_SCREEN_HEIGHT);
-	for (int i = 0; i < n; ++i)
-	{
-		SpaceRace::SetViewIndex(i);
-		if (driver)
-			driver->setScissor(zov::core::rect<zov::s32>(strip * i, 0, strip * (i + 1), LOGIC_SCREEN_HEIGHT));
-		const float centre = std::trunc(((n - 1) * 0.5f - float(i)) * float(strip) * toDesign);
-		g->Start2DRender(centre, 0.f);
-		m_spaceBackground->DrawView(i);
-		g->End2DRender();
-		self->m_renderLayerOnce = false;
-		g->Start2DRender(centre, 0.f);
-		self->RenderLayer(4, true);
-		g->End2DRender();
-	}
-	if (driver)
-		driver->resetScissor();
-	SpaceRace::SetViewIndex(0);
-}
-
 void GSLevel::Draw() const
 {
 	++m_drawCount;
@@ -1693,39 +1124,18 @@ void GSLevel::Draw() const
 	if (!g)
 		return;
 	auto* self = const_cast<GSLevel*>(this);
-	if (m_justQuitFromTutor)
-	{
-		self->m_justQuitFromTutor = false;
+	if (self->m_tutorial.TakeJustClosed())
 		return;
-	}
-	if (m_tutorialShown)
+	if (m_tutorial.IsPictureShown())
 	{
-		// The picture is a plain screen image: the driver's own 2D pass, as the
-		// legal screen draws, not the sprite layer's UI pass.
-		if (zov::ZovDevice* device = Device())
-			if (zov::video::ITexture* picture = device->getVideoDriver()->getTexture(m_tutorialPath.c_str()))
-			{
-				zov::video::IVideoDriver* driver = device->getVideoDriver();
-				driver->beginScene2D();
-				driver->draw2DImage(picture, zov::core::position2d<zov::s32>(0, 0));
-				driver->endScene2D();
-			}
-		g->StartUIRender();
-		if (Font* font = GetFont(1); font && GameTimeMs() % 1000 > 500)
-		{
-			font->SetScale(0.8f);
-			if (const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, 35))
-				font->DrawText(text, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2 + 200, FONT_ALIGN_CENTER);
-			font->SetScale(1.f);
-		}
-		g->EndUIRender();
+		m_tutorial.Draw(*g);
 		return;
 	}
 	DrawLevel();
 	if (LevelNameIs(L"end"))
 		SwitchMusicPlayer(0);
 	const bool paused = g_gsIGMMenu != nullptr;
-	if (!paused && !m_hintDialogOpen)
+	if (!paused && !m_bossHint.IsOpen())
 	{
 		g->StartUIRender();
 		for (const auto& hud : m_huds)
@@ -1743,7 +1153,7 @@ void GSLevel::Draw() const
 			font->DrawText(title, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 4, FONT_ALIGN_CENTER);
 			g->EndUIRender();
 		}
-	if (m_pad && !paused && !LevelNameIs(L"end") && !m_hintDialogOpen)
+	if (m_pad && !paused && !LevelNameIs(L"end") && !m_bossHint.IsOpen())
 	{
 		g->StartUIRender();
 		m_pad->Draw();
@@ -1755,39 +1165,10 @@ void GSLevel::Draw() const
 		UInterface::DrawBaxDie();
 		g->EndUIRender();
 	}
-	if (m_hintDialogOpen && m_hintDialog)
-		m_hintDialog->Draw();
+	m_bossHint.Draw();
 }
 
 // ---- Level editor ------------------------------------------------------------
-
-void GSLevel::ForgetEditorPick()
-{
-	// The pick holds list indices, which a changed list no longer keeps.
-	m_editorPick.Clear();
-	if (m_actorDragState == LevelEditorPick::DragActor || m_actorDragState == LevelEditorPick::DragHome)
-		m_actorDragState -= 1;
-}
-
-void GSLevel::UpdateEditorPick()
-{
-	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
-	// The other tools press on the level for their own objects (pins, boxes,
-	// lines): an actor under the pointer would be dragged along.
-	const IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;
-	if (!mouse || (editor && editor->GetCurrentTool() != IGM_TOOL_ACTOR))
-	{
-		ForgetEditorPick();
-		return;
-	}
-	LevelEditorPick::Pointer pointer;
-	pointer.at = PointerToWorld(m_camera, float(mouse->GetCursorX()), float(mouse->GetCursorY()));
-	pointer.pressed = mouse->WasButtonPressed(0);
-	pointer.held = mouse->IsButtonDown(0);
-	m_actorDragState = m_editorPick.Update(m_actorDragState, m_actors, pointer);
-	if (const int index = m_editorPick.TakeDeletion(); index >= 0 && std::size_t(index) < m_actors.size())
-		ReleaseActor(m_actors[std::size_t(index)]);
-}
 
 CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 {
@@ -1798,28 +1179,6 @@ CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 	return CTriggerFactory::Create(record).release();
 }
 
-void GSLevel::AddTrigger(CTrigger* trigger)
-{
-	if (!trigger)
-		return;
-	trigger->m_nTriggerID = ++m_largestTriggerId;
-	trigger->debug_ResetLinkerPinPos();
-	m_triggers.push_back(trigger);
-}
-
-void GSLevel::RemoveTrigger(CTrigger* trigger)
-{
-	const auto it = std::find(m_triggers.begin(), m_triggers.end(), trigger);
-	if (it == m_triggers.end())
-		return;
-	m_triggers.erase(it);
-	for (CActor* actor : m_actors)
-	{
-		actor->ForgetTrigger(trigger);
-		actor->UnBandTriggerID(trigger->GetId());
-	}
-}
-
 void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)
 {
 	stBonus bonus;
@@ -1827,27 +1186,4 @@ void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)
 	bonus.nX = pickup.x;
 	bonus.nY = pickup.y;
 	m_bonusManager->Add(bonus);
-}
-
-void GSLevel::debug_SetClassKillScore(int classId, int score)
-{
-	for (CActor* actor : m_actors)
-		if (actor->m_nClassID == classId)
-		{
-			actor->m_Params[ActorRecord::KILLSCORE] = static_cast<short>(score);
-			actor->m_nKillScore = std::max(score, 0);
-		}
-}
-
-void GSLevel::ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId)
-{
-	for (CTrigger* t : m_triggers)
-	{
-		for (CActor* actor : m_actors)
-			actor->ForgetTrigger(t);
-		delete t;
-	}
-	m_triggers = std::move(triggers);
-	m_largestTriggerId = largestId;
-	ActorTriggerBanded();
 }

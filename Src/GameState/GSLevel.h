@@ -6,14 +6,16 @@
 // services actors, the camera, effects and the HUD call on the running level.
 #include "3D/ILevelLayerHost.h"
 #include "AI/Framework/IActorLevel.h"
-#include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
 #include "Game/Level/ILevelPlayers.h"
+#include "Game/Level/LevelActorWorld.h"
+#include "Game/Level/LevelBossHint.h"
+#include "Game/Level/LevelDuelRounds.h"
+#include "Game/Level/LevelEditorHooks.h"
+#include "Game/Level/LevelTutorial.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "GameState/GameState.h"
-#include "GameState/LevelEditorMarks.h"
-#include "GameState/LevelEditorPick.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cstdint>
@@ -35,7 +37,6 @@ class BackGroundEffectManager;
 class Lightning;
 class VKLevelSceneNode;
 class UInterface;
-class rqBossHintDialog;
 class SpaceBackground;
 struct ActorRecord;
 
@@ -66,8 +67,8 @@ public:
 	int GetLoadingStep() const { return m_loadingStep; }
 	// Play has started (the tutorial step is over).
 	bool IsLoadingEnded() const { return m_loadingStep == -1; }
-	bool IsTutorialPictureShown() const { return m_tutorialShown; }
-	const std::string& GetTutorialPicture() const { return m_tutorialPath; }
+	bool IsTutorialPictureShown() const { return m_tutorial.IsPictureShown(); }
+	const std::string& GetTutorialPicture() const { return m_tutorial.GetPicture(); }
 
 	// ---- Level course ------------------------------------------------------
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
@@ -82,18 +83,18 @@ public:
 	void ResetLevel(bool keepProgress);
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
-	void EndRound() override;
+	void EndRound() override { m_rounds.EndRound(); }
 	// The bungee duel's round, 0 to 2.
-	int GetRoundNumber() const override { return m_roundNumber; }
+	int GetRoundNumber() const override { return m_rounds.GetRoundNumber(); }
 	// The round is played again from its start (lives are counted then).
-	void RequestRoundReset() override { m_roundResetRequest = true; }
+	void RequestRoundReset() override { m_rounds.RequestRoundReset(); }
 	// The bungee duel's round-end title while it is shown: the menu title of
 	// the level of the round now starting; null otherwise.
-	const wchar_t* GetRoundTitle() const;
-	bool IsHintDialogOpen() const { return m_hintDialogOpen; }
+	const wchar_t* GetRoundTitle() const { return m_rounds.GetRoundTitle(); }
+	bool IsHintDialogOpen() const { return m_bossHint.IsOpen(); }
 	// Ready: a boss hint was set up and its boss is still in play.
-	bool IsHintDialogReady() const;
-	void EndHintDialog();
+	bool IsHintDialogReady() const { return m_bossHint.IsReady(); }
+	void EndHintDialog() { m_bossHint.End(); }
 	// The boss trigger's call: the hint of the boss class, for the level's
 	// actor of that class and id; an unknown class leaves no hint.
 	void StartHintDialog(int classId, int id) override;
@@ -102,37 +103,46 @@ public:
 	// ---- Actors ------------------------------------------------------------
 	// Builds one actor from a record; false when the actor cannot initialise
 	// or load its pictures.
-	bool LoadActor(const ActorRecord& record);
-	static int GetSpriteID(int classId);
-	const std::vector<CActor*>& GetAllActors() const override { return m_actors; }
-	const std::vector<CActor*>& GetActiveActorList() override;
-	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
-	void ActivateActor(CActor* actor, bool force) override;
-	void InActivateActor(CActor* actor);
-	void InactivateAll();
+	bool LoadActor(const ActorRecord& record) { return m_world.LoadActor(record); }
+	static int GetSpriteID(int classId) { return LevelActorWorld::GetSpriteID(classId); }
+	const std::vector<CActor*>& GetAllActors() const override { return m_world.GetAllActors(); }
+	const std::vector<CActor*>& GetActiveActorList() override { return m_world.GetActiveActorList(); }
+	const std::vector<CTrigger*>& GetTriggers() const { return m_world.GetTriggers(); }
+	void ActivateActor(CActor* actor, bool force) override { m_world.ActivateActor(actor, force); }
+	void InActivateActor(CActor* actor) { m_world.InActivateActor(actor); }
+	void InactivateAll() { m_world.InactivateAll(); }
 	void ReleaseAllActors();
 	// Takes the actor out of every list and pointer of the level and deletes it.
 	void ReleaseActor(CActor* actor);
-	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
-	bool CheckCanUpdateTrigger(const CTrigger* trigger) const;
-	CActor* GetSpaceObjectManager() const override;
-	CActor* GetRivalRacer() const override { return m_rivalRacer; }
-	CActor* GetEscortedPuppy() const { return m_puppy; }
-	int GetLargestTriggerId() const { return m_largestTriggerId; }
+	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const
+	{
+		return m_world.CheckFlagCanActivateActor(flags, force);
+	}
+	bool CheckCanUpdateTrigger(const CTrigger* trigger) const
+	{
+		return m_world.CheckCanUpdateTrigger(trigger);
+	}
+	CActor* GetSpaceObjectManager() const override { return m_world.GetSpaceObjectManager(); }
+	CActor* GetRivalRacer() const override { return m_world.GetRivalRacer(); }
+	CActor* GetEscortedPuppy() const { return m_world.GetEscortedPuppy(); }
+	int GetLargestTriggerId() const { return m_world.GetLargestTriggerId(); }
 
 	// ---- Main players ------------------------------------------------------
-	int GetMainPlayerCount() const override { return static_cast<int>(m_mainPlayers.size()); }
+	int GetMainPlayerCount() const override { return m_world.GetMainPlayerCount(); }
 	// The steered hero of slot i; null for a standing one or outside the slots.
-	CWorm* GetMainWorm(int i) const override;
-	CWormBase* GetMainHero(int i) const override;
-	bool IsMainPlayer(const CActor* actor) const;
-	bool IsMainPlayerAlive(int i) const override;
-	CWormBase* GetMainPlayerAlive(int n) const override;
-	int GetMainPlayerAliveCount() const override;
-	bool IsMainPlayerGameOver(int i) const override;
-	int GetMainPlayerGameOverCount() const override;
-	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const override;
-	void PlayerRebirth(int i);
+	CWorm* GetMainWorm(int i) const override { return m_world.GetMainWorm(i); }
+	CWormBase* GetMainHero(int i) const override { return m_world.GetMainHero(i); }
+	bool IsMainPlayer(const CActor* actor) const { return m_world.IsMainPlayer(actor); }
+	bool IsMainPlayerAlive(int i) const override { return m_world.IsMainPlayerAlive(i); }
+	CWormBase* GetMainPlayerAlive(int n) const override { return m_world.GetMainPlayerAlive(n); }
+	int GetMainPlayerAliveCount() const override { return m_world.GetMainPlayerAliveCount(); }
+	bool IsMainPlayerGameOver(int i) const override { return m_world.IsMainPlayerGameOver(i); }
+	int GetMainPlayerGameOverCount() const override { return m_world.GetMainPlayerGameOverCount(); }
+	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const override
+	{
+		return m_world.GetNearestMainPlayer(actor, orientation);
+	}
+	void PlayerRebirth(int i) { m_world.PlayerRebirth(i); }
 
 	// ---- Level-wide values -------------------------------------------------
 	Camera& GetCamera() { return m_camera; }
@@ -157,13 +167,13 @@ public:
 
 	// ---- ILevelPlayers -----------------------------------------------------
 	IMainPlayer* GetMainPlayer(int index) override;
-	void KillMainPlayer(int index) override;
+	void KillMainPlayer(int index) override { m_world.KillMainPlayer(index); }
 	CLinePhysics* GetLinePhysics() override { return m_linePhysics.get(); }
 
 	// ---- ICameraLevel ------------------------------------------------------
 	CActor* GetMainPlayerActor(int index) const override;
 	zov::core::rect<float> GetLevelArea() const override;
-	BungeeHeroInfo GetBungeeHeroInfo(int index) const override;
+	BungeeHeroInfo GetBungeeHeroInfo(int index) const override { return m_world.GetBungeeHeroInfo(index); }
 
 	// ---- IActorLevel (main players and the calls above) -----------------------
 	bool HasCamera() const override { return true; }
@@ -186,22 +196,25 @@ public:
 	bool IsUpdateSuspended() const override { return m_updatesSuspended; }
 	void SetUpdateSuspended(bool on) { m_updatesSuspended = on; }
 	// 0 pick and 1 drag actors, 2 pick and 3 drag home points.
-	int GetActorDragState() const { return m_actorDragState; }
-	void SetActorDragState(int state) { m_actorDragState = state; }
-	const LevelEditorPick& GetEditorPick() const { return m_editorPick; }
+	int GetActorDragState() const { return m_editorHooks.GetActorDragState(); }
+	void SetActorDragState(int state) { m_editorHooks.SetActorDragState(state); }
+	const LevelEditorPick& GetEditorPick() const { return m_editorHooks.GetEditorPick(); }
 	// The trigger takes the next id of the level's counter.
 	// A trigger of the record's kind (a placeholder for kinds not built yet).
 	CTrigger* CreateTrigger(const TriggerRecord& record);
-	void AddTrigger(CTrigger* trigger);
+	void AddTrigger(CTrigger* trigger) { m_world.AddTrigger(trigger); }
 	// Out of the list (not deleted); the actors bound to it forget it.
-	void RemoveTrigger(CTrigger* trigger);
+	void RemoveTrigger(CTrigger* trigger) { m_world.RemoveTrigger(trigger); }
 	void AddItemToBonusManager(const BonusFile::Pickup& pickup);
-	void debug_SetClassKillScore(int classId, int score);
+	void debug_SetClassKillScore(int classId, int score) { m_world.debug_SetClassKillScore(classId, score); }
 	// Deletes the old triggers (their actors forget them), takes these and
 	// binds them to the actors that name them.
-	void ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId);
+	void ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId)
+	{
+		m_world.ReplaceTriggers(std::move(triggers), largestId);
+	}
 	// Binds every actor's trigger ids to the triggers that carry them.
-	void ActorTriggerBanded();
+	void ActorTriggerBanded() { m_world.ActorTriggerBanded(); }
 
 private:
 	bool RunLoadingStep(int step);
@@ -212,33 +225,18 @@ private:
 	void RePositionCamera();
 	void StartPlay();
 	void UpdateRunning();
-	// While updates are suspended: the pointer picks and drags actors or home points.
-	void UpdateEditorPick();
-	void ForgetEditorPick();
-	void DrawEditorMarks();
 	bool UpdateTutorial();
-	// Opens and closes the hint dialog; true while it holds the level.
-	bool UpdateHintDialog();
 	void GoToNextState();
-	// With two heroes or more, each safe stand is the partner's rebirth point.
-	void StoreRebirthPoints();
 	// Tells every hero still in play to leave; the level ends once all flew.
 	void SendExitNotice();
 	void ResetLevelNow();
-	void CheckAndActivateActors();
-	void CheckAndInActivateActors();
 	void UpdateBackGround(float dt);
 	void DrawBackGround() const;
 	void DrawLevel() const;
-	// The race: the starfield and the actors of each hero's view.
-	void DrawRaceViews() const;
 	void ClearKeys();
-	void FileActor(CActor* actor);
 	bool LevelNameIs(const wchar_t* name) const;
 
-	bool m_tutorialShown = false;
-	bool m_tutorialDone = false;
-	std::string m_tutorialPath;
+	LevelTutorial m_tutorial;
 	bool m_fadeOutStarted = false;
 	int m_phase = 0;
 	std::unique_ptr<AnimObject2D> m_textEffect;
@@ -255,14 +253,8 @@ private:
 	VKLevelSceneNode* m_layerNode = nullptr;
 	// The race's streaming starfield, one layer per view.
 	std::unique_ptr<SpaceBackground> m_spaceBackground;
-	std::vector<CActor*> m_actors;
-	std::vector<CActor*> m_activeActors;
-	std::vector<CActor*> m_depthSorted;
-	std::vector<CTrigger*> m_triggers;
-	std::vector<CWormBase*> m_mainPlayers;
-	std::vector<float> m_rebirthTimers;
+	LevelActorWorld m_world;
 	std::unique_ptr<CLinePhysics> m_linePhysics;
-	bool m_depthSortOn = false;
 	std::unique_ptr<BonusManager> m_bonusManager;
 	std::unique_ptr<CForegroundAnimManager> m_foregrounds;
 	bool m_levelEnded = false;
@@ -274,30 +266,15 @@ private:
 	IPhonePad* m_pad = nullptr;
 	std::vector<std::unique_ptr<UInterface>> m_huds;
 	std::unique_ptr<CEffectManager> m_effectManager;
-	ActorDepthOrder m_depthOrder{false};
 	bool m_resetPending = false;
 	bool m_resetKeepsProgress = false;
-	std::unique_ptr<rqBossHintDialog> m_hintDialog;
-	bool m_hintDialogOpen = false;
-	bool m_hintAvailable = false;
-	// The music player's state before the dialog opened.
-	int m_hintMusicState = 1;
-	CActor* m_rivalRacer = nullptr;
-	int m_spaceObjectManagerIndex = -1;
+	LevelBossHint m_bossHint;
 	int m_splitScreenPlayer = 0;
 	bool m_screenShake = false;
-	CActor* m_puppy = nullptr;
-	int m_roundNumber = 0;
-	bool m_roundEnded = false;
-	bool m_roundResetRequest = false;
-	int m_roundEndTime = 0;
+	LevelDuelRounds m_rounds;
 	bool m_updatesSuspended = false;
-	int m_largestTriggerId = 0;
 	bool m_renderLayerOnce = false;
-	bool m_justQuitFromTutor = false;
 	mutable int m_drawCount = 0;
 	bool m_entered = false;
-	int m_actorDragState = 0;
-	LevelEditorPick m_editorPick;
-	LevelEditorMarks m_editorMarks;
+	LevelEditorHooks m_editorHooks;
 };

@@ -18,6 +18,7 @@
 #include "AI/Hero/WormContact.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/ShellGlobals.h"
 
 namespace
 {

@@ -2,6 +2,7 @@
 // The sound page: music and effects volume sliders. Inside the pause menu a
 // music change lets the paused music play for a moment so it can be heard.
 // A hidden corner counts releases and toggles the heroes' invulnerability.
+#include "Common/ShellGlobals.h"
 #include "GameState/Menu/CMenuState.h"
 
 class AnimObject2D;
@@ -56,6 +57,3 @@ private:
 	int m_nLastMusicValue = 0;
 	int m_nLastEffectsValue = 0;
 };
-
-// While set the heroes cannot die.
-extern bool g_bUnlimitHP;

@@ -1,0 +1,128 @@
+#pragma once
+// The running level's actors: every actor in update and draw order, the ones
+// in play, the main players (heroes) and their rebirth timers, the triggers,
+// activation near the camera, the depth order of a race and taking actors out
+// of play and out of the level.
+#include "Game/Level/ActorDepthOrder.h"
+#include "Game/Level/ICameraLevel.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CActor;
+class CWorm;
+class CWormBase;
+class CTrigger;
+class CLinePhysics;
+struct ActorRecord;
+
+class LevelActorWorld
+{
+public:
+	LevelActorWorld() = default;
+	LevelActorWorld(const LevelActorWorld&) = delete;
+	LevelActorWorld& operator=(const LevelActorWorld&) = delete;
+
+	// Called whenever the actor list changes, before the change shows.
+	void SetListChangeHook(std::function<void()> hook) { m_onListChange = std::move(hook); }
+
+	// ---- Actors ------------------------------------------------------------
+	// A new actor file starts loading; a race keeps the file order.
+	void ResetDepthOrder(bool race);
+	// Builds one actor from a record; false when the actor cannot initialise
+	// or load its pictures.
+	bool LoadActor(const ActorRecord& record);
+	static int GetSpriteID(int classId);
+	const std::vector<CActor*>& GetAllActors() const { return m_actors; }
+	const std::vector<CActor*>& GetActiveActorList();
+	// The actors in play as the last update left them.
+	const std::vector<CActor*>& GetActiveActors() const { return m_activeActors; }
+	void ActivateActor(CActor* actor, bool force);
+	void InActivateActor(CActor* actor);
+	// Actors near the camera come into play, far ones leave it.
+	void CheckAndActivateActors(float cameraX, float cameraY);
+	void CheckAndInActivateActors(float cameraX, float cameraY);
+	void InactivateAll();
+	// Every actor leaves play and is deleted; each leaves the line ground too.
+	void ReleaseAllActors(CLinePhysics* linePhysics);
+	// Takes the actor out of play and out of every list; false when the level
+	// does not hold it. The caller deletes it.
+	bool RemoveActor(CActor* actor);
+	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const;
+	bool CheckCanUpdateTrigger(const CTrigger* trigger) const;
+	// Sorts the actors in play by depth when the depth sort is on.
+	void SortByDepth();
+	void SetDepthSortOn(bool on) { m_depthSortOn = on; }
+	// The actors in play in the order they are drawn.
+	const std::vector<CActor*>& GetDrawOrder() const
+	{
+		return m_depthSortOn ? m_depthSorted : m_activeActors;
+	}
+	void ForgetSpaceObjectManager() { m_spaceObjectManagerIndex = -1; }
+	CActor* GetSpaceObjectManager() const;
+	CActor* GetRivalRacer() const { return m_rivalRacer; }
+	CActor* GetEscortedPuppy() const { return m_puppy; }
+	void debug_SetClassKillScore(int classId, int score);
+
+	// ---- Main players ------------------------------------------------------
+	int GetMainPlayerCount() const { return static_cast<int>(m_mainPlayers.size()); }
+	const std::vector<CWormBase*>& GetMainPlayers() const { return m_mainPlayers; }
+	// The steered hero of slot i; null for a standing one or outside the slots.
+	CWorm* GetMainWorm(int i) const;
+	CWormBase* GetMainHero(int i) const;
+	bool IsMainPlayer(const CActor* actor) const;
+	bool IsMainPlayerAlive(int i) const;
+	CWormBase* GetMainPlayerAlive(int n) const;
+	int GetMainPlayerAliveCount() const;
+	bool IsMainPlayerGameOver(int i) const;
+	int GetMainPlayerGameOverCount() const;
+	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const;
+	void PlayerRebirth(int i);
+	// With two heroes or more, each safe stand is the partner's rebirth point.
+	void StoreRebirthPoints();
+	// Marks the hero dead and takes it out of play.
+	void KillMainPlayer(int index);
+	BungeeHeroInfo GetBungeeHeroInfo(int index) const;
+	// A hero in play keeps his timer full; one out of play comes back when
+	// his timer runs out.
+	void UpdateRebirthTimers(float dt);
+	// The duel's round again: everyone back to the start, a hero who fell
+	// losing a life.
+	void ReplayRound();
+
+	// ---- Triggers ----------------------------------------------------------
+	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
+	int GetLargestTriggerId() const { return m_largestTriggerId; }
+	void SetLargestTriggerId(int id) { m_largestTriggerId = id; }
+	// A trigger read from the level file.
+	void TakeTrigger(CTrigger* trigger) { m_triggers.push_back(trigger); }
+	// The trigger takes the next id of the level's counter.
+	void AddTrigger(CTrigger* trigger);
+	// Out of the list (not deleted); the actors bound to it forget it.
+	void RemoveTrigger(CTrigger* trigger);
+	void DeleteTriggers();
+	// Deletes the old triggers (their actors forget them), takes these and
+	// binds them to the actors that name them.
+	void ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId);
+	// Binds every actor's trigger ids to the triggers that carry them.
+	void ActorTriggerBanded();
+
+private:
+	void FileActor(CActor* actor);
+	void ForgetEditorPick();
+
+	std::vector<CActor*> m_actors;
+	std::vector<CActor*> m_activeActors;
+	std::vector<CActor*> m_depthSorted;
+	std::vector<CTrigger*> m_triggers;
+	std::vector<CWormBase*> m_mainPlayers;
+	std::vector<float> m_rebirthTimers;
+	bool m_depthSortOn = false;
+	ActorDepthOrder m_depthOrder{false};
+	CActor* m_rivalRacer = nullptr;
+	int m_spaceObjectManagerIndex = -1;
+	CActor* m_puppy = nullptr;
+	int m_largestTriggerId = 0;
+	std::function<void()> m_onListChange;
+};

@@ -1,0 +1,29 @@
+#include "Game/Level/LevelDuelRounds.h"
+
+#include "Game/Game.h"
+
+void LevelDuelRounds::EndRound()
+{
+	++m_roundNumber;
+	m_roundEnded = true;
+	m_roundEndTime = 0;
+}
+
+const wchar_t* LevelDuelRounds::GetRoundTitle() const
+{
+	if (Game::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
+		return nullptr;
+	// The duel's rounds are the table's bungee levels in order.
+	const int first = Game::GetLevelIdxByName(L"bungee_01");
+	const wchar_t* title = first >= 0 ? Game::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
+	return title && *title ? title : nullptr;
+}
+
+void LevelDuelRounds::UpdateTitle(int ms)
+{
+	if (m_roundEnded && (m_roundEndTime += ms) > 1500)
+	{
+		m_roundEnded = false;
+		m_roundEndTime = 0;
+	}
+}

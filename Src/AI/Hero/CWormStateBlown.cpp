@@ -64,7 +64,6 @@ bool NearZero(const Vec& v)
 
 bool CWormStateBlown::Init()
 {
-	m_nStateID = 15;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Blown);
 	return true;
 }
@@ -200,7 +199,6 @@ CState* CWormStateBlown::IsWhip(CStateMachine* machine)
 
 bool CWormStateBlownShoot::Init()
 {
-	m_nStateID = 17;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::BlownShoot);
 	return true;
 }
@@ -308,7 +306,6 @@ CState* CWormStateBlownShoot::IsBlown(CStateMachine* machine)
 
 bool CWormStateBlownWhip::Init()
 {
-	m_nStateID = 4;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::BlownWhip);
 	return true;
 }

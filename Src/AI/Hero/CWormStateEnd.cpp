@@ -39,7 +39,6 @@ int Round(float x)
 
 bool CWormStateHurt::Init()
 {
-	m_nStateID = 13;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Hurt);
 	return true;
 }

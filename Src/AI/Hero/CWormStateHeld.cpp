@@ -47,7 +47,6 @@ bool Played(CWorm* hero, int anim)
 
 bool CWormStateHang::Init()
 {
-	m_nStateID = 12;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Hang);
 	return true;
 }
@@ -266,7 +265,6 @@ void HoldOnPoint(CWorm* hero, const CTrigger* point)
 
 bool CWormStateSwing::Init()
 {
-	m_nStateID = 5;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Swing);
 	return true;
 }
@@ -339,7 +337,6 @@ CState* CWormStateSwing::IsSwingEnd(CStateMachine* machine)
 
 bool CWormStateTransfer::Init()
 {
-	m_nStateID = 7;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Transfer);
 	return true;
 }

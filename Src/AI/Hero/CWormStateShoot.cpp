@@ -102,7 +102,6 @@ void EjectShell(CWorm* hero, const Vec& dir)
 
 bool CWormStateShoot::Init()
 {
-	m_nStateID = 9;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Shoot);
 	return true;
 }

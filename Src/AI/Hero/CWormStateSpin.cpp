@@ -23,7 +23,6 @@ CWorm* SpinHero(CStateMachine* machine)
 
 bool CWormStateSpin::Init()
 {
-	m_nStateID = 14;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Spin);
 	return true;
 }

@@ -64,7 +64,6 @@ void AnimateWaiting(CWorm* hero)
 
 bool CWormStateWait::Init()
 {
-	m_nStateID = 1;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Wait);
 	return true;
 }

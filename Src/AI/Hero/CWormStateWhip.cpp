@@ -101,7 +101,6 @@ void CWormStateWhip::WhipHit(CWorm* hero, CAttackable* target)
 
 bool CWormStateWhip::Init()
 {
-	m_nStateID = 8;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Whip);
 	return true;
 }
@@ -185,7 +184,6 @@ CState* CWormStateWhip::IsWait(CStateMachine* machine)
 
 bool CWormStateJumpAttack::Init()
 {
-	m_nStateID = 4;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::JumpAttack);
 	return true;
 }

@@ -45,6 +45,7 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "SoundIds.h"
 #include "ZovDevice.h"
 #include "scene/ISceneManager.h"
 #include "video/IVideoDriver.h"
@@ -707,8 +708,8 @@ bool GSLevel::UpdateTutorial()
 		m_tutorialShown = false;
 		m_tutorialDone = true;
 		m_justQuitFromTutor = true;
-		PlaySfx("SFX/BROWSE");
-		PlaySfx("SFX/WORMHOP2");
+		PlaySfx(SoundId::BROWSE);
+		PlaySfx(SoundId::WORMHOP2);
 		ClearKeys();
 		return false;
 	}

@@ -25,6 +25,7 @@
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
 
@@ -411,7 +412,7 @@ void CWorm::Move(float ay, float minVy)
 const char* CWorm::GetLandingSound() const
 {
 	const bool fullSpeed = m_vLastVelocity.Y >= CWormConfig::Get().MaxFallSpeedY;
-	return fullSpeed && m_fMaxFallTime > kHardLandingMs ? "SFX/BONK8" : "SFX/RUBRSNP2";
+	return fullSpeed && m_fMaxFallTime > kHardLandingMs ? SoundId::BONK8 : SoundId::RUBRSNP2;
 }
 
 void CWorm::Land()
@@ -426,7 +427,7 @@ void CWorm::SetHurt(int damage, const char* sound)
 	m_nHurtPending = damage;
 	if (!sound)
 		return;
-	static constexpr const char* kCries[] = {"SFX/AAOW", "SFX/OUCH1", "SFX/OW1", "SFX/OW5"};
+	static constexpr const char* kCries[] = {SoundId::AAOW, SoundId::OUCH1, SoundId::OW1, SoundId::OW5};
 	playSound(std::string_view(sound) == "randomHurtSnd" ? kCries[std::rand() % 4] : sound, false, true, true,
 	          0);
 }
@@ -506,7 +507,7 @@ void CWorm::PlayGunSound()
 	if (g_gunCoolDown != 0)
 		return;
 	g_gunCoolDown = 3;
-	PlayLevelSound("SFX/GUN1");
+	PlayLevelSound(SoundId::GUN1);
 }
 
 void CWorm::PlayLevelSound(const char* name)

@@ -13,6 +13,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ void CWormStateBlown::Enter(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	StartBlownByFan(hero);
 	hero->SetAnimation(BaxAllAnim::fall, 1, true);
-	hero->playSound("SFX/TUBE", true, false, false, 0);
+	hero->playSound(SoundId::TUBE, true, false, false, 0);
 }
 
 void CWormStateBlown::Exit(CStateMachine* machine)
@@ -223,7 +224,7 @@ void CWormStateBlownShoot::FireBigShot(CWorm* hero)
 	weapons.m_nAmmo[WP_PLASMA] = std::max(weapons.m_nAmmo[WP_PLASMA] - 1, 0);
 	if (weapons.m_nAmmo[WP_PLASMA] == 0)
 		weapons.m_bHoldFire = true;
-	hero->PlayLevelSound("SFX/PLASMAGUN");
+	hero->PlayLevelSound(SoundId::PLASMAGUN);
 }
 
 void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& dir)
@@ -384,7 +385,7 @@ void CWormStateBlownWhip::Update(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	CWormStateBlown::UpdateBlownByFan(hero);
 	if (RunStrikes(hero))
-		hero->playSound("SFX/WHIP2", false, false, false, 0);
+		hero->playSound(SoundId::WHIP2, false, false, false, 0);
 	CActorState::Update(machine);
 	hero->AttackTravel(this, 1, WP_WHIP);
 }

@@ -20,6 +20,7 @@
 #include "Game/Game.h"
 #include "Game/Physics/LinePhysics.h"
 #include "GameState/GSLevel.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -350,12 +351,12 @@ void CWormStateTransfer::Enter(CStateMachine* machine)
 	{
 		hero->m_pSwingTrigger = nullptr;
 		hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
-		hero->playSound("SFX/TELEPORT2", true, false, false, 0);
+		hero->playSound(SoundId::TELEPORT2, true, false, false, 0);
 		return;
 	}
 	hero->SetAnimation(BaxAllAnim::teleport_out, 1, true);
 	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_TRANSFER);
-	hero->playSound("SFX/TELEPORT1", true, false, false, 0);
+	hero->playSound(SoundId::TELEPORT1, true, false, false, 0);
 }
 
 void CWormStateTransfer::Update(CStateMachine* machine)

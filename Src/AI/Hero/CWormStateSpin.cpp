@@ -10,6 +10,7 @@
 #include "Game/Game.h"
 #include "Game/Physics/Physics.h"
 #include "GameState/GSLevel.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -61,7 +62,7 @@ void CWormStateSpin::Enter(CStateMachine* machine)
 		}
 		hero->SetBareState(true);
 	}
-	hero->playSound("SFX/FAN", false, true, true, 0);
+	hero->playSound(SoundId::FAN, false, true, true, 0);
 	hero->SetAnimation(BaxAllAnim::spin_pull, 1, true);
 	hero->SetFace2(true);
 	if (fan)

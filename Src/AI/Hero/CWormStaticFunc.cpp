@@ -20,6 +20,7 @@
 #include "Common/Input/Keyboard.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/MSOptionMenu.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -87,7 +88,7 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 		hero->SetFlag(CWorm::kFlagBounce);
 		if (GSLevel* level = dynamic_cast<GSLevel*>(IActorLevel::GetCurrent()))
 			level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
-		hero->PlayLevelSound("SFX/BOINK");
+		hero->PlayLevelSound(SoundId::BOINK);
 		return CWormStateJump::GetSingletonPtr();
 	}
 	return nullptr;

@@ -587,10 +587,10 @@ void GSLevel::StartPlay()
 	if (g_isInterrupted)
 	{
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-		SwitchMusicPlayer(0);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	else
-		SwitchMusicPlayer(1);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_ICON);
 	m_loadingStep = -1;
 }
 
@@ -599,7 +599,7 @@ void GSLevel::Exit()
 	ReleaseIGMEditor();
 	if (InGameMediaPlayer* player = MusicPlayer())
 	{
-		player->SwitchState(0);
+		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 		player->ShutDown(false);
 	}
 	Game::CleanRebirthPointData();
@@ -867,7 +867,7 @@ void GSLevel::UpdateRunning()
 		if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-			SwitchMusicPlayer(0);
+			SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 		}
 		ClearKeys();
 		return;
@@ -1464,7 +1464,7 @@ bool GSLevel::UpdateHintDialog()
 				m_hintMusicState = player->GetState();
 		m_hintDialogOpen = true;
 		dialog.Refresh();
-		SwitchMusicPlayer(0);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 	};
 	if (dialog.m_bAutoShow)
 	{
@@ -1729,7 +1729,7 @@ void GSLevel::Draw() const
 	}
 	DrawLevel();
 	if (LevelNameIs(L"end"))
-		SwitchMusicPlayer(0);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 	const bool paused = g_gsIGMMenu != nullptr;
 	if (!paused && !m_hintDialogOpen)
 	{

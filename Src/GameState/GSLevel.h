@@ -15,6 +15,7 @@
 #include "GameState/GameState.h"
 #include "GameState/LevelEditorMarks.h"
 #include "GameState/LevelEditorPick.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cstdint>
@@ -289,7 +290,7 @@ private:
 	bool m_hintDialogOpen = false;
 	bool m_hintAvailable = false;
 	// The music player's state before the dialog opened.
-	int m_hintMusicState = 1;
+	int m_hintMusicState = InGameMediaPlayer::STATE_ICON;
 	CActor* m_rivalRacer = nullptr;
 	int m_spaceObjectManagerIndex = -1;
 	int m_splitScreenPlayer = 0;

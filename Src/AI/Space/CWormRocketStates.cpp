@@ -81,7 +81,7 @@ void StartFinishSequence(CFlyWorm* hero)
 	hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
 	hero->m_nFinishStep = 0;
 	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-		player->SwitchState(0);
+		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 }
 
 void StartJingle(const char* name)

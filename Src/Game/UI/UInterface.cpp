@@ -592,7 +592,7 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 		ms_fader->setColor(0x00FFFFFF, 0xFFFFFFFF);
 		ms_fader->fadeIn(1000);
 		if (player)
-			player->SwitchState(0);
+			player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	if (ms_baxDie && ms_baxDie->HasEnded())
 	{

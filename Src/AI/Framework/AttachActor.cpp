@@ -109,7 +109,7 @@ void CAttachActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		return;
 	if (point->separation == 0.f || !m_bCollisionResponse)
 		return;
-	if (!(other->GetFilterData().categoryBits & 0x2))
+	if (!(other->GetFilterData().categoryBits & GroundKind::Ground))
 		return;
 	if (props && static_cast<std::int16_t>(props->damage) <= -100)
 		return;

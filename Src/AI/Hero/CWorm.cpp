@@ -796,7 +796,8 @@ namespace
 {
 bool IsSlopeLine(int lineType)
 {
-	return lineType == 4 || lineType == 8 || lineType == 16;
+	return lineType == LineType::Slope || lineType == LineType::SelfRunningSlope ||
+	       lineType == LineType::HandDrivenSlope;
 }
 } // namespace
 

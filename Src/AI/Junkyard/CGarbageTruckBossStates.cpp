@@ -344,7 +344,7 @@ bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, cons
 {
 	CAttachActor* trump = Part(m);
 	if (!point || point->separation == 0.f || !trump->m_bCollisionResponse || !other ||
-	    !(other->GetFilterData().categoryBits & 0x2))
+	    !(other->GetFilterData().categoryBits & GroundKind::Ground))
 		return true;
 	trump->m_bHitFromAbove = point->normal.y < 0.f;
 	const float vy = trump->GetV().Y;

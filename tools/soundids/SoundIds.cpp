@@ -26,7 +26,7 @@ const Folder* FolderOf(const std::string& name)
 	return nullptr;
 }
 
-std::string At(int line, const std::string& what)
+std::string EntryError(int line, const std::string& what)
 {
 	return "line " + std::to_string(line) + ": " + what;
 }
@@ -61,7 +61,7 @@ SoundIdsResult SoundIdHeader(const std::vector<SoundEntry>& entries,
 		const Folder* folder = FolderOf(e.name);
 		if (!folder)
 		{
-			result.errors.push_back(At(e.line, WhoLists(e) + " is neither SFX/NAME nor MUSIC/NAME"));
+			result.errors.push_back(EntryError(e.line, WhoLists(e) + " is neither SFX/NAME nor MUSIC/NAME"));
 			continue;
 		}
 		std::string constant = e.name.substr(std::string(folder->prefix).size());
@@ -69,19 +69,19 @@ SoundIdsResult SoundIdHeader(const std::vector<SoundEntry>& entries,
 			c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 		if (!toolfiles::IsIdName(constant))
 		{
-			result.errors.push_back(At(e.line, WhoLists(e) + " gives no C name"));
+			result.errors.push_back(EntryError(e.line, WhoLists(e) + " gives no C name"));
 			continue;
 		}
 		if (!hasSource(SourceOf(e.name)))
 		{
-			result.errors.push_back(At(e.line, WhoLists(e) + " has no source " + SourceOf(e.name)));
+			result.errors.push_back(EntryError(e.line, WhoLists(e) + " has no source " + SourceOf(e.name)));
 			continue;
 		}
 		const auto [it, added] = constants[folder->nameSpace].emplace(constant, &e);
 		if (!added && it->second->name != e.name)
-			result.errors.push_back(At(e.line, Quoted(e.name) + " and " + Quoted(it->second->name) +
-			                                       " (line " + std::to_string(it->second->line) +
-			                                       ") both give " + constant));
+			result.errors.push_back(EntryError(e.line, Quoted(e.name) + " and " + Quoted(it->second->name) +
+			                                               " (line " + std::to_string(it->second->line) +
+			                                               ") both give " + constant));
 	}
 	if (!result.errors.empty())
 		return result;

@@ -135,7 +135,7 @@ private:
 	bool m_unclosed = false;
 };
 
-std::string At(int line, const std::string& what)
+std::string TableError(int line, const std::string& what)
 {
 	return "line " + std::to_string(line) + ": " + what;
 }
@@ -150,7 +150,7 @@ bool ReadNames(LuaTokens& tokens, const std::string& bank, SoundTableResult& res
 			return true;
 		if (t.kind != Token::String)
 		{
-			result.error = At(t.line, "expected a sound name in quotes or \"}\"");
+			result.error = TableError(t.line, "expected a sound name in quotes or \"}\"");
 			return false;
 		}
 		result.entries.push_back({t.text, bank, t.line});
@@ -159,7 +159,7 @@ bool ReadNames(LuaTokens& tokens, const std::string& bank, SoundTableResult& res
 			return true;
 		if (t.kind != Token::Mark || (t.text != "," && t.text != ";"))
 		{
-			result.error = At(t.line, "expected \",\" or \"}\" after a sound name");
+			result.error = TableError(t.line, "expected \",\" or \"}\" after a sound name");
 			return false;
 		}
 	}
@@ -175,14 +175,14 @@ bool ReadBanks(LuaTokens& tokens, SoundTableResult& result)
 			return true;
 		if (t.kind != Token::Name)
 		{
-			result.error = At(t.line, "expected a bank name or \"}\"");
+			result.error = TableError(t.line, "expected a bank name or \"}\"");
 			return false;
 		}
 		const Token equals = tokens.Next();
 		const Token open = tokens.Next();
 		if (equals.text != "=" || open.text != "{")
 		{
-			result.error = At(t.line, "bank " + t.text + " is not \"NAME = { ... }\"");
+			result.error = TableError(t.line, "bank " + t.text + " is not \"NAME = { ... }\"");
 			return false;
 		}
 		if (!ReadNames(tokens, t.text, result))
@@ -192,7 +192,7 @@ bool ReadBanks(LuaTokens& tokens, SoundTableResult& result)
 			return true;
 		if (t.kind != Token::Mark || (t.text != "," && t.text != ";"))
 		{
-			result.error = At(t.line, "expected \",\" or \"}\" after bank " + t.text);
+			result.error = TableError(t.line, "expected \",\" or \"}\" after bank " + t.text);
 			return false;
 		}
 	}
@@ -216,7 +216,7 @@ SoundTableResult ReadSoundTable(const std::string& text)
 		const Token open = tokens.Next();
 		if (equals.text != "=" || open.text != "{")
 		{
-			result.error = At(t.line, "local " + t.text + " is not a table \"{ ... }\"");
+			result.error = TableError(t.line, "local " + t.text + " is not a table \"{ ... }\"");
 			return result;
 		}
 		const bool ok = t.text == "banks" ? ReadBanks(tokens, result) : ReadNames(tokens, "", result);
@@ -227,12 +227,12 @@ SoundTableResult ReadSoundTable(const std::string& text)
 	}
 	if (tokens.Unclosed())
 	{
-		result.error = At(1, "a string or long comment is not closed");
+		result.error = TableError(1, "a string or long comment is not closed");
 		return result;
 	}
 	if (!sawBanks)
 	{
-		result.error = At(1, "no table \"local banks = { ... }\"");
+		result.error = TableError(1, "no table \"local banks = { ... }\"");
 		return result;
 	}
 	result.ok = true;

@@ -6,6 +6,7 @@
 #include "Common/Input/TouchPad.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
@@ -47,7 +48,7 @@ TouchPad* PadTouchPad()
 
 void PlayPauseSound()
 {
-	CSoundManager::GetSingletonPtr()->PlaySound("SFX/BROWSE", 0, true);
+	CSoundManager::GetSingletonPtr()->PlaySound(SoundId::BROWSE, 0, true);
 }
 } // namespace
 

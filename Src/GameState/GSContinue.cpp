@@ -7,6 +7,7 @@
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 
@@ -160,7 +161,7 @@ void GSContinue::Update()
 				{
 					if (m_pHero->m_nAnim != kAnimYes)
 						m_pHero->SetAnimation(kAnimYes, -1, false);
-					PlaySfx("SFX/DEVILPOP");
+					PlaySfx(SoundId::DEVILPOP);
 				}
 				else if (m_pHero->m_nAnim != kAnimNo)
 					m_pHero->SetAnimation(kAnimNo, -1, false);

@@ -118,15 +118,15 @@ void GSIGMMenu::DrawBackGround()
 void GSIGMMenu::Exit()
 {
 	InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
-	int state = player ? player->GetState() : 1;
-	if (state == -1 || state == 3)
-		state = 1;
+	int state = player ? player->GetState() : InGameMediaPlayer::STATE_ICON;
+	if (state == InGameMediaPlayer::STATE_NONE || state == InGameMediaPlayer::STATE_LIST)
+		state = InGameMediaPlayer::STATE_ICON;
 	// The stand-in level has no heroes yet: its main player is checked, never
 	// taken for granted (the space-race win and lose states give 0 with the
 	// real level).
 	if (GSLevel* level = Game::m_Curlevel)
 		if (level->IsHintDialogOpen())
-			state = 0;
+			state = InGameMediaPlayer::STATE_HIDDEN;
 	m_exitMusicState = state;
 	if (player)
 		player->SwitchState(state);

@@ -4,6 +4,7 @@
 // the return to the main menu. Sounds are paused while it is up.
 #include "GameState/GameState.h"
 #include "GameState/Menu/CMenuStateMachine.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
 
 class AnimObject2D;
 
@@ -39,5 +40,5 @@ private:
 	AnimObject2D* m_pActivationCursor = nullptr;
 	AnimObject2D* m_pCorner[2] = {};
 	bool m_bCloseRequested = false;
-	int m_exitMusicState = -1;
+	int m_exitMusicState = InGameMediaPlayer::STATE_NONE;
 };

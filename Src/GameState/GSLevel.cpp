@@ -36,6 +36,7 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "SoundIds.h"
 #include "ZovDevice.h"
 #include "scene/ISceneManager.h"
 #include "video/IVideoDriver.h"
@@ -463,10 +464,10 @@ void GSLevel::StartPlay()
 	if (g_isInterrupted)
 	{
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-		SwitchMusicPlayer(0);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	else
-		SwitchMusicPlayer(1);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_ICON);
 	m_loadingStep = -1;
 }
 
@@ -475,7 +476,7 @@ void GSLevel::Exit()
 	ReleaseIGMEditor();
 	if (InGameMediaPlayer* player = MusicPlayer())
 	{
-		player->SwitchState(0);
+		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 		player->ShutDown(false);
 	}
 	Game::CleanRebirthPointData();
@@ -687,7 +688,7 @@ void GSLevel::UpdateRunning()
 		if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-			SwitchMusicPlayer(0);
+			SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 		}
 		ClearKeys();
 		return;
@@ -1133,7 +1134,7 @@ void GSLevel::Draw() const
 	}
 	DrawLevel();
 	if (LevelNameIs(L"end"))
-		SwitchMusicPlayer(0);
+		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
 	const bool paused = g_gsIGMMenu != nullptr;
 	if (!paused && !m_bossHint.IsOpen())
 	{

@@ -13,6 +13,7 @@
 #include "MainMenu2Anim.h"
 #include "MainMenuAnim.h"
 #include "MenuResourceAnim.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 
 bool g_lite_switchToGameStateQPM = false;
@@ -97,7 +98,7 @@ void GSMainMenu::Exit()
 void GSMainMenu::Update()
 {
 	if (m_nLoadingStep < 2 && !MenuSound::IsMusicPlaying())
-		MenuSound::PlayMusic("MUSIC/m_menu");
+		MenuSound::PlayMusic(MusicId::M_MENU);
 	m_nLoadingStep = 2;
 	const float ms = static_cast<float>(menuinput::FrameInterval());
 	Advance(m_pTitleAnim.get(), ms);

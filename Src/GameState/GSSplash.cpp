@@ -14,6 +14,7 @@
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuInput.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 #include "video/IVideoDriver.h"
@@ -100,7 +101,7 @@ void GSSplash::Enter()
 	}
 	if (!m_bLangPage)
 	{
-		MenuSound::PlayMusic("MUSIC/m_menu");
+		MenuSound::PlayMusic(MusicId::M_MENU);
 		menugame::SetSaveOptionsWhenQuit();
 	}
 }
@@ -134,7 +135,7 @@ void GSSplash::Update()
 		return;
 	}
 	if (!MenuSound::IsMusicPlaying())
-		MenuSound::PlayMusic("MUSIC/m_menu");
+		MenuSound::PlayMusic(MusicId::M_MENU);
 }
 
 void GSSplash::UpdateLangPage()
@@ -156,7 +157,7 @@ void GSSplash::UpdateLangPage()
 	if (Mouse* mouse = menuinput::GetMouse())
 		mouse->ClearAllButtons();
 	MenuSound::PlayPageChange();
-	MenuSound::PlayMusic("MUSIC/m_menu");
+	MenuSound::PlayMusic(MusicId::M_MENU);
 	ReleasePicture();
 	LoadPicture();
 }

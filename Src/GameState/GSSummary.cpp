@@ -6,6 +6,7 @@
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
 #include "GroovyAnim.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 
 using namespace state_services;
@@ -74,7 +75,7 @@ void GSSummary::SwitchSubState(SUMMARY_SUB_STATE s)
 	{
 		if (CSoundManager* sound = Sound())
 			sound->StopSound(0, -1);
-		PlaySfx(s == SUMMARY_GROOVY ? "SFX/GROOVY1" : "SFX/DOGGIE");
+		PlaySfx(s == SUMMARY_GROOVY ? SoundId::GROOVY1 : SoundId::DOGGIE);
 		if (s == SUMMARY_GROOVY)
 			wait_time = kGroovyTimeMs;
 	}
@@ -102,7 +103,7 @@ void GSSummary::Update()
 		}
 		if (TouchReleased())
 		{
-			PlaySfx("SFX/GROOVY1");
+			PlaySfx(SoundId::GROOVY1);
 			if (m_pGroovy)
 				m_pGroovy->SetAnimation(Game::AdjustAnimByLanguage(GroovyAnim::en), 1, true);
 		}

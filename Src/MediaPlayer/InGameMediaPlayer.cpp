@@ -82,8 +82,8 @@ bool InGameMediaPlayer::StartUp()
 		return true;
 	Sound()->StopSound(0, -1);
 	m_nState = STATE_HIDDEN;
-	m_nRequestedState = -1;
-	m_nPreviousState = -1;
+	m_nRequestedState = STATE_NONE;
+	m_nPreviousState = STATE_NONE;
 	m_bStateEntered = true;
 	if (!m_bHasSprite)
 		m_bHasSprite = LoadSprite(m_areas);
@@ -158,11 +158,11 @@ void InGameMediaPlayer::Update(float dt)
 	m_fFrameSeconds = dt / 1000.0f;
 	// The library's music streams whether or not the overlay shows.
 	m_pPlayer->Update();
-	if (m_nRequestedState != -1)
+	if (m_nRequestedState != STATE_NONE)
 	{
 		m_nPreviousState = m_nState;
 		m_nState = m_nRequestedState;
-		m_nRequestedState = -1;
+		m_nRequestedState = STATE_NONE;
 		m_bStateEntered = true;
 	}
 	if (!m_bHasSprite)

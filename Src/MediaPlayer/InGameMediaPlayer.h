@@ -16,8 +16,10 @@ class CMediaPlayerPainter;
 class InGameMediaPlayer : public Singleton<InGameMediaPlayer>
 {
 public:
+	// What the overlay shows; STATE_NONE stands for no state (none asked for yet).
 	enum State
 	{
+		STATE_NONE = -1,
 		STATE_HIDDEN = 0,
 		STATE_ICON = 1,
 		STATE_WINDOW = 2,
@@ -119,8 +121,8 @@ private:
 	cMediaPlayer* m_pPlayer = nullptr;
 	bool m_bHasSprite = false;
 	int m_nState = STATE_HIDDEN;
-	int m_nRequestedState = -1;
-	int m_nPreviousState = -1;
+	int m_nRequestedState = STATE_NONE;
+	int m_nPreviousState = STATE_NONE;
 	bool m_bStateEntered = true;
 	float m_fRollingOffset = 0;
 	int m_nScroll = 0;

@@ -4,6 +4,7 @@
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/SoundBankConfig.h"
 #include "Sound/SoundEngine.h"
+#include "SoundIds.h"
 
 #include <cstdio>
 #include <set>
@@ -414,5 +415,5 @@ void CSoundManager::EndInterruption()
 	if (!music.empty() && !IsBGMPlaying() && !g_isInIGM && levelRunning && !MediaPlayerPlaysMusic())
 		PlaySoundAsBG(("MUSIC/" + music).c_str(), -1);
 	if (stateId == kMainMenuStateId && !IsBGMPlaying())
-		PlaySoundAsBG("MUSIC/m_menu", -1);
+		PlaySoundAsBG(MusicId::M_MENU, -1);
 }

@@ -7,7 +7,12 @@
 -- A file listed in two banks is held once. The sound engine holds at most
 -- 128 files at a time, so ALL_LEVEL plus any one world bank must stay below.
 -- Music ("MUSIC/...") and the race jingles "SFX/m_win" and "SFX/m_lose" are
--- streamed when played, so no bank lists them.
+-- streamed when played, so no bank lists them; `streamed` names those the
+-- code plays by name.
+--
+-- The build writes SoundIds.h from the two tables (SoundId::BROWSE for
+-- "SFX/BROWSE", MusicId::M_MENU for "MUSIC/m_menu") and fails when a name
+-- has no source under data-src/sounds.
 
 local banks = {
 	ALL_LEVEL = {
@@ -55,6 +60,8 @@ local banks = {
 		"SFX/LASSIE", "SFX/MOO3", "SFX/SHINE", "SFX/WORMHOP",
 	},
 }
+
+local streamed = { "MUSIC/m_menu", "MUSIC/m_ending", "SFX/m_win", "SFX/m_lose" }
 
 -- Number of files in a bank; 0 for an unknown bank.
 function GetSFXCount(bank)

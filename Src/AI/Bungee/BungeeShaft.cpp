@@ -5,6 +5,7 @@
 #include "Common/Math.h"
 #include "Game/Game.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cmath>
@@ -43,7 +44,7 @@ int RandBelow(int n)
 
 void PlayCry()
 {
-	static const char* const cries[] = {"SFX/AAOW", "SFX/OUCH1", "SFX/OW1", "SFX/OW5"};
+	static const char* const cries[] = {SoundId::AAOW, SoundId::OUCH1, SoundId::OW1, SoundId::OW5};
 	PlaySfx(cries[RandBelow(4)]);
 }
 

@@ -9,6 +9,7 @@
 #include "Game/Level/Camera.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -158,7 +159,7 @@ bool CBungeeWorm::IsHitWall()
 void CBungeeWorm::SetHalfCut()
 {
 	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound("SFX/SCREAM4X", 0, false);
+		sound->PlaySound(SoundId::SCREAM4X, 0, false);
 	m_bHalfCut = true;
 	m_LowerHalf.SetAnimation(LvBungeeBaxFlyAnim::lower_half, -1, true);
 	PlaceSprite(m_LowerHalf, m_fPosX, m_fPosY);

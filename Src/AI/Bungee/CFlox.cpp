@@ -9,6 +9,7 @@
 #include "Game/Game.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
+#include "SoundIds.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -230,7 +231,7 @@ bool CFlox::IsHitWall()
 	const float dir = static_cast<float>(push);
 	m_vPushDir.set(dir, 0.f);
 	if (!IsRopeOver(m_nRopeMode))
-		playSound("SFX/FAT1", true, false, false, 0);
+		playSound(SoundId::FAT1, true, false, false, 0);
 	++m_nWallHits;
 	if (IsRopeDamaged() && IsDead())
 	{
@@ -414,7 +415,7 @@ void CFlox::StartSpin(CBungeeWorm* hero, const zov::core::vector2df& v0)
 		m_bChasing = false;
 		m_V.Y = hero->m_V.Y;
 	}
-	playSound("SFX/DIZZY", true, false, false, 0);
+	playSound(SoundId::DIZZY, true, false, false, 0);
 }
 
 void CFlox::Recoil(CBungeeWorm* hero, const zov::core::vector2df& v0)
@@ -463,7 +464,7 @@ void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 	m_vPushDir.set(m_fPosX - hero->m_fPosX, m_fPosY - hero->m_fPosY);
 	hero->m_vContactDir.set(hero->m_fPosX - m_fPosX, hero->m_fPosY - m_fPosY);
 	m_nContactArmed[i] = 0;
-	PlaySfx("SFX/SPLOCH");
+	PlaySfx(SoundId::SPLOCH);
 	if (m_bSpinning)
 	{
 		SpinHit(hero);

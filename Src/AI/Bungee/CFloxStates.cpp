@@ -7,6 +7,7 @@
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
+#include "SoundIds.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -189,7 +190,7 @@ void CFloxRoundState::Recoil(CFlox* flox, unsigned dt) const
 	if (flox->m_nRopeMode == ROPE_SNAPPED)
 	{
 		flox->SetAnimation(FloxAnim::falling, -1, true);
-		flox->playSound("SFX/SCREAMLOW", true, true, false, 0);
+		flox->playSound(SoundId::SCREAMLOW, true, true, false, 0);
 	}
 	if (flox->m_nRopeMode == ROPE_TOP)
 		flox->m_nRopeMode = ROPE_DROP;
@@ -321,7 +322,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_A.set(0.f, 0.f);
 			flox->SetAnimation(FloxAnim::water, 1, true);
 			flox->m_nWaterTime = 0;
-			flox->playSound("SFX/DRIP5", true, true, true, 0);
+			flox->playSound(SoundId::DRIP5, true, true, true, 0);
 		}
 		break;
 	default:

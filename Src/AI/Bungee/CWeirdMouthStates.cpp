@@ -4,6 +4,7 @@
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CWeirdMouth.h"
 #include "LvBungeeWaterMonsterAnim.h"
+#include "SoundIds.h"
 
 #include <cstdlib>
 
@@ -61,7 +62,7 @@ void CWeirdMouthRoundState::Bite(CWeirdMouth* mouth) const
 	{
 		if (frame == kSnapFirst && !mouth->m_bBiteSounded)
 		{
-			mouth->playSound("SFX/BONEBITE", true, false, false, 0);
+			mouth->playSound(SoundId::BONEBITE, true, false, false, 0);
 			mouth->m_bBiteSounded = true;
 		}
 		else if (frame != kSnapFirst)

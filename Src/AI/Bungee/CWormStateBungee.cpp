@@ -10,6 +10,7 @@
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "LvBungeeBaxFlyAnim.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -177,7 +178,7 @@ void StepRope(CBungeeWorm* hero, unsigned dt)
 			hero->m_V.Y = hero->m_A.Y = 0.f;
 			hero->m_nModeTime = 0;
 			hero->SetAnimation(FlyAnim::bottom, 1, true);
-			PlaySfx("SFX/GRUNT2");
+			PlaySfx(SoundId::GRUNT2);
 		}
 		break;
 	case ROPE_BOTTOM:
@@ -214,7 +215,7 @@ void StepRope(CBungeeWorm* hero, unsigned dt)
 			hero->SetAnimation(FlyAnim::splash, 1, true);
 			hero->m_nEndTime = 2000;
 			hero->m_nRopeMode = ROPE_ENDED;
-			PlaySfx("SFX/DRIP5");
+			PlaySfx(SoundId::DRIP5);
 		}
 		break;
 	default:

@@ -10,6 +10,7 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "video/IVideoDriver.h"
 
@@ -19,8 +20,9 @@
 namespace
 {
 constexpr int kScores[BONUS_KIND_NUM] = {20, 1000, 1000, 50, 300, 0, 0, 0, 0};
-constexpr const char* kSounds[BONUS_KIND_NUM] = {
-    "SFX/ATOM", "SFX/DOGGIE", "SFX/DOGGIE", "SFX/YIPPEE2", "SFX/PLASMA1", nullptr, nullptr, nullptr, nullptr};
+constexpr const char* kSounds[BONUS_KIND_NUM] = {SoundId::ATOM,    SoundId::DOGGIE,  SoundId::DOGGIE,
+                                                 SoundId::YIPPEE2, SoundId::PLASMA1, nullptr,
+                                                 nullptr,          nullptr,          nullptr};
 
 bool StaysWhenTouched(int type)
 {

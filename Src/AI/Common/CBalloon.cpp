@@ -8,6 +8,7 @@
 #include "AI/Hero/WormGround.h"
 #include "Common/ConfigValue.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 CBalloon::CBalloon()
 {
@@ -84,7 +85,7 @@ void CBalloon::Burst()
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound("SFX/FART4", 0, true);
+		sound->PlaySound(SoundId::FART4, 0, true);
 	m_bFinished = true;
 	SetHP(0);
 	Remove();

@@ -6,6 +6,7 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 #include <cmath>
 #include <numbers>
@@ -71,7 +72,7 @@ void CBalloonDead::Enter(CStateMachine* machine)
 		b->SetA(0.f, CBalloon::BALLOON_ACCELERATION);
 		b->m_bFalling = true;
 		if (CSoundManager* sound = CSoundManager::msSingleton)
-			sound->PlaySound("SFX/SPLOCH", 0, true);
+			sound->PlaySound(SoundId::SPLOCH, 0, true);
 		return;
 	}
 	b->Burst();

@@ -6,6 +6,7 @@
 #include "Game/Game.h"
 #include "Game/Save/SaveData.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 CCheckPoint::CCheckPoint()
 {
@@ -40,7 +41,7 @@ void CCheckPoint::Update()
 			{
 				m_bCheered = true;
 				if (CSoundManager* sound = CSoundManager::msSingleton)
-					sound->PlaySound("SFX/OHYEAH1", 0, true);
+					sound->PlaySound(SoundId::OHYEAH1, 0, true);
 			}
 			for (int j = 0; j < level->GetMainPlayerCount(); ++j)
 				Game::SaveCheckPoint(j, &point);

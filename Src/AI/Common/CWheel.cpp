@@ -16,7 +16,7 @@
 namespace
 {
 constexpr const char* kWheelTable = "wheel_params";
-constexpr int kHandLineType = 4;
+constexpr int kHandLineType = LineType::Slope;
 // The pulley wakes late and sleeps late: only near the view's own edges.
 const zov::core::rect<float> kActivateMods(-10.f, -10.f, 10.f, 10.f);
 const zov::core::rect<float> kInActivateMods(-60.f, -60.f, 60.f, 60.f);

@@ -7,6 +7,7 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ void CAttachActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		return;
 	if (point->separation == 0.f || !m_bCollisionResponse)
 		return;
-	if (!(other->GetFilterData().categoryBits & 0x2))
+	if (!(other->GetFilterData().categoryBits & GroundKind::Ground))
 		return;
 	if (props && static_cast<std::int16_t>(props->damage) <= -100)
 		return;
@@ -140,7 +141,7 @@ void CAttachActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		m_A.set(0.f, 2000.f);
 		m_bCollisionResponse = false;
 		if (m_nCollisionType == 6)
-			CSoundManager::GetSingletonPtr()->PlaySound("SFX/BONK8", 0, true);
+			CSoundManager::GetSingletonPtr()->PlaySound(SoundId::BONK8, 0, true);
 		break;
 	case 3:
 		v.set(v.X, -v.Y * f);

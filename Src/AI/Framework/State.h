@@ -15,6 +15,4 @@ public:
 	virtual void Update(CStateMachine*) {}
 	virtual bool Init() { return true; }
 	virtual bool Release() { return true; }
-
-	int m_nStateID = 0;
 };

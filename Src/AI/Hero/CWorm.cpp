@@ -25,6 +25,7 @@
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
 
@@ -406,7 +407,7 @@ void CWorm::Move(float ay, float minVy)
 const char* CWorm::GetLandingSound() const
 {
 	const bool fullSpeed = m_vLastVelocity.Y >= CWormConfig::Get().MaxFallSpeedY;
-	return fullSpeed && m_fMaxFallTime > kHardLandingMs ? "SFX/BONK8" : "SFX/RUBRSNP2";
+	return fullSpeed && m_fMaxFallTime > kHardLandingMs ? SoundId::BONK8 : SoundId::RUBRSNP2;
 }
 
 void CWorm::Land()
@@ -421,7 +422,7 @@ void CWorm::SetHurt(int damage, const char* sound)
 	m_nHurtPending = damage;
 	if (!sound)
 		return;
-	static constexpr const char* kCries[] = {"SFX/AAOW", "SFX/OUCH1", "SFX/OW1", "SFX/OW5"};
+	static constexpr const char* kCries[] = {SoundId::AAOW, SoundId::OUCH1, SoundId::OW1, SoundId::OW5};
 	playSound(std::string_view(sound) == "randomHurtSnd" ? kCries[std::rand() % 4] : sound, false, true, true,
 	          0);
 }
@@ -501,7 +502,7 @@ void CWorm::PlayGunSound()
 	if (g_gunCoolDown != 0)
 		return;
 	g_gunCoolDown = 3;
-	PlayLevelSound("SFX/GUN1");
+	PlayLevelSound(SoundId::GUN1);
 }
 
 void CWorm::PlayLevelSound(const char* name)
@@ -790,7 +791,8 @@ namespace
 {
 bool IsSlopeLine(int lineType)
 {
-	return lineType == 4 || lineType == 8 || lineType == 16;
+	return lineType == LineType::Slope || lineType == LineType::SelfRunningSlope ||
+	       lineType == LineType::HandDrivenSlope;
 }
 } // namespace
 

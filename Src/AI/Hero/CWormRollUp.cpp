@@ -5,6 +5,7 @@
 #include "AI/Trigger/CTriggerRollUp.h"
 #include "BaxAllAnim.h"
 #include "Game/LevelFiles/TriggerRecord.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -41,7 +42,7 @@ bool CWormRollUp::Update(CWorm* hero)
 		hero->SetAnimation(kRise, -1, true);
 		hero->SetA(0.f, cfg.G);
 		hero->SetV(0.f, speed);
-		hero->playSound("SFX/TUBE", false, false, false, 0);
+		hero->playSound(SoundId::TUBE, false, false, false, 0);
 		return false;
 	}
 	if (!IsOnRollUp(hero))
@@ -49,7 +50,7 @@ bool CWormRollUp::Update(CWorm* hero)
 	const zov::core::vector2d<int> centre = Mouth(hero)->GetBox().getCenter();
 	hero->SetPosition(float(centre.X), float(centre.Y));
 	hero->SetAnimation(kLaunch, 1, true);
-	hero->playSound("SFX/FAN", true, false, false, 0);
+	hero->playSound(SoundId::FAN, true, false, false, 0);
 	hero->m_bHighJump = false;
 	hero->SetA(0.f, 0.f);
 	hero->SetV(0.f, 0.f);

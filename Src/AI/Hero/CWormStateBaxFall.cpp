@@ -13,6 +13,7 @@
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 #include <cmath>
 
@@ -316,7 +317,7 @@ void CBaxFallStateWhip::Update(CStateMachine* machine)
 	hero->AttackTravel(this, 1, WP_WHIP);
 	// Every frame: the sound manager keeps one lash sound running.
 	if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-		sound->PlaySound("SFX/WHIP2", 0, false);
+		sound->PlaySound(SoundId::WHIP2, 0, false);
 }
 
 void CBaxFallStateWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)

@@ -13,6 +13,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +65,6 @@ bool NearZero(const Vec& v)
 
 bool CWormStateBlown::Init()
 {
-	m_nStateID = 15;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Blown);
 	return true;
 }
@@ -123,7 +123,7 @@ void CWormStateBlown::Enter(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	StartBlownByFan(hero);
 	hero->SetAnimation(BaxAllAnim::fall, 1, true);
-	hero->playSound("SFX/TUBE", true, false, false, 0);
+	hero->playSound(SoundId::TUBE, true, false, false, 0);
 }
 
 void CWormStateBlown::Exit(CStateMachine* machine)
@@ -200,7 +200,6 @@ CState* CWormStateBlown::IsWhip(CStateMachine* machine)
 
 bool CWormStateBlownShoot::Init()
 {
-	m_nStateID = 17;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::BlownShoot);
 	return true;
 }
@@ -225,7 +224,7 @@ void CWormStateBlownShoot::FireBigShot(CWorm* hero)
 	weapons.m_nAmmo[WP_PLASMA] = std::max(weapons.m_nAmmo[WP_PLASMA] - 1, 0);
 	if (weapons.m_nAmmo[WP_PLASMA] == 0)
 		weapons.m_bHoldFire = true;
-	hero->PlayLevelSound("SFX/PLASMAGUN");
+	hero->PlayLevelSound(SoundId::PLASMAGUN);
 }
 
 void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& dir)
@@ -308,7 +307,6 @@ CState* CWormStateBlownShoot::IsBlown(CStateMachine* machine)
 
 bool CWormStateBlownWhip::Init()
 {
-	m_nStateID = 4;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::BlownWhip);
 	return true;
 }
@@ -387,7 +385,7 @@ void CWormStateBlownWhip::Update(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	CWormStateBlown::UpdateBlownByFan(hero);
 	if (RunStrikes(hero))
-		hero->playSound("SFX/WHIP2", false, false, false, 0);
+		hero->playSound(SoundId::WHIP2, false, false, false, 0);
 	CActorState::Update(machine);
 	hero->AttackTravel(this, 1, WP_WHIP);
 }

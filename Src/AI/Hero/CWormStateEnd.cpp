@@ -10,6 +10,7 @@
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
 #include "BaxAllAnim.h"
+#include "SoundIds.h"
 
 #include "Game/Game.h"
 #include <cmath>
@@ -39,7 +40,6 @@ int Round(float x)
 
 bool CWormStateHurt::Init()
 {
-	m_nStateID = 13;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Hurt);
 	return true;
 }
@@ -248,7 +248,7 @@ void CWormStateExit::Enter(CStateMachine* machine)
 	if (notice && notice->nParam1 == 1)
 	{
 		hero->SetFace2(true);
-		hero->PlayLevelSound("SFX/YEEHAW1");
+		hero->PlayLevelSound(SoundId::YEEHAW1);
 	}
 }
 
@@ -265,7 +265,7 @@ void CWormStateExit::Update(CStateMachine* machine)
 		return;
 	if (hero->m_nAnim == BaxAllAnim::leave)
 	{
-		hero->PlayLevelSound("SFX/ROCKET");
+		hero->PlayLevelSound(SoundId::ROCKET);
 		hero->SetAnimation(BaxAllAnim::fly_off, 1, true);
 	}
 	else

@@ -21,6 +21,7 @@
 #include "Game/Game.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/LinePhysics.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -48,7 +49,6 @@ bool Played(CWorm* hero, int anim)
 
 bool CWormStateHang::Init()
 {
-	m_nStateID = 12;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Hang);
 	return true;
 }
@@ -267,7 +267,6 @@ void HoldOnPoint(CWorm* hero, const CTrigger* point)
 
 bool CWormStateSwing::Init()
 {
-	m_nStateID = 5;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Swing);
 	return true;
 }
@@ -340,7 +339,6 @@ CState* CWormStateSwing::IsSwingEnd(CStateMachine* machine)
 
 bool CWormStateTransfer::Init()
 {
-	m_nStateID = 7;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Transfer);
 	return true;
 }
@@ -354,12 +352,12 @@ void CWormStateTransfer::Enter(CStateMachine* machine)
 	{
 		hero->m_pSwingTrigger = nullptr;
 		hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
-		hero->playSound("SFX/TELEPORT2", true, false, false, 0);
+		hero->playSound(SoundId::TELEPORT2, true, false, false, 0);
 		return;
 	}
 	hero->SetAnimation(BaxAllAnim::teleport_out, 1, true);
 	hero->m_pSwingTrigger = hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_TRANSFER);
-	hero->playSound("SFX/TELEPORT1", true, false, false, 0);
+	hero->playSound(SoundId::TELEPORT1, true, false, false, 0);
 }
 
 void CWormStateTransfer::Update(CStateMachine* machine)

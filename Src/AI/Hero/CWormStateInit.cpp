@@ -6,7 +6,6 @@
 
 bool CWormStateInit::Init()
 {
-	m_nStateID = 0;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Init);
 	return true;
 }

@@ -20,7 +20,6 @@
 
 bool CWormStateJump::Init()
 {
-	m_nStateID = 2;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Jump);
 	return true;
 }

@@ -16,7 +16,6 @@
 
 bool CWormStateRun::Init()
 {
-	m_nStateID = 3;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Run);
 	return true;
 }

@@ -19,6 +19,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+#include "SoundIds.h"
 #include "Utility/CelbankRecords.h"
 
 #include <algorithm>
@@ -102,7 +103,6 @@ void EjectShell(CWorm* hero, const Vec& dir)
 
 bool CWormStateShoot::Init()
 {
-	m_nStateID = 9;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Shoot);
 	return true;
 }
@@ -178,7 +178,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 				weapons.m_nAmmo[WP_PLASMA] = 0;
 				weapons.m_bHoldFire = true;
 			}
-			hero->PlayLevelSound("SFX/PLASMAGUN");
+			hero->PlayLevelSound(SoundId::PLASMAGUN);
 		}
 		hero->EndShootFire();
 		hero->m_vShootDir = dir;

@@ -54,7 +54,6 @@ void TakeStuffHit(CWorm* hero, const CWormConfig& cfg, bool bounce)
 
 bool CWormStateSlide::Init()
 {
-	m_nStateID = 11;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Slide);
 	return true;
 }

@@ -10,6 +10,7 @@
 #include "BaxAllAnim.h"
 #include "Game/Game.h"
 #include "Game/Physics/Physics.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -23,7 +24,6 @@ CWorm* SpinHero(CStateMachine* machine)
 
 bool CWormStateSpin::Init()
 {
-	m_nStateID = 14;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Spin);
 	return true;
 }
@@ -62,7 +62,7 @@ void CWormStateSpin::Enter(CStateMachine* machine)
 		}
 		hero->SetBareState(true);
 	}
-	hero->playSound("SFX/FAN", false, true, true, 0);
+	hero->playSound(SoundId::FAN, false, true, true, 0);
 	hero->SetAnimation(BaxAllAnim::spin_pull, 1, true);
 	hero->SetFace2(true);
 	if (fan)

@@ -23,7 +23,6 @@ int StandUpAnim(const CWorm* hero)
 
 bool CWormStateSquat::Init()
 {
-	m_nStateID = 6;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Squat);
 	return true;
 }

@@ -10,6 +10,7 @@
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
 #include "Common/Math.h"
+#include "SoundIds.h"
 
 #include <array>
 
@@ -64,7 +65,6 @@ void AnimateWaiting(CWorm* hero)
 
 bool CWormStateWait::Init()
 {
-	m_nStateID = 1;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Wait);
 	return true;
 }
@@ -95,7 +95,7 @@ void CWormStateWait::Enter(CStateMachine* machine)
 			hero->SetAnimation(BaxAllAnim::wait, -1, true);
 			hero->SetBareState(false);
 			hero->SetPosition(suit->GetX(), suit->GetY());
-			hero->playSound("SFX/DRIP1", true, false, false, 0);
+			hero->playSound(SoundId::DRIP1, true, false, false, 0);
 		}
 	hero->m_fShootTime = NextIdleDelay();
 }

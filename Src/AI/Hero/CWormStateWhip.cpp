@@ -17,6 +17,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Game.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 
@@ -68,7 +69,7 @@ void GroundStrike(CWorm* hero, Keyboard& keys)
 		anim = kWhipStandAnims[index];
 	}
 	hero->SetAnimation(anim, 1, true);
-	hero->playSound("SFX/WHIP2", false, false, false, 0);
+	hero->playSound(SoundId::WHIP2, false, false, false, 0);
 }
 } // namespace
 
@@ -101,7 +102,6 @@ void CWormStateWhip::WhipHit(CWorm* hero, CAttackable* target)
 
 bool CWormStateWhip::Init()
 {
-	m_nStateID = 8;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::Whip);
 	return true;
 }
@@ -185,7 +185,6 @@ CState* CWormStateWhip::IsWait(CStateMachine* machine)
 
 bool CWormStateJumpAttack::Init()
 {
-	m_nStateID = 4;
 	m_Checks = CWormStateTable::Checks(CWormStateTable::JumpAttack);
 	return true;
 }
@@ -230,7 +229,7 @@ void CWormStateJumpAttack::Update(CStateMachine* machine)
 	{
 		hero->m_WeaponInfo.ClearHitList();
 		hero->SetAnimation(BaxAllAnim::air_whip, 1, true);
-		hero->playSound("SFX/WHIP2", false, false, false, 0);
+		hero->playSound(SoundId::WHIP2, false, false, false, 0);
 	};
 	const bool queued = hero->m_bWhipQueued;
 	hero->m_bWhipQueued = (keys && keys->WasKeyPressed(GAME_KEY_WHIP)) || queued;

@@ -19,6 +19,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -86,7 +87,7 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 		hero->SetFlag(CWorm::kFlagBounce);
 		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
-		hero->PlayLevelSound("SFX/BOINK");
+		hero->PlayLevelSound(SoundId::BOINK);
 		return CWormStateJump::GetSingletonPtr();
 	}
 	return nullptr;

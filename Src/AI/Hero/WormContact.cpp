@@ -11,6 +11,7 @@
 #include "Game/Game.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
+#include "SoundIds.h"
 
 #include <box2d/box2d.h>
 
@@ -418,7 +419,7 @@ void CWormContact::Solid(CWorm& hero, const b2Fixture* other, float nx, float ny
 		if (wy > hero.m_fPosY && hero.m_V.Y < 0.f)
 		{
 			hero.m_V.Y *= -0.5f;
-			hero.PlayLevelSound("SFX/HONKHIT");
+			hero.PlayLevelSound(SoundId::HONKHIT);
 		}
 		hero.SetPosition(wx, wy);
 		return;
@@ -428,7 +429,7 @@ void CWormContact::Solid(CWorm& hero, const b2Fixture* other, float nx, float ny
 		// A ceiling bump.
 		hero.m_V.Y *= -0.5f;
 		if (IsLevel(L"lab_03"))
-			hero.PlayLevelSound("SFX/HONKHIT");
+			hero.PlayLevelSound(SoundId::HONKHIT);
 	}
 	if (ny < -0.8f)
 		hero.m_V.Y = 0.f;

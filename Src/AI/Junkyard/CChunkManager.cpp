@@ -13,6 +13,7 @@
 #include "Game/Physics/Physics.h"
 #include "LvScraptonChunkAnim.h"
 #include "LvScraptonGarbageTruckAnim.h"
+#include "SoundIds.h"
 #include "core/zovAssert.h"
 
 #include <cmath>
@@ -295,7 +296,7 @@ void CChunkManager::ShowDeadEffect(int index, float x, float y)
 	effect->m_fPosX = x;
 	effect->m_fPosY = y;
 	effect->m_fPosZ = 0.f;
-	PlaySfx("SFX/CRASH2");
+	PlaySfx(SoundId::CRASH2);
 	if (Camera* camera = IActorLevel::CurrentCamera())
 		camera->ShakeMe(1);
 }
@@ -338,7 +339,7 @@ void CChunkManager::VolleyStep()
 		fish->SetA(static_cast<float>(FISH_ACCE_SPEED_X) / m_fAccelDivisor,
 		           static_cast<float>(FISH_ACCE_SPEED_Y));
 		fish->m_bVisible = true;
-		PlaySfx("SFX/PUKE5");
+		PlaySfx(SoundId::PUKE5);
 		SetAnimation(ChunkAnim::heap_spat, 1, true);
 		SetAnimationTime(over);
 		return;
@@ -425,7 +426,7 @@ void CChunkManager::UpdateSpring()
 		if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		{
 			m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
-			PlaySfx("SFX/WORMHOP");
+			PlaySfx(SoundId::WORMHOP);
 		}
 		RQ_MESSAGE_PACK msg;
 		msg.nTag = RQ_MESSAGE_TAG_CHUNK;
@@ -472,9 +473,9 @@ void CChunkManager::KnockTrump(float vx, bool ownSound)
 	m_pTrump->m_nFlags |= CEL_FLIP_Y;
 	m_pTrump->m_bCollisionResponse = false;
 	if (ownSound)
-		m_pTrump->playSound("SFX/PYOONG", false, false, false, 0);
+		m_pTrump->playSound(SoundId::PYOONG, false, false, false, 0);
 	else
-		PlaySfx("SFX/PYOONG");
+		PlaySfx(SoundId::PYOONG);
 	m_pTrump->m_nAutoAimingMask = 0;
 }
 
@@ -624,7 +625,7 @@ void CChunkManager::UpdateBoxOnSpring()
 	if (touching && !Is(m_pSpring, ChunkAnim::spring_pressed))
 	{
 		m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
-		PlaySfx("SFX/WORMHOP");
+		PlaySfx(SoundId::WORMHOP);
 	}
 	if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		return;

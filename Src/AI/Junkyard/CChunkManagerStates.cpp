@@ -2,6 +2,7 @@
 
 #include "AI/Junkyard/CChunkManager.h"
 #include "LvScraptonChunkAnim.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -91,7 +92,7 @@ void CChunkStateBoxOrGun::Enter(CStateMachine* m)
 		heap->SetAnimation(ChunkAnim::heap_flinch, 1, true);
 	else if (heap->m_bHitByGun)
 		heap->SetAnimation(ChunkAnim::heap_flinch_shot, 10, true);
-	CJunkyardActor::PlaySfx("SFX/FAT1");
+	CJunkyardActor::PlaySfx(SoundId::FAT1);
 }
 
 CChunkStateShoot::CChunkStateShoot()

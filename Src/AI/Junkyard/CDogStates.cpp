@@ -6,6 +6,7 @@
 #include "AI/Junkyard/CDog.h"
 #include "Common/Math.h"
 #include "LvScraptonDogAnim.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -136,7 +137,7 @@ void CDogInit::Enter(CStateMachine* m)
 	CDog* dog = CDog::CastPointer(m);
 	dog->SetV(0.f, 0.f);
 	dog->SetA(0.f, kGravity);
-	CJunkyardActor::PlaySfx("SFX/BENJI");
+	CJunkyardActor::PlaySfx(SoundId::BENJI);
 }
 
 CDogWaiting::CDogWaiting()
@@ -174,7 +175,7 @@ void CDogRunning::Enter(CStateMachine* m)
 		dog->m_V.X = -static_cast<float>(CDog::DOG_RUN_SPEED_X);
 	}
 	dog->m_V.Y = static_cast<float>(CDog::DOG_RUN_SPEED_Y);
-	CJunkyardActor::PlaySfx("SFX/LASSIE");
+	CJunkyardActor::PlaySfx(SoundId::LASSIE);
 }
 
 void CDogRunning::Update(CStateMachine* m)
@@ -201,7 +202,7 @@ void CDogHopping::Enter(CStateMachine* m)
 	CDog* dog = CDog::CastPointer(m);
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
-	CJunkyardActor::PlaySfx("SFX/BONEBITE");
+	CJunkyardActor::PlaySfx(SoundId::BONEBITE);
 }
 
 void CDogHopping::Update(CStateMachine* m)
@@ -226,7 +227,7 @@ void CDogBiting::Enter(CStateMachine* m)
 		dog->SetPosition(target->GetX(), dog->GetY(), 0.f);
 	}
 	dog->ResetVX();
-	CJunkyardActor::PlaySfx("SFX/RINTINTN");
+	CJunkyardActor::PlaySfx(SoundId::RINTINTN);
 }
 
 void CDogBiting::Exit(CStateMachine* m)
@@ -251,7 +252,7 @@ void CDogHurt::Enter(CStateMachine* m)
 	if (attack.pAttacker)
 		dog->SetFace2(dog->GetX() < attack.pAttacker->GetX());
 	dog->GiveHPBonuses(attack.pAttacker);
-	CJunkyardActor::PlaySfx("SFX/PUPPYCRY");
+	CJunkyardActor::PlaySfx(SoundId::PUPPYCRY);
 }
 
 void CDogToDie::Enter(CStateMachine* m)

@@ -18,6 +18,7 @@
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
+#include "SoundIds.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
 
@@ -246,10 +247,11 @@ bool CGarbageTruckBoss::CheckAttack()
 		const bool front = IsFace2Right() ? ax >= m_fPosX : ax < m_fPosX;
 		if (m_pCurrentState == CGarbageTruckRun::GetSingletonPtr() && front)
 		{
-			playSound("SFX/PYOONG", false, true, false, 0);
+			playSound(SoundId::PYOONG, false, true, false, 0);
 			return true;
 		}
-		static const char* const metal[] = {"SFX/TRASH", "SFX/METALHIT", "SFX/METALHIT2", "SFX/METALHIT3"};
+		static const char* const metal[] = {SoundId::TRASH, SoundId::METALHIT, SoundId::METALHIT2,
+		                                    SoundId::METALHIT3};
 		playSound(metal[Math::Rand() % 4], true, false, false, 0);
 	}
 	SetHP(GetHP() - hit.nDamage);

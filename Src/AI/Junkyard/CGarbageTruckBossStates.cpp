@@ -12,6 +12,7 @@
 #include "Game/Game.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvScraptonGarbageTruckAnim.h"
+#include "SoundIds.h"
 #include "Utility/Celbank.h"
 
 namespace
@@ -91,7 +92,7 @@ void ExplodeAround(CGarbageTruckBoss* truck)
 {
 	CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_SHOOT, truck->GetX() + float(Math::Rand(-50, 50)),
 	                                    truck->GetY() + float(Math::Rand(-100, 20)));
-	CJunkyardActor::PlaySfx("SFX/CRASH2");
+	CJunkyardActor::PlaySfx(SoundId::CRASH2);
 }
 
 // Dropped from the top of the view above the hero.
@@ -128,7 +129,7 @@ void CGarbageTruckManIdle::Update(CStateMachine* m)
 	{
 		truck->SetFace2(!truck->IsFace2Right());
 		CGarbageTruckBoss::ShakeCamera();
-		truck->playSound("SFX/BONK8", false, true, true, 0);
+		truck->playSound(SoundId::BONK8, false, true, true, 0);
 	}
 	CActorState::Update(m);
 }
@@ -192,7 +193,7 @@ void CGarbageTruckManStamp::Update(CStateMachine* m)
 	{
 		truck->m_nTimer = 0;
 		CGarbageTruckBoss::ShakeCamera();
-		CJunkyardActor::PlaySfx("SFX/BONK8");
+		CJunkyardActor::PlaySfx(SoundId::BONK8);
 	}
 	CActorState::Update(m);
 }
@@ -333,7 +334,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		trump->m_nFlags |= CEL_FLIP_Y;
 		trump->m_bCollisionResponse = false;
 		trump->m_nAutoAimingMask = 0;
-		trump->playSound("SFX/PYOONG", false, false, false, 0);
+		trump->playSound(SoundId::PYOONG, false, false, false, 0);
 	}
 	trump->TryToAttack();
 	CActorState::Update(m);
@@ -343,7 +344,7 @@ bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, cons
 {
 	CAttachActor* trump = Part(m);
 	if (!point || point->separation == 0.f || !trump->m_bCollisionResponse || !other ||
-	    !(other->GetFilterData().categoryBits & 0x2))
+	    !(other->GetFilterData().categoryBits & GroundKind::Ground))
 		return true;
 	trump->m_bHitFromAbove = point->normal.y < 0.f;
 	const float vy = trump->GetV().Y;
@@ -351,7 +352,7 @@ bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, cons
 	trump->SetV(0.f, -vy * trump->m_fBounceFactor);
 	trump->SetA(0.f, 2000.f);
 	trump->m_bCollisionResponse = false;
-	CJunkyardActor::PlaySfx("SFX/HONKHIT");
+	CJunkyardActor::PlaySfx(SoundId::HONKHIT);
 	return true;
 }
 
@@ -364,7 +365,7 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 	                                   : CGarbageTruckBoss::STITHY_INIT_SPEED_X,
 	             CGarbageTruckBoss::STITHY_INIT_SPEED_Y);
 	stithy->SetA(0.f, G_ACCELERATE);
-	CJunkyardActor::PlaySfx("SFX/SCOOTER2");
+	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
 	stithy->m_bCollisionResponse = true;
 	stithy->m_nAutoAimingMask = 0xFFFFFFFFu;
 	stithy->m_bHitFromAbove = false;

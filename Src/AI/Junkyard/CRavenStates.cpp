@@ -5,6 +5,7 @@
 #include "AI/Junkyard/CRaven.h"
 #include "Common/Math.h"
 #include "LvScraptonBirdAnim.h"
+#include "SoundIds.h"
 
 #include <cmath>
 
@@ -57,7 +58,7 @@ CState* ToHurtOrDead(CStateMachine* m)
 	if (!r->HasAttacker())
 		return nullptr;
 	r->SetHP(r->GetHP() - r->GetAttackerInfo(0).nDamage);
-	CJunkyardActor::PlaySfx("SFX/BUZZARD2");
+	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
 	if (r->GetHP() > 0)
 		return CRavenStateHurt::GetSingletonPtr();
 	return CRavenStateDead::GetSingletonPtr();

@@ -9,7 +9,7 @@
 CRefrigerator::CRefrigerator()
 {
 	m_BlockProperties.owner = this;
-	m_BlockProperties.dirMask = 4;
+	m_BlockProperties.dirMask = PushDir::Down;
 	m_BlockProperties.damage = 0;
 	m_Type = RQ_MESSAGE_TAG_REFRIGERATOR;
 	m_bAnimating = true;
@@ -94,9 +94,9 @@ void CRefrigerator::CreatePhysics(b2World* world)
 	b2PolygonDef def;
 	def.isSensor = true;
 	def.density = 1.f;
-	def.filter.categoryBits = 0x10;
+	def.filter.categoryBits = GroundKind::Solid;
 	m_BlockProperties.owner = this;
-	m_BlockProperties.dirMask = 4;
+	m_BlockProperties.dirMask = PushDir::Down;
 	m_BlockProperties.damage = 0;
 	def.userData = &m_BlockProperties;
 	def.vertexCount = 4;

@@ -7,6 +7,7 @@
 #include "AI/Trigger/Trigger.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvScraptonFridgeAnim.h"
+#include "SoundIds.h"
 
 #include <cmath>
 
@@ -140,7 +141,7 @@ bool CRefrigeratorStateFall::CheckCollision(CStateMachine* m, b2Fixture* other, 
 		const float speed = fridge->m_V.getLength();
 		fridge->SetV(point->normal.x * 0.5f * speed, point->normal.y * 0.5f * speed);
 		fridge->m_bBounced = true;
-		fridge->playSound("SFX/CRASH1", true, false, false, 0);
+		fridge->playSound(SoundId::CRASH1, true, false, false, 0);
 	}
 	return true;
 }

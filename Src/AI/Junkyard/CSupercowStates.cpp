@@ -3,6 +3,7 @@
 #include "AI/Junkyard/CSupercow.h"
 #include "Common/Math.h"
 #include "LvScraptonCowAnim.h"
+#include "SoundIds.h"
 
 namespace
 {
@@ -16,7 +17,7 @@ CState* IsLanuch(CStateMachine* m)
 {
 	if (!CSupercow::CastPointer(m)->m_bLaunch)
 		return nullptr;
-	CJunkyardActor::PlaySfx("SFX/MOO3");
+	CJunkyardActor::PlaySfx(SoundId::MOO3);
 	return CSupercowStateLanuch::GetSingletonPtr();
 }
 } // namespace
@@ -40,7 +41,7 @@ void CSupercowStateWait::Update(CStateMachine* m)
 {
 	CSupercow* cow = CSupercow::CastPointer(m);
 	if (cow->m_nAFrame == MOO_FRAME && (Math::Rand() & 3) == 0)
-		CJunkyardActor::PlaySfx((Math::Rand() & 3) != 0 ? "SFX/MOOX" : "SFX/MOO3");
+		CJunkyardActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
 	CActorState::Update(m);
 }
 

@@ -13,6 +13,7 @@
 #include "Common/Math.h"
 #include "Game/Game.h"
 #include "Lv02GorvaneAnim.h"
+#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
 
@@ -216,7 +217,7 @@ void CGorvane::KnockByShot(Hook& hook, const CWorm& hero)
 		hook.dir.X = -hook.dir.X;
 	if (std::fabs(hook.dir.X) < 0.1f)
 		hook.dir = Unit({hero.GetX() < at.X ? 1.f : -1.f, 1.f});
-	PlaySfx("SFX/PYOONG");
+	PlaySfx(SoundId::PYOONG);
 	m_HitEffect.m_fPosX = at.X;
 	m_HitEffect.m_fPosY = at.Y;
 	m_HitEffect.m_fPosZ = 0.f;

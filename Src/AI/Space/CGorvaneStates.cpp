@@ -6,6 +6,7 @@
 #include "AI/Space/CGorvane.h"
 #include "Common/Math.h"
 #include "Lv02GorvaneAnim.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -198,7 +199,7 @@ CGorvaneShoot::CGorvaneShoot()
 void CGorvaneShoot::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	CJunkyardActor::PlaySfx("SFX/SCOOTER2");
+	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
 	if (crow->m_pTarget)
 		crow->ThrowHook();
 }
@@ -254,7 +255,7 @@ CGorvaneFlee::CGorvaneFlee()
 void CGorvaneFlee::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	CJunkyardActor::PlaySfx("SFX/BUZZARD2");
+	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
 	crow->SetAnimation(Lv02GorvaneAnim::flee, -1, false);
 	crow->m_fScale = 1.f;
 	crow->m_nFleeTime = 0;

@@ -10,6 +10,7 @@
 #include "AI/Space/SpaceRace.h"
 #include "Game/Game.h"
 #include "Lv02SpaceGorvaneAnim.h"
+#include "SoundIds.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>
@@ -215,7 +216,7 @@ void CSpaceGorVane::ResetCollideState()
 	else
 		m_bPushDecreasing = !(heroAngle <= kLowest);
 	m_bAngleDecreasing = !m_bPushDecreasing;
-	SpaceRace::PlaySfx("SFX/BUZZARD2");
+	SpaceRace::PlaySfx(SoundId::BUZZARD2);
 }
 
 void CSpaceGorVane::FaceHero(const CFlyWorm* hero)

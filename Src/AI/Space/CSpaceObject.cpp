@@ -15,6 +15,7 @@
 #include "Game/Level/SpriteBankTable.h"
 #include "Lv02SpaceAnim.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
 
@@ -300,7 +301,7 @@ void CSpaceObject::Response()
 			hero->m_fInsaneTime = 0.f;
 			hero->m_bInsane = true;
 			hero->SetInvincible(static_cast<float>(SpaceConfig::WORM_INSANE_SPEED_DURATION));
-			hero->playSound("SFX/WOAHNELI", true, true, true, 0);
+			hero->playSound(SoundId::WOAHNELI, true, true, true, 0);
 		}
 		if (m_Pieces[1])
 			m_Pieces[1]->m_bVisible = false;
@@ -311,7 +312,7 @@ void CSpaceObject::Response()
 		if (IActorLevel* level = IActorLevel::GetCurrent())
 			if (IPhonePad* pad = level->GetPad())
 				pad->SetButtonMode(BUTTON_MODE_TILT_2);
-		SpaceRace::PlaySfx("SFX/GROOVY1");
+		SpaceRace::PlaySfx(SoundId::GROOVY1);
 		break;
 	case kBubble:
 	{
@@ -319,8 +320,9 @@ void CSpaceObject::Response()
 			++hud->m_nBubbleCount[player];
 		// The object's own player collects the bubble.
 		Game::AddBubblesCounter(m_nPlayerIndex);
-		const std::string name = "SFX/DRIP" + std::to_string(1 + Math::Rand() % 4);
-		SpaceRace::PlaySfx(name.c_str());
+		static constexpr const char* kDrips[] = {SoundId::DRIP1, SoundId::DRIP2, SoundId::DRIP3,
+		                                         SoundId::DRIP4};
+		SpaceRace::PlaySfx(kDrips[Math::Rand() % 4]);
 		m_bBubbleCounted = true;
 		break;
 	}

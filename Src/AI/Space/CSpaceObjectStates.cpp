@@ -10,6 +10,7 @@
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
 #include "Lv02SpaceAnim.h"
+#include "SoundIds.h"
 
 #include <cmath>
 
@@ -78,11 +79,11 @@ CState* CSpaceObjectStateFly::CheckChange2Collide(CStateMachine* machine)
 	{
 		if (hero->m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr() ||
 		    hero->m_fInvincibleTime > 0.f)
-			SpaceRace::PlaySfx("SFX/EXPLOSION");
+			SpaceRace::PlaySfx(SoundId::EXPLOSION);
 		else
 		{
 			hero->AddAttacker(object, CWeaponInfo::GetDamage(SPACE_ROCK_ATTACK, hero), SPACE_ROCK_ATTACK);
-			SpaceRace::PlaySfx("SFX/BONK8");
+			SpaceRace::PlaySfx(SoundId::BONK8);
 		}
 		object->Response();
 		object->m_fCollideScale = 1.f;

@@ -18,6 +18,7 @@
 #include "Lv02SpaceAnim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,7 +81,7 @@ void StartFinishSequence(CFlyWorm* hero)
 	hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
 	hero->m_nFinishStep = 0;
 	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-		player->SwitchState(0);
+		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 }
 
 void StartJingle(const char* name)
@@ -338,7 +339,7 @@ void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 		shield->m_bVisible = true;
 		shield->SetAnimation(Lv02SpaceAnim::shield_aura, -1, true);
 	}
-	hero->playSound("SFX/ELECTRICBUZZ", true, false, false, -1);
+	hero->playSound(SoundId::ELECTRICBUZZ, true, false, false, -1);
 	hero->m_shieldAverage.clear();
 }
 
@@ -364,7 +365,7 @@ void CWormStateFlyInvincible::Exit(CStateMachine* machine)
 	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
 	if (hero->m_pShield)
 		hero->m_pShield->m_bVisible = false;
-	hero->stopSound("SFX/ELECTRICBUZZ");
+	hero->stopSound(SoundId::ELECTRICBUZZ);
 }
 
 CState* CWormStateFlyInvincible::CheckChange2Normal(CStateMachine* machine)
@@ -411,7 +412,7 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 			hero->m_fFinishDelay = std::max(hero->m_fFinishDelay - FrameMs(hero), 0.f);
 			if (hero->m_fFinishDelay == 0.f)
 			{
-				StartJingle("SFX/m_win");
+				StartJingle(SoundId::M_WIN);
 				hero->m_nFinishStep = 1;
 			}
 		}
@@ -486,7 +487,7 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 				hero->m_fFinishDelay = std::max(hero->m_fFinishDelay - ms, 0.f);
 			if (hero->m_fFinishDelay == 0.f)
 			{
-				StartJingle("SFX/m_lose");
+				StartJingle(SoundId::M_LOSE);
 				hero->SetA(0.f, 0.f);
 				hero->m_nFinishStep = 1;
 			}

@@ -7,6 +7,7 @@
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Game.h"
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -85,7 +86,7 @@ void CTriggerBoss::CheckPlayers()
 					level->SetTextEffect(m_nTextID * 6);
 					if (m_nTextID == 0)
 						if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-							sound->PlaySound("SFX/WARNING", 0, false);
+							sound->PlaySound(SoundId::WARNING, 0, false);
 				}
 				ActivateBossHint();
 			}

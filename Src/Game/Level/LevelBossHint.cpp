@@ -106,7 +106,7 @@ bool LevelBossHint::Update(bool resetPending)
 				m_hintMusicState = player->GetState();
 		m_hintDialogOpen = true;
 		dialog.Refresh();
-		SwitchHintMusic(0);
+		SwitchHintMusic(InGameMediaPlayer::STATE_HIDDEN);
 	};
 	if (dialog.m_bAutoShow)
 	{

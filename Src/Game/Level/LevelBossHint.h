@@ -2,6 +2,8 @@
 // The boss hint of the running level: the dialog a boss trigger sets up for
 // its boss, opened by itself after a delay or by the hint button, closed by a
 // touch, holding the level and the music while it is open.
+#include "MediaPlayer/InGameMediaPlayer.h"
+
 #include <memory>
 #include <vector>
 
@@ -40,5 +42,5 @@ private:
 	bool m_hintDialogOpen = false;
 	bool m_hintAvailable = false;
 	// The music player's state before the dialog opened.
-	int m_hintMusicState = 1;
+	int m_hintMusicState = InGameMediaPlayer::STATE_ICON;
 };

@@ -4,6 +4,7 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
 #include "GameState/StateServices.h"
+#include "SoundIds.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 
@@ -20,8 +21,8 @@ LevelTutorial::Step LevelTutorial::Update()
 		m_tutorialShown = false;
 		m_tutorialDone = true;
 		m_justQuitFromTutor = true;
-		PlaySfx("SFX/BROWSE");
-		PlaySfx("SFX/WORMHOP2");
+		PlaySfx(SoundId::BROWSE);
+		PlaySfx(SoundId::WORMHOP2);
 		return Closed;
 	}
 	if (!m_tutorialDone)

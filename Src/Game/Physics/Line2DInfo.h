@@ -1,7 +1,8 @@
 #pragma once
 // One polyline of the level's line ground: its points in walking order and its
-// line type (1 wall, 2 path, 4 slope, 8 self-running slope, 16 hand-driven
-// slope, 64 pure).
+// line type (LineType: wall, path, slope, self-running slope, hand-driven
+// slope, pure).
+#include "Game/Physics/GroundKind.h"
 #include "core/zovList.h"
 
 struct Point2DInfo

@@ -380,7 +380,9 @@ void CLinePhysics::SendOnLine(CActor* actor, int type, float d)
 {
 	RQ_MESSAGE_PACK msg;
 	msg.nTag = RQ_MESSAGE_TAG_LINE;
-	const bool slope = type == 4 || type == 8 || type == 16 || type == 32 || type == 64;
+	const bool slope = type == LineType::Slope || type == LineType::SelfRunningSlope ||
+	                   type == LineType::HandDrivenSlope || type == LineType::UnlistedSlope ||
+	                   type == LineType::Pure;
 	msg.nKind = slope ? type : 0;
 	msg.nParam1 = static_cast<int>(d);
 	msg.nParam2 = (actor->GetV().Y > -0.01f && d < 0.01f) ? 1 : 2;

@@ -22,25 +22,25 @@ zov::video::SColor CategoryColour(int category)
 {
 	switch (category)
 	{
-	case 2:
+	case GroundKind::Ground:
 		return {255, 255, 255, 0};
-	case 4:
+	case GroundKind::Tyre:
 		return {255, 121, 0, 0};
-	case 8:
+	case GroundKind::Slide:
 		return {255, 0, 111, 111};
-	case 16:
+	case GroundKind::Solid:
 		return {255, 244, 44, 222};
-	case 32:
+	case GroundKind::SlideDown:
 		return {255, 12, 127, 247};
-	case 64:
+	case GroundKind::Hurt:
 		return {255, 10, 10, 200};
-	case 128:
+	case GroundKind::Cover:
 		return {255, 10, 255, 255};
-	case 512:
+	case GroundKind::SlideDownFast:
 		return {255, 127, 127, 247};
-	case 2048:
+	case GroundKind::InvisibleWall:
 		return {255, 0, 255, 0};
-	case 4096:
+	case GroundKind::Roller:
 		return {255, 0, 0, 100};
 	default:
 		return {255, 255, 255, 255};

@@ -18,12 +18,25 @@
 namespace
 {
 // The editor's category and line-type tables, by index.
-constexpr int CATEGORY_LIST[] = {2, 4, 8, 16, 32, 64, 128, 256, 512, 4096, 1024, 2048};
-constexpr int LINE_TYPE_LIST[] = {1, 2, 4, 8, 16, 64};
+constexpr int CATEGORY_LIST[] = {GroundKind::Ground,
+                                 GroundKind::Tyre,
+                                 GroundKind::Slide,
+                                 GroundKind::Solid,
+                                 GroundKind::SlideDown,
+                                 GroundKind::Hurt,
+                                 GroundKind::Cover,
+                                 GroundKind::Transfer,
+                                 GroundKind::SlideDownFast,
+                                 GroundKind::Roller,
+                                 GroundKind::MovingActorGround,
+                                 GroundKind::InvisibleWall};
+constexpr int LINE_TYPE_LIST[] = {
+    LineType::Wall, LineType::Path, LineType::Slope, LineType::SelfRunningSlope, LineType::HandDrivenSlope,
+    LineType::Pure};
 constexpr int kHoverDistance = 9;
 constexpr int kMaxEditorPolygonPoints = 8;
-constexpr int kGroundCategory = 2;
-constexpr int kSlopeLine = 4;
+constexpr int kGroundCategory = GroundKind::Ground;
+constexpr int kSlopeLine = LineType::Slope;
 
 bool Near(float a, float b)
 {

@@ -1,6 +1,7 @@
 #include "Game/UI/MenuSound.h"
 
 #include "Sound/CSoundManager.h"
+#include "SoundIds.h"
 
 void MenuSound::Play(const char* name)
 {
@@ -15,8 +16,8 @@ void MenuSound::Play(const char* name)
 
 void MenuSound::PlayPageChange()
 {
-	Play("SFX/BROWSE");
-	Play("SFX/WORMHOP2");
+	Play(SoundId::BROWSE);
+	Play(SoundId::WORMHOP2);
 }
 
 void MenuSound::PlayMusic(const char* name)

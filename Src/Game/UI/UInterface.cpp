@@ -11,6 +11,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -585,13 +586,13 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 		ms_baxDie->m_fPosY = sy - SCREEN_HEIGHT / 2;
 		ms_baxDie->SetAnimation(0, 1, true);
 		ms_baxDie->m_bAnimating = true;
-		PlaySfx("SFX/DEVILPOP");
+		PlaySfx(SoundId::DEVILPOP);
 		if (!ms_fader)
 			ms_fader = std::make_unique<FadeInOut>();
 		ms_fader->setColor(0x00FFFFFF, 0xFFFFFFFF);
 		ms_fader->fadeIn(1000);
 		if (player)
-			player->SwitchState(0);
+			player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	if (ms_baxDie && ms_baxDie->HasEnded())
 	{
@@ -602,7 +603,7 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 			ms_dieStarted = false;
 			return true;
 		}
-		PlaySfx(anim == 0 ? "SFX/RUBRSNP2" : "SFX/CRASH2");
+		PlaySfx(anim == 0 ? SoundId::RUBRSNP2 : SoundId::CRASH2);
 		ms_baxDie->SetAnimation(anim + 1, 1, true);
 	}
 	if (ms_baxDie)

@@ -8,6 +8,7 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
@@ -199,12 +200,12 @@ E_DIALOGBOX rqDialogBox::Update()
 		if (menuinput::KeyPressed(prevKey))
 		{
 			m_nSelected = (m_nSelected + m_nBtnNum - 1) % m_nBtnNum;
-			MenuSound::Play("SFX/BROWSE");
+			MenuSound::Play(SoundId::BROWSE);
 		}
 		else if (menuinput::KeyPressed(nextKey))
 		{
 			m_nSelected = (m_nSelected + 1) % m_nBtnNum;
-			MenuSound::Play("SFX/BROWSE");
+			MenuSound::Play(SoundId::BROWSE);
 		}
 	}
 

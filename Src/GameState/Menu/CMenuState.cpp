@@ -9,6 +9,7 @@
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
@@ -115,8 +116,8 @@ void CMenuState::BeginActivation(bool withSounds)
 {
 	if (withSounds)
 	{
-		MenuSound::Play("SFX/BROWSE");
-		MenuSound::Play("SFX/MENUOK");
+		MenuSound::Play(SoundId::BROWSE);
+		MenuSound::Play(SoundId::MENUOK);
 	}
 	m_nActivation = 1;
 	m_nWobblePeriod = m_bFastActivation ? 20 : 60;
@@ -188,7 +189,7 @@ void CMenuState::Update()
 	    menuinput::RawTouchIn(14, 273, 48, 307))
 	{
 		// The main page's info button: the page opens the info page itself.
-		MenuSound::Play("SFX/BROWSE");
+		MenuSound::Play(SoundId::BROWSE);
 		m_nActivation = 1;
 		m_nWobblePeriod = 20;
 		return;
@@ -217,7 +218,7 @@ void CMenuState::OnMenuDown()
 			m_nLastVisible = next;
 			m_nFirstVisible = GetVisibleItem(next, -std::max(1, m_nWindowSize));
 			if (next != m_nItems - 1)
-				MenuSound::Play("SFX/BROWSE");
+				MenuSound::Play(SoundId::BROWSE);
 		}
 	}
 	m_nRememberedItem = next;
@@ -239,7 +240,7 @@ void CMenuState::OnMenuUp()
 			m_nFirstVisible = prev;
 			m_nLastVisible = GetVisibleItem(prev, std::max(1, m_nWindowSize));
 			if (prev != 0)
-				MenuSound::Play("SFX/BROWSE");
+				MenuSound::Play(SoundId::BROWSE);
 		}
 	}
 	m_nRememberedItem = prev;

@@ -15,6 +15,7 @@
 #include "GameState/Menu/SettingsLayout.h"
 #include "GameState/StateServices.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 
@@ -108,7 +109,7 @@ void MSControlMenu::Update()
 	}
 	if (m_bSliderSoundPending && !m_pSlider->IsDragging())
 	{
-		MenuSound::Play("SFX/MENUBAR");
+		MenuSound::Play(SoundId::MENUBAR);
 		m_bSliderSoundPending = false;
 	}
 

@@ -9,6 +9,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/StateServices.h"
+#include "SoundIds.h"
 
 using namespace state_services;
 
@@ -101,5 +102,5 @@ void MSDialogConfirmReturnMainMenu::DoAction(int id, int flags)
 		level->EndLevel(-1, -1, false);
 	if (g_gsIGMMenu)
 		g_gsIGMMenu->RequestClose();
-	MenuSound::Play("SFX/MENUOK");
+	MenuSound::Play(SoundId::MENUOK);
 }

@@ -6,6 +6,7 @@
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/StateServices.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 #include "video/IVideoDriver.h"
@@ -70,7 +71,7 @@ void MSHelpMenu::TurnTo(int page)
 	m_nPage = page;
 	if (d)
 		m_pPicture = d->getTexture(k_TUTORAL_NAME[m_nPage]);
-	MenuSound::Play("SFX/BROWSE");
+	MenuSound::Play(SoundId::BROWSE);
 }
 
 void MSHelpMenu::Update()

@@ -14,6 +14,7 @@
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/MenuPages.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
 
@@ -60,7 +61,7 @@ void MSMainMenu::Enter(bool)
 		keyboard->ClearAllKeys();
 	}
 	if (!MenuSound::IsMusicPlaying())
-		MenuSound::PlayMusic("MUSIC/m_menu");
+		MenuSound::PlayMusic(MusicId::M_MENU);
 }
 
 void MSMainMenu::DoAction(int id, int)

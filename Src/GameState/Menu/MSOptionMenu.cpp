@@ -13,6 +13,7 @@
 #include "GameState/Menu/ScrollBar.h"
 #include "GameState/StateServices.h"
 #include "MenuText.h"
+#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 
@@ -164,7 +165,7 @@ void MSOptionMenu::Update()
 	}
 	if (m_nSoundCountdown == 1 && !m_pMusicSlider->IsDragging() && !m_pEffectsSlider->IsDragging())
 	{
-		MenuSound::Play("SFX/MENUBAR");
+		MenuSound::Play(SoundId::MENUBAR);
 		m_nSoundCountdown = 0;
 	}
 	else if (m_nSoundCountdown < 0)
@@ -193,7 +194,7 @@ void MSOptionMenu::Update()
 		{
 			m_nTapCount = 0;
 			g_bUnlimitHP = !g_bUnlimitHP;
-			MenuSound::Play("SFX/GROOVY1");
+			MenuSound::Play(SoundId::GROOVY1);
 		}
 	}
 }

@@ -53,12 +53,12 @@ bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 
 void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
 {
-	// Key events carry Windows virtual-key codes (the GUI reads them); the
+	// Key events carry engine key codes (the GUI reads them too); the
 	// bindings turn the game's keys into device key codes.
 	const int code = KeyBindings::DeviceCodeForVirtualKey(key.Key);
 	if (code >= 0)
 	{
-		if (auto* keyboard = dynamic_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard()))
+		if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
 		{
 			if (key.PressedDown)
 				keyboard->PressKey(code);

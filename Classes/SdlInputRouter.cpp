@@ -62,7 +62,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		// Touches arrive as finger events; SDL's mouse copies of them are dropped.
 		if (event.button.which == SDL_TOUCH_MOUSEID)
 			return true;
-		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.button.x, event.button.y));
+		const PointF logical = m_view.coordinates().toLogical(event.button.x, event.button.y);
 		zov::SEvent out;
 		if (TranslateMouseButton(event.button, static_cast<int>(logical.x), static_cast<int>(logical.y), out))
 			post(out);
@@ -76,7 +76,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 	{
 		if (event.motion.which == SDL_TOUCH_MOUSEID)
 			return true;
-		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.motion.x, event.motion.y));
+		const PointF logical = m_view.coordinates().toLogical(event.motion.x, event.motion.y);
 		post(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
 		if (m_held.count(MOUSE_TOUCH_ID) && !EditorHoldsPointer())
 			mouseTouch(PHASE_MOVED, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
@@ -90,8 +90,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		int x = 0;
 		int y = 0;
 		SDL_GetMouseState(&x, &y);
-		const PointF logical =
-		    m_view.ConvertCoordP(m_view.WindowToView(static_cast<float>(x), static_cast<float>(y)));
+		const PointF logical = m_view.coordinates().toLogical(static_cast<float>(x), static_cast<float>(y));
 		post(MakeMouseWheel(static_cast<int>(logical.x), static_cast<int>(logical.y),
 		                    static_cast<float>(event.wheel.y)));
 		return true;
@@ -108,7 +107,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 
 void SdlInputRouter::mouseTouch(int phase, float wx, float wy, Uint32 timestamp, int clicks)
 {
-	const PointF at = m_view.WindowToView(wx, wy);
+	const PointF at = m_view.coordinates().toView(wx, wy);
 	auto held = m_held.find(MOUSE_TOUCH_ID);
 	if (phase != PHASE_BEGAN && held == m_held.end())
 		return;
@@ -139,7 +138,7 @@ void SdlInputRouter::fingerTouch(const SDL_TouchFingerEvent& finger)
 	int height = 0;
 	if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID))
 		SDL_GetWindowSize(window, &width, &height);
-	const PointF at = m_view.WindowToView(finger.x * width, finger.y * height);
+	const PointF at = m_view.coordinates().toView(finger.x * width, finger.y * height);
 	auto held = m_held.find(id);
 	if (finger.type != SDL_FINGERDOWN && held == m_held.end())
 		return;

@@ -257,7 +257,8 @@ zov::video::E_ORTHO_ORIENTATION EAGLView::orientation() const
 
 shell::CoordConverter EAGLView::coordinates() const
 {
-	return {m_surface->picture(orientation()), orientation()};
+	const zov::video::E_ORTHO_ORIENTATION current = orientation();
+	return {m_surface->picture(current), current};
 }
 
 bool EAGLView::writeScreenshot(const std::string& path)

@@ -220,10 +220,11 @@ void FeedTouches(const EAGLView& view, const std::vector<EAGLView::Touch>& touch
 	auto* touchPad = dynamic_cast<TouchPad*>(Root::GetSingletonPtr()->GetTouchPad());
 	if (!touchPad)
 		return;
+	const shell::CoordConverter coordinates = view.coordinates();
 	for (const EAGLView::Touch& touch : touches)
 	{
-		const shell::PointF at = view.ConvertCoordP({touch.x, touch.y});
-		const shell::PointF before = view.ConvertCoordP({touch.prevX, touch.prevY});
+		const shell::PointF at = coordinates.viewToLogical({touch.x, touch.y});
+		const shell::PointF before = coordinates.viewToLogical({touch.prevX, touch.prevY});
 		(touchPad->*call)(at.x, at.y, touch.timestamp, touch.tapCount, before.x, before.y, touch.id);
 	}
 }
@@ -254,15 +255,10 @@ zov::video::E_ORTHO_ORIENTATION EAGLView::orientation() const
 	return m_device ? m_device->getVideoDriver()->getOrthoOrientation() : zov::video::EOO_270;
 }
 
-shell::PointF EAGLView::ConvertCoordP(shell::PointF view) const
+shell::CoordConverter EAGLView::coordinates() const
 {
-	return shell::ConvertCoordP(view, orientation());
-}
-
-shell::PointF EAGLView::WindowToView(float wx, float wy) const
-{
-	return shell::LogicalToView(shell::WindowToLogical(wx, wy, m_surface->picture(orientation())),
-	                            orientation());
+	const zov::video::E_ORTHO_ORIENTATION current = orientation();
+	return {m_surface->picture(current), current};
 }
 
 bool EAGLView::writeScreenshot(const std::string& path)

@@ -4,6 +4,7 @@
 // headless surface), the engine device and the application, renders each
 // frame into its portrait frame buffer and presents it, converts touches
 // into the logical screen and turns the screen between the two landscapes.
+#include "CoordConverter.h"
 #include "GLSurface.h"
 #include "PortraitFramebuffer.h"
 #include "ShellGeometry.h"
@@ -66,10 +67,9 @@ public:
 
 	// The driver's current 2D orientation (landscape before a device exists).
 	zov::video::E_ORTHO_ORIENTATION orientation() const;
-	// View point to logical point for the driver's current 2D orientation.
-	shell::PointF ConvertCoordP(shell::PointF view) const;
-	// Window point (event coordinates) to view point for the current orientation.
-	shell::PointF WindowToView(float wx, float wy) const;
+	// Window, view and logical points for the window's present size and the
+	// driver's current 2D orientation.
+	shell::CoordConverter coordinates() const;
 
 	// The last frame, upright, as a PNG file.
 	bool writeScreenshot(const std::string& path);

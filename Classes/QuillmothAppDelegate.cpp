@@ -32,7 +32,7 @@ bool LevelTakesInterruptPause(const GameState* state)
 void SetInterrupt(bool interrupted)
 {
 	Root* root = Root::GetSingletonPtr();
-	if (auto* keyboard = dynamic_cast<Keyboard*>(root->GetKeyBoard()))
+	if (Keyboard* keyboard = root->GetKeyBoard())
 	{
 		for (const KeyListEntry& entry : KEY_LIST)
 			if (keyboard->IsKeyDown(entry.gameKeys))

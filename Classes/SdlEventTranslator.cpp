@@ -4,105 +4,107 @@
 
 namespace shell
 {
-int VirtualKeyFromSdl(SDL_Keycode key)
+zov::EKEY_CODE VirtualKeyFromSdl(SDL_Keycode key)
 {
+	const auto offset = [](zov::EKEY_CODE first, SDL_Keycode steps)
+	{ return static_cast<zov::EKEY_CODE>(first + steps); };
 	if (key >= SDLK_a && key <= SDLK_z)
-		return 'A' + (key - SDLK_a);
+		return offset(zov::KC_A, key - SDLK_a);
 	if (key >= SDLK_0 && key <= SDLK_9)
-		return '0' + (key - SDLK_0);
+		return offset(zov::KC_0, key - SDLK_0);
 	if (key >= SDLK_F1 && key <= SDLK_F12)
-		return 112 + (key - SDLK_F1);
+		return offset(zov::KC_F1, key - SDLK_F1);
 	if (key >= SDLK_F13 && key <= SDLK_F24)
-		return 124 + (key - SDLK_F13);
+		return offset(zov::KC_F13, key - SDLK_F13);
 	if (key >= SDLK_KP_1 && key <= SDLK_KP_9)
-		return 97 + (key - SDLK_KP_1);
+		return offset(zov::KC_NUMPAD_1, key - SDLK_KP_1);
 	switch (key)
 	{
 	case SDLK_BACKSPACE:
-		return 8;
+		return zov::KC_BACK;
 	case SDLK_TAB:
-		return 9;
+		return zov::KC_TAB;
 	case SDLK_RETURN:
 	case SDLK_KP_ENTER:
-		return 13;
+		return zov::KC_RETURN;
 	case SDLK_LSHIFT:
 	case SDLK_RSHIFT:
-		return 16;
+		return zov::KC_SHIFT;
 	case SDLK_LCTRL:
 	case SDLK_RCTRL:
-		return 17;
+		return zov::KC_CONTROL;
 	case SDLK_LALT:
 	case SDLK_RALT:
-		return 18;
+		return zov::KC_ALT;
 	case SDLK_PAUSE:
-		return 19;
+		return zov::KC_PAUSE;
 	case SDLK_ESCAPE:
-		return 27;
+		return zov::KC_ESCAPE;
 	case SDLK_SPACE:
-		return 32;
+		return zov::KC_SPACE;
 	case SDLK_PAGEUP:
-		return 33;
+		return zov::KC_PAGE_UP;
 	case SDLK_PAGEDOWN:
-		return 34;
+		return zov::KC_PAGE_DOWN;
 	case SDLK_END:
-		return 35;
+		return zov::KC_END;
 	case SDLK_HOME:
-		return 36;
+		return zov::KC_HOME;
 	case SDLK_LEFT:
-		return 37;
+		return zov::KC_LEFT;
 	case SDLK_UP:
-		return 38;
+		return zov::KC_UP;
 	case SDLK_RIGHT:
-		return 39;
+		return zov::KC_RIGHT;
 	case SDLK_DOWN:
-		return 40;
+		return zov::KC_DOWN;
 	case SDLK_INSERT:
-		return 45;
+		return zov::KC_INSERT;
 	case SDLK_DELETE:
-		return 46;
+		return zov::KC_DELETE;
 	case SDLK_KP_0:
-		return 96;
+		return zov::KC_NUMPAD_0;
 	case SDLK_KP_MULTIPLY:
-		return 106;
+		return zov::KC_MULTIPLY;
 	case SDLK_KP_PLUS:
-		return 107;
+		return zov::KC_ADD;
 	case SDLK_KP_MINUS:
-		return 109;
+		return zov::KC_SUBTRACT;
 	case SDLK_KP_PERIOD:
-		return 110;
+		return zov::KC_DECIMAL;
 	case SDLK_KP_DIVIDE:
-		return 111;
+		return zov::KC_DIVIDE;
 	case SDLK_SEMICOLON:
-		return 186;
+		return zov::KC_SEMICOLON;
 	case SDLK_EQUALS:
-		return 187;
+		return zov::KC_EQUALS;
 	case SDLK_COMMA:
-		return 188;
+		return zov::KC_COMMA;
 	case SDLK_MINUS:
-		return 189;
+		return zov::KC_MINUS;
 	case SDLK_PERIOD:
-		return 190;
+		return zov::KC_PERIOD;
 	case SDLK_SLASH:
-		return 191;
+		return zov::KC_SLASH;
 	case SDLK_BACKQUOTE:
-		return 192;
+		return zov::KC_BACKQUOTE;
 	case SDLK_LEFTBRACKET:
-		return 219;
+		return zov::KC_LEFT_BRACKET;
 	case SDLK_BACKSLASH:
-		return 220;
+		return zov::KC_BACKSLASH;
 	case SDLK_RIGHTBRACKET:
-		return 221;
+		return zov::KC_RIGHT_BRACKET;
 	case SDLK_QUOTE:
-		return 222;
+		return zov::KC_QUOTE;
 	default:
-		return 0;
+		return zov::KC_NONE;
 	}
 }
 
 bool TranslateKey(const SDL_KeyboardEvent& key, zov::SEvent& out)
 {
-	const int code = VirtualKeyFromSdl(key.keysym.sym);
-	if (code == 0)
+	const zov::EKEY_CODE code = VirtualKeyFromSdl(key.keysym.sym);
+	if (code == zov::KC_NONE)
 		return false;
 	out = {};
 	out.EventType = zov::EET_KEY_INPUT_EVENT;
@@ -165,7 +167,7 @@ std::vector<zov::SEvent> TranslateText(const std::string& utf8)
 		zov::SEvent event{};
 		event.EventType = zov::EET_KEY_INPUT_EVENT;
 		event.KeyInput.Char = static_cast<wchar_t>(code);
-		event.KeyInput.Key = 0;
+		event.KeyInput.Key = zov::KC_NONE;
 		event.KeyInput.PressedDown = true;
 		event.KeyInput.Shift = false;
 		event.KeyInput.Control = false;

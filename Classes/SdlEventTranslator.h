@@ -3,6 +3,7 @@
 // Turns SDL2 key, text and mouse events into engine events: key codes in the
 // Windows virtual-key numbering, characters from text input, mouse positions
 // in the game's logical space.
+#include "EKeyCode.h"
 #include "SEvent.h"
 
 #include <SDL2/SDL_events.h>
@@ -12,8 +13,8 @@
 
 namespace shell
 {
-// Windows virtual-key code of an SDL key, 0 when it has none.
-int VirtualKeyFromSdl(SDL_Keycode key);
+// Engine key code of an SDL key, KC_NONE when it has none.
+zov::EKEY_CODE VirtualKeyFromSdl(SDL_Keycode key);
 // A key event; false when the key has no virtual-key code.
 bool TranslateKey(const SDL_KeyboardEvent& key, zov::SEvent& out);
 // One key-down event per character of UTF-8 text (invalid bytes are skipped).

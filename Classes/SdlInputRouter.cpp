@@ -62,12 +62,13 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		// Touches arrive as finger events; SDL's mouse copies of them are dropped.
 		if (event.button.which == SDL_TOUCH_MOUSEID)
 			return true;
-		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.button.x, event.button.y));
+		const CoordConverter coordinates = m_view.coordinates();
+		const PointF logical = coordinates.toLogical(event.button.x, event.button.y);
 		zov::SEvent out;
 		if (TranslateMouseButton(event.button, static_cast<int>(logical.x), static_cast<int>(logical.y), out))
 			post(out);
 		if (event.button.button == SDL_BUTTON_LEFT && !EditorHoldsPointer())
-			mouseTouch(event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
+			mouseTouch(coordinates, event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
 			           static_cast<float>(event.button.x), static_cast<float>(event.button.y),
 			           event.button.timestamp, event.button.clicks);
 		return true;
@@ -76,11 +77,12 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 	{
 		if (event.motion.which == SDL_TOUCH_MOUSEID)
 			return true;
-		const PointF logical = m_view.ConvertCoordP(m_view.WindowToView(event.motion.x, event.motion.y));
+		const CoordConverter coordinates = m_view.coordinates();
+		const PointF logical = coordinates.toLogical(event.motion.x, event.motion.y);
 		post(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
 		if (m_held.count(MOUSE_TOUCH_ID) && !EditorHoldsPointer())
-			mouseTouch(PHASE_MOVED, static_cast<float>(event.motion.x), static_cast<float>(event.motion.y),
-			           event.motion.timestamp, 1);
+			mouseTouch(coordinates, PHASE_MOVED, static_cast<float>(event.motion.x),
+			           static_cast<float>(event.motion.y), event.motion.timestamp, 1);
 		return true;
 	}
 	case SDL_MOUSEWHEEL:
@@ -90,8 +92,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		int x = 0;
 		int y = 0;
 		SDL_GetMouseState(&x, &y);
-		const PointF logical =
-		    m_view.ConvertCoordP(m_view.WindowToView(static_cast<float>(x), static_cast<float>(y)));
+		const PointF logical = m_view.coordinates().toLogical(static_cast<float>(x), static_cast<float>(y));
 		post(MakeMouseWheel(static_cast<int>(logical.x), static_cast<int>(logical.y),
 		                    static_cast<float>(event.wheel.y)));
 		return true;
@@ -106,9 +107,10 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 	}
 }
 
-void SdlInputRouter::mouseTouch(int phase, float wx, float wy, Uint32 timestamp, int clicks)
+void SdlInputRouter::mouseTouch(const CoordConverter& coordinates, int phase, float wx, float wy,
+                                Uint32 timestamp, int clicks)
 {
-	const PointF at = m_view.WindowToView(wx, wy);
+	const PointF at = coordinates.toView(wx, wy);
 	auto held = m_held.find(MOUSE_TOUCH_ID);
 	if (phase != PHASE_BEGAN && held == m_held.end())
 		return;
@@ -139,7 +141,7 @@ void SdlInputRouter::fingerTouch(const SDL_TouchFingerEvent& finger)
 	int height = 0;
 	if (SDL_Window* window = SDL_GetWindowFromID(finger.windowID))
 		SDL_GetWindowSize(window, &width, &height);
-	const PointF at = m_view.WindowToView(finger.x * width, finger.y * height);
+	const PointF at = m_view.coordinates().toView(finger.x * width, finger.y * height);
 	auto held = m_held.find(id);
 	if (finger.type != SDL_FINGERDOWN && held == m_held.end())
 		return;

@@ -14,6 +14,8 @@ class EAGLView;
 
 namespace shell
 {
+class CoordConverter;
+
 class SdlInputRouter
 {
 public:
@@ -35,7 +37,8 @@ private:
 	};
 
 	void post(const zov::SEvent& event);
-	void mouseTouch(int phase, float wx, float wy, Uint32 timestamp, int clicks);
+	void mouseTouch(const CoordConverter& coordinates, int phase, float wx, float wy, Uint32 timestamp,
+	                int clicks);
 	void fingerTouch(const SDL_TouchFingerEvent& finger);
 
 	EAGLView& m_view;

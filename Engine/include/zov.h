@@ -7,6 +7,7 @@
 #include "CZovDeviceIPhoneOS.h"
 #include "CZovDeviceStub.h"
 #include "CZovFactory.h"
+#include "EKeyCode.h"
 #include "IEventReceiver.h"
 #include "ILogger.h"
 #include "IOSOperator.h"

@@ -3,6 +3,7 @@
 #include "Common/Input/KeyBindings.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
+#include "EKeyCode.h"
 #include "Game/Application.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
@@ -12,8 +13,8 @@
 namespace
 {
 // Single-step debugging: '1' toggles it, '2' runs one frame.
-constexpr int KEY_SINGLE_STEP = 49;
-constexpr int KEY_STEP_FORWARD = 50;
+constexpr zov::EKEY_CODE KEY_SINGLE_STEP = zov::KC_1;
+constexpr zov::EKEY_CODE KEY_STEP_FORWARD = zov::KC_2;
 } // namespace
 
 bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
@@ -53,12 +54,12 @@ bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 
 void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
 {
-	// Key events carry Windows virtual-key codes (the GUI reads them); the
+	// Key events carry engine key codes (the GUI reads them too); the
 	// bindings turn the game's keys into device key codes.
 	const int code = KeyBindings::DeviceCodeForVirtualKey(key.Key);
 	if (code >= 0)
 	{
-		if (auto* keyboard = dynamic_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard()))
+		if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
 		{
 			if (key.PressedDown)
 				keyboard->PressKey(code);

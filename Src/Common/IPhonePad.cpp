@@ -36,11 +36,6 @@ bool Within(float x, float y, float cx, float cy, float radius)
 	return dx * dx + dy * dy < radius * radius;
 }
 
-Keyboard* PadKeyboard()
-{
-	return dynamic_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard());
-}
-
 TouchPad* PadTouchPad()
 {
 	return dynamic_cast<TouchPad*>(Root::GetSingletonPtr()->GetTouchPad());
@@ -75,7 +70,7 @@ void IPhonePad::Init()
 	m_buttonMode = BUTTON_MODE_NORMAL;
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
-	if (Keyboard* keyboard = PadKeyboard())
+	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
 		keyboard->ClearAllKeys();
 	EnableAccelerometer(false);
 	m_stickOffsetX = 0;
@@ -91,7 +86,7 @@ void IPhonePad::Release()
 	m_sprite = nullptr;
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
-	if (Keyboard* keyboard = PadKeyboard())
+	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
 		keyboard->ClearAllKeys();
 }
 
@@ -99,7 +94,7 @@ void IPhonePad::ClearAllKeys()
 {
 	for (int i = 0; i < PAD_PART_COUNT; ++i)
 		m_previous[i] = m_current[i] = 0;
-	if (Keyboard* keyboard = PadKeyboard())
+	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
 		keyboard->ClearAllKeys();
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
@@ -192,7 +187,7 @@ void IPhonePad::Update()
 
 	auto any = [](const unsigned char* state, PadPart a, PadPart b, PadPart c)
 	{ return state[a] || state[b] || state[c]; };
-	Keyboard* keyboard = PadKeyboard();
+	Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
 	SendKey(keyboard, any(m_previous, PAD_UP, PAD_UP_LEFT, PAD_UP_RIGHT),
 	        any(m_current, PAD_UP, PAD_UP_LEFT, PAD_UP_RIGHT), PAD_KEY_UP);
 	SendKey(keyboard, any(m_previous, PAD_DOWN, PAD_DOWN_LEFT, PAD_DOWN_RIGHT),

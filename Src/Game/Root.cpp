@@ -3,6 +3,7 @@
 #include "3D/VKSceneNodeAnimatorFactory.h"
 #include "3D/VKSceneNodeFactory.h"
 #include "Common/Input/InputManager.h"
+#include "Common/Input/Keyboard.h"
 
 #include "scene/ICameraSceneNode.h"
 #include "scene/ISceneManager.h"
@@ -30,9 +31,9 @@ InputDevice* Cached(InputDevice*& slot, const char* name)
 }
 } // namespace
 
-InputDevice* Root::GetKeyBoard()
+Keyboard* Root::GetKeyBoard()
 {
-	return Cached(m_pKeyBoard, "KEYBOARD_0");
+	return dynamic_cast<Keyboard*>(Cached(m_pKeyBoard, "KEYBOARD_0"));
 }
 
 InputDevice* Root::GetMouse()

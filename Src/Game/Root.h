@@ -21,6 +21,7 @@ class ICameraSceneNode;
 class Graphics;
 class CApplication;
 class InputDevice;
+class Keyboard;
 
 class Root : public Singleton<Root>
 {
@@ -42,7 +43,8 @@ public:
 	void RegisterSceneManager(zov::scene::ISceneManager* sceneManager);
 
 	// "KEYBOARD_0", "MOUSE_0" and "TOUCHPAD_0", looked up once and then cached.
-	InputDevice* GetKeyBoard();
+	// The game's one way to its keyboard: null until a keyboard of that name exists.
+	Keyboard* GetKeyBoard();
 	InputDevice* GetMouse();
 	InputDevice* GetTouchPad();
 

@@ -294,7 +294,7 @@ void CWormStateBungee::Update(CStateMachine* machine)
 void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 {
 	CBungeeWorm* hero = CBungeeWorm::CastPointer(machine);
-	Keyboard* keys = hero->GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
 	const float shift = static_cast<float>(dt) * kCameraShift / 1000.f;

@@ -125,12 +125,6 @@ CWorm* CWorm::CastPointer(CStateMachine* machine)
 	return hero;
 }
 
-Keyboard* CWorm::GetKeyboard()
-{
-	Root* root = Root::GetSingletonPtr();
-	return root ? dynamic_cast<Keyboard*>(root->GetKeyBoard()) : nullptr;
-}
-
 void CWorm::Activate()
 {
 	CActor::Activate();
@@ -183,6 +177,7 @@ bool CWorm::Release()
 
 void CWorm::Update()
 {
+	ReadKeys();
 	if (g_gunCoolDown > 0)
 		--g_gunCoolDown;
 	if (!m_bActive)

@@ -1,6 +1,6 @@
 #pragma once
 // The hero of the platform levels (class id 1): reads the shared first
-// keyboard and acts through his states (Src/AI/Hero/CWormState*); this class
+// keyboard once a frame and acts through his states (Src/AI/Hero/CWormState*); this class
 // keeps his data and the per-frame bookkeeping: pending damage and healing,
 // invincibility and blinking, the suit and bare forms, the messages that
 // reached him this frame, his weapons' sweeps and auto-aim, the off-screen
@@ -12,7 +12,6 @@
 class CMessagePool;
 class CWormState;
 class CAttackable;
-class Keyboard;
 class CTrigger;
 class CWormIndicator;
 class CEffectManager;
@@ -77,8 +76,6 @@ public:
 
 	// The hero that owns a machine; stops the program for anything else.
 	static CWorm* CastPointer(CStateMachine* machine);
-	// The shared first keyboard, null without one.
-	static Keyboard* GetKeyboard();
 
 	bool IsActive() const { return m_bActive; }
 	int GetPlayerIndex() const { return m_nMainPlayerID; }

@@ -15,7 +15,7 @@ bool CWormSpringJump::Launch(CWorm* hero)
 	if (!msg)
 		return false;
 	const CWormConfig& cfg = CWormConfig::Get();
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const bool held = keys && keys->IsKeyDown(GAME_KEY_JUMP);
 	hero->SetPosition(hero->GetX(), static_cast<float>(msg->nParam1));
 	hero->m_bHighJump = false;

@@ -39,7 +39,7 @@ void Switch(CWorm* hero, int anim, int loops)
 // difficulty with no side key held; the shot itself stays level.
 Vec FallAim(CWorm* hero, float range, int mode)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const bool side = keys && keys->IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT);
 	Vec dir(hero->IsFace2Right() ? 1.f : -1.f, 0.f);
 	if (Game::GetDifficulty() != 0 || side)
@@ -74,7 +74,7 @@ void CBaxFallStaticFunc::UpdatePosition(CWorm* hero)
 		a.X = v.X = 0.f;
 		hero->m_bVulnerable = true;
 	}
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (keys)
 	{
 		if (keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT) && hero->m_bVulnerable)
@@ -117,7 +117,7 @@ void CBaxFallStaticFunc::UpdateAnimation(CWorm* hero)
 		hero->m_fLastReleaseTime = 0.f;
 		hero->m_bVulnerable = false;
 	}
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const bool ended = hero->HasEnded();
 	switch (hero->m_nAnim)
 	{
@@ -159,9 +159,9 @@ CState* CBaxFallStaticFunc::CheckChange2Shoot(CStateMachine* machine)
 	                                                                  : nullptr;
 }
 
-CState* CBaxFallStaticFunc::IsWhip(CStateMachine*)
+CState* CBaxFallStaticFunc::IsWhip(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = CWorm::CastPointer(machine)->Keys();
 	return keys && keys->WasKeyPressed(GAME_KEY_WHIP) ? CBaxFallStateWhip::GetSingletonPtr() : nullptr;
 }
 
@@ -227,7 +227,7 @@ void CBaxFallStateShoot::Update(CStateMachine* machine)
 	CWorm* hero = CWorm::CastPointer(machine);
 	CBaxFallStaticFunc::UpdatePosition(hero);
 	CBaxFallStaticFunc::UpdateAnimation(hero);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
 	const int anim = hero->m_nAnim;
 	Vec dir;

@@ -31,7 +31,7 @@ using WormAimTables::kShootHang;
 
 // The aim of the direction keys, or of the nearest target at the easiest
 // difficulty without one held; the index into the aim tables.
-int Aim(CWorm* hero, const Keyboard& keys, const int (&table)[5], float range, int mode, Vec& dir)
+int Aim(CWorm* hero, const KeySnapshot& keys, const int (&table)[5], float range, int mode, Vec& dir)
 {
 	const float f = hero->IsFace2Right() ? 1.f : -1.f;
 	const bool side = keys.IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT);
@@ -90,7 +90,7 @@ CElectFan* CWormStateBlown::GetFan(CWorm* hero)
 
 void CWormStateBlown::UpdateBlownByFan(CWorm* hero)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
 	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);
 	if (left)
@@ -166,7 +166,7 @@ CState* CWormStateBlown::IsBlownToJump(CStateMachine* machine)
 
 bool CWormStateBlown::WantsToShoot(CWorm* hero)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return false;
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
@@ -190,7 +190,7 @@ CState* CWormStateBlown::IsShoot(CStateMachine* machine)
 
 CState* CWormStateBlown::IsWhip(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = CWorm::CastPointer(machine)->Keys();
 	if (CWorm::CastPointer(machine)->IsBare() || !keys || !keys->WasKeyPressed(GAME_KEY_WHIP))
 		return nullptr;
 	return CWormStateBlownWhip::GetSingletonPtr();
@@ -257,7 +257,7 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
 	CWormStateBlown::UpdateBlownByFan(hero);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
@@ -333,7 +333,7 @@ void CWormStateBlownWhip::Exit(CStateMachine* machine)
 
 bool CWormStateBlownWhip::RunStrikes(CWorm* hero)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const bool queued = hero->m_bWhipQueued;
 	const bool pressed = keys && keys->WasKeyPressed(GAME_KEY_WHIP);
 	hero->m_bWhipQueued = pressed || queued;

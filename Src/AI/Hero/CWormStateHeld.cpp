@@ -31,9 +31,9 @@ CWorm* HeldHero(CStateMachine* machine)
 	return static_cast<CWorm*>(CActor::CastPointer(machine));
 }
 
-bool KeyDown(std::uint32_t key)
+bool KeyDown(const CWorm* hero, std::uint32_t key)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	return keys && keys->IsKeyDown(key);
 }
 
@@ -61,8 +61,7 @@ void CWormStateHang::Enter(CStateMachine* machine)
 		CWormHand::StartHand(hero);
 		hero->SetAnimation(BaxAllAnim::hang_grab, 1, true);
 		// The jump press that brought him here must not drop him at once.
-		if (Keyboard* keys = CWorm::GetKeyboard())
-			keys->ClearAllKeys();
+		hero->ForgetKeys();
 	}
 	else
 		hero->SetAnimation(BaxAllAnim::hang, -1, true);
@@ -93,26 +92,26 @@ void CWormStateHang::Update(CStateMachine* machine)
 	}
 	// The pulley carries him; the side keys only turn him.
 	CWormHand::HandInPosition(hero, hero->m_pLinkActor->GetX(), hero->m_pLinkActor->GetY());
-	if (KeyDown(GAME_KEY_LEFT))
+	if (KeyDown(hero, GAME_KEY_LEFT))
 		hero->SetFace2(false);
-	else if (KeyDown(GAME_KEY_RIGHT))
+	else if (KeyDown(hero, GAME_KEY_RIGHT))
 		hero->SetFace2(true);
 }
 
 void CWormStateHang::UpdateSlope(CWorm* hero)
 {
-	if (!CWorm::GetKeyboard())
+	if (!hero->Keys())
 		return;
 	AnimObject2D& sprite = *hero;
 	const float speed = CWormConfig::Get().HangSpeedX;
-	if (KeyDown(GAME_KEY_LEFT) || KeyDown(GAME_KEY_RIGHT))
+	if (KeyDown(hero, GAME_KEY_LEFT) || KeyDown(hero, GAME_KEY_RIGHT))
 	{
-		const bool right = !KeyDown(GAME_KEY_LEFT);
+		const bool right = !KeyDown(hero, GAME_KEY_LEFT);
 		hero->SetV(right ? speed : -speed, 0.f);
 		sprite.SetAnimation(BaxAllAnim::hang_move, -1, false);
 		hero->SetFace2(right);
 	}
-	else if (KeyDown(GAME_KEY_UP))
+	else if (KeyDown(hero, GAME_KEY_UP))
 	{
 		hero->SetV(0.f, 0.f);
 		if (sprite.m_nAnim != BaxAllAnim::hang_pull_up)
@@ -162,7 +161,7 @@ CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 	else
 	{
 		const RQ_MESSAGE_PACK* line = CWormHand::LineMessage(hero);
-		Keyboard* keys = CWorm::GetKeyboard();
+		const KeySnapshot* keys = hero->Keys();
 		const bool onLine = line && line->nKind == CWormHand::kHandLineKind;
 		// A dog's bite holds him on the line, jump key or not.
 		const bool bitten = onLine && hero->m_nAnim == BaxAllAnim::a73;
@@ -186,7 +185,7 @@ bool CWormStateClimb::Init()
 void CWormStateClimb::Enter(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
-	if (KeyDown(GAME_KEY_DOWN))
+	if (KeyDown(hero, GAME_KEY_DOWN))
 		hero->SetAnimation(BaxAllAnim::climb_hold, -1, true);
 	else
 		hero->SetAnimation(BaxAllAnim::climb_up, 1, true);
@@ -207,7 +206,7 @@ void CWormStateClimb::Update(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
 	AnimObject2D& sprite = *hero;
-	if (sprite.m_nAnim != BaxAllAnim::climb_up && !KeyDown(GAME_KEY_DOWN))
+	if (sprite.m_nAnim != BaxAllAnim::climb_up && !KeyDown(hero, GAME_KEY_DOWN))
 		sprite.SetAnimation(BaxAllAnim::climb_up, 1, true);
 }
 
@@ -295,13 +294,14 @@ void CWormStateSwing::Update(CStateMachine* machine)
 		// Let go toward the side he swung to; holding up throws him higher.
 		sprite.SetAnimation(BaxAllAnim::swing_release, 1, true);
 		const bool toRight = point ? hero->GetX() > HeldBoxCentre(point->m_Rect).X : hero->IsFace2Right();
-		CWormAir::StartSwingEnd(hero, KeyDown(GAME_KEY_UP), toRight);
+		CWormAir::StartSwingEnd(hero, KeyDown(hero, GAME_KEY_UP), toRight);
 		hero->m_bCollisionEnabled = true;
 	}
 	if (sprite.m_nAnim != BaxAllAnim::swing_release)
 		return;
-	CWormAir::SteerWithOffset(hero, KeyDown(GAME_KEY_LEFT), KeyDown(GAME_KEY_RIGHT), hero->GetFrameMs());
-	Keyboard* keys = CWorm::GetKeyboard();
+	CWormAir::SteerWithOffset(hero, KeyDown(hero, GAME_KEY_LEFT), KeyDown(hero, GAME_KEY_RIGHT),
+	                          hero->GetFrameMs());
+	const KeySnapshot* keys = hero->Keys();
 	hero->m_bWhipQueued = (keys && keys->WasKeyPressed(GAME_KEY_WHIP)) || hero->m_bWhipQueued;
 	hero->Move();
 }

@@ -53,7 +53,7 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 {
 	// Leaving a hand line lets the line ground lock him again once he is clear of it.
 	CWormHand::EnableLockToLineAfterLeaveLine(hero);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (hero->m_bHighJump && (!keys || !keys->IsKeyDown(GAME_KEY_JUMP)))
 	{
 		hero->m_bHighJump = false;
@@ -74,7 +74,7 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 	if (CWormAir::SteerWithOffset(hero, left, right, hero->GetFrameMs()))
 		return;
 	int direction = 0;
-	if (CWormStaticFunc::IsOneSideKeyDown(direction))
+	if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
 	{
 		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
 		hero->SetFace2(direction > 0);

@@ -33,7 +33,7 @@ void CWormStateRun::Exit(CStateMachine* machine)
 void CWormStateRun::Update(CStateMachine* machine)
 {
 	auto* hero = CWorm::CastPointer(machine);
-	const Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
 	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);
 	CWormSlide::OnGroundFrame(hero, left, right);
@@ -52,7 +52,7 @@ void CWormStateRun::Update(CStateMachine* machine)
 	}
 	CWormSlide::AddSlideTime(hero, -hero->GetFrameMs());
 	int direction = 0;
-	if (CWormStaticFunc::IsOneSideKeyDown(direction))
+	if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
 	{
 		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
 		hero->SetFace2(direction > 0);

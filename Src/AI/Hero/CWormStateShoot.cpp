@@ -54,7 +54,7 @@ bool IsBigShot(int anim)
 }
 
 // The aim the direction keys give: index into the tables and direction.
-int AimByKeys(const Keyboard& keys, bool faceRight, Vec& dir)
+int AimByKeys(const KeySnapshot& keys, bool faceRight, Vec& dir)
 {
 	const bool up = keys.IsKeyDown(GAME_KEY_UP), down = keys.IsKeyDown(GAME_KEY_DOWN);
 	const bool left = keys.IsKeyDown(GAME_KEY_LEFT), right = keys.IsKeyDown(GAME_KEY_RIGHT);
@@ -131,7 +131,7 @@ void CWormStateShoot::Exit(CStateMachine* machine)
 void CWormStateShoot::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
 	CWormSlide::OnGroundFrame(hero, false, false);
@@ -142,7 +142,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		hero->SetFace2(false);
 	else if (keys->IsKeyDown(GAME_KEY_RIGHT))
 		hero->SetFace2(true);
-	const bool autoAim = Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown();
+	const bool autoAim = Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown(hero);
 	const bool hanging = hero->m_bHanging;
 	const int(&gunAnims)[5] = hanging ? kShootHang : kShootStand;
 	const int(&fireAnims)[5] = hanging ? WormAimTables::kFireHang : WormAimTables::kFireStand;

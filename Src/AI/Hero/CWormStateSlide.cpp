@@ -19,7 +19,7 @@ namespace
 // The conveyor belt's falling stuff.
 constexpr int kConveyStuffAttack = 14;
 
-bool Held(Keyboard* keys, int key)
+bool Held(const KeySnapshot* keys, int key)
 {
 	return keys && keys->IsKeyDown(key);
 }
@@ -74,7 +74,7 @@ void CWormStateSlide::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
 	const CWormConfig& cfg = CWormConfig::Get();
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	const float dt = hero->GetFrameMs();
 	const float upMax = cfg.Value("WORM_SLIDE_UP_MAX_SPEED");
 	float cap = upMax;
@@ -141,7 +141,7 @@ CState* CWormStateSlide::IsShoot(CStateMachine* machine)
 CState* CWormStateSlide::IsFallWaitWhenSlide(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (hero->IsContactKind(CWorm::kGroundSlide) || (keys && keys->IsAnyKeyDown()))
 		return nullptr;
 	return CWormStaticFunc::IsLand(machine);

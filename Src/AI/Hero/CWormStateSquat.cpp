@@ -45,7 +45,7 @@ void CWormStateSquat::Exit(CStateMachine* machine)
 void CWormStateSquat::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
 	CWormSlide::OnGroundFrame(hero, false, false);
@@ -62,7 +62,7 @@ void CWormStateSquat::Update(CStateMachine* machine)
 CState* CWormStateSquat::IsWait(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys || keys->IsKeyDown(GAME_KEY_DOWN))
 		return nullptr;
 	const int anim = hero->m_nAnim;

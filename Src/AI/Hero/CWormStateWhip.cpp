@@ -49,7 +49,7 @@ int RecoverOf(int strike)
 	}
 }
 
-void GroundStrike(CWorm* hero, Keyboard& keys)
+void GroundStrike(CWorm* hero, const KeySnapshot& keys)
 {
 	hero->m_WeaponInfo.ClearHitList();
 	const bool up = keys.IsKeyDown(GAME_KEY_UP), down = keys.IsKeyDown(GAME_KEY_DOWN);
@@ -59,7 +59,7 @@ void GroundStrike(CWorm* hero, Keyboard& keys)
 		anim = side ? BaxAllAnim::whip_up_forward : BaxAllAnim::whip_up;
 	else if (down)
 		anim = BaxAllAnim::whip_down;
-	else if (Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown())
+	else if (Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown(hero))
 	{
 		int index = 2;
 		bool faceRight = hero->IsFace2Right();
@@ -109,7 +109,7 @@ bool CWormStateWhip::Init()
 void CWormStateWhip::Enter(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
-	if (!CWorm::GetKeyboard())
+	if (!hero->Keys())
 		return;
 	const bool fromSquat = hero->m_pPreviousState == CWormStateSquat::GetSingletonPtr();
 	hero->SetAnimation(fromSquat ? BaxAllAnim::whip_start_crouch : BaxAllAnim::whip_start, 1, true);
@@ -129,7 +129,7 @@ void CWormStateWhip::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
 	CWormSlide::OnGroundFrame(hero, false, false);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (keys)
 	{
 		if (keys->IsKeyDown(GAME_KEY_LEFT))
@@ -223,7 +223,7 @@ void CWormStateJumpAttack::Exit(CStateMachine* machine)
 void CWormStateJumpAttack::Update(CStateMachine* machine)
 {
 	CWorm* hero = CWorm::CastPointer(machine);
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	CWormStateJump::SteerInTheAir(hero);
 	auto strike = [hero]
 	{

@@ -32,9 +32,9 @@ CWorm* Hero(CStateMachine* machine)
 }
 } // namespace
 
-bool CWormStaticFunc::IsOneSideKeyDown(int& direction)
+bool CWormStaticFunc::IsOneSideKeyDown(const CWorm* hero, int& direction)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return false;
 	const bool left = keys->IsKeyDown(GAME_KEY_LEFT);
@@ -45,9 +45,9 @@ bool CWormStaticFunc::IsOneSideKeyDown(int& direction)
 	return true;
 }
 
-bool CWormStaticFunc::IsDirectionKeyDown()
+bool CWormStaticFunc::IsDirectionKeyDown(const CWorm* hero)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	return keys && keys->IsKeyDown(GAME_KEY_UP | GAME_KEY_DOWN | GAME_KEY_LEFT | GAME_KEY_RIGHT);
 }
 
@@ -57,22 +57,22 @@ bool CWormStaticFunc::IsNormalStateInTheAir(const CState* state)
 	       (state == CWormStateJump::GetSingletonPtr() || state == CWormStateJumpAttack::GetSingletonPtr());
 }
 
-CState* CWormStaticFunc::IsRun(CStateMachine*)
+CState* CWormStaticFunc::IsRun(CStateMachine* machine)
 {
 	int direction = 0;
-	return IsOneSideKeyDown(direction) ? CWormStateRun::GetSingletonPtr() : nullptr;
+	return IsOneSideKeyDown(Hero(machine), direction) ? CWormStateRun::GetSingletonPtr() : nullptr;
 }
 
-CState* CWormStaticFunc::IsStop(CStateMachine*)
+CState* CWormStaticFunc::IsStop(CStateMachine* machine)
 {
 	int direction = 0;
-	return IsOneSideKeyDown(direction) ? nullptr : CWormStateWait::GetSingletonPtr();
+	return IsOneSideKeyDown(Hero(machine), direction) ? nullptr : CWormStateWait::GetSingletonPtr();
 }
 
 CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
 	CWorm* hero = Hero(machine);
+	const KeySnapshot* keys = hero->Keys();
 	if (CWormSpringJump::Launch(hero))
 		return CWormStateJump::GetSingletonPtr();
 	if (keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand()))
@@ -117,7 +117,7 @@ CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 	if (!hero->IsCanStand() || (hero->IsContactKind(kRisingThroughKinds) && hero->GetV().Y < 0.f))
 		return nullptr;
 	int direction = 0;
-	if (IsOneSideKeyDown(direction))
+	if (IsOneSideKeyDown(hero, direction))
 		return CWormStateRun::GetSingletonPtr();
 	return CWormStateWait::GetSingletonPtr();
 }
@@ -148,7 +148,7 @@ CState* CWormStaticFunc::IsHurt(CStateMachine* machine)
 
 CState* CWormStaticFunc::IsWhip(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = Hero(machine)->Keys();
 	if (Hero(machine)->IsBare() || !keys || !keys->WasKeyPressed(GAME_KEY_WHIP))
 		return nullptr;
 	return CWormStateWhip::GetSingletonPtr();
@@ -156,8 +156,8 @@ CState* CWormStaticFunc::IsWhip(CStateMachine* machine)
 
 CState* CWormStaticFunc::IsJumpAttack(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
 	CWorm* hero = Hero(machine);
+	const KeySnapshot* keys = hero->Keys();
 	if (hero->IsBare() || hero->m_pCurrentState != CWormStateJump::GetSingletonPtr() || !keys ||
 	    !keys->WasKeyPressed(GAME_KEY_WHIP))
 		return nullptr;
@@ -166,8 +166,8 @@ CState* CWormStaticFunc::IsJumpAttack(CStateMachine* machine)
 
 CState* CWormStaticFunc::IsShoot(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
 	CWorm* hero = Hero(machine);
+	const KeySnapshot* keys = hero->Keys();
 	if (hero->IsBare() || !keys)
 		return nullptr;
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
@@ -187,7 +187,7 @@ CState* CWormStaticFunc::IsShoot(CStateMachine* machine)
 
 CState* CWormStaticFunc::IsSquat(CStateMachine* machine)
 {
-	Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = Hero(machine)->Keys();
 	if (!keys || !keys->IsKeyDown(GAME_KEY_DOWN) || !Hero(machine)->IsCanStand())
 		return nullptr;
 	return CWormStateSquat::GetSingletonPtr();

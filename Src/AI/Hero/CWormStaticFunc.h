@@ -4,14 +4,15 @@
 // null to let the next check speak.
 class CState;
 class CStateMachine;
+class CWorm;
 
 class CWormStaticFunc
 {
 public:
 	// Exactly one side key held: running (both or none: standing).
-	static bool IsOneSideKeyDown(int& direction);
+	static bool IsOneSideKeyDown(const CWorm* hero, int& direction);
 	// Any of up, down, left and right held.
-	static bool IsDirectionKeyDown();
+	static bool IsDirectionKeyDown(const CWorm* hero);
 	// The state is a flight: the jump or the air whip.
 	static bool IsNormalStateInTheAir(const CState* state);
 	static CState* IsRun(CStateMachine* machine);

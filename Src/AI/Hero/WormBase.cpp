@@ -57,16 +57,25 @@ void CWormBase::AddLife(int n)
 		m_nLives = 0;
 }
 
-Keyboard* CWormBase::GetKeyboard() const
+void CWormBase::ReadKeys()
 {
-	Root* root = Root::msSingleton;
-	return root ? dynamic_cast<Keyboard*>(root->GetKeyBoard()) : nullptr;
+	const Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
+	m_keys = keyboard ? std::optional<KeySnapshot>(keyboard->Snapshot()) : std::nullopt;
+}
+
+void CWormBase::ForgetKeys()
+{
+	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
+	{
+		keyboard->ClearAllKeys();
+		m_keys = keyboard->Snapshot();
+	}
 }
 
 void CWormBase::SetLocalPlayer(bool local)
 {
 	m_bLocalPlayer = local;
-	if (Keyboard* keyboard = GetKeyboard())
+	if (Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
 		keyboard->SetLocalPlayer(local);
 }
 

@@ -5,10 +5,11 @@
 // rebirth points, drags him back into view and asks for a death animation.
 #include "AI/Framework/Actor.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "Common/Input/KeySnapshot.h"
 #include "Game/Level/IMainPlayer.h"
 #include "Game/Save/SaveData.h"
 
-class Keyboard;
+#include <optional>
 
 class CWormBase : public CActor, public IMainPlayer
 {
@@ -37,7 +38,13 @@ public:
 
 	// Records one 1UP, then adds n; the lives never go below 0.
 	void AddLife(int n);
-	Keyboard* GetKeyboard() const;
+	// The shared keyboard as this hero's update found it at its start; null
+	// without a keyboard. His states read these, so a frame reads its keys once.
+	const KeySnapshot* Keys() const { return m_keys ? &*m_keys : nullptr; }
+	// Takes this frame's keys: the first step of every hero's update.
+	void ReadKeys();
+	// Forgets this frame's keys, on the keyboard and in the hero's copy.
+	void ForgetKeys();
 	void SetLocalPlayer(bool local);
 
 	// The save data's view of the hero.
@@ -57,4 +64,7 @@ public:
 	CWeaponInfo m_WeaponInfo;
 	// The further counter the save data keeps for the hero.
 	int m_nCounter = 0;
+
+private:
+	std::optional<KeySnapshot> m_keys;
 };

@@ -200,7 +200,7 @@ void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t
 
 void CWormSlide::StepOnSlideGround(CWorm* hero, bool left, bool right)
 {
-	const Keyboard* keys = CWorm::GetKeyboard();
+	const KeySnapshot* keys = hero->Keys();
 	if (keys && keys->WasKeyReleased(GAME_KEY_LEFT | GAME_KEY_RIGHT))
 		hero->GetV().X = 0.f;
 	UpdateOnSlideGround(hero, left, right, hero->GetFrameMs() / 1000.f, true);

@@ -175,10 +175,11 @@ const AttackerInfo& CFlyWorm::GetAttackerInfo(int n)
 
 void CFlyWorm::Update()
 {
+	ReadKeys();
 	if (!m_bActive)
 		return;
 	const float dt = static_cast<float>(GetFrameTime());
-	m_tilt.Update(GetKeyboard(), dt / 1000.f);
+	m_tilt.Update(Keys(), dt / 1000.f);
 	if (m_fInvincibleTime > 0.f)
 		m_fInvincibleTime -= dt / 1000.f;
 	if (m_fInvincibleTime <= 0.f && HasAttacker())
@@ -216,7 +217,7 @@ void CFlyWorm::ResetEffectAndSpeed()
 
 void CFlyWorm::UpdatePosAndSpeed()
 {
-	Keyboard* keys = GetKeyboard();
+	const KeySnapshot* keys = Keys();
 	if (!keys)
 		return;
 	const float dt = static_cast<float>(GetFrameTime()) / 1000.f;

@@ -12,6 +12,7 @@
 #include "Common/Input/Keyboard.h"
 #include "Common/Math.h"
 #include "Game/Game.h"
+#include "Game/Root.h"
 #include "Lv02GorvaneAnim.h"
 #include "SoundIds.h"
 #include "core/quaternion.h"
@@ -234,7 +235,7 @@ void CGorvane::KnockHooks(Hook& hook)
 		CWorm* hero = Hero(i);
 		if (!hero)
 			continue;
-		const Keyboard* keys = hero->GetKeyboard();
+		const Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 		const zov::core::vector2df at = HookPos(*hook.sprite);
 		if (keys && keys->IsKeyDown(GAME_KEY_SHOOT))
 		{

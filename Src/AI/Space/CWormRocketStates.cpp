@@ -199,7 +199,7 @@ void CWormStateFlyNormal::Enter(CStateMachine* machine)
 void CWormStateFlyNormal::Update(CStateMachine* machine)
 {
 	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
-	if (!hero->GetKeyboard())
+	if (!hero->Keys())
 		return;
 	if (!hero->m_bPushed)
 		SteerByTilt(hero, hero->m_normalAverage);
@@ -227,7 +227,7 @@ CState* CWormStateFlyNormal::CheckChange2Die(CStateMachine* machine)
 CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 {
 	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
-	if (!hero->GetKeyboard())
+	if (!hero->Keys())
 		return nullptr;
 	float x = 0.f, y = 0.f, z = 0.f;
 	hero->m_tilt.Read(&x, &y, &z);
@@ -346,7 +346,7 @@ void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 void CWormStateFlyInvincible::Update(CStateMachine* machine)
 {
 	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
-	if (!hero->GetKeyboard())
+	if (!hero->Keys())
 		return;
 	SteerByTilt(hero, hero->m_shieldAverage);
 	hero->UpdatePosAndSpeed();

@@ -2,7 +2,7 @@
 
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
-#include "Common/Input/Keyboard.h"
+#include "Common/Input/KeySnapshot.h"
 #include "Game/Root.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
@@ -17,7 +17,7 @@ bool RocketTilt::IsScreenTurned()
 	return driver && driver->getOrthoOrientation() == zov::video::EOO_90;
 }
 
-void RocketTilt::Update(const Keyboard* keys, float dt)
+void RocketTilt::Update(const KeySnapshot* keys, float dt)
 {
 	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
 	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);

@@ -2,7 +2,7 @@
 // The rocket hero's tilt source: the accelerometer's readings when the
 // machine has one, else a virtual tilt from the keyboard (Left and Right lean
 // the device, the jump key jolts it). It never writes the shell's readings.
-class Keyboard;
+class KeySnapshot;
 
 class RocketTilt
 {
@@ -15,7 +15,7 @@ public:
 	static constexpr float kJolt = 1.5f;
 
 	// One frame of the keyboard's stand-in (dt in seconds).
-	void Update(const Keyboard* keys, float dt);
+	void Update(const KeySnapshot* keys, float dt);
 	// (x, y, z) as the accelerometer would give them, before the states
 	// negate them for the turned screen: Left always steers left and a jolt
 	// always counts.

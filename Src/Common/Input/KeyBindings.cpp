@@ -1,6 +1,7 @@
 #include "Common/Input/KeyBindings.h"
 
 #include "Common/GameKeys.h"
+#include "EKeyCode.h"
 
 namespace KeyBindings
 {
@@ -8,34 +9,34 @@ int DeviceCodeForVirtualKey(int virtualKey)
 {
 	switch (virtualKey)
 	{
-	case 38: // up arrow
-	case 'W':
+	case zov::KC_UP:
+	case zov::KC_W:
 		return PAD_KEY_UP;
-	case 40: // down arrow
-	case 'S':
+	case zov::KC_DOWN:
+	case zov::KC_S:
 		return PAD_KEY_DOWN;
-	case 37: // left arrow
-	case 'A':
+	case zov::KC_LEFT:
+	case zov::KC_A:
 		return PAD_KEY_LEFT;
-	case 39: // right arrow
-	case 'D':
+	case zov::KC_RIGHT:
+	case zov::KC_D:
 		return PAD_KEY_RIGHT;
-	case 32: // space
-	case 'Z':
-	case 'K':
+	case zov::KC_SPACE:
+	case zov::KC_Z:
+	case zov::KC_K:
 		return PAD_KEY_JUMP;
-	case 'X':
-	case 'J':
+	case zov::KC_X:
+	case zov::KC_J:
 		return PAD_KEY_WHIP;
-	case 'C':
-	case 'L':
+	case zov::KC_C:
+	case zov::KC_L:
 		return PAD_KEY_SHOOT;
-	case 46: // delete: the level editor's delete key
+	case zov::KC_DELETE: // the level editor's delete key
 		return EDITOR_KEY_CODE_DELETE;
-	case 45: // insert: the level editor's ground tools start and end a shape
+	case zov::KC_INSERT: // the level editor's ground tools start and end a shape
 		return EDITOR_KEY_CODE_DRAW;
-	case 27: // escape
-	case 'P':
+	case zov::KC_ESCAPE:
+	case zov::KC_P:
 		return PAD_KEY_PAUSE;
 	default:
 		return -1;

@@ -5,6 +5,7 @@
 // released game key bits.
 #include "Common/Input/InputDevice.h"
 #include "Common/Input/InputLatch.h"
+#include "Common/Input/KeySnapshot.h"
 
 #include <cstdint>
 #include <map>
@@ -22,6 +23,8 @@ public:
 	bool WasKeyPressed(std::uint32_t bits) const { return (m_keys.Pressed() & bits) != 0; }
 	bool WasKeyReleased(std::uint32_t bits) const { return (m_keys.Released() & bits) != 0; }
 	bool IsAnyKeyDown() const { return m_keys.Held() != 0; }
+	// The published keys as one value, for readers that look at them many times a frame.
+	KeySnapshot Snapshot() const { return {m_keys.Held(), m_keys.Pressed(), m_keys.Released()}; }
 
 	void PressKey(int code);
 	void ReleaseKey(int code);

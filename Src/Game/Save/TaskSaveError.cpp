@@ -12,12 +12,6 @@ namespace
 {
 constexpr unsigned kOneButtonBox = 1;
 
-Keyboard* GameKeyboard()
-{
-	InputDevice* device = Root::GetSingletonPtr()->GetKeyBoard();
-	return device && device->GetType() == INPUT_DEVICE_KEYBOARD ? static_cast<Keyboard*>(device) : nullptr;
-}
-
 Mouse* GameMouse()
 {
 	InputDevice* device = Root::GetSingletonPtr()->GetMouse();
@@ -45,7 +39,7 @@ bool TaskSaveError::DoWork()
 {
 	if (m_pFirst->IsShow())
 		m_pFirst->Update();
-	Keyboard* keyboard = GameKeyboard();
+	Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
 	Mouse* mouse = GameMouse();
 	const bool acknowledged =
 	    (keyboard && keyboard->WasKeyPressed(GAME_KEY_JUMP)) || (mouse && mouse->WasButtonReleased(0));

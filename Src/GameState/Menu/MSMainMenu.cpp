@@ -55,7 +55,7 @@ void MSMainMenu::Enter(bool)
 
 	if (Mouse* mouse = menuinput::GetMouse())
 		mouse->ClearAllButtons();
-	if (Keyboard* keyboard = menuinput::GetKeyboard())
+	if (Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
 	{
 		keyboard->ReleaseAllKeys();
 		keyboard->ClearAllKeys();

@@ -41,11 +41,6 @@ bool FadeIdle()
 	return !fade || fade->isReady();
 }
 
-Keyboard* GetKeyboard()
-{
-	return Root::msSingleton ? static_cast<Keyboard*>(Root::msSingleton->GetKeyBoard()) : nullptr;
-}
-
 Mouse* GetMouse()
 {
 	return Root::msSingleton ? static_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
@@ -65,13 +60,13 @@ bool TouchReleased()
 
 bool KeyPressed(unsigned bits)
 {
-	Keyboard* k = GetKeyboard();
+	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 	return k && k->WasKeyPressed(bits);
 }
 
 bool KeyHeld(unsigned bits)
 {
-	Keyboard* k = GetKeyboard();
+	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 	return k && k->IsKeyDown(bits);
 }
 

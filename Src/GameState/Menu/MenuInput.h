@@ -1,6 +1,6 @@
 #pragma once
 // What menu pages, dialog boxes and buttons read of the running game: the
-// frame interval, the fade, the game keyboard and the touch mouse. Each
+// frame interval, the fade, the game keys and the touch mouse. Each
 // answers a neutral value when the service does not exist.
 class Keyboard;
 class Mouse;
@@ -13,7 +13,6 @@ int CurrentTime();
 // True when no fade runs (or there is no application).
 bool FadeIdle();
 FadeInOut* Fade();
-Keyboard* GetKeyboard();
 Mouse* GetMouse();
 bool TouchHeld();
 bool TouchReleased();

@@ -162,7 +162,8 @@ TEST_F(ViewFixture, WindowPointsBecomeViewPointsThatConvertBackToTheLogicalPoint
 	{
 		Accelerometer::Shared()->OnReading(tilt, 0, 0);
 		view->drawView();
-		const shell::PointF logical = view->ConvertCoordP(view->WindowToView(123, 45));
+		const shell::CoordConverter coordinates = view->coordinates();
+		const shell::PointF logical = coordinates.viewToLogical(coordinates.toView(123, 45));
 		EXPECT_FLOAT_EQ(logical.x, 123);
 		EXPECT_FLOAT_EQ(logical.y, 45);
 	}

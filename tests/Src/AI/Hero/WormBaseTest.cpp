@@ -2,6 +2,7 @@
 #include "../Framework/ActorTestEnv.h"
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Hero/WormState.h"
+#include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 
@@ -110,15 +111,22 @@ TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
 {
 	ActorTestEnv t;
 	BaseHero noKeyboard;
-	EXPECT_EQ(noKeyboard.GetKeyboard(), nullptr);
+	noKeyboard.ReadKeys();
+	EXPECT_EQ(noKeyboard.Keys(), nullptr);
 	noKeyboard.SetLocalPlayer(true); // no keyboard: only the flag
 	EXPECT_TRUE(noKeyboard.m_bLocalPlayer);
 
 	InputManager* input = InputManager::GetSingletonPtr();
 	auto* keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
 	BaseHero first, second;
-	EXPECT_EQ(first.GetKeyboard(), keyboard);
-	EXPECT_EQ(second.GetKeyboard(), keyboard);
+	keyboard->PressKey(PAD_KEY_RIGHT);
+	keyboard->Update();
+	first.ReadKeys();
+	second.ReadKeys();
+	ASSERT_NE(first.Keys(), nullptr);
+	ASSERT_NE(second.Keys(), nullptr);
+	EXPECT_TRUE(first.Keys()->WasKeyPressed(GAME_KEY_RIGHT));
+	EXPECT_TRUE(second.Keys()->WasKeyPressed(GAME_KEY_RIGHT));
 	first.SetLocalPlayer(true);
 	EXPECT_TRUE(keyboard->IsLocalPlayer());
 	second.SetLocalPlayer(false);

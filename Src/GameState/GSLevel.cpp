@@ -27,6 +27,7 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
+#include "Game/Level/ActorClasses.h"
 #include "Game/Level/LevelArea.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"

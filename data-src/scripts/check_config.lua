@@ -138,7 +138,7 @@ check_table("garbageboss_property", {
 	"STITHY_INIT_SPEED_X", "STITHY_INIT_SPEED_Y", "STITHY_INIT_POS_ADJUST_Y", "STITHY_BROKEN_SPEED_Y",
 	"TRUMP_BROKEN_SPEED_X", "TRUMP_BROKEN_SPEED_Y", "TRUCK_RUN_SPEED",
 }, "number")
-check_table("pink_organ_params", {
+check_table("balloon_params", {
 	"BALLOON_ROTATE_SPEED", "BALLOON_RADIUS", "BALLOON_FALLING_SPEED", "BALLOON_ACCELERATION",
 }, "number")
 check_table("roller_params", { "ROLLER_FALL_SPEED", "ROLLER_PHYSICS_TOP", "ROLLER_PHYSICS_HEIGHT" }, "number")

@@ -158,9 +158,9 @@ function actor_maxhp()
 	}
 end
 
--- The floating pink organ: circling speed (degrees a second), circle
--- radius, and the speed and acceleration of its fall after a hit.
-function pink_organ_params()
+-- The balloon (the floating pink organ): circling speed (degrees a second),
+-- circle radius, and the speed and acceleration of its fall after a hit.
+function balloon_params()
 	return {
 		BALLOON_ROTATE_SPEED = 90,
 		BALLOON_RADIUS = 45,

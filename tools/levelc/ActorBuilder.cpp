@@ -1,6 +1,6 @@
 #include "ActorBuilder.h"
 
-#include "Game/Level/ActorClassTable.h"
+#include "Game/Level/ActorClasses.h"
 #include "MapObject.h"
 #include "Properties.h"
 
@@ -24,10 +24,10 @@ int WordOfName(const std::string& name)
 int ClassOf(const MapObject& object)
 {
 	const std::string& name = object.ClassName();
-	int id = ActorClassTable::FindId(name);
+	int id = ActorClasses::FindId(name);
 	if (id < 0)
 		if (const std::optional<long> number = ParseInteger(name);
-		    number && ActorClassTable::GetName(int(*number)))
+		    number && ActorClasses::GetName(int(*number)))
 			id = static_cast<int>(*number);
 	if (id < 0)
 		object.Refuse("unknown actor class \"" + name + "\"");

@@ -1,7 +1,7 @@
 #include "LevelImport.h"
 
 #include "BonusBuilder.h"
-#include "Game/Level/ActorClassTable.h"
+#include "Game/Level/ActorClasses.h"
 #include "Game/LevelFiles/ActorFileReader.h"
 #include "Game/LevelFiles/TriggerFile.h"
 #include "Game/LevelFiles/XmlBytes.h"
@@ -174,7 +174,7 @@ void WriteActors(LayerWriter& out, const std::vector<ActorRecord>& actors, const
 	for (const ActorRecord& a : actors)
 	{
 		const int classId = a.words[ActorRecord::CLASS_ID];
-		const char* name = ActorClassTable::GetName(classId);
+		const char* name = ActorClasses::GetName(classId);
 		// The actors read their position as unsigned words.
 		pugi::xml_node o = out.Object(name ? name : std::to_string(classId),
 		                              static_cast<std::uint16_t>(a.words[ActorRecord::POSX]),

@@ -39,10 +39,10 @@ void CBalloon::RefreshLua()
 	if (s_bLuaRead && !g_bForceRefreshLua)
 		return;
 	s_bLuaRead = true;
-	BALLOON_ROTATE_SPEED = getConfigValue<float>("BALLOON_ROTATE_SPEED", "pink_organ_params");
-	BALLOON_RADIUS = getConfigValue<float>("BALLOON_RADIUS", "pink_organ_params");
-	BALLOON_FALLING_SPEED = getConfigValue<float>("BALLOON_FALLING_SPEED", "pink_organ_params");
-	BALLOON_ACCELERATION = getConfigValue<float>("BALLOON_ACCELERATION", "pink_organ_params");
+	BALLOON_ROTATE_SPEED = getConfigValue<float>("BALLOON_ROTATE_SPEED", "balloon_params");
+	BALLOON_RADIUS = getConfigValue<float>("BALLOON_RADIUS", "balloon_params");
+	BALLOON_FALLING_SPEED = getConfigValue<float>("BALLOON_FALLING_SPEED", "balloon_params");
+	BALLOON_ACCELERATION = getConfigValue<float>("BALLOON_ACCELERATION", "balloon_params");
 }
 
 void CBalloon::Reset()

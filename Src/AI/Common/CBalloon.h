@@ -1,7 +1,7 @@
 #pragma once
-// The floating pink organ (class 32): circles its placed point and hurts
-// every hero it touches. A whip or gun hit drops it to burst on the ground;
-// any other hit bursts it where it floats.
+// The balloon, a floating pink organ (class 32): circles its placed point
+// and hurts every hero it touches. A whip or gun hit drops it to burst on the
+// ground; any other hit bursts it where it floats.
 #include "AI/Framework/CPlaceholderActor.h"
 
 class CBalloon : public CPlaceholderActor

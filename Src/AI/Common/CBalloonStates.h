@@ -1,5 +1,5 @@
 #pragma once
-// The pink organ's two states: floating on its circle until a hit is
+// The balloon's two states: floating on its circle until a hit is
 // recorded, then dead (falling to burst, or burst already).
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/NoParamSingleton.h"

@@ -1,15 +1,10 @@
 #pragma once
-// Builds the space race's actors for the level's actor factory: the rocket
-// hero, the rival, the manager, and the course's objects and rings, which
-// only the manager may create.
+// The space race's course objects and rings, which only the race's manager
+// may create, and the check that a race level has what it needs.
 class CActor;
 
 namespace SpaceActorFactory
 {
-// A new actor of a race class built on its own, or null for any other class.
-CActor* Create(int classId);
-// Whether the class is a course object or ring (classes 16..19 and 23).
-bool IsCourseClass(int classId);
 // The manager's new pooled object or ring for the record; null when there is
 // no manager yet or its pool is full (the record then creates nothing).
 CActor* CreateCourseActor(CActor* manager, const short* record);

@@ -7,7 +7,6 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Editor/ActorClassNames.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/BonusObjectProxy.h"
 #include "Game/Editor/EditorLevelFiles.h"
@@ -17,6 +16,7 @@
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
 #include "Game/Game.h"
+#include "Game/Level/ActorClasses.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
@@ -86,6 +86,19 @@ std::string NarrowString(const std::wstring& text)
 	for (wchar_t c : text)
 		out += static_cast<char>(c);
 	return out;
+}
+
+// The class id of the New window's label; -1 for text no label spells.
+int EditorClassOf(const wchar_t* label)
+{
+	std::string narrow;
+	for (; label && *label; ++label)
+	{
+		if (static_cast<unsigned long>(*label) > 0x7F)
+			return -1;
+		narrow += static_cast<char>(*label);
+	}
+	return ActorClasses::FindEditorId(narrow);
 }
 } // namespace
 
@@ -998,8 +1011,8 @@ void IGMEditor::ClickAt(float wx, float wy)
 		if (m_nCurAction == IGM_ACTION_ADD)
 		{
 			std::vector<std::wstring> names;
-			for (const ActorClassNames::Entry& e : ActorClassNames::LIST)
-				names.emplace_back(e.name);
+			for (const ActorClasses::EditorEntry& e : ActorClasses::EditorList())
+				names.emplace_back(e.label.begin(), e.label.end());
 			OpenNewWindow(wx, wy, names);
 		}
 		else if (m_nCurAction == IGM_ACTION_ADD_MANY)
@@ -1023,8 +1036,7 @@ ActorRecord IGMEditor::NewActorRecord(int source) const
 {
 	ActorRecord r;
 	const zov::core::vector2d<int> c = creationTriggerPos.getCenter();
-	r.words[ActorRecord::CLASS_ID] =
-	    int16_t(stringToActorClassID(m_pNewCombo->getText() ? m_pNewCombo->getText() : L""));
+	r.words[ActorRecord::CLASS_ID] = int16_t(EditorClassOf(m_pNewCombo->getText()));
 	r.words[ActorRecord::ID] = 9999;
 	r.words[ActorRecord::POSX] = int16_t(c.X);
 	r.words[ActorRecord::POSY] = int16_t(c.Y);

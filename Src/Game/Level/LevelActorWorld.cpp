@@ -1,17 +1,15 @@
 #include "Game/Level/LevelActorWorld.h"
 
-#include "AI/Bungee/BungeeActorFactory.h"
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Common/CommonObjectFactory.h"
 #include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Framework/IActorLevel.h"
-#include "AI/Hero/CStandingHero.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Junkyard/JunkyardActorFactory.h"
 #include "AI/Space/SpaceActorFactory.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Game/Game.h"
+#include "Game/Level/ActorClasses.h"
 #include "Game/Level/ActorSysFlags.h"
 #include "Game/Level/SpriteBankTable.h"
 #include "Game/LevelFiles/ActorRecord.h"
@@ -20,38 +18,6 @@
 
 #include <algorithm>
 
-namespace
-{
-bool IsHeroClass(int classId)
-{
-	return classId == 1 || classId == 29 || classId == 48;
-}
-
-// Class ids the actor classes will build; the factory makes a placeholder
-// for each. Every other id builds nothing.
-bool BuildsActor(int classId)
-{
-	return SpriteBankTable::GetSpriteID(classId) >= 0;
-}
-
-CActor* NewActor(int classId)
-{
-	if (classId == CWorm::kHeroClassId)
-		return new CWorm();
-	if (CActor* racer = SpaceActorFactory::Create(classId))
-		return racer;
-	if (CActor* duel = BungeeActorFactory::Create(classId))
-		return duel;
-	if (IsHeroClass(classId))
-		return new CStandingHero();
-	if (CPlaceholderActor* enemy = CreateJunkyardActor(classId))
-		return enemy;
-	if (CActor* object = CommonObjectFactory::CreateActor(classId))
-		return object;
-	return new CPlaceholderActor();
-}
-
-} // namespace
 
 void LevelActorWorld::ForgetEditorPick()
 {
@@ -117,13 +83,14 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 {
 	const uint16_t flags = static_cast<uint16_t>(record.words[ActorRecord::EX_FLAGS]);
 	const int classId = record.words[ActorRecord::CLASS_ID];
+	const ActorRole role = ActorClasses::RoleOf(classId);
 	// A race's course objects come from its manager's pool (none without one).
-	const bool course = SpaceActorFactory::IsCourseClass(classId);
-	if (!course && !BuildsActor(classId))
+	const bool course = role == ActorRole::RaceCourse;
+	if (!course && !ActorClasses::Builds(classId))
 		return true;
 	CActor* actor = course
 	                    ? SpaceActorFactory::CreateCourseActor(GetSpaceObjectManager(), record.words.data())
-	                    : NewActor(classId);
+	                    : ActorClasses::Create(classId);
 	if (!actor)
 		return true;
 	if (!actor->Init(record.words.data()) || !actor->LoadRes())
@@ -135,7 +102,7 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 	}
 	if (actor->m_nKillScore != 0)
 		++Game::m_curLevelEnemyCount[classId];
-	if (IsHeroClass(classId) && CheckFlagCanActivateActor(flags, true))
+	if (role == ActorRole::Hero && CheckFlagCanActivateActor(flags, true))
 	{
 		m_mainPlayers.push_back(static_cast<CWormBase*>(actor));
 		m_rebirthTimers.push_back(0.f);
@@ -144,11 +111,11 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 	for (CActor* child : actor->m_ChildActors)
 		FileActor(child);
 	FileActor(actor);
-	if (classId == 22)
+	if (role == ActorRole::RaceRival)
 		m_rivalRacer = actor;
-	else if (classId == 80)
+	else if (role == ActorRole::Puppy)
 		m_puppy = actor;
-	else if (classId == 34)
+	else if (role == ActorRole::RaceManager)
 	{
 		// Where the manager landed: children and the depth order move it.
 		const auto it = std::find(m_actors.begin(), m_actors.end(), actor);

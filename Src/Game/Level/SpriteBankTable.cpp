@@ -1,19 +1,11 @@
 #include "Game/Level/SpriteBankTable.h"
 
+#include "Game/Level/ActorClasses.h"
+
+#include <cstring>
+
 namespace
 {
-// Sprite bank of each class id; -1 where the id builds no actor.
-constexpr int MapClassSprite[SpriteBankTable::ClassCount] = {
-    -1,  22,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  167, 162, -1,  -1,  -1,  -1,
-    -1,  -1,  -1,  67,  -1,  171, 164, 66,  165, 76,  65,  84,  68,  129, 216, 68,  83,  218, 217,
-    81,  130, -1,  68,  86,  86,  107, 170, 166, 77,  104, 72,  219, 70,  108, 82,  27,  -1,  76,
-    -1,  -1,  223, 97,  -1,  203, 206, 201, -1,  222, 212, 209, 209, 202, -1,  208, 208, 101, 88,
-    92,  93,  89,  102, 196, 195, 101, 100, 199, 90,  187, 186, 99,  99,  112, 190, 188, 100, 196,
-    193, 198, 91,  91,  200, 194, 209, 210, 148, -1,  -1,  -1,  -1,  140, -1,  158, -1,  169, 136,
-    -1,  142, 141, 134, 214, 151, 143, 134, 138, 131, -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,  -1,
-    -1,  68,  -1,  -1,  -1,  -1,  159, -1,  -1,  142, 57,  54,  55,  109, 56,
-};
-
 constexpr const char* SpriteNames[SpriteBankTable::BankCount] = {
     "data/2d/back_up/effect_redball_explosion.celpack",
     "data/2d/back_up/interface.celpack",
@@ -258,7 +250,16 @@ constexpr const char* SpriteNames[SpriteBankTable::BankCount] = {
 
 int SpriteBankTable::GetSpriteID(int classId)
 {
-	return classId >= 0 && classId < ClassCount ? MapClassSprite[classId] : -1;
+	const ActorClassRow* row = ActorClasses::Find(classId);
+	return row && row->bank ? FindRow(row->bank) : -1;
+}
+
+int SpriteBankTable::FindRow(const char* file)
+{
+	for (int row = 0; row < BankCount; ++row)
+		if (std::strcmp(SpriteNames[row], file) == 0)
+			return row;
+	return -1;
 }
 
 const char* SpriteBankTable::GetFileName(int row)

@@ -1,15 +1,16 @@
 #pragma once
-// Which sprite bank file each actor class draws from: class id -> bank row ->
-// "data/2d/<path>.celpack".
+// The sprite bank files by row, "data/2d/<path>.celpack"; an actor class
+// reaches its row through the bank its registry row names.
 class SpriteBankTable
 {
 public:
-	static constexpr int ClassCount = 148;
 	static constexpr int BankCount = 238;
 
-	// The bank row of the class, or -1 for an id that builds no actor or lies
-	// outside 0..147.
+	// The bank row of the class, or -1 for an id whose row names no bank or
+	// that has no row.
 	static int GetSpriteID(int classId);
+	// The row of the file, or -1.
+	static int FindRow(const char* file);
 	// The bank's file name, or null outside 0..237.
 	static const char* GetFileName(int row);
 };

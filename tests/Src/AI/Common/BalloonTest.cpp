@@ -1,4 +1,4 @@
-// The pink organ on a test-built level: its circle, its hits on the hero and
+// The balloon on a test-built level: its circle, its hits on the hero and
 // how whip, gun and plasma hits end it.
 #include "CommonObjectsFixture.h"
 

@@ -14,6 +14,7 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/ObjectProxy.h"
+#include "Game/Level/ActorClasses.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
@@ -32,6 +33,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 using qm_test::LevelEntry;
 using qm_test::TestActor;
@@ -364,7 +366,11 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	// A name without a class makes no actor.
 	Press(editor->GetActionWindow(), 1);
 	editor->ClickAt(10, 10);
-	editor->GetNewCombo()->setSelected(84);
+	const std::vector<ActorClasses::EditorEntry> offered = ActorClasses::EditorList();
+	const auto granny = std::find_if(offered.begin(), offered.end(),
+	                                 [](const ActorClasses::EditorEntry& e) { return e.label == "Granny"; });
+	ASSERT_NE(granny, offered.end());
+	editor->GetNewCombo()->setSelected(int(granny - offered.begin()));
 	Press(editor->GetNewWindow(), 0);
 	EXPECT_EQ(level->GetAllActors().size(), actors + 2);
 

@@ -1,13 +1,15 @@
 // The editor's property texts: integers saturate, only ASCII digits count,
 // points read as far as they can.
 #include "Game/Editor/PropertyText.h"
-#include "Game/Editor/ActorClassNames.h"
+#include "Game/Level/ActorClasses.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct IntCase
 {
@@ -65,21 +67,22 @@ TEST(PropertyTextTest, PointsReadAsFarAsTheirNumbersGo)
 
 TEST(ActorClassNamesTest, NamesMapToTheFactorysClassIdsExactly)
 {
-	const std::pair<const wchar_t*, int> cases[] = {
-	    {L"Dog", 13},       {L"ArrowRoad", 146}, {L"Check Point", 90}, {L"Roll Up Fan", 112},
-	    {L"UsbSnake", 139}, {L"dog", -1},        {L"Dog ", -1},        {L"", -1},
-	    {L"Granny", -1},    {L"ThornStar", -1},
+	const std::pair<const char*, int> cases[] = {
+	    {"Dog", 13},       {"ArrowRoad", 146}, {"Check Point", 90}, {"Roll Up Fan", 112},
+	    {"UsbSnake", 139}, {"dog", -1},        {"Dog ", -1},        {"", -1},
+	    {"Granny", -1},    {"ThornStar", -1},  {"Balloon", 32},     {"PinkOrgan", -1},
 	};
 	for (const auto& [name, id] : cases)
-		EXPECT_EQ(stringToActorClassID(name), id) << std::wstring(name).size();
+		EXPECT_EQ(ActorClasses::FindEditorId(name), id) << name;
 
-	std::set<std::wstring> names;
+	std::set<std::string> names;
 	std::set<int> ids;
 	int mapped = 0;
-	for (const ActorClassNames::Entry& e : ActorClassNames::LIST)
+	const std::vector<ActorClasses::EditorEntry> list = ActorClasses::EditorList();
+	for (const ActorClasses::EditorEntry& e : list)
 	{
-		names.insert(e.name);
-		EXPECT_EQ(stringToActorClassID(e.name), e.classId);
+		names.insert(e.label);
+		EXPECT_EQ(ActorClasses::FindEditorId(e.label), e.classId);
 		if (e.classId >= 0)
 		{
 			++mapped;
@@ -89,6 +92,6 @@ TEST(ActorClassNamesTest, NamesMapToTheFactorysClassIdsExactly)
 	EXPECT_EQ(names.size(), 100u);
 	EXPECT_EQ(mapped, 88);
 	EXPECT_EQ(ids.size(), 88u) << "no two names share a class id";
-	EXPECT_STREQ(ActorClassNames::LIST[0].name, L"Dog");
-	EXPECT_STREQ(ActorClassNames::LIST[99].name, L"ArrowRoad");
+	EXPECT_EQ(list.front().label, "Dog");
+	EXPECT_EQ(list.back().label, "DiskCirclePlatform");
 }

@@ -1,0 +1,21 @@
+// The bungee duel's class rows.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Bungee/CBungeeWorm.h"
+#include "AI/Bungee/CFlox.h"
+#include "AI/Bungee/CWeirdMouth.h"
+
+namespace
+{
+const ActorClassRow BungeeRows[] = {
+    {44, "CFlox", "Flox", "data/2d/lv_bungee/suspension_monster.celpack", CreateActor<CFlox>},
+    {48, "CBungeeWorm", "BungeeWorm", "data/2d/lv_bungee/bax_fly.celpack", CreateActor<CBungeeWorm>,
+     ActorRole::Hero},
+    {52, "CWeirdMouth", nullptr, "data/2d/lv_bungee/water_monster.celpack", CreateActor<CWeirdMouth>},
+};
+} // namespace
+
+std::span<const ActorClassRow> BungeeClasses()
+{
+	return BungeeRows;
+}

@@ -1,0 +1,16 @@
+// The hero's class row.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Hero/CWorm.h"
+
+namespace
+{
+const ActorClassRow HeroRows[] = {
+    {1, "CWorm", nullptr, "data/2d/bax.celpack", CreateActor<CWorm>, ActorRole::Hero},
+};
+} // namespace
+
+std::span<const ActorClassRow> HeroClasses()
+{
+	return HeroRows;
+}

@@ -1,0 +1,188 @@
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Framework/CPlaceholderActor.h"
+
+#include <array>
+#include <utility>
+
+namespace
+{
+// The classes of the worlds to come: each builds a placeholder until its
+// world's registry file takes its row.
+const ActorClassRow PendingActorClassRows[] = {
+    {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CPlaceholderActor>},
+    {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CPlaceholderActor>},
+    {33, "CHercules", "Hercules", "data/2d/lv_underwater/muscle_cat.celpack", CreateActor<CPlaceholderActor>},
+    {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CPlaceholderActor>},
+    {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
+     CreateActor<CPlaceholderActor>},
+    {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
+    {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<CPlaceholderActor>},
+    {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CPlaceholderActor>},
+    {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CPlaceholderActor>},
+    {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
+    {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CPlaceholderActor>},
+    {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
+     CreateActor<CPlaceholderActor>},
+    {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},
+    {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CPlaceholderActor>},
+    {56, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack", CreateActor<CPlaceholderActor>},
+    {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},
+    {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
+     CreateActor<CPlaceholderActor>},
+    {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CPlaceholderActor>},
+    {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack",
+     CreateActor<CPlaceholderActor>},
+    {64, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack", CreateActor<CPlaceholderActor>},
+    {66, "CSwitch", "Switch", "data/2d/lv_underwater/switch.celpack", CreateActor<CPlaceholderActor>},
+    {67, "CBlueDoor", "BlueDoor", "data/2d/lv_underwater/bluedoor.celpack", CreateActor<CPlaceholderActor>},
+    {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CPlaceholderActor>},
+    {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
+     CreateActor<CPlaceholderActor>},
+    {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CPlaceholderActor>},
+    {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CPlaceholderActor>},
+    {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CPlaceholderActor>},
+    {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
+    {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
+    {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
+    {78, "CLabIronCage", "IronCage", "data/2d/lv05/cage.celpack", CreateActor<CPlaceholderActor>},
+    {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CPlaceholderActor>},
+    {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CPlaceholderActor>, ActorRole::Puppy},
+    {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CPlaceholderActor>},
+    {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},
+    {83, "CPumpMonkey", "PumpMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
+    {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CPlaceholderActor>},
+    {85, "CLauncher", "Launcher", "data/2d/lv05/cell.celpack", CreateActor<CPlaceholderActor>},
+    {86, "CIronFish", "IronFish", "data/2d/lv_organ/helicopter_fish.celpack", CreateActor<CPlaceholderActor>},
+    {87, "CShitBall1", "JumpBall_1", "data/2d/lv_organ/gold_ball.celpack", CreateActor<CPlaceholderActor>},
+    {88, "CFan", "Fan", "data/2d/lv05/lab_elements.celpack", CreateActor<CPlaceholderActor>},
+    {89, "CTower", "Tower", "data/2d/lv05/lab_elements.celpack", CreateActor<CPlaceholderActor>},
+    {91, "CShitBall2", "OrganWheel", "data/2d/lv_organ/organ_wheel.celpack", CreateActor<CPlaceholderActor>},
+    {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<CPlaceholderActor>},
+    {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
+    {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CPlaceholderActor>},
+    {95, "CMachine", "Machine", "data/2d/lv_planet/machine.celpack", CreateActor<CPlaceholderActor>},
+    {96, "CPlant", "Plant", "data/2d/lv_planet/plant.celpack", CreateActor<CPlaceholderActor>},
+    {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
+    {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
+    {99, "CUfo", "Ufo", "data/2d/lv_planet/ufo.celpack", CreateActor<CPlaceholderActor>},
+    {100, "CMeteor", nullptr, "data/2d/lv_planet/meteor.celpack", CreateActor<CPlaceholderActor>},
+    {103, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CPlaceholderActor>},
+    {108, "CLaserCamera", "LaserCamera", "data/2d/lv_elect/elect_cam.celpack",
+     CreateActor<CPlaceholderActor>},
+    {113, "CElectLightening", "ElectLightening", "data/2d/lv_elect/effect_elect_lightening.celpack",
+     CreateActor<CPlaceholderActor>},
+    {115, "CSoftwareDiskPlatform", "SoftwareDiskPlatform", "data/2d/lv_elect/elect_disk.celpack",
+     CreateActor<CPlaceholderActor>},
+    {116, "CBombCapacitor", "BombCapacitor", "data/2d/lv_elect/elect_capacitance.celpack",
+     CreateActor<CPlaceholderActor>},
+    {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
+    {118, "CGoldFishTank", "GoldFishTank", "data/2d/lv_underwater/fish.celpack",
+     CreateActor<CPlaceholderActor>},
+    {119, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",
+     CreateActor<CPlaceholderActor>},
+    {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
+     CreateActor<CPlaceholderActor>},
+    {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
+    {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
+    {142, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack", CreateActor<CPlaceholderActor>},
+    {143, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CPlaceholderActor>},
+    {144, "CBaxFinal", "BaxFinal", "data/2d/level_end/bax_final.celpack", CreateActor<CPlaceholderActor>},
+    {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CPlaceholderActor>},
+    {147, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CPlaceholderActor>},
+};
+
+// Labels the editor offers that no class answers yet, with the id they write.
+constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
+    {"SpaceIndicator", 20},     {"ThornStar", -1}, {"Granny", -1},         {"LaserMouse", -1},
+    {"RollMouse", -1},          {"Wall", -1},      {"ElectHoneycomb", -1}, {"MotherSpider", -1},
+    {"BabySpider", -1},         {"MusicCat", -1},  {"TrackPoint", -1},     {"LocustManager", -1},
+    {"DiskCirclePlatform", -1},
+};
+
+// The worlds' tables, read once.
+using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
+constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses, CommonClasses, JunkyardClasses, SpaceClasses,
+                                                  BungeeClasses};
+
+// Row of each class id, built from the tables on first use.
+const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()
+{
+	static const std::array<const ActorClassRow*, ActorClasses::ClassCount> byId = []
+	{
+		std::array<const ActorClassRow*, ActorClasses::ClassCount> rows{};
+		for (const ActorClassRow* row : ActorClasses::Rows())
+			if (row->id >= 0 && row->id < ActorClasses::ClassCount && !rows[std::size_t(row->id)])
+				rows[std::size_t(row->id)] = row;
+		return rows;
+	}();
+	return byId;
+}
+} // namespace
+
+std::vector<const ActorClassRow*> ActorClasses::Rows()
+{
+	std::vector<const ActorClassRow*> rows;
+	for (ActorClassAreaRows area : ActorClassAreas)
+		for (const ActorClassRow& row : area())
+			rows.push_back(&row);
+	for (const ActorClassRow& row : PendingActorClassRows)
+		rows.push_back(&row);
+	return rows;
+}
+
+const ActorClassRow* ActorClasses::Find(int classId)
+{
+	return classId >= 0 && classId < ClassCount ? ActorClassRowById()[std::size_t(classId)] : nullptr;
+}
+
+const char* ActorClasses::GetName(int classId)
+{
+	const ActorClassRow* row = Find(classId);
+	return row ? row->name : nullptr;
+}
+
+int ActorClasses::FindId(std::string_view name)
+{
+	for (const ActorClassRow* row : ActorClassRowById())
+		if (row && name == row->name)
+			return row->id;
+	return -1;
+}
+
+bool ActorClasses::Builds(int classId)
+{
+	const ActorClassRow* row = Find(classId);
+	return row && row->create;
+}
+
+CActor* ActorClasses::Create(int classId)
+{
+	const ActorClassRow* row = Find(classId);
+	return row && row->create ? row->create() : nullptr;
+}
+
+ActorRole ActorClasses::RoleOf(int classId)
+{
+	const ActorClassRow* row = Find(classId);
+	return row ? row->role : ActorRole::Plain;
+}
+
+std::vector<ActorClasses::EditorEntry> ActorClasses::EditorList()
+{
+	std::vector<EditorEntry> list;
+	for (const ActorClassRow* row : ActorClassRowById())
+		if (row && row->label)
+			list.push_back({row->label, row->id});
+	for (const auto& [label, id] : UnbuiltEditorLabels)
+		list.push_back({label, id});
+	return list;
+}
+
+int ActorClasses::FindEditorId(std::string_view label)
+{
+	for (const EditorEntry& entry : EditorList())
+		if (label == entry.label)
+			return entry.classId;
+	return -1;
+}

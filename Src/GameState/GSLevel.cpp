@@ -1,5 +1,8 @@
 #include "GameState/GSLevel.h"
 
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
@@ -39,6 +42,7 @@
 #include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/UInterface.h"
 #include "Game/UI/rqBossHintDialog.h"
 #include "GameState/GSManager.h"
@@ -117,15 +121,15 @@ const char* StepFile(int step)
 	switch (step)
 	{
 	case 2:
-		return Game::m_curLevelBonusFile.c_str();
+		return CCurrentLevel::m_curLevelBonusFile.c_str();
 	case 3:
-		return Game::m_curLevelPhyFile.c_str();
+		return CCurrentLevel::m_curLevelPhyFile.c_str();
 	case 4:
-		return Game::m_curLevelTriggersFile.c_str();
+		return CCurrentLevel::m_curLevelTriggersFile.c_str();
 	case 5:
-		return Game::m_curLevelLayerFile.c_str();
+		return CCurrentLevel::m_curLevelLayerFile.c_str();
 	case 10:
-		return Game::m_curLevelSceneNodeFile.c_str();
+		return CCurrentLevel::m_curLevelSceneNodeFile.c_str();
 	default:
 		return nullptr;
 	}
@@ -134,40 +138,40 @@ const char* StepFile(int step)
 void PlayLevelMusic()
 {
 	if (CSoundManager* sound = Sound())
-		sound->PlaySoundAsBG(("MUSIC/" + Game::m_curLevelBG_Sound).c_str(), -1);
+		sound->PlaySoundAsBG(("MUSIC/" + CCurrentLevel::m_curLevelBG_Sound).c_str(), -1);
 }
 } // namespace
 
 GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr)
 {
-	Game::EnterNextLevel();
+	CCurrentLevel::EnterNextLevel();
 	m_camera.SetLevel(this);
-	if (Game::m_curLevelCameraTargetOffsetY != 0)
-		m_camera.m_targetOffsetY = -float(Game::m_curLevelCameraTargetOffsetY);
+	if (CCurrentLevel::m_curLevelCameraTargetOffsetY != 0)
+		m_camera.m_targetOffsetY = -float(CCurrentLevel::m_curLevelCameraTargetOffsetY);
 	m_backgroundEffects = std::make_unique<BackGroundEffectManager>();
 }
 
 GSLevel::~GSLevel()
 {
 	Exit();
-	if (Game::m_Curlevel == this)
-		Game::RegisterCurrentLevel(nullptr);
+	if (CCurrentLevel::m_Curlevel == this)
+		CCurrentLevel::RegisterCurrentLevel(nullptr);
 	if (IEffectLevel::GetCurrent() == this)
 		IEffectLevel::SetCurrent(nullptr);
 	if (IActorLevel::GetCurrent() == this)
 		IActorLevel::SetCurrent(nullptr);
-	Game::ExitCurLevel();
+	CCurrentLevel::ExitCurLevel();
 }
 
 bool GSLevel::LevelNameIs(const wchar_t* name) const
 {
-	return std::wcscmp(Game::GetLevelName(Game::m_curLevelId), name) == 0;
+	return std::wcscmp(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), name) == 0;
 }
 
 void GSLevel::Enter()
 {
 	m_entered = true;
-	Game::RegisterCurrentLevel(this, this);
+	CCurrentLevel::RegisterCurrentLevel(this, this);
 	if (EditorSwitch::Enabled())
 		GetIGMEditor()->Init(Device(), this);
 	IEffectLevel::SetCurrent(this);
@@ -180,7 +184,7 @@ void GSLevel::Enter()
 	m_loadingStep = 0;
 	m_phase = 0;
 	m_huds.clear();
-	switch (Game::m_curLevelType)
+	switch (CCurrentLevel::m_curLevelType)
 	{
 	case LEVEL_TYPE_SPACE_RACE:
 	case LEVEL_TYPE_NO_PAUSE:
@@ -192,14 +196,15 @@ void GSLevel::Enter()
 		m_pad->SetButtonMode(BUTTON_MODE_RIDE_C);
 		break;
 	default:
-		for (int slot = 0; slot < Game::m_maxPlayer && slot < 2; ++slot)
+		for (int slot = 0; slot < CCurrentLevel::m_maxPlayer && slot < 2; ++slot)
 			m_huds.push_back(std::make_unique<UInterface>(slot));
 		break;
 	}
 	UInterface::RefreshLua();
 	if (!UInterface::InitLoading())
 	{
-		LogError("level %ls: the loading screen cannot be loaded", Game::GetLevelName(Game::m_curLevelId));
+		LogError("level %ls: the loading screen cannot be loaded",
+		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId));
 		SetResourceError();
 		return;
 	}
@@ -210,13 +215,13 @@ void GSLevel::Enter()
 	m_textEffect = std::make_unique<AnimObject2D>();
 	m_spaceObjectManagerIndex = -1;
 	// The level editor and its initialisation come with the editor.
-	Game::SaveGameCurLevel(Game::m_curLevelId);
+	CSaveState::SaveGameCurLevel(CCurrentLevel::m_curLevelId);
 	m_deathMusicStopped = false;
 	ClearKeys();
 	for (const wchar_t* first : {L"newScrapton", L"murk_1", L"underWater_1", L"bungee_01", L"lab_01",
 	                             L"puppy", L"organ", L"thorn_01"})
 		if (LevelNameIs(first))
-			Game::InitPlayers_Achievement(true, -1);
+			CAchievements::InitPlayers_Achievement(true, -1);
 	if (FadeInOut* fade = Fade())
 		fade->reset();
 	m_fadeOutStarted = false;
@@ -261,8 +266,8 @@ bool GSLevel::RunLoadingStep(int step)
 	case 1:
 	{
 		CSoundManager* sound = Sound();
-		return !sound ||
-		       (sound->LoadSound("ALL_LEVEL") && sound->LoadSound(Game::m_curLevel_SoundBank.c_str()));
+		return !sound || (sound->LoadSound("ALL_LEVEL") &&
+		                  sound->LoadSound(CCurrentLevel::m_curLevel_SoundBank.c_str()));
 	}
 	case 2:
 		return LoadBonusManager();
@@ -270,7 +275,7 @@ bool GSLevel::RunLoadingStep(int step)
 	{
 		Physics* physics = Physics::GetSingletonPtr();
 		physics->SetCamera(&m_camera);
-		return physics->Create(Game::m_curLevelPhyFile.c_str()) != 0;
+		return physics->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
 	}
 	case 4:
 		return LoadTriggers();
@@ -293,7 +298,7 @@ bool GSLevel::RunLoadingStep(int step)
 				LogError(
 				    "level %ls: the HUD of slot %d cannot be loaded (a bank is missing or the level has no "
 				    "hero for it)",
-				    Game::GetLevelName(Game::m_curLevelId), int(&hud - m_huds.data()));
+				    CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), int(&hud - m_huds.data()));
 				return false;
 			}
 		return true;
@@ -317,8 +322,8 @@ bool GSLevel::RunLoadingStep(int step)
 		for (E type : pools)
 			if (!m_effectManager->Push(type))
 			{
-				LogError("level %ls: effect pool %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-				         int(type));
+				LogError("level %ls: effect pool %d cannot be loaded",
+				         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), int(type));
 				return false;
 			}
 		if (!m_textEffect->Load("data/2d/font_big.celpack"))
@@ -339,7 +344,7 @@ bool GSLevel::RunLoadingStep(int step)
 		if (!UInterface::ms_bDrawLoadingOver)
 			m_loadingStep = kWaitStep;
 		else
-			Game::LoadLevelData(true);
+			CSaveState::LoadLevelData(true);
 		return true;
 	case 12:
 		PlayLevelMusic();
@@ -360,13 +365,13 @@ bool GSLevel::LoadBonusManager()
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	std::vector<BonusFile::Pickup> pickups;
-	if (!loader.LoadPickups(Game::m_curLevelBonusFile.c_str(), pickups))
+	if (!loader.LoadPickups(CCurrentLevel::m_curLevelBonusFile.c_str(), pickups))
 		return false;
 	// Without the pickup sprites the level plays on without pickups.
 	if (!m_bonusManager->Init())
 	{
-		LogError("level %ls: %s cannot be loaded: no pickups", Game::GetLevelName(Game::m_curLevelId),
-		         BonusManager::kBankName);
+		LogError("level %ls: %s cannot be loaded: no pickups",
+		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), BonusManager::kBankName);
 		return true;
 	}
 	for (const BonusFile::Pickup& p : pickups)
@@ -379,7 +384,7 @@ bool GSLevel::LoadTriggers()
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	std::vector<TriggerRecord> records;
-	if (!loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
+	if (!loader.LoadTriggers(CCurrentLevel::m_curLevelTriggersFile.c_str(), records, m_largestTriggerId))
 		return false;
 	for (const TriggerRecord& r : records)
 		m_triggers.push_back(CreateTrigger(r));
@@ -391,19 +396,19 @@ bool GSLevel::LoadActors()
 	Game::ResetActorPools();
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
-	m_depthOrder = ActorDepthOrder(Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
+	m_depthOrder = ActorDepthOrder(CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
 	m_depthOrder.Reset();
-	const bool ok = loader.LoadActors(Game::m_curLevelLayerFile.c_str(),
+	const bool ok = loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
 	                                  [this](const ActorRecord& record) { return LoadActor(record); });
 	if (!ok)
-		LogError("level %ls: actor file %s failed", Game::GetLevelName(Game::m_curLevelId),
-		         Game::m_curLevelLayerFile.c_str());
-	const char* race = Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE
+		LogError("level %ls: actor file %s failed", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+		         CCurrentLevel::m_curLevelLayerFile.c_str());
+	const char* race = CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE
 	                       ? SpaceActorFactory::CheckRace(GetSpaceObjectManager(), m_rivalRacer)
 	                       : nullptr;
 	if (ok && race)
-		LogError("level %ls: actor file %s: %s", Game::GetLevelName(Game::m_curLevelId),
-		         Game::m_curLevelLayerFile.c_str(), race);
+		LogError("level %ls: actor file %s: %s", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+		         CCurrentLevel::m_curLevelLayerFile.c_str(), race);
 	return ok && !race;
 }
 
@@ -442,13 +447,14 @@ bool GSLevel::LoadActor(const ActorRecord& record)
 		return true;
 	if (!actor->Init(record.words.data()) || !actor->LoadRes())
 	{
-		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-		         record.words[ActorRecord::ID], classId);
+		LogError("level %ls: actor %d of class %d cannot be loaded",
+		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), record.words[ActorRecord::ID],
+		         classId);
 		delete actor;
 		return false;
 	}
 	if (actor->m_nKillScore != 0)
-		++Game::m_curLevelEnemyCount[classId];
+		++CCurrentLevel::m_curLevelEnemyCount[classId];
 	if (IsHeroClass(classId) && CheckFlagCanActivateActor(flags, true))
 	{
 		m_mainPlayers.push_back(static_cast<CWormBase*>(actor));
@@ -483,13 +489,14 @@ void GSLevel::FileActor(CActor* actor)
 
 bool GSLevel::LoadBackground()
 {
-	if (!Game::m_curLevelBackGroundFile.empty())
+	if (!CCurrentLevel::m_curLevelBackGroundFile.empty())
 	{
 		m_background = std::make_unique<AnimObject2D>();
-		if (!m_background->Load(Game::m_curLevelBackGroundFile.c_str()))
+		if (!m_background->Load(CCurrentLevel::m_curLevelBackGroundFile.c_str()))
 		{
-			LogError("level %ls: background %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-			         Game::m_curLevelBackGroundFile.c_str());
+			LogError("level %ls: background %s cannot be loaded",
+			         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+			         CCurrentLevel::m_curLevelBackGroundFile.c_str());
 			return false;
 		}
 		m_background->SetAnimation(0, -1, true);
@@ -498,12 +505,12 @@ bool GSLevel::LoadBackground()
 	zov::ZovDevice* device = Device();
 	zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
 	// The space race streams its starfield; every other level has scenery.
-	if (Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
 	{
 		m_spaceBackground = std::make_unique<SpaceBackground>();
-		if (!m_spaceBackground->Load(Game::m_maxPlayer == 1 ? 1 : 2, smgr))
+		if (!m_spaceBackground->Load(CCurrentLevel::m_maxPlayer == 1 ? 1 : 2, smgr))
 		{
-			LogError("level %ls: %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+			LogError("level %ls: %s cannot be loaded", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 			         SpaceBackground::kBank);
 			return false;
 		}
@@ -516,25 +523,25 @@ bool GSLevel::LoadBackground()
 		// 2D pass has y growing upwards.
 		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {},
 		                                   {1.f, -1.f, 1.f});
-		if (!m_layerNode->LoadLevelData(Game::m_curLevelSceneNodeFile.c_str()))
+		if (!m_layerNode->LoadLevelData(CCurrentLevel::m_curLevelSceneNodeFile.c_str()))
 			return false;
-		if (!Game::m_curLevelBackGroundAnim.empty())
+		if (!CCurrentLevel::m_curLevelBackGroundAnim.empty())
 		{
 			m_foreground = std::make_unique<AnimObject2D>();
-			if (!m_foreground->Load(Game::m_curLevelBackGroundAnim.c_str()))
+			if (!m_foreground->Load(CCurrentLevel::m_curLevelBackGroundAnim.c_str()))
 				return false;
 			m_foreground->m_bAnimating = true;
 		}
-		for (const FOREGROUND_PROPERTY& p : Game::m_foregroundProperties)
+		for (const FOREGROUND_PROPERTY& p : CCurrentLevel::m_foregroundProperties)
 			if (m_foregrounds->LoadFromProperty(p) < 0)
 				return false;
-		if (Game::m_curLevelBackGroundType == BACKGROUND_TYPE_LIGHTNING)
+		if (CCurrentLevel::m_curLevelBackGroundType == BACKGROUND_TYPE_LIGHTNING)
 		{
 			m_lightning = std::make_unique<Lightning>();
 			if (!m_lightning->Init())
 			{
-				LogError("level %ls: lightning %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-				         Lightning::kBank);
+				LogError("level %ls: lightning %s cannot be loaded",
+				         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), Lightning::kBank);
 				return false;
 			}
 		}
@@ -553,13 +560,13 @@ bool GSLevel::LoadBackground()
 void GSLevel::RePositionCamera()
 {
 	m_camera.ShakeMe(Camera::SHAKE_NONE);
-	if (Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
 	{
 		m_camera.SetPosition(0.f, 0.f);
 		m_camera.SetCameraMode(Camera::MODE_STATIC);
 		m_depthSortOn = true;
 	}
-	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		m_camera.SetPosition(800.f, 350.f);
 		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
@@ -582,7 +589,7 @@ void GSLevel::RePositionCamera()
 void GSLevel::StartPlay()
 {
 	UInterface::ReleaseLoading();
-	Game::InitAchivementLevel1upNum(0, 0);
+	CAchievements::InitAchivementLevel1upNum(0, 0);
 	if (g_isInterrupted)
 	{
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
@@ -601,16 +608,16 @@ void GSLevel::Exit()
 		player->SwitchState(0);
 		player->ShutDown(false);
 	}
-	Game::CleanRebirthPointData();
-	Game::CleanCheckPointData(-1);
-	if (m_mainLevelEnded || Game::m_nextLevelId < 0)
+	CSaveState::CleanRebirthPointData();
+	CSaveState::CleanCheckPointData(-1);
+	if (m_mainLevelEnded || CCurrentLevel::m_nextLevelId < 0)
 	{
-		Game::m_mainLevelTimeForRecord = 0;
-		Game::InitPlayers_Achievement(true, -1);
-		Game::m_curLevelEnemyCount.clear();
+		CCurrentLevel::m_mainLevelTimeForRecord = 0;
+		CAchievements::InitPlayers_Achievement(true, -1);
+		CCurrentLevel::m_curLevelEnemyCount.clear();
 	}
-	if (Game::m_nextLevelId == -1)
-		Game::CleanStartPosition();
+	if (CCurrentLevel::m_nextLevelId == -1)
+		CCurrentLevel::CleanStartPosition();
 	m_background.reset();
 	m_foreground.reset();
 	m_lightning.reset();
@@ -648,8 +655,8 @@ void GSLevel::Exit()
 		Game::ReleaseAllResource();
 	m_entered = false;
 	m_musicStarted = false;
-	if (Game::m_Curlevel == this)
-		Game::RegisterCurrentLevel(nullptr);
+	if (CCurrentLevel::m_Curlevel == this)
+		CCurrentLevel::RegisterCurrentLevel(nullptr);
 	if (IEffectLevel::GetCurrent() == this)
 		IEffectLevel::SetCurrent(nullptr);
 	if (IActorLevel::GetCurrent() == this)
@@ -731,7 +738,7 @@ bool GSLevel::UpdateTutorial()
 		    {L"lab_01", 0, "data/2d/tutorial_08.png"},
 		};
 		for (const auto& p : kPictures)
-			if (p.name ? LevelNameIs(p.name) : Game::m_curLevelType == p.type)
+			if (p.name ? LevelNameIs(p.name) : CCurrentLevel::m_curLevelType == p.type)
 			{
 				m_tutorialPath = p.picture;
 				break;
@@ -752,7 +759,7 @@ bool GSLevel::UpdateTutorial()
 
 void GSLevel::UpdateRunning()
 {
-	if (Game::GetDifficulty() == DIFFICULTY_ORIGINAL)
+	if (CSaveState::GetDifficulty() == DIFFICULTY_ORIGINAL)
 		m_tutorialDone = true;
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;
@@ -761,7 +768,7 @@ void GSLevel::UpdateRunning()
 
 	const float dt = float(IntervalMs());
 	if (!m_levelEnded)
-		Game::m_mainLevelTimeForRecord += IntervalMs();
+		CCurrentLevel::m_mainLevelTimeForRecord += IntervalMs();
 
 	if (m_flyAwayParam != -1)
 		SendExitNotice();
@@ -778,8 +785,8 @@ void GSLevel::UpdateRunning()
 			return;
 		if (fade)
 			fade->reset();
-		Game::CleanRebirthPointData();
-		Game::CleanCheckPointData(-1);
+		CSaveState::CleanRebirthPointData();
+		CSaveState::CleanCheckPointData(-1);
 		GoToNextState();
 		return;
 	}
@@ -795,13 +802,13 @@ void GSLevel::UpdateRunning()
 		if (hero->m_bActive || hero->GetLives() > 0)
 			++inGame;
 	}
-	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		if (alive == 0)
 			m_roundResetRequest = true;
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
-			EndLevel(Game::m_curLevelId, -1, false);
+			EndLevel(CCurrentLevel::m_curLevelId, -1, false);
 			return;
 		}
 	}
@@ -824,7 +831,7 @@ void GSLevel::UpdateRunning()
 			return;
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
-			EndLevel(Game::m_curLevelId, -1, false);
+			EndLevel(CCurrentLevel::m_curLevelId, -1, false);
 			return;
 		}
 		ResetLevelNow();
@@ -863,7 +870,7 @@ void GSLevel::UpdateRunning()
 		// The pause menu draws the level under it: the starfield holds still.
 		if (m_spaceBackground)
 			m_spaceBackground->Stop();
-		if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
+		if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
 			SwitchMusicPlayer(0);
@@ -924,33 +931,34 @@ void GSLevel::GoToNextState()
 		for (int i = 0; i < GetMainPlayerCount(); ++i)
 			if (IsMainPlayerGameOver(i))
 			{
-				Game::ResetPlayerData(i);
+				CSaveState::ResetPlayerData(i);
 				PlayerRebirth(i);
 			}
-		const float time = float(Game::m_mainLevelTimeForRecord);
-		if (Game::GetMainLevelIdByLevel(Game::m_nextLevelId) ==
-		    Game::GetMainLevelIdByLevel(Game::m_curLevelId))
+		const float time = float(CCurrentLevel::m_mainLevelTimeForRecord);
+		if (CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_nextLevelId) ==
+		    CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId))
 		{
-			Game::SaveGameFinishSubLevel(Game::m_curLevelId, 123, time);
-			Game::SaveLevelData(false);
+			CSaveState::SaveGameFinishSubLevel(CCurrentLevel::m_curLevelId, 123, time);
+			CSaveState::SaveLevelData(false);
 		}
 		else
 		{
-			Game::SaveLevelData(true);
-			for (int slot = 0; slot < Game::GetMaxLocalLoadPlayers(); ++slot)
+			CSaveState::SaveLevelData(true);
+			for (int slot = 0; slot < CCurrentLevel::GetMaxLocalLoadPlayers(); ++slot)
 			{
-				Game::SetEvaluatedCurScores_Achievement(slot, Game::m_curLevelPassTimeThres,
-				                                        Game::m_mainLevelTimeForRecord);
-				Game::SaveGameFinishLevel(Game::m_curLevelId, Game::GetEvaluatedCurScores_Achievement(0),
-				                          time, Game::m_nextLevelId, Game::m_nextLevelId, slot);
+				CAchievements::SetEvaluatedCurScores_Achievement(slot, CCurrentLevel::m_curLevelPassTimeThres,
+				                                                 CCurrentLevel::m_mainLevelTimeForRecord);
+				CSaveState::SaveGameFinishLevel(
+				    CCurrentLevel::m_curLevelId, CAchievements::GetEvaluatedCurScores_Achievement(0), time,
+				    CCurrentLevel::m_nextLevelId, CCurrentLevel::m_nextLevelId, slot);
 			}
 		}
 		if (IsMainLevelEnd())
 			m_mainLevelEnded = true;
 		next = GS_SUMMARY;
 	}
-	else if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE && Game::m_nextLevelId >= 0 &&
-	         Game::m_nextLevelId < Game::m_totalLevelNumber)
+	else if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE && CCurrentLevel::m_nextLevelId >= 0 &&
+	         CCurrentLevel::m_nextLevelId < CLevelTable::m_totalLevelNumber)
 	{
 		const int n = GetMainPlayerCount();
 		next = n > 0 && GetMainPlayerGameOverCount() == n ? GS_CONTINUE : GS_LEVEL;
@@ -963,7 +971,7 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 {
 	if (CSoundManager* sound = Sound())
 		sound->StopSound(0, -1);
-	Game::FlushAchieveData();
+	CAchievements::FlushAchieveData();
 	m_levelWon = won;
 	if (flyAwayParam == -1)
 	{
@@ -972,7 +980,7 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 	}
 	else
 		m_flyAwayParam = flyAwayParam;
-	Game::m_nextLevelId = nextLevelId;
+	CCurrentLevel::m_nextLevelId = nextLevelId;
 }
 
 void GSLevel::StoreRebirthPoints()
@@ -985,7 +993,7 @@ void GSLevel::StoreRebirthPoints()
 	{
 		MAINPLAYER_REBIRTH_POINT point;
 		if (m_mainPlayers[i]->CreateRebirthPointData(&point, false))
-			Game::SaveRebirthPoint((i + 1) % n, &point);
+			CSaveState::SaveRebirthPoint((i + 1) % n, &point);
 	}
 }
 
@@ -1016,12 +1024,13 @@ void GSLevel::SendExitNotice()
 
 bool GSLevel::IsMainLevelEnd() const
 {
-	const int next = Game::m_nextLevelId;
-	if (next < 0 || next >= Game::m_totalLevelNumber)
+	const int next = CCurrentLevel::m_nextLevelId;
+	if (next < 0 || next >= CLevelTable::m_totalLevelNumber)
 		return true;
-	if (!Game::IsLevelSelectable(next))
+	if (!CLevelTable::IsLevelSelectable(next))
 		return false;
-	return Game::GetMainLevelIdByLevel(next) != Game::GetMainLevelIdByLevel(Game::m_curLevelId);
+	return CLevelTable::GetMainLevelIdByLevel(next) !=
+	       CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId);
 }
 
 void GSLevel::ResetLevel(bool keepProgress)
@@ -1062,7 +1071,7 @@ void GSLevel::ResetLevelNow()
 		CWormBase* hero = m_mainPlayers[i];
 		if (!m_resetKeepsProgress)
 		{
-			Game::ResetPlayerData(i);
+			CSaveState::ResetPlayerData(i);
 			hero->SetLives(CWorm::kStartLives);
 			ActivateActor(hero, true);
 		}
@@ -1070,13 +1079,13 @@ void GSLevel::ResetLevelNow()
 		{
 			hero->SetLives(hero->GetLives() - 1);
 			ActivateActor(hero, true);
-			Game::LoadCheckPoint(hero->m_nMainPlayerID);
+			CSaveState::LoadCheckPoint(hero->m_nMainPlayerID);
 		}
 	}
 	if (!m_resetKeepsProgress)
 	{
-		Game::CleanRebirthPointData();
-		Game::CleanCheckPointData(-1);
+		CSaveState::CleanRebirthPointData();
+		CSaveState::CleanCheckPointData(-1);
 	}
 	m_resetKeepsProgress = false;
 	RePositionCamera();
@@ -1091,11 +1100,11 @@ void GSLevel::EndRound()
 
 const wchar_t* GSLevel::GetRoundTitle() const
 {
-	if (Game::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
+	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
 		return nullptr;
 	// The duel's rounds are the table's bungee levels in order.
-	const int first = Game::GetLevelIdxByName(L"bungee_01");
-	const wchar_t* title = first >= 0 ? Game::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
+	const int first = CLevelTable::GetLevelIdxByName(L"bungee_01");
+	const wchar_t* title = first >= 0 ? CLevelTable::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
 	return title && *title ? title : nullptr;
 }
 
@@ -1110,15 +1119,16 @@ void GSLevel::PlayerRebirth(int i)
 	InActivateActor(hero);
 	hero->Rebirth();
 	ActivateActor(hero, true);
-	Game::LoadRebirthPoint(i);
+	CSaveState::LoadRebirthPoint(i);
 }
 
 // ---- Actors ------------------------------------------------------------------
 
 bool GSLevel::CheckFlagCanActivateActor(uint16_t flags, bool force) const
 {
-	const int players = force ? Game::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
-	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
+	const int players =
+	    force ? CCurrentLevel::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
+	return ActorSysFlags::Passes(flags, players, CSaveState::GetDifficulty());
 }
 
 bool GSLevel::CheckCanUpdateTrigger(const CTrigger* trigger) const
@@ -1368,10 +1378,10 @@ void GSLevel::BonusAction(int kind, int x, int y, CWorm* hero)
 
 zov::core::rect<float> GSLevel::GetLevelArea() const
 {
-	return LevelArea::Compute(Game::GetLevelName(Game::m_curLevelId),
+	return LevelArea::Compute(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 	                          m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent()
 	                                                                          : nullptr,
-	                          Game::m_curLevelRightFringe, Game::m_curLevelBottomFringe);
+	                          CCurrentLevel::m_curLevelRightFringe, CCurrentLevel::m_curLevelBottomFringe);
 }
 
 UInterface* GSLevel::GetHud(int slot) const
@@ -1397,12 +1407,12 @@ void GSLevel::SetForgroundLayerViewStatus(int group, bool shown)
 
 float GSLevel::GetWormJumpSpeedModifier() const
 {
-	return float(Game::m_curLevelWormJumpSpeedModifierX);
+	return float(CCurrentLevel::m_curLevelWormJumpSpeedModifierX);
 }
 
 int GSLevel::GetHurtBoxDamagePercent() const
 {
-	return Game::m_curLevelSettings ? Game::m_curLevelSettings[0] : 100;
+	return CCurrentLevel::m_curLevelSettings ? CCurrentLevel::m_curLevelSettings[0] : 100;
 }
 
 void GSLevel::SetTextEffect(int animation)
@@ -1522,7 +1532,7 @@ void GSLevel::UpdateBackGround(float dt)
 	const float W = SCREEN_WIDTH * s;
 	const float H = SCREEN_HEIGHT * s;
 	float offset = 0.f;
-	if (Game::m_curLevelBackGroundType == 1 && m_background)
+	if (CCurrentLevel::m_curLevelBackGroundType == 1 && m_background)
 	{
 		const zov::core::rect<float> area = GetLevelArea();
 		const float width = area.LowerRightCorner.X - area.UpperLeftCorner.X;
@@ -1531,7 +1541,7 @@ void GSLevel::UpdateBackGround(float dt)
 			offset = -(m_camera.GetX() - area.UpperLeftCorner.X) *
 			         (float(m_background->GetFrameWidth(0)) / scale - W) / width;
 	}
-	else if (Game::m_curLevelBackGroundType == 2)
+	else if (CCurrentLevel::m_curLevelBackGroundType == 2)
 	{
 		m_swayTime += dt;
 		if (m_swayTime < 0.f || m_swayTime > 30000.f)
@@ -1616,7 +1626,7 @@ void GSLevel::DrawBackGround() const
 	if (m_foregrounds)
 		m_foregrounds->Draw(2);
 	// The duel's sea lies behind the shaft's scenery.
-	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE && m_backgroundEffects)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE && m_backgroundEffects)
 		m_backgroundEffects->DrawShaderEffect();
 	if (m_lightning)
 		m_lightning->Draw();

@@ -61,19 +61,19 @@ bool CWormStateSlide::Init()
 
 void CWormStateSlide::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_fSlopeTan = hero->m_fSlopeSteep = 0.f;
 	hero->m_fShootTime = 0.f;
 }
 
 void CWormStateSlide::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->SetA(0.f, CWormConfig::Get().G);
+	ActorCast<CWorm>(machine)->SetA(0.f, CWormConfig::Get().G);
 }
 
 void CWormStateSlide::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const CWormConfig& cfg = CWormConfig::Get();
 	Keyboard* keys = CWorm::GetKeyboard();
 	const float dt = hero->GetFrameMs();
@@ -117,7 +117,7 @@ void CWormStateSlide::Update(CStateMachine* machine)
 
 CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (!hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
 	return hero->IsContactCanStand() || hero->GetV().Y >= 0.f ? GetSingletonPtr() : nullptr;
@@ -125,7 +125,7 @@ CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
 
 CState* CWormStateSlide::IsFall(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
 	if (hero->IsStandFlagSet())
@@ -136,12 +136,12 @@ CState* CWormStateSlide::IsFall(CStateMachine* machine)
 
 CState* CWormStateSlide::IsShoot(CStateMachine* machine)
 {
-	return CWorm::CastPointer(machine)->IsCanStand() ? CWormStaticFunc::IsShoot(machine) : nullptr;
+	return ActorCast<CWorm>(machine)->IsCanStand() ? CWormStaticFunc::IsShoot(machine) : nullptr;
 }
 
 CState* CWormStateSlide::IsFallWaitWhenSlide(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	Keyboard* keys = CWorm::GetKeyboard();
 	if (hero->IsContactKind(CWorm::kGroundSlide) || (keys && keys->IsAnyKeyDown()))
 		return nullptr;

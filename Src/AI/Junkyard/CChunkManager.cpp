@@ -7,7 +7,7 @@
 #include "AI/Junkyard/CChunkManagerStates.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Physics/Physics.h"
 #include "GameState/GSLevel.h"
 #include "LvScraptonChunkAnim.h"
@@ -50,14 +50,6 @@ CChunkManager::CChunkManager()
 CChunkManager::~CChunkManager()
 {
 	CChunkManager::Release();
-}
-
-CChunkManager* CChunkManager::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_CHUNK)
-		ZOV_ASSERT(false);
-	return static_cast<CChunkManager*>(actor);
 }
 
 bool CChunkManager::Init()
@@ -407,7 +399,7 @@ void CChunkManager::DeathWalk()
 			{
 				m_bLevelEndCalled = true;
 				if (GSLevel* level = Level())
-					level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
+					level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 			}
 		}
 		break;

@@ -14,12 +14,12 @@ constexpr unsigned kRunAfterHurtMs = 500;
 
 CState* ToHurt(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->HasAttacker() ? CDogHurt::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->HasAttacker() ? CDogHurt::GetSingletonPtr() : nullptr;
 }
 
 CState* ToBite(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->IfChangeToBite() ? CDogBiting::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->IfChangeToBite() ? CDogBiting::GetSingletonPtr() : nullptr;
 }
 
 CState* AlwaysToWait(CStateMachine*)
@@ -29,7 +29,7 @@ CState* AlwaysToWait(CStateMachine*)
 
 CState* WaitingToRun(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->Now() - dog->m_nLastHurtTime < kRunAfterHurtMs)
 		return nullptr;
 	const float dx = dog->CalcDisWithHeroX(dog->m_nTargetHero);
@@ -43,7 +43,7 @@ CState* WaitingToRun(CStateMachine* m)
 
 CState* WaitingToHop(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (!dog->IfChangeToHop())
 		return nullptr;
 	if (Math::Rand() % 3 != 0 || dog->IfOutOfRegion())
@@ -53,7 +53,7 @@ CState* WaitingToHop(CStateMachine* m)
 
 CState* RunningToHop(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	return dog->m_nAFrame > 3 && dog->IfChangeToHop() && Math::Rand() % 5 == 0
 	           ? CDogHopping::GetSingletonPtr()
 	           : nullptr;
@@ -61,7 +61,7 @@ CState* RunningToHop(CStateMachine* m)
 
 CState* RunningToWait(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->IfOutOfRegion())
 		return CDogWaiting::GetSingletonPtr();
 	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
@@ -73,17 +73,17 @@ CState* RunningToWait(CStateMachine* m)
 
 CState* AnimEndedToWait(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
 }
 
 CState* HurtToDie(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->IsDead() ? CDogToDie::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->IsDead() ? CDogToDie::GetSingletonPtr() : nullptr;
 }
 
 CState* HurtToWait(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->GetHP() < 1 || !dog->HasEnded())
 		return nullptr;
 	dog->m_nLastHurtTime = dog->Now();
@@ -133,7 +133,7 @@ CDogInit::CDogInit()
 
 void CDogInit::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetV(0.f, 0.f);
 	dog->SetA(0.f, kGravity);
 	CJunkyardActor::PlaySfx("SFX/BENJI");
@@ -146,7 +146,7 @@ CDogWaiting::CDogWaiting()
 
 void CDogWaiting::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::wait, -1, true);
 	dog->ResetVX();
 	if (CWorm* target = Target(dog))
@@ -160,7 +160,7 @@ CDogRunning::CDogRunning()
 
 void CDogRunning::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::run, -1, true);
 	CWorm* target = Target(dog);
 	if (target && target->GetX() > dog->GetX())
@@ -179,7 +179,7 @@ void CDogRunning::Enter(CStateMachine* m)
 
 void CDogRunning::Update(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->m_nAFrame > 4 && !dog->IfChangeToHop())
 	{
 		dog->SetAnimation(LvScraptonDogAnim::run, 1, true);
@@ -198,7 +198,7 @@ CDogHopping::CDogHopping()
 
 void CDogHopping::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
 	CJunkyardActor::PlaySfx("SFX/BONEBITE");
@@ -206,7 +206,7 @@ void CDogHopping::Enter(CStateMachine* m)
 
 void CDogHopping::Update(CStateMachine* m)
 {
-	CDog::CastPointer(m)->HurtTouchedHeroes();
+	ActorCast<CDog>(m)->HurtTouchedHeroes();
 	CActorState::Update(m);
 }
 
@@ -217,7 +217,7 @@ CDogBiting::CDogBiting()
 
 void CDogBiting::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	CWorm* target = Target(dog);
 	dog->SetAnimation(LvScraptonDogAnim::bite, 1, true);
 	if (target)
@@ -231,7 +231,7 @@ void CDogBiting::Enter(CStateMachine* m)
 
 void CDogBiting::Exit(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->m_nLastBiteTime = dog->Now();
 }
 
@@ -242,7 +242,7 @@ CDogHurt::CDogHurt()
 
 void CDogHurt::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	const AttackerInfo attack = dog->GetAttackerInfo(0);
 	dog->SetHP(dog->GetHP() - attack.nDamage);
 	dog->CleanAttackerInfo();
@@ -256,7 +256,7 @@ void CDogHurt::Enter(CStateMachine* m)
 
 void CDogToDie::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->StartBurst();
 	dog->m_bVisible = false;
 	dog->SetV(0.f, 0.f);
@@ -265,7 +265,7 @@ void CDogToDie::Enter(CStateMachine* m)
 
 void CDogToDie::Update(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	const bool moved = dog->MovePieces(dog->FrameMs());
 	CActorState::Update(m);
 	if (!moved)

@@ -17,13 +17,13 @@ constexpr int kLaunchText = 6;
 
 CState* InitToWait(CStateMachine* m)
 {
-	CRefrigerator::CastPointer(m)->SetA(0.f, 0.f);
+	ActorCast<CRefrigerator>(m)->SetA(0.f, 0.f);
 	return CRefrigeratorStateWait::GetSingletonPtr();
 }
 
 CState* IsFallDown(CStateMachine* m)
 {
-	return CRefrigerator::CastPointer(m)->IsDead() ? CRefrigeratorStateFall::GetSingletonPtr() : nullptr;
+	return ActorCast<CRefrigerator>(m)->IsDead() ? CRefrigeratorStateFall::GetSingletonPtr() : nullptr;
 }
 
 CActor* FixtureOwner(const b2Fixture* shape)
@@ -51,7 +51,7 @@ CRefrigeratorStateInit::CRefrigeratorStateInit()
 
 void CRefrigeratorStateInit::Exit(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (GSLevel* level = CJunkyardActor::Level())
 		for (CActor* actor : level->GetAllActors())
 			if (actor->GetType() == RQ_MESSAGE_TAG_SUPERCOW)
@@ -68,12 +68,12 @@ CRefrigeratorStateWait::CRefrigeratorStateWait()
 
 void CRefrigeratorStateWait::Enter(CStateMachine* m)
 {
-	CRefrigerator::CastPointer(m)->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
+	ActorCast<CRefrigerator>(m)->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
 }
 
 void CRefrigeratorStateWait::Update(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	const AttackerInfo& attack = fridge->GetAttackerInfo(0);
 	CActor* cow = fridge->m_pSupercow;
 	// Without a cow the weapons do nothing; head bumps still work.
@@ -92,7 +92,7 @@ void CRefrigeratorStateWait::Update(CStateMachine* m)
 
 bool CRefrigeratorStateWait::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (!point || TouchesCircle(fridge, point))
 		return false;
 	CActor* owner = FixtureOwner(other);
@@ -105,7 +105,7 @@ bool CRefrigeratorStateWait::CheckCollision(CStateMachine* m, b2Fixture* other, 
 
 void CRefrigeratorStateFall::Enter(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	fridge->SetA(0.f, CRefrigerator::G);
 	for (CTrigger* trigger : fridge->m_BandTriggers)
 	{
@@ -116,7 +116,7 @@ void CRefrigeratorStateFall::Enter(CStateMachine* m)
 
 void CRefrigeratorStateFall::Update(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (auto* cow = dynamic_cast<CSupercow*>(fridge->m_pSupercow);
 	    cow && !cow->m_bLaunch &&
 	    CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
@@ -130,7 +130,7 @@ void CRefrigeratorStateFall::Update(CStateMachine* m)
 
 bool CRefrigeratorStateFall::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (!point || fridge->m_bBounced || !TouchesCircle(fridge, point))
 		return false;
 	if (FixtureOwner(other) || point->separation == 0.f)

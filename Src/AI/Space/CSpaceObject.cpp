@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceObject.h"
+#include "Game/Achievements/CAchievements.h"
 #include "core/zovMath.h"
 
 #include "AI/Space/CFlyWorm.h"
@@ -10,7 +11,6 @@
 #include "AI/Space/SpaceRace.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
 #include "Game/Level/SpriteBankTable.h"
 #include "GameState/GSLevel.h"
 #include "Lv02SpaceAnim.h"
@@ -53,14 +53,6 @@ CSpaceObject::CSpaceObject()
 CSpaceObject::~CSpaceObject()
 {
 	CSpaceObject::Release();
-}
-
-CSpaceObject* CSpaceObject::CastPointer(CStateMachine* machine)
-{
-	auto* object = dynamic_cast<CSpaceObject*>(CActor::CastPointer(machine));
-	if (!object)
-		ZOV_ASSERT(false);
-	return object;
 }
 
 bool CSpaceObject::Init()
@@ -318,7 +310,7 @@ void CSpaceObject::Response()
 		if (hud)
 			++hud->m_nBubbleCount[player];
 		// The object's own player collects the bubble.
-		Game::AddBubblesCounter(m_nPlayerIndex);
+		CAchievements::AddBubblesCounter(m_nPlayerIndex);
 		const std::string name = "SFX/DRIP" + std::to_string(1 + Math::Rand() % 4);
 		SpaceRace::PlaySfx(name.c_str());
 		m_bBubbleCounted = true;

@@ -5,6 +5,7 @@
 #include "AI/Space/CSpaceObjectManager.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
@@ -31,7 +32,7 @@ GSLevel* Level()
 
 bool IsRaceLevel()
 {
-	return Game::m_curLevelType == kRaceLevelType;
+	return CCurrentLevel::m_curLevelType == kRaceLevelType;
 }
 
 int HeroCount()

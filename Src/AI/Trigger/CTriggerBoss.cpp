@@ -4,7 +4,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 #include "Sound/CSoundManager.h"
 #include "io/IXMLWriter.h"
@@ -34,7 +34,7 @@ CActor* CTriggerBoss::FindBoss() const
 
 void CTriggerBoss::ActivateBossHint()
 {
-	if (Game::GetDifficulty() == 3)
+	if (CSaveState::GetDifficulty() == 3)
 		return;
 	CActor* boss = FindBoss();
 	if (boss && boss->m_nClassID != -1)

@@ -3,7 +3,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
 #include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
@@ -33,7 +33,7 @@ void CTriggerCheckPoint::Update()
 		const zov::core::vector2d<int> c = m_Rect.getCenter();
 		const MAINPLAYER_CHECK_POINT point{m_nTriggerID, static_cast<float>(c.X), static_cast<float>(c.Y), 0};
 		for (int j = 0; j < level->GetMainPlayerCount(); ++j)
-			Game::SaveCheckPoint(j, &point);
+			CSaveState::SaveCheckPoint(j, &point);
 		return;
 	}
 }

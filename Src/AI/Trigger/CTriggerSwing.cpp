@@ -3,7 +3,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
+#include "Game/Achievements/CAchievements.h"
 #include "GameState/GSLevel.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
@@ -30,7 +30,7 @@ void CTriggerSwing::Update()
 			continue;
 		hero->AddTrigger(this);
 		if (m_nParam == 1)
-			Game::SetAchievementCaribouMeet(hero->GetPlayerIndex());
+			CAchievements::SetAchievementCaribouMeet(hero->GetPlayerIndex());
 	}
 }
 

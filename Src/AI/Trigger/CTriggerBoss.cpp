@@ -133,8 +133,7 @@ void CTriggerBoss::Save(zov::io::IXMLWriter* writer)
 
 void CTriggerBoss::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"bossid") == 0)
+	if (IsElement(reader, L"bossid"))
 	{
 		// A text that is no number leaves the id as it was.
 		const wchar_t* text = reader->getAttributeValueSafe(L"data");
@@ -147,7 +146,7 @@ void CTriggerBoss::Load(Reader* reader)
 		m_nMode = reader->getAttributeValueAsInt(L"type");
 		m_bReactivate = reader->getAttributeValueAsInt(L"reactivate") != 0;
 	}
-	else if (name && std::wcscmp(name, L"delaytime") == 0)
+	else if (IsElement(reader, L"delaytime"))
 	{
 		m_nDelayTime = reader->getAttributeValueAsInt(L"data");
 		m_bMultiPlayer = reader->getAttributeValueAsInt(L"multiPlayerTrigger") != 0;

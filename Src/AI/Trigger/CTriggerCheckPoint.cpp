@@ -6,11 +6,6 @@
 #include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
 #include "GameState/GSLevel.h"
-#include "io/IXMLWriter.h"
-#include "io/IZovXMLReader.h"
-
-#include <cwchar>
-#include <string>
 
 CTriggerCheckPoint::CTriggerCheckPoint(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -40,17 +35,10 @@ void CTriggerCheckPoint::Update()
 
 void CTriggerCheckPoint::Save(zov::io::IXMLWriter* writer)
 {
-	CTrigger::Save(writer);
-	const std::wstring index = std::to_wstring(m_nIndex);
-	writer->writeElement(L"index", true, L"data", index.c_str());
-	writer->writeLineBreak();
+	SaveWithNumber(writer, L"index", L"data", m_nIndex);
 }
 
 void CTriggerCheckPoint::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"index") == 0)
-		m_nIndex = reader->getAttributeValueAsInt(L"data");
-	else
-		CTrigger::Load(reader);
+	LoadWithNumber(reader, L"index", L"data", m_nIndex);
 }

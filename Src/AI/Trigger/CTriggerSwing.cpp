@@ -5,11 +5,6 @@
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Achievements/CAchievements.h"
 #include "GameState/GSLevel.h"
-#include "io/IXMLWriter.h"
-#include "io/IZovXMLReader.h"
-
-#include <cwchar>
-#include <string>
 
 CTriggerSwing::CTriggerSwing(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -36,17 +31,10 @@ void CTriggerSwing::Update()
 
 void CTriggerSwing::Save(zov::io::IXMLWriter* writer)
 {
-	CTrigger::Save(writer);
-	const std::wstring param = std::to_wstring(m_nParam);
-	writer->writeElement(L"Param", true, L"param", param.c_str());
-	writer->writeLineBreak();
+	SaveWithNumber(writer, L"Param", L"param", m_nParam);
 }
 
 void CTriggerSwing::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"Param") == 0)
-		m_nParam = reader->getAttributeValueAsInt(L"param");
-	else
-		CTrigger::Load(reader);
+	LoadWithNumber(reader, L"Param", L"param", m_nParam);
 }

@@ -80,8 +80,7 @@ void CTriggerTransfer::Save(zov::io::IXMLWriter* writer)
 
 void CTriggerTransfer::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (!name || std::wcscmp(name, L"transferparam") != 0)
+	if (!IsElement(reader, L"transferparam"))
 	{
 		CTrigger::Load(reader);
 		return;

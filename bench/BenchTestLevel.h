@@ -10,7 +10,7 @@
 #include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
@@ -82,7 +82,7 @@ public:
 			g_bForceRefreshLua = true;
 			CWeaponInfo::RefreshLua();
 		}
-		Game::m_nextLevelId = 0;
+		CCurrentLevel::m_nextLevelId = 0;
 		GSManager::SetStateCreator(CreateStates);
 		GSManager* states = GSManager::GetSingletonPtr();
 		states->ChangeGameState(GS_LEVEL, nullptr, true);

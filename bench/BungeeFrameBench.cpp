@@ -5,7 +5,7 @@
 // context. Goal: at most 100 us a frame.
 #include "AI/Bungee/CFlox.h"
 #include "BenchTestLevel.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 
 #include <benchmark/benchmark.h>
@@ -28,7 +28,7 @@ void BM_BungeeFrame(benchmark::State& state)
 	qm_test::WriteColourBank("lv_bungee/bax_fly", 60, 60, 0xF0A202, 25, 25, 2, 30, 30);
 	qm_test::WriteColourBank("lv_bungee/suspension_monster", 60, 60, 0xB59AD8, 29, 29, 2, 30, 30);
 	qm_test::WriteColourBank("lv_bungee/water_monster", 80, 60, 0x2A6F97, 4, 4, 2, 40, 60);
-	Game::m_maxPlayer = 2;
+	CCurrentLevel::m_maxPlayer = 2;
 	GSLevel* level = bench.Load(files, LEVEL_TYPE_BUNGEE, QM_DATA_SRC_DIR "/scripts/game_config.lua");
 	CFlox* flox = nullptr;
 	if (level)
@@ -55,7 +55,7 @@ void BM_BungeeFrame(benchmark::State& state)
 	state.counters["active"] = active;
 	state.counters["heroes"] = level->GetMainPlayerCount();
 	state.counters["camera_mode"] = level->GetCamera().GetCameraMode();
-	Game::m_maxPlayer = 1;
+	CCurrentLevel::m_maxPlayer = 1;
 }
 BENCHMARK(BM_BungeeFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

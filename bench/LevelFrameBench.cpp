@@ -9,8 +9,8 @@
 #include "BenchTestLevel.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Game.h"
 #include "Game/Root.h"
+#include "Game/Save/CSaveState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,7 +82,7 @@ void BM_HeroShootFrame(benchmark::State& state)
 		state.SkipWithError("no hero");
 		return;
 	}
-	Game::SaveGameDifficulty(0);
+	CSaveState::SaveGameDifficulty(0);
 	auto* keys = static_cast<Keyboard*>(Root::GetSingletonPtr()->GetKeyBoard());
 	keys->PressKey(PAD_KEY_SHOOT);
 	for (auto _ : state)

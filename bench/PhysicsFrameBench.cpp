@@ -5,7 +5,7 @@
 #include "BenchLevelFolder.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
 #include "Game/Level/ILevelPlayers.h"
@@ -84,7 +84,7 @@ void BM_PhysicsFrame(benchmark::State& state)
 	zov::bench::BenchLevelFolder folder("quillmoth_physics_bench", LevelMap());
 	CApplication* app = folder.app;
 	auto level = std::make_unique<BenchLevel>();
-	Game::RegisterCurrentLevel(nullptr, level.get());
+	CCurrentLevel::RegisterCurrentLevel(nullptr, level.get());
 	Camera camera(level.get());
 	camera.SetCameraMode(Camera::MODE_FOLLOW);
 	level->lines.SetCamera(&camera);
@@ -123,7 +123,7 @@ void BM_PhysicsFrame(benchmark::State& state)
 	for (const auto& a : actors)
 		physics->RemoveActor(a.get());
 	Physics::DeleteSingleton();
-	Game::RegisterCurrentLevel(nullptr, nullptr);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 }
 BENCHMARK(BM_PhysicsFrame)->Unit(benchmark::kMillisecond);
 } // namespace

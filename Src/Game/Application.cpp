@@ -1,10 +1,14 @@
 #include "Game/Application.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CGameTasks.h"
+#include "Game/CLevelTable.h"
 #include "Game/DirectStart.h"
 
 #include "3D/Graphics.h"
 #include "3D/TextureCache.h"
 #include "3D/VKMaterialRenderers.h"
 #include "3D/VKTextSceneNode.h"
+#include "Game/Save/CSaveState.h"
 #include "QPM_Lite/QPMEntry.h"
 #include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMSendInfo.h"
@@ -150,14 +154,15 @@ bool CApplication::StartUp()
 	}
 	// Sound restored after an interruption reloads the banks of the current
 	// state and the running level, and restarts the level's music.
-	sound->SetGameContext({[]
-	                       {
-		                       GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
-		                       return state ? state->GetStateId() : -1;
-	                       },
-	                       [] { return Game::m_Curlevel && !Game::m_Curlevel->IsResetPending(); },
-	                       [] { return Game::m_curLevel_SoundBank; },
-	                       [] { return Game::m_curLevelBG_Sound; }});
+	sound->SetGameContext(
+	    {[]
+	     {
+		     GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+		     return state ? state->GetStateId() : -1;
+	     },
+	     [] { return CCurrentLevel::m_Curlevel && !CCurrentLevel::m_Curlevel->IsResetPending(); },
+	     [] { return CCurrentLevel::m_curLevel_SoundBank; },
+	     [] { return CCurrentLevel::m_curLevelBG_Sound; }});
 
 	char languageCode[64] = {};
 	GetDeviceLanguage(languageCode);
@@ -191,9 +196,9 @@ bool CApplication::StartUp()
 		return false;
 	}
 
-	Game::InitLevelInfo();
-	Game::ReadOptionData();
-	Game::ReadSaveGameData();
+	CLevelTable::InitLevelInfo();
+	CSaveState::ReadOptionData();
+	CSaveState::ReadSaveGameData();
 
 	// The attach-actor pool, emptied with the game's other resources.
 	Game::SetActorPools(CAttachActorManager::GetSingletonPtr());
@@ -230,7 +235,7 @@ void CApplication::Update(int ms)
 	CSoundManager::GetSingletonPtr()->Update();
 	InputManager::GetSingletonPtr()->Update();
 	// Only when no game task holds the game does the state update.
-	if (!Game::UpdateTask())
+	if (!CGameTasks::UpdateTask())
 		GSManager::GetSingletonPtr()->Update();
 	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
 }
@@ -240,7 +245,7 @@ void CApplication::Render()
 	if (IsResourceError())
 		return;
 	GSManager::GetSingletonPtr()->Draw();
-	Game::RenderTask();
+	CGameTasks::RenderTask();
 	InGameMediaPlayer::GetSingletonPtr()->Render();
 	if (m_pTextLayer)
 		m_pTextLayer->ClearMeshBuffers();
@@ -273,8 +278,8 @@ void CApplication::ShutDown()
 		root->SetGraphics(nullptr);
 	}
 	ReleaseLua();
-	Game::ReleaseLevelInfo();
-	Game::ReleaseAllTasks();
+	CLevelTable::ReleaseLevelInfo();
+	CGameTasks::ReleaseAllTasks();
 	if (InGameMediaPlayer::msSingleton)
 		InGameMediaPlayer::msSingleton->ShutDown(true);
 }

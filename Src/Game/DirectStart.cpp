@@ -1,7 +1,7 @@
 #include "Game/DirectStart.h"
 
 #include "Common/ResourceFailure.h"
-#include "Game/Game.h"
+#include "Game/CLevelTable.h"
 #include "GameState/Menu/MenuGameLink.h"
 
 namespace
@@ -24,7 +24,7 @@ bool DirectStart::Requested()
 bool DirectStart::Begin()
 {
 	const std::wstring name(s_level.begin(), s_level.end());
-	const int level = Game::GetLevelIdxByName(name.c_str());
+	const int level = CLevelTable::GetLevelIdxByName(name.c_str());
 	if (level < 0)
 	{
 		ResourceFailure::Note("data/level_config.lua", "no level \"" + s_level + "\" in the level table");

@@ -1,3 +1,4 @@
+#include "Game/CGameTasks.h"
 #pragma once
 // A job run once per frame before the game state (an achievement report, a
 // save error to acknowledge); while it runs it may hold the game state still.
@@ -23,6 +24,6 @@ public:
 	// True while the game state must stand still.
 	virtual bool StopGame() = 0;
 
-	// Looked up by Game::FindTaskByTag: 3 save error, 4 save device, -1 none.
+	// Looked up by CGameTasks::FindTaskByTag: 3 save error, 4 save device, -1 none.
 	int GameTaskName;
 };

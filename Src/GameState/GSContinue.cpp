@@ -3,7 +3,10 @@
 #include "Common/ErrorLog.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
 #include "MenuText.h"
@@ -88,7 +91,7 @@ void GSContinue::Enter()
 
 void GSContinue::Exit()
 {
-	Game::CleanLevelData();
+	CSaveState::CleanLevelData();
 	Game::ReleaseAllResource();
 }
 
@@ -124,10 +127,11 @@ void GSContinue::Update()
 		m_pHero->m_fPosZ = 0.f;
 		if (m_pHero->m_fPosX > SCREEN_WIDTH + 100)
 		{
-			--Game::m_continueTimes;
-			const bool ready = Game::IsLevelReady(Game::m_nextLevelId);
+			--CCurrentLevel::m_continueTimes;
+			const bool ready = CLevelTable::IsLevelReady(CCurrentLevel::m_nextLevelId);
 			if (!ready)
-				LogError("continue: level %d is not ready; back to the main menu", Game::m_nextLevelId);
+				LogError("continue: level %d is not ready; back to the main menu",
+				         CCurrentLevel::m_nextLevelId);
 			GSManager::GetSingletonPtr()->ChangeGameState(ready ? GS_LEVEL : GS_MAIN_MENU, nullptr, true);
 			return;
 		}

@@ -1,6 +1,6 @@
 #include "GameState/GSIGMMenu.h"
 
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/GSManager.h"
@@ -124,7 +124,7 @@ void GSIGMMenu::Exit()
 	// The stand-in level has no heroes yet: its main player is checked, never
 	// taken for granted (the space-race win and lose states give 0 with the
 	// real level).
-	if (GSLevel* level = Game::m_Curlevel)
+	if (GSLevel* level = CCurrentLevel::m_Curlevel)
 		if (level->IsHintDialogOpen())
 			state = InGameMediaPlayer::STATE_HIDDEN;
 	m_exitMusicState = state;

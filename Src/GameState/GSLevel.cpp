@@ -1,6 +1,9 @@
 #include "GameState/GSLevel.h"
 #include "Game/Level/LevelRaceViews.h"
 
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 
@@ -32,6 +35,7 @@
 #include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuStateMachine.h"
@@ -74,15 +78,15 @@ const char* StepFile(int step)
 	switch (step)
 	{
 	case 2:
-		return Game::m_curLevelBonusFile.c_str();
+		return CCurrentLevel::m_curLevelBonusFile.c_str();
 	case 3:
-		return Game::m_curLevelPhyFile.c_str();
+		return CCurrentLevel::m_curLevelPhyFile.c_str();
 	case 4:
-		return Game::m_curLevelTriggersFile.c_str();
+		return CCurrentLevel::m_curLevelTriggersFile.c_str();
 	case 5:
-		return Game::m_curLevelLayerFile.c_str();
+		return CCurrentLevel::m_curLevelLayerFile.c_str();
 	case 10:
-		return Game::m_curLevelSceneNodeFile.c_str();
+		return CCurrentLevel::m_curLevelSceneNodeFile.c_str();
 	default:
 		return nullptr;
 	}
@@ -91,39 +95,39 @@ const char* StepFile(int step)
 void PlayLevelMusic()
 {
 	if (CSoundManager* sound = Sound())
-		sound->PlaySoundAsBG(("MUSIC/" + Game::m_curLevelBG_Sound).c_str(), -1);
+		sound->PlaySoundAsBG(("MUSIC/" + CCurrentLevel::m_curLevelBG_Sound).c_str(), -1);
 }
 } // namespace
 
 GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr)
 {
-	Game::EnterNextLevel();
+	CCurrentLevel::EnterNextLevel();
 	m_camera.SetLevel(this);
 	m_world.SetListChangeHook([this] { m_editorHooks.ForgetEditorPick(); });
-	if (Game::m_curLevelCameraTargetOffsetY != 0)
-		m_camera.m_targetOffsetY = -float(Game::m_curLevelCameraTargetOffsetY);
+	if (CCurrentLevel::m_curLevelCameraTargetOffsetY != 0)
+		m_camera.m_targetOffsetY = -float(CCurrentLevel::m_curLevelCameraTargetOffsetY);
 	m_backgroundEffects = std::make_unique<BackGroundEffectManager>();
 }
 
 GSLevel::~GSLevel()
 {
 	Exit();
-	if (Game::m_Curlevel == this)
-		Game::RegisterCurrentLevel(nullptr);
+	if (CCurrentLevel::m_Curlevel == this)
+		CCurrentLevel::RegisterCurrentLevel(nullptr);
 	if (IActorLevel::GetCurrent() == this)
 		IActorLevel::SetCurrent(nullptr);
-	Game::ExitCurLevel();
+	CCurrentLevel::ExitCurLevel();
 }
 
 bool GSLevel::LevelNameIs(const wchar_t* name) const
 {
-	return std::wcscmp(Game::GetLevelName(Game::m_curLevelId), name) == 0;
+	return std::wcscmp(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), name) == 0;
 }
 
 void GSLevel::Enter()
 {
 	m_entered = true;
-	Game::RegisterCurrentLevel(this, this);
+	CCurrentLevel::RegisterCurrentLevel(this, this);
 	if (EditorSwitch::Enabled())
 		GetIGMEditor()->Init(Device(), this);
 	IActorLevel::SetCurrent(this);
@@ -135,7 +139,7 @@ void GSLevel::Enter()
 	m_loadingStep = 0;
 	m_phase = 0;
 	m_huds.clear();
-	switch (Game::m_curLevelType)
+	switch (CCurrentLevel::m_curLevelType)
 	{
 	case LEVEL_TYPE_SPACE_RACE:
 	case LEVEL_TYPE_NO_PAUSE:
@@ -147,14 +151,15 @@ void GSLevel::Enter()
 		m_pad->SetButtonMode(BUTTON_MODE_RIDE_C);
 		break;
 	default:
-		for (int slot = 0; slot < Game::m_maxPlayer && slot < 2; ++slot)
+		for (int slot = 0; slot < CCurrentLevel::m_maxPlayer && slot < 2; ++slot)
 			m_huds.push_back(std::make_unique<UInterface>(slot));
 		break;
 	}
 	UInterface::RefreshLua();
 	if (!UInterface::InitLoading())
 	{
-		LogError("level %ls: the loading screen cannot be loaded", Game::GetLevelName(Game::m_curLevelId));
+		LogError("level %ls: the loading screen cannot be loaded",
+		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId));
 		SetResourceError();
 		return;
 	}
@@ -165,13 +170,13 @@ void GSLevel::Enter()
 	m_textEffect = std::make_unique<AnimObject2D>();
 	m_world.ForgetSpaceObjectManager();
 	// The level editor and its initialisation come with the editor.
-	Game::SaveGameCurLevel(Game::m_curLevelId);
+	CSaveState::SaveGameCurLevel(CCurrentLevel::m_curLevelId);
 	m_deathMusicStopped = false;
 	ClearKeys();
 	for (const wchar_t* first : {L"newScrapton", L"murk_1", L"underWater_1", L"bungee_01", L"lab_01",
 	                             L"puppy", L"organ", L"thorn_01"})
 		if (LevelNameIs(first))
-			Game::InitPlayers_Achievement(true, -1);
+			CAchievements::InitPlayers_Achievement(true, -1);
 	if (FadeInOut* fade = Fade())
 		fade->reset();
 	m_fadeOutStarted = false;
@@ -216,8 +221,8 @@ bool GSLevel::RunLoadingStep(int step)
 	case 1:
 	{
 		CSoundManager* sound = Sound();
-		return !sound ||
-		       (sound->LoadSound("ALL_LEVEL") && sound->LoadSound(Game::m_curLevel_SoundBank.c_str()));
+		return !sound || (sound->LoadSound("ALL_LEVEL") &&
+		                  sound->LoadSound(CCurrentLevel::m_curLevel_SoundBank.c_str()));
 	}
 	case 2:
 		return LoadBonusManager();
@@ -225,7 +230,7 @@ bool GSLevel::RunLoadingStep(int step)
 	{
 		Physics* physics = Physics::GetSingletonPtr();
 		physics->SetCamera(&m_camera);
-		return physics->Create(Game::m_curLevelPhyFile.c_str()) != 0;
+		return physics->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
 	}
 	case 4:
 		return LoadTriggers();
@@ -244,7 +249,7 @@ bool GSLevel::RunLoadingStep(int step)
 				LogError(
 				    "level %ls: the HUD of slot %d cannot be loaded (a bank is missing or the level has no "
 				    "hero for it)",
-				    Game::GetLevelName(Game::m_curLevelId), int(&hud - m_huds.data()));
+				    CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), int(&hud - m_huds.data()));
 				return false;
 			}
 		return true;
@@ -268,8 +273,8 @@ bool GSLevel::RunLoadingStep(int step)
 		for (E type : pools)
 			if (!m_effectManager->Push(type))
 			{
-				LogError("level %ls: effect pool %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-				         int(type));
+				LogError("level %ls: effect pool %d cannot be loaded",
+				         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), int(type));
 				return false;
 			}
 		if (!m_textEffect->Load("data/2d/font_big.celpack"))
@@ -290,7 +295,7 @@ bool GSLevel::RunLoadingStep(int step)
 		if (!UInterface::ms_bDrawLoadingOver)
 			m_loadingStep = kWaitStep;
 		else
-			Game::LoadLevelData(true);
+			CSaveState::LoadLevelData(true);
 		return true;
 	case 12:
 		PlayLevelMusic();
@@ -311,13 +316,13 @@ bool GSLevel::LoadBonusManager()
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	std::vector<BonusFile::Pickup> pickups;
-	if (!loader.LoadPickups(Game::m_curLevelBonusFile.c_str(), pickups))
+	if (!loader.LoadPickups(CCurrentLevel::m_curLevelBonusFile.c_str(), pickups))
 		return false;
 	// Without the pickup sprites the level plays on without pickups.
 	if (!m_bonusManager->Init())
 	{
-		LogError("level %ls: %s cannot be loaded: no pickups", Game::GetLevelName(Game::m_curLevelId),
-		         BonusManager::kBankName);
+		LogError("level %ls: %s cannot be loaded: no pickups",
+		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), BonusManager::kBankName);
 		return true;
 	}
 	for (const BonusFile::Pickup& p : pickups)
@@ -331,7 +336,7 @@ bool GSLevel::LoadTriggers()
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	std::vector<TriggerRecord> records;
 	int largestId = m_world.GetLargestTriggerId();
-	const bool loaded = loader.LoadTriggers(Game::m_curLevelTriggersFile.c_str(), records, largestId);
+	const bool loaded = loader.LoadTriggers(CCurrentLevel::m_curLevelTriggersFile.c_str(), records, largestId);
 	m_world.SetLargestTriggerId(largestId);
 	if (!loaded)
 		return false;
@@ -345,30 +350,31 @@ bool GSLevel::LoadActors()
 	Game::ResetActorPools();
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
-	m_world.ResetDepthOrder(Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
-	const bool ok = loader.LoadActors(Game::m_curLevelLayerFile.c_str(),
+	m_world.ResetDepthOrder(CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
+	const bool ok = loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
 	                                  [this](const ActorRecord& record) { return LoadActor(record); });
 	if (!ok)
-		LogError("level %ls: actor file %s failed", Game::GetLevelName(Game::m_curLevelId),
-		         Game::m_curLevelLayerFile.c_str());
-	const char* race = Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE
+		LogError("level %ls: actor file %s failed", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+		         CCurrentLevel::m_curLevelLayerFile.c_str());
+	const char* race = CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE
 	                       ? SpaceActorFactory::CheckRace(GetSpaceObjectManager(), GetRivalRacer())
 	                       : nullptr;
 	if (ok && race)
-		LogError("level %ls: actor file %s: %s", Game::GetLevelName(Game::m_curLevelId),
-		         Game::m_curLevelLayerFile.c_str(), race);
+		LogError("level %ls: actor file %s: %s", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+		         CCurrentLevel::m_curLevelLayerFile.c_str(), race);
 	return ok && !race;
 }
 
 bool GSLevel::LoadBackground()
 {
-	if (!Game::m_curLevelBackGroundFile.empty())
+	if (!CCurrentLevel::m_curLevelBackGroundFile.empty())
 	{
 		m_background = std::make_unique<AnimObject2D>();
-		if (!m_background->Load(Game::m_curLevelBackGroundFile.c_str()))
+		if (!m_background->Load(CCurrentLevel::m_curLevelBackGroundFile.c_str()))
 		{
-			LogError("level %ls: background %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-			         Game::m_curLevelBackGroundFile.c_str());
+			LogError("level %ls: background %s cannot be loaded",
+			         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+			         CCurrentLevel::m_curLevelBackGroundFile.c_str());
 			return false;
 		}
 		m_background->SetAnimation(0, -1, true);
@@ -377,12 +383,12 @@ bool GSLevel::LoadBackground()
 	zov::ZovDevice* device = Device();
 	zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
 	// The space race streams its starfield; every other level has scenery.
-	if (Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
 	{
 		m_spaceBackground = std::make_unique<SpaceBackground>();
-		if (!m_spaceBackground->Load(Game::m_maxPlayer == 1 ? 1 : 2, smgr))
+		if (!m_spaceBackground->Load(CCurrentLevel::m_maxPlayer == 1 ? 1 : 2, smgr))
 		{
-			LogError("level %ls: %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
+			LogError("level %ls: %s cannot be loaded", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 			         SpaceBackground::kBank);
 			return false;
 		}
@@ -395,25 +401,25 @@ bool GSLevel::LoadBackground()
 		// 2D pass has y growing upwards.
 		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {},
 		                                   {1.f, -1.f, 1.f});
-		if (!m_layerNode->LoadLevelData(Game::m_curLevelSceneNodeFile.c_str()))
+		if (!m_layerNode->LoadLevelData(CCurrentLevel::m_curLevelSceneNodeFile.c_str()))
 			return false;
-		if (!Game::m_curLevelBackGroundAnim.empty())
+		if (!CCurrentLevel::m_curLevelBackGroundAnim.empty())
 		{
 			m_foreground = std::make_unique<AnimObject2D>();
-			if (!m_foreground->Load(Game::m_curLevelBackGroundAnim.c_str()))
+			if (!m_foreground->Load(CCurrentLevel::m_curLevelBackGroundAnim.c_str()))
 				return false;
 			m_foreground->m_bAnimating = true;
 		}
-		for (const FOREGROUND_PROPERTY& p : Game::m_foregroundProperties)
+		for (const FOREGROUND_PROPERTY& p : CCurrentLevel::m_foregroundProperties)
 			if (m_foregrounds->LoadFromProperty(p) < 0)
 				return false;
-		if (Game::m_curLevelBackGroundType == BACKGROUND_TYPE_LIGHTNING)
+		if (CCurrentLevel::m_curLevelBackGroundType == BACKGROUND_TYPE_LIGHTNING)
 		{
 			m_lightning = std::make_unique<Lightning>();
 			if (!m_lightning->Init())
 			{
-				LogError("level %ls: lightning %s cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-				         Lightning::kBank);
+				LogError("level %ls: lightning %s cannot be loaded",
+				         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), Lightning::kBank);
 				return false;
 			}
 		}
@@ -432,13 +438,13 @@ bool GSLevel::LoadBackground()
 void GSLevel::RePositionCamera()
 {
 	m_camera.ShakeMe(Camera::SHAKE_NONE);
-	if (Game::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
 	{
 		m_camera.SetPosition(0.f, 0.f);
 		m_camera.SetCameraMode(Camera::MODE_STATIC);
 		m_world.SetDepthSortOn(true);
 	}
-	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		m_camera.SetPosition(800.f, 350.f);
 		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
@@ -461,7 +467,7 @@ void GSLevel::RePositionCamera()
 void GSLevel::StartPlay()
 {
 	UInterface::ReleaseLoading();
-	Game::InitAchivementLevel1upNum(0, 0);
+	CAchievements::InitAchivementLevel1upNum(0, 0);
 	if (g_isInterrupted)
 	{
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
@@ -480,16 +486,16 @@ void GSLevel::Exit()
 		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 		player->ShutDown(false);
 	}
-	Game::CleanRebirthPointData();
-	Game::CleanCheckPointData(-1);
-	if (m_mainLevelEnded || Game::m_nextLevelId < 0)
+	CSaveState::CleanRebirthPointData();
+	CSaveState::CleanCheckPointData(-1);
+	if (m_mainLevelEnded || CCurrentLevel::m_nextLevelId < 0)
 	{
-		Game::m_mainLevelTimeForRecord = 0;
-		Game::InitPlayers_Achievement(true, -1);
-		Game::m_curLevelEnemyCount.clear();
+		CCurrentLevel::m_mainLevelTimeForRecord = 0;
+		CAchievements::InitPlayers_Achievement(true, -1);
+		CCurrentLevel::m_curLevelEnemyCount.clear();
 	}
-	if (Game::m_nextLevelId == -1)
-		Game::CleanStartPosition();
+	if (CCurrentLevel::m_nextLevelId == -1)
+		CCurrentLevel::CleanStartPosition();
 	m_background.reset();
 	m_foreground.reset();
 	m_lightning.reset();
@@ -523,8 +529,8 @@ void GSLevel::Exit()
 		Game::ReleaseAllResource();
 	m_entered = false;
 	m_musicStarted = false;
-	if (Game::m_Curlevel == this)
-		Game::RegisterCurrentLevel(nullptr);
+	if (CCurrentLevel::m_Curlevel == this)
+		CCurrentLevel::RegisterCurrentLevel(nullptr);
 	if (IActorLevel::GetCurrent() == this)
 		IActorLevel::SetCurrent(nullptr);
 }
@@ -595,7 +601,7 @@ bool GSLevel::UpdateTutorial()
 
 void GSLevel::UpdateRunning()
 {
-	if (Game::GetDifficulty() == DIFFICULTY_ORIGINAL)
+	if (CSaveState::GetDifficulty() == DIFFICULTY_ORIGINAL)
 		m_tutorial.Skip();
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;
@@ -604,7 +610,7 @@ void GSLevel::UpdateRunning()
 
 	const float dt = float(IntervalMs());
 	if (!m_levelEnded)
-		Game::m_mainLevelTimeForRecord += IntervalMs();
+		CCurrentLevel::m_mainLevelTimeForRecord += IntervalMs();
 
 	if (m_flyAwayParam != -1)
 		SendExitNotice();
@@ -621,8 +627,8 @@ void GSLevel::UpdateRunning()
 			return;
 		if (fade)
 			fade->reset();
-		Game::CleanRebirthPointData();
-		Game::CleanCheckPointData(-1);
+		CSaveState::CleanRebirthPointData();
+		CSaveState::CleanCheckPointData(-1);
 		GoToNextState();
 		return;
 	}
@@ -638,13 +644,13 @@ void GSLevel::UpdateRunning()
 		if (hero->m_bActive || hero->GetLives() > 0)
 			++inGame;
 	}
-	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		if (alive == 0)
 			m_rounds.RequestRoundReset();
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
-			EndLevel(Game::m_curLevelId, -1, false);
+			EndLevel(CCurrentLevel::m_curLevelId, -1, false);
 			return;
 		}
 	}
@@ -661,7 +667,7 @@ void GSLevel::UpdateRunning()
 			return;
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
-			EndLevel(Game::m_curLevelId, -1, false);
+			EndLevel(CCurrentLevel::m_curLevelId, -1, false);
 			return;
 		}
 		ResetLevelNow();
@@ -686,7 +692,7 @@ void GSLevel::UpdateRunning()
 		// The pause menu draws the level under it: the starfield holds still.
 		if (m_spaceBackground)
 			m_spaceBackground->Stop();
-		if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
+		if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
 			SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
@@ -737,33 +743,34 @@ void GSLevel::GoToNextState()
 		for (int i = 0; i < GetMainPlayerCount(); ++i)
 			if (IsMainPlayerGameOver(i))
 			{
-				Game::ResetPlayerData(i);
+				CSaveState::ResetPlayerData(i);
 				PlayerRebirth(i);
 			}
-		const float time = float(Game::m_mainLevelTimeForRecord);
-		if (Game::GetMainLevelIdByLevel(Game::m_nextLevelId) ==
-		    Game::GetMainLevelIdByLevel(Game::m_curLevelId))
+		const float time = float(CCurrentLevel::m_mainLevelTimeForRecord);
+		if (CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_nextLevelId) ==
+		    CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId))
 		{
-			Game::SaveGameFinishSubLevel(Game::m_curLevelId, 123, time);
-			Game::SaveLevelData(false);
+			CSaveState::SaveGameFinishSubLevel(CCurrentLevel::m_curLevelId, 123, time);
+			CSaveState::SaveLevelData(false);
 		}
 		else
 		{
-			Game::SaveLevelData(true);
-			for (int slot = 0; slot < Game::GetMaxLocalLoadPlayers(); ++slot)
+			CSaveState::SaveLevelData(true);
+			for (int slot = 0; slot < CCurrentLevel::GetMaxLocalLoadPlayers(); ++slot)
 			{
-				Game::SetEvaluatedCurScores_Achievement(slot, Game::m_curLevelPassTimeThres,
-				                                        Game::m_mainLevelTimeForRecord);
-				Game::SaveGameFinishLevel(Game::m_curLevelId, Game::GetEvaluatedCurScores_Achievement(0),
-				                          time, Game::m_nextLevelId, Game::m_nextLevelId, slot);
+				CAchievements::SetEvaluatedCurScores_Achievement(slot, CCurrentLevel::m_curLevelPassTimeThres,
+				                                                 CCurrentLevel::m_mainLevelTimeForRecord);
+				CSaveState::SaveGameFinishLevel(
+				    CCurrentLevel::m_curLevelId, CAchievements::GetEvaluatedCurScores_Achievement(0), time,
+				    CCurrentLevel::m_nextLevelId, CCurrentLevel::m_nextLevelId, slot);
 			}
 		}
 		if (IsMainLevelEnd())
 			m_mainLevelEnded = true;
 		next = GS_SUMMARY;
 	}
-	else if (Game::m_curLevelType != LEVEL_TYPE_NO_PAUSE && Game::m_nextLevelId >= 0 &&
-	         Game::m_nextLevelId < Game::m_totalLevelNumber)
+	else if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE && CCurrentLevel::m_nextLevelId >= 0 &&
+	         CCurrentLevel::m_nextLevelId < CLevelTable::m_totalLevelNumber)
 	{
 		const int n = GetMainPlayerCount();
 		next = n > 0 && GetMainPlayerGameOverCount() == n ? GS_CONTINUE : GS_LEVEL;
@@ -776,7 +783,7 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 {
 	if (CSoundManager* sound = Sound())
 		sound->StopSound(0, -1);
-	Game::FlushAchieveData();
+	CAchievements::FlushAchieveData();
 	m_levelWon = won;
 	if (flyAwayParam == -1)
 	{
@@ -785,7 +792,7 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 	}
 	else
 		m_flyAwayParam = flyAwayParam;
-	Game::m_nextLevelId = nextLevelId;
+	CCurrentLevel::m_nextLevelId = nextLevelId;
 }
 
 void GSLevel::SendExitNotice()
@@ -815,12 +822,13 @@ void GSLevel::SendExitNotice()
 
 bool GSLevel::IsMainLevelEnd() const
 {
-	const int next = Game::m_nextLevelId;
-	if (next < 0 || next >= Game::m_totalLevelNumber)
+	const int next = CCurrentLevel::m_nextLevelId;
+	if (next < 0 || next >= CLevelTable::m_totalLevelNumber)
 		return true;
-	if (!Game::IsLevelSelectable(next))
+	if (!CLevelTable::IsLevelSelectable(next))
 		return false;
-	return Game::GetMainLevelIdByLevel(next) != Game::GetMainLevelIdByLevel(Game::m_curLevelId);
+	return CLevelTable::GetMainLevelIdByLevel(next) !=
+	       CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId);
 }
 
 void GSLevel::ResetLevel(bool keepProgress)
@@ -861,7 +869,7 @@ void GSLevel::ResetLevelNow()
 		CWormBase* hero = GetMainHero(i);
 		if (!m_resetKeepsProgress)
 		{
-			Game::ResetPlayerData(i);
+			CSaveState::ResetPlayerData(i);
 			hero->SetLives(CWorm::kStartLives);
 			ActivateActor(hero, true);
 		}
@@ -869,13 +877,13 @@ void GSLevel::ResetLevelNow()
 		{
 			hero->SetLives(hero->GetLives() - 1);
 			ActivateActor(hero, true);
-			Game::LoadCheckPoint(hero->m_nMainPlayerID);
+			CSaveState::LoadCheckPoint(hero->m_nMainPlayerID);
 		}
 	}
 	if (!m_resetKeepsProgress)
 	{
-		Game::CleanRebirthPointData();
-		Game::CleanCheckPointData(-1);
+		CSaveState::CleanRebirthPointData();
+		CSaveState::CleanCheckPointData(-1);
 	}
 	m_resetKeepsProgress = false;
 	RePositionCamera();
@@ -928,10 +936,10 @@ void GSLevel::BonusAction(int kind, int x, int y, CWorm* hero)
 
 zov::core::rect<float> GSLevel::GetLevelArea() const
 {
-	return LevelArea::Compute(Game::GetLevelName(Game::m_curLevelId),
+	return LevelArea::Compute(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 	                          m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent()
 	                                                                          : nullptr,
-	                          Game::m_curLevelRightFringe, Game::m_curLevelBottomFringe);
+	                          CCurrentLevel::m_curLevelRightFringe, CCurrentLevel::m_curLevelBottomFringe);
 }
 
 UInterface* GSLevel::GetHud(int slot) const
@@ -957,12 +965,12 @@ void GSLevel::SetForgroundLayerViewStatus(int group, bool shown)
 
 float GSLevel::GetWormJumpSpeedModifier() const
 {
-	return float(Game::m_curLevelWormJumpSpeedModifierX);
+	return float(CCurrentLevel::m_curLevelWormJumpSpeedModifierX);
 }
 
 int GSLevel::GetHurtBoxDamagePercent() const
 {
-	return Game::m_curLevelSettings ? Game::m_curLevelSettings[0] : 100;
+	return CCurrentLevel::m_curLevelSettings ? CCurrentLevel::m_curLevelSettings[0] : 100;
 }
 
 void GSLevel::SetTextEffect(int animation)
@@ -987,7 +995,7 @@ void GSLevel::UpdateBackGround(float dt)
 	const float W = SCREEN_WIDTH * s;
 	const float H = SCREEN_HEIGHT * s;
 	float offset = 0.f;
-	if (Game::m_curLevelBackGroundType == 1 && m_background)
+	if (CCurrentLevel::m_curLevelBackGroundType == 1 && m_background)
 	{
 		const zov::core::rect<float> area = GetLevelArea();
 		const float width = area.LowerRightCorner.X - area.UpperLeftCorner.X;
@@ -996,7 +1004,7 @@ void GSLevel::UpdateBackGround(float dt)
 			offset = -(m_camera.GetX() - area.UpperLeftCorner.X) *
 			         (float(m_background->GetFrameWidth(0)) / scale - W) / width;
 	}
-	else if (Game::m_curLevelBackGroundType == 2)
+	else if (CCurrentLevel::m_curLevelBackGroundType == 2)
 	{
 		m_swayTime += dt;
 		if (m_swayTime < 0.f || m_swayTime > 30000.f)
@@ -1067,7 +1075,7 @@ void GSLevel::DrawBackGround() const
 	if (m_foregrounds)
 		m_foregrounds->Draw(2);
 	// The duel's sea lies behind the shaft's scenery.
-	if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE && m_backgroundEffects)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE && m_backgroundEffects)
 		m_backgroundEffects->DrawShaderEffect();
 	if (m_lightning)
 		m_lightning->Draw();

@@ -2,6 +2,8 @@
 
 #include "Common/ErrorLog.h"
 #include "CompleteAnim.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Game.h"
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
@@ -35,7 +37,7 @@ AnimObject2D* GSSummary::CreateCentred(const char* bank, int englishAnim)
 		delete sprite;
 		return nullptr;
 	}
-	sprite->SetAnimation(Game::AdjustAnimByLanguage(englishAnim), 1, true);
+	sprite->SetAnimation(CCurrentLevel::AdjustAnimByLanguage(englishAnim), 1, true);
 	sprite->m_fPosX = SCREEN_WIDTH / 2;
 	sprite->m_fPosY = SCREEN_HEIGHT / 2;
 	sprite->m_fPosZ = 0.f;
@@ -45,16 +47,16 @@ AnimObject2D* GSSummary::CreateCentred(const char* bank, int englishAnim)
 
 void GSSummary::Enter()
 {
-	const int next = Game::m_nextLevelId;
-	m_nextInTable = next >= 0 && next < Game::m_totalLevelNumber;
+	const int next = CCurrentLevel::m_nextLevelId;
+	m_nextInTable = next >= 0 && next < CLevelTable::m_totalLevelNumber;
 	// A table without the last level's name must not make level 0 the end.
-	const int lastLevel = Game::GetLevelIdxByName(L"thorn_02");
-	m_gameComplete = (lastLevel >= 0 && next == lastLevel + 1) || next == Game::m_totalLevelNumber;
+	const int lastLevel = CLevelTable::GetLevelIdxByName(L"thorn_02");
+	m_gameComplete = (lastLevel >= 0 && next == lastLevel + 1) || next == CLevelTable::m_totalLevelNumber;
 
 	SUMMARY_SUB_STATE s = SUMMARY_LEAVE;
 	// A next id outside the table is no level to enter: the won level still
 	// gets its animation and the screen ends in the main menu.
-	if (m_gameComplete || !m_nextInTable || Game::IsLevelSelectable(next))
+	if (m_gameComplete || !m_nextInTable || CLevelTable::IsLevelSelectable(next))
 	{
 		m_pGroovy = CreateCentred("data/2d/groovy.celpack", GroovyAnim::en);
 		s = SUMMARY_GROOVY;
@@ -105,7 +107,7 @@ void GSSummary::Update()
 		{
 			PlaySfx(SoundId::GROOVY1);
 			if (m_pGroovy)
-				m_pGroovy->SetAnimation(Game::AdjustAnimByLanguage(GroovyAnim::en), 1, true);
+				m_pGroovy->SetAnimation(CCurrentLevel::AdjustAnimByLanguage(GroovyAnim::en), 1, true);
 		}
 		if (m_pGroovy)
 			m_pGroovy->Update(float(dt));
@@ -121,9 +123,9 @@ void GSSummary::Update()
 	{
 		// Deletes this state: nothing may touch members afterwards.
 		bool toLevel = !m_gameComplete && m_nextInTable;
-		if (toLevel && !Game::IsLevelReady(Game::m_nextLevelId))
+		if (toLevel && !CLevelTable::IsLevelReady(CCurrentLevel::m_nextLevelId))
 		{
-			LogError("summary: level %d is not ready; back to the main menu", Game::m_nextLevelId);
+			LogError("summary: level %d is not ready; back to the main menu", CCurrentLevel::m_nextLevelId);
 			toLevel = false;
 		}
 		GSManager::GetSingletonPtr()->ChangeGameState(toLevel ? GS_LEVEL : GS_MAIN_MENU, nullptr, true);

@@ -8,7 +8,8 @@
 // include it link the game and the bank fixture.
 #include "BankFixture.h"
 #include "Common/LuaBootstrap.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Physics/PhysicsMap.h"
 #include "PhysicsMapFixture.h"
 #include "TestLevelFiles.h"
@@ -226,8 +227,8 @@ public:
 		L = m_state = luaL_newstate();
 		luaL_openlibs(L);
 		EXPECT_EQ(0, luaL_dostring(L, TestLevelScript(entries).c_str())) << lua_tostring(L, -1);
-		Game::ReleaseLevelInfo();
-		Game::InitLevelInfo();
+		CLevelTable::ReleaseLevelInfo();
+		CLevelTable::InitLevelInfo();
 	}
 	~TestLevelTable()
 	{
@@ -237,9 +238,9 @@ public:
 			lua_close(m_state);
 			return;
 		}
-		Game::ReleaseLevelInfo();
-		Game::m_curLevelId = -1;
-		Game::m_nextLevelId = -1;
+		CLevelTable::ReleaseLevelInfo();
+		CCurrentLevel::m_curLevelId = -1;
+		CCurrentLevel::m_nextLevelId = -1;
 		lua_close(L);
 		L = nullptr;
 	}

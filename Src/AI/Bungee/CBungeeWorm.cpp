@@ -38,14 +38,6 @@ CBungeeWorm::~CBungeeWorm()
 	CBungeeWorm::Release();
 }
 
-CBungeeWorm* CBungeeWorm::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_BUNGEE_WORM)
-		ZOV_ASSERT(false);
-	return static_cast<CBungeeWorm*>(actor);
-}
-
 bool CBungeeWorm::Init()
 {
 	CWormBase::Init();

@@ -3,6 +3,7 @@
 // rope above the water and fights the rope opponent by dashing into it. His
 // wall hits damage his rope; the ninth snaps it, and the water monster may
 // bite him in half. His one state, CWormStateBungee, runs the rope and keys.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Hero/WormBase.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
@@ -24,8 +25,7 @@ public:
 
 	using CActor::Update;
 
-	// The hero that owns a machine; stops the program for anything else.
-	static CBungeeWorm* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_BUNGEE_WORM};
 
 	void Draw() override;
 	bool Init(const short* record) override;

@@ -6,7 +6,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
 #include "SoundIds.h"
@@ -55,14 +55,6 @@ CFlox::CFlox()
 CFlox::~CFlox()
 {
 	CFlox::Release();
-}
-
-CFlox* CFlox::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_FLOX)
-		ZOV_ASSERT(false);
-	return static_cast<CFlox*>(actor);
 }
 
 bool CFlox::Init()
@@ -129,7 +121,7 @@ bool CFlox::LoadRes()
 
 void CFlox::SetRound(int round)
 {
-	const bool two = Game::m_maxPlayer == 2;
+	const bool two = CCurrentLevel::m_maxPlayer == 2;
 	switch (round)
 	{
 	case 0:
@@ -385,7 +377,7 @@ void CFlox::BumpHero(CBungeeWorm* hero)
 	}
 	const float vy = hero->m_V.Y;
 	hero->m_V.set(hero->m_fBumpSpeed * dir.X, hero->m_fBumpSpeed * dir.Y + vy);
-	if (Game::m_maxPlayer == 2)
+	if (CCurrentLevel::m_maxPlayer == 2)
 	{
 		hero->m_V.Y = vy;
 		hero->m_fBumpSpeed = 0.f;
@@ -571,7 +563,7 @@ void CFlox::Update()
 		if (m_nContactArmed[i] && !IsRopeOver(m_nRopeMode) && !IsRopeOver(hero->m_nRopeMode))
 			TouchHero(i, hero, v0);
 	}
-	if (Game::m_maxPlayer == 2)
+	if (CCurrentLevel::m_maxPlayer == 2)
 		TouchHeroes();
 	CActor::Update();
 }

@@ -5,6 +5,7 @@
 // it rope and hit points until the rope snaps. Its round states
 // (CFloxStates) run its rope, chase and the end of each round.
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/ActorCast.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
@@ -24,8 +25,7 @@ public:
 	using CActor::CheckInActivate;
 	using CActor::Init;
 
-	// The opponent that owns a machine; stops the program for anything else.
-	static CFlox* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_FLOX};
 
 	void Draw() override;
 	bool LoadRes() override;

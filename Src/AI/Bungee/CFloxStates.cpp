@@ -5,7 +5,8 @@
 #include "AI/Bungee/CFlox.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Common/ErrorLog.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
 #include "SoundIds.h"
 
@@ -36,7 +37,7 @@ bool NearlyAt(float a, float b)
 
 void CFloxRoundState::Enter(CStateMachine* machine)
 {
-	CFlox* flox = CFlox::CastPointer(machine);
+	CFlox* flox = ActorCast<CFlox>(machine);
 	flox->m_pTarget = Hero(0);
 	if (HeroCount() == 2 && IActorLevel::GetCurrent()->IsMainPlayerGameOver(0))
 		flox->m_pTarget = Hero(1);
@@ -215,12 +216,12 @@ void CFloxRoundState::EndRound(CFlox* flox) const
 		level->RequestRoundReset();
 		return;
 	}
-	int next = Game::GetLevelIdxByName(L"space_4");
+	int next = CLevelTable::GetLevelIdxByName(L"space_4");
 	if (next < 0)
 	{
 		// A missing table entry must not leave the duel without an end.
 		LogError("level table: no level \"space_4\" after the bungee duel; going on to the next level");
-		next = Game::m_curLevelId + 1;
+		next = CCurrentLevel::m_curLevelId + 1;
 	}
 	level->EndLevel(next, -1, true);
 }
@@ -335,7 +336,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 
 void CFloxRoundState::Update(CStateMachine* machine)
 {
-	CFlox* flox = CFlox::CastPointer(machine);
+	CFlox* flox = ActorCast<CFlox>(machine);
 	if (!flox->m_pTarget)
 		return;
 	const zov::core::vector2df p(flox->m_fPosX, flox->m_fPosY);

@@ -14,14 +14,6 @@ CWeirdMouth::CWeirdMouth()
 	CWeirdMouth::Init();
 }
 
-CWeirdMouth* CWeirdMouth::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_BITER)
-		ZOV_ASSERT(false);
-	return static_cast<CWeirdMouth*>(actor);
-}
-
 bool CWeirdMouth::Init()
 {
 	CActor::Init();

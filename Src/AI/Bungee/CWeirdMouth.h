@@ -3,6 +3,7 @@
 // under its hero and, from the second round on, bites at intervals, cutting
 // a hero it catches in half. It takes no hits.
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/ActorCast.h"
 
 class UniqueTimer;
 
@@ -15,8 +16,7 @@ public:
 
 	using CActor::Init;
 
-	// The monster that owns a machine; stops the program for anything else.
-	static CWeirdMouth* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_BITER};
 
 	bool Init() override;
 	void Activate() override;

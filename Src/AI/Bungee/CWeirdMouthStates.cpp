@@ -31,7 +31,7 @@ void CWeirdMouthRoundState::FaceTarget(CWeirdMouth* mouth) const
 
 void CWeirdMouthRoundState::Enter(CStateMachine* machine)
 {
-	CWeirdMouth* mouth = CWeirdMouth::CastPointer(machine);
+	CWeirdMouth* mouth = ActorCast<CWeirdMouth>(machine);
 	mouth->m_pTarget = Hero(0);
 	if (HeroCount() == 2)
 		mouth->m_pTarget = Hero(RandBelow(2));
@@ -84,7 +84,7 @@ void CWeirdMouthRoundState::Bite(CWeirdMouth* mouth) const
 
 void CWeirdMouthRoundState::Update(CStateMachine* machine)
 {
-	CWeirdMouth* mouth = CWeirdMouth::CastPointer(machine);
+	CWeirdMouth* mouth = ActorCast<CWeirdMouth>(machine);
 	if (!mouth->m_pTarget)
 		return;
 	if (!m_bites)

@@ -262,7 +262,7 @@ void EndDash(CBungeeWorm* hero)
 
 void CWormStateBungee::Enter(CStateMachine* machine)
 {
-	CBungeeWorm* hero = CBungeeWorm::CastPointer(machine);
+	CBungeeWorm* hero = ActorCast<CBungeeWorm>(machine);
 	hero->m_nRopeMode = ROPE_DROP;
 	hero->m_bDashing = hero->m_bFaceRight = hero->m_bTopReleased = hero->m_bHit = false;
 	hero->m_bMoveRight = hero->m_bMoveLeft = hero->m_bDiving = hero->m_bClimbing = false;
@@ -278,7 +278,7 @@ void CWormStateBungee::Enter(CStateMachine* machine)
 
 void CWormStateBungee::Update(CStateMachine* machine)
 {
-	CBungeeWorm* hero = CBungeeWorm::CastPointer(machine);
+	CBungeeWorm* hero = ActorCast<CBungeeWorm>(machine);
 	const unsigned dt = hero->FrameMs();
 	if (!IsRopeOver(hero->m_nRopeMode))
 		MoveWormAndCamera(machine, dt);
@@ -293,7 +293,7 @@ void CWormStateBungee::Update(CStateMachine* machine)
 
 void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 {
-	CBungeeWorm* hero = CBungeeWorm::CastPointer(machine);
+	CBungeeWorm* hero = ActorCast<CBungeeWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
@@ -404,7 +404,7 @@ void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 
 void CWormStateBungee::ChaseCamera(CStateMachine* machine)
 {
-	CBungeeWorm* hero = CBungeeWorm::CastPointer(machine);
+	CBungeeWorm* hero = ActorCast<CBungeeWorm>(machine);
 	if (HeroCount() != 2 || hero->m_nMainPlayerID == 0)
 		return;
 	const CBungeeWorm* first = Hero(0);

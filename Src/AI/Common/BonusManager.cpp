@@ -8,7 +8,7 @@
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/Achievements/CAchievements.h"
 #include "Game/Root.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
@@ -192,7 +192,7 @@ void BonusManager::BonusAction(stBonus& bonus, CWorm* hero, bool dynamic)
 	{
 	case BONUS_HP_SMALL:
 		hero->SetHeal(hero->GetHealPending() + 40);
-		Game::AddAtomCounter(player);
+		CAchievements::AddAtomCounter(player);
 		break;
 	case BONUS_HP_FULL:
 		hero->SetHeal(hero->GetHealPending() + hero->GetMaxHP() - hero->GetHP());
@@ -200,7 +200,7 @@ void BonusManager::BonusAction(stBonus& bonus, CWorm* hero, bool dynamic)
 	case BONUS_LIFE:
 		hero->SetLives(hero->GetLives() + 1);
 		if (!dynamic)
-			Game::AddCurLevel1upCollected_Achievement(player, Find(bonus));
+			CAchievements::AddCurLevel1upCollected_Achievement(player, Find(bonus));
 		break;
 	case BONUS_BULLET:
 		hero->RefillGunFromPickup();
@@ -214,7 +214,7 @@ void BonusManager::BonusAction(stBonus& bonus, CWorm* hero, bool dynamic)
 	if (IsDrawnKind(bonus.nType))
 	{
 		if (kScores[bonus.nType] > 0)
-			Game::AddBonusScores_Achievement(player, kScores[bonus.nType]);
+			CAchievements::AddBonusScores_Achievement(player, kScores[bonus.nType]);
 		if (const char* sound = kSounds[bonus.nType])
 		{
 			const bool exclusive = bonus.nType != BONUS_HP_SMALL;

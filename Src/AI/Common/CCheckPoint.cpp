@@ -3,7 +3,8 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
@@ -17,7 +18,7 @@ CCheckPoint::CCheckPoint()
 void CCheckPoint::Activate()
 {
 	CActor::Activate();
-	SetAnimation(Game::AdjustAnimByLanguage(kAnimWaiting), 1, true);
+	SetAnimation(CCurrentLevel::AdjustAnimByLanguage(kAnimWaiting), 1, true);
 }
 
 void CCheckPoint::Update()
@@ -37,19 +38,19 @@ void CCheckPoint::Update()
 			    !hero->GetActorColBoxInWorld().isRectCollided(box))
 				continue;
 			const MAINPLAYER_CHECK_POINT point{id, m_fPosX, m_fPosY, hero->m_bBare ? 1 : 0};
-			if (!Game::IsCheckPointActivated(id, -1))
+			if (!CSaveState::IsCheckPointActivated(id, -1))
 			{
 				m_bCheered = true;
 				if (CSoundManager* sound = CSoundManager::msSingleton)
 					sound->PlaySound(SoundId::OHYEAH1, 0, true);
 			}
 			for (int j = 0; j < level->GetMainPlayerCount(); ++j)
-				Game::SaveCheckPoint(j, &point);
+				CSaveState::SaveCheckPoint(j, &point);
 			break;
 		}
 	}
-	const bool reached = id >= 0 && Game::IsCheckPointActivated(id, -1);
-	const int anim = Game::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
+	const bool reached = id >= 0 && CSaveState::IsCheckPointActivated(id, -1);
+	const int anim = CCurrentLevel::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
 	SetAnimation(anim, -1, false);
 	CActor::Update();
 }

@@ -5,7 +5,7 @@
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "core/zovAssert.h"
 
@@ -32,16 +32,8 @@ CWheel::CWheel()
 
 CWheel::~CWheel()
 {
-	if (CLinePhysics* lines = Game::GetCurLinePhysics())
+	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
 		lines->RemoveActor(this);
-}
-
-CWheel* CWheel::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_WHEEL)
-		ZOV_ASSERT(false);
-	return static_cast<CWheel*>(actor);
 }
 
 bool CWheel::Init()
@@ -114,7 +106,7 @@ void CWheel::Activate()
 	m_fSpeed = 0.f;
 	m_V = m_A = {};
 	m_pLinkActor = nullptr;
-	if (CLinePhysics* lines = Game::GetCurLinePhysics())
+	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
 	{
 		lines->AddActor(this, true, true);
 		m_bLineEnabled = true;
@@ -127,7 +119,7 @@ void CWheel::Activate()
 
 void CWheel::InActivate()
 {
-	if (CLinePhysics* lines = Game::GetCurLinePhysics())
+	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
 		lines->RemoveActor(this);
 	// Leaving the wait state lets a rider go.
 	CJunkyardActor::InActivate();

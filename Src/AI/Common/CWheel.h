@@ -4,6 +4,7 @@
 // with him, speeding up; on a hand-driven line his gun's recoil pushes it. At
 // the line's end it lets the hero go and falls away. Its states are in
 // CWheelStates.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
@@ -35,7 +36,7 @@ public:
 	CWheel();
 	~CWheel() override;
 
-	static CWheel* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_WHEEL};
 
 	using CJunkyardActor::CheckActivate;
 	using CJunkyardActor::CheckInActivate;

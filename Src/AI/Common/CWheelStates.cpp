@@ -1,7 +1,7 @@
 #include "AI/Common/CWheelStates.h"
 
 #include "AI/Common/CWheel.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "LvCommonPulleyAnim.h"
 
@@ -15,7 +15,7 @@ namespace
 void MoveWheel(CWheel* wheel, float distance, float speed, float dt)
 {
 	wheel->m_bAnimating = true;
-	CLinePhysics* lines = Game::GetCurLinePhysics();
+	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
 	zov::core::vector2df pos, dir;
 	if (lines && lines->GetPosition(pos, dir, wheel, distance, true, nullptr))
 	{
@@ -36,11 +36,6 @@ void Stop(CWheel* wheel)
 }
 } // namespace
 
-CWheel* CWheelStaticFunc::CastPointer(CStateMachine* machine)
-{
-	return CWheel::CastPointer(machine);
-}
-
 CState* CWheelStaticFunc::InitToWait(CStateMachine*)
 {
 	return CWheelStateWait::GetSingletonPtr();
@@ -58,14 +53,13 @@ CWheelStateWait::CWheelStateWait()
 
 CState* CWheelStateWait::IsDrop(CStateMachine* machine)
 {
-	const RQ_MESSAGE_PACK* line =
-	    CWheelStaticFunc::CastPointer(machine)->m_Pool.GetMsg(0, RQ_MESSAGE_TAG_LINE, -1);
+	const RQ_MESSAGE_PACK* line = ActorCast<CWheel>(machine)->m_Pool.GetMsg(0, RQ_MESSAGE_TAG_LINE, -1);
 	return line && line->nKind == CWheel::kLineLeft ? CWheelStateDrop::GetSingletonPtr() : nullptr;
 }
 
 void CWheelStateWait::Enter(CStateMachine* machine)
 {
-	CWheel* wheel = CWheelStaticFunc::CastPointer(machine);
+	CWheel* wheel = ActorCast<CWheel>(machine);
 	wheel->m_bAnimating = false;
 	wheel->m_A = wheel->m_V = {};
 	wheel->SetAnimation(LvCommonPulleyAnim::running, -1, true);
@@ -73,7 +67,7 @@ void CWheelStateWait::Enter(CStateMachine* machine)
 
 void CWheelStateWait::Update(CStateMachine* machine)
 {
-	CWheel* wheel = CWheelStaticFunc::CastPointer(machine);
+	CWheel* wheel = ActorCast<CWheel>(machine);
 	const RQ_MESSAGE_PACK* hero = wheel->m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, -1);
 	if (hero && hero->nKind == CWheel::kHeroTakes)
 	{
@@ -100,7 +94,7 @@ void CWheelStateWait::MoveOnLine(CWheel* wheel, const RQ_MESSAGE_PACK& line, con
 	const CWheel::Params& p = CWheel::GetParams();
 	if (line.nKind == CWheel::kLineAuto)
 	{
-		if (CLinePhysics* lines = Game::GetCurLinePhysics())
+		if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
 			wheel->SetFace2(lines->GetCurLineDirection(wheel).X >= 0.f);
 		const float s = wheel->m_fSpeed;
 		float s0 = s, a = p.autoDecelerate;
@@ -154,7 +148,7 @@ void CWheelStateWait::MoveOnLine(CWheel* wheel, const RQ_MESSAGE_PACK& line, con
 
 void CWheelStateWait::Exit(CStateMachine* machine)
 {
-	CWheel* wheel = CWheelStaticFunc::CastPointer(machine);
+	CWheel* wheel = ActorCast<CWheel>(machine);
 	if (wheel->m_bIsHanded)
 		wheel->SendDropNotify();
 	wheel->m_bAnimating = true;
@@ -162,7 +156,7 @@ void CWheelStateWait::Exit(CStateMachine* machine)
 
 void CWheelStateDrop::Enter(CStateMachine* machine)
 {
-	CWheel* wheel = CWheelStaticFunc::CastPointer(machine);
+	CWheel* wheel = ActorCast<CWheel>(machine);
 	wheel->SetAnimation(LvCommonPulleyAnim::dropping, -1, true);
 	wheel->m_A = {0.f, CWheel::GetParams().g};
 }

@@ -10,7 +10,6 @@ struct RQ_MESSAGE_PACK;
 class CWheelStaticFunc
 {
 public:
-	static CWheel* CastPointer(CStateMachine* machine);
 	static CState* InitToWait(CStateMachine* machine);
 };
 

@@ -4,8 +4,8 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/UniqueTimer.h"
+#include "Game/Achievements/CAchievements.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
 #include "Game/Level/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
@@ -241,9 +241,9 @@ void CActor::CalculateScores()
 	// One score per death: the dying frames set 0 HP again until the death
 	// state finishes the actor.
 	m_bScored = true;
-	Game::AddScore_Achievement(m_nKillScore, player);
+	CAchievements::AddScore_Achievement(m_nKillScore, player);
 	if (m_nKillScore != 0)
-		Game::SetKillEnemyStats_Achievement(player, m_nClassID, 1);
+		CAchievements::SetKillEnemyStats_Achievement(player, m_nClassID, 1);
 }
 
 // ---- Activation ------------------------------------------------------------

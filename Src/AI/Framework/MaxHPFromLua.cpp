@@ -1,15 +1,16 @@
 #include "AI/Framework/MaxHPFromLua.h"
 
 #include "Common/ConfigValue.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 
 float GetMaxHPFactor()
 {
-	const float level = Game::GetCurLevelDifficulty();
+	const float level = CCurrentLevel::GetCurLevelDifficulty();
 	if (level != 0.f)
 		return level;
 	const char* name = "easy";
-	switch (Game::GetDifficulty())
+	switch (CSaveState::GetDifficulty())
 	{
 	case 1:
 		name = "normal";

@@ -19,11 +19,12 @@
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/UniqueTimer.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"
+#include "Game/Save/CSaveState.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "Utility/CelbankRecords.h"
@@ -88,11 +89,11 @@ bool CWorm::Init(const short* record)
 	SetBareState(m_bStartBare);
 	// A transfer from another level set where this one starts.
 	zov::core::vector2df start;
-	if (Game::GetStartPosition(start))
+	if (CCurrentLevel::GetStartPosition(start))
 	{
 		SetPosition(start.X, start.Y);
 		SetFlag(WORM_FLAG_START_AT_TRANSFER);
-		Game::CleanStartPosition();
+		CCurrentLevel::CleanStartPosition();
 	}
 	return true;
 }
@@ -115,14 +116,6 @@ bool CWorm::LoadRes()
 	m_shootFire.m_bAnimating = true;
 	m_shootFire.m_bVisible = false;
 	return m_pIndicator->Load() && m_shootFire.Load(kShootFireBank, true);
-}
-
-CWorm* CWorm::CastPointer(CStateMachine* machine)
-{
-	auto* hero = dynamic_cast<CWorm*>(machine);
-	if (!hero || hero->GetType() != RQ_MESSAGE_TAG_WORM)
-		ZOV_ASSERT(false);
-	return hero;
 }
 
 void CWorm::Activate()
@@ -157,7 +150,7 @@ void CWorm::Activate()
 	if (m_pBulletShell)
 		m_pBulletShell->Reset();
 	// He joins the line ground, which tells him of the hand lines near him.
-	if (CLinePhysics* lines = Game::GetCurLinePhysics())
+	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
 		lines->AddActor(this, true, true);
 	ChangeState(CWormStateInit::GetSingletonPtr());
 }
@@ -235,11 +228,11 @@ void CWorm::AdjustInCamera(float ms)
 		{
 			drag = true;
 			// A partner's fresh rebirth point is the safer place.
-			const int stored = Game::GetRebirthPointTime(m_nMainPlayerID);
+			const int stored = CSaveState::GetRebirthPointTime(m_nMainPlayerID);
 			const int now = m_pTimer ? static_cast<int>(m_pTimer->GetCurrentTime()) : 0;
 			if (stored > 0 && now - stored < kFreshRebirthPointMs)
 			{
-				const zov::core::vector2df p = Game::GetRebirthPoint(m_nMainPlayerID);
+				const zov::core::vector2df p = CSaveState::GetRebirthPoint(m_nMainPlayerID);
 				x = p.X;
 				y = p.Y;
 			}
@@ -372,7 +365,8 @@ void CWorm::UpdateDamage(float ms)
 	}
 	// Hits taken in the air; standing ones are the states' to answer, and
 	// the free fall answers its own.
-	if (Game::m_curLevelType != LEVEL_TYPE_FALL && !IsCanStand() && m_nHurtPending == 0 && HasAttacker())
+	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_FALL && !IsCanStand() && m_nHurtPending == 0 &&
+	    HasAttacker())
 	{
 		const AttackerInfo& info = GetAttackerInfo(0);
 		if (info.nAttackType < 3)

@@ -5,6 +5,7 @@
 // invincibility and blinking, the suit and bare forms, the messages that
 // reached him this frame, his weapons' sweeps and auto-aim, the off-screen
 // indicator and the muzzle flash.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Hero/WormBase.h"
 
 #include <memory>
@@ -74,8 +75,8 @@ public:
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
 	MAINPLAYER_REBIRTH_POINT* CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force) override;
 
-	// The hero that owns a machine; stops the program for anything else.
-	static CWorm* CastPointer(CStateMachine* machine);
+	// Told by his class as well as his tag: test stand-ins carry the tag too.
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_WORM, true};
 
 	bool IsActive() const { return m_bActive; }
 	int GetPlayerIndex() const { return m_nMainPlayerID; }

@@ -11,7 +11,8 @@
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
@@ -42,7 +43,7 @@ Vec FallAim(CWorm* hero, float range, int mode)
 	const KeySnapshot* keys = hero->Keys();
 	const bool side = keys && keys->IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT);
 	Vec dir(hero->IsFace2Right() ? 1.f : -1.f, 0.f);
-	if (Game::GetDifficulty() != 0 || side)
+	if (CSaveState::GetDifficulty() != 0 || side)
 		return dir;
 	int index = 2;
 	bool faceRight = hero->IsFace2Right();
@@ -58,7 +59,7 @@ Vec FallAim(CWorm* hero, float range, int mode)
 
 bool CBaxFallStaticFunc::IsFallLevel()
 {
-	return Game::m_curLevelType == LEVEL_TYPE_FALL;
+	return CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL;
 }
 
 void CBaxFallStaticFunc::UpdatePosition(CWorm* hero)
@@ -155,13 +156,13 @@ void CBaxFallStaticFunc::UpdateAnimation(CWorm* hero)
 
 CState* CBaxFallStaticFunc::CheckChange2Shoot(CStateMachine* machine)
 {
-	return CWormStateBlown::WantsToShoot(CWorm::CastPointer(machine)) ? CBaxFallStateShoot::GetSingletonPtr()
-	                                                                  : nullptr;
+	return CWormStateBlown::WantsToShoot(ActorCast<CWorm>(machine)) ? CBaxFallStateShoot::GetSingletonPtr()
+	                                                                : nullptr;
 }
 
 CState* CBaxFallStaticFunc::IsWhip(CStateMachine* machine)
 {
-	const KeySnapshot* keys = CWorm::CastPointer(machine)->Keys();
+	const KeySnapshot* keys = ActorCast<CWorm>(machine)->Keys();
 	return keys && keys->WasKeyPressed(GAME_KEY_WHIP) ? CBaxFallStateWhip::GetSingletonPtr() : nullptr;
 }
 
@@ -179,8 +180,8 @@ CState* CBaxFallStaticFunc::TransferToFall(CStateMachine* machine)
 
 CState* CBaxFallStaticFunc::AirWhipToFall(CStateMachine* machine)
 {
-	return IsFallLevel() && CWorm::CastPointer(machine)->HasEnded() ? CBaxFallStateFly::GetSingletonPtr()
-	                                                                : nullptr;
+	return IsFallLevel() && ActorCast<CWorm>(machine)->HasEnded() ? CBaxFallStateFly::GetSingletonPtr()
+	                                                              : nullptr;
 }
 
 // ---- Falling --------------------------------------------------------------------------
@@ -193,14 +194,14 @@ bool CBaxFallStateFly::Init()
 
 void CBaxFallStateFly::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->SetAnimation(BaxAllAnim::free_fall, -1, true);
 	hero->SetA(0.f, 0.f);
 }
 
 void CBaxFallStateFly::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CBaxFallStaticFunc::UpdatePosition(hero);
 	CBaxFallStaticFunc::UpdateAnimation(hero);
 	CActorState::Update(machine);
@@ -216,7 +217,7 @@ bool CBaxFallStateShoot::Init()
 
 void CBaxFallStateShoot::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
 	hero->m_WeaponInfo.ClearHitList();
@@ -224,7 +225,7 @@ void CBaxFallStateShoot::Enter(CStateMachine* machine)
 
 void CBaxFallStateShoot::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CBaxFallStaticFunc::UpdatePosition(hero);
 	CBaxFallStaticFunc::UpdateAnimation(hero);
 	const KeySnapshot* keys = hero->Keys();
@@ -281,7 +282,7 @@ void CBaxFallStateShoot::Update(CStateMachine* machine)
 
 CState* CBaxFallStateShoot::IsFall(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const int anim = hero->m_nAnim;
 	if (!hero->HasEnded() || anim == BaxAllAnim::fall_hit_shoot || anim == BaxAllAnim::fall_hit)
 		return nullptr;
@@ -298,19 +299,19 @@ bool CBaxFallStateWhip::Init()
 
 void CBaxFallStateWhip::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->SetAnimation(BaxAllAnim::air_whip_start, 1, true);
 	hero->m_WeaponInfo.ClearHitList();
 }
 
 void CBaxFallStateWhip::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->m_bWhipQueued = false;
+	ActorCast<CWorm>(machine)->m_bWhipQueued = false;
 }
 
 void CBaxFallStateWhip::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CBaxFallStaticFunc::UpdatePosition(hero);
 	CWormStateBlownWhip::RunStrikes(hero);
 	CActorState::Update(machine);
@@ -322,12 +323,12 @@ void CBaxFallStateWhip::Update(CStateMachine* machine)
 
 void CBaxFallStateWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)
 {
-	CWormStateWhip::WhipHit(CWorm::CastPointer(hero), target);
+	CWormStateWhip::WhipHit(ActorCast<CWorm>(hero), target);
 }
 
 CState* CBaxFallStateWhip::IsWait(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	return hero->HasEnded() && hero->m_nAnim == BaxAllAnim::air_whip_fall
 	           ? CBaxFallStateFly::GetSingletonPtr()
 	           : nullptr;

@@ -12,7 +12,7 @@
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "SoundIds.h"
 
 #include <algorithm>
@@ -47,7 +47,7 @@ int Aim(CWorm* hero, const KeySnapshot& keys, const int (&table)[5], float range
 	}
 	dir = {f, 0.f};
 	int index = 2;
-	if (Game::GetDifficulty() != 0 || keys.IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT))
+	if (CSaveState::GetDifficulty() != 0 || keys.IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT))
 		return index;
 	bool faceRight = hero->IsFace2Right();
 	hero->AutoAiming(table, range, mode, index, faceRight, dir);
@@ -120,7 +120,7 @@ void CWormStateBlown::UpdateBlownByFan(CWorm* hero)
 
 void CWormStateBlown::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	StartBlownByFan(hero);
 	hero->SetAnimation(BaxAllAnim::fall, 1, true);
 	hero->playSound(SoundId::TUBE, true, false, false, 0);
@@ -128,12 +128,12 @@ void CWormStateBlown::Enter(CStateMachine* machine)
 
 void CWormStateBlown::Exit(CStateMachine* machine)
 {
-	EndBlownByFan(CWorm::CastPointer(machine));
+	EndBlownByFan(ActorCast<CWorm>(machine));
 }
 
 void CWormStateBlown::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->LeaveGround();
 	UpdateBlownByFan(hero);
 	CActorState::Update(machine);
@@ -141,12 +141,12 @@ void CWormStateBlown::Update(CStateMachine* machine)
 
 CState* CWormStateBlown::IsBlown(CStateMachine* machine)
 {
-	return GetFan(CWorm::CastPointer(machine)) ? GetSingletonPtr() : nullptr;
+	return GetFan(ActorCast<CWorm>(machine)) ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateBlown::IsRunBlown(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const CElectFan* fan = GetFan(hero);
 	if (!fan)
 		return nullptr;
@@ -157,7 +157,7 @@ CState* CWormStateBlown::IsRunBlown(CStateMachine* machine)
 
 CState* CWormStateBlown::IsBlownToJump(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (GetFan(hero))
 		return nullptr;
 	hero->SetFlag(kFlagFalling);
@@ -184,14 +184,14 @@ bool CWormStateBlown::WantsToShoot(CWorm* hero)
 
 CState* CWormStateBlown::IsShoot(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	return !hero->IsBare() && WantsToShoot(hero) ? CWormStateBlownShoot::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateBlown::IsWhip(CStateMachine* machine)
 {
-	const KeySnapshot* keys = CWorm::CastPointer(machine)->Keys();
-	if (CWorm::CastPointer(machine)->IsBare() || !keys || !keys->WasKeyPressed(GAME_KEY_WHIP))
+	const KeySnapshot* keys = ActorCast<CWorm>(machine)->Keys();
+	if (ActorCast<CWorm>(machine)->IsBare() || !keys || !keys->WasKeyPressed(GAME_KEY_WHIP))
 		return nullptr;
 	return CWormStateBlownWhip::GetSingletonPtr();
 }
@@ -206,7 +206,7 @@ bool CWormStateBlownShoot::Init()
 
 void CWormStateBlownShoot::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CWormStateBlown::StartBlownByFan(hero);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
@@ -215,7 +215,7 @@ void CWormStateBlownShoot::Enter(CStateMachine* machine)
 
 void CWormStateBlownShoot::Exit(CStateMachine* machine)
 {
-	CWormStateBlown::EndBlownByFan(CWorm::CastPointer(machine));
+	CWormStateBlown::EndBlownByFan(ActorCast<CWorm>(machine));
 }
 
 void CWormStateBlownShoot::FireBigShot(CWorm* hero)
@@ -255,7 +255,7 @@ void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& 
 
 void CWormStateBlownShoot::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CWormStateBlown::UpdateBlownByFan(hero);
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
@@ -300,7 +300,7 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 
 CState* CWormStateBlownShoot::IsBlown(CStateMachine* machine)
 {
-	return CWorm::CastPointer(machine)->HasEnded() ? CWormStateBlown::GetSingletonPtr() : nullptr;
+	return ActorCast<CWorm>(machine)->HasEnded() ? CWormStateBlown::GetSingletonPtr() : nullptr;
 }
 
 // ---- Whipping while floating ---------------------------------------------------
@@ -313,7 +313,7 @@ bool CWormStateBlownWhip::Init()
 
 void CWormStateBlownWhip::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CWormStateBlown::StartBlownByFan(hero);
 	// A strike begun in the air whip carries on.
 	if (hero->m_pPreviousState != CWormStateJumpAttack::GetSingletonPtr())
@@ -326,7 +326,7 @@ void CWormStateBlownWhip::Enter(CStateMachine* machine)
 
 void CWormStateBlownWhip::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bWhipQueued = false;
 	CWormStateBlown::EndBlownByFan(hero);
 }
@@ -382,7 +382,7 @@ bool CWormStateBlownWhip::RunStrikes(CWorm* hero)
 
 void CWormStateBlownWhip::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CWormStateBlown::UpdateBlownByFan(hero);
 	if (RunStrikes(hero))
 		hero->playSound(SoundId::WHIP2, false, false, false, 0);
@@ -392,12 +392,12 @@ void CWormStateBlownWhip::Update(CStateMachine* machine)
 
 void CWormStateBlownWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)
 {
-	CWormStateWhip::WhipHit(CWorm::CastPointer(hero), target);
+	CWormStateWhip::WhipHit(ActorCast<CWorm>(hero), target);
 }
 
 CState* CWormStateBlownWhip::IsBlownToJump(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (CWormStateBlown::GetFan(hero))
 		return nullptr;
 	hero->SetFlag(kFlagFalling);
@@ -406,7 +406,7 @@ CState* CWormStateBlownWhip::IsBlownToJump(CStateMachine* machine)
 
 CState* CWormStateBlownWhip::IsBlown(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded())
 		return nullptr;
 	return CWormStateBlown::GetSingletonPtr();
@@ -414,5 +414,5 @@ CState* CWormStateBlownWhip::IsBlown(CStateMachine* machine)
 
 CState* CWormStateBlownWhip::IsAirWhipBlown(CStateMachine* machine)
 {
-	return CWormStateBlown::GetFan(CWorm::CastPointer(machine)) ? GetSingletonPtr() : nullptr;
+	return CWormStateBlown::GetFan(ActorCast<CWorm>(machine)) ? GetSingletonPtr() : nullptr;
 }

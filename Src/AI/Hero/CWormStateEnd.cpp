@@ -10,9 +10,9 @@
 #include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
 #include "BaxAllAnim.h"
+#include "Game/Achievements/CAchievements.h"
 #include "SoundIds.h"
 
-#include "Game/Game.h"
 #include <cmath>
 
 namespace
@@ -46,7 +46,7 @@ bool CWormStateHurt::Init()
 
 void CWormStateHurt::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bVulnerable = false;
 	const AttackerInfo info = hero->GetAttackerInfo(0);
 	hero->m_bInvincibleAfterHurt = false;
@@ -126,7 +126,7 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 
 void CWormStateHurt::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bVulnerable = true;
 	if (hero->m_bInvincibleAfterHurt && hero->m_fInvincibleTime <= 0.f)
 		hero->SetInvincible(CWormConfig::Get().InvincibleTime);
@@ -138,7 +138,7 @@ void CWormStateHurt::Exit(CStateMachine* machine)
 
 void CWormStateHurt::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	zov::core::vector2df& v = hero->GetV();
 	zov::core::vector2df& a = hero->GetA();
 	// A hanging hero stays where his hand holds; a pulley carries him on.
@@ -176,7 +176,7 @@ void CWormStateHurt::Update(CStateMachine* machine)
 
 CState* CWormStateHurt::IsCrowOrBoxHurt(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (!hero->HasAttacker())
 		return nullptr;
 	const int kind = hero->GetAttackerInfo(0).nAttackType;
@@ -185,14 +185,14 @@ CState* CWormStateHurt::IsCrowOrBoxHurt(CStateMachine* machine)
 
 CState* CWormStateHurt::CheckChange2StillHang(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	return hero->m_bHanging && hero->HasEnded() && !hero->IsDead() ? CWormStateHang::GetSingletonPtr()
 	                                                               : nullptr;
 }
 
 CState* CWormStateHurt::CheckChange2Fall(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_nAnim != BaxAllAnim::hurt || !hero->HasEnded())
 		return nullptr;
 	return CWormStaticFunc::IsFall(machine);
@@ -200,7 +200,7 @@ CState* CWormStateHurt::CheckChange2Fall(CStateMachine* machine)
 
 CState* CWormStateHurt::CheckChange2Wait(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_bHurtPose)
 	{
 		if (static_cast<float>(hero->m_nPeckTime) < s_fRavenPeckTime)
@@ -222,10 +222,10 @@ bool CWormStateDead::Init()
 
 void CWormStateDead::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	// The level deactivates a finished hero and rebirths him or resets.
 	hero->m_bFinished = true;
-	Game::SetAchievementBaxDead(hero->m_nPlayerID);
+	CAchievements::SetAchievementBaxDead(hero->m_nPlayerID);
 }
 
 // ---- Exit ------------------------------------------------------------------------
@@ -238,7 +238,7 @@ bool CWormStateExit::Init()
 
 void CWormStateExit::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = false;
 	hero->SetV(0.f, 0.f);
 	hero->SetA(0.f, 0.f);
@@ -254,13 +254,13 @@ void CWormStateExit::Enter(CStateMachine* machine)
 
 void CWormStateExit::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
 }
 
 void CWormStateExit::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (!hero->HasEnded())
 		return;
 	if (hero->m_nAnim == BaxAllAnim::leave)

@@ -18,6 +18,8 @@
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Game.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/LinePhysics.h"
@@ -126,7 +128,7 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 	if (!line || line->nKind != CWormHand::kHandLineKind)
 		return;
 	const float d = static_cast<float>(static_cast<int>(hero->GetV().X * hero->GetFrameMs() / 1000.f));
-	CLinePhysics* lines = Game::GetCurLinePhysics();
+	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
 	zov::core::vector2df pos, dir;
 	if (lines && lines->GetPosition(pos, dir, hero, d, true))
 		hero->SetPosition(pos.X, pos.Y, 0.f);
@@ -369,15 +371,15 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 		return;
 	hero->m_pSwingTrigger = nullptr;
 	const int dest = transfer->m_nDestLevelID;
-	if (dest != Game::GetCurLevelId() && dest >= 0 && dest < Game::m_totalLevelNumber)
+	if (dest != CCurrentLevel::GetCurLevelId() && dest >= 0 && dest < CLevelTable::m_totalLevelNumber)
 	{
 		level->EndLevel(dest, -1, true);
 		if (transfer->m_nDestX > 0 && transfer->m_nDestY > 0)
-			Game::SetStartPosition(
+			CCurrentLevel::SetStartPosition(
 			    {static_cast<float>(transfer->m_nDestX), static_cast<float>(transfer->m_nDestY)});
 		return;
 	}
-	if (dest == Game::GetCurLevelId())
+	if (dest == CCurrentLevel::GetCurLevelId())
 	{
 		const float x = static_cast<float>(transfer->m_nDestX), y = static_cast<float>(transfer->m_nDestY);
 		hero->SetPosition(x, y, 0.f);

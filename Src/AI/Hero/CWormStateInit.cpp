@@ -12,7 +12,7 @@ bool CWormStateInit::Init()
 
 void CWormStateInit::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->SetV(0.f, 0.f);
 	if (hero->m_nInitAnimation >= 0)
 		hero->SetAnimation(hero->m_nInitAnimation, 1, true);
@@ -20,7 +20,7 @@ void CWormStateInit::Enter(CStateMachine* machine)
 
 CState* CWormStateInit::IsInitOver(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_nInitAnimation >= 0 && !hero->HasEnded())
 		return nullptr;
 	return CWormStateWait::GetSingletonPtr();

@@ -26,7 +26,7 @@ bool CWormStateJump::Init()
 
 void CWormStateJump::Enter(CStateMachine* machine)
 {
-	auto* hero = CWorm::CastPointer(machine);
+	auto* hero = ActorCast<CWorm>(machine);
 	const CState* before = hero->m_pPreviousState;
 	if (CWormSlide::IsStandingState(before) && CWormSlide::CanLoadFastSlideBuffer(hero))
 		CWormSlide::JumpOnFastSlideGround(hero);
@@ -42,7 +42,7 @@ void CWormStateJump::Enter(CStateMachine* machine)
 void CWormStateJump::Exit(CStateMachine* machine)
 {
 	// The air whip goes on with the same flight.
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_pNextState == CWormStateJumpAttack::GetSingletonPtr())
 		return;
 	hero->CleanFlag(CWorm::kFlagFalling | CWorm::kFlagBounce);
@@ -85,7 +85,7 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 
 void CWormStateJump::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (CWormRollUp::Update(hero))
 		return;
 	CWormSpringJump::Launch(hero);

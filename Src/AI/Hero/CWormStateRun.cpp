@@ -22,17 +22,17 @@ bool CWormStateRun::Init()
 
 void CWormStateRun::Enter(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->SetAnimation(BaxAllAnim::run, -1, false);
+	ActorCast<CWorm>(machine)->SetAnimation(BaxAllAnim::run, -1, false);
 }
 
 void CWormStateRun::Exit(CStateMachine* machine)
 {
-	CWormSlide::OnGroundExit(CWorm::CastPointer(machine));
+	CWormSlide::OnGroundExit(ActorCast<CWorm>(machine));
 }
 
 void CWormStateRun::Update(CStateMachine* machine)
 {
-	auto* hero = CWorm::CastPointer(machine);
+	auto* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
 	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);

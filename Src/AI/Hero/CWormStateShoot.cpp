@@ -18,7 +18,7 @@
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "SoundIds.h"
 #include "Utility/CelbankRecords.h"
 
@@ -109,7 +109,7 @@ bool CWormStateShoot::Init()
 
 void CWormStateShoot::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
 	hero->SetV(0.f, 0.f);
@@ -119,7 +119,7 @@ void CWormStateShoot::Enter(CStateMachine* machine)
 
 void CWormStateShoot::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	// Back to the hang he keeps hold; anything else lets go.
 	if (hero->m_bHanging && hero->m_pNextState != CWormStateHang::GetSingletonPtr())
 		CWormHand::StopHand(hero);
@@ -130,7 +130,7 @@ void CWormStateShoot::Exit(CStateMachine* machine)
 
 void CWormStateShoot::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
@@ -142,7 +142,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		hero->SetFace2(false);
 	else if (keys->IsKeyDown(GAME_KEY_RIGHT))
 		hero->SetFace2(true);
-	const bool autoAim = Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown(hero);
+	const bool autoAim = CSaveState::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown(hero);
 	const bool hanging = hero->m_bHanging;
 	const int(&gunAnims)[5] = hanging ? kShootHang : kShootStand;
 	const int(&fireAnims)[5] = hanging ? WormAimTables::kFireHang : WormAimTables::kFireStand;
@@ -246,7 +246,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 
 CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const int anim = hero->m_nAnim;
 	const bool ended = hero->HasEnded();
 	if ((IsBurstEnd(anim) && ended) || (IsBigShot(anim) && ended && !IsBigShotFlying(hero)) ||

@@ -60,19 +60,19 @@ bool CWormStateSlide::Init()
 
 void CWormStateSlide::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_fSlopeTan = hero->m_fSlopeSteep = 0.f;
 	hero->m_fShootTime = 0.f;
 }
 
 void CWormStateSlide::Exit(CStateMachine* machine)
 {
-	CWorm::CastPointer(machine)->SetA(0.f, CWormConfig::Get().G);
+	ActorCast<CWorm>(machine)->SetA(0.f, CWormConfig::Get().G);
 }
 
 void CWormStateSlide::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const CWormConfig& cfg = CWormConfig::Get();
 	const KeySnapshot* keys = hero->Keys();
 	const float dt = hero->GetFrameMs();
@@ -116,7 +116,7 @@ void CWormStateSlide::Update(CStateMachine* machine)
 
 CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (!hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
 	return hero->IsContactCanStand() || hero->GetV().Y >= 0.f ? GetSingletonPtr() : nullptr;
@@ -124,7 +124,7 @@ CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
 
 CState* CWormStateSlide::IsFall(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
 	if (hero->IsStandFlagSet())
@@ -135,12 +135,12 @@ CState* CWormStateSlide::IsFall(CStateMachine* machine)
 
 CState* CWormStateSlide::IsShoot(CStateMachine* machine)
 {
-	return CWorm::CastPointer(machine)->IsCanStand() ? CWormStaticFunc::IsShoot(machine) : nullptr;
+	return ActorCast<CWorm>(machine)->IsCanStand() ? CWormStaticFunc::IsShoot(machine) : nullptr;
 }
 
 CState* CWormStateSlide::IsFallWaitWhenSlide(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	if (hero->IsContactKind(CWorm::kGroundSlide) || (keys && keys->IsAnyKeyDown()))
 		return nullptr;

@@ -18,7 +18,7 @@ constexpr int kArmorClassId = 54;
 
 CWorm* SpinHero(CStateMachine* machine)
 {
-	return CWorm::CastPointer(machine);
+	return ActorCast<CWorm>(machine);
 }
 } // namespace
 

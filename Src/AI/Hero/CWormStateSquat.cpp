@@ -29,14 +29,14 @@ bool CWormStateSquat::Init()
 
 void CWormStateSquat::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->SetAnimation(CrouchAnim(hero), 1, true);
 	hero->SetV(0.f, 0.f);
 }
 
 void CWormStateSquat::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CWormSlide::OnGroundExit(hero);
 	if (!hero->m_bFastSlide)
 		hero->SetV(0.f, 0.f);
@@ -44,7 +44,7 @@ void CWormStateSquat::Exit(CStateMachine* machine)
 
 void CWormStateSquat::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
@@ -61,7 +61,7 @@ void CWormStateSquat::Update(CStateMachine* machine)
 
 CState* CWormStateSquat::IsWait(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys || keys->IsKeyDown(GAME_KEY_DOWN))
 		return nullptr;

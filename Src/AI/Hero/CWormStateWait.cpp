@@ -71,7 +71,7 @@ bool CWormStateWait::Init()
 
 void CWormStateWait::Enter(CStateMachine* machine)
 {
-	auto* hero = CWorm::CastPointer(machine);
+	auto* hero = ActorCast<CWorm>(machine);
 	const bool fromTheAir = CWormStaticFunc::IsNormalStateInTheAir(hero->m_pPreviousState);
 	if (!hero->IsBare() && fromTheAir)
 		hero->Land();
@@ -102,12 +102,12 @@ void CWormStateWait::Enter(CStateMachine* machine)
 
 void CWormStateWait::Exit(CStateMachine* machine)
 {
-	CWormSlide::OnGroundExit(CWorm::CastPointer(machine));
+	CWormSlide::OnGroundExit(ActorCast<CWorm>(machine));
 }
 
 void CWormStateWait::Update(CStateMachine* machine)
 {
-	auto* hero = CWorm::CastPointer(machine);
+	auto* hero = ActorCast<CWorm>(machine);
 	CWormSlide::OnGroundFrame(hero, false, false);
 	if (hero->m_bOnSlideGround)
 		CWormSlide::StepOnSlideGround(hero, false, false);

@@ -16,7 +16,7 @@
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "SoundIds.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ void GroundStrike(CWorm* hero, const KeySnapshot& keys)
 		anim = side ? BaxAllAnim::whip_up_forward : BaxAllAnim::whip_up;
 	else if (down)
 		anim = BaxAllAnim::whip_down;
-	else if (Game::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown(hero))
+	else if (CSaveState::GetDifficulty() == 0 && !CWormStaticFunc::IsDirectionKeyDown(hero))
 	{
 		int index = 2;
 		bool faceRight = hero->IsFace2Right();
@@ -108,7 +108,7 @@ bool CWormStateWhip::Init()
 
 void CWormStateWhip::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (!hero->Keys())
 		return;
 	const bool fromSquat = hero->m_pPreviousState == CWormStateSquat::GetSingletonPtr();
@@ -120,14 +120,14 @@ void CWormStateWhip::Enter(CStateMachine* machine)
 
 void CWormStateWhip::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bWhipQueued = false;
 	CWormSlide::OnGroundExit(hero);
 }
 
 void CWormStateWhip::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	CWormSlide::OnGroundFrame(hero, false, false);
 	const KeySnapshot* keys = hero->Keys();
 	if (keys)
@@ -172,12 +172,12 @@ void CWormStateWhip::Update(CStateMachine* machine)
 
 void CWormStateWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)
 {
-	WhipHit(CWorm::CastPointer(hero), target);
+	WhipHit(ActorCast<CWorm>(hero), target);
 }
 
 CState* CWormStateWhip::IsWait(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	return IsRecover(hero->m_nAnim) && hero->HasEnded() ? CWormStateWait::GetSingletonPtr() : nullptr;
 }
 
@@ -191,7 +191,7 @@ bool CWormStateJumpAttack::Init()
 
 void CWormStateJumpAttack::Enter(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	// A strike begun in a fan's air stream carries on.
 	if (hero->m_pPreviousState == CWormStateBlownWhip::GetSingletonPtr())
 	{
@@ -212,7 +212,7 @@ void CWormStateJumpAttack::Enter(CStateMachine* machine)
 
 void CWormStateJumpAttack::Exit(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bWhipQueued = false;
 	if (hero->m_pNextState == CWormStateJump::GetSingletonPtr())
 		return;
@@ -222,7 +222,7 @@ void CWormStateJumpAttack::Exit(CStateMachine* machine)
 
 void CWormStateJumpAttack::Update(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
 	CWormStateJump::SteerInTheAir(hero);
 	auto strike = [hero]
@@ -272,12 +272,12 @@ void CWormStateJumpAttack::Update(CStateMachine* machine)
 
 void CWormStateJumpAttack::CheckAttacked(CActor* hero, CAttackable* target, int, int)
 {
-	CWormStateWhip::WhipHit(CWorm::CastPointer(hero), target);
+	CWormStateWhip::WhipHit(ActorCast<CWorm>(hero), target);
 }
 
 CState* CWormStateJumpAttack::IsFall(CStateMachine* machine)
 {
-	CWorm* hero = CWorm::CastPointer(machine);
+	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded())
 		return nullptr;
 	return CWormStateJump::GetSingletonPtr();

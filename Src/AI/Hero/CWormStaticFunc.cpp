@@ -28,7 +28,7 @@ constexpr unsigned kRisingThroughKinds = 0x622;
 
 CWorm* Hero(CStateMachine* machine)
 {
-	return CWorm::CastPointer(machine);
+	return ActorCast<CWorm>(machine);
 }
 } // namespace
 

@@ -7,8 +7,8 @@
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
 #include "Game/Root.h"
+#include "Game/Save/CSaveState.h"
 #include "core/zovAssert.h"
 #include "video/IVideoDriver.h"
 
@@ -233,7 +233,7 @@ unsigned short CWeaponInfo::GetDamage(WP_ATTACK_TYPE attackType, CAttackable* ta
 	if (tag == 0x80000008u || tag == 0x80008000u)
 	{
 		ZOV_ASSERT(0 <= attackType && attackType < ACTOR_ATTACK_NUM);
-		const float f = GetDifficulty(Game::GetDifficulty()) * ENEMY_MULTIPLE;
+		const float f = GetDifficulty(CSaveState::GetDifficulty()) * ENEMY_MULTIPLE;
 		return Saturate(static_cast<double>(static_cast<float>(m_nActorAttackTable[attackType]) * f),
 		                kAttackKeys[attackType] ? kAttackKeys[attackType] : "unnamed");
 	}

@@ -3,8 +3,9 @@
 #include "AI/Hero/WormState.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/UniqueTimer.h"
-#include "Game/Game.h"
+#include "Game/Achievements/CAchievements.h"
 #include "Game/Root.h"
+#include "Game/Save/CSaveState.h"
 
 CWormBase::CWormBase()
 {
@@ -51,7 +52,7 @@ bool CWormBase::Drag(float x, float y)
 
 void CWormBase::AddLife(int n)
 {
-	Game::Get1UP_Achievement(1, m_nMainPlayerID);
+	CAchievements::Get1UP_Achievement(1, m_nMainPlayerID);
 	m_nLives += n;
 	if (m_nLives < 0)
 		m_nLives = 0;

@@ -8,9 +8,11 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormConfig.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
+#include "Game/Save/CSaveState.h"
 #include "SoundIds.h"
 
 #include <box2d/box2d.h>
@@ -65,7 +67,7 @@ float MergePush(float& done, float p)
 
 bool IsLevel(const wchar_t* name)
 {
-	const wchar_t* current = Game::GetLevelName(Game::GetCurLevelId());
+	const wchar_t* current = CLevelTable::GetLevelName(CCurrentLevel::GetCurLevelId());
 	return current && std::wcscmp(current, name) == 0;
 }
 } // namespace
@@ -298,7 +300,7 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 		return;
 	hero.m_V = d * Cfg("WORM_BOUNCE_HURT_SPEED");
 	int damage = factor > 0 ? static_cast<int>(Cfg("WORM_MAX_HP_MULTIPLE") *
-	                                           CWeaponInfo::GetDifficulty(Game::GetDifficulty()) *
+	                                           CWeaponInfo::GetDifficulty(CSaveState::GetDifficulty()) *
 	                                           static_cast<float>(factor))
 	                        : CWeaponInfo::GetDamage(kGroundHurtAttack, &hero);
 	if (hero.m_fInvincibleTime > 0.f)

@@ -3,7 +3,7 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 
 RQ_MESSAGE_PACK* CWormHand::LineMessage(CWorm* hero)
@@ -60,7 +60,7 @@ void CWormHand::HandInPosition(CWorm* hero, float x, float y)
 void CWormHand::EnableLockToLineAfterLeaveLine(CWorm* hero)
 {
 	RQ_MESSAGE_PACK* line = LineMessage(hero);
-	CLinePhysics* lines = Game::GetCurLinePhysics();
+	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
 	if (!line || line->nKind == 2)
 		hero->m_bCanLockToLine = true;
 	else if (line->nKind == kHandLineKind)

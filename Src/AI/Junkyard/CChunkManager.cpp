@@ -8,7 +8,7 @@
 #include "AI/Junkyard/CChunkManagerStates.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Physics.h"
 #include "LvScraptonChunkAnim.h"
@@ -52,14 +52,6 @@ CChunkManager::CChunkManager()
 CChunkManager::~CChunkManager()
 {
 	CChunkManager::Release();
-}
-
-CChunkManager* CChunkManager::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_CHUNK)
-		ZOV_ASSERT(false);
-	return static_cast<CChunkManager*>(actor);
 }
 
 bool CChunkManager::Init()
@@ -409,7 +401,7 @@ void CChunkManager::DeathWalk()
 			{
 				m_bLevelEndCalled = true;
 				if (IActorLevel* level = IActorLevel::GetCurrent())
-					level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
+					level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 			}
 		}
 		break;

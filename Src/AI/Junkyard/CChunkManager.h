@@ -5,6 +5,7 @@
 // heap. Weapons only make the heap flinch and spit a volley of fish. Weakened
 // it patrols and fires without pause; dead it walks to and fro under crashes
 // and ends the level. It drives all its parts itself.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
@@ -30,7 +31,7 @@ public:
 	CChunkManager();
 	~CChunkManager() override;
 
-	static CChunkManager* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_CHUNK};
 
 	using CJunkyardActor::Init;
 	bool Init() override;

@@ -10,17 +10,17 @@ namespace ChunkAnim = LvScraptonChunkAnim;
 
 CState* ChangeState2Push(CStateMachine* m)
 {
-	return CChunkManager::CastPointer(m)->m_nMagnetPhase <= 1 ? CChunkStatePush::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->m_nMagnetPhase <= 1 ? CChunkStatePush::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2Init(CStateMachine* m)
 {
-	return CChunkManager::CastPointer(m)->m_nMagnetPhase > 1 ? CChunkStateInit::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->m_nMagnetPhase > 1 ? CChunkStateInit::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2BoxOrGun(CStateMachine* m)
 {
-	CChunkManager* heap = CChunkManager::CastPointer(m);
+	CChunkManager* heap = ActorCast<CChunkManager>(m);
 	if (heap->m_bHitByBox)
 		heap->TakeBoxHit();
 	return heap->AnyHit() ? CChunkStateBoxOrGun::GetSingletonPtr() : nullptr;
@@ -28,12 +28,12 @@ CState* ChangeState2BoxOrGun(CStateMachine* m)
 
 CState* ChangeState2Shoot(CStateMachine* m)
 {
-	return CChunkManager::CastPointer(m)->HasEnded() ? CChunkStateShoot::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->HasEnded() ? CChunkStateShoot::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2Die(CStateMachine* m)
 {
-	return CChunkManager::CastPointer(m)->IsDead() ? CChunkStateDie::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->IsDead() ? CChunkStateDie::GetSingletonPtr() : nullptr;
 }
 
 // After a once-animation, the loop that follows it.
@@ -51,14 +51,14 @@ CChunkStateInit::CChunkStateInit()
 
 void CChunkStateInit::Enter(CStateMachine* m)
 {
-	CChunkManager* heap = CChunkManager::CastPointer(m);
+	CChunkManager* heap = ActorCast<CChunkManager>(m);
 	heap->SetAnimation(ChunkAnim::heap_rise, 1, true);
 	heap->SetFace2(true);
 }
 
 void CChunkStateInit::Update(CStateMachine* m)
 {
-	LoopAfter(CChunkManager::CastPointer(m), ChunkAnim::heap_idle);
+	LoopAfter(ActorCast<CChunkManager>(m), ChunkAnim::heap_idle);
 	CActorState::Update(m);
 }
 
@@ -69,14 +69,14 @@ CChunkStatePush::CChunkStatePush()
 
 void CChunkStatePush::Enter(CStateMachine* m)
 {
-	CChunkManager* heap = CChunkManager::CastPointer(m);
+	CChunkManager* heap = ActorCast<CChunkManager>(m);
 	heap->SetFace2(true);
 	heap->SetAnimation(ChunkAnim::heap_push_start, 1, true);
 }
 
 void CChunkStatePush::Update(CStateMachine* m)
 {
-	LoopAfter(CChunkManager::CastPointer(m), ChunkAnim::heap_push);
+	LoopAfter(ActorCast<CChunkManager>(m), ChunkAnim::heap_push);
 	CActorState::Update(m);
 }
 
@@ -87,7 +87,7 @@ CChunkStateBoxOrGun::CChunkStateBoxOrGun()
 
 void CChunkStateBoxOrGun::Enter(CStateMachine* m)
 {
-	CChunkManager* heap = CChunkManager::CastPointer(m);
+	CChunkManager* heap = ActorCast<CChunkManager>(m);
 	if (heap->m_bHitByWhip || heap->m_bHitByBox)
 		heap->SetAnimation(ChunkAnim::heap_flinch, 1, true);
 	else if (heap->m_bHitByGun)
@@ -102,7 +102,7 @@ CChunkStateShoot::CChunkStateShoot()
 
 void CChunkStateShoot::Enter(CStateMachine* m)
 {
-	CChunkManager* heap = CChunkManager::CastPointer(m);
+	CChunkManager* heap = ActorCast<CChunkManager>(m);
 	heap->ClearHittedState();
 	heap->m_nFishIndex = 0;
 	heap->m_bVolleyDone = false;
@@ -111,7 +111,7 @@ void CChunkStateShoot::Enter(CStateMachine* m)
 
 void CChunkStateShoot::Update(CStateMachine* m)
 {
-	CChunkManager* heap = CChunkManager::CastPointer(m);
+	CChunkManager* heap = ActorCast<CChunkManager>(m);
 	// A box that reaches the heap during a volley counts; weapon hits are lost.
 	if (heap->m_bHitByBox)
 		heap->TakeBoxHit();
@@ -124,11 +124,11 @@ void CChunkStateShoot::Update(CStateMachine* m)
 
 void CChunkStateDie::Enter(CStateMachine* m)
 {
-	CChunkManager::CastPointer(m)->StartDeathWalk();
+	ActorCast<CChunkManager>(m)->StartDeathWalk();
 }
 
 void CChunkStateDie::Update(CStateMachine* m)
 {
-	CChunkManager::CastPointer(m)->DeathWalk();
+	ActorCast<CChunkManager>(m)->DeathWalk();
 	CActorState::Update(m);
 }

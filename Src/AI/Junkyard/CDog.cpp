@@ -47,14 +47,6 @@ CDog::~CDog()
 	CDog::Release();
 }
 
-CDog* CDog::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_DOG)
-		ZOV_ASSERT(false);
-	return static_cast<CDog*>(actor);
-}
-
 bool CDog::Init(const ActorRecord& record)
 {
 	CJunkyardActor::Init(record);

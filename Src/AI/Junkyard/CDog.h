@@ -3,6 +3,7 @@
 // past its roaming range), hops so that touching it hurts, bites a hero who
 // hangs from a ledge, throws health bonuses to the hero who strikes it and
 // bursts into pieces when it dies.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
@@ -22,7 +23,7 @@ public:
 	CDog();
 	~CDog() override;
 
-	static CDog* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_DOG};
 
 	bool Init(const ActorRecord& record) override;
 	bool LoadRes() override;

@@ -15,12 +15,12 @@ constexpr unsigned kRunAfterHurtMs = 500;
 
 CState* ToHurt(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->HasAttacker() ? CDogHurt::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->HasAttacker() ? CDogHurt::GetSingletonPtr() : nullptr;
 }
 
 CState* ToBite(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->IfChangeToBite() ? CDogBiting::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->IfChangeToBite() ? CDogBiting::GetSingletonPtr() : nullptr;
 }
 
 CState* AlwaysToWait(CStateMachine*)
@@ -30,7 +30,7 @@ CState* AlwaysToWait(CStateMachine*)
 
 CState* WaitingToRun(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->Now() - dog->m_nLastHurtTime < kRunAfterHurtMs)
 		return nullptr;
 	const float dx = dog->CalcDisWithHeroX(dog->m_nTargetHero);
@@ -44,7 +44,7 @@ CState* WaitingToRun(CStateMachine* m)
 
 CState* WaitingToHop(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (!dog->IfChangeToHop())
 		return nullptr;
 	if (Math::Rand() % 3 != 0 || dog->IfOutOfRegion())
@@ -54,7 +54,7 @@ CState* WaitingToHop(CStateMachine* m)
 
 CState* RunningToHop(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	return dog->m_nAFrame > 3 && dog->IfChangeToHop() && Math::Rand() % 5 == 0
 	           ? CDogHopping::GetSingletonPtr()
 	           : nullptr;
@@ -62,7 +62,7 @@ CState* RunningToHop(CStateMachine* m)
 
 CState* RunningToWait(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->IfOutOfRegion())
 		return CDogWaiting::GetSingletonPtr();
 	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
@@ -74,17 +74,17 @@ CState* RunningToWait(CStateMachine* m)
 
 CState* AnimEndedToWait(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
 }
 
 CState* HurtToDie(CStateMachine* m)
 {
-	return CDog::CastPointer(m)->IsDead() ? CDogToDie::GetSingletonPtr() : nullptr;
+	return ActorCast<CDog>(m)->IsDead() ? CDogToDie::GetSingletonPtr() : nullptr;
 }
 
 CState* HurtToWait(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->GetHP() < 1 || !dog->HasEnded())
 		return nullptr;
 	dog->m_nLastHurtTime = dog->Now();
@@ -134,7 +134,7 @@ CDogInit::CDogInit()
 
 void CDogInit::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetV(0.f, 0.f);
 	dog->SetA(0.f, kGravity);
 	CJunkyardActor::PlaySfx(SoundId::BENJI);
@@ -147,7 +147,7 @@ CDogWaiting::CDogWaiting()
 
 void CDogWaiting::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::wait, -1, true);
 	dog->ResetVX();
 	if (CWorm* target = Target(dog))
@@ -161,7 +161,7 @@ CDogRunning::CDogRunning()
 
 void CDogRunning::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::run, -1, true);
 	CWorm* target = Target(dog);
 	if (target && target->GetX() > dog->GetX())
@@ -180,7 +180,7 @@ void CDogRunning::Enter(CStateMachine* m)
 
 void CDogRunning::Update(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	if (dog->m_nAFrame > 4 && !dog->IfChangeToHop())
 	{
 		dog->SetAnimation(LvScraptonDogAnim::run, 1, true);
@@ -199,7 +199,7 @@ CDogHopping::CDogHopping()
 
 void CDogHopping::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
 	CJunkyardActor::PlaySfx(SoundId::BONEBITE);
@@ -207,7 +207,7 @@ void CDogHopping::Enter(CStateMachine* m)
 
 void CDogHopping::Update(CStateMachine* m)
 {
-	CDog::CastPointer(m)->HurtTouchedHeroes();
+	ActorCast<CDog>(m)->HurtTouchedHeroes();
 	CActorState::Update(m);
 }
 
@@ -218,7 +218,7 @@ CDogBiting::CDogBiting()
 
 void CDogBiting::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	CWorm* target = Target(dog);
 	dog->SetAnimation(LvScraptonDogAnim::bite, 1, true);
 	if (target)
@@ -232,7 +232,7 @@ void CDogBiting::Enter(CStateMachine* m)
 
 void CDogBiting::Exit(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->m_nLastBiteTime = dog->Now();
 }
 
@@ -243,7 +243,7 @@ CDogHurt::CDogHurt()
 
 void CDogHurt::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	const AttackerInfo attack = dog->GetAttackerInfo(0);
 	dog->SetHP(dog->GetHP() - attack.nDamage);
 	dog->CleanAttackerInfo();
@@ -257,7 +257,7 @@ void CDogHurt::Enter(CStateMachine* m)
 
 void CDogToDie::Enter(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	dog->StartBurst();
 	dog->m_bVisible = false;
 	dog->SetV(0.f, 0.f);
@@ -266,7 +266,7 @@ void CDogToDie::Enter(CStateMachine* m)
 
 void CDogToDie::Update(CStateMachine* m)
 {
-	CDog* dog = CDog::CastPointer(m);
+	CDog* dog = ActorCast<CDog>(m);
 	const bool moved = dog->MovePieces(dog->FrameMs());
 	CActorState::Update(m);
 	if (!moved)

@@ -14,10 +14,10 @@
 #include "Common/ErrorLog.h"
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
+#include "Game/Save/CSaveState.h"
 #include "SoundIds.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
@@ -57,14 +57,6 @@ CGarbageTruckBoss::~CGarbageTruckBoss()
 	CGarbageTruckBoss::Release();
 }
 
-CGarbageTruckBoss* CGarbageTruckBoss::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_GARBAGE_TRUCK)
-		ZOV_ASSERT(false);
-	return static_cast<CGarbageTruckBoss*>(actor);
-}
-
 bool CGarbageTruckBoss::Init()
 {
 	CActor::Init();
@@ -87,7 +79,8 @@ bool CGarbageTruckBoss::Init()
 
 void CGarbageTruckBoss::RefreshLua()
 {
-	const float factor = getConfigValue<float>(DifficultyName(Game::GetDifficulty()), "maxhp_reduce_percent");
+	const float factor =
+	    getConfigValue<float>(DifficultyName(CSaveState::GetDifficulty()), "maxhp_reduce_percent");
 	BOSS_STAMP_HP = factor * Boss("BOSS_STAMP_HP");
 	BOSS_JUMP_HP = factor * Boss("BOSS_JUMP_HP");
 	BOSS_RUN_HP = factor * Boss("BOSS_RUN_HP");

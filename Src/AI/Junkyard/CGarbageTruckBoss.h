@@ -4,6 +4,7 @@
 // fro. A hero who touches it is shaken off and costs the fight its progress.
 // A gun pickup drops beside it when a hero runs low; dead it explodes,
 // switches its triggers off and ends the level.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 class CAttachActor;
@@ -22,7 +23,7 @@ public:
 	CGarbageTruckBoss();
 	~CGarbageTruckBoss() override;
 
-	static CGarbageTruckBoss* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_GARBAGE_TRUCK};
 
 	using CJunkyardActor::Init;
 	bool Init() override;

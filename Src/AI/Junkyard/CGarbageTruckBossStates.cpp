@@ -9,8 +9,9 @@
 #include "AI/Junkyard/JunkGravity.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Physics/Box2DAdapter.h"
+#include "Game/Save/CSaveState.h"
 #include "LvScraptonGarbageTruckAnim.h"
 #include "SoundIds.h"
 #include "Utility/Celbank.h"
@@ -21,7 +22,7 @@ namespace TruckAnim = LvScraptonGarbageTruckAnim;
 
 CGarbageTruckBoss* Truck(CStateMachine* m)
 {
-	return CGarbageTruckBoss::CastPointer(m);
+	return ActorCast<CGarbageTruckBoss>(m);
 }
 
 CAttachActor* Part(CStateMachine* m)
@@ -145,7 +146,7 @@ void CGarbageTruckManShake::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->SetAnimation(TruckAnim::shake, 1, true);
-	if (Game::GetDifficulty() != DIFFICULTY_EASY)
+	if (CSaveState::GetDifficulty() != DIFFICULTY_EASY)
 		truck->SetHP(static_cast<int>(CGarbageTruckBoss::GARBAGE_BOSS_HP_MAX));
 	else
 		truck->m_nFullHP = truck->GetHP();
@@ -301,7 +302,7 @@ void CGarbageTruckDie::Exit(CStateMachine* m)
 	if (!Truck(m)->m_bFinished)
 		return;
 	if (IActorLevel* level = IActorLevel::GetCurrent())
-		level->EndLevel(Game::GetCurLevelId() + 1, 1, true);
+		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 }
 
 // ---- The part --------------------------------------------------------------

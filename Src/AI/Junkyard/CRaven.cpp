@@ -38,14 +38,6 @@ CRaven::CRaven()
 	m_Feathers.resize(static_cast<std::size_t>(FEATHER_NUM));
 }
 
-CRaven* CRaven::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_RAVEN)
-		ZOV_ASSERT(false);
-	return static_cast<CRaven*>(actor);
-}
-
 void CRaven::RefreshLua()
 {
 	m_nMaxHP = GetMaxHPFromLua<int>("CROW");

@@ -3,6 +3,7 @@
 // ahead and below, lands on his head and pecks him once, then flies away for
 // good. Struck it loses feathers and is knocked back; killed it drops them
 // all and falls.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <memory>
@@ -20,7 +21,7 @@ public:
 
 	CRaven();
 
-	static CRaven* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_RAVEN};
 
 	bool Init(const ActorRecord& record) override;
 	bool LoadRes() override;

@@ -24,7 +24,7 @@ bool CanBePecked(const CWorm* hero)
 
 CState* ToPeck(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	CWorm* hero = Hero0();
 	if (!r->m_bCanPeck || !hero)
 		return nullptr;
@@ -37,7 +37,7 @@ CState* ToPeck(CStateMachine* m)
 
 CState* ToPrepareSwoop(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	CWorm* hero = Hero0();
 	if (!hero)
 		return nullptr;
@@ -54,7 +54,7 @@ CState* ToPrepareSwoop(CStateMachine* m)
 
 CState* ToHurtOrDead(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	if (!r->HasAttacker())
 		return nullptr;
 	r->SetHP(r->GetHP() - r->GetAttackerInfo(0).nDamage);
@@ -71,12 +71,12 @@ CState* ToNormal(CStateMachine*)
 
 CState* PreparedToSwoop(CStateMachine* m)
 {
-	return CRaven::CastPointer(m)->HasEnded() ? CRavenStateSwoopDown::GetSingletonPtr() : nullptr;
+	return ActorCast<CRaven>(m)->HasEnded() ? CRavenStateSwoopDown::GetSingletonPtr() : nullptr;
 }
 
 CState* SwoopToNormal(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	return Hero0() && r->AimY() < r->GetY() + CRaven::RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE
 	           ? CRavenStateNormal::GetSingletonPtr()
 	           : nullptr;
@@ -84,14 +84,14 @@ CState* SwoopToNormal(CStateMachine* m)
 
 CState* PeckToFlyAway(CStateMachine* m)
 {
-	return CRaven::CastPointer(m)->m_fStateTime >= CRaven::RAVEN_PECK_TIME
+	return ActorCast<CRaven>(m)->m_fStateTime >= CRaven::RAVEN_PECK_TIME
 	           ? CRavenStateFlyAway::GetSingletonPtr()
 	           : nullptr;
 }
 
 CState* HurtToNormal(CStateMachine* m)
 {
-	return CRaven::CastPointer(m)->m_fStateTime >= CRaven::RAVEN_HURT_TIME
+	return ActorCast<CRaven>(m)->m_fStateTime >= CRaven::RAVEN_HURT_TIME
 	           ? CRavenStateNormal::GetSingletonPtr()
 	           : nullptr;
 }
@@ -114,7 +114,7 @@ CRavenStateInit::CRavenStateInit()
 
 void CRavenStateInit::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->SetV(0.f, 0.f);
 	r->SetFace2(false);
 	r->CleanAttackerInfo();
@@ -128,12 +128,12 @@ CRavenStateNormal::CRavenStateNormal()
 
 void CRavenStateNormal::Enter(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
+	ActorCast<CRaven>(m)->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
 }
 
 void CRavenStateNormal::Update(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	if (CWorm* hero = Hero0())
 	{
 		const float hx = hero->GetX();
@@ -156,7 +156,7 @@ CRavenStatePrepareSwoopDown::CRavenStatePrepareSwoopDown()
 
 void CRavenStatePrepareSwoopDown::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->SetAnimation(LvScraptonBirdAnim::prepare, 1, true);
 	const float s = FacingSign(r);
 	r->SetV(-s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_X, -CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y);
@@ -165,13 +165,13 @@ void CRavenStatePrepareSwoopDown::Enter(CStateMachine* m)
 
 void CRavenStatePrepareSwoopDown::Update(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->TryToAttack();
+	ActorCast<CRaven>(m)->TryToAttack();
 	CActorState::Update(m);
 }
 
 void CRavenStatePrepareSwoopDown::Exit(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->SetA(0.f, 0.f);
+	ActorCast<CRaven>(m)->SetA(0.f, 0.f);
 }
 
 CRavenStateSwoopDown::CRavenStateSwoopDown()
@@ -181,7 +181,7 @@ CRavenStateSwoopDown::CRavenStateSwoopDown()
 
 void CRavenStateSwoopDown::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->SetAnimation(LvScraptonBirdAnim::swoop, -1, true);
 	r->m_fStateTime = 0.f;
 	const float s = FacingSign(r);
@@ -191,7 +191,7 @@ void CRavenStateSwoopDown::Enter(CStateMachine* m)
 
 void CRavenStateSwoopDown::Update(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->m_fStateTime += r->FrameMs();
 	r->TryToAttack();
 	CActorState::Update(m);
@@ -199,7 +199,7 @@ void CRavenStateSwoopDown::Update(CStateMachine* m)
 
 void CRavenStateSwoopDown::Exit(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->SetV(0.f, 0.f);
 	r->SetA(0.f, 0.f);
 }
@@ -211,7 +211,7 @@ CRavenStatePeck::CRavenStatePeck()
 
 void CRavenStatePeck::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->SetAnimation(LvScraptonBirdAnim::peck, -1, true);
 	r->m_fStateTime = 0.f;
 	r->SetV(0.f, 0.f);
@@ -226,7 +226,7 @@ void CRavenStatePeck::Enter(CStateMachine* m)
 
 void CRavenStatePeck::Update(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->m_fStateTime += r->FrameMs();
 	if (CWorm* hero = Hero0())
 		SitOnHero(r, hero);
@@ -235,7 +235,7 @@ void CRavenStatePeck::Update(CStateMachine* m)
 
 void CRavenStateFlyAway::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
 	r->SetV(FacingSign(r) * CRaven::RAVEN_FLY_AWAY_SPEED_X, -CRaven::RAVEN_FLY_AWAY_SPEED_Y);
 	r->SetA(0.f, 0.f);
@@ -244,7 +244,7 @@ void CRavenStateFlyAway::Enter(CStateMachine* m)
 
 void CRavenStateFlyAway::Exit(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->m_nAutoAimingMask = 0xFFFFFFFFu;
+	ActorCast<CRaven>(m)->m_nAutoAimingMask = 0xFFFFFFFFu;
 }
 
 CRavenStateHurt::CRavenStateHurt()
@@ -254,7 +254,7 @@ CRavenStateHurt::CRavenStateHurt()
 
 void CRavenStateHurt::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	CWorm* hero = Hero0();
 	if (!hero)
 		return;
@@ -271,19 +271,19 @@ void CRavenStateHurt::Enter(CStateMachine* m)
 
 void CRavenStateHurt::Update(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->m_fStateTime += r->FrameMs();
 	CActorState::Update(m);
 }
 
 void CRavenStateHurt::Exit(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->CleanAttackerInfo();
+	ActorCast<CRaven>(m)->CleanAttackerInfo();
 }
 
 void CRavenStateDead::Enter(CStateMachine* m)
 {
-	CRaven* r = CRaven::CastPointer(m);
+	CRaven* r = ActorCast<CRaven>(m);
 	r->m_nFeatherCount = CRaven::FEATHER_NUM;
 	r->BurstFeathers(CRaven::FEATHER_HURT_NUM, CRaven::FEATHER_NUM);
 	r->SetAnimation(LvScraptonBirdAnim::dead, -1, true);
@@ -293,11 +293,11 @@ void CRavenStateDead::Enter(CStateMachine* m)
 
 void CRavenStateDead::Update(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->m_bFinished = true;
+	ActorCast<CRaven>(m)->m_bFinished = true;
 	CActorState::Update(m);
 }
 
 void CRavenStateDead::Exit(CStateMachine* m)
 {
-	CRaven::CastPointer(m)->CleanAttackerInfo();
+	ActorCast<CRaven>(m)->CleanAttackerInfo();
 }

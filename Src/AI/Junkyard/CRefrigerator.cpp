@@ -19,14 +19,6 @@ CRefrigerator::CRefrigerator()
 	m_bBounced = false;
 }
 
-CRefrigerator* CRefrigerator::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_REFRIGERATOR)
-		ZOV_ASSERT(false);
-	return static_cast<CRefrigerator*>(actor);
-}
-
 bool CRefrigerator::LoadRes()
 {
 	if (!CJunkyardActor::LoadRes())

@@ -2,6 +2,7 @@
 // The fridge that hangs over the cow: three head bumps from below, or the
 // hero's weapons while the cow is in view, bring it down; it falls on the
 // cow, which launches, and the triggers bound to it switch off for good.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 class CRefrigerator : public CJunkyardActor
@@ -12,7 +13,7 @@ public:
 
 	CRefrigerator();
 
-	static CRefrigerator* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_REFRIGERATOR};
 
 	bool LoadRes() override;
 	void Activate() override;

@@ -18,13 +18,13 @@ constexpr int kLaunchText = 6;
 
 CState* InitToWait(CStateMachine* m)
 {
-	CRefrigerator::CastPointer(m)->SetA(0.f, 0.f);
+	ActorCast<CRefrigerator>(m)->SetA(0.f, 0.f);
 	return CRefrigeratorStateWait::GetSingletonPtr();
 }
 
 CState* IsFallDown(CStateMachine* m)
 {
-	return CRefrigerator::CastPointer(m)->IsDead() ? CRefrigeratorStateFall::GetSingletonPtr() : nullptr;
+	return ActorCast<CRefrigerator>(m)->IsDead() ? CRefrigeratorStateFall::GetSingletonPtr() : nullptr;
 }
 
 CActor* FixtureOwner(const b2Fixture* shape)
@@ -52,7 +52,7 @@ CRefrigeratorStateInit::CRefrigeratorStateInit()
 
 void CRefrigeratorStateInit::Exit(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (CActor* actor : level->GetAllActors())
 			if (actor->GetType() == RQ_MESSAGE_TAG_SUPERCOW)
@@ -69,12 +69,12 @@ CRefrigeratorStateWait::CRefrigeratorStateWait()
 
 void CRefrigeratorStateWait::Enter(CStateMachine* m)
 {
-	CRefrigerator::CastPointer(m)->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
+	ActorCast<CRefrigerator>(m)->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
 }
 
 void CRefrigeratorStateWait::Update(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	const AttackerInfo& attack = fridge->GetAttackerInfo(0);
 	CActor* cow = fridge->m_pSupercow;
 	// Without a cow the weapons do nothing; head bumps still work.
@@ -93,7 +93,7 @@ void CRefrigeratorStateWait::Update(CStateMachine* m)
 
 bool CRefrigeratorStateWait::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (!point || TouchesCircle(fridge, point))
 		return false;
 	CActor* owner = FixtureOwner(other);
@@ -106,7 +106,7 @@ bool CRefrigeratorStateWait::CheckCollision(CStateMachine* m, b2Fixture* other, 
 
 void CRefrigeratorStateFall::Enter(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	fridge->SetA(0.f, CRefrigerator::G);
 	for (CTrigger* trigger : fridge->m_BandTriggers)
 	{
@@ -117,7 +117,7 @@ void CRefrigeratorStateFall::Enter(CStateMachine* m)
 
 void CRefrigeratorStateFall::Update(CStateMachine* m)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (auto* cow = dynamic_cast<CSupercow*>(fridge->m_pSupercow);
 	    cow && !cow->m_bLaunch &&
 	    CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
@@ -131,7 +131,7 @@ void CRefrigeratorStateFall::Update(CStateMachine* m)
 
 bool CRefrigeratorStateFall::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
-	CRefrigerator* fridge = CRefrigerator::CastPointer(m);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (!point || fridge->m_bBounced || !TouchesCircle(fridge, point))
 		return false;
 	if (FixtureOwner(other) || point->separation == 0.f)

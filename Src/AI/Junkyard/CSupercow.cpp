@@ -12,14 +12,6 @@ CSupercow::CSupercow()
 	ChangeState(CSupercowStateInit::GetSingletonPtr());
 }
 
-CSupercow* CSupercow::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_SUPERCOW)
-		ZOV_ASSERT(false);
-	return static_cast<CSupercow*>(actor);
-}
-
 void CSupercow::AddAttacker(CActor* attacker, int, int)
 {
 	if (attacker && attacker->GetType() == RQ_MESSAGE_TAG_REFRIGERATOR)

@@ -1,6 +1,7 @@
 #pragma once
 // The cow under the fridge: it moos now and then and launches once when the
 // falling fridge strikes it. Nothing else hurts it.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 class CSupercow : public CJunkyardActor
@@ -8,7 +9,7 @@ class CSupercow : public CJunkyardActor
 public:
 	CSupercow();
 
-	static CSupercow* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_SUPERCOW};
 
 	using CActor::AddAttacker;
 	void AddAttacker(CActor* attacker, int damage, int attackType) override;

@@ -9,13 +9,13 @@ namespace
 {
 CState* CowInitToWait(CStateMachine* m)
 {
-	CSupercow::CastPointer(m)->SetA(0.f, 0.f);
+	ActorCast<CSupercow>(m)->SetA(0.f, 0.f);
 	return CSupercowStateWait::GetSingletonPtr();
 }
 
 CState* IsLanuch(CStateMachine* m)
 {
-	if (!CSupercow::CastPointer(m)->m_bLaunch)
+	if (!ActorCast<CSupercow>(m)->m_bLaunch)
 		return nullptr;
 	CJunkyardActor::PlaySfx(SoundId::MOO3);
 	return CSupercowStateLanuch::GetSingletonPtr();
@@ -34,12 +34,12 @@ CSupercowStateWait::CSupercowStateWait()
 
 void CSupercowStateWait::Enter(CStateMachine* m)
 {
-	CSupercow::CastPointer(m)->SetAnimation(LvScraptonCowAnim::idle, -1, true);
+	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::idle, -1, true);
 }
 
 void CSupercowStateWait::Update(CStateMachine* m)
 {
-	CSupercow* cow = CSupercow::CastPointer(m);
+	CSupercow* cow = ActorCast<CSupercow>(m);
 	if (cow->m_nAFrame == MOO_FRAME && (Math::Rand() & 3) == 0)
 		CJunkyardActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
 	CActorState::Update(m);
@@ -47,5 +47,5 @@ void CSupercowStateWait::Update(CStateMachine* m)
 
 void CSupercowStateLanuch::Enter(CStateMachine* m)
 {
-	CSupercow::CastPointer(m)->SetAnimation(LvScraptonCowAnim::launch, 1, true);
+	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::launch, 1, true);
 }

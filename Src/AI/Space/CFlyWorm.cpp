@@ -41,14 +41,6 @@ CFlyWorm::~CFlyWorm()
 	CFlyWorm::Release();
 }
 
-CFlyWorm* CFlyWorm::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_FLY_WORM)
-		ZOV_ASSERT(false);
-	return static_cast<CFlyWorm*>(actor);
-}
-
 bool CFlyWorm::Init()
 {
 	CWormBase::Init();

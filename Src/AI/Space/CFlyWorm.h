@@ -4,6 +4,7 @@
 // forward along the race at a speed that builds to a maximum. Race objects
 // hit him through attack messages; his states (CWormRocketStates) run the
 // race from the start to the hand-over at the finish.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Space/RocketTilt.h"
 #include "Common/ShellGlobals.h"
@@ -28,8 +29,7 @@ public:
 	using CActor::Init;
 	using CActor::Update;
 
-	// The hero that owns a machine; stops the program for anything else.
-	static CFlyWorm* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_FLY_WORM};
 
 	bool Init() override;
 	bool Init(const short* record) override;

@@ -1,4 +1,6 @@
 #include "AI/Space/CGorvane.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
@@ -11,7 +13,6 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
 #include "Game/Root.h"
 #include "Lv02GorvaneAnim.h"
 #include "SoundIds.h"
@@ -62,14 +63,6 @@ CGorvane::CGorvane()
 	CGorvane::Init();
 }
 
-CGorvane* CGorvane::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_GORVANE)
-		ZOV_ASSERT(false);
-	return static_cast<CGorvane*>(actor);
-}
-
 int CGorvane::StartHPAfter(const wchar_t* previousLevel)
 {
 	static constexpr const wchar_t* kRaces[] = {L"space_1", L"space_2", L"space_3", L"space_4",
@@ -84,7 +77,7 @@ bool CGorvane::Init()
 {
 	m_V.set(0.f, 0.f);
 	m_A.set(0.f, 0.f);
-	m_nStartHP = StartHPAfter(Game::GetLevelName(Game::m_preLevelId));
+	m_nStartHP = StartHPAfter(CLevelTable::GetLevelName(CCurrentLevel::m_preLevelId));
 	m_nMaxHP = m_nStartHP;
 	SetHP(m_nStartHP);
 	m_nTrimTimer = 0;
@@ -199,13 +192,13 @@ void CGorvane::ThrowHook()
 void CGorvane::EndFight()
 {
 	m_bFinished = true;
-	int next = Game::m_preLevelId + 1;
-	if (next < 0 || next >= Game::m_totalLevelNumber)
+	int next = CCurrentLevel::m_preLevelId + 1;
+	if (next < 0 || next >= CLevelTable::m_totalLevelNumber)
 	{
 		LogError(
 		    "crow boss: level %d after the lost race is outside the level table; going on to the next level",
 		    next);
-		next = Game::GetCurLevelId() + 1;
+		next = CCurrentLevel::GetCurLevelId() + 1;
 	}
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->EndLevel(next, -1, true);

@@ -4,6 +4,7 @@
 // whip hit while stunned costs a hit point and makes it flee; with none left
 // it swoops away, shrinks and ends the level toward the race after the lost
 // one. Its hooks are plain sprites it flies and trims itself.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
@@ -39,7 +40,7 @@ public:
 
 	CGorvane();
 
-	static CGorvane* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_GORVANE};
 	// Hit points after losing the named race: 2..8 for space_1..7, else 1.
 	static int StartHPAfter(const wchar_t* previousLevel);
 

@@ -24,7 +24,7 @@ constexpr float kShrinkPerFrame = 0.06f;
 
 CGorvane* Crow(CStateMachine* m)
 {
-	return CGorvane::CastPointer(m);
+	return ActorCast<CGorvane>(m);
 }
 
 bool AttackedBy(CGorvane* crow, int kind)

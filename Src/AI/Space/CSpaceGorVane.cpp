@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceGorVane.h"
+#include "Game/Save/CSaveState.h"
 #include "core/zovMath.h"
 
 #include "AI/Framework/MessagePool.h"
@@ -8,7 +9,6 @@
 #include "AI/Space/CWormRocketStates.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
-#include "Game/Game.h"
 #include "Lv02SpaceGorvaneAnim.h"
 #include "SoundIds.h"
 #include "core/zovAssert.h"
@@ -33,14 +33,6 @@ CSpaceGorVane::CSpaceGorVane()
 CSpaceGorVane::~CSpaceGorVane()
 {
 	CSpaceGorVane::Release();
-}
-
-CSpaceGorVane* CSpaceGorVane::CastPointer(CStateMachine* machine)
-{
-	CActor* actor = CActor::CastPointer(machine);
-	if (actor->GetType() != RQ_MESSAGE_TAG_SPACE_GORVANE)
-		ZOV_ASSERT(false);
-	return static_cast<CSpaceGorVane*>(actor);
 }
 
 bool CSpaceGorVane::Init()
@@ -136,7 +128,7 @@ void CSpaceGorVane::Update()
 
 void CSpaceGorVane::AddDistance(float step)
 {
-	switch (Game::GetDifficulty())
+	switch (CSaveState::GetDifficulty())
 	{
 	case 0:
 		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_EASY;

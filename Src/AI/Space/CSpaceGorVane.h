@@ -4,6 +4,7 @@
 // rocks its path is told of, slowed by rocks and sped up by balls it flies
 // into, shoving a hero it touches, and recording the time it crosses the
 // finish line, which decides the race.
+#include "AI/Framework/ActorCast.h"
 #include "AI/Space/CSpaceObject.h"
 #include "core/vector3d.h"
 
@@ -26,7 +27,7 @@ public:
 	CSpaceGorVane();
 	~CSpaceGorVane() override;
 
-	static CSpaceGorVane* CastPointer(CStateMachine* machine);
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_SPACE_GORVANE};
 
 	void Draw() override;
 	void Reset() override;

@@ -36,7 +36,7 @@ CSpaceGorVaneStateFlyInit::CSpaceGorVaneStateFlyInit()
 
 void CSpaceGorVaneStateFlyInit::Enter(CStateMachine* machine)
 {
-	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	rival->m_fSpeed = SpaceConfig::SPACE_GORVANE_NORMAL_SPEED / 3.f;
 	rival->m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
 }
@@ -53,7 +53,7 @@ CSpaceGorVaneStateFlyNormal::CSpaceGorVaneStateFlyNormal()
 
 void CSpaceGorVaneStateFlyNormal::Enter(CStateMachine* machine)
 {
-	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	rival->StartAnimation();
 	const float half = static_cast<float>(SCREEN_HEIGHT / 2);
 	rival->SetPosition(half * std::cos(rival->m_fTubeAngle) + CFlyWorm::CameraX(),
@@ -62,7 +62,7 @@ void CSpaceGorVaneStateFlyNormal::Enter(CStateMachine* machine)
 
 void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
 {
-	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	const float t = FrameSeconds(rival);
 	const float s = rival->m_fSpeed;
 	float a = rival->m_fAccel;
@@ -101,7 +101,7 @@ void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
 
 CState* CSpaceGorVaneStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
 {
-	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
 		if (rival->IsCollideWithHero(i))
 		{
@@ -118,12 +118,12 @@ CSpaceGorVaneStateFlyCollide::CSpaceGorVaneStateFlyCollide()
 
 void CSpaceGorVaneStateFlyCollide::Enter(CStateMachine* machine)
 {
-	CSpaceGorVane::CastPointer(machine)->ResetCollideState();
+	ActorCast<CSpaceGorVane>(machine)->ResetCollideState();
 }
 
 void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 {
-	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	auto* hero = dynamic_cast<CFlyWorm*>(rival->m_pLinkActor);
 	const float t = FrameSeconds(rival);
 	const float s = rival->m_fSpeed;
@@ -172,7 +172,7 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 
 CState* CSpaceGorVaneStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
 {
-	CSpaceGorVane* rival = CSpaceGorVane::CastPointer(machine);
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	if (!rival->HasEnded())
 		return nullptr;
 	if (rival->m_fSpeed > SpaceConfig::SPACE_GORVANE_MAX_SPEED)

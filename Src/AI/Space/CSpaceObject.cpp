@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceObject.h"
+#include "Game/Achievements/CAchievements.h"
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
@@ -11,7 +12,6 @@
 #include "AI/Space/SpaceRace.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
 #include "Game/Level/SpriteBankTable.h"
 #include "Lv02SpaceAnim.h"
 #include "Sound/CSoundManager.h"
@@ -54,14 +54,6 @@ CSpaceObject::CSpaceObject()
 CSpaceObject::~CSpaceObject()
 {
 	CSpaceObject::Release();
-}
-
-CSpaceObject* CSpaceObject::CastPointer(CStateMachine* machine)
-{
-	auto* object = dynamic_cast<CSpaceObject*>(CActor::CastPointer(machine));
-	if (!object)
-		ZOV_ASSERT(false);
-	return object;
 }
 
 bool CSpaceObject::Init()
@@ -319,7 +311,7 @@ void CSpaceObject::Response()
 		if (hud)
 			++hud->m_nBubbleCount[player];
 		// The object's own player collects the bubble.
-		Game::AddBubblesCounter(m_nPlayerIndex);
+		CAchievements::AddBubblesCounter(m_nPlayerIndex);
 		static constexpr const char* kDrips[] = {SoundId::DRIP1, SoundId::DRIP2, SoundId::DRIP3,
 		                                         SoundId::DRIP4};
 		SpaceRace::PlaySfx(kDrips[Math::Rand() % 4]);

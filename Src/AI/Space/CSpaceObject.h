@@ -6,6 +6,7 @@
 // and tells the rival racer what lies on its path. Rings and the rival
 // derive from it for the projection.
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/ActorCast.h"
 
 #include <array>
 #include <memory>
@@ -25,7 +26,8 @@ public:
 	using CActor::Init;
 	using CActor::Update;
 
-	static CSpaceObject* CastPointer(CStateMachine* machine);
+	// Told by class alone: each object kind carries its own tag.
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_NONE, true};
 
 	void Draw() override;
 	bool Init(const short* record) override;

@@ -49,12 +49,12 @@ CSpaceObjectStateFly::CSpaceObjectStateFly()
 
 void CSpaceObjectStateFly::Enter(CStateMachine* machine)
 {
-	CSpaceObject::CastPointer(machine)->StartAnimation();
+	ActorCast<CSpaceObject>(machine)->StartAnimation();
 }
 
 void CSpaceObjectStateFly::Update(CStateMachine* machine)
 {
-	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	CSpaceObject* object = ActorCast<CSpaceObject>(machine);
 	const int r = object->IsCollideWithCrow();
 	if (r == RQ_MESSAGE_KIND_BALL_HIT)
 	{
@@ -71,7 +71,7 @@ void CSpaceObjectStateFly::Update(CStateMachine* machine)
 
 CState* CSpaceObjectStateFly::CheckChange2Collide(CStateMachine* machine)
 {
-	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	CSpaceObject* object = ActorCast<CSpaceObject>(machine);
 	if (!object->IsCollideWithHero())
 		return nullptr;
 	CFlyWorm* hero = SpaceRace::Hero(object->m_nPlayerIndex);
@@ -103,7 +103,7 @@ CSpaceObjectStateCollide::CSpaceObjectStateCollide()
 
 void CSpaceObjectStateCollide::Enter(CStateMachine* machine)
 {
-	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	CSpaceObject* object = ActorCast<CSpaceObject>(machine);
 	object->m_bVisible = false;
 	for (int i = 0; i < CSpaceObject::kPieces; ++i)
 	{
@@ -125,7 +125,7 @@ void CSpaceObjectStateCollide::Enter(CStateMachine* machine)
 
 void CSpaceObjectStateCollide::Update(CStateMachine* machine)
 {
-	CSpaceObject* object = CSpaceObject::CastPointer(machine);
+	CSpaceObject* object = ActorCast<CSpaceObject>(machine);
 	const float ms = static_cast<float>(object->GetFrameTime());
 	const float t = ms / 1000.f;
 	for (int i = 0; i < CSpaceObject::kPieces; ++i)
@@ -152,6 +152,6 @@ void CSpaceObjectStateCollide::Update(CStateMachine* machine)
 
 CState* CSpaceObjectStateCollide::CheckChange2Init(CStateMachine* machine)
 {
-	return CSpaceObject::CastPointer(machine)->IsAnyPieceVisible() ? nullptr
-	                                                               : CSpaceObjectStateInit::GetSingletonPtr();
+	return ActorCast<CSpaceObject>(machine)->IsAnyPieceVisible() ? nullptr
+	                                                             : CSpaceObjectStateInit::GetSingletonPtr();
 }

@@ -1,4 +1,6 @@
 #include "AI/Space/CWormRocketStates.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
@@ -13,7 +15,6 @@
 #include "Common/ErrorLog.h"
 #include "Common/IPhonePad.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
 #include "Lv02BaxRocketAnim.h"
 #include "Lv02SpaceAnim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -62,14 +63,14 @@ void EndRace(int next)
 // The lost race's hand-over: to the crow's level, remembering this one.
 void EndLostRace()
 {
-	const int crow = Game::GetLevelIdxByName(L"gorvane");
+	const int crow = CLevelTable::GetLevelIdxByName(L"gorvane");
 	if (crow < 0)
 	{
 		LogError("level table: no level \"gorvane\" after a lost race; going on to the next level");
-		EndRace(Game::GetCurLevelId() + 1);
+		EndRace(CCurrentLevel::GetCurLevelId() + 1);
 		return;
 	}
-	Game::m_preLevelId = Game::GetCurLevelId();
+	CCurrentLevel::m_preLevelId = CCurrentLevel::GetCurLevelId();
 	EndRace(crow);
 }
 
@@ -169,7 +170,7 @@ CWormStateFlyInit::CWormStateFlyInit()
 
 void CWormStateFlyInit::Enter(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	hero->SetPosition(CFlyWorm::CameraX(), CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2 - 110),
 	                  0.f);
 	hero->m_fTubeAngle = zov::core::PI / 2.f;
@@ -193,12 +194,12 @@ CWormStateFlyNormal::CWormStateFlyNormal()
 
 void CWormStateFlyNormal::Enter(CStateMachine* machine)
 {
-	CFlyWorm::CastPointer(machine)->m_normalAverage.clear();
+	ActorCast<CFlyWorm>(machine)->m_normalAverage.clear();
 }
 
 void CWormStateFlyNormal::Update(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (!hero->Keys())
 		return;
 	if (!hero->m_bPushed)
@@ -209,24 +210,24 @@ void CWormStateFlyNormal::Update(CStateMachine* machine)
 
 CState* CWormStateFlyNormal::CheckChange2Win(CStateMachine* machine)
 {
-	const CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	const CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	return hero->m_bArrived && hero->m_bWon ? CWormStateFlyWin::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateFlyNormal::CheckChange2Lose(CStateMachine* machine)
 {
-	const CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	const CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	return hero->m_bArrived && !hero->m_bWon ? CWormStateFlyLose::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateFlyNormal::CheckChange2Die(CStateMachine* machine)
 {
-	return CFlyWorm::CastPointer(machine)->GetHP() <= 0 ? CWormStateFlyDie::GetSingletonPtr() : nullptr;
+	return ActorCast<CFlyWorm>(machine)->GetHP() <= 0 ? CWormStateFlyDie::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (!hero->Keys())
 		return nullptr;
 	float x = 0.f, y = 0.f, z = 0.f;
@@ -249,7 +250,7 @@ CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 
 CState* CWormStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (!hero->HasAttacker())
 		return nullptr;
 	const AttackerInfo& info = hero->GetAttackerInfo(0);
@@ -266,7 +267,7 @@ CWormStateFlyCollide::CWormStateFlyCollide()
 
 void CWormStateFlyCollide::Enter(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	hero->ResetEffectAndSpeed();
 	hero->SetAnimation(Lv02BaxRocketAnim::impact, 1, true);
 	hero->m_fAccel = 0.f;
@@ -285,7 +286,7 @@ void CWormStateFlyCollide::Enter(CStateMachine* machine)
 
 void CWormStateFlyCollide::Update(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	const float dt = FrameMs(hero) / 1000.f;
 	hero->m_fDistance += hero->m_fSpeed * dt;
 	hero->SetFace2(hero->m_fTubeAngle <= zov::core::PI / 2.f);
@@ -308,7 +309,7 @@ void CWormStateFlyCollide::Update(CStateMachine* machine)
 
 void CWormStateFlyCollide::Exit(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	hero->m_bCollided = false;
 	Shake(false);
 	hero->m_fShakeTime = 0.f;
@@ -316,7 +317,7 @@ void CWormStateFlyCollide::Exit(CStateMachine* machine)
 
 CState* CWormStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (!hero->HasEnded())
 		return nullptr;
 	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
@@ -332,7 +333,7 @@ CWormStateFlyInvincible::CWormStateFlyInvincible()
 
 void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	hero->m_nShieldTime = 0;
 	if (AnimObject2D* shield = hero->m_pShield.get())
 	{
@@ -345,7 +346,7 @@ void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 
 void CWormStateFlyInvincible::Update(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (!hero->Keys())
 		return;
 	SteerByTilt(hero, hero->m_shieldAverage);
@@ -362,7 +363,7 @@ void CWormStateFlyInvincible::Update(CStateMachine* machine)
 
 void CWormStateFlyInvincible::Exit(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (hero->m_pShield)
 		hero->m_pShield->m_bVisible = false;
 	hero->stopSound(SoundId::ELECTRICBUZZ);
@@ -370,7 +371,7 @@ void CWormStateFlyInvincible::Exit(CStateMachine* machine)
 
 CState* CWormStateFlyInvincible::CheckChange2Normal(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (hero->m_nShieldTime <= SpaceConfig::WORM_INVINCIBLE_DURATION * 1000u)
 		return nullptr;
 	hero->m_nShieldTime = 0;
@@ -381,7 +382,7 @@ CState* CWormStateFlyInvincible::CheckChange2Normal(CStateMachine* machine)
 
 void CWormStateFlyDie::Enter(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	hero->ResetEffectAndSpeed();
 	hero->SetV(0.f, 0.f);
 	hero->SetA(0.f, 0.f);
@@ -397,12 +398,12 @@ void CWormStateFlyDie::Enter(CStateMachine* machine)
 
 void CWormStateFlyWin::Enter(CStateMachine* machine)
 {
-	StartFinishSequence(CFlyWorm::CastPointer(machine));
+	StartFinishSequence(ActorCast<CFlyWorm>(machine));
 }
 
 void CWormStateFlyWin::Update(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	const float cx = CFlyWorm::CameraX(), cy = CFlyWorm::CameraY();
 	switch (hero->m_nFinishStep)
 	{
@@ -444,14 +445,14 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 		if (hero->GetY() > static_cast<float>(SCREEN_HEIGHT))
 		{
 			if (hero->GetAnotherFinished())
-				EndRace(Game::GetCurLevelId() + 1);
+				EndRace(CCurrentLevel::GetCurLevelId() + 1);
 			else
 				hero->m_nFinishStep = 4;
 		}
 		break;
 	default:
 		if (hero->GetAnotherFinished())
-			EndRace(Game::GetCurLevelId() + 1);
+			EndRace(CCurrentLevel::GetCurLevelId() + 1);
 		break;
 	}
 	CWormState::Update(machine);
@@ -459,19 +460,19 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 
 void CWormStateFlyLose::Enter(CStateMachine* machine)
 {
-	StartFinishSequence(CFlyWorm::CastPointer(machine));
+	StartFinishSequence(ActorCast<CFlyWorm>(machine));
 }
 
 void CWormStateFlyLose::Update(CStateMachine* machine)
 {
-	CFlyWorm* hero = CFlyWorm::CastPointer(machine);
+	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	const float ms = FrameMs(hero);
 	auto decide = [hero]
 	{
 		if (!hero->GetAnotherFinished())
 			return false;
 		if (hero->GetAnotherResult())
-			EndRace(Game::GetCurLevelId() + 1);
+			EndRace(CCurrentLevel::GetCurLevelId() + 1);
 		else
 			EndLostRace();
 		return true;

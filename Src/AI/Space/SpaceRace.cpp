@@ -6,6 +6,7 @@
 #include "AI/Space/CSpaceObjectManager.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
@@ -26,7 +27,7 @@ namespace SpaceRace
 {
 bool IsRaceLevel()
 {
-	return Game::m_curLevelType == kRaceLevelType;
+	return CCurrentLevel::m_curLevelType == kRaceLevelType;
 }
 
 int HeroCount()

@@ -5,7 +5,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "io/IXMLWriter.h"
@@ -35,7 +35,7 @@ CActor* CTriggerBoss::FindBoss() const
 
 void CTriggerBoss::ActivateBossHint()
 {
-	if (Game::GetDifficulty() == 3)
+	if (CSaveState::GetDifficulty() == 3)
 		return;
 	CActor* boss = FindBoss();
 	if (boss && boss->m_nClassID != -1)
@@ -134,8 +134,7 @@ void CTriggerBoss::Save(zov::io::IXMLWriter* writer)
 
 void CTriggerBoss::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"bossid") == 0)
+	if (IsElement(reader, L"bossid"))
 	{
 		// A text that is no number leaves the id as it was.
 		const wchar_t* text = reader->getAttributeValueSafe(L"data");
@@ -148,7 +147,7 @@ void CTriggerBoss::Load(Reader* reader)
 		m_nMode = reader->getAttributeValueAsInt(L"type");
 		m_bReactivate = reader->getAttributeValueAsInt(L"reactivate") != 0;
 	}
-	else if (name && std::wcscmp(name, L"delaytime") == 0)
+	else if (IsElement(reader, L"delaytime"))
 	{
 		m_nDelayTime = reader->getAttributeValueAsInt(L"data");
 		m_bMultiPlayer = reader->getAttributeValueAsInt(L"multiPlayerTrigger") != 0;

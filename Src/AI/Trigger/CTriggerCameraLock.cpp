@@ -132,8 +132,7 @@ void CTriggerCameraLock::Save(zov::io::IXMLWriter* writer)
 
 void CTriggerCameraLock::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (!name || std::wcscmp(name, L"lock") != 0)
+	if (!IsElement(reader, L"lock"))
 	{
 		CTrigger::Load(reader);
 		return;

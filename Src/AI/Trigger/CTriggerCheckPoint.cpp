@@ -4,13 +4,8 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
-#include "io/IXMLWriter.h"
-#include "io/IZovXMLReader.h"
-
-#include <cwchar>
-#include <string>
 
 CTriggerCheckPoint::CTriggerCheckPoint(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -33,24 +28,17 @@ void CTriggerCheckPoint::Update()
 		const zov::core::vector2d<int> c = m_Rect.getCenter();
 		const MAINPLAYER_CHECK_POINT point{m_nTriggerID, static_cast<float>(c.X), static_cast<float>(c.Y), 0};
 		for (int j = 0; j < level->GetMainPlayerCount(); ++j)
-			Game::SaveCheckPoint(j, &point);
+			CSaveState::SaveCheckPoint(j, &point);
 		return;
 	}
 }
 
 void CTriggerCheckPoint::Save(zov::io::IXMLWriter* writer)
 {
-	CTrigger::Save(writer);
-	const std::wstring index = std::to_wstring(m_nIndex);
-	writer->writeElement(L"index", true, L"data", index.c_str());
-	writer->writeLineBreak();
+	SaveWithNumber(writer, L"index", L"data", m_nIndex);
 }
 
 void CTriggerCheckPoint::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"index") == 0)
-		m_nIndex = reader->getAttributeValueAsInt(L"data");
-	else
-		CTrigger::Load(reader);
+	LoadWithNumber(reader, L"index", L"data", m_nIndex);
 }

@@ -33,15 +33,12 @@ void CTriggerClimbUp::Update()
 
 void CTriggerClimbUp::Save(zov::io::IXMLWriter* writer)
 {
-	CTrigger::Save(writer);
-	writer->writeElement(L"climbdir", true, L"data", m_bFromLeft ? L"true" : L"false");
-	writer->writeLineBreak();
+	SaveWithElement(writer, L"climbdir", L"data", m_bFromLeft ? L"true" : L"false");
 }
 
 void CTriggerClimbUp::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"climbdir") == 0)
+	if (IsElement(reader, L"climbdir"))
 		m_bFromLeft = std::wcscmp(reader->getAttributeValueSafe(L"data"), L"true") == 0;
 	else
 		CTrigger::Load(reader);

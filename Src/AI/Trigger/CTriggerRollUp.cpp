@@ -4,11 +4,6 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "io/IXMLWriter.h"
-#include "io/IZovXMLReader.h"
-
-#include <cwchar>
-#include <string>
 
 CTriggerRollUp::CTriggerRollUp(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -32,17 +27,10 @@ void CTriggerRollUp::Update()
 
 void CTriggerRollUp::Save(zov::io::IXMLWriter* writer)
 {
-	CTrigger::Save(writer);
-	const std::wstring speed = std::to_wstring(m_nSpeed);
-	writer->writeElement(L"JumpParam", true, L"speed", speed.c_str());
-	writer->writeLineBreak();
+	SaveWithNumber(writer, L"JumpParam", L"speed", m_nSpeed);
 }
 
 void CTriggerRollUp::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"JumpParam") == 0)
-		m_nSpeed = reader->getAttributeValueAsInt(L"speed");
-	else
-		CTrigger::Load(reader);
+	LoadWithNumber(reader, L"JumpParam", L"speed", m_nSpeed);
 }

@@ -4,12 +4,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
-#include "io/IXMLWriter.h"
-#include "io/IZovXMLReader.h"
-
-#include <cwchar>
-#include <string>
+#include "Game/Achievements/CAchievements.h"
 
 CTriggerSwing::CTriggerSwing(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -30,23 +25,16 @@ void CTriggerSwing::Update()
 			continue;
 		hero->AddTrigger(this);
 		if (m_nParam == 1)
-			Game::SetAchievementCaribouMeet(hero->GetPlayerIndex());
+			CAchievements::SetAchievementCaribouMeet(hero->GetPlayerIndex());
 	}
 }
 
 void CTriggerSwing::Save(zov::io::IXMLWriter* writer)
 {
-	CTrigger::Save(writer);
-	const std::wstring param = std::to_wstring(m_nParam);
-	writer->writeElement(L"Param", true, L"param", param.c_str());
-	writer->writeLineBreak();
+	SaveWithNumber(writer, L"Param", L"param", m_nParam);
 }
 
 void CTriggerSwing::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (name && std::wcscmp(name, L"Param") == 0)
-		m_nParam = reader->getAttributeValueAsInt(L"param");
-	else
-		CTrigger::Load(reader);
+	LoadWithNumber(reader, L"Param", L"param", m_nParam);
 }

@@ -6,7 +6,7 @@
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Game.h"
+#include "Game/CLevelTable.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
@@ -73,20 +73,19 @@ void CTriggerTransfer::Save(zov::io::IXMLWriter* writer)
 	// The name goes out whole, however long.
 	const std::wstring x = std::to_wstring(m_nDestX), y = std::to_wstring(m_nDestY),
 	                   time = std::to_wstring(m_nTime);
-	writer->writeElement(L"transferparam", true, L"id", Game::GetLevelName(m_nDestLevelID), L"x", x.c_str(),
-	                     L"y", y.c_str(), L"time", time.c_str());
+	writer->writeElement(L"transferparam", true, L"id", CLevelTable::GetLevelName(m_nDestLevelID), L"x",
+	                     x.c_str(), L"y", y.c_str(), L"time", time.c_str());
 	writer->writeLineBreak();
 }
 
 void CTriggerTransfer::Load(Reader* reader)
 {
-	const wchar_t* name = reader->getNodeName();
-	if (!name || std::wcscmp(name, L"transferparam") != 0)
+	if (!IsElement(reader, L"transferparam"))
 	{
 		CTrigger::Load(reader);
 		return;
 	}
-	const int index = Game::GetLevelIdxByName(reader->getAttributeValueSafe(L"id"));
+	const int index = CLevelTable::GetLevelIdxByName(reader->getAttributeValueSafe(L"id"));
 	// An unknown name sends to level 1.
 	m_nDestLevelID = index < 0 ? 1 : index;
 	m_nDestX = reader->getAttributeValueAsInt(L"x");

@@ -87,3 +87,31 @@ void CTrigger::Load(Reader* reader)
 	else if (std::wcscmp(name, L"Flag") == 0)
 		m_nSysFlag = reader->getAttributeValueAsInt(L"flag");
 }
+
+bool CTrigger::IsElement(Reader* reader, const wchar_t* element)
+{
+	const wchar_t* name = reader->getNodeName();
+	return name && std::wcscmp(name, element) == 0;
+}
+
+void CTrigger::SaveWithElement(zov::io::IXMLWriter* writer, const wchar_t* element, const wchar_t* attribute,
+                               const wchar_t* value)
+{
+	CTrigger::Save(writer);
+	writer->writeElement(element, true, attribute, value);
+	writer->writeLineBreak();
+}
+
+void CTrigger::SaveWithNumber(zov::io::IXMLWriter* writer, const wchar_t* element, const wchar_t* attribute,
+                              int value)
+{
+	SaveWithElement(writer, element, attribute, std::to_wstring(value).c_str());
+}
+
+void CTrigger::LoadWithNumber(Reader* reader, const wchar_t* element, const wchar_t* attribute, int& value)
+{
+	if (IsElement(reader, element))
+		value = reader->getAttributeValueAsInt(attribute);
+	else
+		CTrigger::Load(reader);
+}

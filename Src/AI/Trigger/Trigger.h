@@ -67,6 +67,19 @@ public:
 	TriggerRecord GetRecord() const;
 	void SetLoadedRecord(const TriggerRecord& record) { m_loadedRecord = record; }
 
+protected:
+	// Whether the reader stands on an element of this name.
+	static bool IsElement(Reader* reader, const wchar_t* element);
+	// The base's elements, then the kind's one element with one attribute,
+	// then a line break.
+	void SaveWithElement(zov::io::IXMLWriter* writer, const wchar_t* element, const wchar_t* attribute,
+	                     const wchar_t* value);
+	void SaveWithNumber(zov::io::IXMLWriter* writer, const wchar_t* element, const wchar_t* attribute,
+	                    int value);
+	// Reads the number of the kind's one element, or hands any other element
+	// to the base.
+	void LoadWithNumber(Reader* reader, const wchar_t* element, const wchar_t* attribute, int& value);
+
 private:
 	TriggerRecord m_loadedRecord;
 };

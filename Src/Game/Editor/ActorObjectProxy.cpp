@@ -1,9 +1,9 @@
 #include "Game/Editor/ActorObjectProxy.h"
 
 #include "AI/Framework/Actor.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
-#include "Game/Game.h"
 #include "GameState/GSLevel.h"
 
 #include <cmath>
@@ -98,7 +98,7 @@ bool ActorObjectProxy::SetStringProp(const std::wstring& name, const std::wstrin
 		flags = static_cast<int16_t>(stringToInt(value) != 0 ? flags | bit : flags & ~bit);
 	else if (name == L"Kill Me U Got Score:")
 	{
-		if (GSLevel* level = Game::m_Curlevel)
+		if (GSLevel* level = CCurrentLevel::m_Curlevel)
 			level->debug_SetClassKillScore(m_pActor->m_nClassID, stringToInt(value));
 		return true;
 	}

@@ -4,7 +4,8 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/LevelFiles/ActorFileWriter.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
@@ -135,14 +136,15 @@ bool EditorLevelFiles::SaveTriggers()
 {
 	const std::string folder = Folder();
 	return !folder.empty() &&
-	       Write(folder, std::filesystem::path(Game::m_curLevelTriggersFile).filename().string(),
+	       Write(folder, std::filesystem::path(CCurrentLevel::m_curLevelTriggersFile).filename().string(),
 	             TriggerBytes());
 }
 
 bool EditorLevelFiles::SaveActors()
 {
 	const std::string folder = Folder();
-	return !folder.empty() && Write(folder, Base(Game::m_curLevelLayerFile) + "_saved.xml", ActorBytes());
+	return !folder.empty() &&
+	       Write(folder, Base(CCurrentLevel::m_curLevelLayerFile) + "_saved.xml", ActorBytes());
 }
 
 bool EditorLevelFiles::SavePhysics()
@@ -164,10 +166,10 @@ bool EditorLevelFiles::SaveCurrentLevel()
 		return false;
 	Physics* physics = Physics::msSingleton;
 	const std::string ground =
-	    (physics ? physics->GetMapName() : Base(Game::m_curLevelPhyFile)) + "_saved.bin";
-	const std::string actors = Base(Game::m_curLevelLayerFile) + "_saved.xml";
-	const std::string triggers = Base(Game::m_curLevelTriggersFile) + "_saved.xml";
-	const std::string bonuses = Base(Game::m_curLevelBonusFile) + "_saved.xml";
+	    (physics ? physics->GetMapName() : Base(CCurrentLevel::m_curLevelPhyFile)) + "_saved.bin";
+	const std::string actors = Base(CCurrentLevel::m_curLevelLayerFile) + "_saved.xml";
+	const std::string triggers = Base(CCurrentLevel::m_curLevelTriggersFile) + "_saved.xml";
+	const std::string bonuses = Base(CCurrentLevel::m_curLevelBonusFile) + "_saved.xml";
 	// Two files of one name would leave only the last: nothing is written.
 	if (std::set<std::string>{ground, actors, triggers, bonuses}.size() != 4)
 	{
@@ -213,7 +215,7 @@ bool EditorLevelFiles::ReplaceTriggersFrom(const std::string& file)
 
 bool EditorLevelFiles::LoadTriggers()
 {
-	std::string file = Game::m_curLevelTriggersFile;
+	std::string file = CCurrentLevel::m_curLevelTriggersFile;
 	const std::string folder = Folder();
 	if (!folder.empty())
 	{
@@ -275,22 +277,22 @@ bool EditorLevelFiles::LoadPhysics(const std::string& file)
 
 bool EditorLevelFiles::LoadLevel(int index)
 {
-	if (index < 0 || index >= Game::m_totalLevelNumber)
+	if (index < 0 || index >= CLevelTable::m_totalLevelNumber)
 		return false;
-	const int previous = Game::m_curLevelId;
-	Game::m_curLevelId = index;
-	Game::InitLevelInfo();
+	const int previous = CCurrentLevel::m_curLevelId;
+	CCurrentLevel::m_curLevelId = index;
+	CLevelTable::InitLevelInfo();
 	std::vector<TriggerRecord> check;
 	int largest = 0;
-	if (!ReadTriggers(Game::m_curLevelTriggersFile, check, largest))
+	if (!ReadTriggers(CCurrentLevel::m_curLevelTriggersFile, check, largest))
 	{
 		LogError("editor: level %d not loaded; the level stays", index + 1);
-		Game::m_curLevelId = previous;
-		Game::InitLevelInfo();
+		CCurrentLevel::m_curLevelId = previous;
+		CLevelTable::InitLevelInfo();
 		return false;
 	}
-	LoadPhysics(Game::m_curLevelPhyFile);
-	ReplaceTriggersFrom(Game::m_curLevelTriggersFile);
-	ReplaceActorsFrom(Game::m_curLevelLayerFile);
+	LoadPhysics(CCurrentLevel::m_curLevelPhyFile);
+	ReplaceTriggersFrom(CCurrentLevel::m_curLevelTriggersFile);
+	ReplaceActorsFrom(CCurrentLevel::m_curLevelLayerFile);
 	return true;
 }

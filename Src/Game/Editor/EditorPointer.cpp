@@ -4,7 +4,7 @@
 #include "AI/Framework/Actor.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
@@ -47,7 +47,7 @@ zov::core::vector2df PointerToWholeWorld(const Camera& camera, int x, int y)
 
 zov::core::vector3df EditorPointerInWorld()
 {
-	GSLevel* level = Game::m_Curlevel;
+	GSLevel* level = CCurrentLevel::m_Curlevel;
 	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
 	if (!level || !mouse)
 		return {0, 0, 0};

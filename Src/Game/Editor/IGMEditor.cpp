@@ -7,6 +7,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
+#include "Game/CLevelTable.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/BonusObjectProxy.h"
 #include "Game/Editor/EditorLevelFiles.h"
@@ -15,7 +16,6 @@
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
-#include "Game/Game.h"
 #include "Game/Level/ActorClasses.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
@@ -237,7 +237,7 @@ void IGMEditor::CreateMenuBar()
 	m_pLevelFileMenu->addItem(L"Load Level Actors", IGM_CMD_LOAD_ACTORS);
 	m_pLevelFileMenu->addItem(L"Suspend Level Update", IGM_CMD_SUSPEND);
 	IGUIContextMenu* levels = bar(L"Level").second;
-	for (int i = 1; i <= Game::m_totalLevelNumber; ++i)
+	for (int i = 1; i <= CLevelTable::m_totalLevelNumber; ++i)
 		levels->addItem((L"Load Level " + std::to_wstring(i)).c_str(), IGM_CMD_LOAD_LEVEL_FIRST - 1 + i);
 	bar(L"Save Level").second->addItem(L"Save Current Level", IGM_CMD_SAVE_CURRENT_LEVEL);
 	const auto layers = bar(L"Layer View");

@@ -9,10 +9,10 @@
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/RectText.h"
+#include "Game/CLevelTable.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
-#include "Game/Game.h"
 #include "Game/LevelFiles/TriggerElementReader.h"
 #include "Game/LevelFiles/TriggerFile.h"
 #include "Game/LevelFiles/XmlBytes.h"
@@ -120,9 +120,9 @@ ObjectProxy::Texts TriggerObjectProxy::GetClassProp(const std::wstring& name) co
 		if (name == L"$Level ID")
 		{
 			Texts rows;
-			for (int i = 0; i < Game::m_totalLevelNumber; ++i)
+			for (int i = 0; i < CLevelTable::m_totalLevelNumber; ++i)
 				rows.push_back((i == transfer->m_nDestLevelID ? L"*Level " : L"Level ") +
-				               std::wstring(Game::GetLevelName(i)));
+				               std::wstring(CLevelTable::GetLevelName(i)));
 			return rows.empty() ? One(L"") : rows;
 		}
 		if (name == L"Transfer Position")

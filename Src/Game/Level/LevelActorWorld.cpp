@@ -8,16 +8,17 @@
 #include "AI/Space/SpaceActorFactory.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Level/ActorClasses.h"
 #include "Game/Level/ActorSysFlags.h"
 #include "Game/Level/SpriteBankTable.h"
 #include "Game/LevelFiles/ActorRecord.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
+#include "Game/Save/CSaveState.h"
 
 #include <algorithm>
-
 
 void LevelActorWorld::ForgetEditorPick()
 {
@@ -95,13 +96,14 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 		return true;
 	if (!actor->Init(record.words.data()) || !actor->LoadRes())
 	{
-		LogError("level %ls: actor %d of class %d cannot be loaded", Game::GetLevelName(Game::m_curLevelId),
-		         record.words[ActorRecord::ID], classId);
+		LogError("level %ls: actor %d of class %d cannot be loaded",
+		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), record.words[ActorRecord::ID],
+		         classId);
 		delete actor;
 		return false;
 	}
 	if (actor->m_nKillScore != 0)
-		++Game::m_curLevelEnemyCount[classId];
+		++CCurrentLevel::m_curLevelEnemyCount[classId];
 	if (role == ActorRole::Hero && CheckFlagCanActivateActor(flags, true))
 	{
 		m_mainPlayers.push_back(static_cast<CWormBase*>(actor));
@@ -165,13 +167,14 @@ void LevelActorWorld::PlayerRebirth(int i)
 	InActivateActor(hero);
 	hero->Rebirth();
 	ActivateActor(hero, true);
-	Game::LoadRebirthPoint(i);
+	CSaveState::LoadRebirthPoint(i);
 }
 
 bool LevelActorWorld::CheckFlagCanActivateActor(uint16_t flags, bool force) const
 {
-	const int players = force ? Game::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
-	return ActorSysFlags::Passes(flags, players, Game::GetDifficulty());
+	const int players =
+	    force ? CCurrentLevel::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
+	return ActorSysFlags::Passes(flags, players, CSaveState::GetDifficulty());
 }
 
 bool LevelActorWorld::CheckCanUpdateTrigger(const CTrigger* trigger) const
@@ -416,7 +419,7 @@ void LevelActorWorld::StoreRebirthPoints()
 	{
 		MAINPLAYER_REBIRTH_POINT point;
 		if (GetMainHero(i)->CreateRebirthPointData(&point, false))
-			Game::SaveRebirthPoint((i + 1) % n, &point);
+			CSaveState::SaveRebirthPoint((i + 1) % n, &point);
 	}
 }
 

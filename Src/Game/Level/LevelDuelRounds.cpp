@@ -1,6 +1,7 @@
 #include "Game/Level/LevelDuelRounds.h"
 
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 
 void LevelDuelRounds::EndRound()
 {
@@ -11,11 +12,11 @@ void LevelDuelRounds::EndRound()
 
 const wchar_t* LevelDuelRounds::GetRoundTitle() const
 {
-	if (Game::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
+	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
 		return nullptr;
 	// The duel's rounds are the table's bungee levels in order.
-	const int first = Game::GetLevelIdxByName(L"bungee_01");
-	const wchar_t* title = first >= 0 ? Game::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
+	const int first = CLevelTable::GetLevelIdxByName(L"bungee_01");
+	const wchar_t* title = first >= 0 ? CLevelTable::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
 	return title && *title ? title : nullptr;
 }
 

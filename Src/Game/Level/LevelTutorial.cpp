@@ -2,7 +2,8 @@
 
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "GameState/StateServices.h"
 #include "SoundIds.h"
 #include "ZovDevice.h"
@@ -44,8 +45,8 @@ LevelTutorial::Step LevelTutorial::Update()
 		    {L"lab_01", 0, "data/2d/tutorial_08.png"},
 		};
 		for (const auto& p : kPictures)
-			if (p.name ? std::wcscmp(Game::GetLevelName(Game::m_curLevelId), p.name) == 0
-			           : Game::m_curLevelType == p.type)
+			if (p.name ? std::wcscmp(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), p.name) == 0
+			           : CCurrentLevel::m_curLevelType == p.type)
 			{
 				m_tutorialPath = p.picture;
 				break;

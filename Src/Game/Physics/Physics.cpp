@@ -3,8 +3,8 @@
 #include "AI/Framework/Actor.h"
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Editor/EditorMarkBatch.h"
-#include "Game/Game.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "GameState/StateServices.h"
@@ -65,7 +65,7 @@ Physics::~Physics()
 
 CLinePhysics* Physics::Lines() const
 {
-	return Game::GetCurLinePhysics();
+	return CCurrentLevel::GetCurLinePhysics();
 }
 
 int Physics::Create(const char* fileName)

@@ -5,7 +5,8 @@
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/HudFormat.h"
 #include "GameState/GSLevel.h"
@@ -48,7 +49,8 @@ const zov::u32 kWaveColours[7] = {0xFFFDEE41, 0xFFFDF7BA, 0xFFFF7902, 0xFF42C502
 
 bool IsPlatformLevel()
 {
-	return Game::m_curLevelType == LEVEL_TYPE_NORMAL || Game::m_curLevelType == LEVEL_TYPE_FALL;
+	return CCurrentLevel::m_curLevelType == LEVEL_TYPE_NORMAL ||
+	       CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL;
 }
 
 void DrawNumberText(Font* font, const wchar_t* format, int value, int x, int y)
@@ -187,7 +189,7 @@ bool UInterface::Load(GSLevel& level)
 			return false;
 		LoadPlatform(*hero);
 	}
-	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
 		const HudTuning& t = g_hudTuning;
 		m_pLives = LoadPicture(kBonusBank, 8);
@@ -295,9 +297,9 @@ void UInterface::Update(GSLevel& level, float ms)
 		if (CWorm* hero = level.GetMainWorm(m_slot))
 			UpdatePlatform(*hero, ms);
 	}
-	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		UpdateBungee(level, ms);
-	else if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
 	{
 		ms_credits->UpdateTextPos();
 		// The page finds its end as it is drawn.
@@ -367,9 +369,9 @@ void UInterface::Draw(GSLevel& level)
 		if (CWorm* hero = level.GetMainWorm(m_slot))
 			DrawPlatform(level, *hero);
 	}
-	else if (Game::m_curLevelType == LEVEL_TYPE_BUNGEE)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		DrawBungee(level);
-	else if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
 		ms_credits->Draw(nullptr);
 	if (m_slot == 0 && ms_hintTextId > 0)
 		DrawHintText(level);
@@ -405,7 +407,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 	if (Font* big = GetFont(1))
 	{
 		big->SetScale(2.f);
-		const int x = Game::m_maxPlayer == 1 || m_slot == 1 ? t.submarineX[1] : t.submarineX[0];
+		const int x = CCurrentLevel::m_maxPlayer == 1 || m_slot == 1 ? t.submarineX[1] : t.submarineX[0];
 		for (std::size_t i = 0; i < m_submarines.size(); ++i)
 			if (!IsSubmarineHidden(int(i)))
 				DrawNumberText(big, L"%d", HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()), x,
@@ -461,9 +463,9 @@ bool UInterface::InitLoading()
 		ms_credits->m_fTextX = SCREEN_WIDTH / 2.f;
 		ms_credits->m_fSpeed = 100.f;
 	}
-	if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
 	{
-		ms_animComplete = LoadPicture("data/2d/complete.celpack", Game::AdjustAnimByLanguage(0));
+		ms_animComplete = LoadPicture("data/2d/complete.celpack", CCurrentLevel::AdjustAnimByLanguage(0));
 		if (!ms_animComplete)
 		{
 			SetResourceError();
@@ -511,7 +513,7 @@ void UInterface::UpdateLoading(float ms)
 void UInterface::DrawLoading(float)
 {
 	ms_bDrawLoadingOver = true;
-	if (Game::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
 	{
 		DrawComplete();
 		return;
@@ -528,7 +530,7 @@ void UInterface::DrawLoading(float)
 		ms_animBlueCircle->Draw();
 	Font* font = GetFontLatin(0);
 	const std::vector<std::wstring> lines =
-	    HudFormat::TitleLines(Game::GetLevelMenuTitle(Game::m_curLevelId));
+	    HudFormat::TitleLines(CLevelTable::GetLevelMenuTitle(CCurrentLevel::m_curLevelId));
 	for (std::size_t i = 0; i < lines.size(); ++i)
 		DrawWaveText(lines[i], g_hudTuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
 		             g_hudTuning.loadingTitleY + 100 * int(i), font, ms_alpha, ms_colourIndex);

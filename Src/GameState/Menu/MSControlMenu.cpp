@@ -4,7 +4,7 @@
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/BackButton.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
@@ -218,12 +218,12 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 
 void MSControlMenu::Exit()
 {
-	OPTION_DATA& options = Game::GetOptionData();
+	OPTION_DATA& options = CSaveState::GetOptionData();
 	options.values[OPTION_DATA::CONTROL_MODE] = static_cast<std::int16_t>(touchpad_mode);
 	options.values[OPTION_DATA::MOTION_SENSOR] =
 	    static_cast<std::int16_t>(int((GetMotionSensor() + 0.5f) * 1000));
 	options.values[OPTION_DATA::REORIENTATION] = static_cast<std::int16_t>(IsReorientationEnabled() ? 1 : 0);
-	Game::SaveOptionData(options);
+	CSaveState::SaveOptionData(options);
 	menu_host::DeleteBackButton(m_pBackButton);
 	delete m_pStickPictures;
 	m_pStickPictures = nullptr;

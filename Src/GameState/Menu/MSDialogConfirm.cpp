@@ -2,7 +2,7 @@
 
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
@@ -63,7 +63,7 @@ void MSDialogConfirm::Draw(const CMenuStateMachine*)
 		return;
 	if (g_gsIGMMenu)
 	{
-		if (GSLevel* level = Game::m_Curlevel)
+		if (GSLevel* level = CCurrentLevel::m_Curlevel)
 			level->Draw();
 		if (Graphics* g = Gfx())
 		{
@@ -98,7 +98,7 @@ void MSDialogConfirmReturnMainMenu::DoAction(int id, int flags)
 		return;
 	}
 	// The level changes to the main menu itself once its end has run.
-	if (GSLevel* level = Game::m_Curlevel)
+	if (GSLevel* level = CCurrentLevel::m_Curlevel)
 		level->EndLevel(-1, -1, false);
 	if (g_gsIGMMenu)
 		g_gsIGMMenu->RequestClose();

@@ -3,7 +3,7 @@
 #include "Common/DebugLog.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
@@ -59,7 +59,7 @@ void MSIGMMenu::Draw(const CMenuStateMachine*)
 {
 	if (!g_isInIGM)
 		g_isInIGM = true;
-	if (GSLevel* level = Game::m_Curlevel)
+	if (GSLevel* level = CCurrentLevel::m_Curlevel)
 		level->Draw();
 	Graphics* g = Gfx();
 	if (!g || !g_gsIGMMenu)
@@ -108,11 +108,11 @@ void MSIGMMenu::DoAction(int id, int)
 		if (g_pausedByInterruption)
 		{
 			// The interruption stopped the music: start it again rather than resume.
-			GSLevel* level = Game::m_Curlevel;
+			GSLevel* level = CCurrentLevel::m_Curlevel;
 			InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
-			if (sound && !Game::m_curLevelBG_Sound.empty() && !sound->IsBGMPlaying() && level &&
+			if (sound && !CCurrentLevel::m_curLevelBG_Sound.empty() && !sound->IsBGMPlaying() && level &&
 			    !level->IsDeathSequenceRunning() && !(player && player->IsPlaying()))
-				sound->PlaySoundAsBG(("MUSIC/" + Game::m_curLevelBG_Sound).c_str(), -1);
+				sound->PlaySoundAsBG(("MUSIC/" + CCurrentLevel::m_curLevelBG_Sound).c_str(), -1);
 		}
 		else if (sound)
 			sound->ResumeSoundAll();

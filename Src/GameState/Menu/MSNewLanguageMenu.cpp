@@ -2,7 +2,7 @@
 
 #include "Common/ByLanguage.h"
 #include "Common/LangMgr.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/BackButton.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
@@ -131,9 +131,9 @@ void MSNewLanguageMenu::Draw(const CMenuStateMachine* machine)
 
 void MSNewLanguageMenu::Exit()
 {
-	OPTION_DATA& options = Game::GetOptionData();
+	OPTION_DATA& options = CSaveState::GetOptionData();
 	options.values[OPTION_DATA::LANGUAGE] = static_cast<std::int16_t>(LangMgr::GetLangId());
-	Game::SaveOptionData(options);
+	CSaveState::SaveOptionData(options);
 	menu_host::DeleteBackButton(m_pBackButton);
 	delete m_pGrid;
 	m_pGrid = nullptr;

@@ -2,7 +2,7 @@
 
 #include "Common/DebugLog.h"
 #include "Common/LangMgr.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MSControlMenu.h"
@@ -43,7 +43,7 @@ void MSNewSettingMenu::Enter(bool)
 
 void MSNewSettingMenu::Exit()
 {
-	Game::SaveOptionData(Game::GetOptionData());
+	CSaveState::SaveOptionData(CSaveState::GetOptionData());
 	menu_host::DeleteBackButton(m_pBackButton);
 }
 

@@ -3,7 +3,7 @@
 #include "Common/ByLanguage.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/BackButton.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
@@ -232,10 +232,10 @@ void MSOptionMenu::Exit()
 	CSoundManager* sound = Sound();
 	const float effects = sound ? sound->GetSFXVolume() : m_fEffectsVolume;
 	const float music = sound ? sound->GetBGMVolume() : m_fMusicVolume;
-	OPTION_DATA& options = Game::GetOptionData();
+	OPTION_DATA& options = CSaveState::GetOptionData();
 	options.values[OPTION_DATA::SFX_VOLUME] = static_cast<std::int16_t>(int(effects * 1000));
 	options.values[OPTION_DATA::BGM_VOLUME] = static_cast<std::int16_t>(int(music * 1000));
-	Game::SaveOptionData(options);
+	CSaveState::SaveOptionData(options);
 	menu_host::DeleteBackButton(m_pBackButton);
 	delete m_pStickPicture;
 	m_pStickPicture = nullptr;

@@ -2,6 +2,10 @@
 
 #include "Common/ErrorLog.h"
 #include "Common/SignIn.h"
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
+#include "Game/Save/CSaveState.h"
 #include "GameState/GSManager.h"
 
 #include "Game/Game.h"
@@ -13,19 +17,20 @@ namespace
 // The level a new game starts in, or -1 (logged) while its files are not made.
 int FirstLevelIfReady()
 {
-	int level = Game::GetLevelIdxByName(L"newScrapton");
+	int level = CLevelTable::GetLevelIdxByName(L"newScrapton");
 	if (level < 0)
 		level = 0;
-	if (Game::IsLevelReady(level))
+	if (CLevelTable::IsLevelReady(level))
 		return level;
-	LogError("new game: level %d (%ls) is not ready; the main menu stays", level, Game::GetLevelName(level));
+	LogError("new game: level %d (%ls) is not ready; the main menu stays", level,
+	         CLevelTable::GetLevelName(level));
 	return -1;
 }
 } // namespace
 
 void SetMaxPlayer(int n)
 {
-	Game::m_maxPlayer = n;
+	CCurrentLevel::m_maxPlayer = n;
 }
 
 void StartNewGameFromMenu()
@@ -33,11 +38,11 @@ void StartNewGameFromMenu()
 	// An unready first level starts nothing, and the save stays as it is.
 	if (FirstLevelIfReady() < 0)
 		return;
-	Game::CleanGameData(0);
-	Game::FlushSaveGameData();
-	Game::SaveGameDifficulty(0);
+	CSaveState::CleanGameData(0);
+	CSaveState::FlushSaveGameData();
+	CSaveState::SaveGameDifficulty(0);
 	new_game(); // changes the state: the menu is gone afterwards
-	Game::IncPlayedTimes();
+	CSaveState::IncPlayedTimes();
 }
 
 namespace
@@ -45,13 +50,13 @@ namespace
 void StartLevel(int level, const wchar_t* name)
 {
 	signin::change_signin_params(static_cast<signin::SI_PARAM>(1));
-	Game::m_nextLevelId = level;
-	Game::m_maxPlayer = 1;
-	Game::CleanLevelData();
-	Game::CleanStartPosition();
-	Game::m_continueTimes = 1;
-	Game::InitPlayers_Achievement(false, -1);
-	Game::SetAchievementFirstStartLevel(0, name);
+	CCurrentLevel::m_nextLevelId = level;
+	CCurrentLevel::m_maxPlayer = 1;
+	CSaveState::CleanLevelData();
+	CCurrentLevel::CleanStartPosition();
+	CCurrentLevel::m_continueTimes = 1;
+	CAchievements::InitPlayers_Achievement(false, -1);
+	CAchievements::SetAchievementFirstStartLevel(0, name);
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 }
 } // namespace
@@ -66,11 +71,11 @@ void new_game()
 
 void StartNewGameAtLevel(int level, int difficulty)
 {
-	Game::CleanGameData(0);
-	Game::FlushSaveGameData();
-	Game::SaveGameDifficulty(difficulty);
-	StartLevel(level, Game::GetLevelName(level));
-	Game::IncPlayedTimes();
+	CSaveState::CleanGameData(0);
+	CSaveState::FlushSaveGameData();
+	CSaveState::SaveGameDifficulty(difficulty);
+	StartLevel(level, CLevelTable::GetLevelName(level));
+	CSaveState::IncPlayedTimes();
 }
 
 void ReleaseAllResource()
@@ -80,7 +85,7 @@ void ReleaseAllResource()
 
 void ReadOptionData()
 {
-	Game::ReadOptionData();
+	CSaveState::ReadOptionData();
 }
 
 void SetSaveOptionsWhenQuit()

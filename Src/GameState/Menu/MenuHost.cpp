@@ -1,7 +1,7 @@
 #include "GameState/Menu/MenuHost.h"
 
 #include "3D/Graphics.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Root.h"
 #include "Game/UI/BackButton.h"
 #include "Game/UI/MenuSound.h"
@@ -57,7 +57,7 @@ AnimObject2D* Cursor(Host host, bool activating)
 void BeginPagePass(Host host)
 {
 	if (host == HOST_PAUSE)
-		if (GSLevel* level = Game::m_Curlevel)
+		if (GSLevel* level = CCurrentLevel::m_Curlevel)
 			level->Draw();
 	Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr;
 	if (!g)

@@ -3,13 +3,14 @@
 // input path frame by frame. One script wins the three rounds and the duel
 // hands over to "space_4"; in the other the hero keeps running into the right
 // wall until his rope snaps, and the round is played again.
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
 #include "Common/Math.h"
-#include "Game/Game.h"
 #include "GameState/GSLevel.h"
 #include "InputScript.h"
 
@@ -122,7 +123,7 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 			    return false;
 		    ended = true;
 		    won = level->IsWon();
-		    next = Game::m_nextLevelId;
+		    next = CCurrentLevel::m_nextLevelId;
 		    return true;
 	    },
 	    failure);
@@ -132,7 +133,7 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 	ASSERT_TRUE(failure.empty()) << failure;
 	ASSERT_TRUE(ended);
 	EXPECT_TRUE(won);
-	EXPECT_EQ(next, Game::GetLevelIdxByName(L"space_4"));
+	EXPECT_EQ(next, CLevelTable::GetLevelIdxByName(L"space_4"));
 	EXPECT_EQ(rounds, (std::vector<int>{0, 1, 2}));
 	EXPECT_EQ(floxFalls, 3);
 }

@@ -7,7 +7,7 @@
 // run on its own (as ctest runs it: the executable's state is a fresh
 // process's) writes the new one beside the test executable.
 #include "AI/Hero/CWorm.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
@@ -122,12 +122,12 @@ TEST(NewGameScript, NewScraptonPlaysThroughFromTheTitle)
 
 	// He flies away by himself; the next level follows.
 	game.Note("in the level end: the hero flies away, the next level loads");
-	const int newScrapton = Game::GetCurLevelId();
+	const int newScrapton = CCurrentLevel::GetCurLevelId();
 	const int until = game.FramesRun() + kNewGameNextLevelFrames;
 	while (game.FramesRun() < until &&
-	       !(game.Level() && game.Level()->IsLoadingEnded() && Game::GetCurLevelId() != newScrapton))
+	       !(game.Level() && game.Level()->IsLoadingEnded() && CCurrentLevel::GetCurLevelId() != newScrapton))
 		game.Frame({});
-	ASSERT_NE(Game::GetCurLevelId(), newScrapton) << "the next level did not load";
+	ASSERT_NE(CCurrentLevel::GetCurLevelId(), newScrapton) << "the next level did not load";
 	const int loaded = game.FramesRun();
 	script.ScreenshotAt(loaded + 30, "next-level.png");
 	RunIdleUntilFrame(game, loaded + 31);

@@ -4,6 +4,8 @@
 // left wall, and that race is lost to the rival, which leads to the crow's
 // level with the race remembered; shooting the crow and whipping it while it
 // is stunned beats it, and the game goes on with the level after the lost race.
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
@@ -11,7 +13,6 @@
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"
 #include "AI/Space/CGorvaneStates.h"
-#include "Game/Game.h"
 #include "GameState/GSLevel.h"
 
 #include <gtest/gtest.h>
@@ -52,10 +53,10 @@ RaceEnd Race(route::RouteGame& game, const std::string& level, const std::set<SD
 		if (running && running->IsEnded())
 		{
 			end.ended = true;
-			end.next = Game::m_nextLevelId;
-			end.current = Game::GetCurLevelId();
-			end.crow = Game::GetLevelIdxByName(L"gorvane");
-			end.preLevel = Game::m_preLevelId;
+			end.next = CCurrentLevel::m_nextLevelId;
+			end.current = CCurrentLevel::GetCurLevelId();
+			end.crow = CLevelTable::GetLevelIdxByName(L"gorvane");
+			end.preLevel = CCurrentLevel::m_preLevelId;
 			end.frames = frame;
 			break;
 		}
@@ -144,15 +145,15 @@ TEST(RaceLost, HoldingLeftInTheRockLaneLosesToTheRivalAndTheCrowBeatenLeadsOnFro
 	for (int frame = 0; frame < 600; ++frame)
 	{
 		ASSERT_TRUE(game.Running(why)) << why;
-		if (game.Level() && Game::GetCurLevelId() == end.crow && !game.Level()->IsEnded())
+		if (game.Level() && CCurrentLevel::GetCurLevelId() == end.crow && !game.Level()->IsEnded())
 			break;
 		game.Frame({});
 	}
-	ASSERT_EQ(Game::GetCurLevelId(), end.crow);
+	ASSERT_EQ(CCurrentLevel::GetCurLevelId(), end.crow);
 	const int frames = FightCrow(game, why);
 	std::printf("gorvane: beaten after %d frames\n", frames);
 	game.WriteScreenshot((std::filesystem::current_path() / "gorvane-end.png").string());
 	ASSERT_GE(frames, 0) << why;
 	EXPECT_TRUE(game.Level() && game.Level()->IsWon());
-	EXPECT_EQ(Game::m_nextLevelId, end.current + 1) << "the level after the lost race";
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, end.current + 1) << "the level after the lost race";
 }

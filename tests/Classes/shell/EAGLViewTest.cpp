@@ -7,7 +7,7 @@
 #include "Common/Input/Mouse.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
@@ -262,7 +262,7 @@ TEST_F(ViewFixture, ResigningOverARunningLevelPausesIt)
 	qm_test::WriteTestLevelFiles("testLevel", qm_test::DefaultTestLevel());
 	{
 		qm_test::TestLevelTable table({qm_test::LevelEntry("testLevel")});
-		Game::m_nextLevelId = 0;
+		CCurrentLevel::m_nextLevelId = 0;
 		GSManager::SetStateCreator(
 		    [](GameStateName name) -> GameState*
 		    {

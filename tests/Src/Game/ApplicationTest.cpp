@@ -1,11 +1,12 @@
 #include "Game/Application.h"
-#include "Game/Game.h"
 
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
 #include "Common/lua_tinker.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/GSPlaceholder.h"
@@ -131,7 +132,7 @@ TEST_F(ApplicationTest, StartUpRunsItsStepsAndShutDownReleasesThem)
 	EXPECT_STREQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), L"Start");
 	ASSERT_NE(L, nullptr);
 	EXPECT_EQ(lua_tinker::get<int>(L, "sound"), 2);
-	EXPECT_STREQ(Game::GetLevelName(1), L"L2") << "the level table is read after the scripts";
+	EXPECT_STREQ(CLevelTable::GetLevelName(1), L"L2") << "the level table is read after the scripts";
 	ASSERT_NE(GSManager::msSingleton, nullptr);
 	EXPECT_EQ(GSManager::msSingleton->GetCurrentState()->GetStateId(), GS_LOGO);
 
@@ -259,14 +260,14 @@ TEST_F(ApplicationTest, SoundComingBackAsksForTheRunningLevelsBankAndMusic)
 	EXPECT_FALSE(context.levelRunning());
 	{
 		GSLevel level;
-		Game::RegisterCurrentLevel(&level);
-		Game::m_curLevel_SoundBank = "LEVEL_3";
-		Game::m_curLevelBG_Sound = "m_lava";
+		CCurrentLevel::RegisterCurrentLevel(&level);
+		CCurrentLevel::m_curLevel_SoundBank = "LEVEL_3";
+		CCurrentLevel::m_curLevelBG_Sound = "m_lava";
 		EXPECT_TRUE(context.levelRunning());
 		EXPECT_EQ(context.levelSoundBank(), "LEVEL_3");
 		EXPECT_EQ(context.levelMusicName(), "m_lava");
 	}
 	EXPECT_FALSE(context.levelRunning()) << "the level is gone";
-	Game::m_curLevel_SoundBank.clear();
-	Game::m_curLevelBG_Sound.clear();
+	CCurrentLevel::m_curLevel_SoundBank.clear();
+	CCurrentLevel::m_curLevelBG_Sound.clear();
 }

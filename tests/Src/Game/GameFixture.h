@@ -3,7 +3,8 @@
 // script, a save folder of its own, and fake heroes and level.
 #include "Common/LuaBootstrap.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CGameTasks.h"
+#include "Game/CLevelTable.h"
 #include "Game/Level/ILevelPlayers.h"
 #include "Game/Level/IMainPlayer.h"
 #include "ScopedTempDir.h"
@@ -30,7 +31,7 @@ public:
 	}
 	~LuaLevelTable()
 	{
-		Game::ReleaseLevelInfo();
+		CLevelTable::ReleaseLevelInfo();
 		lua_close(L);
 		L = nullptr;
 	}
@@ -56,7 +57,7 @@ class SaveFolder
 {
 public:
 	SaveFolder() { SetSaveFolder(dir.path().string()); }
-	~SaveFolder() { Game::ReleaseAllTasks(); }
+	~SaveFolder() { CGameTasks::ReleaseAllTasks(); }
 	SaveFolder(const SaveFolder&) = delete;
 	SaveFolder& operator=(const SaveFolder&) = delete;
 
@@ -75,17 +76,17 @@ public:
 	zov::test::ScopedTempDir dir;
 };
 
-// A level table of `mains` main levels and `levels` levels set straight into Game.
+// A level table of `mains` main levels and `levels` levels set straight into the level table.
 inline void SetLevelCounts(int mains, int levels)
 {
-	Game::m_totalLevelNumber = levels;
-	Game::m_mainLevelCount = mains;
-	Game::m_mainLevelStartIndex.clear();
+	CLevelTable::m_totalLevelNumber = levels;
+	CLevelTable::m_mainLevelCount = mains;
+	CLevelTable::m_mainLevelStartIndex.clear();
 	for (int m = 0; m < mains; ++m)
-		Game::m_mainLevelStartIndex.push_back(m * levels / mains);
-	Game::m_pAllLevelNames.assign(levels, L"@sub");
-	for (int start : Game::m_mainLevelStartIndex)
-		Game::m_pAllLevelNames[start] = L"main";
+		CLevelTable::m_mainLevelStartIndex.push_back(m * levels / mains);
+	CLevelTable::m_pAllLevelNames.assign(levels, L"@sub");
+	for (int start : CLevelTable::m_mainLevelStartIndex)
+		CLevelTable::m_pAllLevelNames[start] = L"main";
 }
 
 class FakeHero : public IMainPlayer

@@ -3,7 +3,7 @@
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/CGameTasks.h"
 #include "Game/GameTaskInterface.h"
 #include "Game/Root.h"
 #include "Game/Save/TaskSaveError.h"
@@ -51,7 +51,7 @@ struct Cleanup
 {
 	~Cleanup()
 	{
-		Game::ReleaseAllTasks();
+		CGameTasks::ReleaseAllTasks();
 		g_log.clear();
 	}
 };
@@ -60,15 +60,15 @@ struct Cleanup
 TEST(GameTasks, ErrorsRunFirstButNeverInterruptTheCurrentTask)
 {
 	Cleanup cleanup;
-	Game::PushTask(new ScriptedTask("normal", TASK_TYPE_NORMAL, 2, false));
-	EXPECT_FALSE(Game::UpdateTask()) << "a running normal task does not hold the game";
-	Game::PushTask(new ScriptedTask("warning", TASK_TYPE_WARNING, 1));
-	Game::PushTask(new ScriptedTask("error", TASK_TYPE_ERROR, 1));
-	Game::RenderTask();
-	EXPECT_FALSE(Game::UpdateTask());
-	EXPECT_FALSE(Game::UpdateTask());
-	EXPECT_FALSE(Game::UpdateTask());
-	EXPECT_FALSE(Game::UpdateTask()) << "nothing left";
+	CGameTasks::PushTask(new ScriptedTask("normal", TASK_TYPE_NORMAL, 2, false));
+	EXPECT_FALSE(CGameTasks::UpdateTask()) << "a running normal task does not hold the game";
+	CGameTasks::PushTask(new ScriptedTask("warning", TASK_TYPE_WARNING, 1));
+	CGameTasks::PushTask(new ScriptedTask("error", TASK_TYPE_ERROR, 1));
+	CGameTasks::RenderTask();
+	EXPECT_FALSE(CGameTasks::UpdateTask());
+	EXPECT_FALSE(CGameTasks::UpdateTask());
+	EXPECT_FALSE(CGameTasks::UpdateTask());
+	EXPECT_FALSE(CGameTasks::UpdateTask()) << "nothing left";
 	EXPECT_EQ((std::vector<std::string>{"normal", "draw normal", "normal", "~normal", "error", "~error",
 	                                    "warning", "~warning"}),
 	          g_log);
@@ -77,36 +77,37 @@ TEST(GameTasks, ErrorsRunFirstButNeverInterruptTheCurrentTask)
 TEST(GameTasks, UnknownTypesAreDeletedAndNullIgnored)
 {
 	Cleanup cleanup;
-	Game::PushTask(nullptr);
-	Game::PushTask(new ScriptedTask("odd", 7, 1));
+	CGameTasks::PushTask(nullptr);
+	CGameTasks::PushTask(new ScriptedTask("odd", 7, 1));
 	EXPECT_EQ((std::vector<std::string>{"~odd"}), g_log);
-	EXPECT_FALSE(Game::UpdateTask());
+	EXPECT_FALSE(CGameTasks::UpdateTask());
 }
 
 TEST(GameTasks, FindByTagAndReleaseAll)
 {
 	Cleanup cleanup;
-	Game::PushTask(new ScriptedTask("a", TASK_TYPE_WARNING, 5, true, 4));
-	Game::PushTask(new ScriptedTask("b", TASK_TYPE_ERROR, 5, true, 4));
-	Game::PushTask(new ScriptedTask("c", TASK_TYPE_NORMAL, 5, true, 3));
-	EXPECT_TRUE(Game::UpdateTask());
-	ASSERT_NE(nullptr, Game::FindTaskByTag(4));
-	EXPECT_EQ(TASK_TYPE_ERROR, Game::FindTaskByTag(4)->GetTaskType()) << "the error list is searched first";
-	EXPECT_EQ(nullptr, Game::FindTaskByTag(9));
-	Game::ReleaseAllTasks();
+	CGameTasks::PushTask(new ScriptedTask("a", TASK_TYPE_WARNING, 5, true, 4));
+	CGameTasks::PushTask(new ScriptedTask("b", TASK_TYPE_ERROR, 5, true, 4));
+	CGameTasks::PushTask(new ScriptedTask("c", TASK_TYPE_NORMAL, 5, true, 3));
+	EXPECT_TRUE(CGameTasks::UpdateTask());
+	ASSERT_NE(nullptr, CGameTasks::FindTaskByTag(4));
+	EXPECT_EQ(TASK_TYPE_ERROR, CGameTasks::FindTaskByTag(4)->GetTaskType())
+	    << "the error list is searched first";
+	EXPECT_EQ(nullptr, CGameTasks::FindTaskByTag(9));
+	CGameTasks::ReleaseAllTasks();
 	EXPECT_EQ(3u,
 	          std::count_if(g_log.begin(), g_log.end(), [](const std::string& s) { return s[0] == '~'; }));
-	EXPECT_EQ(nullptr, Game::m_pCurrentTask);
-	EXPECT_FALSE(Game::UpdateTask());
+	EXPECT_EQ(nullptr, CGameTasks::m_pCurrentTask);
+	EXPECT_FALSE(CGameTasks::UpdateTask());
 }
 
 TEST(GameTasks, OneSaveErrorAtATime)
 {
 	Cleanup cleanup;
-	Game::SaveError("[save]write", "write: No space left on device");
-	Game::SaveError("[save]option:write");
-	ASSERT_EQ(1u, Game::m_tasksError.size());
-	auto* task = static_cast<TaskSaveError*>(Game::m_tasksError.front());
+	CGameTasks::SaveError("[save]write", "write: No space left on device");
+	CGameTasks::SaveError("[save]option:write");
+	ASSERT_EQ(1u, CGameTasks::m_tasksError.size());
+	auto* task = static_cast<TaskSaveError*>(CGameTasks::m_tasksError.front());
 	EXPECT_EQ(TaskSaveError::kTag, task->GameTaskName);
 	EXPECT_TRUE(task->StopGame());
 	EXPECT_EQ(
@@ -155,19 +156,19 @@ TEST(GameTasks, SaveErrorHoldsTheGameStateUntilJumpOrALiftedTouch)
 
 	for (int round = 0; round < 2; ++round)
 	{
-		Game::SaveError("[save]write");
+		CGameTasks::SaveError("[save]write");
 		app.Update(16);
 		keyboard->PressKey(PAD_KEY_WHIP);
 		mouse->PressButton(0);
 		app.Update(16);
 		EXPECT_EQ(0, state->updates) << "held while the error is shown";
-		ASSERT_NE(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+		ASSERT_NE(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 		if (round == 0)
 			keyboard->PressKey(PAD_KEY_JUMP);
 		else
 			mouse->ReleaseButton(0);
 		app.Update(16);
-		EXPECT_EQ(nullptr, Game::FindTaskByTag(TaskSaveError::kTag)) << round;
+		EXPECT_EQ(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag)) << round;
 		EXPECT_EQ(1, state->updates) << "the state runs again in the frame the error ends";
 		EXPECT_FALSE(keyboard->IsAnyKeyDown()) << "the acknowledging keys are cleared";
 		keyboard->ReleaseAllKeys();

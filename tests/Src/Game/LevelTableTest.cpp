@@ -1,7 +1,9 @@
 #include "Common/LangMgr.h"
-#include "Game/Game.h"
 
 #include "../GameTestEnv.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
+#include "Game/Save/CSaveState.h"
 #include "GameFixture.h"
 
 #include <gtest/gtest.h>
@@ -27,54 +29,54 @@ std::string NamedLevels(const std::vector<std::string>& names)
 TEST(LevelTable, SubLevelsJoinTheMainLevelBeforeThem)
 {
 	LuaLevelTable lua(NamedLevels({"A", "@B", "C", "@D", "@E"}));
-	Game::InitLevelInfo();
-	EXPECT_EQ(5, Game::m_totalLevelNumber);
-	EXPECT_EQ((std::vector<int>{0, 2}), Game::m_mainLevelStartIndex);
-	EXPECT_EQ(2, Game::m_mainLevelCount);
-	EXPECT_STREQ(L"B", Game::GetLevelName(1));
-	EXPECT_FALSE(Game::IsLevelSelectable(1));
-	EXPECT_TRUE(Game::IsLevelSelectable(2));
-	EXPECT_EQ(3, Game::GetLevelIdxByName(L"D"));
-	EXPECT_EQ(-1, Game::GetLevelIdxByName(L"@D"));
-	EXPECT_EQ(-1, Game::GetLevelIdxByName(nullptr));
-	EXPECT_EQ(14, Game::GetLevelMenuAnimID(4));
+	CLevelTable::InitLevelInfo();
+	EXPECT_EQ(5, CLevelTable::m_totalLevelNumber);
+	EXPECT_EQ((std::vector<int>{0, 2}), CLevelTable::m_mainLevelStartIndex);
+	EXPECT_EQ(2, CLevelTable::m_mainLevelCount);
+	EXPECT_STREQ(L"B", CLevelTable::GetLevelName(1));
+	EXPECT_FALSE(CLevelTable::IsLevelSelectable(1));
+	EXPECT_TRUE(CLevelTable::IsLevelSelectable(2));
+	EXPECT_EQ(3, CLevelTable::GetLevelIdxByName(L"D"));
+	EXPECT_EQ(-1, CLevelTable::GetLevelIdxByName(L"@D"));
+	EXPECT_EQ(-1, CLevelTable::GetLevelIdxByName(nullptr));
+	EXPECT_EQ(14, CLevelTable::GetLevelMenuAnimID(4));
 
 	const struct
 	{
 		int level, main;
 	} cases[] = {{1, 0}, {2, 1}, {4, 1}, {5, -1}, {-1, -1}, {1000, -1}};
 	for (const auto& c : cases)
-		EXPECT_EQ(c.main, Game::GetMainLevelIdByLevel(c.level)) << "level " << c.level;
+		EXPECT_EQ(c.main, CLevelTable::GetMainLevelIdByLevel(c.level)) << "level " << c.level;
 
 	// Lookups outside the table answer empty text, never read past the lists.
-	EXPECT_STREQ(L"", Game::GetLevelName(5));
-	EXPECT_STREQ(L"", Game::GetLevelName(-3));
-	EXPECT_FALSE(Game::IsLevelSelectable(99));
-	EXPECT_STREQ(L"", Game::GetLevelMenuTitle(40));
+	EXPECT_STREQ(L"", CLevelTable::GetLevelName(5));
+	EXPECT_STREQ(L"", CLevelTable::GetLevelName(-3));
+	EXPECT_FALSE(CLevelTable::IsLevelSelectable(99));
+	EXPECT_STREQ(L"", CLevelTable::GetLevelMenuTitle(40));
 }
 
 TEST(LevelTable, LevelZeroAnswersForThePreviousLevelUnlessThatIsZero)
 {
 	LuaLevelTable lua(NamedLevels({"A", "@B", "C", "@D", "@E"}));
-	Game::InitLevelInfo();
-	Game::m_preLevelId = 3;
-	EXPECT_EQ(1, Game::GetMainLevelIdByLevel(0));
-	Game::m_preLevelId = 0; // recursed forever before
-	EXPECT_EQ(0, Game::GetMainLevelIdByLevel(0));
-	Game::m_preLevelId = 77;
-	EXPECT_EQ(-1, Game::GetMainLevelIdByLevel(0));
+	CLevelTable::InitLevelInfo();
+	CCurrentLevel::m_preLevelId = 3;
+	EXPECT_EQ(1, CLevelTable::GetMainLevelIdByLevel(0));
+	CCurrentLevel::m_preLevelId = 0; // recursed forever before
+	EXPECT_EQ(0, CLevelTable::GetMainLevelIdByLevel(0));
+	CCurrentLevel::m_preLevelId = 77;
+	EXPECT_EQ(-1, CLevelTable::GetMainLevelIdByLevel(0));
 }
 
 TEST(LevelTable, ListIsBuiltOnceAndRebuiltAfterRelease)
 {
 	LuaLevelTable lua(NamedLevels({"A", "@B"}));
-	Game::InitLevelInfo();
+	CLevelTable::InitLevelInfo();
 	luaL_dostring(L, "levels[1].en_name = 'Z'");
-	Game::InitLevelInfo();
-	EXPECT_STREQ(L"A", Game::GetLevelName(0));
-	Game::ReleaseLevelInfo();
-	Game::InitLevelInfo();
-	EXPECT_STREQ(L"Z", Game::GetLevelName(0));
+	CLevelTable::InitLevelInfo();
+	EXPECT_STREQ(L"A", CLevelTable::GetLevelName(0));
+	CLevelTable::ReleaseLevelInfo();
+	CLevelTable::InitLevelInfo();
+	EXPECT_STREQ(L"Z", CLevelTable::GetLevelName(0));
 }
 
 TEST(LevelTable, MenuTitlesComeFromTheStringTableUpToLevel27)
@@ -89,12 +91,12 @@ TEST(LevelTable, MenuTitlesComeFromTheStringTableUpToLevel27)
 	std::vector<std::string> names(30, "@x");
 	names[28] = "@Deep";
 	LuaLevelTable lua(NamedLevels(names));
-	Game::InitLevelInfo();
-	EXPECT_STREQ(L"s116", Game::GetLevelMenuTitle(0));
-	EXPECT_STREQ(L"s117", Game::GetLevelMenuTitle(1));
-	EXPECT_STREQ(L"s119", Game::GetLevelMenuTitle(2));
-	EXPECT_STREQ(L"s144", Game::GetLevelMenuTitle(27));
-	EXPECT_STREQ(L"T@Deep", Game::GetLevelMenuTitle(28)) << "only a leading @ is dropped";
+	CLevelTable::InitLevelInfo();
+	EXPECT_STREQ(L"s116", CLevelTable::GetLevelMenuTitle(0));
+	EXPECT_STREQ(L"s117", CLevelTable::GetLevelMenuTitle(1));
+	EXPECT_STREQ(L"s119", CLevelTable::GetLevelMenuTitle(2));
+	EXPECT_STREQ(L"s144", CLevelTable::GetLevelMenuTitle(27));
+	EXPECT_STREQ(L"T@Deep", CLevelTable::GetLevelMenuTitle(28)) << "only a leading @ is dropped";
 	LangMgr::UnloadStringRes(LangMgr::TEXT_MENU);
 }
 
@@ -111,7 +113,7 @@ TEST(LevelTable, TextureNamesSplitAtCommasAndSemicolons)
 	    {"single", {"single"}},
 	};
 	for (const auto& c : cases)
-		EXPECT_EQ(c.names, Game::SplitTextureNames(c.value)) << c.value;
+		EXPECT_EQ(c.names, CCurrentLevel::SplitTextureNames(c.value)) << c.value;
 }
 
 TEST(LevelTable, EnteringALevelReadsItsSettings)
@@ -133,34 +135,34 @@ foregrounds = { {}, {
 } }
 difficulty = { nil, {easy=0.5, normal=1, hard=1.5, original=2} }
 )" + LevelFunctions());
-	Game::InitLevelInfo();
-	Game::m_saveData[0].difficulty = DIFFICULTY_HARD;
-	Game::m_nextLevelId = 1;
-	ASSERT_TRUE(Game::EnterNextLevel());
-	EXPECT_EQ(1, Game::GetCurLevelId());
-	EXPECT_EQ(-1, Game::m_nextLevelId);
-	EXPECT_EQ("b.phy", Game::m_curLevelPhyFile);
-	EXPECT_EQ("b.trg", Game::m_curLevelTriggersFile);
-	EXPECT_EQ("b.act", Game::m_curLevelLayerFile);
-	EXPECT_EQ("b.bg", Game::m_curLevelSceneNodeFile);
-	EXPECT_EQ("far.png", Game::m_curLevelBackGroundFile);
-	EXPECT_EQ(2, Game::m_curLevelBackGroundType);
-	EXPECT_EQ("sway", Game::m_curLevelBackGroundAnim);
-	EXPECT_EQ((std::vector<std::string>{"t1", "t2"}), Game::m_curLevelBaxTexturesNames);
-	EXPECT_EQ(LEVEL_TYPE_FALL, Game::m_curLevelType);
-	EXPECT_EQ("b.bon", Game::m_curLevelBonusFile);
-	EXPECT_EQ(-40, Game::m_curLevelCameraTargetOffsetY);
-	EXPECT_EQ(3, Game::m_curLevelWormJumpSpeedModifierX);
-	EXPECT_EQ("theme", Game::m_curLevelBG_Sound);
-	EXPECT_EQ("BANK_B", Game::m_curLevel_SoundBank);
-	EXPECT_EQ(12, Game::m_curLevelRightFringe);
-	EXPECT_EQ(34, Game::m_curLevelBottomFringe);
-	EXPECT_EQ(120000, Game::m_curLevelPassTimeThres);
+	CLevelTable::InitLevelInfo();
+	CSaveState::m_saveData[0].difficulty = DIFFICULTY_HARD;
+	CCurrentLevel::m_nextLevelId = 1;
+	ASSERT_TRUE(CCurrentLevel::EnterNextLevel());
+	EXPECT_EQ(1, CCurrentLevel::GetCurLevelId());
+	EXPECT_EQ(-1, CCurrentLevel::m_nextLevelId);
+	EXPECT_EQ("b.phy", CCurrentLevel::m_curLevelPhyFile);
+	EXPECT_EQ("b.trg", CCurrentLevel::m_curLevelTriggersFile);
+	EXPECT_EQ("b.act", CCurrentLevel::m_curLevelLayerFile);
+	EXPECT_EQ("b.bg", CCurrentLevel::m_curLevelSceneNodeFile);
+	EXPECT_EQ("far.png", CCurrentLevel::m_curLevelBackGroundFile);
+	EXPECT_EQ(2, CCurrentLevel::m_curLevelBackGroundType);
+	EXPECT_EQ("sway", CCurrentLevel::m_curLevelBackGroundAnim);
+	EXPECT_EQ((std::vector<std::string>{"t1", "t2"}), CCurrentLevel::m_curLevelBaxTexturesNames);
+	EXPECT_EQ(LEVEL_TYPE_FALL, CCurrentLevel::m_curLevelType);
+	EXPECT_EQ("b.bon", CCurrentLevel::m_curLevelBonusFile);
+	EXPECT_EQ(-40, CCurrentLevel::m_curLevelCameraTargetOffsetY);
+	EXPECT_EQ(3, CCurrentLevel::m_curLevelWormJumpSpeedModifierX);
+	EXPECT_EQ("theme", CCurrentLevel::m_curLevelBG_Sound);
+	EXPECT_EQ("BANK_B", CCurrentLevel::m_curLevel_SoundBank);
+	EXPECT_EQ(12, CCurrentLevel::m_curLevelRightFringe);
+	EXPECT_EQ(34, CCurrentLevel::m_curLevelBottomFringe);
+	EXPECT_EQ(120000, CCurrentLevel::m_curLevelPassTimeThres);
 	EXPECT_EQ(90, g_levelSettings);
-	EXPECT_EQ(90, *Game::m_curLevelSettings);
-	EXPECT_FLOAT_EQ(1.5f, Game::GetCurLevelDifficulty());
-	ASSERT_EQ(1u, Game::m_foregroundProperties.size()) << "a layer that is not a table is skipped";
-	const FOREGROUND_PROPERTY& f = Game::m_foregroundProperties[0];
+	EXPECT_EQ(90, *CCurrentLevel::m_curLevelSettings);
+	EXPECT_FLOAT_EQ(1.5f, CCurrentLevel::GetCurLevelDifficulty());
+	ASSERT_EQ(1u, CCurrentLevel::m_foregroundProperties.size()) << "a layer that is not a table is skipped";
+	const FOREGROUND_PROPERTY& f = CCurrentLevel::m_foregroundProperties[0];
 	EXPECT_EQ(1, f.groundType);
 	EXPECT_EQ("cloud", f.animFile);
 	EXPECT_EQ(3, f.animID);
@@ -176,52 +178,52 @@ difficulty = { nil, {easy=0.5, normal=1, hard=1.5, original=2} }
 
 	// The next level: a zero threshold keeps the previous one, missing
 	// settings give the full damage, no foregrounds, no textures named.
-	Game::m_saveData[0].difficulty = DIFFICULTY_NORMAL;
-	Game::m_nextLevelId = 2;
-	ASSERT_TRUE(Game::EnterNextLevel());
-	EXPECT_EQ(120000, Game::m_curLevelPassTimeThres);
+	CSaveState::m_saveData[0].difficulty = DIFFICULTY_NORMAL;
+	CCurrentLevel::m_nextLevelId = 2;
+	ASSERT_TRUE(CCurrentLevel::EnterNextLevel());
+	EXPECT_EQ(120000, CCurrentLevel::m_curLevelPassTimeThres);
 	EXPECT_EQ(100, g_levelSettings);
-	EXPECT_TRUE(Game::m_foregroundProperties.empty());
-	EXPECT_EQ((std::vector<std::string>{"*"}), Game::m_curLevelBaxTexturesNames);
-	EXPECT_EQ("", Game::m_curLevelPhyFile);
+	EXPECT_TRUE(CCurrentLevel::m_foregroundProperties.empty());
+	EXPECT_EQ((std::vector<std::string>{"*"}), CCurrentLevel::m_curLevelBaxTexturesNames);
+	EXPECT_EQ("", CCurrentLevel::m_curLevelPhyFile);
 
-	Game::ExitCurLevel();
-	EXPECT_EQ(-1, Game::GetCurLevelId());
-	EXPECT_EQ(LEVEL_TYPE_NONE, Game::m_curLevelType);
-	EXPECT_EQ(0, Game::m_preLevelType);
+	CCurrentLevel::ExitCurLevel();
+	EXPECT_EQ(-1, CCurrentLevel::GetCurLevelId());
+	EXPECT_EQ(LEVEL_TYPE_NONE, CCurrentLevel::m_curLevelType);
+	EXPECT_EQ(0, CCurrentLevel::m_preLevelType);
 }
 
 TEST(LevelTable, EnteringAnIdOutsideTheTableChangesNothing)
 {
 	LuaLevelTable lua(NamedLevels({"A", "B"}));
-	Game::InitLevelInfo();
+	CLevelTable::InitLevelInfo();
 	for (int bad : {-1, 2, 500})
 	{
-		Game::m_nextLevelId = bad;
-		EXPECT_FALSE(Game::EnterNextLevel()) << bad;
-		EXPECT_EQ(-1, Game::GetCurLevelId());
-		EXPECT_EQ(bad, Game::m_nextLevelId);
+		CCurrentLevel::m_nextLevelId = bad;
+		EXPECT_FALSE(CCurrentLevel::EnterNextLevel()) << bad;
+		EXPECT_EQ(-1, CCurrentLevel::GetCurLevelId());
+		EXPECT_EQ(bad, CCurrentLevel::m_nextLevelId);
 	}
 }
 
 TEST(LevelTable, MissingFunctionsGiveAnEmptyTable)
 {
 	LuaLevelTable lua("x = 1");
-	Game::InitLevelInfo();
-	EXPECT_EQ(0, Game::m_totalLevelNumber);
-	EXPECT_EQ(0, Game::m_mainLevelCount);
-	EXPECT_EQ(-1, Game::GetMainLevelIdByLevel(0));
+	CLevelTable::InitLevelInfo();
+	EXPECT_EQ(0, CLevelTable::m_totalLevelNumber);
+	EXPECT_EQ(0, CLevelTable::m_mainLevelCount);
+	EXPECT_EQ(-1, CLevelTable::GetMainLevelIdByLevel(0));
 }
 
 TEST(LevelTable, StartPositionAndLanguageFrames)
 {
 	zov::core::vector2df pos;
-	EXPECT_FALSE(Game::GetStartPosition(pos));
-	Game::SetStartPosition({12.f, 34.f});
-	EXPECT_TRUE(Game::GetStartPosition(pos));
+	EXPECT_FALSE(CCurrentLevel::GetStartPosition(pos));
+	CCurrentLevel::SetStartPosition({12.f, 34.f});
+	EXPECT_TRUE(CCurrentLevel::GetStartPosition(pos));
 	EXPECT_FLOAT_EQ(34.f, pos.Y);
-	Game::CleanStartPosition();
-	EXPECT_FALSE(Game::GetStartPosition(pos));
+	CCurrentLevel::CleanStartPosition();
+	EXPECT_FALSE(CCurrentLevel::GetStartPosition(pos));
 	LangMgr::SetLangId(LangMgr::LANG_DE);
-	EXPECT_EQ(13, Game::AdjustAnimByLanguage(10));
+	EXPECT_EQ(13, CCurrentLevel::AdjustAnimByLanguage(10));
 }

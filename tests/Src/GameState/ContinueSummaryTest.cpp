@@ -3,7 +3,8 @@
 #include "LevelMenusFixture.h"
 
 #include "Common/Math.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSContinue.h"
 #include "GameState/GSPlaceholder.h"
@@ -75,8 +76,8 @@ protected:
 	}
 	static void SetLevels(std::vector<std::wstring> names)
 	{
-		Game::m_pAllLevelNames = std::move(names);
-		Game::m_totalLevelNumber = static_cast<int>(Game::m_pAllLevelNames.size());
+		CLevelTable::m_pAllLevelNames = std::move(names);
+		CLevelTable::m_totalLevelNumber = static_cast<int>(CLevelTable::m_pAllLevelNames.size());
 	}
 	int Count(const std::string& name) const { return int(std::count(sounds.begin(), sounds.end(), name)); }
 
@@ -112,14 +113,14 @@ TEST_F(ContinueSummaryTest, YesRunsTheHeroOffToTheRightAndReplaysTheLevelIfItIsR
 	{
 		SCOPED_TRACE(ready ? "ready" : "not ready");
 		SetReady(ready);
-		Game::m_nextLevelId = 1;
-		Game::m_continueTimes = 1;
+		CCurrentLevel::m_nextLevelId = 1;
+		CCurrentLevel::m_continueTimes = 1;
 		GSContinue* screen = EnterContinue();
 		Tap(yesX, answerY);
 		EXPECT_EQ(screen->GetHero()->m_nAnim, GSContinue::kAnimYes);
 		const int frames = RunUntilLeft(GS_CONTINUE, 1000);
 		EXPECT_EQ(CurrentId(), ready ? GS_LEVEL : GS_MAIN_MENU);
-		EXPECT_EQ(Game::m_continueTimes, 0);
+		EXPECT_EQ(CCurrentLevel::m_continueTimes, 0);
 		// 400 units a second from x 640 to beyond 1380: 1.85 s.
 		EXPECT_NEAR(frames * 16, 1850, 40);
 	}
@@ -217,7 +218,7 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 		SCOPED_TRACE(c.what);
 		SetLevels(c.levels);
 		SetReady(c.ready);
-		Game::m_nextLevelId = c.next;
+		CCurrentLevel::m_nextLevelId = c.next;
 		sounds.clear();
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_SUMMARY, nullptr, true);
 		auto* summary = static_cast<GSSummary*>(GSManager::GetSingletonPtr()->GetCurrentState());
@@ -243,7 +244,7 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 TEST_F(ContinueSummaryTest, ATapReplaysTheGroovyAnimationWithoutExtendingIt)
 {
 	SetLevels({L"a", L"b"});
-	Game::m_nextLevelId = 1;
+	CCurrentLevel::m_nextLevelId = 1;
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_SUMMARY, nullptr, true);
 	auto* summary = static_cast<GSSummary*>(GSManager::GetSingletonPtr()->GetCurrentState());
 	for (int i = 0; i < 100; ++i)

@@ -11,7 +11,8 @@
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CGameTasks.h"
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
@@ -90,7 +91,7 @@ protected:
 	{
 		// Tasks queued by the states (achievements at a level's end) go with
 		// the game, as at shut-down.
-		Game::ReleaseAllTasks();
+		CGameTasks::ReleaseAllTasks();
 		GSManager::DeleteSingleton();
 		levelTable.reset();
 		InputManager::DeleteSingleton();
@@ -136,7 +137,7 @@ protected:
 			qm_test::WriteTestLevelFiles(e.files.empty() ? e.name : e.files, level);
 		levelTable.reset();
 		levelTable = std::make_unique<qm_test::TestLevelTable>(entries);
-		Game::m_nextLevelId = 0;
+		CCurrentLevel::m_nextLevelId = 0;
 	}
 	// Changes to the level state and runs drawn frames until its play starts
 	// (or `frames` have passed).

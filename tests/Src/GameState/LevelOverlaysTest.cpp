@@ -7,6 +7,7 @@
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/TouchPad.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
@@ -59,7 +60,7 @@ protected:
 	// Level `index` of the table, entered but not loaded yet.
 	GSLevel* EnterLevel(int index)
 	{
-		Game::m_nextLevelId = index;
+		CCurrentLevel::m_nextLevelId = index;
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 		return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
 	}
@@ -113,7 +114,7 @@ TEST_F(LevelOverlaysTest, ThePadsButtonModeFollowsTheLevelType)
 	for (int i = 0; i < 4; ++i)
 	{
 		GSLevel* level = EnterLevel(i);
-		EXPECT_EQ(Game::m_curLevelType, cases[i].type);
+		EXPECT_EQ(CCurrentLevel::m_curLevelType, cases[i].type);
 		EXPECT_EQ(level->GetPad()->GetButtonMode(), cases[i].mode) << "level type " << cases[i].type;
 		EXPECT_EQ(level->GetHudCount(), 1);
 	}

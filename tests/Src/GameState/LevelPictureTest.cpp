@@ -13,6 +13,7 @@
 #include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
@@ -64,7 +65,7 @@ protected:
 		qm_test::TestLevelEntry entry = qm_test::LevelEntry(name);
 		entry.foregrounds = foregrounds;
 		m_table = std::make_unique<qm_test::TestLevelTable>(std::vector<qm_test::TestLevelEntry>{entry});
-		Game::m_nextLevelId = 0;
+		CCurrentLevel::m_nextLevelId = 0;
 	}
 	void TearDown() override
 	{

@@ -13,6 +13,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/FadeInOut.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Physics/Physics.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/UInterface.h"
@@ -47,7 +48,7 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	MakeTestLevel();
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	GSLevel* level = Level();
-	ASSERT_EQ(Game::m_Curlevel, level);
+	ASSERT_EQ(CCurrentLevel::m_Curlevel, level);
 	EXPECT_EQ(IActorLevel::GetCurrent(), level); // the actors' level too
 	// Without drawing, step 11 waits for the loading screen to have been drawn.
 	for (int i = 0; i < 30; ++i)
@@ -148,7 +149,7 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	EXPECT_EQ(Level()->GetSpaceObjectManager()->m_nID, 20) << "found where the later actors pushed it";
 
 	// The space race keeps the file order (its hero shows no HUD).
-	Game::m_nextLevelId = 1;
+	CCurrentLevel::m_nextLevelId = 1;
 	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
 	EXPECT_FALSE(IsResourceError());
 	EXPECT_EQ(ActorIds(), (std::vector<int>{1, 20, 10, 11, 12, 13, 14, 15, 30}));
@@ -222,26 +223,26 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 	Level()->KillMainPlayer(0);
 	EXPECT_LT(FramesUntilStateChanges(), 300);
 	EXPECT_EQ(CurrentId(), GS_CONTINUE);
-	EXPECT_EQ(Game::m_nextLevelId, 0) << "the lost level is played again";
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, 0) << "the lost level is played again";
 }
 
 TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 {
 	// Not level 0, which answers for the last space race's level.
 	MakeTestLevel({LevelEntry("intro"), LevelEntry("testLevel"), LevelEntry("next")});
-	Game::m_nextLevelId = 1;
+	CCurrentLevel::m_nextLevelId = 1;
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
-	const int before = Game::m_mainLevelTimeForRecord;
+	const int before = CCurrentLevel::m_mainLevelTimeForRecord;
 	for (int i = 0; i < 10; ++i)
 		DrawnFrame();
-	EXPECT_EQ(Game::m_mainLevelTimeForRecord - before, 10 * 16);
+	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord - before, 10 * 16);
 	Level()->EndLevel(2, -1, true);
 	const int frames = FramesUntilStateChanges();
 	EXPECT_NEAR(frames, 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_SUMMARY);
-	EXPECT_EQ(Game::m_Curlevel, nullptr);
+	EXPECT_EQ(CCurrentLevel::m_Curlevel, nullptr);
 	EXPECT_EQ(IActorLevel::GetCurrent(), nullptr);
-	EXPECT_EQ(Game::m_mainLevelTimeForRecord, 0) << "the main level ended";
+	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord, 0) << "the main level ended";
 }
 
 TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
@@ -395,9 +396,9 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 		++frames;
 	}
 	EXPECT_EQ(frames, 11);
-	const int time = Game::m_mainLevelTimeForRecord;
+	const int time = CCurrentLevel::m_mainLevelTimeForRecord;
 	DrawnFrame();
-	EXPECT_EQ(Game::m_mainLevelTimeForRecord, time);
+	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord, time);
 	// A tap closes it only once its drawing has run the delay out.
 	Tap(100, 100);
 	EXPECT_TRUE(level->IsHintDialogOpen());
@@ -407,7 +408,7 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	EXPECT_FALSE(level->IsHintDialogOpen());
 	DrawnFrame();
 	EXPECT_FALSE(level->IsHintDialogOpen()) << "no longer opening by itself";
-	EXPECT_GT(Game::m_mainLevelTimeForRecord, time);
+	EXPECT_GT(CCurrentLevel::m_mainLevelTimeForRecord, time);
 
 	// The hint button opens it again; a tap outside it does not.
 	Tap(300, 200);

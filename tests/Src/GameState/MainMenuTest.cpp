@@ -1,6 +1,7 @@
 // The main menu state and its main page: black first frame, music, the
 // catalog and info buttons, the new-game item, the window size and the
 // layout values read from Lua.
+#include "Game/CCurrentLevel.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "GameState/Menu/MenuLayout.h"
@@ -9,7 +10,6 @@
 #include "Common/FadeInOut.h"
 #include "Common/ShellGlobals.h"
 #include "Common/lua_tinker.h"
-#include "Game/Game.h"
 #include "GameState/GSPlaceholder.h"
 
 #include "../MenuTestEnv.h"
@@ -150,7 +150,7 @@ TEST_F(MainMenuTest, NewGameItemLeavesTheMenuForTheFirstLevelOnlyWhenItIsReady)
 				    return new GSMainMenu();
 			    return new GSPlaceholder(name);
 		    });
-		Game::m_continueTimes = 0;
+		CCurrentLevel::m_continueTimes = 0;
 		ChooseNewGame();
 		GSManager::SetStateCreator(nullptr);
 		if (!ready)
@@ -163,8 +163,8 @@ TEST_F(MainMenuTest, NewGameItemLeavesTheMenuForTheFirstLevelOnlyWhenItIsReady)
 		EXPECT_EQ(g_gsMainMenu, nullptr);
 		EXPECT_TRUE(std::filesystem::exists(menu.env.path("saves/game.sav")))
 		    << "cleared progress written first";
-		EXPECT_EQ(Game::m_nextLevelId, 1);
-		EXPECT_EQ(Game::m_continueTimes, 1);
+		EXPECT_EQ(CCurrentLevel::m_nextLevelId, 1);
+		EXPECT_EQ(CCurrentLevel::m_continueTimes, 1);
 	}
 }
 

@@ -4,7 +4,7 @@
 #include "LevelMenusFixture.h"
 
 #include "Common/GameKeys.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(PauseMenuTest, ThePauseKeyPushesThePauseMenuOverTheLevelAndResumeReturnsToIt)
 {
-	ASSERT_EQ(Game::m_Curlevel, level);
+	ASSERT_EQ(CCurrentLevel::m_Curlevel, level);
 	PressPause();
 	ASSERT_EQ(CurrentId(), GS_IGM_MENU);
 	ASSERT_FALSE(IsResourceError());
@@ -82,7 +82,7 @@ TEST_F(PauseMenuTest, ThePauseKeyPushesThePauseMenuOverTheLevelAndResumeReturnsT
 
 TEST_F(PauseMenuTest, ALevelWithoutPauseMenuOnlyClearsTheKey)
 {
-	Game::m_curLevelType = LEVEL_TYPE_NO_PAUSE;
+	CCurrentLevel::m_curLevelType = LEVEL_TYPE_NO_PAUSE;
 	PressPause();
 	EXPECT_EQ(CurrentId(), GS_LEVEL);
 	EXPECT_FALSE(keyboard->IsAnyKeyDown());
@@ -92,7 +92,7 @@ TEST_F(PauseMenuTest, ResumingAfterAnInterruptionClearsItAndLeavesTheMenu)
 {
 	PressPause();
 	g_pausedByInterruption = true;
-	Game::m_curLevelBG_Sound.clear();
+	CCurrentLevel::m_curLevelBG_Sound.clear();
 	Pause()->GetCurrentState()->DoAction(0, 0);
 	Frame();
 	EXPECT_FALSE(g_pausedByInterruption);
@@ -117,7 +117,7 @@ TEST_F(PauseMenuTest, ConfirmingTheReturnEndsTheLevelWhichThenChangesToTheMainMe
 	ASSERT_EQ(CurrentId(), GS_LEVEL);
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_FALSE(level->IsWon());
-	EXPECT_EQ(Game::m_nextLevelId, -1);
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, -1);
 	// The level's own update performs the change after its 1500 ms fade-out.
 	EXPECT_NEAR(FramesUntilStateChanges(), 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_MAIN_MENU);

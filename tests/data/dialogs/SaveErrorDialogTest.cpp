@@ -9,7 +9,9 @@
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/CGameTasks.h"
 #include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveFile.h"
 #include "Game/Save/TaskSaveError.h"
 #include "Game/UI/rqDialogBox.h"
@@ -56,7 +58,7 @@ protected:
 	void TearDown() override
 	{
 		SaveFile::SystemCalls() = SaveFile::Calls();
-		Game::ReleaseAllTasks();
+		CGameTasks::ReleaseAllTasks();
 		CSoundManager::DeleteSingleton();
 		FontManager::DeleteSingleton();
 		CelbankManager::DeleteSingleton();
@@ -74,10 +76,10 @@ protected:
 	{
 		app->GetTimer()->Tick(16);
 		InputManager::GetSingletonPtr()->Update();
-		const bool held = Game::UpdateTask();
+		const bool held = CGameTasks::UpdateTask();
 		zov::video::IVideoDriver* driver = m_device->getVideoDriver();
 		driver->beginScene();
-		Game::RenderTask();
+		CGameTasks::RenderTask();
 		driver->endScene();
 		return held;
 	}
@@ -114,15 +116,15 @@ TEST_F(RealBankDialogTest, EveryBoxTypeDrawsItsButtonsFromTheMenuBank)
 
 TEST_F(RealBankDialogTest, AFailedNewGameShowsTheSaveErrorDialogUntilAcknowledged)
 {
-	Game::SaveGameDifficulty(DIFFICULTY_HARD);
+	CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
 	const std::string before = Read(m_dir.path() / "saves" / "game.sav");
 	ASSERT_FALSE(before.empty());
 
 	SaveFile::SystemCalls().fsync = [](int) { return errno = EIO, -1; };
-	Game::CleanGameData(0);
-	Game::FlushSaveGameData();
-	Game::SaveGameDifficulty(DIFFICULTY_EASY);
-	ASSERT_NE(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+	CSaveState::CleanGameData(0);
+	CSaveState::FlushSaveGameData();
+	CSaveState::SaveGameDifficulty(DIFFICULTY_EASY);
+	ASSERT_NE(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 
 	for (int i = 0; i < 20; ++i)
 		ASSERT_TRUE(Frame()) << "the game stands still while the dialog shows";
@@ -143,7 +145,7 @@ TEST_F(RealBankDialogTest, AFailedNewGameShowsTheSaveErrorDialogUntilAcknowledge
 	}
 	keyboard->PressKey(PAD_KEY_JUMP);
 	EXPECT_FALSE(Frame()) << "jump acknowledges the error";
-	EXPECT_EQ(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+	EXPECT_EQ(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 	EXPECT_EQ(before, Read(m_dir.path() / "saves" / "game.sav"));
 	EXPECT_FALSE(IsResourceError());
 }

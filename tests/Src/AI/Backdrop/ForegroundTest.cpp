@@ -6,7 +6,7 @@
 #include "AI/Backdrop/CForegroundAnimManager.h"
 #include "AI/Backdrop/CLabBallForeground.h"
 #include "Common/UniqueTimer.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 
 #include <gtest/gtest.h>
 

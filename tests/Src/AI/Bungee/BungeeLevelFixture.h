@@ -10,6 +10,7 @@
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
 #include "AI/Bungee/CWeirdMouth.h"
+#include "Game/CCurrentLevel.h"
 
 namespace bungeetest
 {
@@ -41,9 +42,9 @@ protected:
 		qm_test::TestLevelEntry next = qm_test::LevelEntry("space_4");
 		next.files = "duel";
 		entries.push_back(next);
-		Game::m_maxPlayer = heroes;
+		CCurrentLevel::m_maxPlayer = heroes;
 		MakeTestLevel(entries, files);
-		Game::m_nextLevelId = round;
+		CCurrentLevel::m_nextLevelId = round;
 		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
 		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
@@ -60,7 +61,7 @@ protected:
 	}
 	void TearDown() override
 	{
-		Game::m_maxPlayer = 1;
+		CCurrentLevel::m_maxPlayer = 1;
 		levelmenus::PausableLevelTest::TearDown();
 	}
 	// Swimming (1) shows frame 0; the bite (3) shows frames 0..7 for a tick each.

@@ -4,6 +4,8 @@
 #include "BungeeLevelFixture.h"
 
 #include "AI/Bungee/CFloxStates.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 
 namespace
 {
@@ -153,7 +155,7 @@ TEST_P(FloxWaterTest, ASecondInTheWaterEndsTheRound)
 		EXPECT_EQ(flox->GetHP(), 5);
 	}
 	else
-		EXPECT_EQ(Game::m_nextLevelId, Game::GetLevelIdxByName(L"space_4"));
+		EXPECT_EQ(CCurrentLevel::m_nextLevelId, CLevelTable::GetLevelIdxByName(L"space_4"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, FloxWaterTest,

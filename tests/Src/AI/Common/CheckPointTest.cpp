@@ -4,7 +4,7 @@
 
 #include "AI/Common/CCheckPoint.h"
 #include "Common/LangMgr.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 
 namespace
 {
@@ -17,8 +17,8 @@ protected:
 	{
 		CommonObjectsTest::SetUp();
 		m_lang = LangMgr::GetLangId();
-		Game::CleanCheckPointData(-1);
-		Game::CleanCheckPointData(0);
+		CSaveState::CleanCheckPointData(-1);
+		CSaveState::CleanCheckPointData(0);
 	}
 	void TearDown() override
 	{
@@ -41,16 +41,16 @@ TEST_F(CheckPointTest, TheFirstTouchCheersAndSavesTheToucherBareFlag)
 	CCheckPoint* unnumbered = sign == signs[0] ? signs[1] : signs[0];
 	ASSERT_TRUE(sign->m_bActive);
 	EXPECT_EQ(sign->m_nAnim, 1) << "waiting, French";
-	EXPECT_FALSE(Game::IsCheckPointActivated(4, -1));
+	EXPECT_FALSE(CSaveState::IsCheckPointActivated(4, -1));
 
 	hero->m_bBare = true;
 	hero->SetPosition(800.f, 500.f);
 	Frame();
 	EXPECT_TRUE(sign->HasCheered());
-	EXPECT_TRUE(Game::IsCheckPointActivated(4, 0));
-	ASSERT_FALSE(Game::m_saveData[0].checkPoints.empty());
-	EXPECT_EQ(Game::m_saveData[0].checkPoints[0].extra, 1) << "reborn bare";
-	EXPECT_FLOAT_EQ(Game::m_saveData[0].checkPoints[0].x, 800.f);
+	EXPECT_TRUE(CSaveState::IsCheckPointActivated(4, 0));
+	ASSERT_FALSE(CSaveState::m_saveData[0].checkPoints.empty());
+	EXPECT_EQ(CSaveState::m_saveData[0].checkPoints[0].extra, 1) << "reborn bare";
+	EXPECT_FLOAT_EQ(CSaveState::m_saveData[0].checkPoints[0].x, 800.f);
 	EXPECT_EQ(sign->m_nAnim, 7) << "reached, French";
 	Frame();
 	EXPECT_FALSE(sign->HasCheered()) << "cheers once";
@@ -60,5 +60,5 @@ TEST_F(CheckPointTest, TheFirstTouchCheersAndSavesTheToucherBareFlag)
 	Frame();
 	Frame();
 	EXPECT_FALSE(unnumbered->HasCheered());
-	EXPECT_TRUE(Game::IsCheckPointActivated(4, 0));
+	EXPECT_TRUE(CSaveState::IsCheckPointActivated(4, 0));
 }

@@ -8,13 +8,13 @@
 #include "AI/Common/CTreasureBox.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/GameKeys.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 
 using commonobjects::CommonObjectsTest;
 
 TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 {
-	Game::CleanCheckPointData(-1);
+	CSaveState::CleanCheckPointData(-1);
 	level.actors.push_back(qm_test::TestActor(32, 10, 900, 250));
 	ActorRecord suitRecord = qm_test::TestActor(54, 11, 1000, 400);
 	suitRecord.words[CArmor::kWordAttachActor] = -1;
@@ -56,7 +56,7 @@ TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 	EXPECT_EQ(pickups[1].bActive, 0);
 	EXPECT_EQ(pickups[2].bActive, 1) << "a star stays";
 	EXPECT_EQ(hero->GetAmmo(WP_PLASMA), plasma + 1);
-	EXPECT_TRUE(Game::IsCheckPointActivated(12, 0));
+	EXPECT_TRUE(CSaveState::IsCheckPointActivated(12, 0));
 	CArmor* suit = Find<CArmor>();
 	ASSERT_TRUE(suit);
 	EXPECT_FLOAT_EQ(suit->GetY(), commonobjects::kFloorY) << "the suit fell onto the floor";

@@ -2,6 +2,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "ActorTestEnv.h"
 #include "Common/ConfigValue.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 
 #include <algorithm>
 
@@ -16,8 +18,8 @@ const char* kTables = R"(
 
 void SetDifficulty(int d, float levelFactor)
 {
-	Game::m_saveData[0].difficulty = d;
-	Game::m_curLevelDifficulty[d] = levelFactor;
+	CSaveState::m_saveData[0].difficulty = d;
+	CCurrentLevel::m_curLevelDifficulty[d] = levelFactor;
 }
 } // namespace
 
@@ -40,14 +42,16 @@ TEST(ActorLuaTest, MaxHitPointsScaleByTheDifficultyFactor)
 	};
 	for (const Case& c : cases)
 	{
-		std::fill(std::begin(Game::m_curLevelDifficulty), std::end(Game::m_curLevelDifficulty), 0.f);
+		std::fill(std::begin(CCurrentLevel::m_curLevelDifficulty),
+		          std::end(CCurrentLevel::m_curLevelDifficulty), 0.f);
 		SetDifficulty(c.difficulty & 3, c.levelFactor);
-		Game::m_saveData[0].difficulty = c.difficulty;
+		CSaveState::m_saveData[0].difficulty = c.difficulty;
 		EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON"), c.hp) << c.difficulty;
 		EXPECT_NEAR(GetMaxHPFromLua<float>("BALLOON"), c.hpF, 1e-3f) << c.difficulty;
 	}
-	std::fill(std::begin(Game::m_curLevelDifficulty), std::end(Game::m_curLevelDifficulty), 1.f);
-	Game::m_saveData[0].difficulty = 0;
+	std::fill(std::begin(CCurrentLevel::m_curLevelDifficulty), std::end(CCurrentLevel::m_curLevelDifficulty),
+	          1.f);
+	CSaveState::m_saveData[0].difficulty = 0;
 }
 
 TEST(ActorLuaTest, MissingTablesReadZeroAndPlayGoesOn)
@@ -58,7 +62,7 @@ TEST(ActorLuaTest, MissingTablesReadZeroAndPlayGoesOn)
 	EXPECT_EQ(GetMaxHPFromLua<int>("NOBODY"), 0);
 	EXPECT_EQ(getConfigValue<float>("x", "no_such_table"), 0.f);
 	EXPECT_EQ(getConfigValue<int>("x", "no.such:table"), 0);
-	Game::m_curLevelDifficulty[0] = 1.f;
+	CCurrentLevel::m_curLevelDifficulty[0] = 1.f;
 }
 
 TEST(ActorLuaTest, NumbersBeyondTheIntegerRangeAreClampedAndNaNIsZero)

@@ -2,6 +2,7 @@
 #include "AI/Trigger/Trigger.h"
 #include "ActorTestEnv.h"
 #include "BankFixture.h"
+#include "Game/Achievements/CAchievements.h"
 #include "Utility/CelbankManager.h"
 
 using qm_test::ActorTestEnv;
@@ -149,18 +150,18 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 
 	enemy.AddAttacker(&hero, 30, 0);
 	enemy.DecreaseHP(30);
-	EXPECT_EQ(Game::playersAchievement[1].totalScore, 0);
+	EXPECT_EQ(CAchievements::playersAchievement[1].totalScore, 0);
 	enemy.DecreaseHP(30);
 	enemy.DecreaseHP(30); // dying frames keep setting 0 HP
 	enemy.SetHP(0);
-	EXPECT_EQ(Game::playersAchievement[1].totalScore, 300);
-	EXPECT_EQ(Game::playersAchievement[1].GetEnemyKillStats(13), 1);
+	EXPECT_EQ(CAchievements::playersAchievement[1].totalScore, 300);
+	EXPECT_EQ(CAchievements::playersAchievement[1].GetEnemyKillStats(13), 1);
 
 	// Alive again (a reset), killed again: one more score.
 	enemy.Reset();
 	enemy.AddAttacker(&hero, 30, 0);
 	enemy.SetHP(0);
-	EXPECT_EQ(Game::playersAchievement[1].totalScore, 600);
+	EXPECT_EQ(CAchievements::playersAchievement[1].totalScore, 600);
 
 	// Killed by something else, or with kill score 0: no score, no kill counted.
 	CActor other, cheap;
@@ -169,8 +170,8 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 	cheap.ReadParams(Record({{ActorRecord::CLASS_ID, 14}}).data());
 	cheap.AddAttacker(&hero, 1, 0);
 	cheap.SetHP(0);
-	EXPECT_EQ(Game::playersAchievement[1].totalScore, 600);
-	EXPECT_EQ(Game::playersAchievement[1].GetEnemyKillStats(14), -1);
+	EXPECT_EQ(CAchievements::playersAchievement[1].totalScore, 600);
+	EXPECT_EQ(CAchievements::playersAchievement[1].GetEnemyKillStats(14), -1);
 }
 
 TEST(ActorTest, ContractsStopTheProgram)

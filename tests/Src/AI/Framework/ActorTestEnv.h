@@ -7,7 +7,7 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Common/LuaBootstrap.h"
-#include "Game/Game.h"
+#include "Game/Achievements/CAchievements.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +51,7 @@ public:
 		L = luaL_newstate();
 		luaL_openlibs(L);
 		EXPECT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
-		for (Achievement& a : Game::playersAchievement)
+		for (Achievement& a : CAchievements::playersAchievement)
 			a = Achievement();
 	}
 	~ActorTestEnv()

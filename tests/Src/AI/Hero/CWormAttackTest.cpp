@@ -8,6 +8,7 @@
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
+#include "Game/Save/CSaveState.h"
 
 namespace
 {
@@ -95,7 +96,7 @@ TEST_F(CWormAttackTest, TheEasiestDifficultyTurnsTheWhipToTheNearestTarget)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.difficulty << " " << c.behind);
-		Game::SaveGameDifficulty(c.difficulty);
+		CSaveState::SaveGameDifficulty(c.difficulty);
 		hero->SetFace2(true);
 		target->SetPosition(hero->GetX() - c.behind, kFloorY);
 		Whip(target);

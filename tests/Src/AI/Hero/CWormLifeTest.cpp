@@ -7,6 +7,7 @@
 #include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateWait.h"
+#include "Game/CCurrentLevel.h"
 
 namespace
 {
@@ -134,7 +135,7 @@ TEST_F(CWormLifeTest, TheLevelEndsOnceEveryHeroHasFlownAway)
 {
 	StartLevel({{CWorm::kHeroClassId, 700}});
 	CWorm* partner = level->GetMainWorm(1);
-	level->EndLevel(Game::m_curLevelId + 1, 1, true);
+	level->EndLevel(CCurrentLevel::m_curLevelId + 1, 1, true);
 	std::vector<int> anims;
 	std::vector<std::string> sounds;
 	for (int i = 0; i < 200 && !level->IsEnded(); ++i)

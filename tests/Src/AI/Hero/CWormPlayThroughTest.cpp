@@ -8,6 +8,7 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "Common/Input/TouchPad.h"
+#include "Game/CCurrentLevel.h"
 
 namespace
 {
@@ -87,7 +88,7 @@ TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 	target->SetPosition(1800.f, kFloorY);
 	Press(PAD_KEY_RIGHT);
 	ASSERT_TRUE(FramesUntil([&] { return hero->GetX() >= kEndX; }));
-	level->EndLevel(Game::m_curLevelId + 1, 1, true);
+	level->EndLevel(CCurrentLevel::m_curLevelId + 1, 1, true);
 	ASSERT_TRUE(FramesUntil([&] { return hero->IsFlyAway(); }));
 	EXPECT_TRUE(level->IsEnded() || FramesUntil([&] { return level->IsEnded(); }, 3));
 	EXPECT_LT(FramesUntilStateChanges(), 300);

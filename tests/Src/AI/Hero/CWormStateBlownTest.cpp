@@ -12,7 +12,8 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,7 +28,7 @@ class BlownHeroTest : public HeroLevelTest
 protected:
 	void TearDown() override
 	{
-		Game::m_curLevelType = LEVEL_TYPE_NORMAL;
+		CCurrentLevel::m_curLevelType = LEVEL_TYPE_NORMAL;
 		HeroLevelTest::TearDown();
 	}
 	const CState* State() const { return hero->m_pCurrentState; }
@@ -52,7 +53,7 @@ protected:
 	void StartFreeFall()
 	{
 		StartLevel();
-		Game::m_curLevelType = LEVEL_TYPE_FALL;
+		CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
 		hero->ChangeState(CBaxFallStateFly::GetSingletonPtr());
 		hero->SetPosition(hero->GetX(), kFloorY - 150.f);
 	}
@@ -137,7 +138,7 @@ TEST_F(BlownHeroTest, ABareHeroFloatsUpSteersAndNeitherShootsNorWhipsThenFallsOu
 TEST_F(BlownHeroTest, HoldingShootFiresTheHangingGunBurstAndItsEndReturnsToTheFloat)
 {
 	StartLevel();
-	Game::SaveGameDifficulty(1);
+	CSaveState::SaveGameDifficulty(1);
 	hero->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 100;
 	BlownFrame();
 	ASSERT_EQ(State(), CWormStateBlown::GetSingletonPtr());
@@ -316,7 +317,7 @@ TEST_F(BlownHeroTest, FreeFallGunAndWhipWorkBareAndReturnToTheFall)
 TEST_F(BlownHeroTest, AFreeFallLevelHandsTheNewLifeToTheFallAndKeepsHimInTheCamerasHeight)
 {
 	StartLevel();
-	Game::m_curLevelType = LEVEL_TYPE_FALL;
+	CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
 	hero->ChangeState(CWormStateInit::GetSingletonPtr());
 	Frame();
 	EXPECT_EQ(State(), CBaxFallStateFly::GetSingletonPtr());

@@ -7,6 +7,7 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Trigger/CTriggerTransfer.h"
+#include "Game/CCurrentLevel.h"
 
 using triggertest::Trigger;
 using triggertest::TriggerLevelTest;
@@ -143,7 +144,7 @@ TEST_F(HeldStatesTest, ATransferToAnotherLevelEndsThisOneOnlyForALevelOfTheTable
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.dest << " " << c.x);
-		Game::CleanStartPosition();
+		CCurrentLevel::CleanStartPosition();
 		Start({TransferTo(L"second", c.x, L"200")}, TwoLevels());
 		auto* transfer = TriggerAt<CTriggerTransfer>(0);
 		ASSERT_TRUE(transfer);
@@ -157,14 +158,14 @@ TEST_F(HeldStatesTest, ATransferToAnotherLevelEndsThisOneOnlyForALevelOfTheTable
 		EXPECT_EQ(level->IsEnded(), c.ends);
 		if (c.ends)
 		{
-			EXPECT_EQ(Game::m_nextLevelId, 1);
+			EXPECT_EQ(CCurrentLevel::m_nextLevelId, 1);
 		}
 		else
 		{
 			EXPECT_EQ(State(), CWormStateWait::GetSingletonPtr()) << "he stays in this level";
 		}
 		zov::core::vector2df start;
-		EXPECT_EQ(Game::GetStartPosition(start), c.storesStart);
+		EXPECT_EQ(CCurrentLevel::GetStartPosition(start), c.storesStart);
 		if (c.storesStart)
 		{
 			EXPECT_EQ(start, zov::core::vector2df(640.f, 200.f));

@@ -13,6 +13,7 @@
 #include "BaxAllAnim.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
+#include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 
 #include <lua.hpp>
@@ -134,7 +135,7 @@ protected:
 		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
 		g_bForceRefreshLua = false;
-		Game::SaveGameDifficulty(1);
+		CSaveState::SaveGameDifficulty(1);
 		level = StartTestLevel();
 		ASSERT_TRUE(level->IsLoadingEnded());
 		hero = level->GetMainWorm(0);

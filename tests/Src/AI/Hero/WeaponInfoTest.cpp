@@ -2,6 +2,7 @@
 #include "../Framework/ActorTestEnv.h"
 #include "AI/Hero/WormBase.h"
 #include "Common/ConfigValue.h"
+#include "Game/Save/CSaveState.h"
 
 using qm_test::ActorTestEnv;
 
@@ -61,10 +62,10 @@ TEST(WeaponInfoTest, DamageComesFromTheTablesByTargetTag)
 	};
 	for (const Case& c : cases)
 	{
-		Game::m_saveData[0].difficulty = c.difficulty;
+		CSaveState::m_saveData[0].difficulty = c.difficulty;
 		EXPECT_EQ(CWeaponInfo::GetDamage(c.kind, c.target), c.damage) << c.kind;
 	}
-	Game::m_saveData[0].difficulty = 0;
+	CSaveState::m_saveData[0].difficulty = 0;
 	EXPECT_DEATH(CWeaponInfo::GetDamage(51, &hero), "attackType < ACTOR_ATTACK_NUM");
 	EXPECT_DEATH(CWeaponInfo::GetDamage(-1, &hero), "0 <= attackType");
 	EXPECT_DEATH(CWeaponInfo::GetDamage(4, &dog), "attackType < WORM_ATTACK_NUM");

@@ -5,6 +5,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
+#include "Game/Achievements/CAchievements.h"
 
 using qm_test::ActorTestEnv;
 
@@ -36,7 +37,7 @@ TEST(WormBaseTest, LivesNeverGoBelowZeroAndEachAddCountsAOneUp)
 	EXPECT_EQ(h.GetLives(), 0);
 	h.AddLife(2);
 	EXPECT_EQ(h.GetLives(), 2);
-	EXPECT_EQ(Game::playersAchievement[1].oneUps, 2);
+	EXPECT_EQ(CAchievements::playersAchievement[1].oneUps, 2);
 }
 
 TEST(WormBaseTest, DragMovesOnlyAnActiveHeroWithAState)

@@ -8,7 +8,7 @@
 #include "AI/Junkyard/CChunkManager.h"
 #include "AI/Junkyard/CChunkManagerStates.h"
 #include "Common/GameKeys.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 
 #include <set>
 
@@ -239,7 +239,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	const float x0 = heap->GetX();
 	Frame();
 	EXPECT_NEAR(x0 - heap->GetX(), 6.4f, 0.01f);
-	const int current = Game::GetCurLevelId();
+	const int current = CCurrentLevel::GetCurLevelId();
 	int frames = 0;
 	while (!heap->m_bLevelEndCalled && frames < 2000)
 	{
@@ -248,12 +248,12 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	}
 	EXPECT_GE(heap->GetX(), float(CChunkManager::CHUNK_INIT_POS_X + 450));
 	EXPECT_TRUE(heap->m_bFinished);
-	EXPECT_EQ(Game::m_nextLevelId, current + 1);
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
 	EXPECT_TRUE(Level()->IsWon());
 	// Asked once: a later frame does not ask again.
-	Game::m_nextLevelId = -7;
+	CCurrentLevel::m_nextLevelId = -7;
 	Frame();
-	EXPECT_EQ(Game::m_nextLevelId, -7);
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, -7);
 }
 
 class ChunkSpringTest : public ChunkTest, public ::testing::WithParamInterface<bool>

@@ -9,7 +9,8 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Trigger/Trigger.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 
 using junkyard_test::Record;
 
@@ -27,7 +28,7 @@ class TruckTest : public junkyard_test::JunkyardLevelTest
 protected:
 	void TearDown() override
 	{
-		Game::SaveGameDifficulty(DIFFICULTY_NORMAL);
+		CSaveState::SaveGameDifficulty(DIFFICULTY_NORMAL);
 		junkyard_test::JunkyardLevelTest::TearDown();
 	}
 	// The truck on the floor at x 1200 (driving range 800..1600), switched on
@@ -41,7 +42,7 @@ protected:
 		if (!truck)
 			return nullptr;
 		EXPECT_FALSE(truck->IsActive()) << "only its trigger switches it on";
-		Game::SaveGameDifficulty(difficulty);
+		CSaveState::SaveGameDifficulty(difficulty);
 		truck->Init();
 		Level()->ActivateActor(truck, true);
 		Frames(3);
@@ -216,11 +217,11 @@ TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsT
 	}
 	EXPECT_EQ(frames, 63);
 	EXPECT_FALSE(trigger.m_bActive);
-	const int current = Game::GetCurLevelId();
+	const int current = CCurrentLevel::GetCurLevelId();
 	Frames(2);
 	truck->m_BandTriggers.clear();
 	EXPECT_FALSE(truck->IsActive());
-	EXPECT_EQ(Game::m_nextLevelId, current + 1);
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
 	EXPECT_TRUE(Level()->IsWon());
 }
 
@@ -231,8 +232,8 @@ TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
 	truck->SetHP(0);
 	truck->ChangeState(CGarbageTruckDie::GetSingletonPtr());
 	Frames(10);
-	Game::m_nextLevelId = -7;
+	CCurrentLevel::m_nextLevelId = -7;
 	Level()->InActivateActor(truck);
-	EXPECT_EQ(Game::m_nextLevelId, -7);
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, -7);
 	EXPECT_FALSE(Level()->IsWon());
 }

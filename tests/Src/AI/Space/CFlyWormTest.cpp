@@ -5,6 +5,8 @@
 
 #include "AI/Space/CSpaceObject.h"
 #include "Common/IPhonePad.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 
 #include <cmath>
 #include <numbers>
@@ -137,7 +139,7 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	const ArrivalCase c = GetParam();
 	CFlyWorm* hero = Start();
 	ASSERT_NE(hero, nullptr);
-	Game::m_preLevelId = 2;
+	CCurrentLevel::m_preLevelId = 2;
 	if (c.rivalFirst)
 		Rival()->m_nFinishTime = 1234;
 	hero->m_fDistance = SpaceConfig::HUD_WHOLE_DISTANCE * 10.f + 1.f;
@@ -147,8 +149,8 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	for (int i = 0; i < 2000 && !Level()->IsEnded(); ++i)
 		Frame();
 	ASSERT_TRUE(Level()->IsEnded());
-	EXPECT_STREQ(Game::GetLevelName(Game::m_nextLevelId), c.next);
-	EXPECT_EQ(Game::m_preLevelId, c.preLevel);
+	EXPECT_STREQ(CLevelTable::GetLevelName(CCurrentLevel::m_nextLevelId), c.next);
+	EXPECT_EQ(CCurrentLevel::m_preLevelId, c.preLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,

@@ -10,6 +10,7 @@
 #include "AI/Space/CSpaceStar.h"
 #include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceDrift.h"
+#include "Game/CCurrentLevel.h"
 
 #include <cmath>
 #include <filesystem>
@@ -241,10 +242,10 @@ TEST_F(SpaceCourseTest, ARaceWithoutItsStarfieldBankFailsToLoad)
 
 TEST_F(SpaceCourseTest, EachViewsStarfieldStreamsAtItsHerosSpeedAndStandsStillInThePause)
 {
-	const int players = Game::m_maxPlayer;
-	Game::m_maxPlayer = 2;
+	const int players = CCurrentLevel::m_maxPlayer;
+	CCurrentLevel::m_maxPlayer = 2;
 	StartRace({}, true, 2);
-	Game::m_maxPlayer = players;
+	CCurrentLevel::m_maxPlayer = players;
 	ASSERT_FALSE(IsResourceError());
 	const SpaceBackground* sky = Level()->GetSpaceBackground();
 	ASSERT_NE(sky, nullptr);

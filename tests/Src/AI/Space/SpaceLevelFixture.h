@@ -17,6 +17,7 @@
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
+#include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 
 #include <lua.hpp>
@@ -88,7 +89,7 @@ protected:
 		qm_test::TestLevelEntry next = qm_test::LevelEntry("space_2", true, LEVEL_TYPE_SPACE_RACE);
 		next.files = "race";
 		MakeTestLevel({crow, race, next}, files);
-		Game::m_nextLevelId = 1;
+		CCurrentLevel::m_nextLevelId = 1;
 		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
 		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();

@@ -16,6 +16,8 @@
 #include "AI/Trigger/CTriggerSuperJump.h"
 #include "AI/Trigger/CTriggerSwing.h"
 #include "AI/Trigger/CTriggerTransfer.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 #include "io/IFileSystem.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
@@ -142,7 +144,7 @@ TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd
 	Start({Trigger(TriggerRecord::LevelEnd, 1, 600, 300, 700, 560)}, ThreeLevels());
 	Press(PAD_KEY_RIGHT);
 	int frames = 0;
-	while (Game::m_nextLevelId != 1 && frames < 100)
+	while (CCurrentLevel::m_nextLevelId != 1 && frames < 100)
 	{
 		EXPECT_FALSE(level->IsEnded());
 		Frame();
@@ -166,8 +168,8 @@ TEST_F(TriggerLevelTest, ACheckpointStoresItsIdAndANegativeIdStoresNothing)
 		SCOPED_TRACE(id);
 		Start({Trigger(TriggerRecord::CheckPoint, id, 250, 400, 350, 560)});
 		Frame();
-		EXPECT_EQ(Game::IsCheckPointActivated(id, 0), id >= 0);
-		Game::CleanCheckPointData(-1);
+		EXPECT_EQ(CSaveState::IsCheckPointActivated(id, 0), id >= 0);
+		CSaveState::CleanCheckPointData(-1);
 	}
 }
 

@@ -1,7 +1,9 @@
 #include "Game/Achievements/TaskAchievement.h"
-#include "Game/Game.h"
 
 #include "../GameFixture.h"
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CGameTasks.h"
+#include "Game/Save/CSaveState.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +15,7 @@ namespace
 std::vector<std::vector<int>> Queued()
 {
 	std::vector<std::vector<int>> lists;
-	for (GameTaskInterface* task : Game::m_tasks)
+	for (GameTaskInterface* task : CGameTasks::m_tasks)
 		lists.push_back(static_cast<TaskAchievement*>(task)->GetData());
 	return lists;
 }
@@ -27,7 +29,7 @@ std::vector<int> KillList(int id)
 
 struct ReleaseTasks
 {
-	~ReleaseTasks() { Game::ReleaseAllTasks(); }
+	~ReleaseTasks() { CGameTasks::ReleaseAllTasks(); }
 };
 } // namespace
 
@@ -45,79 +47,81 @@ TEST(Achievements, EvaluatedScoreWeighsTheTimeBonusByDifficulty)
 	};
 	for (const auto& c : cases)
 	{
-		Game::InitPlayers_Achievement(false, -1);
-		Game::m_saveData[0].difficulty = c.difficulty;
-		Game::AddScore_Achievement(5000, 0);
-		Game::AddBonusScores_Achievement(0, 1200);
-		Game::SetEvaluatedCurScores_Achievement(0, 120000, c.time);
-		EXPECT_EQ(c.expected, Game::GetEvaluatedCurScores_Achievement(0)) << c.difficulty << " " << c.time;
+		CAchievements::InitPlayers_Achievement(false, -1);
+		CSaveState::m_saveData[0].difficulty = c.difficulty;
+		CAchievements::AddScore_Achievement(5000, 0);
+		CAchievements::AddBonusScores_Achievement(0, 1200);
+		CAchievements::SetEvaluatedCurScores_Achievement(0, 120000, c.time);
+		EXPECT_EQ(c.expected, CAchievements::GetEvaluatedCurScores_Achievement(0))
+		    << c.difficulty << " " << c.time;
 	}
-	EXPECT_EQ(1, Game::playersAchievement[0].levelBonusCount);
-	Game::InitPlayers_Achievement(true, 0);
-	EXPECT_EQ(0, Game::playersAchievement[0].levelScore);
-	EXPECT_EQ(5000, Game::playersAchievement[0].totalScore) << "a level clear keeps the run's totals";
-	Game::InitPlayers_Achievement(false, 0);
-	EXPECT_EQ(0, Game::playersAchievement[0].totalScore);
+	EXPECT_EQ(1, CAchievements::playersAchievement[0].levelBonusCount);
+	CAchievements::InitPlayers_Achievement(true, 0);
+	EXPECT_EQ(0, CAchievements::playersAchievement[0].levelScore);
+	EXPECT_EQ(5000, CAchievements::playersAchievement[0].totalScore)
+	    << "a level clear keeps the run's totals";
+	CAchievements::InitPlayers_Achievement(false, 0);
+	EXPECT_EQ(0, CAchievements::playersAchievement[0].totalScore);
 }
 
 TEST(Achievements, CountersQueueTheirAchievementsAboveTheThresholds)
 {
 	ReleaseTasks release;
 	for (int i = 0; i < 100; ++i)
-		Game::AddAtomCounter(0);
-	EXPECT_TRUE(Game::m_tasks.empty());
-	Game::AddAtomCounter(0);
+		CAchievements::AddAtomCounter(0);
+	EXPECT_TRUE(CGameTasks::m_tasks.empty());
+	CAchievements::AddAtomCounter(0);
 	EXPECT_EQ((std::vector<std::vector<int>>{{1, -1}}), Queued());
-	Game::ReleaseAllTasks();
+	CGameTasks::ReleaseAllTasks();
 	for (int i = 101; i < 501; ++i)
-		Game::AddAtomCounter(0);
-	Game::ReleaseAllTasks();
-	Game::AddAtomCounter(0);
+		CAchievements::AddAtomCounter(0);
+	CGameTasks::ReleaseAllTasks();
+	CAchievements::AddAtomCounter(0);
 	EXPECT_EQ((std::vector<std::vector<int>>{{1, 2}}), Queued());
-	Game::ReleaseAllTasks();
+	CGameTasks::ReleaseAllTasks();
 
 	for (int i = 0; i < 301; ++i)
-		Game::AddBubblesCounter(0);
-	EXPECT_EQ(201u, Game::m_tasks.size());
+		CAchievements::AddBubblesCounter(0);
+	EXPECT_EQ(201u, CGameTasks::m_tasks.size());
 	EXPECT_EQ((std::vector<int>{6, -1}), Queued().front());
 	EXPECT_EQ((std::vector<int>{6, 7}), Queued().back());
-	Game::ReleaseAllTasks();
+	CGameTasks::ReleaseAllTasks();
 
-	Game::SetAchievementWhipBanker(0);
-	EXPECT_TRUE(Game::m_tasks.empty());
-	Game::SetAchievementWhipBanker(0);
-	Game::SetAchievementCaribouMeet(0);
+	CAchievements::SetAchievementWhipBanker(0);
+	EXPECT_TRUE(CGameTasks::m_tasks.empty());
+	CAchievements::SetAchievementWhipBanker(0);
+	CAchievements::SetAchievementCaribouMeet(0);
 	EXPECT_EQ((std::vector<std::vector<int>>{{5}, {4}}), Queued());
-	EXPECT_EQ(0, static_cast<TaskAchievement*>(Game::m_tasks.front())->GetValue());
-	EXPECT_STREQ("Achievement", static_cast<TaskAchievement*>(Game::m_tasks.front())->GetName());
+	EXPECT_EQ(0, static_cast<TaskAchievement*>(CGameTasks::m_tasks.front())->GetValue());
+	EXPECT_STREQ("Achievement", static_cast<TaskAchievement*>(CGameTasks::m_tasks.front())->GetName());
 
-	Game::AddAtomCounter(2);
-	Game::AddAtomCounter(-1);
-	EXPECT_EQ(2u, Game::m_tasks.size()) << "players outside 0-1 are ignored";
+	CAchievements::AddAtomCounter(2);
+	CAchievements::AddAtomCounter(-1);
+	EXPECT_EQ(2u, CGameTasks::m_tasks.size()) << "players outside 0-1 are ignored";
 }
 
 TEST(Achievements, BossKillsAreReportedOncePerRun)
 {
 	ReleaseTasks release;
-	Game::SetKillEnemyStats_Achievement(0, 24, 1);
-	Game::SetKillEnemyStats_Achievement(0, 24, 1);
-	Game::SetKillEnemyStats_Achievement(0, 13, 4);
-	Game::InitPlayers_Achievement(false, 0);
-	Game::SetKillEnemyStats_Achievement(0, 24, 1);
-	Game::SetKillEnemyStats_Achievement(0, 45, 1);
+	CAchievements::SetKillEnemyStats_Achievement(0, 24, 1);
+	CAchievements::SetKillEnemyStats_Achievement(0, 24, 1);
+	CAchievements::SetKillEnemyStats_Achievement(0, 13, 4);
+	CAchievements::InitPlayers_Achievement(false, 0);
+	CAchievements::SetKillEnemyStats_Achievement(0, 24, 1);
+	CAchievements::SetKillEnemyStats_Achievement(0, 45, 1);
 	EXPECT_EQ((std::vector<std::vector<int>>{KillList(0), KillList(8)}), Queued());
-	EXPECT_EQ(1, Game::playersAchievement[0].GetEnemyKillStats(24));
-	EXPECT_EQ(-1, Game::playersAchievement[0].GetEnemyKillStats(13)) << "cleared with the record";
+	EXPECT_EQ(1, CAchievements::playersAchievement[0].GetEnemyKillStats(24));
+	EXPECT_EQ(-1, CAchievements::playersAchievement[0].GetEnemyKillStats(13)) << "cleared with the record";
 
-	Game::SetKillEnemyStats_Achievement(0, 13, 4);
-	Game::SetKillEnemyStats_Achievement(0, 13, 4);
-	EXPECT_EQ(5, Game::playersAchievement[0].GetEnemyKillStats(13));
+	CAchievements::SetKillEnemyStats_Achievement(0, 13, 4);
+	CAchievements::SetKillEnemyStats_Achievement(0, 13, 4);
+	EXPECT_EQ(5, CAchievements::playersAchievement[0].GetEnemyKillStats(13));
 }
 
 TEST(Achievements, FlushReportsTheOneUpAchievementWhenEveryMainLevelIsComplete)
 {
 	ReleaseTasks release;
-	SAVEDATA& r = Game::m_saveData[0];
+	SAVEDATA& r = CSaveState::m_saveData[0];
 	const struct
 	{
 		std::vector<int> collected, available;
@@ -130,10 +134,10 @@ TEST(Achievements, FlushReportsTheOneUpAchievementWhenEveryMainLevelIsComplete)
 	{
 		r.oneUpsCollected = c.collected;
 		r.oneUpsAvailable = c.available;
-		Game::FlushAchieveData();
-		ASSERT_EQ(1u, Game::m_tasks.size());
+		CAchievements::FlushAchieveData();
+		ASSERT_EQ(1u, CGameTasks::m_tasks.size());
 		EXPECT_EQ(c.earned ? KillList(3) : std::vector<int>(12, -1), Queued().front());
-		Game::ReleaseAllTasks();
+		CGameTasks::ReleaseAllTasks();
 	}
 }
 

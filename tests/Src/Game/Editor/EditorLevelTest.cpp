@@ -8,6 +8,7 @@
 #include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
 #include "Common/ExampleEventReceiver.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/EditorLevelFiles.h"
 #include "Game/Editor/EditorPointer.h"
@@ -229,7 +230,7 @@ TEST_F(EditorLevelTest, F2ShowsAndHidesF3SuspendsAndTheMenusFollowTheLevel)
 		EXPECT_EQ(levels->getItemCommandId(i), int(IGM_CMD_LOAD_LEVEL_FIRST + i));
 	}
 	editor->RunMenuCommand(IGM_CMD_LOAD_LEVEL_FIRST + 1, levels);
-	EXPECT_EQ(Game::m_curLevelId, 1);
+	EXPECT_EQ(CCurrentLevel::m_curLevelId, 1);
 	EXPECT_EQ(level->GetTriggers().size(), 1u);
 
 	// The layer view lists the level's layers and hides one on request.
@@ -287,7 +288,7 @@ TEST_F(EditorLevelTest, ClicksOnItsWindowsStayInTheGuiAndReleaseRemovesThem)
 	Press(editor->GetActionWindow(), 0);
 	EXPECT_EQ(editor->GetCurrentAction(), IGM_ACTION_DELETE);
 	Press(editor->GetToolWindow(), 1);
-	EXPECT_EQ(Game::m_Curlevel->GetTriggers().size(), 1u);
+	EXPECT_EQ(CCurrentLevel::m_Curlevel->GetTriggers().size(), 1u);
 
 	ReleaseIGMEditor();
 	EXPECT_EQ(root->getChildren().size(), before) << "a released editor leaves no window behind";
@@ -439,7 +440,7 @@ TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 	GSLevel* level = StartWithTool(0);
 	IGMEditor* editor = Editor();
 	ASSERT_EQ(editor->GetCurrentTool(), IGM_TOOL_LINE);
-	CLinePhysics* lines = Game::GetCurLinePhysics();
+	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
 	ASSERT_NE(lines, nullptr);
 	const zov::core::vector2df at = PointerToWholeWorld(level->GetCamera(), 240, 160);
 	Line2DInfo* line = lines->CreateLine(Physics::LineTypeOfIndex(1));
@@ -481,7 +482,7 @@ TEST_F(EditorLevelTest, InsertDrawsAGroundLineUnderThePointer)
 	GSLevel* level = StartWithTool(0);
 	IGMEditor* editor = Editor();
 	ASSERT_EQ(editor->GetCurrentTool(), IGM_TOOL_LINE);
-	CLinePhysics* lines = Game::GetCurLinePhysics();
+	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
 	ASSERT_NE(lines, nullptr);
 	const int before = lines->GetLineInfoPoolSize();
 	constexpr int kInsert = 45;
@@ -653,7 +654,7 @@ TEST_F(EditorLevelTest, EqualBaseNamesAreRefusedBeforeAnythingIsWritten)
 {
 	StartEditedLevel();
 	IGMEditor* editor = Editor();
-	Game::m_curLevelBonusFile = "lv/first_triggers.bin";
+	CCurrentLevel::m_curLevelBonusFile = "lv/first_triggers.bin";
 	editor->RunMenuCommand(IGM_CMD_SAVE_CURRENT_LEVEL, nullptr);
 	EXPECT_FALSE(std::filesystem::exists(editorDir / "first_actors_saved.xml"));
 }

@@ -8,7 +8,7 @@
 #include "AI/Framework/Actor.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
 #include "Game/Level/ILevelPlayers.h"
@@ -102,12 +102,12 @@ public:
 	{
 		app = new CApplication();
 		Root::GetSingletonPtr()->SetApplication(app);
-		Game::RegisterCurrentLevel(nullptr, &level);
+		CCurrentLevel::RegisterCurrentLevel(nullptr, &level);
 	}
 	~PhysicsTestEnv()
 	{
 		Physics::DeleteSingleton();
-		Game::RegisterCurrentLevel(nullptr, nullptr);
+		CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 		Root::GetSingletonPtr()->SetApplication(nullptr);
 		delete app;
 	}

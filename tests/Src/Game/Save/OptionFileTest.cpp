@@ -2,7 +2,8 @@
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Game.h"
+#include "Game/CGameTasks.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/Save/OptionFileCodec.h"
 #include "Sound/CSoundManager.h"
 
@@ -32,7 +33,7 @@ std::string OptionBytes(std::vector<int> values, int version = 1)
 
 std::vector<int> Stored()
 {
-	const OPTION_DATA& o = Game::GetOptionData();
+	const OPTION_DATA& o = CSaveState::GetOptionData();
 	return std::vector<int>(o.values, o.values + OPTION_DATA::COUNT);
 }
 
@@ -42,7 +43,7 @@ void SetCurrentOptions()
 	SetMotionSensor(0.3f);
 	SetReorientationEnabled(false);
 	for (int i = 0; i < OPTION_DATA::COUNT; ++i)
-		Game::GetOptionData().values[i] = static_cast<std::int16_t>(100 + i);
+		CSaveState::GetOptionData().values[i] = static_cast<std::int16_t>(100 + i);
 }
 } // namespace
 
@@ -51,7 +52,7 @@ TEST(OptionFile, MissingFileGivesTheDefaults)
 	SaveFolder folder;
 	LangMgr::SetLangId(LangMgr::LANG_IT);
 	SetCurrentOptions();
-	EXPECT_FALSE(Game::ReadOptionData());
+	EXPECT_FALSE(CSaveState::ReadOptionData());
 	EXPECT_EQ((std::vector<int>{0, 0, 0, LangMgr::LANG_IT, 500, 1, 106}), Stored());
 	EXPECT_EQ(0, touchpad_mode);
 	EXPECT_FLOAT_EQ(0.3f, GetMotionSensor()) << "kept";
@@ -78,7 +79,7 @@ TEST(OptionFile, DamagedFilesGiveDefaultsOrChangeNothing)
 		SetCurrentOptions();
 		const std::vector<int> before = Stored();
 		SaveFolder::write(folder.optionPath(), c.bytes);
-		EXPECT_FALSE(Game::ReadOptionData()) << c.bytes.size();
+		EXPECT_FALSE(CSaveState::ReadOptionData()) << c.bytes.size();
 		if (c.defaults)
 			EXPECT_EQ(500, Stored()[OPTION_DATA::MOTION_SENSOR]) << c.bytes.size();
 		else
@@ -107,7 +108,7 @@ TEST(OptionFile, ValuesAreAppliedAndBroughtIntoRange)
 	for (const auto& c : cases)
 	{
 		SaveFolder::write(folder.optionPath(), OptionBytes(c.file) + "trailing");
-		EXPECT_TRUE(Game::ReadOptionData());
+		EXPECT_TRUE(CSaveState::ReadOptionData());
 		EXPECT_EQ(c.stored, Stored());
 		EXPECT_EQ(c.stored[OPTION_DATA::CONTROL_MODE], touchpad_mode);
 		EXPECT_FLOAT_EQ(c.motion, GetMotionSensor());
@@ -142,9 +143,9 @@ TEST(OptionFile, AnUnknownLanguageOrOneWithoutItsTableKeepsTheCurrentOne)
 	for (const auto& c : cases)
 	{
 		SaveFolder::write(folder.optionPath(), OptionBytes({0, 0, 0, c.lang, 500, 1, 0}));
-		Game::ReadOptionData();
+		CSaveState::ReadOptionData();
 		EXPECT_EQ(c.expected, LangMgr::GetLangId()) << c.lang;
-		EXPECT_EQ(c.expected, Game::GetOptionData().values[OPTION_DATA::LANGUAGE]) << c.lang;
+		EXPECT_EQ(c.expected, CSaveState::GetOptionData().values[OPTION_DATA::LANGUAGE]) << c.lang;
 		ASSERT_NE(nullptr, LangMgr::GetString(LangMgr::TEXT_MENU, 0)) << c.lang;
 		EXPECT_STREQ(c.first, LangMgr::GetString(LangMgr::TEXT_MENU, 0)) << c.lang;
 	}
@@ -161,10 +162,10 @@ TEST(OptionFile, SavedOptionsReadBackAndKeepThePlayedTimes)
 	touchpad_mode = 1;
 	SetMotionSensor(0.1f);
 	SetReorientationEnabled(true);
-	Game::GetOptionData().values[OPTION_DATA::PLAYED_TIMES] = 41;
-	Game::IncPlayedTimes();
+	CSaveState::GetOptionData().values[OPTION_DATA::PLAYED_TIMES] = 41;
+	CSaveState::IncPlayedTimes();
 	SaveGameOptions();
-	EXPECT_TRUE(Game::m_saveData[0].hasOptions);
+	EXPECT_TRUE(CSaveState::m_saveData[0].hasOptions);
 	EXPECT_EQ(OptionBytes({250, 750, 1, LangMgr::GetLangId(), 600, 1, 42}),
 	          SaveFolder::read(folder.optionPath()));
 
@@ -173,7 +174,7 @@ TEST(OptionFile, SavedOptionsReadBackAndKeepThePlayedTimes)
 	SetReorientationEnabled(false);
 	sound->SetSFXVolume(1.f);
 	sound->SetBGMVolume(1.f);
-	EXPECT_TRUE(Game::ReadOptionData());
+	EXPECT_TRUE(CSaveState::ReadOptionData());
 	EXPECT_EQ(1, touchpad_mode);
 	EXPECT_NEAR(0.1f, GetMotionSensor(), 1e-3);
 	EXPECT_TRUE(IsReorientationEnabled());
@@ -182,7 +183,7 @@ TEST(OptionFile, SavedOptionsReadBackAndKeepThePlayedTimes)
 
 	// Without the file both volumes return to full.
 	std::filesystem::remove(folder.optionPath());
-	EXPECT_FALSE(Game::ReadOptionData());
+	EXPECT_FALSE(CSaveState::ReadOptionData());
 	EXPECT_FLOAT_EQ(1.f, sound->GetSFXVolume());
 	EXPECT_FLOAT_EQ(1.f, sound->GetBGMVolume());
 	sound->ShutDown();
@@ -192,14 +193,14 @@ TEST(OptionFile, SavedOptionsReadBackAndKeepThePlayedTimes)
 TEST(OptionFile, AFailedWriteKeepsTheOldFile)
 {
 	SaveFolder folder;
-	Game::SaveOptionData(Game::GetOptionData());
+	CSaveState::SaveOptionData(CSaveState::GetOptionData());
 	const std::string before = SaveFolder::read(folder.optionPath());
 	ASSERT_EQ(OptionFileCodec::kFileSize, before.size());
 	std::filesystem::create_directory(folder.optionPath() + ".tmp");
 	OPTION_DATA changed;
 	changed.values[0] = 999;
-	EXPECT_FALSE(Game::SaveOptionData(changed));
+	EXPECT_FALSE(CSaveState::SaveOptionData(changed));
 	EXPECT_EQ(before, SaveFolder::read(folder.optionPath()));
-	ASSERT_EQ(1u, Game::m_tasksError.size());
-	EXPECT_EQ(999, Game::GetOptionData().values[0]);
+	ASSERT_EQ(1u, CGameTasks::m_tasksError.size());
+	EXPECT_EQ(999, CSaveState::GetOptionData().values[0]);
 }

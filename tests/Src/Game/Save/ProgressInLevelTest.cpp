@@ -1,7 +1,8 @@
 // Checkpoints, rebirth points and the heroes' status carried between levels.
-#include "Game/Game.h"
 
 #include "../GameFixture.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 
 #include <gtest/gtest.h>
 
@@ -18,70 +19,70 @@ MAINPLAYER_CHECK_POINT Point(int id, float x, float y)
 TEST(CheckPoints, APointForALaterPlayerPadsTheSlotsBefore)
 {
 	const auto p = Point(7, 10.f, 20.f);
-	Game::SaveCheckPoint(2, &p);
-	const auto& points = Game::m_saveData[0].checkPoints;
+	CSaveState::SaveCheckPoint(2, &p);
+	const auto& points = CSaveState::m_saveData[0].checkPoints;
 	ASSERT_EQ(3u, points.size());
 	EXPECT_EQ(-1, points[0].checkPointID);
 	EXPECT_EQ(-1, points[1].checkPointID);
 	EXPECT_EQ(7, points[2].checkPointID);
 	EXPECT_EQ(5, points[2].extra);
-	EXPECT_TRUE(Game::IsCheckPointActivated(7, 2));
-	EXPECT_TRUE(Game::IsCheckPointActivated(7, -1));
-	EXPECT_FALSE(Game::IsCheckPointActivated(7, 1));
-	EXPECT_FALSE(Game::IsCheckPointActivated(7, 9));
-	EXPECT_FALSE(Game::IsCheckPointActivated(-1, 0)) << "padding slots are no checkpoint";
+	EXPECT_TRUE(CSaveState::IsCheckPointActivated(7, 2));
+	EXPECT_TRUE(CSaveState::IsCheckPointActivated(7, -1));
+	EXPECT_FALSE(CSaveState::IsCheckPointActivated(7, 1));
+	EXPECT_FALSE(CSaveState::IsCheckPointActivated(7, 9));
+	EXPECT_FALSE(CSaveState::IsCheckPointActivated(-1, 0)) << "padding slots are no checkpoint";
 }
 
 TEST(CheckPoints, LoadingPlacesTheHeroesAndCleaningForgetsThem)
 {
 	FakeLevel level(2);
-	Game::RegisterCurrentLevel(nullptr, &level);
-	Game::LoadCheckPoint(-1);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, &level);
+	CSaveState::LoadCheckPoint(-1);
 	EXPECT_FLOAT_EQ(-1.f, level.heroes[0].x) << "nothing before a checkpoint";
 
 	const auto first = Point(3, 100.f, 200.f);
 	const auto second = Point(4, 300.f, 400.f);
-	Game::SaveCheckPoint(0, &first);
-	Game::SaveCheckPoint(1, &second);
+	CSaveState::SaveCheckPoint(0, &first);
+	CSaveState::SaveCheckPoint(1, &second);
 	// Two heroes: each checkpoint is also a rebirth point.
-	EXPECT_FLOAT_EQ(300.f, Game::GetRebirthPoint(1).X);
+	EXPECT_FLOAT_EQ(300.f, CSaveState::GetRebirthPoint(1).X);
 
-	Game::LoadCheckPoint(-1);
+	CSaveState::LoadCheckPoint(-1);
 	EXPECT_FLOAT_EQ(100.f, level.heroes[0].x);
 	EXPECT_FLOAT_EQ(400.f, level.heroes[1].y);
 
 	const auto moved = Point(3, 1.f, 1.f);
-	Game::SaveCheckPoint(0, &moved);
-	Game::LoadCheckPoint(0);
+	CSaveState::SaveCheckPoint(0, &moved);
+	CSaveState::LoadCheckPoint(0);
 	EXPECT_FLOAT_EQ(100.f, level.heroes[0].x) << "the same checkpoint again changes nothing";
 
-	Game::CleanCheckPointData(1);
-	EXPECT_FALSE(Game::IsCheckPointActivated(4, -1));
-	EXPECT_TRUE(Game::IsCheckPointActivated(3, 0));
-	Game::CleanCheckPointData(-1);
-	EXPECT_FALSE(Game::IsCheckPointActivated(3, 0));
-	EXPECT_TRUE(Game::m_saveData[0].checkPoints.empty());
-	Game::RegisterCurrentLevel(nullptr, nullptr);
+	CSaveState::CleanCheckPointData(1);
+	EXPECT_FALSE(CSaveState::IsCheckPointActivated(4, -1));
+	EXPECT_TRUE(CSaveState::IsCheckPointActivated(3, 0));
+	CSaveState::CleanCheckPointData(-1);
+	EXPECT_FALSE(CSaveState::IsCheckPointActivated(3, 0));
+	EXPECT_TRUE(CSaveState::m_saveData[0].checkPoints.empty());
+	CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 }
 
 TEST(RebirthPoints, FillUpToThePlayerAndAnswerNothingWithoutData)
 {
-	EXPECT_EQ(0, Game::GetRebirthPointTime(0));
+	EXPECT_EQ(0, CSaveState::GetRebirthPointTime(0));
 	const MAINPLAYER_REBIRTH_POINT point{1234, 5.f, 6.f};
-	Game::SaveRebirthPoint(1, &point);
-	ASSERT_EQ(2u, Game::m_saveData[0].rebirthPoints.size());
-	EXPECT_EQ(1234, Game::GetRebirthPointTime(0));
-	EXPECT_EQ(1234, Game::GetRebirthPointTime(1));
-	EXPECT_FLOAT_EQ(0.f, Game::GetRebirthPoint(5).X);
+	CSaveState::SaveRebirthPoint(1, &point);
+	ASSERT_EQ(2u, CSaveState::m_saveData[0].rebirthPoints.size());
+	EXPECT_EQ(1234, CSaveState::GetRebirthPointTime(0));
+	EXPECT_EQ(1234, CSaveState::GetRebirthPointTime(1));
+	EXPECT_FLOAT_EQ(0.f, CSaveState::GetRebirthPoint(5).X);
 
 	FakeLevel level(2);
-	Game::RegisterCurrentLevel(nullptr, &level);
-	Game::LoadRebirthPoint(1);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, &level);
+	CSaveState::LoadRebirthPoint(1);
 	EXPECT_FLOAT_EQ(6.f, level.heroes[1].y);
 	EXPECT_FLOAT_EQ(-1.f, level.heroes[0].y);
-	Game::CleanRebirthPointData();
-	EXPECT_EQ(0, Game::GetRebirthPointTime(1));
-	Game::RegisterCurrentLevel(nullptr, nullptr);
+	CSaveState::CleanRebirthPointData();
+	EXPECT_EQ(0, CSaveState::GetRebirthPointTime(1));
+	CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 }
 
 TEST(LevelData, HeroStatusIsCarriedIntoTheNextLevel)
@@ -93,12 +94,12 @@ TEST(LevelData, HeroStatusIsCarriedIntoTheNextLevel)
 	before.heroes[1].lives = 0;
 	before.heroes[1].hp = 0;
 	before.heroes[1].ammo[2] = -5;
-	Game::RegisterCurrentLevel(nullptr, &before);
-	Game::SaveLevelData(false);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, &before);
+	CSaveState::SaveLevelData(false);
 
 	FakeLevel after(3);
-	Game::RegisterCurrentLevel(nullptr, &after);
-	Game::LoadLevelData(true);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, &after);
+	CSaveState::LoadLevelData(true);
 	EXPECT_EQ(4, after.heroes[0].lives);
 	EXPECT_EQ(9, after.heroes[0].counter);
 	EXPECT_EQ(3, after.heroes[0].ammo[2]);
@@ -106,20 +107,20 @@ TEST(LevelData, HeroStatusIsCarriedIntoTheNextLevel)
 	EXPECT_EQ(3, after.heroes[2].lives) << "no entry: untouched";
 	EXPECT_EQ((std::vector<int>{1}), after.killed);
 
-	Game::RegisterCurrentLevel(nullptr, &before);
-	Game::SaveLevelData(true);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, &before);
+	CSaveState::SaveLevelData(true);
 	FakeLevel again(1);
-	Game::RegisterCurrentLevel(nullptr, &again);
-	Game::LoadLevelData(false);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, &again);
+	CSaveState::LoadLevelData(false);
 	EXPECT_EQ(7, again.heroes[0].counter) << "counter not restored when not asked";
-	Game::LoadLevelData(true);
+	CSaveState::LoadLevelData(true);
 	EXPECT_EQ(0, again.heroes[0].counter) << "it was saved reset";
 
-	Game::ResetPlayerData(0);
+	CSaveState::ResetPlayerData(0);
 	EXPECT_EQ(10, again.heroes[0].lives);
-	Game::CleanLevelData();
+	CSaveState::CleanLevelData();
 	again.heroes[0].lives = 1;
-	Game::LoadLevelData(true);
+	CSaveState::LoadLevelData(true);
 	EXPECT_EQ(1, again.heroes[0].lives);
-	Game::RegisterCurrentLevel(nullptr, nullptr);
+	CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 }

@@ -1,4 +1,6 @@
-#include "Game/Game.h"
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CGameTasks.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveFile.h"
 #include "Game/Save/SaveGameCodec.h"
 #include "Game/Save/TaskSaveError.h"
@@ -36,8 +38,8 @@ int32_t get32(const std::string& s, std::size_t at)
 // A record with a value in every field the file carries.
 void FillRecord()
 {
-	Game::CreateSaveGameData(0);
-	SAVEDATA& r = Game::m_saveData[0];
+	CSaveState::CreateSaveGameData(0);
+	SAVEDATA& r = CSaveState::m_saveData[0];
 	r.highestMainLevel = 5;
 	r.curMainLevel = 4;
 	r.difficulty = 2;
@@ -64,7 +66,7 @@ TEST(SaveGame, NewGameWritesTheFieldsInOrderAndReadsBackEqual)
 	SaveFolder folder;
 	SetLevelCounts(12, 40);
 	FillRecord();
-	ASSERT_TRUE(Game::FlushSaveGameData());
+	ASSERT_TRUE(CSaveState::FlushSaveGameData());
 	const std::string bytes = SaveFolder::read(folder.gamePath());
 	ASSERT_EQ(500u, bytes.size());
 	EXPECT_EQ(std::string("\x01\x05\x04\x02\x09\x01", 6), bytes.substr(0, 6));
@@ -82,12 +84,12 @@ TEST(SaveGame, NewGameWritesTheFieldsInOrderAndReadsBackEqual)
 	EXPECT_EQ(12, get32(bytes, 400));
 	EXPECT_EQ(11, get32(bytes, 404 + 88));
 	EXPECT_EQ(22, get32(bytes, 404 + 92));
-	EXPECT_TRUE(Game::FindTaskByTag(TaskSaveError::kTag) == nullptr);
+	EXPECT_TRUE(CGameTasks::FindTaskByTag(TaskSaveError::kTag) == nullptr);
 
-	const SAVEDATA written = Game::m_saveData[0];
-	Game::CleanGameData(0);
-	ASSERT_TRUE(Game::ReadSaveGameData());
-	const SAVEDATA& r = Game::m_saveData[0];
+	const SAVEDATA written = CSaveState::m_saveData[0];
+	CSaveState::CleanGameData(0);
+	ASSERT_TRUE(CSaveState::ReadSaveGameData());
+	const SAVEDATA& r = CSaveState::m_saveData[0];
 	EXPECT_TRUE(r.hasSaveData);
 	EXPECT_EQ(written.highestMainLevel, r.highestMainLevel);
 	EXPECT_EQ(written.curMainLevel, r.curMainLevel);
@@ -108,10 +110,10 @@ TEST(SaveGame, NoGameInProgressIsTheSingleByteZero)
 {
 	SaveFolder folder;
 	SetLevelCounts(2, 4);
-	ASSERT_TRUE(Game::FlushSaveGameData());
+	ASSERT_TRUE(CSaveState::FlushSaveGameData());
 	EXPECT_EQ(std::string(1, '\0'), SaveFolder::read(folder.gamePath()));
-	EXPECT_FALSE(Game::ReadSaveGameData());
-	EXPECT_FALSE(Game::HasSaveGameData());
+	EXPECT_FALSE(CSaveState::ReadSaveGameData());
+	EXPECT_FALSE(CSaveState::HasSaveGameData());
 	EXPECT_FALSE(std::filesystem::exists(folder.gamePath() + ".bad")) << "no save is no damage";
 }
 
@@ -133,17 +135,17 @@ TEST(SaveGame, AFailingWriteFsyncOrRenameKeepsTheOldFilesAndLeavesNoTemporary)
 		SCOPED_TRACE(c.step);
 		SaveFolder folder;
 		SetLevelCounts(2, 4);
-		Game::SaveGameDifficulty(DIFFICULTY_HARD);
-		ASSERT_TRUE(Game::SaveOptionData(Game::GetOptionData()));
+		CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
+		ASSERT_TRUE(CSaveState::SaveOptionData(CSaveState::GetOptionData()));
 		const std::string game = SaveFolder::read(folder.gamePath());
 		const std::string options = SaveFolder::read(folder.optionPath());
 
 		c.breakIt(SaveFile::SystemCalls());
 		// What a new game from the menu saves, then the options at quit.
-		Game::CleanGameData(0);
-		EXPECT_FALSE(Game::FlushSaveGameData());
-		Game::SaveGameDifficulty(DIFFICULTY_EASY);
-		EXPECT_FALSE(Game::SaveOptionData(Game::GetOptionData()));
+		CSaveState::CleanGameData(0);
+		EXPECT_FALSE(CSaveState::FlushSaveGameData());
+		CSaveState::SaveGameDifficulty(DIFFICULTY_EASY);
+		EXPECT_FALSE(CSaveState::SaveOptionData(CSaveState::GetOptionData()));
 		SaveFile::SystemCalls() = Calls();
 
 		EXPECT_EQ(game, SaveFolder::read(folder.gamePath()));
@@ -153,12 +155,12 @@ TEST(SaveGame, AFailingWriteFsyncOrRenameKeepsTheOldFilesAndLeavesNoTemporary)
 			names.push_back(entry.path().filename().string());
 		std::sort(names.begin(), names.end());
 		EXPECT_EQ((std::vector<std::string>{"game.sav", "option.sav"}), names);
-		auto* task = static_cast<TaskSaveError*>(Game::FindTaskByTag(TaskSaveError::kTag));
+		auto* task = static_cast<TaskSaveError*>(CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 		ASSERT_NE(nullptr, task);
 		EXPECT_NE(std::wstring::npos,
 		          task->GetMessage().find(std::wstring(c.step, c.step + std::strlen(c.step))))
 		    << "the message says which step failed";
-		Game::ReleaseAllTasks();
+		CGameTasks::ReleaseAllTasks();
 	}
 }
 
@@ -169,11 +171,11 @@ TEST(SaveGame, WithoutASaveFolderNothingIsWrittenAnywhereAndNoDialogNags)
 	std::filesystem::current_path(cwd.path());
 	SetSaveFolder("");
 	SetLevelCounts(2, 4);
-	Game::SaveGameDifficulty(DIFFICULTY_HARD);
-	EXPECT_FALSE(Game::SaveOptionData(Game::GetOptionData()));
-	EXPECT_EQ(DIFFICULTY_HARD, Game::GetDifficulty()) << "the game goes on from memory";
-	EXPECT_EQ(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
-	EXPECT_FALSE(Game::ReadSaveGameData());
+	CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
+	EXPECT_FALSE(CSaveState::SaveOptionData(CSaveState::GetOptionData()));
+	EXPECT_EQ(DIFFICULTY_HARD, CSaveState::GetDifficulty()) << "the game goes on from memory";
+	EXPECT_EQ(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
+	EXPECT_FALSE(CSaveState::ReadSaveGameData());
 	std::filesystem::current_path(before);
 	EXPECT_TRUE(std::filesystem::is_empty(cwd.path()));
 }
@@ -183,16 +185,16 @@ TEST(SaveGame, StoredLevelsBeyondTheTableReadAsTheLastMainLevel)
 	SaveFolder folder;
 	SetLevelCounts(12, 40);
 	FillRecord();
-	ASSERT_TRUE(Game::FlushSaveGameData());
+	ASSERT_TRUE(CSaveState::FlushSaveGameData());
 	std::string bytes = SaveFolder::read(folder.gamePath());
 	bytes[1] = static_cast<char>(200);
 	bytes[2] = static_cast<char>(12);
 	bytes[3] = static_cast<char>(7);
 	SaveFolder::write(folder.gamePath(), bytes);
-	ASSERT_TRUE(Game::ReadSaveGameData());
-	EXPECT_EQ(11, Game::m_saveData[0].highestMainLevel);
-	EXPECT_EQ(11, Game::m_saveData[0].curMainLevel);
-	EXPECT_EQ(1, Game::GetDifficulty()) << "a difficulty outside 0-3 reads as normal";
+	ASSERT_TRUE(CSaveState::ReadSaveGameData());
+	EXPECT_EQ(11, CSaveState::m_saveData[0].highestMainLevel);
+	EXPECT_EQ(11, CSaveState::m_saveData[0].curMainLevel);
+	EXPECT_EQ(1, CSaveState::GetDifficulty()) << "a difficulty outside 0-3 reads as normal";
 }
 
 TEST(SaveGame, LongerArraysInTheFileAreReadAndDropped)
@@ -200,10 +202,10 @@ TEST(SaveGame, LongerArraysInTheFileAreReadAndDropped)
 	SaveFolder folder;
 	SetLevelCounts(4, 6);
 	FillRecord();
-	ASSERT_TRUE(Game::FlushSaveGameData());
+	ASSERT_TRUE(CSaveState::FlushSaveGameData());
 	SetLevelCounts(2, 3);
-	ASSERT_TRUE(Game::ReadSaveGameData());
-	const SAVEDATA& r = Game::m_saveData[0];
+	ASSERT_TRUE(CSaveState::ReadSaveGameData());
+	const SAVEDATA& r = CSaveState::m_saveData[0];
 	EXPECT_EQ((std::vector<int>{1000, 1001}), r.bestScores);
 	EXPECT_EQ((std::vector<int>{90000, 90001, 90002}), r.bestTimes);
 	EXPECT_EQ((std::vector<int>{0, 1}), r.oneUpsCollected);
@@ -216,7 +218,7 @@ TEST(SaveGame, DamagedFilesGiveTheCleanRecord)
 	SetLevelCounts(3, 5);
 	FillRecord();
 	std::vector<unsigned char> good;
-	ASSERT_TRUE(SaveGameCodec::Encode(Game::m_saveData[0], good));
+	ASSERT_TRUE(SaveGameCodec::Encode(CSaveState::m_saveData[0], good));
 	const std::string whole(good.begin(), good.end());
 
 	std::vector<std::string> damaged;
@@ -239,8 +241,8 @@ TEST(SaveGame, DamagedFilesGiveTheCleanRecord)
 	{
 		FillRecord();
 		SaveFolder::write(folder.gamePath(), bytes);
-		EXPECT_FALSE(Game::ReadSaveGameData()) << bytes.size() << " bytes";
-		const SAVEDATA& r = Game::m_saveData[0];
+		EXPECT_FALSE(CSaveState::ReadSaveGameData()) << bytes.size() << " bytes";
+		const SAVEDATA& r = CSaveState::m_saveData[0];
 		EXPECT_FALSE(r.hasSaveData);
 		EXPECT_TRUE(r.bestScores.empty());
 		EXPECT_EQ(1, r.difficulty);
@@ -250,16 +252,16 @@ TEST(SaveGame, DamagedFilesGiveTheCleanRecord)
 		EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
 	}
 	// A new game then writes a sound file; the damaged one stays aside.
-	Game::SaveGameDifficulty(DIFFICULTY_HARD);
-	Game::CleanGameData(0);
-	EXPECT_TRUE(Game::ReadSaveGameData());
-	EXPECT_EQ(DIFFICULTY_HARD, Game::GetDifficulty());
+	CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
+	CSaveState::CleanGameData(0);
+	EXPECT_TRUE(CSaveState::ReadSaveGameData());
+	EXPECT_EQ(DIFFICULTY_HARD, CSaveState::GetDifficulty());
 	EXPECT_EQ(damaged.back(), SaveFolder::read(folder.gamePath() + ".bad"));
 
 	std::filesystem::remove(folder.gamePath());
 	FillRecord();
-	EXPECT_FALSE(Game::ReadSaveGameData());
-	EXPECT_FALSE(Game::HasSaveGameData());
+	EXPECT_FALSE(CSaveState::ReadSaveGameData());
+	EXPECT_FALSE(CSaveState::HasSaveGameData());
 	EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
 }
 
@@ -267,44 +269,44 @@ TEST(SaveGame, MoreThan255LevelsIsASaveErrorAndWritesNothing)
 {
 	SaveFolder folder;
 	SetLevelCounts(3, 300);
-	Game::CreateSaveGameData(0);
-	EXPECT_FALSE(Game::FlushSaveGameData());
+	CSaveState::CreateSaveGameData(0);
+	EXPECT_FALSE(CSaveState::FlushSaveGameData());
 	EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
-	EXPECT_NE(nullptr, Game::FindTaskByTag(TaskSaveError::kTag));
+	EXPECT_NE(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 }
 
 TEST(SaveGame, AFailedWriteKeepsTheOldFileAndHoldsTheGameUntilAcknowledged)
 {
 	SaveFolder folder;
 	SetLevelCounts(2, 4);
-	Game::SaveGameDifficulty(DIFFICULTY_EASY);
+	CSaveState::SaveGameDifficulty(DIFFICULTY_EASY);
 	const std::string before = SaveFolder::read(folder.gamePath());
 	ASSERT_EQ(36u + 4 * 2 + 8 * 4 + 8 * 2, before.size());
 
 	// The temporary file cannot be made: its name is taken by a folder.
 	std::filesystem::create_directory(folder.gamePath() + ".tmp");
-	Game::SaveGameDifficulty(DIFFICULTY_HARD);
-	Game::SaveGameDifficulty(DIFFICULTY_EASY);
+	CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
+	CSaveState::SaveGameDifficulty(DIFFICULTY_EASY);
 	EXPECT_EQ(before, SaveFolder::read(folder.gamePath()));
-	EXPECT_EQ(DIFFICULTY_EASY, Game::GetDifficulty()) << "memory keeps what was asked";
-	ASSERT_EQ(1u, Game::m_tasksError.size()) << "one save-error task for both failures";
-	auto* task = static_cast<TaskSaveError*>(Game::FindTaskByTag(TaskSaveError::kTag));
+	EXPECT_EQ(DIFFICULTY_EASY, CSaveState::GetDifficulty()) << "memory keeps what was asked";
+	ASSERT_EQ(1u, CGameTasks::m_tasksError.size()) << "one save-error task for both failures";
+	auto* task = static_cast<TaskSaveError*>(CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 	ASSERT_NE(nullptr, task);
 	EXPECT_STREQ("[save]write", task->GetMessageTag());
 	EXPECT_NE(std::wstring::npos, task->GetMessage().find(L"game.sav"));
-	EXPECT_TRUE(Game::UpdateTask()) << "the game state stands still";
-	EXPECT_TRUE(Game::UpdateTask());
+	EXPECT_TRUE(CGameTasks::UpdateTask()) << "the game state stands still";
+	EXPECT_TRUE(CGameTasks::UpdateTask());
 }
 
 TEST(SaveGame, FinishingLevelsKeepsBestsAndUnlocksBelowTheLastThree)
 {
 	SaveFolder folder;
 	SetLevelCounts(12, 40);
-	Game::SaveGameDifficulty(DIFFICULTY_NORMAL);
-	Game::SaveGameFinishMainLevel(3, 500, 90.f, 3, 4, 0);
-	Game::SaveGameFinishMainLevel(3, 400, 80.f, 3, 8, 0);
-	Game::SaveGameFinishMainLevel(3, 450, 85.f, 3, 9, 0);
-	const SAVEDATA& r = Game::m_saveData[0];
+	CSaveState::SaveGameDifficulty(DIFFICULTY_NORMAL);
+	CSaveState::SaveGameFinishMainLevel(3, 500, 90.f, 3, 4, 0);
+	CSaveState::SaveGameFinishMainLevel(3, 400, 80.f, 3, 8, 0);
+	CSaveState::SaveGameFinishMainLevel(3, 450, 85.f, 3, 9, 0);
+	const SAVEDATA& r = CSaveState::m_saveData[0];
 	EXPECT_EQ(80, r.bestTimes[3]);
 	EXPECT_EQ(500, r.bestScores[3]);
 	EXPECT_EQ(8, r.highestMainLevel) << "main level 9 = 12 - 3 is not recorded";
@@ -312,31 +314,31 @@ TEST(SaveGame, FinishingLevelsKeepsBestsAndUnlocksBelowTheLastThree)
 	std::vector<int> last(40, 0);
 	last[3] = 85;
 	EXPECT_EQ(last, r.lastTimes);
-	EXPECT_FLOAT_EQ(255.f, Game::playersAchievement[0].totalTime);
+	EXPECT_FLOAT_EQ(255.f, CAchievements::playersAchievement[0].totalTime);
 
 	// A finished level outside the table touches no array.
-	Game::SaveGameFinishMainLevel(50, 9999, 1.f, 50, 50, 0);
+	CSaveState::SaveGameFinishMainLevel(50, 9999, 1.f, 50, 50, 0);
 	EXPECT_EQ(std::vector<int>(40, 0), r.lastTimes);
-	Game::SaveGameFinishMainLevel(3, 1, 1.f, 0, 0, 7);
+	CSaveState::SaveGameFinishMainLevel(3, 1, 1.f, 0, 0, 7);
 
-	Game::ReadSaveGameData();
-	EXPECT_EQ(80, Game::m_saveData[0].bestTimes[3]);
-	EXPECT_EQ(8, Game::m_saveData[0].highestMainLevel);
+	CSaveState::ReadSaveGameData();
+	EXPECT_EQ(80, CSaveState::m_saveData[0].bestTimes[3]);
+	EXPECT_EQ(8, CSaveState::m_saveData[0].highestMainLevel);
 }
 
 TEST(SaveGame, CurrentMainLevelOnlyWithinTheUnlockedOnes)
 {
 	SaveFolder folder;
 	SetLevelCounts(6, 12);
-	Game::SaveGameCurMainLevel(1);
-	EXPECT_FALSE(Game::HasSaveGameData()) << "no game in progress: nothing happens";
-	Game::SaveGameDifficulty(DIFFICULTY_HARD);
-	Game::m_saveData[0].highestMainLevel = 2;
-	Game::SaveGameCurLevel(4); // level 4 belongs to main level 2
-	EXPECT_EQ(2, Game::m_saveData[0].curMainLevel);
-	Game::SaveGameCurMainLevel(3);
-	EXPECT_EQ(2, Game::m_saveData[0].curMainLevel);
-	Game::ReadSaveGameData();
-	EXPECT_EQ(2, Game::m_saveData[0].curMainLevel);
-	EXPECT_EQ(DIFFICULTY_HARD, Game::GetDifficulty());
+	CSaveState::SaveGameCurMainLevel(1);
+	EXPECT_FALSE(CSaveState::HasSaveGameData()) << "no game in progress: nothing happens";
+	CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
+	CSaveState::m_saveData[0].highestMainLevel = 2;
+	CSaveState::SaveGameCurLevel(4); // level 4 belongs to main level 2
+	EXPECT_EQ(2, CSaveState::m_saveData[0].curMainLevel);
+	CSaveState::SaveGameCurMainLevel(3);
+	EXPECT_EQ(2, CSaveState::m_saveData[0].curMainLevel);
+	CSaveState::ReadSaveGameData();
+	EXPECT_EQ(2, CSaveState::m_saveData[0].curMainLevel);
+	EXPECT_EQ(DIFFICULTY_HARD, CSaveState::GetDifficulty());
 }

@@ -8,7 +8,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
-#include "Game/Game.h"
+#include "Game/Save/CSaveState.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
@@ -98,10 +98,10 @@ TEST_F(SettingsPagesTest, TheEffectsSliderSoundsOnceWhenLetGoAndItsVolumeIsStore
 	EXPECT_LT(volume, 1.f);
 	Back();
 	// The stored options are those the slider left, not those read on entry.
-	Game::GetOptionData() = OPTION_DATA{};
-	ASSERT_TRUE(Game::ReadOptionData());
-	EXPECT_EQ(Game::GetOptionData().values[OPTION_DATA::SFX_VOLUME], int(volume * 1000));
-	EXPECT_EQ(Game::GetOptionData().values[OPTION_DATA::BGM_VOLUME], 1000);
+	CSaveState::GetOptionData() = OPTION_DATA{};
+	ASSERT_TRUE(CSaveState::ReadOptionData());
+	EXPECT_EQ(CSaveState::GetOptionData().values[OPTION_DATA::SFX_VOLUME], int(volume * 1000));
+	EXPECT_EQ(CSaveState::GetOptionData().values[OPTION_DATA::BGM_VOLUME], 1000);
 }
 
 TEST_F(SettingsPagesTest, SevenReleasesInTheCornerToggleInvulnerability)
@@ -153,9 +153,9 @@ TEST_F(SettingsPagesTest, TheControlPageStoresLayoutSensorAndSwitchOnExit)
 	const float sensor = GetMotionSensor();
 	const bool reorient = IsReorientationEnabled();
 	Back();
-	Game::GetOptionData() = OPTION_DATA{};
-	ASSERT_TRUE(Game::ReadOptionData());
-	const OPTION_DATA& read = Game::GetOptionData();
+	CSaveState::GetOptionData() = OPTION_DATA{};
+	ASSERT_TRUE(CSaveState::ReadOptionData());
+	const OPTION_DATA& read = CSaveState::GetOptionData();
 	EXPECT_EQ(read.values[OPTION_DATA::CONTROL_MODE], 1);
 	EXPECT_EQ(read.values[OPTION_DATA::MOTION_SENSOR], int((sensor + 0.5f) * 1000));
 	EXPECT_EQ(read.values[OPTION_DATA::REORIENTATION], reorient ? 1 : 0);

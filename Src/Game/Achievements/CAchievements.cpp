@@ -1,5 +1,9 @@
+#include "Game/Achievements/CAchievements.h"
+
 #include "Game/Achievements/TaskAchievement.h"
-#include "Game/Game.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CGameTasks.h"
+#include "Game/Save/CSaveState.h"
 
 #include <algorithm>
 
@@ -31,12 +35,12 @@ float DifficultyFactor(int difficulty)
 }
 } // namespace
 
-void Game::QueueAchievement(int p, const int* ids, int count)
+void CAchievements::QueueAchievement(int p, const int* ids, int count)
 {
-	PushTask(new TaskAchievement("Achievement", p, ids, count));
+	CGameTasks::PushTask(new TaskAchievement("Achievement", p, ids, count));
 }
 
-void Game::InitPlayers_Achievement(bool levelOnly, int p)
+void CAchievements::InitPlayers_Achievement(bool levelOnly, int p)
 {
 	if (p == -1)
 	{
@@ -49,7 +53,7 @@ void Game::InitPlayers_Achievement(bool levelOnly, int p)
 	}
 }
 
-void Game::SetAchievementFirstStartLevel(int p, const wchar_t* name)
+void CAchievements::SetAchievementFirstStartLevel(int p, const wchar_t* name)
 {
 	if (!IsPlayerIndex(p) || !name)
 		return;
@@ -60,7 +64,7 @@ void Game::SetAchievementFirstStartLevel(int p, const wchar_t* name)
 	a.diedInWorld = false;
 }
 
-void Game::AddScore_Achievement(int n, int p)
+void CAchievements::AddScore_Achievement(int n, int p)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -68,13 +72,13 @@ void Game::AddScore_Achievement(int n, int p)
 	playersAchievement[p].levelScore += n;
 }
 
-void Game::Get1UP_Achievement(int n, int p)
+void CAchievements::Get1UP_Achievement(int n, int p)
 {
 	if (IsPlayerIndex(p))
 		playersAchievement[p].oneUps += n;
 }
 
-void Game::AddBonusScores_Achievement(int p, int n)
+void CAchievements::AddBonusScores_Achievement(int p, int n)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -84,7 +88,7 @@ void Game::AddBonusScores_Achievement(int p, int n)
 	++a.levelBonusCount;
 }
 
-void Game::SetAchievementBaxDead(int p)
+void CAchievements::SetAchievementBaxDead(int p)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -92,22 +96,22 @@ void Game::SetAchievementBaxDead(int p)
 	playersAchievement[p].diedInWorld = true;
 }
 
-void Game::SetEvaluatedCurScores_Achievement(int p, int threshold, int time)
+void CAchievements::SetEvaluatedCurScores_Achievement(int p, int threshold, int time)
 {
 	if (!IsPlayerIndex(p))
 		return;
 	Achievement& a = playersAchievement[p];
 	const long long timeBonus = std::max(0LL, static_cast<long long>(threshold) - time + 10000);
 	const float raw = static_cast<float>(a.levelScore + a.levelBonusScore + timeBonus);
-	a.evaluatedLevelScore = static_cast<int>(raw * DifficultyFactor(GetDifficulty()));
+	a.evaluatedLevelScore = static_cast<int>(raw * DifficultyFactor(CSaveState::GetDifficulty()));
 }
 
-int Game::GetEvaluatedCurScores_Achievement(int p)
+int CAchievements::GetEvaluatedCurScores_Achievement(int p)
 {
 	return IsPlayerIndex(p) ? playersAchievement[p].evaluatedLevelScore : 0;
 }
 
-void Game::SetKillEnemyStats_Achievement(int p, int classId, int n)
+void CAchievements::SetKillEnemyStats_Achievement(int p, int classId, int n)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -131,7 +135,7 @@ void Game::SetKillEnemyStats_Achievement(int p, int classId, int n)
 		QueueAchievement(p, ids, kKillListSize);
 }
 
-void Game::AddAtomCounter(int p)
+void CAchievements::AddAtomCounter(int p)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -142,7 +146,7 @@ void Game::AddAtomCounter(int p)
 	QueueAchievement(p, ids, 2);
 }
 
-void Game::AddBubblesCounter(int p)
+void CAchievements::AddBubblesCounter(int p)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -153,7 +157,7 @@ void Game::AddBubblesCounter(int p)
 	QueueAchievement(p, ids, 2);
 }
 
-void Game::SetAchievementWhipBanker(int p)
+void CAchievements::SetAchievementWhipBanker(int p)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -163,7 +167,7 @@ void Game::SetAchievementWhipBanker(int p)
 	QueueAchievement(p, ids, 1);
 }
 
-void Game::SetAchievementCaribouMeet(int p)
+void CAchievements::SetAchievementCaribouMeet(int p)
 {
 	if (!IsPlayerIndex(p))
 		return;
@@ -171,11 +175,11 @@ void Game::SetAchievementCaribouMeet(int p)
 	QueueAchievement(p, ids, 1);
 }
 
-void Game::FlushAchieveData()
+void CAchievements::FlushAchieveData()
 {
-	for (int p = 0; p < m_maxPlayer && p < 2; ++p)
+	for (int p = 0; p < CCurrentLevel::m_maxPlayer && p < 2; ++p)
 	{
-		const SAVEDATA& r = m_saveData[p];
+		const SAVEDATA& r = CSaveState::m_saveData[p];
 		bool allOneUps = !r.oneUpsCollected.empty();
 		for (std::size_t m = 0; m < r.oneUpsCollected.size() && allOneUps; ++m)
 		{

@@ -1,9 +1,15 @@
+#include "Game/Save/CSaveState.h"
+
 #include "Common/Accelerometer.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Common/SignIn.h"
-#include "Game/Game.h"
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CGameTasks.h"
+#include "Game/CLevelTable.h"
+#include "Game/Save/CLevelProgress.h"
 #include "Game/Save/DamagedSave.h"
 #include "Game/Save/OptionFileCodec.h"
 #include "Game/Save/SaveFile.h"
@@ -27,7 +33,7 @@ bool ValidPlayer(int player)
 
 SAVEDATA& Record0()
 {
-	return Game::m_saveData[0];
+	return CSaveState::m_saveData[0];
 }
 
 // Makes lang current with its string table; on failure the previous
@@ -50,32 +56,32 @@ void SwitchLanguage(int lang)
 
 // ---- Save record ----------------------------------------------------------
 
-bool Game::HasSaveGameData()
+bool CSaveState::HasSaveGameData()
 {
 	return Record0().hasSaveData;
 }
 
-int Game::GetDifficulty()
+int CSaveState::GetDifficulty()
 {
 	return Record0().difficulty;
 }
 
-int Game::GetWormCansCollect()
+int CSaveState::GetWormCansCollect()
 {
 	return Record0().wormCansCollect;
 }
 
-OPTION_DATA& Game::GetOptionData()
+OPTION_DATA& CSaveState::GetOptionData()
 {
 	return Record0().options;
 }
 
-void Game::IncPlayedTimes()
+void CSaveState::IncPlayedTimes()
 {
 	++Record0().options.values[OPTION_DATA::PLAYED_TIMES];
 }
 
-void Game::CleanGameData(int player)
+void CSaveState::CleanGameData(int player)
 {
 	if (!ValidPlayer(player))
 		return;
@@ -95,22 +101,22 @@ void Game::CleanGameData(int player)
 	r.wormCansCollect = 0;
 }
 
-void Game::CreateSaveGameData(int player)
+void CSaveState::CreateSaveGameData(int player)
 {
 	if (!ValidPlayer(player))
 		return;
 	CleanGameData(player);
 	SAVEDATA& r = m_saveData[player];
-	r.bestScores.assign(m_mainLevelCount, 0);
-	r.oneUpsCollected.assign(m_mainLevelCount, 0);
-	r.oneUpsAvailable.assign(m_mainLevelCount, 0);
-	r.bestTimes.assign(m_totalLevelNumber, 0);
-	r.lastTimes.assign(m_totalLevelNumber, 0);
+	r.bestScores.assign(CLevelTable::m_mainLevelCount, 0);
+	r.oneUpsCollected.assign(CLevelTable::m_mainLevelCount, 0);
+	r.oneUpsAvailable.assign(CLevelTable::m_mainLevelCount, 0);
+	r.bestTimes.assign(CLevelTable::m_totalLevelNumber, 0);
+	r.lastTimes.assign(CLevelTable::m_totalLevelNumber, 0);
 	r.hasSaveData = true;
 	std::fill(std::begin(r.reserved16), std::end(r.reserved16), 0);
 }
 
-void Game::SaveGameDifficulty(int difficulty)
+void CSaveState::SaveGameDifficulty(int difficulty)
 {
 	SAVEDATA& r = Record0();
 	if (r.hasSaveData && r.difficulty == difficulty)
@@ -121,12 +127,12 @@ void Game::SaveGameDifficulty(int difficulty)
 	FlushSaveGameData();
 }
 
-void Game::SaveGameCurLevel(int level)
+void CSaveState::SaveGameCurLevel(int level)
 {
-	SaveGameCurMainLevel(GetMainLevelIdByLevel(level));
+	SaveGameCurMainLevel(CLevelTable::GetMainLevelIdByLevel(level));
 }
 
-void Game::SaveGameCurMainLevel(int mainLevel)
+void CSaveState::SaveGameCurMainLevel(int mainLevel)
 {
 	SAVEDATA& r = Record0();
 	if (!r.hasSaveData || mainLevel < 0 || mainLevel > r.highestMainLevel || mainLevel == r.curMainLevel)
@@ -135,27 +141,28 @@ void Game::SaveGameCurMainLevel(int mainLevel)
 	FlushSaveGameData();
 }
 
-void Game::SaveGameFinishLevel(int level, int score, float time, int continueLevel, int unlockedLevel,
-                               int player)
+void CSaveState::SaveGameFinishLevel(int level, int score, float time, int continueLevel, int unlockedLevel,
+                                     int player)
 {
 	if (!ValidPlayer(player) || !m_saveData[player].hasSaveData)
 		return;
-	SaveGameFinishMainLevel(GetMainLevelIdByLevel(level), score, time, GetMainLevelIdByLevel(continueLevel),
-	                        GetMainLevelIdByLevel(unlockedLevel), player);
+	SaveGameFinishMainLevel(CLevelTable::GetMainLevelIdByLevel(level), score, time,
+	                        CLevelTable::GetMainLevelIdByLevel(continueLevel),
+	                        CLevelTable::GetMainLevelIdByLevel(unlockedLevel), player);
 }
 
-void Game::SaveGameFinishMainLevel(int m, int score, float time, int continueMain, int unlockedMain,
-                                   int player)
+void CSaveState::SaveGameFinishMainLevel(int m, int score, float time, int continueMain, int unlockedMain,
+                                         int player)
 {
 	if (!ValidPlayer(player) || !m_saveData[player].hasSaveData)
 		return;
 	SAVEDATA& r = m_saveData[player];
-	const Achievement& a = playersAchievement[player];
+	const Achievement& a = CAchievements::playersAchievement[player];
 	const int seconds = static_cast<int>(time);
-	r.lastTimes.assign(m_totalLevelNumber, 0);
+	r.lastTimes.assign(CLevelTable::m_totalLevelNumber, 0);
 	if (m >= 0 && static_cast<std::size_t>(m) < r.lastTimes.size())
 		r.lastTimes[m] = seconds;
-	if (m >= 0 && m < m_mainLevelCount)
+	if (m >= 0 && m < CLevelTable::m_mainLevelCount)
 	{
 		const auto at = static_cast<std::size_t>(m);
 		if (at < r.oneUpsCollected.size())
@@ -167,16 +174,17 @@ void Game::SaveGameFinishMainLevel(int m, int score, float time, int continueMai
 		if (at < r.bestScores.size())
 			r.bestScores[at] = std::max(r.bestScores[at], score);
 	}
-	if (unlockedMain >= 0 && unlockedMain < m_mainLevelCount - 3 && unlockedMain > r.highestMainLevel)
+	if (unlockedMain >= 0 && unlockedMain < CLevelTable::m_mainLevelCount - 3 &&
+	    unlockedMain > r.highestMainLevel)
 		r.highestMainLevel = unlockedMain;
 	if (continueMain >= 0 && continueMain <= r.highestMainLevel && continueMain != r.curMainLevel)
 		r.curMainLevel = continueMain;
-	playersAchievement[player].totalTime += time;
+	CAchievements::playersAchievement[player].totalTime += time;
 	FlushSaveGameData();
 }
 
-bool Game::WriteSaveFile(const char* path, const unsigned char* bytes, unsigned long length,
-                         const char* errorText)
+bool CSaveState::WriteSaveFile(const char* path, const unsigned char* bytes, unsigned long length,
+                               const char* errorText)
 {
 	// Without a save folder (said once at start) the data stays in memory; no dialog at every save.
 	if (!path || !*path)
@@ -184,16 +192,16 @@ bool Game::WriteSaveFile(const char* path, const unsigned char* bytes, unsigned 
 	std::string reason;
 	if (SaveFile::Write(path, bytes, length, reason))
 		return true;
-	SaveError(errorText, reason.c_str());
+	CGameTasks::SaveError(errorText, reason.c_str());
 	return false;
 }
 
-bool Game::FlushSaveGameData()
+bool CSaveState::FlushSaveGameData()
 {
 	signin::SAVE_SIGN sign{};
 	if (!signin::open_content_write(0, "save", &sign, true))
 	{
-		SaveError("[save]content_write");
+		CGameTasks::SaveError("[save]content_write");
 		return false;
 	}
 	bool ok = false;
@@ -208,13 +216,13 @@ bool Game::FlushSaveGameData()
 		if (SaveGameCodec::Encode(Record0(), bytes))
 			ok = WriteSaveFile(SAVE_GAME_FILE_NAME, bytes.data(), bytes.size(), "[save]write");
 		else
-			SaveError("[save]write", "more than 255 levels to store");
+			CGameTasks::SaveError("[save]write", "more than 255 levels to store");
 	}
 	signin::close_content("save", &sign);
 	return ok;
 }
 
-bool Game::ReadSaveGameData()
+bool CSaveState::ReadSaveGameData()
 {
 	signin::SAVE_SIGN sign{};
 	if (!signin::open_content_read(0, "save", &sign))
@@ -225,7 +233,7 @@ bool Game::ReadSaveGameData()
 	if (present && !bytes.empty() && bytes[0] == 1)
 	{
 		CreateSaveGameData(0);
-		ok = SaveGameCodec::Decode(bytes.data(), bytes.size(), m_mainLevelCount, Record0());
+		ok = SaveGameCodec::Decode(bytes.data(), bytes.size(), CLevelTable::m_mainLevelCount, Record0());
 		if (!ok)
 			DamagedSave::Keep(SAVE_GAME_FILE_NAME, "the saved progress is cut short or does not decode");
 	}
@@ -240,12 +248,12 @@ bool Game::ReadSaveGameData()
 
 // ---- Options --------------------------------------------------------------
 
-bool Game::SaveOptionData(const OPTION_DATA& options)
+bool CSaveState::SaveOptionData(const OPTION_DATA& options)
 {
 	signin::SAVE_SIGN sign{};
 	if (!signin::open_content_write(0, "option", &sign, true))
 	{
-		SaveError("[save]option:content_write");
+		CGameTasks::SaveError("[save]option:content_write");
 		return false;
 	}
 	Record0().options = options;
@@ -256,7 +264,7 @@ bool Game::SaveOptionData(const OPTION_DATA& options)
 	return ok;
 }
 
-bool Game::ReadOptionData()
+bool CSaveState::ReadOptionData()
 {
 	signin::SAVE_SIGN sign{};
 	if (!signin::open_content_read(0, "option", &sign))
@@ -307,7 +315,7 @@ bool Game::ReadOptionData()
 
 void SaveGameOptions()
 {
-	OPTION_DATA o = Game::GetOptionData();
+	OPTION_DATA o = CSaveState::GetOptionData();
 	CSoundManager* sound = CSoundManager::GetSingletonPtr();
 	o.values[OPTION_DATA::BGM_VOLUME] = static_cast<std::int16_t>(sound->GetBGMVolume() * 1000.f);
 	o.values[OPTION_DATA::SFX_VOLUME] = static_cast<std::int16_t>(sound->GetSFXVolume() * 1000.f);
@@ -315,5 +323,72 @@ void SaveGameOptions()
 	o.values[OPTION_DATA::MOTION_SENSOR] = static_cast<std::int16_t>((GetMotionSensor() + 0.5f) * 1000.f);
 	o.values[OPTION_DATA::REORIENTATION] = IsReorientationEnabled() ? 1 : 0;
 	o.values[OPTION_DATA::LANGUAGE] = static_cast<std::int16_t>(LangMgr::GetLangId());
-	Game::SaveOptionData(o);
+	CSaveState::SaveOptionData(o);
+}
+
+// ---- Level progress: kept in the first save record ------------------------
+
+void CSaveState::SaveCheckPoint(int player, const MAINPLAYER_CHECK_POINT* point)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).SaveCheckPoint(player, point);
+}
+
+void CSaveState::LoadCheckPoint(int player)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).LoadCheckPoint(player);
+}
+
+bool CSaveState::IsCheckPointActivated(int id, int player)
+{
+	return CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).IsCheckPointActivated(id, player);
+}
+
+void CSaveState::CleanCheckPointData(int player)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).CleanCheckPointData(player);
+}
+
+void CSaveState::SaveRebirthPoint(int player, const MAINPLAYER_REBIRTH_POINT* point)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).SaveRebirthPoint(player, point);
+}
+
+void CSaveState::LoadRebirthPoint(int player)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).LoadRebirthPoint(player);
+}
+
+zov::core::vector2df CSaveState::GetRebirthPoint(int player)
+{
+	return CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).GetRebirthPoint(player);
+}
+
+int CSaveState::GetRebirthPointTime(int player)
+{
+	return CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).GetRebirthPointTime(player);
+}
+
+void CSaveState::CleanRebirthPointData()
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).CleanRebirthPointData();
+}
+
+void CSaveState::SaveLevelData(bool resetCounter)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).SaveLevelData(resetCounter);
+}
+
+void CSaveState::LoadLevelData(bool restoreCounter)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).LoadLevelData(restoreCounter);
+}
+
+void CSaveState::CleanLevelData()
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).CleanLevelData();
+}
+
+void CSaveState::ResetPlayerData(int player)
+{
+	CLevelProgress(m_saveData[0], CCurrentLevel::GetLevelPlayers()).ResetPlayerData(player);
 }

@@ -1,5 +1,6 @@
+#include "Game/CGameTasks.h"
+
 #include "Game/Application.h"
-#include "Game/Game.h"
 #include "Game/GameTaskInterface.h"
 #include "Game/Save/TaskSaveError.h"
 
@@ -13,11 +14,11 @@ std::list<GameTaskInterface*>* ListOfType(int type)
 	switch (type)
 	{
 	case TASK_TYPE_NORMAL:
-		return &Game::m_tasks;
+		return &CGameTasks::m_tasks;
 	case TASK_TYPE_ERROR:
-		return &Game::m_tasksError;
+		return &CGameTasks::m_tasksError;
 	case TASK_TYPE_WARNING:
-		return &Game::m_tasksWarning;
+		return &CGameTasks::m_tasksWarning;
 	default:
 		return nullptr;
 	}
@@ -38,7 +39,7 @@ std::wstring SaveErrorMessage(const char* tag, const char* reason)
 }
 } // namespace
 
-void Game::PushTask(GameTaskInterface* task)
+void CGameTasks::PushTask(GameTaskInterface* task)
 {
 	if (!task)
 		return;
@@ -48,7 +49,7 @@ void Game::PushTask(GameTaskInterface* task)
 		delete task;
 }
 
-bool Game::UpdateTask()
+bool CGameTasks::UpdateTask()
 {
 	if (IsResourceError())
 		return false;
@@ -74,7 +75,7 @@ bool Game::UpdateTask()
 	return m_pCurrentTask->StopGame();
 }
 
-void Game::RenderTask()
+void CGameTasks::RenderTask()
 {
 	if (IsResourceError())
 		return;
@@ -82,7 +83,7 @@ void Game::RenderTask()
 		m_pCurrentTask->Draw();
 }
 
-void Game::RemoveCurrentGameTask()
+void CGameTasks::RemoveCurrentGameTask()
 {
 	if (!m_pCurrentTask)
 		return;
@@ -93,7 +94,7 @@ void Game::RemoveCurrentGameTask()
 	m_pCurrentTaskList = nullptr;
 }
 
-GameTaskInterface* Game::FindTaskByTag(int tag)
+GameTaskInterface* CGameTasks::FindTaskByTag(int tag)
 {
 	for (std::list<GameTaskInterface*>* list : {&m_tasks, &m_tasksError, &m_tasksWarning})
 		for (GameTaskInterface* task : *list)
@@ -102,7 +103,7 @@ GameTaskInterface* Game::FindTaskByTag(int tag)
 	return nullptr;
 }
 
-void Game::ReleaseAllTasks()
+void CGameTasks::ReleaseAllTasks()
 {
 	m_pCurrentTask = nullptr;
 	m_pCurrentTaskList = nullptr;
@@ -114,7 +115,7 @@ void Game::ReleaseAllTasks()
 	}
 }
 
-void Game::SaveError(const char* text, const char* reason)
+void CGameTasks::SaveError(const char* text, const char* reason)
 {
 	if (FindTaskByTag(TaskSaveError::kTag))
 		return;

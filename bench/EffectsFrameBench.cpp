@@ -13,7 +13,7 @@
 #include "AI/Effects/CDogHPBonusEffect.h"
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Effects/CShootEffect.h"
-#include "AI/Effects/IEffectLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/IAttachActor.h"
 #include "AI/Framework/IAttachActorPool.h"
 #include "Common/UniqueTimer.h"
@@ -34,7 +34,7 @@ using namespace zov;
 namespace
 {
 // A level 20000 wide whose camera pans right.
-class BenchLevel : public IEffectLevel
+class BenchLevel : public IActorLevel
 {
 public:
 	core::rect<float> GetLevelArea() const override { return {0.f, 0.f, 20000.f, 3000.f}; }
@@ -46,7 +46,7 @@ public:
 	int GetCameraPosX() const override { return static_cast<int>(cx); }
 	int GetCameraPosY() const override { return static_cast<int>(cy); }
 	int GetMainPlayerCount() const override { return 1; }
-	CWorm* GetMainPlayer(int) const override { return hero; }
+	CWorm* GetMainWorm(int) const override { return hero; }
 	core::rect<int> GetActorColBoxInWorld(const CWorm*) const override
 	{
 		return {static_cast<int>(cx) + 4000, 0, static_cast<int>(cx) + 4100, 100};
@@ -121,7 +121,7 @@ void BM_EffectsFrame(benchmark::State& state)
 	root->SetGraphics(graphics);
 	{
 		BenchLevel level;
-		IEffectLevel::SetCurrent(&level);
+		IActorLevel::SetCurrent(&level);
 		CEffectManager effects;
 		bool loaded = true;
 		for (CEffect::RQ_EFFECT_TYPE t :
@@ -180,7 +180,7 @@ void BM_EffectsFrame(benchmark::State& state)
 			layer->ClearMeshBuffers();
 			++frame;
 		}
-		IEffectLevel::SetCurrent(nullptr);
+		IActorLevel::SetCurrent(nullptr);
 	}
 	CelbankManager::DeleteSingleton();
 	root->SetGraphics(nullptr);

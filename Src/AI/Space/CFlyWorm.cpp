@@ -49,6 +49,11 @@ CFlyWorm* CFlyWorm::CastPointer(CStateMachine* machine)
 	return static_cast<CFlyWorm*>(actor);
 }
 
+bool CFlyWorm::IsInInvincibleFlight() const
+{
+	return m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr();
+}
+
 bool CFlyWorm::Init()
 {
 	CWormBase::Init();

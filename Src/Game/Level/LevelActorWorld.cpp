@@ -50,7 +50,6 @@ CActor* NewActor(int classId)
 		return object;
 	return new CPlaceholderActor();
 }
-
 } // namespace
 
 void LevelActorWorld::ForgetEditorPick()

@@ -7,8 +7,13 @@
 #include "Common/Math.h"
 
 CTreasureBox::CTreasureBox(const TriggerRecord& record, BonusManager& manager, ActorSpawner spawner)
-    : CPlaceholderTrigger(record), m_rManager(manager), m_spawner(std::move(spawner))
+    : CTrigger({record.left, record.top, record.right, record.bottom}), m_rManager(manager),
+      m_spawner(std::move(spawner))
 {
+	SetLoadedRecord(record);
+	m_nTriggerID = record.id;
+	m_nTriggerType = record.type;
+	m_nSysFlag = record.flags;
 }
 
 CTreasureBox::~CTreasureBox()

@@ -2,8 +2,9 @@
 // A box a hero strikes with his whip: each strike shakes out one falling
 // pickup, five per hero in the level; once empty each strike calls out an
 // enemy instead. The box owns the pickups it shook out.
-#include "AI/Trigger/CPlaceholderTrigger.h"
+#include "AI/Trigger/Trigger.h"
 #include "Game/LevelFiles/ActorRecord.h"
+#include "Game/LevelFiles/TriggerRecord.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +13,7 @@
 class BonusManager;
 class CBonusActor;
 
-class CTreasureBox : public CPlaceholderTrigger
+class CTreasureBox final : public CTrigger
 {
 public:
 	static constexpr int kTreasuresPerPlayer = 5;
@@ -24,6 +25,9 @@ public:
 	~CTreasureBox() override;
 
 	void Update() override;
+	// A level reset leaves the box as it is; its elements are kept as read.
+	void Reset() override {}
+	void Load(Reader*) override {}
 	bool CheckInActivate(float, float) override { return false; }
 
 	void PutOutTreasure();

@@ -74,6 +74,8 @@ enum RQ_MESSAGE_TAG : std::uint32_t
 constexpr int RQ_MESSAGE_KIND_ATTACK = 0x1;
 // The level's exit notice to a hero (tag 1): nParam1 the end mode.
 constexpr int RQ_MESSAGE_KIND_EXIT_LEVEL = 0x400;
+// The heap's spring under a hero (tag chunk): nParam1 the spring's top edge.
+constexpr int RQ_MESSAGE_KIND_SPRING = 1024;
 
 struct RQ_MESSAGE_PACK
 {

@@ -8,6 +8,9 @@
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateInit.h"
+#include "AI/Hero/CWormStateRun.h"
+#include "AI/Hero/CWormStateWait.h"
+#include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormConfig.h"
@@ -484,6 +487,22 @@ bool CWorm::IsDead()
 bool CWorm::IsFlyAway() const
 {
 	return m_pCurrentState == CWormStateExit::GetSingletonPtr() && HasEnded() && !m_bVisible;
+}
+
+bool CWorm::IsHanging() const
+{
+	return m_pCurrentState == CWormStateHang::GetSingletonPtr();
+}
+
+bool CWorm::IsWhipping() const
+{
+	return m_pCurrentState == CWormStateWhip::GetSingletonPtr();
+}
+
+bool CWorm::IsStandingOrRunning() const
+{
+	const CState* s = m_pCurrentState;
+	return s && (s == CWormStateWait::GetSingletonPtr() || s == CWormStateRun::GetSingletonPtr());
 }
 
 void CWorm::PlayGunSound()

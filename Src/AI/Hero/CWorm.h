@@ -170,6 +170,14 @@ public:
 
 	// In the exit state with its animations over and hidden: gone.
 	bool IsFlyAway() const;
+	// Hanging by his hands from a ledge or bar.
+	bool IsHanging() const;
+	// Hanging, or a hit taken that he has not played out yet.
+	bool IsHurtOrHanging() const { return IsHanging() || GetHurtPending() > 0; }
+	// Lashing his whip.
+	bool IsWhipping() const;
+	// Standing still or running.
+	bool IsStandingOrRunning() const;
 	// The gun's sound, at most every third hero update.
 	void PlayGunSound();
 	// A sound of the level's own (not cut with the hero's sounds).

@@ -3,15 +3,13 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormConfig.h"
-#include "AI/Junkyard/CChunkManager.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 
 bool CWormSpringJump::Launch(CWorm* hero)
 {
-	const RQ_MESSAGE_PACK* msg =
-	    hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_CHUNK, CChunkManager::SPRING_MESSAGE_KIND);
+	const RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_CHUNK, RQ_MESSAGE_KIND_SPRING);
 	if (!msg)
 		return false;
 	const CWormConfig& cfg = CWormConfig::Get();

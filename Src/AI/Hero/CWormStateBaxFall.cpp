@@ -99,7 +99,7 @@ void CBaxFallStaticFunc::UpdatePosition(CWorm* hero)
 		if (keys->IsKeyDown(GAME_KEY_DOWN))
 			v.Y = kSpeedY;
 	}
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->HasCamera())
 	{
 		const zov::core::rect<float> view = level->GetCameraRect();
 		if (hero->GetY() < view.UpperLeftCorner.Y)

@@ -26,7 +26,7 @@ public:
 	static constexpr int ATTACK_TRUMP = 7;
 	static constexpr int ATTACK_FISH = 8;
 	// The message a hero on the spring gets (with the spring's top edge).
-	static constexpr int SPRING_MESSAGE_KIND = 1024;
+	static constexpr int SPRING_MESSAGE_KIND = RQ_MESSAGE_KIND_SPRING;
 
 	CChunkManager();
 	~CChunkManager() override;

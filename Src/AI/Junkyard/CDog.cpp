@@ -203,7 +203,7 @@ bool CDog::IfChangeToHop()
 bool CDog::IfHopHurtHero(int hero)
 {
 	CWorm* h = Hero(hero);
-	if (!h || h->GetInvincibleTime() > 0.f || IsHeroHurtOrHanging(h))
+	if (!h || h->GetInvincibleTime() > 0.f || h->IsHurtOrHanging())
 		return false;
 	return IfTouchHero(hero);
 }
@@ -216,8 +216,8 @@ bool CDog::CanBiteHero()
 	{
 		CWorm* h = Hero(i);
 		// Pulling himself up he is out of reach.
-		if (!h || !IsHeroHanging(h) || h->GetInvincibleTime() > 0.f ||
-		    h->m_nAnim == BaxAllAnim::hang_pull_up || !IfTouchHero(i))
+		if (!h || !h->IsHanging() || h->GetInvincibleTime() > 0.f || h->m_nAnim == BaxAllAnim::hang_pull_up ||
+		    !IfTouchHero(i))
 			continue;
 		result = true;
 		const int dx = static_cast<int>(CalcDisWithHeroX(i));

@@ -1,7 +1,6 @@
 #include "AI/Junkyard/CDogStates.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDog.h"
 #include "Common/Math.h"
@@ -116,16 +115,6 @@ void AimAtTarget(CDog* dog)
 		dog->m_V.X = 0.f;
 }
 } // namespace
-
-bool IsHeroHanging(const CWorm* hero)
-{
-	return hero->m_pCurrentState == CWormStateHang::GetSingletonPtr();
-}
-
-bool IsHeroHurtOrHanging(const CWorm* hero)
-{
-	return IsHeroHanging(hero) || hero->GetHurtPending() > 0;
-}
 
 CDogInit::CDogInit()
 {

@@ -9,11 +9,6 @@ class CWorm;
 inline constexpr int DOG_ATTACK_HOP = 0;
 inline constexpr int DOG_ATTACK_BITE = 4;
 
-// Whether the hero hangs from a ledge or bar (the only hero a dog bites), and
-// whether he is in his hurt or hanging state (no contact damage then).
-bool IsHeroHanging(const CWorm* hero);
-bool IsHeroHurtOrHanging(const CWorm* hero);
-
 class CDogInit : public CActorState, public NoParamSingleton<CDogInit>
 {
 public:

@@ -41,6 +41,11 @@ CFlyWorm::~CFlyWorm()
 	CFlyWorm::Release();
 }
 
+bool CFlyWorm::IsInInvincibleFlight() const
+{
+	return m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr();
+}
+
 bool CFlyWorm::Init()
 {
 	CWormBase::Init();

@@ -49,6 +49,8 @@ public:
 	bool IsDieAnimNeeded() override { return GetHP() < 1; }
 
 	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
+	// In the invincible flight a power-up gives.
+	bool IsInInvincibleFlight() const;
 	void ResetEffectAndSpeed();
 	// Place on the circle, the boost and the speed law, one frame.
 	void UpdatePosAndSpeed();

@@ -5,7 +5,6 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvaneStates.h"
@@ -241,8 +240,8 @@ void CGorvane::KnockHooks(Hook& hook)
 		}
 		const zov::core::rect<int> box = hero->GetAttackBoxInWorld();
 		const int x = static_cast<int>(at.X), y = static_cast<int>(at.Y);
-		if (hero->m_pCurrentState == CWormStateWhip::GetSingletonPtr() && x >= box.UpperLeftCorner.X &&
-		    x <= box.LowerRightCorner.X && y >= box.UpperLeftCorner.Y && y <= box.LowerRightCorner.Y)
+		if (hero->IsWhipping() && x >= box.UpperLeftCorner.X && x <= box.LowerRightCorner.X &&
+		    y >= box.UpperLeftCorner.Y && y <= box.LowerRightCorner.Y)
 		{
 			hook.dir.X = -hook.dir.X;
 			hook.turnY = at.Y;

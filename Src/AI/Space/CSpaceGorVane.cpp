@@ -181,7 +181,7 @@ void CSpaceGorVane::ResetCollideState()
 		hero = SpaceRace::Hero(0);
 	if (!hero)
 		return;
-	if (hero->m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr())
+	if (hero->IsInInvincibleFlight())
 	{
 		m_bHeroWasInvincible = true;
 		m_fSpeed = SpaceConfig::SPACE_GORVANE_NORMAL_SPEED;

@@ -77,8 +77,7 @@ CState* CSpaceObjectStateFly::CheckChange2Collide(CStateMachine* machine)
 	CFlyWorm* hero = SpaceRace::Hero(object->m_nPlayerIndex);
 	if (object->m_nClassID == CSpaceObject::kRock)
 	{
-		if (hero->m_pCurrentState == CWormStateFlyInvincible::GetSingletonPtr() ||
-		    hero->m_fInvincibleTime > 0.f)
+		if (hero->IsInInvincibleFlight() || hero->m_fInvincibleTime > 0.f)
 			SpaceRace::PlaySfx(SoundId::EXPLOSION);
 		else
 		{

@@ -1,11 +1,10 @@
 #pragma once
-// A level trigger whose kind has no class yet (roll-up, vehicle exit,
-// treasure box, flying cow): it keeps the record's rectangle, id, flags and
-// type tag and does nothing.
+// A level trigger whose kind no class builds yet (vehicle exit, flying cow): it keeps the record's rectangle,
+// id, flags and type tag and does nothing.
 #include "AI/Trigger/Trigger.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 
-class CPlaceholderTrigger : public CTrigger
+class CPlaceholderTrigger final : public CTrigger
 {
 public:
 	explicit CPlaceholderTrigger(const TriggerRecord& record);

@@ -3,8 +3,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormStateRun.h"
-#include "AI/Hero/CWormStateWait.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/CLevelTable.h"
 #include "io/IXMLWriter.h"
@@ -19,8 +17,7 @@ namespace
 // hero crouches).
 bool IsStanding(const CWorm* hero)
 {
-	const CState* s = hero->m_pCurrentState;
-	return s && (s == CWormStateWait::GetSingletonPtr() || s == CWormStateRun::GetSingletonPtr());
+	return hero->IsStandingOrRunning();
 }
 } // namespace
 

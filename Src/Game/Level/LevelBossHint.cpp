@@ -20,7 +20,7 @@ void SwitchHintMusic(int state)
 }
 
 // Removed, finished or dead: no boss to hint at.
-bool IsGone(CActor* actor)
+bool IsBossGone(CActor* actor)
 {
 	const auto* placeholder = dynamic_cast<const CPlaceholderActor*>(actor);
 	return (placeholder && placeholder->IsRemoved()) || actor->m_bFinished || actor->IsDead();
@@ -68,7 +68,7 @@ bool LevelBossHint::IsReady() const
 {
 	if (!m_hintDialog || !m_hintAvailable || !m_hintDialog->m_pBoss)
 		return false;
-	return !IsGone(m_hintDialog->m_pBoss);
+	return !IsBossGone(m_hintDialog->m_pBoss);
 }
 
 void LevelBossHint::Start(int classId, int id, const std::vector<CActor*>& actors, bool laterRound)
@@ -85,7 +85,7 @@ void LevelBossHint::Start(int classId, int id, const std::vector<CActor*>& actor
 		if (actor->m_nClassID != classId || actor->m_nID != id)
 			continue;
 		m_hintDialog->m_pBoss = actor;
-		if (!laterRound && !IsGone(actor))
+		if (!laterRound && !IsBossGone(actor))
 			m_hintDialog->m_bAutoShow = true;
 		m_hintDialog->m_nDelay = 1000;
 		break;

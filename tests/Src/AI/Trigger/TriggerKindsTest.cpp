@@ -4,6 +4,7 @@
 // locks).
 #include "TriggerLevelFixture.h"
 
+#include "AI/Common/CTreasureBox.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerBoss.h"
@@ -66,10 +67,11 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	       Trigger(TriggerRecord::Position, 11, 0, 0, 10, 10),
 	       Trigger(TriggerRecord::LevelEnd, 12, 0, 0, 10, 10),
 	       Trigger(TriggerRecord::RollUp, 13, 0, 0, 10, 10, {Elem{L"JumpParam", {{L"speed", L"-1500"}}}}),
-	       Trigger(TriggerRecord::TreasureBox, 14, 0, 0, 10, 10)},
+	       Trigger(TriggerRecord::TreasureBox, 14, 0, 0, 10, 10),
+	       Trigger(TriggerRecord::VehicleExit, 15, 0, 0, 10, 10)},
 	      ThreeLevels());
-	ASSERT_EQ(level->GetTriggers().size(), 14u);
-	for (std::size_t i = 0; i < 14; ++i)
+	ASSERT_EQ(level->GetTriggers().size(), 15u);
+	for (std::size_t i = 0; i < 15; ++i)
 		EXPECT_EQ(level->GetTriggers()[i]->m_nTriggerID, int(i) + 1);
 
 	EXPECT_FALSE(TriggerAt<CTriggerClimbUp>(0)->m_bFromLeft);
@@ -102,9 +104,11 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	ASSERT_TRUE(TriggerAt<CTriggerRollUp>(12));
 	EXPECT_EQ(TriggerAt<CTriggerRollUp>(12)->GetSpeed(), -1500);
 	EXPECT_EQ(level->GetTriggers()[12]->m_nTriggerType, TriggerRecord::RollUp);
+	ASSERT_TRUE(TriggerAt<CTreasureBox>(13));
+	EXPECT_EQ(level->GetTriggers()[13]->m_nTriggerType, TriggerRecord::TreasureBox);
 	// Kinds whose owners come later keep their type as placeholders.
-	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(13));
-	EXPECT_EQ(level->GetTriggers()[13]->m_nTriggerType, TriggerAt<CPlaceholderTrigger>(13)->GetRecord().type);
+	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(14));
+	EXPECT_EQ(level->GetTriggers()[14]->m_nTriggerType, TriggerAt<CPlaceholderTrigger>(14)->GetRecord().type);
 }
 
 TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)

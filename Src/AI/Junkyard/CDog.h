@@ -3,6 +3,7 @@
 // past its roaming range), hops so that touching it hurts, bites a hero who
 // hangs from a ledge, throws health bonuses to the hero who strikes it and
 // bursts into pieces when it dies.
+#include "AI/Junkyard/CDogTuning.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
@@ -53,6 +54,7 @@ public:
 	// Moves the visible pieces; false when none moved.
 	bool MovePieces(float ms);
 	bool IsAnyPieceVisible() const;
+	const CDogTuning& Tuning() const { return m_Tuning; }
 
 	std::array<std::unique_ptr<AnimObject2D>, PIECES> m_pPieces;
 	unsigned m_nLastBiteTime = 0;
@@ -65,10 +67,6 @@ public:
 	int m_nHPBonusLeft = HP_BONUSES;
 	int m_nTargetHero = 0;
 
-	inline static int DOG_RUN_SPEED_X = 500;
-	inline static int DOG_RUN_SPEED_Y = 0;
-	inline static int DOG_DISTANCE_START_TO_HOP = 50;
-	inline static int DOG_DISTANCE_START_TO_RUN_X = 500;
-	inline static int DOG_DISTANCE_START_TO_RUN_Y = 500;
-	inline static bool s_bLoaded = false;
+private:
+	CDogTuning m_Tuning;
 };

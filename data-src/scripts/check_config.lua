@@ -165,16 +165,6 @@ check_table("CameraCfg", {
 }, "number")
 
 check_table("actor_maxhp", { "BALLOON", "DOG", "CROW", "CHUNK", "GARBAGE_TRUCK", "FLOX" }, "number")
-check_table("pink_organ_params", {
-	"BALLOON_ROTATE_SPEED", "BALLOON_RADIUS", "BALLOON_FALLING_SPEED", "BALLOON_ACCELERATION",
-}, "number")
-check_table("roller_params", { "ROLLER_FALL_SPEED", "ROLLER_PHYSICS_TOP", "ROLLER_PHYSICS_HEIGHT" }, "number")
-check_table("wheel_params", {
-	"WHEEL_CHECK_HAND_X1", "WHEEL_CHECK_HAND_X2", "WHEEL_CHECK_HAND_Y1", "WHEEL_CHECK_HAND_Y2",
-	"WHEEL_CHECK_HAND_COEFFICIENT_V", "WHEEL_AUTO_ACCELERATE", "WHEEL_AUTO_DECELERATE", "WHEEL_AUTO_SPEED_MIN",
-	"WHEEL_AUTO_SPEED_MAX", "WHEEL_SPEED_X", "WHEEL_SLOW_SPEED_X", "WHEEL_ACCELERATE", "WHEEL_G",
-	"WHEEL_KEY_POINT_Y_OFFSET_SLOPE",
-}, "number")
 check_table("maxhp_reduce_percent", { "easy", "normal", "hard", "original" }, "number")
 check_table("wormcfg01", {
 	"WORM_G", "WORM_RUN_SPEED", "WORM_BARE_MOVE_SPEED", "WORM_HANG_SPEED_X", "WORM_KEY_POINT_Y_OFFSET_SLOPE",

@@ -6,7 +6,6 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/WormGround.h"
-#include "Common/ConfigValue.h"
 #include "Sound/CSoundManager.h"
 
 CBalloon::CBalloon()
@@ -35,13 +34,7 @@ bool CBalloon::Init(const ActorRecord& record)
 
 void CBalloon::RefreshLua()
 {
-	if (s_bLuaRead && !g_bForceRefreshLua)
-		return;
-	s_bLuaRead = true;
-	BALLOON_ROTATE_SPEED = getConfigValue<float>("BALLOON_ROTATE_SPEED", "pink_organ_params");
-	BALLOON_RADIUS = getConfigValue<float>("BALLOON_RADIUS", "pink_organ_params");
-	BALLOON_FALLING_SPEED = getConfigValue<float>("BALLOON_FALLING_SPEED", "pink_organ_params");
-	BALLOON_ACCELERATION = getConfigValue<float>("BALLOON_ACCELERATION", "pink_organ_params");
+	m_Tuning.ReadFromScript();
 }
 
 void CBalloon::Reset()
@@ -111,7 +104,7 @@ bool CBalloon::CheckInActivate(const zov::core::rect<float>& view)
 	const zov::core::vector2df c = view.getCenter();
 	zov::core::rect<int> box = GetActorColBoxInWorld();
 	box = box - zov::core::vector2d<int>(int(c.X), int(c.Y));
-	const float r = BALLOON_RADIUS;
+	const float r = m_Tuning.radius;
 	const bool inside = float(box.LowerRightCorner.X) >= ACTOR_DEFAULT_INACTIVATE_BOX_LEFT - r &&
 	                    float(box.UpperLeftCorner.X) <= ACTOR_DEFAULT_INACTIVATE_BOX_RIGHT + r &&
 	                    float(box.LowerRightCorner.Y) >= ACTOR_DEFAULT_INACTIVATE_BOX_TOP - r &&

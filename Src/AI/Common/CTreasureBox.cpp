@@ -3,12 +3,12 @@
 #include "AI/Common/CBonusActor.h"
 #include "AI/Effects/IEffectLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "Common/Math.h"
 
 CTreasureBox::CTreasureBox(const TriggerRecord& record, BonusManager& manager, ActorSpawner spawner)
     : CPlaceholderTrigger(record), m_rManager(manager), m_spawner(std::move(spawner))
 {
+	m_Tuning.ReadFromScript();
 }
 
 CTreasureBox::~CTreasureBox()
@@ -58,7 +58,7 @@ void CTreasureBox::PutOutTreasure()
 		actor->InitActorColBox();
 		const auto centre = m_Rect.getCenter();
 		actor->SetPosition(float(centre.X), float(centre.Y), 0.f);
-		actor->SetA(0.f, CWormConfig::Get().G);
+		actor->SetA(0.f, m_Tuning.treasureGravity);
 	}
 	++m_nPutOutCount;
 }

@@ -8,7 +8,6 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormAir.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Hero/WormSlide.h"
@@ -77,7 +76,7 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(direction))
 	{
-		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
+		hero->GetV().X = direction * hero->Tuning().runSpeed;
 		hero->SetFace2(direction > 0);
 	}
 	else

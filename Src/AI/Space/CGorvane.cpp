@@ -4,7 +4,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvaneStates.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"

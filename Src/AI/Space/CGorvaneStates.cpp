@@ -1,7 +1,6 @@
 #include "AI/Space/CGorvaneStates.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvane.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
@@ -112,7 +111,7 @@ void CGorvaneInit::Enter(CStateMachine* m)
 	CGorvane* crow = Crow(m);
 	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
 		if (CWorm* hero = CJunkyardActor::Hero(i))
-			hero->SetInvincible(CWormConfig::Get().InvincibleTime);
+			hero->SetInvincible(hero->Tuning().invincibleTime);
 	crow->PickTarget();
 	if (!crow->m_pTarget)
 		return;

@@ -53,6 +53,8 @@ public:
 	const std::list<CAttachActor*>& GetActiveStuff() const { return m_ActiveStuff; }
 	CConveyBeltSceneNode* GetNode() const { return m_Nodes.empty() ? nullptr : m_Nodes.front(); }
 	const CConveyBeltTuning& Tuning() const { return m_Tuning; }
+	// Replaces the tuning read at load, for runs that pace the drops themselves.
+	void SetTuning(const CConveyBeltTuning& tuning) { m_Tuning = tuning; }
 
 private:
 	void DropPiece();

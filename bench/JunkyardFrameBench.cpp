@@ -49,9 +49,11 @@ void BM_JunkyardFrame(benchmark::State& state)
 	// The heap weakened and set off; the belt's drops timed to keep about
 	// 20 pieces on it (each rides about 12 s).
 	level->ActivateActor(heap, true);
-	heap->SetHP(heap->GetMaxHP() - CChunkManager::CHUNK_SHOOT_HIT_NUMBER);
+	heap->SetHP(heap->GetMaxHP() - heap->Tuning().chunkShootHitNumber);
 	heap->AddAttacker(level->GetMainWorm(0), 100, WP_WHIP);
-	CConveyBelt::STUFF_INTERVAL_SLICE_NUM = 1.9f;
+	CConveyBeltTuning paced = belt->Tuning();
+	paced.stuffIntervalSliceNum = 1.9f;
+	belt->SetTuning(paced);
 	for (int i = 0; i < 800; ++i)
 		bench.Frame();
 	for (CActor* a : level->GetAllActors())

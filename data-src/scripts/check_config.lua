@@ -1,9 +1,19 @@
 -- Build-time check of the three configuration scripts: runs them in the
 -- game's order and fails the build, naming file and line, when a key the
 -- game reads is missing or has the wrong type, when the level table is
--- inconsistent or when a bank lists a sound that has no source.
---   lua5.1 check_config.lua SCRIPT_DIR [SOUND_SOURCE_DIR]
-local script_dir, sound_dir = arg[1], arg[2]
+-- inconsistent or when a bank lists a sound that has no source. The actors'
+-- tuning keys come from their key tables (the *Tuning.cpp sources).
+--   lua5.1 check_config.lua SCRIPT_DIR [SOUND_SOURCE_DIR] [KEY_TABLE.cpp ...]
+local script_dir = arg[1]
+local sound_dir
+local key_sources = {}
+for i = 2, #arg do
+	if arg[i]:match("%.cpp$") then
+		key_sources[#key_sources + 1] = arg[i]
+	else
+		sound_dir = arg[i]
+	end
+end
 local failures = 0
 
 local function fail(where, message)
@@ -69,6 +79,58 @@ local function check_table(fn_name, keys, kind)
 	end
 end
 
+-- The key tables of the actors' tuning: in a *Tuning.cpp a line
+--   constexpr char kDogTuningTable[] = "dog_params";
+-- names the Lua function, and each following row {"KEY", &CStruct::member}
+-- (or {"KEY", function}) a key read from its table as a number.
+local function check_key_source(path)
+	local f = io.open(path, "r")
+	if not f then
+		fail(path, "cannot read the key table")
+		return
+	end
+	local tables, current, n = {}, nil, 0
+	for line in f:lines() do
+		n = n + 1
+		local fn = line:match('TuningTable%[%]%s*=%s*"([%w_]+)"')
+		if fn then
+			current = { fn = fn, keys = {} }
+			tables[#tables + 1] = current
+		end
+		for key in line:gmatch('{%s*"([%w_]+)"%s*,') do
+			if not current then
+				fail(path .. ":" .. n, "key " .. key .. " before the line naming its table")
+			else
+				current.keys[#current.keys + 1] = { key = key, line = n }
+			end
+		end
+	end
+	f:close()
+	if #tables == 0 then
+		fail(path, "no key table")
+	end
+	for _, t in ipairs(tables) do
+		if #t.keys == 0 then
+			fail(path, t.fn .. " lists no key")
+		end
+		local fn = _G[t.fn]
+		local values = type(fn) == "function" and fn() or nil
+		if type(values) ~= "table" then
+			fail(path, "no function " .. t.fn .. " returning a table")
+		else
+			local where = where_of(fn, script_dir .. "/game_config.lua:1")
+			for _, k in ipairs(t.keys) do
+				if type(values[k.key]) ~= "number" then
+					fail(path .. ":" .. k.line, t.fn .. "()." .. k.key .. " is missing or not a number (" .. where .. ")")
+				end
+			end
+		end
+	end
+end
+for _, path in ipairs(key_sources) do
+	check_key_source(path)
+end
+
 check_table("user_interface", {
 	"SELECT_LEVEL_ITEM_X_CAP", "SELECT_LEVEL_ITEM_Z_CAP", "SCALE_BETWEEN_CHARS",
 	"MM_MAINMENU_TITLE_X", "MM_MAINMENU_TITLE_Y", "MM_MAINMENU_ITEM_VGAP", "MM_MAINMENU_ITEM_X",
@@ -103,81 +165,7 @@ check_table("CameraCfg", {
 }, "number")
 
 check_table("actor_maxhp", { "BALLOON", "DOG", "CROW", "CHUNK", "GARBAGE_TRUCK", "FLOX" }, "number")
--- The junkyard's enemies: a missing key would read as 0 and can stall a boss.
-check_table("dog_params", {
-	"DOG_RUN_SPEED_X", "DOG_RUN_SPEED_Y", "DOG_DISTANCE_START_TO_HOP", "DOG_DISTANCE_START_TO_RUN_X",
-	"DOG_DISTANCE_START_TO_RUN_Y",
-}, "number")
-check_table("raven_property", {
-	"RAVEN_TARGET_OFFSET_Y", "RAVEN_FLY_SPEED_X", "RAVEN_FLY_SPEED_Y", "RAVEN_FLY_UP_Y_DISTANCE",
-	"RAVEN_TURN_DISTANCE", "RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE", "RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE",
-	"RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE", "RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE",
-	"RAVEN_PREPARE_SWOOP_DOWN_SPEED_X", "RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y",
-	"RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X", "RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y",
-	"RAVEN_SWOOP_DOWN_SPEED_X", "RAVEN_SWOOP_DOWN_SPEED_Y", "RAVEN_SWOOP_DOWN_ACCELERATE_X",
-	"RAVEN_SWOOP_DOWN_ACCELERATE_Y", "RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE", "RAVEN_PECK_RANGE",
-	"RAVEN_PECK_OFFSET_X", "RAVEN_PECK_OFFSET_Y", "RAVEN_FLY_AWAY_SPEED_X", "RAVEN_FLY_AWAY_SPEED_Y",
-	"RAVEN_HURT_SPEED", "RAVEN_HURT_TIME", "RAVEN_PECK_TIME", "RAVEN_PECK_INTERVAL", "FEATHER_NUM",
-	"FEATHER_HURT_NUM",
-}, "number")
-check_table("conveybelt_property", {
-	"SLICE_NUM", "CYLINDER_SLICE", "INCLINE_RATE", "CYLINDER_RADIO", "SLICE_HEIGHT", "BELT_WIDTH",
-	"POSITION_X", "POSITION_Y", "ROLL_SPEED", "STUFF_INIT_VELOCITY_Y", "STUFF_BROKEN_VELOCITY_X",
-	"STUFF_BROKEN_VELOCITY_Y", "STUFF_INTERVAL_SLICE_NUM", "STUFF_INACTIVE_POS_Y",
-}, "number")
-check_table("chunk_params", {
-	"CHUNK_INIT_POS_X", "GOODS_INIT_POS_X", "GOODS_INIT_POS_Y", "MAGNET_INIT_POS_X", "MAGNET_INIT_POS_Y",
-	"SPRING_INIT_POS_X", "SPRING_INIT_POS_Y", "GOODS_MOVE_SPEED_X", "GOODS_GRAVITY_Y", "CHUNK_MOVE_SPEED_X",
-	"CHUNK_MOVE_SPEED_Y", "CHUNK_MOVE_RIGHT_X", "CHUNK_MOVE_LEFT_X", "BOX_ROLL_SPEED_X",
-	"BOX_ROLL_SLOW_DOWN_X", "BOX_SPRING_SPEED_Y", "BOX_MOVE_LEFT_X", "BOX_MOVE_DOWN_Y",
-	"TRUMP_MOVE_SPEED_X", "TRUMP_MOVE_SPEED_Y", "FISH_MOVE_SPEED_X", "FISH_MOVE_SPEED_Y",
-	"FISH_ACCE_SPEED_X", "FISH_ACCE_SPEED_Y", "CHUNK_MOVE_HIT_NUMBER", "CHUNK_SHOOT_HIT_NUMBER",
-}, "number")
-check_table("garbageboss_property", {
-	"BOSS_STAMP_HP", "BOSS_JUMP_HP", "BOSS_RUN_HP", "JUMP_SPEED_Y", "POSITION_ADJUST_Y",
-	"STITHY_INIT_SPEED_X", "STITHY_INIT_SPEED_Y", "STITHY_INIT_POS_ADJUST_Y", "STITHY_BROKEN_SPEED_Y",
-	"TRUMP_BROKEN_SPEED_X", "TRUMP_BROKEN_SPEED_Y", "TRUCK_RUN_SPEED",
-}, "number")
-check_table("balloon_params", {
-	"BALLOON_ROTATE_SPEED", "BALLOON_RADIUS", "BALLOON_FALLING_SPEED", "BALLOON_ACCELERATION",
-}, "number")
-check_table("roller_params", { "ROLLER_FALL_SPEED", "ROLLER_PHYSICS_TOP", "ROLLER_PHYSICS_HEIGHT" }, "number")
-check_table("wheel_params", {
-	"WHEEL_CHECK_HAND_X1", "WHEEL_CHECK_HAND_X2", "WHEEL_CHECK_HAND_Y1", "WHEEL_CHECK_HAND_Y2",
-	"WHEEL_CHECK_HAND_COEFFICIENT_V", "WHEEL_AUTO_ACCELERATE", "WHEEL_AUTO_DECELERATE", "WHEEL_AUTO_SPEED_MIN",
-	"WHEEL_AUTO_SPEED_MAX", "WHEEL_SPEED_X", "WHEEL_SLOW_SPEED_X", "WHEEL_ACCELERATE", "WHEEL_G",
-	"WHEEL_KEY_POINT_Y_OFFSET_SLOPE",
-}, "number")
 check_table("maxhp_reduce_percent", { "easy", "normal", "hard", "original" }, "number")
-check_table("wormcfg01", {
-	"WORM_G", "WORM_RUN_SPEED", "WORM_BARE_MOVE_SPEED", "WORM_HANG_SPEED_X", "WORM_KEY_POINT_Y_OFFSET_SLOPE",
-	"WORM_INVINCIBLE_TIME", "WORM_MAX_FALL_SPEED_Y", "WORM_GROUND_LAYER_RANGE", "WORM_SUBMARINE_STAND_OFFSET_X",
-	"WORM_SUBMARINE_STAND_OFFSET_Y", "WORM_HERCULES_PUNCH_OUT_SPEED_X", "WORM_HERCULES_PUNCH_OUT_SPEED_Y",
-	"WORM_HERCULES_PUNCH_OUT_ACCE_X", "WORM_HERCULES_PUNCH_OUT_ACCE_Y", "WORM_START_IDLE_ANIM_MIN_TIME",
-	"WORM_START_IDLE_ANIM_MAX_TIME", "WORM_BOUNCE_HURT_SPEED", "WORM_BOUNCE_SPEED_MOD",
-	"WORM_BOUNCE_SPEED_INC_X", "WORM_BOUNCE_SPEED_DEC_X", "WORM_BOUNCE_SPEED_X_MAX", "WORM_BOUNCE_SPEED_INC_Y",
-	"WORM_JUMP_SPEED_Y", "WORM_BARE_JUMP_SPEED_Y", "WORM_VALVE_SPEED_Y", "WORM_SUPER_JUMP_SPEED_Y",
-	"WORM_SUPER_JUMP_SPEED_Y_NORMAL", "WORM_SUPER_JUMP_SPEED_Y_FAST", "WORM_RUN_JUMP_SPEED_X",
-	"WORM_JUMP_SPEED_X", "WORM_BARE_JUMP_SPEED_X", "WORM_HELICOPTER_START_SPEED_Y", "WORM_HELICOPTER_SPEED_Y",
-	"WORM_HELICOPTER_START_CHECK_KEY_TIME", "WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT",
-	"WORM_JUMP_CENTER_SPEED_CONSTANT", "WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_START",
-	"WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A", "WORM_JUMP_LINEAR_ADJUST_AX_SLOW",
-	"WORM_JUMP_LINEAR_ADJUST_AX_NORMAL", "WORM_JUMP_LINEAR_ADJUST_AX_FAST", "WORM_JUMP_SLIDE_FAST_SPEED_X",
-	"WORM_JUMP_SLIDE_FAST_SPEED_Y", "WORM_JUMP_SLIDE_FAST_OFFSET_LIMIT", "WORM_SLIDE_UP_MAX_SPEED",
-	"WORM_SLIDE_UP_A", "WORM_SLIDE_HIT_DOWN_SPEED", "WORM_SLIDE_HIT_DOWN_TIME", "WORM_SLIDE_X_SPEED",
-	"WORM_SLIDE_START_FALL_SPEED", "WORM_SLIDE_GROUND_RUN_ACCELERATE", "WORM_SLIDE_FRICTION_COEFFICIENT_BASE",
-	"WORM_SLIDE_FRICTION_COEFFICIENT_MAX", "WORM_SLIDE_FRICTION_COEFFICIENT_SPEED_FACTOR_A",
-	"WORM_SLIDE_FRICTION_COEFFICIENT_SPEED_FACTOR_B", "WORM_SLIDE_FRICTION_COEFFICIENT_SPEED_FACTOR_MAX",
-	"WORM_SLIDE_PAUSE_SLIDE_TIME", "WORM_SLIDE_PAUSE_MAX_SPEED_Y", "WORM_SLIDE_FAST_DEFAULT_SPEED_OFFSET_LIMIT",
-	"WORM_SLIDE_FAST_DEFAULT_ACCELERATE", "WORM_SLIDE_FAST_OFFSET_LIMIT_A", "WORM_SLIDE_FAST_RUN_A",
-	"WORM_BARE_SLIDE_FAST_RUN_A", "WORM_SWING_LEAVING_SPEED_X", "WORM_SWING_LEAVING_SPEED_OFFSET_LIMIT",
-	"WORM_SWING_LEAVING_SPEED_Y_NORMAL", "WORM_SWING_LEAVING_SPEED_Y_FAST", "WORM_SHOOT_INTERVAL",
-	"WORM_MAX_HP", "WORM_MAX_HP_MULTIPLE",
-	"WORM_FLY_ANGLE_0", "WORM_FLY_ANGLE_1", "WORM_FLY_ANGLE_2", "WORM_FLY_ANGLE_3", "WORM_FLY_ANGLE_4",
-	"WORM_FLY_ANGLE_5", "WORM_FLY_ANGLE_6", "WORM_ROCKET_ROTATION_0", "WORM_ROCKET_ROTATION_1",
-	"WORM_ROCKET_ROTATION_2", "WORM_ROCKET_ROTATION_3", "WORM_ROCKET_ROTATION_4", "WORM_ROCKET_ROTATION_5",
-	"WORM_ROCKET_ROTATION_6",
-}, "number")
 check_table("SpaceObjectCfg", {
 	"HUD_WHOLE_DISTANCE", "SPACE_CAMERA_MAX_DISTANCE", "WORM_INVINCIBLE_DURATION", "WORM_INSANE_SPEED_DURATION",
 	"SPACE_WORM_NORMAL_SPEED", "SPACE_WORM_NORMAL_ACCELERATE", "SPACE_WORM_NORMAL_DECELERATE",

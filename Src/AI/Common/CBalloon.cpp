@@ -6,7 +6,6 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/WormGround.h"
-#include "Common/ConfigValue.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
@@ -36,13 +35,7 @@ bool CBalloon::Init(const ActorRecord& record)
 
 void CBalloon::RefreshLua()
 {
-	if (s_bLuaRead && !g_bForceRefreshLua)
-		return;
-	s_bLuaRead = true;
-	BALLOON_ROTATE_SPEED = getConfigValue<float>("BALLOON_ROTATE_SPEED", "balloon_params");
-	BALLOON_RADIUS = getConfigValue<float>("BALLOON_RADIUS", "balloon_params");
-	BALLOON_FALLING_SPEED = getConfigValue<float>("BALLOON_FALLING_SPEED", "balloon_params");
-	BALLOON_ACCELERATION = getConfigValue<float>("BALLOON_ACCELERATION", "balloon_params");
+	m_Tuning.ReadFromScript();
 }
 
 void CBalloon::Reset()
@@ -112,7 +105,7 @@ bool CBalloon::CheckInActivate(const zov::core::rect<float>& view)
 	const zov::core::vector2df c = view.getCenter();
 	zov::core::rect<int> box = GetActorColBoxInWorld();
 	box = box - zov::core::vector2d<int>(int(c.X), int(c.Y));
-	const float r = BALLOON_RADIUS;
+	const float r = m_Tuning.radius;
 	const bool inside = float(box.LowerRightCorner.X) >= ACTOR_DEFAULT_INACTIVATE_BOX_LEFT - r &&
 	                    float(box.UpperLeftCorner.X) <= ACTOR_DEFAULT_INACTIVATE_BOX_RIGHT + r &&
 	                    float(box.LowerRightCorner.Y) >= ACTOR_DEFAULT_INACTIVATE_BOX_TOP - r &&

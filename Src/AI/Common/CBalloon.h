@@ -2,6 +2,7 @@
 // The balloon, a floating pink organ (class 32): circles its placed point
 // and hurts every hero it touches. A whip or gun hit drops it to burst on the
 // ground; any other hit bursts it where it floats.
+#include "AI/Common/CBalloonTuning.h"
 #include "AI/Framework/CPlaceholderActor.h"
 
 class CBalloon : public CPlaceholderActor
@@ -35,12 +36,8 @@ public:
 	bool m_bLanded = false;
 	float m_fRotateAngle = 0.f;
 	float m_fFrameMs = 0.f;
-
-	inline static float BALLOON_ROTATE_SPEED = 90.f;
-	inline static float BALLOON_RADIUS = 45.f;
-	inline static float BALLOON_FALLING_SPEED = 500.f;
-	inline static float BALLOON_ACCELERATION = 1000.f;
+	const CBalloonTuning& Tuning() const { return m_Tuning; }
 
 private:
-	inline static bool s_bLuaRead = false;
+	CBalloonTuning m_Tuning;
 };

@@ -26,9 +26,9 @@ CBalloonFloating::CBalloonFloating()
 	m_Checks.push_back(&CBalloonFloating::ChangeState2Dead);
 }
 
-float CBalloonFloating::NextAngle(float angle, float seconds)
+float CBalloonFloating::NextAngle(float angle, float seconds, float degreesPerSecond)
 {
-	angle += seconds * CBalloon::BALLOON_ROTATE_SPEED;
+	angle += seconds * degreesPerSecond;
 	return angle >= 360.f ? 0.f : angle;
 }
 
@@ -45,10 +45,10 @@ void CBalloonFloating::Enter(CStateMachine* machine)
 void CBalloonFloating::Update(CStateMachine* machine)
 {
 	CBalloon* b = Balloon(machine);
-	b->m_fRotateAngle = NextAngle(b->m_fRotateAngle, b->m_fFrameMs / 1000.f);
+	b->m_fRotateAngle = NextAngle(b->m_fRotateAngle, b->m_fFrameMs / 1000.f, b->Tuning().rotateSpeed);
 	const float a = b->m_fRotateAngle * std::numbers::pi_v<float> / 180.f;
-	const double x = double(b->m_vStartPos.X) + double(CBalloon::BALLOON_RADIUS) * std::cos(double(a));
-	const double y = double(b->m_vStartPos.Y) + double(CBalloon::BALLOON_RADIUS) * std::sin(double(a));
+	const double x = double(b->m_vStartPos.X) + double(b->Tuning().radius) * std::cos(double(a));
+	const double y = double(b->m_vStartPos.Y) + double(b->Tuning().radius) * std::sin(double(a));
 	b->SetPosition(float(x), float(y), 0.f);
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
@@ -68,8 +68,8 @@ void CBalloonDead::Enter(CStateMachine* machine)
 	if (kind == WP_WHIP || kind == WP_SHOOT)
 	{
 		b->GetSprite().SetAnimation(CBalloon::kAnimFalling, -1, true);
-		b->SetV(0.f, CBalloon::BALLOON_FALLING_SPEED);
-		b->SetA(0.f, CBalloon::BALLOON_ACCELERATION);
+		b->SetV(0.f, b->Tuning().fallingSpeed);
+		b->SetA(0.f, b->Tuning().acceleration);
 		b->m_bFalling = true;
 		if (CSoundManager* sound = CSoundManager::msSingleton)
 			sound->PlaySound(SoundId::SPLOCH, 0, true);

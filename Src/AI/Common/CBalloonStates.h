@@ -12,7 +12,7 @@ public:
 	void Update(CStateMachine* machine) override;
 	static CState* ChangeState2Dead(CStateMachine* machine);
 	// The next angle: a full turn starts again at 0.
-	static float NextAngle(float angle, float seconds);
+	static float NextAngle(float angle, float seconds, float degreesPerSecond);
 };
 
 class CBalloonDead : public CActorState, public NoParamSingleton<CBalloonDead>

@@ -2,7 +2,6 @@
 
 #include "AI/Common/CRollerStates.h"
 #include "AI/Common/SensorBody.h"
-#include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 
@@ -26,7 +25,7 @@ bool CRoller::Init(const short* record)
 	if (!CActor::Init(record))
 		return false;
 	const float speed = record[kWordFallSpeed];
-	m_fFallSpeed = speed <= -1.f ? ROLLER_FALL_SPEED : speed;
+	m_fFallSpeed = speed <= -1.f ? m_Tuning.fallSpeed : speed;
 	const float left =
 	    record[ActorRecord::LEFT_END] <= 0 ? kDefaultLeft : float(record[ActorRecord::LEFT_END]);
 	const float right =
@@ -34,7 +33,7 @@ bool CRoller::Init(const short* record)
 	m_fSliceWidth = right - left;
 	TakeRadioFromBank();
 	m_vPhysicsOffset = {left + m_vStartPos.X + m_fSliceWidth / 2,
-	                    m_vStartPos.Y + ROLLER_PHYSICS_TOP + ROLLER_PHYSICS_HEIGHT / 2};
+	                    m_vStartPos.Y + m_Tuning.physicsTop + m_Tuning.physicsHeight / 2};
 	return true;
 }
 
@@ -60,12 +59,7 @@ void CRoller::Activate()
 
 void CRoller::RefreshLua()
 {
-	if (s_bLuaRead && !g_bForceRefreshLua)
-		return;
-	s_bLuaRead = true;
-	ROLLER_FALL_SPEED = getConfigValue<float>("ROLLER_FALL_SPEED", "roller_params");
-	ROLLER_PHYSICS_TOP = getConfigValue<float>("ROLLER_PHYSICS_TOP", "roller_params");
-	ROLLER_PHYSICS_HEIGHT = getConfigValue<float>("ROLLER_PHYSICS_HEIGHT", "roller_params");
+	m_Tuning.ReadFromScript();
 }
 
 zov::core::vector2df CRoller::GetPhysicsPos()
@@ -82,7 +76,7 @@ void CRoller::CreatePhysics(b2World* world)
 		return;
 	m_ShapeProperties = {this, 0, 0};
 	m_pShape =
-	    SensorBody::AddBox(m_pBody, m_fSliceWidth, ROLLER_PHYSICS_HEIGHT, kCategory, &m_ShapeProperties);
+	    SensorBody::AddBox(m_pBody, m_fSliceWidth, m_Tuning.physicsHeight, kCategory, &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
 	box2d_adapter::SetUserData(m_pBody, this);
 }

@@ -3,6 +3,7 @@
 // position that carries the hero down at its fall speed; the hero rolls with
 // the drum's radius, half the height of its first frame. Its one state is in
 // CRollerStates.
+#include "AI/Common/CRollerTuning.h"
 #include "AI/Framework/Actor.h"
 
 class CRoller : public CActor
@@ -30,9 +31,8 @@ public:
 	float GetSliceWidth() const { return m_fSliceWidth; }
 	static float GetRadio() { return ROLLER_RADIO; }
 
-	inline static float ROLLER_FALL_SPEED = 400.f;
-	inline static float ROLLER_PHYSICS_TOP = 34.f;
-	inline static float ROLLER_PHYSICS_HEIGHT = 200.f;
+	const CRollerTuning& Tuning() const { return m_Tuning; }
+
 	inline static float ROLLER_RADIO = 200.f;
 
 private:
@@ -42,5 +42,5 @@ private:
 	zov::core::vector2df m_vPhysicsOffset;
 	float m_fFallSpeed = 0.f;
 	float m_fSliceWidth = 0.f;
-	inline static bool s_bLuaRead = false;
+	CRollerTuning m_Tuning;
 };

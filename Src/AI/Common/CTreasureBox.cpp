@@ -3,7 +3,6 @@
 #include "AI/Common/CBonusActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "Common/Math.h"
 
 CTreasureBox::CTreasureBox(const TriggerRecord& record, BonusManager& manager, ActorSpawner spawner)
@@ -14,6 +13,7 @@ CTreasureBox::CTreasureBox(const TriggerRecord& record, BonusManager& manager, A
 	m_nTriggerID = record.id;
 	m_nTriggerType = record.type;
 	m_nSysFlag = record.flags;
+	m_Tuning.ReadFromScript();
 }
 
 CTreasureBox::~CTreasureBox()
@@ -63,7 +63,7 @@ void CTreasureBox::PutOutTreasure()
 		actor->InitActorColBox();
 		const auto centre = m_Rect.getCenter();
 		actor->SetPosition(float(centre.X), float(centre.Y), 0.f);
-		actor->SetA(0.f, CWormConfig::Get().G);
+		actor->SetA(0.f, m_Tuning.treasureGravity);
 	}
 	++m_nPutOutCount;
 }

@@ -2,6 +2,7 @@
 // A box a hero strikes with his whip: each strike shakes out one falling
 // pickup, five per hero in the level; once empty each strike calls out an
 // enemy instead. The box owns the pickups it shook out.
+#include "AI/Common/CTreasureBoxTuning.h"
 #include "AI/Trigger/Trigger.h"
 #include "Game/LevelFiles/ActorRecord.h"
 #include "Game/LevelFiles/TriggerRecord.h"
@@ -42,6 +43,7 @@ private:
 	BonusManager& m_rManager;
 	ActorSpawner m_spawner;
 	int m_nPutOutCount = 0;
+	CTreasureBoxTuning m_Tuning;
 	bool m_bHitLatch = false;
 	std::vector<std::unique_ptr<CBonusActor>> m_Treasures;
 };

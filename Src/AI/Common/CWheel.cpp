@@ -22,8 +22,6 @@ const zov::core::rect<float> kActivateMods(-10.f, -10.f, 10.f, 10.f);
 const zov::core::rect<float> kInActivateMods(-60.f, -60.f, 60.f, 60.f);
 } // namespace
 
-CWheel::Params CWheel::s_params;
-
 CWheel::CWheel()
 {
 	m_Type = RQ_MESSAGE_TAG_WHEEL;
@@ -47,37 +45,13 @@ bool CWheel::Init()
 
 void CWheel::RefreshLua()
 {
-	if (s_bLuaRead && !g_bForceRefreshLua)
-		return;
-	s_bLuaRead = true;
-	const std::pair<const char*, float Params::*> keys[] = {
-	    {"WHEEL_CHECK_HAND_X1", &Params::handX1},
-	    {"WHEEL_CHECK_HAND_X2", &Params::handX2},
-	    {"WHEEL_CHECK_HAND_Y1", &Params::handY1},
-	    {"WHEEL_CHECK_HAND_Y2", &Params::handY2},
-	    {"WHEEL_CHECK_HAND_COEFFICIENT_V", &Params::handCoefficientV},
-	    {"WHEEL_AUTO_ACCELERATE", &Params::autoAccelerate},
-	    {"WHEEL_AUTO_DECELERATE", &Params::autoDecelerate},
-	    {"WHEEL_AUTO_SPEED_MIN", &Params::autoSpeedMin},
-	    {"WHEEL_AUTO_SPEED_MAX", &Params::autoSpeedMax},
-	    {"WHEEL_SPEED_X", &Params::speedX},
-	    {"WHEEL_SLOW_SPEED_X", &Params::slowSpeedX},
-	    {"WHEEL_ACCELERATE", &Params::accelerate},
-	    {"WHEEL_G", &Params::g},
-	    {"WHEEL_KEY_POINT_Y_OFFSET_SLOPE", &Params::keyPointOffset},
-	};
-	Params p;
+	// No script: the tuning stays as it is.
 	if (!L)
 		return;
-	const lua_tinker::table t = lua_tinker_ext::call<lua_tinker::table>(L, kWheelTable);
-	for (const auto& [key, field] : keys)
-	{
-		// The table has no start values: a missing key is named and reads as 0.
-		const float v = t.get<float>(key, std::nanf(""));
-		if (std::isnan(v))
-			LogError("%s: no %s; it reads as 0", kWheelTable, key);
-		p.*field = std::isnan(v) ? 0.f : v;
-	}
+	CWheelTuning p = m_Tuning;
+	// The table has no start values: a missing key is named and reads as 0.
+	for (const char* key : p.ReadFromScript())
+		LogError("%s: no %s; it reads as 0", kWheelTable, key);
 	// A missing key reads as 0; the bounds stay ordered.
 	if (p.autoSpeedMax < p.autoSpeedMin)
 	{
@@ -85,17 +59,17 @@ void CWheel::RefreshLua()
 		         double(p.autoSpeedMax), double(p.autoSpeedMin), double(p.autoSpeedMin));
 		p.autoSpeedMax = p.autoSpeedMin;
 	}
-	s_params = p;
+	m_Tuning = p;
 }
 
 zov::core::vector2df CWheel::GetKeyPoint(int)
 {
-	return {m_fPosX, m_fPosY - s_params.keyPointOffset};
+	return {m_fPosX, m_fPosY - m_Tuning.keyPointOffset};
 }
 
 zov::core::vector2df CWheel::ConvertKeyPoint2ActorPoint(int, const zov::core::vector2df& point)
 {
-	return {point.X, point.Y + s_params.keyPointOffset};
+	return {point.X, point.Y + m_Tuning.keyPointOffset};
 }
 
 void CWheel::Activate()
@@ -169,9 +143,9 @@ void CWheel::SendDropNotify()
 	m_pLinkActor = nullptr;
 }
 
-zov::core::rect<float> CWheel::HandBox(const zov::core::vector2df& v)
+zov::core::rect<float> CWheel::HandBox(const zov::core::vector2df& v) const
 {
-	const Params& p = s_params;
+	const CWheelTuning& p = m_Tuning;
 	const float cx = std::fabs(v.X) * p.handCoefficientV, cy = std::fabs(v.Y) * p.handCoefficientV;
 	return {std::min(-cx, p.handX1), std::min(-cy, p.handY1), std::max(cx, p.handX2), std::max(cy, p.handY2)};
 }

@@ -4,6 +4,7 @@
 // with him, speeding up; on a hand-driven line his gun's recoil pushes it. At
 // the line's end it lets the hero go and falls away. Its states are in
 // CWheelStates.
+#include "AI/Common/CWheelTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Junkyard/CJunkyardActor.h"
@@ -25,13 +26,6 @@ public:
 	// Pulley pack kinds to the hero.
 	static constexpr int kInReach = 1;
 	static constexpr int kDrop = 2;
-
-	struct Params
-	{
-		float handX1 = 0.f, handX2 = 0.f, handY1 = 0.f, handY2 = 0.f, handCoefficientV = 0.f;
-		float autoAccelerate = 0.f, autoDecelerate = 0.f, autoSpeedMin = 0.f, autoSpeedMax = 0.f;
-		float speedX = 0.f, slowSpeedX = 0.f, accelerate = 0.f, g = 0.f, keyPointOffset = 0.f;
-	};
 
 	CWheel();
 	~CWheel() override;
@@ -63,10 +57,10 @@ public:
 	// Lets the rider go.
 	void SendDropNotify();
 	// The hand reach box around the pulley for a hero moving at v.
-	static zov::core::rect<float> HandBox(const zov::core::vector2df& v);
+	zov::core::rect<float> HandBox(const zov::core::vector2df& v) const;
 
-	static const Params& GetParams() { return s_params; }
-	static void SetParams(const Params& p) { s_params = p; }
+	const CWheelTuning& GetParams() const { return m_Tuning; }
+	void SetParams(const CWheelTuning& p) { m_Tuning = p; }
 
 	CMessagePool m_Pool;
 	bool m_bIsHanded = false;
@@ -74,6 +68,5 @@ public:
 	float m_fSpeed = 0.f;
 
 private:
-	static Params s_params;
-	inline static bool s_bLuaRead = false;
+	CWheelTuning m_Tuning;
 };

@@ -91,7 +91,7 @@ void CWheelStateWait::MoveOnLine(CWheel* wheel, const RQ_MESSAGE_PACK& line, con
 	if (line.nKind != CWheel::kLineAuto && line.nKind != CWheel::kLineManual)
 		return;
 	wheel->SetPosition(wheel->m_fPosX, wheel->m_fPosY + float(line.nParam1), wheel->m_fPosZ);
-	const CWheel::Params& p = CWheel::GetParams();
+	const CWheelTuning& p = wheel->GetParams();
 	if (line.nKind == CWheel::kLineAuto)
 	{
 		if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
@@ -158,5 +158,5 @@ void CWheelStateDrop::Enter(CStateMachine* machine)
 {
 	CWheel* wheel = ActorCast<CWheel>(machine);
 	wheel->SetAnimation(LvCommonPulleyAnim::dropping, -1, true);
-	wheel->m_A = {0.f, CWheel::GetParams().g};
+	wheel->m_A = {0.f, wheel->GetParams().g};
 }

@@ -13,7 +13,6 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormIndicator.h"
 #include "AI/Hero/WormState.h"
@@ -73,12 +72,17 @@ CWorm::~CWorm()
 bool CWorm::Init()
 {
 	CWormBase::Init();
-	const CWormConfig& cfg = CWormConfig::Get();
-	m_nMaxHP = cfg.MaxHP;
+	RefreshLua();
+	m_nMaxHP = m_Tuning.maxHitPoints;
 	m_nHP = m_nMaxHP;
-	m_VLimit.LowerRightCorner.Y = cfg.MaxFallSpeedY;
+	m_VLimit.LowerRightCorner.Y = m_Tuning.maxFallSpeedY;
 	m_nInitAnimation = -1;
 	return true;
+}
+
+void CWorm::RefreshLua()
+{
+	m_Tuning.ReadFromScript();
 }
 
 bool CWorm::Init(const short* record)
@@ -147,7 +151,7 @@ void CWorm::Activate()
 	m_vFrameStartPos = GetWorldPos();
 	m_bCanLockToLine = true;
 	m_fSpeedOffset = 0.f;
-	m_fSpeedOffsetLimit = CWormAir::DefaultLimit();
+	m_fSpeedOffsetLimit = CWormAir::DefaultLimit(this);
 	if (m_pEffects)
 		m_pEffects->Reset();
 	if (m_pBulletShell)
@@ -197,7 +201,7 @@ void CWorm::Update()
 	ForgetContacts();
 	m_nLayerSwitchDelay = std::max(0, m_nLayerSwitchDelay - static_cast<int>(m_frameMs));
 	m_vLastVelocity = m_V;
-	if (m_V.Y >= CWormConfig::Get().MaxFallSpeedY)
+	if (m_V.Y >= m_Tuning.maxFallSpeedY)
 		m_fMaxFallTime += m_frameMs;
 	else
 		m_fMaxFallTime = 0.f;
@@ -375,14 +379,14 @@ void CWorm::UpdateDamage(float ms)
 		if (info.nAttackType < 3)
 		{
 			SetHurt(info.nDamage, "randomHurtSnd");
-			m_fInvincibleTime = CWormConfig::Get().InvincibleTime;
+			m_fInvincibleTime = m_Tuning.invincibleTime;
 		}
 	}
 }
 
 void CWorm::Move()
 {
-	Move(CWormConfig::Get().G, -std::numeric_limits<float>::infinity());
+	Move(m_Tuning.g, -std::numeric_limits<float>::infinity());
 }
 
 void CWorm::Move(float ay, float minVy)
@@ -391,14 +395,14 @@ void CWorm::Move(float ay, float minVy)
 	const float vy0 = std::max(m_V.Y, minVy);
 	const float vy = std::max(vy0 + ay * t, minVy);
 	const float y = m_fPosY + t * (vy0 + vy) / 2.f;
-	m_V.Y = std::min(vy, CWormConfig::Get().MaxFallSpeedY);
+	m_V.Y = std::min(vy, m_Tuning.maxFallSpeedY);
 	m_A.Y = ay;
 	SetPosition(m_fPosX + m_V.X * t, y);
 }
 
 const char* CWorm::GetLandingSound() const
 {
-	const bool fullSpeed = m_vLastVelocity.Y >= CWormConfig::Get().MaxFallSpeedY;
+	const bool fullSpeed = m_vLastVelocity.Y >= m_Tuning.maxFallSpeedY;
 	return fullSpeed && m_fMaxFallTime > kHardLandingMs ? SoundId::BONK8 : SoundId::RUBRSNP2;
 }
 
@@ -806,12 +810,12 @@ bool IsSlopeLine(int lineType)
 
 zov::core::vector2df CWorm::GetKeyPoint(int lineType)
 {
-	const float up = IsSlopeLine(lineType) ? CWormConfig::Get().Value("WORM_KEY_POINT_Y_OFFSET_SLOPE") : 0.f;
+	const float up = IsSlopeLine(lineType) ? m_Tuning.keyPointYOffsetSlope : 0.f;
 	return {m_fPosX, m_fPosY - up};
 }
 
 zov::core::vector2df CWorm::ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point)
 {
-	const float up = IsSlopeLine(lineType) ? CWormConfig::Get().Value("WORM_KEY_POINT_Y_OFFSET_SLOPE") : 0.f;
+	const float up = IsSlopeLine(lineType) ? m_Tuning.keyPointYOffsetSlope : 0.f;
 	return {point.X, point.Y + up};
 }

@@ -6,6 +6,7 @@
 // reached him this frame, his weapons' sweeps and auto-aim, the off-screen
 // indicator and the muzzle flash.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Hero/CWormTuning.h"
 #include "AI/Hero/WormBase.h"
 
 #include <memory>
@@ -47,6 +48,9 @@ public:
 	using CActor::Update;
 
 	bool Init() override;
+	// Reads his tuning again from the running script.
+	void RefreshLua() override;
+	const CWormTuning& Tuning() const { return m_Tuning; }
 	bool Init(const short* record) override;
 	bool LoadRes() override;
 	void Update() override;
@@ -263,6 +267,7 @@ private:
 	// Contacts set the flags again after each update.
 	void ForgetContacts();
 
+	CWormTuning m_Tuning;
 	std::unique_ptr<CMessagePool> m_pMessagePool;
 	AttackerInfo m_attacker;
 	float m_frameMs = 0.f;

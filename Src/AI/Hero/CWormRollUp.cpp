@@ -1,7 +1,6 @@
 #include "AI/Hero/CWormRollUp.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Trigger/CTriggerRollUp.h"
 #include "BaxAllAnim.h"
 #include "Game/LevelFiles/TriggerRecord.h"
@@ -27,7 +26,7 @@ bool CWormRollUp::IsOnRollUp(CWorm* hero)
 
 bool CWormRollUp::Update(CWorm* hero)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
+	const CWormTuning& cfg = hero->Tuning();
 	if (hero->m_nAnim == kLaunch)
 	{
 		if (!hero->HasEnded())
@@ -37,10 +36,9 @@ bool CWormRollUp::Update(CWorm* hero)
 			return true;
 		}
 		const CTriggerRollUp* mouth = Mouth(hero);
-		const float speed =
-		    mouth && mouth->GetSpeed() < 0 ? float(mouth->GetSpeed()) : cfg.Value("WORM_SUPER_JUMP_SPEED_Y");
+		const float speed = mouth && mouth->GetSpeed() < 0 ? float(mouth->GetSpeed()) : cfg.superJumpSpeedY;
 		hero->SetAnimation(kRise, -1, true);
-		hero->SetA(0.f, cfg.G);
+		hero->SetA(0.f, cfg.g);
 		hero->SetV(0.f, speed);
 		hero->playSound(SoundId::TUBE, false, false, false, 0);
 		return false;

@@ -2,7 +2,6 @@
 
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -12,13 +11,13 @@ bool CWormSpringJump::Launch(CWorm* hero)
 	const RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_CHUNK, RQ_MESSAGE_KIND_SPRING);
 	if (!msg)
 		return false;
-	const CWormConfig& cfg = CWormConfig::Get();
+	const CWormTuning& cfg = hero->Tuning();
 	const KeySnapshot* keys = hero->Keys();
 	const bool held = keys && keys->IsKeyDown(GAME_KEY_JUMP);
 	hero->SetPosition(hero->GetX(), static_cast<float>(msg->nParam1));
 	hero->m_bHighJump = false;
 	hero->SetAnimation(BaxAllAnim::fall, -1, true);
-	hero->SetA(0.f, cfg.G);
+	hero->SetA(0.f, cfg.g);
 	hero->SetV(hero->GetV().X,
 	           cfg.Value(held ? "WORM_SUPER_JUMP_SPEED_Y_FAST" : "WORM_SUPER_JUMP_SPEED_Y_NORMAL"));
 	return true;

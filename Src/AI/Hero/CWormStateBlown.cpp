@@ -8,7 +8,6 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAimTables.h"
-#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -71,15 +70,15 @@ bool CWormStateBlown::Init()
 
 void CWormStateBlown::StartBlownByFan(CWorm* hero)
 {
-	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->SetA(0.f, hero->Tuning().g);
 	hero->m_VLimit = zov::core::rect<float>(-kSpeedBound, -kSpeedBound, kSpeedBound, kSpeedBound);
 }
 
 void CWormStateBlown::EndBlownByFan(CWorm* hero)
 {
-	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->SetA(0.f, hero->Tuning().g);
 	hero->ResetVLimit();
-	hero->m_VLimit.LowerRightCorner.Y = CWormConfig::Get().MaxFallSpeedY;
+	hero->m_VLimit.LowerRightCorner.Y = hero->Tuning().maxFallSpeedY;
 }
 
 CElectFan* CWormStateBlown::GetFan(CWorm* hero)
@@ -100,7 +99,7 @@ void CWormStateBlown::UpdateBlownByFan(CWorm* hero)
 	const CElectFan* fan = GetFan(hero);
 	if (!fan)
 		return;
-	const float g = CWormConfig::Get().G;
+	const float g = hero->Tuning().g;
 	const float angle = fan->m_fAngle;
 	// A fan without a strength of its own blows at the standard one.
 	const float fx = fan->m_fStrength < 0.1f ? 3000.f : fan->m_fStrength;
@@ -243,7 +242,7 @@ void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& 
 	CWeaponInfo& weapons = hero->m_WeaponInfo;
 	hero->m_fShootTime += hero->GetFrameMs();
 	const int due =
-	    static_cast<int>(hero->m_fShootTime / CWormConfig::Get().ShootInterval) - hero->m_nShotsFired;
+	    static_cast<int>(hero->m_fShootTime / hero->Tuning().burstShotInterval) - hero->m_nShotsFired;
 	const int n = std::min(due, weapons.m_nAmmo[WP_SHOOT]);
 	if (n <= 0)
 		return;

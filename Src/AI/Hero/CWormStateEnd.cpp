@@ -7,7 +7,6 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
 #include "BaxAllAnim.h"
 #include "Game/Achievements/CAchievements.h"
@@ -76,7 +75,7 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 	{
 		hero->m_bVulnerable = true;
 		if (info.nDamage > 0)
-			hero->SetInvincible(CWormConfig::Get().InvincibleTime);
+			hero->SetInvincible(hero->Tuning().invincibleTime);
 	}
 	else if (kind == kKindPushAway)
 	{
@@ -129,7 +128,7 @@ void CWormStateHurt::Exit(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_bVulnerable = true;
 	if (hero->m_bInvincibleAfterHurt && hero->m_fInvincibleTime <= 0.f)
-		hero->SetInvincible(CWormConfig::Get().InvincibleTime);
+		hero->SetInvincible(hero->Tuning().invincibleTime);
 	hero->GetA().X = 0.f;
 	if (hero->m_bHanging && hero->m_pNextState != CWormStateHang::GetSingletonPtr())
 		CWormHand::StopHand(hero);

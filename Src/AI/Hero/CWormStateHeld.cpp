@@ -11,7 +11,6 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WormAir.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "BaxAllAnim.h"
@@ -105,7 +104,7 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 	if (!hero->Keys())
 		return;
 	AnimObject2D& sprite = *hero;
-	const float speed = CWormConfig::Get().HangSpeedX;
+	const float speed = hero->Tuning().hangSpeedX;
 	if (KeyDown(hero, GAME_KEY_LEFT) || KeyDown(hero, GAME_KEY_RIGHT))
 	{
 		const bool right = !KeyDown(hero, GAME_KEY_LEFT);
@@ -410,7 +409,7 @@ CState* CWormStateTransfer::InitToTransfer(CStateMachine* machine)
 	CWorm* hero = HeldHero(machine);
 	if (!hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
 		return nullptr;
-	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->SetA(0.f, hero->Tuning().g);
 	return GetSingletonPtr();
 }
 

@@ -8,7 +8,6 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormAir.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Hero/WormSlide.h"
@@ -76,7 +75,7 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
 	{
-		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
+		hero->GetV().X = direction * hero->Tuning().runSpeed;
 		hero->SetFace2(direction > 0);
 	}
 	else

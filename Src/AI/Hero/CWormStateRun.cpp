@@ -5,7 +5,6 @@
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
@@ -54,7 +53,7 @@ void CWormStateRun::Update(CStateMachine* machine)
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
 	{
-		hero->GetV().X = direction * CWormConfig::Get().RunSpeed;
+		hero->GetV().X = direction * hero->Tuning().runSpeed;
 		hero->SetFace2(direction > 0);
 	}
 	// Running into a fan's stream gets him nowhere.

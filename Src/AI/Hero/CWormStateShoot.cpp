@@ -12,7 +12,6 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAimTables.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"

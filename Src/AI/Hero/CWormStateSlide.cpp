@@ -6,7 +6,6 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -26,7 +25,7 @@ bool Held(const KeySnapshot* keys, int key)
 
 // A hit of the conveyor's falling stuff: pushed down for a while, and hurt
 // unless still invincible. From above its centre he bounces up off it.
-void TakeStuffHit(CWorm* hero, const CWormConfig& cfg, bool bounce)
+void TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
 {
 	if (!hero->HasAttacker())
 		return;
@@ -40,14 +39,14 @@ void TakeStuffHit(CWorm* hero, const CWormConfig& cfg, bool bounce)
 		const auto a = me.getCenter();
 		const auto b = it.getCenter();
 		if (a.Y < b.Y && std::abs(a.X - b.X) < it.getWidth() / 2)
-			hero->SetV(0.f, cfg.Value("WORM_SLIDE_UP_MAX_SPEED"));
+			hero->SetV(0.f, cfg.slideUpMaxSpeed);
 	}
 	if (hero->GetY() > hit.pAttacker->GetY())
-		hero->m_fShootTime = cfg.Value("WORM_SLIDE_HIT_DOWN_TIME");
+		hero->m_fShootTime = cfg.slideHitDownTime;
 	if (hero->m_fInvincibleTime <= 0.f)
 	{
 		hero->SetHurt(hit.nDamage, "randomHurtSnd");
-		hero->SetInvincible(cfg.InvincibleTime);
+		hero->SetInvincible(cfg.invincibleTime);
 	}
 }
 } // namespace
@@ -67,25 +66,26 @@ void CWormStateSlide::Enter(CStateMachine* machine)
 
 void CWormStateSlide::Exit(CStateMachine* machine)
 {
-	ActorCast<CWorm>(machine)->SetA(0.f, CWormConfig::Get().G);
+	CWorm* hero = ActorCast<CWorm>(machine);
+	hero->SetA(0.f, hero->Tuning().g);
 }
 
 void CWormStateSlide::Update(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
-	const CWormConfig& cfg = CWormConfig::Get();
+	const CWormTuning& cfg = hero->Tuning();
 	const KeySnapshot* keys = hero->Keys();
 	const float dt = hero->GetFrameMs();
-	const float upMax = cfg.Value("WORM_SLIDE_UP_MAX_SPEED");
+	const float upMax = cfg.slideUpMaxSpeed;
 	float cap = upMax;
-	float vx = 0.f, ay = cfg.G;
+	float vx = 0.f, ay = cfg.g;
 	const bool climbing = Held(keys, GAME_KEY_UP) && hero->IsContactKind(CWorm::kGroundSlide);
 	if (climbing)
 	{
 		// A nearly flat face gives no upward speed.
 		hero->SetAnimation(BaxAllAnim::slide_climb, -1, false);
 		cap = upMax * (hero->m_fSlopeSteep + 1.f);
-		ay = cfg.Value("WORM_SLIDE_UP_A");
+		ay = cfg.slideUpA;
 		vx = hero->m_fSlopeTan * -upMax;
 	}
 	else
@@ -95,17 +95,17 @@ void CWormStateSlide::Update(CStateMachine* machine)
 	if (hero->m_fShootTime > 0.01f)
 	{
 		hero->m_fShootTime -= dt;
-		vy = std::max(vy, cfg.Value("WORM_SLIDE_HIT_DOWN_SPEED"));
+		vy = std::max(vy, cfg.slideHitDownSpeed);
 	}
 	else if (Held(keys, GAME_KEY_LEFT))
 	{
 		hero->SetFace2(false);
-		vx = std::min(vx, -cfg.Value("WORM_SLIDE_X_SPEED"));
+		vx = std::min(vx, -cfg.slideXSpeed);
 	}
 	else if (Held(keys, GAME_KEY_RIGHT))
 	{
 		hero->SetFace2(true);
-		vx = std::max(vx, cfg.Value("WORM_SLIDE_X_SPEED"));
+		vx = std::max(vx, cfg.slideXSpeed);
 	}
 	hero->SetV(vx, vy);
 	hero->SetA(0.f, ay);

@@ -6,7 +6,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 #include "Game/Game.h"
 #include "Game/Physics/Physics.h"
@@ -88,7 +87,7 @@ void CWormStateSpin::Exit(CStateMachine* machine)
 {
 	CWorm* hero = SpinHero(machine);
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
-	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->SetA(0.f, hero->Tuning().g);
 }
 
 CState* CWormStateSpin::IsWormSpin(CStateMachine* machine)

@@ -5,7 +5,6 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
@@ -20,11 +19,11 @@ namespace
 constexpr std::array<int, 5> kWaitIdleExtras = {BaxAllAnim::idle_shrug, BaxAllAnim::look_around,
                                                 BaxAllAnim::stretch, BaxAllAnim::tap_foot, BaxAllAnim::wave};
 
-float NextIdleDelay()
+float NextIdleDelay(const CWorm* hero)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
-	return static_cast<float>(Math::Rand(static_cast<int>(cfg.Value("WORM_START_IDLE_ANIM_MIN_TIME")),
-	                                     static_cast<int>(cfg.Value("WORM_START_IDLE_ANIM_MAX_TIME"))));
+	const CWormTuning& cfg = hero->Tuning();
+	return static_cast<float>(
+	    Math::Rand(static_cast<int>(cfg.startIdleAnimMinTime), static_cast<int>(cfg.startIdleAnimMaxTime)));
 }
 
 // Standing still: the bare hero leans into a fast slide; the suited one idles
@@ -58,7 +57,7 @@ void AnimateWaiting(CWorm* hero)
 	if (hero->m_nAnim == BaxAllAnim::wait && hero->m_fShootTime <= 0.f)
 	{
 		hero->SetAnimation(kWaitIdleExtras[static_cast<std::size_t>(Math::Rand(0, 4))], 1, true);
-		hero->m_fShootTime = NextIdleDelay();
+		hero->m_fShootTime = NextIdleDelay(hero);
 	}
 }
 } // namespace
@@ -97,7 +96,7 @@ void CWormStateWait::Enter(CStateMachine* machine)
 			hero->SetPosition(suit->GetX(), suit->GetY());
 			hero->playSound(SoundId::DRIP1, true, false, false, 0);
 		}
-	hero->m_fShootTime = NextIdleDelay();
+	hero->m_fShootTime = NextIdleDelay(hero);
 }
 
 void CWormStateWait::Exit(CStateMachine* machine)

@@ -11,7 +11,6 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormSlide.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"

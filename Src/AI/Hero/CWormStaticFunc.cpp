@@ -14,7 +14,6 @@
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -77,7 +76,7 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 		return CWormStateJump::GetSingletonPtr();
 	if (keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand()))
 	{
-		hero->GetV().Y = CWormConfig::Get().JumpSpeedY;
+		hero->GetV().Y = hero->Tuning().jumpSpeedY;
 		hero->m_bHighJump = true;
 		return CWormStateJump::GetSingletonPtr();
 	}
@@ -129,7 +128,7 @@ CState* CWormStaticFunc::IsDead(CStateMachine* machine)
 		return nullptr;
 	if (g_bUnlimitHP && hero->GetHP() < 1)
 	{
-		hero->SetHP(static_cast<int>(CWormConfig::Get().Value("WORM_MAX_HP_MULTIPLE")) * 100);
+		hero->SetHP(static_cast<int>(hero->Tuning().maxHpMultiple) * 100);
 		return nullptr;
 	}
 	return CWormStateDead::GetSingletonPtr();

@@ -1,7 +1,6 @@
 #include "AI/Hero/WormAir.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,17 +10,17 @@ namespace
 constexpr float kNone = 0.001f;
 } // namespace
 
-float CWormAir::DefaultLimit()
+float CWormAir::DefaultLimit(const CWorm* hero)
 {
-	return CWormConfig::Get().Value("WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT");
+	return hero->Tuning().jumpCenterSpeedOffsetLimitDefault;
 }
 
 void CWormAir::StartSwingEnd(CWorm* hero, bool fast, bool toRight)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
-	const float x = cfg.Value("WORM_SWING_LEAVING_SPEED_X");
+	const CWormTuning& cfg = hero->Tuning();
+	const float x = cfg.swingLeavingSpeedX;
 	hero->m_fSpeedOffset = toRight ? x : -x;
-	hero->m_fSpeedOffsetLimit = cfg.Value("WORM_SWING_LEAVING_SPEED_OFFSET_LIMIT");
+	hero->m_fSpeedOffsetLimit = cfg.swingLeavingSpeedOffsetLimit;
 	hero->SetV(hero->m_fSpeedOffset,
 	           cfg.Value(fast ? "WORM_SWING_LEAVING_SPEED_Y_FAST" : "WORM_SWING_LEAVING_SPEED_Y_NORMAL"));
 }
@@ -34,12 +33,12 @@ void CWormAir::StartJumpSpeedLinearAdjust(CWorm* hero, bool saved)
 		hero->m_fSpeedOffsetLimit = hero->m_fSavedSpeedOffsetLimit;
 		return;
 	}
-	const CWormConfig& cfg = CWormConfig::Get();
-	const float constant = cfg.Value("WORM_JUMP_CENTER_SPEED_CONSTANT");
-	const float start = cfg.Value("WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_START");
+	const CWormTuning& cfg = hero->Tuning();
+	const float constant = cfg.jumpCenterSpeedConstant;
+	const float start = cfg.jumpCenterSpeedOffsetLimitStart;
 	const float vx = hero->GetV().X;
 	float offset = 0.f;
-	hero->m_fSpeedOffsetLimit = DefaultLimit();
+	hero->m_fSpeedOffsetLimit = DefaultLimit(hero);
 	// The constant pushes the carried speed out; one it would turn round is dropped.
 	if (vx < 0.f)
 		offset = vx - constant > 0.f ? 0.f : vx - constant;
@@ -55,17 +54,17 @@ void CWormAir::EndJumpSpeedLinearAdjust(CWorm* hero)
 	hero->m_fSavedSpeedOffset = hero->m_fSpeedOffset;
 	hero->m_fSavedSpeedOffsetLimit = hero->m_fSpeedOffsetLimit;
 	hero->m_fSpeedOffset = 0.f;
-	hero->m_fSpeedOffsetLimit = DefaultLimit();
+	hero->m_fSpeedOffsetLimit = DefaultLimit(hero);
 	hero->GetA().X = 0.f;
 }
 
 void CWormAir::SteerBounce(CWorm* hero, bool left, bool right)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
-	const float inc = cfg.Value("WORM_BOUNCE_SPEED_INC_X");
+	const CWormTuning& cfg = hero->Tuning();
+	const float inc = cfg.bounceSpeedIncX;
 	// Negative: what the speed loses a frame.
-	const float dec = cfg.Value("WORM_BOUNCE_SPEED_DEC_X");
-	const float most = cfg.Value("WORM_BOUNCE_SPEED_X_MAX");
+	const float dec = cfg.bounceSpeedDecX;
+	const float most = cfg.bounceSpeedXMax;
 	float vx = hero->GetV().X;
 	if (left)
 	{
@@ -90,15 +89,15 @@ bool CWormAir::SteerWithOffset(CWorm* hero, bool left, bool right, float ms)
 	if (std::fabs(offset) < kNone)
 	{
 		offset = 0.f;
-		limit = DefaultLimit();
+		limit = DefaultLimit(hero);
 		return false;
 	}
-	const CWormConfig& cfg = CWormConfig::Get();
-	const float a = cfg.Value("WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A");
-	const float slow = cfg.Value("WORM_JUMP_LINEAR_ADJUST_AX_SLOW");
-	const float normal = cfg.Value("WORM_JUMP_LINEAR_ADJUST_AX_NORMAL");
-	const float fast = cfg.Value("WORM_JUMP_LINEAR_ADJUST_AX_FAST");
-	const float cap = std::min(cfg.RunSpeed, limit);
+	const CWormTuning& cfg = hero->Tuning();
+	const float a = cfg.jumpCenterSpeedOffsetLimitA;
+	const float slow = cfg.jumpLinearAdjustAxSlow;
+	const float normal = cfg.jumpLinearAdjustAxNormal;
+	const float fast = cfg.jumpLinearAdjustAxFast;
+	const float cap = std::min(cfg.runSpeed, limit);
 	float k = 0.f;
 	float vx = offset;
 	// Steering against the carried speed brakes it hard; along it, gently.
@@ -122,7 +121,7 @@ bool CWormAir::SteerWithOffset(CWorm* hero, bool left, bool right, float ms)
 	if (next * offset <= 0.f)
 	{
 		offset = 0.f;
-		limit = DefaultLimit();
+		limit = DefaultLimit(hero);
 	}
 	else
 		offset = next;

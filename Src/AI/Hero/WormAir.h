@@ -16,7 +16,7 @@ public:
 	// Keeps the offset for a later take-off and drops it from the flight.
 	static void EndJumpSpeedLinearAdjust(CWorm* hero);
 	// The offset's default limit.
-	static float DefaultLimit();
+	static float DefaultLimit(const CWorm* hero);
 	// With an offset carried: the side keys steer on top of it while it dies
 	// away over the frame of `ms`; false (nothing done) without one.
 	static bool SteerWithOffset(CWorm* hero, bool left, bool right, float ms);

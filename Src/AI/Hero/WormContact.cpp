@@ -7,7 +7,6 @@
 #include "AI/Framework/ISeesawGround.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Hero/WormConfig.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -42,11 +41,6 @@ Vec ContactUnit(Vec v)
 {
 	const float length = v.getLength();
 	return length > 0.f ? v * (1.f / length) : v;
-}
-
-float Cfg(const char* key)
-{
-	return CWormConfig::Get().Value(key);
 }
 
 // The push of one axis merged into the step's push so far: overlapping
@@ -123,7 +117,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 
 	if (kind == kGround && props)
 	{
-		const int range = CWormConfig::Get().GroundLayerRange;
+		const int range = hero.Tuning().walkableLayerRange;
 		if (second <= -range)
 		{
 			if (hero.m_nLayerSwitchDelay <= 0)
@@ -177,7 +171,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	case kTyre:
 		if (ny < 0.f && hero.m_V.Y > 0.f)
 		{
-			const float mod = Cfg("WORM_BOUNCE_SPEED_MOD");
+			const float mod = hero.Tuning().bounceSpeedMod;
 			hero.m_V = {hero.m_V.X + nx * mod, std::min(ny * mod, kTyreMinBounce)};
 		}
 		break;
@@ -242,7 +236,7 @@ void CWormContact::Floor(CWorm& hero, const b2Fixture* other, float nx, float ny
 	const bool wall = hero.m_fPosY > hero.m_vFrameStartPos.Y && CrossedEdge(hero, other, nx, ny, wx, wy);
 	if (!wall && ny >= 0.f)
 		return;
-	const int range = CWormConfig::Get().GroundLayerRange;
+	const int range = hero.Tuning().walkableLayerRange;
 	if (layer > -range && layer < range && layer != hero.m_nGroundLayer)
 	{
 		hero.m_nPrevGroundLayer = hero.m_nGroundLayer;
@@ -298,8 +292,8 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 	const Vec d = ShapeProperties::GetAdjustedDir({nx, ny}, mask ? mask : kHurt);
 	if (d.getLengthSQ() <= 0.1f)
 		return;
-	hero.m_V = d * Cfg("WORM_BOUNCE_HURT_SPEED");
-	int damage = factor > 0 ? static_cast<int>(Cfg("WORM_MAX_HP_MULTIPLE") *
+	hero.m_V = d * hero.Tuning().bounceHurtSpeed;
+	int damage = factor > 0 ? static_cast<int>(hero.Tuning().maxHpMultiple *
 	                                           CWeaponInfo::GetDifficulty(CSaveState::GetDifficulty()) *
 	                                           static_cast<float>(factor))
 	                        : CWeaponInfo::GetDamage(kGroundHurtAttack, &hero);
@@ -315,7 +309,7 @@ void CWormContact::FastSlide(CWorm& hero, const b2Fixture* other, float nx, floa
                              int accel)
 {
 	code = code ? code : static_cast<int>(kHurt);
-	const float a = accel ? static_cast<float>(accel) : Cfg("WORM_SLIDE_FAST_DEFAULT_ACCELERATE");
+	const float a = accel ? static_cast<float>(accel) : hero.Tuning().slideFastDefaultAccelerate;
 	const float e = nx * hero.m_V.X + ny * hero.m_V.Y;
 	const Vec along = ContactUnit({-ny, nx});
 	if (code == kFastSlideDownRight || code == kFastSlideDownLeft)
@@ -380,14 +374,14 @@ void CWormContact::SlideDown(CWorm& hero, const b2Fixture* other, float nx, floa
 	if (v.Y >= tangent.Y * u)
 	{
 		// Friction: stronger on gentle faces and at low speed.
-		const float cMax = Cfg("WORM_SLIDE_FRICTION_COEFFICIENT_MAX");
-		const float c = std::min(cMax, tangent.Y > 0.001f ? Cfg("WORM_SLIDE_FRICTION_COEFFICIENT_BASE") *
+		const float cMax = hero.Tuning().slideFrictionCoefficientMax;
+		const float c = std::min(cMax, tangent.Y > 0.001f ? hero.Tuning().slideFrictionCoefficientBase *
 		                                                        std::abs(tangent.X / tangent.Y)
 		                                                  : cMax);
-		const float fMax = Cfg("WORM_SLIDE_FRICTION_COEFFICIENT_SPEED_FACTOR_MAX");
-		const float fa = Cfg("WORM_SLIDE_FRICTION_COEFFICIENT_SPEED_FACTOR_A");
+		const float fMax = hero.Tuning().slideFrictionCoefficientSpeedFactorMax;
+		const float fa = hero.Tuning().slideFrictionCoefficientSpeedFactorA;
 		const float f = u + fa > 0.1f
-		                    ? std::min(fMax, Cfg("WORM_SLIDE_FRICTION_COEFFICIENT_SPEED_FACTOR_B") / (u + fa))
+		                    ? std::min(fMax, hero.Tuning().slideFrictionCoefficientSpeedFactorB / (u + fa))
 		                    : fMax;
 		const float decel = -std::abs(tangent.X * hero.m_A.Y * c * f);
 		const float slowed = u + decel * hero.GetFrameMs() / 1000.f;

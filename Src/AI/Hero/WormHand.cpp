@@ -2,7 +2,6 @@
 
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 
@@ -49,12 +48,12 @@ void CWormHand::StopHand(CWorm* hero)
 	else
 		hero->m_bCanLockToLine = false;
 	hero->m_bHanging = false;
-	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->SetA(0.f, hero->Tuning().g);
 }
 
 void CWormHand::HandInPosition(CWorm* hero, float x, float y)
 {
-	hero->SetPosition(x, y + CWormConfig::Get().Value("WORM_KEY_POINT_Y_OFFSET_SLOPE"), 0.f);
+	hero->SetPosition(x, y + hero->Tuning().keyPointYOffsetSlope, 0.f);
 }
 
 void CWormHand::EnableLockToLineAfterLeaveLine(CWorm* hero)

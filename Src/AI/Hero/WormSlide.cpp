@@ -7,7 +7,6 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WormAir.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Hero/WormContact.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
@@ -22,9 +21,9 @@ namespace
 constexpr float kFastSlideMaxOffset = 2000.f;
 constexpr float kFastSlideNone = 0.01f;
 
-float FastSlideDefaultLimit()
+float FastSlideDefaultLimit(const CWorm* hero)
 {
-	return CWormConfig::Get().Value("WORM_SLIDE_FAST_DEFAULT_SPEED_OFFSET_LIMIT");
+	return hero->Tuning().slideFastDefaultSpeedOffsetLimit;
 }
 } // namespace
 
@@ -48,11 +47,11 @@ void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
 	const float g = hero->m_fFastSlideAccel;
 	if (!(s * g <= 0.1f && (std::fabs(s) >= kFastSlideNone || std::fabs(g) <= kFastSlideNone)))
 	{
-		const CWormConfig& cfg = CWormConfig::Get();
-		const float x = cfg.Value("WORM_JUMP_SLIDE_FAST_SPEED_X");
+		const CWormTuning& cfg = hero->Tuning();
+		const float x = cfg.jumpSlideFastSpeedX;
 		hero->m_fSavedSpeedOffset = g < 0.f ? -x : x;
-		hero->m_fSavedSpeedOffsetLimit = cfg.Value("WORM_JUMP_SLIDE_FAST_OFFSET_LIMIT");
-		hero->SetV(hero->m_fSavedSpeedOffset, cfg.Value("WORM_JUMP_SLIDE_FAST_SPEED_Y"));
+		hero->m_fSavedSpeedOffsetLimit = cfg.jumpSlideFastOffsetLimit;
+		hero->SetV(hero->m_fSavedSpeedOffset, cfg.jumpSlideFastSpeedY);
 	}
 	// The flight carries the kept speed.
 	CWormAir::StartJumpSpeedLinearAdjust(hero, true);
@@ -61,7 +60,7 @@ void CWormSlide::JumpOnFastSlideGround(CWorm* hero)
 void CWormSlide::StartFastSlide(CWorm* hero, bool keep)
 {
 	hero->m_fSpeedOffset = keep ? hero->m_fSavedSpeedOffset : 0.f;
-	hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit();
+	hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit(hero);
 	hero->m_bFastSlide = true;
 }
 
@@ -73,8 +72,8 @@ void CWormSlide::EndFastSlide(CWorm* hero, bool save)
 		return;
 	hero->m_bFastSlide = false;
 	hero->m_fSpeedOffset = 0.f;
-	hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit();
-	hero->SetA(0.f, CWormConfig::Get().G);
+	hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit(hero);
+	hero->SetA(0.f, hero->Tuning().g);
 	if (save)
 	{
 		hero->m_fSavedSpeedOffset = hero->m_fSpeedOffset;
@@ -84,11 +83,11 @@ void CWormSlide::EndFastSlide(CWorm* hero, bool save)
 
 void CWormSlide::UpdateFastSlide(CWorm* hero, bool left, bool right, float t)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
+	const CWormTuning& cfg = hero->Tuning();
 	float g = hero->m_fFastSlideAccel;
 	const bool bare = hero->IsBare();
 	const float run = cfg.Value(bare ? "WORM_BARE_SLIDE_FAST_RUN_A" : "WORM_SLIDE_FAST_RUN_A");
-	const float m = std::min(bare ? cfg.BareMoveSpeed : cfg.RunSpeed, hero->m_fSpeedOffsetLimit);
+	const float m = std::min(bare ? cfg.bareMoveSpeed : cfg.runSpeed, hero->m_fSpeedOffsetLimit);
 	float& offset = hero->m_fSpeedOffset;
 	float speed = offset;
 	// Steering along the slope pulls harder; against it, less.
@@ -110,16 +109,16 @@ void CWormSlide::UpdateFastSlide(CWorm* hero, bool left, bool right, float t)
 	if (d.getLengthSQ() > 0.1f)
 	{
 		const float next = g * t + offset;
-		hero->m_fSpeedOffsetLimit += t * cfg.Value("WORM_SLIDE_FAST_OFFSET_LIMIT_A");
+		hero->m_fSpeedOffsetLimit += t * cfg.slideFastOffsetLimitA;
 		if (next * offset < 0.f)
 		{
 			offset = 0.f;
-			hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit();
+			hero->m_fSpeedOffsetLimit = FastSlideDefaultLimit(hero);
 		}
 		else
 			offset = std::clamp(next, -kFastSlideMaxOffset, kFastSlideMaxOffset);
 		hero->SetV(speed * d.X, speed * d.Y);
-		hero->SetA(g * d.X, g * d.Y + cfg.G);
+		hero->SetA(g * d.X, g * d.Y + cfg.g);
 	}
 	hero->m_fFastSlideAccel = 0.f;
 	hero->m_vFastSlideDir = {};
@@ -127,18 +126,18 @@ void CWormSlide::UpdateFastSlide(CWorm* hero, bool left, bool right, float t)
 
 void CWormSlide::AddSlideTime(CWorm* hero, float ms)
 {
-	const float cap = CWormConfig::Get().Value("WORM_SLIDE_PAUSE_SLIDE_TIME") + 0.1f;
+	const float cap = hero->Tuning().slidePauseSlideTime + 0.1f;
 	hero->m_fSlideTime = std::clamp(hero->m_fSlideTime + ms, 0.f, cap);
 }
 
 void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t, bool setAnim)
 {
-	const CWormConfig& cfg = CWormConfig::Get();
+	const CWormTuning& cfg = hero->Tuning();
 	float vx = hero->GetV().X, vy = hero->GetV().Y;
 	const zov::core::vector2df s = hero->m_vSlideSlope;
 	const bool slope = s.Y != 1.f;
-	const float acc = cfg.Value("WORM_SLIDE_GROUND_RUN_ACCELERATE") * t;
-	const float runSpeed = cfg.RunSpeed;
+	const float acc = cfg.slideGroundRunAccelerate * t;
+	const float runSpeed = cfg.runSpeed;
 	const bool bothKinds = (hero->GetContactFlags() & (CWorm::kGroundSlide | CWormContact::kSlideDown)) ==
 	                       (CWorm::kGroundSlide | CWormContact::kSlideDown);
 	int anim = BaxAllAnim::run;
@@ -186,9 +185,9 @@ void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t
 			anim = BaxAllAnim::wait;
 		if (vy < 0.f)
 			vx = vy = 0.f;
-		const float pause = cfg.Value("WORM_SLIDE_PAUSE_SLIDE_TIME");
+		const float pause = cfg.slidePauseSlideTime;
 		// Standing still a while before he starts to slide.
-		if (hero->m_fSlideTime < pause && vy < cfg.Value("WORM_SLIDE_PAUSE_MAX_SPEED_Y"))
+		if (hero->m_fSlideTime < pause && vy < cfg.slidePauseMaxSpeedY)
 			vx = vy = 0.f;
 		else
 			AddSlideTime(hero, pause);

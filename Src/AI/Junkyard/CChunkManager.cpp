@@ -6,7 +6,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CChunkManagerStates.h"
-#include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
@@ -27,11 +26,6 @@ constexpr float kLostY = 2500.f;
 constexpr float kLandedY = 1800.f;
 
 namespace ChunkAnim = LvScraptonChunkAnim;
-
-int Param(const char* key)
-{
-	return getConfigValue<int>(key, "chunk_params");
-}
 
 void Hurt(CActor* heap, CWorm* hero, int kind)
 {
@@ -72,35 +66,7 @@ void CChunkManager::RefreshLua()
 {
 	m_nMaxHP = GetMaxHPFromLua<int>("CHUNK");
 	SetHP(m_nMaxHP);
-	if (s_bLoaded && !g_bForceRefreshLua)
-		return;
-	s_bLoaded = true;
-	CHUNK_INIT_POS_X = Param("CHUNK_INIT_POS_X");
-	GOODS_INIT_POS_X = Param("GOODS_INIT_POS_X");
-	GOODS_INIT_POS_Y = Param("GOODS_INIT_POS_Y");
-	MAGNET_INIT_POS_X = Param("MAGNET_INIT_POS_X");
-	MAGNET_INIT_POS_Y = Param("MAGNET_INIT_POS_Y");
-	SPRING_INIT_POS_X = Param("SPRING_INIT_POS_X");
-	SPRING_INIT_POS_Y = Param("SPRING_INIT_POS_Y");
-	GOODS_MOVE_SPEED_X = Param("GOODS_MOVE_SPEED_X");
-	GOODS_GRAVITY_Y = Param("GOODS_GRAVITY_Y");
-	CHUNK_MOVE_SPEED_X = Param("CHUNK_MOVE_SPEED_X");
-	CHUNK_MOVE_SPEED_Y = Param("CHUNK_MOVE_SPEED_Y");
-	CHUNK_MOVE_RIGHT_X = Param("CHUNK_MOVE_RIGHT_X");
-	CHUNK_MOVE_LEFT_X = Param("CHUNK_MOVE_LEFT_X");
-	BOX_ROLL_SPEED_X = Param("BOX_ROLL_SPEED_X");
-	BOX_ROLL_SLOW_DOWN_X = Param("BOX_ROLL_SLOW_DOWN_X");
-	BOX_SPRING_SPEED_Y = Param("BOX_SPRING_SPEED_Y");
-	BOX_MOVE_LEFT_X = Param("BOX_MOVE_LEFT_X");
-	BOX_MOVE_DOWN_Y = Param("BOX_MOVE_DOWN_Y");
-	TRUMP_MOVE_SPEED_X = Param("TRUMP_MOVE_SPEED_X");
-	TRUMP_MOVE_SPEED_Y = Param("TRUMP_MOVE_SPEED_Y");
-	FISH_MOVE_SPEED_X = Param("FISH_MOVE_SPEED_X");
-	FISH_MOVE_SPEED_Y = Param("FISH_MOVE_SPEED_Y");
-	FISH_ACCE_SPEED_X = Param("FISH_ACCE_SPEED_X");
-	FISH_ACCE_SPEED_Y = Param("FISH_ACCE_SPEED_Y");
-	CHUNK_MOVE_HIT_NUMBER = Param("CHUNK_MOVE_HIT_NUMBER");
-	CHUNK_SHOOT_HIT_NUMBER = Param("CHUNK_SHOOT_HIT_NUMBER");
+	m_Tuning.ReadFromScript();
 }
 
 bool CChunkManager::LoadRes()
@@ -231,13 +197,14 @@ void CChunkManager::ActivateAttchedActor(bool on)
 		part->m_bAnimating = true;
 		part->ChangeState(AttachActorStateInit::GetSingletonPtr());
 	};
-	const auto gx = static_cast<float>(GOODS_INIT_POS_X), gy = static_cast<float>(GOODS_INIT_POS_Y);
+	const auto gx = static_cast<float>(m_Tuning.goodsInitPosX),
+	           gy = static_cast<float>(m_Tuning.goodsInitPosY);
 	start(m_pBox, ChunkAnim::box_stand, 1, gx, gy, true);
 	start(m_pTrump, LvScraptonGarbageTruckAnim::trump, -1, gx, gy, true);
-	start(m_pMagnet, ChunkAnim::magnet, 1, static_cast<float>(MAGNET_INIT_POS_X),
-	      static_cast<float>(MAGNET_INIT_POS_Y), true);
-	start(m_pSpring, ChunkAnim::spring_rest, 1, static_cast<float>(SPRING_INIT_POS_X),
-	      static_cast<float>(SPRING_INIT_POS_Y), true);
+	start(m_pMagnet, ChunkAnim::magnet, 1, static_cast<float>(m_Tuning.magnetInitPosX),
+	      static_cast<float>(m_Tuning.magnetInitPosY), true);
+	start(m_pSpring, ChunkAnim::spring_rest, 1, static_cast<float>(m_Tuning.springInitPosX),
+	      static_cast<float>(m_Tuning.springInitPosY), true);
 	for (CAttachActor* part : {m_pBox, m_pMagnet, m_pSpring})
 	{
 		part->m_nCollisionType = 2;
@@ -265,7 +232,7 @@ int CChunkManager::GetRandTarget()
 		return 0;
 	int inArena = 0, last = 0;
 	for (int i = 0; i < count; ++i)
-		if (Hero(i) && Hero(i)->GetX() > static_cast<float>(CHUNK_INIT_POS_X - 1200))
+		if (Hero(i) && Hero(i)->GetX() > static_cast<float>(m_Tuning.chunkInitPosX - 1200))
 		{
 			++inArena;
 			last = i;
@@ -305,14 +272,14 @@ void CChunkManager::TakeBoxHit()
 
 bool CChunkManager::IsPatrolling()
 {
-	return GetHP() <= GetMaxHP() - CHUNK_MOVE_HIT_NUMBER * CHUNK_MOVE_HIT_NUMBER;
+	return GetHP() <= GetMaxHP() - m_Tuning.chunkMoveHitNumber * m_Tuning.chunkMoveHitNumber;
 }
 
 bool CChunkManager::IsFiringEndlessly()
 {
 	return static_cast<float>(GetHP()) <=
 	       static_cast<float>(GetMaxHP()) -
-	           static_cast<float>(CHUNK_SHOOT_HIT_NUMBER) * CWeaponInfo::ENEMY_MULTIPLE;
+	           static_cast<float>(m_Tuning.chunkShootHitNumber) * CWeaponInfo::ENEMY_MULTIPLE;
 }
 
 void CChunkManager::VolleyStep()
@@ -327,9 +294,9 @@ void CChunkManager::VolleyStep()
 		fish->SetAnimation(ChunkAnim::fish, -1, true);
 		fish->SetPosition(static_cast<float>(GetActorColBox().UpperLeftCorner.X) + m_fPosX, m_fPosY - 80.f,
 		                  0.f);
-		fish->SetV(static_cast<float>(FISH_MOVE_SPEED_X), static_cast<float>(FISH_MOVE_SPEED_Y));
-		fish->SetA(static_cast<float>(FISH_ACCE_SPEED_X) / m_fAccelDivisor,
-		           static_cast<float>(FISH_ACCE_SPEED_Y));
+		fish->SetV(static_cast<float>(m_Tuning.fishMoveSpeedX), static_cast<float>(m_Tuning.fishMoveSpeedY));
+		fish->SetA(static_cast<float>(m_Tuning.fishAcceSpeedX) / m_fAccelDivisor,
+		           static_cast<float>(m_Tuning.fishAcceSpeedY));
 		fish->m_bVisible = true;
 		PlaySfx(SoundId::PUKE5);
 		SetAnimation(ChunkAnim::heap_spat, 1, true);
@@ -392,7 +359,7 @@ void CChunkManager::DeathWalk()
 			turn(true, 3);
 		break;
 	default:
-		if (m_fPosX >= static_cast<float>(CHUNK_INIT_POS_X + 450))
+		if (m_fPosX >= static_cast<float>(m_Tuning.chunkInitPosX + 450))
 		{
 			m_bFinished = true;
 			SetHP(0);
@@ -446,22 +413,22 @@ void CChunkManager::UpdatePatrol()
 			m_nWaitStartTime = Now();
 		else if (Now() - m_nWaitStartTime > 1999)
 		{
-			m_V.set(vx, static_cast<float>(CHUNK_MOVE_SPEED_Y));
+			m_V.set(vx, static_cast<float>(m_Tuning.chunkMoveSpeedY));
 			m_nWaitStartTime = 0;
 		}
 	};
-	if (m_fPosX >= static_cast<float>(CHUNK_MOVE_RIGHT_X))
-		pause(-static_cast<float>(CHUNK_MOVE_SPEED_X));
-	else if (m_fPosX <= static_cast<float>(CHUNK_MOVE_LEFT_X))
-		pause(static_cast<float>(CHUNK_MOVE_SPEED_X));
+	if (m_fPosX >= static_cast<float>(m_Tuning.chunkMoveRightX))
+		pause(-static_cast<float>(m_Tuning.chunkMoveSpeedX));
+	else if (m_fPosX <= static_cast<float>(m_Tuning.chunkMoveLeftX))
+		pause(static_cast<float>(m_Tuning.chunkMoveSpeedX));
 	else if (m_V.X == 0.f)
-		m_V.set(-static_cast<float>(CHUNK_MOVE_SPEED_X), static_cast<float>(CHUNK_MOVE_SPEED_Y));
+		m_V.set(-static_cast<float>(m_Tuning.chunkMoveSpeedX), static_cast<float>(m_Tuning.chunkMoveSpeedY));
 }
 
 void CChunkManager::KnockTrump(float vx, bool ownSound)
 {
 	m_nMagnetPhase = 3;
-	m_pTrump->SetV(vx, -static_cast<float>(TRUMP_MOVE_SPEED_Y));
+	m_pTrump->SetV(vx, -static_cast<float>(m_Tuning.trumpMoveSpeedY));
 	m_pTrump->m_nFlags |= CEL_FLIP_Y;
 	m_pTrump->m_bCollisionResponse = false;
 	if (ownSound)
@@ -486,15 +453,16 @@ void CChunkManager::HurtHeroes()
 
 void CChunkManager::MagnetReturns()
 {
-	if (m_pMagnet->GetX() < static_cast<float>(MAGNET_INIT_POS_X))
-		m_pMagnet->SetV(static_cast<float>(GOODS_MOVE_SPEED_X), 0.f);
+	if (m_pMagnet->GetX() < static_cast<float>(m_Tuning.magnetInitPosX))
+		m_pMagnet->SetV(static_cast<float>(m_Tuning.goodsMoveSpeedX), 0.f);
 	else
 		m_pMagnet->SetV(0.f, 0.f);
 }
 
 void CChunkManager::ReloadAtHome()
 {
-	const auto gx = static_cast<float>(GOODS_INIT_POS_X), gy = static_cast<float>(GOODS_INIT_POS_Y);
+	const auto gx = static_cast<float>(m_Tuning.goodsInitPosX),
+	           gy = static_cast<float>(m_Tuning.goodsInitPosY);
 	m_pMagnet->SetV(0.f, 0.f);
 	if (m_nBoxPhase == 0)
 	{
@@ -523,14 +491,14 @@ void CChunkManager::ReloadAtHome()
 
 void CChunkManager::UpdateMagnet()
 {
-	const auto carry = -static_cast<float>(GOODS_MOVE_SPEED_X);
-	const auto gravity = static_cast<float>(GOODS_GRAVITY_Y);
+	const auto carry = -static_cast<float>(m_Tuning.goodsMoveSpeedX);
+	const auto gravity = static_cast<float>(m_Tuning.goodsGravityY);
 	switch (m_nMagnetPhase)
 	{
 	case 0:
 		m_pBox->SetV(carry, 0.f);
 		m_pMagnet->SetV(carry, 0.f);
-		if (m_pBox->GetX() <= static_cast<float>(BOX_MOVE_LEFT_X))
+		if (m_pBox->GetX() <= static_cast<float>(m_Tuning.boxMoveLeftX))
 		{
 			m_pBox->SetV(0.f, 0.f);
 			m_pBox->m_bCollisionResponse = true;
@@ -569,8 +537,8 @@ void CChunkManager::UpdateMagnet()
 		MagnetReturns();
 		break;
 	default:
-		if (m_pMagnet->GetX() < static_cast<float>(MAGNET_INIT_POS_X))
-			m_pMagnet->SetV(static_cast<float>(GOODS_MOVE_SPEED_X), 0.f);
+		if (m_pMagnet->GetX() < static_cast<float>(m_Tuning.magnetInitPosX))
+			m_pMagnet->SetV(static_cast<float>(m_Tuning.goodsMoveSpeedX), 0.f);
 		else
 			ReloadAtHome();
 		break;
@@ -579,14 +547,14 @@ void CChunkManager::UpdateMagnet()
 
 void CChunkManager::UpdateRollingBox()
 {
-	const auto gravity = static_cast<float>(GOODS_GRAVITY_Y);
+	const auto gravity = static_cast<float>(m_Tuning.goodsGravityY);
 	if (!Is(m_pBox, ChunkAnim::box_roll))
 	{
 		const AttackerInfo& hit = m_pBox->GetAttackerInfo(0);
 		const bool right = hit.pAttacker && hit.pAttacker->IsFace2Right();
 		m_pBox->SetAnimation(ChunkAnim::box_roll, 1, true);
-		const auto speed = static_cast<float>(BOX_ROLL_SPEED_X),
-		           slow = static_cast<float>(BOX_ROLL_SLOW_DOWN_X);
+		const auto speed = static_cast<float>(m_Tuning.boxRollSpeedX),
+		           slow = static_cast<float>(m_Tuning.boxRollSlowDownX);
 		m_pBox->SetV(right ? speed : -speed, 0.f);
 		m_pBox->SetA(right ? -slow : slow, gravity);
 		if (!right)
@@ -597,7 +565,7 @@ void CChunkManager::UpdateRollingBox()
 		}
 	}
 	const zov::core::vector2df v = m_pBox->GetV(), a = m_pBox->GetA();
-	if (m_pBox->GetX() >= static_cast<float>(SPRING_INIT_POS_X - 50))
+	if (m_pBox->GetX() >= static_cast<float>(m_Tuning.springInitPosX - 50))
 	{
 		m_pBox->SetV(0.f, 0.f);
 		m_pBox->SetA(0.f, gravity);
@@ -623,7 +591,7 @@ void CChunkManager::UpdateBoxOnSpring()
 		return;
 	if (m_pSpring->HasEnded())
 	{
-		m_pBox->SetV(0.f, -static_cast<float>(BOX_SPRING_SPEED_Y));
+		m_pBox->SetV(0.f, -static_cast<float>(m_Tuning.boxSpringSpeedY));
 		m_nBoxPhase = 7;
 		return;
 	}
@@ -670,7 +638,7 @@ void CChunkManager::UpdateBox()
 		if (!Is(m_pBox, ChunkAnim::box_carried))
 			m_pBox->SetAnimation(ChunkAnim::box_carried, -1, true);
 		m_pBox->m_bCollisionResponse = false;
-		if (m_pBox->GetY() > static_cast<float>(BOX_MOVE_DOWN_Y))
+		if (m_pBox->GetY() > static_cast<float>(m_Tuning.boxMoveDownY))
 			m_nBoxPhase = 0;
 		break;
 	default:
@@ -702,7 +670,7 @@ void CChunkManager::UpdateFish()
 		if (fish->GetV().X >= 0.f)
 		{
 			fish->SetV(0.f, fish->GetV().Y);
-			fish->SetA(0.f, static_cast<float>(FISH_ACCE_SPEED_Y));
+			fish->SetA(0.f, static_cast<float>(m_Tuning.fishAcceSpeedY));
 		}
 		if (fish->GetY() >= kLostY)
 		{
@@ -737,13 +705,13 @@ void CChunkManager::Update(float ms)
 	if (m_pTrump->m_bVisible && m_pTrump->HasAttacker())
 	{
 		const CActor* by = m_pTrump->GetAttackerInfo(0).pAttacker;
-		const auto speed = static_cast<float>(TRUMP_MOVE_SPEED_X);
+		const auto speed = static_cast<float>(m_Tuning.trumpMoveSpeedX);
 		KnockTrump(by && by->IsFace2Right() ? speed : -speed, true);
 	}
 	if (m_pTrump->m_bVisible && m_nBoxPhase == 7 && m_pTrump->m_nAutoAimingMask != 0 &&
 	    IsTwoActorsTouched(m_pTrump, m_pBox))
 	{
-		const auto speed = static_cast<float>(TRUMP_MOVE_SPEED_X);
+		const auto speed = static_cast<float>(m_Tuning.trumpMoveSpeedX);
 		KnockTrump(m_pTrump->GetX() > m_pBox->GetX() ? -speed : speed, false);
 	}
 	HurtHeroes();

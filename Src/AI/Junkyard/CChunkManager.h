@@ -6,6 +6,7 @@
 // it patrols and fires without pause; dead it walks to and fro under crashes
 // and ends the level. It drives all its parts itself.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Junkyard/CChunkManagerTuning.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
@@ -94,35 +95,10 @@ public:
 	// The level's end has been asked for.
 	bool m_bLevelEndCalled = false;
 
-	inline static int CHUNK_INIT_POS_X = 16500;
-	inline static int GOODS_INIT_POS_X = 16800;
-	inline static int GOODS_INIT_POS_Y = 1200;
-	inline static int MAGNET_INIT_POS_X = 16800;
-	inline static int MAGNET_INIT_POS_Y = 1125;
-	inline static int SPRING_INIT_POS_X = 16550;
-	inline static int SPRING_INIT_POS_Y = 1760;
-	inline static int GOODS_MOVE_SPEED_X = 300;
-	inline static int GOODS_GRAVITY_Y = 2000;
-	inline static int CHUNK_MOVE_SPEED_X = 100;
-	inline static int CHUNK_MOVE_SPEED_Y = 0;
-	inline static int CHUNK_MOVE_RIGHT_X = 16500;
-	inline static int CHUNK_MOVE_LEFT_X = 16100;
-	inline static int BOX_ROLL_SPEED_X = 500;
-	inline static int BOX_ROLL_SLOW_DOWN_X = 800;
-	inline static int BOX_SPRING_SPEED_Y = 1500;
-	inline static int BOX_MOVE_LEFT_X = 16000;
-	inline static int BOX_MOVE_DOWN_Y = 1950;
-	inline static int TRUMP_MOVE_SPEED_X = 800;
-	inline static int TRUMP_MOVE_SPEED_Y = -400;
-	inline static int FISH_MOVE_SPEED_X = -1000;
-	inline static int FISH_MOVE_SPEED_Y = -200;
-	inline static int FISH_ACCE_SPEED_X = 5000;
-	inline static int FISH_ACCE_SPEED_Y = 1500;
-	inline static int CHUNK_MOVE_HIT_NUMBER = 3;
-	inline static int CHUNK_SHOOT_HIT_NUMBER = 5;
-	inline static bool s_bLoaded = false;
+	const CChunkManagerTuning& Tuning() const { return m_Tuning; }
 
 private:
+	CChunkManagerTuning m_Tuning;
 	void UpdateSpring();
 	void UpdatePatrol();
 	void KnockTrump(float vx, bool ownSound);

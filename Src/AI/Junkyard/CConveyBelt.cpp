@@ -2,7 +2,6 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Junkyard/CConveyBeltStates.h"
-#include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
 #include "Game/Application.h"
 #include "Game/Physics/Physics.h"
@@ -15,18 +14,11 @@
 
 namespace
 {
-constexpr const char* kBeltTable = "conveybelt_property";
-
 zov::scene::ISceneManager* Scene()
 {
 	Root* root = Root::msSingleton;
 	zov::ZovDevice* device = root ? root->GetDevice() : nullptr;
 	return device ? device->getSceneManager() : nullptr;
-}
-
-float Belt(const char* key)
-{
-	return getConfigValue<float>(key, kBeltTable);
 }
 } // namespace
 
@@ -44,15 +36,16 @@ CConveyBelt::~CConveyBelt()
 
 void CConveyBelt::RefreshLua(BeltProperty_t& property)
 {
-	property.sliceNum = getConfigValue<int>("SLICE_NUM", kBeltTable);
-	property.cylinderSlice = getConfigValue<int>("CYLINDER_SLICE", kBeltTable);
-	property.leftIncline = Belt("INCLINE_RATE");
+	m_Tuning.ReadFromScript();
+	property.sliceNum = m_Tuning.sliceNum;
+	property.cylinderSlice = m_Tuning.cylinderSlice;
+	property.leftIncline = m_Tuning.inclineRate;
 	property.rightIncline = -property.leftIncline;
-	property.cylinderRadius = Belt("CYLINDER_RADIO");
-	property.beltWidth = Belt("BELT_WIDTH");
-	property.sliceHeight = Belt("SLICE_HEIGHT");
-	m_vNodePos.set(Belt("POSITION_X"), Belt("POSITION_Y"), 0.f);
-	m_fRollSpeed = Belt("ROLL_SPEED");
+	property.cylinderRadius = m_Tuning.cylinderRadius;
+	property.beltWidth = m_Tuning.beltWidth;
+	property.sliceHeight = m_Tuning.sliceHeight;
+	m_vNodePos.set(m_Tuning.positionX, m_Tuning.positionY, 0.f);
+	m_fRollSpeed = m_Tuning.rollSpeed;
 	if (!(m_fRollSpeed > 0.f))
 	{
 		LogError("conveybelt_property: ROLL_SPEED %g is not positive; the belt rolls at %g",
@@ -65,14 +58,6 @@ void CConveyBelt::RefreshLua(BeltProperty_t& property)
 		         double(property.sliceHeight), FALLBACK_SLICE_HEIGHT);
 		property.sliceHeight = static_cast<float>(FALLBACK_SLICE_HEIGHT);
 	}
-	if (s_bLoaded && !g_bForceRefreshLua)
-		return;
-	s_bLoaded = true;
-	STUFF_INIT_VELOCITY_Y = Belt("STUFF_INIT_VELOCITY_Y");
-	STUFF_BROKEN_VELOCITY_X = Belt("STUFF_BROKEN_VELOCITY_X");
-	STUFF_BROKEN_VELOCITY_Y = Belt("STUFF_BROKEN_VELOCITY_Y");
-	STUFF_INTERVAL_SLICE_NUM = Belt("STUFF_INTERVAL_SLICE_NUM");
-	STUFF_INACTIVE_POS_Y = Belt("STUFF_INACTIVE_POS_Y");
 }
 
 bool CConveyBelt::Init()
@@ -183,7 +168,7 @@ void CConveyBelt::UpdateActiveActorList()
 unsigned CConveyBelt::GetSpawnInterval() const
 {
 	const int s = static_cast<int>(m_Property.sliceHeight);
-	const float rolled = static_cast<float>(s) * STUFF_INTERVAL_SLICE_NUM;
+	const float rolled = static_cast<float>(s) * m_Tuning.stuffIntervalSliceNum;
 	const double interval = static_cast<double>(rolled) / (static_cast<double>(m_fRollSpeed) / 1000.0);
 	// Negative or absurd intervals from the tuning: a piece at most every frame.
 	if (!(interval >= MIN_INTERVAL_MS))

@@ -4,6 +4,7 @@
 // hurting the heroes it touches, falls off its lower edge and is recycled
 // once out of sight. The belt itself has no body and blocks nothing.
 #include "3D/CConveyBeltSceneNode.h"
+#include "AI/Junkyard/CConveyBeltTuning.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <list>
@@ -36,7 +37,7 @@ public:
 	bool CheckInActivate(float cx, float cy) override;
 	bool Release() override;
 
-	// The description, node place and roll speed from Lua; the junk's keys once.
+	// The description, node place and roll speed from the belt's tuning.
 	using CJunkyardActor::RefreshLua;
 	void RefreshLua(BeltProperty_t& property);
 	const zov::core::rect<float>& GetAABBBox() const { return m_AABB; }
@@ -51,17 +52,14 @@ public:
 	float GetRollSpeed() const { return m_fRollSpeed; }
 	const std::list<CAttachActor*>& GetActiveStuff() const { return m_ActiveStuff; }
 	CConveyBeltSceneNode* GetNode() const { return m_Nodes.empty() ? nullptr : m_Nodes.front(); }
-
-	inline static float STUFF_INIT_VELOCITY_Y = -800.f;
-	inline static float STUFF_BROKEN_VELOCITY_X = 500.f;
-	inline static float STUFF_BROKEN_VELOCITY_Y = -200.f;
-	inline static float STUFF_INTERVAL_SLICE_NUM = 10.f;
-	inline static float STUFF_INACTIVE_POS_Y = 1800.f;
-	inline static bool s_bLoaded = false;
+	const CConveyBeltTuning& Tuning() const { return m_Tuning; }
+	// Replaces the tuning read at load, for runs that pace the drops themselves.
+	void SetTuning(const CConveyBeltTuning& tuning) { m_Tuning = tuning; }
 
 private:
 	void DropPiece();
 
+	CConveyBeltTuning m_Tuning;
 	CAttachActor* m_pStuffTemplate = nullptr;
 	std::vector<CAttachActor*> m_RemoveList;
 	std::list<CAttachActor*> m_ActiveStuff;

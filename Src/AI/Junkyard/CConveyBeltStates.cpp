@@ -25,7 +25,7 @@ void CConveyStuffInitState::ResetAttachState(CAttachActor* piece)
 	const float x = left + (span > 0 ? static_cast<float>(Math::Rand() % span) : 0.f);
 	const float y = belt->GetAABBBox().UpperLeftCorner.Y - belt->GetBeltCylinderRadio();
 	piece->SetPosition(x, y, 0.f);
-	piece->SetV(0.f, CConveyBelt::STUFF_INIT_VELOCITY_Y);
+	piece->SetV(0.f, belt->Tuning().stuffInitVelocityY);
 	piece->SetA(0.f, G_ACCELERATE);
 	piece->m_bCollisionResponse = true;
 	piece->m_nAutoAimingMask = 0xFFFFFFFFu;
@@ -49,7 +49,7 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 	const zov::core::rect<float> camera = CJunkyardActor::CameraRect();
 	const zov::core::rect<float>& band = belt->GetAABBBox();
 	const float y = piece->GetY();
-	if (y > camera.LowerRightCorner.Y && y > CConveyBelt::STUFF_INACTIVE_POS_Y)
+	if (y > camera.LowerRightCorner.Y && y > belt->Tuning().stuffInactivePosY)
 	{
 		ResetAttachState(piece);
 		belt->PutAttachActorToPool(piece);
@@ -73,8 +73,8 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 		{
 			const CWorm* first = CJunkyardActor::Hero(0);
 			const bool right = first && first->IsFace2Right();
-			piece->SetV(right ? CConveyBelt::STUFF_BROKEN_VELOCITY_X : -CConveyBelt::STUFF_BROKEN_VELOCITY_X,
-			            -CConveyBelt::STUFF_BROKEN_VELOCITY_Y);
+			piece->SetV(right ? belt->Tuning().stuffBrokenVelocityX : -belt->Tuning().stuffBrokenVelocityX,
+			            -belt->Tuning().stuffBrokenVelocityY);
 			piece->m_nFlags |= CEL_FLIP_Y;
 		}
 		piece->TryToAttack();

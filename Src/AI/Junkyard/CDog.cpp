@@ -8,7 +8,6 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDogStates.h"
 #include "BaxAllAnim.h"
-#include "Common/ConfigValue.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvScraptonDogAnim.h"
@@ -59,14 +58,7 @@ void CDog::RefreshLua()
 {
 	m_nMaxHP = GetMaxHPFromLua<int>("DOG");
 	SetHP(m_nMaxHP);
-	if (s_bLoaded && !g_bForceRefreshLua)
-		return;
-	s_bLoaded = true;
-	DOG_RUN_SPEED_X = getConfigValue<int>("DOG_RUN_SPEED_X", "dog_params");
-	DOG_RUN_SPEED_Y = getConfigValue<int>("DOG_RUN_SPEED_Y", "dog_params");
-	DOG_DISTANCE_START_TO_HOP = getConfigValue<int>("DOG_DISTANCE_START_TO_HOP", "dog_params");
-	DOG_DISTANCE_START_TO_RUN_X = getConfigValue<int>("DOG_DISTANCE_START_TO_RUN_X", "dog_params");
-	DOG_DISTANCE_START_TO_RUN_Y = getConfigValue<int>("DOG_DISTANCE_START_TO_RUN_Y", "dog_params");
+	m_Tuning.ReadFromScript();
 }
 
 bool CDog::LoadRes()
@@ -187,7 +179,7 @@ bool CDog::IfChangeToHop()
 	{
 		const float dx = CalcDisWithHeroX(i);
 		const float dy = CalcDisWithHeroY(i);
-		if (dx <= DOG_DISTANCE_START_TO_HOP && dy <= DOG_DISTANCE_START_TO_RUN_Y)
+		if (dx <= m_Tuning.distanceStartToHop && dy <= m_Tuning.distanceStartToRunY)
 		{
 			result = true;
 			if (dx < best)

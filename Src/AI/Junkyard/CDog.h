@@ -4,6 +4,7 @@
 // hangs from a ledge, throws health bonuses to the hero who strikes it and
 // bursts into pieces when it dies.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Junkyard/CDogTuning.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
@@ -54,6 +55,7 @@ public:
 	// Moves the visible pieces; false when none moved.
 	bool MovePieces(float ms);
 	bool IsAnyPieceVisible() const;
+	const CDogTuning& Tuning() const { return m_Tuning; }
 
 	std::array<std::unique_ptr<AnimObject2D>, PIECES> m_pPieces;
 	unsigned m_nLastBiteTime = 0;
@@ -66,10 +68,6 @@ public:
 	int m_nHPBonusLeft = HP_BONUSES;
 	int m_nTargetHero = 0;
 
-	inline static int DOG_RUN_SPEED_X = 500;
-	inline static int DOG_RUN_SPEED_Y = 0;
-	inline static int DOG_DISTANCE_START_TO_HOP = 50;
-	inline static int DOG_DISTANCE_START_TO_RUN_X = 500;
-	inline static int DOG_DISTANCE_START_TO_RUN_Y = 500;
-	inline static bool s_bLoaded = false;
+private:
+	CDogTuning m_Tuning;
 };

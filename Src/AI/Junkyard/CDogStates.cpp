@@ -36,7 +36,7 @@ CState* WaitingToRun(CStateMachine* m)
 	const float dy = dog->CalcDisWithHeroY(dog->m_nTargetHero);
 	if (dog->IfOutOfRegion() || dog->IfChangeToHop())
 		return nullptr;
-	return dx <= CDog::DOG_DISTANCE_START_TO_RUN_X && dy <= CDog::DOG_DISTANCE_START_TO_RUN_Y
+	return dx <= dog->Tuning().distanceStartToRunX && dy <= dog->Tuning().distanceStartToRunY
 	           ? CDogRunning::GetSingletonPtr()
 	           : nullptr;
 }
@@ -65,8 +65,8 @@ CState* RunningToWait(CStateMachine* m)
 	if (dog->IfOutOfRegion())
 		return CDogWaiting::GetSingletonPtr();
 	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
-		if (dog->CalcDisWithHeroX(i) < CDog::DOG_DISTANCE_START_TO_RUN_X ||
-		    dog->CalcDisWithHeroY(i) < CDog::DOG_DISTANCE_START_TO_RUN_Y)
+		if (dog->CalcDisWithHeroX(i) < dog->Tuning().distanceStartToRunX ||
+		    dog->CalcDisWithHeroY(i) < dog->Tuning().distanceStartToRunY)
 			return nullptr;
 	return CDogWaiting::GetSingletonPtr();
 }
@@ -104,12 +104,12 @@ void AimAtTarget(CDog* dog)
 	if (target->GetX() > dog->GetX())
 	{
 		dog->SetFace2(false);
-		dog->m_V.X = static_cast<float>(CDog::DOG_RUN_SPEED_X);
+		dog->m_V.X = static_cast<float>(dog->Tuning().runSpeedX);
 	}
 	else if (target->GetX() < dog->GetX())
 	{
 		dog->SetFace2(true);
-		dog->m_V.X = -static_cast<float>(CDog::DOG_RUN_SPEED_X);
+		dog->m_V.X = -static_cast<float>(dog->Tuning().runSpeedX);
 	}
 	else
 		dog->m_V.X = 0.f;
@@ -156,14 +156,14 @@ void CDogRunning::Enter(CStateMachine* m)
 	if (target && target->GetX() > dog->GetX())
 	{
 		dog->SetFace2(false);
-		dog->m_V.X = static_cast<float>(CDog::DOG_RUN_SPEED_X);
+		dog->m_V.X = static_cast<float>(dog->Tuning().runSpeedX);
 	}
 	else
 	{
 		dog->SetFace2(true);
-		dog->m_V.X = -static_cast<float>(CDog::DOG_RUN_SPEED_X);
+		dog->m_V.X = -static_cast<float>(dog->Tuning().runSpeedX);
 	}
-	dog->m_V.Y = static_cast<float>(CDog::DOG_RUN_SPEED_Y);
+	dog->m_V.Y = static_cast<float>(dog->Tuning().runSpeedY);
 	CJunkyardActor::PlaySfx(SoundId::LASSIE);
 }
 

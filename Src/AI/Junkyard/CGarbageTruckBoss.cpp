@@ -26,11 +26,6 @@
 
 namespace
 {
-float Boss(const char* key)
-{
-	return getConfigValue<float>(key, "garbageboss_property");
-}
-
 const char* DifficultyName(int difficulty)
 {
 	switch (difficulty)
@@ -70,7 +65,7 @@ bool CGarbageTruckBoss::Init()
 			m_pPart->m_fBounceFactor = 0.1f;
 		}
 	RefreshLua();
-	m_nMaxHP = static_cast<int>(GARBAGE_BOSS_HP_MAX);
+	m_nMaxHP = static_cast<int>(m_Tuning.maxHp);
 	SetHP(m_nMaxHP);
 	m_nFullHP = m_nMaxHP;
 	m_nGunBonusIndex = -1;
@@ -79,30 +74,18 @@ bool CGarbageTruckBoss::Init()
 
 void CGarbageTruckBoss::RefreshLua()
 {
-	const float factor =
-	    getConfigValue<float>(DifficultyName(CSaveState::GetDifficulty()), "maxhp_reduce_percent");
-	BOSS_STAMP_HP = factor * Boss("BOSS_STAMP_HP");
-	BOSS_JUMP_HP = factor * Boss("BOSS_JUMP_HP");
-	BOSS_RUN_HP = factor * Boss("BOSS_RUN_HP");
-	GARBAGE_BOSS_HP_MAX = GetMaxHPFromLua<float>("GARBAGE_TRUCK");
-	if (!(GARBAGE_BOSS_HP_MAX >= 1.f))
+	const float factor = getConfigValue<float>(DifficultyName(CSaveState::GetDifficulty()), "maxhp_reduce_percent");
+	m_Tuning.ReadFromScript();
+	m_Tuning.stampHp *= factor;
+	m_Tuning.jumpHp *= factor;
+	m_Tuning.runHp *= factor;
+	m_Tuning.maxHp = GetMaxHPFromLua<float>("GARBAGE_TRUCK");
+	if (!(m_Tuning.maxHp >= 1.f))
 	{
-		LogError("actor_maxhp: GARBAGE_TRUCK gives %g hit points; the truck has %g",
-		         double(GARBAGE_BOSS_HP_MAX), double(FALLBACK_MAX_HP));
-		GARBAGE_BOSS_HP_MAX = FALLBACK_MAX_HP;
+		LogError("actor_maxhp: GARBAGE_TRUCK gives %g hit points; the truck has %g", double(m_Tuning.maxHp),
+		         double(FALLBACK_MAX_HP));
+		m_Tuning.maxHp = FALLBACK_MAX_HP;
 	}
-	if (s_bLoaded && !g_bForceRefreshLua)
-		return;
-	s_bLoaded = true;
-	JUMP_SPEED_Y = Boss("JUMP_SPEED_Y");
-	POSITION_ADJUST_Y = Boss("POSITION_ADJUST_Y");
-	STITHY_INIT_SPEED_X = Boss("STITHY_INIT_SPEED_X");
-	STITHY_INIT_SPEED_Y = Boss("STITHY_INIT_SPEED_Y");
-	STITHY_INIT_POS_ADJUST_Y = Boss("STITHY_INIT_POS_ADJUST_Y");
-	STITHY_BROKEN_SPEED_Y = Boss("STITHY_BROKEN_SPEED_Y");
-	TRUMP_BROKEN_SPEED_X = Boss("TRUMP_BROKEN_SPEED_X");
-	TRUMP_BROKEN_SPEED_Y = Boss("TRUMP_BROKEN_SPEED_Y");
-	TRUCK_RUN_SPEED = Boss("TRUCK_RUN_SPEED");
 	G_ACCELERATE = getConfigValue<float>("WORM_G", "wormcfg01");
 }
 
@@ -156,7 +139,7 @@ void CGarbageTruckBoss::Activate()
 	SetA(0.f, G_ACCELERATE);
 	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
 	// A fall cut short in an earlier fight must not hold this one's pickup back.
-	GUN_BONUS_FALLING_SPEED = 0;
+	m_nGunBonusFallingSpeed = 0;
 	IActorLevel* level = IActorLevel::GetCurrent();
 	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
 		m_nGunBonusIndex = bonuses->AddDynamicBonus(
@@ -229,8 +212,8 @@ bool CGarbageTruckBoss::CheckAttack()
 		if (m_pCurrentState == CGarbageTruckManIdle::GetSingletonPtr() ||
 		    m_pCurrentState == CGarbageTruckManStamp::GetSingletonPtr())
 		{
-			SetPosition(m_fPosX, m_fPosY - POSITION_ADJUST_Y, m_fPosZ);
-			SetV(0.f, JUMP_SPEED_Y);
+			SetPosition(m_fPosX, m_fPosY - m_Tuning.positionAdjustY, m_fPosZ);
+			SetV(0.f, m_Tuning.jumpSpeedY);
 			ShakeCamera();
 		}
 	}
@@ -271,8 +254,9 @@ bool CGarbageTruckBoss::ShowsLastFrame() const
 
 void CGarbageTruckBoss::Turn()
 {
-	const float vx = std::fabs(m_fPosX - m_fLeftEnd) < std::fabs(m_fPosX - m_fRightEnd) ? TRUCK_RUN_SPEED
-	                                                                                    : -TRUCK_RUN_SPEED;
+	const float vx = std::fabs(m_fPosX - m_fLeftEnd) < std::fabs(m_fPosX - m_fRightEnd)
+	                     ? m_Tuning.truckRunSpeed
+	                     : -m_Tuning.truckRunSpeed;
 	SetV(vx, 0.f);
 	SetFace2(vx < 0.f);
 }
@@ -290,7 +274,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 		m_nGunBonusIndex = -1;
 		return;
 	}
-	if (bonus->bActive && GUN_BONUS_FALLING_SPEED == 0)
+	if (bonus->bActive && m_nGunBonusFallingSpeed == 0)
 		return;
 	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*bonus);
 	const float w = static_cast<float>(box.getWidth()), h = static_cast<float>(box.getHeight());
@@ -302,27 +286,27 @@ void CGarbageTruckBoss::UpateGunBonus()
 		const CWeaponInfo& weapons = hero->m_WeaponInfo;
 		if (weapons.m_bRefilling && weapons.m_bBonusRefill)
 			break;
-		if (weapons.m_nAmmo[WP_SHOOT] <= 99 && GUN_BONUS_FALLING_SPEED == 0)
+		if (weapons.m_nAmmo[WP_SHOOT] <= 99 && m_nGunBonusFallingSpeed == 0)
 		{
 			const zov::core::rect<int> truck = GetActorColBoxInWorld();
 			const float offset = static_cast<float>(truck.getWidth()) / 2.f + w + 10.f;
 			bonus->nX = static_cast<int>(hero->GetX() < m_fPosX ? m_fPosX - offset : m_fPosX + offset);
 			bonus->nY = static_cast<int>(m_fPosY - h - 1.1f * static_cast<float>(SCREEN_HEIGHT));
 			bonus->bActive = 1;
-			GUN_BONUS_FALLING_SPEED = 1;
+			m_nGunBonusFallingSpeed = 1;
 			break;
 		}
 	}
 	const float landing = m_fPosY - h - 20.f;
 	if (static_cast<float>(bonus->nY) < landing)
 	{
-		bonus->nY += static_cast<int>(static_cast<float>(GUN_BONUS_FALLING_SPEED) * FrameMs());
-		GUN_BONUS_FALLING_SPEED = static_cast<int>(static_cast<float>(GUN_BONUS_FALLING_SPEED) + 0.5f);
+		bonus->nY += static_cast<int>(static_cast<float>(m_nGunBonusFallingSpeed) * FrameMs());
+		m_nGunBonusFallingSpeed = static_cast<int>(static_cast<float>(m_nGunBonusFallingSpeed) + 0.5f);
 	}
 	else
 	{
 		bonus->nY = static_cast<int>(landing);
-		GUN_BONUS_FALLING_SPEED = 0;
+		m_nGunBonusFallingSpeed = 0;
 	}
 }
 

@@ -5,6 +5,7 @@
 // A gun pickup drops beside it when a hero runs low; dead it explodes,
 // switches its triggers off and ends the level.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Junkyard/CGarbageTruckBossTuning.h"
 #include "AI/Junkyard/CJunkyardActor.h"
 
 class CAttachActor;
@@ -49,9 +50,9 @@ public:
 	void ChangeAttachActorState(CState* state);
 	// Applies the attack recorded this frame; false without one.
 	bool CheckAttack();
-	int GetStampChangedHp() const { return Threshold(BOSS_STAMP_HP); }
-	int GetJumpChangeHp() const { return Threshold(BOSS_JUMP_HP); }
-	int GetRunChangeHp() const { return Threshold(BOSS_RUN_HP); }
+	int GetStampChangedHp() const { return Threshold(m_Tuning.stampHp); }
+	int GetJumpChangeHp() const { return Threshold(m_Tuning.jumpHp); }
+	int GetRunChangeHp() const { return Threshold(m_Tuning.runHp); }
 	// Faces the main player nearest by x.
 	void FaceNearestHero();
 	void FaceHero(const CActor* hero);
@@ -71,23 +72,12 @@ public:
 	int m_nGunBonusIndex = -1;
 	float m_fLeftEnd = 0.f;
 	float m_fRightEnd = 0.f;
-
-	inline static float BOSS_STAMP_HP = 80.f;
-	inline static float BOSS_JUMP_HP = 60.f;
-	inline static float BOSS_RUN_HP = 30.f;
-	inline static float GARBAGE_BOSS_HP_MAX = 100.f;
-	inline static float JUMP_SPEED_Y = -500.f;
-	inline static float POSITION_ADJUST_Y = 10.f;
-	inline static float STITHY_INIT_SPEED_X = 700.f;
-	inline static float STITHY_INIT_SPEED_Y = -300.f;
-	inline static float STITHY_INIT_POS_ADJUST_Y = -30.f;
-	inline static float STITHY_BROKEN_SPEED_Y = -200.f;
-	inline static float TRUMP_BROKEN_SPEED_X = 500.f;
-	inline static float TRUMP_BROKEN_SPEED_Y = -500.f;
-	inline static float TRUCK_RUN_SPEED = 50.f;
-	inline static int GUN_BONUS_FALLING_SPEED = 0;
-	inline static bool s_bLoaded = false;
+	// How fast a dropped gun pickup falls; 0 while none falls.
+	int m_nGunBonusFallingSpeed = 0;
+	const CGarbageTruckBossTuning& Tuning() const { return m_Tuning; }
 
 private:
 	int Threshold(float tuned) const;
+
+	CGarbageTruckBossTuning m_Tuning;
 };

@@ -147,7 +147,7 @@ void CGarbageTruckManShake::Enter(CStateMachine* m)
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->SetAnimation(TruckAnim::shake, 1, true);
 	if (CSaveState::GetDifficulty() != DIFFICULTY_EASY)
-		truck->SetHP(static_cast<int>(CGarbageTruckBoss::GARBAGE_BOSS_HP_MAX));
+		truck->SetHP(static_cast<int>(truck->Tuning().maxHp));
 	else
 		truck->m_nFullHP = truck->GetHP();
 }
@@ -246,8 +246,7 @@ void CGarbageTruckRun::Enter(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->SetAnimation(TruckAnim::drive, -1, true);
-	const float vx =
-	    truck->IsFace2Right() ? -CGarbageTruckBoss::TRUCK_RUN_SPEED : CGarbageTruckBoss::TRUCK_RUN_SPEED;
+	const float vx = truck->IsFace2Right() ? -truck->Tuning().truckRunSpeed : truck->Tuning().truckRunSpeed;
 	truck->SetV(vx, 0.f);
 	truck->SetFace2(vx < 0.f);
 }
@@ -329,9 +328,9 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)
 	{
 		const CWorm* first = CJunkyardActor::Hero(0);
-		const float vx = first && first->IsFace2Right() ? CGarbageTruckBoss::TRUMP_BROKEN_SPEED_X
-		                                                : -CGarbageTruckBoss::TRUMP_BROKEN_SPEED_X;
-		trump->SetV(vx, -CGarbageTruckBoss::TRUMP_BROKEN_SPEED_Y);
+		const float vx = first && first->IsFace2Right() ? truck->Tuning().trumpBrokenSpeedX
+		                                                : -truck->Tuning().trumpBrokenSpeedX;
+		trump->SetV(vx, -truck->Tuning().trumpBrokenSpeedY);
 		trump->m_nFlags |= CEL_FLIP_Y;
 		trump->m_bCollisionResponse = false;
 		trump->m_nAutoAimingMask = 0;
@@ -361,10 +360,9 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 {
 	CAttachActor* stithy = Part(m);
 	CGarbageTruckBoss* truck = HostOf(stithy);
-	stithy->SetPosition(truck->GetX(), truck->GetY() + CGarbageTruckBoss::STITHY_INIT_POS_ADJUST_Y, 0.f);
-	stithy->SetV(truck->IsFace2Right() ? -CGarbageTruckBoss::STITHY_INIT_SPEED_X
-	                                   : CGarbageTruckBoss::STITHY_INIT_SPEED_X,
-	             CGarbageTruckBoss::STITHY_INIT_SPEED_Y);
+	stithy->SetPosition(truck->GetX(), truck->GetY() + truck->Tuning().stithyInitPosAdjustY, 0.f);
+	stithy->SetV(truck->IsFace2Right() ? -truck->Tuning().stithyInitSpeedX : truck->Tuning().stithyInitSpeedX,
+	             truck->Tuning().stithyInitSpeedY);
 	stithy->SetA(0.f, G_ACCELERATE);
 	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
 	stithy->m_bCollisionResponse = true;
@@ -388,7 +386,7 @@ void CGarbageStithyState::Update(CStateMachine* m)
 	}
 	if (stithy->HasAttacker())
 	{
-		stithy->SetV(0.f, CGarbageTruckBoss::STITHY_BROKEN_SPEED_Y);
+		stithy->SetV(0.f, HostOf(stithy)->Tuning().stithyBrokenSpeedY);
 		stithy->m_nFlags |= CEL_FLIP_Y;
 		stithy->m_bCollisionResponse = false;
 		stithy->m_nAutoAimingMask = 0;

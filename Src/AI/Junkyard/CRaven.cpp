@@ -4,7 +4,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CRavenStates.h"
-#include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -19,11 +18,6 @@ namespace
 {
 constexpr const char* kRavenBank = "data/2d/lv_scrapton/bird.celpack";
 constexpr float kDefaultPeckInterval = 300.f;
-
-float Raven(const char* key)
-{
-	return getConfigValue<float>(key, "raven_property");
-}
 } // namespace
 
 CRaven::CRaven()
@@ -35,59 +29,28 @@ CRaven::CRaven()
 	m_bAnimating = true;
 	m_bCanPeck = true;
 	m_nFeatherCount = 0;
-	m_Feathers.resize(static_cast<std::size_t>(FEATHER_NUM));
+	m_Feathers.resize(static_cast<std::size_t>(m_Tuning.featherNum));
 }
 
 void CRaven::RefreshLua()
 {
 	m_nMaxHP = GetMaxHPFromLua<int>("CROW");
 	SetHP(m_nMaxHP);
-	if (s_bLoaded && !g_bForceRefreshLua)
-		return;
-	s_bLoaded = true;
-	RAVEN_TARGET_OFFSET_Y = Raven("RAVEN_TARGET_OFFSET_Y");
-	RAVEN_FLY_SPEED_X = Raven("RAVEN_FLY_SPEED_X");
-	RAVEN_FLY_SPEED_Y = Raven("RAVEN_FLY_SPEED_Y");
-	RAVEN_FLY_UP_Y_DISTANCE = Raven("RAVEN_FLY_UP_Y_DISTANCE");
-	RAVEN_TURN_DISTANCE = Raven("RAVEN_TURN_DISTANCE");
-	RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE = Raven("RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE");
-	RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE = Raven("RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE");
-	RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE = Raven("RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE");
-	RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE = Raven("RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE");
-	RAVEN_PREPARE_SWOOP_DOWN_SPEED_X = Raven("RAVEN_PREPARE_SWOOP_DOWN_SPEED_X");
-	RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y = Raven("RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y");
-	RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X = Raven("RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X");
-	RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y = Raven("RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y");
-	RAVEN_SWOOP_DOWN_SPEED_X = Raven("RAVEN_SWOOP_DOWN_SPEED_X");
-	RAVEN_SWOOP_DOWN_SPEED_Y = Raven("RAVEN_SWOOP_DOWN_SPEED_Y");
-	RAVEN_SWOOP_DOWN_ACCELERATE_X = Raven("RAVEN_SWOOP_DOWN_ACCELERATE_X");
-	RAVEN_SWOOP_DOWN_ACCELERATE_Y = Raven("RAVEN_SWOOP_DOWN_ACCELERATE_Y");
-	RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE = Raven("RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE");
-	RAVEN_PECK_RANGE = Raven("RAVEN_PECK_RANGE");
-	RAVEN_PECK_OFFSET_X = Raven("RAVEN_PECK_OFFSET_X");
-	RAVEN_PECK_OFFSET_Y = Raven("RAVEN_PECK_OFFSET_Y");
-	RAVEN_FLY_AWAY_SPEED_X = Raven("RAVEN_FLY_AWAY_SPEED_X");
-	RAVEN_FLY_AWAY_SPEED_Y = Raven("RAVEN_FLY_AWAY_SPEED_Y");
-	RAVEN_HURT_SPEED = Raven("RAVEN_HURT_SPEED");
-	RAVEN_HURT_TIME = Raven("RAVEN_HURT_TIME");
-	RAVEN_PECK_TIME = Raven("RAVEN_PECK_TIME");
-	RAVEN_PECK_INTERVAL = Raven("RAVEN_PECK_INTERVAL");
-	FEATHER_NUM = getConfigValue<int>("FEATHER_NUM", "raven_property");
-	FEATHER_HURT_NUM = getConfigValue<int>("FEATHER_HURT_NUM", "raven_property");
+	m_Tuning.ReadFromScript();
 	// The feather arrays are sized by these, and the peck damage divides by
 	// the interval: keep them where they mean something.
-	const int num = std::clamp(FEATHER_NUM, 1, MAX_FEATHERS);
-	const int hurt = std::clamp(FEATHER_HURT_NUM, 0, num);
-	if (num != FEATHER_NUM || hurt != FEATHER_HURT_NUM)
+	const int num = std::clamp(m_Tuning.featherNum, 1, MAX_FEATHERS);
+	const int hurt = std::clamp(m_Tuning.featherHurtNum, 0, num);
+	if (num != m_Tuning.featherNum || hurt != m_Tuning.featherHurtNum)
 		LogError("raven_property: FEATHER_NUM %d / FEATHER_HURT_NUM %d out of range, using %d / %d",
-		         FEATHER_NUM, FEATHER_HURT_NUM, num, hurt);
-	FEATHER_NUM = num;
-	FEATHER_HURT_NUM = hurt;
-	if (!(RAVEN_PECK_INTERVAL > 0.f))
+		         m_Tuning.featherNum, m_Tuning.featherHurtNum, num, hurt);
+	m_Tuning.featherNum = num;
+	m_Tuning.featherHurtNum = hurt;
+	if (!(m_Tuning.peckInterval > 0.f))
 	{
-		LogError("raven_property: RAVEN_PECK_INTERVAL %g is not positive, using %g", RAVEN_PECK_INTERVAL,
+		LogError("raven_property: RAVEN_PECK_INTERVAL %g is not positive, using %g", m_Tuning.peckInterval,
 		         kDefaultPeckInterval);
-		RAVEN_PECK_INTERVAL = kDefaultPeckInterval;
+		m_Tuning.peckInterval = kDefaultPeckInterval;
 	}
 }
 
@@ -97,9 +60,9 @@ zov::core::vector2df CRaven::Unit(float x, float y)
 	return length > 0.f ? zov::core::vector2df(x / length, y / length) : zov::core::vector2df(0.f, 0.f);
 }
 
-int CRaven::PeckDamage(int crowpeck)
+int CRaven::PeckDamage(int crowpeck) const
 {
-	return static_cast<int>(crowpeck * RAVEN_PECK_TIME / RAVEN_PECK_INTERVAL);
+	return static_cast<int>(crowpeck * m_Tuning.peckTime / m_Tuning.peckInterval);
 }
 
 bool CRaven::Init(const ActorRecord& record)
@@ -221,7 +184,7 @@ bool CRaven::CheckInActivate(float cx, float cy)
 float CRaven::AimY() const
 {
 	CWorm* hero = Hero(0);
-	return hero ? hero->GetY() - RAVEN_TARGET_OFFSET_Y : 0.f;
+	return hero ? hero->GetY() - m_Tuning.targetOffsetY : 0.f;
 }
 
 bool CRaven::IsCollisionWithHero()

@@ -5,6 +5,7 @@
 // all and falls.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Junkyard/CRavenTuning.h"
 
 #include <memory>
 #include <vector>
@@ -46,7 +47,8 @@ public:
 	// The unit vector along (x, y); zero for a zero vector.
 	static zov::core::vector2df Unit(float x, float y);
 	// The whole damage of one peck on the hero.
-	static int PeckDamage(int crowpeck);
+	int PeckDamage(int crowpeck) const;
+	const CRavenTuning& Tuning() const { return m_Tuning; }
 
 	struct Feather
 	{
@@ -66,34 +68,6 @@ public:
 	bool m_bDead = false;
 	bool m_bCanBounce = true;
 
-	inline static float RAVEN_TARGET_OFFSET_Y = 100.f;
-	inline static float RAVEN_FLY_SPEED_X = 300.f;
-	inline static float RAVEN_FLY_SPEED_Y = 300.f;
-	inline static float RAVEN_FLY_UP_Y_DISTANCE = 70.f;
-	inline static float RAVEN_TURN_DISTANCE = 35.f;
-	inline static float RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE = 50.f;
-	inline static float RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE = 240.f;
-	inline static float RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE = 50.f;
-	inline static float RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE = 15.f;
-	inline static float RAVEN_PREPARE_SWOOP_DOWN_SPEED_X = 300.f;
-	inline static float RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y = 300.f;
-	inline static float RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X = 1000.f;
-	inline static float RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y = 1000.f;
-	inline static float RAVEN_SWOOP_DOWN_SPEED_X = 200.f;
-	inline static float RAVEN_SWOOP_DOWN_SPEED_Y = 200.f;
-	inline static float RAVEN_SWOOP_DOWN_ACCELERATE_X = 250.f;
-	inline static float RAVEN_SWOOP_DOWN_ACCELERATE_Y = 250.f;
-	inline static float RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE = 25.f;
-	inline static float RAVEN_PECK_RANGE = 40.f;
-	inline static float RAVEN_PECK_OFFSET_X = 0.f;
-	inline static float RAVEN_PECK_OFFSET_Y = 70.f;
-	inline static float RAVEN_FLY_AWAY_SPEED_X = 300.f;
-	inline static float RAVEN_FLY_AWAY_SPEED_Y = 300.f;
-	inline static float RAVEN_HURT_SPEED = 100.f;
-	inline static float RAVEN_HURT_TIME = 700.f;
-	inline static float RAVEN_PECK_TIME = 3001.f;
-	inline static float RAVEN_PECK_INTERVAL = 300.f;
-	inline static int FEATHER_NUM = 20;
-	inline static int FEATHER_HURT_NUM = 5;
-	inline static bool s_bLoaded = false;
+private:
+	CRavenTuning m_Tuning;
 };

@@ -30,7 +30,7 @@ CState* ToPeck(CStateMachine* m)
 		return nullptr;
 	const float dx = hero->GetX() - r->GetX();
 	const float dy = r->AimY() - r->GetY();
-	if (std::sqrt(dx * dx + dy * dy) >= CRaven::RAVEN_PECK_RANGE || !CanBePecked(hero))
+	if (std::sqrt(dx * dx + dy * dy) >= r->Tuning().peckRange || !CanBePecked(hero))
 		return nullptr;
 	return CRavenStatePeck::GetSingletonPtr();
 }
@@ -43,11 +43,11 @@ CState* ToPrepareSwoop(CStateMachine* m)
 		return nullptr;
 	const float ahead = r->IsFace2Right() ? hero->GetX() - r->GetX() : r->GetX() - hero->GetX();
 	const float depth = r->AimY() - r->GetY();
-	if (ahead < 0.f || depth < CRaven::RAVEN_START_SWOOP_DOWN_MIN_Y_DISTANCE)
+	if (ahead < 0.f || depth < r->Tuning().startSwoopDownMinYDistance)
 		return nullptr;
-	if ((ahead <= CRaven::RAVEN_START_SWOOP_DOWN_MAX_X_DISTANCE &&
-	     depth <= CRaven::RAVEN_START_SWOOP_DOWN_MAX_Y_DISTANCE) ||
-	    ahead <= CRaven::RAVEN_FORCE_START_SWOOP_DOWN_X_DISTANCE)
+	if ((ahead <= r->Tuning().startSwoopDownMaxXDistance &&
+	     depth <= r->Tuning().startSwoopDownMaxYDistance) ||
+	    ahead <= r->Tuning().forceStartSwoopDownXDistance)
 		return CRavenStatePrepareSwoopDown::GetSingletonPtr();
 	return nullptr;
 }
@@ -77,23 +77,21 @@ CState* PreparedToSwoop(CStateMachine* m)
 CState* SwoopToNormal(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
-	return Hero0() && r->AimY() < r->GetY() + CRaven::RAVEN_STOP_SWOOP_DOWN_Y_DISTANCE
+	return Hero0() && r->AimY() < r->GetY() + r->Tuning().stopSwoopDownYDistance
 	           ? CRavenStateNormal::GetSingletonPtr()
 	           : nullptr;
 }
 
 CState* PeckToFlyAway(CStateMachine* m)
 {
-	return ActorCast<CRaven>(m)->m_fStateTime >= CRaven::RAVEN_PECK_TIME
-	           ? CRavenStateFlyAway::GetSingletonPtr()
-	           : nullptr;
+	const CRaven* r = ActorCast<CRaven>(m);
+	return r->m_fStateTime >= r->Tuning().peckTime ? CRavenStateFlyAway::GetSingletonPtr() : nullptr;
 }
 
 CState* HurtToNormal(CStateMachine* m)
 {
-	return ActorCast<CRaven>(m)->m_fStateTime >= CRaven::RAVEN_HURT_TIME
-	           ? CRavenStateNormal::GetSingletonPtr()
-	           : nullptr;
+	const CRaven* r = ActorCast<CRaven>(m);
+	return r->m_fStateTime >= r->Tuning().hurtTime ? CRavenStateNormal::GetSingletonPtr() : nullptr;
 }
 
 float FacingSign(const CRaven* r)
@@ -103,7 +101,7 @@ float FacingSign(const CRaven* r)
 
 void SitOnHero(CRaven* r, const CWorm* hero)
 {
-	r->SetPosition(hero->GetX() + CRaven::RAVEN_PECK_OFFSET_X, r->AimY() - CRaven::RAVEN_PECK_OFFSET_Y, 0.f);
+	r->SetPosition(hero->GetX() + r->Tuning().peckOffsetX, r->AimY() - r->Tuning().peckOffsetY, 0.f);
 }
 } // namespace
 
@@ -137,13 +135,12 @@ void CRavenStateNormal::Update(CStateMachine* m)
 	if (CWorm* hero = Hero0())
 	{
 		const float hx = hero->GetX();
-		if (hx <= r->GetX() - CRaven::RAVEN_TURN_DISTANCE)
+		if (hx <= r->GetX() - r->Tuning().turnDistance)
 			r->SetFace2(false);
-		else if (hx >= r->GetX() + CRaven::RAVEN_TURN_DISTANCE)
+		else if (hx >= r->GetX() + r->Tuning().turnDistance)
 			r->SetFace2(true);
-		r->m_V.X = FacingSign(r) * CRaven::RAVEN_FLY_SPEED_X;
-		r->m_V.Y =
-		    r->GetY() + CRaven::RAVEN_FLY_UP_Y_DISTANCE >= r->AimY() ? -CRaven::RAVEN_FLY_SPEED_Y : 0.f;
+		r->m_V.X = FacingSign(r) * r->Tuning().flySpeedX;
+		r->m_V.Y = r->GetY() + r->Tuning().flyUpYDistance >= r->AimY() ? -r->Tuning().flySpeedY : 0.f;
 	}
 	r->TryToAttack();
 	CActorState::Update(m);
@@ -159,8 +156,8 @@ void CRavenStatePrepareSwoopDown::Enter(CStateMachine* m)
 	CRaven* r = ActorCast<CRaven>(m);
 	r->SetAnimation(LvScraptonBirdAnim::prepare, 1, true);
 	const float s = FacingSign(r);
-	r->SetV(-s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_X, -CRaven::RAVEN_PREPARE_SWOOP_DOWN_SPEED_Y);
-	r->SetA(s * CRaven::RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_X, CRaven::RAVEN_PREPARE_SWOOP_DOWN_ACCELERATE_Y);
+	r->SetV(-s * r->Tuning().prepareSwoopDownSpeedX, -r->Tuning().prepareSwoopDownSpeedY);
+	r->SetA(s * r->Tuning().prepareSwoopDownAccelerateX, r->Tuning().prepareSwoopDownAccelerateY);
 }
 
 void CRavenStatePrepareSwoopDown::Update(CStateMachine* m)
@@ -185,8 +182,8 @@ void CRavenStateSwoopDown::Enter(CStateMachine* m)
 	r->SetAnimation(LvScraptonBirdAnim::swoop, -1, true);
 	r->m_fStateTime = 0.f;
 	const float s = FacingSign(r);
-	r->SetV(s * CRaven::RAVEN_SWOOP_DOWN_SPEED_X, CRaven::RAVEN_SWOOP_DOWN_SPEED_Y);
-	r->SetA(s * CRaven::RAVEN_SWOOP_DOWN_ACCELERATE_X, CRaven::RAVEN_SWOOP_DOWN_ACCELERATE_Y);
+	r->SetV(s * r->Tuning().swoopDownSpeedX, r->Tuning().swoopDownSpeedY);
+	r->SetA(s * r->Tuning().swoopDownAccelerateX, r->Tuning().swoopDownAccelerateY);
 }
 
 void CRavenStateSwoopDown::Update(CStateMachine* m)
@@ -219,7 +216,7 @@ void CRavenStatePeck::Enter(CStateMachine* m)
 	{
 		SitOnHero(r, hero);
 		r->SetFace2(hero->IsFace2Right());
-		const int damage = CRaven::PeckDamage(CWeaponInfo::GetDamage(CRaven::ATTACK_PECK, hero));
+		const int damage = r->PeckDamage(CWeaponInfo::GetDamage(CRaven::ATTACK_PECK, hero));
 		hero->AddAttacker(r, damage, CRaven::ATTACK_PECK);
 	}
 }
@@ -237,7 +234,7 @@ void CRavenStateFlyAway::Enter(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
 	r->SetAnimation(LvScraptonBirdAnim::fly, -1, true);
-	r->SetV(FacingSign(r) * CRaven::RAVEN_FLY_AWAY_SPEED_X, -CRaven::RAVEN_FLY_AWAY_SPEED_Y);
+	r->SetV(FacingSign(r) * r->Tuning().flyAwaySpeedX, -r->Tuning().flyAwaySpeedY);
 	r->SetA(0.f, 0.f);
 	r->m_nAutoAimingMask = 0;
 }
@@ -258,14 +255,14 @@ void CRavenStateHurt::Enter(CStateMachine* m)
 	CWorm* hero = Hero0();
 	if (!hero)
 		return;
-	r->m_nFeatherCount = CRaven::FEATHER_HURT_NUM;
-	r->BurstFeathers(0, CRaven::FEATHER_HURT_NUM);
+	r->m_nFeatherCount = r->Tuning().featherHurtNum;
+	r->BurstFeathers(0, r->Tuning().featherHurtNum);
 	r->SetV(0.f, 0.f);
 	r->SetA(0.f, 0.f);
 	r->SetAnimation(LvScraptonBirdAnim::hurt, 1, true);
 	r->m_fStateTime = 0.f;
 	const zov::core::vector2df d = CRaven::Unit(r->GetX() - hero->GetX(), r->GetY() - hero->GetY());
-	r->SetV(d * CRaven::RAVEN_HURT_SPEED);
+	r->SetV(d * r->Tuning().hurtSpeed);
 	r->SetFace2(d.X < 0.f);
 }
 
@@ -284,8 +281,8 @@ void CRavenStateHurt::Exit(CStateMachine* m)
 void CRavenStateDead::Enter(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
-	r->m_nFeatherCount = CRaven::FEATHER_NUM;
-	r->BurstFeathers(CRaven::FEATHER_HURT_NUM, CRaven::FEATHER_NUM);
+	r->m_nFeatherCount = r->Tuning().featherNum;
+	r->BurstFeathers(r->Tuning().featherHurtNum, r->Tuning().featherNum);
 	r->SetAnimation(LvScraptonBirdAnim::dead, -1, true);
 	r->SetV(static_cast<float>(Math::Rand() % 100 - 50), 800.f);
 	r->m_bDead = true;

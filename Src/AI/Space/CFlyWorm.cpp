@@ -7,7 +7,6 @@
 #include "AI/Space/CWormRocketStates.h"
 #include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
-#include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Level/Camera.h"
@@ -16,7 +15,6 @@
 #include "core/zovAssert.h"
 
 #include <cmath>
-#include <string>
 
 namespace
 {
@@ -50,31 +48,20 @@ bool CFlyWorm::Init()
 {
 	CWormBase::Init();
 	ChangeState(CWormStateFlyInit::GetSingletonPtr());
-	m_fInvincibleTime = static_cast<float>(WORM_INVINCIBLE_TIME);
+	m_fInvincibleTime = static_cast<float>(m_Tuning.invincibleTime);
 	if (!m_pMessagePool)
 		m_pMessagePool = std::make_unique<CMessagePool>();
 	SetFace2(true);
 	m_bAnimating = true;
 	RefreshLua();
-	m_nMaxHP = WORM_MAX_HP;
-	SetHP(WORM_MAX_HP);
+	m_nMaxHP = m_Tuning.maxHp * m_Tuning.maxHpMultiple;
+	SetHP(m_nMaxHP);
 	return true;
 }
 
 void CFlyWorm::RefreshLua()
 {
-	if (s_bLoaded && !g_bForceRefreshLua)
-		return;
-	s_bLoaded = true;
-	WORM_INVINCIBLE_TIME = getConfigValue<int>("WORM_INVINCIBLE_TIME", "wormcfg01");
-	WORM_MAX_HP = getConfigValue<int>("WORM_MAX_HP", "wormcfg01") *
-	              getConfigValue<int>("WORM_MAX_HP_MULTIPLE", "wormcfg01");
-	for (int k = 0; k < kFlySectors; ++k)
-	{
-		const std::string n = std::to_string(k);
-		WORM_FLY_ANGLE[k] = getConfigValue<float>(("WORM_FLY_ANGLE_" + n).c_str(), "wormcfg01");
-		WORM_ROCKET_ROTATION[k] = getConfigValue<float>(("WORM_ROCKET_ROTATION_" + n).c_str(), "wormcfg01");
-	}
+	m_Tuning.ReadFromScript();
 }
 
 bool CFlyWorm::LoadSprite(std::unique_ptr<AnimObject2D>& sprite, const char* bank)
@@ -180,7 +167,7 @@ void CFlyWorm::Update()
 	if (m_fInvincibleTime > 0.f)
 		m_fInvincibleTime -= dt / 1000.f;
 	if (m_fInvincibleTime <= 0.f && HasAttacker())
-		m_fInvincibleTime = static_cast<float>(WORM_INVINCIBLE_TIME);
+		m_fInvincibleTime = static_cast<float>(m_Tuning.invincibleTime);
 	CActor::Update();
 	if (m_pMessagePool)
 		m_pMessagePool->CleanMsgPool();
@@ -273,13 +260,13 @@ void CFlyWorm::SetAnimationByDegree()
 	const float sign = left ? -1.f : 1.f;
 	SetFace2(!left);
 	int anim = 13;
-	m_fRocketRotation = sign * WORM_ROCKET_ROTATION[6];
+	m_fRocketRotation = sign * m_Tuning.rocketRotation[6];
 	for (int k = 0; k < 6; ++k)
 	{
-		const float t = Radians(WORM_FLY_ANGLE[k]);
+		const float t = Radians(m_Tuning.flyAngle[k]);
 		if (m_fTubeAngle < t || m_fTubeAngle > zov::core::PI - t)
 		{
-			m_fRocketRotation = sign * WORM_ROCKET_ROTATION[k];
+			m_fRocketRotation = sign * m_Tuning.rocketRotation[k];
 			anim = 2 * k + 1;
 			break;
 		}

@@ -6,6 +6,7 @@
 // race from the start to the hand-over at the finish.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Hero/WormBase.h"
+#include "AI/Space/CFlyWormTuning.h"
 #include "AI/Space/RocketTilt.h"
 #include "Common/ShellGlobals.h"
 
@@ -21,7 +22,6 @@ public:
 	// The hero's circle around the view's centre.
 	static constexpr float RADIUS = static_cast<float>(SCREEN_HEIGHT / 2 - 110);
 	static constexpr float WORM_FINISH_DELAY_TIME = 2000.f;
-	static constexpr int kFlySectors = 7;
 
 	CFlyWorm();
 	~CFlyWorm() override;
@@ -94,13 +94,10 @@ public:
 	float m_fLastZ = 0.f;
 	unsigned m_nShieldTime = 0;
 	float m_fShakeTime = 0.f;
-
-	inline static int WORM_INVINCIBLE_TIME = 2;
-	inline static int WORM_MAX_HP = 1000;
-	inline static float WORM_FLY_ANGLE[kFlySectors] = {37.7f, 48.6f, 56.f, 66.5f, 73.f, 82.f, 90.f};
-	inline static float WORM_ROCKET_ROTATION[kFlySectors] = {100.f, 82.f, 70.f, 65.f, 40.f, 25.f, 15.f};
-	inline static bool s_bLoaded = false;
+	const CFlyWormTuning& Tuning() const { return m_Tuning; }
 
 private:
+	CFlyWormTuning m_Tuning;
+
 	bool LoadSprite(std::unique_ptr<AnimObject2D>& sprite, const char* bank);
 };

@@ -6,7 +6,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvaneStates.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"

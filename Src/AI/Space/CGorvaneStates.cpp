@@ -2,7 +2,6 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Space/CGorvane.h"
 #include "Common/Math.h"
 #include "Lv02GorvaneAnim.h"
@@ -113,7 +112,7 @@ void CGorvaneInit::Enter(CStateMachine* m)
 	CGorvane* crow = Crow(m);
 	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
 		if (CWorm* hero = CJunkyardActor::Hero(i))
-			hero->SetInvincible(CWormConfig::Get().InvincibleTime);
+			hero->SetInvincible(hero->Tuning().invincibleTime);
 	crow->PickTarget();
 	if (!crow->m_pTarget)
 		return;

@@ -36,7 +36,9 @@ TEST(BalloonAngleTest, AFullTurnStartsAgainAtZero)
 	const Case cases[] = {
 	    {0.f, 1.f, 90.f}, {359.9f, 0.2f / 90.f, 0.f}, {270.f, 1.f, 0.f}, {100.f, 0.016f, 101.44f}};
 	for (const Case& c : cases)
-		EXPECT_NEAR(CBalloonFloating::NextAngle(c.angle, c.seconds), c.want, 1e-3f) << c.angle;
+		EXPECT_NEAR(CBalloonFloating::NextAngle(c.angle, c.seconds, CBalloonTuning().rotateSpeed), c.want,
+		            1e-3f)
+		    << c.angle;
 }
 
 TEST_F(BalloonTest, CirclesItsPlacedPointAndHurtsTheHeroItTouches)

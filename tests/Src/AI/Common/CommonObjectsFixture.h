@@ -6,7 +6,6 @@
 
 #include "AI/Common/BonusManager.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "Game/Physics/PhysicsMap.h"
 #include "GameState/GSLevel.h"
 
@@ -80,7 +79,6 @@ protected:
 		}
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
 		ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
-		CWormConfig::Refresh();
 		GSLevel* running = StartTestLevel();
 		ASSERT_TRUE(running->IsLoadingEnded());
 		gsLevel = running;

@@ -28,7 +28,7 @@ class WheelTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		CWheel::SetParams(Tuning());
+		wheel.SetParams(Tuning());
 		wheel.SetPosition(500.f, 200.f);
 	}
 	CWheel wheel;
@@ -47,7 +47,7 @@ TEST_F(WheelTest, TheHandBoxGrowsWithTheHeroSpeed)
 	                      {{0.f, 1000.f}, {-40.f, -50.f, 40.f, 50.f}},
 	                      {{-2000.f, 200.f}, {-100.f, -30.f, 100.f, 30.f}}};
 	for (const Case& c : cases)
-		EXPECT_EQ(CWheel::HandBox(c.v), c.box) << c.v.X << " " << c.v.Y;
+		EXPECT_EQ(wheel.HandBox(c.v), c.box) << c.v.X << " " << c.v.Y;
 }
 
 TEST_F(WheelTest, ASelfRunningPulleyStartsAtTheMinimumAndNeverPassesTheMaximum)
@@ -138,13 +138,11 @@ TEST(WheelTuningTest, MissingKeysReadZeroAndTheSpeedBoundsStayOrdered)
 {
 	qm_test::ActorTestEnv env("function wheel_params() return { WHEEL_AUTO_SPEED_MIN = 300, "
 	                          "WHEEL_AUTO_SPEED_MAX = 200, WHEEL_G = 2000 } end");
-	g_bForceRefreshLua = true;
-	CWheel().RefreshLua();
-	g_bForceRefreshLua = false;
-	const CWheel::Params& p = CWheel::GetParams();
+	CWheel wheel;
+	wheel.RefreshLua();
+	const CWheelTuning& p = wheel.GetParams();
 	EXPECT_FLOAT_EQ(p.autoSpeedMin, 300.f);
 	EXPECT_FLOAT_EQ(p.autoSpeedMax, 300.f) << "never below the minimum";
 	EXPECT_FLOAT_EQ(p.g, 2000.f);
 	EXPECT_FLOAT_EQ(p.handX2, 0.f) << "a missing key";
-	CWheel::SetParams(Tuning());
 }

@@ -4,9 +4,9 @@
 
 namespace wheeltest
 {
-inline CWheel::Params Tuning()
+inline CWheelTuning Tuning()
 {
-	CWheel::Params p;
+	CWheelTuning p;
 	p.handX1 = -40.f;
 	p.handX2 = 40.f;
 	p.handY1 = -30.f;

@@ -65,7 +65,7 @@ protected:
 TEST_F(BlownHeroTest, TheFansAngleAndStrengthBecomeTheHerosAccelerationAgainstGravity)
 {
 	StartLevel();
-	const float g = CWormConfig::Get().G;
+	const float g = hero->Tuning().g;
 	const float half = std::numbers::pi_v<float> / 2.f;
 	struct Case
 	{
@@ -130,7 +130,7 @@ TEST_F(BlownHeroTest, ABareHeroFloatsUpSteersAndNeitherShootsNorWhipsThenFallsOu
 	Frame();
 	EXPECT_EQ(State(), CWormStateJump::GetSingletonPtr());
 	EXPECT_TRUE(hero->IsFlagSet(1));
-	EXPECT_FLOAT_EQ(hero->m_VLimit.LowerRightCorner.Y, CWormConfig::Get().MaxFallSpeedY);
+	EXPECT_FLOAT_EQ(hero->m_VLimit.LowerRightCorner.Y, hero->Tuning().maxFallSpeedY);
 	EXPECT_LE(FramesUntil(CWormStateWait::GetSingletonPtr(), [&] { Frame(); }), 200);
 	EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
 }

@@ -112,7 +112,7 @@ TEST_F(CWormWaitTest, ATakeOffCarriesTheSpeedItHadPushedOutByTheConstant)
 	ASSERT_EQ(luaL_dostring(L, "local w = wormcfg01 function wormcfg01() local t = w() "
 	                           "t.WORM_JUMP_CENTER_SPEED_CONSTANT = -400 return t end"),
 	          0);
-	CWormConfig::Refresh();
+	hero->RefreshLua();
 	hero->GetV().X = 300.f;
 	CWormAir::StartJumpSpeedLinearAdjust(hero, false);
 	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 0.f);

@@ -9,7 +9,6 @@
 #include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Hero/WormConfig.h"
 #include "BaxAllAnim.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
@@ -131,7 +130,6 @@ protected:
 		{
 			ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
 		}
-		CWormConfig::Refresh();
 		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
 		g_bForceRefreshLua = false;
@@ -152,7 +150,8 @@ protected:
 		if (HasFatalFailure())
 			return;
 		ASSERT_EQ(luaL_dostring(L, tuning), 0);
-		CWormConfig::Refresh();
+		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+			level->GetMainWorm(i)->RefreshLua();
 	}
 	void SetUp() override
 	{

@@ -1,7 +1,7 @@
 // The hero's tuning table: values as the script gives them, and the
 // defaults that keep the hero playable where it leaves them out.
-#include "AI/Hero/WormConfig.h"
 #include "../Framework/ActorTestEnv.h"
+#include "AI/Hero/CWormTuning.h"
 
 #include <string>
 
@@ -28,12 +28,12 @@ TEST(WormConfigTest, ShootIntervalAndMaxHitPointsFallBackWhereTheScriptGivesNone
 		        "function wormcfg01() return { WORM_G = 3000.5, WORM_JUMP_CENTER_SPEED_CONSTANT = 0.25, ") +
 		    c.fields + " } end";
 		ActorTestEnv env(script.c_str());
-		CWormConfig::Refresh();
-		const CWormConfig& cfg = CWormConfig::Get();
-		EXPECT_EQ(cfg.ShootInterval, c.shootInterval);
-		EXPECT_EQ(cfg.MaxHP, c.maxHP);
+		CWormTuning cfg;
+		cfg.ReadFromScript();
+		EXPECT_EQ(cfg.burstShotInterval, c.shootInterval);
+		EXPECT_EQ(cfg.maxHitPoints, c.maxHP);
 		// Integer keys are truncated, the others keep their fractions.
-		EXPECT_EQ(cfg.G, 3000.f);
+		EXPECT_EQ(cfg.g, 3000.f);
 		EXPECT_EQ(cfg.Value("WORM_JUMP_CENTER_SPEED_CONSTANT"), 0.25f);
 		EXPECT_EQ(cfg.Value("NOT_A_KEY"), 0.f);
 	}

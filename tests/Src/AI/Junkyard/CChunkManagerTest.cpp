@@ -138,7 +138,7 @@ TEST_P(ChunkRollTest, AKnockedBoxRollsOntoTheSpringStopsShortOrFallsOffToTheLeft
 	heap->m_nMagnetPhase = 4;
 	heap->m_nBoxPhase = 3;
 	box->SetAnimation(8, 1, true);
-	box->SetPosition(float(CChunkManager::SPRING_INIT_POS_X) - c.fromSpring, 1700.f, 0.f);
+	box->SetPosition(float(heap->Tuning().springInitPosX) - c.fromSpring, 1700.f, 0.f);
 	Hero()->SetFace2(c.right);
 	box->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
@@ -190,13 +190,13 @@ TEST_F(ChunkTest, AtOneHPItPatrolsAtOnePointSixAFramePausingTwoSecondsAtEachEnd)
 	Frames(5);
 	EXPECT_FLOAT_EQ(heap->GetV().X, 0.f) << "above one HP it stands";
 	heap->SetHP(1);
-	heap->SetPosition(float(CChunkManager::CHUNK_MOVE_LEFT_X) + 50.f, heap->GetY(), 0.f);
+	heap->SetPosition(float(heap->Tuning().chunkMoveLeftX) + 50.f, heap->GetY(), 0.f);
 	Frame();
 	const float x0 = heap->GetX();
 	Frame();
 	EXPECT_NEAR(x0 - heap->GetX(), 1.6f, 0.01f);
 	int frames = 0;
-	while (heap->GetX() > float(CChunkManager::CHUNK_MOVE_LEFT_X) && frames < 100)
+	while (heap->GetX() > float(heap->Tuning().chunkMoveLeftX) && frames < 100)
 	{
 		Frame();
 		++frames;
@@ -208,7 +208,7 @@ TEST_F(ChunkTest, AtOneHPItPatrolsAtOnePointSixAFramePausingTwoSecondsAtEachEnd)
 		++paused;
 	}
 	EXPECT_NEAR(paused, 125, 2) << "a 2000 ms pause at the left end";
-	EXPECT_FLOAT_EQ(heap->GetV().X, float(CChunkManager::CHUNK_MOVE_SPEED_X));
+	EXPECT_FLOAT_EQ(heap->GetV().X, float(heap->Tuning().chunkMoveSpeedX));
 }
 
 TEST_F(ChunkTest, TheMagnetDropsTheBoxAfterOneHundredSixtySevenFrames)
@@ -224,7 +224,7 @@ TEST_F(ChunkTest, TheMagnetDropsTheBoxAfterOneHundredSixtySevenFrames)
 	EXPECT_EQ(heap->m_nBoxPhase, 2);
 	// Carried 800 at 4.8 a frame: there after 167 frames, dropped in the next.
 	EXPECT_EQ(frames, 168);
-	EXPECT_LE(heap->m_pBox->GetX(), float(CChunkManager::BOX_MOVE_LEFT_X));
+	EXPECT_LE(heap->m_pBox->GetX(), float(heap->Tuning().boxMoveLeftX));
 }
 
 TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoint)
@@ -246,7 +246,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 		Frame();
 		++frames;
 	}
-	EXPECT_GE(heap->GetX(), float(CChunkManager::CHUNK_INIT_POS_X + 450));
+	EXPECT_GE(heap->GetX(), float(heap->Tuning().chunkInitPosX + 450));
 	EXPECT_TRUE(heap->m_bFinished);
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
 	EXPECT_TRUE(Level()->IsWon());

@@ -95,7 +95,7 @@ TEST_P(ConveyBeltStruckTest, BelowTheBandAPieceHurtsUntilStruckThenFliesOffUpsid
 	EXPECT_EQ(Taken() > 0, !struck);
 	if (struck)
 	{
-		EXPECT_FLOAT_EQ(std::abs(piece->GetV().X), CConveyBelt::STUFF_BROKEN_VELOCITY_X);
+		EXPECT_FLOAT_EQ(std::abs(piece->GetV().X), belt->Tuning().stuffBrokenVelocityX);
 		// The same object dropped again is upright.
 		piece->Activate();
 		EXPECT_EQ(piece->m_nFlags & 2, 0);

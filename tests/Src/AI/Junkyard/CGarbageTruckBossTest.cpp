@@ -149,7 +149,7 @@ TEST_P(TruckTouchTest, AHeroWhoTouchesItIsShakenOffAndTheFightLosesItsProgress)
 		// Max HP 1000 (the level's factor 1), the tuned 560/420/210 taken
 		// from the 400 left.
 		EXPECT_EQ(truck->GetMaxHP(), 1000);
-		EXPECT_EQ(CGarbageTruckBoss::BOSS_STAMP_HP, 560.f);
+		EXPECT_EQ(truck->Tuning().stampHp, 560.f);
 		EXPECT_EQ(Thresholds(truck), 224168084);
 	}
 	else
@@ -186,7 +186,7 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 	Frames(120);
 	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*pickup);
 	EXPECT_EQ(pickup->nY, int(truck->GetY() - float(box.getHeight()) - 20.f)) << "landed beside it";
-	EXPECT_EQ(CGarbageTruckBoss::GUN_BONUS_FALLING_SPEED, 0);
+	EXPECT_EQ(truck->m_nGunBonusFallingSpeed, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ammo, TruckGunTest, ::testing::Values(100, 99));

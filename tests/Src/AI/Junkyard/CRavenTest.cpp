@@ -50,7 +50,7 @@ TEST_P(RavenPeckTest, PecksOnceForTheWholeDamageOnlyWhenItsRecordAllowsIt)
 	// At the peck point above a standing hero.
 	ASSERT_TRUE(Hero()->IsOnGround());
 	const int hp = Hero()->GetHP();
-	raven->SetPosition(Hero()->GetX(), Hero()->GetY() - CRaven::RAVEN_TARGET_OFFSET_Y, 0.f);
+	raven->SetPosition(Hero()->GetX(), Hero()->GetY() - raven->Tuning().targetOffsetY, 0.f);
 	Frame();
 	if (!peck)
 	{
@@ -95,7 +95,7 @@ TEST_F(RavenTest, AWhipSheddsFiveFeathersAndTheThirdKillsIt)
 	Strike(raven, WP_WHIP);
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateDead::GetSingletonPtr());
-	EXPECT_EQ(raven->m_nFeatherCount, CRaven::FEATHER_NUM);
+	EXPECT_EQ(raven->m_nFeatherCount, raven->Tuning().featherNum);
 	EXPECT_TRUE(raven->m_bFinished);
 }
 
@@ -119,11 +119,11 @@ TEST_P(RavenTuningTest, FeatherCountsAndPeckIntervalAreKeptWhereTheyMeanSomethin
 	g_bForceRefreshLua = true;
 	CRaven raven;
 	g_bForceRefreshLua = false;
-	EXPECT_EQ(CRaven::FEATHER_NUM, c.num);
-	EXPECT_EQ(CRaven::FEATHER_HURT_NUM, c.hurt);
-	EXPECT_EQ(CRaven::RAVEN_PECK_INTERVAL, c.interval);
+	EXPECT_EQ(raven.Tuning().featherNum, c.num);
+	EXPECT_EQ(raven.Tuning().featherHurtNum, c.hurt);
+	EXPECT_EQ(raven.Tuning().peckInterval, c.interval);
 	EXPECT_EQ(static_cast<int>(raven.m_Feathers.size()), c.num);
-	EXPECT_GE(CRaven::PeckDamage(60), 0);
+	EXPECT_GE(raven.PeckDamage(60), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,6 @@
 #include "../../GameState/LevelMenusFixture.h"
 
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WormConfig.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/GameKeys.h"
 #include "GameState/GSLevel.h"
@@ -83,7 +82,6 @@ protected:
 			zov::test::WriteBytes("lv/" + entries[0].name + ".phy", map.Write());
 		}
 		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
-		CWormConfig::Refresh();
 		level = StartTestLevel();
 		ASSERT_TRUE(level->IsLoadingEnded());
 		hero = level->GetMainWorm(0);

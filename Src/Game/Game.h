@@ -1,10 +1,6 @@
 #pragma once
 // The game's shared resources: what every level loads (pooled actors,
-// sounds, fonts, sprite banks, textures) and the running level as the actors
-// still reach it.
-#include "Game/CCurrentLevel.h"
-
-class GSLevel;
+// sounds, fonts, sprite banks, textures).
 class IActorPools;
 
 class Game
@@ -17,9 +13,6 @@ public:
 	static void SetActorPools(IActorPools* pools) { m_pActorPools = pools; }
 	// Empties the attach-actor and fly-eye pools (when pools are registered).
 	static void ResetActorPools();
-
-	// The running level, as CCurrentLevel keeps it.
-	inline static GSLevel*& m_Curlevel = CCurrentLevel::m_Curlevel;
 
 private:
 	inline static IActorPools* m_pActorPools = nullptr;

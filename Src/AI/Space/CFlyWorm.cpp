@@ -5,7 +5,6 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CWormRocketStates.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -194,7 +193,7 @@ float CFlyWorm::CameraY()
 
 void CFlyWorm::ResetEffectAndSpeed()
 {
-	m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
+	m_fSpeed = m_Tuning.race.wormNormalSpeed;
 	if (m_pRocketEmitter)
 		m_pRocketEmitter->SetAnimation(Lv02EffectRocketAnim::idle, -1, true);
 }
@@ -212,10 +211,10 @@ void CFlyWorm::UpdatePosAndSpeed()
 	if (m_bInsane)
 	{
 		m_fInsaneTime += dt;
-		if (m_fInsaneTime >= static_cast<float>(SpaceConfig::WORM_INSANE_SPEED_DURATION))
+		if (m_fInsaneTime >= static_cast<float>(m_Tuning.race.insaneSpeedDuration))
 		{
-			m_fSpeed = SpaceConfig::SPACE_WORM_INSANE_SPEED * 0.5f;
-			m_fAccel = -SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE;
+			m_fSpeed = m_Tuning.race.wormInsaneSpeed * 0.5f;
+			m_fAccel = -m_Tuning.race.wormBallDecelerate;
 			m_bInsane = false;
 			m_fInsaneTime = 0.f;
 		}
@@ -224,21 +223,21 @@ void CFlyWorm::UpdatePosAndSpeed()
 	}
 	if (speedLaw)
 	{
-		if (m_fAccel == -SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE)
+		if (m_fAccel == -m_Tuning.race.wormBallDecelerate)
 		{
-			if (m_fSpeed >= SpaceConfig::SPACE_WORM_MAX_SPEED)
+			if (m_fSpeed >= m_Tuning.race.wormMaxSpeed)
 			{
-				m_fSpeed = SpaceConfig::SPACE_WORM_MAX_SPEED;
+				m_fSpeed = m_Tuning.race.wormMaxSpeed;
 				m_fAccel = 0.f;
 			}
 		}
-		else if (m_fSpeed <= SpaceConfig::SPACE_WORM_MAX_SPEED)
+		else if (m_fSpeed <= m_Tuning.race.wormMaxSpeed)
 		{
-			m_fSpeed = SpaceConfig::SPACE_WORM_MAX_SPEED;
+			m_fSpeed = m_Tuning.race.wormMaxSpeed;
 			m_fAccel = 0.f;
 		}
 		else
-			m_fAccel = SpaceConfig::SPACE_WORM_NORMAL_ACCELERATE;
+			m_fAccel = m_Tuning.normalAccelerate;
 	}
 	const float s = m_fSpeed;
 	const float s2 = s + dt * m_fAccel;
@@ -286,7 +285,7 @@ void CFlyWorm::SetRocketEmitterAnim(bool boostKey)
 		if (a != Lv02EffectRocketAnim::boost)
 			e->SetAnimation(Lv02EffectRocketAnim::boost, -1, false);
 	}
-	else if (m_fSpeed > SpaceConfig::SPACE_WORM_MAX_SPEED)
+	else if (m_fSpeed > m_Tuning.race.wormMaxSpeed)
 	{
 		if (boostKey)
 		{

@@ -29,9 +29,17 @@ constexpr TuningRow<CFlyWormTuning> kFlyWormTuningRows[] = {
     {"WORM_ROCKET_ROTATION_6", &FlyWormRotation<6>},
 };
 static_assert(std::size(kFlyWormTuningRows) == 3 + 2 * CFlyWormTuning::kSectors);
+
+constexpr char kFlyWormRaceTuningTable[] = "SpaceObjectCfg";
+constexpr TuningRow<CFlyWormTuning> kFlyWormRaceTuningRows[] = {
+    {"SPACE_WORM_NORMAL_ACCELERATE", &CFlyWormTuning::normalAccelerate},
+    {"WORM_INVINCIBLE_DURATION", &CFlyWormTuning::shieldDuration},
+};
 } // namespace
 
 void CFlyWormTuning::ReadFromScript()
 {
 	ReadTuning<CFlyWormTuning>(*this, kFlyWormTuningTable, kFlyWormTuningRows);
+	ReadTuning<CFlyWormTuning>(*this, kFlyWormRaceTuningTable, kFlyWormRaceTuningRows);
+	race.ReadFromScript();
 }

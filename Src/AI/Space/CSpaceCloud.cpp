@@ -1,7 +1,6 @@
 #include "AI/Space/CSpaceCloud.h"
 #include "core/zovMath.h"
 
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceDrift.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
@@ -55,11 +54,6 @@ const CSpaceCloud::Look kLooks[] = {
      -(kCloudScreenW / 4),
      -(kCloudScreenH / 2)},
 };
-
-float CloudDepth()
-{
-	return -100.f * SpaceConfig::SPACE_CAMERA_MAX_DISTANCE;
-}
 } // namespace
 
 const CSpaceCloud::Look* CSpaceCloud::FindLook(int classId)
@@ -73,6 +67,12 @@ const CSpaceCloud::Look* CSpaceCloud::FindLook(int classId)
 CSpaceCloud::CSpaceCloud(const Look& look) : m_look(look)
 {
 	m_bAnimating = true;
+	RefreshLua();
+}
+
+void CSpaceCloud::RefreshLua()
+{
+	m_Race.ReadFromScript();
 }
 
 void CSpaceCloud::Reset()
@@ -84,8 +84,8 @@ void CSpaceCloud::Reset()
 void CSpaceCloud::Activate()
 {
 	CActor::Activate();
-	SetPosition(m_look.startX, m_look.startY, CloudDepth());
-	m_fDepth = CloudDepth();
+	SetPosition(m_look.startX, m_look.startY, Depth());
+	m_fDepth = Depth();
 	m_vViewPos.fill(zov::core::vector3df(m_look.startX, m_look.startY, 0.f));
 }
 
@@ -131,7 +131,7 @@ void CSpaceCloud::Draw()
 	const float players = static_cast<float>(std::clamp(SpaceRace::HeroCount(), 1, 2));
 	RenderFX& fx = GetRenderFX();
 	fx.SetScale(m_fScaleX / players, m_fScaleY / players);
-	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, CloudDepth());
+	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, Depth());
 	fx.m_pivotX = m_vViewPos[v].X;
 	fx.m_pivotY = m_vViewPos[v].Y;
 	fx.SetRotate(m_qRotation);

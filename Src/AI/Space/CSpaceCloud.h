@@ -4,6 +4,7 @@
 // heroes' speed, each player's view at its own hero's, re-entering from the
 // upper left once past the lower right.
 #include "AI/Framework/Actor.h"
+#include "AI/Space/CSpaceRaceTuning.h"
 #include "core/quaternion.h"
 #include "core/vector3d.h"
 
@@ -41,6 +42,7 @@ public:
 	void Activate() override;
 	bool CheckActivate(float, float) override { return !m_bActive; }
 	bool CheckInActivate(float, float) override { return false; }
+	void RefreshLua() override;
 
 	const Look& m_look;
 	float m_fRotation = 0.f;
@@ -48,4 +50,10 @@ public:
 	zov::core::quaternion m_qRotation;
 	float m_fScaleX = 0.f;
 	float m_fScaleY = 0.f;
+
+private:
+	// Far behind the tube: 100 times as far as it is shown.
+	float Depth() const { return -100.f * m_Race.cameraMaxDistance; }
+
+	CSpaceRaceTuning m_Race;
 };

@@ -7,7 +7,6 @@
 #include "AI/Space/CSpaceGorVaneStates.h"
 #include "AI/Space/CSpaceObjectStates.h"
 #include "AI/Space/CWormRocketStates.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Lv02SpaceGorvaneAnim.h"
 #include "SoundIds.h"
@@ -49,7 +48,14 @@ bool CSpaceGorVane::Init()
 	m_Type = RQ_MESSAGE_TAG_SPACE_GORVANE;
 	m_fTubeAngle = 3.f * zov::core::PI / 4.f;
 	m_pMessagePool = std::make_unique<CMessagePool>();
+	RefreshLua();
 	return true;
+}
+
+void CSpaceGorVane::RefreshLua()
+{
+	CSpaceObject::RefreshLua();
+	m_RivalTuning.ReadFromScript();
 }
 
 bool CSpaceGorVane::Release()
@@ -98,13 +104,13 @@ void CSpaceGorVane::Update()
 		auto has = [pool](int kind) { return pool->GetMsg(0, RQ_MESSAGE_TAG_SPACE_ROCK, kind) != nullptr; };
 		if (has(RQ_MESSAGE_KIND_ROCK_HIT))
 		{
-			m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
-			m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+			m_fSpeed = m_RivalTuning.race.wormNormalSpeed;
+			m_fAccel = m_RivalTuning.normalAccelerate;
 		}
 		if (has(RQ_MESSAGE_KIND_BALL_HIT))
 		{
-			m_fSpeed = SpaceConfig::SPACE_WORM_INSANE_SPEED;
-			m_fAccel = -SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE;
+			m_fSpeed = m_RivalTuning.race.wormInsaneSpeed;
+			m_fAccel = -m_RivalTuning.race.wormBallDecelerate;
 		}
 		constexpr float side = zov::core::PI / 20.f;
 		if (has(RQ_MESSAGE_KIND_ROCK_AHEAD))
@@ -128,20 +134,9 @@ void CSpaceGorVane::Update()
 
 void CSpaceGorVane::AddDistance(float step)
 {
-	switch (CSaveState::GetDifficulty())
-	{
-	case 0:
-		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_EASY;
-		break;
-	case 1:
-		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_NORMAL;
-		break;
-	case 2:
-		step *= SpaceConfig::SPACE_GORVANE_SPEED_PERCENT_HARD;
-		break;
-	default:
-		break;
-	}
+	const int difficulty = CSaveState::GetDifficulty();
+	if (difficulty >= 0 && difficulty < static_cast<int>(m_RivalTuning.speedPercent.size()))
+		step *= m_RivalTuning.speedPercent[static_cast<std::size_t>(difficulty)];
 	m_fDistance += step;
 }
 
@@ -184,20 +179,20 @@ void CSpaceGorVane::ResetCollideState()
 	if (hero->IsInInvincibleFlight())
 	{
 		m_bHeroWasInvincible = true;
-		m_fSpeed = SpaceConfig::SPACE_GORVANE_NORMAL_SPEED;
-		m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+		m_fSpeed = m_RivalTuning.normalSpeed;
+		m_fAccel = m_RivalTuning.normalAccelerate;
 	}
 	else
 	{
 		m_bHeroWasInvincible = false;
-		if (hero->m_fSpeed < SpaceConfig::SPACE_WORM_MAX_SPEED)
+		if (hero->m_fSpeed < m_RivalTuning.race.wormMaxSpeed)
 		{
 			m_fSpeed = hero->m_fSpeed;
-			m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+			m_fAccel = m_RivalTuning.normalAccelerate;
 		}
 		else
 		{
-			m_fSpeed = SpaceConfig::SPACE_WORM_MAX_SPEED;
+			m_fSpeed = m_RivalTuning.race.wormMaxSpeed;
 			m_fAccel = 0.f;
 		}
 	}

@@ -5,6 +5,7 @@
 // into, shoving a hero it touches, and recording the time it crosses the
 // finish line, which decides the race.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Space/CSpaceGorVaneTuning.h"
 #include "AI/Space/CSpaceObject.h"
 #include "core/vector3d.h"
 
@@ -39,6 +40,7 @@ public:
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
 	bool Init() override;
 	bool Release() override;
+	void RefreshLua() override;
 	void Response() override { m_bCollided = false; }
 	bool ResetIfPassed(int, float, float, int) override { return false; }
 	void CalculatePosAndScale() override;
@@ -62,4 +64,8 @@ public:
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
 	std::array<float, 2> m_fViewScale{};
 	std::unique_ptr<CMessagePool> m_pMessagePool;
+	const CSpaceGorVaneTuning& RivalTuning() const { return m_RivalTuning; }
+
+private:
+	CSpaceGorVaneTuning m_RivalTuning;
 };

@@ -3,7 +3,6 @@
 
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
 #include "Lv02SpaceGorvaneAnim.h"
@@ -37,8 +36,9 @@ CSpaceGorVaneStateFlyInit::CSpaceGorVaneStateFlyInit()
 void CSpaceGorVaneStateFlyInit::Enter(CStateMachine* machine)
 {
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
-	rival->m_fSpeed = SpaceConfig::SPACE_GORVANE_NORMAL_SPEED / 3.f;
-	rival->m_fAccel = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+	const CSpaceGorVaneTuning& tuning = rival->RivalTuning();
+	rival->m_fSpeed = tuning.normalSpeed / 3.f;
+	rival->m_fAccel = tuning.normalAccelerate;
 }
 
 CState* CSpaceGorVaneStateFlyInit::CheckChange2Normal(CStateMachine*)
@@ -67,9 +67,10 @@ void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
 	const float s = rival->m_fSpeed;
 	float a = rival->m_fAccel;
 	float s2 = s + a * t;
-	const float max = SpaceConfig::SPACE_GORVANE_MAX_SPEED;
-	const float d = SpaceConfig::SPACE_WORM_ACCEBALL_DECELERATE;
-	const float n = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+	const CSpaceGorVaneTuning& tuning = rival->RivalTuning();
+	const float max = tuning.maxSpeed;
+	const float d = tuning.race.wormBallDecelerate;
+	const float n = tuning.normalAccelerate;
 	if (s2 <= max && a == -d)
 		a = -d;
 	else if (s2 >= max && a == -d)
@@ -93,7 +94,7 @@ void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
 		rival->m_fTubeAngle = CSpaceGorVane::kHighest;
 		rival->m_bAngleDecreasing = true;
 	}
-	if (rival->m_nFinishTime == 0 && rival->m_fDistance <= SpaceConfig::HUD_WHOLE_DISTANCE * 10.f)
+	if (rival->m_nFinishTime == 0 && rival->m_fDistance <= SpaceRace::Finish(tuning.race))
 		rival->m_nFinishTime = static_cast<unsigned>(static_cast<float>(SpaceRace::Now()));
 	rival->FaceHero(SpaceRace::Hero(0));
 	rival->CalculatePosAndScale();
@@ -128,16 +129,17 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 	const float t = FrameSeconds(rival);
 	const float s = rival->m_fSpeed;
 	float s2 = s + rival->m_fAccel * t;
+	const CSpaceGorVaneTuning& tuning = rival->RivalTuning();
 	float a;
-	if (s2 == SpaceConfig::SPACE_WORM_MAX_SPEED)
+	if (s2 == tuning.race.wormMaxSpeed)
 		a = 0.f;
-	else if (s2 <= SpaceConfig::SPACE_GORVANE_MAX_SPEED)
+	else if (s2 <= tuning.maxSpeed)
 	{
 		a = 0.f;
-		s2 = SpaceConfig::SPACE_GORVANE_MAX_SPEED;
+		s2 = tuning.maxSpeed;
 	}
 	else
-		a = SpaceConfig::SPACE_GORVANE_NORMAL_ACCELERATE;
+		a = tuning.normalAccelerate;
 	AdvanceRival(rival, s, s2, a, t);
 	if (hero)
 		rival->SetFace2(rival->m_fTubeAngle >= hero->m_fTubeAngle, true);
@@ -175,7 +177,7 @@ CState* CSpaceGorVaneStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	if (!rival->HasEnded())
 		return nullptr;
-	if (rival->m_fSpeed > SpaceConfig::SPACE_GORVANE_MAX_SPEED)
-		rival->m_fSpeed = SpaceConfig::SPACE_GORVANE_MAX_SPEED;
+	if (rival->m_fSpeed > rival->RivalTuning().maxSpeed)
+		rival->m_fSpeed = rival->RivalTuning().maxSpeed;
 	return CSpaceGorVaneStateFlyNormal::GetSingletonPtr();
 }

@@ -2,7 +2,6 @@
 
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
 #include "Lv02SpaceAnim.h"
@@ -60,6 +59,8 @@ CSpaceHUDObject::~CSpaceHUDObject()
 
 bool CSpaceHUDObject::Init()
 {
+	m_Tuning.ReadFromScript();
+	m_Race.ReadFromScript();
 	m_pBubbleIcon = Icon(Lv02SpaceAnim::bubble_icon);
 	m_pShieldIcon = m_pBubbleIcon ? Icon(Lv02SpaceAnim::shield) : nullptr;
 	return m_pBubbleIcon && m_pShieldIcon;
@@ -95,10 +96,10 @@ void CSpaceHUDObject::PaintProgressor()
 	const int w0 = GetFrameWidth(kRulerFrame), h0 = GetFrameHeight(kRulerFrame);
 	const int w1 = GetFrameWidth(kCrowFrame), h1 = GetFrameHeight(kCrowFrame);
 	const int w2 = GetFrameWidth(kHeroFrame), h2 = GetFrameHeight(kHeroFrame);
-	const int top = SpaceConfig::HUD_RULER_TOP + h1;
+	const int top = m_Tuning.rulerTop + h1;
 	const float length = static_cast<float>(h0);
 	const float bottom = static_cast<float>(top) + length;
-	const float finish = SpaceConfig::HUD_WHOLE_DISTANCE * 10.f;
+	const float finish = SpaceRace::Finish(m_Race);
 	// A race of no length shows every marker at the start.
 	auto offset = [&](float distance)
 	{ return finish != 0.f ? std::min(length * distance / finish, length) : 0.f; };
@@ -115,7 +116,7 @@ void CSpaceHUDObject::PaintProgressor()
 	int rulerX, crowX, heroX;
 	if (players == 1)
 	{
-		crowX = SpaceConfig::HUD_CROW_DISTANCE_TO_LEFT_EDGE;
+		crowX = m_Tuning.crowDistanceToLeftEdge;
 		rulerX = crowX + 5 + w1;
 		heroX = rulerX + w0 + 5;
 	}
@@ -148,9 +149,8 @@ void CSpaceHUDObject::PaintBonus()
 	const int players = std::clamp(SpaceRace::HeroCount(), 1, 2);
 	const float s = 0.5f / static_cast<float>(players);
 	const int w3 = GetFrameWidth(kBubbleSizeFrame), h3 = GetFrameHeight(kBubbleSizeFrame);
-	const int left =
-	    static_cast<int>(static_cast<float>(SpaceConfig::HUD_BONUS_LEFT) / static_cast<float>(players));
-	const int top = SpaceConfig::HUD_BONUS_DISTANCE_TO_TOP_EDGE;
+	const int left = static_cast<int>(static_cast<float>(m_Tuning.bonusLeft) / static_cast<float>(players));
+	const int top = m_Tuning.bonusDistanceToTopEdge;
 	const int textX = left + static_cast<int>(static_cast<float>(w3) * s) / 2;
 	if (m_pBubbleIcon)
 		for (int i = 0; i < players; ++i)
@@ -183,8 +183,8 @@ void CSpaceHUDObject::PaintShield()
 	const float s = 0.5f / static_cast<float>(players);
 	const int h = GetFrameHeight(kShieldSizeFrame);
 	const int w = static_cast<int>(static_cast<float>(GetFrameWidth(kShieldSizeFrame)) * s);
-	const int iconX = SpaceConfig::HUD_SHEILD_RIGHT - w + (players > 1 ? 48 : 0);
-	const int top = SpaceConfig::HUD_BONUS_DISTANCE_TO_TOP_EDGE;
+	const int iconX = m_Tuning.shieldRight - w + (players > 1 ? 48 : 0);
+	const int top = m_Tuning.bonusDistanceToTopEdge;
 	const int textX = iconX + w / 2;
 	const int shift = SCREEN_WIDTH * (players - 1) / 2;
 	auto drawIcon = [&](int x)

@@ -3,6 +3,8 @@
 // and each hero, and each player's bubble and shield counters. Race objects
 // add to the counters, the rocket hero spends shields; the level draws it
 // over the whole screen once a frame.
+#include "AI/Space/CSpaceHUDObjectTuning.h"
+#include "AI/Space/CSpaceRaceTuning.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>
@@ -36,4 +38,9 @@ public:
 	float m_fCrowMarkerOffset = 0.f;
 	std::unique_ptr<AnimObject2D> m_pBubbleIcon;
 	std::unique_ptr<AnimObject2D> m_pShieldIcon;
+
+private:
+	CSpaceHUDObjectTuning m_Tuning;
+	// The finish line's fallback while no manager runs the race.
+	CSpaceRaceTuning m_Race;
 };

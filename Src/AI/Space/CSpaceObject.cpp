@@ -8,7 +8,6 @@
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
 #include "AI/Space/CSpaceObjectStates.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
@@ -95,6 +94,7 @@ bool CSpaceObject::Init(const short* record)
 	m_nStartAnimID = m_nStartFrameID = record[ActorRecord::FRAME_ID];
 	if (m_nMaxHP == 0)
 		m_nMaxHP = record[ActorRecord::HP_ID];
+	RefreshLua();
 	if (m_nClassID == kRock || m_nClassID == kBall)
 		SetTagByClassId(m_nClassID);
 	for (auto& piece : m_Pieces)
@@ -106,6 +106,11 @@ bool CSpaceObject::Init(const short* record)
 		piece->m_bVisible = false;
 	}
 	return true;
+}
+
+void CSpaceObject::RefreshLua()
+{
+	m_Tuning.ReadFromScript();
 }
 
 void CSpaceObject::SetTagByClassId(int id)
@@ -145,7 +150,7 @@ bool CSpaceObject::CheckActivate(float, float)
 {
 	if (m_bPassed || m_bActive)
 		return false;
-	return m_fDistance > GetCameraPos(m_nPlayerIndex) - SpaceConfig::SPACE_CAMERA_MAX_DISTANCE;
+	return m_fDistance > GetCameraPos(m_nPlayerIndex) - m_Tuning.race.cameraMaxDistance;
 }
 
 void CSpaceObject::Activate()
@@ -267,11 +272,11 @@ int CSpaceObject::IsCollideWithCrow()
 	int result = 0;
 	if (rock)
 	{
-		if (v < zov::core::PI / 16.f && h >= -SpaceConfig::SPACE_ROCK_AVOID_DISTANCE && h <= -200.f)
+		if (v < zov::core::PI / 16.f && h >= -m_Tuning.rockAvoidDistance && h <= -200.f)
 			result = 1;
 	}
-	else if (v < zov::core::PI / 16.f && h >= -SpaceConfig::SPACE_BALL_AVOID_DISTANCE &&
-	         h <= -SpaceConfig::SPACE_BALL_COLLIDE_DISTANCE)
+	else if (v < zov::core::PI / 16.f && h >= -m_Tuning.ballAvoidDistance &&
+	         h <= -m_Tuning.ballCollideDistance)
 		result = 2;
 	if (u < zov::core::PI / 64.f && h >= -200.f && h <= 0.f)
 		result = rock ? 4 : 8;
@@ -288,11 +293,11 @@ void CSpaceObject::Response()
 	case kBall:
 		if (hero)
 		{
-			hero->m_fSpeed = SpaceConfig::SPACE_WORM_INSANE_SPEED;
+			hero->m_fSpeed = m_Tuning.race.wormInsaneSpeed;
 			hero->m_fAccel = 0.f;
 			hero->m_fInsaneTime = 0.f;
 			hero->m_bInsane = true;
-			hero->SetInvincible(static_cast<float>(SpaceConfig::WORM_INSANE_SPEED_DURATION));
+			hero->SetInvincible(static_cast<float>(m_Tuning.race.insaneSpeedDuration));
 			hero->playSound(SoundId::WOAHNELI, true, true, true, 0);
 		}
 		if (m_Pieces[1])

@@ -7,6 +7,7 @@
 // derive from it for the projection.
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/ActorCast.h"
+#include "AI/Space/CSpaceObjectTuning.h"
 
 #include <array>
 #include <memory>
@@ -42,6 +43,7 @@ public:
 	void SetPosition(float x, float y, float z = 0.f) override;
 	bool Init() override;
 	bool Release() override;
+	void RefreshLua() override;
 
 	virtual bool IsCollideWithHero();
 	// What the object means to the rival now: 1 rock ahead, 2 ball ahead,
@@ -59,6 +61,7 @@ public:
 	// The twin on another course: true stops the manager's search.
 	bool IsNeedSetCollided(float distance, float angle);
 	bool IsAnyPieceVisible() const;
+	const CSpaceObjectTuning& Tuning() const { return m_Tuning; }
 
 	std::array<std::unique_ptr<AnimObject2D>, kPieces> m_Pieces;
 	std::array<zov::core::vector2df, kPieces> m_PieceVelocities{};
@@ -76,4 +79,7 @@ public:
 protected:
 	// The tube projection at depth d (scale 0 below 125).
 	void Project(float angle, float d);
+
+private:
+	CSpaceObjectTuning m_Tuning;
 };

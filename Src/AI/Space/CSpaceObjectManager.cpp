@@ -4,15 +4,10 @@
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObject.h"
 #include "AI/Space/CSpaceRing.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
 
 #include <algorithm>
-
-namespace
-{
-} // namespace
 
 CSpaceObjectManager::CSpaceObjectManager()
 {
@@ -40,6 +35,7 @@ bool CSpaceObjectManager::Init()
 	m_bObjectsFinished.fill(false);
 	m_fFarthestDistance = 0.f;
 	RefreshLua();
+	m_fWholeDistance = m_Tuning.wholeDistance;
 	m_Properties.clear();
 	return true;
 }
@@ -53,7 +49,7 @@ bool CSpaceObjectManager::Release()
 
 void CSpaceObjectManager::RefreshLua()
 {
-	SpaceConfig::Load();
+	m_Tuning.ReadFromScript();
 }
 
 bool CSpaceObjectManager::Init(const short* record)
@@ -94,7 +90,7 @@ CSpaceObject* CSpaceObjectManager::AddSpaceObject(const short* record)
 	if (m_fFarthestDistance > d)
 	{
 		m_fFarthestDistance = d;
-		SpaceConfig::HUD_WHOLE_DISTANCE = d + SpaceConfig::SPACE_RINGS_LAST_DIS;
+		m_fWholeDistance = d + m_Tuning.ringsLastDistance;
 	}
 	p.fDistance = d * 10.f;
 	p.fAngle = (static_cast<float>(record[ActorRecord::POSX]) - m_vStartPos.X) * -zov::core::PI /

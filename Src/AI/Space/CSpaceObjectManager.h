@@ -3,9 +3,10 @@
 // shield records into a course sorted by distance, pools at most 60 objects
 // and 40 rings a player and hands them out along the course as they are
 // passed; it fixes the race's length from the farthest record, keeps both
-// players' courses in step when a shared placement is hit, reads the race
-// tuning and keeps the race HUD.
+// players' courses in step when a shared placement is hit and keeps the race
+// HUD.
 #include "AI/Framework/Actor.h"
+#include "AI/Space/CSpaceRaceTuning.h"
 
 #include <array>
 #include <memory>
@@ -63,6 +64,10 @@ public:
 	int GetRingCount(int player) const { return m_nRingCount[player]; }
 	CSpaceObject* GetObject(int i) const { return m_pSpaceObjects[i]; }
 	CSpaceRing* GetRing(int n, int player) const { return m_pSpaceRings[n][player]; }
+	// The finish line (x10 along the race): the farthest record plus the
+	// tuning's last stretch, the tuning's own length before any record.
+	float GetWholeDistance() const { return m_fWholeDistance; }
+	const CSpaceRaceTuning& Tuning() const { return m_Tuning; }
 
 	std::array<CSpaceObject*, kMaxObjects> m_pSpaceObjects{};
 	std::array<int, kPlayers> m_nNextObjectSlot{};
@@ -83,4 +88,6 @@ private:
 	int PlayerCount() const;
 
 	std::unique_ptr<CSpaceHUDObject> m_pHud;
+	CSpaceRaceTuning m_Tuning;
+	float m_fWholeDistance = 0.f;
 };

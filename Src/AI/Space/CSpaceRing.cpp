@@ -3,7 +3,6 @@
 
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceObjectStates.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Lv02SpaceAnim.h"
 #include "core/quaternion.h"
@@ -47,7 +46,7 @@ bool CSpaceRing::CheckActivate(float, float)
 		return false;
 	const CFlyWorm* hero = SpaceRace::Hero(m_nRingPlayerIndex);
 	const float distance = hero ? hero->m_fDistance : 0.f;
-	return distance > SpaceConfig::HUD_WHOLE_DISTANCE * 10.f;
+	return distance > SpaceRace::Finish(Tuning().race);
 }
 
 void CSpaceRing::Activate()

@@ -1,6 +1,5 @@
 #include "AI/Space/CSpaceStar.h"
 
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceDrift.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/Math.h"
@@ -11,16 +10,17 @@
 namespace
 {
 constexpr int kFirstStarAnim = 17;
-
-float Depth()
-{
-	return -100.f * SpaceConfig::SPACE_CAMERA_MAX_DISTANCE;
-}
 } // namespace
 
 CSpaceStar::CSpaceStar()
 {
 	m_bAnimating = true;
+	RefreshLua();
+}
+
+void CSpaceStar::RefreshLua()
+{
+	m_Race.ReadFromScript();
 }
 
 bool CSpaceStar::Init(const short* record)

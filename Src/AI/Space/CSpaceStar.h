@@ -3,6 +3,7 @@
 // at each hero's speed, wraps back one screen up and left, and shrinks to a
 // tenth and grows back out of step with the others.
 #include "AI/Framework/Actor.h"
+#include "AI/Space/CSpaceRaceTuning.h"
 #include "core/vector3d.h"
 
 #include <array>
@@ -25,6 +26,7 @@ public:
 	void Activate() override;
 	bool CheckActivate(float, float) override { return !m_bActive; }
 	bool CheckInActivate(float, float) override { return false; }
+	void RefreshLua() override;
 
 	int m_nStarType = 0;
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
@@ -34,4 +36,10 @@ public:
 
 	// Stars activated one after another start their animations 40 ms apart.
 	inline static int time_delta = 0;
+
+private:
+	// Far behind the tube: 100 times as far as it is shown.
+	float Depth() const { return -100.f * m_Race.cameraMaxDistance; }
+
+	CSpaceRaceTuning m_Race;
 };

@@ -9,7 +9,6 @@
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/Accelerometer.h"
 #include "Common/ErrorLog.h"
@@ -152,7 +151,7 @@ void SteerByTilt(CFlyWorm* hero, std::vector<float>& average)
 
 void CheckArrival(CFlyWorm* hero)
 {
-	const float finish = 10.f * SpaceConfig::HUD_WHOLE_DISTANCE;
+	const float finish = SpaceRace::Finish(hero->Tuning().race);
 	if (hero->m_bArrived || !(hero->m_fDistance <= finish))
 		return;
 	const CSpaceGorVane* rival = SpaceRace::Rival();
@@ -174,7 +173,7 @@ void CWormStateFlyInit::Enter(CStateMachine* machine)
 	hero->SetPosition(CFlyWorm::CameraX(), CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2 - 110),
 	                  0.f);
 	hero->m_fTubeAngle = zov::core::PI / 2.f;
-	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
+	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed;
 	hero->m_fAccel = 0.f;
 	hero->m_bCollided = hero->m_bPushed = false;
 }
@@ -272,7 +271,7 @@ void CWormStateFlyCollide::Enter(CStateMachine* machine)
 	hero->SetAnimation(Lv02BaxRocketAnim::impact, 1, true);
 	hero->m_fAccel = 0.f;
 	hero->m_bCollided = true;
-	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED / 10.f;
+	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed / 10.f;
 	if (AnimObject2D* impact = hero->m_pCollideEffect.get())
 	{
 		impact->m_bVisible = true;
@@ -320,7 +319,7 @@ CState* CWormStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	if (!hero->HasEnded())
 		return nullptr;
-	hero->m_fSpeed = SpaceConfig::SPACE_WORM_NORMAL_SPEED;
+	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed;
 	return CWormStateFlyNormal::GetSingletonPtr();
 }
 
@@ -372,7 +371,7 @@ void CWormStateFlyInvincible::Exit(CStateMachine* machine)
 CState* CWormStateFlyInvincible::CheckChange2Normal(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
-	if (hero->m_nShieldTime <= SpaceConfig::WORM_INVINCIBLE_DURATION * 1000u)
+	if (hero->m_nShieldTime <= static_cast<unsigned>(hero->Tuning().shieldDuration) * 1000u)
 		return nullptr;
 	hero->m_nShieldTime = 0;
 	return CWormStateFlyNormal::GetSingletonPtr();

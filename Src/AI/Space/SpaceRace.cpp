@@ -4,6 +4,7 @@
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceObjectManager.h"
+#include "AI/Space/CSpaceRaceTuning.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
@@ -58,6 +59,12 @@ CSpaceHUDObject* Hud()
 {
 	CSpaceObjectManager* manager = Manager();
 	return manager ? manager->GetHud() : nullptr;
+}
+
+float Finish(const CSpaceRaceTuning& own)
+{
+	const CSpaceObjectManager* manager = Manager();
+	return (manager ? manager->GetWholeDistance() : own.wholeDistance) * 10.f;
 }
 
 float GetCameraPos(int i)

@@ -6,6 +6,7 @@ class CFlyWorm;
 class CSpaceGorVane;
 class CSpaceObjectManager;
 class CSpaceHUDObject;
+struct CSpaceRaceTuning;
 
 namespace SpaceRace
 {
@@ -24,6 +25,9 @@ CSpaceGorVane* Rival();
 CSpaceObjectManager* Manager();
 // The race HUD (the manager keeps it), null without a manager.
 CSpaceHUDObject* Hud();
+// The finish line along the race: the manager's, or the one of `own` (the
+// asker's tuning) while there is no manager.
+float Finish(const CSpaceRaceTuning& own);
 // Hero i's distance + 500; 500 without that hero.
 float GetCameraPos(int i);
 // The main player whose view is being drawn.

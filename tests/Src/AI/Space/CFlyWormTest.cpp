@@ -142,7 +142,7 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	CCurrentLevel::m_preLevelId = 2;
 	if (c.rivalFirst)
 		Rival()->m_nFinishTime = 1234;
-	hero->m_fDistance = SpaceConfig::HUD_WHOLE_DISTANCE * 10.f + 1.f;
+	hero->m_fDistance = SpaceRace::Manager()->GetWholeDistance() * 10.f + 1.f;
 	Frame();
 	EXPECT_TRUE(hero->m_bArrived);
 	EXPECT_EQ(hero->m_bWon, !c.rivalFirst);

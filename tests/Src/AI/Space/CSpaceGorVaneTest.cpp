@@ -104,13 +104,13 @@ TEST_F(GorVaneTest, RecordsItsFinishTimeOnceAndFliesOn)
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
 	Frame();
-	rival->m_fDistance = SpaceConfig::HUD_WHOLE_DISTANCE * 10.f + 10.f;
+	rival->m_fDistance = SpaceRace::Manager()->GetWholeDistance() * 10.f + 10.f;
 	Frame();
 	const unsigned first = rival->m_nFinishTime;
 	EXPECT_NE(first, 0u);
 	Frames(5);
 	EXPECT_EQ(rival->m_nFinishTime, first);
-	EXPECT_LT(rival->m_fDistance, SpaceConfig::HUD_WHOLE_DISTANCE * 10.f);
+	EXPECT_LT(rival->m_fDistance, SpaceRace::Manager()->GetWholeDistance() * 10.f);
 }
 
 TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)

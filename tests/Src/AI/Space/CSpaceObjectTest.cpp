@@ -89,10 +89,9 @@ TEST(SpaceManagerTest, SortsPlacementsNearestFirstAndTurnsPlaceIntoTubeAngle)
 	EXPECT_FLOAT_EQ(p[0].fAngle, zov::core::PI) << "far left: the left wall";
 	EXPECT_FLOAT_EQ(p[1].fAngle, zov::core::PI / 2.f) << "equal distances keep their order";
 	EXPECT_FLOAT_EQ(p[2].fAngle, 0.f) << "far right: the right wall";
-	EXPECT_FLOAT_EQ(SpaceConfig::HUD_WHOLE_DISTANCE, -400.f + SpaceConfig::SPACE_RINGS_LAST_DIS);
+	EXPECT_FLOAT_EQ(manager.GetWholeDistance(), -400.f + manager.Tuning().ringsLastDistance);
 	for (CSpaceObject* o : made)
 		delete o;
-	SpaceConfig::ResetToStartValues();
 }
 
 namespace
@@ -115,8 +114,8 @@ TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen20
 	EXPECT_EQ(manager->GetObjectCount(), 60) << "the pool stops at 60";
 	EXPECT_EQ(manager->GetProperties().size(), 62u) << "every placement is kept";
 	EXPECT_EQ(manager->GetRingCount(0), 3);
-	EXPECT_FLOAT_EQ(SpaceConfig::HUD_WHOLE_DISTANCE * 10.f,
-	                (-650.f * 4.f + SpaceConfig::SPACE_RINGS_LAST_DIS) * 10.f);
+	EXPECT_FLOAT_EQ(manager->GetWholeDistance() * 10.f,
+	                (-650.f * 4.f + manager->Tuning().ringsLastDistance) * 10.f);
 	Frame();
 	for (int j = 0; j < 2; ++j)
 		for (int s = 0; s < 60; ++s)

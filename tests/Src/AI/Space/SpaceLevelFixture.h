@@ -12,7 +12,6 @@
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
 #include "AI/Space/CWormRocketStates.h"
-#include "AI/Space/SpaceConfig.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
@@ -61,11 +60,6 @@ inline void WriteBoxBank(const std::string& name, int frames, int anims, int hal
 class SpaceLevelTest : public levelmenus::PausableLevelTest
 {
 protected:
-	void TearDown() override
-	{
-		SpaceConfig::ResetToStartValues();
-		levelmenus::PausableLevelTest::TearDown();
-	}
 	// The race's records: manager, hero (player 1), rival, then the test's; the
 	// level table holds the race, "gorvane" and one more level.
 	GSLevel* StartRace(const std::vector<ActorRecord>& records, bool withRival = true, int heroes = 1)

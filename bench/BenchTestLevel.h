@@ -78,10 +78,7 @@ public:
 		if (tuning && luaL_dofile(L, tuning) != 0)
 			return nullptr;
 		if (tuning)
-		{
-			g_bForceRefreshLua = true;
 			CWeaponInfo::RefreshLua();
-		}
 		CCurrentLevel::m_nextLevelId = 0;
 		GSManager::SetStateCreator(CreateStates);
 		GSManager* states = GSManager::GetSingletonPtr();
@@ -98,7 +95,6 @@ public:
 				break;
 			LoadingFrame(i);
 		}
-		g_bForceRefreshLua = false;
 		return m_level->IsLoadingEnded() ? m_level : nullptr;
 	}
 

@@ -4,9 +4,6 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/lua_tinker.h"
 
-// Development switch: set, every class reads its tables again.
-extern bool g_bForceRefreshLua;
-
 // The field `key` of the table the Lua function `table` returns; 0 when the
 // function, the table or the field is missing or not a number.
 template <typename T>

@@ -179,10 +179,6 @@ void GSMainMenu::DrawBackGround(bool withFrame) const
 
 void GSMainMenu::RefreshLua()
 {
-	static bool loaded = false;
-	if (loaded && !g_bForceRefreshLua)
-		return;
-	loaded = true;
 	Read(SELECT_LEVEL_ITEM_X_CAP, "SELECT_LEVEL_ITEM_X_CAP");
 	Read(SELECT_LEVEL_ITEM_Z_CAP, "SELECT_LEVEL_ITEM_Z_CAP");
 	Read(SCALE_BETWEEN_CHARS, "SCALE_BETWEEN_CHARS");

@@ -23,7 +23,7 @@ public:
 	bool LoadBackGround();
 	// Background frame, with the sub-pages' frame when withFrame, and the corner animation.
 	void DrawBackGround(bool withFrame) const;
-	// Reads the menu layout of "user_interface" (once per run, or when forced).
+	// Reads the menu layout of "user_interface" (as the menus are entered).
 	static void RefreshLua();
 
 	int GetLoadingStep() const { return m_nLoadingStep; }

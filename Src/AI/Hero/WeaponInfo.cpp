@@ -247,11 +247,6 @@ unsigned short CWeaponInfo::GetDamage(WP_ATTACK_TYPE attackType, CAttackable* ta
 
 void CWeaponInfo::RefreshLua()
 {
-	static bool bLoaded = false;
-	if (bLoaded && !g_bForceRefreshLua)
-		return;
-	bLoaded = true;
-
 	const lua_tinker::table general = SubTable("general");
 	WEAPON_SHOOT_H = Field<int>(general, "shoot_h");
 	WEAPON_SHOOT_W = static_cast<int>(Saturate(Field<float>(general, "shoot_w") * SCREEN_WIDTH, "shoot_w"));
@@ -436,7 +431,7 @@ int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core:
 void CWeaponInfo::DebugDraw()
 {
 	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
-	if (!g_bDrawShootLine || !driver)
+	if (!m_bDrawShootLine || !driver)
 		return;
 	const IActorLevel* level = IActorLevel::GetCurrent();
 	const Vec cam = level ? level->GetCameraCenter() : Vec();

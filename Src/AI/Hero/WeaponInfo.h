@@ -1,8 +1,8 @@
 #pragma once
 // A hero's weapons: ammunition of the four kinds, the gun's slow refill, the
-// targets the present shot crossed; and the game's damage model, read once
-// from the Lua table "weapon_damage_table": the hero-weapon and enemy-attack
-// tables, the difficulty factors and GetDamage.
+// targets the present shot crossed; and the game's damage model, read from
+// the Lua table "weapon_damage_table" as each hero starts: the hero-weapon
+// and enemy-attack tables, the difficulty factors and GetDamage.
 #include "core/vector2d.h"
 
 #include <vector>
@@ -10,9 +10,6 @@
 class CAttackable;
 class CActor;
 class CWorm;
-
-// Development switch: draw the last shot's beam.
-inline bool g_bDrawShootLine = false;
 
 // Against enemies: the hero weapon; against a hero: the enemy attack (0-50).
 using WP_ATTACK_TYPE = int;
@@ -68,7 +65,7 @@ public:
 	// Damage of an attack kind on the target, by the target's tag.
 	static unsigned short GetDamage(WP_ATTACK_TYPE kind, CAttackable* target);
 	static float GetDifficulty(int i);
-	// Reads the tables once per run (again with g_bForceRefreshLua).
+	// Reads the tables from the running script.
 	static void RefreshLua();
 
 	int m_nAmmo[4] = {-1, 1000, 0, 0};
@@ -80,6 +77,8 @@ public:
 	bool m_bHoldFire = false;
 	std::vector<HitInfo_st> m_HitList;
 	int m_nShootLine[8] = {};
+	// Development switch: DebugDraw draws the last shot's beam.
+	bool m_bDrawShootLine = false;
 
 	inline static unsigned short m_nWormAttackTable[WORM_ATTACK_NUM][WORM_ATTACK_COLUMNS] = {};
 	inline static unsigned short m_nActorAttackTable[ACTOR_ATTACK_NUM + 1] = {};

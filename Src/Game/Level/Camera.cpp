@@ -12,23 +12,6 @@
 
 namespace
 {
-struct CameraTuning
-{
-	float shakeInterval = 0.f;
-	int targetOffsetY = 0;
-	float speedMaxX = 0.f;
-	float speedMaxY = 0.f;
-	float speedMinX = 0.f;
-	float speedMinY = 0.f;
-	float coefficientX = 0.f;
-	float coefficientY = 0.f;
-	float followActorX = 0.f;
-	float followActorY = 0.f;
-};
-
-CameraTuning g_tuning;
-bool g_tuningRead = false;
-
 // Follow-mode state shared by every camera of the process.
 bool g_lastFace2Right = true;
 float g_k = 1.f;
@@ -36,24 +19,6 @@ float g_k = 1.f;
 constexpr int SHAKE_OFFSET[8] = {0, 50, 40, 30, 20, 10, 10, 10};
 constexpr float kStill = 5.f;
 constexpr unsigned kDebugToggleKey = 0x4000;
-
-void ReadTuning()
-{
-	if (g_tuningRead && !g_bForceRefreshLua)
-		return;
-	const char* t = "CameraCfg";
-	g_tuning.shakeInterval = getConfigValue<float>("SHAKE_INTERVAL", t);
-	g_tuning.targetOffsetY = getConfigValue<int>("CAMERA_TARGET_OFFSET_Y", t);
-	g_tuning.speedMaxX = getConfigValue<float>("CAMERA_SPEED_MAX_X", t);
-	g_tuning.speedMaxY = getConfigValue<float>("CAMERA_SPEED_MAX_Y", t);
-	g_tuning.speedMinX = getConfigValue<float>("CAMERA_SPEED_MIN_X", t);
-	g_tuning.speedMinY = getConfigValue<float>("CAMERA_SPEED_MIN_Y", t);
-	g_tuning.coefficientX = getConfigValue<float>("CAMERA_SPEED_COEFFICIENT_X", t);
-	g_tuning.coefficientY = getConfigValue<float>("CAMERA_SPEED_COEFFICIENT_Y", t);
-	g_tuning.followActorX = getConfigValue<float>("CAMERA_SPEED_FOLLOW_ACTOR_X", t);
-	g_tuning.followActorY = getConfigValue<float>("CAMERA_SPEED_FOLLOW_ACTOR_Y", t);
-	g_tuningRead = true;
-}
 
 // The box around a set of points.
 struct Spread
@@ -103,10 +68,25 @@ float ConstantAxis(float c, float target, float speed, float seconds)
 }
 } // namespace
 
+void Camera::Tuning::ReadFromScript()
+{
+	const char* t = "CameraCfg";
+	shakeInterval = getConfigValue<float>("SHAKE_INTERVAL", t);
+	targetOffsetY = getConfigValue<int>("CAMERA_TARGET_OFFSET_Y", t);
+	speedMaxX = getConfigValue<float>("CAMERA_SPEED_MAX_X", t);
+	speedMaxY = getConfigValue<float>("CAMERA_SPEED_MAX_Y", t);
+	speedMinX = getConfigValue<float>("CAMERA_SPEED_MIN_X", t);
+	speedMinY = getConfigValue<float>("CAMERA_SPEED_MIN_Y", t);
+	coefficientX = getConfigValue<float>("CAMERA_SPEED_COEFFICIENT_X", t);
+	coefficientY = getConfigValue<float>("CAMERA_SPEED_COEFFICIENT_Y", t);
+	followActorX = getConfigValue<float>("CAMERA_SPEED_FOLLOW_ACTOR_X", t);
+	followActorY = getConfigValue<float>("CAMERA_SPEED_FOLLOW_ACTOR_Y", t);
+}
+
 Camera::Camera(ICameraLevel* level) : m_pLevel(level)
 {
-	ReadTuning();
-	m_targetOffsetY = -static_cast<float>(g_tuning.targetOffsetY);
+	m_tuning.ReadFromScript();
+	m_targetOffsetY = -static_cast<float>(m_tuning.targetOffsetY);
 }
 
 void Camera::ResetTargetOffsetX()
@@ -116,7 +96,7 @@ void Camera::ResetTargetOffsetX()
 
 void Camera::ResetTargetOffsetY()
 {
-	m_targetOffsetY = -static_cast<float>(g_tuning.targetOffsetY);
+	m_targetOffsetY = -static_cast<float>(m_tuning.targetOffsetY);
 }
 
 void Camera::ResetSightOffsetX()
@@ -302,7 +282,7 @@ void Camera::FollowHeroes(float seconds)
 		const float minX = spread.minX, maxX = spread.maxX, minY = spread.minY, maxY = spread.maxY;
 		tx = (minX + maxX) / 2.f + m_targetOffsetX;
 		const float spreadY = maxY - minY;
-		const float margin = static_cast<float>(g_tuning.targetOffsetY);
+		const float margin = static_cast<float>(m_tuning.targetOffsetY);
 		const float h = static_cast<float>(GetCameraHeight());
 		if (h < spreadY + margin)
 			ty = minY - margin + h / 2.f;
@@ -346,8 +326,8 @@ void Camera::FollowHeroes(float seconds)
 				g_k = 0.f;
 		}
 	}
-	m_x = FollowAxis(cx, tx, dx, g_tuning.coefficientX, g_tuning.speedMinX, g_tuning.speedMaxX, g_k, seconds);
-	m_y = FollowAxis(cy, ty, dy, g_tuning.coefficientY, g_tuning.speedMinY, g_tuning.speedMaxY, 1.f, seconds);
+	m_x = FollowAxis(cx, tx, dx, m_tuning.coefficientX, m_tuning.speedMinX, m_tuning.speedMaxX, g_k, seconds);
+	m_y = FollowAxis(cy, ty, dy, m_tuning.coefficientY, m_tuning.speedMinY, m_tuning.speedMaxY, 1.f, seconds);
 	ClampToLevelArea();
 }
 
@@ -364,8 +344,8 @@ void Camera::FollowActor(float seconds)
 	const float dy = ty - cy;
 	if (dx > -kStill && dx < kStill && dy > -kStill && dy < kStill)
 		return;
-	m_x = ConstantAxis(cx, tx, g_tuning.followActorX, seconds);
-	m_y = ConstantAxis(cy, ty, g_tuning.followActorY, seconds);
+	m_x = ConstantAxis(cx, tx, m_tuning.followActorX, seconds);
+	m_y = ConstantAxis(cy, ty, m_tuning.followActorY, seconds);
 	ClampToLevelArea();
 }
 
@@ -459,7 +439,7 @@ void Camera::UpdateShake(int intervalMs)
 {
 	if (m_shakeMode == SHAKE_NONE)
 		return;
-	if (static_cast<float>(m_shakeTimer) > g_tuning.shakeInterval)
+	if (static_cast<float>(m_shakeTimer) > m_tuning.shakeInterval)
 	{
 		++m_shakeStep;
 		if (m_shakeStep > 7)

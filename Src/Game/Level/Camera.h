@@ -38,7 +38,8 @@ public:
 	static constexpr int CAMERA_WIDTH = 1080;
 	static constexpr int CAMERA_HEIGHT = 720;
 
-	// Reads the "CameraCfg" tuning (once per run, again while the refresh flag is set).
+	// Reads the "CameraCfg" tuning: a level's camera goes by the script as it
+	// stands when the level starts.
 	explicit Camera(ICameraLevel* level = nullptr);
 
 	// The level the follow modes read; null: they do nothing.
@@ -88,6 +89,24 @@ public:
 	float m_sightOffsetX = 150.f;
 
 private:
+	// The "CameraCfg" table: shake interval, the target's offset above the
+	// hero, the follow's speed bounds and coefficients, the actor follow's speeds.
+	struct Tuning
+	{
+		float shakeInterval = 0.f;
+		int targetOffsetY = 0;
+		float speedMaxX = 0.f;
+		float speedMaxY = 0.f;
+		float speedMinX = 0.f;
+		float speedMinY = 0.f;
+		float coefficientX = 0.f;
+		float coefficientY = 0.f;
+		float followActorX = 0.f;
+		float followActorY = 0.f;
+
+		void ReadFromScript();
+	};
+
 	void FollowHeroes(float seconds);
 	void FollowActor(float seconds);
 	void FreeCamera();
@@ -112,4 +131,5 @@ private:
 	unsigned m_shakeTimer = 0;
 	CActor* m_pFollowActor = nullptr;
 	ICameraLevel* m_pLevel = nullptr;
+	Tuning m_tuning;
 };

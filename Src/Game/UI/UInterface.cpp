@@ -32,7 +32,6 @@ struct HudTuning
 	int hpFloxBungeeX = 0, hpFloxBungeeY = 0;
 };
 HudTuning g_hudTuning;
-bool g_hudTuningRead = false;
 
 int Ui(const char* key)
 {
@@ -106,8 +105,6 @@ int WaveTextWidth(const std::wstring& text, Font* font)
 
 UInterface::UInterface(int slot) : m_slot(slot == 1 ? 1 : 0)
 {
-	if (!g_hudTuningRead || g_bForceRefreshLua)
-		RefreshLua();
 	Init();
 }
 
@@ -129,7 +126,6 @@ void UInterface::Init()
 
 void UInterface::RefreshLua()
 {
-	g_hudTuningRead = true;
 	HudTuning& t = g_hudTuning;
 	t.lifeX[0] = Ui("LIFE_1_POS_X");
 	t.lifeX[1] = Ui("LIFE_2_POS_X");
@@ -455,8 +451,6 @@ void UInterface::DrawHintText(GSLevel& level)
 bool UInterface::InitLoading()
 {
 	ms_bDrawLoadingOver = false;
-	if (!g_hudTuningRead || g_bForceRefreshLua)
-		RefreshLua();
 	if (!ms_credits)
 	{
 		ms_credits = std::make_unique<MSCreditsMenu>();

@@ -53,6 +53,7 @@ public:
 	const AnimObject2D* GetHitAnim() const { return m_pHit.get(); }
 
 	// ---- Shared by every HUD ------------------------------------------------
+	// Reads the HUD layout of "user_interface"; the level does as it starts.
 	static void RefreshLua();
 	static void SetHintTextId(int id) { ms_hintTextId = id; }
 	static int GetHintTextId() { return ms_hintTextId; }

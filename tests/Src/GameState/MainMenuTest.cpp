@@ -26,11 +26,20 @@ protected:
 	{
 		menu.AddMenuBanks();
 		qm_test::MenuTestEnv::LoadStrings();
-		GSMainMenu::RefreshLua(); // read once (no Lua here), so the value below stays
-		MM_MAINMENU_MAX_VISIBLE = 5;
+		// The menu reads its layout as it is entered: only the window size is given.
+		L = m_layout = luaL_newstate();
+		const char* layout = "function user_interface() return { MM_MAINMENU_MAX_VISIBLE = 5 } end";
+		ASSERT_TRUE(lua_tinker::dobuffer(L, layout, std::strlen(layout)));
 		menu.env.write("saves/keep", "");
 		SetSaveFolder(menu.env.path("saves"));
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_MAIN_MENU, nullptr, true);
+	}
+	void TearDown() override
+	{
+		// A level table a test makes holds a state of its own meanwhile.
+		if (L == m_layout)
+			L = nullptr;
+		lua_close(m_layout);
 	}
 	void Frame()
 	{
@@ -61,6 +70,7 @@ protected:
 			Frame();
 	}
 	qm_test::MenuTestEnv menu;
+	lua_State* m_layout = nullptr;
 };
 } // namespace
 
@@ -186,11 +196,7 @@ TEST(MainMenuLua, RefreshLuaReadsTheLayoutTable)
 	ASSERT_TRUE(
 	    lua_tinker::dobuffer(L, "function user_interface() return { MM_MAINMENU_ITEM_X = 1 } end", 63));
 	GSMainMenu::RefreshLua();
-	EXPECT_EQ(MM_MAINMENU_ITEM_X, 640) << "read once per run";
-	g_bForceRefreshLua = true;
-	GSMainMenu::RefreshLua();
-	g_bForceRefreshLua = false;
-	EXPECT_EQ(MM_MAINMENU_ITEM_X, 1);
+	EXPECT_EQ(MM_MAINMENU_ITEM_X, 1) << "each menu entry reads the script as it stands";
 	lua_close(L);
 	L = nullptr;
 

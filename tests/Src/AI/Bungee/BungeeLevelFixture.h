@@ -46,7 +46,6 @@ protected:
 		MakeTestLevel(entries, files);
 		CCurrentLevel::m_nextLevelId = round;
 		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
-		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
 		spacetest::WriteBoxBank("lv_bungee/bax_fly", 25, 25, 30, false, false);
 		spacetest::WriteBoxBank("lv_bungee/suspension_monster", 29, 29, 30, false, false);
@@ -56,7 +55,6 @@ protected:
 			Tap(240, 160);
 		for (int i = 0; i < 20 && !level->IsLoadingEnded() && !IsResourceError(); ++i)
 			DrawnFrame();
-		g_bForceRefreshLua = false;
 		return level;
 	}
 	void TearDown() override

@@ -89,19 +89,14 @@ TEST(ActorLuaTest, NumbersBeyondTheIntegerRangeAreClampedAndNaNIsZero)
 	}
 }
 
-TEST(ActorLuaTest, TablesAreReadOnceUnlessForced)
+TEST(ActorLuaTest, EachReadTakesTheTablesAsTheScriptHoldsThem)
 {
 	ActorTestEnv t("function weapon_damage_table() return { general = { shoot_h = 6 } } end");
-	g_bForceRefreshLua = true;
 	CWeaponInfo::RefreshLua();
-	g_bForceRefreshLua = false;
 	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6);
 
 	ASSERT_EQ(luaL_dostring(L, "function weapon_damage_table() return { general = { shoot_h = 9 } } end"), 0);
+	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6) << "kept until read again";
 	CWeaponInfo::RefreshLua();
-	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6);
-	g_bForceRefreshLua = true;
-	CWeaponInfo::RefreshLua();
-	g_bForceRefreshLua = false;
 	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 9);
 }

@@ -54,9 +54,7 @@ protected:
 				ground = f;
 		}
 		ASSERT_TRUE(ground && solid && marked);
-		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
-		g_bForceRefreshLua = false;
 	}
 	void TearDown() override { CAttachActorManager::DeleteSingleton(); }
 

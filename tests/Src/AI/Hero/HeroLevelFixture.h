@@ -130,9 +130,7 @@ protected:
 		{
 			ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
 		}
-		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
-		g_bForceRefreshLua = false;
 		CSaveState::SaveGameDifficulty(1);
 		level = StartTestLevel();
 		ASSERT_TRUE(level->IsLoadingEnded());

@@ -32,9 +32,7 @@ public:
 
 void Load()
 {
-	g_bForceRefreshLua = true;
 	CWeaponInfo::RefreshLua();
-	g_bForceRefreshLua = false;
 }
 } // namespace
 

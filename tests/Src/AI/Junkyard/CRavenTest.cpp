@@ -116,9 +116,7 @@ TEST_P(RavenTuningTest, FeatherCountsAndPeckIntervalAreKeptWhereTheyMeanSomethin
 	const FeatherCase c = GetParam();
 	StartLevel({});
 	ASSERT_EQ(0, luaL_dostring(L, c.lua)) << lua_tostring(L, -1);
-	g_bForceRefreshLua = true;
 	CRaven raven;
-	g_bForceRefreshLua = false;
 	EXPECT_EQ(raven.Tuning().featherNum, c.num);
 	EXPECT_EQ(raven.Tuning().featherHurtNum, c.hurt);
 	EXPECT_EQ(raven.Tuning().peckInterval, c.interval);

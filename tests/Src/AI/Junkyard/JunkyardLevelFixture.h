@@ -41,7 +41,6 @@ protected:
 		{
 			EXPECT_EQ(0, luaL_dostring(L, lua)) << lua_tostring(L, -1);
 		}
-		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
 		// Banks whose animation k shows frame k for 2 ticks, origin at the feet.
 		qm_test::WriteColourBank("lv_scrapton/dog", 64, 48, 0xC04020, 8, 8, 2, 32, 48);
@@ -53,7 +52,6 @@ protected:
 		qm_test::WriteColourBank("lv_scrapton/garbage_truck", 160, 120, 0x40A040, 9, 9, 2, 80, 120);
 		GSLevel* level = StartTestLevel(60);
 		EXPECT_FALSE(IsResourceError()) << ResourceErrorMessage();
-		g_bForceRefreshLua = false;
 		return level;
 	}
 	// Junk pieces the belt's bank has.

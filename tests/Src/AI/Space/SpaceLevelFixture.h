@@ -85,7 +85,6 @@ protected:
 		MakeTestLevel({crow, race, next}, files);
 		CCurrentLevel::m_nextLevelId = 1;
 		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
-		g_bForceRefreshLua = true;
 		CWeaponInfo::RefreshLua();
 		WriteBoxBank("lv02/space", 109, 26, 16, false, false);
 		WriteBoxBank("lv02/effect_rocket", 4, 4, 8, false, false);
@@ -100,7 +99,6 @@ protected:
 			Tap(240, 160);
 		for (int i = 0; i < 20 && !level->IsLoadingEnded() && !IsResourceError(); ++i)
 			DrawnFrame();
-		g_bForceRefreshLua = false;
 		return level;
 	}
 	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }

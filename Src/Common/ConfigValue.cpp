@@ -1,3 +1,0 @@
-#include "Common/ConfigValue.h"
-
-bool g_bForceRefreshLua = false;

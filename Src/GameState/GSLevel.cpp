@@ -32,6 +32,7 @@
 #include "Game/Game.h"
 #include "Game/Level/ActorClasses.h"
 #include "Game/Level/LevelArea.h"
+#include "Game/Level/LevelMusicPlayer.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
@@ -58,12 +59,6 @@ namespace
 InGameMediaPlayer* MusicPlayer()
 {
 	return InGameMediaPlayer::msSingleton;
-}
-
-void SwitchMusicPlayer(int state)
-{
-	if (InGameMediaPlayer* player = MusicPlayer())
-		player->SwitchState(state);
 }
 
 zov::ZovDevice* Device()
@@ -336,7 +331,8 @@ bool GSLevel::LoadTriggers()
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	std::vector<TriggerRecord> records;
 	int largestId = m_world.GetLargestTriggerId();
-	const bool loaded = loader.LoadTriggers(CCurrentLevel::m_curLevelTriggersFile.c_str(), records, largestId);
+	const bool loaded =
+	    loader.LoadTriggers(CCurrentLevel::m_curLevelTriggersFile.c_str(), records, largestId);
 	m_world.SetLargestTriggerId(largestId);
 	if (!loaded)
 		return false;
@@ -471,10 +467,10 @@ void GSLevel::StartPlay()
 	if (g_isInterrupted)
 	{
 		GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
+		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	else
-		SwitchMusicPlayer(InGameMediaPlayer::STATE_ICON);
+		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_ICON);
 	m_loadingStep = -1;
 }
 
@@ -695,7 +691,7 @@ void GSLevel::UpdateRunning()
 		if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
-			SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
+			LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 		}
 		ClearKeys();
 		return;
@@ -1143,7 +1139,7 @@ void GSLevel::Draw() const
 	}
 	DrawLevel();
 	if (LevelNameIs(L"end"))
-		SwitchMusicPlayer(InGameMediaPlayer::STATE_HIDDEN);
+		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 	const bool paused = g_gsIGMMenu != nullptr;
 	if (!paused && !m_bossHint.IsOpen())
 	{

@@ -49,11 +49,10 @@ inline Mouse* TouchMouse()
 	           : nullptr;
 }
 
+// Root's keyboard, the one lookup of it.
 inline Keyboard* FirstKeyboard()
 {
-	return InputManager::msSingleton
-	           ? static_cast<Keyboard*>(InputManager::msSingleton->GetInputDevice("KEYBOARD_0"))
-	           : nullptr;
+	return Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 }
 
 inline bool TouchHeld()

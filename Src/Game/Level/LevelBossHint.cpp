@@ -2,6 +2,7 @@
 
 #include "AI/Framework/CPlaceholderActor.h"
 #include "Common/ShellGlobals.h"
+#include "Game/Level/LevelMusicPlayer.h"
 #include "Game/UI/UInterface.h"
 #include "Game/UI/rqBossHintDialog.h"
 #include "GameState/StateServices.h"
@@ -13,12 +14,6 @@ using namespace state_services;
 
 namespace
 {
-void SwitchHintMusic(int state)
-{
-	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-		player->SwitchState(state);
-}
-
 // Removed, finished or dead: no boss to hint at.
 bool IsBossGone(CActor* actor)
 {
@@ -106,7 +101,7 @@ bool LevelBossHint::Update(bool resetPending)
 				m_hintMusicState = player->GetState();
 		m_hintDialogOpen = true;
 		dialog.Refresh();
-		SwitchHintMusic(InGameMediaPlayer::STATE_HIDDEN);
+		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 	};
 	if (dialog.m_bAutoShow)
 	{
@@ -136,7 +131,7 @@ bool LevelBossHint::Update(bool resetPending)
 		{
 			m_hintDialogOpen = false;
 			dialog.m_bAutoShow = false;
-			SwitchHintMusic(m_hintMusicState);
+			LevelMusicPlayer::Switch(m_hintMusicState);
 		}
 	}
 	if (resetPending)

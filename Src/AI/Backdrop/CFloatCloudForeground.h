@@ -4,7 +4,7 @@
 // their drift and are kept until well beyond the view.
 #include "AI/Backdrop/CCloudForeground.h"
 
-class CFloatCloudForeground : public CCloudForeground
+class CFloatCloudForeground final : public CCloudForeground
 {
 public:
 	void Play(int count) override;

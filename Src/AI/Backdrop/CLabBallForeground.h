@@ -5,7 +5,7 @@
 // count stops the chain until a later play.
 #include "AI/Backdrop/CLabFrameForeground.h"
 
-class CLabBallForeground : public CLabFrameForeground
+class CLabBallForeground final : public CLabFrameForeground
 {
 public:
 	void Play(int count) override;

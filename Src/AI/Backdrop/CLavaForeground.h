@@ -4,7 +4,7 @@
 // their offsets within the view, with a narrow margin.
 #include "AI/Backdrop/CCloudForeground.h"
 
-class CLavaForeground : public CCloudForeground
+class CLavaForeground final : public CCloudForeground
 {
 protected:
 	void UpdateAnimBuffer() override;

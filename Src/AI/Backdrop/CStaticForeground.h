@@ -3,7 +3,7 @@
 // A still overlay: one sprite kept playing at the centre of the screen.
 #include "AI/Backdrop/CForegroundAnim.h"
 
-class CStaticForeground : public CForegroundAnim
+class CStaticForeground final : public CForegroundAnim
 {
 public:
 	void Draw() override;

@@ -14,7 +14,7 @@ class CMessagePool;
 class CWormIndicator;
 class UniqueTimer;
 
-class CBungeeWorm : public CWormBase
+class CBungeeWorm final : public CWormBase
 {
 public:
 	static constexpr int kClassId = 48;

@@ -12,7 +12,7 @@
 class CBungeeWorm;
 class UniqueTimer;
 
-class CFlox : public CActor
+class CFlox final : public CActor
 {
 public:
 	static constexpr int kClassId = 44;

@@ -7,7 +7,7 @@
 
 class UniqueTimer;
 
-class CWeirdMouth : public CActor
+class CWeirdMouth final : public CActor
 {
 public:
 	static constexpr int kClassId = 52;

@@ -5,7 +5,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Effects/CSpritePool.h"
 
-class CBigShootEffect : public CEffect
+class CBigShootEffect final : public CEffect
 {
 public:
 	CBigShootEffect() : CEffect(EFFECT_BIG_SHOOT) {}

@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-class CBubblesEffect : public CEffect
+class CBubblesEffect final : public CEffect
 {
 public:
 	static constexpr int MAX_BUBBLES = 30;

@@ -10,7 +10,7 @@
 
 class CWorm;
 
-class CDogHPBonusEffect : public CEffect
+class CDogHPBonusEffect final : public CEffect
 {
 public:
 	static constexpr int POOL_SIZE = 10;

@@ -4,7 +4,7 @@
 #include "AI/Effects/CGeneralEffect.h"
 #include "LvCommonEffectDieAnim.h"
 
-class CMaggotShootEffect : public CGeneralEffect
+class CMaggotShootEffect final : public CGeneralEffect
 {
 public:
 	CMaggotShootEffect()

@@ -6,7 +6,7 @@
 #include "AI/Effects/CSpritePool.h"
 #include "core/vector2d.h"
 
-class CShootEffect : public CEffect
+class CShootEffect final : public CEffect
 {
 public:
 	static constexpr int POOL_SIZE = 10;

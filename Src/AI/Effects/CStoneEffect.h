@@ -3,7 +3,7 @@
 // A type kept for the levels that push it: loads, plays and draws nothing.
 #include "AI/Effects/CEffect.h"
 
-class CStoneEffect : public CEffect
+class CStoneEffect final : public CEffect
 {
 public:
 	CStoneEffect() : CEffect(EFFECT_STONE) {}

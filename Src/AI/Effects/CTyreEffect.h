@@ -8,7 +8,7 @@
 
 #include <array>
 
-class CTyreEffect : public CEffect
+class CTyreEffect final : public CEffect
 {
 public:
 	static constexpr int POOL_SIZE = 10;

@@ -7,7 +7,7 @@
 #include "Lv03EffectSnowmanAnim.h"
 #include "LvCommonEffectWhipAnim.h"
 
-class CWhipEffect : public CEffect
+class CWhipEffect final : public CEffect
 {
 public:
 	CWhipEffect(RQ_EFFECT_TYPE type, const char* path)

@@ -19,7 +19,7 @@ class CWormIndicator;
 class CEffectManager;
 class BulletShell;
 
-class CWorm : public CWormBase
+class CWorm final : public CWormBase
 {
 	friend class CWormContact;
 

@@ -15,7 +15,7 @@
 
 class CMessagePool;
 
-class CFlyWorm : public CWormBase
+class CFlyWorm final : public CWormBase
 {
 public:
 	static constexpr int kClassId = 29;

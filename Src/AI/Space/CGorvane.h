@@ -13,7 +13,7 @@
 
 class CWorm;
 
-class CGorvane : public CJunkyardActor
+class CGorvane final : public CJunkyardActor
 {
 public:
 	static constexpr int kClassId = 26;

@@ -10,7 +10,7 @@
 
 #include <array>
 
-class CSpaceCloud : public CActor
+class CSpaceCloud final : public CActor
 {
 public:
 	// What tells the three clouds apart.

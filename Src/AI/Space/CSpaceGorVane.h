@@ -16,7 +16,7 @@
 class CMessagePool;
 class CFlyWorm;
 
-class CSpaceGorVane : public CSpaceObject
+class CSpaceGorVane final : public CSpaceObject
 {
 public:
 	static constexpr int kClassId = 22;

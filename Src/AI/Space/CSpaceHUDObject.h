@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-class CSpaceHUDObject : public AnimObject2D
+class CSpaceHUDObject final : public AnimObject2D
 {
 public:
 	static constexpr const char* kBank = "data/2d/lv02/space.celpack";

@@ -16,7 +16,7 @@ class CSpaceObject;
 class CSpaceRing;
 class CSpaceHUDObject;
 
-class CSpaceObjectManager : public CActor
+class CSpaceObjectManager final : public CActor
 {
 public:
 	static constexpr int kClassId = 34;

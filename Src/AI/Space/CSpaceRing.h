@@ -5,7 +5,7 @@
 // are never hit.
 #include "AI/Space/CSpaceObject.h"
 
-class CSpaceRing : public CSpaceObject
+class CSpaceRing final : public CSpaceObject
 {
 public:
 	static constexpr int kClassId = 23;

@@ -8,7 +8,7 @@
 
 #include <array>
 
-class CSpaceStar : public CActor
+class CSpaceStar final : public CActor
 {
 public:
 	static constexpr int kClassId = 123;

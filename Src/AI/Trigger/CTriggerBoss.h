@@ -6,7 +6,7 @@
 
 class CActor;
 
-class CTriggerBoss : public CTrigger
+class CTriggerBoss final : public CTrigger
 {
 public:
 	// Fires on a hero's body; the level activates the boss.

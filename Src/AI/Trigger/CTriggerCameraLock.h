@@ -4,7 +4,7 @@
 // one view wide (or high) that ends at the centre line.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerCameraLock : public CTrigger
+class CTriggerCameraLock final : public CTrigger
 {
 public:
 	enum LOCK_CAMERA_DIRECTION

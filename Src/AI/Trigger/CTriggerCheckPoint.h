@@ -3,7 +3,7 @@
 // its centre, for every player.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerCheckPoint : public CTrigger
+class CTriggerCheckPoint final : public CTrigger
 {
 public:
 	explicit CTriggerCheckPoint(const zov::core::rect<int>& rect);

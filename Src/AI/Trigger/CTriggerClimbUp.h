@@ -3,7 +3,7 @@
 // its centre from the allowed side; the hero's climb state does the rest.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerClimbUp : public CTrigger
+class CTriggerClimbUp final : public CTrigger
 {
 public:
 	explicit CTriggerClimbUp(const zov::core::rect<int>& rect);

@@ -3,7 +3,7 @@
 // the level ends toward the next level of the table and the heroes fly away.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerLevelEnd : public CTrigger
+class CTriggerLevelEnd final : public CTrigger
 {
 public:
 	explicit CTriggerLevelEnd(const zov::core::rect<int>& rect);

@@ -3,7 +3,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerPosition : public CTrigger
+class CTriggerPosition final : public CTrigger
 {
 public:
 	explicit CTriggerPosition(const zov::core::rect<int>& rect) : CTrigger(rect)

@@ -6,7 +6,7 @@
 
 class CWorm;
 
-class CTriggerRollUp : public CTrigger
+class CTriggerRollUp final : public CTrigger
 {
 public:
 	explicit CTriggerRollUp(const zov::core::rect<int>& rect);

@@ -3,7 +3,7 @@
 // suits lying in it; both jump at its speed when it is upward.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerSuperJump : public CTrigger
+class CTriggerSuperJump final : public CTrigger
 {
 public:
 	explicit CTriggerSuperJump(const zov::core::rect<int>& rect);

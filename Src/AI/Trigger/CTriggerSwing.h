@@ -3,7 +3,7 @@
 // side; the hero's swing state does the rest.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerSwing : public CTrigger
+class CTriggerSwing final : public CTrigger
 {
 public:
 	explicit CTriggerSwing(const zov::core::rect<int>& rect);

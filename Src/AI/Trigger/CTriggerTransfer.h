@@ -4,7 +4,7 @@
 // hero, whose transfer state takes them to the destination.
 #include "AI/Trigger/Trigger.h"
 
-class CTriggerTransfer : public CTrigger
+class CTriggerTransfer final : public CTrigger
 {
 public:
 	explicit CTriggerTransfer(const zov::core::rect<int>& rect);

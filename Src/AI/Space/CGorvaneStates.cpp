@@ -38,11 +38,7 @@ CState* ToAim(CStateMachine*)
 
 CState* ToShoot(CStateMachine* m)
 {
-	CGorvane* crow = Crow(m);
-	if (!crow->m_bAimDone)
-		return nullptr;
-	crow->m_bAimDone = false;
-	return CGorvaneShoot::GetSingletonPtr();
+	return Crow(m)->m_bAimDone ? CGorvaneShoot::GetSingletonPtr() : nullptr;
 }
 
 CState* ToStun(CStateMachine* m)
@@ -60,19 +56,12 @@ CState* ThrownToAim(CStateMachine* m)
 CState* StunOverToAim(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	if (crow->m_nStunTime < crow->m_nStunDuration - 99)
-		return nullptr;
-	crow->m_nAimTime = 0;
-	return CGorvaneAiming::GetSingletonPtr();
+	return crow->m_nStunTime < crow->m_nStunDuration - 99 ? nullptr : CGorvaneAiming::GetSingletonPtr();
 }
 
 CState* ToFlee(CStateMachine* m)
 {
-	CGorvane* crow = Crow(m);
-	if (!AttackedBy(crow, kWhip))
-		return nullptr;
-	crow->SetHP(crow->GetHP() - 1);
-	return CGorvaneFlee::GetSingletonPtr();
+	return AttackedBy(Crow(m), kWhip) ? CGorvaneFlee::GetSingletonPtr() : nullptr;
 }
 
 CState* FleeOverToAim(CStateMachine* m)
@@ -134,6 +123,9 @@ CGorvaneAiming::CGorvaneAiming()
 void CGorvaneAiming::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
+	// A stun's end starts the aim's count (and the next stun's cool-down) anew.
+	if (m->m_pPreviousState == CGorvaneStun::GetSingletonPtr())
+		crow->m_nAimTime = 0;
 	if (!crow->m_pTarget)
 		return;
 	crow->m_nWayPoint = Math::Rand() % CGorvane::kWayPoints;
@@ -198,6 +190,7 @@ CGorvaneShoot::CGorvaneShoot()
 void CGorvaneShoot::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
+	crow->m_bAimDone = false;
 	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
 	if (crow->m_pTarget)
 		crow->ThrowHook();
@@ -254,6 +247,8 @@ CGorvaneFlee::CGorvaneFlee()
 void CGorvaneFlee::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
+	// The whip that sent it fleeing costs it a hit point.
+	crow->SetHP(crow->GetHP() - 1);
 	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
 	crow->SetAnimation(Lv02GorvaneAnim::flee, -1, false);
 	crow->m_fScale = 1.f;

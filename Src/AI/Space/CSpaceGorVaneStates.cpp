@@ -105,10 +105,7 @@ CState* CSpaceGorVaneStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
 		if (rival->IsCollideWithHero(i))
-		{
-			rival->m_pLinkActor = SpaceRace::Hero(i);
 			return CSpaceGorVaneStateFlyCollide::GetSingletonPtr();
-		}
 	return nullptr;
 }
 
@@ -119,7 +116,15 @@ CSpaceGorVaneStateFlyCollide::CSpaceGorVaneStateFlyCollide()
 
 void CSpaceGorVaneStateFlyCollide::Enter(CStateMachine* machine)
 {
-	ActorCast<CSpaceGorVane>(machine)->ResetCollideState();
+	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
+	// The first hero it touches is the one it shoves.
+	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+		if (rival->IsCollideWithHero(i))
+		{
+			rival->m_pLinkActor = SpaceRace::Hero(i);
+			break;
+		}
+	rival->ResetCollideState();
 }
 
 void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
@@ -174,10 +179,14 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 
 CState* CSpaceGorVaneStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
 {
+	return ActorCast<CSpaceGorVane>(machine)->HasEnded() ? CSpaceGorVaneStateFlyNormal::GetSingletonPtr()
+	                                                     : nullptr;
+}
+
+void CSpaceGorVaneStateFlyCollide::Exit(CStateMachine* machine)
+{
+	// The shove over, the rival flies no faster than its own top speed.
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
-	if (!rival->HasEnded())
-		return nullptr;
 	if (rival->m_fSpeed > rival->RivalTuning().maxSpeed)
 		rival->m_fSpeed = rival->RivalTuning().maxSpeed;
-	return CSpaceGorVaneStateFlyNormal::GetSingletonPtr();
 }

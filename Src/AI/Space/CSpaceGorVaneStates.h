@@ -28,5 +28,6 @@ public:
 	CSpaceGorVaneStateFlyCollide();
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
 	static CState* CheckChange2Normal(CStateMachine* machine);
 };

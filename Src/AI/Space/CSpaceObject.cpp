@@ -3,6 +3,7 @@
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceHUDObject.h"
@@ -330,6 +331,28 @@ void CSpaceObject::Response()
 	SetCollidedInManager();
 }
 
+bool CSpaceObject::HitHero()
+{
+	if (!IsCollideWithHero())
+		return false;
+	CFlyWorm* hero = SpaceRace::Hero(m_nPlayerIndex);
+	if (m_nClassID == kRock)
+	{
+		if (hero->IsInInvincibleFlight() || hero->m_fInvincibleTime > 0.f)
+			SpaceRace::PlaySfx(SoundId::EXPLOSION);
+		else
+		{
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(SPACE_ROCK_ATTACK, hero), SPACE_ROCK_ATTACK);
+			SpaceRace::PlaySfx(SoundId::BONK8);
+		}
+	}
+	else if (m_nClassID == kBall)
+		hero->AddAttacker(this, 0, 0);
+	Response();
+	m_fCollideScale = 1.f;
+	return true;
+}
+
 void CSpaceObject::SetCollidedInManager()
 {
 	if (CSpaceObjectManager* manager = SpaceRace::Manager())
@@ -361,6 +384,9 @@ bool CSpaceObject::IsNeedSetCollided(float distance, float angle)
 
 void CSpaceObject::Update()
 {
+	// The attack step: a flying object meets its hero before its state
+	// chooses the next.
+	m_bHitHero = m_bActive && m_pCurrentState == CSpaceObjectStateFly::GetSingletonPtr() && HitHero();
 	CActor::Update();
 	AnimObject2D* halo = m_Pieces[1].get();
 	if (m_nClassID != kBall || !halo || !halo->m_bVisible || m_bCollided)

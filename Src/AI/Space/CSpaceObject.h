@@ -61,6 +61,9 @@ public:
 	// The twin on another course: true stops the manager's search.
 	bool IsNeedSetCollided(float distance, float angle);
 	bool IsAnyPieceVisible() const;
+	// This frame's attack step met the hero (his damage and the object's
+	// response are done).
+	bool HasHitHero() const { return m_bHitHero; }
 	const CSpaceObjectTuning& Tuning() const { return m_Tuning; }
 
 	std::array<std::unique_ptr<AnimObject2D>, kPieces> m_Pieces;
@@ -81,5 +84,9 @@ protected:
 	void Project(float angle, float d);
 
 private:
+	// Damage, sound and response when the object meets its hero now.
+	bool HitHero();
+
 	CSpaceObjectTuning m_Tuning;
+	bool m_bHitHero = false;
 };

@@ -1,7 +1,6 @@
 #include "AI/Space/CSpaceObjectStates.h"
 #include "core/zovMath.h"
 
-#include "AI/Hero/WeaponInfo.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceObject.h"
@@ -71,28 +70,13 @@ void CSpaceObjectStateFly::Update(CStateMachine* machine)
 
 CState* CSpaceObjectStateFly::CheckChange2Collide(CStateMachine* machine)
 {
-	CSpaceObject* object = ActorCast<CSpaceObject>(machine);
-	if (!object->IsCollideWithHero())
+	const CSpaceObject* object = ActorCast<CSpaceObject>(machine);
+	if (!object->HasHitHero())
 		return nullptr;
-	CFlyWorm* hero = SpaceRace::Hero(object->m_nPlayerIndex);
-	if (object->m_nClassID == CSpaceObject::kRock)
-	{
-		if (hero->IsInInvincibleFlight() || hero->m_fInvincibleTime > 0.f)
-			SpaceRace::PlaySfx(SoundId::EXPLOSION);
-		else
-		{
-			hero->AddAttacker(object, CWeaponInfo::GetDamage(SPACE_ROCK_ATTACK, hero), SPACE_ROCK_ATTACK);
-			SpaceRace::PlaySfx(SoundId::BONK8);
-		}
-		object->Response();
-		object->m_fCollideScale = 1.f;
-		return CSpaceObjectStateCollide::GetSingletonPtr();
-	}
-	if (object->m_nClassID == CSpaceObject::kBall)
-		hero->AddAttacker(object, 0, 0);
-	object->Response();
-	object->m_fCollideScale = 1.f;
-	return CSpaceObjectStateInit::GetSingletonPtr();
+	// A rock bursts; whatever else was met waits for its next placement.
+	return object->m_nClassID == CSpaceObject::kRock
+	           ? static_cast<CState*>(CSpaceObjectStateCollide::GetSingletonPtr())
+	           : CSpaceObjectStateInit::GetSingletonPtr();
 }
 
 CSpaceObjectStateCollide::CSpaceObjectStateCollide()

@@ -237,14 +237,7 @@ CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 	hero->m_fLastZ = z;
 	if (!(x > 1.f || z - prev > 0.2f || z - prev < -0.2f))
 		return nullptr;
-	CSpaceHUDObject* hud = SpaceRace::Hud();
-	const int n = ShieldCount(hero);
-	if (!hud || n <= 0)
-		return nullptr;
-	if (n == 1)
-		SetPad(BUTTON_MODE_TILT);
-	--hud->m_nShieldCount[hero->m_nMainPlayerID & 1];
-	return CWormStateFlyInvincible::GetSingletonPtr();
+	return SpaceRace::Hud() && ShieldCount(hero) > 0 ? CWormStateFlyInvincible::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
@@ -312,15 +305,13 @@ void CWormStateFlyCollide::Exit(CStateMachine* machine)
 	hero->m_bCollided = false;
 	Shake(false);
 	hero->m_fShakeTime = 0.f;
+	// Back to the race's speed after the stun.
+	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed;
 }
 
 CState* CWormStateFlyCollide::CheckChange2Normal(CStateMachine* machine)
 {
-	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
-	if (!hero->HasEnded())
-		return nullptr;
-	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed;
-	return CWormStateFlyNormal::GetSingletonPtr();
+	return ActorCast<CFlyWorm>(machine)->HasEnded() ? CWormStateFlyNormal::GetSingletonPtr() : nullptr;
 }
 
 // ---- Shield -----------------------------------------------------------------------
@@ -333,6 +324,13 @@ CWormStateFlyInvincible::CWormStateFlyInvincible()
 void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
+	// The jolt spends a shield; the last one takes the shield button away.
+	if (CSpaceHUDObject* hud = SpaceRace::Hud(); hud && ShieldCount(hero) > 0)
+	{
+		if (ShieldCount(hero) == 1)
+			SetPad(BUTTON_MODE_TILT);
+		--hud->m_nShieldCount[hero->m_nMainPlayerID & 1];
+	}
 	hero->m_nShieldTime = 0;
 	if (AnimObject2D* shield = hero->m_pShield.get())
 	{
@@ -366,15 +364,15 @@ void CWormStateFlyInvincible::Exit(CStateMachine* machine)
 	if (hero->m_pShield)
 		hero->m_pShield->m_bVisible = false;
 	hero->stopSound(SoundId::ELECTRICBUZZ);
+	hero->m_nShieldTime = 0;
 }
 
 CState* CWormStateFlyInvincible::CheckChange2Normal(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
-	if (hero->m_nShieldTime <= static_cast<unsigned>(hero->Tuning().shieldDuration) * 1000u)
-		return nullptr;
-	hero->m_nShieldTime = 0;
-	return CWormStateFlyNormal::GetSingletonPtr();
+	return hero->m_nShieldTime <= static_cast<unsigned>(hero->Tuning().shieldDuration) * 1000u
+	           ? nullptr
+	           : CWormStateFlyNormal::GetSingletonPtr();
 }
 
 // ---- Death --------------------------------------------------------------------------

@@ -44,6 +44,7 @@ public:
 	bool CheckInActivate(float, float) override { return false; }
 	void RefreshLua() override;
 
+private:
 	const Look& m_look;
 	float m_fRotation = 0.f;
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
@@ -51,7 +52,6 @@ public:
 	float m_fScaleX = 0.f;
 	float m_fScaleY = 0.f;
 
-private:
 	// Far behind the tube: 100 times as far as it is shown.
 	float Depth() const { return -100.f * m_Race.cameraMaxDistance; }
 

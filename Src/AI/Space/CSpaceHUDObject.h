@@ -32,14 +32,16 @@ public:
 	void PaintString(int x, int y);
 	void PaintNumber(int x, int y, int n, int align);
 
+	// Each player's counters: race objects add to them, the rocket hero
+	// spends shields.
 	std::array<int, 2> m_nBubbleCount{};
 	std::array<int, 2> m_nShieldCount{};
+
+private:
 	std::array<float, 2> m_fHeroMarkerOffset{};
 	float m_fCrowMarkerOffset = 0.f;
 	std::unique_ptr<AnimObject2D> m_pBubbleIcon;
 	std::unique_ptr<AnimObject2D> m_pShieldIcon;
-
-private:
 	CSpaceHUDObjectTuning m_Tuning;
 	// The finish line's fallback while no manager runs the race.
 	CSpaceRaceTuning m_Race;

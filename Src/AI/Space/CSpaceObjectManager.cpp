@@ -198,7 +198,7 @@ void CSpaceObjectManager::ManageSpaceRings()
 			if (!ring->ResetIfPassed(CSpaceRing::kClassId, 0.f, m_fNextRingDistance[j], j))
 				break;
 			if (m_bObjectsFinished[j])
-				ring->m_bFinal = true;
+				ring->SetFinal();
 			m_fNextRingDistance[j] += m_fRingSpacing[j];
 			i = i + 1 < m_nRingCount[j] ? i + 1 : 0;
 			if (i == start)

@@ -28,6 +28,11 @@ public:
 	void CalculatePosAndScale() override;
 	void StartAnimation() override;
 
+	// A ring of the finale row, shown as the finish's.
+	void SetFinal() { m_bFinal = true; }
+	bool IsFinal() const { return m_bFinal; }
+
+private:
 	int m_nRingPlayerIndex = 0;
 	bool m_bFinal = false;
 };

@@ -28,16 +28,18 @@ public:
 	bool CheckInActivate(float, float) override { return false; }
 	void RefreshLua() override;
 
-	int m_nStarType = 0;
+	// Where each player's view shows the star.
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
-	float m_fSizeDivisor = 1.f;
-	bool m_bRegrowing = false;
-	float m_fHoldTime = 0.f;
 
 	// Stars activated one after another start their animations 40 ms apart.
 	inline static int time_delta = 0;
 
 private:
+	int m_nStarType = 0;
+	float m_fSizeDivisor = 1.f;
+	bool m_bRegrowing = false;
+	float m_fHoldTime = 0.f;
+
 	// Far behind the tube: 100 times as far as it is shown.
 	float Depth() const { return -100.f * m_Race.cameraMaxDistance; }
 

@@ -138,7 +138,7 @@ TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen20
 	EXPECT_TRUE(manager->m_bObjectsFinished[0]);
 	const CSpaceRing* first = manager->GetRing(0, 0);
 	EXPECT_FLOAT_EQ(first->m_fDistance, manager->m_fFarthestDistance * 10.f);
-	EXPECT_TRUE(first->m_bFinal);
+	EXPECT_TRUE(first->IsFinal());
 	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - first->m_fDistance, -200.f);
 }
 

@@ -7,11 +7,11 @@
 #include "AI/Common/CWheelTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/MessagePool.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 
 #include <cstdint>
 
-class CWheel : public CJunkyardActor
+class CWheel : public CLevelActor
 {
 public:
 	// Line kinds the line ground reports.
@@ -32,10 +32,10 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_WHEEL};
 
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
-	using CJunkyardActor::Init;
-	using CJunkyardActor::Update;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
 	bool Init() override;
 	void Update(float ms) override;
 	void Activate() override;

@@ -6,8 +6,8 @@
 // it patrols and fires without pause; dead it walks to and fro under crashes
 // and ends the level. It drives all its parts itself.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CChunkManagerTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +15,7 @@
 class CAttachActor;
 class CAttachActorManager;
 
-class CChunkManager : public CJunkyardActor
+class CChunkManager : public CLevelActor
 {
 public:
 	static constexpr int FISH_NUM = 7;
@@ -34,7 +34,7 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_CHUNK};
 
-	using CJunkyardActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
 	bool LoadRes() override;
 	void Reset() override;
@@ -43,8 +43,8 @@ public:
 	bool IsAutoAimingTarget(int) override { return false; }
 	void Activate() override;
 	void InActivate() override;
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckActivate(float, float) override { return false; }
 	bool CheckInActivate(float cx, float cy) override;
 	void RefreshLua() override;

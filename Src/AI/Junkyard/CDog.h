@@ -4,13 +4,13 @@
 // hangs from a ledge, throws health bonuses to the hero who strikes it and
 // bursts into pieces when it dies.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CDogTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
 #include <memory>
 
-class CDog : public CJunkyardActor
+class CDog : public CLevelActor
 {
 public:
 	static constexpr int BIG_PIECES = 4;
@@ -26,13 +26,13 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_DOG};
 
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override;
 	void Reset() override;
 	void Update(float ms) override;
 	void Draw() override;
 	void Activate() override;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float cx, float cy) override;
 	bool HasCollision() override { return true; }
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;

@@ -64,7 +64,7 @@ CState* RunningToWait(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	if (dog->IfOutOfRegion())
 		return CDogWaiting::GetSingletonPtr();
-	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
 		if (dog->CalcDisWithHeroX(i) < dog->Tuning().distanceStartToRunX ||
 		    dog->CalcDisWithHeroY(i) < dog->Tuning().distanceStartToRunY)
 			return nullptr;
@@ -92,7 +92,7 @@ CState* HurtToWait(CStateMachine* m)
 
 CWorm* Target(CDog* dog)
 {
-	return CJunkyardActor::Hero(dog->m_nTargetHero);
+	return CLevelActor::Hero(dog->m_nTargetHero);
 }
 
 // Faces the target and runs at it: false = heading right.
@@ -126,7 +126,7 @@ void CDogInit::Enter(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	dog->SetV(0.f, 0.f);
 	dog->SetA(0.f, kGravity);
-	CJunkyardActor::PlaySfx(SoundId::BENJI);
+	CLevelActor::PlaySfx(SoundId::BENJI);
 }
 
 CDogWaiting::CDogWaiting()
@@ -164,7 +164,7 @@ void CDogRunning::Enter(CStateMachine* m)
 		dog->m_V.X = -static_cast<float>(dog->Tuning().runSpeedX);
 	}
 	dog->m_V.Y = static_cast<float>(dog->Tuning().runSpeedY);
-	CJunkyardActor::PlaySfx(SoundId::LASSIE);
+	CLevelActor::PlaySfx(SoundId::LASSIE);
 }
 
 void CDogRunning::Update(CStateMachine* m)
@@ -191,7 +191,7 @@ void CDogHopping::Enter(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
-	CJunkyardActor::PlaySfx(SoundId::BONEBITE);
+	CLevelActor::PlaySfx(SoundId::BONEBITE);
 }
 
 void CDogHopping::Update(CStateMachine* m)
@@ -216,7 +216,7 @@ void CDogBiting::Enter(CStateMachine* m)
 		dog->SetPosition(target->GetX(), dog->GetY(), 0.f);
 	}
 	dog->ResetVX();
-	CJunkyardActor::PlaySfx(SoundId::RINTINTN);
+	CLevelActor::PlaySfx(SoundId::RINTINTN);
 }
 
 void CDogBiting::Exit(CStateMachine* m)
@@ -241,7 +241,7 @@ void CDogHurt::Enter(CStateMachine* m)
 	if (attack.pAttacker)
 		dog->SetFace2(dog->GetX() < attack.pAttacker->GetX());
 	dog->GiveHPBonuses(attack.pAttacker);
-	CJunkyardActor::PlaySfx(SoundId::PUPPYCRY);
+	CLevelActor::PlaySfx(SoundId::PUPPYCRY);
 }
 
 void CDogToDie::Enter(CStateMachine* m)

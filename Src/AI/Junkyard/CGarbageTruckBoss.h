@@ -5,13 +5,13 @@
 // A gun pickup drops beside it when a hero runs low; dead it explodes,
 // switches its triggers off and ends the level.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CGarbageTruckBossTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 class CAttachActor;
 class CState;
 
-class CGarbageTruckBoss : public CJunkyardActor
+class CGarbageTruckBoss : public CLevelActor
 {
 public:
 	static constexpr int ATTACK_SHAKE = 12;
@@ -26,9 +26,9 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_GARBAGE_TRUCK};
 
-	using CJunkyardActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override { return true; }
 	void Reset() override;
 	void Update(float ms) override;
@@ -36,8 +36,8 @@ public:
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
 	bool HasCollision() override { return true; }
 	void Activate() override;
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckActivate(float, float) override { return false; }
 	bool CheckInActivate(float, float) override { return m_bFinished; }
 	void RefreshLua() override;

@@ -4,13 +4,13 @@
 // good. Struck it loses feathers and is knocked back; killed it drops them
 // all and falls.
 #include "AI/Framework/ActorCast.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CRavenTuning.h"
 
 #include <memory>
 #include <vector>
 
-class CRaven : public CJunkyardActor
+class CRaven : public CLevelActor
 {
 public:
 	// Feather counts the tuning may ask for.
@@ -24,13 +24,13 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_RAVEN};
 
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override;
 	void Reset() override;
 	void Update(float ms) override;
 	void Draw() override;
 	void Activate() override;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float cx, float cy) override;
 	bool HasCollision() override { return true; }
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;

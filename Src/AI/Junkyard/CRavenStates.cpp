@@ -13,7 +13,7 @@ namespace
 {
 CWorm* Hero0()
 {
-	return CJunkyardActor::Hero(0);
+	return CLevelActor::Hero(0);
 }
 
 // The hero stands on ground and is not held by a peck already.
@@ -58,7 +58,7 @@ CState* ToHurtOrDead(CStateMachine* m)
 	if (!r->HasAttacker())
 		return nullptr;
 	r->SetHP(r->GetHP() - r->GetAttackerInfo(0).nDamage);
-	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
+	CLevelActor::PlaySfx(SoundId::BUZZARD2);
 	if (r->GetHP() > 0)
 		return CRavenStateHurt::GetSingletonPtr();
 	return CRavenStateDead::GetSingletonPtr();

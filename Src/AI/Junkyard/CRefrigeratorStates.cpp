@@ -80,9 +80,9 @@ void CRefrigeratorStateWait::Update(CStateMachine* m)
 	// Without a cow the weapons do nothing; head bumps still work.
 	if (!attack.pAttacker || attack.pAttacker->GetType() != RQ_MESSAGE_TAG_WORM || !cow)
 		return;
-	const zov::core::rect<int> view = ToInt(CJunkyardActor::CameraRect());
-	const bool cowInView = CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), view) ||
-	                       (cow->HasAttackBox() && CJunkyardActor::Overlap(cow->GetAttackBoxInWorld(), view));
+	const zov::core::rect<int> view = ToInt(CLevelActor::CameraRect());
+	const bool cowInView = CLevelActor::Overlap(cow->GetActorColBoxInWorld(), view) ||
+	                       (cow->HasAttackBox() && CLevelActor::Overlap(cow->GetAttackBoxInWorld(), view));
 	if (!cowInView)
 		return;
 	if (attack.nAttackType == 0)
@@ -120,7 +120,7 @@ void CRefrigeratorStateFall::Update(CStateMachine* m)
 	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	if (auto* cow = dynamic_cast<CSupercow*>(fridge->m_pSupercow);
 	    cow && !cow->m_bLaunch &&
-	    CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
+	    CLevelActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
 	{
 		cow->m_bLaunch = true;
 		if (IActorLevel* level = IActorLevel::GetCurrent())

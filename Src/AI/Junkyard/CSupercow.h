@@ -2,9 +2,9 @@
 // The cow under the fridge: it moos now and then and launches once when the
 // falling fridge strikes it. Nothing else hurts it.
 #include "AI/Framework/ActorCast.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CSupercow : public CJunkyardActor
+class CSupercow : public CLevelActor
 {
 public:
 	CSupercow();
@@ -15,7 +15,7 @@ public:
 	void AddAttacker(CActor* attacker, int damage, int attackType) override;
 	void Activate() override;
 	void InActivate() override {}
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float, float) override { return false; }
 	void Reset() override;
 	bool Release() override { return true; }

@@ -17,7 +17,7 @@ CState* IsLanuch(CStateMachine* m)
 {
 	if (!ActorCast<CSupercow>(m)->m_bLaunch)
 		return nullptr;
-	CJunkyardActor::PlaySfx(SoundId::MOO3);
+	CLevelActor::PlaySfx(SoundId::MOO3);
 	return CSupercowStateLanuch::GetSingletonPtr();
 }
 } // namespace
@@ -41,7 +41,7 @@ void CSupercowStateWait::Update(CStateMachine* m)
 {
 	CSupercow* cow = ActorCast<CSupercow>(m);
 	if (cow->m_nAFrame == MOO_FRAME && (Math::Rand() & 3) == 0)
-		CJunkyardActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
+		CLevelActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
 	CActorState::Update(m);
 }
 

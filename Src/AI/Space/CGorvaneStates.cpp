@@ -110,8 +110,8 @@ CGorvaneInit::CGorvaneInit()
 void CGorvaneInit::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
-		if (CWorm* hero = CJunkyardActor::Hero(i))
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+		if (CWorm* hero = CLevelActor::Hero(i))
 			hero->SetInvincible(hero->Tuning().invincibleTime);
 	crow->PickTarget();
 	if (!crow->m_pTarget)
@@ -198,7 +198,7 @@ CGorvaneShoot::CGorvaneShoot()
 void CGorvaneShoot::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
+	CLevelActor::PlaySfx(SoundId::SCOOTER2);
 	if (crow->m_pTarget)
 		crow->ThrowHook();
 }
@@ -254,7 +254,7 @@ CGorvaneFlee::CGorvaneFlee()
 void CGorvaneFlee::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
+	CLevelActor::PlaySfx(SoundId::BUZZARD2);
 	crow->SetAnimation(Lv02GorvaneAnim::flee, -1, false);
 	crow->m_fScale = 1.f;
 	crow->m_nFleeTime = 0;

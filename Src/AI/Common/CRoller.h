@@ -6,7 +6,7 @@
 #include "AI/Common/CRollerTuning.h"
 #include "AI/Framework/Actor.h"
 
-class CRoller : public CActor
+class CRoller final : public CActor
 {
 public:
 	static constexpr int kWordFallSpeed = 25;

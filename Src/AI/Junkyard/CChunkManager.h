@@ -15,7 +15,7 @@
 class CAttachActor;
 class CAttachActorManager;
 
-class CChunkManager : public CLevelActor
+class CChunkManager final : public CLevelActor
 {
 public:
 	static constexpr int FISH_NUM = 7;

@@ -20,10 +20,7 @@ CState* ChangeState2Init(CStateMachine* m)
 
 CState* ChangeState2BoxOrGun(CStateMachine* m)
 {
-	CChunkManager* heap = ActorCast<CChunkManager>(m);
-	if (heap->m_bHitByBox)
-		heap->TakeBoxHit();
-	return heap->AnyHit() ? CChunkStateBoxOrGun::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->AnyHit() ? CChunkStateBoxOrGun::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2Shoot(CStateMachine* m)
@@ -88,6 +85,9 @@ CChunkStateBoxOrGun::CChunkStateBoxOrGun()
 void CChunkStateBoxOrGun::Enter(CStateMachine* m)
 {
 	CChunkManager* heap = ActorCast<CChunkManager>(m);
+	// Only a box reaching the heap takes hit points.
+	if (heap->m_bHitByBox)
+		heap->TakeBoxHit();
 	if (heap->m_bHitByWhip || heap->m_bHitByBox)
 		heap->SetAnimation(ChunkAnim::heap_flinch, 1, true);
 	else if (heap->m_bHitByGun)

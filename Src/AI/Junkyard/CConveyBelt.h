@@ -12,7 +12,7 @@
 
 class CAttachActor;
 
-class CConveyBelt : public CLevelActor
+class CConveyBelt final : public CLevelActor
 {
 public:
 	// Fallbacks for tuning that would stall or flood the drops.

@@ -30,10 +30,10 @@ CState* AlwaysToWait(CStateMachine*)
 CState* WaitingToRun(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
-	if (dog->Now() - dog->m_nLastHurtTime < kRunAfterHurtMs)
+	if (dog->Now() - dog->GetLastHurtTime() < kRunAfterHurtMs)
 		return nullptr;
-	const float dx = dog->CalcDisWithHeroX(dog->m_nTargetHero);
-	const float dy = dog->CalcDisWithHeroY(dog->m_nTargetHero);
+	const float dx = dog->CalcDisWithHeroX(dog->GetTargetHero());
+	const float dy = dog->CalcDisWithHeroY(dog->GetTargetHero());
 	if (dog->IfOutOfRegion() || dog->IfChangeToHop())
 		return nullptr;
 	return dx <= dog->Tuning().distanceStartToRunX && dy <= dog->Tuning().distanceStartToRunY
@@ -84,15 +84,12 @@ CState* HurtToDie(CStateMachine* m)
 CState* HurtToWait(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
-	if (dog->GetHP() < 1 || !dog->HasEnded())
-		return nullptr;
-	dog->m_nLastHurtTime = dog->Now();
-	return CDogWaiting::GetSingletonPtr();
+	return dog->GetHP() >= 1 && dog->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
 }
 
 CWorm* Target(CDog* dog)
 {
-	return CLevelActor::Hero(dog->m_nTargetHero);
+	return CLevelActor::Hero(dog->GetTargetHero());
 }
 
 // Faces the target and runs at it: false = heading right.
@@ -228,6 +225,16 @@ void CDogBiting::Exit(CStateMachine* m)
 CDogHurt::CDogHurt()
 {
 	m_Checks = {HurtToDie, HurtToWait};
+}
+
+void CDogHurt::Exit(CStateMachine* m)
+{
+	// Over the hurt: a moment's wait before it runs again.
+	if (m->m_pNextState == CDogWaiting::GetSingletonPtr())
+	{
+		CDog* dog = ActorCast<CDog>(m);
+		dog->m_nLastHurtTime = dog->Now();
+	}
 }
 
 void CDogHurt::Enter(CStateMachine* m)

@@ -127,11 +127,6 @@ void CGarbageTruckBoss::Reset()
 	m_nTimer = 0;
 }
 
-void CGarbageTruckBoss::ResetActorState()
-{
-	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
-}
-
 void CGarbageTruckBoss::Activate()
 {
 	CLevelActor::Activate();
@@ -201,10 +196,11 @@ void CGarbageTruckBoss::PlayEffectAround(int type, float x, float y)
 		level->PlayEffect(type, x, y);
 }
 
-bool CGarbageTruckBoss::CheckAttack()
+void CGarbageTruckBoss::TakeHit()
 {
-	if (!HasAttacker())
-		return false;
+	m_bHit = HasAttacker();
+	if (!m_bHit)
+		return;
 	const AttackerInfo hit = GetAttackerInfo(0);
 	if (hit.nAttackType == WP_WHIP)
 	{
@@ -223,14 +219,13 @@ bool CGarbageTruckBoss::CheckAttack()
 		if (m_pCurrentState == CGarbageTruckRun::GetSingletonPtr() && front)
 		{
 			playSound(SoundId::PYOONG, false, true, false, 0);
-			return true;
+			return;
 		}
 		static const char* const metal[] = {SoundId::TRASH, SoundId::METALHIT, SoundId::METALHIT2,
 		                                    SoundId::METALHIT3};
 		playSound(metal[Math::Rand() % 4], true, false, false, 0);
 	}
 	SetHP(GetHP() - hit.nDamage);
-	return true;
 }
 
 void CGarbageTruckBoss::FaceHero(const CActor* hero)

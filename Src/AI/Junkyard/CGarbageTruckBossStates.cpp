@@ -41,10 +41,9 @@ CState* ChangeFunctionToShake(CStateMachine* m)
 
 CState* ChangeFunctionToStamp(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
-	const bool attacked = truck->CheckAttack();
+	const CGarbageTruckBoss* truck = Truck(m);
 	if (truck->m_bAnimating &&
-	    (truck->GetHP() <= truck->GetStampChangedHp() || (truck->m_bStampOnHit && attacked)))
+	    (truck->GetHP() <= truck->GetStampChangedHp() || (truck->StampsOnHit() && truck->WasHit())))
 		return CGarbageTruckManStamp::GetSingletonPtr();
 	return nullptr;
 }
@@ -58,8 +57,7 @@ CState* ChangeFunctionToIdle(CStateMachine* m)
 
 CState* ChangeFunctionToJump(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
-	truck->CheckAttack();
+	const CGarbageTruckBoss* truck = Truck(m);
 	return truck->m_bAnimating && truck->GetHP() <= truck->GetJumpChangeHp()
 	           ? CGarbageTruckJump::GetSingletonPtr()
 	           : nullptr;
@@ -72,10 +70,9 @@ CState* ChangeFunctionToShakeAfterJump(CStateMachine* m)
 
 CState* ChangeFunctionToRun(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
+	const CGarbageTruckBoss* truck = Truck(m);
 	if (truck->m_nAnim != TruckAnim::after_jump)
 		return nullptr;
-	truck->CheckAttack();
 	return truck->m_bAnimating && truck->GetHP() <= truck->GetRunChangeHp()
 	           ? CGarbageTruckRun::GetSingletonPtr()
 	           : nullptr;
@@ -83,8 +80,7 @@ CState* ChangeFunctionToRun(CStateMachine* m)
 
 CState* ChangeFunctionToDie(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
-	truck->CheckAttack();
+	const CGarbageTruckBoss* truck = Truck(m);
 	return truck->m_bAnimating && truck->GetHP() <= 0 ? CGarbageTruckDie::GetSingletonPtr() : nullptr;
 }
 
@@ -108,11 +104,24 @@ void DropTrump(CAttachActor* trump, const CActor* above)
 }
 } // namespace
 
+// ---- Fighting states -------------------------------------------------------
+
+CState* CGarbageTruckFightState::GeneralCheck(CStateMachine* m)
+{
+	for (TransitionCheck check : m_ChecksBeforeHit)
+		if (CState* next = check(m))
+			return next;
+	if (TakesHits(m))
+		Truck(m)->TakeHit();
+	return CActorState::GeneralCheck(m);
+}
+
 // ---- Idle ------------------------------------------------------------------
 
 CGarbageTruckManIdle::CGarbageTruckManIdle()
 {
-	m_Checks = {ChangeFunctionToShake, ChangeFunctionToStamp};
+	m_ChecksBeforeHit = {ChangeFunctionToShake};
+	m_Checks = {ChangeFunctionToStamp};
 }
 
 void CGarbageTruckManIdle::Enter(CStateMachine* m)
@@ -170,7 +179,8 @@ void CGarbageTruckManShake::Update(CStateMachine* m)
 
 CGarbageTruckManStamp::CGarbageTruckManStamp()
 {
-	m_Checks = {ChangeFunctionToShake, ChangeFunctionToJump};
+	m_ChecksBeforeHit = {ChangeFunctionToShake};
+	m_Checks = {ChangeFunctionToJump};
 }
 
 void CGarbageTruckManStamp::Enter(CStateMachine* m)
@@ -207,7 +217,13 @@ void CGarbageTruckManStamp::Exit(CStateMachine* m)
 
 CGarbageTruckJump::CGarbageTruckJump()
 {
-	m_Checks = {ChangeFunctionToShakeAfterJump, ChangeFunctionToRun};
+	m_ChecksBeforeHit = {ChangeFunctionToShakeAfterJump};
+	m_Checks = {ChangeFunctionToRun};
+}
+
+bool CGarbageTruckJump::TakesHits(CStateMachine* m)
+{
+	return Truck(m)->m_nAnim == TruckAnim::after_jump;
 }
 
 void CGarbageTruckJump::Enter(CStateMachine* m)
@@ -238,7 +254,8 @@ void CGarbageTruckJump::Exit(CStateMachine* m)
 
 CGarbageTruckRun::CGarbageTruckRun()
 {
-	m_Checks = {ChangeFunctionToShake, ChangeFunctionToDie};
+	m_ChecksBeforeHit = {ChangeFunctionToShake};
+	m_Checks = {ChangeFunctionToDie};
 }
 
 void CGarbageTruckRun::Enter(CStateMachine* m)

@@ -8,6 +8,7 @@
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvScraptonBirdAnim.h"
+#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
 
@@ -171,6 +172,12 @@ void CRaven::BurstFeathers(int first, int last)
 		f.angle = static_cast<unsigned>(Math::Rand() % 180);
 		f.spin = static_cast<unsigned>(Math::Rand() % 30);
 	}
+}
+
+void CRaven::TakeHit()
+{
+	SetHP(GetHP() - GetAttackerInfo(0).nDamage);
+	PlaySfx(SoundId::BUZZARD2);
 }
 
 bool CRaven::CheckInActivate(float cx, float cy)

@@ -5,7 +5,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 
-class CRefrigerator : public CLevelActor
+class CRefrigerator final : public CLevelActor
 {
 public:
 	static constexpr int MAX_HP = 200;
@@ -29,9 +29,14 @@ public:
 	void InitActorColBox() override;
 	bool Release() override { return true; }
 	void SetSupercow(CActor* cow) { m_pSupercow = cow; }
+	CActor* GetSupercow() const { return m_pSupercow; }
 	// Whether a shape is the fridge's own circle.
 	bool IsCircle(const b2Fixture* shape) const { return shape && shape == m_pShape; }
 
+private:
+	friend class CRefrigeratorStateFall;
+
+	// The block a hero bumps from below.
 	ShapeProperties m_BlockProperties;
 	bool m_bBounced = false;
 	CActor* m_pSupercow = nullptr;

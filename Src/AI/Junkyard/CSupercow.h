@@ -4,7 +4,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 
-class CSupercow : public CLevelActor
+class CSupercow final : public CLevelActor
 {
 public:
 	CSupercow();
@@ -20,5 +20,10 @@ public:
 	void Reset() override;
 	bool Release() override { return true; }
 
+	// The falling fridge struck it: it launches (once, for good).
+	void Launch() { m_bLaunch = true; }
+	bool IsLaunched() const { return m_bLaunch; }
+
+private:
 	bool m_bLaunch = false;
 };

@@ -7,18 +7,14 @@
 
 namespace
 {
-CState* CowInitToWait(CStateMachine* m)
+CState* CowInitToWait(CStateMachine*)
 {
-	ActorCast<CSupercow>(m)->SetA(0.f, 0.f);
 	return CSupercowStateWait::GetSingletonPtr();
 }
 
 CState* IsLanuch(CStateMachine* m)
 {
-	if (!ActorCast<CSupercow>(m)->m_bLaunch)
-		return nullptr;
-	CLevelActor::PlaySfx(SoundId::MOO3);
-	return CSupercowStateLanuch::GetSingletonPtr();
+	return ActorCast<CSupercow>(m)->IsLaunched() ? CSupercowStateLanuch::GetSingletonPtr() : nullptr;
 }
 } // namespace
 
@@ -34,7 +30,9 @@ CSupercowStateWait::CSupercowStateWait()
 
 void CSupercowStateWait::Enter(CStateMachine* m)
 {
-	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::idle, -1, true);
+	CSupercow* cow = ActorCast<CSupercow>(m);
+	cow->SetA(0.f, 0.f);
+	cow->SetAnimation(LvScraptonCowAnim::idle, -1, true);
 }
 
 void CSupercowStateWait::Update(CStateMachine* m)
@@ -47,5 +45,6 @@ void CSupercowStateWait::Update(CStateMachine* m)
 
 void CSupercowStateLanuch::Enter(CStateMachine* m)
 {
+	CLevelActor::PlaySfx(SoundId::MOO3);
 	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::launch, 1, true);
 }

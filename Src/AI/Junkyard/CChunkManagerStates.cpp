@@ -10,12 +10,12 @@ namespace ChunkAnim = LvScraptonChunkAnim;
 
 CState* ChangeState2Push(CStateMachine* m)
 {
-	return ActorCast<CChunkManager>(m)->m_nMagnetPhase <= 1 ? CChunkStatePush::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->GetMagnetPhase() <= 1 ? CChunkStatePush::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2Init(CStateMachine* m)
 {
-	return ActorCast<CChunkManager>(m)->m_nMagnetPhase > 1 ? CChunkStateInit::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->GetMagnetPhase() > 1 ? CChunkStateInit::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2BoxOrGun(CStateMachine* m)

@@ -67,7 +67,7 @@ void BM_JunkyardFrame(benchmark::State& state)
 	}
 	state.counters["active"] = active;
 	state.counters["pieces"] = static_cast<double>(belt->GetActiveStuff().size());
-	state.counters["fish"] = heap->m_nFishIndex;
+	state.counters["fish"] = heap->GetFishIndex();
 }
 BENCHMARK(BM_JunkyardFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -6,6 +6,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WormBase.h"
 #include "BenchTestLevel.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -37,11 +38,13 @@ void BM_LevelUpdate200Actors(benchmark::State& state)
 	// Every actor gets a body.
 	for (CActor* actor : level->GetAllActors())
 	{
-		auto* a = dynamic_cast<CPlaceholderActor*>(actor);
-		if (!a)
+		// The heroes keep theirs; the placeholders are told to take one.
+		auto* a = dynamic_cast<CLevelActor*>(actor);
+		if (!a || dynamic_cast<CWormBase*>(a))
 			continue;
 		level->InActivateActor(a);
-		a->SetHasCollision(true);
+		if (auto* placeholder = dynamic_cast<CPlaceholderActor*>(a))
+			placeholder->SetHasCollision(true);
 		level->ActivateActor(a, true);
 	}
 	int active = 0;

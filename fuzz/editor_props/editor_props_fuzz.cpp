@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	ActorRecord words;
 	words.words[ActorRecord::CLASS_ID] = 13;
 	CPlaceholderActor actor;
-	actor.Init(words);
+	actor.InitFromRecord(words);
 	auto* actorProxy = new ActorObjectProxy;
 	actorProxy->SetMyAttributes(&actor);
 	Check(*actorProxy, text, index);

@@ -4,7 +4,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
@@ -229,9 +228,10 @@ void BonusManager::BonusAction(stBonus& bonus, CWorm* hero, bool dynamic)
 
 void BonusManager::UpdateEditor(const zov::core::vector2df& centre)
 {
-	InputManager* input = InputManager::msSingleton;
-	auto* mouse = input ? static_cast<Mouse*>(input->GetInputDevice("MOUSE_0")) : nullptr;
-	auto* keys = input ? static_cast<Keyboard*>(input->GetInputDevice("KEYBOARD_0")) : nullptr;
+	// The devices the heroes and the rest of the game read, through the root.
+	Root* root = Root::msSingleton;
+	auto* mouse = root ? static_cast<Mouse*>(root->GetMouse()) : nullptr;
+	const Keyboard* keys = root ? root->GetKeyBoard() : nullptr;
 	if (!mouse)
 		return;
 	const int px = mouse->GetCursorX() + int(centre.X - LOGIC_SCREEN_WIDTH / 2);

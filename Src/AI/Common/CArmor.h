@@ -9,7 +9,7 @@
 class CMessagePool;
 class CWorm;
 
-class CArmor : public CActor
+class CArmor final : public CActor
 {
 public:
 	static constexpr int kWordAttachActor = 35;

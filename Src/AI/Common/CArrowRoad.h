@@ -3,7 +3,7 @@
 // turn, so it points in eight directions. No body, no behaviour.
 #include "AI/Framework/Actor.h"
 
-class CArrowRoad : public CActor
+class CArrowRoad final : public CActor
 {
 public:
 	CArrowRoad();

@@ -20,16 +20,15 @@ bool CBalloon::Init()
 	CActor::Init();
 	m_nMaxHP = GetMaxHPFromLua<int>("BALLOON");
 	SetHP(m_nMaxHP);
-	m_sprite.m_bAnimating = true;
+	GetSprite().m_bAnimating = true;
 	RefreshLua();
 	return true;
 }
 
-bool CBalloon::Init(const ActorRecord& record)
+bool CBalloon::InitFromRecord(const ActorRecord& record)
 {
-	const bool ok = CPlaceholderActor::Init(record);
-	m_vStartPos = m_home;
-	m_hasCollision = true;
+	const bool ok = CLevelActor::InitFromRecord(record);
+	m_vStartPos = GetHomePoint();
 	return ok;
 }
 
@@ -44,19 +43,19 @@ void CBalloon::Reset()
 	m_bFinished = false;
 	CleanAttackerInfo();
 	SetHP(m_nMaxHP);
-	CPlaceholderActor::Reset();
+	ResetToRecord();
 }
 
 void CBalloon::Activate()
 {
-	CPlaceholderActor::Activate();
+	ActivateShown();
 	ChangeState(CBalloonFloating::GetSingletonPtr());
 }
 
 void CBalloon::Update(float ms)
 {
 	m_fFrameMs = ms;
-	CPlaceholderActor::Update(ms);
+	GetSprite().Update(ms);
 	CStateMachine::Update();
 }
 
@@ -64,9 +63,7 @@ bool CBalloon::IsCollisionWithHero(CActor* hero)
 {
 	if (!hero)
 		return false;
-	// A placeholder shows through its sprite, a framework actor (the hero) itself.
-	auto* placeholder = dynamic_cast<CPlaceholderActor*>(hero);
-	if (!(placeholder ? placeholder->GetSprite().m_bVisible : hero->m_bVisible))
+	if (!hero->m_bVisible)
 		return false;
 	return GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld());
 }
@@ -113,7 +110,7 @@ bool CBalloon::CheckInActivate(const zov::core::rect<float>& view)
 	if (inside)
 		return false;
 	// A falling organ leaving the area is gone for good.
-	if (m_sprite.m_nAnim == kAnimFalling)
+	if (GetSprite().m_nAnim == kAnimFalling)
 	{
 		m_bFinished = true;
 		SetHP(0);

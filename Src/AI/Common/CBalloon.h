@@ -1,11 +1,12 @@
 #pragma once
 // The balloon, a floating pink organ (class 32): circles its placed point
 // and hurts every hero it touches. A whip or gun hit drops it to burst on the
-// ground; any other hit bursts it where it floats.
+// ground; any other hit bursts it where it floats. It is shown through a
+// sprite of its own; its states are in CBalloonStates.
 #include "AI/Common/CBalloonTuning.h"
-#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CBalloon : public CPlaceholderActor
+class CBalloon final : public CLevelActor
 {
 public:
 	static constexpr int kAnimFloating = 0;
@@ -14,19 +15,34 @@ public:
 
 	CBalloon();
 
-	using CPlaceholderActor::Init;
-	using CPlaceholderActor::Update;
-	bool Init(const ActorRecord& record) override;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool Init() override;
+	bool LoadRes() override { return LoadSprite(); }
 	void Update(float ms) override;
+	void Draw() override { DrawSprite(); }
 	void Reset() override;
 	void Activate() override;
+	void InActivate() override { InActivateShown(); }
+	void InitActorColBox() override { InitSpriteColBox(); }
 	bool HasCollision() override { return true; }
+	bool CheckActivate(const zov::core::rect<float>& view) override { return CheckActivateShown(view); }
 	bool CheckInActivate(const zov::core::rect<float>& view) override;
 	void RefreshLua() override;
 
 	// The hero's sprite is shown and the two boxes overlap.
 	bool IsCollisionWithHero(CActor* hero);
+	bool IsFalling() const { return m_bFalling; }
+	float GetRotateAngle() const { return m_fRotateAngle; }
+	const CBalloonTuning& Tuning() const { return m_Tuning; }
+
+private:
+	friend class CBalloonFloating;
+	friend class CBalloonDead;
+
 	// Stops, plays the death effect and sound, and ends.
 	void Burst();
 	// Moves the falling organ to y, landing on ground it crosses.
@@ -36,8 +52,5 @@ public:
 	bool m_bLanded = false;
 	float m_fRotateAngle = 0.f;
 	float m_fFrameMs = 0.f;
-	const CBalloonTuning& Tuning() const { return m_Tuning; }
-
-private:
 	CBalloonTuning m_Tuning;
 };

@@ -5,7 +5,7 @@
 #include "AI/Common/BonusManager.h"
 #include "AI/Framework/Actor.h"
 
-class CBonusActor : public CActor
+class CBonusActor final : public CActor
 {
 public:
 	static constexpr unsigned kLifeTimeMs = 4999;

@@ -6,7 +6,7 @@
 
 class CWorm;
 
-class CCheckPoint : public CActor
+class CCheckPoint final : public CActor
 {
 public:
 	static constexpr int kAnimWaiting = 0;

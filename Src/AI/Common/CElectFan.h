@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-class CElectFan : public CActor
+class CElectFan final : public CActor
 {
 public:
 	static constexpr int kWordAngle = 57;

@@ -3,7 +3,7 @@
 // height around its position, of the ground kind heroes cannot pass.
 #include "AI/Framework/Actor.h"
 
-class CLucencyWall : public CActor
+class CLucencyWall final : public CActor
 {
 public:
 	static constexpr int kWordWidth = 28;

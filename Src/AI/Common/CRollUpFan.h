@@ -3,7 +3,7 @@
 // camera; the roll-up trigger over its mouth does the launching.
 #include "AI/Framework/Actor.h"
 
-class CRollUpFan : public CActor
+class CRollUpFan final : public CActor
 {
 public:
 	CRollUpFan();

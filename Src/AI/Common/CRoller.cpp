@@ -43,11 +43,10 @@ void CRoller::TakeRadioFromBank()
 	if (float(half) < kMinRadio)
 	{
 		// The hero's roll divides by the radius.
-		LogError("roller bank: frame 0 is %d high; radius kept at %g", GetFrameHeight(0),
-		         double(ROLLER_RADIO));
+		LogError("roller bank: frame 0 is %d high; radius kept at %g", GetFrameHeight(0), double(m_fRadio));
 		return;
 	}
-	ROLLER_RADIO = float(half);
+	m_fRadio = float(half);
 }
 
 void CRoller::Activate()

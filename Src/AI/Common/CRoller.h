@@ -6,7 +6,7 @@
 #include "AI/Common/CRollerTuning.h"
 #include "AI/Framework/Actor.h"
 
-class CRoller : public CActor
+class CRoller final : public CActor
 {
 public:
 	static constexpr int kWordFallSpeed = 25;
@@ -15,6 +15,8 @@ public:
 	static constexpr float kDefaultRight = 720.f;
 	// A drum shorter than this would give the hero a zero radius.
 	static constexpr float kMinRadio = 1.f;
+	// The radius of a drum whose bank gives none.
+	static constexpr float kDefaultRadio = 200.f;
 
 	CRoller();
 
@@ -29,11 +31,10 @@ public:
 
 	float GetFallSpeed() const { return m_fFallSpeed; }
 	float GetSliceWidth() const { return m_fSliceWidth; }
-	static float GetRadio() { return ROLLER_RADIO; }
+	// The radius the hero rolls with on this drum.
+	float GetRadio() const { return m_fRadio; }
 
 	const CRollerTuning& Tuning() const { return m_Tuning; }
-
-	inline static float ROLLER_RADIO = 200.f;
 
 private:
 	// Half the height of the bank's frame 0; kept, logged, when that is no radius.
@@ -42,5 +43,6 @@ private:
 	zov::core::vector2df m_vPhysicsOffset;
 	float m_fFallSpeed = 0.f;
 	float m_fSliceWidth = 0.f;
+	float m_fRadio = kDefaultRadio;
 	CRollerTuning m_Tuning;
 };

@@ -4,7 +4,7 @@
 // good, level resets included.
 #include "AI/Framework/Actor.h"
 
-class CSlidePlatform : public CActor
+class CSlidePlatform final : public CActor
 {
 public:
 	static constexpr int kWordActivate = 45;

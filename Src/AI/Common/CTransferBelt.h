@@ -11,7 +11,7 @@
 
 class CConveyBeltSceneNode;
 
-class CTransferBelt : public CActor
+class CTransferBelt final : public CActor
 {
 public:
 	enum E_STAIR_STATE

@@ -74,7 +74,7 @@ zov::core::vector2df CWheel::ConvertKeyPoint2ActorPoint(int, const zov::core::ve
 
 void CWheel::Activate()
 {
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	m_bIsHanded = false;
 	m_nHandNotifyMask = 0xFFFFFFFFu;
 	m_fSpeed = 0.f;
@@ -96,7 +96,7 @@ void CWheel::InActivate()
 	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
 		lines->RemoveActor(this);
 	// Leaving the wait state lets a rider go.
-	CJunkyardActor::InActivate();
+	CLevelActor::InActivate();
 }
 
 bool CWheel::CheckActivate(float cx, float cy)
@@ -111,7 +111,7 @@ bool CWheel::CheckInActivate(float cx, float cy)
 
 void CWheel::Update(float ms)
 {
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 	m_Pool.CleanMsgPool();
 }
 

@@ -6,12 +6,12 @@
 // CWheelStates.
 #include "AI/Common/CWheelTuning.h"
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 #include <cstdint>
 
-class CWheel : public CJunkyardActor
+class CWheel final : public CLevelActor
 {
 public:
 	// Line kinds the line ground reports.
@@ -32,10 +32,10 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_WHEEL};
 
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
-	using CJunkyardActor::Init;
-	using CJunkyardActor::Update;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
 	bool Init() override;
 	void Update(float ms) override;
 	void Activate() override;
@@ -52,21 +52,29 @@ public:
 	// A hero took hold or let go: he is not told of the pulley again until
 	// his hand has left the reach box.
 	void SetIsHanded(bool handed, const CActor* actor);
-	// Tells each hero whose hand has just come into reach.
-	void CheckAndSendHandNotify();
-	// Lets the rider go.
-	void SendDropNotify();
+	bool IsHanded() const { return m_bIsHanded; }
+	// The speed along its line.
+	float GetSpeed() const { return m_fSpeed; }
+	// The messages received this frame.
+	CMessagePool& GetMessages() { return m_Pool; }
 	// The hand reach box around the pulley for a hero moving at v.
 	zov::core::rect<float> HandBox(const zov::core::vector2df& v) const;
 
 	const CWheelTuning& GetParams() const { return m_Tuning; }
 	void SetParams(const CWheelTuning& p) { m_Tuning = p; }
 
+private:
+	friend class CWheelStateWait;
+	friend class CWheelStateDrop;
+
+	// Tells each hero whose hand has just come into reach.
+	void CheckAndSendHandNotify();
+	// Lets the rider go.
+	void SendDropNotify();
+
 	CMessagePool m_Pool;
 	bool m_bIsHanded = false;
 	std::uint32_t m_nHandNotifyMask = 0xFFFFFFFFu;
 	float m_fSpeed = 0.f;
-
-private:
 	CWheelTuning m_Tuning;
 };

@@ -1,7 +1,6 @@
 #include "AI/Framework/Actor.h"
 
 #include "AI/Framework/IActorLevel.h"
-#include "AI/Hero/WormBase.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Achievements/CAchievements.h"
@@ -236,8 +235,7 @@ void CActor::CalculateScores()
 		return;
 	if (m_AttackerInfo.pAttacker->GetType() != RQ_MESSAGE_TAG_WORM)
 		return;
-	const auto* hero = dynamic_cast<const CWormBase*>(m_AttackerInfo.pAttacker);
-	const int player = hero ? hero->m_nMainPlayerID : 0;
+	const int player = m_AttackerInfo.pAttacker->GetScoringPlayer();
 	// One score per death: the dying frames set 0 HP again until the death
 	// state finishes the actor.
 	m_bScored = true;

@@ -84,6 +84,11 @@ public:
 	virtual void AddHP(int n);
 	virtual void DecreaseHP(int n);
 	virtual int GetMaxHP() { return m_nMaxHP; }
+	// The main player a kill by this actor scores for; 0 for any but a hero.
+	virtual int GetScoringPlayer() const { return 0; }
+	// What enemy attack `attack` (a row of the game's damage table) takes off
+	// this actor; only a hero takes any.
+	virtual int GetEnemyAttackDamage(int /*attack*/) { return 0; }
 	virtual bool HasCollision() { return false; }
 	virtual void Activate();
 	virtual void InActivate();

@@ -3,7 +3,6 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
-#include "AI/Hero/WeaponInfo.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "Sound/CSoundManager.h"
@@ -63,7 +62,7 @@ void CAttachActor::TryToAttack()
 		CActor* player = level->GetMainPlayerActor(i);
 		if (!IsCollisionWithHero(player))
 			continue;
-		const int damage = CWeaponInfo::GetDamage(1, player);
+		const int damage = player->GetEnemyAttackDamage(1);
 		player->AddAttacker(this, damage, 1);
 	}
 }

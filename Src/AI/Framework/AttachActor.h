@@ -8,7 +8,7 @@
 #include "AI/Framework/IAttachActor.h"
 #include "AI/Framework/NoParamSingleton.h"
 
-class CAttachActor : public CActor, public IAttachActor
+class CAttachActor final : public CActor, public IAttachActor
 {
 public:
 	CAttachActor(CActor* host, float bounceFactor);

@@ -3,7 +3,7 @@
 // main players, lives, the local-player flag and the shared keyboard, the
 // weapons, and the hooks through which the level respawns a hero, records
 // rebirth points, drags him back into view and asks for a death animation.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Level/IMainPlayer.h"
@@ -11,16 +11,19 @@
 
 #include <optional>
 
-class CWormBase : public CActor, public IMainPlayer
+class CWormBase : public CLevelActor, public IMainPlayer
 {
 public:
 	CWormBase();
 	~CWormBase() override = default;
 
 	bool IsAutoAimingTarget(int) override { return false; }
+	int GetScoringPlayer() const override { return m_nMainPlayerID; }
+	int GetEnemyAttackDamage(int attack) override { return CWeaponInfo::GetDamage(attack, this); }
 	// The level switches heroes on itself.
 	bool CheckActivate(float, float) override { return false; }
 	bool CheckInActivate(float, float) override { return m_bFinished; }
+	using CLevelActor::Init;
 	bool Init() override;
 	bool Release() override { return true; }
 

@@ -282,7 +282,7 @@ void CWormContact::Roller(CWorm& hero, const b2Fixture* other)
 		d = hero.m_fPosY - reference + 20.f;
 	// A drum without height would divide by zero; beyond its rim the root
 	// has no real value: both are held at the rim.
-	const float radius = std::max(CRoller::GetRadio(), CRoller::kMinRadio);
+	const float radius = std::max(roller->GetRadio(), CRoller::kMinRadio);
 	const float q = std::clamp(1.f - d / radius, -1.f, 1.f);
 	hero.SetPosition(hero.m_fPosX, y0 + roller->GetFallSpeed() * std::sqrt(1.f - q * q) * t);
 }

@@ -71,7 +71,7 @@ void CChunkManager::RefreshLua()
 
 bool CChunkManager::LoadRes()
 {
-	if (!CJunkyardActor::LoadRes() || !m_pAttachManager)
+	if (!CLevelActor::LoadRes() || !m_pAttachManager)
 		return false;
 	struct PartSpec
 	{
@@ -148,19 +148,19 @@ void CChunkManager::Reset()
 	m_nMagnetPhase = 0;
 	m_nBoxPhase = 1;
 	m_bLevelEndCalled = false;
-	CJunkyardActor::Reset();
+	CLevelActor::Reset();
 }
 
 void CChunkManager::Activate()
 {
 	ActivateAttchedActor(true);
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	ChangeState(CChunkStateInit::GetSingletonPtr());
 }
 
 void CChunkManager::InActivate()
 {
-	CJunkyardActor::InActivate();
+	CLevelActor::InActivate();
 	ActivateAttchedActor(false);
 }
 
@@ -692,7 +692,7 @@ void CChunkManager::Update(float ms)
 	{
 		for (auto& effect : m_pDeadEffect)
 			effect->Update(FrameMs());
-		CJunkyardActor::Update(ms);
+		CLevelActor::Update(ms);
 		for (CAttachActor* part : {m_pBox, m_pTrump, m_pMagnet})
 			part->m_bVisible = false;
 		for (CAttachActor* fish : m_pFish)
@@ -728,7 +728,7 @@ void CChunkManager::Update(float ms)
 	UpdateMagnet();
 	UpdateBox();
 	UpdateFish();
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 	for (CAttachActor* part : {m_pBox, m_pTrump, m_pMagnet})
 		part->Update();
 	for (CAttachActor* fish : m_pFish)
@@ -737,7 +737,7 @@ void CChunkManager::Update(float ms)
 
 void CChunkManager::Draw()
 {
-	CJunkyardActor::Draw();
+	CLevelActor::Draw();
 	for (CAttachActor* part : {m_pSpring, m_pMagnet, m_pBox, m_pTrump})
 		if (part)
 			part->Draw();

@@ -6,8 +6,8 @@
 // it patrols and fires without pause; dead it walks to and fro under crashes
 // and ends the level. It drives all its parts itself.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CChunkManagerTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
 #include <memory>
@@ -15,7 +15,7 @@
 class CAttachActor;
 class CAttachActorManager;
 
-class CChunkManager : public CJunkyardActor
+class CChunkManager final : public CLevelActor
 {
 public:
 	static constexpr int FISH_NUM = 7;
@@ -34,7 +34,7 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_CHUNK};
 
-	using CJunkyardActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
 	bool LoadRes() override;
 	void Reset() override;
@@ -43,16 +43,40 @@ public:
 	bool IsAutoAimingTarget(int) override { return false; }
 	void Activate() override;
 	void InActivate() override;
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckActivate(float, float) override { return false; }
 	bool CheckInActivate(float cx, float cy) override;
 	void RefreshLua() override;
 	bool Release() override;
 
+	bool AnyHit() const { return m_bHitByGun || m_bHitByWhip || m_bHitByBox; }
+	// A box reached the heap this frame.
+	void HitByBox() { m_bHitByBox = true; }
+	// How far the magnet and the box have come in their round (0: no box).
+	int GetMagnetPhase() const { return m_nMagnetPhase; }
+	int GetBoxPhase() const { return m_nBoxPhase; }
+	void SetMagnetPhase(int phase) { m_nMagnetPhase = phase; }
+	void SetBoxPhase(int phase) { m_nBoxPhase = phase; }
+	// The parts it drives.
+	CAttachActor* GetBox() const { return m_pBox; }
+	CAttachActor* GetSpring() const { return m_pSpring; }
+	CAttachActor* GetFish(int i) const { return m_pFish[std::size_t(i)]; }
+	// The fish the volley spits next.
+	int GetFishIndex() const { return m_nFishIndex; }
+	// The level's end has been asked for.
+	bool IsLevelEndCalled() const { return m_bLevelEndCalled; }
+	const CChunkManagerTuning& Tuning() const { return m_Tuning; }
+
+private:
+	friend class CChunkStateInit;
+	friend class CChunkStatePush;
+	friend class CChunkStateBoxOrGun;
+	friend class CChunkStateShoot;
+	friend class CChunkStateDie;
+
 	void ActivateAttchedActor(bool on);
 	void ClearHittedState() { m_bHitByGun = m_bHitByWhip = m_bHitByBox = false; }
-	bool AnyHit() const { return m_bHitByGun || m_bHitByWhip || m_bHitByBox; }
 	static bool IsTwoActorsTouched(CActor* a, CActor* b);
 	int GetRandTarget();
 	void ShowDeadEffect(int index, float x, float y);
@@ -92,13 +116,9 @@ public:
 	int m_nFishIndex = 0;
 	float m_fAccelDivisor = 1.f;
 	bool m_bVolleyDone = false;
-	// The level's end has been asked for.
 	bool m_bLevelEndCalled = false;
-
-	const CChunkManagerTuning& Tuning() const { return m_Tuning; }
-
-private:
 	CChunkManagerTuning m_Tuning;
+
 	void UpdateSpring();
 	void UpdatePatrol();
 	void KnockTrump(float vx, bool ownSound);

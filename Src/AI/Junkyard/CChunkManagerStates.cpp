@@ -10,20 +10,17 @@ namespace ChunkAnim = LvScraptonChunkAnim;
 
 CState* ChangeState2Push(CStateMachine* m)
 {
-	return ActorCast<CChunkManager>(m)->m_nMagnetPhase <= 1 ? CChunkStatePush::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->GetMagnetPhase() <= 1 ? CChunkStatePush::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2Init(CStateMachine* m)
 {
-	return ActorCast<CChunkManager>(m)->m_nMagnetPhase > 1 ? CChunkStateInit::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->GetMagnetPhase() > 1 ? CChunkStateInit::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2BoxOrGun(CStateMachine* m)
 {
-	CChunkManager* heap = ActorCast<CChunkManager>(m);
-	if (heap->m_bHitByBox)
-		heap->TakeBoxHit();
-	return heap->AnyHit() ? CChunkStateBoxOrGun::GetSingletonPtr() : nullptr;
+	return ActorCast<CChunkManager>(m)->AnyHit() ? CChunkStateBoxOrGun::GetSingletonPtr() : nullptr;
 }
 
 CState* ChangeState2Shoot(CStateMachine* m)
@@ -88,11 +85,14 @@ CChunkStateBoxOrGun::CChunkStateBoxOrGun()
 void CChunkStateBoxOrGun::Enter(CStateMachine* m)
 {
 	CChunkManager* heap = ActorCast<CChunkManager>(m);
+	// Only a box reaching the heap takes hit points.
+	if (heap->m_bHitByBox)
+		heap->TakeBoxHit();
 	if (heap->m_bHitByWhip || heap->m_bHitByBox)
 		heap->SetAnimation(ChunkAnim::heap_flinch, 1, true);
 	else if (heap->m_bHitByGun)
 		heap->SetAnimation(ChunkAnim::heap_flinch_shot, 10, true);
-	CJunkyardActor::PlaySfx(SoundId::FAT1);
+	CLevelActor::PlaySfx(SoundId::FAT1);
 }
 
 CChunkStateShoot::CChunkStateShoot()

@@ -83,9 +83,9 @@ bool CConveyBelt::Init()
 	return true;
 }
 
-bool CConveyBelt::Init(const ActorRecord& record)
+bool CConveyBelt::InitFromRecord(const ActorRecord& record)
 {
-	if (!CJunkyardActor::Init(record) || !CActor::LoadRes())
+	if (!CLevelActor::InitFromRecord(record) || !CActor::LoadRes())
 		return false;
 	// The junk reads the belt's record and so loads the belt's bank.
 	if (!m_pStuffTemplate || !m_pStuffTemplate->CActor::Init(record.words.data()))
@@ -205,7 +205,7 @@ void CConveyBelt::Update(float ms)
 			piece->Update();
 		UpdateActiveActorList();
 	}
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 }
 
 void CConveyBelt::Draw()

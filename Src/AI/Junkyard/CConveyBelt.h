@@ -4,15 +4,15 @@
 // hurting the heroes it touches, falls off its lower edge and is recycled
 // once out of sight. The belt itself has no body and blocks nothing.
 #include "3D/CConveyBeltSceneNode.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CConveyBeltTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 #include <list>
 #include <vector>
 
 class CAttachActor;
 
-class CConveyBelt : public CJunkyardActor
+class CConveyBelt final : public CLevelActor
 {
 public:
 	// Fallbacks for tuning that would stall or flood the drops.
@@ -20,25 +20,27 @@ public:
 	static constexpr int FALLBACK_SLICE_HEIGHT = 32;
 	static constexpr unsigned MIN_INTERVAL_MS = 16;
 	static constexpr int DAMAGE_KIND = 14;
+	// The fall of the junk off the band.
+	static constexpr float JUNK_GRAVITY = 2200.f;
 
 	CConveyBelt();
 	~CConveyBelt() override;
 
-	using CJunkyardActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override { return true; }
 	void Update(float ms) override;
 	void Draw() override;
 	bool HasCollision() override { return false; }
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckActivate(float cx, float cy) override;
 	bool CheckInActivate(float cx, float cy) override;
 	bool Release() override;
 
 	// The description, node place and roll speed from the belt's tuning.
-	using CJunkyardActor::RefreshLua;
+	using CLevelActor::RefreshLua;
 	void RefreshLua(BeltProperty_t& property);
 	const zov::core::rect<float>& GetAABBBox() const { return m_AABB; }
 	float GetBeltCylinderRadio() const { return m_Property.cylinderRadius; }

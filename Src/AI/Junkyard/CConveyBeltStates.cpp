@@ -4,7 +4,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CConveyBelt.h"
-#include "AI/Junkyard/JunkGravity.h"
 #include "Common/Math.h"
 #include "Utility/Celbank.h"
 
@@ -26,7 +25,7 @@ void CConveyStuffInitState::ResetAttachState(CAttachActor* piece)
 	const float y = belt->GetAABBBox().UpperLeftCorner.Y - belt->GetBeltCylinderRadio();
 	piece->SetPosition(x, y, 0.f);
 	piece->SetV(0.f, belt->Tuning().stuffInitVelocityY);
-	piece->SetA(0.f, G_ACCELERATE);
+	piece->SetA(0.f, CConveyBelt::JUNK_GRAVITY);
 	piece->m_bCollisionResponse = true;
 	piece->m_nAutoAimingMask = 0xFFFFFFFFu;
 	piece->m_bHitFromAbove = false;
@@ -46,7 +45,7 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 {
 	auto* piece = static_cast<CAttachActor*>(CActor::CastPointer(machine));
 	CConveyBelt* belt = Host(piece);
-	const zov::core::rect<float> camera = CJunkyardActor::CameraRect();
+	const zov::core::rect<float> camera = CLevelActor::CameraRect();
 	const zov::core::rect<float>& band = belt->GetAABBBox();
 	const float y = piece->GetY();
 	if (y > camera.LowerRightCorner.Y && y > belt->Tuning().stuffInactivePosY)
@@ -58,9 +57,9 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 	{
 		piece->SetA(0.f, 0.f);
 		piece->SetV(0.f, belt->GetRollSpeed());
-		for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+		for (int i = 0; i < CLevelActor::HeroCount(); ++i)
 		{
-			CWorm* hero = CJunkyardActor::Hero(i);
+			CWorm* hero = CLevelActor::Hero(i);
 			if (piece->IsCollisionWithHero(hero))
 				hero->AddAttacker(piece, CWeaponInfo::GetDamage(CConveyBelt::DAMAGE_KIND, hero),
 				                  CConveyBelt::DAMAGE_KIND);
@@ -68,10 +67,10 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 	}
 	else if (y > band.LowerRightCorner.Y)
 	{
-		piece->SetA(0.f, G_ACCELERATE);
+		piece->SetA(0.f, CConveyBelt::JUNK_GRAVITY);
 		if (piece->HasAttacker())
 		{
-			const CWorm* first = CJunkyardActor::Hero(0);
+			const CWorm* first = CLevelActor::Hero(0);
 			const bool right = first && first->IsFace2Right();
 			piece->SetV(right ? belt->Tuning().stuffBrokenVelocityX : -belt->Tuning().stuffBrokenVelocityX,
 			            -belt->Tuning().stuffBrokenVelocityY);

@@ -46,9 +46,9 @@ CDog::~CDog()
 	CDog::Release();
 }
 
-bool CDog::Init(const ActorRecord& record)
+bool CDog::InitFromRecord(const ActorRecord& record)
 {
-	CJunkyardActor::Init(record);
+	CLevelActor::InitFromRecord(record);
 	m_nLeftEnd = m_Params[ActorRecord::LEFT_END];
 	m_nRightEnd = m_Params[ActorRecord::RIGHT_END];
 	return true;
@@ -63,7 +63,7 @@ void CDog::RefreshLua()
 
 bool CDog::LoadRes()
 {
-	if (!CJunkyardActor::LoadRes())
+	if (!CLevelActor::LoadRes())
 		return false;
 	// Levels other than the first junkyard one do not bring the dog's bonus.
 	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetEffectManager())
@@ -89,7 +89,7 @@ bool CDog::Release()
 
 void CDog::Reset()
 {
-	CJunkyardActor::Reset();
+	CLevelActor::Reset();
 	for (int i = 0; i < PIECES; ++i)
 		if (m_pPieces[i])
 		{
@@ -103,7 +103,7 @@ void CDog::Reset()
 
 void CDog::Activate()
 {
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	m_fHomeX = m_fPosX;
 	m_fHomeY = m_fPosY;
 	m_nLeftEnd = m_Params[ActorRecord::LEFT_END];
@@ -117,7 +117,7 @@ void CDog::Activate()
 
 void CDog::Update(float ms)
 {
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 	for (auto& piece : m_pPieces)
 		if (piece)
 			piece->Update(FrameMs());
@@ -125,7 +125,7 @@ void CDog::Update(float ms)
 
 void CDog::Draw()
 {
-	CJunkyardActor::Draw();
+	CLevelActor::Draw();
 	for (auto& piece : m_pPieces)
 		if (piece && piece->m_bVisible)
 			piece->Draw();
@@ -133,7 +133,7 @@ void CDog::Draw()
 
 bool CDog::CheckInActivate(float cx, float cy)
 {
-	return !IsAnyPieceVisible() && CJunkyardActor::CheckInActivate(cx, cy);
+	return !IsAnyPieceVisible() && CLevelActor::CheckInActivate(cx, cy);
 }
 
 bool CDog::IsAnyPieceVisible() const

@@ -4,13 +4,13 @@
 // hangs from a ledge, throws health bonuses to the hero who strikes it and
 // bursts into pieces when it dies.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CDogTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 #include <array>
 #include <memory>
 
-class CDog : public CJunkyardActor
+class CDog final : public CLevelActor
 {
 public:
 	static constexpr int BIG_PIECES = 4;
@@ -26,13 +26,13 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_DOG};
 
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override;
 	void Reset() override;
 	void Update(float ms) override;
 	void Draw() override;
 	void Activate() override;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float cx, float cy) override;
 	bool HasCollision() override { return true; }
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
@@ -47,6 +47,25 @@ public:
 	bool IfHopHurtHero(int hero);
 	bool CanBiteHero();
 	bool IfChangeToBite();
+	bool IsAnyPieceVisible() const;
+	const CDogTuning& Tuning() const { return m_Tuning; }
+	// The hero the dog runs at and bites.
+	int GetTargetHero() const { return m_nTargetHero; }
+	// The game time of the dog's last bite and of the end of its last hurt.
+	void SetLastBiteTime(unsigned ms) { m_nLastBiteTime = ms; }
+	unsigned GetLastHurtTime() const { return m_nLastHurtTime; }
+	// The health bonuses it still has to throw.
+	int GetHPBonusLeft() const { return m_nHPBonusLeft; }
+
+private:
+	friend class CDogInit;
+	friend class CDogWaiting;
+	friend class CDogRunning;
+	friend class CDogHopping;
+	friend class CDogBiting;
+	friend class CDogHurt;
+	friend class CDogToDie;
+
 	// Contact damage to every hero the dog touches.
 	void HurtTouchedHeroes();
 	// The bonuses a hit earns the attacker.
@@ -54,8 +73,6 @@ public:
 	void StartBurst();
 	// Moves the visible pieces; false when none moved.
 	bool MovePieces(float ms);
-	bool IsAnyPieceVisible() const;
-	const CDogTuning& Tuning() const { return m_Tuning; }
 
 	std::array<std::unique_ptr<AnimObject2D>, PIECES> m_pPieces;
 	unsigned m_nLastBiteTime = 0;
@@ -67,7 +84,5 @@ public:
 	short m_nRightEnd = 0;
 	int m_nHPBonusLeft = HP_BONUSES;
 	int m_nTargetHero = 0;
-
-private:
 	CDogTuning m_Tuning;
 };

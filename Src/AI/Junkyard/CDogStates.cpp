@@ -30,10 +30,10 @@ CState* AlwaysToWait(CStateMachine*)
 CState* WaitingToRun(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
-	if (dog->Now() - dog->m_nLastHurtTime < kRunAfterHurtMs)
+	if (dog->Now() - dog->GetLastHurtTime() < kRunAfterHurtMs)
 		return nullptr;
-	const float dx = dog->CalcDisWithHeroX(dog->m_nTargetHero);
-	const float dy = dog->CalcDisWithHeroY(dog->m_nTargetHero);
+	const float dx = dog->CalcDisWithHeroX(dog->GetTargetHero());
+	const float dy = dog->CalcDisWithHeroY(dog->GetTargetHero());
 	if (dog->IfOutOfRegion() || dog->IfChangeToHop())
 		return nullptr;
 	return dx <= dog->Tuning().distanceStartToRunX && dy <= dog->Tuning().distanceStartToRunY
@@ -64,7 +64,7 @@ CState* RunningToWait(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	if (dog->IfOutOfRegion())
 		return CDogWaiting::GetSingletonPtr();
-	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
 		if (dog->CalcDisWithHeroX(i) < dog->Tuning().distanceStartToRunX ||
 		    dog->CalcDisWithHeroY(i) < dog->Tuning().distanceStartToRunY)
 			return nullptr;
@@ -84,15 +84,12 @@ CState* HurtToDie(CStateMachine* m)
 CState* HurtToWait(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
-	if (dog->GetHP() < 1 || !dog->HasEnded())
-		return nullptr;
-	dog->m_nLastHurtTime = dog->Now();
-	return CDogWaiting::GetSingletonPtr();
+	return dog->GetHP() >= 1 && dog->HasEnded() ? CDogWaiting::GetSingletonPtr() : nullptr;
 }
 
 CWorm* Target(CDog* dog)
 {
-	return CJunkyardActor::Hero(dog->m_nTargetHero);
+	return CLevelActor::Hero(dog->GetTargetHero());
 }
 
 // Faces the target and runs at it: false = heading right.
@@ -126,7 +123,7 @@ void CDogInit::Enter(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	dog->SetV(0.f, 0.f);
 	dog->SetA(0.f, kGravity);
-	CJunkyardActor::PlaySfx(SoundId::BENJI);
+	CLevelActor::PlaySfx(SoundId::BENJI);
 }
 
 CDogWaiting::CDogWaiting()
@@ -164,7 +161,7 @@ void CDogRunning::Enter(CStateMachine* m)
 		dog->m_V.X = -static_cast<float>(dog->Tuning().runSpeedX);
 	}
 	dog->m_V.Y = static_cast<float>(dog->Tuning().runSpeedY);
-	CJunkyardActor::PlaySfx(SoundId::LASSIE);
+	CLevelActor::PlaySfx(SoundId::LASSIE);
 }
 
 void CDogRunning::Update(CStateMachine* m)
@@ -191,7 +188,7 @@ void CDogHopping::Enter(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
-	CJunkyardActor::PlaySfx(SoundId::BONEBITE);
+	CLevelActor::PlaySfx(SoundId::BONEBITE);
 }
 
 void CDogHopping::Update(CStateMachine* m)
@@ -216,7 +213,7 @@ void CDogBiting::Enter(CStateMachine* m)
 		dog->SetPosition(target->GetX(), dog->GetY(), 0.f);
 	}
 	dog->ResetVX();
-	CJunkyardActor::PlaySfx(SoundId::RINTINTN);
+	CLevelActor::PlaySfx(SoundId::RINTINTN);
 }
 
 void CDogBiting::Exit(CStateMachine* m)
@@ -230,6 +227,16 @@ CDogHurt::CDogHurt()
 	m_Checks = {HurtToDie, HurtToWait};
 }
 
+void CDogHurt::Exit(CStateMachine* m)
+{
+	// Over the hurt: a moment's wait before it runs again.
+	if (m->m_pNextState == CDogWaiting::GetSingletonPtr())
+	{
+		CDog* dog = ActorCast<CDog>(m);
+		dog->m_nLastHurtTime = dog->Now();
+	}
+}
+
 void CDogHurt::Enter(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
@@ -241,7 +248,7 @@ void CDogHurt::Enter(CStateMachine* m)
 	if (attack.pAttacker)
 		dog->SetFace2(dog->GetX() < attack.pAttacker->GetX());
 	dog->GiveHPBonuses(attack.pAttacker);
-	CJunkyardActor::PlaySfx(SoundId::PUPPYCRY);
+	CLevelActor::PlaySfx(SoundId::PUPPYCRY);
 }
 
 void CDogToDie::Enter(CStateMachine* m)

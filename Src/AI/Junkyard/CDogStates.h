@@ -52,6 +52,7 @@ class CDogHurt : public CActorState, public NoParamSingleton<CDogHurt>
 public:
 	CDogHurt();
 	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
 };
 
 class CDogToDie : public CActorState, public NoParamSingleton<CDogToDie>

@@ -8,7 +8,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
-#include "AI/Junkyard/JunkGravity.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
@@ -74,7 +73,8 @@ bool CGarbageTruckBoss::Init()
 
 void CGarbageTruckBoss::RefreshLua()
 {
-	const float factor = getConfigValue<float>(DifficultyName(CSaveState::GetDifficulty()), "maxhp_reduce_percent");
+	const float factor =
+	    getConfigValue<float>(DifficultyName(CSaveState::GetDifficulty()), "maxhp_reduce_percent");
 	m_Tuning.ReadFromScript();
 	m_Tuning.stampHp *= factor;
 	m_Tuning.jumpHp *= factor;
@@ -86,7 +86,6 @@ void CGarbageTruckBoss::RefreshLua()
 		         double(FALLBACK_MAX_HP));
 		m_Tuning.maxHp = FALLBACK_MAX_HP;
 	}
-	G_ACCELERATE = getConfigValue<float>("WORM_G", "wormcfg01");
 }
 
 int CGarbageTruckBoss::Threshold(float tuned) const
@@ -94,9 +93,9 @@ int CGarbageTruckBoss::Threshold(float tuned) const
 	return static_cast<int>(static_cast<float>(m_nFullHP) * tuned / static_cast<float>(m_nMaxHP));
 }
 
-bool CGarbageTruckBoss::Init(const ActorRecord& record)
+bool CGarbageTruckBoss::InitFromRecord(const ActorRecord& record)
 {
-	if (!CJunkyardActor::Init(record) || !CActor::LoadRes())
+	if (!CLevelActor::InitFromRecord(record) || !CActor::LoadRes())
 		return false;
 	// The part reads the truck's record, so it shows the truck's bank.
 	if (!m_pPart || !m_pPart->CActor::Init(record.words.data()))
@@ -123,20 +122,15 @@ bool CGarbageTruckBoss::Release()
 
 void CGarbageTruckBoss::Reset()
 {
-	CJunkyardActor::Reset();
+	CLevelActor::Reset();
 	m_bStampOnHit = true;
 	m_nTimer = 0;
 }
 
-void CGarbageTruckBoss::ResetActorState()
-{
-	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
-}
-
 void CGarbageTruckBoss::Activate()
 {
-	CJunkyardActor::Activate();
-	SetA(0.f, G_ACCELERATE);
+	CLevelActor::Activate();
+	SetA(0.f, m_Tuning.gravity);
 	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
 	// A fall cut short in an earlier fight must not hold this one's pickup back.
 	m_nGunBonusFallingSpeed = 0;
@@ -202,10 +196,11 @@ void CGarbageTruckBoss::PlayEffectAround(int type, float x, float y)
 		level->PlayEffect(type, x, y);
 }
 
-bool CGarbageTruckBoss::CheckAttack()
+void CGarbageTruckBoss::TakeHit()
 {
-	if (!HasAttacker())
-		return false;
+	m_bHit = HasAttacker();
+	if (!m_bHit)
+		return;
 	const AttackerInfo hit = GetAttackerInfo(0);
 	if (hit.nAttackType == WP_WHIP)
 	{
@@ -224,14 +219,13 @@ bool CGarbageTruckBoss::CheckAttack()
 		if (m_pCurrentState == CGarbageTruckRun::GetSingletonPtr() && front)
 		{
 			playSound(SoundId::PYOONG, false, true, false, 0);
-			return true;
+			return;
 		}
 		static const char* const metal[] = {SoundId::TRASH, SoundId::METALHIT, SoundId::METALHIT2,
 		                                    SoundId::METALHIT3};
 		playSound(metal[Math::Rand() % 4], true, false, false, 0);
 	}
 	SetHP(GetHP() - hit.nDamage);
-	return true;
 }
 
 void CGarbageTruckBoss::FaceHero(const CActor* hero)
@@ -315,14 +309,14 @@ void CGarbageTruckBoss::Update(float ms)
 	if (!m_bActive)
 		return;
 	UpateGunBonus();
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 	if (m_bPartLoaded && m_pPart->m_bActive)
 		m_pPart->Update();
 }
 
 void CGarbageTruckBoss::Draw()
 {
-	CJunkyardActor::Draw();
+	CLevelActor::Draw();
 	if (m_bPartLoaded && m_pPart->m_bActive)
 		m_pPart->Draw();
 }

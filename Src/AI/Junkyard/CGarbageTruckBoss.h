@@ -5,13 +5,13 @@
 // A gun pickup drops beside it when a hero runs low; dead it explodes,
 // switches its triggers off and ends the level.
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CGarbageTruckBossTuning.h"
-#include "AI/Junkyard/CJunkyardActor.h"
 
 class CAttachActor;
 class CState;
 
-class CGarbageTruckBoss : public CJunkyardActor
+class CGarbageTruckBoss final : public CLevelActor
 {
 public:
 	static constexpr int ATTACK_SHAKE = 12;
@@ -26,9 +26,9 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_GARBAGE_TRUCK};
 
-	using CJunkyardActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override { return true; }
 	void Reset() override;
 	void Update(float ms) override;
@@ -36,33 +36,55 @@ public:
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
 	bool HasCollision() override { return true; }
 	void Activate() override;
-	using CJunkyardActor::CheckActivate;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckActivate(float, float) override { return false; }
 	bool CheckInActivate(float, float) override { return m_bFinished; }
 	void RefreshLua() override;
 	bool Release() override;
-	virtual void ResetActorState();
 
-	bool IsCollisionWithHero(CActor* hero);
 	bool IsAnyHeroTouching();
-	void ActivateAttachActor(bool on);
-	void ChangeAttachActorState(CState* state);
-	// Applies the attack recorded this frame; false without one.
-	bool CheckAttack();
 	int GetStampChangedHp() const { return Threshold(m_Tuning.stampHp); }
 	int GetJumpChangeHp() const { return Threshold(m_Tuning.jumpHp); }
 	int GetRunChangeHp() const { return Threshold(m_Tuning.runHp); }
-	// Faces the main player nearest by x.
-	void FaceNearestHero();
-	void FaceHero(const CActor* hero);
-	void UpateGunBonus();
-	void Turn();
+	// A hit makes it stamp until its first stamp.
+	bool StampsOnHit() const { return m_bStampOnHit; }
+	// The attack step of this frame applied a hit.
+	bool WasHit() const { return m_bHit; }
 	// The last frame of the current animation shows.
 	bool ShowsLastFrame() const;
 	// Shakes the level camera.
 	static void ShakeCamera();
 	static void PlayEffectAround(int type, float x, float y);
+	const CGarbageTruckBossTuning& Tuning() const { return m_Tuning; }
+	// The horn and anvil it drops and throws.
+	CAttachActor* GetPart() const { return m_pPart; }
+	// The gun pickup's handle in the level's list (-1: none), and how fast
+	// it falls (0 while it does not).
+	int GetGunBonusIndex() const { return m_nGunBonusIndex; }
+	int GetGunBonusFallingSpeed() const { return m_nGunBonusFallingSpeed; }
+
+private:
+	friend class CGarbageTruckFightState;
+	friend class CGarbageTruckManIdle;
+	friend class CGarbageTruckManShake;
+	friend class CGarbageTruckManStamp;
+	friend class CGarbageTruckJump;
+	friend class CGarbageTruckRun;
+	friend class CGarbageTruckDie;
+
+	bool IsCollisionWithHero(CActor* hero);
+	void ActivateAttachActor(bool on);
+	void ChangeAttachActorState(CState* state);
+	// The attack step: the hit recorded this frame takes its hit points (a
+	// whip lifts an idle or stamping truck, a shot rings on its metal).
+	void TakeHit();
+	// Faces the main player nearest by x.
+	void FaceNearestHero();
+	void FaceHero(const CActor* hero);
+	void UpateGunBonus();
+	void Turn();
+	int Threshold(float tuned) const;
 
 	CAttachActor* m_pPart = nullptr;
 	bool m_bPartLoaded = false;
@@ -74,10 +96,6 @@ public:
 	float m_fRightEnd = 0.f;
 	// How fast a dropped gun pickup falls; 0 while none falls.
 	int m_nGunBonusFallingSpeed = 0;
-	const CGarbageTruckBossTuning& Tuning() const { return m_Tuning; }
-
-private:
-	int Threshold(float tuned) const;
-
+	bool m_bHit = false;
 	CGarbageTruckBossTuning m_Tuning;
 };

@@ -6,7 +6,6 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
-#include "AI/Junkyard/JunkGravity.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/Math.h"
 #include "Game/CCurrentLevel.h"
@@ -42,10 +41,9 @@ CState* ChangeFunctionToShake(CStateMachine* m)
 
 CState* ChangeFunctionToStamp(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
-	const bool attacked = truck->CheckAttack();
+	const CGarbageTruckBoss* truck = Truck(m);
 	if (truck->m_bAnimating &&
-	    (truck->GetHP() <= truck->GetStampChangedHp() || (truck->m_bStampOnHit && attacked)))
+	    (truck->GetHP() <= truck->GetStampChangedHp() || (truck->StampsOnHit() && truck->WasHit())))
 		return CGarbageTruckManStamp::GetSingletonPtr();
 	return nullptr;
 }
@@ -59,8 +57,7 @@ CState* ChangeFunctionToIdle(CStateMachine* m)
 
 CState* ChangeFunctionToJump(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
-	truck->CheckAttack();
+	const CGarbageTruckBoss* truck = Truck(m);
 	return truck->m_bAnimating && truck->GetHP() <= truck->GetJumpChangeHp()
 	           ? CGarbageTruckJump::GetSingletonPtr()
 	           : nullptr;
@@ -73,10 +70,9 @@ CState* ChangeFunctionToShakeAfterJump(CStateMachine* m)
 
 CState* ChangeFunctionToRun(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
+	const CGarbageTruckBoss* truck = Truck(m);
 	if (truck->m_nAnim != TruckAnim::after_jump)
 		return nullptr;
-	truck->CheckAttack();
 	return truck->m_bAnimating && truck->GetHP() <= truck->GetRunChangeHp()
 	           ? CGarbageTruckRun::GetSingletonPtr()
 	           : nullptr;
@@ -84,8 +80,7 @@ CState* ChangeFunctionToRun(CStateMachine* m)
 
 CState* ChangeFunctionToDie(CStateMachine* m)
 {
-	CGarbageTruckBoss* truck = Truck(m);
-	truck->CheckAttack();
+	const CGarbageTruckBoss* truck = Truck(m);
 	return truck->m_bAnimating && truck->GetHP() <= 0 ? CGarbageTruckDie::GetSingletonPtr() : nullptr;
 }
 
@@ -93,27 +88,40 @@ void ExplodeAround(CGarbageTruckBoss* truck)
 {
 	CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_SHOOT, truck->GetX() + float(Math::Rand(-50, 50)),
 	                                    truck->GetY() + float(Math::Rand(-100, 20)));
-	CJunkyardActor::PlaySfx(SoundId::CRASH2);
+	CLevelActor::PlaySfx(SoundId::CRASH2);
 }
 
 // Dropped from the top of the view above the hero.
 void DropTrump(CAttachActor* trump, const CActor* above)
 {
 	const float x = above ? above->GetX() : trump->GetX();
-	trump->SetPosition(x, CJunkyardActor::CameraRect().UpperLeftCorner.Y, 0.f);
+	trump->SetPosition(x, CLevelActor::CameraRect().UpperLeftCorner.Y, 0.f);
 	trump->SetV(0.f, 0.f);
-	trump->SetA(0.f, G_ACCELERATE);
+	trump->SetA(0.f, HostOf(trump)->Tuning().gravity);
 	trump->m_bCollisionResponse = true;
 	trump->m_nAutoAimingMask = 0xFFFFFFFFu;
 	trump->m_bHitFromAbove = false;
 }
 } // namespace
 
+// ---- Fighting states -------------------------------------------------------
+
+CState* CGarbageTruckFightState::GeneralCheck(CStateMachine* m)
+{
+	for (TransitionCheck check : m_ChecksBeforeHit)
+		if (CState* next = check(m))
+			return next;
+	if (TakesHits(m))
+		Truck(m)->TakeHit();
+	return CActorState::GeneralCheck(m);
+}
+
 // ---- Idle ------------------------------------------------------------------
 
 CGarbageTruckManIdle::CGarbageTruckManIdle()
 {
-	m_Checks = {ChangeFunctionToShake, ChangeFunctionToStamp};
+	m_ChecksBeforeHit = {ChangeFunctionToShake};
+	m_Checks = {ChangeFunctionToStamp};
 }
 
 void CGarbageTruckManIdle::Enter(CStateMachine* m)
@@ -156,9 +164,9 @@ void CGarbageTruckManShake::Update(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->ResetVX();
-	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
 	{
-		CWorm* hero = CJunkyardActor::Hero(i);
+		CWorm* hero = CLevelActor::Hero(i);
 		truck->FaceHero(hero);
 		if (truck->IsCollisionWithHero(hero))
 			hero->AddAttacker(truck, CWeaponInfo::GetDamage(CGarbageTruckBoss::ATTACK_SHAKE, hero),
@@ -171,7 +179,8 @@ void CGarbageTruckManShake::Update(CStateMachine* m)
 
 CGarbageTruckManStamp::CGarbageTruckManStamp()
 {
-	m_Checks = {ChangeFunctionToShake, ChangeFunctionToJump};
+	m_ChecksBeforeHit = {ChangeFunctionToShake};
+	m_Checks = {ChangeFunctionToJump};
 }
 
 void CGarbageTruckManStamp::Enter(CStateMachine* m)
@@ -194,7 +203,7 @@ void CGarbageTruckManStamp::Update(CStateMachine* m)
 	{
 		truck->m_nTimer = 0;
 		CGarbageTruckBoss::ShakeCamera();
-		CJunkyardActor::PlaySfx(SoundId::BONK8);
+		CLevelActor::PlaySfx(SoundId::BONK8);
 	}
 	CActorState::Update(m);
 }
@@ -208,7 +217,13 @@ void CGarbageTruckManStamp::Exit(CStateMachine* m)
 
 CGarbageTruckJump::CGarbageTruckJump()
 {
-	m_Checks = {ChangeFunctionToShakeAfterJump, ChangeFunctionToRun};
+	m_ChecksBeforeHit = {ChangeFunctionToShakeAfterJump};
+	m_Checks = {ChangeFunctionToRun};
+}
+
+bool CGarbageTruckJump::TakesHits(CStateMachine* m)
+{
+	return Truck(m)->m_nAnim == TruckAnim::after_jump;
 }
 
 void CGarbageTruckJump::Enter(CStateMachine* m)
@@ -239,7 +254,8 @@ void CGarbageTruckJump::Exit(CStateMachine* m)
 
 CGarbageTruckRun::CGarbageTruckRun()
 {
-	m_Checks = {ChangeFunctionToShake, ChangeFunctionToDie};
+	m_ChecksBeforeHit = {ChangeFunctionToShake};
+	m_Checks = {ChangeFunctionToDie};
 }
 
 void CGarbageTruckRun::Enter(CStateMachine* m)
@@ -310,7 +326,7 @@ void CGarbageTrumpState::Enter(CStateMachine* m)
 {
 	CAttachActor* trump = Part(m);
 	trump->SetAnimation(TruckAnim::trump, -1, true);
-	DropTrump(trump, CJunkyardActor::Hero(0));
+	DropTrump(trump, CLevelActor::Hero(0));
 }
 
 void CGarbageTrumpState::Update(CStateMachine* m)
@@ -319,7 +335,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	CGarbageTruckBoss* truck = HostOf(trump);
 	const Celbank* bank = truck->GetCelbankPtr().get();
 	const int frames = bank && truck->m_nAnim >= 0 ? bank->GetNumberOfAFrames(truck->m_nAnim) : 0;
-	if (truck->m_nAFrame == frames - 4 && trump->GetY() > CJunkyardActor::CameraRect().LowerRightCorner.Y)
+	if (truck->m_nAFrame == frames - 4 && trump->GetY() > CLevelActor::CameraRect().LowerRightCorner.Y)
 	{
 		IActorLevel* level = IActorLevel::GetCurrent();
 		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, IActorLevel::NEAR_X) : nullptr);
@@ -327,7 +343,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	}
 	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)
 	{
-		const CWorm* first = CJunkyardActor::Hero(0);
+		const CWorm* first = CLevelActor::Hero(0);
 		const float vx = first && first->IsFace2Right() ? truck->Tuning().trumpBrokenSpeedX
 		                                                : -truck->Tuning().trumpBrokenSpeedX;
 		trump->SetV(vx, -truck->Tuning().trumpBrokenSpeedY);
@@ -348,11 +364,11 @@ bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, cons
 		return true;
 	trump->m_bHitFromAbove = point->normal.y < 0.f;
 	const float vy = trump->GetV().Y;
-	CJunkyardActor::PushOutOfContact(*trump, *point);
+	CLevelActor::PushOutOfContact(*trump, *point);
 	trump->SetV(0.f, -vy * trump->m_fBounceFactor);
 	trump->SetA(0.f, 2000.f);
 	trump->m_bCollisionResponse = false;
-	CJunkyardActor::PlaySfx(SoundId::HONKHIT);
+	CLevelActor::PlaySfx(SoundId::HONKHIT);
 	return true;
 }
 
@@ -363,8 +379,8 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 	stithy->SetPosition(truck->GetX(), truck->GetY() + truck->Tuning().stithyInitPosAdjustY, 0.f);
 	stithy->SetV(truck->IsFace2Right() ? -truck->Tuning().stithyInitSpeedX : truck->Tuning().stithyInitSpeedX,
 	             truck->Tuning().stithyInitSpeedY);
-	stithy->SetA(0.f, G_ACCELERATE);
-	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
+	stithy->SetA(0.f, truck->Tuning().gravity);
+	CLevelActor::PlaySfx(SoundId::SCOOTER2);
 	stithy->m_bCollisionResponse = true;
 	stithy->m_nAutoAimingMask = 0xFFFFFFFFu;
 	stithy->m_bHitFromAbove = false;
@@ -379,7 +395,7 @@ void CGarbageStithyState::Enter(CStateMachine* m)
 void CGarbageStithyState::Update(CStateMachine* m)
 {
 	CAttachActor* stithy = Part(m);
-	if (HostOf(stithy)->ShowsLastFrame() && stithy->GetY() > CJunkyardActor::CameraRect().LowerRightCorner.Y)
+	if (HostOf(stithy)->ShowsLastFrame() && stithy->GetY() > CLevelActor::CameraRect().LowerRightCorner.Y)
 	{
 		ResetAttachState(m);
 		stithy->m_nFlags &= ~CEL_FLIP_Y;

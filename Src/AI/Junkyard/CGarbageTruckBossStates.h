@@ -5,7 +5,24 @@
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/NoParamSingleton.h"
 
-class CGarbageTruckManIdle : public CActorState, public NoParamSingleton<CGarbageTruckManIdle>
+#include <vector>
+
+// A state in which hits land on the truck: the checks that come before a hit,
+// then the attack step (the hit recorded this frame takes its hit points), then
+// the checks that weigh the hit.
+class CGarbageTruckFightState : public CActorState
+{
+public:
+	CState* GeneralCheck(CStateMachine* machine) override;
+
+protected:
+	// Whether a hit lands in this state now.
+	virtual bool TakesHits(CStateMachine*) { return true; }
+
+	std::vector<TransitionCheck> m_ChecksBeforeHit;
+};
+
+class CGarbageTruckManIdle : public CGarbageTruckFightState, public NoParamSingleton<CGarbageTruckManIdle>
 {
 public:
 	CGarbageTruckManIdle();
@@ -21,7 +38,7 @@ public:
 	void Update(CStateMachine* machine) override;
 };
 
-class CGarbageTruckManStamp : public CActorState, public NoParamSingleton<CGarbageTruckManStamp>
+class CGarbageTruckManStamp : public CGarbageTruckFightState, public NoParamSingleton<CGarbageTruckManStamp>
 {
 public:
 	CGarbageTruckManStamp();
@@ -30,16 +47,20 @@ public:
 	void Exit(CStateMachine* machine) override;
 };
 
-class CGarbageTruckJump : public CActorState, public NoParamSingleton<CGarbageTruckJump>
+class CGarbageTruckJump : public CGarbageTruckFightState, public NoParamSingleton<CGarbageTruckJump>
 {
 public:
 	CGarbageTruckJump();
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	void Exit(CStateMachine* machine) override;
+
+protected:
+	// Only once it has landed.
+	bool TakesHits(CStateMachine* machine) override;
 };
 
-class CGarbageTruckRun : public CActorState, public NoParamSingleton<CGarbageTruckRun>
+class CGarbageTruckRun : public CGarbageTruckFightState, public NoParamSingleton<CGarbageTruckRun>
 {
 public:
 	CGarbageTruckRun();

@@ -19,9 +19,15 @@ constexpr TuningRow<CGarbageTruckBossTuning> kGarbageTruckBossTuningRows[] = {
     {"TRUMP_BROKEN_SPEED_Y", &CGarbageTruckBossTuning::trumpBrokenSpeedY},
     {"TRUCK_RUN_SPEED", &CGarbageTruckBossTuning::truckRunSpeed},
 };
+constexpr char kGarbageTruckBossGravityTuningTable[] = "wormcfg01";
+constexpr TuningRow<CGarbageTruckBossTuning> kGarbageTruckBossGravityTuningRows[] = {
+    {"WORM_G", &CGarbageTruckBossTuning::gravity},
+};
 } // namespace
 
 void CGarbageTruckBossTuning::ReadFromScript()
 {
 	ReadTuning<CGarbageTruckBossTuning>(*this, kGarbageTruckBossTuningTable, kGarbageTruckBossTuningRows);
+	ReadTuning<CGarbageTruckBossTuning>(*this, kGarbageTruckBossGravityTuningTable,
+	                                    kGarbageTruckBossGravityTuningRows);
 }

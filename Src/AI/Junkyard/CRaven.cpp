@@ -8,6 +8,7 @@
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvScraptonBirdAnim.h"
+#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
 
@@ -65,15 +66,15 @@ int CRaven::PeckDamage(int crowpeck) const
 	return static_cast<int>(crowpeck * m_Tuning.peckTime / m_Tuning.peckInterval);
 }
 
-bool CRaven::Init(const ActorRecord& record)
+bool CRaven::InitFromRecord(const ActorRecord& record)
 {
 	m_bCanPeck = record.words[RECORD_PECK] != 0;
-	return CJunkyardActor::Init(record);
+	return CLevelActor::InitFromRecord(record);
 }
 
 bool CRaven::LoadRes()
 {
-	if (!CJunkyardActor::LoadRes())
+	if (!CLevelActor::LoadRes())
 		return false;
 	for (Feather& f : m_Feathers)
 	{
@@ -88,7 +89,7 @@ bool CRaven::LoadRes()
 
 void CRaven::Reset()
 {
-	CJunkyardActor::Reset();
+	CLevelActor::Reset();
 	m_nFeatherCount = 0;
 	// Only a fresh record lets a raven peck again.
 	m_bCanPeck = false;
@@ -99,7 +100,7 @@ void CRaven::Reset()
 
 void CRaven::Activate()
 {
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	ResetActorState();
 }
 
@@ -136,7 +137,7 @@ void CRaven::Update(float ms)
 			f.sprite->m_fPosZ = 0.f;
 		}
 	}
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 }
 
 void CRaven::Draw()
@@ -153,7 +154,7 @@ void CRaven::Draw()
 		f.sprite->GetRenderFX().SetRotate(q);
 		f.sprite->Draw();
 	}
-	CJunkyardActor::Draw();
+	CLevelActor::Draw();
 }
 
 void CRaven::BurstFeathers(int first, int last)
@@ -171,6 +172,12 @@ void CRaven::BurstFeathers(int first, int last)
 		f.angle = static_cast<unsigned>(Math::Rand() % 180);
 		f.spin = static_cast<unsigned>(Math::Rand() % 30);
 	}
+}
+
+void CRaven::TakeHit()
+{
+	SetHP(GetHP() - GetAttackerInfo(0).nDamage);
+	PlaySfx(SoundId::BUZZARD2);
 }
 
 bool CRaven::CheckInActivate(float cx, float cy)

@@ -4,13 +4,13 @@
 // good. Struck it loses feathers and is knocked back; killed it drops them
 // all and falls.
 #include "AI/Framework/ActorCast.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CRavenTuning.h"
 
 #include <memory>
 #include <vector>
 
-class CRaven : public CJunkyardActor
+class CRaven final : public CLevelActor
 {
 public:
 	// Feather counts the tuning may ask for.
@@ -24,31 +24,52 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_RAVEN};
 
-	bool Init(const ActorRecord& record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override;
 	void Reset() override;
 	void Update(float ms) override;
 	void Draw() override;
 	void Activate() override;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float cx, float cy) override;
 	bool HasCollision() override { return true; }
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
 	void RefreshLua() override;
 	bool Release() override { return true; }
-	virtual void ResetActorState();
 
-	bool IsCollisionWithHero();
-	bool TryToAttack();
-	// Feathers first..last-1 fly off from the raven.
-	void BurstFeathers(int first, int last);
-	// The point the raven aims at above the first hero.
-	float AimY() const;
 	// The unit vector along (x, y); zero for a zero vector.
 	static zov::core::vector2df Unit(float x, float y);
 	// The whole damage of one peck on the hero.
 	int PeckDamage(int crowpeck) const;
 	const CRavenTuning& Tuning() const { return m_Tuning; }
+	// The feathers in flight, and the room there is for them.
+	int GetFeatherCount() const { return m_nFeatherCount; }
+	int GetFeatherRoom() const { return static_cast<int>(m_Feathers.size()); }
+	// The point the raven aims at above the first hero.
+	float AimY() const;
+	// Its record lets it peck (once: a reset forbids it).
+	bool CanPeck() const { return m_bCanPeck; }
+	// Time spent in the timed states (swoop, peck, hurt) in ms.
+	float GetStateTime() const { return m_fStateTime; }
+
+private:
+	friend class CRavenStateInit;
+	friend class CRavenStateNormal;
+	friend class CRavenStatePrepareSwoopDown;
+	friend class CRavenStateSwoopDown;
+	friend class CRavenStatePeck;
+	friend class CRavenStateFlyAway;
+	friend class CRavenStateHurt;
+	friend class CRavenStateDead;
+
+	void ResetActorState();
+	bool IsCollisionWithHero();
+	// Touch damage to the first hero when the raven meets him.
+	bool TryToAttack();
+	// Feathers first..last-1 fly off from the raven.
+	void BurstFeathers(int first, int last);
+	// The hit recorded this frame: the raven takes its damage and cries out.
+	void TakeHit();
 
 	struct Feather
 	{
@@ -67,7 +88,5 @@ public:
 	bool m_bCanPeck = true;
 	bool m_bDead = false;
 	bool m_bCanBounce = true;
-
-private:
 	CRavenTuning m_Tuning;
 };

@@ -13,7 +13,7 @@ namespace
 {
 CWorm* Hero0()
 {
-	return CJunkyardActor::Hero(0);
+	return CLevelActor::Hero(0);
 }
 
 // The hero stands on ground and is not held by a peck already.
@@ -26,7 +26,7 @@ CState* ToPeck(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
 	CWorm* hero = Hero0();
-	if (!r->m_bCanPeck || !hero)
+	if (!r->CanPeck() || !hero)
 		return nullptr;
 	const float dx = hero->GetX() - r->GetX();
 	const float dy = r->AimY() - r->GetY();
@@ -57,9 +57,8 @@ CState* ToHurtOrDead(CStateMachine* m)
 	CRaven* r = ActorCast<CRaven>(m);
 	if (!r->HasAttacker())
 		return nullptr;
-	r->SetHP(r->GetHP() - r->GetAttackerInfo(0).nDamage);
-	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
-	if (r->GetHP() > 0)
+	// The hit lands as the raven enters either state.
+	if (r->GetHP() - r->GetAttackerInfo(0).nDamage > 0)
 		return CRavenStateHurt::GetSingletonPtr();
 	return CRavenStateDead::GetSingletonPtr();
 }
@@ -85,13 +84,13 @@ CState* SwoopToNormal(CStateMachine* m)
 CState* PeckToFlyAway(CStateMachine* m)
 {
 	const CRaven* r = ActorCast<CRaven>(m);
-	return r->m_fStateTime >= r->Tuning().peckTime ? CRavenStateFlyAway::GetSingletonPtr() : nullptr;
+	return r->GetStateTime() >= r->Tuning().peckTime ? CRavenStateFlyAway::GetSingletonPtr() : nullptr;
 }
 
 CState* HurtToNormal(CStateMachine* m)
 {
 	const CRaven* r = ActorCast<CRaven>(m);
-	return r->m_fStateTime >= r->Tuning().hurtTime ? CRavenStateNormal::GetSingletonPtr() : nullptr;
+	return r->GetStateTime() >= r->Tuning().hurtTime ? CRavenStateNormal::GetSingletonPtr() : nullptr;
 }
 
 float FacingSign(const CRaven* r)
@@ -252,6 +251,7 @@ CRavenStateHurt::CRavenStateHurt()
 void CRavenStateHurt::Enter(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
+	r->TakeHit();
 	CWorm* hero = Hero0();
 	if (!hero)
 		return;
@@ -281,6 +281,7 @@ void CRavenStateHurt::Exit(CStateMachine* m)
 void CRavenStateDead::Enter(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
+	r->TakeHit();
 	r->m_nFeatherCount = r->Tuning().featherNum;
 	r->BurstFeathers(r->Tuning().featherHurtNum, r->Tuning().featherNum);
 	r->SetAnimation(LvScraptonBirdAnim::dead, -1, true);

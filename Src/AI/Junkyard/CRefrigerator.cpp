@@ -21,7 +21,7 @@ CRefrigerator::CRefrigerator()
 
 bool CRefrigerator::LoadRes()
 {
-	if (!CJunkyardActor::LoadRes())
+	if (!CLevelActor::LoadRes())
 		return false;
 	SetAnimation(0, -1, true);
 	return true;
@@ -29,7 +29,7 @@ bool CRefrigerator::LoadRes()
 
 void CRefrigerator::Activate()
 {
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	// Its body's block is built from the hanging frame.
 	SetAnimation(0, -1, true);
 }
@@ -40,7 +40,7 @@ void CRefrigerator::Reset()
 	CState* state = m_pCurrentState;
 	const zov::core::vector2df v = m_V, a = m_A;
 	const float x = m_fPosX, y = m_fPosY;
-	CJunkyardActor::Reset();
+	CLevelActor::Reset();
 	m_pCurrentState = state;
 	if (state != CRefrigeratorStateWait::GetSingletonPtr() &&
 	    state != CRefrigeratorStateInit::GetSingletonPtr())
@@ -57,12 +57,12 @@ void CRefrigerator::Update(float ms)
 	// A level reset takes every body out of the world; the fridge stays in play.
 	if (!m_pBody && m_bActive && Physics::msSingleton && Physics::msSingleton->GetWorld())
 		Physics::msSingleton->AddActor(this);
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 }
 
 void CRefrigerator::InitActorColBox()
 {
-	CJunkyardActor::InitActorColBox();
+	CLevelActor::InitActorColBox();
 	const zov::core::rect<int> box = GetActorColBox();
 	m_pShapeDef->radius = 20.f;
 	m_pShapeDef->localPosition.Set(0.f, static_cast<float>(box.getHeight() - 12));
@@ -72,7 +72,7 @@ void CRefrigerator::InitActorColBox()
 
 void CRefrigerator::CreatePhysics(b2World* world)
 {
-	CJunkyardActor::CreatePhysics(world);
+	CLevelActor::CreatePhysics(world);
 	if (!m_pBody)
 		return;
 	const zov::core::rect<int> f = GetActorColBox();

@@ -3,9 +3,9 @@
 // hero's weapons while the cow is in view, bring it down; it falls on the
 // cow, which launches, and the triggers bound to it switch off for good.
 #include "AI/Framework/ActorCast.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CRefrigerator : public CJunkyardActor
+class CRefrigerator final : public CLevelActor
 {
 public:
 	static constexpr int MAX_HP = 200;
@@ -22,16 +22,21 @@ public:
 	bool HasCollision() override { return true; }
 	// Once active it keeps its state and stays active wherever the camera is.
 	void InActivate() override {}
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float, float) override { return false; }
 	void Reset() override;
 	void CreatePhysics(b2World* world) override;
 	void InitActorColBox() override;
 	bool Release() override { return true; }
 	void SetSupercow(CActor* cow) { m_pSupercow = cow; }
+	CActor* GetSupercow() const { return m_pSupercow; }
 	// Whether a shape is the fridge's own circle.
 	bool IsCircle(const b2Fixture* shape) const { return shape && shape == m_pShape; }
 
+private:
+	friend class CRefrigeratorStateFall;
+
+	// The block a hero bumps from below.
 	ShapeProperties m_BlockProperties;
 	bool m_bBounced = false;
 	CActor* m_pSupercow = nullptr;

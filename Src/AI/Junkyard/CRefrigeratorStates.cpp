@@ -16,9 +16,8 @@ namespace
 // The big text the level shows when the cow launches.
 constexpr int kLaunchText = 6;
 
-CState* InitToWait(CStateMachine* m)
+CState* InitToWait(CStateMachine*)
 {
-	ActorCast<CRefrigerator>(m)->SetA(0.f, 0.f);
 	return CRefrigeratorStateWait::GetSingletonPtr();
 }
 
@@ -69,20 +68,22 @@ CRefrigeratorStateWait::CRefrigeratorStateWait()
 
 void CRefrigeratorStateWait::Enter(CStateMachine* m)
 {
-	ActorCast<CRefrigerator>(m)->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
+	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
+	fridge->SetA(0.f, 0.f);
+	fridge->SetAnimation(LvScraptonFridgeAnim::hang, -1, true);
 }
 
 void CRefrigeratorStateWait::Update(CStateMachine* m)
 {
 	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
 	const AttackerInfo& attack = fridge->GetAttackerInfo(0);
-	CActor* cow = fridge->m_pSupercow;
+	CActor* cow = fridge->GetSupercow();
 	// Without a cow the weapons do nothing; head bumps still work.
 	if (!attack.pAttacker || attack.pAttacker->GetType() != RQ_MESSAGE_TAG_WORM || !cow)
 		return;
-	const zov::core::rect<int> view = ToInt(CJunkyardActor::CameraRect());
-	const bool cowInView = CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), view) ||
-	                       (cow->HasAttackBox() && CJunkyardActor::Overlap(cow->GetAttackBoxInWorld(), view));
+	const zov::core::rect<int> view = ToInt(CLevelActor::CameraRect());
+	const bool cowInView = CLevelActor::Overlap(cow->GetActorColBoxInWorld(), view) ||
+	                       (cow->HasAttackBox() && CLevelActor::Overlap(cow->GetAttackBoxInWorld(), view));
 	if (!cowInView)
 		return;
 	if (attack.nAttackType == 0)
@@ -118,11 +119,11 @@ void CRefrigeratorStateFall::Enter(CStateMachine* m)
 void CRefrigeratorStateFall::Update(CStateMachine* m)
 {
 	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
-	if (auto* cow = dynamic_cast<CSupercow*>(fridge->m_pSupercow);
-	    cow && !cow->m_bLaunch &&
-	    CJunkyardActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
+	if (auto* cow = dynamic_cast<CSupercow*>(fridge->GetSupercow());
+	    cow && !cow->IsLaunched() &&
+	    CLevelActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
 	{
-		cow->m_bLaunch = true;
+		cow->Launch();
 		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->SetTextEffect(kLaunchText);
 	}

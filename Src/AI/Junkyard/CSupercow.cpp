@@ -23,7 +23,7 @@ void CSupercow::Activate()
 	// The state and animation it has reached stay.
 	CState* state = m_pCurrentState;
 	const int anim = m_nAnim;
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	m_pCurrentState = state;
 	if (anim >= 0)
 		SetAnimation(anim, m_bLaunch ? 1 : -1, false);
@@ -34,6 +34,6 @@ void CSupercow::Reset()
 {
 	// A level reset leaves a launched cow launched.
 	const bool launched = m_bLaunch;
-	CJunkyardActor::Reset();
+	CLevelActor::Reset();
 	m_bLaunch = launched;
 }

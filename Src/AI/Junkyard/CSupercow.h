@@ -2,9 +2,9 @@
 // The cow under the fridge: it moos now and then and launches once when the
 // falling fridge strikes it. Nothing else hurts it.
 #include "AI/Framework/ActorCast.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CSupercow : public CJunkyardActor
+class CSupercow final : public CLevelActor
 {
 public:
 	CSupercow();
@@ -15,10 +15,15 @@ public:
 	void AddAttacker(CActor* attacker, int damage, int attackType) override;
 	void Activate() override;
 	void InActivate() override {}
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float, float) override { return false; }
 	void Reset() override;
 	bool Release() override { return true; }
 
+	// The falling fridge struck it: it launches (once, for good).
+	void Launch() { m_bLaunch = true; }
+	bool IsLaunched() const { return m_bLaunch; }
+
+private:
 	bool m_bLaunch = false;
 };

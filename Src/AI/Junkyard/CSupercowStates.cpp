@@ -7,18 +7,14 @@
 
 namespace
 {
-CState* CowInitToWait(CStateMachine* m)
+CState* CowInitToWait(CStateMachine*)
 {
-	ActorCast<CSupercow>(m)->SetA(0.f, 0.f);
 	return CSupercowStateWait::GetSingletonPtr();
 }
 
 CState* IsLanuch(CStateMachine* m)
 {
-	if (!ActorCast<CSupercow>(m)->m_bLaunch)
-		return nullptr;
-	CJunkyardActor::PlaySfx(SoundId::MOO3);
-	return CSupercowStateLanuch::GetSingletonPtr();
+	return ActorCast<CSupercow>(m)->IsLaunched() ? CSupercowStateLanuch::GetSingletonPtr() : nullptr;
 }
 } // namespace
 
@@ -34,18 +30,21 @@ CSupercowStateWait::CSupercowStateWait()
 
 void CSupercowStateWait::Enter(CStateMachine* m)
 {
-	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::idle, -1, true);
+	CSupercow* cow = ActorCast<CSupercow>(m);
+	cow->SetA(0.f, 0.f);
+	cow->SetAnimation(LvScraptonCowAnim::idle, -1, true);
 }
 
 void CSupercowStateWait::Update(CStateMachine* m)
 {
 	CSupercow* cow = ActorCast<CSupercow>(m);
 	if (cow->m_nAFrame == MOO_FRAME && (Math::Rand() & 3) == 0)
-		CJunkyardActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
+		CLevelActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
 	CActorState::Update(m);
 }
 
 void CSupercowStateLanuch::Enter(CStateMachine* m)
 {
+	CLevelActor::PlaySfx(SoundId::MOO3);
 	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::launch, 1, true);
 }

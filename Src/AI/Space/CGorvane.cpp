@@ -87,7 +87,7 @@ bool CGorvane::Init()
 
 bool CGorvane::LoadRes()
 {
-	if (!CJunkyardActor::LoadRes())
+	if (!CLevelActor::LoadRes())
 		return false;
 	if (!m_HitEffect.Load(kHitBank))
 		return false;
@@ -100,7 +100,7 @@ bool CGorvane::LoadRes()
 
 void CGorvane::Activate()
 {
-	CJunkyardActor::Activate();
+	CLevelActor::Activate();
 	ResetActorState();
 }
 
@@ -318,7 +318,7 @@ void CGorvane::Update(float ms)
 		FlyHook(hook, dt);
 	}
 	HurtHeroes();
-	CJunkyardActor::Update(ms);
+	CLevelActor::Update(ms);
 	if (IActorLevel::GetCurrent())
 		StayInView();
 }
@@ -344,5 +344,5 @@ void CGorvane::Draw()
 		hook.sprite->Draw();
 	}
 	m_HitEffect.Draw();
-	CJunkyardActor::Draw();
+	CLevelActor::Draw();
 }

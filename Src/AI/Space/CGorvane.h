@@ -5,7 +5,7 @@
 // it swoops away, shrinks and ends the level toward the race after the lost
 // one. Its hooks are plain sprites it flies and trims itself.
 #include "AI/Framework/ActorCast.h"
-#include "AI/Junkyard/CJunkyardActor.h"
+#include "AI/Framework/CLevelActor.h"
 
 #include <array>
 #include <memory>
@@ -13,7 +13,7 @@
 
 class CWorm;
 
-class CGorvane final : public CJunkyardActor
+class CGorvane final : public CLevelActor
 {
 public:
 	static constexpr int kClassId = 26;
@@ -44,13 +44,13 @@ public:
 	// Hit points after losing the named race: 2..8 for space_1..7, else 1.
 	static int StartHPAfter(const wchar_t* previousLevel);
 
-	using CJunkyardActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
 	bool LoadRes() override;
 	void Update(float ms) override;
 	void Draw() override;
 	void Activate() override;
-	using CJunkyardActor::CheckInActivate;
+	using CLevelActor::CheckInActivate;
 	bool CheckInActivate(float cx, float cy) override;
 	bool HasCollision() override { return true; }
 	bool Release() override;

@@ -99,8 +99,8 @@ CGorvaneInit::CGorvaneInit()
 void CGorvaneInit::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	for (int i = 0; i < CJunkyardActor::HeroCount(); ++i)
-		if (CWorm* hero = CJunkyardActor::Hero(i))
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+		if (CWorm* hero = CLevelActor::Hero(i))
 			hero->SetInvincible(hero->Tuning().invincibleTime);
 	crow->PickTarget();
 	if (!crow->m_pTarget)
@@ -191,7 +191,7 @@ void CGorvaneShoot::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
 	crow->m_bAimDone = false;
-	CJunkyardActor::PlaySfx(SoundId::SCOOTER2);
+	CLevelActor::PlaySfx(SoundId::SCOOTER2);
 	if (crow->m_pTarget)
 		crow->ThrowHook();
 }
@@ -249,7 +249,7 @@ void CGorvaneFlee::Enter(CStateMachine* m)
 	CGorvane* crow = Crow(m);
 	// The whip that sent it fleeing costs it a hit point.
 	crow->SetHP(crow->GetHP() - 1);
-	CJunkyardActor::PlaySfx(SoundId::BUZZARD2);
+	CLevelActor::PlaySfx(SoundId::BUZZARD2);
 	crow->SetAnimation(Lv02GorvaneAnim::flee, -1, false);
 	crow->m_fScale = 1.f;
 	crow->m_nFleeTime = 0;

@@ -2,7 +2,6 @@
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Common/CommonObjectFactory.h"
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/SpaceActorFactory.h"

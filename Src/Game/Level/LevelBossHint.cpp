@@ -1,6 +1,6 @@
 #include "Game/Level/LevelBossHint.h"
 
-#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "Game/UI/UInterface.h"
@@ -17,8 +17,8 @@ namespace
 // Removed, finished or dead: no boss to hint at.
 bool IsBossGone(CActor* actor)
 {
-	const auto* placeholder = dynamic_cast<const CPlaceholderActor*>(actor);
-	return (placeholder && placeholder->IsRemoved()) || actor->m_bFinished || actor->IsDead();
+	const auto* levelActor = dynamic_cast<const CLevelActor*>(actor);
+	return (levelActor && levelActor->IsRemoved()) || actor->m_bFinished || actor->IsDead();
 }
 } // namespace
 

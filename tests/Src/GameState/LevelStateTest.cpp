@@ -8,7 +8,7 @@
 #include "3D/Graphics.h"
 #include "3D/VKMaterialRenderers.h"
 #include "AI/Bungee/CBungeeWorm.h"
-#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/Trigger.h"
@@ -333,11 +333,11 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 {
 	MakeTestLevel();
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
-	auto* dog = dynamic_cast<CPlaceholderActor*>(Level()->GetAllActors().front());
+	auto* dog = dynamic_cast<CLevelActor*>(Level()->GetAllActors().front());
 	ASSERT_TRUE(dog);
 	ASSERT_EQ(dog->GetClassId(), 13);
+	ASSERT_TRUE(dog->HasCollision());
 	Level()->InActivateActor(dog);
-	dog->SetHasCollision(true);
 	Level()->ActivateActor(dog, true);
 	ASSERT_TRUE(dog->IsActive());
 	EXPECT_NE(dog->GetBody(), nullptr);

@@ -47,12 +47,12 @@ TEST_F(BalloonTest, CirclesItsPlacedPointAndHurtsTheHeroItTouches)
 	ASSERT_TRUE(b);
 	for (int i = 0; i < 20; ++i)
 	{
-		const float angle = b->m_fRotateAngle;
+		const float angle = b->GetRotateAngle();
 		Frame();
-		ASSERT_NEAR(b->m_fRotateAngle - angle, 90.f * 0.016f, 1e-3f) << "90 degrees a second";
+		ASSERT_NEAR(b->GetRotateAngle() - angle, 90.f * 0.016f, 1e-3f) << "90 degrees a second";
 		const float dx = b->GetX() - 900.f, dy = b->GetY() - 300.f;
 		ASSERT_NEAR(std::sqrt(dx * dx + dy * dy), 45.f, 0.01f);
-		ASSERT_NEAR(std::atan2(dy, dx) * 180.f / 3.14159265f, b->m_fRotateAngle, 0.01f);
+		ASSERT_NEAR(std::atan2(dy, dx) * 180.f / 3.14159265f, b->GetRotateAngle(), 0.01f);
 	}
 	const int hp = hero->GetHP();
 	EXPECT_NE(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
@@ -93,7 +93,7 @@ TEST_F(BalloonTest, AWhippedOrganFallsAndBurstsOnLandingAPlasmaHitBurstsAtOnce)
 	for (std::size_t i = 0; i < 3; ++i)
 	{
 		CBalloon* b = balloons[i];
-		EXPECT_EQ(b->m_bFalling, cases[i].falls) << cases[i].attack;
+		EXPECT_EQ(b->IsFalling(), cases[i].falls) << cases[i].attack;
 		if (!cases[i].falls)
 		{
 			EXPECT_EQ(b->GetHP(), 0) << "burst where it floats";

@@ -100,7 +100,7 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 	EXPECT_FLOAT_EQ(roller.GetFallSpeed(), 400.f);
 	EXPECT_FLOAT_EQ(rollers[1]->GetFallSpeed(), 0.f);
 	EXPECT_FLOAT_EQ(rollers[1]->GetSliceWidth(), 100.f);
-	EXPECT_FLOAT_EQ(CRoller::GetRadio(), 200.f) << "half of the 400 high drum";
+	EXPECT_FLOAT_EQ(roller.GetRadio(), 200.f) << "half of the 400 high drum";
 	EXPECT_EQ(roller.GetType(), RQ_MESSAGE_TAG_ROLLER);
 	ASSERT_TRUE(roller.m_bActive);
 	const ShapeBox s = BoxOf(roller);
@@ -119,12 +119,12 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 
 TEST_F(CommonObjectsTest, ADrumUnderTwoPixelsHighKeepsAUsableRadius)
 {
-	CRoller::ROLLER_RADIO = 200.f;
 	level.actors.push_back(qm_test::TestActor(110, 30, 400, 100));
 	beforeStart = [] { qm_test::WriteColourBank("lv_elect/transistor", 120, 1, 0x16503A); };
 	Start();
-	ASSERT_TRUE(Find<CRoller>());
-	EXPECT_FLOAT_EQ(CRoller::GetRadio(), 200.f) << "kept, not 0";
+	const CRoller* roller = Find<CRoller>();
+	ASSERT_TRUE(roller);
+	EXPECT_FLOAT_EQ(roller->GetRadio(), 200.f) << "kept, not 0";
 }
 
 TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags)

@@ -54,10 +54,10 @@ TEST_F(CommonObjectsTest, OneOfTwoHeroesHangsOnThePulleyAndRidesItToTheLinesEnd)
 	// The rider goes along the line; the other lands back on the floor.
 	for (int i = 0; i < 30; ++i)
 		Frame();
-	EXPECT_TRUE(pulley->m_bIsHanded);
+	EXPECT_TRUE(pulley->IsHanded());
 	EXPECT_GT(pulley->GetX(), kHeroX + 20.f);
 	EXPECT_FLOAT_EQ(rider->GetX(), pulley->GetX());
-	EXPECT_GE(pulley->m_fSpeed, Tuning().autoSpeedMin);
+	EXPECT_GE(pulley->GetSpeed(), Tuning().autoSpeedMin);
 	EXPECT_TRUE(left->IsOnGround());
 	EXPECT_FLOAT_EQ(left->GetX(), kHeroX);
 

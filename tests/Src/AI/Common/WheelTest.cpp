@@ -52,20 +52,20 @@ TEST_F(WheelTest, TheHandBoxGrowsWithTheHeroSpeed)
 
 TEST_F(WheelTest, ASelfRunningPulleyStartsAtTheMinimumAndNeverPassesTheMaximum)
 {
-	wheel.m_bIsHanded = true;
+	wheel.SetIsHanded(true, nullptr);
 	const RQ_MESSAGE_PACK line = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineAuto);
 	CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
-	EXPECT_NEAR(wheel.m_fSpeed, 100.f + 400.f * kFrame, 1e-3f) << "from rest";
+	EXPECT_NEAR(wheel.GetSpeed(), 100.f + 400.f * kFrame, 1e-3f) << "from rest";
 	for (int i = 0; i < 400; ++i)
 		CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
-	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 700.f);
+	EXPECT_FLOAT_EQ(wheel.GetSpeed(), 700.f);
 
-	wheel.m_bIsHanded = false;
+	wheel.SetIsHanded(false, nullptr);
 	CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
-	EXPECT_NEAR(wheel.m_fSpeed, 700.f - 300.f * kFrame, 1e-3f) << "let go, it slows";
+	EXPECT_NEAR(wheel.GetSpeed(), 700.f - 300.f * kFrame, 1e-3f) << "let go, it slows";
 	for (int i = 0; i < 400; ++i)
 		CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
-	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 100.f) << "but not below the minimum";
+	EXPECT_FLOAT_EQ(wheel.GetSpeed(), 100.f) << "but not below the minimum";
 }
 
 TEST_F(WheelTest, AHandDrivenPulleySlowsToExactlyZero)
@@ -73,17 +73,17 @@ TEST_F(WheelTest, AHandDrivenPulleySlowsToExactlyZero)
 	const RQ_MESSAGE_PACK line = Pack(RQ_MESSAGE_TAG_LINE, CWheel::kLineManual);
 	const RQ_MESSAGE_PACK push = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroPushRight);
 	CWheelStateWait::MoveOnLine(&wheel, line, &push, kFrame);
-	EXPECT_FLOAT_EQ(wheel.m_fSpeed, 200.f);
+	EXPECT_FLOAT_EQ(wheel.GetSpeed(), 200.f);
 	EXPECT_TRUE(wheel.IsFace2Right());
 	int frames = 0;
-	while (wheel.m_fSpeed != 0.f && frames++ < 100)
+	while (wheel.GetSpeed() != 0.f && frames++ < 100)
 	{
 		CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
-		ASSERT_GE(wheel.m_fSpeed, 0.f) << "never reverses";
+		ASSERT_GE(wheel.GetSpeed(), 0.f) << "never reverses";
 	}
 	EXPECT_LT(frames, 100);
 	CWheelStateWait::MoveOnLine(&wheel, line, nullptr, kFrame);
-	EXPECT_EQ(wheel.m_fSpeed, 0.f);
+	EXPECT_EQ(wheel.GetSpeed(), 0.f);
 	EXPECT_EQ(wheel.GetV(), zov::core::vector2df(0.f, 0.f));
 }
 
@@ -97,7 +97,7 @@ TEST_F(WheelTest, TheLineEndDropsTheRiderAndThePulleyFalls)
 	wheel.ReceiveMsg(takes);
 	EXPECT_FALSE(wheel.IsCanHang()) << "a second hero is refused in the same frame";
 	wheel.Update(16.f);
-	EXPECT_TRUE(wheel.m_bIsHanded);
+	EXPECT_TRUE(wheel.IsHanded());
 	EXPECT_EQ(wheel.m_pLinkActor, &rider);
 	EXPECT_FALSE(wheel.IsCanHang());
 
@@ -105,9 +105,10 @@ TEST_F(WheelTest, TheLineEndDropsTheRiderAndThePulleyFalls)
 	wheel.ReceiveMsg(end);
 	wheel.Update(16.f);
 	EXPECT_EQ(wheel.m_pCurrentState, CWheelStateDrop::GetSingletonPtr());
-	EXPECT_FALSE(wheel.m_bIsHanded);
+	EXPECT_FALSE(wheel.IsHanded());
 	EXPECT_EQ(wheel.m_pLinkActor, nullptr);
-	ASSERT_NE(rider.m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr) << "the rider is told";
+	ASSERT_NE(rider.GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr)
+	    << "the rider is told";
 	EXPECT_FLOAT_EQ(wheel.GetA().Y, 2000.f);
 }
 
@@ -122,15 +123,15 @@ TEST_F(WheelTest, ARiderLettingGoFreesThePulleyButAnotherHeroCannot)
 	RQ_MESSAGE_PACK stranger = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroLetsGo, &other);
 	wheel.ReceiveMsg(stranger);
 	wheel.Update(16.f);
-	EXPECT_TRUE(wheel.m_bIsHanded) << "only the rider lets go";
+	EXPECT_TRUE(wheel.IsHanded()) << "only the rider lets go";
 	RQ_MESSAGE_PACK letsGo = Pack(RQ_MESSAGE_TAG_WORM, CWheel::kHeroLetsGo, &rider);
 	wheel.ReceiveMsg(letsGo);
 	wheel.Update(16.f);
-	EXPECT_FALSE(wheel.m_bIsHanded);
+	EXPECT_FALSE(wheel.IsHanded());
 	EXPECT_EQ(wheel.m_pLinkActor, nullptr);
 	EXPECT_TRUE(wheel.IsCanHang());
 	wheel.InActivate();
-	EXPECT_EQ(rider.m_Pool.GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr)
+	EXPECT_EQ(rider.GetMessages().GetMsg(0, RQ_MESSAGE_TAG_WHEEL, CWheel::kDrop), nullptr)
 	    << "no rider, nobody told";
 }
 

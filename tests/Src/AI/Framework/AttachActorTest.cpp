@@ -29,6 +29,8 @@ public:
 		m_colBox = zov::core::rect<int>(-20, -20, 20, 20);
 		SetPosition(x, y);
 	}
+	// Takes enemy attacks as the heroes do.
+	int GetEnemyAttackDamage(int attack) override { return CWeaponInfo::GetDamage(attack, this); }
 };
 
 // A pool on a level whose ground is a "Ground" square at (0, 1000), a

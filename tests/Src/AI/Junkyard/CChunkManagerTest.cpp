@@ -49,9 +49,9 @@ protected:
 			if (before != 4 && heap->m_nAnim == 4)
 			{
 				++spat;
-				EXPECT_TRUE(heap->m_pFish[heap->m_nFishIndex]->m_bVisible);
+				EXPECT_TRUE(heap->GetFish(heap->GetFishIndex())->m_bVisible);
 				if (indices)
-					indices->insert(heap->m_nFishIndex);
+					indices->insert(heap->GetFishIndex());
 			}
 		}
 		return spat;
@@ -104,15 +104,15 @@ TEST_P(ChunkBoxTest, ABoxThrownIntoTheHeapCostsEnemyMultipleTruncated)
 	ASSERT_NE(heap, nullptr);
 	CWeaponInfo::ENEMY_MULTIPLE = GetParam().multiple;
 	// The spring has thrown the box onto the heap.
-	heap->m_nBoxPhase = 7;
-	heap->m_pBox->SetPosition(heap->GetX(), heap->GetY() - 40.f, 0.f);
-	heap->m_pBox->SetV(0.f, -100.f);
+	heap->SetBoxPhase(7);
+	heap->GetBox()->SetPosition(heap->GetX(), heap->GetY() - 40.f, 0.f);
+	heap->GetBox()->SetV(0.f, -100.f);
 	for (int i = 0; i < 60 && heap->m_pCurrentState != CChunkStateBoxOrGun::GetSingletonPtr(); ++i)
 		Frame();
 	EXPECT_EQ(heap->m_pCurrentState, CChunkStateBoxOrGun::GetSingletonPtr());
 	EXPECT_EQ(heap->m_nAnim, 15);
 	EXPECT_EQ(heap->GetHP(), GetParam().hpAfter);
-	EXPECT_EQ(heap->m_nBoxPhase, 0) << "the box is gone until the magnet brings another";
+	EXPECT_EQ(heap->GetBoxPhase(), 0) << "the box is gone until the magnet brings another";
 }
 
 INSTANTIATE_TEST_SUITE_P(Multiples, ChunkBoxTest,
@@ -134,17 +134,17 @@ TEST_P(ChunkRollTest, AKnockedBoxRollsOntoTheSpringStopsShortOrFallsOffToTheLeft
 	const RollCase c = GetParam();
 	CChunkManager* heap = StartWithHeap();
 	ASSERT_NE(heap, nullptr);
-	CAttachActor* box = heap->m_pBox;
-	heap->m_nMagnetPhase = 4;
-	heap->m_nBoxPhase = 3;
+	CAttachActor* box = heap->GetBox();
+	heap->SetMagnetPhase(4);
+	heap->SetBoxPhase(3);
 	box->SetAnimation(8, 1, true);
 	box->SetPosition(float(heap->Tuning().springInitPosX) - c.fromSpring, 1700.f, 0.f);
 	Hero()->SetFace2(c.right);
 	box->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
-	for (int i = 0; i < 120 && heap->m_nBoxPhase == 4; ++i)
+	for (int i = 0; i < 120 && heap->GetBoxPhase() == 4; ++i)
 		Frame();
-	EXPECT_EQ(heap->m_nBoxPhase == 7 ? 6 : heap->m_nBoxPhase, c.phase);
+	EXPECT_EQ(heap->GetBoxPhase() == 7 ? 6 : heap->GetBoxPhase(), c.phase);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rolls, ChunkRollTest,
@@ -216,15 +216,15 @@ TEST_F(ChunkTest, TheMagnetDropsTheBoxAfterOneHundredSixtySevenFrames)
 	CChunkManager* heap = StartWithHeap();
 	ASSERT_NE(heap, nullptr);
 	int frames = 1;
-	while (heap->m_nBoxPhase == 1 && frames < 400)
+	while (heap->GetBoxPhase() == 1 && frames < 400)
 	{
 		Frame();
 		++frames;
 	}
-	EXPECT_EQ(heap->m_nBoxPhase, 2);
+	EXPECT_EQ(heap->GetBoxPhase(), 2);
 	// Carried 800 at 4.8 a frame: there after 167 frames, dropped in the next.
 	EXPECT_EQ(frames, 168);
-	EXPECT_LE(heap->m_pBox->GetX(), float(heap->Tuning().boxMoveLeftX));
+	EXPECT_LE(heap->GetBox()->GetX(), float(heap->Tuning().boxMoveLeftX));
 }
 
 TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoint)
@@ -232,7 +232,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	CChunkManager* heap = StartWithHeap();
 	ASSERT_NE(heap, nullptr);
 	heap->SetHP(1);
-	heap->m_bHitByBox = true;
+	heap->HitByBox();
 	for (int i = 0; i < 400 && heap->m_pCurrentState != CChunkStateDie::GetSingletonPtr(); ++i)
 		Frame();
 	ASSERT_EQ(heap->m_pCurrentState, CChunkStateDie::GetSingletonPtr());
@@ -241,7 +241,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	EXPECT_NEAR(x0 - heap->GetX(), 6.4f, 0.01f);
 	const int current = CCurrentLevel::GetCurLevelId();
 	int frames = 0;
-	while (!heap->m_bLevelEndCalled && frames < 2000)
+	while (!heap->IsLevelEndCalled() && frames < 2000)
 	{
 		Frame();
 		++frames;
@@ -272,7 +272,7 @@ TEST_P(ChunkSpringTest, TheSpringsThrowSendsAHeroUpFromItsTopFasterWithJumpHeld)
 	Frames(30);
 	const float top = Hero()->GetY() - 20.f;
 	RQ_MESSAGE_PACK msg{RQ_MESSAGE_TAG_CHUNK, CChunkManager::SPRING_MESSAGE_KIND, static_cast<int>(top), 0,
-	                    heap->m_pSpring};
+	                    heap->GetSpring()};
 	Hero()->ReceiveMsg(msg);
 	Frame();
 	EXPECT_EQ(Hero()->m_pCurrentState, CWormStateJump::GetSingletonPtr());

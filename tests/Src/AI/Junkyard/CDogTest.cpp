@@ -77,7 +77,7 @@ TEST_F(DogTest, ThreeWhipsKillItWithABonusEachToAHurtHeroThenItBurstsAndEnds)
 		Strike(dog, WP_WHIP);
 		Frame();
 		EXPECT_EQ(dog->GetHP(), hpAfter[i]) << "whip " << i;
-		EXPECT_EQ(dog->m_nHPBonusLeft, bonusesLeft[i]) << "whip " << i;
+		EXPECT_EQ(dog->GetHPBonusLeft(), bonusesLeft[i]) << "whip " << i;
 	}
 	Frame();
 	EXPECT_EQ(dog->m_pCurrentState, CDogToDie::GetSingletonPtr());
@@ -98,12 +98,12 @@ TEST_F(DogTest, GivesNoBonusToAHeroAtFullHealthOrToAnAttackerThatIsNoHero)
 	Strike(dog, WP_WHIP);
 	Frame();
 	EXPECT_EQ(dog->GetHP(), 200);
-	EXPECT_EQ(dog->m_nHPBonusLeft, 3) << "a hero at full health gets none";
+	EXPECT_EQ(dog->GetHPBonusLeft(), 3) << "a hero at full health gets none";
 	Frames(40);
 	dog->AddAttacker(dog, 100, 0);
 	Frame();
 	EXPECT_EQ(dog->GetHP(), 100);
-	EXPECT_EQ(dog->m_nHPBonusLeft, 3) << "only a hero earns them";
+	EXPECT_EQ(dog->GetHPBonusLeft(), 3) << "only a hero earns them";
 }
 
 TEST_F(DogTest, HopsAtAHeroWithinFiftyAndHurtsHimByContact)
@@ -170,7 +170,7 @@ TEST_F(DogTest, BitesAgainOnlyTwoSecondsAfterItsLastBite)
 	dog->SetPosition(Hero()->GetX() + 30.f, Hero()->GetY(), 0.f);
 	for (const auto& [rest, bites] : {std::pair{1999u, false}, std::pair{2000u, true}})
 	{
-		dog->m_nLastBiteTime = dog->Now() - rest;
+		dog->SetLastBiteTime(dog->Now() - rest);
 		EXPECT_EQ(dog->IfChangeToBite(), bites) << rest << " ms after the last bite";
 	}
 }

@@ -69,8 +69,8 @@ TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
 	EXPECT_EQ(truck->GetHP(), 900);
 	EXPECT_LE(truck->GetY(), y0 - 10.f);
 	EXPECT_LT(truck->GetV().Y, -400.f) << "kicked up at 500";
-	EXPECT_TRUE(truck->m_pPart->m_bActive) << "the horn drops while it stamps";
-	EXPECT_EQ(truck->m_pPart->m_pCurrentState, CGarbageTrumpState::GetSingletonPtr());
+	EXPECT_TRUE(truck->GetPart()->m_bActive) << "the horn drops while it stamps";
+	EXPECT_EQ(truck->GetPart()->m_pCurrentState, CGarbageTrumpState::GetSingletonPtr());
 }
 
 TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
@@ -173,10 +173,10 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 	const int ammo = GetParam();
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
-	ASSERT_NE(truck->m_nGunBonusIndex, -1);
+	ASSERT_NE(truck->GetGunBonusIndex(), -1);
 	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = ammo;
 	Frame();
-	stBonus* pickup = Level()->GetBonusManager()->GetDynamicBonus(truck->m_nGunBonusIndex);
+	stBonus* pickup = Level()->GetBonusManager()->GetDynamicBonus(truck->GetGunBonusIndex());
 	ASSERT_NE(pickup, nullptr);
 	EXPECT_EQ(pickup->bActive != 0, ammo <= 99);
 	if (ammo > 99)
@@ -186,7 +186,7 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 	Frames(120);
 	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*pickup);
 	EXPECT_EQ(pickup->nY, int(truck->GetY() - float(box.getHeight()) - 20.f)) << "landed beside it";
-	EXPECT_EQ(truck->m_nGunBonusFallingSpeed, 0);
+	EXPECT_EQ(truck->GetGunBonusFallingSpeed(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ammo, TruckGunTest, ::testing::Values(100, 99));
@@ -195,10 +195,10 @@ TEST_F(TruckTest, APickupThatNamesNothingIsNoneUntilTheNextActivation)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
-	Level()->GetBonusManager()->ReleaseDynamicBonus(truck->m_nGunBonusIndex);
+	Level()->GetBonusManager()->ReleaseDynamicBonus(truck->GetGunBonusIndex());
 	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 10;
 	Frame();
-	EXPECT_EQ(truck->m_nGunBonusIndex, -1);
+	EXPECT_EQ(truck->GetGunBonusIndex(), -1);
 }
 
 TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsTheLevel)

@@ -81,7 +81,7 @@ TEST_F(RavenTest, AWhipSheddsFiveFeathersAndTheThirdKillsIt)
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());
 	EXPECT_EQ(raven->GetHP(), 120);
-	EXPECT_EQ(raven->m_nFeatherCount, 5);
+	EXPECT_EQ(raven->GetFeatherCount(), 5);
 	// Flies again in its 45th frame (700 ms).
 	Frames(43);
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());
@@ -95,7 +95,7 @@ TEST_F(RavenTest, AWhipSheddsFiveFeathersAndTheThirdKillsIt)
 	Strike(raven, WP_WHIP);
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateDead::GetSingletonPtr());
-	EXPECT_EQ(raven->m_nFeatherCount, raven->Tuning().featherNum);
+	EXPECT_EQ(raven->GetFeatherCount(), raven->Tuning().featherNum);
 	EXPECT_TRUE(raven->m_bFinished);
 }
 
@@ -120,7 +120,7 @@ TEST_P(RavenTuningTest, FeatherCountsAndPeckIntervalAreKeptWhereTheyMeanSomethin
 	EXPECT_EQ(raven.Tuning().featherNum, c.num);
 	EXPECT_EQ(raven.Tuning().featherHurtNum, c.hurt);
 	EXPECT_EQ(raven.Tuning().peckInterval, c.interval);
-	EXPECT_EQ(static_cast<int>(raven.m_Feathers.size()), c.num);
+	EXPECT_EQ(raven.GetFeatherRoom(), c.num);
 	EXPECT_GE(raven.PeckDamage(60), 0);
 }
 

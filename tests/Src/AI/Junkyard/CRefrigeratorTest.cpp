@@ -102,15 +102,15 @@ TEST_F(FridgeTest, FallingOnTheCowLaunchesItOnceAndTheFridgeKeepsItsStateOffCame
 	CRefrigerator* fridge = StartWithFridge(700);
 	auto* cow = Find<CSupercow>();
 	ASSERT_NE(cow, nullptr);
-	EXPECT_EQ(fridge->m_pSupercow, cow);
+	EXPECT_EQ(fridge->GetSupercow(), cow);
 	Strike(fridge, WP_WHIP);
 	int launches = 0;
 	bool was = false;
 	for (int i = 0; i < 60; ++i)
 	{
 		Frame();
-		launches += cow->m_bLaunch && !was;
-		was = cow->m_bLaunch;
+		launches += cow->IsLaunched() && !was;
+		was = cow->IsLaunched();
 	}
 	EXPECT_EQ(launches, 1);
 	EXPECT_TRUE(fridge->CheckInActivate(1e6f, 1e6f) == false) << "never deactivated by the camera";

@@ -7,7 +7,6 @@
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CRaven.h"
-#include "AI/Junkyard/JunkGravity.h"
 
 namespace
 {
@@ -86,7 +85,7 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	                                                      {&truck.trumpBrokenSpeedX, 500.f},
 	                                                      {&truck.trumpBrokenSpeedY, -500.f},
 	                                                      {&truck.truckRunSpeed, 50.f},
-	                                                      {&G_ACCELERATE, 3000.f}};
+	                                                      {&truck.gravity, 3000.f}};
 	const std::vector<std::pair<int*, int>> ints = {
 	    {&heap.chunkInitPosX, 16500},  {&heap.goodsInitPosX, 16800},  {&heap.goodsInitPosY, 1200},
 	    {&heap.magnetInitPosX, 16800}, {&heap.magnetInitPosY, 1125},  {&heap.springInitPosX, 16550},

@@ -5,7 +5,7 @@
 #include "../../GameState/LevelMenusFixture.h"
 
 #include "AI/Common/BonusManager.h"
-#include "AI/Framework/CPlaceholderActor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Game/CCurrentLevel.h"
@@ -522,13 +522,13 @@ TEST_F(EditorLevelTest, AnEnteredActorRowMovesItAndKeepsItsOneBody)
 {
 	GSLevel* level = StartWithTool(3);
 	IGMEditor* editor = Editor();
-	CPlaceholderActor* dog = nullptr;
+	CLevelActor* dog = nullptr;
 	for (CActor* a : level->GetAllActors())
 		if (a->m_nClassID == 13)
-			dog = dynamic_cast<CPlaceholderActor*>(a);
+			dog = dynamic_cast<CLevelActor*>(a);
 	ASSERT_NE(dog, nullptr);
+	ASSERT_TRUE(dog->HasCollision());
 	level->InActivateActor(dog);
-	dog->SetHasCollision(true);
 	level->ActivateActor(dog, true);
 	const b2Body* body = dog->GetBody();
 	ASSERT_NE(body, nullptr);

@@ -253,7 +253,7 @@ TEST(ActorObjectProxyTest, ShowsItsClassWordsAndReinitialisesOnAWrite)
 	record.words[ActorRecord::POSY] = 50;
 	record.words[ActorRecord::EX_FLAGS] = 0x1F3;
 	auto actor = std::make_unique<CPlaceholderActor>();
-	ASSERT_TRUE(actor->Init(record));
+	ASSERT_TRUE(actor->InitFromRecord(record));
 	auto* proxy = new ActorObjectProxy;
 	proxy->SetMyAttributes(actor.get());
 	std::vector<std::string> names;

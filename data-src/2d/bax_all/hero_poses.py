@@ -91,7 +91,7 @@ HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
       <path class="ink" fill="#f4efe6" d="M-7 20 C -9 30, -4 34, 0 34 C 4 34, 9 30, 7 20 Z"/>
       <circle cx="0" cy="0" r="5" class="ink" fill="#f0a202"/>
     </g>
-  </defs>
+{extra}  </defs>
 '''
 
 def leg(x, y, hip, knee):
@@ -99,25 +99,50 @@ def leg(x, y, hip, knee):
             f'<g transform="translate(0 20) rotate({knee:.1f})"><use xlink:href="#shin"/></g></g>')
 
 def pose(cx, cy, name, bob=0.0, lean=0.0, lhip=0, lknee=0, rhip=0, rknee=0,
-         gun=-10, claw=15, eyes="eyes_open", tilt=0.0, dy_head=0.0, hip_h=44, roll=0.0, claw_front=False):
-    # origin (cx, cy) = feet centre on the baseline
+         gun=-10, claw=15, eyes="eyes_open", tilt=0.0, dy_head=0.0, hip_h=44, roll=0.0, claw_front=False,
+         sx=1.0, sy=1.0, spin=0.0, sh=0.0, fx_back="", fx="", body=True, opacity=None):
+    # origin (cx, cy) = feet centre on the baseline; spin turns the whole body
+    # about its middle (cx, cy - 45), sx/sy squash it about the feet, sh lifts
+    # the shoulders; fx_back / fx are extra shapes in cell coordinates drawn
+    # behind / over the body.
     hy = cy - hip_h + bob
     turn = f" rotate({roll:.1f})" if roll else ""
-    parts = [f'  <g id="{name}" transform="translate({cx} {cy}){turn} scale(0.82) translate({-cx} {-cy})">']
+    spun = f"rotate({spin:.1f} {cx} {cy - 45}) " if spin else ""
+    scale = "scale(0.82)" if sx == 1.0 and sy == 1.0 else f"scale({0.82 * sx:.3f} {0.82 * sy:.3f})"
+    fade = f' opacity="{opacity:.2f}"' if opacity is not None else ""
+    if not body:
+        return f'  <g id="{name}">{fx_back}{fx}</g>'
+    parts = [f'  <g id="{name}" transform="{spun}translate({cx} {cy}){turn} {scale} translate({-cx} {-cy})"{fade}>']
+    if fx_back:
+        parts = [f'  <g id="{name}">', fx_back, parts[0].replace(f' id="{name}"', "")]
     parts.append('    ' + leg(cx - 9, hy, lhip, lknee))          # back leg
     parts.append(f'    <g transform="translate({cx:.1f} {hy:.1f}) rotate({lean:.1f})">')
-    claw_arm = f'      <g transform="translate(-22 -40) rotate({claw:.1f})"><use xlink:href="#arm_claw"/></g>'
+    shoulder = f"{-40 - sh:g}"
+    claw_arm = f'      <g transform="translate(-22 {shoulder}) rotate({claw:.1f})"><use xlink:href="#arm_claw"/></g>'
     if not claw_front:
         parts.append(claw_arm)
     parts.append('      <use xlink:href="#torso"/>')
     parts.append(f'      <g transform="translate(0 {-50 + dy_head:.1f}) rotate({tilt:.1f})"><use xlink:href="#dome_back"/><use xlink:href="#{eyes}"/><use xlink:href="#dome_front"/></g>')
-    parts.append(f'      <g transform="translate(22 -38) rotate({gun:.1f})"><use xlink:href="#arm_gun"/></g>')
+    parts.append(f'      <g transform="translate(22 {-38 - sh:g}) rotate({gun:.1f})"><use xlink:href="#arm_gun"/></g>')
     if claw_front:
-        parts.append(claw_arm.replace("translate(-22 -40)", "translate(-4 -40)"))
+        parts.append(claw_arm.replace(f"translate(-22 {shoulder})", f"translate(-4 {shoulder})"))
     parts.append('    </g>')
     parts.append('    ' + leg(cx + 9, hy, rhip, rknee))          # front leg
     parts.append('  </g>')
+    if fx:
+        parts.append(fx)
+    if fx_back:
+        parts.append('  </g>')
     return "\n".join(parts)
+
+def muzzle(cx, cy, bob=0.0, lean=0.0, gun=-10, hip_h=44, sh=0.0, sx=1.0, sy=1.0, **_):
+    # the blaster's muzzle (arm space (28, 24)) in cell coordinates
+    a, l = math.radians(gun), math.radians(lean)
+    x, y = 28 * math.cos(a) - 24 * math.sin(a), 28 * math.sin(a) + 24 * math.cos(a)
+    x, y = x + 22, y - 38 - sh
+    x, y = x * math.cos(l) - y * math.sin(l), x * math.sin(l) + y * math.cos(l)
+    y += -hip_h + bob
+    return round(x * 0.82 * sx), round(y * 0.82 * sy)
 
 def cell(i, cols=8):
     return 80 + 160 * (i % cols), 150 + 160 * (i // cols)
@@ -177,10 +202,198 @@ def common():
                       gun=-60, claw=-70, tilt=6))
     poses.append(dict(name="slide_climb_1", bob=6, lean=24, lhip=-24, lknee=-20, rhip=40, rknee=-60,
                       gun=-80, claw=-50, tilt=6))
+    poses += suited_more()
     for i, p in enumerate(poses):
         cx, cy = cell(i)
-        out.append(pose(cx, cy, **p))
+        # lift / shift move a pose in its cell, so flames or a long body stay inside it
+        cx, cy = cx + p.get("shift", 0), cy - p.get("lift", 0)
+        args = {k: (v(cx, cy) if callable(v) else v) for k, v in p.items() if k not in ("lift", "shift")}
+        out.append(pose(cx, cy, **args))
+    for p in bare_poses():
+        cx, cy = cell(len(poses))
+        poses.append(p)
+        out.append(bare(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
     return poses, out
+
+# Effects drawn with a pose; each is a function of the cell's feet point.
+def beam(alpha):
+    return lambda cx, cy: (f'<rect x="{cx - 26}" y="{cy - 150}" width="52" height="150" rx="20" fill="url(#tele_glow)" opacity="{alpha:.2f}"/>'
+                           f'<ellipse cx="{cx}" cy="{cy - 2}" rx="{34 * alpha + 8:.0f}" ry="6" fill="#4fd1e8" opacity="{alpha:.2f}"/>')
+
+def bolts(k):
+    pts = [(-30, -100), (-40, -60), (32, -90), (38, -40), (-10, -120)]
+    out = []
+    for j, (x, y) in enumerate(pts):
+        if (j + k) % 2:
+            continue
+        d = 1 if j % 2 else -1
+        out.append(f'<path class="ink" fill="#fff6c2" d="M{x} {y} l{8 * d} 10 l-6 2 l{10 * d} 14 l-14 -12 l6 -2 Z"/>')
+    return lambda cx, cy: f'<g transform="translate({cx} {cy})">' + "".join(out) + '</g>'
+
+def rotor(k):
+    rx = [34, 14, 34, 14][k]
+    return lambda cx, cy: (f'<ellipse cx="{cx + 6}" cy="{cy - 138}" rx="{rx}" ry="5" fill="#f4efe6" opacity="0.7" class="ink"/>')
+
+def speed_lines(cx, cy):
+    return "".join(f'<path d="M{cx - 58} {cy - y} h{l}" stroke="#4fd1e8" stroke-width="4" stroke-linecap="round" opacity="0.8"/>'
+                   for y, l in [(30, 20), (55, 30), (80, 18)])
+
+def flame(k):
+    h = [22, 30][k]
+    return lambda cx, cy: "".join(
+        f'<path class="ink" fill="#ffb238" d="M{cx + dx - 8} {cy - 2} Q {cx + dx} {cy + h}, {cx + dx + 8} {cy - 2} Z"/>'
+        f'<path fill="#fff6c2" d="M{cx + dx - 3} {cy} Q {cx + dx} {cy + h * 0.6:.0f}, {cx + dx + 3} {cy} Z"/>'
+        for dx in (-8, 8))
+
+def suited_more():
+    p = []
+    # 41-44 teleport: thinning into a column of light, then only the light
+    p.append(dict(name="tele_0", sx=0.75, sy=1.12, eyes="eyes_closed", gun=-160, claw=160, fx_back=beam(0.5)))
+    p.append(dict(name="tele_1", sx=0.42, sy=1.35, eyes="eyes_closed", gun=-175, claw=175, fx_back=beam(0.8), opacity=0.85))
+    p.append(dict(name="tele_2", sx=0.14, sy=1.6, eyes="eyes_closed", gun=-178, claw=178, fx_back=beam(1.0), opacity=0.6))
+    p.append(dict(name="tele_glow", body=False, fx_back=beam(0.6)))
+    # 45-46 electrocuted: stiff, arms out, sparks around
+    p.append(dict(name="zap_0", eyes="eyes_hurt", gun=-110, claw=110, lhip=12, rhip=-12, tilt=-6, fx=bolts(0)))
+    p.append(dict(name="zap_1", eyes="eyes_hurt", gun=-130, claw=130, lhip=18, rhip=-18, bob=-3, tilt=6, fx=bolts(1)))
+    # 47-49 whip recover: the lash comes back from forward, up, down
+    p.append(dict(name="whip_rec_fwd", claw=-30, lean=3, gun=-20, lhip=-4, rhip=6, claw_front=True))
+    p.append(dict(name="whip_rec_up", claw=140, lean=-2, gun=-20, claw_front=True))
+    p.append(dict(name="whip_rec_down", claw=-10, lean=8, bob=3, gun=-20, lhip=-6, rhip=10, rknee=-8, claw_front=True))
+    # 50-51 shrug
+    p.append(dict(name="shrug_0", gun=-70, claw=70, sh=3, eyes="eyes_closed", tilt=-6))
+    p.append(dict(name="shrug_1", gun=-95, claw=95, sh=6, eyes="eyes_left", tilt=6, dy_head=2))
+    # 52-54 at a ledge: hands up on the edge, then a knee up
+    p.append(dict(name="ledge_0", claw=172, gun=-172, sh=8, dy_head=6, eyes="eyes_left", lhip=6, lknee=-6, rhip=-4, rknee=-10))
+    p.append(dict(name="ledge_1", claw=175, gun=-168, sh=8, dy_head=6, lhip=2, lknee=-10, rhip=0, rknee=-4))
+    p.append(dict(name="ledge_knee", claw=150, gun=-150, sh=6, dy_head=4, lean=10, lhip=-6, lknee=-10, rhip=-80, rknee=-100))
+    # 55-56 hanging from a line, 57-60 moving hand over hand, 61-62 pulling up
+    p.append(dict(name="hang_0", claw=168, gun=-168, sh=8, dy_head=8, lhip=8, lknee=-14, rhip=-6, rknee=-8))
+    p.append(dict(name="hang_1", claw=170, gun=-166, sh=9, dy_head=8, lhip=-2, lknee=-8, rhip=4, rknee=-14, bob=1))
+    for k in range(4):
+        ph = k / 4 * 2 * math.pi
+        p.append(dict(name=f"hang_move_{k}", claw=170 + 14 * math.cos(ph), gun=-170 + 14 * math.cos(ph), sh=8 + 3 * math.sin(ph),
+                      dy_head=8, lean=4, lhip=20 * math.cos(ph), lknee=-16, rhip=-20 * math.cos(ph), rknee=-16, tilt=3))
+    p.append(dict(name="hang_pull_0", claw=150, gun=-150, sh=2, dy_head=4, lhip=40, lknee=-70, rhip=30, rknee=-60, bob=-8))
+    p.append(dict(name="hang_pull_1", claw=135, gun=-135, sh=-2, dy_head=2, lhip=70, lknee=-110, rhip=60, rknee=-100, bob=-16))
+    # 63-67 hanging shots: the claw holds the line, the blaster aims up .. down
+    for n, g in [("up", -90), ("upfwd", -45), ("fwd", 0), ("downfwd", 45), ("down", 90)]:
+        p.append(dict(name=f"hang_shoot_{n}", claw=172, gun=g, sh=8, dy_head=8, lean=-4, lhip=8, lknee=-14, rhip=-6, rknee=-8))
+    # 68 reaching for a line
+    p.append(dict(name="hang_reach", claw=160, gun=-160, sh=6, dy_head=4, lhip=16, lknee=-30, rhip=-8, rknee=-20, bob=-4))
+    # 69-73 shoot ends: the blaster half way back down
+    for n, g in [("up", -50), ("upfwd", -30), ("fwd", -10), ("downfwd", 20), ("down", 40)]:
+        p.append(dict(name=f"shoot_lower_{n}", gun=g, claw=16, lean=-1, lhip=4, rhip=-4))
+    # 74-75 running jump: a long leap; 76-77 steering in the fall
+    p.append(dict(name="leap_0", lean=16, lhip=50, lknee=-40, rhip=-40, rknee=-20, gun=-70, claw=60, bob=-6, tilt=6))
+    p.append(dict(name="leap_1", lean=12, lhip=30, lknee=-70, rhip=-20, rknee=-40, gun=-90, claw=90, bob=-6, tilt=4))
+    p.append(dict(name="steer_0", lean=12, lhip=-10, lknee=-20, rhip=30, rknee=-40, gun=-100, claw=160, bob=-4, eyes="eyes_open", tilt=6))
+    p.append(dict(name="steer_1", lean=14, lhip=-16, lknee=-14, rhip=36, rknee=-46, gun=-110, claw=150, bob=-4, tilt=8))
+    # 78-81 glide: the free arm whirls over the dome like a rotor
+    for k in range(4):
+        p.append(dict(name=f"glide_{k}", claw=175 + [0, 20, 0, -20][k], gun=-120, lhip=-6, lknee=-20, rhip=10, rknee=-24,
+                      sh=4, bob=-4, tilt=-4, fx=rotor(k)))
+    # 82-83 held or pecked: hunched, arms over the dome
+    p.append(dict(name="held_0", eyes="eyes_hurt", claw=150, gun=-150, lean=8, bob=6, lhip=24, lknee=-40, rhip=14, rknee=-30, dy_head=4))
+    p.append(dict(name="held_1", eyes="eyes_closed", claw=140, gun=-160, lean=4, bob=4, lhip=18, lknee=-30, rhip=10, rknee=-24, dy_head=3))
+    # 84-85 bitten by the dog: hopping on one leg, the back leg yanked
+    p.append(dict(name="bite_0", eyes="eyes_hurt", lean=-10, lhip=-40, lknee=20, rhip=4, gun=-140, claw=130, bob=-6))
+    p.append(dict(name="bite_1", eyes="eyes_hurt", lean=-16, lhip=-52, lknee=26, rhip=10, rknee=-10, gun=-120, claw=150, bob=-2))
+    # 86-87 squeezed: from above, then from the sides
+    p.append(dict(name="squeeze_0", eyes="eyes_hurt", sx=1.22, sy=0.78, gun=-100, claw=100, lhip=20, rhip=-20))
+    p.append(dict(name="squeeze_1", eyes="eyes_hurt", sx=0.74, sy=1.2, gun=-10, claw=10, dy_head=-2))
+    # 88-89 dangling from a biter's grip, kicking
+    p.append(dict(name="dangle_0", eyes="eyes_hurt", claw=60, gun=-70, sh=10, lhip=30, lknee=-30, rhip=-20, rknee=-10, bob=-4))
+    p.append(dict(name="dangle_1", eyes="eyes_sad", claw=40, gun=-50, sh=10, lhip=-20, lknee=-10, rhip=30, rknee=-30, bob=-4))
+    # 90-91 punched away: tumbling
+    p.append(dict(name="tumble_0", eyes="eyes_hurt", spin=-50, gun=-140, claw=120, lhip=30, lknee=-50, rhip=-20, rknee=-30))
+    p.append(dict(name="tumble_1", eyes="eyes_hurt", spin=-140, gun=-150, claw=130, lhip=40, lknee=-60, rhip=-10, rknee=-40))
+    # 92-93 the cat's scream: hands clamped on the dome, shaking
+    p.append(dict(name="scream_0", eyes="eyes_closed", claw=160, gun=-160, sh=-2, lean=-4, tilt=-8, lhip=8, rhip=-8, bob=2))
+    p.append(dict(name="scream_1", eyes="eyes_hurt", claw=165, gun=-155, sh=-2, lean=4, tilt=8, lhip=-6, rhip=6, bob=3))
+    # 94-95 pulled into a fan: leaning back, arms flung ahead
+    p.append(dict(name="pull_0", lean=-20, lhip=30, lknee=-10, rhip=10, rknee=-30, gun=-120, claw=-60, eyes="eyes_hurt", tilt=-6))
+    p.append(dict(name="pull_1", lean=-26, lhip=40, lknee=-6, rhip=20, rknee=-24, gun=-140, claw=-80, eyes="eyes_closed", tilt=-10))
+    # 96-97 dashing out: flat out forward, speed lines
+    p.append(dict(name="dash_0", spin=70, shift=-16, gun=-180, claw=180, lhip=10, rhip=-10, eyes="eyes_open", fx=speed_lines))
+    p.append(dict(name="dash_1", spin=76, shift=-16, gun=-175, claw=175, lhip=16, rhip=-16, eyes="eyes_open", fx=speed_lines))
+    # 98-101 rolled up in a ball, turning
+    for k in range(4):
+        p.append(dict(name=f"ball_{k}", spin=90 * k, bob=14, lhip=40, lknee=-80, rhip=30, rknee=-70, lean=8,
+                      gun=-30, claw=40, dy_head=2, eyes="eyes_closed"))
+    # 102-103 carried by the air: arms ahead
+    p.append(dict(name="fly_0", spin=60, shift=-16, gun=-170, claw=-170, lhip=-6, rhip=6, rknee=-6, fx=speed_lines))
+    p.append(dict(name="fly_1", spin=60, shift=-16, gun=-165, claw=-175, lhip=-10, rhip=10, lknee=-6, fx=speed_lines))
+    # 104-105 cheering at the level end, 106-107 flying off on boot jets
+    p.append(dict(name="cheer_0", gun=-170, claw=170, eyes="eyes_closed", bob=2, lhip=10, lknee=-20, rhip=-10, rknee=-10))
+    p.append(dict(name="cheer_1", gun=-150, claw=150, eyes="eyes_open", bob=-6, lhip=20, lknee=-40, rhip=-14, rknee=-30, dy_head=-3))
+    p.append(dict(name="jet_0", lift=20, gun=-175, claw=175, eyes="eyes_open", lhip=4, rhip=-4, fx=flame(0)))
+    p.append(dict(name="jet_1", lift=20, gun=-178, claw=178, eyes="eyes_closed", lhip=2, rhip=-2, fx=flame(1)))
+    # 108 ready stance, 109 sitting, 110 yawn, 111 salute
+    p.append(dict(name="ready", gun=-50, claw=30, lean=4, lhip=-14, rhip=18, rknee=-10, tilt=4))
+    p.append(dict(name="sit", bob=22, lhip=-80, lknee=80, rhip=-70, rknee=76, gun=20, claw=-10, eyes="eyes_open"))
+    p.append(dict(name="yawn", gun=-150, claw=150, eyes="eyes_closed", dy_head=-3, tilt=-10, bob=-2))
+    p.append(dict(name="salute", claw=-150, gun=-10, claw_front=True, tilt=3))
+    return p
+
+EXTRA_DEFS = '''    <!-- the teleport's light column (a glow: the one gradient here) -->
+    <linearGradient id="tele_glow" x1="0" y1="0" x2="1" y2="0">
+      <stop offset="0" stop-color="#4fd1e8" stop-opacity="0"/>
+      <stop offset="0.5" stop-color="#fff6c2" stop-opacity="0.95"/>
+      <stop offset="1" stop-color="#4fd1e8" stop-opacity="0"/>
+    </linearGradient>
+    <!-- the bare creature out of its suit, feet centre at (0,0) -->
+    <g id="bare_body">
+      <path class="ink" fill="#b59ad8" d="M-28 -30 C -30 -62, -16 -80, 0 -80 C 16 -80, 30 -62, 28 -30 C 27 -8, 16 -2, 0 -2 C -16 -2, -27 -8, -28 -30 Z"/>
+      <path d="M-14 -22 H 14 M-16 -32 H 16" stroke="#8c72b3" stroke-width="3" stroke-linecap="round"/>
+      <path d="M-18 -62 C -14 -70, -8 -73, -3 -74" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round"/>
+      <path class="ink" fill="#f4efe6" d="M6 -78 C 12 -92, 22 -98, 28 -98 C 26 -90, 20 -82, 8 -77 Z"/>
+      <path d="M7 -78 L 24 -95" stroke="#1d1a24" stroke-width="2" stroke-linecap="round"/>
+      <circle cx="28" cy="-98" r="4" class="ink" fill="#f0a202"/>
+    </g>
+    <g id="bare_foot"><ellipse cx="3" cy="-5" rx="10" ry="6" class="ink" fill="#8c72b3"/></g>
+    <g id="bare_arm"><rect x="-4" y="-2" width="8" height="18" rx="4" class="ink" fill="#b59ad8"/></g>
+'''
+
+def bare(cx, cy, name, bob=0.0, sx=1.0, sy=1.0, lean=0.0, eyes="eyes_open", lf=(0, 0), rf=(0, 0),
+         la=20, ra=-20, spin=0.0, fx=""):
+    # the bare creature: feet at (cx, cy), body squashed by sx/sy about the feet
+    spun = f"rotate({spin:.1f} {cx} {cy - 40}) " if spin else ""
+    g = [f'  <g id="{name}" transform="{spun}translate({cx} {cy}) scale(0.82)">']
+    g.append(f'    <g transform="translate({-10 + lf[0]:.1f} {lf[1]:.1f})"><use xlink:href="#bare_foot"/></g>')
+    g.append(f'    <g transform="translate(0 {bob:.1f}) rotate({lean:.1f}) scale({sx:.3f} {sy:.3f})">')
+    g.append(f'      <g transform="translate(-26 -40) rotate({la:.1f})"><use xlink:href="#bare_arm"/></g>')
+    g.append('      <use xlink:href="#bare_body"/>')
+    g.append(f'      <g transform="translate(2 -32) scale(1.35)"><use xlink:href="#{eyes}"/></g>')
+    g.append(f'      <g transform="translate(26 -40) rotate({ra:.1f})"><use xlink:href="#bare_arm"/></g>')
+    g.append('    </g>')
+    g.append(f'    <g transform="translate({10 + rf[0]:.1f} {rf[1]:.1f})"><use xlink:href="#bare_foot"/></g>')
+    g.append('  </g>')
+    if fx:
+        g.append(fx)
+    return "\n".join(g)
+
+def bare_poses():
+    p = []
+    # breathing
+    for k, b in enumerate([0, 1, 2, 1]):
+        p.append(dict(name=f"bare_idle_{k}", bob=b, sy=1 - 0.02 * b, sx=1 + 0.02 * b, la=20 - 3 * b, ra=-20 + 3 * b))
+    # waddle run: feet trade places, body bounces
+    for k in range(8):
+        ph = k / 8 * 2 * math.pi
+        p.append(dict(name=f"bare_run_{k}", bob=-5 * abs(math.sin(ph)), lean=8,
+                      lf=(12 * math.cos(ph), -8 * max(0.0, math.sin(ph))), rf=(-12 * math.cos(ph), -8 * max(0.0, -math.sin(ph))),
+                      la=40 * math.cos(ph), ra=-40 * math.cos(ph)))
+    # take-off, falling, squashed landing / crouch, hurt
+    p.append(dict(name="bare_jump", bob=-6, sy=1.12, sx=0.92, lf=(-2, -6), rf=(2, -8), la=150, ra=-150))
+    p.append(dict(name="bare_fall", bob=-4, sy=0.96, sx=1.02, lf=(-6, -4), rf=(6, -2), la=120, ra=-120, eyes="eyes_left"))
+    p.append(dict(name="bare_crouch", sy=0.72, sx=1.18, la=60, ra=-60, eyes="eyes_closed"))
+    p.append(dict(name="bare_hurt_0", lean=-14, eyes="eyes_hurt", la=130, ra=-100, sx=1.06, sy=0.94))
+    p.append(dict(name="bare_hurt_1", lean=-6, eyes="eyes_hurt", la=90, ra=-70, bob=2))
+    # in the air, arms flapping; leaning into a fast slide
+    p.append(dict(name="bare_air_0", bob=-4, la=160, ra=-160, lf=(-4, -6), rf=(4, -6)))
+    p.append(dict(name="bare_air_1", bob=-4, la=110, ra=-110, lf=(-2, -4), rf=(2, -8)))
+    p.append(dict(name="bare_slide", lean=22, bob=2, la=-20, ra=-80, lf=(-6, 0), rf=(8, 0), sy=0.94))
+    return p
 
 def walk():
     out = []
@@ -243,6 +456,7 @@ def die():
     return poses, body
 
 which = sys.argv[1]
+extra = ""
 if which == "die":
     poses, body = die()
     w, h = 1280, 160
@@ -253,12 +467,14 @@ elif which == "loading":
     title = "The hero running on the loading screen, and the dust he kicks up (row 2, 160x80 cells at y 240)."
 elif which == "common":
     poses, body = common()
-    w, h = 1280, 960
-    title = "The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip, slide."
+    extra = EXTRA_DEFS
+    w, h = 1280, 160 * ((len(body) + 7) // 8)
+    title = ("The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip, slide;\n"
+             "     teleport, hurt rows, hanging, climbing, glide, spin, leaving; then the bare creature.")
 else:
     poses, body = walk()
     w, h = 1280, 160
     title = "The hero walking off with his head low (the continue screen's no)."
-print(HEAD.format(title=title, w=w, h=h) + "\n".join(body) + "\n</svg>")
+print(HEAD.format(title=title, w=w, h=h, extra=extra) + "\n".join(body) + "\n</svg>")
 for i, p in enumerate(poses):
     print(i, p["name"], file=sys.stderr)

@@ -207,8 +207,14 @@ def common():
         cx, cy = cell(i)
         # lift / shift move a pose in its cell, so flames or a long body stay inside it
         cx, cy = cx + p.get("shift", 0), cy - p.get("lift", 0)
-        args = {k: (v(cx, cy) if callable(v) else v) for k, v in p.items() if k not in ("lift", "shift")}
-        out.append(pose(cx, cy, **args))
+        args = {k: (v(cx, cy) if callable(v) else v) for k, v in p.items() if k not in ("lift", "shift", "clip")}
+        if p.get("clip"):
+            # a stretched pose is cut at its cell's edge rather than spill into the next
+            x0, y0 = 160 * (i % 8), 160 * (i // 8)
+            out.append(f'  <clipPath id="cell_{i}"><rect x="{x0}" y="{y0}" width="160" height="160"/></clipPath>')
+            out.append(f'  <g clip-path="url(#cell_{i})">\n{pose(cx, cy, **args)}\n  </g>')
+        else:
+            out.append(pose(cx, cy, **args))
     for p in bare_poses():
         cx, cy = cell(len(poses))
         poses.append(p)
@@ -249,8 +255,8 @@ def suited_more():
     p = []
     # 41-44 teleport: thinning into a column of light, then only the light
     p.append(dict(name="tele_0", sx=0.75, sy=1.12, eyes="eyes_closed", gun=-160, claw=160, fx_back=beam(0.5)))
-    p.append(dict(name="tele_1", sx=0.42, sy=1.35, eyes="eyes_closed", gun=-175, claw=175, fx_back=beam(0.8), opacity=0.85))
-    p.append(dict(name="tele_2", sx=0.14, sy=1.6, eyes="eyes_closed", gun=-178, claw=178, fx_back=beam(1.0), opacity=0.6))
+    p.append(dict(name="tele_1", clip=True, sx=0.42, sy=1.35, eyes="eyes_closed", gun=-175, claw=175, fx_back=beam(0.8), opacity=0.85))
+    p.append(dict(name="tele_2", clip=True, sx=0.14, sy=1.6, eyes="eyes_closed", gun=-178, claw=178, fx_back=beam(1.0), opacity=0.6))
     p.append(dict(name="tele_glow", body=False, fx_back=beam(0.6)))
     # 45-46 electrocuted: stiff, arms out, sparks around
     p.append(dict(name="zap_0", eyes="eyes_hurt", gun=-110, claw=110, lhip=12, rhip=-12, tilt=-6, fx=bolts(0)))

@@ -108,6 +108,12 @@ void IPhonePad::SetButtonMode(int mode)
 	EnableAccelerometer(mode == BUTTON_MODE_TILT || mode == BUTTON_MODE_TILT_2);
 }
 
+bool IPhonePad::Covers(float x, float y)
+{
+	return Within(x, y, BUTTONS_X, BUTTONS_Y, BUTTONS_RADIUS) ||
+	       Within(x, y, PAUSE_X, PAUSE_Y, PAUSE_RADIUS) || Within(x, y, STICK_X, STICK_Y, STICK_RADIUS);
+}
+
 void IPhonePad::ReadTouch(float x, float y)
 {
 	if (Within(x, y, BUTTONS_X, BUTTONS_Y, BUTTONS_RADIUS))

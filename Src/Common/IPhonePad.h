@@ -78,6 +78,10 @@ public:
 	// 1 while touches are in use, down to 0 over FADE_FRAMES updates after a key press.
 	float GetOpacity() const { return m_opacity; }
 
+	// Whether a point of the logical touch space lies under the stick, the
+	// action buttons or the pause button (what must stay clear of play and HUD).
+	static bool Covers(float x, float y);
+
 	// The frames Draw paints this frame, in painting order.
 	std::vector<PadFrame> GetDrawFrames() const;
 

@@ -23,7 +23,7 @@ public:
 	// Dims the level under the pages and lays a panel behind them, in the current pass.
 	static void DrawBackGround();
 	// The panel, in design pixels: half its width, and its distance from the top and bottom.
-	static constexpr int kPanelHalfWidth = 330;
+	static constexpr int kPanelHalfWidth = 450;
 	static constexpr int kPanelMargin = 40;
 
 	// Pops this state at the end of its update, after the page code that asked

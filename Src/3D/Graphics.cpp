@@ -303,7 +303,12 @@ void Graphics::Fill2DRect(const core::rect<float>& rect, u32 color, float depth,
 	const f32 right = rect.LowerRightCorner.X - kScreenW * 0.5f;
 	const f32 top = kScreenH * 0.5f - rect.UpperLeftCorner.Y;
 	const f32 bottom = kScreenH * 0.5f - rect.LowerRightCorner.Y;
-	const video::SColor c(color);
+	// The vertex-alpha material blends premultiplied colours: a see-through
+	// fill must not add its full colour to what lies under it.
+	const video::SColor straight(color);
+	const u32 a = straight.getAlpha();
+	const video::SColor c(a, straight.getRed() * a / 255, straight.getGreen() * a / 255,
+	                      straight.getBlue() * a / 255);
 	const video::S3DVertex quad[4] = {{left, top, depth, 0, 0, 1, c, 0, 0},
 	                                  {right, top, depth, 0, 0, 1, c, 0, 0},
 	                                  {left, bottom, depth, 0, 0, 1, c, 0, 0},

@@ -2,6 +2,7 @@
 
 #include "Common/Input/KeyBindings.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/Input/LastInput.h"
 #include "Common/Input/Mouse.h"
 #include "EKeyCode.h"
 #include "Game/Application.h"
@@ -62,7 +63,10 @@ void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
 		if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
 		{
 			if (key.PressedDown)
+			{
 				keyboard->PressKey(code);
+				LastInput::Set(LastInput::KEYS);
+			}
 			else
 				keyboard->ReleaseKey(code);
 		}

@@ -35,11 +35,18 @@ bool FadeInOut::advance(unsigned intervalMs, zov::video::SColor& color)
 		m_mode = MODE_IDLE;
 		return false;
 	}
+	color = getColor();
+	return true;
+}
+
+zov::video::SColor FadeInOut::getColor() const
+{
+	if (m_mode == MODE_IDLE)
+		return zov::video::SColor(0);
 	const float t = (m_remaining < 0 || m_duration == 0)
 	                    ? 0.f
 	                    : static_cast<float>(m_remaining) / static_cast<float>(m_duration);
-	color = m_startColor.getInterpolated(m_endColor, t);
-	return true;
+	return m_startColor.getInterpolated(m_endColor, t);
 }
 
 void FadeInOut::draw()
@@ -47,14 +54,18 @@ void FadeInOut::draw()
 	CApplication* app = Root::GetSingletonPtr()->GetApplication();
 	const unsigned interval = (app && app->GetTimer()) ? app->GetTimer()->GetIntervalTime() : 0;
 	zov::video::SColor color;
-	if (!advance(interval, color))
-		return;
+	if (advance(interval, color))
+		fill();
+}
+
+void FadeInOut::fill() const
+{
 	Graphics* graphics = Root::GetSingletonPtr()->GetGraphics();
-	if (!graphics)
+	if (m_mode == MODE_IDLE || !graphics)
 		return;
 	graphics->StartUIRender();
 	graphics->Fill2DRect(
 	    zov::core::rect<float>(0.f, 0.f, static_cast<float>(SCREEN_WIDTH), static_cast<float>(SCREEN_HEIGHT)),
-	    color.color(), 0.f, false);
+	    getColor().color(), 0.f, false);
 	graphics->EndUIRender();
 }

@@ -36,7 +36,11 @@ public:
 	void draw();
 	// Advances by intervalMs; answers whether the screen is to be covered and with which colour.
 	bool advance(unsigned intervalMs, zov::video::SColor& color);
+	// Fills the screen with the current colour without advancing; nothing when idle.
+	void fill() const;
 
+	// The colour the screen is covered with now; transparent black when idle.
+	zov::video::SColor getColor() const;
 	int getMode() const { return m_mode; }
 	int getRemaining() const { return m_remaining; }
 	zov::video::SColor getStartColor() const { return m_startColor; }

@@ -3,6 +3,7 @@
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/Input/LastInput.h"
 #include "Common/Input/TouchPad.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
@@ -10,6 +11,7 @@
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -106,6 +108,12 @@ void IPhonePad::SetButtonMode(int mode)
 	EnableAccelerometer(mode == BUTTON_MODE_TILT || mode == BUTTON_MODE_TILT_2);
 }
 
+bool IPhonePad::Covers(float x, float y)
+{
+	return Within(x, y, BUTTONS_X, BUTTONS_Y, BUTTONS_RADIUS) ||
+	       Within(x, y, PAUSE_X, PAUSE_Y, PAUSE_RADIUS) || Within(x, y, STICK_X, STICK_Y, STICK_RADIUS);
+}
+
 void IPhonePad::ReadTouch(float x, float y)
 {
 	if (Within(x, y, BUTTONS_X, BUTTONS_Y, BUTTONS_RADIUS))
@@ -160,6 +168,10 @@ void IPhonePad::SendKey(Keyboard* keyboard, bool was, bool now, int code)
 
 void IPhonePad::Update()
 {
+	if (LastInput::Get() == LastInput::TOUCH)
+		m_opacity = 1.f;
+	else
+		m_opacity = std::max(0.f, m_opacity - 1.f / FADE_FRAMES);
 	if (m_buttonMode == BUTTON_MODE_OFF)
 		return;
 	for (int i = 0; i < PAD_PART_COUNT; ++i)
@@ -206,7 +218,7 @@ std::vector<IPhonePad::PadFrame> IPhonePad::GetDrawFrames() const
 {
 	std::vector<PadFrame> frames;
 	const int mode = m_buttonMode;
-	if (mode == BUTTON_MODE_OFF)
+	if (mode == BUTTON_MODE_OFF || m_opacity <= 0.f)
 		return frames;
 	const bool tilt = mode == BUTTON_MODE_TILT || mode == BUTTON_MODE_TILT_2;
 	const bool stickShown = !tilt && mode != BUTTON_MODE_RIDE_A;
@@ -267,6 +279,8 @@ void IPhonePad::Draw()
 {
 	if (!m_sprite)
 		return;
+	m_sprite->GetRenderFX().m_alpha = m_opacity;
 	for (const PadFrame& f : GetDrawFrames())
 		m_sprite->PaintFrame(f.frame, float(f.x), float(f.y), 0);
+	m_sprite->GetRenderFX().m_alpha = 1.f;
 }

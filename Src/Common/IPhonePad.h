@@ -3,7 +3,8 @@
 // The on-screen pad of a running level: a stick at the lower left, three
 // action buttons at the lower right and a pause button at the upper right.
 // Each level frame it reads up to two touches and presses or releases the
-// matching device key codes on the first keyboard.
+// matching device key codes on the first keyboard. On a desktop it fades out
+// once the player presses a key and comes back with the next touch or click.
 #include <vector>
 
 class Keyboard;
@@ -53,6 +54,8 @@ public:
 	};
 
 	static constexpr const char* SPRITE_FILE = "data/2d/stick_buttons.celpack";
+	// Frames the pad takes to fade out after a key press.
+	static constexpr int FADE_FRAMES = 24;
 
 	IPhonePad();
 	virtual ~IPhonePad();
@@ -72,6 +75,12 @@ public:
 	int GetStickOffsetX() const { return m_stickOffsetX; }
 	int GetStickOffsetY() const { return m_stickOffsetY; }
 	bool IsInitialised() const { return m_initialised; }
+	// 1 while touches are in use, down to 0 over FADE_FRAMES updates after a key press.
+	float GetOpacity() const { return m_opacity; }
+
+	// Whether a point of the logical touch space lies under the stick, the
+	// action buttons or the pause button (what must stay clear of play and HUD).
+	static bool Covers(float x, float y);
 
 	// The frames Draw paints this frame, in painting order.
 	std::vector<PadFrame> GetDrawFrames() const;
@@ -87,4 +96,5 @@ private:
 	int m_stickOffsetY = 0;
 	class AnimObject2D* m_sprite = nullptr;
 	int m_buttonMode = BUTTON_MODE_NORMAL;
+	float m_opacity = 1.f;
 };

@@ -13,6 +13,7 @@
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
+#include "Utility/CelbankRecords.h"
 
 #include <string>
 #include <vector>
@@ -47,8 +48,10 @@ bool GSContinue::Init()
 	for (int i = 0; i < kAnswerCount; ++i)
 		m_answerX[i] = (i + 1) * SCREEN_WIDTH / 3;
 	m_answerY = SCREEN_HEIGHT / 2 - 50;
+	// The box is painted mirrored from x + 125, so it reaches 300 to the left
+	// (centred on its label, 25 left of x); the whole box answers.
 	for (int i = 0; i < kAnswerCount; ++i)
-		m_area[i] = zov::core::rect<float>(float(m_answerX[i] - 125), float(m_answerY - 35),
+		m_area[i] = zov::core::rect<float>(float(m_answerX[i] - 175), float(m_answerY - 35),
 		                                   float(m_answerX[i] + 125), float(m_answerY + 70));
 	if (!m_pHero)
 		m_pHero = new AnimObject2D();
@@ -205,7 +208,7 @@ void GSContinue::Draw() const
 	for (int i = 0; i < m_answerCount; ++i)
 	{
 		const bool lit = i == m_selected && (m_pressState == 0 || m_pressState % 10 > 7);
-		m_pButtons->PaintFrame(lit ? 13 : 12, float(m_answerX[i] + 125), float(m_answerY - 30), 0);
+		m_pButtons->PaintFrame(lit ? 13 : 12, float(m_answerX[i] + 125), float(m_answerY - 30), CEL_FLIP_X);
 	}
 	if (Font* font = GetFont(FONT_M))
 	{

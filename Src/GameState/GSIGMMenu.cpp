@@ -110,9 +110,19 @@ void GSIGMMenu::Draw() const
 
 void GSIGMMenu::DrawBackGround()
 {
-	if (Graphics* g = Gfx())
-		g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0x80000000,
-		              0.f, false);
+	Graphics* g = Gfx();
+	if (!g)
+		return;
+	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0x80000000,
+	              0.f, false);
+	// A framed panel down the middle, where the pages centre their titles and
+	// items: the level's sprites no longer show through the labels.
+	const float left = SCREEN_WIDTH / 2 - kPanelHalfWidth, right = SCREEN_WIDTH / 2 + kPanelHalfWidth;
+	const float top = kPanelMargin, bottom = SCREEN_HEIGHT - kPanelMargin;
+	g->Fill2DRect(zov::core::rect<float>(left, top, right, bottom), 0xC0141A2A, 0.f, false);
+	const zov::core::vector2df corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+	for (int i = 0; i < 4; ++i)
+		g->DrawLine(corners[i], corners[(i + 1) % 4], 0xFF8FA8C8);
 }
 
 void GSIGMMenu::Exit()

@@ -20,8 +20,11 @@ public:
 	void Draw() const override;
 
 	bool LoadBackGround();
-	// Dims the level under the pages, in the current pass.
+	// Dims the level under the pages and lays a panel behind them, in the current pass.
 	static void DrawBackGround();
+	// The panel, in design pixels: half its width, and its distance from the top and bottom.
+	static constexpr int kPanelHalfWidth = 450;
+	static constexpr int kPanelMargin = 40;
 
 	// Pops this state at the end of its update, after the page code that asked
 	// for it has returned (popping deletes the state and all its pages).

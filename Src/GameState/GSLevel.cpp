@@ -657,6 +657,7 @@ void GSLevel::UpdateRunning()
 	else if (n > 0)
 		ResetLevel(inGame > 0);
 
+	UInterface::UpdateDeathFade(dt);
 	if (m_resetPending)
 	{
 		if (!UInterface::UpdateBaxDie(*this, dt))
@@ -1165,12 +1166,10 @@ void GSLevel::Draw() const
 		m_pad->Draw();
 		g->EndUIRender();
 	}
-	if (m_resetPending)
-	{
-		g->StartUIRender();
-		UInterface::DrawBaxDie();
-		g->EndUIRender();
-	}
+	// Also after the reset: the rebirth fades the death's white away.
+	g->StartUIRender();
+	UInterface::DrawBaxDie();
+	g->EndUIRender();
 	m_bossHint.Draw();
 }
 

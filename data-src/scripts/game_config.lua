@@ -77,7 +77,7 @@ function user_interface()
 		HP_1_POS_X = 250,
 		HP_2_POS_X = 1030,
 		HP_POS_Y = 60,
-		WEAPON_1_POS_X = 150,
+		WEAPON_1_POS_X = 420, -- right of the on-screen stick
 		WEAPON_2_POS_X = 1050,
 		WEAPON_POS_Y = 690,
 		HP_FLASH_LOW_BOUND = 2, -- hit points below which the display blinks

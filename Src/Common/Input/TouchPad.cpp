@@ -1,5 +1,6 @@
 #include "Common/Input/TouchPad.h"
 
+#include "Common/Input/LastInput.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Root.h"
 
@@ -20,6 +21,7 @@ Mouse* TouchPad::GetMouse() const
 
 void TouchPad::touchBegan(float x, float y, double, int, float, float, long id)
 {
+	LastInput::Set(LastInput::TOUCH);
 	auto it = m_touches.find(id);
 	if (it == m_touches.end())
 	{

@@ -585,8 +585,9 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 		PlaySfx(SoundId::DEVILPOP);
 		if (!ms_fader)
 			ms_fader = std::make_unique<FadeInOut>();
+		// A fade-out holds its opaque white until the rebirth takes it away.
 		ms_fader->setColor(0x00FFFFFF, 0xFFFFFFFF);
-		ms_fader->fadeIn(1000);
+		ms_fader->fadeOut(kWhitenMs);
 		if (player)
 			player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 	}
@@ -597,6 +598,9 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 		{
 			ms_baxDie.reset();
 			ms_dieStarted = false;
+			// The reborn hero's level shows through the white, not in one cut.
+			ms_fader->setColor(0xFFFFFFFF, 0x00FFFFFF);
+			ms_fader->fadeIn(kRebirthMs);
 			return true;
 		}
 		PlaySfx(anim == 0 ? SoundId::RUBRSNP2 : SoundId::CRASH2);
@@ -607,10 +611,18 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 	return false;
 }
 
+void UInterface::UpdateDeathFade(float ms)
+{
+	zov::video::SColor unused;
+	if (ms_fader)
+		ms_fader->advance(static_cast<unsigned>(ms), unused);
+}
+
 void UInterface::DrawBaxDie()
 {
+	// The whitening goes behind the hero's fall, which stays in sight to its end.
+	if (ms_fader)
+		ms_fader->fill();
 	if (ms_baxDie)
 		ms_baxDie->Draw();
-	if (ms_fader && ms_dieStarted)
-		ms_fader->draw();
 }

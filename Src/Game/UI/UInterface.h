@@ -29,6 +29,9 @@ public:
 	static constexpr int kMaxSubmarines = 8;
 	static constexpr const char* kBonusBank = "data/2d/lv_common/bonus.celpack";
 	static constexpr const char* kDieBank = "data/2d/die.celpack";
+	// The death whitens the screen over kWhitenMs; the rebirth clears it over kRebirthMs.
+	static constexpr unsigned kWhitenMs = 1000;
+	static constexpr unsigned kRebirthMs = 500;
 
 	explicit UInterface(int slot);
 	~UInterface();
@@ -65,7 +68,10 @@ public:
 	// True once the sequence is over (or none was needed).
 	static bool UpdateBaxDie(GSLevel& level, float ms);
 	static void DrawBaxDie();
+	// Runs the death's whitening and the rebirth's clearing on; every level frame.
+	static void UpdateDeathFade(float ms);
 	static const AnimObject2D* GetBaxDie() { return ms_baxDie.get(); }
+	static const FadeInOut* GetDeathFade() { return ms_fader.get(); }
 	static void DrawHintText(GSLevel& level);
 	static void ReleaseStatics();
 	// The loading screen has been drawn at least once.

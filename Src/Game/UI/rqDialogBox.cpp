@@ -16,6 +16,8 @@
 namespace
 {
 constexpr const char* kPicture = "data/2d/menu_resource.celpack";
+// The text's wrapping width, within the menus' panel.
+constexpr int kTextWidth = 1280 - 400;
 
 // The back keys: whip, and a key bit no device presses on this platform.
 constexpr unsigned kBackKeys = GAME_KEY_WHIP | 512u;
@@ -156,7 +158,7 @@ void rqDialogBox::SetText(const wchar_t*)
 	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
 	{
 		heightH = font->GetCharHeight(L'H');
-		rows = RowsAt(font, m_text, 1280 - 400, m_fScale[0]);
+		rows = RowsAt(font, m_text, kTextWidth, m_fScale[0]);
 	}
 	int h = rows * (heightH + 3);
 	if (h < 60)
@@ -297,7 +299,8 @@ void rqDialogBox::Draw()
 	{
 		font->SetScale(1.f);
 		font->SetFontColor(0xFFFFFFFF);
-		font->DrawPage(m_text.c_str(), 640, 150, FONT_ALIGN_CENTER, 1280 - 200, 720, nullptr);
+		// Wrapped at the width SetText measured its rows at.
+		font->DrawPage(m_text.c_str(), 640, 150, FONT_ALIGN_CENTER, kTextWidth, 720, nullptr);
 	}
 
 	Font* labelFont = fonts->GetFontEn(FONT_M);

@@ -149,6 +149,27 @@ TEST_F(GraphicsPixelTest, FilledRectanglesAndLinesInScreenSpace)
 	EXPECT_EQ(design(640, 200), Black);
 }
 
+TEST_F(GraphicsPixelTest, SeeThroughFillsCoverByTheirAlpha)
+{
+	// Fades and dims: a white fill from transparent to opaque over black.
+	const struct
+	{
+		u32 fill, seen;
+	} cases[] = {
+	    {0x00FFFFFF, Black}, {0x80FFFFFF, 0x808080FFu}, {0xFFFFFFFF, 0xFFFFFFFFu}, {0x80000000, Black}};
+	for (const auto& c : cases)
+	{
+		beginFrame();
+		graphics->StartUIRender();
+		graphics->Fill2DRect(core::rect<float>(0, 0, 1280, 720), c.fill, 0.f, false);
+		graphics->EndUIRender();
+		endFrame();
+		const u32 seen = design(640, 360);
+		for (int shift : {24, 16, 8})
+			EXPECT_NEAR(int(seen >> shift & 0xFF), int(c.seen >> shift & 0xFF), 2) << std::hex << c.fill;
+	}
+}
+
 TEST_F(GraphicsPixelTest, ShootMaterialAddsLightWeightedByTheFrameAlpha)
 {
 	video::ITexture* red = solid("red", 0xFFC00000);

@@ -142,6 +142,26 @@ TEST_F(ContinueSummaryTest, TapsOutsideTheAnswersOrOnTheUnselectedOneTakeNothing
 	EXPECT_EQ(screen->GetHero()->m_nAnim, GSContinue::kAnimWait);
 }
 
+TEST_F(ContinueSummaryTest, EachAnswerBoxAnswersFromEdgeToEdgeAndNotBeyond)
+{
+	// Each box is 300 wide, drawn from 175 left of its answer's x to 125 right of it.
+	const struct
+	{
+		float designX;
+		int selected, pressState;
+	} cases[] = {
+	    {426 - 170, 0, 0}, {426 + 120, 0, 0}, {426 + 135, 1, -1}, {853 - 170, 1, 0}, {853 + 120, 1, 0},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.designX);
+		GSContinue* screen = EnterContinue();
+		Hold(LogicX(c.designX), answerY);
+		EXPECT_EQ(screen->GetSelected(), c.selected);
+		EXPECT_EQ(screen->GetPressState(), c.pressState);
+	}
+}
+
 TEST_F(ContinueSummaryTest, AnAnswerBlocksTouchesWhileItBlinksThenTheOtherAnswerTurnsTheHero)
 {
 	GSContinue* screen = EnterContinue();

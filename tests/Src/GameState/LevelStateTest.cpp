@@ -199,15 +199,21 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 {
 	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("next")});
 	qm_test::WriteTestLevelFiles("next", qm_test::DefaultTestLevel());
+	// Three animations of about 700 ms, as long as the game's own.
+	qm_test::WriteColourBank("die", 64, 64, 0xFF4040, 3, 3, 15);
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	CWorm* hero = Level()->GetMainWorm(0);
 	hero->SetLives(3);
 	Level()->KillMainPlayer(0);
 	sounds.clear();
 	std::vector<int> anims;
+	// The white over the screen, one entry a drawn frame.
+	std::vector<int> white;
+	auto whiteNow = [] { return int(UInterface::GetDeathFade()->getColor().getAlpha()); };
 	for (int i = 0; i < 200 && !hero->IsActive(); ++i)
 	{
 		DrawnFrame();
+		white.push_back(whiteNow());
 		if (const AnimObject2D* die = UInterface::GetBaxDie();
 		    die && (anims.empty() || anims.back() != die->m_nAnim))
 			anims.push_back(die->m_nAnim);
@@ -217,6 +223,27 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 	EXPECT_TRUE(hero->IsActive());
 	EXPECT_EQ(hero->GetLives(), 2);
 	EXPECT_FALSE(Level()->IsResetPending());
+
+	// The screen whitens over a second, a little each frame, and stays white
+	// to the end of the fall; the reborn level then shows through it.
+	ASSERT_GT(white.size(), 1000u / 16);
+	EXPECT_LT(white[0], 255 / 10);
+	for (size_t i = 1; i + 1 < white.size(); ++i)
+	{
+		EXPECT_GE(white[i], white[i - 1]) << "frame " << i;
+		EXPECT_LE(white[i] - white[i - 1], 255 * 16 / 1000 + 1) << "frame " << i;
+	}
+	EXPECT_EQ(white[1000 / 16 + 1], 255);
+	EXPECT_EQ(white[white.size() - 2], 255) << "white until the reset";
+	std::vector<int> rebirth;
+	for (int i = 0; i < 60; ++i)
+	{
+		DrawnFrame();
+		rebirth.push_back(whiteNow());
+	}
+	EXPECT_GT(rebirth[0], 200) << "no cut from white to the level";
+	EXPECT_GT(rebirth[10], 0);
+	EXPECT_EQ(rebirth.back(), 0);
 
 	// Without lives left the level is lost: the continue screen follows its fade-out.
 	hero->SetLives(0);

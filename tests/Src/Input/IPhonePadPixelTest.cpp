@@ -3,11 +3,15 @@
 // nothing for the stick in the tilt modes or at all when switched off.
 #include "BankPixelTest.h"
 
+#include "Common/ExampleEventReceiver.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/Input/LastInput.h"
 #include "Common/Input/TouchPad.h"
+
+#include "EKeyCode.h"
 
 #include <string>
 
@@ -78,6 +82,7 @@ protected:
 	void TearDown() override
 	{
 		delete pad;
+		LastInput::Set(LastInput::TOUCH);
 		InputManager::DeleteSingleton();
 		BankPixelTest::TearDown();
 	}
@@ -142,6 +147,34 @@ TEST_F(PadPixelTest, ModesHideTheirParts)
 		EXPECT_EQ(At(Upper), c.upper) << "mode " << c.mode;
 		EXPECT_EQ(At(Pause), c.pause) << "mode " << c.mode;
 	}
+}
+
+TEST_F(PadPixelTest, AKeyPressFadesThePadOutAndTheNextTouchBringsItBack)
+{
+	ExampleEventReceiver receiver;
+	zov::SEvent key{};
+	key.EventType = zov::EET_KEY_INPUT_EVENT;
+	key.KeyInput.Key = zov::KC_RIGHT;
+	key.KeyInput.PressedDown = true;
+	receiver.OnEvent(key);
+	pad->Update();
+	Draw();
+	const u32 fading = At(Lower);
+	EXPECT_NE(fading, Red) << "it starts fading at once";
+	EXPECT_GT(fading >> 24, 0x80u) << "but is not gone in one frame";
+	for (int i = 1; i < IPhonePad::FADE_FRAMES; ++i)
+		pad->Update();
+	Draw();
+	for (const Spot* s : {&Upper, &Left, &Lower, &Pause, &Stick})
+		EXPECT_EQ(At(*s), Black) << s->name << " faded out";
+	keyboard->Update();
+	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_RIGHT)) << "the keyboard keeps its keys";
+
+	touchPad->touchBegan(423, 300, 0.0, 1, 423, 300, 1);
+	pad->Update();
+	Draw();
+	EXPECT_EQ(At(Lower), Green) << "back with the touch, which also presses";
+	EXPECT_EQ(At(Upper), Red);
 }
 
 TEST_F(PadPixelTest, WithoutItsBankThePadStillPressesKeysAndDrawsNothing)

@@ -1,10 +1,15 @@
 #include "ActorLevelFixture.h"
 
+#include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormHand.h"
+#include "AI/Junkyard/JunkGravity.h"
 #include "AI/Space/SpaceConfig.h"
 #include "Common/ConfigValue.h"
+#include "Common/Math.h"
+#include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/Save/CSaveState.h"
 #include "Sound/CSoundManager.h"
 
 #include <lua.hpp>
@@ -36,10 +41,21 @@ void RunLua(const std::string& lua)
 // start values.
 void ResetGameStatics()
 {
+	// A failed load would stop every later level before its first frame.
+	ClearResourceError();
 	g_bForceRefreshLua = false;
 	isPausing = false;
+	// The random numbers a fresh run draws.
+	Math::SetSeed(0);
+	// One player, no race run before, no transfer waiting for the next level.
 	CCurrentLevel::m_maxPlayer = 1;
+	CCurrentLevel::m_preLevelId = 1;
+	CCurrentLevel::CleanStartPosition();
+	// A fresh save record: normal difficulty, no checkpoints or rebirth points.
+	for (SAVEDATA& record : CSaveState::m_saveData)
+		record = SAVEDATA{};
 	SpaceConfig::ResetToStartValues();
+	ResetJunkGravity();
 }
 } // namespace
 
@@ -96,6 +112,8 @@ void ActorLevelTest::SetUp()
 void ActorLevelTest::TearDown()
 {
 	GSManager::DeleteSingleton();
+	// The attach-actor pool goes with the level, as at the game's shut-down.
+	CAttachActorManager::DeleteSingleton();
 	CSoundManager::DeleteSingleton();
 	GSManager::SetStateCreator(nullptr);
 	LevelMenusTest::TearDown();

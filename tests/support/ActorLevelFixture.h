@@ -2,8 +2,10 @@
 // The actors' tests on a running test-built level: the level and its pause
 // menu on a headless device, a level built from a plan (its files and level
 // table, lines over the floor, the tuning), stepped on the 16 ms clock with
-// the keyboard a player uses. Built into the actor tests, which link the
-// game and the bank fixture.
+// the keyboard a player uses. Set-up and tear-down put back what the game
+// keeps in statics from one level to the next, so that the tests of one
+// executable may share a process in any order. Built into the actor tests,
+// which link the game and the bank fixture.
 #include "../Src/GameState/LevelMenusFixture.h"
 #include "TestBuiltLevel.h"
 

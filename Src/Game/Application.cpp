@@ -87,6 +87,13 @@ const char* ResourceErrorMessage()
 	return g_resourceErrorMessage.c_str();
 }
 
+void ClearResourceError()
+{
+	g_resourceError = false;
+	g_resourceErrorMessage.clear();
+	ResourceFailure::Clear();
+}
+
 CApplication::CApplication()
 {
 	m_pTimer = new UniqueTimer();

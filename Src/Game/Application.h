@@ -65,6 +65,9 @@ void SetResourceError();
 void SetResourceError(const char* file, const char* reason);
 // "file: reason" of the first resource error; empty while there is none.
 const char* ResourceErrorMessage();
+// No resource error and no failure noted, as at start-up (tests that run
+// many games in one process).
+void ClearResourceError();
 
 // Deletes the process-wide singletons in their teardown order.
 void ReleaseAllSingleton();

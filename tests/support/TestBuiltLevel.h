@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -51,6 +52,7 @@ struct TestLevelEntry
 	bool ready = true;
 	// The level's files, as WriteTestLevelFiles names them; empty: "<name>".
 	std::string files;
+	std::string FilesName() const { return files.empty() ? name : files; }
 	std::string title = "@Test#Level";
 	// The level's foreground animations: Lua table entries as the level table
 	// writes them ("{ ground_type = 0, ... }, ..."); none when empty.
@@ -83,7 +85,7 @@ inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)
 	std::string s = "levels = {\n";
 	for (const TestLevelEntry& e : entries)
 	{
-		const std::string f = "lv/" + (e.files.empty() ? e.name : e.files);
+		const std::string f = "lv/" + e.FilesName();
 		s += "{ en_name='" + e.name + "', menu_title='" + e.title +
 		     "', menu_animID=0, ready=" + (e.ready ? "true" : "false") + ", ltype=" + std::to_string(e.type) +
 		     ", phy_map='" + f + ".phy', trigger='" + f + "_triggers.xml', actor='" + f +
@@ -175,15 +177,30 @@ inline zov::test::TestLevel DefaultTestLevel()
 	return level;
 }
 
+// A line of a test level's physics map: its type and its points.
+struct TestLine
+{
+	std::int16_t type = 0;
+	std::vector<PhysicsMapPoint> points;
+};
+
+// The physics map of a test level: the floor the ground scenery shows (plain
+// ground, kind 2, its top at y 500) and the lines given.
+inline PhysicsMap TestLevelMap(const std::vector<TestLine>& lines = {})
+{
+	PhysicsMap map;
+	map.AddPolygon(0, 1, 0, Square(0, 560, 64));
+	map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
+	for (const TestLine& line : lines)
+		map.AddLine(line.type, line.points);
+	return map;
+}
+
 // Writes lv/<name>* (and lv/<name>.phy) for the level.
 inline void WriteTestLevelFiles(const std::string& name, zov::test::TestLevel level)
 {
 	zov::test::WriteTestLevel("lv", name, level);
-	PhysicsMap map;
-	map.AddPolygon(0, 1, 0, Square(0, 560, 64));
-	// The floor the ground scenery shows: plain ground (kind 2) with its top at y 500.
-	map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
-	zov::test::WriteBytes("lv/" + name + ".phy", map.Write());
+	zov::test::WriteBytes("lv/" + name + ".phy", TestLevelMap().Write());
 }
 
 // The banks and pictures every test level loads.

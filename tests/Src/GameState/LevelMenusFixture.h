@@ -134,7 +134,7 @@ protected:
 	{
 		qm_test::WriteTestLevelBanks();
 		for (const qm_test::TestLevelEntry& e : entries)
-			qm_test::WriteTestLevelFiles(e.files.empty() ? e.name : e.files, level);
+			qm_test::WriteTestLevelFiles(e.FilesName(), level);
 		levelTable.reset();
 		levelTable = std::make_unique<qm_test::TestLevelTable>(entries);
 		CCurrentLevel::m_nextLevelId = 0;

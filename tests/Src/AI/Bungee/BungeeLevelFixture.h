@@ -4,63 +4,56 @@
 // (800, 350), the opponent and the water monster at y 9110, the real tuning
 // script and small banks: every body a 60 x 60 box, the monster's bite
 // eight frames long.
-#include "../Space/SpaceLevelFixture.h"
+#include "ActorLevelFixture.h"
 
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
 #include "AI/Bungee/CWeirdMouth.h"
-#include "Game/CCurrentLevel.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "Common/GameKeys.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace bungeetest
 {
-using spacetest::Record;
+using qm_test::Record;
 
-class BungeeLevelTest : public levelmenus::PausableLevelTest
+class BungeeLevelTest : public qm_test::ActorLevelTest
 {
 protected:
 	// Starts round `round` (0 to 2) with `heroes` heroes and the test's records.
 	GSLevel* StartDuel(int round = 0, int heroes = 1, bool withOpponent = true, bool withMonster = true)
 	{
-		std::vector<ActorRecord> actors;
-		for (int i = 0; i < heroes; ++i)
-			actors.push_back(Record(CBungeeWorm::kClassId, 1 + i, 800, 350, {{8, i}}));
+		plan.files = qm_test::DefaultTestLevel();
+		plan.files.actors = qm_test::HeroRecords(CBungeeWorm::kClassId, heroes, 1, 800, 350);
 		if (withOpponent)
-			actors.push_back(Record(CFlox::kClassId, 5, 1125, 400));
+			plan.files.actors.push_back(Record(CFlox::kClassId, 5, 1125, 400));
 		if (withMonster)
-			actors.push_back(Record(CWeirdMouth::kClassId, 6, 800, 9110));
-		zov::test::TestLevel files = qm_test::DefaultTestLevel();
-		files.actors = actors;
-		std::vector<qm_test::TestLevelEntry> entries;
+			plan.files.actors.push_back(Record(CWeirdMouth::kClassId, 6, 800, 9110));
+		plan.entries.clear();
 		for (const char* name : {"bungee_01", "bungee_02", "bungee_03"})
 		{
 			qm_test::TestLevelEntry e = qm_test::LevelEntry(name, true, LEVEL_TYPE_BUNGEE);
 			e.files = "duel";
 			e.title = std::string("Round of ") + name;
-			entries.push_back(e);
+			plan.entries.push_back(e);
 		}
 		qm_test::TestLevelEntry next = qm_test::LevelEntry("space_4");
 		next.files = "duel";
-		entries.push_back(next);
-		CCurrentLevel::m_maxPlayer = heroes;
-		MakeTestLevel(entries, files);
-		CCurrentLevel::m_nextLevelId = round;
-		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
-		CWeaponInfo::RefreshLua();
-		spacetest::WriteBoxBank("lv_bungee/bax_fly", 25, 25, 30, false, false);
-		spacetest::WriteBoxBank("lv_bungee/suspension_monster", 29, 29, 30, false, false);
-		WriteMonsterBank();
-		GSLevel* level = StartTestLevel(60);
-		if (level->IsTutorialPictureShown())
-			Tap(240, 160);
-		for (int i = 0; i < 20 && !level->IsLoadingEnded() && !IsResourceError(); ++i)
-			DrawnFrame();
-		return level;
+		plan.entries.push_back(next);
+		plan.startEntry = round;
+		plan.players = heroes;
+		plan.gameTuning = true;
+		return Load();
 	}
-	void TearDown() override
+	void BeforeLoading() override
 	{
-		CCurrentLevel::m_maxPlayer = 1;
-		levelmenus::PausableLevelTest::TearDown();
+		qm_test::WriteBoxBank("lv_bungee/bax_fly", 25, 25, 30, false, false);
+		qm_test::WriteBoxBank("lv_bungee/suspension_monster", 29, 29, 30, false, false);
+		WriteMonsterBank();
 	}
 	// Swimming (1) shows frame 0; the bite (3) shows frames 0..7 for a tick each.
 	static void WriteMonsterBank()
@@ -75,23 +68,9 @@ protected:
 		bankfixture::WriteBank(bank, m, 60, 60);
 		bankfixture::WritePng(bank.parent_path() / "p_water_monster.png", 60, 60, 0x2a6f97);
 	}
-	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }
 	CBungeeWorm* Hero(int i = 0) const { return BungeeShaft::Hero(i); }
-	template <typename T>
-	T* Find() const
-	{
-		for (CActor* a : Level()->GetAllActors())
-			if (auto* t = dynamic_cast<T*>(a))
-				return t;
-		return nullptr;
-	}
 	CFlox* Opponent() const { return Find<CFlox>(); }
 	CWeirdMouth* Monster() const { return Find<CWeirdMouth>(); }
-	void Frames(int n)
-	{
-		for (int i = 0; i < n; ++i)
-			Frame(16);
-	}
 	// Frames until the hero's rope mode is `mode`; -1 when it is not within `limit`.
 	int FramesUntilMode(int mode, int limit = 2000)
 	{
@@ -103,7 +82,5 @@ protected:
 		}
 		return -1;
 	}
-	void Press(int code) { keyboard->PressKey(code); }
-	void Lift(int code) { keyboard->ReleaseKey(code); }
 };
 } // namespace bungeetest

@@ -143,7 +143,7 @@ TEST_F(BungeeWormTest, AHeroThatFallsWhileTheOpponentLivesReplaysTheRound)
 	EXPECT_FALSE(hero->m_bFinished);
 	Frame(16);
 	Frames(2);
-	EXPECT_EQ(Level()->GetRoundNumber(), 0) << "the same round again";
+	EXPECT_EQ(level->GetRoundNumber(), 0) << "the same round again";
 	EXPECT_EQ(hero->GetLives(), lives - 1);
 	EXPECT_EQ(hero->m_nRopeMode, BungeeShaft::ROPE_DROP);
 	EXPECT_FALSE(hero->m_bHalfCut);

@@ -40,7 +40,7 @@ TEST_P(FloxRoundTest, EachRoundSetsItsCountsSpeedsAndState)
 	StartDuel(c.round, 1, true, false);
 	CFlox* flox = Opponent();
 	ASSERT_NE(flox, nullptr);
-	EXPECT_EQ(Level()->GetRoundNumber(), c.round);
+	EXPECT_EQ(level->GetRoundNumber(), c.round);
 	EXPECT_EQ(flox->m_nTouchesToSpin, c.touches);
 	EXPECT_FLOAT_EQ(flox->m_fChaseSpeedX, c.chaseX);
 	EXPECT_FLOAT_EQ(flox->m_fChaseSpeedY, c.chaseY);
@@ -145,12 +145,12 @@ TEST_P(FloxWaterTest, ASecondInTheWaterEndsTheRound)
 	Frame(16);
 	EXPECT_EQ(flox->m_nRopeMode, BungeeShaft::ROPE_ENDED);
 	Frames(62);
-	EXPECT_EQ(Level()->GetRoundNumber(), c.round) << "not before 1000 ms";
+	EXPECT_EQ(level->GetRoundNumber(), c.round) << "not before 1000 ms";
 	Frames(3);
-	EXPECT_EQ(Level()->IsEnded(), c.levelEnds);
+	EXPECT_EQ(level->IsEnded(), c.levelEnds);
 	if (!c.levelEnds)
 	{
-		EXPECT_EQ(Level()->GetRoundNumber(), c.nextRound);
+		EXPECT_EQ(level->GetRoundNumber(), c.nextRound);
 		EXPECT_FALSE(flox->m_bFinished) << "reset into the next round";
 		EXPECT_EQ(flox->GetHP(), 5);
 	}

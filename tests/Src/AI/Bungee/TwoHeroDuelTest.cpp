@@ -45,7 +45,7 @@ TEST_P(TwoHeroSpinTest, QuickContactsOfBothHeroesStartTheSpinAtTheRoundsCount)
 	StartDuel(c.round, 2, true, false);
 	CFlox* flox = Opponent();
 	ASSERT_TRUE(flox && Hero(0) && Hero(1));
-	EXPECT_EQ(Level()->GetMainPlayerCount(), 2);
+	EXPECT_EQ(level->GetMainPlayerCount(), 2);
 	EXPECT_EQ(flox->m_nTouchesToSpin, c.touches);
 	for (int i = 0; i < c.touches; ++i)
 	{

@@ -16,7 +16,7 @@ protected:
 	{
 		ActorRecord r = qm_test::TestActor(54, 9, x, y);
 		r.words[CArmor::kWordAttachActor] = static_cast<int16_t>(attach);
-		level.actors.push_back(r);
+		plan.files.actors.push_back(r);
 		Start();
 		return Find<CArmor>();
 	}

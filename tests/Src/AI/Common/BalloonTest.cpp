@@ -18,7 +18,7 @@ class BalloonTest : public CommonObjectsTest
 protected:
 	CBalloon* StartWithBalloonAt(int x, int y)
 	{
-		level.actors.push_back(qm_test::TestActor(32, 5, x, y));
+		plan.files.actors.push_back(qm_test::TestActor(32, 5, x, y));
 		Start();
 		CBalloon* b = Find<CBalloon>();
 		EXPECT_TRUE(b && b->IsActive());
@@ -80,7 +80,7 @@ TEST_F(BalloonTest, AWhippedOrganFallsAndBurstsOnLandingAPlasmaHitBurstsAtOnce)
 	};
 	const Case cases[] = {{800, WP_WHIP, true}, {950, WP_SHOOT, true}, {1100, WP_PLASMA, false}};
 	for (const Case& c : cases)
-		level.actors.push_back(qm_test::TestActor(32, 5 + c.x, c.x, 300));
+		plan.files.actors.push_back(qm_test::TestActor(32, 5 + c.x, c.x, 300));
 	Start();
 	std::vector<CBalloon*> balloons = FindAll<CBalloon>();
 	ASSERT_EQ(balloons.size(), 3u);

@@ -17,7 +17,7 @@ constexpr int kInnerX = 290, kInnerY = 440;
 class BonusManagerTest : public CommonObjectsTest
 {
 protected:
-	BonusManager& Bonuses() { return *gsLevel->GetBonusManager(); }
+	BonusManager& Bonuses() { return *level->GetBonusManager(); }
 };
 } // namespace
 
@@ -63,10 +63,10 @@ TEST_F(BonusManagerTest, OnlyTheInnerPartOfTheHeroBoxCollectsAndOddKindsNever)
 {
 	// Boxes of 32: one inside the inner part, one reaching only the outer
 	// fifth on the left (x 250..282), and kinds outside 0-8.
-	level.pickups = {{BONUS_HP_SMALL, kInnerX, kInnerY},
-	                 {BONUS_HP_SMALL, 250, kInnerY},
-	                 {9, kInnerX, kInnerY},
-	                 {-1, kInnerX, kInnerY}};
+	plan.files.pickups = {{BONUS_HP_SMALL, kInnerX, kInnerY},
+	                      {BONUS_HP_SMALL, 250, kInnerY},
+	                      {9, kInnerX, kInnerY},
+	                      {-1, kInnerX, kInnerY}};
 	Start();
 	const std::vector<stBonus>& b = Bonuses().GetBonuses();
 	ASSERT_EQ(b.size(), 4u);
@@ -123,11 +123,11 @@ TEST_F(BonusManagerTest, StaticListEditingAndReleaseBeforeDestruction)
 
 TEST_F(BonusManagerTest, TheEditorsPickupToolSelectsTheRecordUnderThePointerAcrossBothLists)
 {
-	level.pickups = {{BONUS_STAR, 700, 300}};
+	plan.files.pickups = {{BONUS_STAR, 700, 300}};
 	Start();
 	BonusManager& m = Bonuses();
 	const int handle = m.AddDynamicBonus({BONUS_ION, 900, 300, 1});
-	const zov::core::rect<float> view = gsLevel->GetCameraRect();
+	const zov::core::rect<float> view = level->GetCameraRect();
 	auto pointAt = [&](int x, int y)
 	{
 		mouse->SetCursor(x - int(view.getCenter().X - LOGIC_SCREEN_WIDTH / 2),

@@ -32,8 +32,8 @@ protected:
 TEST_F(CheckPointTest, TheFirstTouchCheersAndSavesTheToucherBareFlag)
 {
 	LangMgr::SetLangId(static_cast<LangMgr::MULTILANG>(1));
-	level.actors.push_back(qm_test::TestActor(90, 4, 800, 500));
-	level.actors.push_back(qm_test::TestActor(90, -1, 1100, 500));
+	plan.files.actors.push_back(qm_test::TestActor(90, 4, 800, 500));
+	plan.files.actors.push_back(qm_test::TestActor(90, -1, 1100, 500));
 	Start();
 	std::vector<CCheckPoint*> signs = FindAll<CCheckPoint>();
 	ASSERT_EQ(signs.size(), 2u);

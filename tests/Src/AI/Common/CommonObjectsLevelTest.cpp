@@ -15,14 +15,14 @@ using commonobjects::CommonObjectsTest;
 TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 {
 	CSaveState::CleanCheckPointData(-1);
-	level.actors.push_back(qm_test::TestActor(32, 10, 900, 250));
+	plan.files.actors.push_back(qm_test::TestActor(32, 10, 900, 250));
 	ActorRecord suitRecord = qm_test::TestActor(54, 11, 1000, 400);
 	suitRecord.words[CArmor::kWordAttachActor] = -1;
-	level.actors.push_back(suitRecord);
-	level.actors.push_back(qm_test::TestActor(90, 12, 1100, 500));
+	plan.files.actors.push_back(suitRecord);
+	plan.files.actors.push_back(qm_test::TestActor(90, 12, 1100, 500));
 	// Scenery on the way: an arrow sign and a rolled-up fan with its mouth.
-	level.actors.push_back(qm_test::TestActor(146, 13, 700, 400));
-	level.actors.push_back(qm_test::TestActor(112, 14, 1200, 500));
+	plan.files.actors.push_back(qm_test::TestActor(146, 13, 700, 400));
+	plan.files.actors.push_back(qm_test::TestActor(112, 14, 1200, 500));
 	TriggerRecord box;
 	box.type = TriggerRecord::TreasureBox;
 	box.id = 1;
@@ -37,8 +37,8 @@ TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 	mouth.top = 380;
 	mouth.right = 1250;
 	mouth.bottom = 500;
-	level.triggers = {box, mouth};
-	level.pickups = {{BONUS_HP_SMALL, 600, 450}, {BONUS_ION, 800, 450}, {BONUS_STAR, 1300, 450}};
+	plan.files.triggers = {box, mouth};
+	plan.files.pickups = {{BONUS_HP_SMALL, 600, 450}, {BONUS_ION, 800, 450}, {BONUS_STAR, 1300, 450}};
 	Start();
 	const int plasma = hero->GetAmmo(WP_PLASMA);
 
@@ -51,7 +51,7 @@ TEST_F(CommonObjectsTest, TheHeroRunsThroughALevelOfCommonObjectsToItsEnd)
 	EXPECT_FLOAT_EQ(hero->GetY(), commonobjects::kFloorY)
 	    << "walking through the fan's mouth launches nobody";
 
-	const std::vector<stBonus>& pickups = gsLevel->GetBonusManager()->GetBonuses();
+	const std::vector<stBonus>& pickups = level->GetBonusManager()->GetBonuses();
 	EXPECT_EQ(pickups[0].bActive, 0);
 	EXPECT_EQ(pickups[1].bActive, 0);
 	EXPECT_EQ(pickups[2].bActive, 1) << "a star stays";

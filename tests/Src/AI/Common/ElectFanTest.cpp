@@ -18,7 +18,7 @@ protected:
 	{
 		CommonObjectsTest::SetUp();
 		// 128 x 96, origin at the middle of its base: box (-64, -96)-(64, 0).
-		beforeStart = []
+		plan.banks = []
 		{
 			qm_test::WriteColourBank("lv_elect/elect_fan", 128, 96, 0x16503A, 6, 6, 2, 64, 96);
 			qm_test::WriteColourBank("lv_elect/effect_elect_fan", 24, 48, 0xCFE9F2, 2, 2, 2, 12, 24);
@@ -26,7 +26,7 @@ protected:
 	}
 	void AddFan(int x, int y, int degrees, int range, bool running, int strength = 0)
 	{
-		ActorRecord r = qm_test::TestActor(120, 40 + int(level.actors.size()), x, y);
+		ActorRecord r = qm_test::TestActor(120, 40 + int(plan.files.actors.size()), x, y);
 		r.words[ActorRecord::FLAGS] = 0;
 		r.words[ActorRecord::FRAME_ID] = 0;
 		r.words[CElectFan::kWordAngle] = int16_t(degrees);
@@ -34,7 +34,7 @@ protected:
 		r.words[CElectFan::kWordRange] = int16_t(range);
 		r.words[CElectFan::kWordRun] = running ? 1 : 0;
 		r.words[CElectFan::kWordSmall] = 0;
-		level.actors.push_back(r);
+		plan.files.actors.push_back(r);
 	}
 };
 } // namespace

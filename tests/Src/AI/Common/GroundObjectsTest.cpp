@@ -55,9 +55,9 @@ ActorRecord Wall(int id, int x, int y, int w, int h)
 
 TEST_F(CommonObjectsTest, AWallPutsItsBoxAroundItsPositionAndADegenerateOneNone)
 {
-	level.actors.push_back(Wall(20, 700, 300, 300, 40));
-	level.actors.push_back(Wall(21, 900, 300, 0, 40));
-	level.actors.push_back(Wall(22, 1000, 300, 50, -4));
+	plan.files.actors.push_back(Wall(20, 700, 300, 300, 40));
+	plan.files.actors.push_back(Wall(21, 900, 300, 0, 40));
+	plan.files.actors.push_back(Wall(22, 1000, 300, 50, -4));
 	Start();
 	std::vector<CLucencyWall*> walls = FindAll<CLucencyWall>();
 	ASSERT_EQ(walls.size(), 3u);
@@ -87,8 +87,8 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 	still.words[ActorRecord::LEFT_END] = 10;
 	still.words[ActorRecord::RIGHT_END] = 110;
 	still.words[CRoller::kWordFallSpeed] = 0;
-	level.actors.push_back(r);
-	level.actors.push_back(still);
+	plan.files.actors.push_back(r);
+	plan.files.actors.push_back(still);
 	Start();
 	std::vector<CRoller*> rollers = FindAll<CRoller>();
 	ASSERT_EQ(rollers.size(), 2u);
@@ -119,8 +119,8 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 
 TEST_F(CommonObjectsTest, ADrumUnderTwoPixelsHighKeepsAUsableRadius)
 {
-	level.actors.push_back(qm_test::TestActor(110, 30, 400, 100));
-	beforeStart = [] { qm_test::WriteColourBank("lv_elect/transistor", 120, 1, 0x16503A); };
+	plan.files.actors.push_back(qm_test::TestActor(110, 30, 400, 100));
+	plan.banks = [] { qm_test::WriteColourBank("lv_elect/transistor", 120, 1, 0x16503A); };
 	Start();
 	const CRoller* roller = Find<CRoller>();
 	ASSERT_TRUE(roller);
@@ -136,7 +136,7 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	ActorRecord arrow = qm_test::TestActor(146, 42, 600, 300);
 	arrow.words[ActorRecord::FLAGS] = 4;
 	arrow.words[ActorRecord::FRAME_ID] = -1;
-	level.actors.insert(level.actors.end(), {on, off, arrow});
+	plan.files.actors.insert(plan.files.actors.end(), {on, off, arrow});
 	Start();
 	std::vector<CSlidePlatform*> platforms = FindAll<CSlidePlatform>();
 	ASSERT_EQ(platforms.size(), 2u);

@@ -24,14 +24,14 @@ using wheeltest::Tuning;
 
 TEST_F(CommonObjectsTest, OneOfTwoHeroesHangsOnThePulleyAndRidesItToTheLinesEnd)
 {
-	level.actors.push_back(qm_test::TestActor(1, 5, int(kHeroX), int(kFloorY)));
-	level.actors.push_back(qm_test::TestActor(39, 6, int(kHeroX), kLineY + 60));
-	lines = {{CWheel::kLineAuto, {{int(kHeroX) - 100, kLineY}, {kLineEnd, kLineY}}}};
+	plan.files.actors.push_back(qm_test::TestActor(1, 5, int(kHeroX), int(kFloorY)));
+	plan.files.actors.push_back(qm_test::TestActor(39, 6, int(kHeroX), kLineY + 60));
+	plan.lines = {{CWheel::kLineAuto, {{int(kHeroX) - 100, kLineY}, {kLineEnd, kLineY}}}};
 	// Tall enough to reach up through its line, as the drawn pulley does.
 	qm_test::WriteColourBank("lv_common/pulley", 32, 96, 0x4A4658, 3, 3, 2, 16, 80);
 	Start();
-	ASSERT_EQ(gsLevel->GetMainPlayerCount(), 2);
-	CWorm* other = gsLevel->GetMainWorm(1);
+	ASSERT_EQ(level->GetMainPlayerCount(), 2);
+	CWorm* other = level->GetMainWorm(1);
 	CWheel* pulley = Find<CWheel>();
 	ASSERT_TRUE(pulley && other);
 	pulley->SetParams(Tuning());

@@ -61,7 +61,7 @@ TEST_F(CommonObjectsTest, ARollUpSpeedSurvivesASaveAndALoad)
 
 TEST_F(CommonObjectsTest, ARollUpTakesAHeroInTheAirNotAStandingOne)
 {
-	level.triggers = {RollUp(-1500)};
+	plan.files.triggers = {RollUp(-1500)};
 	Start();
 	auto* fan = FindTrigger<CTriggerRollUp>();
 	ASSERT_TRUE(fan);
@@ -96,7 +96,7 @@ TEST_F(CommonObjectsTest, ARollUpHoldsTheRisingHeroAtItsCentreThenLaunchesHimAtI
 	plain.id = 4;
 	plain.left = 850;
 	plain.right = 950;
-	level.triggers = {RollUp(-1500), plain};
+	plan.files.triggers = {RollUp(-1500), plain};
 	Start();
 	struct Case
 	{

@@ -109,14 +109,14 @@ TEST_F(CommonObjectsTest, AStairWithoutItsTextureIsRefused)
 
 TEST_F(CommonObjectsTest, AHeroAndTheSuitRideABeltEitherWay)
 {
-	beforeStart = [] { WriteTrackBank(3); };
+	plan.banks = [] { WriteTrackBank(3); };
 	// Both within the first view.
-	level.actors.push_back(Belt(0, 300, 1, 256, -1));
-	level.actors.push_back(Belt(400, 300, 1, 256, -150));
+	plan.files.actors.push_back(Belt(0, 300, 1, 256, -1));
+	plan.files.actors.push_back(Belt(400, 300, 1, 256, -150));
 	// In play from the start: an activation would put it back on its place.
 	ActorRecord suit = qm_test::TestActor(54, 20, 200, 500);
 	suit.words[CArmor::kWordAttachActor] = -1;
-	level.actors.push_back(suit);
+	plan.files.actors.push_back(suit);
 	Start();
 	std::vector<CTransferBelt*> belts = FindAll<CTransferBelt>();
 	CArmor* armor = Find<CArmor>();
@@ -160,10 +160,10 @@ TEST_F(CommonObjectsTest, AWallStopsTheSuitSlidingIntoIt)
 	ActorRecord wall = qm_test::TestActor(101, 20, 700, 450);
 	wall.words[CLucencyWall::kWordWidth] = 40;
 	wall.words[CLucencyWall::kWordHeight] = 100;
-	level.actors.push_back(wall);
+	plan.files.actors.push_back(wall);
 	ActorRecord suit = qm_test::TestActor(54, 21, 500, 200);
 	suit.words[CArmor::kWordAttachActor] = -1;
-	level.actors.push_back(suit);
+	plan.files.actors.push_back(suit);
 	Start();
 	CArmor* armor = Find<CArmor>();
 	ASSERT_TRUE(armor);

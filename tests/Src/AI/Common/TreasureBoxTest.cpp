@@ -43,7 +43,7 @@ protected:
 
 TEST_F(TreasureBoxTest, OneStrikeShakesOutOneTreasureHowEverLongTheWhipStaysOut)
 {
-	level.triggers = {BoxRecord(400, 420, 460, 480)};
+	plan.files.triggers = {BoxRecord(400, 420, 460, 480)};
 	Start();
 	GiveHeroAWhip();
 	auto* box = FindTrigger<CTreasureBox>();
@@ -69,7 +69,7 @@ TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutClass60BelowLeftOfTheCe
 {
 	Start();
 	std::vector<ActorRecord> spawned;
-	CTreasureBox box(BoxRecord(1000, 200, 1100, 300), *gsLevel->GetBonusManager(),
+	CTreasureBox box(BoxRecord(1000, 200, 1100, 300), *level->GetBonusManager(),
 	                 [&](const ActorRecord& r) { spawned.push_back(r); });
 	for (int i = 0; i < 5; ++i)
 		box.PutOutTreasure();
@@ -91,7 +91,7 @@ TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutClass60BelowLeftOfTheCe
 TEST_F(TreasureBoxTest, AShakenOutPickupFallsToTheGroundAndVanishesAfter5000Ms)
 {
 	Start();
-	CTreasureBox box(BoxRecord(1000, 300, 1100, 400), *gsLevel->GetBonusManager(), nullptr);
+	CTreasureBox box(BoxRecord(1000, 300, 1100, 400), *level->GetBonusManager(), nullptr);
 	box.PutOutTreasure();
 	ASSERT_EQ(box.GetTreasures().size(), 1u);
 	CBonusActor& t = *box.GetTreasures()[0];
@@ -110,7 +110,7 @@ TEST_F(TreasureBoxTest, AShakenOutPickupFallsToTheGroundAndVanishesAfter5000Ms)
 	EXPECT_EQ(t.GetBonus()->bActive, 0);
 
 	// A level reset drops the record under the actor, which then keeps off it.
-	gsLevel->GetBonusManager()->Reset();
+	level->GetBonusManager()->Reset();
 	EXPECT_EQ(t.GetBonus(), nullptr);
 	Frame();
 	box.Update();

@@ -4,7 +4,7 @@
 // animation shows the body (rect 0) for two ticks; the whip's strikes show a
 // lash-out frame whose reach (rect 1) ends 190 px ahead; the guns' frames carry the
 // muzzle as piece 0; the swing's frames hold the whip's end on an arc.
-#include "../../GameState/LevelMenusFixture.h"
+#include "ActorLevelFixture.h"
 
 #include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWorm.h"
@@ -22,19 +22,16 @@
 
 namespace herotest
 {
-inline const char* kTuning = R"(
-function wormcfg01()
-	return { WORM_G = 3000, WORM_JUMP_SPEED_Y = -1300, WORM_RUN_SPEED = 450, WORM_HANG_SPEED_X = 200,
-	         WORM_MAX_FALL_SPEED_Y = 1400, WORM_SHOOT_INTERVAL = 30, WORM_MAX_HP = 100,
-	         WORM_MAX_HP_MULTIPLE = 10, WORM_INVINCIBLE_TIME = 2,
-	         WORM_SWING_LEAVING_SPEED_X = 500, WORM_SWING_LEAVING_SPEED_OFFSET_LIMIT = 500,
-	         WORM_SWING_LEAVING_SPEED_Y_NORMAL = -900, WORM_SWING_LEAVING_SPEED_Y_FAST = -1200,
-	         WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT = 450, WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A = 400,
-	         WORM_JUMP_LINEAR_ADJUST_AX_SLOW = 1200, WORM_JUMP_LINEAR_ADJUST_AX_NORMAL = 2400,
-	         WORM_JUMP_LINEAR_ADJUST_AX_FAST = 3600,
-	         WORM_SLIDE_UP_MAX_SPEED = -300, WORM_SLIDE_UP_A = -1500, WORM_SLIDE_X_SPEED = 300,
-	         WORM_SLIDE_HIT_DOWN_SPEED = 600, WORM_SLIDE_HIT_DOWN_TIME = 300 }
-end
+// The hero's keys beyond the small tuning's, and the damage table.
+inline const char* kHeroKeys =
+    "WORM_SWING_LEAVING_SPEED_X = 500, WORM_SWING_LEAVING_SPEED_OFFSET_LIMIT = 500, "
+    "WORM_SWING_LEAVING_SPEED_Y_NORMAL = -900, WORM_SWING_LEAVING_SPEED_Y_FAST = -1200, "
+    "WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT = 450, WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_A = 400, "
+    "WORM_JUMP_LINEAR_ADJUST_AX_SLOW = 1200, WORM_JUMP_LINEAR_ADJUST_AX_NORMAL = 2400, "
+    "WORM_JUMP_LINEAR_ADJUST_AX_FAST = 3600, "
+    "WORM_SLIDE_UP_MAX_SPEED = -300, WORM_SLIDE_UP_A = -1500, WORM_SLIDE_X_SPEED = 300, "
+    "WORM_SLIDE_HIT_DOWN_SPEED = 600, WORM_SLIDE_HIT_DOWN_TIME = 300";
+inline const char* kWeaponTable = R"(
 function weapon_damage_table()
 	return { general = { shoot_h = 4, shoot_w = 1 },
 	         damageparam = { easy = 1, normal = 1, hard = 1, original = 1, hero_multiple = 10, enemy_multiple = 1 },
@@ -103,15 +100,16 @@ inline std::string HeroManifest()
 	return m;
 }
 
-class HeroLevelTest : public levelmenus::LevelMenusTest
+class HeroLevelTest : public qm_test::ActorLevelTest
 {
 protected:
 	// The test level with extra actors (class, x) on the floor, triggers and
-	// actors of whole records.
+	// actors of whole records; the hero stands on the floor.
 	void StartLevel(const std::vector<std::pair<int, int>>& extra = {},
 	                std::vector<TriggerRecord> triggers = {}, const std::vector<ActorRecord>& records = {})
 	{
-		zov::test::TestLevel tl = qm_test::DefaultTestLevel();
+		plan.files = qm_test::DefaultTestLevel();
+		zov::test::TestLevel& tl = plan.files;
 		tl.triggers = std::move(triggers);
 		tl.actors.insert(tl.actors.end(), records.begin(), records.end());
 		// The target stands where the default level's dog would.
@@ -121,24 +119,14 @@ protected:
 		int id = 10;
 		for (auto [cls, x] : extra)
 			tl.actors.push_back(qm_test::TestActor(cls, id++, x, static_cast<int>(kFloorY)));
-		MakeTestLevel({qm_test::TestLevelEntry{}, qm_test::LevelEntry("next")}, tl);
-		qm_test::WriteColourBank("lv_underwater/red_monster", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
-		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
-		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
-		ASSERT_EQ(luaL_dostring(L, kTuning), 0);
+		plan.entries = {qm_test::TestLevelEntry{}, qm_test::LevelEntry("next")};
+		plan.heroKeys = kHeroKeys;
+		plan.lua = {kWeaponTable};
 		if (followingCamera)
-		{
-			ASSERT_EQ(luaL_dostring(L, qm_test::kCameraTuning), 0);
-		}
-		CWeaponInfo::RefreshLua();
-		CSaveState::SaveGameDifficulty(1);
-		level = StartTestLevel();
-		ASSERT_TRUE(level->IsLoadingEnded());
-		hero = level->GetMainWorm(0);
-		ASSERT_TRUE(hero);
-		for (int i = 0; i < 5; ++i)
-			Frame();
-		ASSERT_TRUE(hero->IsOnGround());
+			plan.lua.push_back(qm_test::kCameraTuning);
+		LoadStanding();
+		if (HasFatalFailure())
+			return;
 		ASSERT_FLOAT_EQ(hero->GetY(), kFloorY);
 	}
 	// The test level, then the tuning's changes laid over the test tuning.
@@ -151,30 +139,19 @@ protected:
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			level->GetMainWorm(i)->RefreshLua();
 	}
-	void SetUp() override
+	void BeforeLoading() override
 	{
-		LevelMenusTest::SetUp();
-		if (HasFatalFailure())
-			return;
-		GSManager::SetStateCreator(levelmenus::CreateLevelState);
-		levelmenus::WriteBank("main_menu2", "main_menu2.png", 25, 2, 2, 512);
-		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
+		qm_test::WriteColourBank("lv_underwater/red_monster", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
+		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
+		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
+		CSaveState::SaveGameDifficulty(1);
 	}
-	void TearDown() override
-	{
-		GSManager::DeleteSingleton();
-		CSoundManager::DeleteSingleton();
-		GSManager::SetStateCreator(nullptr);
-		LevelMenusTest::TearDown();
-	}
-	void Press(int code) { keyboard->PressKey(code); }
-	void Lift(int code) { keyboard->ReleaseKey(code); }
 	// Every placeholder of the class, in level order.
 	std::vector<CPlaceholderActor*> Actors(int classId) const
 	{
 		std::vector<CPlaceholderActor*> found;
-		for (CActor* a : level->GetAllActors())
-			if (auto* p = dynamic_cast<CPlaceholderActor*>(a); p && p->GetClassId() == classId)
+		for (CPlaceholderActor* p : FindAll<CPlaceholderActor>())
+			if (p->GetClassId() == classId)
 				found.push_back(p);
 		return found;
 	}
@@ -187,8 +164,6 @@ protected:
 		return damage;
 	}
 
-	GSLevel* level = nullptr;
-	CWorm* hero = nullptr;
 	// The camera follows the hero (the game's tuning); otherwise it stands
 	// still and the hero stays inside its first view.
 	bool followingCamera = false;

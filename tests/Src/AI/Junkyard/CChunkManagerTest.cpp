@@ -33,7 +33,7 @@ protected:
 		if (!heap)
 			return nullptr;
 		EXPECT_FALSE(heap->IsActive()) << "only its trigger switches it on";
-		Level()->ActivateActor(heap, true);
+		level->ActivateActor(heap, true);
 		Frame();
 		return heap;
 	}
@@ -249,7 +249,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	EXPECT_GE(heap->GetX(), float(heap->Tuning().chunkInitPosX + 450));
 	EXPECT_TRUE(heap->m_bFinished);
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
-	EXPECT_TRUE(Level()->IsWon());
+	EXPECT_TRUE(level->IsWon());
 	// Asked once: a later frame does not ask again.
 	CCurrentLevel::m_nextLevelId = -7;
 	Frame();

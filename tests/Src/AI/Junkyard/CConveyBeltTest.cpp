@@ -125,7 +125,7 @@ TEST_P(ConveyBeltRecycleTest, APieceIsRecycledOnlyBelowBothTheCameraAndItsDepth)
 	CConveyBelt* belt = StartWithBelt(lua.c_str());
 	CAttachActor* piece = First(belt);
 	ASSERT_NE(piece, nullptr);
-	const float y = c.inactiveY == 0.f ? Level()->GetCameraRect().LowerRightCorner.Y + c.y : c.y;
+	const float y = c.inactiveY == 0.f ? level->GetCameraRect().LowerRightCorner.Y + c.y : c.y;
 	piece->SetPosition(5000.f, y, 0.f);
 	Frame();
 	const auto& live = belt->GetActiveStuff();

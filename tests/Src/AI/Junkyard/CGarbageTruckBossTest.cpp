@@ -44,7 +44,7 @@ protected:
 		EXPECT_FALSE(truck->IsActive()) << "only its trigger switches it on";
 		CSaveState::SaveGameDifficulty(difficulty);
 		truck->Init();
-		Level()->ActivateActor(truck, true);
+		level->ActivateActor(truck, true);
 		Frames(3);
 		return truck;
 	}
@@ -176,7 +176,7 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 	ASSERT_NE(truck->GetGunBonusIndex(), -1);
 	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = ammo;
 	Frame();
-	stBonus* pickup = Level()->GetBonusManager()->GetDynamicBonus(truck->GetGunBonusIndex());
+	stBonus* pickup = level->GetBonusManager()->GetDynamicBonus(truck->GetGunBonusIndex());
 	ASSERT_NE(pickup, nullptr);
 	EXPECT_EQ(pickup->bActive != 0, ammo <= 99);
 	if (ammo > 99)
@@ -195,7 +195,7 @@ TEST_F(TruckTest, APickupThatNamesNothingIsNoneUntilTheNextActivation)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
-	Level()->GetBonusManager()->ReleaseDynamicBonus(truck->GetGunBonusIndex());
+	level->GetBonusManager()->ReleaseDynamicBonus(truck->GetGunBonusIndex());
 	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 10;
 	Frame();
 	EXPECT_EQ(truck->GetGunBonusIndex(), -1);
@@ -222,7 +222,7 @@ TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsT
 	truck->m_BandTriggers.clear();
 	EXPECT_FALSE(truck->IsActive());
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
-	EXPECT_TRUE(Level()->IsWon());
+	EXPECT_TRUE(level->IsWon());
 }
 
 TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
@@ -233,7 +233,7 @@ TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
 	truck->ChangeState(CGarbageTruckDie::GetSingletonPtr());
 	Frames(10);
 	CCurrentLevel::m_nextLevelId = -7;
-	Level()->InActivateActor(truck);
+	level->InActivateActor(truck);
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, -7);
-	EXPECT_FALSE(Level()->IsWon());
+	EXPECT_FALSE(level->IsWon());
 }

@@ -4,6 +4,7 @@
 
 #include "AI/Junkyard/CRaven.h"
 #include "AI/Junkyard/CRavenStates.h"
+#include "Common/ConfigValue.h"
 
 using junkyard_test::Record;
 

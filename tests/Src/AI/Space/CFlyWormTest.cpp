@@ -107,13 +107,13 @@ TEST_F(FlyWormTest, AJoltSpendsTheLastShieldForThreeSeconds)
 	ASSERT_NE(hero, nullptr);
 	Frames(2);
 	Hud()->m_nShieldCount[0] = 1;
-	Level()->GetPad()->SetButtonMode(BUTTON_MODE_TILT_2);
+	level->GetPad()->SetButtonMode(BUTTON_MODE_TILT_2);
 	Press(PAD_KEY_JUMP);
 	Frame();
 	Lift(PAD_KEY_JUMP);
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyInvincible::GetSingletonPtr());
 	EXPECT_EQ(Hud()->m_nShieldCount[0], 0);
-	EXPECT_EQ(Level()->GetPad()->GetButtonMode(), BUTTON_MODE_TILT);
+	EXPECT_EQ(level->GetPad()->GetButtonMode(), BUTTON_MODE_TILT);
 	Frames(187);
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyInvincible::GetSingletonPtr());
 	Frame();
@@ -146,9 +146,9 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	Frame();
 	EXPECT_TRUE(hero->m_bArrived);
 	EXPECT_EQ(hero->m_bWon, !c.rivalFirst);
-	for (int i = 0; i < 2000 && !Level()->IsEnded(); ++i)
+	for (int i = 0; i < 2000 && !level->IsEnded(); ++i)
 		Frame();
-	ASSERT_TRUE(Level()->IsEnded());
+	ASSERT_TRUE(level->IsEnded());
 	EXPECT_STREQ(CLevelTable::GetLevelName(CCurrentLevel::m_nextLevelId), c.next);
 	EXPECT_EQ(CCurrentLevel::m_preLevelId, c.preLevel);
 }

@@ -131,7 +131,7 @@ TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen20
 	for (int j = 0; j < 2; ++j)
 		manager->m_nNextProperty[j] = int(manager->GetProperties().size());
 	for (int s = 0; s < 60; ++s)
-		Level()->InActivateActor(manager->GetObject(s));
+		level->InActivateActor(manager->GetObject(s));
 	for (int s = 0; s < 60; ++s)
 		manager->GetObject(s)->m_bPassed = true;
 	Frame();
@@ -199,7 +199,7 @@ TEST_F(SpaceCourseTest, TheHudShowsAtMost99AndAShieldCountsForItsPlayer)
 		Frame();
 	}
 	EXPECT_EQ(Hud()->m_nShieldCount[0], 1);
-	EXPECT_EQ(Level()->GetPad()->GetButtonMode(), BUTTON_MODE_TILT_2);
+	EXPECT_EQ(level->GetPad()->GetButtonMode(), BUTTON_MODE_TILT_2);
 	Hud()->m_nBubbleCount[0] = 120;
 	Hud()->PaintBonus();
 	EXPECT_EQ(Hud()->m_nBubbleCount[0], 99);
@@ -241,12 +241,10 @@ TEST_F(SpaceCourseTest, ARaceWithoutItsStarfieldBankFailsToLoad)
 
 TEST_F(SpaceCourseTest, EachViewsStarfieldStreamsAtItsHerosSpeedAndStandsStillInThePause)
 {
-	const int players = CCurrentLevel::m_maxPlayer;
-	CCurrentLevel::m_maxPlayer = 2;
+	plan.players = 2;
 	StartRace({}, true, 2);
-	CCurrentLevel::m_maxPlayer = players;
 	ASSERT_FALSE(IsResourceError());
-	const SpaceBackground* sky = Level()->GetSpaceBackground();
+	const SpaceBackground* sky = level->GetSpaceBackground();
 	ASSERT_NE(sky, nullptr);
 	ASSERT_EQ(sky->Nodes().size(), 2u);
 	for (const CSpaceLevelSceneNode* node : sky->Nodes())
@@ -282,7 +280,7 @@ TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWra
 	EXPECT_NEAR(at.X, 0.866f, 1e-3f) << "down the 30-degree line";
 	EXPECT_NEAR(at.Y, 0.5f, 1e-3f);
 	CSpaceStar* star = nullptr;
-	for (CActor* a : Level()->GetAllActors())
+	for (CActor* a : level->GetAllActors())
 		if (auto* s = dynamic_cast<CSpaceStar*>(a))
 			star = s;
 	ASSERT_NE(star, nullptr);

@@ -1,6 +1,7 @@
 // The real executable, headless, in a folder of its own beside a copy of the
 // built data folder: a data file taken away or damaged ends the run with a
-// non-zero status and a line naming the file (a sound only warns); no display,
+// non-zero status and a line naming the file (a sound only warns), the banks
+// the menus need before the splash screen ends; no display,
 // no sound device and a save folder that cannot be made each say so once.
 #include "GameRunFixture.h"
 
@@ -30,6 +31,35 @@ TEST_F(GameRun, AMissingOrDamagedDataFileEndsTheRunNamingIt)
 		if (c.replacement)
 			std::ofstream(data(c.file), std::ios::binary) << c.replacement;
 		const RunResult r = run("--headless --frames 1200");
+		EXPECT_EQ(1, r.status) << r.output;
+		EXPECT_EQ(1, CountLines(r.output, "cannot go on: " + std::string(c.file) + ": ")) << r.output;
+	}
+}
+
+TEST_F(GameRun, ABankTheMenusNeedIsCheckedBeforeTheSplashScreen)
+{
+	// 300 frames are five seconds at the game's pace; the splash screen alone lasts longer.
+	const struct
+	{
+		const char* file;
+		const char* replacement; // nullptr: the file is taken away
+	} cases[] = {
+	    {"data/2d/main_menu.celpack", nullptr},
+	    {"data/2d/menu_resource.celpack", "not a sprite bank"},
+	    {"data/2d/main_menu2.celpack", ""},
+	    {"data/2d/font_t.celpack", nullptr},
+	    {"data/2d/lv_scrapton/dog.celpack", "\x01\x02"},
+	    {"data/2d/mm_title.png", nullptr},
+	    {"data/produced-files.txt", nullptr},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.file);
+		SetUp();
+		fs::remove(data(c.file));
+		if (c.replacement)
+			std::ofstream(data(c.file), std::ios::binary) << c.replacement;
+		const RunResult r = run("--headless --frames 300");
 		EXPECT_EQ(1, r.status) << r.output;
 		EXPECT_EQ(1, CountLines(r.output, "cannot go on: " + std::string(c.file) + ": ")) << r.output;
 	}

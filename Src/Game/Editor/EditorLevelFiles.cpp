@@ -66,7 +66,7 @@ std::string EditorLevelFiles::Folder()
 	folder = fs::absolute(folder, ec);
 	if (!ec)
 		fs::create_directories(folder, ec);
-	if (ec || !fs::is_directory(folder))
+	if (ec || !fs::is_directory(folder, ec))
 	{
 		LogError("editor: folder %s cannot be made: %s", folder.string().c_str(), ec.message().c_str());
 		return {};

@@ -275,6 +275,17 @@ bool EditorLevelFiles::LoadPhysics(const std::string& file)
 	return ok;
 }
 
+bool EditorLevelFiles::LoadForeground(const std::string& file)
+{
+	if (!m_level.LoadLevelBackground_editor(file.c_str()))
+	{
+		LogError("editor: scenery %s not loaded; the level keeps its own", file.c_str());
+		return false;
+	}
+	LogDone(file + " loaded");
+	return true;
+}
+
 bool EditorLevelFiles::LoadLevel(int index)
 {
 	if (index < 0 || index >= CLevelTable::m_totalLevelNumber)

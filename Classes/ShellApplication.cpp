@@ -6,6 +6,7 @@
 #include "EAGLView.h"
 #include "FixedStepClock.h"
 #include "Game/Application.h"
+#include "Game/DataFolderCheck.h"
 #include "Game/DirectStart.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "HeadlessGLSurface.h"
@@ -169,9 +170,10 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 		SDL_Quit();
 		return 1;
 	}
-	// A failed start-up ends the run with the reason it noted; so does a font
-	// bank that cannot be read (the game cannot show its texts without).
-	if (!view->startedUp() || !FontManager::GetSingletonPtr()->LoadAllFonts())
+	// A failed start-up ends the run with the reason it noted; so does a data
+	// folder short of what its build produced, or a font bank that cannot be
+	// read (the game cannot show its texts without).
+	if (!view->startedUp() || !DataFolderCheck::Run() || !FontManager::GetSingletonPtr()->LoadAllFonts())
 		SetResourceError();
 	SetIdleTimerHook(options.headless ? nullptr : &AllowScreenBlanking);
 	// A resource error ends the run: its one line, a message box over a window, status 1.

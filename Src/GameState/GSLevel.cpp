@@ -954,6 +954,29 @@ bool GSLevel::GetForgroundLayerViewStatus(int group) const
 	return m_layerNode && m_layerNode->GetLayerViewStatus(group);
 }
 
+bool GSLevel::LoadLevelBackground_editor(const char* file)
+{
+	zov::ZovDevice* device = Device();
+	zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
+	if (!smgr || !file || !*file)
+		return false;
+	auto* node =
+	    new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {}, {1.f, -1.f, 1.f});
+	if (!node->LoadLevelData(file))
+	{
+		node->remove();
+		node->drop();
+		return false;
+	}
+	if (m_layerNode)
+	{
+		m_layerNode->remove();
+		m_layerNode->drop();
+	}
+	m_layerNode = node;
+	return true;
+}
+
 void GSLevel::SetForgroundLayerViewStatus(int group, bool shown)
 {
 	if (m_layerNode)

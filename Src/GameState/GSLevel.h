@@ -207,6 +207,9 @@ public:
 	void RemoveTrigger(CTrigger* trigger) { m_world.RemoveTrigger(trigger); }
 	void AddItemToBonusManager(const BonusFile::Pickup& pickup);
 	void debug_SetClassKillScore(int classId, int score) { m_world.debug_SetClassKillScore(classId, score); }
+	// The editor's layer file as the level's scenery, in a node of its own;
+	// a file that does not load leaves the scenery as it was (false).
+	bool LoadLevelBackground_editor(const char* file);
 	// Deletes the old triggers (their actors forget them), takes these and
 	// binds them to the actors that name them.
 	void ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId)

@@ -57,7 +57,7 @@ QPM::QPM(int languageIndex, Environment environment)
 	if (!m_env.now)
 		m_env.now = [] { return 0.0; };
 	const std::string dateI = QPMFiles::GetFileName("dateI", true);
-	if (std::filesystem::is_regular_file(dateI))
+	if (QPMFiles::IsFile(dateI))
 		setState(QPM_STATE_INIT);
 	else
 		Close("ERROR: Make sure you have called 'QPMSendGameInfo' from a QPMSendInfo object (" + dateI +
@@ -575,8 +575,8 @@ void QPM::savePricesStates()
 	for (QPMGame* g : m_records)
 	{
 		m_newItems += g->m_newPrice ? 1 : 0;
-		g->m_new = g->Config().plain && std::filesystem::is_regular_file(QPMFiles::GetFileName(
-		                                    g->Code() + "_" + m_identity.lang + "_save", true));
+		g->m_new = g->Config().plain &&
+		           QPMFiles::IsFile(QPMFiles::GetFileName(g->Code() + "_" + m_identity.lang + "_save", true));
 		m_newItems += g->m_new ? 1 : 0;
 	}
 	QPMFiles::WriteAtomic(
@@ -603,7 +603,7 @@ void QPM::ReadPackIndex()
 void QPM::UnpackDemoFiles()
 {
 	const std::string firstRun = QPMFiles::GetFileName("first_run", true);
-	if (std::filesystem::exists(firstRun))
+	if (QPMFiles::IsFile(firstRun))
 		return;
 	std::vector<uint8_t> bytes;
 	const auto files =
@@ -642,7 +642,8 @@ void QPM::CheckForStatus(QPMGame& game)
 		return;
 	}
 	const std::string own = QPMUpdater::PackPath(c.fileName);
-	if (std::filesystem::is_regular_file(own))
+	std::error_code error;
+	if (QPMFiles::IsFile(own, error))
 	{
 		game.m_packAvailable = true;
 		game.m_packUpToDate = MD5Matches(own, c.md5);
@@ -652,6 +653,9 @@ void QPM::CheckForStatus(QPMGame& game)
 		      code);
 		return;
 	}
+	if (error)
+		std::fprintf(stderr, "The catalog's pack of %s (%.80s) cannot be looked for: %s\n", code,
+		             c.fileName.c_str(), error.message().c_str());
 	game.m_packIndex = QPMPack::Find(m_packIndex, c.fileName);
 	game.m_packAvailable = game.m_packIndex >= 0;
 	if (!game.m_packAvailable)

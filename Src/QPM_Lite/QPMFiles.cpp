@@ -89,6 +89,17 @@ std::string QPMFiles::Find(const std::string& name)
 	return {};
 }
 
+bool QPMFiles::IsFile(const std::string& path, std::error_code& error)
+{
+	return std::filesystem::is_regular_file(path, error);
+}
+
+bool QPMFiles::IsFile(const std::string& path)
+{
+	std::error_code ignored;
+	return IsFile(path, ignored);
+}
+
 bool QPMFiles::ReadWhole(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes)
 {
 	std::error_code ec;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 class QPMFiles
@@ -28,6 +29,10 @@ public:
 	// The bundle's file of that name, else the cache folder's; empty when neither exists.
 	static std::string Find(const std::string& name);
 	static bool fileExists(const std::string& name) { return !Find(name).empty(); }
+	// A regular file is there; false, not a throw, for a name the system
+	// refuses (too long, a folder in its path missing): catalog answers name them.
+	static bool IsFile(const std::string& path, std::error_code& error);
+	static bool IsFile(const std::string& path);
 
 	// Reads a whole file of at most maxBytes; false when it cannot be read or is larger.
 	static bool ReadWhole(const std::string& path, std::vector<uint8_t>& out,

@@ -6,6 +6,16 @@
 
 namespace levelc
 {
+namespace
+{
+// A name from the map as a refusal quotes it: a runaway one cut short.
+std::string Shortened(const std::string& name)
+{
+	constexpr std::size_t kShown = 80;
+	return name.size() <= kShown ? name : name.substr(0, kShown) + "...";
+}
+} // namespace
+
 TileSets::TileSets(const SourceFile& map, const ArtFiles& art)
 {
 	for (const pugi::xml_node& node : map.Document().child("map").children("tileset"))
@@ -20,8 +30,10 @@ TileSets::TileSets(const SourceFile& map, const ArtFiles& art)
 			continue;
 		}
 		const std::filesystem::path path = std::filesystem::path(map.Path()).parent_path() / source;
-		if (!std::filesystem::is_regular_file(path))
-			map.Refuse(node, std::string("missing tileset \"") + source + "\"");
+		std::error_code ec;
+		if (!std::filesystem::is_regular_file(path, ec))
+			map.Refuse(node,
+			           "missing tileset \"" + Shortened(source) + "\"" + (ec ? ": " + ec.message() : ""));
 		m_external.push_back(std::make_unique<SourceFile>(SourceFile::Load(path.string())));
 		const SourceFile& tsx = *m_external.back();
 		const pugi::xml_node root = tsx.Document().child("tileset");

@@ -39,6 +39,8 @@ void CAttachActor::ResetActorState()
 	m_bHitFromAbove = false;
 	m_fBounceFactor = 0.5f;
 	m_nCollisionType = 1;
+	// The pool outlives an application: the clock is looked up afresh.
+	m_pTimer = nullptr;
 }
 
 bool CAttachActor::IsCollisionWithHero(CActor* hero)

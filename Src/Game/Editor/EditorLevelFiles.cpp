@@ -66,7 +66,7 @@ std::string EditorLevelFiles::Folder()
 	folder = fs::absolute(folder, ec);
 	if (!ec)
 		fs::create_directories(folder, ec);
-	if (ec || !fs::is_directory(folder))
+	if (ec || !fs::is_directory(folder, ec))
 	{
 		LogError("editor: folder %s cannot be made: %s", folder.string().c_str(), ec.message().c_str());
 		return {};
@@ -273,6 +273,17 @@ bool EditorLevelFiles::LoadPhysics(const std::string& file)
 	else
 		LogError("editor: ground %s failed", file.c_str());
 	return ok;
+}
+
+bool EditorLevelFiles::LoadForeground(const std::string& file)
+{
+	if (!m_level.LoadLevelBackground_editor(file.c_str()))
+	{
+		LogError("editor: scenery %s not loaded; the level keeps its own", file.c_str());
+		return false;
+	}
+	LogDone(file + " loaded");
+	return true;
 }
 
 bool EditorLevelFiles::LoadLevel(int index)

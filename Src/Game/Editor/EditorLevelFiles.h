@@ -30,6 +30,8 @@ public:
 	bool SaveCurrentLevel();
 	bool LoadActors(const std::string& file);
 	bool LoadPhysics(const std::string& file);
+	// A layer geometry file as the level's scenery.
+	bool LoadForeground(const std::string& file);
 	// The level table's entry `index`: its ground, triggers and actors.
 	bool LoadLevel(int index);
 

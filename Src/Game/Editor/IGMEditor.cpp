@@ -577,6 +577,9 @@ void IGMEditor::OnFileSelected(IGUIElement* caller)
 	EditorLevelFiles files(*m_pLevel);
 	switch (dialog->getID())
 	{
+	case 0:
+		files.LoadForeground(name);
+		break;
 	case 1:
 		files.LoadPhysics(name);
 		break;

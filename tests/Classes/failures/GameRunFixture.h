@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -95,6 +96,29 @@ protected:
 		result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
 		result.output = ReadText(m_dir / "output.txt");
 		return result;
+	}
+
+	// A data file taken away (no replacement) or replaced by other bytes.
+	struct DamagedFile
+	{
+		const char* file;
+		const char* replacement;
+	};
+	// Each damage on a fresh copy ends a run with args at status 1 and one
+	// line naming the file.
+	void ExpectEachEndsTheRunNamingIt(const std::vector<DamagedFile>& cases, const std::string& args)
+	{
+		for (const DamagedFile& c : cases)
+		{
+			SCOPED_TRACE(c.file);
+			SetUp();
+			fs::remove(data(c.file));
+			if (c.replacement)
+				std::ofstream(data(c.file), std::ios::binary) << c.replacement;
+			const RunResult r = run(args);
+			EXPECT_EQ(1, r.status) << r.output;
+			EXPECT_EQ(1, CountLines(r.output, "cannot go on: " + std::string(c.file) + ": ")) << r.output;
+		}
 	}
 
 	fs::path m_dir;

@@ -1,6 +1,7 @@
 // The real executable, headless, in a folder of its own beside a copy of the
 // built data folder: a data file taken away or damaged ends the run with a
-// non-zero status and a line naming the file (a sound only warns); no display,
+// non-zero status and a line naming the file (a sound only warns), the banks
+// the menus need before the splash screen ends; no display,
 // no sound device and a save folder that cannot be made each say so once.
 #include "GameRunFixture.h"
 
@@ -9,30 +10,33 @@ namespace gamerun
 
 TEST_F(GameRun, AMissingOrDamagedDataFileEndsTheRunNamingIt)
 {
-	const struct
-	{
-		const char* file;
-		const char* replacement; // nullptr: the file is taken away
-	} cases[] = {
-	    {"data/game_config.lua", nullptr},
-	    {"data/level_config.lua", "function GetLevelNumber( return 3 end\n"},
-	    {"data/sound_config.lua", nullptr},
-	    {"data/texts/menustr_en.bin", "\x05"},
-	    {"data/vantorix_logo.png", "\x89PNG\r\n\x1a\n not a picture"},
-	    {"data/2d/main_menu.celpack", nullptr},
-	    {"data/2d/font_m.celpack", "not a sprite bank"},
-	};
-	for (const auto& c : cases)
-	{
-		SCOPED_TRACE(c.file);
-		SetUp();
-		fs::remove(data(c.file));
-		if (c.replacement)
-			std::ofstream(data(c.file), std::ios::binary) << c.replacement;
-		const RunResult r = run("--headless --frames 1200");
-		EXPECT_EQ(1, r.status) << r.output;
-		EXPECT_EQ(1, CountLines(r.output, "cannot go on: " + std::string(c.file) + ": ")) << r.output;
-	}
+	ExpectEachEndsTheRunNamingIt(
+	    {
+	        {"data/game_config.lua", nullptr},
+	        {"data/level_config.lua", "function GetLevelNumber( return 3 end\n"},
+	        {"data/sound_config.lua", nullptr},
+	        {"data/texts/menustr_en.bin", "\x05"},
+	        {"data/vantorix_logo.png", "\x89PNG\r\n\x1a\n not a picture"},
+	        {"data/2d/main_menu.celpack", nullptr},
+	        {"data/2d/font_m.celpack", "not a sprite bank"},
+	    },
+	    "--headless --frames 1200");
+}
+
+TEST_F(GameRun, ABankTheMenusNeedIsCheckedBeforeTheSplashScreen)
+{
+	// 300 frames are five seconds at the game's pace; the splash screen alone lasts longer.
+	ExpectEachEndsTheRunNamingIt(
+	    {
+	        {"data/2d/main_menu.celpack", nullptr},
+	        {"data/2d/menu_resource.celpack", "not a sprite bank"},
+	        {"data/2d/main_menu2.celpack", ""},
+	        {"data/2d/font_t.celpack", nullptr},
+	        {"data/2d/lv_scrapton/dog.celpack", "\x01\x02"},
+	        {"data/2d/mm_title.png", nullptr},
+	        {"data/produced-files.txt", nullptr},
+	    },
+	    "--headless --frames 300");
 }
 
 TEST_F(GameRun, AMissingSoundOnlyWarns)

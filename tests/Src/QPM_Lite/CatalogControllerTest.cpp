@@ -159,14 +159,18 @@ TEST(CatalogController, WithoutItsFilesTheCatalogClosesAtOnce)
 	{
 		const char* name;
 		const char* missing; // a bundle file removed; null: the install date
+		bool cacheNameTooLong = false;
 	};
 	const Case cases[] = {{"no install date", nullptr},
 	                      {"no identity", "qpmdata"},
 	                      {"no texts", "strings.bar"},
-	                      {"no screen images", "window"}};
+	                      {"no screen images", "window"},
+	                      {"a cache folder the system cannot name", nullptr, true}};
 	for (const Case& c : cases)
 	{
 		CatalogFixture f;
+		if (c.cacheNameTooLong)
+			setenv("QUILLMOTH_CACHE_DIR", (f.Cache() + "/" + std::string(5000, 'c')).c_str(), 1);
 		if (c.missing)
 		{
 			f.WriteDateI();

@@ -28,6 +28,13 @@ int LineOf(const std::string& text, const std::string& needle)
 }
 
 const std::string EndId = R"(<property name="Id" type="int" value="7"/>)";
+const std::string GroundTiles = R"(<tileset firstgid="1" name="ground")";
+// A tileset file named before the map's own tiles.
+std::string TilesetFile(const std::string& source)
+{
+	return R"(<tileset firstgid="1" source=")" + source + R"("/>
+ <tileset firstgid="9" name="ground")";
+}
 } // namespace
 
 // Each fault of a source is refused with its file, its line and the reason.
@@ -73,6 +80,10 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
 	     "group layers are not supported"},
 	    {"unknown object layer", R"(name="route")", R"(name="enemies")", R"(name="enemies")",
 	     "unknown object layer"},
+	    {"missing tileset file", GroundTiles, TilesetFile("art/none.tsx"), "none.tsx",
+	     "missing tileset \"art/none.tsx\""},
+	    {"tileset file name too long", GroundTiles, TilesetFile("art/" + std::string(4000, 'x') + ".tsx"),
+	     "xxxx.tsx", "missing tileset \"art/xxx"},
 	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
 	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
 	};

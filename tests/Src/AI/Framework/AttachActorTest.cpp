@@ -6,6 +6,7 @@
 #include "BankFixture.h"
 #include "Common/ConfigValue.h"
 #include "Common/Math.h"
+#include "Common/UniqueTimer.h"
 
 #include <cmath>
 
@@ -222,6 +223,22 @@ TEST_F(AttachActorTest, ThePoolGrowsAndHandsReleasedActorsOutAgain)
 	pool()->ReleaseAttachActor(&stranger);
 	pool()->ReleaseAttachActor(nullptr);
 	EXPECT_TRUE(stranger.m_bInUse);
+}
+
+TEST_F(AttachActorTest, AnActorHandedOutAgainForgetsTheClockOfAnEarlierApplication)
+{
+	// The pool outlives the application that first used it (a level bench
+	// repeats, tests start the game afresh): pieces that kept the old clock
+	// stood still and piled up.
+	CAttachActor* a = pool()->CreateAttachActor();
+	UniqueTimer closed;
+	a->m_pTimer = &closed;
+	pool()->ReleaseAttachActor(a);
+	CAttachActor* again = pool()->CreateAttachActor();
+	ASSERT_EQ(again, a);
+	EXPECT_NE(again->m_pTimer, &closed);
+	CAttachActor* clone = again->Clone();
+	EXPECT_NE(clone->m_pTimer, &closed);
 }
 
 TEST_F(AttachActorTest, ClonesShareNothingOwnedAndMakeTheirOwnBodies)

@@ -3,10 +3,14 @@
 // bite of a hero hanging from a line.
 #include "JunkyardLevelFixture.h"
 
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CDogStates.h"
 #include "Common/GameKeys.h"
+
+#include <cctype>
+#include <string>
 
 using junkyard_test::Record;
 
@@ -114,6 +118,54 @@ TEST_F(DogTest, HopsAtAHeroWithinFiftyAndHurtsHimByContact)
 	// What the hop took: already off his hit points, or still pending.
 	EXPECT_EQ(startHP - Hero()->GetHP() + Hero()->GetHurtPending(), 60);
 }
+
+struct HopContactCase
+{
+	const char* what;
+	// The state the dog finds him in; null: as the level left him (standing).
+	CState* (*state)();
+	// Damage he has still to take from an earlier hit.
+	int hurtPending;
+	bool hurt;
+};
+
+class DogHopContactTest : public DogTest, public ::testing::WithParamInterface<HopContactCase>
+{
+};
+
+TEST_P(DogHopContactTest, TheHopHurtsByTheHerosStateNotByWhatHeHasStillToTake)
+{
+	const HopContactCase& c = GetParam();
+	// Far off at first: no hop of its own before the check.
+	CDog* dog = StartWithDog(0, 0, 1100);
+	ASSERT_NE(dog, nullptr);
+	ASSERT_EQ(Hero()->GetInvincibleTime(), 0.f);
+	if (c.state)
+		Hero()->m_pCurrentState = c.state();
+	Hero()->SetHurt(c.hurtPending, nullptr);
+	dog->SetPosition(Hero()->GetX(), Hero()->GetY(), 0.f);
+	ASSERT_TRUE(dog->IfTouchHero(0));
+	EXPECT_EQ(dog->IfHopHurtHero(0), c.hurt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hero, DogHopContactTest,
+    ::testing::Values(HopContactCase{"standing", nullptr, 0, true},
+                      HopContactCase{"standing with a hit still to take", nullptr, 30, true},
+                      HopContactCase{"hurt, the hit already taken",
+                                     [] { return static_cast<CState*>(CWormStateHurt::GetSingletonPtr()); },
+                                     0, false},
+                      HopContactCase{"hanging",
+                                     [] { return static_cast<CState*>(CWormStateHang::GetSingletonPtr()); },
+                                     0, false}),
+    [](const ::testing::TestParamInfo<HopContactCase>& info)
+    {
+	    std::string name = info.param.what;
+	    for (char& ch : name)
+		    if (!std::isalnum(static_cast<unsigned char>(ch)))
+			    ch = '_';
+	    return name;
+    });
 
 class DogBiteTest : public DogTest, public ::testing::WithParamInterface<bool>
 {

@@ -4,6 +4,8 @@
 // Properties rows, Del, and the saved files.
 #include "../../GameState/LevelMenusFixture.h"
 
+#include "3D/Graphics.h"
+#include "3D/VKLevelSceneNode.h"
 #include "AI/Common/BonusManager.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
@@ -786,4 +788,35 @@ TEST_F(EditorLevelTest, LoadLevelActorsFromTheMenuSuspendsAndChecksTheNextItem)
 		dialog = dialog || e->getType() == zov::gui::EGUIT_FILE_OPEN_DIALOG ||
 		         e->getType() == zov::gui::EGUIT_MODAL_SCREEN;
 	EXPECT_TRUE(dialog);
+}
+
+TEST_F(EditorLevelTest, LoadLevelForegroundDrawsTheChosenSceneryInANewNode)
+{
+	GSLevel* level = StartEditedLevel();
+	VKLevelSceneNode* before = level->GetLayerNode();
+	ASSERT_NE(before, nullptr);
+	ASSERT_EQ(level->GetForgroundLayerNum(), 2);
+
+	// The level's own scenery with a third layer in front of it.
+	zov::test::TestLevel scenery = qm_test::DefaultTestLevel();
+	LayerGeometry::Layer front = scenery.scenery.layers[1];
+	front.group = 2;
+	scenery.scenery.layers.push_back(front);
+	// In the test's folder, as the file dialog names a file of the working folder.
+	zov::test::WriteBytes("front.bg", LayerGeometryWriter::Encode(scenery.scenery));
+
+	EXPECT_FALSE(EditorLevelFiles(*level).LoadForeground("none.bg"));
+	EXPECT_EQ(level->GetLayerNode(), before) << "a file that does not load keeps the level's scenery";
+
+	ASSERT_TRUE(EditorLevelFiles(*level).LoadForeground("front.bg"));
+	VKLevelSceneNode* loaded = level->GetLayerNode();
+	ASSERT_NE(loaded, before);
+	EXPECT_EQ(level->GetForgroundLayerNum(), 3);
+	EXPECT_LT(loaded->GetCurrentBlock(), 0) << "not drawn before the next frame";
+	// The level draws through the game's graphics service.
+	Graphics graphics(m_device, m_device->getVideoDriver());
+	Root::GetSingletonPtr()->SetGraphics(&graphics);
+	DrawnFrame();
+	Root::GetSingletonPtr()->SetGraphics(nullptr);
+	EXPECT_GE(loaded->GetCurrentBlock(), 0) << "the frame drew the block under the camera";
 }

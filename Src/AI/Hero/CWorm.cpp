@@ -9,6 +9,7 @@
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateRun.h"
+#include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -503,10 +504,11 @@ bool CWorm::IsWhipping() const
 	return m_pCurrentState == CWormStateWhip::GetSingletonPtr();
 }
 
-bool CWorm::IsStandingOrRunning() const
+bool CWorm::IsOnHisFeet() const
 {
 	const CState* s = m_pCurrentState;
-	return s && (s == CWormStateWait::GetSingletonPtr() || s == CWormStateRun::GetSingletonPtr());
+	return s && (s == CWormStateWait::GetSingletonPtr() || s == CWormStateRun::GetSingletonPtr() ||
+	             s == CWormStateSquat::GetSingletonPtr());
 }
 
 void CWorm::PlayGunSound()

@@ -34,6 +34,8 @@ public:
 	static constexpr int kFlagFalling = 0x1;
 	// Thrown up by a tyre: the air control bounces.
 	static constexpr int kFlagBounce = 0x2;
+	// Took off by a jump (the key, a spring, a pulley let go by the key).
+	static constexpr int kFlagJump = 0x4;
 	static constexpr int kFlagRunningJump = 0x10;
 	// Ground kinds (category bits): slide ground; the kinds he stands on,
 	// those his feet box reports.
@@ -180,8 +182,8 @@ public:
 	bool IsHurtOrHanging() const { return IsHanging() || GetHurtPending() > 0; }
 	// Lashing his whip.
 	bool IsWhipping() const;
-	// Standing still or running.
-	bool IsStandingOrRunning() const;
+	// Standing still, running or crouching.
+	bool IsOnHisFeet() const;
 	// The gun's sound, at most every third hero update.
 	void PlayGunSound();
 	// A sound of the level's own (not cut with the hero's sounds).

@@ -4,15 +4,21 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateHeld.h"
+#include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormHand.h"
 #include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
 #include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "SoundIds.h"
 
 #include <cmath>
+#include <cwchar>
 
 namespace
 {
@@ -24,10 +30,20 @@ constexpr int kKindDogBite = 4;
 constexpr int kKindPeck = 5;
 constexpr int kKindPushAway = 46;
 constexpr int kKindCarried = 47;
-// Placeholder poses until the hero's sheet draws them.
-constexpr int kAnimPeck = 72;
-constexpr int kAnimBite = 73;
-constexpr int kAnimBareHurt = 81;
+constexpr int kAnimPeck = BaxAllAnim::a72;
+constexpr int kAnimBite = BaxAllAnim::a73;
+constexpr int kAnimCatScream = BaxAllAnim::a78;
+constexpr int kAnimElectrocuted = BaxAllAnim::a11;
+constexpr int kAnimBareHurt = BaxAllAnim::a81;
+// Attackers of the other worlds whose hits he takes his own way.
+constexpr unsigned kTagGate = 0x4000000A;
+constexpr unsigned kTagCat = 0x4000000E;
+constexpr unsigned kTagCentipede = 0x40000010;
+constexpr unsigned kTagElectric = 0x40000017;
+constexpr unsigned kTagOrganBoss = 0x4000001D;
+constexpr unsigned kTagChicken = 0x40000023;
+// Above this line of the organ level a hurt hero may jump on.
+constexpr float kOrganJumpLineY = 1160.f;
 
 int Round(float x)
 {
@@ -66,6 +82,7 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 			}
 		}
 	const float side = attacker && hero->GetX() < attacker->GetX() ? -1.f : 1.f;
+	bool screams = false;
 	if (kind <= 2)
 	{
 		hero->GetV().X = 0.f;
@@ -99,12 +116,49 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 		hero->GetV().X = 0.f;
 		anim = kind == kKindDogBite ? kAnimBite : -1;
 	}
+	else if (tag == RQ_MESSAGE_TAG_OFFICEWORK || tag == kTagGate)
+	{
+		hero->GetV().X = 0.f;
+		hero->m_bInvincibleAfterHurt = true;
+		anim = BaxAllAnim::hurt;
+	}
 	else if (tag == RQ_MESSAGE_TAG_GARBAGE_TRUCK)
 	{
 		hero->SetPosition(hero->GetX(), hero->GetY() - 10.f);
 		const float d = attacker->IsFace2Right() ? -1.f : 1.f;
 		hero->SetV(d * kEjectSpeedX, kEjectSpeedY);
 		hero->GetA().X = kEjectResistenceRate * d * kEjectSpeedX;
+		hero->m_bInvincibleAfterHurt = true;
+		anim = BaxAllAnim::hurt;
+	}
+	else if (tag == kTagCat)
+	{
+		hero->SetV(0.f, 0.f);
+		hero->m_bInvincibleAfterHurt = true;
+		hero->PlayLevelSound(SoundId::SCREAM4X);
+		screams = true;
+		anim = kAnimCatScream;
+	}
+	else if (tag == kTagCentipede)
+	{
+		screams = true;
+		anim = -1;
+	}
+	else if (tag == kTagElectric)
+	{
+		if (hero->m_bHanging)
+			CWormHand::StopHand(hero);
+		hero->m_bInvincibleAfterHurt = true;
+		anim = hero->IsBare() ? kAnimBareHurt : kAnimElectrocuted;
+	}
+	else if (tag == kTagOrganBoss)
+	{
+		hero->m_bInvincibleAfterHurt = true;
+		anim = BaxAllAnim::hurt;
+	}
+	else if (tag == kTagChicken)
+	{
+		hero->GetV().X = 400.f * side;
 		hero->m_bInvincibleAfterHurt = true;
 		anim = BaxAllAnim::hurt;
 	}
@@ -115,8 +169,9 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 		hero->m_nPeckDamage = info.nDamage;
 	else
 	{
+		// The cat's and the centipede's victims scream instead of crying out.
 		if (hero->m_nHurtPending == 0)
-			hero->SetHurt(info.nDamage, "randomHurtSnd");
+			hero->SetHurt(info.nDamage, screams ? nullptr : "randomHurtSnd");
 		hero->m_nPeckDamage = 0;
 	}
 	if (anim >= 0)
@@ -195,6 +250,19 @@ CState* CWormStateHurt::CheckChange2Fall(CStateMachine* machine)
 	if (hero->m_nAnim != BaxAllAnim::hurt || !hero->HasEnded())
 		return nullptr;
 	return CWormStaticFunc::IsFall(machine);
+}
+
+CState* CWormStateHurt::CheckChange2Jump(CStateMachine* machine)
+{
+	CWorm* hero = ActorCast<CWorm>(machine);
+	const KeySnapshot* keys = hero->Keys();
+	if (hero->m_nAnim != BaxAllAnim::hurt || !keys || !keys->WasKeyPressed(GAME_KEY_JUMP))
+		return nullptr;
+	const wchar_t* level = CLevelTable::GetLevelName(CCurrentLevel::GetCurLevelId());
+	// A NaN height fails the comparison.
+	if (!level || std::wcscmp(level, L"organ") != 0 || !(hero->GetY() < kOrganJumpLineY))
+		return nullptr;
+	return CWormStateJump::GetSingletonPtr();
 }
 
 CState* CWormStateHurt::CheckChange2Wait(CStateMachine* machine)

@@ -21,6 +21,8 @@ public:
 	static CState* CheckChange2StillHang(CStateMachine* machine);
 	// The hurt animation ended in the air: falling.
 	static CState* CheckChange2Fall(CStateMachine* machine);
+	// On the organ level, above its jump line, jump cuts the hurt reaction short.
+	static CState* CheckChange2Jump(CStateMachine* machine);
 	// The reaction (or a peck's time) is over: standing.
 	static CState* CheckChange2Wait(CStateMachine* machine);
 

@@ -54,6 +54,12 @@ bool CWormStateHang::Init()
 	return true;
 }
 
+bool CWormStateHang::CanCreateCheckPoint(CActor* actor)
+{
+	auto* hero = dynamic_cast<CWorm*>(actor);
+	return hero && !CWormHand::IsOnPulley(hero) && hero->GetV().Y <= 0.01f;
+}
+
 void CWormStateHang::Enter(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);

@@ -20,6 +20,8 @@ public:
 	void Exit(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	bool DragCallBack(CActor*, float, float) override { return true; }
+	// Hanging still from a line (never a pulley) gives his partner a rebirth point.
+	bool CanCreateCheckPoint(CActor* hero) override;
 
 	// Along a hand line by the side keys; nothing moves him off a line.
 	static void UpdateSlope(CWorm* hero);

@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormStateJump.h"
 
+#include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormRollUp.h"
 #include "AI/Hero/CWormSpringJump.h"
@@ -26,7 +27,47 @@ bool CWormStateJump::Init()
 void CWormStateJump::Enter(CStateMachine* machine)
 {
 	auto* hero = ActorCast<CWorm>(machine);
+	const KeySnapshot* keys = hero->Keys();
+	if (!keys)
+		return;
 	const CState* before = hero->m_pPreviousState;
+	const bool left = keys->IsKeyDown(GAME_KEY_LEFT);
+	const bool right = keys->IsKeyDown(GAME_KEY_RIGHT);
+	const bool falling = hero->IsFlagSet(CWorm::kFlagFalling);
+	const bool bare = hero->IsBare();
+	const bool onTyre = hero->IsContactKind(CWormContact::kTyre);
+	int anim = BaxAllAnim::jump;
+	if (falling)
+		anim = bare ? BaxAllAnim::a84 : left != right ? BaxAllAnim::a62 : BaxAllAnim::fall;
+	else if (hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_TRIGGER_SUPER_JUMP, -1))
+		anim = bare ? BaxAllAnim::a84 : BaxAllAnim::fall;
+	else if (bare)
+		anim = BaxAllAnim::a82;
+	else if ((left || right) && !onTyre)
+	{
+		anim = BaxAllAnim::a61;
+		hero->SetFlag(CWorm::kFlagRunningJump);
+	}
+	hero->SetAnimation(anim, 1, true);
+
+	if (!CWormStaticFunc::IsNormalStateInTheAir(before))
+		hero->m_bHighJump = false;
+	float& vy = hero->GetV().Y;
+	if (onTyre)
+	{
+		// The tyre gives its own bounce; holding jump adds to it.
+		if (keys->IsKeyDown(GAME_KEY_JUMP))
+		{
+			vy += hero->Tuning().bounceSpeedIncY;
+			hero->m_bHighJump = true;
+		}
+	}
+	else if (!hero->IsContactKind(CWormContact::kHurt) && !falling)
+	{
+		vy = bare ? hero->Tuning().bareJumpSpeedY : hero->Tuning().jumpSpeedY;
+		hero->m_bHighJump = true;
+	}
+
 	if (CWormSlide::IsStandingState(before) && CWormSlide::CanLoadFastSlideBuffer(hero))
 		CWormSlide::JumpOnFastSlideGround(hero);
 	// Off slide-down ground or out of a fan's stream he carries the speed he had.
@@ -35,7 +76,8 @@ void CWormStateJump::Enter(CStateMachine* machine)
 	         before == CWormStateBlown::GetSingletonPtr() ||
 	         before == CWormStateBlownShoot::GetSingletonPtr())
 		CWormAir::StartJumpSpeedLinearAdjust(hero, false);
-	hero->SetAnimation(hero->GetV().Y < 0.f ? BaxAllAnim::jump : BaxAllAnim::fall, -1, false);
+	else if (falling)
+		hero->GetV().X = 0.f;
 }
 
 void CWormStateJump::Exit(CStateMachine* machine)
@@ -44,7 +86,7 @@ void CWormStateJump::Exit(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_pNextState == CWormStateJumpAttack::GetSingletonPtr())
 		return;
-	hero->CleanFlag(CWorm::kFlagFalling | CWorm::kFlagBounce);
+	hero->CleanAllFlag();
 	CWormAir::EndJumpSpeedLinearAdjust(hero);
 }
 

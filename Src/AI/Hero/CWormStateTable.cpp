@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateTable.h"
 
 #include "AI/Hero/CWormStateBaxFall.h"
+#include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -28,21 +29,23 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	case Init:
 		return {T::InitToTransfer, BF::InitToFall, CWormStateInit::IsInitOver};
 	case Wait:
-		return {F::IsDead,     T::IsTransfer, F::IsHurt, F::IsJump, F::IsSquat,     F::IsFall,    B::IsBlown,
-		        L::IsCanSlide, F::IsShoot,    F::IsWhip, F::IsRun,  F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,  T::IsTransfer, F::IsBindHurt,  F::IsHurt,     F::IsJump,
+		        F::IsSquat, F::IsFall,     B::IsBlown,     L::IsCanSlide, F::IsShoot,
+		        F::IsWhip,  F::IsRun,      F::IsExitLevel, P::IsWormSpin};
 	case Run:
-		return {F::IsDead,     T::IsTransfer,  F::IsHurt,    L::IsCanSlide, F::IsShoot,
-		        F::IsWhip,     F::IsJump,      C::IsClimbUp, F::IsStop,     F::IsFall,
-		        B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,  T::IsTransfer, F::IsBindHurt,  F::IsHurt,    L::IsCanSlide,
+		        F::IsShoot, F::IsWhip,     F::IsJump,      C::IsClimbUp, F::IsStop,
+		        F::IsFall,  B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
 	case Jump:
-		return {F::IsDead, C::IsClimbUp, L::IsCanSlide, H::IsCanHang,    F::IsJumpAttack,
-		        F::IsLand, B::IsBlown,   F::IsHurt,     F::IsPutOnArmor, T::IsTransfer};
+		return {F::IsDead,  C::IsClimbUp,  L::IsCanSlide, H::IsCanHang,    F::IsJumpAttack, F::IsLand,
+		        B::IsBlown, F::IsBindHurt, F::IsHurt,     F::IsPutOnArmor, P::IsWormSpin,   T::IsTransfer};
 	case Squat:
-		return {F::IsDead, F::IsHurt, F::IsJump,  CWormStateSquat::IsWait, F::IsShoot,
-		        F::IsWhip, F::IsFall, B::IsBlown, F::IsExitLevel,          P::IsWormSpin};
+		return {F::IsDead,    F::IsHurt, F::IsBindHurt, F::IsJump,  CWormStateSquat::IsWait,
+		        F::IsShoot,   F::IsWhip, F::IsFall,     B::IsBlown, F::IsExitLevel,
+		        P::IsWormSpin};
 	case Whip:
-		return {F::IsDead, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait, S::IsSwing,
-		        F::IsFall, B::IsBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,  F::IsBindHurt, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait,
+		        S::IsSwing, F::IsFall,     B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case JumpAttack:
 		return {F::IsDead,         C::IsClimbUp,
 		        S::IsSwing,        H::IsCanHang,
@@ -50,9 +53,16 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
 		        F::IsHurt,         T::IsTransfer};
 	case Shoot:
-		return {F::IsDead,         F::IsHurt,  H::IsFallWhenHand,
-		        F::IsCanStillHang, F::IsJump,  CWormStateShoot::IsWaitOrSlide,
-		        F::IsFall,         B::IsBlown, F::IsExitLevel,
+		return {F::IsDead,
+		        F::IsBindHurt,
+		        F::IsHurt,
+		        H::IsFallWhenHand,
+		        F::IsCanStillHang,
+		        F::IsJump,
+		        CWormStateShoot::IsWaitOrSlide,
+		        F::IsFall,
+		        B::IsBlown,
+		        F::IsExitLevel,
 		        P::IsWormSpin};
 	case Hurt:
 		return {F::IsDead,
@@ -60,12 +70,17 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		        H::IsFallWhenHand,
 		        CWormStateHurt::CheckChange2StillHang,
 		        CWormStateHurt::CheckChange2Fall,
+		        CWormStateHurt::CheckChange2Jump,
 		        CWormStateHurt::CheckChange2Wait};
+	case BindHurt:
+		return {F::IsDead, F::IsCaughtByHercules, F::IsCaughtByGranny, F::IsCaughtByUsbSnake,
+		        CWormStateBindHurt::CheckChange2Wait};
 	case Dead:
 	case Exit:
 		return {};
 	case Hang:
-		return {F::IsDead, F::IsHurt, H::IsFallWhenHand, B::IsBlown, F::IsShoot};
+		return {F::IsDead,         F::IsBindHurt, F::IsHurt,  H::IsFallWhenHand,
+		        F::IsJumpWhenHand, B::IsBlown,    F::IsShoot, F::IsExitLevel};
 	case Climb:
 		return {C::IsWaitWhenAnimFinish};
 	case Spin:

@@ -19,6 +19,7 @@ public:
 		JumpAttack,
 		Shoot,
 		Hurt,
+		BindHurt,
 		Dead,
 		Exit,
 		Hang,

@@ -279,5 +279,6 @@ CState* CWormStateJumpAttack::IsFall(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded())
 		return nullptr;
+	hero->SetFlag(CWorm::kFlagFalling);
 	return CWormStateJump::GetSingletonPtr();
 }

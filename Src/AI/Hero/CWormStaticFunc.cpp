@@ -5,7 +5,9 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormGrabber.h"
 #include "AI/Hero/CWormSpringJump.h"
+#include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateJump.h"
@@ -15,6 +17,7 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WormContact.h"
+#include "AI/Hero/WormHand.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
@@ -25,9 +28,24 @@ namespace
 // Ground he may rise through without landing on it.
 constexpr unsigned kRisingThroughKinds = 0x622;
 
+// The UFO leaves a released hero alone this long.
+constexpr float kUfoRegrabMs = 500.f;
+constexpr int kGrab = 0x400;
+constexpr int kBundleGrab = 0x1000;
+constexpr int kSnakeGrab = 0x8000;
+
 CWorm* Hero(CStateMachine* machine)
 {
 	return ActorCast<CWorm>(machine);
+}
+
+// The grab of the tag and kinds whose sender holds nothing yet.
+CState* GrabByFreeSender(CWorm* hero, RQ_MESSAGE_TAG tag, int kinds)
+{
+	if (hero->m_pLinkActor)
+		return nullptr;
+	CActor* sender = CWormGrabber::Sender(hero->GetMessages().GetMsg(0, tag, kinds));
+	return sender && !sender->m_pLinkActor ? CWormStateBindHurt::GetSingletonPtr() : nullptr;
 }
 } // namespace
 
@@ -72,12 +90,11 @@ CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
 	const KeySnapshot* keys = hero->Keys();
-	if (CWormSpringJump::Launch(hero))
-		return CWormStateJump::GetSingletonPtr();
-	if (keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand()))
+	// The take-off speed is the jump state's to give.
+	if ((keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand())) ||
+	    CWormSpringJump::Launch(hero))
 	{
-		hero->GetV().Y = hero->Tuning().jumpSpeedY;
-		hero->m_bHighJump = true;
+		hero->SetFlag(CWorm::kFlagJump);
 		return CWormStateJump::GetSingletonPtr();
 	}
 	// A tyre threw him up.
@@ -115,9 +132,11 @@ CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 	CWorm* hero = Hero(machine);
 	if (!hero->IsCanStand() || (hero->IsContactKind(kRisingThroughKinds) && hero->GetV().Y < 0.f))
 		return nullptr;
-	int direction = 0;
-	if (IsOneSideKeyDown(hero, direction))
-		return CWormStateRun::GetSingletonPtr();
+	// A running jump lands in a puff of dust on plain ground.
+	if (hero->IsFlagSet(CWorm::kFlagRunningJump) && hero->IsContactKind(CWormContact::kGround))
+		if (IActorLevel* level = IActorLevel::GetCurrent())
+			level->PlayEffect(CEffect::EFFECT_SMOKE, hero->GetX(), hero->GetY());
+	// Landing always stands first; the wait state runs on from there.
 	return CWormStateWait::GetSingletonPtr();
 }
 
@@ -205,4 +224,62 @@ CState* CWormStaticFunc::IsExitLevel(CStateMachine* machine)
 	return pool.GetMsg(0, static_cast<RQ_MESSAGE_TAG>(1), RQ_MESSAGE_KIND_EXIT_LEVEL)
 	           ? CWormStateExit::GetSingletonPtr()
 	           : nullptr;
+}
+
+CState* CWormStaticFunc::IsJumpWhenHand(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	const KeySnapshot* keys = hero->Keys();
+	if (!hero->m_bHanging || !CWormHand::IsOnPulley(hero) || !keys || !keys->WasKeyPressed(GAME_KEY_JUMP))
+		return nullptr;
+	hero->SetFlag(CWorm::kFlagJump);
+	return CWormStateJump::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsCaughtByUfo(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	if (hero->m_pCurrentState == CWormStateJump::GetSingletonPtr() ||
+	    static_cast<float>(hero->Now()) - hero->m_fLastReleaseTime <= kUfoRegrabMs || hero->m_pLinkActor)
+		return nullptr;
+	CActor* ufo = CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_UFO, kGrab));
+	return ufo && !CWormGrabber::IsBlocked(ufo) ? CWormStateBindHurt::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStaticFunc::IsCaughtByHercules(CStateMachine* machine)
+{
+	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_BITER, kGrab);
+}
+
+CState* CWormStaticFunc::IsCaughtByUsbSnake(CStateMachine* machine)
+{
+	CWorm* hero = Hero(machine);
+	if (hero->m_pLinkActor)
+		return nullptr;
+	CActor* snake = CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeGrab));
+	if (!snake)
+		return nullptr;
+	hero->m_pLinkActor = snake;
+	return snake->m_pLinkActor ? nullptr : CWormStateBindHurt::GetSingletonPtr();
+}
+
+CState* CWormStaticFunc::IsCaughtBySquirrel(CStateMachine* machine)
+{
+	CActor* monster =
+	    CWormGrabber::Sender(Hero(machine)->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_RED_MONSTER, -1));
+	return monster && !CWormGrabber::IsBlocked(monster) ? CWormStateBindHurt::GetSingletonPtr() : nullptr;
+}
+
+CState* CWormStaticFunc::IsCaughtByGranny(CStateMachine* machine)
+{
+	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleGrab);
+}
+
+CState* CWormStaticFunc::IsBindHurt(CStateMachine* machine)
+{
+	for (auto check :
+	     {IsCaughtByUfo, IsCaughtByHercules, IsCaughtByUsbSnake, IsCaughtBySquirrel, IsCaughtByGranny})
+		if (CState* next = check(machine))
+			return next;
+	return nullptr;
 }

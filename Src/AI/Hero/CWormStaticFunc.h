@@ -38,4 +38,17 @@ public:
 	static CState* IsPutOnArmor(CStateMachine* machine);
 	// The level's exit notice reached the hero.
 	static CState* IsExitLevel(CStateMachine* machine);
+	// Hanging on a pulley, the jump key jumps off it.
+	static CState* IsJumpWhenHand(CStateMachine* machine);
+
+	// The grabs: a grabbing enemy's message takes him into bind-hurt. The
+	// UFO waits 500 ms after his last release and never takes him from a jump.
+	static CState* IsCaughtByUfo(CStateMachine* machine);
+	static CState* IsCaughtByHercules(CStateMachine* machine);
+	// The snake's grab makes it his hand target even when it holds another.
+	static CState* IsCaughtByUsbSnake(CStateMachine* machine);
+	static CState* IsCaughtBySquirrel(CStateMachine* machine);
+	static CState* IsCaughtByGranny(CStateMachine* machine);
+	// The five grabs in their order.
+	static CState* IsBindHurt(CStateMachine* machine);
 };

@@ -13,11 +13,10 @@
 
 namespace
 {
-// Standing still enough for the count to run (crouching joins them once the
-// hero crouches).
+// Standing, running or crouching: the count runs.
 bool IsStanding(const CWorm* hero)
 {
-	return hero->IsStandingOrRunning();
+	return hero->IsOnHisFeet();
 }
 } // namespace
 

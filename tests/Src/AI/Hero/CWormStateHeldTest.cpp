@@ -172,3 +172,30 @@ TEST_F(HeldStatesTest, ATransferToAnotherLevelEndsThisOneOnlyForALevelOfTheTable
 		}
 	}
 }
+
+TEST_F(HeldStatesTest, CrouchingInATransferKeepsItsCountRunning)
+{
+	Start({TransferTo(L"testLevel", L"1500", L"500")});
+	hero->SetPosition(850.f, triggertest::kFloorY);
+	Press(PAD_KEY_DOWN);
+	for (int i = 0; i < 70; ++i)
+		Frame();
+	ASSERT_NE(State(), CWormStateWait::GetSingletonPtr()) << "crouching";
+	// Up again after the time has run: he goes as soon as he stands.
+	Lift(PAD_KEY_DOWN);
+	EXPECT_LE(FramesUntil(CWormStateTransfer::GetSingletonPtr(), 10), 10);
+}
+
+TEST_F(HeldStatesTest, HangingStillFromALineHeGivesARebirthPointAboveHim)
+{
+	Start({}, {qm_test::TestLevelEntry{}}, {{{100, 300}, {1200, 300}}});
+	MAINPLAYER_REBIRTH_POINT point{};
+	Press(PAD_KEY_JUMP);
+	Frame();
+	EXPECT_EQ(hero->CreateRebirthPointData(&point, false), nullptr) << "not in the air";
+	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
+	Lift(PAD_KEY_JUMP);
+	Frame();
+	ASSERT_EQ(hero->CreateRebirthPointData(&point, false), &point);
+	EXPECT_FLOAT_EQ(point.y, hero->GetY() - 20.f);
+}

@@ -180,8 +180,9 @@ TEST_P(DogBiteTest, BitesOnlyAHangingHero)
 	ASSERT_NE(dog, nullptr);
 	if (hangs)
 	{
+		// Jump held: past the top he glides down onto the line.
 		keyboard->PressKey(PAD_KEY_JUMP);
-		for (int i = 0; i < 90 && Hero()->m_pCurrentState != CWormStateHang::GetSingletonPtr(); ++i)
+		for (int i = 0; i < 200 && Hero()->m_pCurrentState != CWormStateHang::GetSingletonPtr(); ++i)
 			Frame();
 		keyboard->ReleaseKey(PAD_KEY_JUMP);
 		ASSERT_EQ(Hero()->m_pCurrentState, CWormStateHang::GetSingletonPtr());
@@ -214,8 +215,9 @@ TEST_F(DogTest, BitesAgainOnlyTwoSecondsAfterItsLastBite)
 	StartLevel({Record(13, 2, 900, 500)}, nullptr, {{{100, 380}, {1200, 380}}});
 	CDog* dog = Find<CDog>();
 	ASSERT_NE(dog, nullptr);
+	// Jump held: past the top he glides down onto the line.
 	keyboard->PressKey(PAD_KEY_JUMP);
-	for (int i = 0; i < 90 && Hero()->m_pCurrentState != CWormStateHang::GetSingletonPtr(); ++i)
+	for (int i = 0; i < 200 && Hero()->m_pCurrentState != CWormStateHang::GetSingletonPtr(); ++i)
 		Frame();
 	keyboard->ReleaseKey(PAD_KEY_JUMP);
 	ASSERT_EQ(Hero()->m_pCurrentState, CWormStateHang::GetSingletonPtr());

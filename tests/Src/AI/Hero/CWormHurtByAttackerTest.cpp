@@ -1,0 +1,70 @@
+// The hero's reaction to a hit, by who hit him: the pose, the push, the
+// scream instead of the cry, and whether invincibility follows.
+#include "HeroLevelFixture.h"
+
+#include "AI/Hero/CWormStateEnd.h"
+#include "SoundIds.h"
+
+#include <cmath>
+
+namespace
+{
+using herotest::HeroLevelTest;
+using herotest::kTarget;
+
+class CWormHurtByAttackerTest : public HeroLevelTest
+{
+};
+} // namespace
+
+TEST_F(CWormHurtByAttackerTest, EachAttackerGivesItsOwnReaction)
+{
+	constexpr int kUnchanged = -1;
+	const struct
+	{
+		const char* name;
+		unsigned tag;
+		int kind;
+		bool bare;
+		int anim;
+		// Pushed away from the attacker at this speed.
+		float pushAway;
+		bool invincibleAfter;
+		bool screams;
+	} cases[] = {
+	    {"cat", 0x4000000E, 6, false, BaxAllAnim::a78, 0.f, true, true},
+	    {"centipede", 0x40000010, 6, false, kUnchanged, 0.f, false, false},
+	    {"electric hazard", 0x40000017, 6, false, BaxAllAnim::a11, 0.f, true, false},
+	    {"electric hazard, bare", 0x40000017, 6, true, BaxAllAnim::a81, 0.f, true, false},
+	    {"organ boss", 0x4000001D, 6, false, BaxAllAnim::hurt, 0.f, true, false},
+	    {"egg cock", 0x40000023, 6, false, BaxAllAnim::hurt, 400.f, true, false},
+	    {"office worker", RQ_MESSAGE_TAG_OFFICEWORK, 6, false, BaxAllAnim::hurt, 0.f, true, false},
+	    {"gate", 0x4000000A, 6, false, BaxAllAnim::hurt, 0.f, true, false},
+	    {"raven's peck", RQ_MESSAGE_TAG_RAVEN, 5, false, BaxAllAnim::a72, 0.f, false, false},
+	    {"dog's bite", RQ_MESSAGE_TAG_DOG, 4, false, BaxAllAnim::a73, 0.f, false, false},
+	    {"a plain hit by the cat", 0x4000000E, 2, false, BaxAllAnim::hurt, 0.f, true, false},
+	    {"any other", RQ_MESSAGE_TAG_CHUNK, 6, false, BaxAllAnim::hurt, 0.f, true, false},
+	    {"any other, bare", RQ_MESSAGE_TAG_CHUNK, 6, true, BaxAllAnim::a81, 0.f, true, false},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		StartLevel();
+		hero->SetBareState(c.bare);
+		CActor* attacker = Actors(kTarget).at(0);
+		attacker->m_Type = static_cast<RQ_MESSAGE_TAG>(c.tag);
+		const int before = hero->m_nAnim;
+		hero->AddAttacker(attacker, 40, c.kind);
+		Frame();
+		ASSERT_EQ(hero->m_pCurrentState, CWormStateHurt::GetSingletonPtr());
+		EXPECT_EQ(hero->m_nAnim, c.anim == kUnchanged ? before : c.anim);
+		const float away = hero->GetX() < attacker->GetX() ? -1.f : 1.f;
+		// The push dies out from the first frame on.
+		EXPECT_NEAR(hero->GetV().X, c.pushAway * away, c.pushAway * 0.05f + 0.01f);
+		EXPECT_EQ(hero->m_bInvincibleAfterHurt, c.invincibleAfter);
+		EXPECT_EQ(hero->GetLastLevelSound() == SoundId::SCREAM4X, c.screams);
+		for (int i = 0; i < 20; ++i)
+			Frame();
+		EXPECT_LT(hero->GetHP(), 1000) << "the damage is taken, cry or scream";
+	}
+}

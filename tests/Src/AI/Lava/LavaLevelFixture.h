@@ -1,0 +1,101 @@
+#pragma once
+// A test-built level for the lava world's actors on the 16 ms clock: a hero
+// at (300, 500) on the floor at y 500, the actors a test places, the real
+// tuning script, and banks shaped as the actors use them (animation counts,
+// body and attack boxes).
+#include "../../GameState/LevelMenusFixture.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "Common/ConfigValue.h"
+
+#include <lua.hpp>
+
+#include <string>
+#include <vector>
+
+namespace lava_test
+{
+class LavaLevelTest : public levelmenus::PausableLevelTest
+{
+protected:
+	// lua runs after the tuning script (to change a table).
+	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr)
+	{
+		zov::test::TestLevel files = qm_test::DefaultTestLevel();
+		files.actors = {qm_test::TestActor(1, 1, 300, 500)};
+		files.actors.insert(files.actors.end(), actors.begin(), actors.end());
+		MakeTestLevel({qm_test::TestLevelEntry{}}, files);
+		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
+		if (lua)
+		{
+			EXPECT_EQ(0, luaL_dostring(L, lua)) << lua_tostring(L, -1);
+		}
+		CWeaponInfo::RefreshLua();
+		WritePillarBank();
+		WriteWheelBank();
+		GSLevel* level = StartTestLevel(60);
+		EXPECT_FALSE(IsResourceError()) << ResourceErrorMessage();
+		return level;
+	}
+	int m_pillarAnims = 5;
+	// Ticks of the wheel's turn (46.875 ms each).
+	int m_turnTicks = 60;
+
+	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }
+	CWorm* Hero() const { return Level()->GetMainWorm(0); }
+	template <typename T>
+	std::vector<T*> FindAll() const
+	{
+		std::vector<T*> found;
+		for (CActor* a : Level()->GetAllActors())
+			if (auto* t = dynamic_cast<T*>(a))
+				found.push_back(t);
+		return found;
+	}
+	template <typename T>
+	T* Find() const
+	{
+		const std::vector<T*> all = FindAll<T>();
+		return all.empty() ? nullptr : all.front();
+	}
+	void Frames(int n)
+	{
+		for (int i = 0; i < n; ++i)
+			Frame(16);
+	}
+	int Taken() const { return Hero()->GetMaxHP() - Hero()->GetHP() + Hero()->GetHurtPending(); }
+	// A hero's blow of the weapon kind (0 whip, 1 shot) with the table's damage.
+	void Strike(CActor* target, int kind)
+	{
+		target->AddAttacker(Hero(), CWeaponInfo::GetDamage(kind, target), kind);
+	}
+
+private:
+	// Animation k shows stage k, the column as its body.
+	void WritePillarBank() const
+	{
+		std::string m = "image p_pillar.png\nmodule m 0 0 0 92 300\n";
+		for (int i = 0; i < m_pillarAnims; ++i)
+			m += "frame -\n  piece m -46 -300\n  rect -46 -300 46 0\n";
+		for (int i = 0; i < m_pillarAnims; ++i)
+			m += "anim -\n  show " + std::to_string(i) + " 2\n";
+		bankfixture::WriteBank("data/2d/lv03/pillar.celpack", m, 92, 300);
+		bankfixture::WritePng("data/2d/lv03/p_pillar.png", 92, 300, 0x3B2B2B);
+	}
+	// The gate (body and hot teeth) and the wheel (turning, at rest).
+	void WriteWheelBank() const
+	{
+		const std::string m = "image p_wheel.png\nmodule m 0 0 0 120 260\n"
+		                      "frame gate\n  piece m -60 -260\n  rect -60 -260 60 0\n  rect -54 -22 54 0\n"
+		                      "frame wheel\n  piece m -60 -140\n  rect -44 -140 44 0\n"
+		                      "anim gate\n  show gate 0\n"
+		                      "anim control_turn\n  show wheel " +
+		                      std::to_string(m_turnTicks) + "\nanim control_idle\n  show wheel 1\n";
+		bankfixture::WriteBank("data/2d/lv03/wheel.celpack", m, 120, 260);
+		bankfixture::WritePng("data/2d/lv03/p_wheel.png", 120, 260, 0x8D96A6);
+	}
+};
+
+using qm_test::Record;
+} // namespace lava_test

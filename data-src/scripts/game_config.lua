@@ -528,3 +528,14 @@ function gate_params()
 		GATE_MOVE_HEIGHT = 400,
 	}
 end
+
+-- The lava world's fires: how near (px) a hero wakes a rolling fire, a line
+-- fire's spawn interval, a spout's smoulder and the longest random pause (ms).
+function fire_params()
+	return {
+		ROLL_FIRE_ACTIVATE_RANGE = 50,
+		LINE_FIRE_INTERVAL_TIME = 450,
+		SPOUT_FIRE_INTERVAL_TIME = 1000,
+		RANDOM_FIRE_INTERVAL_TIME_RANGE = 10000,
+	}
+end

@@ -19,7 +19,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
     {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<CPlaceholderActor>},
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
-    {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CPlaceholderActor>},
     {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
      CreateActor<CPlaceholderActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},

@@ -8,6 +8,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/ConfigValue.h"
+#include "Game/Physics/PhysicsMap.h"
 
 #include <lua.hpp>
 
@@ -19,13 +20,23 @@ namespace lava_test
 class LavaLevelTest : public levelmenus::PausableLevelTest
 {
 protected:
-	// lua runs after the tuning script (to change a table).
-	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr)
+	// lua runs after the tuning script (to change a table); lines: ground
+	// polylines the line-bound actors ride.
+	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
+	                    const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
 	{
 		zov::test::TestLevel files = qm_test::DefaultTestLevel();
 		files.actors = {qm_test::TestActor(1, 1, 300, 500)};
 		files.actors.insert(files.actors.end(), actors.begin(), actors.end());
 		MakeTestLevel({qm_test::TestLevelEntry{}}, files);
+		if (!lines.empty())
+		{
+			PhysicsMap map;
+			map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
+			for (const auto& line : lines)
+				map.AddLine(4, line);
+			zov::test::WriteBytes("lv/testLevel.phy", map.Write());
+		}
 		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
 		if (lua)
 		{
@@ -33,6 +44,7 @@ protected:
 		}
 		CWeaponInfo::RefreshLua();
 		WritePillarBank();
+		WriteFireBank();
 		WriteWheelBank();
 		GSLevel* level = StartTestLevel(60);
 		EXPECT_FALSE(IsResourceError()) << ResourceErrorMessage();
@@ -41,6 +53,8 @@ protected:
 	int m_pillarAnims = 5;
 	// Ticks of the wheel's turn (46.875 ms each).
 	int m_turnTicks = 60;
+	// Ticks of each fire animation.
+	int m_fireTicks = 2;
 
 	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }
 	CWorm* Hero() const { return Level()->GetMainWorm(0); }
@@ -82,6 +96,16 @@ private:
 			m += "anim -\n  show " + std::to_string(i) + " 2\n";
 		bankfixture::WriteBank("data/2d/lv03/pillar.celpack", m, 92, 300);
 		bankfixture::WritePng("data/2d/lv03/p_pillar.png", 92, 300, 0x3B2B2B);
+	}
+	// Eight animations of one frame each, a flame's body as its box.
+	void WriteFireBank() const
+	{
+		std::string m =
+		    "image p_fire.png\nmodule m 0 0 0 40 60\nframe -\n  piece m -20 -60\n  rect -20 -60 20 0\n";
+		for (int i = 0; i < 8; ++i)
+			m += "anim -\n  show 0 " + std::to_string(m_fireTicks) + "\n";
+		bankfixture::WriteBank("data/2d/lv03/effect_fire.celpack", m, 40, 60);
+		bankfixture::WritePng("data/2d/lv03/p_fire.png", 40, 60, 0xE2461C);
 	}
 	// The gate (body and hot teeth) and the wheel (turning, at rest).
 	void WriteWheelBank() const

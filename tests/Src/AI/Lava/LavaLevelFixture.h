@@ -1,23 +1,15 @@
 #pragma once
-// A test-built level for the lava world's actors on the 16 ms clock: a hero
-// at (300, 500) on the floor at y 500, the actors a test places, the real
-// tuning script, and banks shaped as the actors use them (animation counts,
-// body and attack boxes).
-#include "../../GameState/LevelMenusFixture.h"
-
-#include "AI/Hero/CWorm.h"
-#include "AI/Hero/WeaponInfo.h"
-#include "Common/ConfigValue.h"
-#include "Game/Physics/PhysicsMap.h"
-
-#include <lua.hpp>
+// The junkyard's test-built level (a hero at (300, 500) on the floor at
+// y 500, the real tuning script, 16 ms frames) with the lava world's banks
+// shaped as its actors use them: animation counts, body and attack boxes.
+#include "../Junkyard/JunkyardLevelFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace lava_test
 {
-class LavaLevelTest : public levelmenus::PausableLevelTest
+class LavaLevelTest : public junkyard_test::JunkyardLevelTest
 {
 protected:
 	// lua runs after the tuning script (to change a table); lines: ground
@@ -25,30 +17,10 @@ protected:
 	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
 	                    const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
 	{
-		zov::test::TestLevel files = qm_test::DefaultTestLevel();
-		files.actors = {qm_test::TestActor(1, 1, 300, 500)};
-		files.actors.insert(files.actors.end(), actors.begin(), actors.end());
-		MakeTestLevel({qm_test::TestLevelEntry{}}, files);
-		if (!lines.empty())
-		{
-			PhysicsMap map;
-			map.AddPolygon(64, 2, 0, {{0, 500}, {1920, 500}, {1920, 560}, {0, 560}});
-			for (const auto& line : lines)
-				map.AddLine(4, line);
-			zov::test::WriteBytes("lv/testLevel.phy", map.Write());
-		}
-		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
-		if (lua)
-		{
-			EXPECT_EQ(0, luaL_dostring(L, lua)) << lua_tostring(L, -1);
-		}
-		CWeaponInfo::RefreshLua();
 		WritePillarBank();
 		WriteFireBank();
 		WriteWheelBank();
-		GSLevel* level = StartTestLevel(60);
-		EXPECT_FALSE(IsResourceError()) << ResourceErrorMessage();
-		return level;
+		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
 	// Ticks of the wheel's turn (46.875 ms each).
@@ -56,8 +28,6 @@ protected:
 	// Ticks of each fire animation.
 	int m_fireTicks = 2;
 
-	GSLevel* Level() const { return static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState()); }
-	CWorm* Hero() const { return Level()->GetMainWorm(0); }
 	template <typename T>
 	std::vector<T*> FindAll() const
 	{
@@ -66,23 +36,6 @@ protected:
 			if (auto* t = dynamic_cast<T*>(a))
 				found.push_back(t);
 		return found;
-	}
-	template <typename T>
-	T* Find() const
-	{
-		const std::vector<T*> all = FindAll<T>();
-		return all.empty() ? nullptr : all.front();
-	}
-	void Frames(int n)
-	{
-		for (int i = 0; i < n; ++i)
-			Frame(16);
-	}
-	int Taken() const { return Hero()->GetMaxHP() - Hero()->GetHP() + Hero()->GetHurtPending(); }
-	// A hero's blow of the weapon kind (0 whip, 1 shot) with the table's damage.
-	void Strike(CActor* target, int kind)
-	{
-		target->AddAttacker(Hero(), CWeaponInfo::GetDamage(kind, target), kind);
 	}
 
 private:

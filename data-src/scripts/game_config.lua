@@ -155,6 +155,8 @@ function actor_maxhp()
 		GARBAGE_TRUCK = 1000,
 		-- The bungee opponent: each of its wall hits takes enemy_multiple.
 		FLOX = 5,
+		-- The lava world.
+		PILLAR = 100,
 	}
 end
 
@@ -513,5 +515,27 @@ function garbageboss_property()
 		TRUMP_BROKEN_SPEED_X = 500,
 		TRUMP_BROKEN_SPEED_Y = -500,
 		TRUCK_RUN_SPEED = 50,
+	}
+end
+
+-- The lava world's gates: rising and falling speeds in px/s (the
+-- acceleration is kept with them, unused), opening height in px.
+function gate_params()
+	return {
+		GATE_MOVE_UP_SPEED = 300,
+		GATE_MOVE_ACCELERATION = 300,
+		GATE_MOVE_DOWN_SPEED = 1000,
+		GATE_MOVE_HEIGHT = 400,
+	}
+end
+
+-- The lava world's fires: how near (px) a hero wakes a rolling fire, a line
+-- fire's spawn interval, a spout's smoulder and the longest random pause (ms).
+function fire_params()
+	return {
+		ROLL_FIRE_ACTIVATE_RANGE = 50,
+		LINE_FIRE_INTERVAL_TIME = 450,
+		SPOUT_FIRE_INTERVAL_TIME = 1000,
+		RANDOM_FIRE_INTERVAL_TIME_RANGE = 10000,
 	}
 end

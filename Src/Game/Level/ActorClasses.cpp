@@ -18,14 +18,10 @@ const ActorClassRow PendingActorClassRows[] = {
      CreateActor<CPlaceholderActor>},
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
     {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<CPlaceholderActor>},
-    {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CPlaceholderActor>},
-    {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CPlaceholderActor>},
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
-    {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CPlaceholderActor>},
     {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
      CreateActor<CPlaceholderActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},
-    {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CPlaceholderActor>},
     {56, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack", CreateActor<CPlaceholderActor>},
     {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
@@ -102,8 +98,8 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
-constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses, CommonClasses, JunkyardClasses, SpaceClasses,
-                                                  BungeeClasses};
+constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses, JunkyardClasses,
+                                                  SpaceClasses, BungeeClasses, LavaClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

@@ -54,6 +54,7 @@ std::span<const ActorClassRow> CommonClasses();
 std::span<const ActorClassRow> JunkyardClasses();
 std::span<const ActorClassRow> SpaceClasses();
 std::span<const ActorClassRow> BungeeClasses();
+std::span<const ActorClassRow> LavaClasses();
 
 class ActorClasses
 {

@@ -1,0 +1,244 @@
+#include "AI/Lava/CFireActor.h"
+
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Lava/CFireActorStates.h"
+#include "Common/ErrorLog.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/Physics/LinePhysics.h"
+
+#include <cmath>
+
+CFireActor::CFireActor()
+{
+	m_Type = RQ_MESSAGE_TAG_ANY_ENEMY;
+	CFireActor::Init();
+}
+
+CFireActor::~CFireActor()
+{
+	CFireActor::Release();
+}
+
+bool CFireActor::Init()
+{
+	m_bAnimating = true;
+	m_nAutoAimingMask = 0;
+	RefreshLua();
+	return true;
+}
+
+void CFireActor::RefreshLua()
+{
+	m_tuning.ReadFromScript();
+	if (m_tuning.randomFireIntervalTimeRange <= 0)
+		LogError("fire_params: RANDOM_FIRE_INTERVAL_TIME_RANGE %d; random fires burst again at once",
+		         m_tuning.randomFireIntervalTimeRange);
+}
+
+bool CFireActor::InitFromRecord(const ActorRecord& record)
+{
+	CLevelActor::InitFromRecord(record);
+	m_kind = m_owner ? ROLL : record.words[WORD_FIRE_TYPE];
+	m_bStartFace2Right = (record.words[ActorRecord::FLAGS] & 1) == 0;
+	if (m_kind == LINE || m_kind == ROLL)
+	{
+		m_range = record.words[WORD_FIRELINE_RANGE];
+		m_spacing = record.words[WORD_FIRELINE_OFFSET];
+		m_rollSpeed = static_cast<float>(record.words[WORD_FIREROLL_SPEED]);
+	}
+	if (m_kind == ROLL && m_rollSpeed == 0.f && !m_owner)
+		LogError("fire %d rolls at speed 0: it spawns no flame", GetId());
+	if (m_kind < SPOUT || m_kind > ROLL)
+	{
+		LogError("fire %d: kind %d is not a level fire; it stays out", GetId(), m_kind);
+		Remove();
+	}
+	if (m_owner || (m_kind != LINE && m_kind != ROLL))
+		return true;
+	for (int i = 0; i < FLAMES; ++i)
+	{
+		auto flame = std::make_unique<CFireActor>();
+		flame->m_owner = this;
+		flame->InitFromRecord(record);
+		m_children.push_back(std::move(flame));
+	}
+	return true;
+}
+
+bool CFireActor::LoadRes()
+{
+	if (!CLevelActor::LoadRes())
+		return false;
+	for (auto& flame : m_children)
+		if (!flame->LoadRes())
+			return false;
+	return true;
+}
+
+bool CFireActor::Release()
+{
+	while (!m_children.empty())
+		m_children.pop_back();
+	return true;
+}
+
+void CFireActor::Activate()
+{
+	CLevelActor::Activate();
+	ChangeState(CFireStateInit::GetSingletonPtr());
+}
+
+void CFireActor::InActivate()
+{
+	for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+		(*it)->InActivate();
+	CLevelActor::InActivate();
+}
+
+void CFireActor::Update(float ms)
+{
+	for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+		(*it)->Update(ms);
+	CLevelActor::Update(ms);
+}
+
+void CFireActor::Draw()
+{
+	for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
+		if ((*it)->IsActive())
+			(*it)->Draw();
+	CLevelActor::Draw();
+}
+
+bool CFireActor::CheckActivate(float cx, float cy)
+{
+	if (!CLevelActor::CheckActivate(cx, cy))
+		return false;
+	if (m_kind != ROLL)
+		return true;
+	IActorLevel* level = IActorLevel::GetCurrent();
+	const CActor* hero = level ? level->GetNearestMainPlayer(this, 3) : nullptr;
+	if (!hero)
+		return false;
+	const float dx = hero->GetX() - m_vStartPos.X, dy = hero->GetY() - m_vStartPos.Y;
+	return std::sqrt(dx * dx + dy * dy) <= m_tuning.rollFireActivateRange;
+}
+
+bool CFireActor::CheckInActivate(float cx, float cy)
+{
+	if (!m_bActive)
+		return false;
+	if (IsRemoved() || m_bFinished)
+		return true;
+	if (m_kind != LINE && m_kind != ROLL)
+		return CLevelActor::CheckInActivate(cx, cy);
+	zov::core::rect<float> mods(ACTOR_DEFAULT_ACTIVATE_BOX_MOD_LEFT, ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP,
+	                            ACTOR_DEFAULT_ACTIVATE_BOX_MOD_RIGHT, ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM);
+	if (m_kind == LINE)
+	{
+		// The spawner walks its range: the area reaches over it.
+		if (m_range > 0)
+			mods.LowerRightCorner.X += static_cast<float>(m_range);
+		else
+			mods.UpperLeftCorner.X += static_cast<float>(m_range);
+	}
+	else if (IActorLevel* level = IActorLevel::GetCurrent())
+	{
+		const int halfW = level->GetCameraWidth() / 2, halfH = level->GetCameraHeight() / 2;
+		mods = {std::trunc(mods.UpperLeftCorner.X - halfW), mods.UpperLeftCorner.Y - halfH,
+		        std::trunc(halfW + mods.LowerRightCorner.X), halfH + mods.LowerRightCorner.Y};
+	}
+	return !CheckIsInArea(GetActorColBoxInWorld(), cx, cy, mods);
+}
+
+void CFireActor::Show(bool shown)
+{
+	m_bVisible = shown;
+	m_bAnimating = shown;
+}
+
+void CFireActor::LockToLine()
+{
+	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	{
+		lines->AddActor(this, true, true);
+		lines->LockActorToLine(this, nullptr);
+	}
+}
+
+int CFireActor::SpawnInterval() const
+{
+	if (m_kind == LINE)
+		return m_tuning.lineFireIntervalTime;
+	if (m_rollSpeed == 0.f)
+		return -1;
+	return static_cast<int>(m_spacing * 1000.0 / std::fabs(static_cast<double>(m_rollSpeed)));
+}
+
+CFireActor* CFireActor::GetNextFire()
+{
+	for (auto& flame : m_children)
+		if (!flame->IsActive())
+			return flame.get();
+	return nullptr;
+}
+
+void CFireActor::PlayLineFire()
+{
+	if (m_children.empty())
+		return;
+	const int interval = SpawnInterval();
+	if (interval < 0 || m_timer <= static_cast<float>(interval))
+		return;
+	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	zov::core::vector2df p, dir;
+	bool found = false;
+	if (lines)
+	{
+		lines->GetCurLineDirection(this);
+		const float step = static_cast<float>(m_rollSpeed > 0.f ? m_spacing : -m_spacing);
+		found = lines->GetPosition(p, dir, this, step, true);
+	}
+	if (m_kind == LINE)
+	{
+		const float dx = p.X - m_vStartPos.X;
+		if (!found || dx * (dx - static_cast<float>(m_range)) > 0.f)
+			p = m_vStartPos;
+	}
+	else if (!found)
+		return;
+	CFireActor* flame = GetNextFire();
+	if (!flame)
+		return;
+	flame->Activate();
+	SetPosition(p.X, p.Y, m_fPosZ);
+	SetAnimation(m_kind == LINE ? 0 : 1, 1, true);
+	flame->SetPosition(p.X, p.Y, m_fPosZ);
+	flame->ChangeState(CFireStateRoll::GetSingletonPtr());
+	m_timer = 0.f;
+}
+
+bool CFireActor::IsCollisionWithHero(int i)
+{
+	CWorm* hero = Hero(i);
+	if (!hero)
+		return false;
+	const zov::core::rect<int> a = GetActorColBoxInWorld();
+	const zov::core::rect<int> b = hero->GetActorColBoxInWorld();
+	const long area = long(a.getWidth()) * long(a.getHeight());
+	return area > 4 && a.UpperLeftCorner.X < b.LowerRightCorner.X &&
+	       b.UpperLeftCorner.X < a.LowerRightCorner.X && a.UpperLeftCorner.Y < b.LowerRightCorner.Y &&
+	       b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
+}
+
+void CFireActor::TryToAttack()
+{
+	for (int i = 0; i < HeroCount(); ++i)
+		if (IsCollisionWithHero(i))
+		{
+			CWorm* hero = Hero(i);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+		}
+}

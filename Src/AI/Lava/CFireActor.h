@@ -1,0 +1,93 @@
+#pragma once
+// The lava world's fire, one of four kinds by its record: a spout that
+// bursts and smoulders, a burst that comes back after a random pause, an
+// invisible line spawner that leaves short flames along its ground line, and
+// a rolling fire that wakes when a hero comes near and rolls along its line
+// leaving a trail of flames. Spawners own ten flames of their own, updated
+// and drawn by them, outside the level's lists. Flames burn the heroes they
+// touch.
+#include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
+#include "AI/Lava/CFireTuning.h"
+
+#include <memory>
+#include <vector>
+
+class CFireActor final : public CLevelActor
+{
+public:
+	enum Kind
+	{
+		SPOUT = 0,
+		RANDOM = 1,
+		LINE = 2,
+		ROLL = 3,
+	};
+	// The record words of a fire.
+	static constexpr int WORD_FIRE_TYPE = 17;
+	static constexpr int WORD_FIRELINE_RANGE = 18;
+	static constexpr int WORD_FIRELINE_OFFSET = 19;
+	static constexpr int WORD_FIREROLL_SPEED = 20;
+	// The hero's row of the enemy attacks a fire deals.
+	static constexpr int ATTACK_KIND = 15;
+	static constexpr int FLAMES = 10;
+
+	CFireActor();
+	~CFireActor() override;
+
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_ANY_ENEMY, true};
+
+	using CLevelActor::Init;
+	bool Init() override;
+	bool InitFromRecord(const ActorRecord& record) override;
+	bool LoadRes() override;
+	void RefreshLua() override;
+	void Draw() override;
+	void Update(float ms) override;
+	bool HasCollision() override { return true; }
+	void Activate() override;
+	void InActivate() override;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	bool CheckActivate(float cx, float cy) override;
+	bool CheckInActivate(float cx, float cy) override;
+	bool Release() override;
+
+	// One spawning step of a spawner whose timer has run on.
+	void PlayLineFire();
+	// The first flame not burning, or null.
+	CFireActor* GetNextFire();
+	// Burns every main player the fire touches.
+	void TryToAttack();
+	bool IsCollisionWithHero(int i);
+	// The ms between two flames of a spawner; -1 when it spawns none.
+	int SpawnInterval() const;
+
+	int GetKind() const { return m_kind; }
+	bool IsSpawner() const { return !m_children.empty(); }
+	const CFireActor* GetOwner() const { return m_owner; }
+	const std::vector<std::unique_ptr<CFireActor>>& GetFlames() const { return m_children; }
+	const CFireTuning& Tuning() const { return m_tuning; }
+	float GetTimer() const { return m_timer; }
+	void SetTimer(float ms) { m_timer = ms; }
+	void AddTime(float ms) { m_timer += ms; }
+	int GetDelay() const { return m_delay; }
+	void SetDelay(int ms) { m_delay = ms; }
+	float GetRollSpeed() const { return m_rollSpeed; }
+	// On and off its line physics (spawners).
+	void LockToLine();
+	// Seen and animating, or hidden and still.
+	void Show(bool shown);
+
+private:
+	float m_timer = 0.f;
+	int m_kind = SPOUT;
+	// The spawner of a flame; null for a level fire.
+	CFireActor* m_owner = nullptr;
+	int m_delay = 0;
+	int m_range = 0;
+	int m_spacing = 0;
+	float m_rollSpeed = 800.f;
+	std::vector<std::unique_ptr<CFireActor>> m_children;
+	CFireTuning m_tuning;
+};

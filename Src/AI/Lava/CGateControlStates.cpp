@@ -1,0 +1,25 @@
+#include "AI/Lava/CGateControlStates.h"
+
+#include "AI/Lava/CGateControl.h"
+#include "Lv03WheelAnim.h"
+
+namespace
+{
+constexpr int kWhip = 0;
+} // namespace
+
+void CGateControlStateInit::Enter(CStateMachine* m)
+{
+	ActorCast<CGateControl>(m)->SetAnimation(Lv03WheelAnim::control_idle, 1, true);
+}
+
+void CGateControlStateInit::Update(CStateMachine* m)
+{
+	CGateControl* control = ActorCast<CGateControl>(m);
+	if (control->HasAttacker() && control->GetAttackerInfo(0).nAttackType == kWhip)
+	{
+		control->SetAnimation(Lv03WheelAnim::control_turn, 1, true);
+		control->OpenGates();
+	}
+	CActorState::Update(m);
+}

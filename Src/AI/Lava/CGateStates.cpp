@@ -1,0 +1,23 @@
+#include "AI/Lava/CGateStates.h"
+
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Lava/CGate.h"
+#include "Lv03WheelAnim.h"
+
+void CGateStateInit::Enter(CStateMachine* m)
+{
+	ActorCast<CGate>(m)->SetAnimation(Lv03WheelAnim::gate, 1, true);
+}
+
+void CGateStateInit::Update(CStateMachine* m)
+{
+	CGate* gate = ActorCast<CGate>(m);
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+		if (gate->IsCollisionWithHero(i))
+		{
+			CWorm* hero = CLevelActor::Hero(i);
+			hero->AddAttacker(gate, CWeaponInfo::GetDamage(CGate::ATTACK_KIND, hero), CGate::ATTACK_KIND);
+		}
+	CActorState::Update(m);
+}

@@ -1,0 +1,22 @@
+// The lava world's class rows.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Lava/CFireActor.h"
+#include "AI/Lava/CGate.h"
+#include "AI/Lava/CGateControl.h"
+#include "AI/Lava/CGrimtabPillar.h"
+
+namespace
+{
+const ActorClassRow LavaRows[] = {
+    {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
+    {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},
+    {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},
+    {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CGrimtabPillar>},
+};
+} // namespace
+
+std::span<const ActorClassRow> LavaClasses()
+{
+	return LavaRows;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The junkyard's test-built level (a hero at (300, 500) on the floor at
+// y 500, the real tuning script, 16 ms frames) with the lava world's banks
+// shaped as its actors use them: animation counts, body and attack boxes.
+#include "../Junkyard/JunkyardLevelFixture.h"
+
+#include <string>
+#include <vector>
+
+namespace lava_test
+{
+class LavaLevelTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	// lua runs after the tuning script (to change a table); lines: ground
+	// polylines the line-bound actors ride.
+	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
+	                    const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
+	{
+		WritePillarBank();
+		WriteFireBank();
+		WriteWheelBank();
+		return JunkyardLevelTest::StartLevel(actors, lua, lines);
+	}
+	int m_pillarAnims = 5;
+	// Ticks of the wheel's turn (46.875 ms each).
+	int m_turnTicks = 60;
+	// Ticks of each fire animation.
+	int m_fireTicks = 2;
+
+	template <typename T>
+	std::vector<T*> FindAll() const
+	{
+		std::vector<T*> found;
+		for (CActor* a : Level()->GetAllActors())
+			if (auto* t = dynamic_cast<T*>(a))
+				found.push_back(t);
+		return found;
+	}
+
+private:
+	// Animation k shows stage k, the column as its body.
+	void WritePillarBank() const
+	{
+		std::string m = "image p_pillar.png\nmodule m 0 0 0 92 300\n";
+		for (int i = 0; i < m_pillarAnims; ++i)
+			m += "frame -\n  piece m -46 -300\n  rect -46 -300 46 0\n";
+		for (int i = 0; i < m_pillarAnims; ++i)
+			m += "anim -\n  show " + std::to_string(i) + " 2\n";
+		bankfixture::WriteBank("data/2d/lv03/pillar.celpack", m, 92, 300);
+		bankfixture::WritePng("data/2d/lv03/p_pillar.png", 92, 300, 0x3B2B2B);
+	}
+	// Eight animations of one frame each, a flame's body as its box.
+	void WriteFireBank() const
+	{
+		std::string m =
+		    "image p_fire.png\nmodule m 0 0 0 40 60\nframe -\n  piece m -20 -60\n  rect -20 -60 20 0\n";
+		for (int i = 0; i < 8; ++i)
+			m += "anim -\n  show 0 " + std::to_string(m_fireTicks) + "\n";
+		bankfixture::WriteBank("data/2d/lv03/effect_fire.celpack", m, 40, 60);
+		bankfixture::WritePng("data/2d/lv03/p_fire.png", 40, 60, 0xE2461C);
+	}
+	// The gate (body and hot teeth) and the wheel (turning, at rest).
+	void WriteWheelBank() const
+	{
+		const std::string m = "image p_wheel.png\nmodule m 0 0 0 120 260\n"
+		                      "frame gate\n  piece m -60 -260\n  rect -60 -260 60 0\n  rect -54 -22 54 0\n"
+		                      "frame wheel\n  piece m -60 -140\n  rect -44 -140 44 0\n"
+		                      "anim gate\n  show gate 0\n"
+		                      "anim control_turn\n  show wheel " +
+		                      std::to_string(m_turnTicks) + "\nanim control_idle\n  show wheel 1\n";
+		bankfixture::WriteBank("data/2d/lv03/wheel.celpack", m, 120, 260);
+		bankfixture::WritePng("data/2d/lv03/p_wheel.png", 120, 260, 0x8D96A6);
+	}
+};
+
+using qm_test::Record;
+} // namespace lava_test

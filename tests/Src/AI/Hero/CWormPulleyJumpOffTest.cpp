@@ -18,8 +18,8 @@ constexpr int kPulleyX = static_cast<int>(commonobjects::kHeroX);
 
 TEST_F(CommonObjectsTest, TheJumpKeyTakesTheHeroOffHisPulleyWithAJump)
 {
-	level.actors.push_back(qm_test::TestActor(39, 6, kPulleyX, kPulleyLineY + 60));
-	lines = {{CWheel::kLineAuto, {{kPulleyX - 100, kPulleyLineY}, {kPulleyX + 600, kPulleyLineY}}}};
+	plan.files.actors.push_back(qm_test::TestActor(39, 6, kPulleyX, kPulleyLineY + 60));
+	plan.lines = {{CWheel::kLineAuto, {{kPulleyX - 100, kPulleyLineY}, {kPulleyX + 600, kPulleyLineY}}}};
 	qm_test::WriteColourBank("lv_common/pulley", 32, 96, 0x4A4658, 3, 3, 2, 16, 80);
 	Start();
 	CWheel* pulley = Find<CWheel>();

@@ -32,7 +32,7 @@ protected:
 	std::vector<T*> FindAll() const
 	{
 		std::vector<T*> found;
-		for (CActor* a : Level()->GetAllActors())
+		for (CActor* a : level->GetAllActors())
 			if (auto* t = dynamic_cast<T*>(a))
 				found.push_back(t);
 		return found;

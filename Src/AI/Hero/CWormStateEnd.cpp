@@ -35,13 +35,6 @@ constexpr int kAnimBite = BaxAllAnim::a73;
 constexpr int kAnimCatScream = BaxAllAnim::a78;
 constexpr int kAnimElectrocuted = BaxAllAnim::a11;
 constexpr int kAnimBareHurt = BaxAllAnim::a81;
-// Attackers of the other worlds whose hits he takes his own way.
-constexpr unsigned kTagGate = 0x4000000A;
-constexpr unsigned kTagCat = 0x4000000E;
-constexpr unsigned kTagCentipede = 0x40000010;
-constexpr unsigned kTagElectric = 0x40000017;
-constexpr unsigned kTagOrganBoss = 0x4000001D;
-constexpr unsigned kTagChicken = 0x40000023;
 // Above this line of the organ level a hurt hero may jump on.
 constexpr float kOrganJumpLineY = 1160.f;
 
@@ -116,7 +109,7 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 		hero->GetV().X = 0.f;
 		anim = kind == kKindDogBite ? kAnimBite : -1;
 	}
-	else if (tag == RQ_MESSAGE_TAG_OFFICEWORK || tag == kTagGate)
+	else if (tag == RQ_MESSAGE_TAG_OFFICEWORK || tag == RQ_MESSAGE_TAG_GATE)
 	{
 		hero->GetV().X = 0.f;
 		hero->m_bInvincibleAfterHurt = true;
@@ -131,7 +124,7 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 		hero->m_bInvincibleAfterHurt = true;
 		anim = BaxAllAnim::hurt;
 	}
-	else if (tag == kTagCat)
+	else if (tag == RQ_MESSAGE_TAG_GRIM_TAB)
 	{
 		hero->SetV(0.f, 0.f);
 		hero->m_bInvincibleAfterHurt = true;
@@ -139,24 +132,24 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 		screams = true;
 		anim = kAnimCatScream;
 	}
-	else if (tag == kTagCentipede)
+	else if (tag == RQ_MESSAGE_TAG_CENTIPEDE)
 	{
 		screams = true;
 		anim = -1;
 	}
-	else if (tag == kTagElectric)
+	else if (tag == RQ_MESSAGE_TAG_VOLT)
 	{
 		if (hero->m_bHanging)
 			CWormHand::StopHand(hero);
 		hero->m_bInvincibleAfterHurt = true;
 		anim = hero->IsBare() ? kAnimBareHurt : kAnimElectrocuted;
 	}
-	else if (tag == kTagOrganBoss)
+	else if (tag == RQ_MESSAGE_TAG_ORGAN_BOSS)
 	{
 		hero->m_bInvincibleAfterHurt = true;
 		anim = BaxAllAnim::hurt;
 	}
-	else if (tag == kTagChicken)
+	else if (tag == RQ_MESSAGE_TAG_EGG_COCK)
 	{
 		hero->GetV().X = 400.f * side;
 		hero->m_bInvincibleAfterHurt = true;

@@ -42,6 +42,25 @@ VKLevelSceneNode::~VKLevelSceneNode()
 	ClearMeshBuffers();
 }
 
+VKLevelSceneNode* VKLevelSceneNode::LoadForLevel(zov::scene::ISceneManager* mgr, ILevelLayerHost* level,
+                                                 const char* fileName)
+{
+	auto* node =
+	    new VKLevelSceneNode(mgr->getRootSceneNode(), mgr, -1, level, {0.f, 0.f, 0.f}, {}, {1.f, -1.f, 1.f});
+	if (!node->LoadLevelData(fileName))
+		Release(node);
+	return node;
+}
+
+void VKLevelSceneNode::Release(VKLevelSceneNode*& node)
+{
+	if (!node)
+		return;
+	node->remove();
+	node->drop();
+	node = nullptr;
+}
+
 bool VKLevelSceneNode::LoadLevelData(const char* fileName)
 {
 	if (!fileName || !*fileName)

@@ -35,6 +35,14 @@ public:
 	// read or is malformed, or a texture that cannot be had, is logged with
 	// the file's name and fails, leaving the node empty.
 	bool LoadLevelData(const char* fileName);
+	// A node under the scene's root holding the level's scenery from the
+	// file, in world pixels with y growing downwards like the actors (the 2D
+	// pass has y growing upwards); null, and nothing left in the scene, when
+	// the file cannot be loaded.
+	static VKLevelSceneNode* LoadForLevel(zov::scene::ISceneManager* mgr, ILevelLayerHost* level,
+	                                      const char* fileName);
+	// Out of the scene and dropped; the pointer is cleared.
+	static void Release(VKLevelSceneNode*& node);
 
 	void OnRegisterSceneNode() override;
 	void render(void* renderData) override;

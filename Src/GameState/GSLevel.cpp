@@ -56,11 +56,6 @@ using namespace state_services;
 
 namespace
 {
-InGameMediaPlayer* MusicPlayer()
-{
-	return InGameMediaPlayer::msSingleton;
-}
-
 zov::ZovDevice* Device()
 {
 	return Root::msSingleton ? Root::msSingleton->GetDevice() : nullptr;
@@ -210,7 +205,7 @@ bool GSLevel::RunLoadingStep(int step)
 	switch (step)
 	{
 	case 0:
-		if (InGameMediaPlayer* player = MusicPlayer())
+		if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
 			player->StartUp();
 		return true;
 	case 1:
@@ -393,11 +388,9 @@ bool GSLevel::LoadBackground()
 	{
 		if (!smgr)
 			return false;
-		// Scenery is in world pixels with y growing downwards, like actors; the
-		// 2D pass has y growing upwards.
-		m_layerNode = new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {},
-		                                   {1.f, -1.f, 1.f});
-		if (!m_layerNode->LoadLevelData(CCurrentLevel::m_curLevelSceneNodeFile.c_str()))
+		m_layerNode =
+		    VKLevelSceneNode::LoadForLevel(smgr, this, CCurrentLevel::m_curLevelSceneNodeFile.c_str());
+		if (!m_layerNode)
 			return false;
 		if (!CCurrentLevel::m_curLevelBackGroundAnim.empty())
 		{
@@ -477,7 +470,7 @@ void GSLevel::StartPlay()
 void GSLevel::Exit()
 {
 	ReleaseIGMEditor();
-	if (InGameMediaPlayer* player = MusicPlayer())
+	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
 	{
 		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 		player->ShutDown(false);
@@ -496,12 +489,7 @@ void GSLevel::Exit()
 	m_foreground.reset();
 	m_lightning.reset();
 	m_spaceBackground.reset();
-	if (m_layerNode)
-	{
-		m_layerNode->remove();
-		m_layerNode->drop();
-		m_layerNode = nullptr;
-	}
+	VKLevelSceneNode::Release(m_layerNode);
 	m_flyingCow.reset();
 	ReleaseAllActors();
 	m_world.DeleteTriggers();
@@ -956,23 +944,14 @@ bool GSLevel::GetForgroundLayerViewStatus(int group) const
 
 bool GSLevel::LoadLevelBackground_editor(const char* file)
 {
+	// The level keeps its scenery when the chosen file does not load.
 	zov::ZovDevice* device = Device();
-	zov::scene::ISceneManager* smgr = device ? device->getSceneManager() : nullptr;
-	if (!smgr || !file || !*file)
+	VKLevelSceneNode* node = device && file && *file
+	                             ? VKLevelSceneNode::LoadForLevel(device->getSceneManager(), this, file)
+	                             : nullptr;
+	if (!node)
 		return false;
-	auto* node =
-	    new VKLevelSceneNode(smgr->getRootSceneNode(), smgr, -1, this, {0.f, 0.f, 0.f}, {}, {1.f, -1.f, 1.f});
-	if (!node->LoadLevelData(file))
-	{
-		node->remove();
-		node->drop();
-		return false;
-	}
-	if (m_layerNode)
-	{
-		m_layerNode->remove();
-		m_layerNode->drop();
-	}
+	VKLevelSceneNode::Release(m_layerNode);
 	m_layerNode = node;
 	return true;
 }

@@ -6,6 +6,7 @@
 #include "SoundIds.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace
 {
@@ -62,7 +63,9 @@ TEST_F(CWormHurtByAttackerTest, EachAttackerGivesItsOwnReaction)
 		// The push dies out from the first frame on.
 		EXPECT_NEAR(hero->GetV().X, c.pushAway * away, c.pushAway * 0.05f + 0.01f);
 		EXPECT_EQ(hero->m_bInvincibleAfterHurt, c.invincibleAfter);
-		EXPECT_EQ(hero->GetLastLevelSound() == SoundId::SCREAM4X, c.screams);
+		// By name: a sound id's text may stand at another address in each unit.
+		const char* sound = hero->GetLastLevelSound();
+		EXPECT_EQ(sound && std::string_view(sound) == SoundId::SCREAM4X, c.screams);
 		for (int i = 0; i < 20; ++i)
 			Frame();
 		EXPECT_LT(hero->GetHP(), 1000) << "the damage is taken, cry or scream";

@@ -12,10 +12,6 @@
 
 namespace
 {
-// Follow-mode state shared by every camera of the process.
-bool g_lastFace2Right = true;
-float g_k = 1.f;
-
 constexpr int SHAKE_OFFSET[8] = {0, 50, 40, 30, 20, 10, 10, 10};
 constexpr float kStill = 5.f;
 constexpr unsigned kDebugToggleKey = 0x4000;
@@ -256,10 +252,10 @@ void Camera::FollowHeroes(float seconds)
 		const float vx = hero->GetV().X;
 		const bool right = vx > 0.01f ? true : (vx < -0.01f ? false : hero->IsFace2Right());
 		const float sight = right ? m_sightOffsetX : -m_sightOffsetX;
-		if (right != g_lastFace2Right)
+		if (right != m_lastFace2Right)
 		{
-			g_lastFace2Right = right;
-			g_k = 0.f;
+			m_lastFace2Right = right;
+			m_followEase = 0.f;
 		}
 		tx = hero->GetX() + m_targetOffsetX + sight;
 		ty = hero->GetY() + m_targetOffsetY;
@@ -310,23 +306,24 @@ void Camera::FollowHeroes(float seconds)
 	const float dy = ty - cy;
 	if (dx > -kStill && dx < kStill && dy > -kStill && dy < kStill)
 	{
-		g_k = 0.f;
+		m_followEase = 0.f;
 		return;
 	}
 	if (std::fabs(dx) > kStill)
 	{
 		if (m_sightOffsetX > -0.1f && m_sightOffsetX < 0.1f)
-			g_k = 1.f;
+			m_followEase = 1.f;
 		else
 		{
-			g_k += g_k < 0.75f ? 0.01f : 0.05f;
-			if (g_k >= 1.f)
-				g_k = 1.f;
-			if (g_k <= 0.f)
-				g_k = 0.f;
+			m_followEase += m_followEase < 0.75f ? 0.01f : 0.05f;
+			if (m_followEase >= 1.f)
+				m_followEase = 1.f;
+			if (m_followEase <= 0.f)
+				m_followEase = 0.f;
 		}
 	}
-	m_x = FollowAxis(cx, tx, dx, m_tuning.coefficientX, m_tuning.speedMinX, m_tuning.speedMaxX, g_k, seconds);
+	m_x = FollowAxis(cx, tx, dx, m_tuning.coefficientX, m_tuning.speedMinX, m_tuning.speedMaxX, m_followEase,
+	                 seconds);
 	m_y = FollowAxis(cy, ty, dy, m_tuning.coefficientY, m_tuning.speedMinY, m_tuning.speedMaxY, 1.f, seconds);
 	ClampToLevelArea();
 }

@@ -127,6 +127,10 @@ private:
 	float m_lockTop = 0.f;
 	float m_lockRight = 0.f;
 	float m_lockBottom = 0.f;
+	// The hero's last facing while following one hero, and how far the
+	// horizontal follow has come back up to speed since he turned (0 to 1).
+	bool m_lastFace2Right = true;
+	float m_followEase = 1.f;
 	int m_shakeStep = 0;
 	unsigned m_shakeTimer = 0;
 	CActor* m_pFollowActor = nullptr;

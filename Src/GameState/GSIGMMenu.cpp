@@ -2,7 +2,6 @@
 
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
-#include "GameState/GSMainMenu.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/MSIGMMenu.h"
@@ -44,7 +43,7 @@ void GSIGMMenu::DeleteSprites()
 
 void GSIGMMenu::Enter()
 {
-	GSMainMenu::RefreshLua();
+	m_layout.ReadFromScript();
 	if (!LoadBackGround())
 	{
 		SetResourceError();

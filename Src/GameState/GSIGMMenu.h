@@ -4,6 +4,7 @@
 // the return to the main menu. Sounds are paused while it is up.
 #include "GameState/GameState.h"
 #include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 
 class AnimObject2D;
@@ -31,6 +32,8 @@ public:
 	void RequestClose() { m_bCloseRequested = true; }
 	bool IsCloseRequested() const { return m_bCloseRequested; }
 
+	// The layout values read as the menu was entered.
+	const MenuLayout& Layout() const { return m_layout; }
 	AnimObject2D* GetCursor() const { return m_pCursor; }
 	AnimObject2D* GetActivationCursor() const { return m_pActivationCursor; }
 	// The music player's display state chosen by the last Exit.
@@ -44,4 +47,5 @@ private:
 	AnimObject2D* m_pCorner[2] = {};
 	bool m_bCloseRequested = false;
 	int m_exitMusicState = InGameMediaPlayer::STATE_NONE;
+	MenuLayout m_layout;
 };

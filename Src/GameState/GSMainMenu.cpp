@@ -1,7 +1,6 @@
 #include "GameState/GSMainMenu.h"
 
 #include "3D/Graphics.h"
-#include "Common/ConfigValue.h"
 #include "Common/FadeInOut.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
@@ -9,7 +8,6 @@
 #include "GameState/Menu/MSMainMenu.h"
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuInput.h"
-#include "GameState/Menu/MenuLayout.h"
 #include "MainMenu2Anim.h"
 #include "MainMenuAnim.h"
 #include "MenuResourceAnim.h"
@@ -48,12 +46,6 @@ void Advance(AnimObject2D* sprite, float ms)
 	if (sprite)
 		sprite->Update(ms);
 }
-
-template <typename T>
-void Read(T& value, const char* key)
-{
-	value = getConfigValue<T>(key, "user_interface");
-}
 } // namespace
 
 GSMainMenu::GSMainMenu() : GameState(GS_MAIN_MENU)
@@ -73,7 +65,7 @@ GSMainMenu::~GSMainMenu()
 
 void GSMainMenu::Enter()
 {
-	RefreshLua();
+	m_layout.ReadFromScript();
 	m_nLoadingStep = 0;
 	menugame::SetMaxPlayer(1);
 	if (FadeInOut* fade = menuinput::Fade())
@@ -175,50 +167,4 @@ void GSMainMenu::DrawBackGround(bool withFrame) const
 		m_pFrameBank->PaintFrame(18, 0, 0, 0);
 	if (m_pCornerAnim)
 		m_pCornerAnim->Draw();
-}
-
-void GSMainMenu::RefreshLua()
-{
-	Read(SELECT_LEVEL_ITEM_X_CAP, "SELECT_LEVEL_ITEM_X_CAP");
-	Read(SELECT_LEVEL_ITEM_Z_CAP, "SELECT_LEVEL_ITEM_Z_CAP");
-	Read(SCALE_BETWEEN_CHARS, "SCALE_BETWEEN_CHARS");
-	Read(MM_MAINMENU_TITLE_X, "MM_MAINMENU_TITLE_X");
-	Read(MM_MAINMENU_TITLE_Y, "MM_MAINMENU_TITLE_Y");
-	Read(MM_MAINMENU_ITEM_VGAP, "MM_MAINMENU_ITEM_VGAP");
-	Read(MM_MAINMENU_ITEM_X, "MM_MAINMENU_ITEM_X");
-	Read(MM_MAINMENU_ITEM_Y, "MM_MAINMENU_ITEM_Y");
-	Read(MM_MAINMENU_MAX_VISIBLE, "MM_MAINMENU_MAX_VISIBLE");
-	Read(MM_LEVELSELECT_TITLE_X, "MM_LEVELSELECT_TITLE_X");
-	Read(MM_LEVELSELECT_TITLE_Y, "MM_LEVELSELECT_TITLE_Y");
-	Read(MM_LEVELSELECT_ITEM_X, "MM_LEVELSELECT_ITEM_X");
-	Read(MM_LEVELSELECT_ITEM_Y, "MM_LEVELSELECT_ITEM_Y");
-	Read(MM_LEVELSELECT_MAX_VISIBLE, "MM_LEVELSELECT_MAX_VISIBLE");
-	Read(MM_OPTION_TITLE_X, "MM_OPTION_TITLE_X");
-	Read(MM_OPTION_TITLE_Y, "MM_OPTION_TITLE_Y");
-	Read(MM_OPTION_ITEM_VGAP, "MM_OPTION_ITEM_VGAP");
-	Read(MM_OPTION_ITEM_X, "MM_OPTION_ITEM_X");
-	Read(MM_OPTION_ITEM_Y, "MM_OPTION_ITEM_Y");
-	Read(MM_OPTION_MAX_VISIBLE, "MM_OPTION_MAX_VISIBLE");
-	Read(MM_DIFFICULTY_TITLE_X, "MM_DIFFICULTY_TITLE_X");
-	Read(MM_DIFFICULTY_TITLE_Y, "MM_DIFFICULTY_TITLE_Y");
-	Read(MM_DIFFICULTY_ITEM_VGAP, "MM_DIFFICULTY_ITEM_VGAP");
-	Read(MM_DIFFICULTY_ITEM_X, "MM_DIFFICULTY_ITEM_X");
-	Read(MM_DIFFICULTY_ITEM_Y, "MM_DIFFICULTY_ITEM_Y");
-	Read(MM_DIFFICULTY_MAX_VISIBLE, "MM_DIFFICULTY_MAX_VISIBLE");
-	Read(MM_NEWOPTION_TITLE_X, "MM_NEWOPTION_TITLE_X");
-	Read(MM_NEWOPTION_TITLE_Y, "MM_NEWOPTION_TITLE_Y");
-	Read(MM_NEWOPTION_ITEM_VGAP, "MM_NEWOPTION_ITEM_VGAP");
-	Read(MM_NEWOPTION_ITEM_X, "MM_NEWOPTION_ITEM_X");
-	Read(MM_NEWOPTION_ITEM_Y, "MM_NEWOPTION_ITEM_Y");
-	Read(MM_NEWOPTION_MAX_VISIBLE, "MM_NEWOPTION_MAX_VISIBLE");
-	Read(MM_MULTIPLAYER_TITLE_X, "MM_MULTIPLAYER_TITLE_X");
-	Read(MM_MULTIPLAYER_TITLE_Y, "MM_MULTIPLAYER_TITLE_Y");
-	Read(MM_ONLINE_TITLE_X, "MM_ONLINE_TITLE_X");
-	Read(MM_ONLINE_TITLE_Y, "MM_ONLINE_TITLE_Y");
-	Read(IGM_MAIN_TITLE_X, "IGM_MAIN_TITLE_X");
-	Read(IGM_MAIN_TITLE_Y, "IGM_MAIN_TITLE_Y");
-	Read(IGM_MAIN_ITEM_X, "IGM_MAIN_ITEM_X");
-	Read(IGM_MAIN_ITEM_Y, "IGM_MAIN_ITEM_Y");
-	Read(IGM_MAIN_ITEM_VGAP, "IGM_MAIN_ITEM_VGAP");
-	Read(IGM_MAIN_MAX_VISIBLE, "IGM_MAIN_MAX_VISIBLE");
 }

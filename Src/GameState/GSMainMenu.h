@@ -3,6 +3,7 @@
 // sprites and the page stack whose first page is the main page.
 #include "GameState/GameState.h"
 #include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuLayout.h"
 
 #include <memory>
 
@@ -23,8 +24,8 @@ public:
 	bool LoadBackGround();
 	// Background frame, with the sub-pages' frame when withFrame, and the corner animation.
 	void DrawBackGround(bool withFrame) const;
-	// Reads the menu layout of "user_interface" (as the menus are entered).
-	static void RefreshLua();
+	// The layout values read as the menu was entered.
+	const MenuLayout& Layout() const { return m_layout; }
 
 	int GetLoadingStep() const { return m_nLoadingStep; }
 
@@ -42,6 +43,8 @@ public:
 
 private:
 	void ReleaseSprites();
+
+	MenuLayout m_layout;
 };
 
 // Set just before the main page changes to the catalog: Exit keeps the game's resources.

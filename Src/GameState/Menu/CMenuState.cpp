@@ -6,6 +6,7 @@
 #include "Common/ShellGlobals.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "MenuText.h"
@@ -275,7 +276,7 @@ int CMenuState::GetOneMenuItemWidth(const wchar_t* text) const
 		const bool blank = *p == L'#' || *p == L' ';
 		const wchar_t c = *p == L'#' ? L' ' : *p;
 		if (m_bAlternateWidths && !blank && (run % 2) == 1)
-			font->SetScale(scale * SCALE_BETWEEN_CHARS);
+			font->SetScale(scale * menu_host::Layout().scaleBetweenChars);
 		else
 			font->SetScale(scale);
 		width += font->GetCharWidth(c);

@@ -12,7 +12,6 @@
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/ScrollBar.h"
-#include "GameState/Menu/SettingsLayout.h"
 #include "GameState/StateServices.h"
 #include "MenuText.h"
 #include "SoundIds.h"
@@ -37,11 +36,6 @@ MSControlMenu::~MSControlMenu()
 	menu_host::DeleteBackButton(m_pBackButton);
 }
 
-void MSControlMenu::RefreshLua()
-{
-	settings_layout::RefreshMenuLayout();
-}
-
 bool MSControlMenu::InPauseMenu() const
 {
 	return menu_host::Of(m_pCurrentMenuStateMachine) == menu_host::HOST_PAUSE;
@@ -49,7 +43,6 @@ bool MSControlMenu::InPauseMenu() const
 
 void MSControlMenu::Enter(bool)
 {
-	RefreshLua();
 	const int err = SetUpTextItems(MenuText::CONTROLS, kControlMenuItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSControlMenu items error.");
 	m_nSwitchCooldown = -1;
@@ -60,8 +53,8 @@ void MSControlMenu::Enter(bool)
 	m_pCurrentMenuStateMachine = menu_host::MachineOf(host);
 	ZOV_ASSERT(m_pCurrentMenuStateMachine);
 	const bool pause = host == menu_host::HOST_PAUSE;
-	m_nTitleX = pause ? IGM_MAIN_ITEM_X : MM_OPTION_TITLE_X;
-	m_nItemX = pause ? IGM_MAIN_ITEM_X : MM_OPTION_ITEM_X - 20;
+	m_nTitleX = pause ? menu_host::Layout().igmMainItemX : menu_host::Layout().optionTitleX;
+	m_nItemX = pause ? menu_host::Layout().igmMainItemX : menu_host::Layout().optionItemX - 20;
 	if (!m_pSlider->Init(pause ? 300 : 450, 210))
 	{
 		SetResourceError();
@@ -162,13 +155,13 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 	if (IsResourceError())
 		return;
 	const menu_host::Host host = menu_host::Of(machine ? machine : m_pCurrentMenuStateMachine);
-	const int y0 = MM_OPTION_ITEM_Y;
-	const int g = MM_OPTION_ITEM_VGAP;
+	const int y0 = menu_host::Layout().optionItemY;
+	const int g = menu_host::Layout().optionItemVGap;
 	menu_host::BeginPagePass(host);
 	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (font && m_pItems)
 	{
-		DrawMenuTitle(font, m_nTitleX, MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
+		DrawMenuTitle(font, m_nTitleX, menu_host::Layout().optionTitleY, menu_host::TitleAlign(host));
 
 		int w = GetOneMenuItemWidth(m_pItems[0].text);
 		DrawOneMenuItem(m_pItems[0], m_nItemX - w / 2, y0, FONT_ALIGN_LEFT, false, true, 1.f);

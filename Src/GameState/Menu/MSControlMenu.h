@@ -24,7 +24,6 @@ public:
 	void Exit() override;
 	void Update() override;
 	void Draw(const CMenuStateMachine* machine) override;
-	virtual void RefreshLua();
 
 	ScrollBar* GetSlider() const { return m_pSlider; }
 	int GetSwitchCooldown() const { return m_nSwitchCooldown; }

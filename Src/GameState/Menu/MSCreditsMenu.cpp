@@ -18,7 +18,7 @@ const char* MSCreditsMenu::m_szClassName = "MSCreditsMenu";
 
 MSCreditsMenu::MSCreditsMenu()
 {
-	m_fTextX = float(MM_OPTION_ITEM_X);
+	m_fTextX = float(menu_host::Layout().optionItemX);
 	m_fTextY = float(SCREEN_HEIGHT - 54);
 }
 
@@ -35,7 +35,7 @@ void MSCreditsMenu::Enter(bool)
 	m_fSpeed = 150.f;
 	m_bFinished = false;
 	m_pCurrentMenuStateMachine = menu_host::MachineOf(menu_host::HOST_MAIN);
-	m_fTextX = float(MM_OPTION_ITEM_X - 50);
+	m_fTextX = float(menu_host::Layout().optionItemX - 50);
 	m_fTextY = float(SCREEN_HEIGHT - 54);
 	ZOV_ASSERT(m_pCurrentMenuStateMachine);
 	menu_host::EnsureBackButton(m_pBackButton);

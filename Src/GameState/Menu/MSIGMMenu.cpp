@@ -9,6 +9,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/MSDialogConfirm.h"
 #include "GameState/Menu/MSNewSettingMenu.h"
+#include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -29,7 +30,7 @@ const int kIGMMenuItemTexts[MSIGMMenu::ITEM_COUNT] = {MenuText::RESUME, MenuText
 
 void MSIGMMenu::Enter(bool)
 {
-	m_nWindowSize = ClampWindowSize(IGM_MAIN_MAX_VISIBLE, ITEM_COUNT);
+	m_nWindowSize = ClampWindowSize(menu_host::Layout().igmMainMaxVisible, ITEM_COUNT);
 	m_nFirstVisible = 0;
 	m_nLastVisible = m_nWindowSize - 1;
 	m_nRememberedItem = 0;
@@ -67,9 +68,10 @@ void MSIGMMenu::Draw(const CMenuStateMachine*)
 	const int dy = LangMgr::IsJapanese() ? -35 : 0;
 	g->StartUIRender();
 	GSIGMMenu::DrawBackGround();
-	DrawAllMenuItems(IGM_MAIN_TITLE_X, IGM_MAIN_TITLE_Y + dy, IGM_MAIN_ITEM_X, IGM_MAIN_ITEM_Y + dy,
-	                 IGM_MAIN_ITEM_VGAP, g_gsIGMMenu->GetActivationCursor(), FONT_ALIGN_CENTER,
-	                 GetFont(FONT_M));
+	DrawAllMenuItems(menu_host::Layout().igmMainTitleX, menu_host::Layout().igmMainTitleY + dy,
+	                 menu_host::Layout().igmMainItemX, menu_host::Layout().igmMainItemY + dy,
+	                 menu_host::Layout().igmMainItemVGap, g_gsIGMMenu->GetActivationCursor(),
+	                 FONT_ALIGN_CENTER, GetFont(FONT_M));
 	g->EndUIRender();
 }
 

@@ -10,6 +10,7 @@
 #include "GameState/GSMainMenu.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"
+#include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/MenuPages.h"
@@ -42,7 +43,7 @@ void MSMainMenu::Enter(bool)
 		m_pItems[i].flags = 0;
 	}
 	m_pTitle = L"";
-	m_nWindowSize = ClampWindowSize(MM_MAINMENU_MAX_VISIBLE, m_nItems);
+	m_nWindowSize = ClampWindowSize(menu_host::Layout().mainMenuMaxVisible, m_nItems);
 	if (m_pItems)
 	{
 		m_nFirstVisible = GetVisibleItem(0, 1);
@@ -146,8 +147,9 @@ void MSMainMenu::Draw(const CMenuStateMachine*)
 	}
 
 	AnimObject2D* cursor = m_nActivation ? menu->m_pActivationCursor.get() : menu->m_pCursor.get();
-	DrawAllMenuItems(MM_MAINMENU_TITLE_X, MM_MAINMENU_TITLE_Y, MM_MAINMENU_ITEM_X, MM_MAINMENU_ITEM_Y,
-	                 MM_MAINMENU_ITEM_VGAP, cursor, FONT_ALIGN_CENTER, font);
+	DrawAllMenuItems(menu_host::Layout().mainMenuTitleX, menu_host::Layout().mainMenuTitleY,
+	                 menu_host::Layout().mainMenuItemX, menu_host::Layout().mainMenuItemY,
+	                 menu_host::Layout().mainMenuItemVGap, cursor, FONT_ALIGN_CENTER, font);
 	if (font)
 		font->SetScale(scale);
 	GFX_EndUIRender();

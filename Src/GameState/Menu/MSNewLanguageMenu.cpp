@@ -118,7 +118,8 @@ void MSNewLanguageMenu::Draw(const CMenuStateMachine* machine)
 	menu_host::BeginPagePass(host);
 	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (font)
-		DrawMenuTitle(font, menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
+		DrawMenuTitle(font, menu_host::TitleX(host), menu_host::Layout().optionTitleY,
+		              menu_host::TitleAlign(host));
 	if (m_pGrid)
 	{
 		m_pGrid->PaintFrame(26, 0.f, 0.f, 0);

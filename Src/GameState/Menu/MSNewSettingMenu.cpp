@@ -10,7 +10,6 @@
 #include "GameState/Menu/MSOptionMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "GameState/Menu/SettingsLayout.h"
 #include "MenuText.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
@@ -28,14 +27,8 @@ MSNewSettingMenu::~MSNewSettingMenu()
 	menu_host::DeleteBackButton(m_pBackButton);
 }
 
-void MSNewSettingMenu::RefreshLua()
-{
-	settings_layout::RefreshMenuLayout();
-}
-
 void MSNewSettingMenu::Enter(bool)
 {
-	RefreshLua();
 	const int err = SetUpTextItems(MenuText::SETTINGS, kNewSettingMenuItemTexts, ITEM_COUNT, 3);
 	ZOV_ASSERT(err == 0 && "Create MSNewSettingMenu items error.");
 	menu_host::EnsureBackButton(m_pBackButton);
@@ -63,8 +56,8 @@ void MSNewSettingMenu::Draw(const CMenuStateMachine* machine)
 	menu_host::BeginPagePass(host);
 	Font* font = FontManager::msSingleton ? FontManager::msSingleton->GetFont(FONT_M) : nullptr;
 	if (font)
-		DrawAllMenuItems(menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::ItemX(host),
-		                 MM_OPTION_ITEM_Y * 3 / 2, MM_OPTION_ITEM_VGAP,
+		DrawAllMenuItems(menu_host::TitleX(host), menu_host::Layout().optionTitleY, menu_host::ItemX(host),
+		                 menu_host::Layout().optionItemY * 3 / 2, menu_host::Layout().optionItemVGap,
 		                 menu_host::Cursor(host, m_nActivation != 0), menu_host::TitleAlign(host), font);
 	if (m_pBackButton)
 		m_pBackButton->Draw(false);

@@ -20,7 +20,6 @@ public:
 	void Exit() override;
 	void Update() override;
 	void Draw(const CMenuStateMachine* machine) override;
-	virtual void RefreshLua();
 
 	BackButton* GetBackButton() const { return m_pBackButton; }
 

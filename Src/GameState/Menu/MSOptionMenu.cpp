@@ -50,7 +50,7 @@ float SliderVolume(int value)
 MSOptionMenu::MSOptionMenu()
 {
 	CreateItems(ITEM_MAX);
-	m_nWindowSize = ClampWindowSize(MM_OPTION_MAX_VISIBLE, ITEM_MAX);
+	m_nWindowSize = ClampWindowSize(menu_host::Layout().optionMaxVisible, ITEM_MAX);
 	m_bConfirmSounds = false;
 	m_bLetterWave = true;
 }
@@ -100,7 +100,7 @@ void MSOptionMenu::Enter(bool)
 {
 	if (!m_pItems)
 		CreateItems(ITEM_MAX);
-	m_nWindowSize = ClampWindowSize(MM_OPTION_MAX_VISIBLE, ITEM_MAX);
+	m_nWindowSize = ClampWindowSize(menu_host::Layout().optionMaxVisible, ITEM_MAX);
 	if (!m_pMusicSlider)
 		m_pMusicSlider = new ScrollBar();
 	if (!m_pEffectsSlider)
@@ -208,12 +208,14 @@ void MSOptionMenu::Draw(const CMenuStateMachine* machine)
 	Font* font = LangMgr::IsJapanese() ? GetFontLatin(FONT_M) : GetFont(FONT_M);
 	if (font)
 	{
-		DrawMenuTitle(font, menu_host::TitleX(host), MM_OPTION_TITLE_Y, menu_host::TitleAlign(host));
+		DrawMenuTitle(font, menu_host::TitleX(host), menu_host::Layout().optionTitleY,
+		              menu_host::TitleAlign(host));
 		const int itemX = menu_host::ItemX(host);
 		for (int i = m_nFirstVisible; m_pItems && i >= 0 && i <= m_nLastVisible - 2 && i < m_nItems; ++i)
 		{
 			const int w = GetOneMenuItemWidth(m_pItems[i].text);
-			DrawOneMenuItem(m_pItems[i], itemX - w / 2, MM_OPTION_ITEM_Y + 2 * MM_OPTION_ITEM_VGAP * i,
+			DrawOneMenuItem(m_pItems[i], itemX - w / 2,
+			                menu_host::Layout().optionItemY + 2 * menu_host::Layout().optionItemVGap * i,
 			                FONT_ALIGN_LEFT, false, true, 1.f);
 		}
 	}

@@ -76,14 +76,24 @@ void EndPagePass()
 		g->EndUIRender();
 }
 
+const MenuLayout& Layout()
+{
+	static const MenuLayout none;
+	if (g_gsMainMenu)
+		return g_gsMainMenu->Layout();
+	if (g_gsIGMMenu)
+		return g_gsIGMMenu->Layout();
+	return none;
+}
+
 int TitleX(Host host)
 {
-	return host == HOST_PAUSE ? IGM_MAIN_ITEM_X : MM_OPTION_TITLE_X;
+	return host == HOST_PAUSE ? Layout().igmMainItemX : Layout().optionTitleX;
 }
 
 int ItemX(Host host)
 {
-	return host == HOST_PAUSE ? IGM_MAIN_ITEM_X : MM_OPTION_ITEM_X;
+	return host == HOST_PAUSE ? Layout().igmMainItemX : Layout().optionItemX;
 }
 
 FontAlign TitleAlign(Host host)

@@ -7,6 +7,7 @@
 class AnimObject2D;
 class CMenuStateMachine;
 class BackButton;
+struct MenuLayout;
 
 namespace menu_host
 {
@@ -30,6 +31,9 @@ AnimObject2D* Cursor(Host host, bool activating);
 // paints directly rather than into the text layer's batch.
 void BeginPagePass(Host host);
 void EndPagePass();
+// The layout values of the menu state that exists (the main menu first); all
+// zero when neither does.
+const MenuLayout& Layout();
 int TitleX(Host host);
 int ItemX(Host host);
 FontAlign TitleAlign(Host host);

@@ -1,50 +1,57 @@
 #pragma once
-// Layout values of the menu pages, read from the Lua table "user_interface"
-// by GSMainMenu::RefreshLua (design-space units).
+// Layout values of the menu pages (design-space units) from the Lua table
+// "user_interface": each menu state reads its own as it is entered and its
+// pages ask for it through menu_host::Layout.
 
-extern int SELECT_LEVEL_ITEM_X_CAP;
-extern int SELECT_LEVEL_ITEM_Z_CAP;
-// Alternate letters of an item are measured at this times the font scale.
-extern float SCALE_BETWEEN_CHARS;
-extern int MM_MAINMENU_TITLE_X;
-extern int MM_MAINMENU_TITLE_Y;
-extern int MM_MAINMENU_ITEM_VGAP;
-extern int MM_MAINMENU_ITEM_X;
-extern int MM_MAINMENU_ITEM_Y;
-extern int MM_MAINMENU_MAX_VISIBLE;
-extern int MM_LEVELSELECT_TITLE_X;
-extern int MM_LEVELSELECT_TITLE_Y;
-extern int MM_LEVELSELECT_ITEM_X;
-extern int MM_LEVELSELECT_ITEM_Y;
-extern int MM_LEVELSELECT_MAX_VISIBLE;
-extern int MM_OPTION_TITLE_X;
-extern int MM_OPTION_TITLE_Y;
-extern int MM_OPTION_ITEM_VGAP;
-extern int MM_OPTION_ITEM_X;
-extern int MM_OPTION_ITEM_Y;
-extern int MM_OPTION_MAX_VISIBLE;
-extern int MM_DIFFICULTY_TITLE_X;
-extern int MM_DIFFICULTY_TITLE_Y;
-extern int MM_DIFFICULTY_ITEM_VGAP;
-extern int MM_DIFFICULTY_ITEM_X;
-extern int MM_DIFFICULTY_ITEM_Y;
-extern int MM_DIFFICULTY_MAX_VISIBLE;
-extern int MM_NEWOPTION_TITLE_X;
-extern int MM_NEWOPTION_TITLE_Y;
-extern int MM_NEWOPTION_ITEM_VGAP;
-extern int MM_NEWOPTION_ITEM_X;
-extern int MM_NEWOPTION_ITEM_Y;
-extern int MM_NEWOPTION_MAX_VISIBLE;
-extern int MM_MULTIPLAYER_TITLE_X;
-extern int MM_MULTIPLAYER_TITLE_Y;
-extern int MM_ONLINE_TITLE_X;
-extern int MM_ONLINE_TITLE_Y;
-extern int IGM_MAIN_TITLE_X;
-extern int IGM_MAIN_TITLE_Y;
-extern int IGM_MAIN_ITEM_X;
-extern int IGM_MAIN_ITEM_Y;
-extern int IGM_MAIN_ITEM_VGAP;
-extern int IGM_MAIN_MAX_VISIBLE;
+struct MenuLayout
+{
+	int selectLevelItemXCap = 0;
+	int selectLevelItemZCap = 0;
+	// Alternate letters of an item are measured at this times the font scale.
+	float scaleBetweenChars = 0.f;
+	int mainMenuTitleX = 0;
+	int mainMenuTitleY = 0;
+	int mainMenuItemVGap = 0;
+	int mainMenuItemX = 0;
+	int mainMenuItemY = 0;
+	int mainMenuMaxVisible = 0;
+	int levelSelectTitleX = 0;
+	int levelSelectTitleY = 0;
+	int levelSelectItemX = 0;
+	int levelSelectItemY = 0;
+	int levelSelectMaxVisible = 0;
+	int optionTitleX = 0;
+	int optionTitleY = 0;
+	int optionItemVGap = 0;
+	int optionItemX = 0;
+	int optionItemY = 0;
+	int optionMaxVisible = 0;
+	int difficultyTitleX = 0;
+	int difficultyTitleY = 0;
+	int difficultyItemVGap = 0;
+	int difficultyItemX = 0;
+	int difficultyItemY = 0;
+	int difficultyMaxVisible = 0;
+	int newOptionTitleX = 0;
+	int newOptionTitleY = 0;
+	int newOptionItemVGap = 0;
+	int newOptionItemX = 0;
+	int newOptionItemY = 0;
+	int newOptionMaxVisible = 0;
+	int multiplayerTitleX = 0;
+	int multiplayerTitleY = 0;
+	int onlineTitleX = 0;
+	int onlineTitleY = 0;
+	int igmMainTitleX = 0;
+	int igmMainTitleY = 0;
+	int igmMainItemX = 0;
+	int igmMainItemY = 0;
+	int igmMainItemVGap = 0;
+	int igmMainMaxVisible = 0;
+
+	// Every member from the running script; a key the table lacks reads 0.
+	void ReadFromScript();
+};
 
 // The info button of the main page.
 inline constexpr int MM_MAINMENU_I_BUTTON_X = 130;

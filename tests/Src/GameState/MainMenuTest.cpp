@@ -178,7 +178,7 @@ TEST_F(MainMenuTest, NewGameItemLeavesTheMenuForTheFirstLevelOnlyWhenItIsReady)
 	}
 }
 
-TEST(MainMenuLua, RefreshLuaReadsTheLayoutTable)
+TEST(MainMenuLua, TheLayoutIsReadFromTheTable)
 {
 	L = luaL_newstate();
 	luaL_openlibs(L);
@@ -186,17 +186,18 @@ TEST(MainMenuLua, RefreshLuaReadsTheLayoutTable)
 	    "function user_interface() return { MM_MAINMENU_ITEM_X = 640.9, MM_MAINMENU_MAX_VISIBLE = 3,"
 	    " IGM_MAIN_ITEM_VGAP = -12, SCALE_BETWEEN_CHARS = 0.75 } end";
 	ASSERT_TRUE(lua_tinker::dobuffer(L, script, std::strlen(script)));
-	GSMainMenu::RefreshLua();
-	EXPECT_EQ(MM_MAINMENU_ITEM_X, 640);
-	EXPECT_EQ(MM_MAINMENU_MAX_VISIBLE, 3);
-	EXPECT_EQ(IGM_MAIN_ITEM_VGAP, -12);
-	EXPECT_FLOAT_EQ(SCALE_BETWEEN_CHARS, 0.75f);
-	EXPECT_EQ(MM_OPTION_ITEM_Y, 0) << "a missing key reads 0";
+	MenuLayout layout;
+	layout.ReadFromScript();
+	EXPECT_EQ(layout.mainMenuItemX, 640);
+	EXPECT_EQ(layout.mainMenuMaxVisible, 3);
+	EXPECT_EQ(layout.igmMainItemVGap, -12);
+	EXPECT_FLOAT_EQ(layout.scaleBetweenChars, 0.75f);
+	EXPECT_EQ(layout.optionItemY, 0) << "a missing key reads 0";
 
 	ASSERT_TRUE(
 	    lua_tinker::dobuffer(L, "function user_interface() return { MM_MAINMENU_ITEM_X = 1 } end", 63));
-	GSMainMenu::RefreshLua();
-	EXPECT_EQ(MM_MAINMENU_ITEM_X, 1) << "each menu entry reads the script as it stands";
+	layout.ReadFromScript();
+	EXPECT_EQ(layout.mainMenuItemX, 1) << "each menu entry reads the script as it stands";
 	lua_close(L);
 	L = nullptr;
 

@@ -4,7 +4,6 @@
 // stack: a temporary working folder with the test level's banks, a headless
 // GL ES device, the application and the input devices in Root; all undone on
 // destruction.
-#include "AI/Hero/WeaponInfo.h"
 #include "Common/ConfigValue.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Mouse.h"
@@ -77,8 +76,6 @@ public:
 		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel", true, levelType)});
 		if (tuning && luaL_dofile(L, tuning) != 0)
 			return nullptr;
-		if (tuning)
-			CWeaponInfo::RefreshLua();
 		CCurrentLevel::m_nextLevelId = 0;
 		GSManager::SetStateCreator(CreateStates);
 		GSManager* states = GSManager::GetSingletonPtr();

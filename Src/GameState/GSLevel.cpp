@@ -25,7 +25,6 @@
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
-#include "Common/Input/Mouse.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
@@ -146,6 +145,7 @@ void GSLevel::Enter()
 		break;
 	}
 	UInterface::RefreshLua();
+	m_damageTable.ReadFromScript();
 	if (!UInterface::InitLoading())
 	{
 		LogError("level %ls: the loading screen cannot be loaded",

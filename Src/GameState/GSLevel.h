@@ -5,6 +5,7 @@
 // backgrounds, HUD), the level's end and the move to the next state, and the
 // services actors, the camera, effects and the HUD call on the running level.
 #include "3D/ILevelLayerHost.h"
+#include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
@@ -152,6 +153,7 @@ public:
 	VKLevelSceneNode* GetLayerNode() const { return m_layerNode; }
 	BonusManager* GetBonusManager() const override { return m_bonusManager.get(); }
 	CEffectManager* GetEffectManager() const override { return m_effectManager.get(); }
+	const CDamageTable* GetDamageTable() const override { return &m_damageTable; }
 	// The sky lightning of a lightning background; null otherwise.
 	Lightning* GetLightning() const { return m_lightning.get(); }
 	UInterface* GetHud(int slot) const;
@@ -269,6 +271,8 @@ private:
 	IPhonePad* m_pad = nullptr;
 	std::vector<std::unique_ptr<UInterface>> m_huds;
 	std::unique_ptr<CEffectManager> m_effectManager;
+	// Read as the level is entered, before its heroes start.
+	CDamageTable m_damageTable;
 	bool m_resetPending = false;
 	bool m_resetKeepsProgress = false;
 	LevelBossHint m_bossHint;

@@ -133,8 +133,6 @@ GSLevel* ActorLevelTest::Load()
 		       plan.heroKeys + "}) do t[k] = v end return t end");
 	for (const std::string& lua : plan.lua)
 		RunLua(lua);
-	// The weapon tables from this level's tuning.
-	CWeaponInfo::RefreshLua();
 	BeforeLoading();
 	if (plan.banks)
 		plan.banks();

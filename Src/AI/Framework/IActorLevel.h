@@ -16,6 +16,7 @@ class Camera;
 class IPhonePad;
 class BonusManager;
 class CEffectManager;
+class CDamageTable;
 
 class IActorLevel
 {
@@ -83,6 +84,8 @@ public:
 	virtual IPhonePad* GetPad() const { return nullptr; }
 	virtual BonusManager* GetBonusManager() const { return nullptr; }
 	virtual CEffectManager* GetEffectManager() const { return nullptr; }
+	// The damage model the level read as it started.
+	virtual const CDamageTable* GetDamageTable() const { return nullptr; }
 	// Plays the level's effect of the type at the point.
 	virtual void PlayEffect(int /*type*/, float /*x*/, float /*y*/) {}
 	// The big title animation across the view.

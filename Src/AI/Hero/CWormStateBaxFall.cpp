@@ -264,7 +264,7 @@ void CBaxFallStateShoot::Update(CStateMachine* machine)
 			                   recover ? 5 : 2, false);
 			hero->SetAnimationTime(time);
 		}
-		dir = FallAim(hero, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT);
+		dir = FallAim(hero, static_cast<float>(CWeaponInfo::ShootWidth()), WP_SHOOT);
 	}
 	else
 	{

@@ -197,7 +197,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		if (autoAim)
 		{
 			bool faceRight = hero->IsFace2Right();
-			hero->AutoAiming(gunAnims, static_cast<float>(CWeaponInfo::WEAPON_SHOOT_W), WP_SHOOT, index,
+			hero->AutoAiming(gunAnims, static_cast<float>(CWeaponInfo::ShootWidth()), WP_SHOOT, index,
 			                 faceRight, dir);
 			hero->SetFace2(faceRight);
 			hero->m_vShootDir = dir;

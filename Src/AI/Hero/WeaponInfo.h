@@ -1,8 +1,8 @@
 #pragma once
 // A hero's weapons: ammunition of the four kinds, the gun's slow refill, the
-// targets the present shot crossed; and the game's damage model, read from
-// the Lua table "weapon_damage_table" as each hero starts: the hero-weapon
-// and enemy-attack tables, the difficulty factors and GetDamage.
+// targets the present shot crossed; and the running level's damage model
+// by name (CDamageTable).
+#include "AI/Framework/CDamageTable.h"
 #include "core/vector2d.h"
 
 #include <vector>
@@ -10,20 +10,6 @@
 class CAttackable;
 class CActor;
 class CWorm;
-
-// Against enemies: the hero weapon; against a hero: the enemy attack (0-50).
-using WP_ATTACK_TYPE = int;
-
-enum
-{
-	WP_WHIP = 0,
-	WP_SHOOT = 1,
-	WP_PLASMA = 2,
-	WP_DASH = 3,
-	WORM_ATTACK_NUM = 4,
-	WORM_ATTACK_COLUMNS = 16,
-	ACTOR_ATTACK_NUM = 51,
-};
 
 class CWeaponInfo
 {
@@ -62,11 +48,20 @@ public:
 	// The last beam's edges and box, with the development switch on.
 	void DebugDraw();
 
-	// Damage of an attack kind on the target, by the target's tag.
-	static unsigned short GetDamage(WP_ATTACK_TYPE kind, CAttackable* target);
-	static float GetDifficulty(int i);
-	// Reads the tables from the running script.
-	static void RefreshLua();
+	// The running level's damage of an attack kind on the target, by the target's tag.
+	static unsigned short GetDamage(WP_ATTACK_TYPE kind, CAttackable* target)
+	{
+		return CDamageTable::OfCurrentLevel().Damage(kind, target);
+	}
+	static float GetDifficulty(int i) { return CDamageTable::OfCurrentLevel().Difficulty(i); }
+	static float EnemyMultiple() { return CDamageTable::OfCurrentLevel().EnemyMultiple(); }
+	static int ShootWidth() { return CDamageTable::OfCurrentLevel().ShootWidth(); }
+	// The running level's enemy factor, under the name its older readers use.
+	struct EnemyMultipleOfLevel
+	{
+		operator float() const { return EnemyMultiple(); }
+	};
+	static constexpr EnemyMultipleOfLevel ENEMY_MULTIPLE{};
 
 	int m_nAmmo[4] = {-1, 1000, 0, 0};
 	bool m_bRefilling = false;
@@ -79,12 +74,4 @@ public:
 	int m_nShootLine[8] = {};
 	// Development switch: DebugDraw draws the last shot's beam.
 	bool m_bDrawShootLine = false;
-
-	inline static unsigned short m_nWormAttackTable[WORM_ATTACK_NUM][WORM_ATTACK_COLUMNS] = {};
-	inline static unsigned short m_nActorAttackTable[ACTOR_ATTACK_NUM + 1] = {};
-	inline static float m_nDifficultyTable[4] = {};
-	inline static int HERO_MULTIPLE = 0;
-	inline static float ENEMY_MULTIPLE = 0.f;
-	inline static int WEAPON_SHOOT_H = 0;
-	inline static int WEAPON_SHOOT_W = 0;
 };

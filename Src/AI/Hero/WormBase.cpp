@@ -7,10 +7,7 @@
 #include "Game/Root.h"
 #include "Game/Save/CSaveState.h"
 
-CWormBase::CWormBase()
-{
-	CWeaponInfo::RefreshLua();
-}
+CWormBase::CWormBase() = default;
 
 RQ_MESSAGE_PACK CWormBase::AttackMessage(CActor* attacker, int damage, int attackType)
 {
@@ -25,7 +22,6 @@ RQ_MESSAGE_PACK CWormBase::AttackMessage(CActor* attacker, int damage, int attac
 
 bool CWormBase::Init()
 {
-	CWeaponInfo::RefreshLua();
 	return true;
 }
 

@@ -267,7 +267,7 @@ bool CChunkManager::IfCanShowEffect()
 
 void CChunkManager::TakeBoxHit()
 {
-	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::ENEMY_MULTIPLE));
+	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::EnemyMultiple()));
 }
 
 bool CChunkManager::IsPatrolling()
@@ -279,7 +279,7 @@ bool CChunkManager::IsFiringEndlessly()
 {
 	return static_cast<float>(GetHP()) <=
 	       static_cast<float>(GetMaxHP()) -
-	           static_cast<float>(m_Tuning.chunkShootHitNumber) * CWeaponInfo::ENEMY_MULTIPLE;
+	           static_cast<float>(m_Tuning.chunkShootHitNumber) * CWeaponInfo::EnemyMultiple();
 }
 
 void CChunkManager::VolleyStep()

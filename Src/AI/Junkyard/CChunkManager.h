@@ -82,7 +82,7 @@ private:
 	void ShowDeadEffect(int index, float x, float y);
 	bool IfCanShowEffect();
 	void SetDeadEffectTime() { m_nDeadEffectTime = Now(); }
-	// A box that reached the heap costs ENEMY_MULTIPLE hit points.
+	// A box that reached the heap costs the enemy factor in hit points.
 	void TakeBoxHit();
 	// HP at or below which the heap patrols, and fires without pause.
 	bool IsPatrolling();

@@ -1,5 +1,5 @@
+#include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/MaxHPFromLua.h"
-#include "AI/Hero/WeaponInfo.h"
 #include "ActorTestEnv.h"
 #include "Common/ConfigValue.h"
 #include "Game/CCurrentLevel.h"
@@ -92,11 +92,12 @@ TEST(ActorLuaTest, NumbersBeyondTheIntegerRangeAreClampedAndNaNIsZero)
 TEST(ActorLuaTest, EachReadTakesTheTablesAsTheScriptHoldsThem)
 {
 	ActorTestEnv t("function weapon_damage_table() return { general = { shoot_h = 6 } } end");
-	CWeaponInfo::RefreshLua();
-	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6);
+	CDamageTable table;
+	table.ReadFromScript();
+	EXPECT_EQ(table.ShootHeight(), 6);
 
 	ASSERT_EQ(luaL_dostring(L, "function weapon_damage_table() return { general = { shoot_h = 9 } } end"), 0);
-	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 6) << "kept until read again";
-	CWeaponInfo::RefreshLua();
-	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_H, 9);
+	EXPECT_EQ(table.ShootHeight(), 6) << "kept until read again";
+	table.ReadFromScript();
+	EXPECT_EQ(table.ShootHeight(), 9);
 }

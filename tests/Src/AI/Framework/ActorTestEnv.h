@@ -1,10 +1,12 @@
 #pragma once
 // A small running level for the actor framework's tests, headless: the
 // physics world and frame clock of the physics fixture (16 ms a tick), a fake
-// level with a camera, heroes and an effect record registered as the actors'
-// level, and a Lua state holding the tables a test defines.
+// level with a camera, heroes, an effect record and the damage tables
+// registered as the actors' level, and a Lua state holding the tables a test
+// defines.
 #include "../../Game/Physics/PhysicsFixture.h"
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Common/LuaBootstrap.h"
 #include "Game/Achievements/CAchievements.h"
@@ -33,12 +35,14 @@ public:
 		return i >= 0 && i < GetMainPlayerCount() ? heroes[static_cast<std::size_t>(i)] : nullptr;
 	}
 	void PlayEffect(int type, float x, float y) override { effects.push_back({type, x, y}); }
+	const CDamageTable* GetDamageTable() const override { return &damage; }
 
 	zov::core::vector2df center;
 	int width = 1280;
 	int height = 720;
 	std::vector<CActor*> heroes;
 	std::vector<Effect> effects;
+	CDamageTable damage;
 };
 
 class ActorTestEnv
@@ -51,6 +55,7 @@ public:
 		L = luaL_newstate();
 		luaL_openlibs(L);
 		EXPECT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
+		level.damage.ReadFromScript();
 		for (Achievement& a : CAchievements::playersAchievement)
 			a = Achievement();
 	}

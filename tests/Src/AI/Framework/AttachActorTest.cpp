@@ -57,7 +57,6 @@ protected:
 				ground = f;
 		}
 		ASSERT_TRUE(ground && solid && marked);
-		CWeaponInfo::RefreshLua();
 	}
 	void TearDown() override { CAttachActorManager::DeleteSingleton(); }
 

@@ -29,18 +29,12 @@ class Target : public CActor
 public:
 	explicit Target(RQ_MESSAGE_TAG tag) { m_Type = tag; }
 };
-
-void Load()
-{
-	CWeaponInfo::RefreshLua();
-}
 } // namespace
 
 TEST(WeaponInfoTest, DamageComesFromTheTablesByTargetTag)
 {
 	ActorTestEnv t(kDamageScript);
-	Load();
-	EXPECT_EQ(CWeaponInfo::WEAPON_SHOOT_W, 640);
+	EXPECT_EQ(CWeaponInfo::ShootWidth(), 640);
 	Target dog(RQ_MESSAGE_TAG_DOG), office(RQ_MESSAGE_TAG_OFFICEWORK), balloon(RQ_MESSAGE_TAG_BALLOON);
 	Target hero(RQ_MESSAGE_TAG_WORM), flyHero(RQ_MESSAGE_TAG_FLY_WORM);
 	struct Case
@@ -74,7 +68,6 @@ TEST(WeaponInfoTest, HugeTableValuesSaturate)
 {
 	ActorTestEnv t("function weapon_damage_table() return { damageparam = { hero_multiple = 1000 }, "
 	               "whip = { general = 70, dog = 1e12 }, attackhero = { general = -5 } } end");
-	Load();
 	Target dog(RQ_MESSAGE_TAG_DOG), other(RQ_MESSAGE_TAG_BALLOON), hero(RQ_MESSAGE_TAG_WORM);
 	EXPECT_EQ(CWeaponInfo::GetDamage(0, &dog), 65535);
 	EXPECT_EQ(CWeaponInfo::GetDamage(0, &other), 65535);

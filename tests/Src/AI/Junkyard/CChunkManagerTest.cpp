@@ -11,6 +11,7 @@
 #include "Game/CCurrentLevel.h"
 
 #include <set>
+#include <string>
 
 using junkyard_test::Record;
 
@@ -19,15 +20,11 @@ namespace
 class ChunkTest : public junkyard_test::JunkyardLevelTest
 {
 protected:
-	void TearDown() override
+	// The heap at its arena's place, switched on as its boss trigger would;
+	// lua runs after the tuning script.
+	CChunkManager* StartWithHeap(const char* lua = nullptr)
 	{
-		CWeaponInfo::ENEMY_MULTIPLE = 1.f;
-		junkyard_test::JunkyardLevelTest::TearDown();
-	}
-	// The heap at its arena's place, switched on as its boss trigger would.
-	CChunkManager* StartWithHeap()
-	{
-		StartLevel({Record(25, 2, 16500, 1800)});
+		StartLevel({Record(25, 2, 16500, 1800)}, lua);
 		CChunkManager* heap = Find<CChunkManager>();
 		EXPECT_NE(heap, nullptr);
 		if (!heap)
@@ -100,9 +97,12 @@ class ChunkBoxTest : public ChunkTest, public ::testing::WithParamInterface<BoxC
 
 TEST_P(ChunkBoxTest, ABoxThrownIntoTheHeapCostsEnemyMultipleTruncated)
 {
-	CChunkManager* heap = StartWithHeap();
+	const std::string lua =
+	    "local base = weapon_damage_table function weapon_damage_table() local t = base() "
+	    "t.damageparam.enemy_multiple = " +
+	    std::to_string(GetParam().multiple) + " return t end";
+	CChunkManager* heap = StartWithHeap(lua.c_str());
 	ASSERT_NE(heap, nullptr);
-	CWeaponInfo::ENEMY_MULTIPLE = GetParam().multiple;
 	// The spring has thrown the box onto the heap.
 	heap->SetBoxPhase(7);
 	heap->GetBox()->SetPosition(heap->GetX(), heap->GetY() - 40.f, 0.f);

@@ -154,6 +154,18 @@ public:
 	BonusManager* GetBonusManager() const override { return m_bonusManager.get(); }
 	CEffectManager* GetEffectManager() const override { return m_effectManager.get(); }
 	const CDamageTable* GetDamageTable() const override { return &m_damageTable; }
+	bool TakeGunSoundTurn() override
+	{
+		if (m_gunSoundCoolDown != 0)
+			return false;
+		m_gunSoundCoolDown = 3;
+		return true;
+	}
+	void CountHeroUpdate() override
+	{
+		if (m_gunSoundCoolDown > 0)
+			--m_gunSoundCoolDown;
+	}
 	// The sky lightning of a lightning background; null otherwise.
 	Lightning* GetLightning() const { return m_lightning.get(); }
 	UInterface* GetHud(int slot) const;
@@ -273,6 +285,8 @@ private:
 	std::unique_ptr<CEffectManager> m_effectManager;
 	// Read as the level is entered, before its heroes start.
 	CDamageTable m_damageTable;
+	// Hero updates before the gun sound may start again.
+	int m_gunSoundCoolDown = 0;
 	bool m_resetPending = false;
 	bool m_resetKeepsProgress = false;
 	LevelBossHint m_bossHint;

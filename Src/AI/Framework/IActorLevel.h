@@ -86,6 +86,12 @@ public:
 	virtual CEffectManager* GetEffectManager() const { return nullptr; }
 	// The damage model the level read as it started.
 	virtual const CDamageTable* GetDamageTable() const { return nullptr; }
+	// The gun sound restarts at most every third hero update of the level (the
+	// updates of all its heroes count): true when it may start now, which
+	// starts the count.
+	virtual bool TakeGunSoundTurn() { return true; }
+	// One hero update has passed.
+	virtual void CountHeroUpdate() {}
 	// Plays the level's effect of the type at the point.
 	virtual void PlayEffect(int /*type*/, float /*x*/, float /*y*/) {}
 	// The big title animation across the view.

@@ -53,9 +53,6 @@ constexpr float kHangRebirthOffset = 20.f;
 // Above or below the view this long, he is dragged back in.
 constexpr float kOutOfViewDragMs = 3000.f;
 constexpr int kFreshRebirthPointMs = 300;
-
-// Updates of any hero before the gun's sound may start again.
-int g_gunCoolDown = 0;
 } // namespace
 
 CWorm::CWorm()
@@ -179,8 +176,8 @@ bool CWorm::Release()
 void CWorm::Update()
 {
 	ReadKeys();
-	if (g_gunCoolDown > 0)
-		--g_gunCoolDown;
+	if (IActorLevel* level = IActorLevel::GetCurrent())
+		level->CountHeroUpdate();
 	if (!m_bActive)
 		return;
 	m_frameMs = static_cast<float>(GetFrameTime());
@@ -513,9 +510,8 @@ bool CWorm::IsOnHisFeet() const
 
 void CWorm::PlayGunSound()
 {
-	if (g_gunCoolDown != 0)
+	if (IActorLevel* level = IActorLevel::GetCurrent(); level && !level->TakeGunSoundTurn())
 		return;
-	g_gunCoolDown = 3;
 	PlayLevelSound(SoundId::GUN1);
 }
 

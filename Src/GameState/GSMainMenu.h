@@ -39,12 +39,12 @@ public:
 	std::unique_ptr<AnimObject2D> m_pButtonBank;
 	std::unique_ptr<AnimObject2D> m_pSocialPicture;
 
-	static inline int m_nLoadingStep = 0;
-
 private:
 	void ReleaseSprites();
 
 	MenuLayout m_layout;
+	// 2 from the first update on; until then the menu draws black.
+	int m_nLoadingStep = 0;
 };
 
 // Set just before the main page changes to the catalog: Exit keeps the game's resources.

@@ -24,11 +24,7 @@ enum Phase
 constexpr long MOUSE_TOUCH_ID = 0;
 } // namespace
 
-void SdlInputRouter::post(const zov::SEvent& event)
-{
-	if (zov::ZovDevice* device = m_view.device())
-		device->postEventFromUser(event);
-}
+SdlInputRouter::SdlInputRouter(EAGLView& view) : m_view(view), m_device(*view.device()) {}
 
 namespace
 {
@@ -49,12 +45,12 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 	{
 		zov::SEvent out;
 		if (TranslateKey(event.key, out))
-			post(out);
+			m_device.postEventFromUser(out);
 		return true;
 	}
 	case SDL_TEXTINPUT:
 		for (const zov::SEvent& out : TranslateText(event.text.text))
-			post(out);
+			m_device.postEventFromUser(out);
 		return true;
 	case SDL_MOUSEBUTTONDOWN:
 	case SDL_MOUSEBUTTONUP:
@@ -66,7 +62,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		const PointF logical = coordinates.toLogical(event.button.x, event.button.y);
 		zov::SEvent out;
 		if (TranslateMouseButton(event.button, static_cast<int>(logical.x), static_cast<int>(logical.y), out))
-			post(out);
+			m_device.postEventFromUser(out);
 		if (event.button.button == SDL_BUTTON_LEFT && !EditorHoldsPointer())
 			mouseTouch(coordinates, event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
 			           static_cast<float>(event.button.x), static_cast<float>(event.button.y),
@@ -79,7 +75,7 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 			return true;
 		const CoordConverter coordinates = m_view.coordinates();
 		const PointF logical = coordinates.toLogical(event.motion.x, event.motion.y);
-		post(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
+		m_device.postEventFromUser(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
 		if (m_held.count(MOUSE_TOUCH_ID) && !EditorHoldsPointer())
 			mouseTouch(coordinates, PHASE_MOVED, static_cast<float>(event.motion.x),
 			           static_cast<float>(event.motion.y), event.motion.timestamp, 1);
@@ -93,8 +89,8 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		int y = 0;
 		SDL_GetMouseState(&x, &y);
 		const PointF logical = m_view.coordinates().toLogical(static_cast<float>(x), static_cast<float>(y));
-		post(MakeMouseWheel(static_cast<int>(logical.x), static_cast<int>(logical.y),
-		                    static_cast<float>(event.wheel.y)));
+		m_device.postEventFromUser(MakeMouseWheel(static_cast<int>(logical.x), static_cast<int>(logical.y),
+		                                          static_cast<float>(event.wheel.y)));
 		return true;
 	}
 	case SDL_FINGERDOWN:

@@ -12,6 +12,11 @@
 
 class EAGLView;
 
+namespace zov
+{
+class ZovDevice;
+} // namespace zov
+
 namespace shell
 {
 class CoordConverter;
@@ -19,7 +24,7 @@ class CoordConverter;
 class SdlInputRouter
 {
 public:
-	explicit SdlInputRouter(EAGLView& view) : m_view(view) {}
+	explicit SdlInputRouter(EAGLView& view);
 
 	// True when the event was input and has been routed.
 	bool handle(const SDL_Event& event);
@@ -36,12 +41,14 @@ private:
 		float viewY;
 	};
 
-	void post(const zov::SEvent& event);
 	void mouseTouch(const CoordConverter& coordinates, int phase, float wx, float wy, Uint32 timestamp,
 	                int clicks);
 	void fingerTouch(const SDL_TouchFingerEvent& finger);
 
 	EAGLView& m_view;
+	// The view's device (every view has one, for as long as it lives): events
+	// go to it directly.
+	zov::ZovDevice& m_device;
 	std::map<long, Held> m_held;
 };
 } // namespace shell

@@ -33,7 +33,9 @@ InputDevice* Cached(InputDevice*& slot, const char* name)
 
 Keyboard* Root::GetKeyBoard()
 {
-	return dynamic_cast<Keyboard*>(Cached(m_pKeyBoard, "KEYBOARD_0"));
+	if (!m_pKeyBoard && InputManager::msSingleton)
+		m_pKeyBoard = dynamic_cast<Keyboard*>(InputManager::msSingleton->GetInputDevice("KEYBOARD_0"));
+	return m_pKeyBoard;
 }
 
 InputDevice* Root::GetMouse()

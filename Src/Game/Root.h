@@ -55,7 +55,7 @@ private:
 	CApplication* m_pApplication = nullptr;
 	zov::scene::ISceneManager* m_pSceneManager = nullptr;
 	zov::scene::ICameraSceneNode* m_pCamera = nullptr;
-	InputDevice* m_pKeyBoard = nullptr;
+	Keyboard* m_pKeyBoard = nullptr;
 	InputDevice* m_pMouse = nullptr;
 	InputDevice* m_pTouchPad = nullptr;
 };

@@ -174,7 +174,7 @@ void GSLevel::Enter()
 
 void GSLevel::ClearKeys()
 {
-	if (Keyboard* keys = FirstKeyboard())
+	if (Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
 	{
 		for (const KeyListEntry& entry : KEY_LIST)
 			if (keys->IsKeyDown(entry.gameKeys))
@@ -671,7 +671,7 @@ void GSLevel::UpdateRunning()
 		hud->Update(*this, dt);
 	m_effectManager->Update(dt);
 
-	Keyboard* keys = FirstKeyboard();
+	Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 	if (keys && keys->WasKeyReleased(GAME_KEY_PAUSE))
 	{
 		// The pause menu draws the level under it: the starfield holds still.

@@ -49,12 +49,6 @@ inline Mouse* TouchMouse()
 	           : nullptr;
 }
 
-// Root's keyboard, the one lookup of it.
-inline Keyboard* FirstKeyboard()
-{
-	return Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
-}
-
 inline bool TouchHeld()
 {
 	Mouse* m = TouchMouse();

@@ -143,7 +143,7 @@ void IGMEditor::Init(zov::ZovDevice* device, GSLevel* level)
 	m_pDevice = device;
 	m_pLevel = level;
 	// Its key bits come from keys no game key uses (Delete, Insert).
-	if (Keyboard* keys = state_services::FirstKeyboard())
+	if (Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
 		for (const KeyListEntry& entry : EDITOR_KEY_LIST)
 			keys->MapKey(entry.code, entry.gameKeys);
 	if (!Gui() || m_bInitialised)

@@ -215,14 +215,14 @@ void Camera::Update()
 	m_lockBits = 0;
 	UpdateShake(intervalMs);
 
-	Keyboard* keyboard = state_services::FirstKeyboard();
+	Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 	if (keyboard && keyboard->WasKeyPressed(kDebugToggleKey))
 		m_mode = (m_mode == MODE_FREE) ? MODE_FOLLOW : MODE_FREE;
 }
 
 void Camera::FreeCamera()
 {
-	Keyboard* keyboard = state_services::FirstKeyboard();
+	Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 	if (!keyboard)
 		return;
 	if (keyboard->IsKeyDown(GAME_KEY_UP))

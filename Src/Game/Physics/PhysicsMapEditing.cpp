@@ -226,7 +226,7 @@ EditorInput Physics::ReadEditorInput() const
 		in.button0Pressed = mouse->WasButtonPressed(0);
 		in.button2Pressed = mouse->WasButtonPressed(2);
 	}
-	if (Keyboard* keyboard = state_services::FirstKeyboard())
+	if (Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
 	{
 		for (std::uint32_t bit : {kKeyDraw, kKeyDelete})
 			if (keyboard->WasKeyPressed(bit))

@@ -58,14 +58,15 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		// Touches arrive as finger events; SDL's mouse copies of them are dropped.
 		if (event.button.which == SDL_TOUCH_MOUSEID)
 			return true;
+		// One view point serves the mouse event (as a logical point) and the touch.
 		const CoordConverter coordinates = m_view.coordinates();
-		const PointF logical = coordinates.toLogical(event.button.x, event.button.y);
+		const PointF view = coordinates.toView(event.button.x, event.button.y);
+		const PointF logical = coordinates.viewToLogical(view);
 		zov::SEvent out;
 		if (TranslateMouseButton(event.button, static_cast<int>(logical.x), static_cast<int>(logical.y), out))
 			m_device.postEventFromUser(out);
 		if (event.button.button == SDL_BUTTON_LEFT && !EditorHoldsPointer())
-			mouseTouch(coordinates, event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
-			           static_cast<float>(event.button.x), static_cast<float>(event.button.y),
+			mouseTouch(view, event.type == SDL_MOUSEBUTTONDOWN ? PHASE_BEGAN : PHASE_ENDED,
 			           event.button.timestamp, event.button.clicks);
 		return true;
 	}
@@ -74,11 +75,11 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 		if (event.motion.which == SDL_TOUCH_MOUSEID)
 			return true;
 		const CoordConverter coordinates = m_view.coordinates();
-		const PointF logical = coordinates.toLogical(event.motion.x, event.motion.y);
+		const PointF view = coordinates.toView(event.motion.x, event.motion.y);
+		const PointF logical = coordinates.viewToLogical(view);
 		m_device.postEventFromUser(MakeMouseMove(static_cast<int>(logical.x), static_cast<int>(logical.y)));
 		if (m_held.count(MOUSE_TOUCH_ID) && !EditorHoldsPointer())
-			mouseTouch(coordinates, PHASE_MOVED, static_cast<float>(event.motion.x),
-			           static_cast<float>(event.motion.y), event.motion.timestamp, 1);
+			mouseTouch(view, PHASE_MOVED, event.motion.timestamp, 1);
 		return true;
 	}
 	case SDL_MOUSEWHEEL:
@@ -103,10 +104,8 @@ bool SdlInputRouter::handle(const SDL_Event& event)
 	}
 }
 
-void SdlInputRouter::mouseTouch(const CoordConverter& coordinates, int phase, float wx, float wy,
-                                Uint32 timestamp, int clicks)
+void SdlInputRouter::mouseTouch(PointF at, int phase, Uint32 timestamp, int clicks)
 {
-	const PointF at = coordinates.toView(wx, wy);
 	auto held = m_held.find(MOUSE_TOUCH_ID);
 	if (phase != PHASE_BEGAN && held == m_held.end())
 		return;

@@ -5,6 +5,7 @@
 // the scene manager); the left mouse button and fingers also become touches
 // of the GL view (the mouse is touch 0).
 #include "SEvent.h"
+#include "ShellGeometry.h"
 
 #include <SDL2/SDL_events.h>
 
@@ -19,8 +20,6 @@ class ZovDevice;
 
 namespace shell
 {
-class CoordConverter;
-
 class SdlInputRouter
 {
 public:
@@ -41,8 +40,8 @@ private:
 		float viewY;
 	};
 
-	void mouseTouch(const CoordConverter& coordinates, int phase, float wx, float wy, Uint32 timestamp,
-	                int clicks);
+	// The mouse as touch 0, at a view point.
+	void mouseTouch(PointF at, int phase, Uint32 timestamp, int clicks);
 	void fingerTouch(const SDL_TouchFingerEvent& finger);
 
 	EAGLView& m_view;

@@ -2,6 +2,11 @@
 // its level end, won, with the hero alive, within half as long again as its
 // route expects. A level waits here, disabled, until everything its route
 // needs plays (see the project's levels README); a ready level's must run.
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateBaxFall.h"
+#include "AI/Hero/CWormStateInit.h"
+#include "AI/Junkyard/CDog.h"
+#include "GameState/GSLevel.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -10,16 +15,20 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace
 {
-void PlayThrough(const std::string& level)
+// `watch` runs after every frame of the play.
+void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
 {
 	route::RouteLevel files;
 	route::RouteDriver driver(route::ReadRoute(
 	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
 	route::RouteGame game(files.GameDir(), level);
+	if (watch)
+		game.AfterEachFrame([&] { watch(game); });
 	const route::RouteResult result = driver.Play(game);
 	std::printf("%s: %s\n", level.c_str(), result.Summary().c_str());
 	game.WriteScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
@@ -58,4 +67,36 @@ TEST(LevelPlayThrough, ScraptonHeap)
 TEST(LevelPlayThrough, ScraptonTruck)
 {
 	PlayThrough("scrapton_truck");
+}
+
+// The drop into the truck's arena, in free fall from its first frame: he
+// steers down the shaft past the ravens, shoots and whips the dogs on the
+// shelves, and the level end at the bottom hands over to the truck.
+TEST(LevelPlayThrough, ScraptonDrop)
+{
+	const CState* firstState = nullptr;
+	bool leftTheFall = false;
+	int dogsDown = 0;
+	PlayThrough("scrapton_drop",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level || !level->IsLoadingEnded())
+			            return;
+		            const CState* state = hero->m_pCurrentState;
+		            const bool falling = state == CBaxFallStateFly::GetSingletonPtr() ||
+		                                 state == CBaxFallStateShoot::GetSingletonPtr() ||
+		                                 state == CBaxFallStateWhip::GetSingletonPtr();
+		            // The first state after his start.
+		            if (!firstState && state != CWormStateInit::GetSingletonPtr())
+			            firstState = state;
+		            leftTheFall = leftTheFall || (firstState && !falling);
+		            dogsDown = 0;
+		            for (CActor* a : level->GetAllActors())
+			            dogsDown += dynamic_cast<CDog*>(a) && a->GetHP() <= 0;
+	            });
+	EXPECT_EQ(firstState, CBaxFallStateFly::GetSingletonPtr());
+	EXPECT_FALSE(leftTheFall);
+	EXPECT_EQ(dogsDown, 3) << "the dogs on the shelves, shot and whipped on the way down";
 }

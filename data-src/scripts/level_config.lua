@@ -123,7 +123,7 @@ local levels = {
 	level("newScrapton", "junkyard", "Scrap Town",
 		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
 	level("@newScrapton2", "junkyard", "Scrap Town: the Heap",
-		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
+		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 10240, bottomFringe = 640 }),
 	-- The bosses' arenas: the junk heap at x 15600-17200 on a floor at y 1800
 	-- (where its tuning puts the magnet, spring and box), then the garbage truck.
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",

@@ -4,8 +4,11 @@
 // needs plays (see the project's levels README); a ready level's must run.
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
+#include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateInit.h"
+#include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
+#include "AI/Junkyard/CSupercow.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -48,10 +52,40 @@ TEST(LevelPlayThrough, NewScrapton)
 }
 
 // The pulley ride with shots at the raven, then two swings chained in the
-// air: a whip press while letting go of the first catches the second.
+// air: a whip press while letting go of the first catches the second. On the
+// way an air whip at the hanging fridge drops it on the cow, which takes off;
+// at the end he runs under the belt through its falling junk, the rolled-up
+// fan throws him onto the block, he slides down past the roller and the
+// electric fan's air lifts him onto the last ledge.
 TEST(LevelPlayThrough, NewScrapton2)
 {
-	PlayThrough("newScrapton2");
+	bool cowLaunched = false, blown = false, thrownUp = false;
+	std::size_t junkOverHim = 0;
+	PlayThrough("newScrapton2",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (const auto* cow = dynamic_cast<CSupercow*>(a))
+				            cowLaunched = cowLaunched || cow->IsLaunched();
+			            const auto* belt = dynamic_cast<CConveyBelt*>(a);
+			            if (belt && hero->GetX() >= belt->GetAABBBox().UpperLeftCorner.X &&
+			                hero->GetX() <= belt->GetAABBBox().LowerRightCorner.X)
+				            junkOverHim = std::max(junkOverHim, belt->GetActiveStuff().size());
+		            }
+		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		            // Nothing but the fan's roll-up throws him this high above it.
+		            thrownUp =
+		                thrownUp || (hero->GetX() > 8650.f && hero->GetX() < 8900.f && hero->GetY() < 200.f);
+	            });
+	EXPECT_TRUE(cowLaunched);
+	EXPECT_GT(junkOverHim, 0u);
+	EXPECT_TRUE(thrownUp);
+	EXPECT_TRUE(blown);
 }
 
 // The box fight: the hero waits for each box to stand, steps up and whips it

@@ -8,6 +8,7 @@
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
+#include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CSupercow.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
@@ -98,9 +99,27 @@ TEST(LevelPlayThrough, ScraptonHeap)
 
 // Shot taps at the truck from the arena's left end, one after another, take
 // it through its stamp, jump and drive to its death before it reaches him.
+// Its body's circle ends 8 px below its place, where its wheels are drawn:
+// it stands with them on the floor (y 512) from the start, and its body
+// meeting the floor when the fight wakes it moves it no more.
 TEST(LevelPlayThrough, ScraptonTruck)
 {
-	PlayThrough("scrapton_truck");
+	float startY = -1.f, lowest = 1e9f, highest = -1e9f;
+	PlayThrough("scrapton_truck",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+				            if (dynamic_cast<CGarbageTruckBoss*>(a) && a->GetV().Y == 0.f && a->m_bVisible)
+				            {
+					            startY = startY < 0.f ? a->GetY() : startY;
+					            lowest = std::min(lowest, a->GetY());
+					            highest = std::max(highest, a->GetY());
+				            }
+	            });
+	EXPECT_NEAR(startY + 8.f, 512.f, 0.5f) << "its wheels on the floor";
+	EXPECT_NEAR(lowest, startY, 1.f) << "standing, it keeps its height";
+	EXPECT_NEAR(highest, startY, 1.f);
 }
 
 // The drop into the truck's arena, in free fall from its first frame: he

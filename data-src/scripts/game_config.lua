@@ -448,14 +448,16 @@ end
 -- slices rolled and is recycled below STUFF_INACTIVE_POS_Y.
 function conveybelt_property()
 	return {
-		SLICE_NUM = 36,
+		SLICE_NUM = 16,
 		CYLINDER_SLICE = 10,
 		INCLINE_RATE = 0.2,
 		CYLINDER_RADIO = 20,
 		SLICE_HEIGHT = 32,
 		BELT_WIDTH = 870,
-		POSITION_X = 0,
-		POSITION_Y = 0,
+		-- where the belt stands: from the top of newScrapton2's last stretch
+		-- down to its walkway (the band is SLICE_NUM x SLICE_HEIGHT tall)
+		POSITION_X = 7760,
+		POSITION_Y = -40,
 		ROLL_SPEED = 100,
 		STUFF_INIT_VELOCITY_Y = -800,
 		STUFF_BROKEN_VELOCITY_X = 500,

@@ -123,11 +123,15 @@ local levels = {
 	level("newScrapton", "junkyard", "Scrap Town",
 		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
 	level("@newScrapton2", "junkyard", "Scrap Town: the Heap",
-		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
+		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 10240, bottomFringe = 640 }),
 	-- The bosses' arenas: the junk heap at x 15600-17200 on a floor at y 1800
 	-- (where its tuning puts the magnet, spring and box), then the garbage truck.
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 17920, bottomFringe = 2048 }),
+	-- The drop from the heap into the truck's arena: a free fall down a shaft
+	-- of junk 1280 wide and 4096 deep, the camera within it.
+	level("@scrapton_drop", "junkyard", "Scrap Town: the Long Drop",
+		{ ready = true, ltype = FALL, foregrounds = {}, rightFringe = 1280, bottomFringe = 4096 }),
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 640 }),
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 90000, ready = true }),

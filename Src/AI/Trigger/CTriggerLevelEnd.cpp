@@ -26,6 +26,8 @@ void CTriggerLevelEnd::Update()
 			return;
 		++inGame;
 	}
+	// A hero in free fall has no way to fly off: his level ends as he arrives.
+	const int flyAway = CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL ? -1 : 1;
 	if (inGame > 0)
-		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, flyAway, true);
 }

@@ -2,24 +2,38 @@
 // its level end, won, with the hero alive, within half as long again as its
 // route expects. A level waits here, disabled, until everything its route
 // needs plays (see the project's levels README); a ready level's must run.
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateBaxFall.h"
+#include "AI/Hero/CWormStateBlown.h"
+#include "AI/Hero/CWormStateInit.h"
+#include "AI/Junkyard/CConveyBelt.h"
+#include "AI/Junkyard/CDog.h"
+#include "AI/Junkyard/CGarbageTruckBoss.h"
+#include "AI/Junkyard/CSupercow.h"
+#include "GameState/GSLevel.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace
 {
-void PlayThrough(const std::string& level)
+// `watch` runs after every frame of the play.
+void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
 {
 	route::RouteLevel files;
 	route::RouteDriver driver(route::ReadRoute(
 	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
 	route::RouteGame game(files.GameDir(), level);
+	if (watch)
+		game.AfterEachFrame([&] { watch(game); });
 	const route::RouteResult result = driver.Play(game);
 	std::printf("%s: %s\n", level.c_str(), result.Summary().c_str());
 	game.WriteScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
@@ -39,10 +53,40 @@ TEST(LevelPlayThrough, NewScrapton)
 }
 
 // The pulley ride with shots at the raven, then two swings chained in the
-// air: a whip press while letting go of the first catches the second.
+// air: a whip press while letting go of the first catches the second. On the
+// way an air whip at the hanging fridge drops it on the cow, which takes off;
+// at the end he runs under the belt through its falling junk, the rolled-up
+// fan throws him onto the block, he slides down past the roller and the
+// electric fan's air lifts him onto the last ledge.
 TEST(LevelPlayThrough, NewScrapton2)
 {
-	PlayThrough("newScrapton2");
+	bool cowLaunched = false, blown = false, thrownUp = false;
+	std::size_t junkOverHim = 0;
+	PlayThrough("newScrapton2",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (const auto* cow = dynamic_cast<CSupercow*>(a))
+				            cowLaunched = cowLaunched || cow->IsLaunched();
+			            const auto* belt = dynamic_cast<CConveyBelt*>(a);
+			            if (belt && hero->GetX() >= belt->GetAABBBox().UpperLeftCorner.X &&
+			                hero->GetX() <= belt->GetAABBBox().LowerRightCorner.X)
+				            junkOverHim = std::max(junkOverHim, belt->GetActiveStuff().size());
+		            }
+		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		            // Nothing but the fan's roll-up throws him this high above it.
+		            thrownUp =
+		                thrownUp || (hero->GetX() > 8650.f && hero->GetX() < 8900.f && hero->GetY() < 200.f);
+	            });
+	EXPECT_TRUE(cowLaunched);
+	EXPECT_GT(junkOverHim, 0u);
+	EXPECT_TRUE(thrownUp);
+	EXPECT_TRUE(blown);
 }
 
 // The box fight: the hero waits for each box to stand, steps up and whips it
@@ -55,7 +99,57 @@ TEST(LevelPlayThrough, ScraptonHeap)
 
 // Shot taps at the truck from the arena's left end, one after another, take
 // it through its stamp, jump and drive to its death before it reaches him.
+// Its body's circle ends 8 px below its place, where its wheels are drawn:
+// it stands with them on the floor (y 512) from the start, and its body
+// meeting the floor when the fight wakes it moves it no more.
 TEST(LevelPlayThrough, ScraptonTruck)
 {
-	PlayThrough("scrapton_truck");
+	float startY = -1.f, lowest = 1e9f, highest = -1e9f;
+	PlayThrough("scrapton_truck",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+				            if (dynamic_cast<CGarbageTruckBoss*>(a) && a->GetV().Y == 0.f && a->m_bVisible)
+				            {
+					            startY = startY < 0.f ? a->GetY() : startY;
+					            lowest = std::min(lowest, a->GetY());
+					            highest = std::max(highest, a->GetY());
+				            }
+	            });
+	EXPECT_NEAR(startY + 8.f, 512.f, 0.5f) << "its wheels on the floor";
+	EXPECT_NEAR(lowest, startY, 1.f) << "standing, it keeps its height";
+	EXPECT_NEAR(highest, startY, 1.f);
+}
+
+// The drop into the truck's arena, in free fall from its first frame: he
+// steers down the shaft past the ravens, shoots and whips the dogs on the
+// shelves, and the level end at the bottom hands over to the truck.
+TEST(LevelPlayThrough, ScraptonDrop)
+{
+	const CState* firstState = nullptr;
+	bool leftTheFall = false;
+	int dogsDown = 0;
+	PlayThrough("scrapton_drop",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level || !level->IsLoadingEnded())
+			            return;
+		            const CState* state = hero->m_pCurrentState;
+		            const bool falling = state == CBaxFallStateFly::GetSingletonPtr() ||
+		                                 state == CBaxFallStateShoot::GetSingletonPtr() ||
+		                                 state == CBaxFallStateWhip::GetSingletonPtr();
+		            // The first state after his start.
+		            if (!firstState && state != CWormStateInit::GetSingletonPtr())
+			            firstState = state;
+		            leftTheFall = leftTheFall || (firstState && !falling);
+		            dogsDown = 0;
+		            for (CActor* a : level->GetAllActors())
+			            dogsDown += dynamic_cast<CDog*>(a) && a->GetHP() <= 0;
+	            });
+	EXPECT_EQ(firstState, CBaxFallStateFly::GetSingletonPtr());
+	EXPECT_FALSE(leftTheFall);
+	EXPECT_EQ(dogsDown, 3) << "the dogs on the shelves, shot and whipped on the way down";
 }

@@ -3,6 +3,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 
@@ -199,7 +200,22 @@ void RouteDriver::Arrive(int point)
 	}
 }
 
-std::set<SDL_Keycode> RouteDriver::Keys(float heroX, bool onGround)
+bool RouteDriver::Reached(int point, float x, float y) const
+{
+	const RoutePoint& p = m_route.points[static_cast<std::size_t>(point)];
+	const float dx = p.x - x, dy = p.y - y;
+	const bool acrossX = std::fabs(dx) <= kReach || Sign(dx) != m_approach;
+	// In free fall he steers both ways: the point is reached in both.
+	return m_flying ? acrossX && (std::fabs(dy) <= kReach || Sign(dy) != m_approachY) : acrossX;
+}
+
+float RouteDriver::Distance(int point, float x, float y) const
+{
+	const RoutePoint& p = m_route.points[static_cast<std::size_t>(point)];
+	return std::fabs(p.x - x) + (m_flying ? std::fabs(p.y - y) : 0.f);
+}
+
+std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 {
 	std::set<SDL_Keycode> keys;
 	bool still = false;
@@ -240,9 +256,12 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, bool onGround)
 			keys.insert(back > 0 ? GameKey("Right") : GameKey("Left"));
 		return keys;
 	}
-	const float dx = m_route.points[static_cast<std::size_t>(m_target)].x - heroX;
+	const RoutePoint& to = m_route.points[static_cast<std::size_t>(m_target)];
+	const float dx = to.x - heroX, dy = to.y - heroY;
 	if (!still && std::fabs(dx) > kReach / 2)
 		keys.insert(dx > 0 ? GameKey("Right") : GameKey("Left"));
+	if (!still && m_flying && std::fabs(dy) > kReach / 2)
+		keys.insert(dy > 0 ? GameKey("Down") : GameKey("Up"));
 	return keys;
 }
 
@@ -279,10 +298,13 @@ RouteResult RouteDriver::Play(RouteGame& game)
 	}
 	const int startLives = game.Hero()->GetLives();
 	const std::size_t last = m_route.points.size() - 1;
+	m_flying = CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL;
 	m_target = 1;
 	m_approach = Sign(m_route.points[1].x - game.Hero()->GetX());
-	float best = std::fabs(m_route.points[1].x - game.Hero()->GetX());
+	m_approachY = Sign(m_route.points[1].y - game.Hero()->GetY());
+	float best = Distance(1, game.Hero()->GetX(), game.Hero()->GetY());
 	int lastGain = 0;
+	int framesInEnd = 0;
 
 	for (int frame = 0;; ++frame)
 	{
@@ -311,7 +333,10 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			r.failure = "the hero died at " + where;
 			return r;
 		}
-		if (r.levelWon || m_route.levelEnd.Contains(x, y))
+		// The level end may take a frame or two to see him arrive (from above,
+		// his box enters it with his feet).
+		framesInEnd = m_route.levelEnd.Contains(x, y) ? framesInEnd + 1 : 0;
+		if (r.levelWon || framesInEnd > kEndFrames)
 		{
 			r.reachedEnd = true;
 			if (frame > r.limitFrames)
@@ -378,18 +403,18 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			    std::fabs(next.x - before.x) <= kReach && std::fabs(next.y - before.y) <= kReach;
 			if (samePlace && (m_actionFrames > 0 || m_settleFrames > 0 || m_actionKeyHeld))
 				break;
-			const float dx = m_route.points[static_cast<std::size_t>(m_target)].x - x;
-			if (!samePlace && std::fabs(dx) > kReach && Sign(dx) == m_approach)
+			if (!samePlace && !Reached(m_target, x, y))
 				break;
 			game.Note("route point " + std::to_string(m_target) + " " + At(next.x, next.y) + ": " +
 			          next.text);
 			Arrive(m_target);
 			r.pointReached = m_target++;
 			m_approach = Sign(m_route.points[static_cast<std::size_t>(m_target)].x - x);
-			best = std::fabs(m_route.points[static_cast<std::size_t>(m_target)].x - x);
+			m_approachY = Sign(m_route.points[static_cast<std::size_t>(m_target)].y - y);
+			best = Distance(m_target, x, y);
 			lastGain = frame;
 		}
-		const float distance = std::fabs(m_route.points[static_cast<std::size_t>(m_target)].x - x);
+		const float distance = Distance(m_target, x, y);
 		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0)
 		{
 			best = std::min(best, distance);
@@ -400,7 +425,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			r.failure = "the hero got stuck at " + where;
 			return r;
 		}
-		game.Frame(Keys(x, hero->IsOnGround()));
+		game.Frame(Keys(x, y, hero->IsOnGround()));
 	}
 }
 } // namespace route

@@ -3,7 +3,8 @@
 // hero is and holds the keys that take him to the next point, doing the
 // point's action there (jump, whip, wait, ...). A point at the place of the
 // one before waits for that one's action to end and is then taken where he
-// stands. While he waits for a target he steps up to it when it stands out of
+// stands. In a free-fall level he steers up and down to each point as well.
+// While he waits for a target he steps up to it when it stands out of
 // his whip's reach, and out from under anything dropping on him. It only
 // presses keys; it fails when the hero dies, falls below the route, stops
 // getting anywhere or takes more than half as long again as the route expects.
@@ -47,6 +48,8 @@ public:
 	static constexpr int kStallFrames = 150;
 	// The hero has fallen when he is this far below the points around him.
 	static constexpr float kFallDepth = 400.f;
+	// Frames the hero may stand in the level end before the level ends.
+	static constexpr int kEndFrames = 30;
 	// A `wait for target` that sees none this long fails.
 	static constexpr int kWaitForFrames = 1500;
 
@@ -60,12 +63,19 @@ private:
 	int BackSide(int point) const;
 	// Starts the action of the point the hero has just reached.
 	void Arrive(int point);
+	// The hero at (x, y) has reached or passed the point.
+	bool Reached(int point, float x, float y) const;
+	// How far he is from the point along the ways he steers.
+	float Distance(int point, float x, float y) const;
 	// The keys to hold this frame, moving toward the current target.
-	std::set<SDL_Keycode> Keys(float heroX, bool onGround);
+	std::set<SDL_Keycode> Keys(float heroX, float heroY, bool onGround);
 
 	Route m_route;
 	int m_target = 1;
 	int m_approach = 0;
+	// A free-fall level: he steers up and down as well, toward each point's y.
+	bool m_flying = false;
+	int m_approachY = 0;
 	// The action under way: frames left of it and the key it holds.
 	int m_actionFrames = 0;
 	SDL_Keycode m_actionKey = SDLK_UNKNOWN;

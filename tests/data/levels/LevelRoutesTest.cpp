@@ -1,6 +1,7 @@
 // The play-through route of every level source: one polyline from the hero to
 // the level end whose points each carry a known action and the frame by which
 // the hero should be there, so the route driver can play it as written.
+#include "LevelTable.h"
 #include "MapObject.h"
 #include "Properties.h"
 #include "SourceFile.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,7 +42,57 @@ std::vector<levelc::MapObject> LayerObjects(const levelc::SourceFile& map, const
 				objects.emplace_back(map, object);
 	return objects;
 }
+// The route passes within a screen of the point (the view is 960 x 640
+// level pixels): some point of one of its legs has it in view.
+bool RouteMeets(const std::vector<levelc::MapPoint>& route, double x, double y)
+{
+	for (std::size_t n = 1; n < route.size(); ++n)
+	{
+		const double ax = route[n - 1].x, ay = route[n - 1].y, dx = route[n].x - ax, dy = route[n].y - ay;
+		const double length = dx * dx + dy * dy;
+		const double t = length > 0 ? std::clamp(((x - ax) * dx + (y - ay) * dy) / length, 0.0, 1.0) : 0.0;
+		if (std::abs(ax + t * dx - x) <= 480 && std::abs(ay + t * dy - y) <= 320)
+			return true;
+	}
+	return false;
+}
 } // namespace
+
+// Each set piece built for the platform levels stands in a ready level where
+// its route goes by it: the walls, platform, roller and arrow signs, the
+// rolled-up fan with its roll-up trigger, the electric fan that blows the
+// hero, the fridge with its cow and the conveyor belt.
+TEST(LevelRoutes, EveryBuiltSetPieceStandsOnTheRouteOfAReadyLevel)
+{
+	levelc::LevelTable table;
+	std::string error;
+	ASSERT_TRUE(table.Load(QM_DATA_SRC_DIR "/scripts/level_config.lua", error)) << error;
+	std::map<std::string, std::string> metIn;
+	for (const char* piece : {"CLucencyWall", "CSlidePlatform", "CRoller", "CArrowRoad", "CRollUpFan",
+	                          "RollUp", "CElectFan", "CRefrigerator", "CSupercow", "CConveyBelt"})
+		metIn[piece];
+	for (const fs::directory_entry& entry :
+	     fs::recursive_directory_iterator(fs::path(QM_DATA_SRC_DIR) / "levels"))
+	{
+		const levelc::LevelEntry* level = table.Find(entry.path().stem().string());
+		if (entry.path().extension() != ".tmx" || !level || !level->ready)
+			continue;
+		const levelc::SourceFile map = levelc::SourceFile::Load(entry.path().string());
+		const std::vector<levelc::MapObject> route = LayerObjects(map, "route");
+		if (route.size() != 1)
+			continue;
+		for (const char* layer : {"actors", "triggers"})
+			for (const levelc::MapObject& piece : LayerObjects(map, layer))
+			{
+				const double x = piece.Position().x + piece.Width() / 2.0,
+				             y = piece.Position().y + piece.Height() / 2.0;
+				if (metIn.count(piece.ClassName()) && RouteMeets(route[0].Points(), x, y))
+					metIn[piece.ClassName()] = level->name;
+			}
+	}
+	for (const auto& [piece, level] : metIn)
+		EXPECT_FALSE(level.empty()) << piece << " stands by the route of no ready level";
+}
 
 TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 {

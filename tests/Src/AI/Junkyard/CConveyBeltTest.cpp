@@ -14,18 +14,24 @@ using junkyard_test::Record;
 
 namespace
 {
-// The band spans y 40..1192 at the tuning's place; this moves it above the
+// The band spans y 40..1192 at the origin; this moves it above the
 // hero at y 500 (the node's y goes down the world), so that a piece at
 // his feet is below it.
 constexpr const char* kBandAboveHero =
     "local t = conveybelt_property() function conveybelt_property() t.POSITION_Y = -800 return t end";
+
+// The cases stand the band at the world's origin, 36 slices tall, wherever
+// the game's tuning puts its one belt; a case's own tuning follows.
+constexpr const char* kBandAtOrigin = "local t = conveybelt_property() function conveybelt_property() "
+                                      "t.POSITION_X = 0 t.POSITION_Y = 0 t.SLICE_NUM = 36 return t end ";
 
 class ConveyBeltTest : public junkyard_test::JunkyardLevelTest
 {
 protected:
 	CConveyBelt* StartWithBelt(const char* lua = nullptr)
 	{
-		StartLevel({Record(27, 2, 600, 400)}, lua);
+		const std::string tuning = std::string(kBandAtOrigin) + (lua ? lua : "");
+		StartLevel({Record(27, 2, 600, 400)}, tuning.c_str());
 		CConveyBelt* belt = Find<CConveyBelt>();
 		EXPECT_NE(belt, nullptr);
 		return belt;

@@ -15,7 +15,7 @@
 #include <vector>
 
 class AnimObject2D;
-class CWorm;
+class IPickupTaker;
 
 enum EBONUS_TYPE
 {
@@ -77,7 +77,7 @@ public:
 	static bool IsDrawnKind(int type) { return type >= 0 && type < BONUS_KIND_NUM; }
 	int GetAnimID(int type) const { return IsDrawnKind(type) ? m_nAnimIDs[type] : 0; }
 	// What the hero gets for the pickup; the record is then gone (kinds 6-8 stay).
-	void BonusAction(stBonus& bonus, CWorm* hero, bool dynamic);
+	void BonusAction(stBonus& bonus, IPickupTaker* hero, bool dynamic);
 
 	// The editor's pickup tool: the record under the pointer is shown, dragged
 	// and deleted.

@@ -60,8 +60,8 @@ bool CGarbageTruckBoss::Init()
 		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 		{
 			m_pPart = pool->CreateAttachActor();
-			m_pPart->m_pHost = this;
-			m_pPart->m_fBounceFactor = 0.1f;
+			m_pPart->SetHost(this);
+			m_pPart->SetBounceFactor(0.1f);
 		}
 	RefreshLua();
 	m_nMaxHP = static_cast<int>(m_Tuning.maxHp);

@@ -80,7 +80,7 @@ void CArmor::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 		return;
 	// The launch speed is the sending pad's own; only an upward one counts.
 	const auto* pad = dynamic_cast<const CTriggerSuperJump*>(static_cast<const CTrigger*>(msg.pSender));
-	m_fJumpSpeed = pad && pad->m_nSpeed < 0 ? float(pad->m_nSpeed) : kDefaultJumpSpeed;
+	m_fJumpSpeed = pad && pad->GetSpeed() < 0 ? float(pad->GetSpeed()) : kDefaultJumpSpeed;
 }
 
 bool CArmor::PutOnArmor()

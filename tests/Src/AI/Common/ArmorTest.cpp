@@ -36,12 +36,12 @@ TEST_F(ArmorTest, SuperJumpsThrowItUpAtThePadSpeedOrTheDefault)
 	};
 	for (const Case c : {Case{0, -1200.f}, Case{300, -1200.f}, Case{-900, -900.f}})
 	{
-		pad.m_nSpeed = c.launch;
+		pad.SetSpeed(c.launch);
 		suit->SetJumpSpeed(0.f);
 		pad.Update();
 		EXPECT_FLOAT_EQ(suit->GetJumpSpeed(), c.want) << c.launch;
 	}
-	pad.m_nSpeed = -900;
+	pad.SetSpeed(-900);
 	pad.Update();
 	Frame();
 	EXPECT_LT(suit->GetY(), commonobjects::kFloorY) << "thrown up";

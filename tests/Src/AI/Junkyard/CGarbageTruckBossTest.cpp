@@ -216,7 +216,7 @@ TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsT
 		++frames;
 	}
 	EXPECT_EQ(frames, 63);
-	EXPECT_FALSE(trigger.m_bActive);
+	EXPECT_FALSE(trigger.IsActive());
 	const int current = CCurrentLevel::GetCurLevelId();
 	Frames(2);
 	truck->m_BandTriggers.clear();

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-class Lightning
+class Lightning final
 {
 public:
 	static constexpr int kSprites = 6;

@@ -39,7 +39,7 @@ struct stBonus
 	int bActive = 1;
 };
 
-class BonusManager
+class BonusManager final
 {
 public:
 	static constexpr const char* kBankName = "data/2d/lv_common/bonus.celpack";

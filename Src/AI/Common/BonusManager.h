@@ -81,10 +81,11 @@ public:
 
 	// The editor's pickup tool: the record under the pointer is shown, dragged
 	// and deleted.
-	bool m_bEditMode = false;
-	int m_nEditDragState = 0;
-	int m_nEditSelected = -1;
-	// The selected record the editor highlights, or null.
+	void SetEditMode(bool on) { m_bEditMode = on; }
+	// The selected record's index (past the static list, the dynamic ones'),
+	// -1 for none; the record the editor highlights, or null.
+	int GetEditSelected() const { return m_nEditSelected; }
+	void SetEditSelected(int index) { m_nEditSelected = index; }
 	const stBonus* GetEditSelection() const;
 	// Translucent green.
 	static constexpr zov::video::SColor kEditSelectionColour{110, 0, 255, 0};
@@ -97,6 +98,9 @@ private:
 	void DrawEditSelection(const zov::core::vector2df& centre) const;
 	static bool IsNearCentre(const stBonus& bonus, const zov::core::vector2df& centre);
 
+	bool m_bEditMode = false;
+	int m_nEditDragState = 0;
+	int m_nEditSelected = -1;
 	std::vector<stBonus> m_Bonuses;
 	std::map<int, stBonus> m_DynamicBonuses;
 	int m_nNextHandle = 0;

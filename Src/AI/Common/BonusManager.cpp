@@ -56,7 +56,7 @@ bool BonusManager::Init()
 		sprite->SetAnimation(m_nAnimIDs[k], -1, true);
 		sprite->m_bAnimating = sprite->m_bVisible = true;
 		const CelRect box = sprite->GetCelbankPtr()->GetAnimFrameBoundingRect(m_nAnimIDs[k], 0, 0);
-		m_colBox[k] = {box.left, box.top, box.right, box.bottom};
+		m_colBoxes[k] = {box.left, box.top, box.right, box.bottom};
 		m_pSprites[k] = std::move(sprite);
 	}
 	m_bEditMode = false;
@@ -123,11 +123,11 @@ void BonusManager::ReleaseDynamicBonus(int handle)
 	m_DynamicBonuses.erase(handle);
 }
 
-zov::core::rect<int> BonusManager::GetColBoxInWorld(const stBonus& bonus)
+zov::core::rect<int> BonusManager::GetColBoxInWorld(const stBonus& bonus) const
 {
 	if (!IsDrawnKind(bonus.nType))
 		return {};
-	zov::core::rect<int> box = m_colBox[bonus.nType];
+	zov::core::rect<int> box = m_colBoxes[bonus.nType];
 	box += zov::core::vector2d<int>(bonus.nX, bonus.nY);
 	return box;
 }

@@ -72,8 +72,9 @@ public:
 	void ReleaseDynamicBonus(int handle);
 	std::size_t GetDynamicBonusCount() const { return m_DynamicBonuses.size(); }
 
-	// A kind's box in the world; empty for kinds outside 0-8.
-	static zov::core::rect<int> GetColBoxInWorld(const stBonus& bonus);
+	// A kind's box in the world; empty for kinds outside 0-8 and before the
+	// sprites are loaded.
+	zov::core::rect<int> GetColBoxInWorld(const stBonus& bonus) const;
 	static bool IsDrawnKind(int type) { return type >= 0 && type < BONUS_KIND_NUM; }
 	int GetAnimID(int type) const { return IsDrawnKind(type) ? m_nAnimIDs[type] : 0; }
 	// What the hero gets for the pickup; the record is then gone (kinds 6-8 stay).
@@ -89,8 +90,6 @@ public:
 	const stBonus* GetEditSelection() const;
 	// Translucent green.
 	static constexpr zov::video::SColor kEditSelectionColour{110, 0, 255, 0};
-	// Per kind, frame 0's box of its animation relative to the sprite origin.
-	inline static zov::core::rect<int> m_colBox[BONUS_KIND_NUM] = {};
 
 private:
 	void CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre);
@@ -105,5 +104,7 @@ private:
 	std::map<int, stBonus> m_DynamicBonuses;
 	int m_nNextHandle = 0;
 	std::array<std::unique_ptr<AnimObject2D>, BONUS_KIND_NUM> m_pSprites;
+	// Per kind, frame 0's box of its animation relative to the sprite origin.
+	std::array<zov::core::rect<int>, BONUS_KIND_NUM> m_colBoxes{};
 	const int m_nAnimIDs[BONUS_KIND_NUM] = {1, 2, 0, 3, 4, 5, 11, 13, 13};
 };

@@ -270,7 +270,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 	}
 	if (bonus->bActive && m_nGunBonusFallingSpeed == 0)
 		return;
-	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*bonus);
+	const zov::core::rect<int> box = bonuses->GetColBoxInWorld(*bonus);
 	const float w = static_cast<float>(box.getWidth()), h = static_cast<float>(box.getHeight());
 	for (int i = 0; i < HeroCount(); ++i)
 	{

@@ -74,7 +74,7 @@ TEST_F(BonusManagerTest, OnlyTheInnerPartOfTheHeroBoxCollectsAndOddKindsNever)
 	EXPECT_EQ(b[1].bActive, 1) << "only the outer fifth";
 	EXPECT_EQ(b[2].bActive, 1);
 	EXPECT_EQ(b[3].bActive, 1);
-	EXPECT_TRUE(BonusManager::GetColBoxInWorld(b[3]).getArea() == 0) << "no box for a kind without a sprite";
+	EXPECT_TRUE(Bonuses().GetColBoxInWorld(b[3]).getArea() == 0) << "no box for a kind without a sprite";
 
 	Bonuses().Reset();
 	EXPECT_EQ(Bonuses().GetBonuses()[0].bActive, 1) << "a reset brings it back";

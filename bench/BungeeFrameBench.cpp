@@ -42,9 +42,7 @@ void BM_BungeeFrame(benchmark::State& state)
 	}
 	level->ActivateActor(flox, true);
 	// A spin that never ends, its drops all in use.
-	flox->m_bSpinning = true;
-	flox->m_nSpinSteps = 1 << 30;
-	flox->m_nDropCount = CFlox::kDrops;
+	flox->SpinEndlessly();
 	int active = 0;
 	for (auto _ : state)
 	{

@@ -846,7 +846,7 @@ void GSLevel::ResetLevelNow()
 	for (CActor* a : GetAllActors())
 		a->Reset();
 	for (CTrigger* t : GetTriggers())
-		if (t->m_bResettable)
+		if (t->IsResettable())
 			t->Reset();
 	m_bonusManager->Reset();
 	for (int i = 0; i < GetMainPlayerCount(); ++i)

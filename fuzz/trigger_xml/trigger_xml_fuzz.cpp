@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 	FuzzTrigger again;
 	if (!ReadAll(bytes.data(), bytes.size(), again))
 		std::abort();
-	if (!(again.m_Rect == first.m_Rect) || again.m_nTriggerID != first.m_nTriggerID ||
-	    again.m_nSysFlag != first.m_nSysFlag || !(again.m_DebugPinRect == first.m_DebugPinRect))
+	if (!(again.GetBox() == first.GetBox()) || again.GetId() != first.GetId() ||
+	    again.GetTriggerSysFlag() != first.GetTriggerSysFlag() || !(again.GetPinBox() == first.GetPinBox()))
 		std::abort();
 	return 0;
 }

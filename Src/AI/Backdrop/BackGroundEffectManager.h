@@ -12,7 +12,7 @@ class ITexture;
 class AnimObject2D;
 class Graphics;
 
-class BackGroundEffectManager
+class BackGroundEffectManager final
 {
 public:
 	static constexpr const char* WATER_TEXTURE = "data/2d/lv_bungee/bungee_bg_water.tga";

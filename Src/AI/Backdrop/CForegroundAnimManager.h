@@ -9,7 +9,7 @@
 
 struct FOREGROUND_PROPERTY;
 
-class CForegroundAnimManager
+class CForegroundAnimManager final
 {
 public:
 	enum FOREGROUND_TYPE : zov::s32

@@ -84,17 +84,17 @@ float Lightning::Fade(int i, float ms)
 	AnimObject2D& sprite = *m_sprites[i];
 	m_waitTime[i] = unsigned(float(m_waitTime[i]) + ms);
 	float level = 0.f;
-	if (m_waitTime[i] < FLASH_TIME_INTERVAL)
+	if (m_waitTime[i] < m_flash.interval)
 		m_fadeTime[i] = 0;
 	else
 	{
 		const unsigned t = unsigned(float(m_fadeTime[i]) + ms);
-		if (t < FLASH_TIME_FADE_IN)
-			level = float(t) / float(FLASH_TIME_FADE_IN);
-		else if (t < FLASH_TIME_TOTAL - FLASH_TIME_FADE_OUT)
+		if (t < m_flash.fadeIn)
+			level = float(t) / float(m_flash.fadeIn);
+		else if (t < m_flash.total - m_flash.fadeOut)
 			level = 1.f;
-		else if (t < FLASH_TIME_TOTAL)
-			level = float(FLASH_TIME_TOTAL - t) / float(FLASH_TIME_FADE_OUT);
+		else if (t < m_flash.total)
+			level = float(m_flash.total - t) / float(m_flash.fadeOut);
 		else
 		{
 			m_fadeTime[i] = m_waitTime[i] = 0;
@@ -120,17 +120,17 @@ void Lightning::Update(float ms)
 	{
 		if (m_nBurstCount > 0)
 		{
-			FLASH_TIME_INTERVAL = 0;
-			FLASH_TIME_TOTAL = 100 + unsigned(Math::Rand() % 100);
+			m_flash.interval = 0;
+			m_flash.total = 100 + unsigned(Math::Rand() % 100);
 			--m_nBurstCount;
 		}
 		else
 		{
-			FLASH_TIME_INTERVAL = 1000 + unsigned(Math::Rand() % 2000);
-			FLASH_TIME_TOTAL = 100 + unsigned(Math::Rand() % 200);
+			m_flash.interval = 1000 + unsigned(Math::Rand() % 2000);
+			m_flash.total = 100 + unsigned(Math::Rand() % 200);
 			m_nBurstCount = kGroupsPerBurst - 1;
 		}
-		FLASH_TIME_FADE_IN = FLASH_TIME_FADE_OUT = FLASH_TIME_TOTAL / 5;
+		m_flash.fadeIn = m_flash.fadeOut = m_flash.total / 5;
 		Play();
 	}
 	for (int i = 0; i < kSprites; ++i)

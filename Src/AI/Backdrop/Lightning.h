@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <memory>
 
-class Lightning
+class Lightning final
 {
 public:
 	static constexpr int kSprites = 6;
@@ -40,11 +40,18 @@ public:
 	int GetColorIndex(int i) const { return m_colorIndex[i]; }
 	int GetDelay(int i) const { return m_delay[i]; }
 
-	// The timings of the current flash group (ms).
-	inline static unsigned FLASH_TIME_INTERVAL = 0;
-	inline static unsigned FLASH_TIME_TOTAL = 0;
-	inline static unsigned FLASH_TIME_FADE_IN = 0;
-	inline static unsigned FLASH_TIME_FADE_OUT = 0;
+	// The timings of the current flash group (ms): the wait before it, its
+	// whole length and its fades.
+	struct FlashTimes
+	{
+		unsigned interval = 0;
+		unsigned total = 0;
+		unsigned fadeIn = 0;
+		unsigned fadeOut = 0;
+	};
+	const FlashTimes& GetFlashTimes() const { return m_flash; }
+	// Other timings for the group on screen.
+	void SetFlashTimes(const FlashTimes& times) { m_flash = times; }
 
 	// The brightness of a shown sprite after ms more (0 to 1); it hides the
 	// sprite once its flash is over.
@@ -63,4 +70,5 @@ private:
 	std::array<int, kSprites> m_delay{};
 	std::array<std::unique_ptr<AnimObject2D>, kSprites> m_sprites;
 	int m_nBurstCount = 0;
+	FlashTimes m_flash;
 };

@@ -101,7 +101,7 @@ void CFlox::ResetToInitPos()
 
 void CFlox::Reset()
 {
-	CActor::Reset();
+	CLevelActor::Reset();
 	ResetToInitPos();
 	Activate();
 }
@@ -148,7 +148,7 @@ void CFlox::SetRound(int round)
 
 void CFlox::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	const int round = IActorLevel::GetCurrent() ? IActorLevel::GetCurrent()->GetRoundNumber() : 0;
 	SetRound(round);
 	if (round == 1)
@@ -168,8 +168,8 @@ void CFlox::CheckHero()
 {
 	if (m_pTarget && !m_pTarget->m_bFinished)
 		return;
-	for (int i = 0; i < HeroCount(); ++i)
-		if (CBungeeWorm* hero = Hero(i); hero && !hero->m_bFinished)
+	for (int i = 0; i < BungeeShaft::HeroCount(); ++i)
+		if (CBungeeWorm* hero = BungeeShaft::Hero(i); hero && !hero->m_bFinished)
 		{
 			m_pTarget = hero;
 			return;
@@ -227,8 +227,8 @@ bool CFlox::IsHitWall()
 	++m_nWallHits;
 	if (IsRopeDamaged() && IsDead())
 	{
-		for (int i = 0; i < HeroCount(); ++i)
-			if (CBungeeWorm* hero = Hero(i))
+		for (int i = 0; i < BungeeShaft::HeroCount(); ++i)
+			if (CBungeeWorm* hero = BungeeShaft::Hero(i))
 			{
 				RQ_MESSAGE_PACK msg;
 				msg.nTag = RQ_MESSAGE_TAG_FLOX;
@@ -471,8 +471,8 @@ void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 
 void CFlox::TouchHeroes()
 {
-	CBungeeWorm* h0 = Hero(0);
-	CBungeeWorm* h1 = Hero(1);
+	CBungeeWorm* h0 = BungeeShaft::Hero(0);
+	CBungeeWorm* h1 = BungeeShaft::Hero(1);
 	if (!h0 || !h1)
 		return;
 	if (!IsTwoActorsTouched(h0, h1))
@@ -525,7 +525,7 @@ void CFlox::TouchHeroes()
 	}
 }
 
-void CFlox::Update()
+void CFlox::Update(float ms)
 {
 	if (!m_bActive)
 		return;
@@ -549,10 +549,10 @@ void CFlox::Update()
 		}
 	}
 	// Only the level's own heroes: the game's player count may name more.
-	const int heroes = std::min(HeroCount(), static_cast<int>(kPlayers));
+	const int heroes = std::min(BungeeShaft::HeroCount(), static_cast<int>(kPlayers));
 	for (int i = 0; i < heroes; ++i)
 	{
-		CBungeeWorm* hero = Hero(i);
+		CBungeeWorm* hero = BungeeShaft::Hero(i);
 		if (!hero)
 			continue;
 		if (!IsTwoActorsTouched(hero, this))
@@ -565,7 +565,7 @@ void CFlox::Update()
 	}
 	if (CCurrentLevel::m_maxPlayer == 2)
 		TouchHeroes();
-	CActor::Update();
+	CLevelActor::Update(ms);
 }
 
 void CFlox::Draw()
@@ -574,5 +574,5 @@ void CFlox::Draw()
 		return;
 	for (int i = 0; i < m_nDropCount; ++i)
 		m_Drops[i].Draw();
-	CActor::Draw();
+	CLevelActor::Draw();
 }

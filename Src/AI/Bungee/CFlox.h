@@ -4,15 +4,15 @@
 // slime drops; quick contacts start its spinning attack; each wall hit costs
 // it rope and hit points until the rope snaps. Its round states
 // (CFloxStates) run its rope, chase and the end of each round.
-#include "AI/Framework/Actor.h"
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
 class CBungeeWorm;
 class UniqueTimer;
 
-class CFlox final : public CActor
+class CFlox final : public CLevelActor
 {
 public:
 	static constexpr int kClassId = 44;
@@ -22,15 +22,17 @@ public:
 	CFlox();
 	~CFlox() override;
 
-	using CActor::CheckInActivate;
-	using CActor::Init;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_FLOX};
 
 	void Draw() override;
 	bool LoadRes() override;
 	void Reset() override;
-	void Update() override;
+	void Update(float ms) override;
 	bool HasCollision() override { return true; }
 	void Activate() override;
 	bool CheckActivate(float, float) override { return m_bCanActivate; }
@@ -55,6 +57,33 @@ public:
 	// One slime drop in slot `slot` at (x, y) flying along (dx, dy).
 	void EmitDrop(int slot, float x, float y, float dx, float dy, int delay);
 	unsigned FrameMs();
+
+	int GetRopeMode() const { return m_nRopeMode; }
+	void SetRopeMode(int mode) { m_nRopeMode = mode; }
+	bool IsSpinning() const { return m_bSpinning; }
+	// A spin that never ends with every drop in use: the busiest frame it has.
+	void SpinEndlessly()
+	{
+		m_bSpinning = true;
+		m_nSpinSteps = 1 << 30;
+		m_nDropCount = kDrops;
+	}
+	// Thrown back from a wall; over once it has recoiled.
+	bool IsWallBouncing() const { return m_bWallBounce; }
+	void EndWallBounce() { m_bWallBounce = false; }
+	int GetRopeDamage() const { return m_nRopeDamage; }
+	int GetDropCount() const { return m_nDropCount; }
+	// The round's figures.
+	int GetTouchesToSpin() const { return m_nTouchesToSpin; }
+	float GetChaseSpeedX() const { return m_fChaseSpeedX; }
+	float GetChaseSpeedY() const { return m_fChaseSpeedY; }
+	float GetRecoilSpeed() const { return m_fRecoilSpeed; }
+
+private:
+	friend class CFloxRoundState;
+	friend class CFloxStateBungee;
+	friend class CFloxStateBungee2;
+	friend class CFloxStateBungee3;
 
 	int m_nRopeMode = 0;
 	bool m_bSpinning = false;
@@ -90,7 +119,6 @@ public:
 	int m_nRopeDamage = 0;
 	int m_nMaxRopeDamage = 9;
 
-private:
 	void UpdateDrops(unsigned dt);
 	void TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0);
 	void SpinHit(CBungeeWorm* hero);

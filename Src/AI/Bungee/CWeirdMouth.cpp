@@ -24,7 +24,7 @@ bool CWeirdMouth::Init()
 
 void CWeirdMouth::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	const int round = IActorLevel::GetCurrent() ? IActorLevel::GetCurrent()->GetRoundNumber() : 0;
 	if (round == 1)
 		ChangeState(CWeirdMouthStateRound2::GetSingletonPtr());
@@ -38,7 +38,7 @@ void CWeirdMouth::CheckHero()
 {
 	if (m_pTarget && m_pTarget->m_bActive)
 		return;
-	for (int i = 0; i < HeroCount(); ++i)
+	for (int i = 0; i < BungeeShaft::HeroCount(); ++i)
 		if (CActor* hero = IActorLevel::GetCurrent()->GetMainHero(i); hero && hero->m_bActive)
 		{
 			m_pTarget = hero;

@@ -2,19 +2,21 @@
 // The monster in the water under the bungee shaft (class id 52): it swims
 // under its hero and, from the second round on, bites at intervals, cutting
 // a hero it catches in half. It takes no hits.
-#include "AI/Framework/Actor.h"
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
 
 class UniqueTimer;
 
-class CWeirdMouth final : public CActor
+class CWeirdMouth final : public CLevelActor
 {
 public:
 	static constexpr int kClassId = 52;
 
 	CWeirdMouth();
 
-	using CActor::Init;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_BITER};
 
@@ -30,6 +32,15 @@ public:
 	void CheckHero();
 	bool IsTwoActorsTouched(CActor* a, CActor* b);
 	unsigned FrameMs() { return GetFrameTime(); }
+	// 0 swimming, 1 biting; the game time of the next bite.
+	int GetBitePhase() const { return m_nBitePhase; }
+	int GetBiteTime() const { return m_nBiteTime; }
+
+private:
+	friend class CWeirdMouthRoundState;
+	friend class CWeirdMouthStateRound1;
+	friend class CWeirdMouthStateRound2;
+	friend class CWeirdMouthStateRound3;
 
 	int m_nBitePhase = 0;
 	int m_nBiteTime = 0;

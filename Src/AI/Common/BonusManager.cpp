@@ -1,9 +1,9 @@
 #include "AI/Common/BonusManager.h"
 
+#include "AI/Common/IPickupTaker.h"
 #include "AI/Effects/CEffect.h"
+#include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
-#include "AI/Hero/CWorm.h"
-#include "AI/Hero/WeaponInfo.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
@@ -56,7 +56,7 @@ bool BonusManager::Init()
 		sprite->SetAnimation(m_nAnimIDs[k], -1, true);
 		sprite->m_bAnimating = sprite->m_bVisible = true;
 		const CelRect box = sprite->GetCelbankPtr()->GetAnimFrameBoundingRect(m_nAnimIDs[k], 0, 0);
-		m_colBox[k] = {box.left, box.top, box.right, box.bottom};
+		m_colBoxes[k] = {box.left, box.top, box.right, box.bottom};
 		m_pSprites[k] = std::move(sprite);
 	}
 	m_bEditMode = false;
@@ -123,11 +123,11 @@ void BonusManager::ReleaseDynamicBonus(int handle)
 	m_DynamicBonuses.erase(handle);
 }
 
-zov::core::rect<int> BonusManager::GetColBoxInWorld(const stBonus& bonus)
+zov::core::rect<int> BonusManager::GetColBoxInWorld(const stBonus& bonus) const
 {
 	if (!IsDrawnKind(bonus.nType))
 		return {};
-	zov::core::rect<int> box = m_colBox[bonus.nType];
+	zov::core::rect<int> box = m_colBoxes[bonus.nType];
 	box += zov::core::vector2d<int>(bonus.nX, bonus.nY);
 	return box;
 }
@@ -163,10 +163,12 @@ void BonusManager::CheckPlayers(std::vector<stBonus*>& records, const zov::core:
 	const std::size_t staticCount = m_Bonuses.size();
 	for (int p = 0; p < level->GetMainPlayerCount(); ++p)
 	{
-		CWorm* hero = level->GetMainWorm(p);
+		// Only the platform hero takes pickups.
+		CActor* actor = level->GetMainPlayerActor(p);
+		auto* hero = dynamic_cast<IPickupTaker*>(actor);
 		if (!hero)
 			continue;
-		zov::core::rect<int> box = level->GetActorColBoxInWorld(hero);
+		zov::core::rect<int> box = actor->GetActorColBoxInWorld();
 		const int w5 = box.getWidth() / 5, h5 = box.getHeight() / 5;
 		box = {box.UpperLeftCorner.X + w5, box.UpperLeftCorner.Y + h5, box.LowerRightCorner.X - w5,
 		       box.LowerRightCorner.Y - h5};
@@ -182,30 +184,30 @@ void BonusManager::CheckPlayers(std::vector<stBonus*>& records, const zov::core:
 	}
 }
 
-void BonusManager::BonusAction(stBonus& bonus, CWorm* hero, bool dynamic)
+void BonusManager::BonusAction(stBonus& bonus, IPickupTaker* hero, bool dynamic)
 {
 	if (!hero || StaysWhenTouched(bonus.nType))
 		return;
-	const int player = hero->GetPlayerIndex();
+	const int player = hero->GetPickupPlayer();
 	switch (bonus.nType)
 	{
 	case BONUS_HP_SMALL:
-		hero->SetHeal(hero->GetHealPending() + 40);
+		hero->TakeHeal(40);
 		CAchievements::AddAtomCounter(player);
 		break;
 	case BONUS_HP_FULL:
-		hero->SetHeal(hero->GetHealPending() + hero->GetMaxHP() - hero->GetHP());
+		hero->TakeFullHeal();
 		break;
 	case BONUS_LIFE:
-		hero->SetLives(hero->GetLives() + 1);
+		hero->TakeLife();
 		if (!dynamic)
 			CAchievements::AddCurLevel1upCollected_Achievement(player, Find(bonus));
 		break;
 	case BONUS_BULLET:
-		hero->RefillGunFromPickup();
+		hero->TakeGunRefill();
 		break;
 	case BONUS_ION:
-		hero->SetAmmo(WP_PLASMA, std::max(0, hero->GetAmmo(WP_PLASMA) + 1));
+		hero->TakePlasmaShot();
 		break;
 	default:
 		break;
@@ -217,7 +219,7 @@ void BonusManager::BonusAction(stBonus& bonus, CWorm* hero, bool dynamic)
 		if (const char* sound = kSounds[bonus.nType])
 		{
 			const bool exclusive = bonus.nType != BONUS_HP_SMALL;
-			hero->playSound(sound, false, exclusive, exclusive, 0);
+			hero->PlayPickupSound(sound, exclusive);
 		}
 		const zov::core::rect<int> box = GetColBoxInWorld(bonus);
 		if (IActorLevel* level = IActorLevel::GetCurrent())

@@ -15,7 +15,7 @@
 #include <vector>
 
 class AnimObject2D;
-class CWorm;
+class IPickupTaker;
 
 enum EBONUS_TYPE
 {
@@ -39,7 +39,7 @@ struct stBonus
 	int bActive = 1;
 };
 
-class BonusManager
+class BonusManager final
 {
 public:
 	static constexpr const char* kBankName = "data/2d/lv_common/bonus.celpack";
@@ -72,24 +72,24 @@ public:
 	void ReleaseDynamicBonus(int handle);
 	std::size_t GetDynamicBonusCount() const { return m_DynamicBonuses.size(); }
 
-	// A kind's box in the world; empty for kinds outside 0-8.
-	static zov::core::rect<int> GetColBoxInWorld(const stBonus& bonus);
+	// A kind's box in the world; empty for kinds outside 0-8 and before the
+	// sprites are loaded.
+	zov::core::rect<int> GetColBoxInWorld(const stBonus& bonus) const;
 	static bool IsDrawnKind(int type) { return type >= 0 && type < BONUS_KIND_NUM; }
 	int GetAnimID(int type) const { return IsDrawnKind(type) ? m_nAnimIDs[type] : 0; }
 	// What the hero gets for the pickup; the record is then gone (kinds 6-8 stay).
-	void BonusAction(stBonus& bonus, CWorm* hero, bool dynamic);
+	void BonusAction(stBonus& bonus, IPickupTaker* hero, bool dynamic);
 
 	// The editor's pickup tool: the record under the pointer is shown, dragged
 	// and deleted.
-	bool m_bEditMode = false;
-	int m_nEditDragState = 0;
-	int m_nEditSelected = -1;
-	// The selected record the editor highlights, or null.
+	void SetEditMode(bool on) { m_bEditMode = on; }
+	// The selected record's index (past the static list, the dynamic ones'),
+	// -1 for none; the record the editor highlights, or null.
+	int GetEditSelected() const { return m_nEditSelected; }
+	void SetEditSelected(int index) { m_nEditSelected = index; }
 	const stBonus* GetEditSelection() const;
 	// Translucent green.
 	static constexpr zov::video::SColor kEditSelectionColour{110, 0, 255, 0};
-	// Per kind, frame 0's box of its animation relative to the sprite origin.
-	inline static zov::core::rect<int> m_colBox[BONUS_KIND_NUM] = {};
 
 private:
 	void CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre);
@@ -97,9 +97,14 @@ private:
 	void DrawEditSelection(const zov::core::vector2df& centre) const;
 	static bool IsNearCentre(const stBonus& bonus, const zov::core::vector2df& centre);
 
+	bool m_bEditMode = false;
+	int m_nEditDragState = 0;
+	int m_nEditSelected = -1;
 	std::vector<stBonus> m_Bonuses;
 	std::map<int, stBonus> m_DynamicBonuses;
 	int m_nNextHandle = 0;
 	std::array<std::unique_ptr<AnimObject2D>, BONUS_KIND_NUM> m_pSprites;
+	// Per kind, frame 0's box of its animation relative to the sprite origin.
+	std::array<zov::core::rect<int>, BONUS_KIND_NUM> m_colBoxes{};
 	const int m_nAnimIDs[BONUS_KIND_NUM] = {1, 2, 0, 3, 4, 5, 11, 13, 13};
 };

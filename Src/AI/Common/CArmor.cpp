@@ -33,22 +33,22 @@ bool CArmor::Init()
 	return true;
 }
 
-bool CArmor::Init(const short* record)
+bool CArmor::InitFromRecord(const ActorRecord& record)
 {
-	const bool ok = CActor::Init(record);
-	m_nAttachActorID = record[kWordAttachActor];
+	CLevelActor::InitFromRecord(record);
+	m_nAttachActorID = record.words[kWordAttachActor];
 	m_bReserve = m_nAttachActorID != -1;
 	if (m_bReserve)
 	{
 		m_bAnimating = false;
 		m_bFinished = true;
 	}
-	return ok;
+	return true;
 }
 
 void CArmor::Reset()
 {
-	CActor::Reset();
+	CLevelActor::Reset();
 	m_bOnGround = false;
 	m_fFriction = 0.f;
 	m_fJumpSpeed = 0.f;
@@ -66,7 +66,7 @@ bool CArmor::CheckActivate(float cx, float cy)
 
 void CArmor::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	m_bAnimating = m_bVisible = true;
 	m_A = {0.f, kGravity};
 	m_fJumpSpeed = 0.f;
@@ -80,7 +80,7 @@ void CArmor::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 		return;
 	// The launch speed is the sending pad's own; only an upward one counts.
 	const auto* pad = dynamic_cast<const CTriggerSuperJump*>(static_cast<const CTrigger*>(msg.pSender));
-	m_fJumpSpeed = pad && pad->m_nSpeed < 0 ? float(pad->m_nSpeed) : kDefaultJumpSpeed;
+	m_fJumpSpeed = pad && pad->GetSpeed() < 0 ? float(pad->GetSpeed()) : kDefaultJumpSpeed;
 }
 
 bool CArmor::PutOnArmor()
@@ -120,7 +120,7 @@ CArmor* CArmor::Notified(CMessagePool& pool)
 	return msg ? static_cast<CArmor*>(static_cast<CActor*>(msg->pSender)) : nullptr;
 }
 
-void CArmor::Update()
+void CArmor::Update(float ms)
 {
 	if (!m_bActive || m_bFinished)
 		return;
@@ -141,7 +141,7 @@ void CArmor::Update()
 	m_fJumpSpeed = 0.f;
 	// The state moves it; the ground it meets on the way decides where it stays.
 	const float fromX = m_fPosX, fromY = m_fPosY;
-	CActor::Update();
+	CLevelActor::Update(ms);
 	float x = m_fPosX;
 	const float y = m_fPosY;
 	SetPosition(fromX, fromY, m_fPosZ);

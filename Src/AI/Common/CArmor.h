@@ -4,12 +4,12 @@
 // falling bare hero that touches it, whose landing then puts it on. A reserve
 // suit (word 35 set) stays hidden until a hero loses his suit. It runs the
 // generic state; its behaviour is its own update.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
 class CMessagePool;
 class CWorm;
 
-class CArmor final : public CActor
+class CArmor final : public CLevelActor
 {
 public:
 	static constexpr int kWordAttachActor = 35;
@@ -19,12 +19,15 @@ public:
 
 	CArmor();
 
-	using CActor::Init;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
 	bool Init() override;
-	bool Init(const short* record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	void Reset() override;
 	void Activate() override;
-	void Update() override;
+	void Update(float ms) override;
 	bool HasCollision() override { return true; }
 	bool IsDead() override { return m_bFinished; }
 	bool CheckActivate(float cx, float cy) override;
@@ -42,6 +45,18 @@ public:
 	// Moves to the frame's new place, landing on ground it crosses.
 	void Land(float x, float y);
 
+	bool IsOnGround() const { return m_bOnGround; }
+	// The launch a pad gave it this frame (0 when none), and its slide's
+	// braking; both may be set afresh.
+	float GetJumpSpeed() const { return m_fJumpSpeed; }
+	void SetJumpSpeed(float speed) { m_fJumpSpeed = speed; }
+	float GetFriction() const { return m_fFriction; }
+	void SetFriction(float friction) { m_fFriction = friction; }
+	// A reserve suit names the actor (word 35) it stands in for.
+	bool IsReserve() const { return m_bReserve; }
+	int GetAttachActorId() const { return m_nAttachActorID; }
+
+private:
 	bool m_bOnGround = false;
 	float m_fJumpSpeed = 0.f;
 	float m_fFriction = 0.f;

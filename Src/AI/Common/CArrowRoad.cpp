@@ -12,17 +12,16 @@ bool CArrowRoad::Init()
 	return true;
 }
 
-bool CArrowRoad::Init(const short* record)
+bool CArrowRoad::InitFromRecord(const ActorRecord& record)
 {
-	if (!CActor::Init(record))
-		return false;
-	m_nFlags = record[ActorRecord::FLAGS];
+	CLevelActor::InitFromRecord(record);
+	m_nFlags = record.words[ActorRecord::FLAGS];
 	return true;
 }
 
 void CArrowRoad::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	// The record's frame, or the first one.
 	if (m_nStartFrameID < 0)
 		SetAnimation(0, -1, true);

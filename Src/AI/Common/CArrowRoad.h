@@ -1,15 +1,15 @@
 #pragma once
 // An arrow sign (class 146): one arrow the record's flip flags mirror and
 // turn, so it points in eight directions. No body, no behaviour.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CArrowRoad final : public CActor
+class CArrowRoad final : public CLevelActor
 {
 public:
 	CArrowRoad();
 
-	using CActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
-	bool Init(const short* record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	void Activate() override;
 };

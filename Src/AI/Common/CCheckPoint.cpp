@@ -1,12 +1,10 @@
 #include "AI/Common/CCheckPoint.h"
 
-#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 CCheckPoint::CCheckPoint()
@@ -17,34 +15,32 @@ CCheckPoint::CCheckPoint()
 
 void CCheckPoint::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	SetAnimation(CCurrentLevel::AdjustAnimByLanguage(kAnimWaiting), 1, true);
 }
 
-void CCheckPoint::Update()
+void CCheckPoint::Update(float ms)
 {
 	m_bCheered = false;
 	if (!m_bActive)
 		return;
 	const int id = GetCheckPointId();
-	IActorLevel* level = IActorLevel::GetCurrent();
-	if (level && id >= 0)
+	if (id >= 0)
 	{
 		const zov::core::rect<int> box = GetActorColBoxInWorld();
-		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+		for (int i = 0; i < HeroCount(); ++i)
 		{
-			CWorm* hero = level->GetMainWorm(i);
+			CWorm* hero = Hero(i);
 			if (!hero || !hero->IsActive() || hero->GetType() != RQ_MESSAGE_TAG_WORM ||
 			    !hero->GetActorColBoxInWorld().isRectCollided(box))
 				continue;
-			const MAINPLAYER_CHECK_POINT point{id, m_fPosX, m_fPosY, hero->m_bBare ? 1 : 0};
+			const MAINPLAYER_CHECK_POINT point{id, m_fPosX, m_fPosY, hero->IsBare() ? 1 : 0};
 			if (!CSaveState::IsCheckPointActivated(id, -1))
 			{
 				m_bCheered = true;
-				if (CSoundManager* sound = CSoundManager::msSingleton)
-					sound->PlaySound(SoundId::OHYEAH1, 0, true);
+				PlaySfx(SoundId::OHYEAH1);
 			}
-			for (int j = 0; j < level->GetMainPlayerCount(); ++j)
+			for (int j = 0; j < HeroCount(); ++j)
 				CSaveState::SaveCheckPoint(j, &point);
 			break;
 		}
@@ -52,5 +48,5 @@ void CCheckPoint::Update()
 	const bool reached = id >= 0 && CSaveState::IsCheckPointActivated(id, -1);
 	const int anim = CCurrentLevel::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
 	SetAnimation(anim, -1, false);
-	CActor::Update();
+	CLevelActor::Update(ms);
 }

@@ -2,11 +2,11 @@
 // The checkpoint sign (class 90): the first live hero touching it makes it
 // every hero's rebirth point, with a cheer when it was nobody's yet; it shows
 // its reached look while the checkpoint store holds it.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
 class CWorm;
 
-class CCheckPoint final : public CActor
+class CCheckPoint final : public CLevelActor
 {
 public:
 	static constexpr int kAnimWaiting = 0;
@@ -14,9 +14,9 @@ public:
 
 	CCheckPoint();
 
-	using CActor::Update;
+	using CLevelActor::Update;
 	void Activate() override;
-	void Update() override;
+	void Update(float ms) override;
 	// The id the store records: a negative one is no checkpoint.
 	int GetCheckPointId() const { return m_nID; }
 	// Whether this frame's touch cheered.

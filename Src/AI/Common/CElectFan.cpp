@@ -47,18 +47,19 @@ CElectFan::~CElectFan()
 	CElectFan::Release();
 }
 
-bool CElectFan::Init(const short* record)
+bool CElectFan::InitFromRecord(const ActorRecord& record)
 {
-	const bool ok = CActor::Init(record);
-	m_bStartFace2Right = (record[ActorRecord::FLAGS] & 1) != 0;
-	m_fAngle = float(record[kWordAngle]) * kDegToRad;
-	m_fStrength = float(record[kWordSpeed]);
-	m_fRange = float(record[kWordRange]);
-	m_bRunning = record[kWordRun] == 1;
-	m_bSmall = record[kWordSmall] == 1;
-	m_nStartFrameID = record[ActorRecord::FRAME_ID] < 0 ? 0 : record[ActorRecord::FRAME_ID];
+	CLevelActor::InitFromRecord(record);
+	const auto& w = record.words;
+	m_bStartFace2Right = (w[ActorRecord::FLAGS] & 1) != 0;
+	m_fAngle = float(w[kWordAngle]) * kDegToRad;
+	m_fStrength = float(w[kWordSpeed]);
+	m_fRange = float(w[kWordRange]);
+	m_bRunning = w[kWordRun] == 1;
+	m_bSmall = w[kWordSmall] == 1;
+	m_nStartFrameID = w[ActorRecord::FRAME_ID] < 0 ? 0 : w[ActorRecord::FRAME_ID];
 	Init();
-	return ok;
+	return true;
 }
 
 bool CElectFan::Init()
@@ -79,7 +80,7 @@ bool CElectFan::Release()
 
 bool CElectFan::LoadRes()
 {
-	if (!CActor::LoadRes())
+	if (!CLevelActor::LoadRes())
 		return false;
 	for (Particle& p : m_particles)
 	{
@@ -155,7 +156,7 @@ void CElectFan::ActivateByTrigger()
 
 void CElectFan::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	if (m_bRunning)
 		RunFan();
 	else
@@ -172,7 +173,7 @@ void CElectFan::Reset()
 {
 	// A fan broken before a level reset stays broken.
 	const int hp = m_nHP, flag = m_nFlag;
-	CActor::Reset();
+	CLevelActor::Reset();
 	m_nHP = hp;
 	m_nFlag = flag;
 }
@@ -181,12 +182,12 @@ bool CElectFan::CheckActivate(float cx, float cy)
 {
 	if (m_bRunning)
 		return !m_bActive;
-	return CActor::CheckActivate(cx, cy);
+	return CLevelActor::CheckActivate(cx, cy);
 }
 
 bool CElectFan::CheckInActivate(float cx, float cy)
 {
-	return !m_bRunning && CActor::CheckInActivate(cx, cy);
+	return !m_bRunning && CLevelActor::CheckInActivate(cx, cy);
 }
 
 void CElectFan::BlowHeroes()
@@ -215,7 +216,7 @@ void CElectFan::Blow(CActor* hero)
 	hero->ReceiveMsg(pack);
 }
 
-void CElectFan::Update()
+void CElectFan::Update(float ms)
 {
 	if (!m_bActive)
 		return;
@@ -231,8 +232,7 @@ void CElectFan::Update()
 		m_bBroken = true;
 	if (m_bRunning && !m_bBroken)
 		BlowHeroes();
-	const float ms = float(GetFrameTime());
-	CActor::Update();
+	CLevelActor::Update(ms);
 	if (m_bRunning && !m_bBroken)
 		MoveParticles(ms);
 }
@@ -257,7 +257,7 @@ void CElectFan::MoveParticles(float ms)
 
 void CElectFan::Draw()
 {
-	CActor::Draw();
+	CLevelActor::Draw();
 	// Without a positive range the stream has no length to fade along.
 	if (!m_bActive || !m_bRunning || m_bBroken || m_fRange <= 0.f)
 		return;

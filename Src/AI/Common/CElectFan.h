@@ -4,12 +4,12 @@
 // frame and reads the stream's angle and strength from it; thirty wind
 // particles show the stream. A trigger starts or stops it once; a capacitor
 // blast breaks it for good.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
 #include <array>
 #include <memory>
 
-class CElectFan final : public CActor
+class CElectFan final : public CLevelActor
 {
 public:
 	static constexpr int kWordAngle = 57;
@@ -25,14 +25,16 @@ public:
 	CElectFan();
 	~CElectFan() override;
 
-	using CActor::Init;
-	using CActor::Update;
-	bool Init(const short* record) override;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool Init() override;
 	bool Release() override;
 	bool LoadRes() override;
 	void Reset() override;
-	void Update() override;
+	void Update(float ms) override;
 	void Draw() override;
 	void Activate() override;
 	void ActivateByTrigger() override;
@@ -53,7 +55,17 @@ public:
 	bool IsInWind(const zov::core::vector2df& point) const;
 	float GetParticleDistance(int i) const { return m_particles[i].distance; }
 	AnimObject2D* GetParticle(int i) const { return m_particles[i].sprite.get(); }
+	float GetWindAngle() const { return m_fAngle; }
+	float GetStrength() const { return m_fStrength; }
+	float GetRange() const { return m_fRange; }
+	// A stream other than the record's.
+	void SetStream(float angle, float strength)
+	{
+		m_fAngle = angle;
+		m_fStrength = strength;
+	}
 
+private:
 	// Radians: 0 blows straight up, positive turns it clockwise on screen.
 	float m_fAngle = 0.f;
 	// The push the receiving hero reads; the fan itself does not use it.
@@ -61,7 +73,6 @@ public:
 	// The length of the air stream in pixels.
 	float m_fRange = 0.f;
 
-private:
 	struct Particle
 	{
 		std::unique_ptr<AnimObject2D> sprite;

@@ -3,14 +3,14 @@
 #include "AI/Common/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
 
-bool CLucencyWall::Init(const short* record)
+bool CLucencyWall::InitFromRecord(const ActorRecord& record)
 {
-	const bool ok = CActor::Init(record);
-	m_fWidth = record[kWordWidth];
-	m_fHeight = record[kWordHeight];
+	CLevelActor::InitFromRecord(record);
+	m_fWidth = record.words[kWordWidth];
+	m_fHeight = record.words[kWordHeight];
 	m_nAutoAimingMask = 0;
 	m_V = m_A = {};
-	return ok;
+	return true;
 }
 
 void CLucencyWall::CreatePhysics(b2World* world)

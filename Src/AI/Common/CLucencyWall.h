@@ -1,17 +1,16 @@
 #pragma once
 // An invisible wall (class 101): a sensor box of the record's width and
 // height around its position, of the ground kind heroes cannot pass.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CLucencyWall final : public CActor
+class CLucencyWall final : public CLevelActor
 {
 public:
 	static constexpr int kWordWidth = 28;
 	static constexpr int kWordHeight = 29;
 	static constexpr unsigned short kCategory = 0x800;
 
-	using CActor::Init;
-	bool Init(const short* record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
 

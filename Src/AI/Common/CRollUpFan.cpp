@@ -10,6 +10,6 @@ CRollUpFan::CRollUpFan()
 
 void CRollUpFan::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	SetAnimation(0, -1, true);
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The rolled-up fan's picture (class 112): turns while it is near the
 // camera; the roll-up trigger over its mouth does the launching.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CRollUpFan final : public CActor
+class CRollUpFan final : public CLevelActor
 {
 public:
 	CRollUpFan();

@@ -20,20 +20,25 @@ bool CRoller::Init()
 	return true;
 }
 
-bool CRoller::Init(const short* record)
+bool CRoller::InitFromRecord(const ActorRecord& record)
 {
-	if (!CActor::Init(record))
-		return false;
-	const float speed = record[kWordFallSpeed];
+	CLevelActor::InitFromRecord(record);
+	const auto& w = record.words;
+	const float speed = w[kWordFallSpeed];
 	m_fFallSpeed = speed <= -1.f ? m_Tuning.fallSpeed : speed;
-	const float left =
-	    record[ActorRecord::LEFT_END] <= 0 ? kDefaultLeft : float(record[ActorRecord::LEFT_END]);
-	const float right =
-	    record[ActorRecord::RIGHT_END] <= 0 ? kDefaultRight : float(record[ActorRecord::RIGHT_END]);
+	const float left = w[ActorRecord::LEFT_END] <= 0 ? kDefaultLeft : float(w[ActorRecord::LEFT_END]);
+	const float right = w[ActorRecord::RIGHT_END] <= 0 ? kDefaultRight : float(w[ActorRecord::RIGHT_END]);
 	m_fSliceWidth = right - left;
-	TakeRadioFromBank();
 	m_vPhysicsOffset = {left + m_vStartPos.X + m_fSliceWidth / 2,
 	                    m_vStartPos.Y + m_Tuning.physicsTop + m_Tuning.physicsHeight / 2};
+	return true;
+}
+
+bool CRoller::LoadRes()
+{
+	if (!CLevelActor::LoadRes())
+		return false;
+	TakeRadioFromBank();
 	return true;
 }
 
@@ -51,7 +56,7 @@ void CRoller::TakeRadioFromBank()
 
 void CRoller::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	SetAnimation(0, -1, true);
 	ChangeState(CRollerInit::GetSingletonPtr());
 }

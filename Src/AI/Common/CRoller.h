@@ -4,9 +4,9 @@
 // the drum's radius, half the height of its first frame. Its one state is in
 // CRollerStates.
 #include "AI/Common/CRollerTuning.h"
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CRoller final : public CActor
+class CRoller final : public CLevelActor
 {
 public:
 	static constexpr int kWordFallSpeed = 25;
@@ -20,9 +20,11 @@ public:
 
 	CRoller();
 
-	using CActor::Init;
+	using CLevelActor::Init;
 	bool Init() override;
-	bool Init(const short* record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
+	// The bank, then the radius from its frame 0.
+	bool LoadRes() override;
 	void Activate() override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;

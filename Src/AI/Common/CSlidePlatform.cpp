@@ -3,24 +3,24 @@
 #include "AI/Common/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
 
-bool CSlidePlatform::Init(const short* record)
+bool CSlidePlatform::InitFromRecord(const ActorRecord& record)
 {
-	const bool ok = CActor::Init(record);
+	CLevelActor::InitFromRecord(record);
 	m_nAutoAimingMask = 0;
-	m_bHidden = record[kWordActivate] == 0;
+	m_bHidden = record.words[kWordActivate] == 0;
 	m_bVisible = m_bAnimating = !m_bHidden;
-	return ok;
+	return true;
 }
 
 void CSlidePlatform::Reset()
 {
-	CActor::Reset();
+	CLevelActor::Reset();
 	m_bVisible = !m_bHidden;
 }
 
 void CSlidePlatform::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	// The record's frame, or the first one.
 	if (m_nStartFrameID < 0)
 		SetAnimation(0, -1, true);
@@ -28,7 +28,7 @@ void CSlidePlatform::Activate()
 
 bool CSlidePlatform::CheckActivate(float cx, float cy)
 {
-	return !m_bHidden && CActor::CheckActivate(cx, cy);
+	return !m_bHidden && CLevelActor::CheckActivate(cx, cy);
 }
 
 void CSlidePlatform::CreatePhysics(b2World* world)

@@ -2,16 +2,16 @@
 // A sliding thorn platform (class 102): a pentagon of slide-down ground
 // shaped from its frame's box. A record with word 45 at 0 keeps it hidden for
 // good, level resets included.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 
-class CSlidePlatform final : public CActor
+class CSlidePlatform final : public CLevelActor
 {
 public:
 	static constexpr int kWordActivate = 45;
 	static constexpr unsigned short kCategory = 0x20;
 
-	using CActor::Init;
-	bool Init(const short* record) override;
+	using CLevelActor::CheckActivate;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
 	void Reset() override;

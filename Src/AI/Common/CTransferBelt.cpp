@@ -46,19 +46,20 @@ CTransferBelt::~CTransferBelt()
 	CTransferBelt::Release();
 }
 
-bool CTransferBelt::Init(const short* record)
+bool CTransferBelt::InitFromRecord(const ActorRecord& record)
 {
 	// A second read replaces the node of the first.
 	Release();
 	// The record and the bank first: the node is made from both.
-	ReadParams(record);
-	if (!CActor::LoadRes())
+	CLevelActor::InitFromRecord(record);
+	if (!CLevelActor::LoadRes())
 		return false;
-	const int type = record[kWordType];
+	const auto& words = record.words;
+	const int type = words[kWordType];
 	m_nBeltType = type == 0 || type == 1 ? type : 1;
-	m_fSpeed = record[kWordSpeed] == -1 ? kDefaultSpeed : float(record[kWordSpeed]);
+	m_fSpeed = words[kWordSpeed] == -1 ? kDefaultSpeed : float(words[kWordSpeed]);
 	m_bStartFace2Right = m_bFace2Right = m_fSpeed > 0.f;
-	const int length = std::max<int>(record[kWordLength], 1);
+	const int length = std::max<int>(words[kWordLength], 1);
 	m_bStair = m_nBeltType == 0;
 	m_fSlope = m_bStair ? -1.f : 0.f;
 	const int texIndex = m_bStair ? (m_eStairState == STAIR_RUNNING ? 1 : 2) : 0;

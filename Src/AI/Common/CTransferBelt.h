@@ -3,7 +3,7 @@
 // sideways, or a moving stair carrying it diagonally that can be stopped and
 // started. A conveyor scene node draws it; it acts on others only through its
 // sensor shapes, whose record carries the transfer speed. It has no state.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "core/rect.h"
 
 #include <box2d/box2d.h>
@@ -11,7 +11,7 @@
 
 class CConveyBeltSceneNode;
 
-class CTransferBelt final : public CActor
+class CTransferBelt final : public CLevelActor
 {
 public:
 	enum E_STAIR_STATE
@@ -30,11 +30,13 @@ public:
 	CTransferBelt();
 	~CTransferBelt() override;
 
-	using CActor::Init;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
 	bool Init() override;
 	// False, logged, when the bank lacks the texture or gives a zero size.
-	bool Init(const short* record) override;
-	// The bank is loaded by Init(record), which needs it.
+	bool InitFromRecord(const ActorRecord& record) override;
+	// The bank is loaded by the record's read, which needs it.
 	bool LoadRes() override { return m_pBeltNode != nullptr; }
 	void Draw() override;
 	void ActivateByTrigger() override { SetStairState(STAIR_RUNNING); }

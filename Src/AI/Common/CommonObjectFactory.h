@@ -7,7 +7,7 @@ class BonusManager;
 class CTrigger;
 struct TriggerRecord;
 
-class CommonObjectFactory
+class CommonObjectFactory final
 {
 public:
 	static CTrigger* CreateTrigger(const TriggerRecord& record, BonusManager& bonuses,

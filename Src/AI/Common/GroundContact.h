@@ -5,7 +5,7 @@
 // floor itself is found.
 class b2Fixture;
 
-class GroundContact
+class GroundContact final
 {
 public:
 	static constexpr unsigned short kTransferCategory = 0x100;

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-class SensorBody
+class SensorBody final
 {
 public:
 	// A body with fixed rotation, bullet flag and no damping at (x, y).

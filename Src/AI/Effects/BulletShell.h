@@ -10,7 +10,7 @@
 class IAttachActor;
 class IAttachActorPool;
 
-class BulletShell
+class BulletShell final
 {
 public:
 	static constexpr int SHELL_COUNT = 7;

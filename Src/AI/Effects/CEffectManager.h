@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-class CEffectManager
+class CEffectManager final
 {
 public:
 	CEffectManager() = default;

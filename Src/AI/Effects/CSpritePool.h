@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class CSpritePool
+class CSpritePool final
 {
 public:
 	// Makes `count` sprites from the bank and selects `anim` (play count 1,

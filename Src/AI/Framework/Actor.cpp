@@ -168,7 +168,7 @@ void CActor::BandTrigger(CTrigger* trigger)
 	if (!trigger)
 		return;
 	for (const CTrigger* t : m_BandTriggers)
-		if (t->m_nTriggerID == trigger->m_nTriggerID)
+		if (t->GetId() == trigger->GetId())
 			return;
 	m_BandTriggers.push_back(trigger);
 }

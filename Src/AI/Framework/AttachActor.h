@@ -52,6 +52,22 @@ public:
 	void Update(float ms) override;
 	using CActor::Update;
 
+	// The actor that throws, shoots or sheds it; null for a pooled one.
+	CActor* GetHost() const { return m_pHost; }
+	void SetHost(CActor* host) { m_pHost = host; }
+	// Whether it answers the next ground contact.
+	bool RespondsToGround() const { return m_bCollisionResponse; }
+	void SetGroundResponse(bool on) { m_bCollisionResponse = on; }
+	bool WasHitFromAbove() const { return m_bHitFromAbove; }
+	void SetHitFromAbove(bool above) { m_bHitFromAbove = above; }
+	float GetBounceFactor() const { return m_fBounceFactor; }
+	void SetBounceFactor(float factor) { m_fBounceFactor = factor; }
+	int GetCollisionType() const { return m_nCollisionType; }
+	void SetCollisionType(int type) { m_nCollisionType = type; }
+	bool IsInUse() const { return m_bInUse; }
+	void SetInUse(bool used) { m_bInUse = used; }
+
+private:
 	CActor* m_pHost = nullptr;
 	bool m_bCollisionResponse = true;
 	float m_fBounceFactor = 0.5f;

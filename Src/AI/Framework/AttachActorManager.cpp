@@ -64,7 +64,7 @@ void CAttachActorManager::Reset()
 CAttachActor* CAttachActorManager::FindFree() const
 {
 	for (CAttachActor* a : m_pool)
-		if (!a->m_bInUse)
+		if (!a->IsInUse())
 			return a;
 	return nullptr;
 }
@@ -78,7 +78,7 @@ CAttachActor* CAttachActorManager::CreateAttachActor()
 		m_pool.push_back(actor);
 	}
 	actor->ResetActorState();
-	actor->m_bInUse = true;
+	actor->SetInUse(true);
 	return actor;
 }
 
@@ -117,7 +117,7 @@ void CAttachActorManager::ReleaseAttachActor(IAttachActor* actor)
 	    std::find_if(m_pool.begin(), m_pool.end(),
 	                 [actor](const CAttachActor* a) { return static_cast<const IAttachActor*>(a) == actor; });
 	if (it != m_pool.end())
-		(*it)->m_bInUse = false;
+		(*it)->SetInUse(false);
 }
 
 void CAttachActorManager::AddToPhysics(IAttachActor* actor)
@@ -136,7 +136,7 @@ std::vector<CAttachActor*>& CAttachActorManager::GetActiveAttachActorList()
 {
 	m_active.clear();
 	for (CAttachActor* a : m_pool)
-		if (a->m_bInUse && a->m_bActive)
+		if (a->IsInUse() && a->m_bActive)
 			m_active.push_back(a);
 	return m_active;
 }

@@ -776,7 +776,7 @@ void CWorm::AddTrigger(CTrigger* trigger)
 {
 	if (!trigger)
 		return;
-	RQ_MESSAGE_PACK msg{static_cast<RQ_MESSAGE_TAG>(trigger->m_nTriggerType), trigger->m_nKind, -1, -1,
+	RQ_MESSAGE_PACK msg{static_cast<RQ_MESSAGE_TAG>(trigger->GetTypeTag()), trigger->GetKind(), -1, -1,
 	                    trigger};
 	ReceiveMsg(msg);
 }

@@ -5,6 +5,7 @@
 // invincibility and blinking, the suit and bare forms, the messages that
 // reached him this frame, his weapons' sweeps and auto-aim, the off-screen
 // indicator and the muzzle flash.
+#include "AI/Common/IPickupTaker.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Hero/CWormTuning.h"
 #include "AI/Hero/WormBase.h"
@@ -19,7 +20,7 @@ class CWormIndicator;
 class CEffectManager;
 class BulletShell;
 
-class CWorm final : public CWormBase
+class CWorm final : public CWormBase, public IPickupTaker
 {
 	friend class CWormContact;
 
@@ -95,6 +96,14 @@ public:
 	int GetHealPending() const { return m_nHealPending; }
 	// A gun pickup's ammunition.
 	void RefillGunFromPickup();
+	// What the pickups he touches give him (CWormPickups.cpp).
+	int GetPickupPlayer() const override;
+	void TakeHeal(int hp) override;
+	void TakeFullHeal() override;
+	void TakeLife() override;
+	void TakeGunRefill() override;
+	void TakePlasmaShot() override;
+	void PlayPickupSound(const char* name, bool exclusive) override;
 	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
 	float GetInvincibleTime() const { return m_fInvincibleTime; }
 	// The body is drawn this frame (not blinked out).

@@ -100,10 +100,10 @@ void CWormStateBlown::UpdateBlownByFan(CWorm* hero)
 	if (!fan)
 		return;
 	const float g = hero->Tuning().g;
-	const float angle = fan->m_fAngle;
+	const float angle = fan->GetWindAngle();
 	// A fan without a strength of its own blows at the standard one.
-	const float fx = fan->m_fStrength < 0.1f ? 3000.f : fan->m_fStrength;
-	const float fy = fan->m_fStrength < 0.1f ? 4200.f : fan->m_fStrength;
+	const float fx = fan->GetStrength() < 0.1f ? 3000.f : fan->GetStrength();
+	const float fy = fan->GetStrength() < 0.1f ? 4200.f : fan->GetStrength();
 	float ax = fx * std::sin(angle);
 	float ay = -fy * std::cos(angle) + g;
 	if (left)
@@ -149,7 +149,7 @@ CState* CWormStateBlown::IsRunBlown(CStateMachine* machine)
 	const CElectFan* fan = GetFan(hero);
 	if (!fan)
 		return nullptr;
-	const double c = std::cos(static_cast<double>(fan->m_fAngle));
+	const double c = std::cos(static_cast<double>(fan->GetWindAngle()));
 	return (hero->IsFace2Right() && c > 0.1) || (!hero->IsFace2Right() && c < -0.1) ? GetSingletonPtr()
 	                                                                                : nullptr;
 }

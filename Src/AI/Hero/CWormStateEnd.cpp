@@ -65,13 +65,13 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 	const unsigned tag = attacker ? attacker->GetType() : 0u;
 	// Hosts of thrown objects learn that they hit; a pooled object has none.
 	if (tag == RQ_MESSAGE_TAG_ATTACH_ACTOR)
-		if (auto* thrown = dynamic_cast<CAttachActor*>(attacker); thrown && thrown->m_pHost)
+		if (auto* thrown = dynamic_cast<CAttachActor*>(attacker); thrown && thrown->GetHost())
 		{
-			const unsigned host = thrown->m_pHost->GetType();
+			const unsigned host = thrown->GetHost()->GetType();
 			if (host == RQ_MESSAGE_TAG_SNOWMAN || host == RQ_MESSAGE_TAG_OFFICEWORK)
 			{
 				RQ_MESSAGE_PACK msg{RQ_MESSAGE_TAG_WORM, -1, 0, 0, hero};
-				thrown->m_pHost->ReceiveMsg(msg);
+				thrown->GetHost()->ReceiveMsg(msg);
 			}
 		}
 	const float side = attacker && hero->GetX() < attacker->GetX() ? -1.f : 1.f;

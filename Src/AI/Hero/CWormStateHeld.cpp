@@ -203,9 +203,9 @@ void CWormStateClimb::Enter(CStateMachine* machine)
 		return;
 	// The box's front edge to the ledge's centre line, its top to the ledge's top.
 	const zov::core::rect<int> box = hero->GetActorColBox();
-	const int cx = ledge->m_Rect.getCenter().X;
+	const int cx = ledge->GetBox().getCenter().X;
 	const int x = hero->IsFace2Right() ? cx - box.LowerRightCorner.X : cx - box.UpperLeftCorner.X;
-	const int y = ledge->m_Rect.UpperLeftCorner.Y - box.UpperLeftCorner.Y;
+	const int y = ledge->GetBox().UpperLeftCorner.Y - box.UpperLeftCorner.Y;
 	hero->SetPosition(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -221,8 +221,8 @@ void CWormStateClimb::Exit(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
 	if (const CTrigger* ledge = hero->m_pSwingTrigger; ledge && hero->GetHP() > 0)
-		hero->SetPosition(static_cast<float>(ledge->m_Rect.getCenter().X),
-		                  static_cast<float>(ledge->m_Rect.UpperLeftCorner.Y));
+		hero->SetPosition(static_cast<float>(ledge->GetBox().getCenter().X),
+		                  static_cast<float>(ledge->GetBox().UpperLeftCorner.Y));
 	hero->m_pSwingTrigger = nullptr;
 }
 
@@ -261,7 +261,7 @@ void HoldOnPoint(CWorm* hero, const CTrigger* point)
 	if (point && hero->HasAttackBox())
 	{
 		const zov::core::vector2df d =
-		    HeldBoxCentre(point->m_Rect) - HeldBoxCentre(hero->GetAttackBoxInWorld());
+		    HeldBoxCentre(point->GetBox()) - HeldBoxCentre(hero->GetAttackBoxInWorld());
 		hero->SetPosition(hero->GetX() + static_cast<float>(static_cast<int>(d.X)),
 		                  hero->GetY() + static_cast<float>(static_cast<int>(d.Y)), 0.f);
 	}
@@ -300,7 +300,7 @@ void CWormStateSwing::Update(CStateMachine* machine)
 			return;
 		// Let go toward the side he swung to; holding up throws him higher.
 		sprite.SetAnimation(BaxAllAnim::swing_release, 1, true);
-		const bool toRight = point ? hero->GetX() > HeldBoxCentre(point->m_Rect).X : hero->IsFace2Right();
+		const bool toRight = point ? hero->GetX() > HeldBoxCentre(point->GetBox()).X : hero->IsFace2Right();
 		CWormAir::StartSwingEnd(hero, KeyDown(hero, GAME_KEY_UP), toRight);
 		hero->m_bCollisionEnabled = true;
 	}
@@ -375,25 +375,25 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 	if (!transfer || !Played(hero, BaxAllAnim::teleport_out) || !level)
 		return;
 	hero->m_pSwingTrigger = nullptr;
-	const int dest = transfer->m_nDestLevelID;
+	const int dest = transfer->GetDestLevel();
 	if (dest != CCurrentLevel::GetCurLevelId() && dest >= 0 && dest < CLevelTable::m_totalLevelNumber)
 	{
 		level->EndLevel(dest, -1, true);
-		if (transfer->m_nDestX > 0 && transfer->m_nDestY > 0)
+		if (transfer->GetDestX() > 0 && transfer->GetDestY() > 0)
 			CCurrentLevel::SetStartPosition(
-			    {static_cast<float>(transfer->m_nDestX), static_cast<float>(transfer->m_nDestY)});
+			    {static_cast<float>(transfer->GetDestX()), static_cast<float>(transfer->GetDestY())});
 		return;
 	}
 	if (dest == CCurrentLevel::GetCurLevelId())
 	{
-		const float x = static_cast<float>(transfer->m_nDestX), y = static_cast<float>(transfer->m_nDestY);
+		const float x = static_cast<float>(transfer->GetDestX()),
+		            y = static_cast<float>(transfer->GetDestY());
 		hero->SetPosition(x, y, 0.f);
 		if (Camera* camera = level->GetLevelCamera())
 			camera->SetPosition(x, y + camera->m_targetOffsetY);
 	}
 	else
-		LogError("transfer trigger %d: level %d is not in the level table; staying", transfer->m_nTriggerID,
-		         dest);
+		LogError("transfer trigger %d: level %d is not in the level table; staying", transfer->GetId(), dest);
 	hero->SetAnimation(BaxAllAnim::teleport_in, 1, true);
 }
 

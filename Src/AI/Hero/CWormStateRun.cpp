@@ -59,7 +59,7 @@ void CWormStateRun::Update(CStateMachine* machine)
 	// Running into a fan's stream gets him nowhere.
 	if (const CElectFan* fan = CWormStateBlown::GetFan(hero))
 	{
-		const float s = std::sin(fan->m_fAngle);
+		const float s = std::sin(fan->GetWindAngle());
 		if ((hero->IsFace2Right() && s < -0.1f) || (!hero->IsFace2Right() && s > 0.1f))
 			hero->GetV().X = 0.f;
 	}

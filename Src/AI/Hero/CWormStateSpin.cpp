@@ -35,7 +35,7 @@ CActor* CWormStateSpin::GetArmor(CActor*)
 	for (CActor* a : level->GetAllActors())
 	{
 		auto* armor = dynamic_cast<CArmor*>(a);
-		if (armor && armor->m_nClassID == kArmorClassId && armor->IsDead() && armor->m_nAttachActorID != -1)
+		if (armor && armor->m_nClassID == kArmorClassId && armor->IsDead() && armor->GetAttachActorId() != -1)
 			return armor;
 	}
 	return nullptr;

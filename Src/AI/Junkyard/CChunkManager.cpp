@@ -91,7 +91,7 @@ bool CChunkManager::LoadRes()
 		if (!*spec.part)
 		{
 			*spec.part = m_pAttachManager->CreateAttachActor();
-			(*spec.part)->m_pHost = this;
+			(*spec.part)->SetHost(this);
 		}
 		CAttachActor* part = *spec.part;
 		if (!part->Load(spec.bank, true))
@@ -141,9 +141,9 @@ void CChunkManager::Reset()
 {
 	if (m_pBox)
 	{
-		m_pBox->m_bCollisionResponse = false;
+		m_pBox->SetGroundResponse(false);
 		m_pBox->m_nAutoAimingMask = 0;
-		m_pBox->m_bHitFromAbove = false;
+		m_pBox->SetHitFromAbove(false);
 	}
 	m_nMagnetPhase = 0;
 	m_nBoxPhase = 1;
@@ -207,16 +207,16 @@ void CChunkManager::ActivateAttchedActor(bool on)
 	      static_cast<float>(m_Tuning.springInitPosY), true);
 	for (CAttachActor* part : {m_pBox, m_pMagnet, m_pSpring})
 	{
-		part->m_nCollisionType = 2;
-		part->m_bCollisionResponse = false;
+		part->SetCollisionType(2);
+		part->SetGroundResponse(false);
 	}
-	m_pTrump->m_bCollisionResponse = false;
+	m_pTrump->SetGroundResponse(false);
 	m_pTrump->m_bVisible = false;
 	for (CAttachActor* fish : m_pFish)
 	{
 		start(fish, ChunkAnim::fish, 1, 0.f, 0.f, false);
 		fish->m_bVisible = false;
-		fish->m_fBounceFactor = 0.2f;
+		fish->SetBounceFactor(0.2f);
 	}
 }
 
@@ -430,7 +430,7 @@ void CChunkManager::KnockTrump(float vx, bool ownSound)
 	m_nMagnetPhase = 3;
 	m_pTrump->SetV(vx, -static_cast<float>(m_Tuning.trumpMoveSpeedY));
 	m_pTrump->m_nFlags |= CEL_FLIP_Y;
-	m_pTrump->m_bCollisionResponse = false;
+	m_pTrump->SetGroundResponse(false);
 	if (ownSound)
 		m_pTrump->playSound(SoundId::PYOONG, false, false, false, 0);
 	else
@@ -470,9 +470,9 @@ void CChunkManager::ReloadAtHome()
 		m_pBox->SetPosition(gx, gy, 0.f);
 		m_pBox->SetV(0.f, 0.f);
 		m_pBox->SetA(0.f, 0.f);
-		m_pBox->m_bCollisionResponse = false;
+		m_pBox->SetGroundResponse(false);
 		m_pBox->m_nAutoAimingMask = 0;
-		m_pBox->m_bHitFromAbove = false;
+		m_pBox->SetHitFromAbove(false);
 		m_nBoxPhase = 1;
 		m_nMagnetPhase = 0;
 		return;
@@ -481,8 +481,8 @@ void CChunkManager::ReloadAtHome()
 	m_pTrump->SetPosition(gx, gy, 0.f);
 	m_pTrump->SetV(0.f, 0.f);
 	m_pTrump->SetA(0.f, 0.f);
-	m_pTrump->m_bCollisionResponse = false;
-	m_pTrump->m_bHitFromAbove = false;
+	m_pTrump->SetGroundResponse(false);
+	m_pTrump->SetHitFromAbove(false);
 	m_pTrump->m_nAutoAimingMask = 0xFFFFFFFFu;
 	m_pTrump->m_nFlags &= ~CEL_FLIP_Y;
 	m_nMagnetPhase = 1;
@@ -501,7 +501,7 @@ void CChunkManager::UpdateMagnet()
 		if (m_pBox->GetX() <= static_cast<float>(m_Tuning.boxMoveLeftX))
 		{
 			m_pBox->SetV(0.f, 0.f);
-			m_pBox->m_bCollisionResponse = true;
+			m_pBox->SetGroundResponse(true);
 			m_nMagnetPhase = 2;
 			m_nBoxPhase = 2;
 		}
@@ -514,13 +514,13 @@ void CChunkManager::UpdateMagnet()
 		if (!target || m_pTrump->GetX() <= target->GetX())
 		{
 			m_pTrump->SetV(0.f, 0.f);
-			m_pTrump->m_bCollisionResponse = true;
+			m_pTrump->SetGroundResponse(true);
 			m_nMagnetPhase = 3;
 		}
 		break;
 	}
 	case 2:
-		if (m_pBox->m_bHitFromAbove || m_pBox->GetY() > kLandedY)
+		if (m_pBox->WasHitFromAbove() || m_pBox->GetY() > kLandedY)
 		{
 			m_nMagnetPhase = 4;
 			m_nBoxPhase = 3;
@@ -560,7 +560,7 @@ void CChunkManager::UpdateRollingBox()
 		if (!right)
 		{
 			m_nBoxPhase = 5;
-			m_pBox->m_bCollisionResponse = false;
+			m_pBox->SetGroundResponse(false);
 			return;
 		}
 	}
@@ -637,7 +637,7 @@ void CChunkManager::UpdateBox()
 	case 7:
 		if (!Is(m_pBox, ChunkAnim::box_carried))
 			m_pBox->SetAnimation(ChunkAnim::box_carried, -1, true);
-		m_pBox->m_bCollisionResponse = false;
+		m_pBox->SetGroundResponse(false);
 		if (m_pBox->GetY() > static_cast<float>(m_Tuning.boxMoveDownY))
 			m_nBoxPhase = 0;
 		break;
@@ -676,8 +676,8 @@ void CChunkManager::UpdateFish()
 		{
 			fish->SetV(0.f, 0.f);
 			fish->SetA(0.f, 0.f);
-			fish->m_bCollisionResponse = true;
-			fish->m_bHitFromAbove = false;
+			fish->SetGroundResponse(true);
+			fish->SetHitFromAbove(false);
 			fish->m_bVisible = false;
 		}
 	}

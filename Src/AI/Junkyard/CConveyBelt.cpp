@@ -71,7 +71,7 @@ bool CConveyBelt::Init()
 	if (!m_pStuffTemplate && pool)
 	{
 		m_pStuffTemplate = pool->CreateAttachActor();
-		m_pStuffTemplate->m_pHost = this;
+		m_pStuffTemplate->SetHost(this);
 	}
 	zov::scene::ISceneManager* scene = Scene();
 	if (!scene)

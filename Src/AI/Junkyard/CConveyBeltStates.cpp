@@ -11,7 +11,7 @@ namespace
 {
 CConveyBelt* Host(CAttachActor* piece)
 {
-	return static_cast<CConveyBelt*>(piece->m_pHost);
+	return static_cast<CConveyBelt*>(piece->GetHost());
 }
 } // namespace
 
@@ -26,9 +26,9 @@ void CConveyStuffInitState::ResetAttachState(CAttachActor* piece)
 	piece->SetPosition(x, y, 0.f);
 	piece->SetV(0.f, belt->Tuning().stuffInitVelocityY);
 	piece->SetA(0.f, CConveyBelt::JUNK_GRAVITY);
-	piece->m_bCollisionResponse = true;
+	piece->SetGroundResponse(true);
 	piece->m_nAutoAimingMask = 0xFFFFFFFFu;
-	piece->m_bHitFromAbove = false;
+	piece->SetHitFromAbove(false);
 }
 
 void CConveyStuffInitState::Enter(CStateMachine* machine)

@@ -174,6 +174,12 @@ bool CDog::IfOutOfRegion()
 
 bool CDog::IfChangeToHop()
 {
+	int target = m_nTargetHero;
+	return FindHopTarget(target);
+}
+
+bool CDog::FindHopTarget(int& target)
+{
 	bool result = false;
 	int best = 500;
 	for (int i = 0; i < HeroCount(); ++i)
@@ -185,7 +191,7 @@ bool CDog::IfChangeToHop()
 			result = true;
 			if (dx < best)
 			{
-				m_nTargetHero = i;
+				target = i;
 				best = static_cast<int>(dx);
 			}
 		}
@@ -206,6 +212,12 @@ bool CDog::IfHopHurtHero(int hero)
 
 bool CDog::CanBiteHero()
 {
+	int target = m_nTargetHero;
+	return FindBiteTarget(target);
+}
+
+bool CDog::FindBiteTarget(int& target)
+{
 	bool result = false;
 	int best = 500;
 	for (int i = 0; i < HeroCount(); ++i)
@@ -219,7 +231,7 @@ bool CDog::CanBiteHero()
 		const int dx = static_cast<int>(CalcDisWithHeroX(i));
 		if (dx < best)
 		{
-			m_nTargetHero = i;
+			target = i;
 			best = dx;
 		}
 	}

@@ -43,6 +43,8 @@ public:
 	float CalcDisWithHeroY(int hero);
 	bool IfTouchHero(int hero);
 	bool IfOutOfRegion();
+	// A hero is within hop reach, or hangs within its bite; the checks ask,
+	// the states choose the target.
 	bool IfChangeToHop();
 	bool IfHopHurtHero(int hero);
 	bool CanBiteHero();
@@ -66,6 +68,13 @@ private:
 	friend class CDogHurt;
 	friend class CDogToDie;
 
+	// The target becomes the nearest hero (nearer than 500) within hop reach,
+	// or hanging within bite reach; it stays when there is none.
+	void ChooseHopTarget() { FindHopTarget(m_nTargetHero); }
+	void ChooseBiteTarget() { FindBiteTarget(m_nTargetHero); }
+	// Whether there is such a hero; `target` becomes the nearest one.
+	bool FindHopTarget(int& target);
+	bool FindBiteTarget(int& target);
 	// Contact damage to every hero the dog touches.
 	void HurtTouchedHeroes();
 	// The bonuses a hit earns the attacker.

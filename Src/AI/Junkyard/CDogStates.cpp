@@ -134,6 +134,9 @@ CDogWaiting::CDogWaiting()
 void CDogWaiting::Enter(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
+	// Out of a run: the hero it could have hopped at is the one it faces.
+	if (m->m_pPreviousState == CDogRunning::GetSingletonPtr() && dog->m_nAFrame > 3)
+		dog->ChooseHopTarget();
 	dog->SetAnimation(LvScraptonDogAnim::wait, -1, true);
 	dog->ResetVX();
 	if (CWorm* target = Target(dog))
@@ -148,6 +151,7 @@ CDogRunning::CDogRunning()
 void CDogRunning::Enter(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
+	dog->ChooseHopTarget();
 	dog->SetAnimation(LvScraptonDogAnim::run, -1, true);
 	CWorm* target = Target(dog);
 	if (target && target->GetX() > dog->GetX())
@@ -167,6 +171,9 @@ void CDogRunning::Enter(CStateMachine* m)
 void CDogRunning::Update(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
+	// Into its run it keeps an eye on the hero nearest within hop reach.
+	if (dog->m_nAFrame > 3)
+		dog->ChooseHopTarget();
 	if (dog->m_nAFrame > 4 && !dog->IfChangeToHop())
 	{
 		dog->SetAnimation(LvScraptonDogAnim::run, 1, true);
@@ -186,6 +193,7 @@ CDogHopping::CDogHopping()
 void CDogHopping::Enter(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
+	dog->ChooseHopTarget();
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
 	CLevelActor::PlaySfx(SoundId::BONEBITE);
@@ -205,6 +213,7 @@ CDogBiting::CDogBiting()
 void CDogBiting::Enter(CStateMachine* m)
 {
 	CDog* dog = ActorCast<CDog>(m);
+	dog->ChooseBiteTarget();
 	CWorm* target = Target(dog);
 	dog->SetAnimation(LvScraptonDogAnim::bite, 1, true);
 	if (target)

@@ -60,8 +60,8 @@ bool CGarbageTruckBoss::Init()
 		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 		{
 			m_pPart = pool->CreateAttachActor();
-			m_pPart->m_pHost = this;
-			m_pPart->m_fBounceFactor = 0.1f;
+			m_pPart->SetHost(this);
+			m_pPart->SetBounceFactor(0.1f);
 		}
 	RefreshLua();
 	m_nMaxHP = static_cast<int>(m_Tuning.maxHp);
@@ -270,7 +270,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 	}
 	if (bonus->bActive && m_nGunBonusFallingSpeed == 0)
 		return;
-	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*bonus);
+	const zov::core::rect<int> box = bonuses->GetColBoxInWorld(*bonus);
 	const float w = static_cast<float>(box.getWidth()), h = static_cast<float>(box.getHeight());
 	for (int i = 0; i < HeroCount(); ++i)
 	{

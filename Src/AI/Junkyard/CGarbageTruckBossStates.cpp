@@ -31,7 +31,7 @@ CAttachActor* Part(CStateMachine* m)
 
 CGarbageTruckBoss* HostOf(CAttachActor* part)
 {
-	return static_cast<CGarbageTruckBoss*>(part->m_pHost);
+	return static_cast<CGarbageTruckBoss*>(part->GetHost());
 }
 
 CState* ChangeFunctionToShake(CStateMachine* m)
@@ -98,9 +98,9 @@ void DropTrump(CAttachActor* trump, const CActor* above)
 	trump->SetPosition(x, CLevelActor::CameraRect().UpperLeftCorner.Y, 0.f);
 	trump->SetV(0.f, 0.f);
 	trump->SetA(0.f, HostOf(trump)->Tuning().gravity);
-	trump->m_bCollisionResponse = true;
+	trump->SetGroundResponse(true);
 	trump->m_nAutoAimingMask = 0xFFFFFFFFu;
-	trump->m_bHitFromAbove = false;
+	trump->SetHitFromAbove(false);
 }
 } // namespace
 
@@ -348,7 +348,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		                                                : -truck->Tuning().trumpBrokenSpeedX;
 		trump->SetV(vx, -truck->Tuning().trumpBrokenSpeedY);
 		trump->m_nFlags |= CEL_FLIP_Y;
-		trump->m_bCollisionResponse = false;
+		trump->SetGroundResponse(false);
 		trump->m_nAutoAimingMask = 0;
 		trump->playSound(SoundId::PYOONG, false, false, false, 0);
 	}
@@ -359,15 +359,15 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
 	CAttachActor* trump = Part(m);
-	if (!point || point->separation == 0.f || !trump->m_bCollisionResponse || !other ||
+	if (!point || point->separation == 0.f || !trump->RespondsToGround() || !other ||
 	    !(other->GetFilterData().categoryBits & GroundKind::Ground))
 		return true;
-	trump->m_bHitFromAbove = point->normal.y < 0.f;
+	trump->SetHitFromAbove(point->normal.y < 0.f);
 	const float vy = trump->GetV().Y;
 	CLevelActor::PushOutOfContact(*trump, *point);
-	trump->SetV(0.f, -vy * trump->m_fBounceFactor);
+	trump->SetV(0.f, -vy * trump->GetBounceFactor());
 	trump->SetA(0.f, 2000.f);
-	trump->m_bCollisionResponse = false;
+	trump->SetGroundResponse(false);
 	CLevelActor::PlaySfx(SoundId::HONKHIT);
 	return true;
 }
@@ -381,9 +381,9 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 	             truck->Tuning().stithyInitSpeedY);
 	stithy->SetA(0.f, truck->Tuning().gravity);
 	CLevelActor::PlaySfx(SoundId::SCOOTER2);
-	stithy->m_bCollisionResponse = true;
+	stithy->SetGroundResponse(true);
 	stithy->m_nAutoAimingMask = 0xFFFFFFFFu;
-	stithy->m_bHitFromAbove = false;
+	stithy->SetHitFromAbove(false);
 }
 
 void CGarbageStithyState::Enter(CStateMachine* m)
@@ -404,7 +404,7 @@ void CGarbageStithyState::Update(CStateMachine* m)
 	{
 		stithy->SetV(0.f, HostOf(stithy)->Tuning().stithyBrokenSpeedY);
 		stithy->m_nFlags |= CEL_FLIP_Y;
-		stithy->m_bCollisionResponse = false;
+		stithy->SetGroundResponse(false);
 		stithy->m_nAutoAimingMask = 0;
 	}
 	stithy->TryToAttack();

@@ -112,7 +112,7 @@ void CRefrigeratorStateFall::Enter(CStateMachine* m)
 	for (CTrigger* trigger : fridge->m_BandTriggers)
 	{
 		trigger->SetActive(false);
-		trigger->m_bResettable = false;
+		trigger->SetResettable(false);
 	}
 }
 

@@ -89,7 +89,7 @@ void CGrimtabPillar::Fall()
 	for (CTrigger* trigger : m_BandTriggers)
 	{
 		trigger->SetActive(false);
-		trigger->m_bResettable = false;
+		trigger->SetResettable(false);
 	}
 	Remove();
 	m_bAnimating = false;

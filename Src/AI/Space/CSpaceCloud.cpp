@@ -78,23 +78,23 @@ void CSpaceCloud::RefreshLua()
 void CSpaceCloud::Reset()
 {
 	m_fRotation = m_fScaleX = m_fScaleY = 0.f;
-	CActor::Reset();
+	CLevelActor::Reset();
 }
 
 void CSpaceCloud::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	SetPosition(m_look.startX, m_look.startY, Depth());
 	m_fDepth = Depth();
 	m_vViewPos.fill(zov::core::vector3df(m_look.startX, m_look.startY, 0.f));
 }
 
-void CSpaceCloud::Update()
+void CSpaceCloud::Update(float ms)
 {
 	if (!m_bActive || !SpaceRace::IsRaceLevel())
 		return;
 	m_bVisible = true;
-	const float t = static_cast<float>(GetFrameTime()) / 1000.f;
+	const float t = ms / 1000.f;
 	m_fRotation = static_cast<float>(m_fRotation + static_cast<double>(t) * m_look.turn * 60.0);
 	if (m_fRotation >= 360.f)
 		m_fRotation = 0.f;

@@ -3,14 +3,14 @@
 // tube they turn slowly, swell, and drift down and to the right at the
 // heroes' speed, each player's view at its own hero's, re-entering from the
 // upper left once past the lower right.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
 #include "core/quaternion.h"
 #include "core/vector3d.h"
 
 #include <array>
 
-class CSpaceCloud final : public CActor
+class CSpaceCloud final : public CLevelActor
 {
 public:
 	// What tells the three clouds apart.
@@ -33,12 +33,13 @@ public:
 
 	explicit CSpaceCloud(const Look& look);
 
-	using CActor::Init;
-	using CActor::Update;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Update;
 
 	void Draw() override;
 	void Reset() override;
-	void Update() override;
+	void Update(float ms) override;
 	void Activate() override;
 	bool CheckActivate(float, float) override { return !m_bActive; }
 	bool CheckInActivate(float, float) override { return false; }

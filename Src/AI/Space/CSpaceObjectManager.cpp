@@ -52,12 +52,12 @@ void CSpaceObjectManager::RefreshLua()
 	m_Tuning.ReadFromScript();
 }
 
-bool CSpaceObjectManager::Init(const short* record)
+bool CSpaceObjectManager::InitFromRecord(const ActorRecord& record)
 {
-	ReadParams(record);
+	CLevelActor::InitFromRecord(record);
 	// The start x is the record's signed place: placements are measured from it.
-	m_vStartPos.X = record[ActorRecord::POSX];
-	m_fNextRingDistance.fill(static_cast<float>(record[ActorRecord::POSY]) * 10.f);
+	m_vStartPos.X = record.words[ActorRecord::POSX];
+	m_fNextRingDistance.fill(static_cast<float>(record.words[ActorRecord::POSY]) * 10.f);
 	return true;
 }
 
@@ -69,7 +69,7 @@ bool CSpaceObjectManager::LoadRes()
 
 void CSpaceObjectManager::Reset()
 {
-	CActor::Reset();
+	CLevelActor::Reset();
 	m_nNextProperty.fill(0);
 	m_fNextRingDistance.fill(static_cast<float>(m_Params[ActorRecord::POSY]) * 10.f);
 	m_fRingSpacing.fill(kRingSpacing);
@@ -124,14 +124,14 @@ CSpaceRing* CSpaceObjectManager::AddSpaceRing(const short*)
 	return ring;
 }
 
-void CSpaceObjectManager::Update()
+void CSpaceObjectManager::Update(float ms)
 {
 	if (!m_bActive)
 		return;
 	ManageSpaceObjects();
 	ManageSpaceRings();
 	if (m_pHud)
-		m_pHud->Update(static_cast<float>(GetFrameTime()));
+		m_pHud->Update(ms);
 }
 
 void CSpaceObjectManager::ManageSpaceObjects()

@@ -5,7 +5,7 @@
 // passed; it fixes the race's length from the farthest record, keeps both
 // players' courses in step when a shared placement is hit and keeps the race
 // HUD.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
 
 #include <array>
@@ -16,7 +16,7 @@ class CSpaceObject;
 class CSpaceRing;
 class CSpaceHUDObject;
 
-class CSpaceObjectManager final : public CActor
+class CSpaceObjectManager final : public CLevelActor
 {
 public:
 	static constexpr int kClassId = 34;
@@ -38,14 +38,16 @@ public:
 	CSpaceObjectManager();
 	~CSpaceObjectManager() override;
 
-	using CActor::Init;
-	using CActor::Update;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Init;
+	using CLevelActor::Update;
 
 	void Draw() override {}
-	bool Init(const short* record) override;
+	bool InitFromRecord(const ActorRecord& record) override;
 	bool LoadRes() override;
 	void Reset() override;
-	void Update() override;
+	void Update(float ms) override;
 	bool CheckActivate(float, float) override { return !m_bActive; }
 	bool CheckInActivate(float, float) override { return false; }
 	void RefreshLua() override;
@@ -68,6 +70,12 @@ public:
 	// tuning's last stretch, the tuning's own length before any record.
 	float GetWholeDistance() const { return m_fWholeDistance; }
 	const CSpaceRaceTuning& Tuning() const { return m_Tuning; }
+	// The main player whose view is being drawn.
+	int GetViewIndex() const { return m_nViewIndex; }
+	void SetViewIndex(int i) { m_nViewIndex = i; }
+	// Stars start their animations 40 ms apart in the order they wake: the
+	// waking star's turn.
+	int TakeStarTurn() { return m_nStarTurns++; }
 
 	std::array<CSpaceObject*, kMaxObjects> m_pSpaceObjects{};
 	std::array<int, kPlayers> m_nNextObjectSlot{};
@@ -90,4 +98,6 @@ private:
 	std::unique_ptr<CSpaceHUDObject> m_pHud;
 	CSpaceRaceTuning m_Tuning;
 	float m_fWholeDistance = 0.f;
+	int m_nViewIndex = 0;
+	int m_nStarTurns = 0;
 };

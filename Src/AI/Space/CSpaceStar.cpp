@@ -1,5 +1,6 @@
 #include "AI/Space/CSpaceStar.h"
 
+#include "AI/Space/CSpaceObjectManager.h"
 #include "AI/Space/SpaceDrift.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/Math.h"
@@ -23,20 +24,21 @@ void CSpaceStar::RefreshLua()
 	m_Race.ReadFromScript();
 }
 
-bool CSpaceStar::Init(const short* record)
+bool CSpaceStar::InitFromRecord(const ActorRecord& record)
 {
-	if (!CActor::Init(record))
-		return false;
-	m_nStarType = record[8] == -1 ? 0 : record[8];
-	m_vViewPos[0].set(record[ActorRecord::POSX], record[ActorRecord::POSY], 0.f);
+	CLevelActor::InitFromRecord(record);
+	m_nStarType = record.words[8] == -1 ? 0 : record.words[8];
+	m_vViewPos[0].set(record.words[ActorRecord::POSX], record.words[ActorRecord::POSY], 0.f);
 	return true;
 }
 
 void CSpaceStar::Activate()
 {
-	CActor::Activate();
+	CLevelActor::Activate();
 	SetAnimation(m_nStarType + kFirstStarAnim, -1, true);
-	SetAnimationTime(40.f * static_cast<float>(time_delta++));
+	// Stars waking one after another start their animations 40 ms apart.
+	CSpaceObjectManager* manager = SpaceRace::Manager();
+	SetAnimationTime(40.f * static_cast<float>(manager ? manager->TakeStarTurn() : 0));
 	SetPosition(m_vViewPos[0].X, m_vViewPos[0].Y, Depth());
 	m_fDepth = Depth();
 	m_vViewPos[1] = m_vViewPos[0];
@@ -46,11 +48,11 @@ void CSpaceStar::Activate()
 	m_fHoldTime = static_cast<float>(Math::Rand() % static_cast<int>(SPACESTAR_LARGE_TIME));
 }
 
-void CSpaceStar::Update()
+void CSpaceStar::Update(float ms)
 {
 	if (!m_bActive || !SpaceRace::IsRaceLevel())
 		return;
-	const float t = static_cast<float>(GetFrameTime()) / 1000.f;
+	const float t = ms / 1000.f;
 	const int players = std::min(SpaceRace::HeroCount(), 2);
 	for (int i = 0; i < players; ++i)
 	{
@@ -83,7 +85,7 @@ void CSpaceStar::Update()
 			m_bRegrowing = true;
 		}
 	}
-	CActor::Update();
+	CLevelActor::Update(ms);
 }
 
 void CSpaceStar::Draw()
@@ -93,6 +95,6 @@ void CSpaceStar::Draw()
 	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
 	GetRenderFX().SetScale(1.f / m_fSizeDivisor, 1.f / m_fSizeDivisor);
 	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, Depth());
-	CActor::Draw();
+	CLevelActor::Draw();
 	GetRenderFX().SetScale(1.f, 1.f);
 }

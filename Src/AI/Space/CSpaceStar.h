@@ -2,13 +2,13 @@
 // A twinkling star of the race sky (class id 123): it drifts with the clouds
 // at each hero's speed, wraps back one screen up and left, and shrinks to a
 // tenth and grows back out of step with the others.
-#include "AI/Framework/Actor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
 #include "core/vector3d.h"
 
 #include <array>
 
-class CSpaceStar final : public CActor
+class CSpaceStar final : public CLevelActor
 {
 public:
 	static constexpr int kClassId = 123;
@@ -17,12 +17,13 @@ public:
 
 	CSpaceStar();
 
-	using CActor::Init;
-	using CActor::Update;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	using CLevelActor::Update;
 
 	void Draw() override;
-	bool Init(const short* record) override;
-	void Update() override;
+	bool InitFromRecord(const ActorRecord& record) override;
+	void Update(float ms) override;
 	void Activate() override;
 	bool CheckActivate(float, float) override { return !m_bActive; }
 	bool CheckInActivate(float, float) override { return false; }
@@ -30,9 +31,6 @@ public:
 
 	// Where each player's view shows the star.
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
-
-	// Stars activated one after another start their animations 40 ms apart.
-	inline static int time_delta = 0;
 
 private:
 	int m_nStarType = 0;

@@ -14,8 +14,6 @@
 
 namespace
 {
-int g_viewIndex = 0;
-
 UniqueTimer* Timer()
 {
 	Root* root = Root::msSingleton;
@@ -75,12 +73,14 @@ float GetCameraPos(int i)
 
 int ViewIndex()
 {
-	return g_viewIndex;
+	const CSpaceObjectManager* manager = Manager();
+	return manager ? manager->GetViewIndex() : 0;
 }
 
 void SetViewIndex(int i)
 {
-	g_viewIndex = i;
+	if (CSpaceObjectManager* manager = Manager())
+		manager->SetViewIndex(i);
 }
 
 void PlaySfx(const char* name)

@@ -30,7 +30,8 @@ CSpaceHUDObject* Hud();
 float Finish(const CSpaceRaceTuning& own);
 // Hero i's distance + 500; 500 without that hero.
 float GetCameraPos(int i);
-// The main player whose view is being drawn.
+// The main player whose view is being drawn (the manager keeps it; 0
+// without one).
 int ViewIndex();
 void SetViewIndex(int i);
 // A fresh instance of the sound effect.

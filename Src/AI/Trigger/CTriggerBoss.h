@@ -22,6 +22,23 @@ public:
 	// The boss's hint, unless the difficulty shows none.
 	void ActivateBossHint();
 
+	// The settings the level file and the editor give it.
+	int GetBossId() const { return m_nBossID; }
+	void SetBossId(int id) { m_nBossID = id; }
+	bool IsWarning() const { return m_bWarning; }
+	void SetWarning(bool warning) { m_bWarning = warning; }
+	int GetTextId() const { return m_nTextID; }
+	void SetTextId(int id) { m_nTextID = id; }
+	int GetMode() const { return m_nMode; }
+	void SetMode(int mode) { m_nMode = mode; }
+	bool IsReactivating() const { return m_bReactivate; }
+	void SetReactivating(bool on) { m_bReactivate = on; }
+	bool IsMultiPlayer() const { return m_bMultiPlayer; }
+	void SetMultiPlayer(bool on) { m_bMultiPlayer = on; }
+	int GetDelayTime() const { return m_nDelayTime; }
+	void SetDelayTime(int ms) { m_nDelayTime = ms; }
+
+private:
 	int m_nBossID = -1;
 	bool m_bWarning = false;
 	int m_nTextID = 0;
@@ -32,7 +49,6 @@ public:
 	int m_nDelayTime = 0;
 	bool m_bFired = false;
 
-private:
 	bool Rearm();
 	// Checks the players; sets m_bFired once the trigger fires.
 	void CheckPlayers();

@@ -34,6 +34,7 @@ public:
 	// releases every lock.
 	int LockFor(float camW, float camH, zov::core::rect<float>& lock) const;
 
+private:
 	int m_nLockDirection = 0;
 	int m_nLockType = LOCK_BLOCKER;
 };

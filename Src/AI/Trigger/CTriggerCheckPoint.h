@@ -12,6 +12,9 @@ public:
 	void Save(zov::io::IXMLWriter* writer) override;
 	void Load(Reader* reader) override;
 
+	int GetIndex() const { return m_nIndex; }
+
+private:
 	// Kept with the file; play uses the trigger's id.
 	int m_nIndex = 0;
 };

@@ -12,6 +12,10 @@ public:
 	void Save(zov::io::IXMLWriter* writer) override;
 	void Load(Reader* reader) override;
 
+	bool IsFromLeft() const { return m_bFromLeft; }
+	void SetFromLeft(bool fromLeft) { m_bFromLeft = fromLeft; }
+
+private:
 	// Climbed by a hero standing left of the centre; false: from the right.
 	bool m_bFromLeft = true;
 };

@@ -50,10 +50,10 @@ std::unique_ptr<CTrigger> Make(const TriggerRecord& record)
 std::unique_ptr<CTrigger> CTriggerFactory::Create(const TriggerRecord& record)
 {
 	std::unique_ptr<CTrigger> trigger = Make(record);
-	trigger->m_Rect = {record.left, record.top, record.right, record.bottom};
+	trigger->SetBox({record.left, record.top, record.right, record.bottom});
 	trigger->debug_ResetLinkerPinPos();
-	trigger->m_nTriggerID = record.id;
-	trigger->m_nSysFlag = record.flags;
+	trigger->SetId(record.id);
+	trigger->SetTriggerSysFlag(record.flags);
 	trigger->SetLoadedRecord(record);
 	for (const TriggerRecord::Element& element : record.elements)
 	{

@@ -7,7 +7,7 @@
 class CTrigger;
 struct TriggerRecord;
 
-class CTriggerFactory
+class CTriggerFactory final
 {
 public:
 	static std::unique_ptr<CTrigger> Create(const TriggerRecord& record);

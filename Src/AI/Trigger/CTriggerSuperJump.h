@@ -12,6 +12,10 @@ public:
 	void Save(zov::io::IXMLWriter* writer) override;
 	void Load(Reader* reader) override;
 
+	int GetSpeed() const { return m_nSpeed; }
+	void SetSpeed(int speed) { m_nSpeed = speed; }
+
+private:
 	// Launch speed, world units a second; only a negative (upward) one counts.
 	int m_nSpeed = 0;
 };

@@ -12,6 +12,10 @@ public:
 	void Save(zov::io::IXMLWriter* writer) override;
 	void Load(Reader* reader) override;
 
+	int GetParam() const { return m_nParam; }
+	void SetParam(int param) { m_nParam = param; }
+
+private:
 	// 1: using it counts toward the swing achievement.
 	int m_nParam = 0;
 };

@@ -15,6 +15,19 @@ public:
 	// Switching it on starts the count over.
 	void SetActive(bool active) override;
 
+	int GetDestLevel() const { return m_nDestLevelID; }
+	void SetDestLevel(int level) { m_nDestLevelID = level; }
+	int GetDestX() const { return m_nDestX; }
+	int GetDestY() const { return m_nDestY; }
+	void SetDest(int x, int y)
+	{
+		m_nDestX = x;
+		m_nDestY = y;
+	}
+	int GetTime() const { return m_nTime; }
+	void SetTime(int ms) { m_nTime = ms; }
+
+private:
 	// Index of the destination level in the level table.
 	int m_nDestLevelID = 0;
 	// How long the players must stand in it, ms.

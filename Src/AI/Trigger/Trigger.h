@@ -45,7 +45,31 @@ public:
 	void debug_SetLinkerPinPos(int x, int y);
 	// A 6 x 10 pin standing on the rectangle's top-left corner.
 	void debug_ResetLinkerPinPos();
+	// The editor's link pin and whether the pointer is over it.
+	const zov::core::rect<int>& GetPinBox() const { return m_DebugPinRect; }
+	bool IsPinHot() const { return m_bDebugPinHot; }
+	void SetPinHot(bool hot) { m_bDebugPinHot = hot; }
 
+	bool IsActive() const { return m_bActive; }
+	// A level reset leaves it as it is (a boss spent it for good).
+	bool IsResettable() const { return m_bResettable; }
+	void SetResettable(bool resettable) { m_bResettable = resettable; }
+	// The kind of its messages besides the type tag.
+	int GetKind() const { return m_nKind; }
+
+	// The live values: the level editor changes them after loading.
+	int GetId() const { return m_nTriggerID; }
+	void SetId(int id) { m_nTriggerID = id; }
+	int32_t GetTypeTag() const { return m_nTriggerType; }
+	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_nSysFlag); }
+	const zov::core::rect<int>& GetBox() const { return m_Rect; }
+	void SetBox(const zov::core::rect<int>& box) { m_Rect = box; }
+	// The record it was made from (its elements as read), with the live id,
+	// box and flags: what the editor saves.
+	TriggerRecord GetRecord() const;
+	void SetLoadedRecord(const TriggerRecord& record) { m_loadedRecord = record; }
+
+protected:
 	bool m_bDebugPinHot = false;
 	int m_nTriggerID = 0;
 	// The kind's type bit; also the tag of its messages.
@@ -57,17 +81,6 @@ public:
 	bool m_bActive = true;
 	bool m_bResettable = true;
 
-	// The live values: the level editor changes them after loading.
-	int GetId() const { return m_nTriggerID; }
-	int32_t GetTypeTag() const { return m_nTriggerType; }
-	uint16_t GetSysFlags() const { return static_cast<uint16_t>(m_nSysFlag); }
-	const zov::core::rect<int>& GetBox() const { return m_Rect; }
-	// The record it was made from (its elements as read), with the live id,
-	// box and flags: what the editor saves.
-	TriggerRecord GetRecord() const;
-	void SetLoadedRecord(const TriggerRecord& record) { m_loadedRecord = record; }
-
-protected:
 	// Whether the reader stands on an element of this name.
 	static bool IsElement(Reader* reader, const wchar_t* element);
 	// The base's elements, then the kind's one element with one attribute,

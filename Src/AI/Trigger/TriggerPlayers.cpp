@@ -14,7 +14,7 @@ bool TriggerPlayers::BoxOverlaps(const CTrigger& trigger, CWorm* hero)
 
 float TriggerPlayers::Side(const CTrigger& trigger, const CWorm* hero)
 {
-	const int d = static_cast<int>(hero->GetX()) - trigger.m_Rect.getCenter().X;
+	const int d = static_cast<int>(hero->GetX()) - trigger.GetBox().getCenter().X;
 	return d > 0 ? 1.f : (d < 0 ? -1.f : 0.f);
 }
 

@@ -7,7 +7,7 @@
 class CTrigger;
 class CWorm;
 
-class TriggerPlayers
+class TriggerPlayers final
 {
 public:
 	// The player's collision box in the world overlaps the trigger strictly.

@@ -58,13 +58,13 @@ void EditorLinkTool::Update(GSLevel& level)
 			CTrigger* t = triggers[i];
 			if (!t)
 				continue;
-			t->m_bDebugPinHot = false;
-			const zov::core::rect<int>& r = t->m_DebugPinRect;
+			t->SetPinHot(false);
+			const zov::core::rect<int>& r = t->GetPinBox();
 			const zov::core::vector2df a = onScreen(float(r.UpperLeftCorner.X), float(r.UpperLeftCorner.Y)),
 			                           b = onScreen(float(r.LowerRightCorner.X), float(r.LowerRightCorner.Y));
 			if (float(mx) >= a.X && float(mx) <= b.X && float(my) >= a.Y && float(my) <= b.Y)
 			{
-				t->m_bDebugPinHot = true;
+				t->SetPinHot(true);
 				if (mouse->IsButtonDown(0))
 				{
 					m_state = 1;

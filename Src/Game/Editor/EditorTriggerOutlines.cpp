@@ -20,7 +20,7 @@ void EditorTriggerOutlines::Begin(const zov::core::rect<float>& view)
 void EditorTriggerOutlines::Add(const CTrigger& trigger, bool showPin)
 {
 	const zov::core::rect<float> box = ToFloat(trigger.GetBox());
-	const zov::core::rect<float> pin = ToFloat(trigger.m_DebugPinRect);
+	const zov::core::rect<float> pin = ToFloat(trigger.GetPinBox());
 	zov::core::rect<float> extent = box;
 	if (showPin)
 	{
@@ -42,7 +42,7 @@ void EditorTriggerOutlines::Add(const CTrigger& trigger, bool showPin)
 	if (!showPin)
 		return;
 	const zov::video::SColor colour =
-	    trigger.m_bDebugPinHot ? zov::video::SColor(180, 255, 255, 0) : zov::video::SColor(0xFFFFFFFF);
+	    trigger.IsPinHot() ? zov::video::SColor(180, 255, 255, 0) : zov::video::SColor(0xFFFFFFFF);
 	const zov::core::vector2df centre = pin.getCenter();
 	m_batch.Line(l, t, centre.X, centre.Y, colour);
 	m_batch.Quad(pin, colour);

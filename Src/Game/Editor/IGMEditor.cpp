@@ -625,7 +625,7 @@ bool IGMEditor::ToolWindowButton(IGUIElement* caller)
 	m_nCurTool = tools[id];
 	// The pickup tool shows and moves the pickup under the pointer.
 	if (BonusManager* bonuses = m_pLevel ? m_pLevel->GetBonusManager() : nullptr)
-		bonuses->m_bEditMode = m_nCurTool == IGM_TOOL_BONUS;
+		bonuses->SetEditMode(m_nCurTool == IGM_TOOL_BONUS);
 	DropProxy();
 	ClearPropertiesWindow();
 	return true;

@@ -37,7 +37,7 @@ void TriggerObjectProxy::SetTrigger(CTrigger* trigger)
 	zov::io::CAttributes& a = m_attributes;
 	// The class decides, not the type tag: a treasure box carries the boss's tag.
 	if (auto* climb = dynamic_cast<CTriggerClimbUp*>(trigger))
-		a.addBool("Climb From Left Side", climb->m_bFromLeft);
+		a.addBool("Climb From Left Side", climb->IsFromLeft());
 	else if (auto* lock = dynamic_cast<CTriggerCameraLock*>(trigger))
 	{
 		a.addInt("$Lock Type", lock->GetLockType());
@@ -46,24 +46,24 @@ void TriggerObjectProxy::SetTrigger(CTrigger* trigger)
 	else if (auto* rollUp = dynamic_cast<CTriggerRollUp*>(trigger))
 		a.addInt("speed", rollUp->GetSpeed());
 	else if (auto* jump = dynamic_cast<CTriggerSuperJump*>(trigger))
-		a.addInt("speed", jump->m_nSpeed);
+		a.addInt("speed", jump->GetSpeed());
 	else if (auto* swing = dynamic_cast<CTriggerSwing*>(trigger))
-		a.addInt("param", swing->m_nParam);
+		a.addInt("param", swing->GetParam());
 	else if (auto* transfer = dynamic_cast<CTriggerTransfer*>(trigger))
 	{
-		a.addInt("$Level ID", transfer->m_nDestLevelID);
-		a.addPosition2d("Transfer Position", {transfer->m_nDestX, transfer->m_nDestY});
-		a.addInt("Trigger Time", transfer->m_nTime);
+		a.addInt("$Level ID", transfer->GetDestLevel());
+		a.addPosition2d("Transfer Position", {transfer->GetDestX(), transfer->GetDestY()});
+		a.addInt("Trigger Time", transfer->GetTime());
 	}
 	else if (auto* boss = dynamic_cast<CTriggerBoss*>(trigger))
 	{
-		a.addInt("boss Id", boss->m_nBossID);
-		a.addInt("delay time", boss->m_nDelayTime);
-		a.addBool("Is Warning", boss->m_bWarning);
-		a.addInt("$Text ID", boss->m_nTextID);
-		a.addInt("Trigger Type", boss->m_nMode);
-		a.addBool("Reactivate", boss->m_bReactivate);
-		a.addBool("multiPlayerTrigger", boss->m_bMultiPlayer);
+		a.addInt("boss Id", boss->GetBossId());
+		a.addInt("delay time", boss->GetDelayTime());
+		a.addBool("Is Warning", boss->IsWarning());
+		a.addInt("$Text ID", boss->GetTextId());
+		a.addInt("Trigger Type", boss->GetMode());
+		a.addBool("Reactivate", boss->IsReactivating());
+		a.addBool("multiPlayerTrigger", boss->IsMultiPlayer());
 	}
 }
 
@@ -78,15 +78,15 @@ ObjectProxy::Texts TriggerObjectProxy::GetStringProp(const std::wstring& name)
 		return One(L"");
 	CTrigger& t = *m_pTrigger;
 	if (name == L"Player Count")
-		return One(intToString(t.m_nSysFlag & 0xF));
+		return One(intToString(t.GetTriggerSysFlag() & 0xF));
 	if (name == L"Rect")
-		return One(point2DToString({t.m_Rect.getWidth(), t.m_Rect.getHeight()}));
+		return One(point2DToString({t.GetBox().getWidth(), t.GetBox().getHeight()}));
 	if (name == L"ID")
-		return One(intToString(t.m_nTriggerID));
+		return One(intToString(t.GetId()));
 	if (name == L"$Type")
 	{
 		// A treasure box carries the boss trigger's tag.
-		const int type = t.m_nTriggerType == 0x800000 ? 0x40000 : t.m_nTriggerType;
+		const int type = t.GetTypeTag() == 0x800000 ? 0x40000 : t.GetTypeTag();
 		const int* tag = std::find(std::begin(TYPE_TAGS), std::end(TYPE_TAGS), type);
 		return Choices(TYPE_LIST, 13, static_cast<int>(tag - std::begin(TYPE_TAGS)));
 	}
@@ -112,38 +112,38 @@ ObjectProxy::Texts TriggerObjectProxy::GetClassProp(const std::wstring& name) co
 	else if (auto* rollUp = dynamic_cast<CTriggerRollUp*>(t); rollUp && name == L"speed")
 		return One(intToString(rollUp->GetSpeed()));
 	else if (auto* jump = dynamic_cast<CTriggerSuperJump*>(t); jump && name == L"speed")
-		return One(intToString(jump->m_nSpeed));
+		return One(intToString(jump->GetSpeed()));
 	else if (auto* swing = dynamic_cast<CTriggerSwing*>(t); swing && name == L"param")
-		return One(intToString(swing->m_nParam));
+		return One(intToString(swing->GetParam()));
 	else if (auto* transfer = dynamic_cast<CTriggerTransfer*>(t))
 	{
 		if (name == L"$Level ID")
 		{
 			Texts rows;
 			for (int i = 0; i < CLevelTable::m_totalLevelNumber; ++i)
-				rows.push_back((i == transfer->m_nDestLevelID ? L"*Level " : L"Level ") +
+				rows.push_back((i == transfer->GetDestLevel() ? L"*Level " : L"Level ") +
 				               std::wstring(CLevelTable::GetLevelName(i)));
 			return rows.empty() ? One(L"") : rows;
 		}
 		if (name == L"Transfer Position")
-			return One(point2DToString({transfer->m_nDestX, transfer->m_nDestY}));
+			return One(point2DToString({transfer->GetDestX(), transfer->GetDestY()}));
 		if (name == L"Trigger Time")
-			return One(intToString(transfer->m_nTime));
+			return One(intToString(transfer->GetTime()));
 	}
 	else if (auto* boss = dynamic_cast<CTriggerBoss*>(t))
 	{
 		if (name == L"boss Id")
-			return One(intToString(boss->m_nBossID));
+			return One(intToString(boss->GetBossId()));
 		if (name == L"delay time")
-			return One(intToString(boss->m_nDelayTime));
+			return One(intToString(boss->GetDelayTime()));
 		if (name == L"Trigger Type")
-			return One(intToString(boss->m_nMode));
+			return One(intToString(boss->GetMode()));
 		if (name == L"$Text ID")
-			return Choices(BOSS_TEXT_LIST, 6, boss->m_nTextID);
+			return Choices(BOSS_TEXT_LIST, 6, boss->GetTextId());
 		if (name == L"Reactivate")
-			return One(boss->m_bReactivate ? L"1" : L"0");
+			return One(boss->IsReactivating() ? L"1" : L"0");
 		if (name == L"multiPlayerTrigger")
-			return One(boss->m_bMultiPlayer ? L"1" : L"0");
+			return One(boss->IsMultiPlayer() ? L"1" : L"0");
 	}
 	return One(L"");
 }
@@ -153,7 +153,7 @@ bool TriggerObjectProxy::SetClassProp(const std::wstring& name, const std::wstri
 	CTrigger* t = m_pTrigger;
 	const int number = stringToInt(value);
 	if (auto* climb = dynamic_cast<CTriggerClimbUp*>(t); climb && name == L"Climb From Left Side")
-		climb->m_bFromLeft = number != 0;
+		climb->SetFromLeft(number != 0);
 	else if (auto* lock = dynamic_cast<CTriggerCameraLock*>(t); lock && name == L"$Lock Type")
 		lock->SetLockType(index);
 	else if (lock && name == L"$Lock Direction")
@@ -166,35 +166,34 @@ bool TriggerObjectProxy::SetClassProp(const std::wstring& name, const std::wstri
 		rollUp->Load(&reader);
 	}
 	else if (auto* jump = dynamic_cast<CTriggerSuperJump*>(t); jump && name == L"speed")
-		jump->m_nSpeed = number;
+		jump->SetSpeed(number);
 	else if (auto* swing = dynamic_cast<CTriggerSwing*>(t); swing && name == L"param")
-		swing->m_nParam = number;
+		swing->SetParam(number);
 	else if (auto* transfer = dynamic_cast<CTriggerTransfer*>(t); transfer && name == L"$Level ID")
-		transfer->m_nDestLevelID = index;
+		transfer->SetDestLevel(index);
 	else if (transfer && name == L"Transfer Position")
 	{
 		const zov::core::position2d<int> p = stringToPoint2D(value.c_str());
-		transfer->m_nDestX = p.X;
-		transfer->m_nDestY = p.Y;
+		transfer->SetDest(p.X, p.Y);
 	}
 	else if (transfer && name == L"Trigger Time")
-		transfer->m_nTime = number;
+		transfer->SetTime(number);
 	else if (auto* boss = dynamic_cast<CTriggerBoss*>(t); !boss)
 		return false;
 	else if (name == L"boss Id")
-		boss->m_nBossID = number;
+		boss->SetBossId(number);
 	else if (name == L"delay time")
-		boss->m_nDelayTime = number;
+		boss->SetDelayTime(number);
 	else if (name == L"Trigger Type")
-		boss->m_nMode = number;
+		boss->SetMode(number);
 	else if (name == L"Is Warning")
-		boss->m_bWarning = number != 0;
+		boss->SetWarning(number != 0);
 	else if (name == L"Reactivate")
-		boss->m_bReactivate = number != 0;
+		boss->SetReactivating(number != 0);
 	else if (name == L"multiPlayerTrigger")
-		boss->m_bMultiPlayer = number != 0;
+		boss->SetMultiPlayer(number != 0);
 	else if (name == L"$Text ID")
-		boss->m_nTextID = index;
+		boss->SetTextId(index);
 	else
 		return false;
 	return true;
@@ -232,20 +231,22 @@ bool TriggerObjectProxy::SetStringProp(const std::wstring& name, const std::wstr
 		return true;
 	CTrigger& t = *m_pTrigger;
 	if (name == L"Player Count")
-		t.m_nSysFlag = (t.m_nSysFlag & ~0xF) | (stringToInt(value) & 0xF);
+		t.SetTriggerSysFlag((t.GetTriggerSysFlag() & ~0xF) | (stringToInt(value) & 0xF));
 	else if (const int bit = SysFlagBit(name))
-		t.m_nSysFlag = stringToInt(value) != 0 ? t.m_nSysFlag | bit : t.m_nSysFlag & ~bit;
+		t.SetTriggerSysFlag(stringToInt(value) != 0 ? t.GetTriggerSysFlag() | bit
+		                                            : t.GetTriggerSysFlag() & ~bit);
 	else if (name == L"Rect")
 	{
 		// A size the trigger file would refuse (below 1, or past the
 		// coordinates it keeps) changes nothing.
 		const zov::core::position2d<int> size = stringToPoint2D(value.c_str());
-		const long long right = static_cast<long long>(t.m_Rect.UpperLeftCorner.X) + size.X;
-		const long long bottom = static_cast<long long>(t.m_Rect.UpperLeftCorner.Y) + size.Y;
+		const long long right = static_cast<long long>(t.GetBox().UpperLeftCorner.X) + size.X;
+		const long long bottom = static_cast<long long>(t.GetBox().UpperLeftCorner.Y) + size.Y;
 		if (size.X >= 1 && size.Y >= 1 && right <= RECT_TEXT_LIMIT && bottom <= RECT_TEXT_LIMIT)
 		{
-			t.m_Rect.LowerRightCorner.X = static_cast<int>(right);
-			t.m_Rect.LowerRightCorner.Y = static_cast<int>(bottom);
+			zov::core::rect<int> box = t.GetBox();
+			box.LowerRightCorner = {static_cast<int>(right), static_cast<int>(bottom)};
+			t.SetBox(box);
 		}
 	}
 	else if (SetClassProp(name, value, index))
@@ -263,15 +264,15 @@ void TriggerObjectProxy::SetPosition(const zov::core::vector3df& position)
 {
 	if (!m_pTrigger)
 		return;
-	zov::core::rect<int>& r = m_pTrigger->m_Rect;
+	const zov::core::rect<int>& r = m_pTrigger->GetBox();
 	const zov::core::vector2d<int> centre = r.getCenter();
-	r += zov::core::vector2d<int>(static_cast<int>(position.X) - centre.X,
-	                              static_cast<int>(position.Y) - centre.Y);
+	m_pTrigger->SetBox(r + zov::core::vector2d<int>(static_cast<int>(position.X) - centre.X,
+	                                                static_cast<int>(position.Y) - centre.Y));
 	m_pTrigger->debug_ResetLinkerPinPos();
 }
 
 bool TriggerObjectProxy::GetBoolProp(const std::wstring& name)
 {
 	const int bit = SysFlagBit(name);
-	return m_pTrigger && bit && (m_pTrigger->m_nSysFlag & bit) != 0;
+	return m_pTrigger && bit && (m_pTrigger->GetTriggerSysFlag() & bit) != 0;
 }

@@ -148,7 +148,7 @@ void LevelActorWorld::ActorTriggerBanded()
 		{
 			// An id no trigger carries binds nothing.
 			const auto it = std::find_if(m_triggers.begin(), m_triggers.end(),
-			                             [id](const CTrigger* t) { return t->m_nTriggerID == id; });
+			                             [id](const CTrigger* t) { return t->GetId() == id; });
 			if (it != m_triggers.end())
 				actor->BandTrigger(*it);
 		}
@@ -178,7 +178,7 @@ bool LevelActorWorld::CheckFlagCanActivateActor(uint16_t flags, bool force) cons
 
 bool LevelActorWorld::CheckCanUpdateTrigger(const CTrigger* trigger) const
 {
-	return trigger && CheckFlagCanActivateActor(static_cast<uint16_t>(trigger->m_nSysFlag), false);
+	return trigger && CheckFlagCanActivateActor(static_cast<uint16_t>(trigger->GetTriggerSysFlag()), false);
 }
 
 void LevelActorWorld::ActivateActor(CActor* actor, bool force)
@@ -367,7 +367,7 @@ void LevelActorWorld::AddTrigger(CTrigger* trigger)
 {
 	if (!trigger)
 		return;
-	trigger->m_nTriggerID = ++m_largestTriggerId;
+	trigger->SetId(++m_largestTriggerId);
 	trigger->debug_ResetLinkerPinPos();
 	m_triggers.push_back(trigger);
 }

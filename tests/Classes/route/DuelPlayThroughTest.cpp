@@ -113,7 +113,7 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 			    rounds.push_back(level->GetRoundNumber());
 		    if (const CFlox* flox = Opponent(level))
 		    {
-			    const bool inWater = flox->m_nRopeMode == -1;
+			    const bool inWater = flox->GetRopeMode() == -1;
 			    floxFalls += inWater && !floxInWater;
 			    floxInWater = inWater;
 		    }

@@ -176,8 +176,8 @@ TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	ASSERT_EQ(Level()->GetTriggers().size(), 1u);
 	CTrigger* t = Level()->GetTriggers()[0];
-	EXPECT_EQ(t->m_Rect, zov::core::rect<int>(10, 20, 30, 40));
-	EXPECT_EQ(t->m_nTriggerType, int32_t(TriggerRecord::CheckPoint));
+	EXPECT_EQ(t->GetBox(), zov::core::rect<int>(10, 20, 30, 40));
+	EXPECT_EQ(t->GetTypeTag(), int32_t(TriggerRecord::CheckPoint));
 	CActor* bound = Level()->GetAllActors()[0];
 	ASSERT_EQ(bound->m_nID, 2);
 	EXPECT_EQ(bound->m_BandTriggers, (std::vector<CTrigger*>{t}));

@@ -51,9 +51,9 @@ TEST_F(LightningTest, TheFirstStrikeLightsUpAfterTheBurstsPauseAndElevenGroupsFo
 	sky.Update(16.f);
 	EXPECT_GE(Visible(), 1);
 	EXPECT_EQ(sky.GetBurstCount(), Lightning::kGroupsPerBurst - 1);
-	EXPECT_GE(Lightning::FLASH_TIME_INTERVAL, 1000u);
-	EXPECT_LT(Lightning::FLASH_TIME_INTERVAL, 3000u);
-	EXPECT_EQ(Lightning::FLASH_TIME_FADE_IN, Lightning::FLASH_TIME_TOTAL / 5);
+	EXPECT_GE(sky.GetFlashTimes().interval, 1000u);
+	EXPECT_LT(sky.GetFlashTimes().interval, 3000u);
+	EXPECT_EQ(sky.GetFlashTimes().fadeIn, sky.GetFlashTimes().total / 5);
 
 	// Shown but still waiting: drawn black.
 	int ms = 16;
@@ -74,9 +74,9 @@ TEST_F(LightningTest, TheFirstStrikeLightsUpAfterTheBurstsPauseAndElevenGroupsFo
 		{
 			++groups;
 			last = sky.GetBurstCount();
-			EXPECT_EQ(Lightning::FLASH_TIME_INTERVAL, 0u);
-			EXPECT_GE(Lightning::FLASH_TIME_TOTAL, 100u);
-			EXPECT_LT(Lightning::FLASH_TIME_TOTAL, 200u);
+			EXPECT_EQ(sky.GetFlashTimes().interval, 0u);
+			EXPECT_GE(sky.GetFlashTimes().total, 100u);
+			EXPECT_LT(sky.GetFlashTimes().total, 200u);
 		}
 	}
 	EXPECT_EQ(groups, Lightning::kGroupsPerBurst);
@@ -90,9 +90,7 @@ TEST_F(LightningTest, AFlashFadesInHoldsAndFadesOutThenHides)
 	int shown = 0;
 	while (!sky.GetSprite(shown)->m_bVisible)
 		++shown;
-	Lightning::FLASH_TIME_INTERVAL = 0;
-	Lightning::FLASH_TIME_TOTAL = 100;
-	Lightning::FLASH_TIME_FADE_IN = Lightning::FLASH_TIME_FADE_OUT = 20;
+	sky.SetFlashTimes({0, 100, 20, 20});
 	// The group's first update counted 16 ms of fade already.
 	struct Step
 	{

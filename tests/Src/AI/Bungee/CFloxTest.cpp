@@ -41,10 +41,10 @@ TEST_P(FloxRoundTest, EachRoundSetsItsCountsSpeedsAndState)
 	CFlox* flox = Opponent();
 	ASSERT_NE(flox, nullptr);
 	EXPECT_EQ(level->GetRoundNumber(), c.round);
-	EXPECT_EQ(flox->m_nTouchesToSpin, c.touches);
-	EXPECT_FLOAT_EQ(flox->m_fChaseSpeedX, c.chaseX);
-	EXPECT_FLOAT_EQ(flox->m_fChaseSpeedY, c.chaseY);
-	EXPECT_FLOAT_EQ(flox->m_fRecoilSpeed, c.recoil);
+	EXPECT_EQ(flox->GetTouchesToSpin(), c.touches);
+	EXPECT_FLOAT_EQ(flox->GetChaseSpeedX(), c.chaseX);
+	EXPECT_FLOAT_EQ(flox->GetChaseSpeedY(), c.chaseY);
+	EXPECT_FLOAT_EQ(flox->GetRecoilSpeed(), c.recoil);
 	EXPECT_EQ(flox->m_pCurrentState, c.state);
 	EXPECT_EQ(flox->GetHP(), 5) << "FLOX at normal difficulty";
 	// Without these from the script a wall hit would never snap the rope.
@@ -72,9 +72,9 @@ TEST_F(FloxTest, ADashingHeroBouncesBackAt800For150Ms)
 	EXPECT_EQ(hero->m_nAnim, 7);
 	EXPECT_NEAR(std::fabs(hero->m_V.X), 800.f, 800.f * 0.016f + 0.5f) << "800, less the frame's braking";
 	EXPECT_LT(hero->m_V.X, 0.f) << "away from the opponent on its right";
-	EXPECT_TRUE(flox->m_bWallBounce) << "the opponent recoils in the same frame";
-	EXPECT_GE(flox->m_nDropCount, 5);
-	EXPECT_LE(flox->m_nDropCount, 12);
+	EXPECT_TRUE(flox->IsWallBouncing()) << "the opponent recoils in the same frame";
+	EXPECT_GE(flox->GetDropCount(), 5);
+	EXPECT_LE(flox->GetDropCount(), 12);
 	Frames(10);
 	EXPECT_FALSE(hero->m_bHit) << "the recoil is over after 150 ms";
 }
@@ -87,19 +87,19 @@ TEST_F(FloxTest, FiveQuickContactsStartTheSpinAndWallsAreIgnoredDuringIt)
 	ASSERT_TRUE(flox && hero);
 	for (int i = 0; i < 5; ++i)
 	{
-		EXPECT_FALSE(flox->m_bSpinning) << "contact " << i;
+		EXPECT_FALSE(flox->IsSpinning()) << "contact " << i;
 		flox->SetPosition(1000.f, 3000.f, 0.f);
-		flox->m_bWallBounce = false;
+		flox->EndWallBounce();
 		Touch(flox, hero, false);
 		Frame(16);
 		hero->SetPosition(1600.f, 8000.f, 0.f);
 		Frames(3);
 	}
-	EXPECT_TRUE(flox->m_bSpinning);
+	EXPECT_TRUE(flox->IsSpinning());
 	EXPECT_EQ(flox->m_nAnim, 10);
 	flox->SetPosition(380.f, 3000.f, 0.f);
 	Frame(16);
-	EXPECT_EQ(flox->m_nRopeDamage, 0) << "no wall hit while spinning";
+	EXPECT_EQ(flox->GetRopeDamage(), 0) << "no wall hit while spinning";
 }
 
 TEST_F(FloxTest, WallHitsCostHitPointsUntilTheRopeSnapsAndTheHeroesHearOfIt)
@@ -113,10 +113,10 @@ TEST_F(FloxTest, WallHitsCostHitPointsUntilTheRopeSnapsAndTheHeroesHearOfIt)
 		EXPECT_EQ(flox->GetHP(), hp);
 		flox->SetPosition(390.f, 3000.f, 0.f);
 		Frame(16);
-		EXPECT_EQ(flox->m_nRopeDamage, 6 - hp);
+		EXPECT_EQ(flox->GetRopeDamage(), 6 - hp);
 	}
 	EXPECT_TRUE(flox->IsBeaten());
-	EXPECT_EQ(flox->m_nRopeMode, BungeeShaft::ROPE_SNAPPED);
+	EXPECT_EQ(flox->GetRopeMode(), BungeeShaft::ROPE_SNAPPED);
 	EXPECT_EQ(flox->m_nAnim, 27);
 	Frame(16);
 	EXPECT_TRUE(hero->m_bFloxDefeated);
@@ -139,11 +139,11 @@ TEST_P(FloxWaterTest, ASecondInTheWaterEndsTheRound)
 	StartDuel(c.round, 1, true, false);
 	CFlox* flox = Opponent();
 	ASSERT_NE(flox, nullptr);
-	flox->m_nRopeMode = BungeeShaft::ROPE_SNAPPED;
+	flox->SetRopeMode(BungeeShaft::ROPE_SNAPPED);
 	flox->SetHP(0);
 	flox->SetPosition(1000.f, 9130.f, 0.f);
 	Frame(16);
-	EXPECT_EQ(flox->m_nRopeMode, BungeeShaft::ROPE_ENDED);
+	EXPECT_EQ(flox->GetRopeMode(), BungeeShaft::ROPE_ENDED);
 	Frames(62);
 	EXPECT_EQ(level->GetRoundNumber(), c.round) << "not before 1000 ms";
 	Frames(3);

@@ -21,7 +21,7 @@ TEST_F(WeirdMouthTest, FirstRoundFollowsAndNeverBites)
 	EXPECT_NEAR(mouth->GetX() - x, 2.4f, 0.01f);
 	mouth->SetPosition(hero->GetX() - 10.f, mouth->GetY(), 0.f);
 	Frames(200);
-	EXPECT_EQ(mouth->m_nBitePhase, 0);
+	EXPECT_EQ(mouth->GetBitePhase(), 0);
 	EXPECT_FALSE(hero->m_bHalfCut);
 }
 
@@ -32,7 +32,7 @@ TEST_F(WeirdMouthTest, LaterRoundsBiteInFrame44AndCutATouchingHeroOnce)
 	CBungeeWorm* hero = Hero();
 	ASSERT_TRUE(mouth && hero);
 	int frame = 0;
-	while (mouth->m_nBitePhase == 0 && frame < 100)
+	while (mouth->GetBitePhase() == 0 && frame < 100)
 	{
 		Frame(16);
 		++frame;
@@ -44,7 +44,7 @@ TEST_F(WeirdMouthTest, LaterRoundsBiteInFrame44AndCutATouchingHeroOnce)
 	hero->m_nModeTime = 0;
 	hero->m_V.set(0.f, 0.f);
 	hero->m_A.set(0.f, 0.f);
-	while (!hero->m_bHalfCut && mouth->m_nBitePhase == 1)
+	while (!hero->m_bHalfCut && mouth->GetBitePhase() == 1)
 		Frame(16);
 	EXPECT_TRUE(hero->m_bHalfCut);
 	EXPECT_EQ(hero->m_nRopeMode, BungeeShaft::ROPE_ENDED);
@@ -53,6 +53,6 @@ TEST_F(WeirdMouthTest, LaterRoundsBiteInFrame44AndCutATouchingHeroOnce)
 	Frame(16);
 	EXPECT_NE(hero->m_V.X, -800.f) << "not cut a second time";
 	Frames(20);
-	EXPECT_EQ(mouth->m_nBitePhase, 0);
-	EXPECT_LT(mouth->m_nBiteTime, -50000) << "the next bite a minute later";
+	EXPECT_EQ(mouth->GetBitePhase(), 0);
+	EXPECT_LT(mouth->GetBiteTime(), -50000) << "the next bite a minute later";
 }

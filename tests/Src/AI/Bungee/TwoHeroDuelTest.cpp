@@ -46,14 +46,14 @@ TEST_P(TwoHeroSpinTest, QuickContactsOfBothHeroesStartTheSpinAtTheRoundsCount)
 	CFlox* flox = Opponent();
 	ASSERT_TRUE(flox && Hero(0) && Hero(1));
 	EXPECT_EQ(level->GetMainPlayerCount(), 2);
-	EXPECT_EQ(flox->m_nTouchesToSpin, c.touches);
+	EXPECT_EQ(flox->GetTouchesToSpin(), c.touches);
 	for (int i = 0; i < c.touches; ++i)
 	{
-		EXPECT_FALSE(flox->m_bSpinning) << "contact " << i;
+		EXPECT_FALSE(flox->IsSpinning()) << "contact " << i;
 		CBungeeWorm* hero = Hero(i % 2);
 		CBungeeWorm* other = Hero(1 - i % 2);
 		flox->SetPosition(1000.f, 3000.f, 0.f);
-		flox->m_bWallBounce = false;
+		flox->EndWallBounce();
 		other->SetPosition(1600.f, 6000.f, 0.f);
 		hero->SetPosition(980.f, 3000.f, 0.f);
 		hero->m_bDashing = false;
@@ -62,7 +62,7 @@ TEST_P(TwoHeroSpinTest, QuickContactsOfBothHeroesStartTheSpinAtTheRoundsCount)
 		hero->SetPosition(600.f, 6000.f, 0.f);
 		Frames(3);
 	}
-	EXPECT_TRUE(flox->m_bSpinning);
+	EXPECT_TRUE(flox->IsSpinning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rounds, TwoHeroSpinTest,

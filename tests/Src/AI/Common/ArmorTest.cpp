@@ -36,12 +36,12 @@ TEST_F(ArmorTest, SuperJumpsThrowItUpAtThePadSpeedOrTheDefault)
 	};
 	for (const Case c : {Case{0, -1200.f}, Case{300, -1200.f}, Case{-900, -900.f}})
 	{
-		pad.m_nSpeed = c.launch;
-		suit->m_fJumpSpeed = 0.f;
+		pad.SetSpeed(c.launch);
+		suit->SetJumpSpeed(0.f);
 		pad.Update();
-		EXPECT_FLOAT_EQ(suit->m_fJumpSpeed, c.want) << c.launch;
+		EXPECT_FLOAT_EQ(suit->GetJumpSpeed(), c.want) << c.launch;
 	}
-	pad.m_nSpeed = -900;
+	pad.SetSpeed(-900);
 	pad.Update();
 	Frame();
 	EXPECT_LT(suit->GetY(), commonobjects::kFloorY) << "thrown up";
@@ -49,9 +49,9 @@ TEST_F(ArmorTest, SuperJumpsThrowItUpAtThePadSpeedOrTheDefault)
 	EXPECT_NEAR(suit->GetV().Y, -900.f + CArmor::kGravity * 0.016f, 1.f);
 
 	suit->PutOnArmor();
-	suit->m_fJumpSpeed = 0.f;
+	suit->SetJumpSpeed(0.f);
 	pad.Update();
-	EXPECT_FLOAT_EQ(suit->m_fJumpSpeed, 0.f) << "a worn suit ignores the pad";
+	EXPECT_FLOAT_EQ(suit->GetJumpSpeed(), 0.f) << "a worn suit ignores the pad";
 	EXPECT_FALSE(suit->PutOnArmor()) << "worn once only";
 }
 
@@ -67,17 +67,17 @@ TEST_F(ArmorTest, AHardLandingSlidesAndBrakesASoftOneStops)
 	for (const Case c : {Case{501.f, 501.f, 501.f / 250.f - 8.f}, Case{499.f, 0.f, 0.f}})
 	{
 		suit->SetPosition(700.f, 490.f);
-		suit->m_fFriction = 0.f;
+		suit->SetFriction(0.f);
 		suit->SetV(0.f, c.vy);
 		suit->Land(700.f, 510.f);
 		EXPECT_FLOAT_EQ(suit->GetY(), commonobjects::kFloorY) << c.vy;
-		EXPECT_TRUE(suit->m_bOnGround);
+		EXPECT_TRUE(suit->IsOnGround());
 		EXPECT_FLOAT_EQ(suit->GetV().X, c.wantVx) << c.vy;
 		EXPECT_FLOAT_EQ(suit->GetV().Y, 0.f) << c.vy;
-		EXPECT_FLOAT_EQ(suit->m_fFriction, c.wantFriction) << c.vy;
+		EXPECT_FLOAT_EQ(suit->GetFriction(), c.wantFriction) << c.vy;
 	}
 	suit->SetV(501.f, 0.f);
-	suit->m_fFriction = 501.f / 250.f - 8.f;
+	suit->SetFriction(501.f / 250.f - 8.f);
 	Frame();
 	EXPECT_LT(suit->GetV().X, 501.f) << "brakes";
 	EXPECT_GT(suit->GetV().X, 0.f);
@@ -106,7 +106,7 @@ TEST_F(ArmorTest, AReserveSuitStaysHiddenThroughResets)
 {
 	CArmor* suit = StartWithSuitAt(700, 500, 3);
 	ASSERT_TRUE(suit);
-	EXPECT_TRUE(suit->m_bReserve);
+	EXPECT_TRUE(suit->IsReserve());
 	EXPECT_FALSE(suit->m_bActive);
 	EXPECT_TRUE(suit->IsDead());
 	suit->Reset();

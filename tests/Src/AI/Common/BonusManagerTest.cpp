@@ -74,7 +74,7 @@ TEST_F(BonusManagerTest, OnlyTheInnerPartOfTheHeroBoxCollectsAndOddKindsNever)
 	EXPECT_EQ(b[1].bActive, 1) << "only the outer fifth";
 	EXPECT_EQ(b[2].bActive, 1);
 	EXPECT_EQ(b[3].bActive, 1);
-	EXPECT_TRUE(BonusManager::GetColBoxInWorld(b[3]).getArea() == 0) << "no box for a kind without a sprite";
+	EXPECT_TRUE(Bonuses().GetColBoxInWorld(b[3]).getArea() == 0) << "no box for a kind without a sprite";
 
 	Bonuses().Reset();
 	EXPECT_EQ(Bonuses().GetBonuses()[0].bActive, 1) << "a reset brings it back";
@@ -137,20 +137,20 @@ TEST_F(BonusManagerTest, TheEditorsPickupToolSelectsTheRecordUnderThePointerAcro
 	pointAt(710, 310);
 	EXPECT_EQ(m.GetEditSelection(), nullptr) << "the tool is off";
 
-	m.m_bEditMode = true;
+	m.SetEditMode(true);
 	pointAt(710, 310);
-	EXPECT_EQ(m.m_nEditSelected, 0);
+	EXPECT_EQ(m.GetEditSelected(), 0);
 	ASSERT_NE(m.GetEditSelection(), nullptr);
 	EXPECT_EQ(m.GetEditSelection()->nType, BONUS_STAR);
 	DrawnFrame();
 
 	// Past the static list the index names the dynamic records.
-	m.m_nEditSelected = 1;
+	m.SetEditSelected(1);
 	EXPECT_EQ(m.GetEditSelection(), m.GetDynamicBonus(handle));
-	m.m_nEditSelected = 2;
+	m.SetEditSelected(2);
 	EXPECT_EQ(m.GetEditSelection(), nullptr);
 	pointAt(100, 100);
-	EXPECT_EQ(m.m_nEditSelected, -1);
+	EXPECT_EQ(m.GetEditSelected(), -1);
 	EXPECT_EQ(m.GetEditSelection(), nullptr);
-	m.m_bEditMode = false;
+	m.SetEditMode(false);
 }

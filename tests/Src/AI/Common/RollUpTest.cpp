@@ -55,7 +55,7 @@ TEST_F(CommonObjectsTest, ARollUpSpeedSurvivesASaveAndALoad)
 			loaded.Load(r);
 	r->drop();
 	EXPECT_EQ(loaded.GetSpeed(), -1500);
-	EXPECT_EQ(loaded.m_Rect, saved.m_Rect);
+	EXPECT_EQ(loaded.GetBox(), saved.GetBox());
 	EXPECT_EQ(dynamic_cast<CTriggerRollUp&>(*CTriggerFactory::Create(RollUp(0, false))).GetSpeed(), 0);
 }
 
@@ -81,7 +81,9 @@ TEST_F(CommonObjectsTest, ARollUpTakesAHeroInTheAirNotAStandingOne)
 	for (const Case& c : cases)
 	{
 		// A rectangle that only touches his box along an edge does not count.
-		fan->m_Rect.UpperLeftCorner.X = c.left ? c.left : box.LowerRightCorner.X;
+		zov::core::rect<int> mouth = fan->GetBox();
+		mouth.UpperLeftCorner.X = c.left ? c.left : box.LowerRightCorner.X;
+		fan->SetBox(mouth);
 		fan->SetActive(c.active);
 		hero->GetMessages().CleanMsgPool();
 		fan->Update();

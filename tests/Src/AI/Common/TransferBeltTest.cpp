@@ -141,7 +141,7 @@ TEST_F(CommonObjectsTest, AHeroAndTheSuitRideABeltEitherWay)
 		for (int i = 0; i < 10; ++i)
 			Frame();
 		int frames = 0;
-		while (!(hero->m_pCurrentState == CWormStateWait::GetSingletonPtr() && armor->m_bOnGround) &&
+		while (!(hero->m_pCurrentState == CWormStateWait::GetSingletonPtr() && armor->IsOnGround()) &&
 		       frames++ < 100)
 			Frame();
 		ASSERT_TRUE(hero->IsOnGround());

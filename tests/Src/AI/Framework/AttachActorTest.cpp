@@ -69,8 +69,8 @@ protected:
 		a->Activate();
 		a->SetPosition(100.f, 990.f);
 		a->ChangeState(AttachActorStateInit::GetSingletonPtr());
-		a->m_nCollisionType = type;
-		a->m_fBounceFactor = factor;
+		a->SetCollisionType(type);
+		a->SetBounceFactor(factor);
 		a->SetV(v);
 		return a;
 	}
@@ -126,8 +126,8 @@ TEST_F(AttachActorTest, GroundContactsAnswerByCollisionType)
 		EXPECT_NEAR(a->GetA().Y, c.newA.Y, 1e-2f) << c.type;
 		EXPECT_NEAR(a->GetX() - 100.f, c.push.X, 1e-4f) << c.type;
 		EXPECT_NEAR(a->GetY() - 990.f, c.push.Y, 1e-4f) << c.type;
-		EXPECT_EQ(a->m_bCollisionResponse, c.armed) << c.type;
-		EXPECT_EQ(a->m_bHitFromAbove, c.n.y < 0.f) << c.type;
+		EXPECT_EQ(a->RespondsToGround(), c.armed) << c.type;
+		EXPECT_EQ(a->WasHitFromAbove(), c.n.y < 0.f) << c.type;
 		pool()->ReleaseAttachActor(a);
 	}
 }
@@ -185,13 +185,13 @@ TEST_F(AttachActorTest, ARealFallLandsOnTheGroundAndBouncesOnce)
 	a->SetPosition(250.f, 900.f);
 	a->InitActorColBox();
 	t.physics.physics()->AddActor(a);
-	for (int i = 0; i < 60 && a->m_bCollisionResponse; ++i)
+	for (int i = 0; i < 60 && a->RespondsToGround(); ++i)
 	{
 		t.physics.app->GetTimer()->Tick(16);
 		a->Update();
 		t.physics.physics()->Update();
 	}
-	EXPECT_FALSE(a->m_bCollisionResponse);
+	EXPECT_FALSE(a->RespondsToGround());
 	EXPECT_LT(a->GetV().Y, 0.f);
 	EXPECT_EQ(a->GetA().Y, 2000.f);
 	t.physics.physics()->RemoveActor(a);
@@ -218,10 +218,10 @@ TEST_F(AttachActorTest, ThePoolGrowsAndHandsReleasedActorsOutAgain)
 
 	// Pointers from elsewhere and null are ignored.
 	CAttachActor stranger(nullptr, 0.5f);
-	stranger.m_bInUse = true;
+	stranger.SetInUse(true);
 	pool()->ReleaseAttachActor(&stranger);
 	pool()->ReleaseAttachActor(nullptr);
-	EXPECT_TRUE(stranger.m_bInUse);
+	EXPECT_TRUE(stranger.IsInUse());
 }
 
 TEST_F(AttachActorTest, AnActorHandedOutAgainForgetsTheClockOfAnEarlierApplication)
@@ -251,8 +251,8 @@ TEST_F(AttachActorTest, ClonesShareNothingOwnedAndMakeTheirOwnBodies)
 	{
 		CAttachActor* clone = source->Clone();
 		ASSERT_NE(clone, source);
-		EXPECT_TRUE(clone->m_bInUse);
-		EXPECT_EQ(clone->m_nCollisionType, 4);
+		EXPECT_TRUE(clone->IsInUse());
+		EXPECT_EQ(clone->GetCollisionType(), 4);
 		EXPECT_EQ(clone->GetV(), zov::core::vector2df(7.f, 8.f));
 		EXPECT_EQ(clone->m_pBody, nullptr);
 		EXPECT_EQ(clone->m_pShape, nullptr);
@@ -332,9 +332,9 @@ TEST_F(AttachActorTest, ShellCasingsFlyBounceOnceAndStayTakenOnTheRealPool)
 	BulletShell shells(*pool());
 	ASSERT_TRUE(shells.Init());
 	auto* shell = static_cast<CAttachActor*>(shells.GetShell(0));
-	EXPECT_TRUE(shell->m_bInUse);
+	EXPECT_TRUE(shell->IsInUse());
 	EXPECT_NE(shell->m_pBody, nullptr);
-	EXPECT_EQ(shell->m_nCollisionType, IAttachActor::MODE_BOUNCE_ONCE);
+	EXPECT_EQ(shell->GetCollisionType(), IAttachActor::MODE_BOUNCE_ONCE);
 	EXPECT_FALSE(shell->IsAutoAimingTarget(0));
 
 	// Two flights: each one bounces once on the ground, keeping its
@@ -357,11 +357,11 @@ TEST_F(AttachActorTest, ShellCasingsFlyBounceOnceAndStayTakenOnTheRealPool)
 		}
 		EXPECT_EQ(bounces, 1) << flight;
 		EXPECT_FALSE(shell->m_bAnimating) << flight;
-		EXPECT_TRUE(shell->m_bInUse);
+		EXPECT_TRUE(shell->IsInUse());
 	}
 
 	shells.Release();
-	EXPECT_FALSE(shell->m_bInUse);
+	EXPECT_FALSE(shell->IsInUse());
 	EXPECT_EQ(shell->m_pBody, nullptr);
 	CelbankManager::DeleteSingleton();
 }

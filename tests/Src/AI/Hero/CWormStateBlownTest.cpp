@@ -78,8 +78,7 @@ TEST_F(BlownHeroTest, TheFansAngleAndStrengthBecomeTheHerosAccelerationAgainstGr
 	};
 	for (const Case& c : cases)
 	{
-		fan.m_fAngle = c.angle;
-		fan.m_fStrength = c.strength;
+		fan.SetStream(c.angle, c.strength);
 		fan.Blow(hero);
 		CWormStateBlown::UpdateBlownByFan(hero);
 		hero->GetMessages().CleanMsgPool();

@@ -148,7 +148,7 @@ TEST_F(HeldStatesTest, ATransferToAnotherLevelEndsThisOneOnlyForALevelOfTheTable
 		Start({TransferTo(L"second", c.x, L"200")}, TwoLevels());
 		auto* transfer = TriggerAt<CTriggerTransfer>(0);
 		ASSERT_TRUE(transfer);
-		transfer->m_nDestLevelID = c.dest;
+		transfer->SetDestLevel(c.dest);
 		hero->SetPosition(850.f, triggertest::kFloorY);
 		for (int i = 0; i < 64; ++i)
 			Frame();

@@ -184,7 +184,7 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 	EXPECT_LT(pickup->nX, int(truck->GetX())) << "on the hero's side";
 	EXPECT_LT(pickup->nY, int(truck->GetY()) - 500) << "it falls from above the view";
 	Frames(120);
-	const zov::core::rect<int> box = BonusManager::GetColBoxInWorld(*pickup);
+	const zov::core::rect<int> box = level->GetBonusManager()->GetColBoxInWorld(*pickup);
 	EXPECT_EQ(pickup->nY, int(truck->GetY() - float(box.getHeight()) - 20.f)) << "landed beside it";
 	EXPECT_EQ(truck->GetGunBonusFallingSpeed(), 0);
 }
@@ -216,7 +216,7 @@ TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsT
 		++frames;
 	}
 	EXPECT_EQ(frames, 63);
-	EXPECT_FALSE(trigger.m_bActive);
+	EXPECT_FALSE(trigger.IsActive());
 	const int current = CCurrentLevel::GetCurLevelId();
 	Frames(2);
 	truck->m_BandTriggers.clear();

@@ -108,12 +108,12 @@ TEST_F(PillarTest, FallingSwitchesItsTriggersOffForGoodAndAResetKeepsItFallen)
 	pillar->BandTrigger(&a);
 	pillar->BandTrigger(&b);
 	Hit(pillar, 99);
-	EXPECT_TRUE(a.m_bActive) << "still standing at 1 hp";
+	EXPECT_TRUE(a.IsActive()) << "still standing at 1 hp";
 	Hit(pillar, 1);
 	for (const StillTrigger* t : {&a, &b})
 	{
-		EXPECT_FALSE(t->m_bActive);
-		EXPECT_FALSE(t->m_bResettable);
+		EXPECT_FALSE(t->IsActive());
+		EXPECT_FALSE(t->IsResettable());
 	}
 	EXPECT_TRUE(pillar->IsRemoved());
 	Frames(2);

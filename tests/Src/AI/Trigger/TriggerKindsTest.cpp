@@ -72,43 +72,43 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	      ThreeLevels());
 	ASSERT_EQ(level->GetTriggers().size(), 15u);
 	for (std::size_t i = 0; i < 15; ++i)
-		EXPECT_EQ(level->GetTriggers()[i]->m_nTriggerID, int(i) + 1);
+		EXPECT_EQ(level->GetTriggers()[i]->GetId(), int(i) + 1);
 
-	EXPECT_FALSE(TriggerAt<CTriggerClimbUp>(0)->m_bFromLeft);
-	EXPECT_FALSE(TriggerAt<CTriggerClimbUp>(1)->m_bFromLeft) << "anything but \"true\" is false";
+	EXPECT_FALSE(TriggerAt<CTriggerClimbUp>(0)->IsFromLeft());
+	EXPECT_FALSE(TriggerAt<CTriggerClimbUp>(1)->IsFromLeft()) << "anything but \"true\" is false";
 	EXPECT_EQ(TriggerAt<CTriggerCameraLock>(2)->GetLockDirection(), CTriggerCameraLock::LOCK_LEFT);
 	EXPECT_EQ(TriggerAt<CTriggerCameraLock>(2)->GetLockType(), CTriggerCameraLock::LOCK_LOCKER);
 	EXPECT_EQ(TriggerAt<CTriggerCameraLock>(3)->GetLockDirection(), 0) << "unknown texts change nothing";
 	EXPECT_EQ(TriggerAt<CTriggerCameraLock>(3)->GetLockType(), CTriggerCameraLock::LOCK_BLOCKER);
-	EXPECT_EQ(TriggerAt<CTriggerSwing>(4)->m_nParam, 1);
+	EXPECT_EQ(TriggerAt<CTriggerSwing>(4)->GetParam(), 1);
 	const CTriggerTransfer* transfer = TriggerAt<CTriggerTransfer>(5);
 	ASSERT_TRUE(transfer);
-	EXPECT_EQ(transfer->m_nDestLevelID, 1);
-	EXPECT_EQ(transfer->m_nDestX, 640);
-	EXPECT_EQ(transfer->m_nDestY, 200);
-	EXPECT_EQ(transfer->m_nTime, 500);
-	EXPECT_EQ(TriggerAt<CTriggerTransfer>(6)->m_nDestLevelID, 1) << "an unknown name sends to level 1";
+	EXPECT_EQ(transfer->GetDestLevel(), 1);
+	EXPECT_EQ(transfer->GetDestX(), 640);
+	EXPECT_EQ(transfer->GetDestY(), 200);
+	EXPECT_EQ(transfer->GetTime(), 500);
+	EXPECT_EQ(TriggerAt<CTriggerTransfer>(6)->GetDestLevel(), 1) << "an unknown name sends to level 1";
 	const CTriggerBoss* boss = TriggerAt<CTriggerBoss>(7);
 	ASSERT_TRUE(boss);
-	EXPECT_EQ(boss->m_nBossID, 7);
-	EXPECT_TRUE(boss->m_bWarning);
-	EXPECT_EQ(boss->m_nTextID, 2);
-	EXPECT_EQ(boss->m_nMode, CTriggerBoss::kModeStrike);
-	EXPECT_TRUE(boss->m_bReactivate);
-	EXPECT_EQ(boss->m_nDelayTime, 300);
-	EXPECT_TRUE(boss->m_bMultiPlayer);
-	EXPECT_EQ(TriggerAt<CTriggerCheckPoint>(8)->m_nIndex, 4);
-	EXPECT_EQ(TriggerAt<CTriggerSuperJump>(9)->m_nSpeed, -2000);
+	EXPECT_EQ(boss->GetBossId(), 7);
+	EXPECT_TRUE(boss->IsWarning());
+	EXPECT_EQ(boss->GetTextId(), 2);
+	EXPECT_EQ(boss->GetMode(), CTriggerBoss::kModeStrike);
+	EXPECT_TRUE(boss->IsReactivating());
+	EXPECT_EQ(boss->GetDelayTime(), 300);
+	EXPECT_TRUE(boss->IsMultiPlayer());
+	EXPECT_EQ(TriggerAt<CTriggerCheckPoint>(8)->GetIndex(), 4);
+	EXPECT_EQ(TriggerAt<CTriggerSuperJump>(9)->GetSpeed(), -2000);
 	EXPECT_TRUE(TriggerAt<CTriggerPosition>(10));
 	EXPECT_TRUE(TriggerAt<CTriggerLevelEnd>(11));
 	ASSERT_TRUE(TriggerAt<CTriggerRollUp>(12));
 	EXPECT_EQ(TriggerAt<CTriggerRollUp>(12)->GetSpeed(), -1500);
-	EXPECT_EQ(level->GetTriggers()[12]->m_nTriggerType, TriggerRecord::RollUp);
+	EXPECT_EQ(level->GetTriggers()[12]->GetTypeTag(), TriggerRecord::RollUp);
 	ASSERT_TRUE(TriggerAt<CTreasureBox>(13));
-	EXPECT_EQ(level->GetTriggers()[13]->m_nTriggerType, TriggerRecord::TreasureBox);
+	EXPECT_EQ(level->GetTriggers()[13]->GetTypeTag(), TriggerRecord::TreasureBox);
 	// Kinds whose owners come later keep their type as placeholders.
 	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(14));
-	EXPECT_EQ(level->GetTriggers()[14]->m_nTriggerType, TriggerAt<CPlaceholderTrigger>(14)->GetRecord().type);
+	EXPECT_EQ(level->GetTriggers()[14]->GetTypeTag(), TriggerAt<CPlaceholderTrigger>(14)->GetRecord().type);
 }
 
 TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)
@@ -116,10 +116,9 @@ TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)
 	Start({Trigger(TriggerRecord::Transfer, 1, 0, 0, 10, 10)}, ThreeLevels());
 	CTriggerTransfer* saved = TriggerAt<CTriggerTransfer>(0);
 	ASSERT_TRUE(saved);
-	saved->m_nDestLevelID = 2;
-	saved->m_nDestX = 1200;
-	saved->m_nDestY = 300;
-	saved->m_nTime = 700;
+	saved->SetDestLevel(2);
+	saved->SetDest(1200, 300);
+	saved->SetTime(700);
 	zov::io::IFileSystem* fs = m_device->getFileSystem();
 	zov::io::IXMLWriter* w = fs->createXMLWriter("transfer.xml");
 	ASSERT_NE(w, nullptr);
@@ -136,11 +135,11 @@ TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)
 		if (r->getNodeType() == zov::io::EXN_ELEMENT && std::wcscmp(r->getNodeName(), L"Trigger") != 0)
 			loaded.Load(r);
 	r->drop();
-	EXPECT_EQ(loaded.m_nDestLevelID, 2) << "the name came back whole";
-	EXPECT_EQ(loaded.m_nDestX, 1200);
-	EXPECT_EQ(loaded.m_nDestY, 300);
-	EXPECT_EQ(loaded.m_nTime, 700);
-	EXPECT_EQ(loaded.m_nTriggerID, 1);
+	EXPECT_EQ(loaded.GetDestLevel(), 2) << "the name came back whole";
+	EXPECT_EQ(loaded.GetDestX(), 1200);
+	EXPECT_EQ(loaded.GetDestY(), 300);
+	EXPECT_EQ(loaded.GetTime(), 700);
+	EXPECT_EQ(loaded.GetId(), 1);
 }
 
 TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd)
@@ -195,7 +194,7 @@ TEST_F(TriggerLevelTest, AClimbUpTakesOnlyAHeroFacingItsCentreFromTheMarkedSide)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(testing::Message() << c.fromLeft << " " << c.x << " " << c.faceRight);
-		climb->m_bFromLeft = c.fromLeft;
+		climb->SetFromLeft(c.fromLeft);
 		hero->SetPosition(c.x, triggertest::kFloorY);
 		hero->SetFace2(c.faceRight);
 		hero->GetMessages().CleanMsgPool();

@@ -23,9 +23,9 @@ TEST(TriggerTest, BoxAndFlagSurviveASaveAndALoad)
 {
 	ActorTestEnv t;
 	BoxTrigger saved;
-	saved.m_Rect = {-20, 40, 300, 2000};
-	saved.m_nTriggerID = 12;
-	saved.m_nSysFlag = 0x31;
+	saved.SetBox({-20, 40, 300, 2000});
+	saved.SetId(12);
+	saved.SetTriggerSysFlag(0x31);
 	zov::io::IXMLWriter* w = t.physics.env.fs->createXMLWriter("triggers.xml");
 	ASSERT_NE(w, nullptr);
 	w->writeXMLHeader();
@@ -42,10 +42,10 @@ TEST(TriggerTest, BoxAndFlagSurviveASaveAndALoad)
 		if (r->getNodeType() == zov::io::EXN_ELEMENT && std::wcscmp(r->getNodeName(), L"Trigger") != 0)
 			loaded.Load(r);
 	r->drop();
-	EXPECT_EQ(loaded.m_Rect, saved.m_Rect);
-	EXPECT_EQ(loaded.m_nTriggerID, 12);
-	EXPECT_EQ(loaded.m_nSysFlag, 0x31);
-	EXPECT_EQ(loaded.m_DebugPinRect, zov::core::rect<int>(-20, 30, -14, 40));
+	EXPECT_EQ(loaded.GetBox(), saved.GetBox());
+	EXPECT_EQ(loaded.GetId(), 12);
+	EXPECT_EQ(loaded.GetTriggerSysFlag(), 0x31);
+	EXPECT_EQ(loaded.GetPinBox(), zov::core::rect<int>(-20, 30, -14, 40));
 }
 
 TEST(TriggerTest, RectanglesReadFromTextTolerateMissingAndHugeNumbers)
@@ -73,7 +73,7 @@ TEST(TriggerTest, RectanglesReadFromTextTolerateMissingAndHugeNumbers)
 TEST(TriggerTest, CollisionAndActivationBounds)
 {
 	BoxTrigger tr;
-	tr.m_Rect = {100, 100, 200, 300};                                            // centre (150, 200)
+	tr.SetBox({100, 100, 200, 300});                                             // centre (150, 200)
 	EXPECT_FALSE(tr.IsColWithTrigger(zov::core::rect<int>(200, 150, 250, 160))); // shares an edge
 	EXPECT_TRUE(tr.IsColWithTrigger(zov::core::rect<int>(199, 150, 250, 160)));
 	EXPECT_TRUE(tr.IsColWithTrigger(zov::core::vector3df(200.9f, 300.f, 0.f))); // on the edge
@@ -89,8 +89,8 @@ TEST(TriggerTest, CollisionAndActivationBounds)
 	EXPECT_FALSE(tr.CheckActivate(150.f, 200.f + 513.f));
 	EXPECT_TRUE(tr.CheckInActivate(150.f, 200.f));
 	tr.Reset();
-	EXPECT_TRUE(tr.m_bActive);
+	EXPECT_TRUE(tr.IsActive());
 
 	tr.debug_SetLinkerPinPos(40, 50);
-	EXPECT_EQ(tr.m_DebugPinRect, zov::core::rect<int>(35, 47, 45, 53));
+	EXPECT_EQ(tr.GetPinBox(), zov::core::rect<int>(35, 47, 45, 53));
 }

@@ -104,7 +104,7 @@ protected:
 		if (!level->GetTriggers().empty())
 		{
 			const zov::core::vector2df c = PointerToWorld(level->GetCamera(), 240, 160);
-			level->GetTriggers()[0]->m_Rect = {int(c.X) - 30, int(c.Y) - 15, int(c.X) + 30, int(c.Y) + 15};
+			level->GetTriggers()[0]->SetBox({int(c.X) - 30, int(c.Y) - 15, int(c.X) + 30, int(c.Y) + 15});
 		}
 		return level;
 	}
@@ -625,7 +625,7 @@ TEST_F(EditorLevelTest, SaveCurrentLevelWritesFourFilesThatLoadBackTheSame)
 	EXPECT_EQ(level->GetBonusManager()->GetBonuses()[0].bActive, 1);
 
 	// A write, sync or rename that fails leaves the old files whole and no temporary behind.
-	level->GetTriggers()[0]->m_Rect = {0, 0, 5, 5};
+	level->GetTriggers()[0]->SetBox({0, 0, 5, 5});
 	SaveFile::Calls& calls = SaveFile::SystemCalls();
 	const SaveFile::Calls saved = calls;
 	const std::pair<const char*, void (*)(SaveFile::Calls&)> failures[] = {
@@ -695,7 +695,7 @@ TEST_F(EditorLevelTest, TheLinkToolBindsATriggerToTheActorItIsDroppedOn)
 	// Idle, the bound trigger's pin sits on the dog.
 	step(zov::EMIE_MOUSE_MOVED, 200, 100);
 	const zov::core::vector2df dogNow = dog->GetWorldPos();
-	EXPECT_EQ(trigger->m_DebugPinRect.getCenter(), zov::core::vector2d<int>(int(dogNow.X), int(dogNow.Y)));
+	EXPECT_EQ(trigger->GetPinBox().getCenter(), zov::core::vector2d<int>(int(dogNow.X), int(dogNow.Y)));
 
 	auto drag = [&](int fromX, int fromY, int toX, int toY)
 	{
@@ -716,8 +716,8 @@ TEST_F(EditorLevelTest, TheLinkToolBindsATriggerToTheActorItIsDroppedOn)
 	EXPECT_EQ(drag(120, 250, 240, 300), -1);
 	EXPECT_TRUE(other->GetBandTriggerIDs().empty());
 	EXPECT_TRUE(dog->GetBandTriggerIDs().empty());
-	const zov::core::position2d<int> corner = trigger->m_Rect.UpperLeftCorner;
-	EXPECT_EQ(trigger->m_DebugPinRect, zov::core::rect<int>(corner.X, corner.Y - 10, corner.X + 6, corner.Y));
+	const zov::core::position2d<int> corner = trigger->GetBox().UpperLeftCorner;
+	EXPECT_EQ(trigger->GetPinBox(), zov::core::rect<int>(corner.X, corner.Y - 10, corner.X + 6, corner.Y));
 
 	// Both squares hold the pointer: the later actor takes it.
 	other->SetPosition(dogAt.X - 10, dogAt.Y);
@@ -740,7 +740,7 @@ TEST_F(EditorLevelTest, LoadTriggersPrefersTheSavedCopyAndKeepsTheLevelsOnAFault
 	RightClick(240, 160);
 	ASSERT_NE(editor->GetCurrentProxy(), nullptr);
 
-	level->GetTriggers()[0]->m_Rect = {0, 0, 5, 5};
+	level->GetTriggers()[0]->SetBox({0, 0, 5, 5});
 	editor->RunMenuCommand(IGM_CMD_LOAD_TRIGGERS, nullptr);
 	EXPECT_EQ(editor->GetCurrentProxy(), nullptr);
 	EXPECT_TRUE(editor->GetPropertyRows().empty());

@@ -37,7 +37,7 @@ void CCheckPoint::Update()
 			if (!hero || !hero->IsActive() || hero->GetType() != RQ_MESSAGE_TAG_WORM ||
 			    !hero->GetActorColBoxInWorld().isRectCollided(box))
 				continue;
-			const MAINPLAYER_CHECK_POINT point{id, m_fPosX, m_fPosY, hero->m_bBare ? 1 : 0};
+			const MAINPLAYER_CHECK_POINT point{id, m_fPosX, m_fPosY, hero->IsBare() ? 1 : 0};
 			if (!CSaveState::IsCheckPointActivated(id, -1))
 			{
 				m_bCheered = true;

@@ -90,7 +90,7 @@ bool CWorm::Init(const short* record)
 {
 	ReadParams(record);
 	m_nPlayerID = record[5] & 0xF;
-	m_nMainPlayerID = record[8] == -1 ? 0 : record[8];
+	SetPlayerIndex(record[8] == -1 ? 0 : record[8]);
 	m_bStartBare = record[22] > 0;
 	m_nStartAnimID = BaxAllAnim::wait;
 	m_nStartFrameID = 0;
@@ -129,7 +129,7 @@ bool CWorm::LoadRes()
 void CWorm::Activate()
 {
 	CActor::Activate();
-	m_WeaponInfo.Reset();
+	Weapons().Reset();
 	m_bVulnerable = m_bCollisionEnabled = true;
 	m_fShootTime = 0.f;
 	m_nHurtPending = 0;
@@ -184,7 +184,7 @@ void CWorm::Update()
 	if (!m_bActive)
 		return;
 	m_frameMs = static_cast<float>(GetFrameTime());
-	m_WeaponInfo.Refill(static_cast<unsigned>(m_frameMs));
+	Weapons().Refill(static_cast<unsigned>(m_frameMs));
 	UpdateDamage(m_frameMs);
 	m_vFrameStartPos = GetWorldPos();
 	// Slide-down ground touched this frame, or still under the feet box.
@@ -236,11 +236,11 @@ void CWorm::AdjustInCamera(float ms)
 		{
 			drag = true;
 			// A partner's fresh rebirth point is the safer place.
-			const int stored = CSaveState::GetRebirthPointTime(m_nMainPlayerID);
+			const int stored = CSaveState::GetRebirthPointTime(GetPlayerIndex());
 			const int now = m_pTimer ? static_cast<int>(m_pTimer->GetCurrentTime()) : 0;
 			if (stored > 0 && now - stored < kFreshRebirthPointMs)
 			{
-				const zov::core::vector2df p = CSaveState::GetRebirthPoint(m_nMainPlayerID);
+				const zov::core::vector2df p = CSaveState::GetRebirthPoint(GetPlayerIndex());
 				x = p.X;
 				y = p.Y;
 			}
@@ -333,8 +333,8 @@ void CWorm::UpdateEffects(float ms)
 	if (!level || !level->GetLevelCamera())
 		return;
 	Camera& camera = *level->GetLevelCamera();
-	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(), m_nMainPlayerID,
-	                     ms);
+	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(),
+	                     GetPlayerIndex(), ms);
 }
 
 void CWorm::StartShootFire()
@@ -478,7 +478,7 @@ void CWorm::Rebirth()
 
 void CWorm::RefillGunFromPickup()
 {
-	m_WeaponInfo.SetRefilling(true, true);
+	Weapons().SetRefilling(true, true);
 }
 
 bool CWorm::IsDead()
@@ -654,7 +654,7 @@ void CWorm::AttackTravel(CWormState* state, int count, int mode)
 		return;
 	const CWeaponInfo::HitInfo_st* nearest = nullptr;
 	float best = 0.f;
-	for (const CWeaponInfo::HitInfo_st& hit : m_WeaponInfo.m_HitList)
+	for (const CWeaponInfo::HitInfo_st& hit : Weapons().m_HitList)
 	{
 		const float d = (hit.target->GetWorldPos() - GetWorldPos()).getLengthSQ();
 		if (!nearest || d < best)
@@ -665,7 +665,7 @@ void CWorm::AttackTravel(CWormState* state, int count, int mode)
 	}
 	if (nearest)
 		state->DoAttacked(this, nearest->target, count, WP_SHOOT);
-	m_WeaponInfo.ClearHitList();
+	Weapons().ClearHitList();
 }
 
 bool CWorm::AutoAiming(const int* anims, float range, int mode, int& index, bool& faceRight,

@@ -168,7 +168,7 @@ bool CWormStateBlown::WantsToShoot(CWorm* hero)
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return false;
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
 		return keys->WasKeyPressed(GAME_KEY_SHOOT);
 	if (weapons.m_bHoldFire)
@@ -209,7 +209,7 @@ void CWormStateBlownShoot::Enter(CStateMachine* machine)
 	CWormStateBlown::StartBlownByFan(hero);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CWormStateBlownShoot::Exit(CStateMachine* machine)
@@ -219,7 +219,7 @@ void CWormStateBlownShoot::Exit(CStateMachine* machine)
 
 void CWormStateBlownShoot::FireBigShot(CWorm* hero)
 {
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	weapons.m_nAmmo[WP_PLASMA] = std::max(weapons.m_nAmmo[WP_PLASMA] - 1, 0);
 	if (weapons.m_nAmmo[WP_PLASMA] == 0)
 		weapons.m_bHoldFire = true;
@@ -239,7 +239,7 @@ void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& 
 		const float length = sum.getLength();
 		hero->m_vShootDir = length > 0.f ? sum * (1.f / length) : dir;
 	}
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	hero->m_fShootTime += hero->GetFrameMs();
 	const int due =
 	    static_cast<int>(hero->m_fShootTime / hero->Tuning().burstShotInterval) - hero->m_nShotsFired;
@@ -259,7 +259,7 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	Vec dir;
 	bool burst = false;
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
@@ -320,7 +320,7 @@ void CWormStateBlownWhip::Enter(CStateMachine* machine)
 		hero->m_bWhipQueued = false;
 		hero->SetAnimation(BaxAllAnim::air_whip_start, 1, true);
 	}
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CWormStateBlownWhip::Exit(CStateMachine* machine)
@@ -373,7 +373,7 @@ bool CWormStateBlownWhip::RunStrikes(CWorm* hero)
 		hero->SetAnimation(BaxAllAnim::air_whip_fall, 1, true);
 	if (strike)
 	{
-		hero->m_WeaponInfo.ClearHitList();
+		hero->Weapons().ClearHitList();
 		hero->SetAnimation(BaxAllAnim::air_whip, 1, true);
 	}
 	return strike;

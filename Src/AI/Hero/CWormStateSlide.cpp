@@ -23,9 +23,9 @@ bool Held(const KeySnapshot* keys, int key)
 	return keys && keys->IsKeyDown(key);
 }
 
-// A hit of the conveyor's falling stuff: pushed down for a while, and hurt
-// unless still invincible. From above its centre he bounces up off it.
-void TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
+} // namespace
+
+void CWormStateSlide::TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
 {
 	if (!hero->HasAttacker())
 		return;
@@ -49,7 +49,6 @@ void TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
 		hero->SetInvincible(cfg.invincibleTime);
 	}
 }
-} // namespace
 
 bool CWormStateSlide::Init()
 {

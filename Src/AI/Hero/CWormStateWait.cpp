@@ -25,10 +25,9 @@ float NextIdleDelay(const CWorm* hero)
 	return static_cast<float>(
 	    Math::Rand(static_cast<int>(cfg.startIdleAnimMinTime), static_cast<int>(cfg.startIdleAnimMaxTime)));
 }
+} // namespace
 
-// Standing still: the bare hero leans into a fast slide; the suited one idles
-// and, after a random delay, plays one of his extras.
-void AnimateWaiting(CWorm* hero)
+void CWormStateWait::AnimateWaiting(CWorm* hero)
 {
 	if (hero->IsBare())
 	{
@@ -60,7 +59,6 @@ void AnimateWaiting(CWorm* hero)
 		hero->m_fShootTime = NextIdleDelay(hero);
 	}
 }
-} // namespace
 
 bool CWormStateWait::Init()
 {

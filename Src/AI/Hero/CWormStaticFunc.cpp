@@ -188,7 +188,7 @@ CState* CWormStaticFunc::IsShoot(CStateMachine* machine)
 	const KeySnapshot* keys = hero->Keys();
 	if (hero->IsBare() || !keys)
 		return nullptr;
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
 		return keys->WasKeyPressed(GAME_KEY_SHOOT) ? CWormStateShoot::GetSingletonPtr() : nullptr;
 	if (weapons.m_bHoldFire)

@@ -61,13 +61,19 @@ public:
 	int GetAmmo(int weapon) const override;
 	void SetAmmo(int weapon, int ammo) override;
 
+	// His index among the level's main players.
+	int GetPlayerIndex() const { return m_nMainPlayerID; }
+	void SetPlayerIndex(int index) { m_nMainPlayerID = index; }
+	bool IsLocalPlayer() const { return m_bLocalPlayer; }
+	CWeaponInfo& Weapons() { return m_WeaponInfo; }
+	const CWeaponInfo& Weapons() const { return m_WeaponInfo; }
+
+private:
 	int m_nMainPlayerID = 0;
 	bool m_bLocalPlayer = false;
 	int m_nLives = 9;
 	CWeaponInfo m_WeaponInfo;
 	// The further counter the save data keeps for the hero.
 	int m_nCounter = 0;
-
-private:
 	std::optional<KeySnapshot> m_keys;
 };

@@ -38,7 +38,7 @@ namespace
 CWorm* ShotHit(CActor* actor, CAttackable* target, int attackType, zov::core::vector2df& point, int& code)
 {
 	auto* hero = dynamic_cast<CWorm*>(actor);
-	code = hero && target ? hero->m_WeaponInfo.CheckAttackedShoot(hero, target, point, attackType) : 0;
+	code = hero && target ? hero->Weapons().CheckAttackedShoot(hero, target, point, attackType) : 0;
 	return hero;
 }
 } // namespace
@@ -54,10 +54,10 @@ void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplie
 	if (attackType != WP_PLASMA)
 	{
 		// The volley's nearest entry is hit later, through DoAttacked.
-		hero->m_WeaponInfo.AddToHitList(target, point);
+		hero->Weapons().AddToHitList(target, point);
 		return;
 	}
-	if (hero->m_WeaponInfo.AddToHitList(target, point))
+	if (hero->Weapons().AddToHitList(target, point))
 		target->AddAttacker(hero, multiplier * damage, WP_PLASMA);
 	PlayHitEffect(target, code, point);
 }

@@ -73,7 +73,7 @@ bool CFlyWorm::LoadSprite(std::unique_ptr<AnimObject2D>& sprite, const char* ban
 bool CFlyWorm::Init(const short* record)
 {
 	ReadParams(record);
-	m_nMainPlayerID = record[8] == -1 ? 0 : record[8];
+	SetPlayerIndex(record[8] == -1 ? 0 : record[8]);
 	if (!LoadSprite(m_pShield, "data/2d/lv02/space.celpack"))
 		return false;
 	m_pShield->m_bVisible = false;
@@ -322,7 +322,7 @@ void CFlyWorm::Draw()
 	const int view = SpaceRace::ViewIndex();
 	const float ownX = m_fPosX, ownY = m_fPosY;
 	float scale = 1.f;
-	if (view != m_nMainPlayerID)
+	if (view != GetPlayerIndex())
 	{
 		const CFlyWorm* viewer = SpaceRace::Hero(view);
 		if (!viewer || (m_bArrived && viewer->m_bArrived))
@@ -373,7 +373,7 @@ bool CFlyWorm::GetAnotherArrived() const
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
-		if (j == m_nMainPlayerID || !other)
+		if (j == GetPlayerIndex() || !other)
 			continue;
 		if (!other->m_bArrived && !(level && level->IsMainPlayerGameOver(j)))
 			return false;
@@ -387,7 +387,7 @@ bool CFlyWorm::GetAnotherFinished() const
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
-		if (j == m_nMainPlayerID || !other)
+		if (j == GetPlayerIndex() || !other)
 			continue;
 		if (other->m_nFinishStep != 4 && !(level && level->IsMainPlayerGameOver(j)))
 			return false;
@@ -400,7 +400,7 @@ bool CFlyWorm::GetAnotherResult() const
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
-		if (j != m_nMainPlayerID && other && other->m_bWon)
+		if (j != GetPlayerIndex() && other && other->m_bWon)
 			return true;
 	}
 	return false;

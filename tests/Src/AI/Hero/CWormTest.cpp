@@ -1,6 +1,7 @@
 // The hero on a test-built level, steered through the shared keyboard as a
 // player does, on the 16 ms clock: running, jumping, landing, taking
 // pending damage and blinking while invincible.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include <vector>
@@ -164,7 +165,7 @@ TEST_F(CWormTest, PendingDamageFlowsAtEightPointsAFrameAndInvincibilityBlinks)
 
 	// Not vulnerable: no blinking even while invincible.
 	hero->SetInvincible(2.f);
-	hero->m_bVulnerable = false;
+	CWormTestPeer::Vulnerable(*hero) = false;
 	for (int i = 0; i < 10; ++i)
 	{
 		Frame();

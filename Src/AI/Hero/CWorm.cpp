@@ -12,6 +12,7 @@
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
+#include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormContact.h"
@@ -21,6 +22,7 @@
 #include "BaxAllAnim.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
@@ -186,6 +188,9 @@ void CWorm::Update()
 	m_frameMs = static_cast<float>(GetFrameTime());
 	Weapons().Refill(static_cast<unsigned>(m_frameMs));
 	UpdateDamage(m_frameMs);
+	// The development switch: out of hit points, he has them all back.
+	if (g_bUnlimitHP && m_nHP < 1)
+		SetHP(static_cast<int>(m_Tuning.maxHpMultiple) * 100);
 	m_vFrameStartPos = GetWorldPos();
 	// Slide-down ground touched this frame, or still under the feet box.
 	const bool slideDown = (m_nContactFlags & CWormContact::kSlideDown) != 0;
@@ -194,6 +199,7 @@ void CWorm::Update()
 		m_fSlideTime = 0.f;
 	m_shootFire.Update(m_frameMs);
 	CActor::Update();
+	ForgetDecision();
 	SetFace2(m_bFace2Right);
 	m_bCarriedLastFrame = m_bCarriedThisFrame;
 	m_bCarriedThisFrame = false;
@@ -479,6 +485,11 @@ void CWorm::Rebirth()
 void CWorm::RefillGunFromPickup()
 {
 	Weapons().SetRefilling(true, true);
+}
+
+void CWorm::AfterLook(TransitionCheck check)
+{
+	CWormStaticFunc::AfterLook(this, check);
 }
 
 bool CWorm::IsDead()

@@ -114,6 +114,7 @@ public:
 	void CleanAttackerInfo() override {}
 	bool HasAttacker() override;
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	void AfterLook(TransitionCheck check) override;
 	MAINPLAYER_REBIRTH_POINT* CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force) override;
 
 	// Told by his class as well as his tag: test stand-ins carry the tag too.

@@ -21,9 +21,6 @@ namespace
 {
 using Vec = zov::core::vector2df;
 
-// Falling (the jump state's pose on entry).
-constexpr int kFlagFalling = 1;
-
 using WormAimTables::InTable;
 using WormAimTables::kShootBigHang;
 using WormAimTables::kShootHang;
@@ -156,29 +153,19 @@ CState* CWormStateBlown::IsRunBlown(CStateMachine* machine)
 
 CState* CWormStateBlown::IsBlownToJump(CStateMachine* machine)
 {
-	CWorm* hero = ActorCast<CWorm>(machine);
-	if (GetFan(hero))
-		return nullptr;
-	hero->SetFlag(kFlagFalling);
-	return CWormStateJump::GetSingletonPtr();
+	return GetFan(ActorCast<CWorm>(machine)) ? nullptr : CWormStateJump::GetSingletonPtr();
 }
 
-bool CWormStateBlown::WantsToShoot(CWorm* hero)
+bool CWormStateBlown::WantsToShoot(const CWorm* hero)
 {
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return false;
-	CWeaponInfo& weapons = hero->Weapons();
+	const CWeaponInfo& weapons = hero->Weapons();
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
 		return keys->WasKeyPressed(GAME_KEY_SHOOT);
-	if (weapons.m_bHoldFire)
-	{
-		// After the last big shot one press only lifts the hold.
-		if (keys->WasKeyPressed(GAME_KEY_SHOOT))
-			weapons.m_bHoldFire = false;
-		return false;
-	}
-	return keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1;
+	// After the last big shot a press only lifts the hold (the hero's look step).
+	return !weapons.m_bHoldFire && keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1;
 }
 
 CState* CWormStateBlown::IsShoot(CStateMachine* machine)
@@ -396,11 +383,8 @@ void CWormStateBlownWhip::CheckAttacked(CActor* hero, CAttackable* target, int, 
 
 CState* CWormStateBlownWhip::IsBlownToJump(CStateMachine* machine)
 {
-	CWorm* hero = ActorCast<CWorm>(machine);
-	if (CWormStateBlown::GetFan(hero))
-		return nullptr;
-	hero->SetFlag(kFlagFalling);
-	return CWormStateJumpAttack::GetSingletonPtr();
+	return CWormStateBlown::GetFan(ActorCast<CWorm>(machine)) ? nullptr
+	                                                          : CWormStateJumpAttack::GetSingletonPtr();
 }
 
 CState* CWormStateBlownWhip::IsBlown(CStateMachine* machine)

@@ -126,10 +126,8 @@ CState* CWormStateSlide::IsFall(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
-	if (hero->IsStandFlagSet())
-		return CWormStateWait::GetSingletonPtr();
-	hero->SetFlag(CWorm::kFlagFalling);
-	return CWormStateJump::GetSingletonPtr();
+	return hero->IsStandFlagSet() ? static_cast<CState*>(CWormStateWait::GetSingletonPtr())
+	                              : CWormStateJump::GetSingletonPtr();
 }
 
 CState* CWormStateSlide::IsShoot(CStateMachine* machine)

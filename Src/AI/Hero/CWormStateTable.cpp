@@ -13,8 +13,11 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
 
-std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
+namespace
 {
+std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
+{
+	using enum CWormStateTable::Row;
 	using F = CWormStaticFunc;
 	using H = CWormStateHang;
 	using C = CWormStateClimb;
@@ -111,4 +114,18 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead, L::IsFallWaitWhenSlide, L::IsFall, L::IsShoot, F::IsExitLevel};
 	}
 	return {};
+}
+} // namespace
+
+std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
+{
+	// The grabs stand one by one, so each looks in its turn.
+	std::vector<TransitionCheck> checks;
+	for (TransitionCheck check : Listed(row))
+		if (check == CWormStaticFunc::IsBindHurt)
+			checks.insert(checks.end(), CWormStaticFunc::GrabChecks().begin(),
+			              CWormStaticFunc::GrabChecks().end());
+		else
+			checks.push_back(check);
+	return checks;
 }

@@ -3,6 +3,7 @@
 #include "AI/Common/CArmor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormContact.h"
@@ -69,6 +70,11 @@ bool CWormStateWait::Init()
 void CWormStateWait::Enter(CStateMachine* machine)
 {
 	auto* hero = ActorCast<CWorm>(machine);
+	// Landed (the jump's own exit has puffed already).
+	const TransitionCheck by = hero->DecidedBy();
+	if ((by == CWormStaticFunc::IsLand || by == CWormStateSlide::IsFallWaitWhenSlide) &&
+	    hero->m_pPreviousState != CWormStateJump::GetSingletonPtr())
+		CWormStaticFunc::LandingSmoke(hero);
 	const bool fromTheAir = CWormStaticFunc::IsNormalStateInTheAir(hero->m_pPreviousState);
 	if (!hero->IsBare() && fromTheAir)
 		hero->Land();

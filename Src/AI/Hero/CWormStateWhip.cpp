@@ -191,6 +191,10 @@ bool CWormStateJumpAttack::Init()
 void CWormStateJumpAttack::Enter(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
+	// Let go of a swing or out of a fan's air stream: he falls.
+	const TransitionCheck by = hero->DecidedBy();
+	if (by == CWormStateSwing::IsSwingEnd || by == CWormStateBlownWhip::IsBlownToJump)
+		hero->SetFlag(CWorm::kFlagFalling);
 	// A strike begun in a fan's air stream carries on.
 	if (hero->m_pPreviousState == CWormStateBlownWhip::GetSingletonPtr())
 	{
@@ -277,8 +281,7 @@ void CWormStateJumpAttack::CheckAttacked(CActor* hero, CAttackable* target, int,
 CState* CWormStateJumpAttack::IsFall(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
-	if (hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded())
-		return nullptr;
-	hero->SetFlag(CWorm::kFlagFalling);
-	return CWormStateJump::GetSingletonPtr();
+	return hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded()
+	           ? nullptr
+	           : CWormStateJump::GetSingletonPtr();
 }

@@ -5,6 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Hero/WormBase.h"
 
 namespace
 {
@@ -71,4 +72,23 @@ void CWormState::DoAttacked(CActor* actor, CAttackable* target, int multiplier, 
 		return;
 	target->AddAttacker(hero, multiplier * CWeaponInfo::GetDamage(attackType, target), attackType);
 	PlayHitEffect(target, code, point);
+}
+
+CState* CWormState::GeneralCheck(CStateMachine* machine)
+{
+	auto* hero = dynamic_cast<CWormBase*>(machine);
+	if (!hero)
+		return CActorState::GeneralCheck(machine);
+	hero->m_decidedBy = nullptr;
+	for (TransitionCheck check : m_Checks)
+	{
+		CState* next = check(machine);
+		hero->AfterLook(check);
+		if (next)
+		{
+			hero->m_decidedBy = check;
+			return next;
+		}
+	}
+	return nullptr;
 }

@@ -114,6 +114,14 @@ void CFlyWorm::Activate()
 	ChangeState(CWormStateFlyInit::GetSingletonPtr());
 }
 
+void CFlyWorm::AfterLook(TransitionCheck check)
+{
+	if (check != CWormStateFlyNormal::CheckChange2Invincible || !Keys())
+		return;
+	float x = 0.f, y = 0.f;
+	m_tilt.Read(&x, &y, &m_fLastZ);
+}
+
 void CFlyWorm::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 {
 	if (m_pMessagePool)

@@ -43,6 +43,8 @@ public:
 	bool HasAttacker() override;
 	void Activate() override;
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	// The shield check compares the tilt with the last frame's: it keeps this one.
+	void AfterLook(TransitionCheck check) override;
 	void RefreshLua() override;
 	bool Release() override;
 	void Rebirth() override { CActor::Reset(); }

@@ -233,8 +233,8 @@ CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 	hero->m_tilt.Read(&x, &y, &z);
 	if (RocketTilt::IsScreenTurned())
 		x = -x;
+	// The hero keeps the sample for the next frame once the check has looked.
 	const float prev = hero->m_fLastZ;
-	hero->m_fLastZ = z;
 	if (!(x > 1.f || z - prev > 0.2f || z - prev < -0.2f))
 		return nullptr;
 	return SpaceRace::Hud() && ShieldCount(hero) > 0 ? CWormStateFlyInvincible::GetSingletonPtr() : nullptr;

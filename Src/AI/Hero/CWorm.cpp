@@ -10,6 +10,7 @@
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateSquat.h"
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
@@ -588,6 +589,8 @@ MAINPLAYER_REBIRTH_POINT* CWorm::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT
 			offset = 1.f;
 		else if (m_bHanging && !onPulley && std::abs(m_V.Y) < 0.01f)
 			offset = kHangRebirthOffset;
+		else if (m_pCurrentState == CWormStateStandOnVehicle::GetSingletonPtr())
+			offset = 1.f;
 		else
 			return nullptr;
 	}

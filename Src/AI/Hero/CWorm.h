@@ -48,6 +48,7 @@ class CWorm final : public CWormBase
 	friend class CWormStateTransfer;
 	friend class CWormStateSpin;
 	friend class CWormStateSlide;
+	friend class CWormStateStandOnVehicle;
 	friend class CWormStateBlown;
 	friend class CWormStateBlownShoot;
 	friend class CWormStateBlownWhip;

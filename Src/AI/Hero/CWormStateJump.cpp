@@ -10,6 +10,7 @@
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateSlide.h"
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
@@ -60,6 +61,12 @@ void CWormStateJump::TakeOff(CWorm* hero)
 	{
 		hero->m_bHighJump = false;
 		hero->SetFlag(CWorm::kFlagFalling);
+	}
+	else if (by == CWormStateStandOnVehicle::IsLeaveVehicle)
+	{
+		// The puppy drops him behind itself.
+		hero->SetFlag(CWorm::kFlagFalling);
+		hero->GetV().X = -200.f;
 	}
 	else if (by == CWormStateBlown::IsBlownToJump || by == CWormStateSlide::IsFall ||
 	         by == CWormStateJumpAttack::IsFall)

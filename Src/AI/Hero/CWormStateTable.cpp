@@ -10,6 +10,7 @@
 #include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/CWormStateSquat.h"
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
 
@@ -27,6 +28,7 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 	using S = CWormStateSwing;
 	using P = CWormStateSpin;
 	using L = CWormStateSlide;
+	using V = CWormStateStandOnVehicle;
 	switch (row)
 	{
 	case Init:
@@ -36,12 +38,22 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 		        F::IsSquat, F::IsFall,     B::IsBlown,     L::IsCanSlide, F::IsShoot,
 		        F::IsWhip,  F::IsRun,      F::IsExitLevel, P::IsWormSpin};
 	case Run:
-		return {F::IsDead,  T::IsTransfer, F::IsBindHurt,  F::IsHurt,    L::IsCanSlide,
-		        F::IsShoot, F::IsWhip,     F::IsJump,      C::IsClimbUp, F::IsStop,
-		        F::IsFall,  B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,      T::IsTransfer,
+		        F::IsBindHurt,  F::IsHurt,
+		        L::IsCanSlide,  F::IsShoot,
+		        F::IsWhip,      F::IsJump,
+		        C::IsClimbUp,   F::IsStop,
+		        F::IsFall,      B::IsRunBlown,
+		        F::IsExitLevel, V::IsCanStandOnVehicle,
+		        P::IsWormSpin};
 	case Jump:
-		return {F::IsDead,  C::IsClimbUp,  L::IsCanSlide, H::IsCanHang,    F::IsJumpAttack, F::IsLand,
-		        B::IsBlown, F::IsBindHurt, F::IsHurt,     F::IsPutOnArmor, P::IsWormSpin,   T::IsTransfer};
+		return {F::IsDead,       V::IsCanStandOnVehicle,
+		        C::IsClimbUp,    L::IsCanSlide,
+		        H::IsCanHang,    F::IsJumpAttack,
+		        F::IsLand,       B::IsBlown,
+		        F::IsBindHurt,   F::IsHurt,
+		        F::IsPutOnArmor, P::IsWormSpin,
+		        T::IsTransfer};
 	case Squat:
 		return {F::IsDead,    F::IsHurt, F::IsBindHurt, F::IsJump,  CWormStateSquat::IsWait,
 		        F::IsShoot,   F::IsWhip, F::IsFall,     B::IsBlown, F::IsExitLevel,
@@ -50,11 +62,17 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 		return {F::IsDead,  F::IsBindHurt, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait,
 		        S::IsSwing, F::IsFall,     B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case JumpAttack:
-		return {F::IsDead,         C::IsClimbUp,
-		        S::IsSwing,        H::IsCanHang,
-		        BF::AirWhipToFall, CWormStateJumpAttack::IsFall,
-		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
-		        F::IsHurt,         T::IsTransfer};
+		return {F::IsDead,
+		        V::IsCanStandOnVehicle,
+		        C::IsClimbUp,
+		        S::IsSwing,
+		        H::IsCanHang,
+		        BF::AirWhipToFall,
+		        CWormStateJumpAttack::IsFall,
+		        F::IsLand,
+		        CWormStateBlownWhip::IsAirWhipBlown,
+		        F::IsHurt,
+		        T::IsTransfer};
 	case Shoot:
 		return {F::IsDead,
 		        F::IsBindHurt,
@@ -112,6 +130,8 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 		return {F::IsDead, CBaxFallStateWhip::IsWait};
 	case Slide:
 		return {F::IsDead, L::IsFallWaitWhenSlide, L::IsFall, L::IsShoot, F::IsExitLevel};
+	case Vehicle:
+		return {F::IsDead, V::IsLeaveVehicle};
 	}
 	return {};
 }

@@ -511,6 +511,11 @@ bool CWorm::IsHanging() const
 	return m_pCurrentState == CWormStateHang::GetSingletonPtr();
 }
 
+bool CWorm::IsInHurtState() const
+{
+	return m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+}
+
 bool CWorm::IsWhipping() const
 {
 	return m_pCurrentState == CWormStateWhip::GetSingletonPtr();

@@ -218,6 +218,8 @@ public:
 	bool IsFlyAway() const;
 	// Hanging by his hands from a ledge or bar.
 	bool IsHanging() const;
+	// Playing out a hit in his hurt state.
+	bool IsInHurtState() const;
 	// Hanging, or a hit taken that he has not played out yet.
 	bool IsHurtOrHanging() const { return IsHanging() || GetHurtPending() > 0; }
 	// Lashing his whip.

@@ -114,6 +114,12 @@ void CFlyWorm::Activate()
 	ChangeState(CWormStateFlyInit::GetSingletonPtr());
 }
 
+bool CFlyWorm::IsRaceOver() const
+{
+	return m_pCurrentState == CWormStateFlyWin::GetSingletonPtr() ||
+	       m_pCurrentState == CWormStateFlyLose::GetSingletonPtr();
+}
+
 void CFlyWorm::AfterLook(TransitionCheck check)
 {
 	if (check != CWormStateFlyNormal::CheckChange2Invincible || !Keys())

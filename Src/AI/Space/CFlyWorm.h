@@ -53,6 +53,8 @@ public:
 	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
 	// In the invincible flight a power-up gives.
 	bool IsInInvincibleFlight() const;
+	// In the won or the lost race's end.
+	bool IsRaceOver() const;
 	void ResetEffectAndSpeed();
 	// Place on the circle, the boost and the speed law, one frame.
 	void UpdatePosAndSpeed();

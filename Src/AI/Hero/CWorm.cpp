@@ -33,6 +33,7 @@
 #include "Game/Save/CSaveState.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
+#include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
 
@@ -111,7 +112,15 @@ bool CWorm::Init(const short* record)
 
 bool CWorm::LoadRes()
 {
-	if (!Load(kBodyBank, true))
+	// Only the hero's images the level names are loaded: a name stands for the
+	// images whose file name holds it, "*" for all.
+	std::vector<std::string> images;
+	for (const std::string& name : CCurrentLevel::m_curLevelBaxTexturesNames)
+		images.push_back(name.find('*') == std::string::npos ? "*" + name + "*" : name);
+	if (images.empty())
+		images.emplace_back("*");
+	if (!Load(kBodyBank, false) ||
+	    !CelbankManager::GetSingletonPtr()->LoadSpriteImage(GetCelbankPtr(), images))
 		return false;
 	SetAnimation(BaxAllAnim::wait, -1, true);
 	InitActorColBox();

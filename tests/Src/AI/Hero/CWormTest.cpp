@@ -4,6 +4,8 @@
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
+#include "Utility/Celbank.h"
+
 #include <vector>
 
 namespace
@@ -170,5 +172,28 @@ TEST_F(CWormTest, PendingDamageFlowsAtEightPointsAFrameAndInvincibilityBlinks)
 	{
 		Frame();
 		EXPECT_TRUE(hero->IsBodyShown());
+	}
+}
+
+TEST_F(CWormTest, TheHeroLoadsOnlyTheImagesHisLevelNames)
+{
+	const struct
+	{
+		const char* list;
+		bool loaded;
+	} cases[] = {{"*", true},
+	             {"p_hero.png", true},
+	             {"p_hero", true},
+	             {"bax_spark.png", false},
+	             {"bax_spark;hero", true}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.list);
+		baxTextures = c.list;
+		StartLevel();
+		const CelbankPtr bank = hero->GetCelbankPtr();
+		ASSERT_TRUE(bank);
+		ASSERT_EQ(bank->GetNumberOfImages(), 1);
+		EXPECT_EQ(bank->GetTex(0) != nullptr, c.loaded);
 	}
 }

@@ -5,6 +5,7 @@
 #include "HeroLevelFixture.h"
 
 #include "AI/Framework/MessagePool.h"
+#include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateStandOnVehicle.h"
@@ -175,11 +176,14 @@ TEST_F(CWormVehicleTest, LetGoHeStandsOrGoesDownWithTheSubmarine)
 		RQ_MESSAGE_TAG tag;
 		int param;
 		bool dies;
+		// The red monster grabs him as the rat lets him go.
+		bool grabbed;
 	} cases[] = {
-	    {"submarine, normal exit", RQ_MESSAGE_TAG_SUBMARINE, 0, false},
-	    {"submarine out of time", RQ_MESSAGE_TAG_SUBMARINE, 2, true},
-	    {"submarine destroyed", RQ_MESSAGE_TAG_SUBMARINE, 3, true},
-	    {"big rat", RQ_MESSAGE_TAG_BIG_MOUSE, 0, false},
+	    {"submarine, normal exit", RQ_MESSAGE_TAG_SUBMARINE, 0, false, false},
+	    {"submarine out of time", RQ_MESSAGE_TAG_SUBMARINE, 2, true, false},
+	    {"submarine destroyed", RQ_MESSAGE_TAG_SUBMARINE, 3, true, false},
+	    {"big rat", RQ_MESSAGE_TAG_BIG_MOUSE, 0, false, false},
+	    {"big rat, into the red monster's grab", RQ_MESSAGE_TAG_BIG_MOUSE, 0, false, true},
 	};
 	for (const auto& c : cases)
 	{
@@ -189,8 +193,17 @@ TEST_F(CWormVehicleTest, LetGoHeStandsOrGoesDownWithTheSubmarine)
 		vehicle.SetPosition(hero->GetX(), kFloorY);
 		Board(vehicle);
 		Frame();
+		TestVehicle monster(RQ_MESSAGE_TAG_RED_MONSTER);
+		if (c.grabbed)
+			Send(monster, 0x400);
 		Send(vehicle, CWormVehicle::kLeave, c.param);
 		Frame();
+		if (c.grabbed)
+		{
+			EXPECT_EQ(hero->m_pCurrentState, CWormStateBindHurt::GetSingletonPtr());
+			EXPECT_EQ(hero->m_pLinkActor, &monster);
+			continue;
+		}
 		// The level takes a dead hero out at once.
 		if (c.dies)
 			EXPECT_TRUE(hero->m_pCurrentState == CWormStateDead::GetSingletonPtr() ||

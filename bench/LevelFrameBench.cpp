@@ -93,9 +93,9 @@ void BM_HeroShootFrame(benchmark::State& state)
 		bench.Tick();
 		hero->Update();
 		// Endless ammunition: the burst never ends.
-		hero->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 1000;
+		hero->Weapons().m_nAmmo[WP_SHOOT] = 1000;
 	}
-	state.counters["shots"] = hero->m_nShotsFired;
+	state.counters["shots"] = hero->GetShotsFired();
 }
 BENCHMARK(BM_HeroShootFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,5 +1,6 @@
 #include "GameState/GSIGMMenu.h"
 
+#include "AI/Space/CFlyWorm.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
@@ -130,12 +131,15 @@ void GSIGMMenu::Exit()
 	int state = player ? player->GetState() : InGameMediaPlayer::STATE_ICON;
 	if (state == InGameMediaPlayer::STATE_NONE || state == InGameMediaPlayer::STATE_LIST)
 		state = InGameMediaPlayer::STATE_ICON;
-	// The stand-in level has no heroes yet: its main player is checked, never
-	// taken for granted (the space-race win and lose states give 0 with the
-	// real level).
+	// The race's end and the hint dialog keep the player hidden.
 	if (GSLevel* level = CCurrentLevel::m_Curlevel)
-		if (level->IsHintDialogOpen())
+	{
+		const auto* racer = level->GetMainPlayerCount() > 0
+		                        ? dynamic_cast<const CFlyWorm*>(level->GetMainPlayer(0))
+		                        : nullptr;
+		if ((racer && racer->IsRaceOver()) || level->IsHintDialogOpen())
 			state = InGameMediaPlayer::STATE_HIDDEN;
+	}
 	m_exitMusicState = state;
 	if (player)
 		player->SwitchState(state);

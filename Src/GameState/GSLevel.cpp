@@ -277,7 +277,7 @@ bool GSLevel::RunLoadingStep(int step)
 	case 10:
 		for (std::size_t i = 0; i < m_world.GetMainPlayers().size(); ++i)
 		{
-			m_world.GetMainPlayers()[i]->m_nMainPlayerID = int(i);
+			m_world.GetMainPlayers()[i]->SetPlayerIndex(int(i));
 			m_world.GetMainPlayers()[i]->SetLocalPlayer(true);
 		}
 		return LoadBackground();
@@ -862,7 +862,7 @@ void GSLevel::ResetLevelNow()
 		{
 			hero->SetLives(hero->GetLives() - 1);
 			ActivateActor(hero, true);
-			CSaveState::LoadCheckPoint(hero->m_nMainPlayerID);
+			CSaveState::LoadCheckPoint(hero->GetPlayerIndex());
 		}
 	}
 	if (!m_resetKeepsProgress)

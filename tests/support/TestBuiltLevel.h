@@ -57,6 +57,8 @@ struct TestLevelEntry
 	// The level's foreground animations: Lua table entries as the level table
 	// writes them ("{ ground_type = 0, ... }, ..."); none when empty.
 	std::string foregrounds;
+	// The hero's images the level loads ("*" all).
+	std::string baxTextures = "*";
 };
 
 inline TestLevelEntry LevelEntry(const std::string& name, bool ready = true, int type = LEVEL_TYPE_NORMAL)
@@ -90,7 +92,8 @@ inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)
 		     "', menu_animID=0, ready=" + (e.ready ? "true" : "false") + ", ltype=" + std::to_string(e.type) +
 		     ", phy_map='" + f + ".phy', trigger='" + f + "_triggers.xml', actor='" + f +
 		     "_actors.bin', bg='" + f + ".bg', bonus='" + f +
-		     "_bonus.xml', far_bg='', far_bg_type=0, far_bg_anim='', bax_textures='*', camera_offset_y=0, "
+		     "_bonus.xml', far_bg='', far_bg_type=0, far_bg_anim='', bax_textures='" + e.baxTextures +
+		     "', camera_offset_y=0, "
 		     "worm_jump_modifier_x=0, bg_sound='m_test', sound_file='', rightFringe=2000, bottomFringe=1000, "
 		     "pass_time_threshold=60000, settings={easy={hurt_box_damage_reduce_percent=0}, "
 		     "normal={hurt_box_damage_reduce_percent=0}, hard={hurt_box_damage_reduce_percent=0}, "

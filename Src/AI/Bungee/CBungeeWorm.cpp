@@ -52,7 +52,7 @@ bool CBungeeWorm::Init()
 bool CBungeeWorm::Init(const short* record)
 {
 	ReadParams(record);
-	m_nMainPlayerID = record[8] == -1 ? 0 : record[8];
+	SetPlayerIndex(record[8] == -1 ? 0 : record[8]);
 	if (!m_pIndicator)
 		m_pIndicator = std::make_unique<CWormIndicator>();
 	m_pIndicator->Load();
@@ -104,7 +104,7 @@ void CBungeeWorm::Activate()
 	CActor::Activate();
 	for (int i = 0; i < HeroCount(); ++i)
 		if (IActorLevel::GetCurrent()->GetMainHero(i) == this)
-			m_nMainPlayerID = i;
+			SetPlayerIndex(i);
 	ChangeState(CWormStateBungee::GetSingletonPtr());
 }
 
@@ -195,8 +195,8 @@ void CBungeeWorm::UpdateIndicator(float dt)
 	if (!level || !level->GetLevelCamera() || !m_pIndicator)
 		return;
 	Camera& camera = *level->GetLevelCamera();
-	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(), m_nMainPlayerID,
-	                     dt);
+	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(),
+	                     GetPlayerIndex(), dt);
 }
 
 void CBungeeWorm::Update()

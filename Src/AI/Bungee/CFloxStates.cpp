@@ -310,7 +310,7 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			if (Later() && HeroCount() == 2)
 			{
 				const CBungeeWorm* worm = flox->Target();
-				flox->m_pTarget = Hero(worm && worm->m_nMainPlayerID == 0 ? 1 : 0);
+				flox->m_pTarget = Hero(worm && worm->GetPlayerIndex() == 0 ? 1 : 0);
 				flox->CheckHero();
 			}
 		}

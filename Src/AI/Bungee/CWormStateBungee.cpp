@@ -273,7 +273,7 @@ void CWormStateBungee::Enter(CStateMachine* machine)
 	hero->SetAnimation(FlyAnim::falling, -1, true);
 	hero->m_A.set(0.f, kRopeGravity);
 	hero->m_V.set(0.f, 0.f);
-	hero->SetPosition(hero->m_nMainPlayerID == 1 ? 500.f : 800.f, 350.f, 0.f);
+	hero->SetPosition(hero->GetPlayerIndex() == 1 ? 500.f : 800.f, 350.f, 0.f);
 }
 
 void CWormStateBungee::Update(CStateMachine* machine)
@@ -405,7 +405,7 @@ void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 void CWormStateBungee::ChaseCamera(CStateMachine* machine)
 {
 	CBungeeWorm* hero = ActorCast<CBungeeWorm>(machine);
-	if (HeroCount() != 2 || hero->m_nMainPlayerID == 0)
+	if (HeroCount() != 2 || hero->GetPlayerIndex() == 0)
 		return;
 	const CBungeeWorm* first = Hero(0);
 	IActorLevel* level = IActorLevel::GetCurrent();

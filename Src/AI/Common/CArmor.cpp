@@ -94,7 +94,7 @@ bool CArmor::PutOnArmor()
 
 bool CArmor::ShouldNotify(CWorm* hero)
 {
-	if (!hero || !hero->m_bBare)
+	if (!hero || !hero->IsBare())
 		return false;
 	const float vy = hero->GetV().Y;
 	return !std::isnan(vy) && vy > 0.f &&

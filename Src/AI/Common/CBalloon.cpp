@@ -57,6 +57,7 @@ void CBalloon::Update(float ms)
 	m_fFrameMs = ms;
 	GetSprite().Update(ms);
 	CStateMachine::Update();
+	m_messages.CleanMsgPool();
 }
 
 bool CBalloon::IsCollisionWithHero(CActor* hero)

@@ -1,10 +1,12 @@
 #pragma once
 // The balloon, a floating pink organ (class 32): circles its placed point
 // and hurts every hero it touches. A whip or gun hit drops it to burst on the
-// ground; any other hit bursts it where it floats. It is shown through a
-// sprite of its own; its states are in CBalloonStates.
+// ground; any other hit bursts it where it floats. The big rat's attack
+// message hits the rat's rider as well. It is shown through a sprite of its
+// own; its states are in CBalloonStates.
 #include "AI/Common/CBalloonTuning.h"
 #include "AI/Framework/CLevelActor.h"
+#include "AI/Framework/MessagePool.h"
 
 class CBalloon final : public CLevelActor
 {
@@ -32,6 +34,8 @@ public:
 	bool CheckActivate(const zov::core::rect<float>& view) override { return CheckActivateShown(view); }
 	bool CheckInActivate(const zov::core::rect<float>& view) override;
 	void RefreshLua() override;
+	// Kept for one update of the balloon.
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override { m_messages.ReceiveMsg(msg); }
 
 	// The hero's sprite is shown and the two boxes overlap.
 	bool IsCollisionWithHero(CActor* hero);
@@ -53,4 +57,5 @@ private:
 	float m_fRotateAngle = 0.f;
 	float m_fFrameMs = 0.f;
 	CBalloonTuning m_Tuning;
+	CMessagePool m_messages;
 };

@@ -19,6 +19,13 @@ CBalloon* Balloon(CStateMachine* machine)
 }
 
 constexpr int kEnemyGeneralAttack = 2;
+// The big rat's message that its rider meets the balloon.
+constexpr int kRatRiderHit = 0x4000;
+
+void Hit(CBalloon* b, CActor* target)
+{
+	target->AddAttacker(b, CWeaponInfo::GetDamage(kEnemyGeneralAttack, target), kEnemyGeneralAttack);
+}
 } // namespace
 
 CBalloonFloating::CBalloonFloating()
@@ -53,7 +60,10 @@ void CBalloonFloating::Update(CStateMachine* machine)
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			if (CWorm* hero = level->GetMainWorm(i); hero && b->IsCollisionWithHero(hero))
-				hero->AddAttacker(b, CWeaponInfo::GetDamage(kEnemyGeneralAttack, hero), kEnemyGeneralAttack);
+				Hit(b, hero);
+	if (const RQ_MESSAGE_PACK* rat = b->m_messages.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, kRatRiderHit))
+		if (CActor* rider = static_cast<CActor*>(rat->pSender)->m_pLinkActor)
+			Hit(b, rider);
 }
 
 CState* CBalloonFloating::ChangeState2Dead(CStateMachine* machine)

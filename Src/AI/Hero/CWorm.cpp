@@ -10,8 +10,10 @@
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateSquat.h"
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
+#include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormContact.h"
@@ -21,6 +23,7 @@
 #include "BaxAllAnim.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
+#include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
@@ -30,6 +33,7 @@
 #include "Game/Save/CSaveState.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
+#include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
 
@@ -87,7 +91,7 @@ bool CWorm::Init(const short* record)
 {
 	ReadParams(record);
 	m_nPlayerID = record[5] & 0xF;
-	m_nMainPlayerID = record[8] == -1 ? 0 : record[8];
+	SetPlayerIndex(record[8] == -1 ? 0 : record[8]);
 	m_bStartBare = record[22] > 0;
 	m_nStartAnimID = BaxAllAnim::wait;
 	m_nStartFrameID = 0;
@@ -105,7 +109,15 @@ bool CWorm::Init(const short* record)
 
 bool CWorm::LoadRes()
 {
-	if (!Load(kBodyBank, true))
+	// Only the hero's images the level names are loaded: a name stands for the
+	// images whose file name holds it, "*" for all.
+	std::vector<std::string> images;
+	for (const std::string& name : CCurrentLevel::m_curLevelBaxTexturesNames)
+		images.push_back(name.find('*') == std::string::npos ? "*" + name + "*" : name);
+	if (images.empty())
+		images.emplace_back("*");
+	if (!Load(kBodyBank, false) ||
+	    !CelbankManager::GetSingletonPtr()->LoadSpriteImage(GetCelbankPtr(), images))
 		return false;
 	SetAnimation(BaxAllAnim::wait, -1, true);
 	InitActorColBox();
@@ -126,7 +138,7 @@ bool CWorm::LoadRes()
 void CWorm::Activate()
 {
 	CActor::Activate();
-	m_WeaponInfo.Reset();
+	Weapons().Reset();
 	m_bVulnerable = m_bCollisionEnabled = true;
 	m_fShootTime = 0.f;
 	m_nHurtPending = 0;
@@ -181,8 +193,11 @@ void CWorm::Update()
 	if (!m_bActive)
 		return;
 	m_frameMs = static_cast<float>(GetFrameTime());
-	m_WeaponInfo.Refill(static_cast<unsigned>(m_frameMs));
+	Weapons().Refill(static_cast<unsigned>(m_frameMs));
 	UpdateDamage(m_frameMs);
+	// The development switch: out of hit points, he has them all back.
+	if (g_bUnlimitHP && m_nHP < 1)
+		SetHP(static_cast<int>(m_Tuning.maxHpMultiple) * 100);
 	m_vFrameStartPos = GetWorldPos();
 	// Slide-down ground touched this frame, or still under the feet box.
 	const bool slideDown = (m_nContactFlags & CWormContact::kSlideDown) != 0;
@@ -191,6 +206,7 @@ void CWorm::Update()
 		m_fSlideTime = 0.f;
 	m_shootFire.Update(m_frameMs);
 	CActor::Update();
+	ForgetDecision();
 	SetFace2(m_bFace2Right);
 	m_bCarriedLastFrame = m_bCarriedThisFrame;
 	m_bCarriedThisFrame = false;
@@ -233,11 +249,11 @@ void CWorm::AdjustInCamera(float ms)
 		{
 			drag = true;
 			// A partner's fresh rebirth point is the safer place.
-			const int stored = CSaveState::GetRebirthPointTime(m_nMainPlayerID);
+			const int stored = CSaveState::GetRebirthPointTime(GetPlayerIndex());
 			const int now = m_pTimer ? static_cast<int>(m_pTimer->GetCurrentTime()) : 0;
 			if (stored > 0 && now - stored < kFreshRebirthPointMs)
 			{
-				const zov::core::vector2df p = CSaveState::GetRebirthPoint(m_nMainPlayerID);
+				const zov::core::vector2df p = CSaveState::GetRebirthPoint(GetPlayerIndex());
 				x = p.X;
 				y = p.Y;
 			}
@@ -330,8 +346,8 @@ void CWorm::UpdateEffects(float ms)
 	if (!level || !level->GetLevelCamera())
 		return;
 	Camera& camera = *level->GetLevelCamera();
-	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(), m_nMainPlayerID,
-	                     ms);
+	m_pIndicator->Update({m_fPosX, m_fPosY}, camera.IsInCamera(this), camera.GetCameraRect(),
+	                     GetPlayerIndex(), ms);
 }
 
 void CWorm::StartShootFire()
@@ -475,7 +491,12 @@ void CWorm::Rebirth()
 
 void CWorm::RefillGunFromPickup()
 {
-	m_WeaponInfo.SetRefilling(true, true);
+	Weapons().SetRefilling(true, true);
+}
+
+void CWorm::AfterLook(TransitionCheck check)
+{
+	CWormStaticFunc::AfterLook(this, check);
 }
 
 bool CWorm::IsDead()
@@ -494,6 +515,11 @@ bool CWorm::IsFlyAway() const
 bool CWorm::IsHanging() const
 {
 	return m_pCurrentState == CWormStateHang::GetSingletonPtr();
+}
+
+bool CWorm::IsInHurtState() const
+{
+	return m_pCurrentState == CWormStateHurt::GetSingletonPtr();
 }
 
 bool CWorm::IsWhipping() const
@@ -573,6 +599,8 @@ MAINPLAYER_REBIRTH_POINT* CWorm::CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT
 			offset = 1.f;
 		else if (m_bHanging && !onPulley && std::abs(m_V.Y) < 0.01f)
 			offset = kHangRebirthOffset;
+		else if (m_pCurrentState == CWormStateStandOnVehicle::GetSingletonPtr())
+			offset = 1.f;
 		else
 			return nullptr;
 	}
@@ -650,7 +678,7 @@ void CWorm::AttackTravel(CWormState* state, int count, int mode)
 		return;
 	const CWeaponInfo::HitInfo_st* nearest = nullptr;
 	float best = 0.f;
-	for (const CWeaponInfo::HitInfo_st& hit : m_WeaponInfo.m_HitList)
+	for (const CWeaponInfo::HitInfo_st& hit : Weapons().m_HitList)
 	{
 		const float d = (hit.target->GetWorldPos() - GetWorldPos()).getLengthSQ();
 		if (!nearest || d < best)
@@ -661,7 +689,7 @@ void CWorm::AttackTravel(CWormState* state, int count, int mode)
 	}
 	if (nearest)
 		state->DoAttacked(this, nearest->target, count, WP_SHOOT);
-	m_WeaponInfo.ClearHitList();
+	Weapons().ClearHitList();
 }
 
 bool CWorm::AutoAiming(const int* anims, float range, int mode, int& index, bool& faceRight,

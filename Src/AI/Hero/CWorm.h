@@ -22,7 +22,43 @@ class BulletShell;
 
 class CWorm final : public CWormBase, public IPickupTaker
 {
+	// His states and the helpers they share act on his data.
 	friend class CWormContact;
+	friend class CWormAir;
+	friend class CWormGround;
+	friend class CWormHand;
+	friend class CWormSlide;
+	friend class CWormRollUp;
+	friend class CWormSpringJump;
+	friend class CWormStaticFunc;
+	friend class CWormStateInit;
+	friend class CWormStateWait;
+	friend class CWormStateRun;
+	friend class CWormStateJump;
+	friend class CWormStateJumpAttack;
+	friend class CWormStateSquat;
+	friend class CWormStateWhip;
+	friend class CWormStateShoot;
+	friend class CWormStateHurt;
+	friend class CWormStateBindHurt;
+	friend class CWormStateDead;
+	friend class CWormStateExit;
+	friend class CWormStateHang;
+	friend class CWormStateClimb;
+	friend class CWormStateSwing;
+	friend class CWormStateTransfer;
+	friend class CWormStateSpin;
+	friend class CWormStateSlide;
+	friend class CWormStateStandOnVehicle;
+	friend class CWormStateBlown;
+	friend class CWormStateBlownShoot;
+	friend class CWormStateBlownWhip;
+	friend class CBaxFallStaticFunc;
+	friend class CBaxFallStateFly;
+	friend class CBaxFallStateShoot;
+	friend class CBaxFallStateWhip;
+	// Tests reach his data through one peer.
+	friend class CWormTestPeer;
 
 public:
 	static constexpr int kStartLives = 9;
@@ -80,13 +116,13 @@ public:
 	void CleanAttackerInfo() override {}
 	bool HasAttacker() override;
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	void AfterLook(TransitionCheck check) override;
 	MAINPLAYER_REBIRTH_POINT* CreateRebirthPointData(MAINPLAYER_REBIRTH_POINT* point, bool force) override;
 
 	// Told by his class as well as his tag: test stand-ins carry the tag too.
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_WORM, true};
 
 	bool IsActive() const { return m_bActive; }
-	int GetPlayerIndex() const { return m_nMainPlayerID; }
 
 	// Damage to take over the next frames (replaces what is pending); a sound
 	// name plays once, "randomHurtSnd" one of the four cries.
@@ -111,6 +147,10 @@ public:
 	// Out of the suit: the on-screen pad shows its bare buttons.
 	void SetBareState(bool bare);
 	bool IsBare() const { return m_bBare; }
+	// Where his gun points in the running burst.
+	const zov::core::vector2df& GetShootDir() const { return m_vShootDir; }
+	// Shots of the running burst so far.
+	int GetShotsFired() const { return m_nShotsFired; }
 	// Milliseconds of the frame being updated.
 	float GetFrameMs() const { return m_frameMs; }
 
@@ -187,6 +227,8 @@ public:
 	bool IsFlyAway() const;
 	// Hanging by his hands from a ledge or bar.
 	bool IsHanging() const;
+	// Playing out a hit in his hurt state.
+	bool IsInHurtState() const;
 	// Hanging, or a hit taken that he has not played out yet.
 	bool IsHurtOrHanging() const { return IsHanging() || GetHurtPending() > 0; }
 	// Lashing his whip.
@@ -209,14 +251,16 @@ public:
 	CTrigger* GetTrigger(int index, int tag);
 	// Facing right: x lies right of him; facing left: left of him.
 	bool IsFaceToThis(float x, float y) const;
+	// The hand, above the position, rides slope lines.
+	zov::core::vector2df GetKeyPoint(int lineType) override;
+	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
+
+private:
 	// The climb-up, swing or transfer trigger being used.
 	CTrigger* m_pSwingTrigger = nullptr;
 	// The line ground may lock him to a hand line again.
 	bool m_bCanLockToLine = true;
 	int m_nHandLineKind = 0;
-	// The hand, above the position, rides slope lines.
-	zov::core::vector2df GetKeyPoint(int lineType) override;
-	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
 
 	int m_nPlayerID = 0;
 	bool m_bWhipQueued = false;
@@ -270,7 +314,6 @@ public:
 	// Velocity at the end of his previous update.
 	zov::core::vector2df m_vLastVelocity;
 
-private:
 	void UpdateDamage(float ms);
 	void UpdateEffects(float ms);
 	// Drags him back to the view's side he left, or after 3 s above or below it.

@@ -6,6 +6,11 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 
+bool CWormSpringJump::IsThrown(CWorm* hero)
+{
+	return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_CHUNK, RQ_MESSAGE_KIND_SPRING) != nullptr;
+}
+
 bool CWormSpringJump::Launch(CWorm* hero)
 {
 	const RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_CHUNK, RQ_MESSAGE_KIND_SPRING);

@@ -6,6 +6,8 @@ class CWorm;
 class CWormSpringJump
 {
 public:
+	// A spring's throw reached him this frame.
+	static bool IsThrown(CWorm* hero);
 	// Launches the hero when a spring threw him this frame; false otherwise.
 	static bool Launch(CWorm* hero);
 };

@@ -220,7 +220,7 @@ void CBaxFallStateShoot::Enter(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CBaxFallStateShoot::Update(CStateMachine* machine)
@@ -229,7 +229,7 @@ void CBaxFallStateShoot::Update(CStateMachine* machine)
 	CBaxFallStaticFunc::UpdatePosition(hero);
 	CBaxFallStaticFunc::UpdateAnimation(hero);
 	const KeySnapshot* keys = hero->Keys();
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	const int anim = hero->m_nAnim;
 	Vec dir;
 	bool burst = false;
@@ -301,7 +301,7 @@ void CBaxFallStateWhip::Enter(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
 	hero->SetAnimation(BaxAllAnim::air_whip_start, 1, true);
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CBaxFallStateWhip::Exit(CStateMachine* machine)

@@ -117,9 +117,31 @@ void CWormStateBindHurt::Enter(CStateMachine* machine)
 	}
 }
 
+const RQ_MESSAGE_PACK* CWormStateBindHurt::Release(CWorm* hero)
+{
+	CActor* grabber = hero->m_pLinkActor;
+	switch (TagOf(grabber))
+	{
+	case RQ_MESSAGE_TAG_UFO:
+		return MessageFrom(hero, RQ_MESSAGE_TAG_UFO, kThrow, grabber);
+	case RQ_MESSAGE_TAG_USB_SNAKE:
+		return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeRelease);
+	case RQ_MESSAGE_TAG_GRANNY_BUNDLE:
+		return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleRelease);
+	default:
+		return nullptr;
+	}
+}
+
 void CWormStateBindHurt::Exit(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
+	// Let go by his grabber: the throw's or the squeeze's damage (the bundle
+	// may let him go unhurt).
+	if (hero->DecidedBy() == CheckChange2Wait)
+		if (const RQ_MESSAGE_PACK* release = Release(hero))
+			if (release->nParam1 != 0 || TagOf(hero->m_pLinkActor) != RQ_MESSAGE_TAG_GRANNY_BUNDLE)
+				hero->SetHurt(release->nParam1, kHurtSound);
 	hero->m_bVisible = true;
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
 	hero->SetA(0.f, hero->Tuning().g);
@@ -204,40 +226,12 @@ CState* CWormStateBindHurt::CheckChange2Wait(CStateMachine* machine)
 	if (!grabber)
 		return hero->m_nAnim == kAnimThrown && !hero->HasEnded() ? nullptr : wait;
 	CMessagePool& pool = hero->GetMessages();
-	switch (TagOf(grabber))
-	{
-	case RQ_MESSAGE_TAG_UFO:
-		if (const RQ_MESSAGE_PACK* release = MessageFrom(hero, RQ_MESSAGE_TAG_UFO, kThrow, grabber))
-		{
-			hero->SetHurt(release->nParam1, kHurtSound);
-			return wait;
-		}
-		if (pool.GetMsg(0, RQ_MESSAGE_TAG_UFO, kThrow))
-			return nullptr;
-		break;
-	case RQ_MESSAGE_TAG_BITER:
-		if (pool.GetMsg(0, RQ_MESSAGE_TAG_BITER, kBiterRelease))
-			return wait;
-		break;
-	case RQ_MESSAGE_TAG_USB_SNAKE:
-		if (const RQ_MESSAGE_PACK* release = pool.GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeRelease))
-		{
-			hero->SetHurt(release->nParam1, kHurtSound);
-			return wait;
-		}
-		break;
-	case RQ_MESSAGE_TAG_GRANNY_BUNDLE:
-		if (const RQ_MESSAGE_PACK* release = pool.GetMsg(0, RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleRelease))
-		{
-			hero->m_pLinkActor = nullptr;
-			if (release->nParam1 != 0)
-				hero->SetHurt(release->nParam1, kHurtSound);
-			return wait;
-		}
-		break;
-	default:
-		break;
-	}
+	if (Release(hero))
+		return wait;
+	if (TagOf(grabber) == RQ_MESSAGE_TAG_UFO && pool.GetMsg(0, RQ_MESSAGE_TAG_UFO, kThrow))
+		return nullptr;
+	if (TagOf(grabber) == RQ_MESSAGE_TAG_BITER && pool.GetMsg(0, RQ_MESSAGE_TAG_BITER, kBiterRelease))
+		return wait;
 	// A grabber that died holding him lets him go: no hero stays bound.
 	return grabber->IsDead() || grabber->m_bFinished ? wait : nullptr;
 }

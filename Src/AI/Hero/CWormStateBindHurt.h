@@ -7,6 +7,7 @@
 #include "AI/Hero/WormState.h"
 
 class CWorm;
+struct RQ_MESSAGE_PACK;
 
 class CWormStateBindHurt : public CWormState, public NoParamSingleton<CWormStateBindHurt>
 {
@@ -22,6 +23,8 @@ public:
 	static CState* CheckChange2Wait(CStateMachine* machine);
 
 private:
+	// The let-go message of his grabber's kind that reached him, or null.
+	static const RQ_MESSAGE_PACK* Release(CWorm* hero);
 	// Punched or thrown away in the grabber's facing; it holds him no more.
 	static void Throw(CWorm* hero, bool right);
 	// Flies by his speed and acceleration (thrown, or hanging in the bundle).

@@ -21,9 +21,6 @@ namespace
 {
 using Vec = zov::core::vector2df;
 
-// Falling (the jump state's pose on entry).
-constexpr int kFlagFalling = 1;
-
 using WormAimTables::InTable;
 using WormAimTables::kShootBigHang;
 using WormAimTables::kShootHang;
@@ -156,29 +153,19 @@ CState* CWormStateBlown::IsRunBlown(CStateMachine* machine)
 
 CState* CWormStateBlown::IsBlownToJump(CStateMachine* machine)
 {
-	CWorm* hero = ActorCast<CWorm>(machine);
-	if (GetFan(hero))
-		return nullptr;
-	hero->SetFlag(kFlagFalling);
-	return CWormStateJump::GetSingletonPtr();
+	return GetFan(ActorCast<CWorm>(machine)) ? nullptr : CWormStateJump::GetSingletonPtr();
 }
 
-bool CWormStateBlown::WantsToShoot(CWorm* hero)
+bool CWormStateBlown::WantsToShoot(const CWorm* hero)
 {
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return false;
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	const CWeaponInfo& weapons = hero->Weapons();
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
 		return keys->WasKeyPressed(GAME_KEY_SHOOT);
-	if (weapons.m_bHoldFire)
-	{
-		// After the last big shot one press only lifts the hold.
-		if (keys->WasKeyPressed(GAME_KEY_SHOOT))
-			weapons.m_bHoldFire = false;
-		return false;
-	}
-	return keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1;
+	// After the last big shot a press only lifts the hold (the hero's look step).
+	return !weapons.m_bHoldFire && keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1;
 }
 
 CState* CWormStateBlown::IsShoot(CStateMachine* machine)
@@ -209,7 +196,7 @@ void CWormStateBlownShoot::Enter(CStateMachine* machine)
 	CWormStateBlown::StartBlownByFan(hero);
 	hero->m_fShootTime = 0.f;
 	hero->m_nShotsFired = 0;
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CWormStateBlownShoot::Exit(CStateMachine* machine)
@@ -219,7 +206,7 @@ void CWormStateBlownShoot::Exit(CStateMachine* machine)
 
 void CWormStateBlownShoot::FireBigShot(CWorm* hero)
 {
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	weapons.m_nAmmo[WP_PLASMA] = std::max(weapons.m_nAmmo[WP_PLASMA] - 1, 0);
 	if (weapons.m_nAmmo[WP_PLASMA] == 0)
 		weapons.m_bHoldFire = true;
@@ -239,7 +226,7 @@ void CWormStateBlownShoot::FireBurst(CWorm* hero, CWormState* state, const Vec& 
 		const float length = sum.getLength();
 		hero->m_vShootDir = length > 0.f ? sum * (1.f / length) : dir;
 	}
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	hero->m_fShootTime += hero->GetFrameMs();
 	const int due =
 	    static_cast<int>(hero->m_fShootTime / hero->Tuning().burstShotInterval) - hero->m_nShotsFired;
@@ -259,7 +246,7 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	Vec dir;
 	bool burst = false;
 	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
@@ -320,7 +307,7 @@ void CWormStateBlownWhip::Enter(CStateMachine* machine)
 		hero->m_bWhipQueued = false;
 		hero->SetAnimation(BaxAllAnim::air_whip_start, 1, true);
 	}
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CWormStateBlownWhip::Exit(CStateMachine* machine)
@@ -373,7 +360,7 @@ bool CWormStateBlownWhip::RunStrikes(CWorm* hero)
 		hero->SetAnimation(BaxAllAnim::air_whip_fall, 1, true);
 	if (strike)
 	{
-		hero->m_WeaponInfo.ClearHitList();
+		hero->Weapons().ClearHitList();
 		hero->SetAnimation(BaxAllAnim::air_whip, 1, true);
 	}
 	return strike;
@@ -396,11 +383,8 @@ void CWormStateBlownWhip::CheckAttacked(CActor* hero, CAttackable* target, int, 
 
 CState* CWormStateBlownWhip::IsBlownToJump(CStateMachine* machine)
 {
-	CWorm* hero = ActorCast<CWorm>(machine);
-	if (CWormStateBlown::GetFan(hero))
-		return nullptr;
-	hero->SetFlag(kFlagFalling);
-	return CWormStateJumpAttack::GetSingletonPtr();
+	return CWormStateBlown::GetFan(ActorCast<CWorm>(machine)) ? nullptr
+	                                                          : CWormStateJumpAttack::GetSingletonPtr();
 }
 
 CState* CWormStateBlownWhip::IsBlown(CStateMachine* machine)

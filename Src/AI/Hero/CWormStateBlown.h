@@ -38,8 +38,8 @@ public:
 	static CState* IsShoot(CStateMachine* machine);
 	static CState* IsWhip(CStateMachine* machine);
 	// The plasma gun on a press, the gun while shoot is held and ammunition
-	// lasts; a press after the last big shot only lifts the hold.
-	static bool WantsToShoot(CWorm* hero);
+	// lasts; none while the hold after the last big shot stands.
+	static bool WantsToShoot(const CWorm* hero);
 };
 
 class CWormStateBlownShoot : public CWormState, public NoParamSingleton<CWormStateBlownShoot>

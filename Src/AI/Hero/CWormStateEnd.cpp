@@ -174,6 +174,9 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 void CWormStateHurt::Exit(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
+	// A peck played out: the next peck times anew.
+	if (hero->m_bHurtPose && hero->DecidedBy() == CheckChange2Wait)
+		hero->m_nPeckTime = 0;
 	hero->m_bVulnerable = true;
 	if (hero->m_bInvincibleAfterHurt && hero->m_fInvincibleTime <= 0.f)
 		hero->SetInvincible(hero->Tuning().invincibleTime);
@@ -263,10 +266,8 @@ CState* CWormStateHurt::CheckChange2Wait(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_bHurtPose)
 	{
-		if (static_cast<float>(hero->m_nPeckTime) < s_fRavenPeckTime)
-			return nullptr;
-		hero->m_nPeckTime = 0;
-		return CWormStateWait::GetSingletonPtr();
+		return static_cast<float>(hero->m_nPeckTime) < s_fRavenPeckTime ? nullptr
+		                                                                : CWormStateWait::GetSingletonPtr();
 	}
 	return hero->m_bVisible && (hero->HasEnded() || hero->m_nAnim < 0) ? CWormStateWait::GetSingletonPtr()
 	                                                                   : nullptr;

@@ -174,11 +174,7 @@ CState* CWormStateHang::IsFallWhenHand(CStateMachine* machine)
 		const bool bitten = onLine && hero->m_nAnim == BaxAllAnim::a73;
 		falls = !bitten && ((keys && keys->WasKeyPressed(GAME_KEY_JUMP)) || !onLine);
 	}
-	if (!falls)
-		return nullptr;
-	hero->SetFlag(CWorm::kFlagFalling);
-	hero->m_bHighJump = false;
-	return CWormStateJump::GetSingletonPtr();
+	return falls ? CWormStateJump::GetSingletonPtr() : nullptr;
 }
 
 // ---- Climbing a ledge --------------------------------------------------------
@@ -336,10 +332,9 @@ CState* CWormStateSwing::IsClimbUp(CStateMachine* machine)
 CState* CWormStateSwing::IsSwingEnd(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
-	if (hero->m_nAnim != BaxAllAnim::swing_release || !hero->HasEnded())
-		return nullptr;
-	hero->SetFlag(CWorm::kFlagFalling);
-	return CWormStateJumpAttack::GetSingletonPtr();
+	return hero->m_nAnim == BaxAllAnim::swing_release && hero->HasEnded()
+	           ? CWormStateJumpAttack::GetSingletonPtr()
+	           : nullptr;
 }
 
 // ---- Teleporting -------------------------------------------------------------
@@ -353,6 +348,9 @@ bool CWormStateTransfer::Init()
 void CWormStateTransfer::Enter(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
+	// Started at a stored start position: he falls under gravity alone.
+	if (hero->DecidedBy() == InitToTransfer)
+		hero->SetA(0.f, hero->Tuning().g);
 	hero->m_bVulnerable = false;
 	hero->SetV(0.f, 0.f);
 	if (hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
@@ -412,11 +410,7 @@ CState* CWormStateTransfer::IsTransfer(CStateMachine* machine)
 
 CState* CWormStateTransfer::InitToTransfer(CStateMachine* machine)
 {
-	CWorm* hero = HeldHero(machine);
-	if (!hero->IsFlagSet(WORM_FLAG_START_AT_TRANSFER))
-		return nullptr;
-	hero->SetA(0.f, hero->Tuning().g);
-	return GetSingletonPtr();
+	return HeldHero(machine)->IsFlagSet(WORM_FLAG_START_AT_TRANSFER) ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateTransfer::ChangeToWait(CStateMachine* machine)

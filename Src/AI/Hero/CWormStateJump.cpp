@@ -1,10 +1,16 @@
 #include "AI/Hero/CWormStateJump.h"
 
+#include "AI/Effects/CEffect.h"
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormRollUp.h"
 #include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateBlown.h"
+#include "AI/Hero/CWormStateEnd.h"
+#include "AI/Hero/CWormStateHeld.h"
+#include "AI/Hero/CWormStateSlide.h"
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
@@ -15,6 +21,7 @@
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "SoundIds.h"
 
 #include <cmath>
 
@@ -24,9 +31,52 @@ bool CWormStateJump::Init()
 	return true;
 }
 
+void CWormStateJump::TakeOff(CWorm* hero)
+{
+	using F = CWormStaticFunc;
+	const TransitionCheck by = hero->DecidedBy();
+	if (by == F::IsJump)
+	{
+		switch (F::TakeOffOf(hero))
+		{
+		case F::TakeOff::Key:
+			break;
+		case F::TakeOff::Spring:
+			CWormSpringJump::Launch(hero);
+			break;
+		default:
+			// A tyre threw him up.
+			hero->SetFlag(CWorm::kFlagBounce);
+			if (IActorLevel* level = IActorLevel::GetCurrent())
+				level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
+			hero->PlayLevelSound(SoundId::BOINK);
+			return;
+		}
+		hero->SetFlag(CWorm::kFlagJump);
+	}
+	else if (by == F::IsJumpWhenHand)
+		hero->SetFlag(CWorm::kFlagJump);
+	else if (by == F::IsFall || by == CWormStateHurt::CheckChange2Fall ||
+	         by == CWormStateHang::IsFallWhenHand)
+	{
+		hero->m_bHighJump = false;
+		hero->SetFlag(CWorm::kFlagFalling);
+	}
+	else if (by == CWormStateStandOnVehicle::IsLeaveVehicle)
+	{
+		// The puppy drops him behind itself.
+		hero->SetFlag(CWorm::kFlagFalling);
+		hero->GetV().X = -200.f;
+	}
+	else if (by == CWormStateBlown::IsBlownToJump || by == CWormStateSlide::IsFall ||
+	         by == CWormStateJumpAttack::IsFall)
+		hero->SetFlag(CWorm::kFlagFalling);
+}
+
 void CWormStateJump::Enter(CStateMachine* machine)
 {
 	auto* hero = ActorCast<CWorm>(machine);
+	TakeOff(hero);
 	const KeySnapshot* keys = hero->Keys();
 	if (!keys)
 		return;
@@ -86,6 +136,8 @@ void CWormStateJump::Exit(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_pNextState == CWormStateJumpAttack::GetSingletonPtr())
 		return;
+	if (hero->DecidedBy() == CWormStaticFunc::IsLand)
+		CWormStaticFunc::LandingSmoke(hero);
 	hero->CleanAllFlag();
 	CWormAir::EndJumpSpeedLinearAdjust(hero);
 }

@@ -16,6 +16,9 @@ public:
 	void Exit(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 
+	// The take-off's own work, by the check that chose the jump: the flags
+	// of a jump, a fall or a tyre's bounce, a spring's launch.
+	static void TakeOff(CWorm* hero);
 	// The air control: releasing jump halves the rising speed once, the side
 	// keys steer at the running speed (on top of a speed carried from a swing).
 	static void SteerInTheAir(CWorm* hero);

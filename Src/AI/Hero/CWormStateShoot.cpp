@@ -84,9 +84,9 @@ bool IsBigShotFlying(const CWorm* hero)
 	return big && big->IsPlaying();
 }
 
-// Casings fly out of straight shots; straight up or down they leave
-// backwards.
-void EjectShell(CWorm* hero, const Vec& dir)
+} // namespace
+
+void CWormStateShoot::EjectShell(CWorm* hero, const Vec& dir)
 {
 	BulletShell* shells = hero->GetBulletShell();
 	if (!shells || hero->m_bHanging || (dir.X != 0.f && dir.Y != 0.f))
@@ -98,7 +98,6 @@ void EjectShell(CWorm* hero, const Vec& dir)
 	const Vec muzzle = hero->GetGunPoint();
 	shells->Play(muzzle.X, muzzle.Y, hero->m_fPosZ, out);
 }
-} // namespace
 
 bool CWormStateShoot::Init()
 {
@@ -113,7 +112,7 @@ void CWormStateShoot::Enter(CStateMachine* machine)
 	hero->m_nShotsFired = 0;
 	hero->SetV(0.f, 0.f);
 	hero->StartShootFire();
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CWormStateShoot::Exit(CStateMachine* machine)
@@ -134,7 +133,7 @@ void CWormStateShoot::Update(CStateMachine* machine)
 	if (!keys)
 		return;
 	CWormSlide::OnGroundFrame(hero, false, false);
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
+	CWeaponInfo& weapons = hero->Weapons();
 	if (!hero->m_bFastSlide && hero->IsCanStand() && !hero->m_bHanging)
 		hero->GetV().X = 0.f;
 	if (keys->IsKeyDown(GAME_KEY_LEFT))
@@ -249,7 +248,7 @@ CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
 	const int anim = hero->m_nAnim;
 	const bool ended = hero->HasEnded();
 	if ((IsBurstEnd(anim) && ended) || (IsBigShot(anim) && ended && !IsBigShotFlying(hero)) ||
-	    (hero->m_WeaponInfo.m_nAmmo[WP_PLASMA] >= 1 && !IsBigShot(anim)))
+	    (hero->Weapons().m_nAmmo[WP_PLASMA] >= 1 && !IsBigShot(anim)))
 	{
 		// A hanging hero goes back to his hang rather than dropping off it.
 		if (hero->m_bHanging)

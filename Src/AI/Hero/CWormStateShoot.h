@@ -6,6 +6,9 @@
 // nearest target its beam crosses, with the damage of all its shots.
 #include "AI/Framework/NoParamSingleton.h"
 #include "AI/Hero/WormState.h"
+#include "core/vector2d.h"
+
+class CWorm;
 
 class CWormStateShoot : public CWormState, public NoParamSingleton<CWormStateShoot>
 {
@@ -19,4 +22,9 @@ public:
 
 	// A burst's end or a big shot has played out: standing again.
 	static CState* IsWaitOrSlide(CStateMachine* machine);
+
+private:
+	// Casings fly out of straight shots; straight up or down they leave
+	// backwards.
+	static void EjectShell(CWorm* hero, const zov::core::vector2df& dir);
 };

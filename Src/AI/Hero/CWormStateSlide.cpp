@@ -23,9 +23,9 @@ bool Held(const KeySnapshot* keys, int key)
 	return keys && keys->IsKeyDown(key);
 }
 
-// A hit of the conveyor's falling stuff: pushed down for a while, and hurt
-// unless still invincible. From above its centre he bounces up off it.
-void TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
+} // namespace
+
+void CWormStateSlide::TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
 {
 	if (!hero->HasAttacker())
 		return;
@@ -49,7 +49,6 @@ void TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce)
 		hero->SetInvincible(cfg.invincibleTime);
 	}
 }
-} // namespace
 
 bool CWormStateSlide::Init()
 {
@@ -127,10 +126,8 @@ CState* CWormStateSlide::IsFall(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->IsContactKind(CWorm::kGroundSlide))
 		return nullptr;
-	if (hero->IsStandFlagSet())
-		return CWormStateWait::GetSingletonPtr();
-	hero->SetFlag(CWorm::kFlagFalling);
-	return CWormStateJump::GetSingletonPtr();
+	return hero->IsStandFlagSet() ? static_cast<CState*>(CWormStateWait::GetSingletonPtr())
+	                              : CWormStateJump::GetSingletonPtr();
 }
 
 CState* CWormStateSlide::IsShoot(CStateMachine* machine)

@@ -5,6 +5,9 @@
 #include "AI/Framework/NoParamSingleton.h"
 #include "AI/Hero/WormState.h"
 
+class CWorm;
+struct CWormTuning;
+
 class CWormStateSlide : public CWormState, public NoParamSingleton<CWormStateSlide>
 {
 public:
@@ -22,4 +25,9 @@ public:
 	static CState* IsShoot(CStateMachine* machine);
 	// Off the slide ground with no key held: landing.
 	static CState* IsFallWaitWhenSlide(CStateMachine* machine);
+
+private:
+	// A hit of the conveyor's falling stuff: pushed down for a while, and hurt
+	// unless still invincible. From above its centre he bounces up off it.
+	static void TakeStuffHit(CWorm* hero, const CWormTuning& cfg, bool bounce);
 };

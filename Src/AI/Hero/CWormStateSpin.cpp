@@ -44,6 +44,10 @@ CActor* CWormStateSpin::GetArmor(CActor*)
 void CWormStateSpin::Enter(CStateMachine* machine)
 {
 	CWorm* hero = SpinHero(machine);
+	// The fan that caught him is his hand target while he spins.
+	if (hero->DecidedBy() == IsWormSpin)
+		if (const RQ_MESSAGE_PACK* msg = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_FAN, -1))
+			hero->m_pLinkActor = static_cast<CActor*>(msg->pSender);
 	CActor* fan = hero->m_pLinkActor;
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = false;
 	if (!hero->IsBare())
@@ -92,12 +96,7 @@ void CWormStateSpin::Exit(CStateMachine* machine)
 
 CState* CWormStateSpin::IsWormSpin(CStateMachine* machine)
 {
-	CWorm* hero = SpinHero(machine);
-	const RQ_MESSAGE_PACK* fan = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_FAN, -1);
-	if (!fan)
-		return nullptr;
-	hero->m_pLinkActor = static_cast<CActor*>(fan->pSender);
-	return GetSingletonPtr();
+	return SpinHero(machine)->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_FAN, -1) ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateSpin::ChangeToWait(CStateMachine* machine)

@@ -10,11 +10,15 @@
 #include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/CWormStateSquat.h"
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
 
-std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
+namespace
 {
+std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
+{
+	using enum CWormStateTable::Row;
 	using F = CWormStaticFunc;
 	using H = CWormStateHang;
 	using C = CWormStateClimb;
@@ -24,6 +28,7 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 	using S = CWormStateSwing;
 	using P = CWormStateSpin;
 	using L = CWormStateSlide;
+	using V = CWormStateStandOnVehicle;
 	switch (row)
 	{
 	case Init:
@@ -33,12 +38,22 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		        F::IsSquat, F::IsFall,     B::IsBlown,     L::IsCanSlide, F::IsShoot,
 		        F::IsWhip,  F::IsRun,      F::IsExitLevel, P::IsWormSpin};
 	case Run:
-		return {F::IsDead,  T::IsTransfer, F::IsBindHurt,  F::IsHurt,    L::IsCanSlide,
-		        F::IsShoot, F::IsWhip,     F::IsJump,      C::IsClimbUp, F::IsStop,
-		        F::IsFall,  B::IsRunBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,      T::IsTransfer,
+		        F::IsBindHurt,  F::IsHurt,
+		        L::IsCanSlide,  F::IsShoot,
+		        F::IsWhip,      F::IsJump,
+		        C::IsClimbUp,   F::IsStop,
+		        F::IsFall,      B::IsRunBlown,
+		        F::IsExitLevel, V::IsCanStandOnVehicle,
+		        P::IsWormSpin};
 	case Jump:
-		return {F::IsDead,  C::IsClimbUp,  L::IsCanSlide, H::IsCanHang,    F::IsJumpAttack, F::IsLand,
-		        B::IsBlown, F::IsBindHurt, F::IsHurt,     F::IsPutOnArmor, P::IsWormSpin,   T::IsTransfer};
+		return {F::IsDead,       V::IsCanStandOnVehicle,
+		        C::IsClimbUp,    L::IsCanSlide,
+		        H::IsCanHang,    F::IsJumpAttack,
+		        F::IsLand,       B::IsBlown,
+		        F::IsBindHurt,   F::IsHurt,
+		        F::IsPutOnArmor, P::IsWormSpin,
+		        T::IsTransfer};
 	case Squat:
 		return {F::IsDead,    F::IsHurt, F::IsBindHurt, F::IsJump,  CWormStateSquat::IsWait,
 		        F::IsShoot,   F::IsWhip, F::IsFall,     B::IsBlown, F::IsExitLevel,
@@ -47,11 +62,17 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead,  F::IsBindHurt, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait,
 		        S::IsSwing, F::IsFall,     B::IsBlown, F::IsExitLevel, P::IsWormSpin};
 	case JumpAttack:
-		return {F::IsDead,         C::IsClimbUp,
-		        S::IsSwing,        H::IsCanHang,
-		        BF::AirWhipToFall, CWormStateJumpAttack::IsFall,
-		        F::IsLand,         CWormStateBlownWhip::IsAirWhipBlown,
-		        F::IsHurt,         T::IsTransfer};
+		return {F::IsDead,
+		        V::IsCanStandOnVehicle,
+		        C::IsClimbUp,
+		        S::IsSwing,
+		        H::IsCanHang,
+		        BF::AirWhipToFall,
+		        CWormStateJumpAttack::IsFall,
+		        F::IsLand,
+		        CWormStateBlownWhip::IsAirWhipBlown,
+		        F::IsHurt,
+		        T::IsTransfer};
 	case Shoot:
 		return {F::IsDead,
 		        F::IsBindHurt,
@@ -109,6 +130,22 @@ std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
 		return {F::IsDead, CBaxFallStateWhip::IsWait};
 	case Slide:
 		return {F::IsDead, L::IsFallWaitWhenSlide, L::IsFall, L::IsShoot, F::IsExitLevel};
+	case Vehicle:
+		return {F::IsDead, V::IsLeaveVehicle};
 	}
 	return {};
+}
+} // namespace
+
+std::vector<TransitionCheck> CWormStateTable::Checks(Row row)
+{
+	// The grabs stand one by one, so each looks in its turn.
+	std::vector<TransitionCheck> checks;
+	for (TransitionCheck check : Listed(row))
+		if (check == CWormStaticFunc::IsBindHurt)
+			checks.insert(checks.end(), CWormStaticFunc::GrabChecks().begin(),
+			              CWormStaticFunc::GrabChecks().end());
+		else
+			checks.push_back(check);
+	return checks;
 }

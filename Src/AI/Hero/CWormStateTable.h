@@ -34,6 +34,7 @@ public:
 		FallShoot,
 		FallWhip,
 		Slide,
+		Vehicle,
 	};
 	static std::vector<TransitionCheck> Checks(Row row);
 };

@@ -3,6 +3,7 @@
 #include "AI/Common/CArmor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormContact.h"
@@ -25,10 +26,9 @@ float NextIdleDelay(const CWorm* hero)
 	return static_cast<float>(
 	    Math::Rand(static_cast<int>(cfg.startIdleAnimMinTime), static_cast<int>(cfg.startIdleAnimMaxTime)));
 }
+} // namespace
 
-// Standing still: the bare hero leans into a fast slide; the suited one idles
-// and, after a random delay, plays one of his extras.
-void AnimateWaiting(CWorm* hero)
+void CWormStateWait::AnimateWaiting(CWorm* hero)
 {
 	if (hero->IsBare())
 	{
@@ -60,7 +60,6 @@ void AnimateWaiting(CWorm* hero)
 		hero->m_fShootTime = NextIdleDelay(hero);
 	}
 }
-} // namespace
 
 bool CWormStateWait::Init()
 {
@@ -71,6 +70,11 @@ bool CWormStateWait::Init()
 void CWormStateWait::Enter(CStateMachine* machine)
 {
 	auto* hero = ActorCast<CWorm>(machine);
+	// Landed (the jump's own exit has puffed already).
+	const TransitionCheck by = hero->DecidedBy();
+	if ((by == CWormStaticFunc::IsLand || by == CWormStateSlide::IsFallWaitWhenSlide) &&
+	    hero->m_pPreviousState != CWormStateJump::GetSingletonPtr())
+		CWormStaticFunc::LandingSmoke(hero);
 	const bool fromTheAir = CWormStaticFunc::IsNormalStateInTheAir(hero->m_pPreviousState);
 	if (!hero->IsBare() && fromTheAir)
 		hero->Land();

@@ -4,6 +4,8 @@
 #include "AI/Framework/NoParamSingleton.h"
 #include "AI/Hero/WormState.h"
 
+class CWorm;
+
 class CWormStateWait : public CWormState, public NoParamSingleton<CWormStateWait>
 {
 public:
@@ -13,4 +15,9 @@ public:
 	void Exit(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	bool CanCreateCheckPoint(CActor*) override { return true; }
+
+private:
+	// Standing still: the bare hero leans into a fast slide; the suited one
+	// idles and, after a random delay, plays one of his extras.
+	static void AnimateWaiting(CWorm* hero);
 };

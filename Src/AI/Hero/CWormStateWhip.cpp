@@ -50,7 +50,7 @@ int RecoverOf(int strike)
 
 void GroundStrike(CWorm* hero, const KeySnapshot& keys)
 {
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 	const bool up = keys.IsKeyDown(GAME_KEY_UP), down = keys.IsKeyDown(GAME_KEY_DOWN);
 	const bool side = keys.IsKeyDown(GAME_KEY_LEFT | GAME_KEY_RIGHT);
 	int anim = BaxAllAnim::whip_forward;
@@ -92,7 +92,7 @@ void CWormStateWhip::WhipHit(CWorm* hero, CAttackable* target)
 {
 	if (!CWeaponInfo::CheckAttackedWhip(hero, target))
 		return;
-	if (!hero->m_WeaponInfo.AddToHitList(target, target->GetWorldPos()))
+	if (!hero->Weapons().AddToHitList(target, target->GetWorldPos()))
 		return;
 	target->AddAttacker(hero, CWeaponInfo::GetDamage(WP_WHIP, target), WP_WHIP);
 }
@@ -112,7 +112,7 @@ void CWormStateWhip::Enter(CStateMachine* machine)
 		return;
 	const bool fromSquat = hero->m_pPreviousState == CWormStateSquat::GetSingletonPtr();
 	hero->SetAnimation(fromSquat ? BaxAllAnim::whip_start_crouch : BaxAllAnim::whip_start, 1, true);
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 	hero->m_bWhipQueued = false;
 	hero->GetV().X = 0.f;
 }
@@ -191,11 +191,15 @@ bool CWormStateJumpAttack::Init()
 void CWormStateJumpAttack::Enter(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
+	// Let go of a swing or out of a fan's air stream: he falls.
+	const TransitionCheck by = hero->DecidedBy();
+	if (by == CWormStateSwing::IsSwingEnd || by == CWormStateBlownWhip::IsBlownToJump)
+		hero->SetFlag(CWorm::kFlagFalling);
 	// A strike begun in a fan's air stream carries on.
 	if (hero->m_pPreviousState == CWormStateBlownWhip::GetSingletonPtr())
 	{
 		CWormAir::StartJumpSpeedLinearAdjust(hero, false);
-		hero->m_WeaponInfo.ClearHitList();
+		hero->Weapons().ClearHitList();
 		return;
 	}
 	const bool fromSwing = hero->m_pPreviousState == CWormStateSwing::GetSingletonPtr();
@@ -206,7 +210,7 @@ void CWormStateJumpAttack::Enter(CStateMachine* machine)
 		hero->m_bWhipQueued = false;
 	const bool falling = hero->IsFlagSet(CWorm::kFlagFalling) || hero->GetV().Y >= 0.f;
 	hero->SetAnimation(falling ? BaxAllAnim::air_whip_fall : BaxAllAnim::air_whip_start, 1, true);
-	hero->m_WeaponInfo.ClearHitList();
+	hero->Weapons().ClearHitList();
 }
 
 void CWormStateJumpAttack::Exit(CStateMachine* machine)
@@ -226,7 +230,7 @@ void CWormStateJumpAttack::Update(CStateMachine* machine)
 	CWormStateJump::SteerInTheAir(hero);
 	auto strike = [hero]
 	{
-		hero->m_WeaponInfo.ClearHitList();
+		hero->Weapons().ClearHitList();
 		hero->SetAnimation(BaxAllAnim::air_whip, 1, true);
 		hero->playSound(SoundId::WHIP2, false, false, false, 0);
 	};
@@ -277,8 +281,7 @@ void CWormStateJumpAttack::CheckAttacked(CActor* hero, CAttackable* target, int,
 CState* CWormStateJumpAttack::IsFall(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
-	if (hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded())
-		return nullptr;
-	hero->SetFlag(CWorm::kFlagFalling);
-	return CWormStateJump::GetSingletonPtr();
+	return hero->IsCanStand() || hero->m_nAnim != BaxAllAnim::air_whip_fall || !hero->HasEnded()
+	           ? nullptr
+	           : CWormStateJump::GetSingletonPtr();
 }

@@ -7,12 +7,15 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormGrabber.h"
 #include "AI/Hero/CWormSpringJump.h"
+#include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBindHurt.h"
+#include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateShoot.h"
+#include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
@@ -86,27 +89,21 @@ CState* CWormStaticFunc::IsStop(CStateMachine* machine)
 	return IsOneSideKeyDown(Hero(machine), direction) ? nullptr : CWormStateWait::GetSingletonPtr();
 }
 
+CWormStaticFunc::TakeOff CWormStaticFunc::TakeOffOf(CWorm* hero)
+{
+	const KeySnapshot* keys = hero->Keys();
+	if (keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand()))
+		return TakeOff::Key;
+	if (CWormSpringJump::IsThrown(hero))
+		return TakeOff::Spring;
+	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(CWormContact::kTyre))
+		return TakeOff::Tyre;
+	return TakeOff::None;
+}
+
 CState* CWormStaticFunc::IsJump(CStateMachine* machine)
 {
-	CWorm* hero = Hero(machine);
-	const KeySnapshot* keys = hero->Keys();
-	// The take-off speed is the jump state's to give.
-	if ((keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand())) ||
-	    CWormSpringJump::Launch(hero))
-	{
-		hero->SetFlag(CWorm::kFlagJump);
-		return CWormStateJump::GetSingletonPtr();
-	}
-	// A tyre threw him up.
-	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(CWormContact::kTyre))
-	{
-		hero->SetFlag(CWorm::kFlagBounce);
-		if (IActorLevel* level = IActorLevel::GetCurrent())
-			level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
-		hero->PlayLevelSound(SoundId::BOINK);
-		return CWormStateJump::GetSingletonPtr();
-	}
-	return nullptr;
+	return TakeOffOf(Hero(machine)) != TakeOff::None ? CWormStateJump::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStaticFunc::IsFall(CStateMachine* machine)
@@ -116,8 +113,6 @@ CState* CWormStaticFunc::IsFall(CStateMachine* machine)
 	// seen a few frames ago (or under the feet box) still holds him.
 	if (hero->m_bHanging || hero->IsStandFlagSet() || hero->IsPreStandFlagSet() || hero->GetV().Y <= 0.f)
 		return nullptr;
-	hero->m_bHighJump = false;
-	hero->SetFlag(CWorm::kFlagFalling);
 	return CWormStateJump::GetSingletonPtr();
 }
 
@@ -132,24 +127,23 @@ CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 	CWorm* hero = Hero(machine);
 	if (!hero->IsCanStand() || (hero->IsContactKind(kRisingThroughKinds) && hero->GetV().Y < 0.f))
 		return nullptr;
-	// A running jump lands in a puff of dust on plain ground.
+	// Landing always stands first; the wait state runs on from there.
+	return CWormStateWait::GetSingletonPtr();
+}
+
+void CWormStaticFunc::LandingSmoke(CWorm* hero)
+{
 	if (hero->IsFlagSet(CWorm::kFlagRunningJump) && hero->IsContactKind(CWormContact::kGround))
 		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->PlayEffect(CEffect::EFFECT_SMOKE, hero->GetX(), hero->GetY());
-	// Landing always stands first; the wait state runs on from there.
-	return CWormStateWait::GetSingletonPtr();
 }
 
 CState* CWormStaticFunc::IsDead(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	if (!hero->IsDead())
+	// The development switch keeps him alive (his damage step refills him).
+	if (!hero->IsDead() || (g_bUnlimitHP && hero->GetHP() < 1))
 		return nullptr;
-	if (g_bUnlimitHP && hero->GetHP() < 1)
-	{
-		hero->SetHP(static_cast<int>(hero->Tuning().maxHpMultiple) * 100);
-		return nullptr;
-	}
 	return CWormStateDead::GetSingletonPtr();
 }
 
@@ -188,19 +182,7 @@ CState* CWormStaticFunc::IsShoot(CStateMachine* machine)
 	const KeySnapshot* keys = hero->Keys();
 	if (hero->IsBare() || !keys)
 		return nullptr;
-	CWeaponInfo& weapons = hero->m_WeaponInfo;
-	if (weapons.m_nAmmo[WP_PLASMA] >= 1)
-		return keys->WasKeyPressed(GAME_KEY_SHOOT) ? CWormStateShoot::GetSingletonPtr() : nullptr;
-	if (weapons.m_bHoldFire)
-	{
-		// After the last big shot one press only lifts the hold.
-		if (keys->WasKeyPressed(GAME_KEY_SHOOT))
-			weapons.m_bHoldFire = false;
-		return nullptr;
-	}
-	if (keys->IsKeyDown(GAME_KEY_SHOOT) && weapons.m_nAmmo[WP_SHOOT] >= 1)
-		return CWormStateShoot::GetSingletonPtr();
-	return nullptr;
+	return CWormStateBlown::WantsToShoot(hero) ? CWormStateShoot::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStaticFunc::IsSquat(CStateMachine* machine)
@@ -232,7 +214,6 @@ CState* CWormStaticFunc::IsJumpWhenHand(CStateMachine* machine)
 	const KeySnapshot* keys = hero->Keys();
 	if (!hero->m_bHanging || !CWormHand::IsOnPulley(hero) || !keys || !keys->WasKeyPressed(GAME_KEY_JUMP))
 		return nullptr;
-	hero->SetFlag(CWorm::kFlagJump);
 	return CWormStateJump::GetSingletonPtr();
 }
 
@@ -256,11 +237,37 @@ CState* CWormStaticFunc::IsCaughtByUsbSnake(CStateMachine* machine)
 	CWorm* hero = Hero(machine);
 	if (hero->m_pLinkActor)
 		return nullptr;
-	CActor* snake = CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeGrab));
-	if (!snake)
-		return nullptr;
-	hero->m_pLinkActor = snake;
-	return snake->m_pLinkActor ? nullptr : CWormStateBindHurt::GetSingletonPtr();
+	const CActor* snake = SnakeGrabbing(hero);
+	return snake && !snake->m_pLinkActor ? CWormStateBindHurt::GetSingletonPtr() : nullptr;
+}
+
+CActor* CWormStaticFunc::SnakeGrabbing(CWorm* hero)
+{
+	return CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeGrab));
+}
+
+void CWormStaticFunc::AfterLook(CWorm* hero, TransitionCheck check)
+{
+	// The snake's grab makes it his hand target even when it holds another
+	// hero; later checks of the step see that.
+	if (check == IsCaughtByUsbSnake && !hero->m_pLinkActor)
+	{
+		if (CActor* snake = SnakeGrabbing(hero))
+			hero->m_pLinkActor = snake;
+		return;
+	}
+	// With the hold after the last big shot, one press of shoot seen by a
+	// shoot check only lifts the hold.
+	const bool looksAtShoot = check == IsShoot || (check == CWormStateSlide::IsShoot && hero->IsCanStand()) ||
+	                          check == CWormStateBlown::IsShoot ||
+	                          check == CBaxFallStaticFunc::CheckChange2Shoot;
+	const bool suitNeeded = check != CBaxFallStaticFunc::CheckChange2Shoot;
+	if (!looksAtShoot || (suitNeeded && hero->IsBare()))
+		return;
+	const KeySnapshot* keys = hero->Keys();
+	CWeaponInfo& weapons = hero->Weapons();
+	if (keys && weapons.m_nAmmo[WP_PLASMA] < 1 && weapons.m_bHoldFire && keys->WasKeyPressed(GAME_KEY_SHOOT))
+		weapons.m_bHoldFire = false;
 }
 
 CState* CWormStaticFunc::IsCaughtBySquirrel(CStateMachine* machine)
@@ -275,10 +282,16 @@ CState* CWormStaticFunc::IsCaughtByGranny(CStateMachine* machine)
 	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleGrab);
 }
 
+const std::array<TransitionCheck, 5>& CWormStaticFunc::GrabChecks()
+{
+	static constexpr std::array<TransitionCheck, 5> kChecks = {
+	    IsCaughtByUfo, IsCaughtByHercules, IsCaughtByUsbSnake, IsCaughtBySquirrel, IsCaughtByGranny};
+	return kChecks;
+}
+
 CState* CWormStaticFunc::IsBindHurt(CStateMachine* machine)
 {
-	for (auto check :
-	     {IsCaughtByUfo, IsCaughtByHercules, IsCaughtByUsbSnake, IsCaughtBySquirrel, IsCaughtByGranny})
+	for (TransitionCheck check : GrabChecks())
 		if (CState* next = check(machine))
 			return next;
 	return nullptr;

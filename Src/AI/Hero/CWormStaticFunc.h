@@ -2,8 +2,11 @@
 // The hero's transition checks: each reads the keyboard, the hero and the
 // messages that reached him this frame and names the state to change to, or
 // null to let the next check speak.
-class CState;
-class CStateMachine;
+#include "AI/Framework/ActorState.h"
+
+#include <array>
+
+class CActor;
 class CWorm;
 
 class CWormStaticFunc
@@ -17,7 +20,17 @@ public:
 	static bool IsNormalStateInTheAir(const CState* state);
 	static CState* IsRun(CStateMachine* machine);
 	static CState* IsStop(CStateMachine* machine);
-	// The jump key pressed on the ground: take-off.
+	// How he leaves the ground this frame: the jump key on standable ground, a
+	// spring's throw, or a tyre throwing him up.
+	enum class TakeOff
+	{
+		None,
+		Key,
+		Spring,
+		Tyre,
+	};
+	static TakeOff TakeOffOf(CWorm* hero);
+	// Any take-off: the jump state.
 	static CState* IsJump(CStateMachine* machine);
 	// No ground under the feet: falling.
 	static CState* IsFall(CStateMachine* machine);
@@ -25,6 +38,9 @@ public:
 	static CState* IsCanStillHang(CStateMachine* machine);
 	// Back on the ground after a jump or fall.
 	static CState* IsLand(CStateMachine* machine);
+	// A running jump lands in a puff of dust on plain ground (the landing's
+	// work, before the flight's flags go).
+	static void LandingSmoke(CWorm* hero);
 	// Hit points gone, or fallen out of the level.
 	static CState* IsDead(CStateMachine* machine);
 	// Attacked while not invincible, or by a hurt box (3) or peck (5) anyway.
@@ -49,6 +65,15 @@ public:
 	static CState* IsCaughtByUsbSnake(CStateMachine* machine);
 	static CState* IsCaughtBySquirrel(CStateMachine* machine);
 	static CState* IsCaughtByGranny(CStateMachine* machine);
-	// The five grabs in their order.
+	// The five grabs in their order; the state rows list them one by one, so
+	// the snake's claim is seen by the grabs after it.
+	static const std::array<TransitionCheck, 5>& GrabChecks();
 	static CState* IsBindHurt(CStateMachine* machine);
+	// The USB snake whose grab reached him this frame, or null.
+	static CActor* SnakeGrabbing(CWorm* hero);
+
+	// What looking takes, after a check of the hero's step has answered: the
+	// snake's claim on him, the one press of shoot that lifts the hold after
+	// the last big shot.
+	static void AfterLook(CWorm* hero, TransitionCheck check);
 };

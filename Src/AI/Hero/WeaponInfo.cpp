@@ -139,7 +139,7 @@ int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core:
 	float length = 0.f, h = 0.f;
 	if (kind == WP_SHOOT)
 	{
-		dir = hero->m_vShootDir;
+		dir = hero->GetShootDir();
 		start = hero->GetGunPoint();
 		length = static_cast<float>(CDamageTable::OfCurrentLevel().ShootWidth());
 		h = static_cast<float>(CDamageTable::OfCurrentLevel().ShootHeight());

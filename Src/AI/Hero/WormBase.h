@@ -3,6 +3,7 @@
 // main players, lives, the local-player flag and the shared keyboard, the
 // weapons, and the hooks through which the level respawns a hero, records
 // rebirth points, drags him back into view and asks for a death animation.
+#include "AI/Framework/ActorState.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/Input/KeySnapshot.h"
@@ -61,13 +62,34 @@ public:
 	int GetAmmo(int weapon) const override;
 	void SetAmmo(int weapon, int ammo) override;
 
+	// The transition check that chose the state being entered this step, null
+	// outside the checks' step or for a change made directly; entry work of a
+	// state reads it, so the checks themselves only decide.
+	TransitionCheck DecidedBy() const { return m_decidedBy; }
+	// Called by his state's check step after each check has looked (answered
+	// or not): the rules where looking takes something (a key press) happen here.
+	virtual void AfterLook(TransitionCheck) {}
+
+	// His index among the level's main players.
+	int GetPlayerIndex() const { return m_nMainPlayerID; }
+	void SetPlayerIndex(int index) { m_nMainPlayerID = index; }
+	bool IsLocalPlayer() const { return m_bLocalPlayer; }
+	CWeaponInfo& Weapons() { return m_WeaponInfo; }
+	const CWeaponInfo& Weapons() const { return m_WeaponInfo; }
+
+protected:
+	// The step is over: a later change is nobody's check's.
+	void ForgetDecision() { m_decidedBy = nullptr; }
+
+private:
+	friend class CWormState;
+
+	TransitionCheck m_decidedBy = nullptr;
 	int m_nMainPlayerID = 0;
 	bool m_bLocalPlayer = false;
 	int m_nLives = 9;
 	CWeaponInfo m_WeaponInfo;
 	// The further counter the save data keeps for the hero.
 	int m_nCounter = 0;
-
-private:
 	std::optional<KeySnapshot> m_keys;
 };

@@ -95,7 +95,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	if (owner && owner->GetType() == kSeesawTag)
 	{
 		const auto* seesaw = dynamic_cast<ISeesawGround*>(owner);
-		if (seesaw && seesaw->IsNeedleShape(other, hero.m_nMainPlayerID))
+		if (seesaw && seesaw->IsNeedleShape(other, hero.GetPlayerIndex()))
 		{
 			const auto box = owner->GetActorColBoxInWorld();
 			const float top = (box.UpperLeftCorner.Y + box.LowerRightCorner.Y) / 2.f - kSeesawStandAbove;

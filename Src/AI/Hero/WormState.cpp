@@ -5,6 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Hero/WormBase.h"
 
 namespace
 {
@@ -38,7 +39,7 @@ namespace
 CWorm* ShotHit(CActor* actor, CAttackable* target, int attackType, zov::core::vector2df& point, int& code)
 {
 	auto* hero = dynamic_cast<CWorm*>(actor);
-	code = hero && target ? hero->m_WeaponInfo.CheckAttackedShoot(hero, target, point, attackType) : 0;
+	code = hero && target ? hero->Weapons().CheckAttackedShoot(hero, target, point, attackType) : 0;
 	return hero;
 }
 } // namespace
@@ -54,10 +55,10 @@ void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplie
 	if (attackType != WP_PLASMA)
 	{
 		// The volley's nearest entry is hit later, through DoAttacked.
-		hero->m_WeaponInfo.AddToHitList(target, point);
+		hero->Weapons().AddToHitList(target, point);
 		return;
 	}
-	if (hero->m_WeaponInfo.AddToHitList(target, point))
+	if (hero->Weapons().AddToHitList(target, point))
 		target->AddAttacker(hero, multiplier * damage, WP_PLASMA);
 	PlayHitEffect(target, code, point);
 }
@@ -71,4 +72,23 @@ void CWormState::DoAttacked(CActor* actor, CAttackable* target, int multiplier, 
 		return;
 	target->AddAttacker(hero, multiplier * CWeaponInfo::GetDamage(attackType, target), attackType);
 	PlayHitEffect(target, code, point);
+}
+
+CState* CWormState::GeneralCheck(CStateMachine* machine)
+{
+	auto* hero = dynamic_cast<CWormBase*>(machine);
+	if (!hero)
+		return CActorState::GeneralCheck(machine);
+	hero->m_decidedBy = nullptr;
+	for (TransitionCheck check : m_Checks)
+	{
+		CState* next = check(machine);
+		hero->AfterLook(check);
+		if (next)
+		{
+			hero->m_decidedBy = check;
+			return next;
+		}
+	}
+	return nullptr;
 }

@@ -9,6 +9,9 @@ class CAttackable;
 class CWormState : public CActorState
 {
 public:
+	// The checks in their order; the hero records the one that answered and
+	// hears after each that it has looked.
+	CState* GeneralCheck(CStateMachine* machine) override;
 	// The camera drags the hero to (x, y); true when the state placed him itself.
 	virtual bool DragCallBack(CActor*, float, float) { return false; }
 	// Whether the hero may store a rebirth point in this state.

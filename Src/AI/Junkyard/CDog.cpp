@@ -5,7 +5,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDogStates.h"
 #include "BaxAllAnim.h"
@@ -204,8 +203,7 @@ bool CDog::IfHopHurtHero(int hero)
 	CWorm* h = Hero(hero);
 	// A hero playing out a hurt, or hanging, is left alone; damage he has yet
 	// to take counts for nothing once he stands again.
-	if (!h || h->GetInvincibleTime() > 0.f || h->IsHanging() ||
-	    h->m_pCurrentState == CWormStateHurt::GetSingletonPtr())
+	if (!h || h->GetInvincibleTime() > 0.f || h->IsHanging() || h->IsInHurtState())
 		return false;
 	return IfTouchHero(hero);
 }

@@ -277,7 +277,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 		CWorm* hero = Hero(i);
 		if (!hero)
 			continue;
-		const CWeaponInfo& weapons = hero->m_WeaponInfo;
+		const CWeaponInfo& weapons = hero->Weapons();
 		if (weapons.m_bRefilling && weapons.m_bBonusRefill)
 			break;
 		if (weapons.m_nAmmo[WP_SHOOT] <= 99 && m_nGunBonusFallingSpeed == 0)

@@ -73,7 +73,7 @@ bool CFlyWorm::LoadSprite(std::unique_ptr<AnimObject2D>& sprite, const char* ban
 bool CFlyWorm::Init(const short* record)
 {
 	ReadParams(record);
-	m_nMainPlayerID = record[8] == -1 ? 0 : record[8];
+	SetPlayerIndex(record[8] == -1 ? 0 : record[8]);
 	if (!LoadSprite(m_pShield, "data/2d/lv02/space.celpack"))
 		return false;
 	m_pShield->m_bVisible = false;
@@ -112,6 +112,20 @@ void CFlyWorm::Activate()
 {
 	CActor::Activate();
 	ChangeState(CWormStateFlyInit::GetSingletonPtr());
+}
+
+bool CFlyWorm::IsRaceOver() const
+{
+	return m_pCurrentState == CWormStateFlyWin::GetSingletonPtr() ||
+	       m_pCurrentState == CWormStateFlyLose::GetSingletonPtr();
+}
+
+void CFlyWorm::AfterLook(TransitionCheck check)
+{
+	if (check != CWormStateFlyNormal::CheckChange2Invincible || !Keys())
+		return;
+	float x = 0.f, y = 0.f;
+	m_tilt.Read(&x, &y, &m_fLastZ);
 }
 
 void CFlyWorm::ReceiveMsg(RQ_MESSAGE_PACK& msg)
@@ -322,7 +336,7 @@ void CFlyWorm::Draw()
 	const int view = SpaceRace::ViewIndex();
 	const float ownX = m_fPosX, ownY = m_fPosY;
 	float scale = 1.f;
-	if (view != m_nMainPlayerID)
+	if (view != GetPlayerIndex())
 	{
 		const CFlyWorm* viewer = SpaceRace::Hero(view);
 		if (!viewer || (m_bArrived && viewer->m_bArrived))
@@ -373,7 +387,7 @@ bool CFlyWorm::GetAnotherArrived() const
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
-		if (j == m_nMainPlayerID || !other)
+		if (j == GetPlayerIndex() || !other)
 			continue;
 		if (!other->m_bArrived && !(level && level->IsMainPlayerGameOver(j)))
 			return false;
@@ -387,7 +401,7 @@ bool CFlyWorm::GetAnotherFinished() const
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
-		if (j == m_nMainPlayerID || !other)
+		if (j == GetPlayerIndex() || !other)
 			continue;
 		if (other->m_nFinishStep != 4 && !(level && level->IsMainPlayerGameOver(j)))
 			return false;
@@ -400,7 +414,7 @@ bool CFlyWorm::GetAnotherResult() const
 	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
 	{
 		const CFlyWorm* other = SpaceRace::Hero(j);
-		if (j != m_nMainPlayerID && other && other->m_bWon)
+		if (j != GetPlayerIndex() && other && other->m_bWon)
 			return true;
 	}
 	return false;

@@ -43,6 +43,8 @@ public:
 	bool HasAttacker() override;
 	void Activate() override;
 	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
+	// The shield check compares the tilt with the last frame's: it keeps this one.
+	void AfterLook(TransitionCheck check) override;
 	void RefreshLua() override;
 	bool Release() override;
 	void Rebirth() override { CActor::Reset(); }
@@ -51,6 +53,8 @@ public:
 	void SetInvincible(float seconds) { m_fInvincibleTime = seconds; }
 	// In the invincible flight a power-up gives.
 	bool IsInInvincibleFlight() const;
+	// In the won or the lost race's end.
+	bool IsRaceOver() const;
 	void ResetEffectAndSpeed();
 	// Place on the circle, the boost and the speed law, one frame.
 	void UpdatePosAndSpeed();

@@ -230,7 +230,7 @@ void CGorvane::KnockHooks(Hook& hook)
 		const zov::core::vector2df at = HookPos(*hook.sprite);
 		if (keys && keys->IsKeyDown(GAME_KEY_SHOOT))
 		{
-			const int* line = hero->m_WeaponInfo.m_nShootLine;
+			const int* line = hero->Weapons().m_nShootLine;
 			const zov::core::vector2df c0(static_cast<float>(line[0]), static_cast<float>(line[1]));
 			const zov::core::vector2df c3(static_cast<float>(line[6]), static_cast<float>(line[7]));
 			if (Length(at - c0) + Length(at - c3) < Length(c0 - c3) + 10.f)

@@ -104,7 +104,7 @@ void FlyOffScreen(CFlyWorm* hero)
 int ShieldCount(const CFlyWorm* hero)
 {
 	const CSpaceHUDObject* hud = SpaceRace::Hud();
-	return hud ? hud->m_nShieldCount[hero->m_nMainPlayerID & 1] : 0;
+	return hud ? hud->m_nShieldCount[hero->GetPlayerIndex() & 1] : 0;
 }
 } // namespace
 
@@ -233,8 +233,8 @@ CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 	hero->m_tilt.Read(&x, &y, &z);
 	if (RocketTilt::IsScreenTurned())
 		x = -x;
+	// The hero keeps the sample for the next frame once the check has looked.
 	const float prev = hero->m_fLastZ;
-	hero->m_fLastZ = z;
 	if (!(x > 1.f || z - prev > 0.2f || z - prev < -0.2f))
 		return nullptr;
 	return SpaceRace::Hud() && ShieldCount(hero) > 0 ? CWormStateFlyInvincible::GetSingletonPtr() : nullptr;
@@ -329,7 +329,7 @@ void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 	{
 		if (ShieldCount(hero) == 1)
 			SetPad(BUTTON_MODE_TILT);
-		--hud->m_nShieldCount[hero->m_nMainPlayerID & 1];
+		--hud->m_nShieldCount[hero->GetPlayerIndex() & 1];
 	}
 	hero->m_nShieldTime = 0;
 	if (AnimObject2D* shield = hero->m_pShield.get())
@@ -386,9 +386,9 @@ void CWormStateFlyDie::Enter(CStateMachine* machine)
 	hero->SetAnimation(Lv02BaxRocketAnim::tilt_3, 1, false);
 	hero->m_bFinished = true;
 	hero->m_bWon = false;
-	if (hero->m_nLives <= 0)
+	if (hero->GetLives() <= 0)
 		if (CSpaceObjectManager* manager = SpaceRace::Manager())
-			manager->SetRingsInvisible(hero->m_nMainPlayerID);
+			manager->SetRingsInvisible(hero->GetPlayerIndex());
 }
 
 // ---- Win and lose ----------------------------------------------------------------------

@@ -312,8 +312,7 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 	else
 		m_hpBlinkTimer = 0, m_hpBlink = false;
 	// Bullets are the gun's ammunition, special the plasma gun's.
-	if (hero.m_WeaponInfo.GetActualRemaing(WP_SHOOT) < kRefillNum &&
-	    hero.m_WeaponInfo.m_nAmmo[WP_PLASMA] <= 0)
+	if (hero.Weapons().GetActualRemaing(WP_SHOOT) < kRefillNum && hero.Weapons().m_nAmmo[WP_PLASMA] <= 0)
 		m_ammoBlink = HudFormat::StepBlink(m_ammoBlinkTimer, t, kRefillInterval);
 	else
 		m_ammoBlink = false;
@@ -388,7 +387,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 		DrawNumberText(font, L"%d%%", HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP()),
 		               t.hpX[m_slot] + m_hpW, t.hpY + 15);
 	}
-	const int special = hero.m_WeaponInfo.m_nAmmo[WP_PLASMA];
+	const int special = hero.Weapons().m_nAmmo[WP_PLASMA];
 	if (special > 0)
 	{
 		m_pSpecial->Draw();
@@ -397,7 +396,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 	else if (!m_ammoBlink)
 	{
 		m_pWeapon->Draw();
-		DrawNumberText(font, L"x%d", hero.m_WeaponInfo.GetActualRemaing(WP_SHOOT),
+		DrawNumberText(font, L"x%d", hero.Weapons().GetActualRemaing(WP_SHOOT),
 		               t.weaponX[m_slot] + m_weaponW * 3 / 4, t.weaponY - h);
 	}
 	if (Font* big = GetFont(1))

@@ -1,5 +1,6 @@
 // The empty suit on a test-built level: super jumps, hard and soft landings,
 // and which heroes it tells about itself.
+#include "CWormTestPeer.h"
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CArmor.h"
@@ -96,7 +97,7 @@ TEST_F(ArmorTest, OnlyAFallingBareHeroIsTold)
 	for (const Case c : {Case{true, 200.f, true}, Case{true, 0.f, false}, Case{true, -200.f, false},
 	                     Case{false, 200.f, false}})
 	{
-		hero->m_bBare = c.bare;
+		CWormTestPeer::Bare(*hero) = c.bare;
 		hero->SetV(0.f, c.vy);
 		EXPECT_EQ(suit->ShouldNotify(hero), c.told) << c.bare << " " << c.vy;
 	}

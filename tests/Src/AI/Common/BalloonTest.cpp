@@ -114,3 +114,37 @@ TEST_F(BalloonTest, AWhippedOrganFallsAndBurstsOnLandingAPlasmaHitBurstsAtOnce)
 	}
 	EXPECT_FLOAT_EQ(balloons[0]->GetY(), commonobjects::kFloorY);
 }
+
+TEST_F(BalloonTest, TheBigRatsMessageHitsItsRiderOnly)
+{
+	struct Rat final : CActor
+	{
+		Rat() { m_Type = RQ_MESSAGE_TAG_BIG_MOUSE; }
+	};
+	const struct
+	{
+		const char* name;
+		int kind;
+		bool ridden;
+		bool hits;
+	} cases[] = {
+	    {"rider met", 0x4000, true, true},
+	    {"no rider", 0x4000, false, false},
+	    {"another kind", 0x400, true, false},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		// Away from the hero: only the rat's message can reach him.
+		CBalloon* b = StartWithBalloonAt(900, 300);
+		ASSERT_TRUE(b);
+		Rat rat;
+		rat.m_pLinkActor = c.ridden ? hero : nullptr;
+		RQ_MESSAGE_PACK msg{RQ_MESSAGE_TAG_BIG_MOUSE, c.kind, 0, 0, &rat};
+		b->ReceiveMsg(msg);
+		Frame();
+		Frame();
+		EXPECT_EQ(hero->IsInHurtState(), c.hits);
+		EXPECT_EQ(b->GetHP(), b->GetMaxHP());
+	}
+}

@@ -1,5 +1,6 @@
 // The checkpoint sign on a test-built level: who it saves, when it cheers,
 // the bare flag and its look per language.
+#include "CWormTestPeer.h"
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CCheckPoint.h"
@@ -43,7 +44,7 @@ TEST_F(CheckPointTest, TheFirstTouchCheersAndSavesTheToucherBareFlag)
 	EXPECT_EQ(sign->m_nAnim, 1) << "waiting, French";
 	EXPECT_FALSE(CSaveState::IsCheckPointActivated(4, -1));
 
-	hero->m_bBare = true;
+	CWormTestPeer::Bare(*hero) = true;
 	hero->SetPosition(800.f, 500.f);
 	Frame();
 	EXPECT_TRUE(sign->HasCheered());

@@ -1,6 +1,7 @@
 // Two heroes jumping at one pulley on a test-built level with a self-running
 // line: one takes hold and rides it along the line, the other falls back;
 // at the line's end the rider is dropped and the pulley falls away.
+#include "CWormTestPeer.h"
 #include "CommonObjectsFixture.h"
 
 #include "AI/Common/CWheel.h"
@@ -40,14 +41,14 @@ TEST_F(CommonObjectsTest, OneOfTwoHeroesHangsOnThePulleyAndRidesItToTheLinesEnd)
 	// Both jump together from under the pulley; the shared keys drive both.
 	Press(PAD_KEY_JUMP);
 	int frames = 0;
-	auto hanging = [&] { return hero->m_bHanging || other->m_bHanging; };
+	auto hanging = [&] { return CWormTestPeer::Hanging(*hero) || CWormTestPeer::Hanging(*other); };
 	while (!hanging() && frames++ < 120)
 		Frame();
 	Lift(PAD_KEY_JUMP);
 	ASSERT_TRUE(hanging()) << "one takes hold";
-	CWorm* rider = hero->m_bHanging ? hero : other;
+	CWorm* rider = CWormTestPeer::Hanging(*hero) ? hero : other;
 	CWorm* left = rider == hero ? other : hero;
-	EXPECT_FALSE(left->m_bHanging) << "the pulley takes one hero";
+	EXPECT_FALSE(CWormTestPeer::Hanging(*left)) << "the pulley takes one hero";
 	EXPECT_EQ(rider->m_pCurrentState, CWormStateHang::GetSingletonPtr());
 	EXPECT_EQ(rider->m_pLinkActor, pulley);
 
@@ -63,9 +64,9 @@ TEST_F(CommonObjectsTest, OneOfTwoHeroesHangsOnThePulleyAndRidesItToTheLinesEnd)
 
 	// At the line's end the pulley lets him go and drops.
 	frames = 0;
-	while (rider->m_bHanging && frames++ < 300)
+	while (CWormTestPeer::Hanging(*rider) && frames++ < 300)
 		Frame();
-	EXPECT_FALSE(rider->m_bHanging);
+	EXPECT_FALSE(CWormTestPeer::Hanging(*rider));
 	EXPECT_NEAR(rider->GetX(), float(kLineEnd), 40.f);
 	EXPECT_EQ(pulley->m_pCurrentState, CWheelStateDrop::GetSingletonPtr());
 	const float y = pulley->GetY();

@@ -137,7 +137,7 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 {
 	ActorTestEnv t;
 	Hero hero;
-	hero.m_nMainPlayerID = 1;
+	hero.SetPlayerIndex(1);
 	CActor enemy;
 	const std::vector<short> r = Record({{ActorRecord::CLASS_ID, 13}, {ActorRecord::KILLSCORE, 300}});
 	enemy.ReadParams(r.data());

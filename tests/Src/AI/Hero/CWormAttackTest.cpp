@@ -2,6 +2,7 @@
 // keyboard: the strike's reach, one hit per strike, chained presses, the
 // easiest difficulty's turn to the nearest target, the gun's rate and
 // ammunition, and a volley that hits only the nearest target.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Framework/CPlaceholderActor.h"
@@ -107,22 +108,22 @@ TEST_F(CWormAttackTest, TheEasiestDifficultyTurnsTheWhipToTheNearestTarget)
 TEST_F(CWormAttackTest, TheGunFiresEveryIntervalWhileHeldAndSpendsAmmunition)
 {
 	StartLevel();
-	ASSERT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 1000);
+	ASSERT_EQ(hero->Weapons().m_nAmmo[WP_SHOOT], 1000);
 	// Out of the way: nothing to hit.
 	Actors(kTarget).at(0)->SetPosition(1800.f, kFloorY);
 	Press(PAD_KEY_SHOOT);
 	for (int i = 0; i < 63; ++i)
 		Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateShoot::GetSingletonPtr());
-	EXPECT_EQ(hero->m_nShotsFired, 33);
-	EXPECT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 967);
+	EXPECT_EQ(CWormTestPeer::ShotsFired(*hero), 33);
+	EXPECT_EQ(hero->Weapons().m_nAmmo[WP_SHOOT], 967);
 
 	// Letting go ends the burst; the hero stands once its end has played.
 	Lift(PAD_KEY_SHOOT);
 	for (int i = 0; i < 20; ++i)
 		Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateWait::GetSingletonPtr());
-	EXPECT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_SHOOT], 967);
+	EXPECT_EQ(hero->Weapons().m_nAmmo[WP_SHOOT], 967);
 }
 
 TEST_F(CWormAttackTest, AVolleyHitsOnlyTheNearestTargetInItsPath)
@@ -143,7 +144,7 @@ TEST_F(CWormAttackTest, AVolleyHitsOnlyTheNearestTargetInItsPath)
 		farDamage += TakeHit(farther);
 	}
 	// Shot damage 3 x 10 for each of the shots fired.
-	EXPECT_EQ(hero->m_nShotsFired, 16);
+	EXPECT_EQ(CWormTestPeer::ShotsFired(*hero), 16);
 	EXPECT_EQ(nearDamage, 16 * 30);
 	EXPECT_EQ(farDamage, 0);
 

@@ -1,6 +1,7 @@
 // The hero caught by the five grabbing enemies: test grabbers send the
 // grab, squeeze, punch and let-go messages those enemies send, and keep
 // what the hero answers them.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Framework/MessagePool.h"
@@ -64,7 +65,7 @@ protected:
 			StartLevelTuned(tuning);
 		else
 			StartLevel();
-		hero->m_fLastReleaseTime = -1000.f;
+		CWormTestPeer::LastReleaseTime(*hero) = -1000.f;
 	}
 	bool Bound() const { return hero->m_pCurrentState == CWormStateBindHurt::GetSingletonPtr(); }
 	bool Waiting() const { return hero->m_pCurrentState == CWormStateWait::GetSingletonPtr(); }
@@ -114,7 +115,7 @@ TEST_F(CWormBindHurtTest, EachGrabberHoldsTheHeroHurtsHimAndLetsHimGoToStand)
 		EXPECT_EQ(grabber.answers[0].nKind, g.answerKind);
 		EXPECT_EQ(grabber.answers[0].pSender, hero);
 		EXPECT_EQ(hero->m_nAnim, g.heldAnim < 0 ? anim : g.heldAnim);
-		EXPECT_FALSE(hero->m_bVulnerable);
+		EXPECT_FALSE(CWormTestPeer::Vulnerable(*hero));
 
 		// Held: he goes where his grabber takes him.
 		grabber.SetPosition(grabber.GetX() + 30.f, kFloorY - 50.f);
@@ -139,7 +140,7 @@ TEST_F(CWormBindHurtTest, EachGrabberHoldsTheHeroHurtsHimAndLetsHimGoToStand)
 				Frame();
 		}
 		EXPECT_TRUE(Waiting());
-		EXPECT_TRUE(hero->m_bVulnerable);
+		EXPECT_TRUE(CWormTestPeer::Vulnerable(*hero));
 		EXPECT_EQ(hero->m_pLinkActor, nullptr);
 		Frames(10);
 		EXPECT_EQ(hero->GetHP(), 1000 - g.grabDamage - g.releaseDamage);
@@ -206,7 +207,7 @@ TEST_F(CWormBindHurtTest, GrabsTheHeroRefuses)
 			ASSERT_LT(hero->GetV().Y, 0.f);
 		}
 		if (c.justReleased)
-			hero->m_fLastReleaseTime = static_cast<float>(hero->Now());
+			CWormTestPeer::LastReleaseTime(*hero) = static_cast<float>(hero->Now());
 		Send(grabber, c.kind);
 		Frame();
 		EXPECT_FALSE(Bound());

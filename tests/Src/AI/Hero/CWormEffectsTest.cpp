@@ -47,13 +47,13 @@ TEST_F(CWormEffectsTest, ABigShotFliesAndStrikesEachTargetItPassesOnce)
 	StartLevel({{kTarget, 450}});
 	const std::vector<CPlaceholderActor*> targets = Actors(kTarget);
 	ASSERT_EQ(targets.size(), 2u);
-	hero->m_WeaponInfo.m_nAmmo[WP_PLASMA] = 1;
+	hero->Weapons().m_nAmmo[WP_PLASMA] = 1;
 	Press(PAD_KEY_SHOOT);
 	Frame();
 	Lift(PAD_KEY_SHOOT);
 	ASSERT_TRUE(BigShot()->IsPlaying());
-	EXPECT_EQ(hero->m_WeaponInfo.m_nAmmo[WP_PLASMA], 0);
-	EXPECT_TRUE(hero->m_WeaponInfo.m_bHoldFire);
+	EXPECT_EQ(hero->Weapons().m_nAmmo[WP_PLASMA], 0);
+	EXPECT_TRUE(hero->Weapons().m_bHoldFire);
 	std::vector<int> hits(targets.size());
 	for (int i = 0; i < 40 && BigShot()->IsPlaying(); ++i)
 	{

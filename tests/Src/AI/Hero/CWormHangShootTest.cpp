@@ -2,6 +2,7 @@
 // the hanging gun poses and muzzle flashes, no fall while the burst runs, and
 // back to the hang when it ends.
 #include "../Trigger/TriggerLevelFixture.h"
+#include "CWormTestPeer.h"
 
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateShoot.h"
@@ -43,7 +44,7 @@ TEST_F(HangShootTest, HangingHeFiresWithTheHangingPoseAndFlashAndHangsOnAfterThe
 	{
 		Frame();
 		ASSERT_EQ(hero->m_pCurrentState, CWormStateShoot::GetSingletonPtr()) << "frame " << i;
-		EXPECT_TRUE(hero->m_bHanging);
+		EXPECT_TRUE(CWormTestPeer::Hanging(*hero));
 		EXPECT_FLOAT_EQ(hero->GetY(), hangY);
 		EXPECT_EQ(hero->m_nAnim, WormAimTables::kShootHang[2]);
 		EXPECT_TRUE(hero->GetShootFire().m_bVisible);
@@ -56,7 +57,7 @@ TEST_F(HangShootTest, HangingHeFiresWithTheHangingPoseAndFlashAndHangsOnAfterThe
 	EXPECT_EQ(hero->m_nAnim, WormAimTables::kShootHang[2] + 1) << "the hanging burst's end";
 	EXPECT_FALSE(hero->GetShootFire().m_bVisible);
 	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 60), 60);
-	EXPECT_TRUE(hero->m_bHanging);
+	EXPECT_TRUE(CWormTestPeer::Hanging(*hero));
 	for (int i = 0; i < 10; ++i)
 		Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateHang::GetSingletonPtr());

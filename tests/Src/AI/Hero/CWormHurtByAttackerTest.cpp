@@ -1,5 +1,6 @@
 // The hero's reaction to a hit, by who hit him: the pose, the push, the
 // scream instead of the cry, and whether invincibility follows.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/CWormStateEnd.h"
@@ -62,7 +63,7 @@ TEST_F(CWormHurtByAttackerTest, EachAttackerGivesItsOwnReaction)
 		const float away = hero->GetX() < attacker->GetX() ? -1.f : 1.f;
 		// The push dies out from the first frame on.
 		EXPECT_NEAR(hero->GetV().X, c.pushAway * away, c.pushAway * 0.05f + 0.01f);
-		EXPECT_EQ(hero->m_bInvincibleAfterHurt, c.invincibleAfter);
+		EXPECT_EQ(CWormTestPeer::InvincibleAfterHurt(*hero), c.invincibleAfter);
 		// By name: a sound id's text may stand at another address in each unit.
 		const char* sound = hero->GetLastLevelSound();
 		EXPECT_EQ(sound && std::string_view(sound) == SoundId::SCREAM4X, c.screams);

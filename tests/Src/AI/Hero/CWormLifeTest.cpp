@@ -2,6 +2,7 @@
 // level: pending damage and invincibility after a hit, the kinds that hurt
 // through it, a fall out of the level alone and beside a partner, and the
 // exit with the fly-away that ends the level.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Framework/CPlaceholderActor.h"
@@ -108,7 +109,7 @@ TEST_F(CWormLifeTest, FallingOutOfTheLevelAloneResetsItWithALifeLess)
 	EXPECT_EQ(hero->GetLives(), 8);
 	EXPECT_EQ(hero->GetHP(), 1000);
 	EXPECT_FLOAT_EQ(hero->GetX(), startX);
-	EXPECT_EQ(hero->m_nInitAnimation, -1);
+	EXPECT_EQ(CWormTestPeer::InitAnimation(*hero), -1);
 	EXPECT_NE(hero->m_nAnim, BaxAllAnim::teleport_in);
 }
 

@@ -2,6 +2,7 @@
 // jump, and hanging there he gives no rebirth point.
 #include "../Common/CommonObjectsFixture.h"
 #include "../Common/WheelTuning.h"
+#include "CWormTestPeer.h"
 
 #include "AI/Common/CWheel.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -27,7 +28,7 @@ TEST_F(CommonObjectsTest, TheJumpKeyTakesTheHeroOffHisPulleyWithAJump)
 	pulley->SetParams(wheeltest::Tuning());
 
 	Press(PAD_KEY_JUMP);
-	for (int frames = 0; !hero->m_bHanging && frames < 120; ++frames)
+	for (int frames = 0; !CWormTestPeer::Hanging(*hero) && frames < 120; ++frames)
 		Frame();
 	Lift(PAD_KEY_JUMP);
 	ASSERT_EQ(hero->m_pCurrentState, CWormStateHang::GetSingletonPtr());
@@ -39,7 +40,7 @@ TEST_F(CommonObjectsTest, TheJumpKeyTakesTheHeroOffHisPulleyWithAJump)
 	Press(PAD_KEY_JUMP);
 	Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateJump::GetSingletonPtr());
-	EXPECT_FALSE(hero->m_bHanging);
+	EXPECT_FALSE(CWormTestPeer::Hanging(*hero));
 	EXPECT_EQ(hero->m_pLinkActor, nullptr);
 	EXPECT_LT(hero->GetV().Y, 0.f) << "off with a jump, not a drop";
 	Frame();

@@ -2,6 +2,7 @@
 // speeds him up along itself by its own pull, the side keys steering on top;
 // slide-down ground makes him pause before it slides him and lets him run
 // along it at the run speed.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/CWormStateJump.h"
@@ -135,8 +136,8 @@ TEST_F(CWormSlideGroundTest, AFastSlideGathersTheSlopesPullAndTheKeysSteerOnTop)
 		SetUp();
 		SlopeWithHeroOnIt(CWormContact::kSlideDownFast, CWormContact::kFastSlideDownRight, c.pull);
 		const float moved = Run(c.key, c.frames);
-		EXPECT_TRUE(hero->m_bFastSlide);
-		EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, c.offset);
+		EXPECT_TRUE(CWormTestPeer::FastSlide(*hero));
+		EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), c.offset);
 		EXPECT_NEAR(hero->GetV().X, (c.offsetBefore + c.steer) * dx + c.framePull * dx * kSlideFrameSeconds,
 		            0.5f);
 		// Frame by frame at about that speed (the face's push may add or take
@@ -159,16 +160,16 @@ TEST_F(CWormSlideGroundTest, FlatFastSlideGroundBrakesACarriedSpeedToRest)
 	FlatFastSlideUnderHero();
 	Frame();
 	Frame();
-	ASSERT_TRUE(hero->m_bFastSlide);
-	hero->m_fSpeedOffset = 100.f;
+	ASSERT_TRUE(CWormTestPeer::FastSlide(*hero));
+	CWormTestPeer::SpeedOffset(*hero) = 100.f;
 	// The ground pulls from the next frame on: 100, 100, 84, ... 4 px/s for
 	// a frame each, then 0.
 	const float moved = Run(0, 8);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 0.f);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffsetLimit, 600.f);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), 0.f);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffsetLimit(*hero), 600.f);
 	EXPECT_NEAR(moved, (100 + 100 + 84 + 68 + 52 + 36 + 20 + 4) * kSlideFrameSeconds, 1.5f);
 	EXPECT_NEAR(Run(0, 5), 0.f, 0.1f);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 0.f);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), 0.f);
 }
 
 TEST_F(CWormSlideGroundTest, SlideDownGroundPausesHimBeforeItSlidesHimAndHeRunsAlongIt)
@@ -196,7 +197,7 @@ TEST_F(CWormSlideGroundTest, SlideDownGroundPausesHimBeforeItSlidesHimAndHeRunsA
 		SetUp();
 		SlopeWithHeroOnIt(CWormContact::kSlideDown, 0, 0);
 		Frame();
-		ASSERT_TRUE(hero->m_bOnSlideGround);
+		ASSERT_TRUE(CWormTestPeer::OnSlideGround(*hero));
 		const float speed = Run(c.key, 10) / (10 * kSlideFrameSeconds);
 		EXPECT_GE(speed, c.lowSpeed);
 		EXPECT_LE(speed, c.highSpeed);
@@ -218,7 +219,7 @@ TEST_F(CWormSlideGroundTest, OnceThePauseIsOverHeSlidesAndRunningUpBrakesTheSlid
 {
 	SlopeWithHeroOnIt(CWormContact::kSlideDown, 0, 0);
 	Run(0, 35);
-	EXPECT_FLOAT_EQ(hero->m_fSlideTime, 500.1f);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SlideTime(*hero), 500.1f);
 	EXPECT_GT(Run(0, 20), 40.f);
 	ExpectOnSlope();
 	const float sliding = hero->GetV().X;
@@ -244,20 +245,20 @@ TEST_F(CWormSlideGroundTest, AJumpOffAFastSlideCarriesItsSpeedIntoTheFlight)
 	Frame();
 	Lift(PAD_KEY_JUMP);
 	ASSERT_EQ(hero->m_pCurrentState, CWormStateJump::GetSingletonPtr());
-	EXPECT_FALSE(hero->m_bFastSlide);
+	EXPECT_FALSE(CWormTestPeer::FastSlide(*hero));
 	EXPECT_FLOAT_EQ(hero->GetV().X, 700.f);
 	EXPECT_FLOAT_EQ(hero->GetV().Y, -1100.f + 3000.f * kSlideFrameSeconds);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 700.f - 2400.f * kSlideFrameSeconds);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), 700.f - 2400.f * kSlideFrameSeconds);
 }
 
 TEST_F(CWormSlideGroundTest, AJumpAgainstTheGroundsPullKeepsTheSpeedHeHad)
 {
 	FlatFastSlideUnderHero();
 	Run(0, 2);
-	ASSERT_TRUE(hero->m_bFastSlide);
-	hero->m_fSpeedOffset = 300.f;
+	ASSERT_TRUE(CWormTestPeer::FastSlide(*hero));
+	CWormTestPeer::SpeedOffset(*hero) = 300.f;
 	Run(0, 2);
-	const float carried = hero->m_fSpeedOffset;
+	const float carried = CWormTestPeer::SpeedOffset(*hero);
 	ASSERT_LT(carried, 300.f);
 	Press(PAD_KEY_JUMP);
 	Frame();
@@ -265,5 +266,5 @@ TEST_F(CWormSlideGroundTest, AJumpAgainstTheGroundsPullKeepsTheSpeedHeHad)
 	// The usual take-off up, the speed he had forward.
 	EXPECT_FLOAT_EQ(hero->GetV().X, carried);
 	EXPECT_FLOAT_EQ(hero->GetV().Y, -1300.f + 3000.f * kSlideFrameSeconds);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, carried - 2400.f * kSlideFrameSeconds);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), carried - 2400.f * kSlideFrameSeconds);
 }

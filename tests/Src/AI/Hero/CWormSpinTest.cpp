@@ -1,5 +1,6 @@
 // The hero spun through a fan: pulled in at the fan, out of his suit (the
 // level's spare suit shows there), then dashing to the right.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Common/CArmor.h"
@@ -56,7 +57,7 @@ TEST_F(CWormSpinTest, AFanPullsTheHeroInOutOfHisSuitAndDashesHimRight)
 		Frame();
 		ASSERT_EQ(hero->m_pCurrentState, CWormStateSpin::GetSingletonPtr());
 		EXPECT_TRUE(hero->IsBare());
-		EXPECT_FALSE(hero->m_bVulnerable);
+		EXPECT_FALSE(CWormTestPeer::Vulnerable(*hero));
 		EXPECT_TRUE(hero->IsFace2Right());
 		EXPECT_FLOAT_EQ(hero->GetX(), fan->GetX());
 		EXPECT_EQ(!suit->IsDead(), c.suitShown);
@@ -75,6 +76,6 @@ TEST_F(CWormSpinTest, AFanPullsTheHeroInOutOfHisSuitAndDashesHimRight)
 		for (frames = 0; hero->m_pCurrentState == CWormStateSpin::GetSingletonPtr() && frames < 120; ++frames)
 			Frame();
 		EXPECT_EQ(hero->m_pCurrentState, CWormStateWait::GetSingletonPtr());
-		EXPECT_TRUE(hero->m_bVulnerable);
+		EXPECT_TRUE(CWormTestPeer::Vulnerable(*hero));
 	}
 }

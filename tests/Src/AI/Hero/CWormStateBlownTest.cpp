@@ -2,6 +2,7 @@
 // with the keys a player presses: the fan's push and its steering, shooting
 // and whipping while floating, falling out of the stream; the free fall's
 // steering, its hits and unharmed second, and its hand-overs.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Common/CElectFan.h"
@@ -114,7 +115,7 @@ TEST_F(BlownHeroTest, ABareHeroFloatsUpSteersAndNeitherShootsNorWhipsThenFallsOu
 	EXPECT_GT(hero->GetX(), x + 10.f);
 	EXPECT_TRUE(hero->IsFace2Right());
 
-	hero->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 100;
+	hero->Weapons().m_nAmmo[WP_SHOOT] = 100;
 	Press(PAD_KEY_SHOOT);
 	Press(PAD_KEY_WHIP);
 	for (int i = 0; i < 5; ++i)
@@ -138,7 +139,7 @@ TEST_F(BlownHeroTest, HoldingShootFiresTheHangingGunBurstAndItsEndReturnsToTheFl
 {
 	StartLevel();
 	CSaveState::SaveGameDifficulty(1);
-	hero->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 100;
+	hero->Weapons().m_nAmmo[WP_SHOOT] = 100;
 	BlownFrame();
 	ASSERT_EQ(State(), CWormStateBlown::GetSingletonPtr());
 	Press(PAD_KEY_SHOOT);
@@ -147,7 +148,7 @@ TEST_F(BlownHeroTest, HoldingShootFiresTheHangingGunBurstAndItsEndReturnsToTheFl
 	for (int i = 0; i < 5; ++i)
 		BlownFrame();
 	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::a48) << "forward, hanging";
-	EXPECT_GT(hero->m_nShotsFired, 0);
+	EXPECT_GT(CWormTestPeer::ShotsFired(*hero), 0);
 	Lift(PAD_KEY_SHOOT);
 	BlownFrame();
 	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::a49) << "the burst's end";
@@ -225,7 +226,7 @@ TEST_F(BlownHeroTest, AFreeFallHitCostsOnceThenASecondUnharmedWhileTheSpeedDecay
 	Frame();
 	EXPECT_EQ(hero->GetHP(), hp - 50);
 	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::fall_hit);
-	EXPECT_FALSE(hero->m_bVulnerable);
+	EXPECT_FALSE(CWormTestPeer::Vulnerable(*hero));
 	EXPECT_EQ(State(), CBaxFallStateFly::GetSingletonPtr()) << "no hurt state";
 
 	// Released while unharmed, the side speed decays instead of stopping.
@@ -244,7 +245,7 @@ TEST_F(BlownHeroTest, AFreeFallHitCostsOnceThenASecondUnharmedWhileTheSpeedDecay
 		Frame();
 	}
 	EXPECT_EQ(hero->GetHP(), hp - 50);
-	while (!hero->m_bVulnerable && frames++ < 100)
+	while (!CWormTestPeer::Vulnerable(*hero) && frames++ < 100)
 		Frame();
 	EXPECT_NEAR(frames * 16, 1000, 40);
 	EXPECT_EQ(hero->GetV().X, 0.f);
@@ -288,7 +289,7 @@ TEST_F(BlownHeroTest, FreeFallGunAndWhipWorkBareAndReturnToTheFall)
 {
 	StartFreeFall();
 	hero->SetBareState(true);
-	hero->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 100;
+	hero->Weapons().m_nAmmo[WP_SHOOT] = 100;
 	Press(PAD_KEY_SHOOT);
 	Frame();
 	ASSERT_EQ(State(), CBaxFallStateShoot::GetSingletonPtr());
@@ -296,7 +297,7 @@ TEST_F(BlownHeroTest, FreeFallGunAndWhipWorkBareAndReturnToTheFall)
 	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::free_fall_shoot);
 	for (int i = 0; i < 5; ++i)
 		Frame();
-	EXPECT_GT(hero->m_nShotsFired, 0);
+	EXPECT_GT(CWormTestPeer::ShotsFired(*hero), 0);
 	Lift(PAD_KEY_SHOOT);
 	Frame();
 	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::free_fall);

@@ -2,6 +2,7 @@
 // presses: hanging from a hand line and moving along it, climbing a ledge,
 // and teleporting within the level or to another one.
 #include "../Trigger/TriggerLevelFixture.h"
+#include "CWormTestPeer.h"
 
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateJump.h"
@@ -52,7 +53,7 @@ TEST_F(HeldStatesTest, GrabbingALineClearsKeysThenTheSideKeysMoveHimThreePixelsA
 	// A held jump rises past the line and grabs it on the way down.
 	Press(PAD_KEY_JUMP);
 	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
-	EXPECT_TRUE(hero->m_bHanging);
+	EXPECT_TRUE(CWormTestPeer::Hanging(*hero));
 	EXPECT_NEAR(hero->GetY() - kHandAbove, 300.f, 1.f) << "the hand on the line";
 	EXPECT_FALSE(keyboard->WasKeyPressed(GAME_KEY_JUMP));
 
@@ -81,7 +82,7 @@ TEST_F(HeldStatesTest, GrabbingALineClearsKeysThenTheSideKeysMoveHimThreePixelsA
 	Frame();
 	Frame();
 	EXPECT_EQ(State(), CWormStateJump::GetSingletonPtr());
-	EXPECT_FALSE(hero->m_bHanging);
+	EXPECT_FALSE(CWormTestPeer::Hanging(*hero));
 	Lift(PAD_KEY_JUMP);
 	EXPECT_LE(FramesUntil(CWormStateWait::GetSingletonPtr(), 120), 120);
 	EXPECT_FLOAT_EQ(hero->GetY(), triggertest::kFloorY);
@@ -103,7 +104,7 @@ TEST_F(HeldStatesTest, ClimbingSnapsTheHeroToTheLedgeAndLeavesHimStandingOnIt)
 
 	ASSERT_LE(FramesUntil(CWormStateWait::GetSingletonPtr(), 60), 60);
 	EXPECT_FLOAT_EQ(hero->GetX(), 380.f);
-	EXPECT_EQ(hero->m_pSwingTrigger, nullptr);
+	EXPECT_EQ(CWormTestPeer::SwingTrigger(*hero), nullptr);
 }
 
 TEST_F(HeldStatesTest, StandingInATransferFor1008MsTeleportsHeroAndCamera)
@@ -119,11 +120,11 @@ TEST_F(HeldStatesTest, StandingInATransferFor1008MsTeleportsHeroAndCamera)
 	}
 	Frame();
 	EXPECT_EQ(State(), CWormStateTransfer::GetSingletonPtr());
-	EXPECT_FALSE(hero->m_bVulnerable);
+	EXPECT_FALSE(CWormTestPeer::Vulnerable(*hero));
 	const int out = FramesUntil(CWormStateWait::GetSingletonPtr(), 60);
 	ASSERT_LE(out, 60);
 	EXPECT_FLOAT_EQ(hero->GetX(), 1500.f);
-	EXPECT_TRUE(hero->m_bVulnerable);
+	EXPECT_TRUE(CWormTestPeer::Vulnerable(*hero));
 	EXPECT_NEAR(level->GetCamera().GetX(), 1500.f, 200.f) << "the camera came along";
 	EXPECT_FALSE(level->IsEnded());
 }

@@ -2,6 +2,7 @@
 // keyboard: the whip catches a swing point, the whip's end stays on it while
 // he swings under it, and he lets go toward the side he swung to, higher with
 // up held, striking at once when whip was pressed while letting go.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/CWormStateHeld.h"
@@ -71,7 +72,7 @@ TEST_F(CWormSwingTest, TheWhipCatchesASwingPointAndTheHeroLetsGoAheadOfIt)
 		Frame();
 		Lift(PAD_KEY_WHIP);
 		ASSERT_LE(FramesUntil(CWormStateSwing::GetSingletonPtr(), 40), 40);
-		EXPECT_FALSE(hero->m_bCollisionEnabled);
+		EXPECT_FALSE(CWormTestPeer::CollisionEnabled(*hero));
 
 		// Every shown frame of the swing keeps the whip's end on the point
 		// while he passes under it.
@@ -93,7 +94,7 @@ TEST_F(CWormSwingTest, TheWhipCatchesASwingPointAndTheHeroLetsGoAheadOfIt)
 		// Let go ahead of the point: thrown forward and up.
 		ASSERT_EQ(hero->m_nAnim, BaxAllAnim::swing_release);
 		EXPECT_GT(hero->GetX(), kPoint.X);
-		EXPECT_TRUE(hero->m_bCollisionEnabled);
+		EXPECT_TRUE(CWormTestPeer::CollisionEnabled(*hero));
 		EXPECT_NEAR(hero->GetV().X, 500.f, 0.01f);
 		EXPECT_NEAR(hero->GetV().Y, c.speedY + 3000.f * 0.016f, 0.5f);
 		Lift(PAD_KEY_UP);
@@ -105,7 +106,7 @@ TEST_F(CWormSwingTest, TheWhipCatchesASwingPointAndTheHeroLetsGoAheadOfIt)
 		}
 		ASSERT_LE(FramesUntil(CWormStateJumpAttack::GetSingletonPtr(), 30), 30);
 		EXPECT_EQ(hero->m_nAnim, c.whipInRelease ? BaxAllAnim::air_whip : BaxAllAnim::air_whip_fall);
-		EXPECT_EQ(hero->m_pSwingTrigger, nullptr);
+		EXPECT_EQ(CWormTestPeer::SwingTrigger(*hero), nullptr);
 		ASSERT_LE(FramesUntil(CWormStateWait::GetSingletonPtr(), 120), 120);
 		EXPECT_FLOAT_EQ(hero->GetY(), herotest::kFloorY);
 		EXPECT_GT(hero->GetX(), kPoint.X + 100.f) << "the release carried him on";
@@ -117,7 +118,7 @@ TEST_F(CWormSwingTest, WithoutItsSwingPointTheSwingPlaysInPlaceAndLetsGoForward)
 	StartLevel();
 	const float x = hero->GetX();
 	hero->ChangeState(CWormStateSwing::GetSingletonPtr());
-	EXPECT_EQ(hero->m_pSwingTrigger, nullptr);
+	EXPECT_EQ(CWormTestPeer::SwingTrigger(*hero), nullptr);
 	ASSERT_LE(FramesUntil(CWormStateJumpAttack::GetSingletonPtr(), 60), 60);
 	ASSERT_LE(FramesUntil(CWormStateWait::GetSingletonPtr(), 120), 120);
 	EXPECT_GT(hero->GetX(), x) << "let go the way he faces";

@@ -1,7 +1,10 @@
 // The hero on a test-built level, steered through the shared keyboard as a
 // player does, on the 16 ms clock: running, jumping, landing, taking
 // pending damage and blinking while invincible.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
+
+#include "Utility/Celbank.h"
 
 #include <vector>
 
@@ -164,10 +167,33 @@ TEST_F(CWormTest, PendingDamageFlowsAtEightPointsAFrameAndInvincibilityBlinks)
 
 	// Not vulnerable: no blinking even while invincible.
 	hero->SetInvincible(2.f);
-	hero->m_bVulnerable = false;
+	CWormTestPeer::Vulnerable(*hero) = false;
 	for (int i = 0; i < 10; ++i)
 	{
 		Frame();
 		EXPECT_TRUE(hero->IsBodyShown());
+	}
+}
+
+TEST_F(CWormTest, TheHeroLoadsOnlyTheImagesHisLevelNames)
+{
+	const struct
+	{
+		const char* list;
+		bool loaded;
+	} cases[] = {{"*", true},
+	             {"p_hero.png", true},
+	             {"p_hero", true},
+	             {"bax_spark.png", false},
+	             {"bax_spark;hero", true}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.list);
+		baxTextures = c.list;
+		StartLevel();
+		const CelbankPtr bank = hero->GetCelbankPtr();
+		ASSERT_TRUE(bank);
+		ASSERT_EQ(bank->GetNumberOfImages(), 1);
+		EXPECT_EQ(bank->GetTex(0) != nullptr, c.loaded);
 	}
 }

@@ -2,6 +2,7 @@
 // idle loop, the suited hero plays one of his idle extras after the idle
 // delay, and a take-off off slide ground or out of a fan's stream carries the
 // speed he had as the flight's offset.
+#include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/CWormStateJump.h"
@@ -51,7 +52,7 @@ TEST_F(CWormWaitTest, AfterTheIdleDelayTheSuitedHeroPlaysAnExtraOnceThenWaitsAga
 {
 	ASSERT_EQ(hero->m_pCurrentState, CWormStateWait::GetSingletonPtr());
 	hero->SetAnimation(BaxAllAnim::wait, -1, true);
-	hero->m_fShootTime = 1000.f;
+	CWormTestPeer::ShootTime(*hero) = 1000.f;
 	int frames = 0;
 	while (!IsIdleExtra(hero->m_nAnim) && frames < 200)
 	{
@@ -61,7 +62,7 @@ TEST_F(CWormWaitTest, AfterTheIdleDelayTheSuitedHeroPlaysAnExtraOnceThenWaitsAga
 	// 1000 ms of 16 ms frames.
 	EXPECT_NEAR(frames, 63, 1);
 	ASSERT_TRUE(IsIdleExtra(hero->m_nAnim));
-	EXPECT_FLOAT_EQ(hero->m_fShootTime, 1000.f) << "a new delay starts with the extra";
+	EXPECT_FLOAT_EQ(CWormTestPeer::ShootTime(*hero), 1000.f) << "a new delay starts with the extra";
 	for (int i = 0; i < 30 && IsIdleExtra(hero->m_nAnim); ++i)
 		Frame();
 	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::wait);
@@ -101,12 +102,12 @@ TEST_F(CWormWaitTest, ATakeOffCarriesTheSpeedItHadPushedOutByTheConstant)
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.what);
-		hero->m_fSavedSpeedOffset = -120.f;
-		hero->m_fSavedSpeedOffsetLimit = 700.f;
+		CWormTestPeer::SavedSpeedOffset(*hero) = -120.f;
+		CWormTestPeer::SavedSpeedOffsetLimit(*hero) = 700.f;
 		hero->GetV().X = c.vx;
 		CWormAir::StartJumpSpeedLinearAdjust(hero, c.saved);
-		EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, c.offset);
-		EXPECT_FLOAT_EQ(hero->m_fSpeedOffsetLimit, c.limit);
+		EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), c.offset);
+		EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffsetLimit(*hero), c.limit);
 	}
 	// A constant that would turn the speed round drops it.
 	ASSERT_EQ(luaL_dostring(L, "local w = wormcfg01 function wormcfg01() local t = w() "
@@ -115,6 +116,6 @@ TEST_F(CWormWaitTest, ATakeOffCarriesTheSpeedItHadPushedOutByTheConstant)
 	hero->RefreshLua();
 	hero->GetV().X = 300.f;
 	CWormAir::StartJumpSpeedLinearAdjust(hero, false);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffset, 0.f);
-	EXPECT_FLOAT_EQ(hero->m_fSpeedOffsetLimit, 450.f);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), 0.f);
+	EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffsetLimit(*hero), 450.f);
 }

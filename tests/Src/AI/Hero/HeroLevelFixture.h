@@ -120,6 +120,7 @@ protected:
 		for (auto [cls, x] : extra)
 			tl.actors.push_back(qm_test::TestActor(cls, id++, x, static_cast<int>(kFloorY)));
 		plan.entries = {qm_test::TestLevelEntry{}, qm_test::LevelEntry("next")};
+		plan.entries[0].baxTextures = baxTextures;
 		plan.heroKeys = kHeroKeys;
 		plan.lua = {kWeaponTable};
 		if (followingCamera)
@@ -167,5 +168,7 @@ protected:
 	// The camera follows the hero (the game's tuning); otherwise it stands
 	// still and the hero stays inside its first view.
 	bool followingCamera = false;
+	// The level's list of the hero's images.
+	std::string baxTextures = "*";
 };
 } // namespace herotest

@@ -31,7 +31,7 @@ TEST(WormBaseTest, LivesNeverGoBelowZeroAndEachAddCountsAOneUp)
 {
 	ActorTestEnv t;
 	BaseHero h;
-	h.m_nMainPlayerID = 1;
+	h.SetPlayerIndex(1);
 	EXPECT_EQ(h.GetLives(), 9);
 	h.AddLife(-20);
 	EXPECT_EQ(h.GetLives(), 0);
@@ -85,7 +85,7 @@ TEST(WormBaseTest, TheSaveDataSeesLivesHitPointsAndAmmunition)
 	player.SetPosition(7.f, 8.f);
 	EXPECT_EQ(h.GetWorldPos(), zov::core::vector2df(7.f, 8.f));
 	player.SetLives(3);
-	EXPECT_EQ(h.m_nLives, 3);
+	EXPECT_EQ(h.GetLives(), 3);
 	h.m_nMaxHP = 40;
 	h.SetHP(25);
 	EXPECT_EQ(player.GetHP(), 25);
@@ -93,7 +93,7 @@ TEST(WormBaseTest, TheSaveDataSeesLivesHitPointsAndAmmunition)
 	EXPECT_EQ(player.GetCounter(), 12);
 
 	player.SetAmmo(1, 95);
-	h.m_WeaponInfo.SetRefilling(true, false);
+	h.Weapons().SetRefilling(true, false);
 	EXPECT_EQ(player.GetAmmo(1), 100); // a pending refill counts
 	player.SetAmmo(2, 3);
 	EXPECT_EQ(player.GetAmmo(2), 3);
@@ -115,7 +115,7 @@ TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
 	noKeyboard.ReadKeys();
 	EXPECT_EQ(noKeyboard.Keys(), nullptr);
 	noKeyboard.SetLocalPlayer(true); // no keyboard: only the flag
-	EXPECT_TRUE(noKeyboard.m_bLocalPlayer);
+	EXPECT_TRUE(noKeyboard.IsLocalPlayer());
 
 	InputManager* input = InputManager::GetSingletonPtr();
 	auto* keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
@@ -132,6 +132,6 @@ TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
 	EXPECT_TRUE(keyboard->IsLocalPlayer());
 	second.SetLocalPlayer(false);
 	EXPECT_FALSE(keyboard->IsLocalPlayer());
-	EXPECT_TRUE(first.m_bLocalPlayer);
+	EXPECT_TRUE(first.IsLocalPlayer());
 	InputManager::DeleteSingleton();
 }

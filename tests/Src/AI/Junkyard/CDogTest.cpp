@@ -1,6 +1,7 @@
 // The junkyard dog on a test-built level: its run and roaming range, hurt
 // and health bonuses, the death burst, the bonus effect's absence and its
 // bite of a hero hanging from a line.
+#include "CWormTestPeer.h"
 #include "JunkyardLevelFixture.h"
 
 #include "AI/Hero/CWormStateEnd.h"
@@ -205,7 +206,7 @@ TEST_P(DogBiteTest, BitesOnlyAHangingHero)
 	// The bite costs him its damage and he holds on to the line through it.
 	Frames(60);
 	EXPECT_EQ(startHP - (Hero()->GetHP() - Hero()->GetHurtPending()), 80);
-	EXPECT_TRUE(Hero()->m_bHanging);
+	EXPECT_TRUE(CWormTestPeer::Hanging(*Hero()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Hero, DogBiteTest, ::testing::Values(true, false));

@@ -174,7 +174,7 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
 	ASSERT_NE(truck->GetGunBonusIndex(), -1);
-	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = ammo;
+	Hero()->Weapons().m_nAmmo[WP_SHOOT] = ammo;
 	Frame();
 	stBonus* pickup = level->GetBonusManager()->GetDynamicBonus(truck->GetGunBonusIndex());
 	ASSERT_NE(pickup, nullptr);
@@ -196,7 +196,7 @@ TEST_F(TruckTest, APickupThatNamesNothingIsNoneUntilTheNextActivation)
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
 	level->GetBonusManager()->ReleaseDynamicBonus(truck->GetGunBonusIndex());
-	Hero()->m_WeaponInfo.m_nAmmo[WP_SHOOT] = 10;
+	Hero()->Weapons().m_nAmmo[WP_SHOOT] = 10;
 	Frame();
 	EXPECT_EQ(truck->GetGunBonusIndex(), -1);
 }

@@ -7,6 +7,8 @@
 #include "Common/IPhonePad.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "GameState/GSIGMMenu.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
 
 #include <cmath>
 #include <numbers>
@@ -156,3 +158,27 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,
                          ::testing::Values(ArrivalCase{false, L"space_2", 2},
                                            ArrivalCase{true, L"gorvane", 1}));
+
+TEST_F(FlyWormTest, LeavingThePauseMenuAtTheRacesEndKeepsTheMusicPlayerHidden)
+{
+	const struct
+	{
+		const char* name;
+		CState* state;
+		int music;
+	} cases[] = {
+	    {"racing", CWormStateFlyNormal::GetSingletonPtr(), InGameMediaPlayer::STATE_ICON},
+	    {"won", CWormStateFlyWin::GetSingletonPtr(), InGameMediaPlayer::STATE_HIDDEN},
+	    {"lost", CWormStateFlyLose::GetSingletonPtr(), InGameMediaPlayer::STATE_HIDDEN},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		CFlyWorm* hero = Start();
+		ASSERT_NE(hero, nullptr);
+		hero->ChangeState(c.state);
+		GSIGMMenu menu;
+		menu.Exit();
+		EXPECT_EQ(menu.GetExitMusicState(), c.music);
+	}
+}

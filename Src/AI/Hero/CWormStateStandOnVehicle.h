@@ -1,0 +1,28 @@
+#pragma once
+// The hero riding a vehicle (CWormVehicle.h): he answers its invitation,
+// stands at it every frame, turns with newly pressed side keys on the
+// submarine, and gets off when it lets him go (standing, or dead with a
+// submarine that goes down).
+#include "AI/Framework/NoParamSingleton.h"
+#include "AI/Hero/WormState.h"
+
+class CWormStateStandOnVehicle : public CWormState, public NoParamSingleton<CWormStateStandOnVehicle>
+{
+public:
+	CWormStateStandOnVehicle() { Init(); }
+	bool Init() override;
+	void Enter(CStateMachine* machine) override;
+	void Exit(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
+	// Rebirth points only in the iron cage.
+	bool CanCreateCheckPoint(CActor* hero) override;
+	// The vehicle places him.
+	bool DragCallBack(CActor*, float, float) override { return true; }
+
+	// An invitation he accepts: the submarine from a jump or an air whip, the
+	// big rat only while he falls; both while they are available.
+	static CState* IsCanStandOnVehicle(CStateMachine* machine);
+	// Let go by his vehicle: standing; dead with a submarine that went down;
+	// off the big rat into the red monster's grab when it holds him.
+	static CState* IsLeaveVehicle(CStateMachine* machine);
+};

@@ -378,7 +378,10 @@ function SpaceObjectCfg()
 		SPACE_GORVANE_NORMAL_ACCELERATE = -2000,
 		SPACE_GORVANE_MAX_SPEED = -6000,
 		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.6,
-		SPACE_GORVANE_SPEED_PERCENT_NORMAL = 0.75,
+		-- At normal a race that steers round the rocks is won with room to
+		-- spare, and one flown along the tube's bottom (where every course
+		-- keeps rocks) is lost.
+		SPACE_GORVANE_SPEED_PERCENT_NORMAL = 0.82,
 		SPACE_GORVANE_SPEED_PERCENT_HARD = 0.9,
 		SPACE_ROCK_AVOID_DISTANCE = 1000,
 		SPACE_BALL_AVOID_DISTANCE = 2000,

@@ -34,6 +34,8 @@ constexpr float kWinRadius = static_cast<float>(SCREEN_HEIGHT / 2 - 80);
 constexpr float kWinAngle = zov::core::PI / 6.f;
 constexpr float kWinStep = 0.0523599f;
 constexpr float kWinNear = 0.1309f;
+// Half the hero's picture: past the view's edge by this much he is gone.
+constexpr float kHeroHalf = 64.f;
 
 float FrameMs(CFlyWorm* hero)
 {
@@ -99,6 +101,15 @@ void FlyOffScreen(CFlyWorm* hero)
 	const float a = std::atan2(static_cast<float>(SCREEN_HEIGHT), static_cast<float>(SCREEN_WIDTH));
 	hero->SetV(-200.f * std::cos(a), 200.f * std::sin(a));
 	hero->SetA(0.f, 0.f);
+}
+
+// The flights after the finish go off at the view's lower left; they end
+// when the hero has left the view (centred on the camera) there, not a
+// screen's height further down.
+bool LeftTheView(const CFlyWorm* hero)
+{
+	return hero->GetY() > CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2) + kHeroHalf ||
+	       hero->GetX() < CFlyWorm::CameraX() - static_cast<float>(SCREEN_WIDTH / 2) - kHeroHalf;
 }
 
 int ShieldCount(const CFlyWorm* hero)
@@ -439,7 +450,7 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 		}
 		break;
 	case 3:
-		if (hero->GetY() > static_cast<float>(SCREEN_HEIGHT))
+		if (LeftTheView(hero))
 		{
 			if (hero->GetAnotherFinished())
 				EndRace(CCurrentLevel::GetCurLevelId() + 1);
@@ -504,7 +515,7 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 			FlyOffScreen(hero);
 			hero->SetAnimation(Lv02BaxRocketAnim::lose_fall, -1, false);
 		}
-		if (hero->GetY() > static_cast<float>(SCREEN_HEIGHT))
+		if (LeftTheView(hero))
 		{
 			hero->m_nFinishStep = 3;
 			hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;

@@ -7,12 +7,12 @@
 #include "Game/CLevelTable.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "ScriptPlay.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
-#include "InputScript.h"
 
 #include <gtest/gtest.h>
 
@@ -46,42 +46,6 @@ CFlox* Opponent(GSLevel* level)
 	return nullptr;
 }
 
-// Plays the script's keys and touches on "bungee_01" until `done` answers
-// true after a frame, the script's last frame has passed `extraFrames` ago,
-// or the game cannot go on. Returns the frames run.
-int PlayScript(route::RouteGame& game, const std::string& script, int extraFrames,
-               const std::function<bool(int frame)>& done, std::string& failure)
-{
-	std::vector<shell::ScriptCommand> commands;
-	if (!shell::LoadInputScript(script, commands, failure))
-		return 0;
-	const int last = commands.empty() ? 0 : commands.back().frame;
-	std::set<SDL_Keycode> held;
-	bool touch = false;
-	std::size_t next = 0;
-	for (int frame = 0; frame <= last + extraFrames; ++frame)
-	{
-		if (!game.Running(failure))
-			return frame;
-		for (; next < commands.size() && commands[next].frame <= frame; ++next)
-		{
-			const shell::ScriptCommand& c = commands[next];
-			if (c.kind == shell::ScriptCommand::Kind::KeyDown)
-				held.insert(c.key);
-			else if (c.kind == shell::ScriptCommand::Kind::KeyUp)
-				held.erase(c.key);
-			else if (c.kind == shell::ScriptCommand::Kind::TouchDown)
-				touch = true;
-			else if (c.kind == shell::ScriptCommand::Kind::TouchUp)
-				touch = false;
-		}
-		game.Frame(held, touch);
-		if (done(frame))
-			return frame + 1;
-	}
-	return last + extraFrames + 1;
-}
-
 // The game in a fresh run of the executable: the random numbers from their start.
 route::RouteGame* FreshGame(route::RouteLevel& files, std::unique_ptr<route::RouteGame>& game)
 {
@@ -102,7 +66,7 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 	bool floxInWater = false;
 	bool ended = false, won = false;
 	int next = -1, lives = -1;
-	const int frames = PlayScript(
+	const int frames = route::PlayScript(
 	    game, ScriptPath("bungee_01.won.input"), 600,
 	    [&](int)
 	    {
@@ -149,7 +113,7 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 	int snapped = -1;
 	float x = 0.f, y = 0.f;
 	int mode = -2;
-	const int frames = PlayScript(
+	const int frames = route::PlayScript(
 	    game, ScriptPath("bungee_01.fall.input"), 600,
 	    [&](int frame)
 	    {

@@ -1,27 +1,49 @@
-// The built space races played as CI plays them: headless on the fixed step,
-// each race is won with no input at all and hands over to the next level of
-// the table; holding Left steers the hero into the rock lane at the tube's
-// left wall, and that race is lost to the rival, which leads to the crow's
-// level with the race remembered; shooting the crow and whipping it while it
-// is stunned beats it, and the game goes on with the level after the lost race.
+// The built space races played as CI plays them: headless on the fixed step.
+// A player who does nothing loses each race to the rival (every course keeps
+// rocks in the tube's bottom lane, where an idle hero flies) and the game goes
+// on in the crow's level with the race remembered; each race's committed
+// script (space/space_N.won.input beside its map) wins it into the next level
+// of the table, on difficulty hard too for the first three races. Shooting
+// the crow and whipping it while it is stunned beats it, and the game goes on
+// with the level after the lost race.
+//
+// The scripts are what a steering bot pressed (RaceBot below: it reads the
+// course as a player sees it coming). After a change to a course or to the
+// race's tuning, record them again by running the scripted tests with
+// QM_RECORD_RACE_SCRIPTS set to a folder: each race is then played by the bot
+// and its script written there.
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "ScriptPlay.h"
+#include "ScriptRecorder.h"
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"
 #include "AI/Space/CGorvaneStates.h"
+#include "AI/Space/CSpaceHUDObject.h"
+#include "AI/Space/CSpaceObject.h"
+#include "AI/Space/CSpaceObjectManager.h"
+#include "AI/Space/SpaceRace.h"
+#include "Common/Math.h"
 #include "GameState/GSLevel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -37,11 +59,27 @@ struct RaceEnd
 	std::string failure;
 };
 
+// Long enough for the longest race lost and its end.
+constexpr int kRaceFrames = 9000;
+
+// The level's end as the running table gives it, in the frame counted from the start.
+RaceEnd EndOf(int frame)
+{
+	RaceEnd end;
+	end.ended = true;
+	end.next = CCurrentLevel::m_nextLevelId;
+	end.current = CCurrentLevel::GetCurLevelId();
+	end.crow = CLevelTable::GetLevelIdxByName(L"gorvane");
+	end.preLevel = CCurrentLevel::m_preLevelId;
+	end.frames = frame;
+	return end;
+}
+
 // Runs the race until its level ends, tapping away the help picture.
 RaceEnd Race(route::RouteGame& game, const std::string& level, const std::set<SDL_Keycode>& held)
 {
 	RaceEnd end;
-	for (int frame = 0; frame < 6000; ++frame)
+	for (int frame = 0; frame < kRaceFrames; ++frame)
 	{
 		if (!game.Running(end.failure))
 			return end;
@@ -52,12 +90,7 @@ RaceEnd Race(route::RouteGame& game, const std::string& level, const std::set<SD
 		running = game.Level();
 		if (running && running->IsEnded())
 		{
-			end.ended = true;
-			end.next = CCurrentLevel::m_nextLevelId;
-			end.current = CCurrentLevel::GetCurLevelId();
-			end.crow = CLevelTable::GetLevelIdxByName(L"gorvane");
-			end.preLevel = CCurrentLevel::m_preLevelId;
-			end.frames = frame;
+			end = EndOf(frame);
 			break;
 		}
 	}
@@ -110,19 +143,203 @@ int FightCrow(route::RouteGame& game, std::string& why)
 	return -1;
 }
 
+std::string RaceName(int race)
+{
+	return "space_" + std::to_string(race);
+}
+
+std::string ScriptPath(int race)
+{
+	return (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "space" / (RaceName(race) + ".won.input"))
+	    .string();
+}
+
+// The game in a fresh run of the executable: the random numbers from their start.
+std::unique_ptr<route::RouteGame> FreshGame(route::RouteLevel& files, int race, int difficulty = 1)
+{
+	Math::SetSeed(0);
+	return std::make_unique<route::RouteGame>(files.GameDir(), RaceName(race), difficulty);
+}
+
+// Steers as a player who sees the course coming: each frame it picks the
+// tube angle nearest the hero and the tube's bottom that no rock ahead
+// blocks (and no rock about to pass lies between), reaching for balls,
+// shields and bubbles on the way, and leans the keyboard's virtual tilt
+// toward it; with no way round a wall of rocks it spends a shield (the jump
+// key jolts the device).
+class RaceBot
+{
+public:
+	std::set<SDL_Keycode> Keys(int frame)
+	{
+		CFlyWorm* hero = SpaceRace::Hero(0);
+		const CSpaceObjectManager* manager = SpaceRace::Manager();
+		if (!hero || !manager || hero->m_bArrived)
+			return {};
+		const float theta = hero->m_fTubeAngle;
+		const float pace = -std::min(hero->m_fSpeed, -3000.f);
+		const float ahead = pace * kLookSeconds + kHitDepth;
+		const float soon = pace * kSwingSeconds + kHitDepth;
+		// Rocks met while the hero blinks or shields pass harmlessly.
+		float safe = std::max(hero->m_fInvincibleTime, 0.f);
+		if (hero->IsInInvincibleFlight())
+			safe = std::max(safe, static_cast<float>(hero->Tuning().shieldDuration) -
+			                          static_cast<float>(hero->m_nShieldTime) / 1000.f);
+		std::vector<float> rocks, soonRocks;
+		std::vector<std::pair<float, float>> goodies;
+		for (const CSpaceObjectManager::SpaceObjProperty& p : manager->GetProperties())
+		{
+			const float dz = p.fDistance - hero->m_fDistance;
+			if (dz > 0.f || dz < -ahead)
+				continue;
+			if (p.nClassID != CSpaceObject::kRock)
+				goodies.emplace_back(p.fAngle, p.nClassID == CSpaceObject::kBubble ? 0.15f : 0.6f);
+			else if (-dz / pace + kSafeSeconds > safe)
+			{
+				rocks.push_back(p.fAngle);
+				if (dz > -soon)
+					soonRocks.push_back(p.fAngle);
+			}
+		}
+		float best = theta, bestCost = std::numeric_limits<float>::max();
+		for (float a = kLowest; a <= kHighest; a += 0.02f)
+		{
+			float cost = std::fabs(a - theta) + 0.25f * std::fabs(a - kBottom);
+			for (const auto& [angle, bonus] : goodies)
+				if (std::fabs(a - angle) < 0.25f)
+					cost -= bonus;
+			for (const float r : rocks)
+				if (std::fabs(a - r) < kBlock)
+					cost += 100.f;
+			const float lo = std::min(a, theta), hi = std::max(a, theta);
+			for (const float r : soonRocks)
+				if (r + kBlock > lo && r - kBlock < hi)
+					cost += 100.f;
+			if (cost < bestCost)
+			{
+				bestCost = cost;
+				best = a;
+			}
+		}
+		std::set<SDL_Keycode> keys;
+		const CSpaceHUDObject* hud = SpaceRace::Hud();
+		if (bestCost >= 50.f && hud && hud->m_nShieldCount[0] > 0 && !hero->IsInInvincibleFlight() &&
+		    frame - m_lastJolt > 10)
+		{
+			keys.insert(route::GameKey("Jump"));
+			m_lastJolt = frame;
+		}
+		const float lean =
+		    std::clamp((best - kBottom) / (kSensitivity * kReach), -RocketTilt::kLean, RocketTilt::kLean);
+		const float y = hero->m_tilt.GetVirtualY();
+		if (y < lean - kLeanSlack)
+			keys.insert(route::GameKey("Left"));
+		else if (y > lean + kLeanSlack)
+			keys.insert(route::GameKey("Right"));
+		return keys;
+	}
+
+private:
+	static constexpr float kBottom = 1.5707964f;
+	// Half the width a rock hits, and room to spare.
+	static constexpr float kBlock = 0.3926991f + 0.12f;
+	// A rock hits from 500 ahead of the hero.
+	static constexpr float kHitDepth = 500.f;
+	static constexpr float kLookSeconds = 0.8f;
+	static constexpr float kSwingSeconds = 0.15f;
+	static constexpr float kSafeSeconds = 0.3f;
+	// The angles full tilt reaches either way, the default sensitivity's
+	// factor and the tilt's reach.
+	static constexpr float kLowest = -0.2f, kHighest = 3.35f;
+	static constexpr float kSensitivity = 5.f;
+	static constexpr float kReach = 1.8325958f;
+	static constexpr float kLeanSlack = 0.008f;
+	int m_lastJolt = -100;
+};
+
+// Plays the race by the bot, tapping away the help picture, until its level
+// ends; writes what was pressed as the race's script into `folder`.
+RaceEnd RecordRace(route::RouteGame& game, int race, const std::filesystem::path& folder)
+{
+	route::ScriptRecorder recorder;
+	recorder.Note(RaceName(race) + " won by steering round the rocks, played on the fixed 16 ms step from");
+	recorder.Note("the level's start (build/Classes/quillmoth --headless --fixed-step --level " +
+	              RaceName(race));
+	recorder.Note("--input THIS); recorded by RacePlayThroughTest's steering bot.");
+	game.Record(&recorder);
+	RaceBot bot;
+	RaceEnd end;
+	for (int frame = 0; frame < kRaceFrames && game.Running(end.failure); ++frame)
+	{
+		GSLevel* running = game.Level();
+		const bool help = running && running->IsTutorialPictureShown();
+		game.Frame(running && running->IsLoadingEnded() && !help ? bot.Keys(frame) : std::set<SDL_Keycode>{},
+		           help && frame % 2 == 0);
+		running = game.Level();
+		if (running && running->IsEnded())
+		{
+			end = EndOf(frame);
+			break;
+		}
+	}
+	game.Record(nullptr);
+	std::filesystem::create_directories(folder);
+	std::ofstream(folder / (RaceName(race) + ".won.input")) << recorder.Text();
+	return end;
+}
+
+// Plays the race's committed script and then nothing until its level ends.
+RaceEnd PlayRaceScript(route::RouteGame& game, int race)
+{
+	RaceEnd end;
+	route::PlayScript(
+	    game, ScriptPath(race), kRaceFrames,
+	    [&](int frame)
+	    {
+		    GSLevel* level = game.Level();
+		    if (!level || !level->IsEnded())
+			    return false;
+		    end = EndOf(frame);
+		    return true;
+	    },
+	    end.failure);
+	return end;
+}
+
+// The race's end by the script, or by the bot when scripts are being recorded.
+RaceEnd ScriptedRace(route::RouteGame& game, int race)
+{
+	const char* folder = std::getenv("QM_RECORD_RACE_SCRIPTS");
+	const RaceEnd end = folder ? RecordRace(game, race, folder) : PlayRaceScript(game, race);
+	game.WriteScreenshot((std::filesystem::current_path() / (RaceName(race) + "-won-end.png")).string());
+	return end;
+}
+
 class RacePlayThrough : public ::testing::TestWithParam<int>
 {
 };
 } // namespace
 
-TEST_P(RacePlayThrough, IsWonWithNoInputIntoTheNextLevel)
+TEST_P(RacePlayThrough, DoingNothingLosesToTheRivalAndLeadsToTheCrow)
 {
-	const std::string level = "space_" + std::to_string(GetParam());
 	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), level);
-	const RaceEnd end = Race(game, level, {});
-	std::printf("%s: ended %d after %d frames, next level %d\n", level.c_str(), end.ended, end.frames,
-	            end.next);
+	const auto game = FreshGame(files, GetParam());
+	const RaceEnd end = Race(*game, RaceName(GetParam()), {});
+	std::printf("%s idle: ended %d after %d frames, next level %d\n", RaceName(GetParam()).c_str(), end.ended,
+	            end.frames, end.next);
+	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	ASSERT_TRUE(end.ended);
+	EXPECT_EQ(end.next, end.crow);
+	EXPECT_EQ(end.preLevel, end.current);
+}
+
+TEST_P(RacePlayThrough, ItsScriptWinsIntoTheNextLevel)
+{
+	route::RouteLevel files;
+	const auto game = FreshGame(files, GetParam());
+	const RaceEnd end = ScriptedRace(*game, GetParam());
+	std::printf("%s scripted: ended %d after %d frames, next level %d\n", RaceName(GetParam()).c_str(),
+	            end.ended, end.frames, end.next);
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	ASSERT_TRUE(end.ended);
 	EXPECT_EQ(end.next, end.current + 1);
@@ -130,15 +347,33 @@ TEST_P(RacePlayThrough, IsWonWithNoInputIntoTheNextLevel)
 
 INSTANTIATE_TEST_SUITE_P(Races, RacePlayThrough, ::testing::Range(1, 8));
 
-TEST(RaceLost, HoldingLeftInTheRockLaneLosesToTheRivalAndTheCrowBeatenLeadsOnFromTheLostRace)
+class RaceOnHard : public ::testing::TestWithParam<int>
+{
+};
+
+TEST_P(RaceOnHard, TheSameScriptStillWins)
 {
 	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), "space_1");
-	const RaceEnd end = Race(game, "space_1", {SDLK_LEFT});
+	const auto game = FreshGame(files, GetParam(), 2);
+	const RaceEnd end = PlayRaceScript(*game, GetParam());
+	std::printf("%s scripted on hard: ended %d after %d frames, next level %d\n",
+	            RaceName(GetParam()).c_str(), end.ended, end.frames, end.next);
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	ASSERT_TRUE(end.ended);
-	EXPECT_EQ(end.next, end.crow);
-	EXPECT_EQ(end.preLevel, end.current);
+	EXPECT_EQ(end.next, end.current + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Races, RaceOnHard, ::testing::Range(1, 4));
+
+TEST(RaceLost, TheCrowBeatenAfterALostRaceLeadsOnFromThatRace)
+{
+	route::RouteLevel files;
+	const auto owner = FreshGame(files, 1);
+	route::RouteGame& game = *owner;
+	const RaceEnd end = Race(game, "space_1", {});
+	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	ASSERT_TRUE(end.ended);
+	ASSERT_EQ(end.next, end.crow);
 
 	// The game goes on into the crow's level by itself.
 	std::string why;

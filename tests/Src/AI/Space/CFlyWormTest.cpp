@@ -148,11 +148,22 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	Frame();
 	EXPECT_TRUE(hero->m_bArrived);
 	EXPECT_EQ(hero->m_bWon, !c.rivalFirst);
-	for (int i = 0; i < 2000 && !level->IsEnded(); ++i)
+	// The hero stays in the view through his flight after the finish: the
+	// level ends once he has left it (a lost race after its jingle's pause).
+	int frames = 0, lastSeen = 0;
+	for (; frames < 2000 && !level->IsEnded(); ++frames)
+	{
 		Frame();
+		const bool seen = std::fabs(hero->GetY() - CFlyWorm::CameraY()) < SCREEN_HEIGHT / 2 + 64 &&
+		                  std::fabs(hero->GetX() - CFlyWorm::CameraX()) < SCREEN_WIDTH / 2 + 64;
+		if (seen)
+			lastSeen = frames;
+	}
 	ASSERT_TRUE(level->IsEnded());
 	EXPECT_STREQ(CLevelTable::GetLevelName(CCurrentLevel::m_nextLevelId), c.next);
 	EXPECT_EQ(CCurrentLevel::m_preLevelId, c.preLevel);
+	EXPECT_LE(frames - lastSeen, c.rivalFirst ? 128 : 3) << "frames of an empty view before the level ends";
+	EXPECT_LE(frames, 1000) << "the flight after the finish, in frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,

@@ -34,7 +34,7 @@ protected:
 };
 } // namespace
 
-TEST_F(GorVaneTest, StartsAtMinus2000ReachesMinus6000In125FramesThenCovers72AFrame)
+TEST_F(GorVaneTest, StartsAtMinus2000ReachesMinus6000In125FramesThenKeepsTheNormalShareOfIt)
 {
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
@@ -45,7 +45,9 @@ TEST_F(GorVaneTest, StartsAtMinus2000ReachesMinus6000In125FramesThenCovers72AFra
 	EXPECT_FLOAT_EQ(rival->m_fSpeed, -6000.f) << "frame 125";
 	const float before = rival->m_fDistance;
 	Frame();
-	EXPECT_NEAR(before - rival->m_fDistance, 72.f, 0.01f) << "6000 x 0.016 x 0.75";
+	// Normal difficulty keeps the tuning's share of that pace.
+	const float share = rival->RivalTuning().speedPercent[1];
+	EXPECT_NEAR(before - rival->m_fDistance, 6000.f * 0.016f * share, 0.01f);
 }
 
 TEST_F(GorVaneTest, WeavesAnEighth320thOfPiAFrameAndTurnsAtTheEnds)

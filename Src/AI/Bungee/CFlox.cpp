@@ -209,7 +209,7 @@ bool CFlox::IsRopeDamaged()
 		return false;
 	m_nWallHits = 0;
 	m_nRopeDamage = std::min(m_nRopeDamage + 1, m_nMaxRopeDamage);
-	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::ENEMY_MULTIPLE));
+	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::EnemyMultiple()));
 	return true;
 }
 

@@ -793,7 +793,7 @@ void CWorm::AttackByBody()
 	if (!level)
 		return;
 	const zov::core::rect<int> body = GetActorColBoxInWorld();
-	const int damage = static_cast<int>(5.f * CWeaponInfo::ENEMY_MULTIPLE);
+	const int damage = static_cast<int>(5.f * CWeaponInfo::EnemyMultiple());
 	for (CActor* a : level->GetActiveActorList())
 		if (a && a != this && a->GetType() == RQ_MESSAGE_TAG_GREEN_ORGAN_WORM &&
 		    a->GetActorColBoxInWorld().isRectCollided(body))

@@ -56,12 +56,6 @@ public:
 	static float GetDifficulty(int i) { return CDamageTable::OfCurrentLevel().Difficulty(i); }
 	static float EnemyMultiple() { return CDamageTable::OfCurrentLevel().EnemyMultiple(); }
 	static int ShootWidth() { return CDamageTable::OfCurrentLevel().ShootWidth(); }
-	// The running level's enemy factor, under the name its older readers use.
-	struct EnemyMultipleOfLevel
-	{
-		operator float() const { return EnemyMultiple(); }
-	};
-	static constexpr EnemyMultipleOfLevel ENEMY_MULTIPLE{};
 
 	int m_nAmmo[4] = {-1, 1000, 0, 0};
 	bool m_bRefilling = false;

@@ -539,3 +539,16 @@ function fire_params()
 		RANDOM_FIRE_INTERVAL_TIME_RANGE = 10000,
 	}
 end
+
+-- The lava world's cat boss: the rolling speed of its fires (px/s, > 0 rolls
+-- right: the shot from its platform rolls back into the pillar, the edge
+-- fires of a lost life roll inwards), where those two drop: offsets from the
+-- view's left and right edges (px) and the world y, above the second arena.
+function grim_tab_params()
+	return {
+		ROLL_FIRE_SPEED = 400,
+		FINAL_FIRE_LEFT_OFFSET = 100,
+		FINAL_FIRE_RIGHT_OFFSET = -100,
+		FINAL_FIRE_POS_Y = 200,
+	}
+end

@@ -20,6 +20,7 @@ protected:
 		WritePillarBank();
 		WriteFireBank();
 		WriteWheelBank();
+		WriteGrimtabBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -27,16 +28,8 @@ protected:
 	int m_turnTicks = 60;
 	// Ticks of each fire animation.
 	int m_fireTicks = 2;
-
-	template <typename T>
-	std::vector<T*> FindAll() const
-	{
-		std::vector<T*> found;
-		for (CActor* a : level->GetAllActors())
-			if (auto* t = dynamic_cast<T*>(a))
-				found.push_back(t);
-		return found;
-	}
+	// Ticks of each of the cat's animations.
+	int m_catTicks = 2;
 
 private:
 	// Animation k shows stage k, the column as its body.
@@ -71,6 +64,18 @@ private:
 		                      std::to_string(m_turnTicks) + "\nanim control_idle\n  show wheel 1\n";
 		bankfixture::WriteBank("data/2d/lv03/wheel.celpack", m, 120, 260);
 		bankfixture::WritePng("data/2d/lv03/p_wheel.png", 120, 260, 0x8D96A6);
+	}
+	// Twenty animations of the cat's body, but 16: the ledge's box.
+	void WriteGrimtabBank() const
+	{
+		std::string m = "image p_cat.png\nmodule m 0 0 0 300 160\n"
+		                "frame cat\n  piece m -60 -120\n  rect -60 -120 60 0\n"
+		                "frame ledge\n  piece m -150 -40\n  rect -150 -40 150 110\n";
+		for (int i = 0; i < 20; ++i)
+			m += std::string("anim -\n  show ") + (i == 16 ? "ledge" : "cat") + " " +
+			     std::to_string(m_catTicks) + "\n";
+		bankfixture::WriteBank("data/2d/lv03/grim_tab.celpack", m, 300, 160);
+		bankfixture::WritePng("data/2d/lv03/p_cat.png", 300, 160, 0x3B2B2B);
 	}
 };
 

@@ -6,6 +6,7 @@
 #include "AI/Lava/CFireActorStates.h"
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
+#include "AI/Lava/LevelGroundPush.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -163,9 +164,10 @@ void CFireActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 
 void CFireActor::InitActorColBox()
 {
-	CLevelActor::InitActorColBox();
 	if (m_kind == BALL)
-		m_pShapeDef->localPosition.Set(0.f, -m_pShapeDef->radius);
+		LevelGroundPush::BodyOnOrigin(*this);
+	else
+		CLevelActor::InitActorColBox();
 }
 
 void CFireActor::TryToBurnPillar()

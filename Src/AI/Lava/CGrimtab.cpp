@@ -7,6 +7,7 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
 #include "AI/Lava/CGrimtabStates.h"
+#include "AI/Lava/LevelGroundPush.h"
 #include "Common/ErrorLog.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
@@ -139,8 +140,7 @@ bool CGrimtab::CheckInActivate(float cx, float cy)
 
 void CGrimtab::InitActorColBox()
 {
-	CLevelActor::InitActorColBox();
-	m_pShapeDef->localPosition.Set(0.f, -m_pShapeDef->radius);
+	LevelGroundPush::BodyOnOrigin(*this);
 }
 
 void CGrimtab::Activate()

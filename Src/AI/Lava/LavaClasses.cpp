@@ -7,11 +7,13 @@
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
+#include "AI/Lava/COfficeWork.h"
 
 namespace
 {
 const ActorClassRow LavaRows[] = {
     {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtab>},
+    {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<COfficeWork>},
     {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
     {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},
     {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},

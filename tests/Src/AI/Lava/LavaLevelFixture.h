@@ -21,6 +21,7 @@ protected:
 		WriteFireBank();
 		WriteWheelBank();
 		WriteGrimtabBank();
+		WriteOfficeWorkerBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -30,6 +31,8 @@ protected:
 	int m_fireTicks = 2;
 	// Ticks of each of the cat's animations.
 	int m_catTicks = 2;
+	// Ticks of each frame of the office worker's animations.
+	int m_workerTicks = 2;
 
 private:
 	// Animation k shows stage k, the column as its body.
@@ -76,6 +79,28 @@ private:
 			     std::to_string(m_catTicks) + "\n";
 		bankfixture::WriteBank("data/2d/lv03/grim_tab.celpack", m, 300, 160);
 		bankfixture::WritePng("data/2d/lv03/p_cat.png", 300, 160, 0x3B2B2B);
+	}
+	// The worker (walk, two staggers, a reel of 12 frames, a throw of 5),
+	// five bills and the bundle.
+	void WriteOfficeWorkerBank() const
+	{
+		const std::string t = " " + std::to_string(m_workerTicks) + "\n";
+		std::string m = "image p_worker.png\nmodule m 0 0 0 60 150\n"
+		                "frame man\n  piece m -30 -150\n  rect -22 -150 22 0\n"
+		                "frame bundle\n  piece m -28 -36\n  rect -28 -36 28 -4\n"
+		                "frame bill\n  piece m -12 -22\n  rect -12 -22 12 -2\n";
+		const int frames[] = {1, 1, 1, 12, 5};
+		for (int n : frames)
+		{
+			m += "anim -\n";
+			for (int i = 0; i < n; ++i)
+				m += "  show man" + t;
+		}
+		for (int i = 0; i < 5; ++i)
+			m += "anim -\n  show bill" + t;
+		m += "anim -\n  show bundle" + t;
+		bankfixture::WriteBank("data/2d/lv03/office_worker.celpack", m, 60, 150);
+		bankfixture::WritePng("data/2d/lv03/p_worker.png", 60, 150, 0x4A4658);
 	}
 };
 

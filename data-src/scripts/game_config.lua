@@ -158,6 +158,7 @@ function actor_maxhp()
 		-- The lava world.
 		PILLAR = 100,
 		OFFICEWORK = 1,
+		SHADOW = 30,
 	}
 end
 

@@ -16,7 +16,7 @@
 
 namespace
 {
-namespace Anim = Lv03GrimTabAnim;
+namespace CatAnim = Lv03GrimTabAnim;
 
 constexpr unsigned kAllWeapons = 0xFFFFFFFFu;
 // The shot leaves from below the cat's paw, to its left.
@@ -40,7 +40,7 @@ zov::core::rect<float> View()
 
 int RandomTaunt()
 {
-	return Math::Rand() % 2 == 1 ? Anim::taunt_hiss : Anim::taunt_paw;
+	return Math::Rand() % 2 == 1 ? CatAnim::taunt_hiss : CatAnim::taunt_paw;
 }
 } // namespace
 
@@ -126,9 +126,9 @@ void CGrimtabAiming::Enter(CStateMachine* m)
 	cat->m_aimMode = Math::Rand() % 3;
 	cat->m_aimCount = Math::Rand(5, 10);
 	cat->SetFace2(true);
-	int anim = Anim::aim_ready;
+	int anim = CatAnim::aim_ready;
 	if (cat->m_aimMode == 1 && !m->m_pPreviousState)
-		anim = Anim::aim_watch;
+		anim = CatAnim::aim_watch;
 	else if (cat->m_aimMode == 2)
 		anim = RandomTaunt();
 	cat->SetAnimation(anim, 1, true);
@@ -144,7 +144,7 @@ void CGrimtabAiming::Update(CStateMachine* m)
 		if (cat->m_aimTime > cat->m_aimCount * 1000)
 		{
 			cat->m_aimMode = 0;
-			cat->SetAnimation(Anim::aim_ready, 1, true);
+			cat->SetAnimation(CatAnim::aim_ready, 1, true);
 			cat->m_aimCount = 1;
 			cat->m_aimTime = 0;
 		}
@@ -159,7 +159,7 @@ void CGrimtabAiming::Update(CStateMachine* m)
 		}
 		cat->SetFace2(true);
 		cat->m_aimMode = Math::Rand() % 2;
-		cat->SetAnimation(cat->m_aimMode == 1 ? Anim::aim_watch : Anim::aim_ready, 1, true);
+		cat->SetAnimation(cat->m_aimMode == 1 ? CatAnim::aim_watch : CatAnim::aim_ready, 1, true);
 		cat->m_aimCount = 1;
 		cat->m_aimTime = 0;
 		break;
@@ -178,7 +178,7 @@ CGrimtabShooting::CGrimtabShooting()
 
 void CGrimtabShooting::Enter(CStateMachine* m)
 {
-	Cat(m)->SetAnimation(Anim::shoot, 1, true);
+	Cat(m)->SetAnimation(CatAnim::shoot, 1, true);
 }
 
 void CGrimtabShooting::Exit(CStateMachine* m)
@@ -192,7 +192,7 @@ void CGrimtabShooting::Exit(CStateMachine* m)
 void CGrimtabEscape::Enter(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
-	cat->SetAnimation(Anim::aim_ready, -1, true);
+	cat->SetAnimation(CatAnim::aim_ready, -1, true);
 	// Without a platform there is nothing to drop; the cat falls on its own.
 	if (CGrimtabPlatform* platform = cat->GetPlatform())
 		platform->Drop();
@@ -206,7 +206,7 @@ void CGrimtabEscape::Update(CStateMachine* m)
 		return;
 	if (cat->m_landed && std::fabs(cat->GetV().X) < 0.1f)
 	{
-		cat->SetAnimation(Anim::run, -1, true);
+		cat->SetAnimation(CatAnim::run, -1, true);
 		cat->SetV(kRunSpeed, 0.f);
 	}
 	// Run off the level's area: out of the fight for good.
@@ -235,7 +235,7 @@ void CGrimtabSneaking::Enter(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
 	cat->m_bVisible = false;
-	cat->SetAnimation(Anim::aim_watch, -1, true);
+	cat->SetAnimation(CatAnim::aim_watch, -1, true);
 	cat->m_arrived = false;
 	const CActor* hero = CGrimtab::RandomAliveHero();
 	if (!hero)
@@ -287,7 +287,7 @@ void CGrimtabThrowItself::Enter(CStateMachine* m)
 	cat->SetV(cat->m_throwDir * SPEED);
 	cat->m_throwSide = cat->GetX() >= hero->GetX();
 	cat->SetFace2(cat->m_throwSide);
-	cat->SetAnimation(Anim::leap, 1, true);
+	cat->SetAnimation(CatAnim::leap, 1, true);
 	cat->m_bVisible = true;
 	cat->m_nAutoAimingMask = 0;
 }
@@ -316,15 +316,15 @@ CGrimtabBounce::CGrimtabBounce()
 
 void CGrimtabBounce::Enter(CStateMachine* m)
 {
-	Cat(m)->SetAnimation(Anim::land, 1, true);
+	Cat(m)->SetAnimation(CatAnim::land, 1, true);
 }
 
 void CGrimtabBounce::Update(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
-	if (cat->m_nAnim == Anim::land && cat->HasEnded())
+	if (cat->m_nAnim == CatAnim::land && cat->HasEnded())
 	{
-		cat->SetAnimation(Anim::bounce, 1, true);
+		cat->SetAnimation(CatAnim::bounce, 1, true);
 		cat->SetV(cat->m_throwSide ? -SPEED : SPEED, -SPEED);
 		cat->SetFace2(cat->GetV().X < 0.f);
 		cat->SetA(0.f, CGrimtab::GRAVITY);
@@ -349,7 +349,7 @@ CGrimtabGotoHeaven::CGrimtabGotoHeaven()
 void CGrimtabGotoHeaven::Enter(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
-	cat->SetAnimation(Anim::heaven_0 + (cat->GetMaxHP() - cat->GetHP()), 1, true);
+	cat->SetAnimation(CatAnim::heaven_0 + (cat->GetMaxHP() - cat->GetHP()), 1, true);
 	cat->SetFace2(true);
 	cat->m_nAutoAimingMask = 0;
 	cat->SetHP(cat->GetHP() - 1);
@@ -394,7 +394,7 @@ void CGrimtabBite::Enter(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
 	cat->SetV(0.f, 0.f);
-	cat->SetAnimation(Anim::bite, 1, true);
+	cat->SetAnimation(CatAnim::bite, 1, true);
 	cat->m_nAutoAimingMask = 0;
 }
 

@@ -21,7 +21,7 @@
 
 namespace
 {
-namespace Anim = Lv03OfficeWorkerAnim;
+namespace WorkerAnim = Lv03OfficeWorkerAnim;
 
 // Heroes further than this (x, y) from him let him go to sleep.
 constexpr float kWakeX = 1500.f;
@@ -96,7 +96,7 @@ bool COfficeWork::LoadRes()
 		bill = std::make_unique<AnimObject2D>();
 		if (!bill->Load(bank, true))
 			return false;
-		bill->SetAnimation(Anim::bill_a, 1, true);
+		bill->SetAnimation(WorkerAnim::bill_a, 1, true);
 		bill->m_bAnimating = true;
 		bill->m_bVisible = false;
 	}
@@ -146,7 +146,7 @@ void COfficeWork::ActivateAttachedActor(bool on)
 	m_bundle->Activate();
 	if (pool)
 		pool->AddToPhysics(m_bundle);
-	m_bundle->SetAnimation(Anim::bundle, 1, true);
+	m_bundle->SetAnimation(WorkerAnim::bundle, 1, true);
 	m_bundle->m_bAnimating = true;
 	m_bundle->m_bVisible = false;
 	m_bundle->m_bCollisionResponse = false;
@@ -260,7 +260,7 @@ void COfficeWork::ThrowBundle()
 	if (!m_bundle)
 		return;
 	const float dir = m_bFace2Right ? 1.f : -1.f;
-	m_bundle->SetAnimation(Anim::bundle, -1, true);
+	m_bundle->SetAnimation(WorkerAnim::bundle, -1, true);
 	m_bundle->SetPosition(m_fPosX + 80.f * dir, m_fPosY - 20.f, 0.f);
 	m_bundle->SetV(dir * static_cast<float>(m_tuning.moneyMoveSpeedX), 0.f);
 	m_bundle->SetFace2(m_bFace2Right);
@@ -299,7 +299,7 @@ void COfficeWork::ShedBill()
 		AnimObject2D& bill = *m_bills[i];
 		if (bill.m_bVisible)
 			continue;
-		bill.SetAnimation(Anim::bill_a + Math::Rand() % 5, -1, true);
+		bill.SetAnimation(WorkerAnim::bill_a + Math::Rand() % 5, -1, true);
 		bill.m_fPosX = m_bundle->GetX();
 		bill.m_fPosY = m_bundle->GetY() - kShedAbove;
 		m_billV[i].set(0.f, -static_cast<float>(Math::Rand() % 5 * m_tuning.moneyDisperseSpeedY));
@@ -313,7 +313,7 @@ void COfficeWork::BurstBills()
 	for (int i = SHED_BILLS; i < BILLS; ++i)
 	{
 		AnimObject2D& bill = *m_bills[i];
-		bill.SetAnimation(Anim::bill_a + Math::Rand() % 3, -1, true);
+		bill.SetAnimation(WorkerAnim::bill_a + Math::Rand() % 3, -1, true);
 		bill.m_fPosX = m_bundle->GetX();
 		bill.m_fPosY = m_bundle->GetY() - kBurstAbove;
 		m_billV[i].set(static_cast<float>((Math::Rand() % 10 - 5) * m_tuning.moneyDisperseSpeedX),

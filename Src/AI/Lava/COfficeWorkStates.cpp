@@ -10,7 +10,7 @@
 
 namespace
 {
-namespace Anim = Lv03OfficeWorkerAnim;
+namespace WorkerAnim = Lv03OfficeWorkerAnim;
 
 constexpr int kWhip = 0;
 constexpr int kGun = 1;
@@ -63,7 +63,8 @@ CState* ShotOrPlasmaToHurt(CStateMachine* m)
 CState* HurtOver(CStateMachine* m)
 {
 	COfficeWork* w = Worker(m);
-	if (w->m_bFinished || !w->HasEnded() || (w->m_nAnim != Anim::stagger_b && w->m_nAnim != Anim::reel))
+	if (w->m_bFinished || !w->HasEnded() ||
+	    (w->m_nAnim != WorkerAnim::stagger_b && w->m_nAnim != WorkerAnim::reel))
 		return nullptr;
 	if (std::trunc(std::fabs(TargetX(w) - w->GetX())) < static_cast<float>(w->Tuning().shootX))
 		return COfficeWorkStateShoot::GetSingletonPtr();
@@ -80,7 +81,7 @@ void COfficeWorkStateInit::Enter(CStateMachine* m)
 {
 	COfficeWork* w = Worker(m);
 	w->ReCalcTarget();
-	w->SetAnimation(Anim::walk, -1, true);
+	w->SetAnimation(WorkerAnim::walk, -1, true);
 	w->Walk(w->IsFace2Right());
 	w->SetA(0.f, static_cast<float>(w->Tuning().gravityY));
 }
@@ -113,7 +114,7 @@ void COfficeWorkStateShoot::Enter(CStateMachine* m)
 {
 	COfficeWork* w = Worker(m);
 	w->SetIfCanShoot(false);
-	w->SetAnimation(Anim::throw_bundle, 1, true);
+	w->SetAnimation(WorkerAnim::throw_bundle, 1, true);
 	w->m_V.X = 0.f;
 	w->m_lastShed = 0;
 	w->playSound(SoundId::PAPER, true, false, false, 0);
@@ -141,14 +142,15 @@ void COfficeWorkStateHurt::Enter(CStateMachine* m)
 	switch (hit.nAttackType)
 	{
 	case kWhip:
-		w->SetAnimation(Anim::reel, 1, true);
+		w->SetAnimation(WorkerAnim::reel, 1, true);
 		w->playSound(SoundId::WORMHOP, true, false, false, 0);
 		if (hit.pAttacker)
 			CAchievements::SetAchievementWhipBanker(hit.pAttacker->GetScoringPlayer());
 		break;
 	case kGun:
-		w->SetAnimation(m->m_pPreviousState == COfficeWorkStateShoot::GetSingletonPtr() ? Anim::stagger_a
-		                                                                                : Anim::stagger_b,
+		w->SetAnimation(m->m_pPreviousState == COfficeWorkStateShoot::GetSingletonPtr()
+		                    ? WorkerAnim::stagger_a
+		                    : WorkerAnim::stagger_b,
 		                1, true);
 		break;
 	case kPlasma:
@@ -166,20 +168,20 @@ void COfficeWorkStateHurt::Update(CStateMachine* m)
 	COfficeWork* w = Worker(m);
 	if (w->m_bFinished)
 		return;
-	if (w->m_nAnim == Anim::reel && w->m_nAFrame == HOP_FRAME)
+	if (w->m_nAnim == WorkerAnim::reel && w->m_nAFrame == HOP_FRAME)
 		CLevelActor::PlaySfx(SoundId::WORMHOP);
-	if (w->m_nAnim == Anim::stagger_a && w->HasEnded())
-		w->SetAnimation(Anim::stagger_b, 1, true);
+	if (w->m_nAnim == WorkerAnim::stagger_a && w->HasEnded())
+		w->SetAnimation(WorkerAnim::stagger_b, 1, true);
 	if (w->HasAttacker())
 	{
 		const AttackerInfo hit = w->GetAttackerInfo(0);
-		if (w->m_nAnim == Anim::stagger_b && !w->HasEnded())
+		if (w->m_nAnim == WorkerAnim::stagger_b && !w->HasEnded())
 		{
 			if (hit.pAttacker)
 				w->SetFace2(w->GetX() < hit.pAttacker->GetX());
-			w->SetAnimation(hit.nAttackType == kWhip ? Anim::reel : Anim::stagger_b, 1, true);
+			w->SetAnimation(hit.nAttackType == kWhip ? WorkerAnim::reel : WorkerAnim::stagger_b, 1, true);
 		}
-		else if (w->m_nAnim == Anim::reel && !w->HasEnded() && hit.nAttackType != kWhip)
+		else if (w->m_nAnim == WorkerAnim::reel && !w->HasEnded() && hit.nAttackType != kWhip)
 		{
 			CLevelActor::PlaySfx(SoundId::CRASH2);
 			w->Destroy();

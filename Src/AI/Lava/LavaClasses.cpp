@@ -8,11 +8,13 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
 #include "AI/Lava/COfficeWork.h"
+#include "AI/Lava/CShadow.h"
 
 namespace
 {
 const ActorClassRow LavaRows[] = {
     {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtab>},
+    {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CShadow>},
     {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<COfficeWork>},
     {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
     {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},

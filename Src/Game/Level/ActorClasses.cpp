@@ -12,7 +12,6 @@ namespace
 const ActorClassRow PendingActorClassRows[] = {
     {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CPlaceholderActor>},
     {33, "CHercules", "Hercules", "data/2d/lv_underwater/muscle_cat.celpack", CreateActor<CPlaceholderActor>},
-    {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CPlaceholderActor>},
     {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
      CreateActor<CPlaceholderActor>},
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},

@@ -22,6 +22,7 @@ protected:
 		WriteWheelBank();
 		WriteGrimtabBank();
 		WriteOfficeWorkerBank();
+		WriteShadowBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -101,6 +102,18 @@ private:
 		m += "anim -\n  show bundle" + t;
 		bankfixture::WriteBank("data/2d/lv03/office_worker.celpack", m, 60, 150);
 		bankfixture::WritePng("data/2d/lv03/p_worker.png", 60, 150, 0x4A4658);
+	}
+	// The shadow's swoop of eight frames, its body hanging below its origin,
+	// and its float.
+	void WriteShadowBank() const
+	{
+		std::string m = "image p_shadow.png\nmodule m 0 0 0 92 80\n"
+		                "frame body\n  piece m -46 -15\n  rect -46 -15 46 65\nanim swoop\n";
+		for (int i = 0; i < 8; ++i)
+			m += "  show body 1\n";
+		m += "anim idle\n  show body 2\n";
+		bankfixture::WriteBank("data/2d/lv03/shadow.celpack", m, 92, 80);
+		bankfixture::WritePng("data/2d/lv03/p_shadow.png", 92, 80, 0x2A2233);
 	}
 };
 

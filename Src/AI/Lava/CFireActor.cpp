@@ -317,9 +317,7 @@ bool CFireActor::IsCollisionWithHero(int i)
 	const zov::core::rect<int> a = GetActorColBoxInWorld();
 	const zov::core::rect<int> b = hero->GetActorColBoxInWorld();
 	const long area = long(a.getWidth()) * long(a.getHeight());
-	return area > 4 && a.UpperLeftCorner.X < b.LowerRightCorner.X &&
-	       b.UpperLeftCorner.X < a.LowerRightCorner.X && a.UpperLeftCorner.Y < b.LowerRightCorner.Y &&
-	       b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
+	return area > 4 && a.isRectCollided(b);
 }
 
 void CFireActor::TryToAttack()

@@ -236,11 +236,7 @@ void CGrimtab::HitTouchedHero()
 		CWorm* hero = Hero(i);
 		if (!hero || !level || !level->IsMainPlayerAlive(i))
 			continue;
-		const zov::core::rect<int> its = hero->GetActorColBoxInWorld();
-		if (its.UpperLeftCorner.X < mine.LowerRightCorner.X &&
-		    mine.UpperLeftCorner.X < its.LowerRightCorner.X &&
-		    its.UpperLeftCorner.Y < mine.LowerRightCorner.Y &&
-		    mine.UpperLeftCorner.Y < its.LowerRightCorner.Y)
+		if (mine.isRectCollided(hero->GetActorColBoxInWorld()))
 		{
 			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
 			m_target = hero;

@@ -1,9 +1,8 @@
 #include "AI/Lava/CGrimtabPlatform.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/ActorInitState.h"
+#include "AI/Lava/ArenaBody.h"
 #include "AI/Lava/LevelGroundPush.h"
-#include "Game/Physics/Box2DAdapter.h"
 #include "Lv03GrimTabAnim.h"
 
 namespace
@@ -56,22 +55,15 @@ void CGrimtabPlatform::CheckCollision(b2Fixture* other, const b2ContactPoint* po
 
 void CGrimtabPlatform::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
-		return;
 	const zov::core::rect<int> box = GetActorColBox();
 	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
 	const int w = box.getWidth(), h = box.getHeight();
 	// A ledge hanging from the top of the box, whatever the box's height.
-	m_ShapeProperties.owner = this;
-	m_pShape = SensorBody::AddPolygon(m_pBody,
-	                                  {{float(l + 10 + w / 4), float(t + 15)},
-	                                   {float(l + 20 + 2 * w / 5), float(t + 15)},
-	                                   {float(l + w / 2 + 70), float(t + 80)},
-	                                   {float(l + w / 2), float(t + 130)},
-	                                   {float(l + 30), float(t + h / 5)}},
-	                                  kPlatformCategory, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, static_cast<CActor*>(this));
+	ArenaBody::Build(*this, world,
+	                 {{float(l + 10 + w / 4), float(t + 15)},
+	                  {float(l + 20 + 2 * w / 5), float(t + 15)},
+	                  {float(l + w / 2 + 70), float(t + 80)},
+	                  {float(l + w / 2), float(t + 130)},
+	                  {float(l + 30), float(t + h / 5)}},
+	                 kPlatformCategory);
 }

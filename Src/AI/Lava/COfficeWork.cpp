@@ -31,12 +31,6 @@ constexpr float kShedAbove = 80.f;
 constexpr float kBurstAbove = 100.f;
 // The pickup shows above where he stood.
 constexpr int kPickupAbove = 100;
-
-bool Meets(const zov::core::rect<int>& a, const zov::core::rect<int>& b)
-{
-	return a.UpperLeftCorner.X < b.LowerRightCorner.X && b.UpperLeftCorner.X < a.LowerRightCorner.X &&
-	       a.UpperLeftCorner.Y < b.LowerRightCorner.Y && b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
-}
 } // namespace
 
 COfficeWork::COfficeWork()
@@ -278,13 +272,13 @@ void COfficeWork::Update(float ms)
 		CWorm* hero = Hero(i);
 		if (!hero)
 			continue;
-		if (!IsDead() && Meets(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
+		if (!IsDead() && GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld()))
 		{
 			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
 			ReCalcTarget();
 		}
 		if (bundleHit < 0 && m_bundle && m_bundle->m_bVisible &&
-		    Meets(m_bundle->GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
+		    m_bundle->GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld()))
 			bundleHit = i;
 	}
 	if (m_bundle && m_bundle->m_bVisible)

@@ -47,11 +47,7 @@ void CShadow::ResetTime()
 
 bool CShadow::IsCollisionWithHero(CActor* hero)
 {
-	if (!hero)
-		return false;
-	const zov::core::rect<int> a = GetActorColBoxInWorld(), b = hero->GetActorColBoxInWorld();
-	return a.UpperLeftCorner.X < b.LowerRightCorner.X && b.UpperLeftCorner.X < a.LowerRightCorner.X &&
-	       a.UpperLeftCorner.Y < b.LowerRightCorner.Y && b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
+	return hero && GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld());
 }
 
 CActor* CShadow::NearestHero() const

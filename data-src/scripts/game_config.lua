@@ -157,6 +157,8 @@ function actor_maxhp()
 		FLOX = 5,
 		-- The lava world.
 		PILLAR = 100,
+		OFFICEWORK = 1,
+		SHADOW = 30,
 	}
 end
 
@@ -542,5 +544,38 @@ function fire_params()
 		LINE_FIRE_INTERVAL_TIME = 450,
 		SPOUT_FIRE_INTERVAL_TIME = 1000,
 		RANDOM_FIRE_INTERVAL_TIME_RANGE = 10000,
+	}
+end
+
+-- The lava world's cat boss: the rolling speed of its fires (px/s, > 0 rolls
+-- right: the shot from its platform rolls back into the pillar, the edge
+-- fires of a lost life roll inwards), where those two drop: offsets from the
+-- view's left and right edges (px) and the world y, above the second arena.
+function grim_tab_params()
+	return {
+		ROLL_FIRE_SPEED = 400,
+		FINAL_FIRE_LEFT_OFFSET = 100,
+		FINAL_FIRE_RIGHT_OFFSET = -100,
+		FINAL_FIRE_POS_Y = 200,
+	}
+end
+
+-- The lava world's office worker: his walk (px/s, px/s^2), how near he throws
+-- and turns back (px), the pause between throws and between shed bills (ms),
+-- how far from him the bundle sheds (px), the bills' speed units and braking.
+function officework_params()
+	return {
+		OFFICEWORK_SPEED_X = 300,
+		OFFICEWORK_MONEY_MOVE_SPEED_X = 1000,
+		OFFICEWORK_GRAVITY_Y = 2000,
+		OFFICEWORK_SHOOT_X = 300,
+		OFFICEWORK_BACK_X = 300,
+		OFFICEWORK_SHOOT_INTERVAL = 3000,
+		OFFICEWORK_FLY_MONEY_INTERVAL = 300,
+		OFFICEWORK_FLY_DISPERSE_DISTANCE = 300,
+		OFFICEWORK_MONEY_DISPERSE_SPEED_X = 80,
+		OFFICEWORK_MONEY_DISPERSE_SPEED_Y = 80,
+		OFFICEWORK_MONEY_RESISTANCE_X = 800,
+		OFFICEWORK_MONEY_RESISTANCE_Y = 500,
 	}
 end

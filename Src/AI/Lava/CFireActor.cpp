@@ -4,11 +4,22 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lava/CFireActorStates.h"
+#include "AI/Lava/CGrimtab.h"
+#include "AI/Lava/CGrimtabPillar.h"
+#include "AI/Lava/LevelGroundPush.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
+#include "SoundIds.h"
 
 #include <cmath>
+
+namespace
+{
+// The category of level ground a ball lands on.
+constexpr unsigned short kLevelGroundCategory = 0x2;
+} // namespace
 
 CFireActor::CFireActor()
 {
@@ -67,6 +78,35 @@ bool CFireActor::InitFromRecord(const ActorRecord& record)
 	return true;
 }
 
+void CFireActor::InitBallFire(CGrimtab* cat)
+{
+	m_kind = BALL;
+	m_cat = cat;
+	m_nClassID = CLASS_ID;
+	m_Params[ActorRecord::CLASS_ID] = CLASS_ID;
+	m_spacing = BALL_SPACING;
+	m_rollSpeed = 800.f;
+	m_children.clear();
+	for (int i = 0; i < FLAMES; ++i)
+	{
+		auto flame = std::make_unique<CFireActor>();
+		flame->m_kind = ROLL;
+		flame->m_owner = this;
+		flame->m_nClassID = CLASS_ID;
+		flame->m_Params[ActorRecord::CLASS_ID] = CLASS_ID;
+		flame->SetFps(BALL_FLAME_FPS);
+		m_children.push_back(std::move(flame));
+	}
+}
+
+void CFireActor::ClearForReuse()
+{
+	m_timer = 0.f;
+	m_landed = false;
+	m_burnt = false;
+	m_bFinished = false;
+}
+
 bool CFireActor::LoadRes()
 {
 	if (!CLevelActor::LoadRes())
@@ -87,7 +127,10 @@ bool CFireActor::Release()
 void CFireActor::Activate()
 {
 	CLevelActor::Activate();
-	ChangeState(CFireStateInit::GetSingletonPtr());
+	if (m_kind == BALL)
+		ChangeState(CFireStateBall::GetSingletonPtr());
+	else
+		ChangeState(CFireStateInit::GetSingletonPtr());
 }
 
 void CFireActor::InActivate()
@@ -95,6 +138,52 @@ void CFireActor::InActivate()
 	for (auto it = m_children.rbegin(); it != m_children.rend(); ++it)
 		(*it)->InActivate();
 	CLevelActor::InActivate();
+	m_landed = false;
+}
+
+void CFireActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	if (m_kind != BALL || m_landed || !other || !point)
+		return;
+	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	    state && state->CheckCollision(this, other, point))
+		return;
+	if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other)); props && props->owner)
+		return;
+	if (point->separation == 0.f || (other->GetFilterData().categoryBits & kLevelGroundCategory) == 0)
+		return;
+	m_landed = point->normal.y < 0.f;
+	if (m_landed)
+	{
+		m_V.set(0.f, 0.f);
+		playSound(SoundId::FIRE, true, false, false, 0);
+	}
+	SetPosition(m_fPosX - point->normal.x * point->separation, m_fPosY - point->normal.y * point->separation,
+	            m_fPosZ);
+}
+
+void CFireActor::InitActorColBox()
+{
+	if (m_kind == BALL)
+		LevelGroundPush::BodyOnOrigin(*this);
+	else
+		CLevelActor::InitActorColBox();
+}
+
+void CFireActor::TryToBurnPillar()
+{
+	CGrimtabPillar* pillar = m_cat ? m_cat->GetPillar() : nullptr;
+	if (!pillar || pillar->IsDead())
+		return;
+	const zov::core::rect<int> mine = GetActorColBoxInWorld();
+	const zov::core::rect<int> its = pillar->GetActorColBoxInWorld();
+	const float centre = 0.5f * static_cast<float>(its.UpperLeftCorner.X + its.LowerRightCorner.X);
+	const float myCentre = 0.5f * static_cast<float>(mine.UpperLeftCorner.X + mine.LowerRightCorner.X);
+	if (!Overlap(mine, its) || myCentre <= centre - 20.f)
+		return;
+	pillar->AddAttacker(this, static_cast<int>(PILLAR_BURN * CWeaponInfo::ENEMY_MULTIPLE), 2);
+	m_burnt = true;
+	SetPosition(centre - 10.f, m_fPosY, m_fPosZ);
 }
 
 void CFireActor::Update(float ms)
@@ -228,9 +317,7 @@ bool CFireActor::IsCollisionWithHero(int i)
 	const zov::core::rect<int> a = GetActorColBoxInWorld();
 	const zov::core::rect<int> b = hero->GetActorColBoxInWorld();
 	const long area = long(a.getWidth()) * long(a.getHeight());
-	return area > 4 && a.UpperLeftCorner.X < b.LowerRightCorner.X &&
-	       b.UpperLeftCorner.X < a.LowerRightCorner.X && a.UpperLeftCorner.Y < b.LowerRightCorner.Y &&
-	       b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
+	return area > 4 && a.isRectCollided(b);
 }
 
 void CFireActor::TryToAttack()

@@ -3,15 +3,19 @@
 // bursts and smoulders, a burst that comes back after a random pause, an
 // invisible line spawner that leaves short flames along its ground line, and
 // a rolling fire that wakes when a hero comes near and rolls along its line
-// leaving a trail of flames. Spawners own ten flames of their own, updated
-// and drawn by them, outside the level's lists. Flames burn the heroes they
-// touch.
+// leaving a trail of flames. The cat boss owns a fifth kind, the ball: it
+// waits, flies, lands on level ground and rolls like a rolling fire, and
+// flares out against the cat's pillar, wearing it down. Spawners own ten
+// flames of their own, updated and drawn by them, outside the level's lists.
+// Flames burn the heroes they touch.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CFireTuning.h"
 
 #include <memory>
 #include <vector>
+
+class CGrimtab;
 
 class CFireActor final : public CLevelActor
 {
@@ -22,7 +26,9 @@ public:
 		RANDOM = 1,
 		LINE = 2,
 		ROLL = 3,
+		BALL = 4,
 	};
+	static constexpr int CLASS_ID = 49;
 	// The record words of a fire.
 	static constexpr int WORD_FIRE_TYPE = 17;
 	static constexpr int WORD_FIRELINE_RANGE = 18;
@@ -31,6 +37,13 @@ public:
 	// The hero's row of the enemy attacks a fire deals.
 	static constexpr int ATTACK_KIND = 15;
 	static constexpr int FLAMES = 10;
+	// A ball's flames and what it takes off the pillar it flares against.
+	static constexpr int BALL_SPACING = 60;
+	static constexpr float BALL_FLAME_FPS = 35.f;
+	static constexpr int PILLAR_BURN = 5;
+	// The cat's shot leaves with this velocity (px/s) unless it is dropped.
+	static constexpr float BALL_SHOT_VX = -700.f;
+	static constexpr float BALL_SHOT_VY = 300.f;
 
 	CFireActor();
 	~CFireActor() override;
@@ -52,6 +65,17 @@ public:
 	bool CheckActivate(float cx, float cy) override;
 	bool CheckInActivate(float cx, float cy) override;
 	bool Release() override;
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
+	// A ball's body rests on its origin, where it rolls on.
+	void InitActorColBox() override;
+
+	// Makes this fire one of the cat's balls, with its ten flames; before
+	// LoadRes, which loads the flames too.
+	void InitBallFire(CGrimtab* cat);
+	// A ball taken from the cat's pool: timer, landing, burning and finish cleared.
+	void ClearForReuse();
+	// A ball over the cat's standing pillar wears it down and flares out.
+	void TryToBurnPillar();
 
 	// One spawning step of a spawner whose timer has run on.
 	void PlayLineFire();
@@ -74,6 +98,12 @@ public:
 	int GetDelay() const { return m_delay; }
 	void SetDelay(int ms) { m_delay = ms; }
 	float GetRollSpeed() const { return m_rollSpeed; }
+	void SetRollSpeed(float pxPerS) { m_rollSpeed = pxPerS; }
+	const zov::core::vector2df& GetBallVelocity() const { return m_ballV; }
+	void SetBallVelocity(float vx, float vy) { m_ballV.set(vx, vy); }
+	bool HasLanded() const { return m_landed; }
+	bool HasBurnt() const { return m_burnt; }
+	const CGrimtab* GetCat() const { return m_cat; }
 	// On and off its line physics (spawners).
 	void LockToLine();
 	// Seen and animating, or hidden and still.
@@ -88,6 +118,11 @@ private:
 	int m_range = 0;
 	int m_spacing = 0;
 	float m_rollSpeed = 800.f;
+	zov::core::vector2df m_ballV{BALL_SHOT_VX, BALL_SHOT_VY};
+	// The cat that owns a ball; null for every other fire.
+	CGrimtab* m_cat = nullptr;
+	bool m_landed = false;
+	bool m_burnt = false;
 	std::vector<std::unique_ptr<CFireActor>> m_children;
 	CFireTuning m_tuning;
 };

@@ -28,6 +28,19 @@ CState* ChangeStateToInit(CStateMachine* m)
 		return CFireStateInit::GetSingletonPtr();
 	return nullptr;
 }
+CState* ChangeStateToRoll(CStateMachine* m)
+{
+	CFireActor* fire = ActorCast<CFireActor>(m);
+	if (!fire->HasLanded())
+		return nullptr;
+	fire->Show(false);
+	return CFireStateRoll::GetSingletonPtr();
+}
+
+CState* ChangeToBurn(CStateMachine* m)
+{
+	return ActorCast<CFireActor>(m)->HasBurnt() ? CFireStateBurn::GetSingletonPtr() : nullptr;
+}
 } // namespace
 
 CFireStateInit::CFireStateInit()
@@ -116,6 +129,11 @@ void CFireStateSleep::Exit(CStateMachine* m)
 	ActorCast<CFireActor>(m)->Show(true);
 }
 
+CFireStateRoll::CFireStateRoll()
+{
+	m_Checks = {ChangeToBurn};
+}
+
 void CFireStateRoll::Enter(CStateMachine* m)
 {
 	CFireActor* fire = ActorCast<CFireActor>(m);
@@ -145,6 +163,55 @@ void CFireStateRoll::Update(CStateMachine* m)
 	{
 		fire->AddTime(fire->FrameMs());
 		fire->PlayLineFire();
+		if (fire->GetCat())
+			fire->TryToBurnPillar();
+	}
+	CActorState::Update(m);
+}
+
+CFireStateBall::CFireStateBall()
+{
+	m_Checks = {ChangeStateToRoll};
+}
+
+void CFireStateBall::Enter(CStateMachine* m)
+{
+	CFireActor* fire = ActorCast<CFireActor>(m);
+	fire->SetAnimation(Lv03EffectFireAnim::ball, -1, true);
+	fire->SetV(fire->GetBallVelocity());
+	fire->SetFace2(fire->GetV().X < 0.f);
+	fire->SetTimer(0.f);
+	fire->Show(false);
+}
+
+void CFireStateBall::Update(CStateMachine* m)
+{
+	CFireActor* fire = ActorCast<CFireActor>(m);
+	fire->AddTime(fire->FrameMs());
+	// Hangs unseen and still until its delay has passed.
+	if (fire->GetTimer() <= static_cast<float>(fire->GetDelay()))
+		return;
+	fire->Show(true);
+	CActorState::Update(m);
+}
+
+void CFireStateBurn::Enter(CStateMachine* m)
+{
+	CFireActor* fire = ActorCast<CFireActor>(m);
+	fire->SetAnimation(Lv03EffectFireAnim::flare, 1, true);
+	fire->Show(true);
+	if (fire->IsSpawner())
+		CLevelActor::PlaySfx(SoundId::FART4);
+}
+
+void CFireStateBurn::Update(CStateMachine* m)
+{
+	CFireActor* fire = ActorCast<CFireActor>(m);
+	if (fire->HasEnded())
+	{
+		// Done: the cat takes it out at its next check.
+		fire->m_bFinished = true;
+		fire->Show(false);
 	}
 	CActorState::Update(m);
 }

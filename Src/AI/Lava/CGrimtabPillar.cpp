@@ -1,12 +1,11 @@
 #include "AI/Lava/CGrimtabPillar.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/MaxHPFromLua.h"
+#include "AI/Lava/ArenaBody.h"
 #include "AI/Lava/LevelGroundPush.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
-#include "Game/Physics/Box2DAdapter.h"
 
 #include <algorithm>
 
@@ -105,10 +104,6 @@ void CGrimtabPillar::CheckCollision(b2Fixture* other, const b2ContactPoint* poin
 
 void CGrimtabPillar::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
-		return;
 	const zov::core::rect<int> box = GetActorColBox();
 	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
 	const int r = box.LowerRightCorner.X, b = box.LowerRightCorner.Y;
@@ -116,10 +111,6 @@ void CGrimtabPillar::CreatePhysics(b2World* world)
 	// Reaches a box width left of the box and a third of its height above it,
 	// where the cat's rolling fire meets it.
 	const float left = float(2 * l - r + 17), top = float(t - h / 3);
-	m_ShapeProperties.owner = this;
-	m_pShape = SensorBody::AddPolygon(m_pBody,
-	                                  {{left, top}, {float(r), top}, {float(r), float(b)}, {left, float(b)}},
-	                                  kPillarCategory, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, static_cast<CActor*>(this));
+	ArenaBody::Build(*this, world, {{left, top}, {float(r), top}, {float(r), float(b)}, {left, float(b)}},
+	                 kPillarCategory);
 }

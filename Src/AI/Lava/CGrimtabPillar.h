@@ -7,6 +7,8 @@
 class CGrimtabPillar final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 53;
+
 	CGrimtabPillar();
 
 	using CLevelActor::Init;

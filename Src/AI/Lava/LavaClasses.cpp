@@ -4,15 +4,23 @@
 #include "AI/Lava/CFireActor.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGateControl.h"
+#include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
+#include "AI/Lava/CGrimtabPlatform.h"
+#include "AI/Lava/COfficeWork.h"
+#include "AI/Lava/CShadow.h"
 
 namespace
 {
 const ActorClassRow LavaRows[] = {
+    {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtab>},
+    {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CShadow>},
+    {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<COfficeWork>},
     {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
     {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},
     {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},
     {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CGrimtabPillar>},
+    {56, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtabPlatform>},
 };
 } // namespace
 

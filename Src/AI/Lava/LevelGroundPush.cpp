@@ -15,3 +15,9 @@ bool LevelGroundPush::Apply(CActor& actor, const b2Fixture* other, const b2Conta
 	CLevelActor::PushOutOfContact(actor, *point);
 	return true;
 }
+
+void LevelGroundPush::BodyOnOrigin(CActor& actor)
+{
+	actor.CActor::InitActorColBox();
+	actor.m_pShapeDef->localPosition.Set(0.f, -actor.m_pShapeDef->radius);
+}

@@ -10,19 +10,15 @@ namespace
 // The classes of the worlds to come: each builds a placeholder until its
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
-    {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CPlaceholderActor>},
     {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CPlaceholderActor>},
     {33, "CHercules", "Hercules", "data/2d/lv_underwater/muscle_cat.celpack", CreateActor<CPlaceholderActor>},
-    {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CPlaceholderActor>},
     {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
      CreateActor<CPlaceholderActor>},
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
-    {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<CPlaceholderActor>},
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
     {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
      CreateActor<CPlaceholderActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},
-    {56, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack", CreateActor<CPlaceholderActor>},
     {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
      CreateActor<CPlaceholderActor>},

@@ -20,6 +20,9 @@ protected:
 		WritePillarBank();
 		WriteFireBank();
 		WriteWheelBank();
+		WriteGrimtabBank();
+		WriteOfficeWorkerBank();
+		WriteShadowBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -27,16 +30,10 @@ protected:
 	int m_turnTicks = 60;
 	// Ticks of each fire animation.
 	int m_fireTicks = 2;
-
-	template <typename T>
-	std::vector<T*> FindAll() const
-	{
-		std::vector<T*> found;
-		for (CActor* a : level->GetAllActors())
-			if (auto* t = dynamic_cast<T*>(a))
-				found.push_back(t);
-		return found;
-	}
+	// Ticks of each of the cat's animations.
+	int m_catTicks = 2;
+	// Ticks of each frame of the office worker's animations.
+	int m_workerTicks = 2;
 
 private:
 	// Animation k shows stage k, the column as its body.
@@ -71,6 +68,52 @@ private:
 		                      std::to_string(m_turnTicks) + "\nanim control_idle\n  show wheel 1\n";
 		bankfixture::WriteBank("data/2d/lv03/wheel.celpack", m, 120, 260);
 		bankfixture::WritePng("data/2d/lv03/p_wheel.png", 120, 260, 0x8D96A6);
+	}
+	// Twenty animations of the cat's body, but 16: the ledge's box.
+	void WriteGrimtabBank() const
+	{
+		std::string m = "image p_cat.png\nmodule m 0 0 0 300 160\n"
+		                "frame cat\n  piece m -60 -120\n  rect -60 -120 60 0\n"
+		                "frame ledge\n  piece m -150 -40\n  rect -150 -40 150 110\n";
+		for (int i = 0; i < 20; ++i)
+			m += std::string("anim -\n  show ") + (i == 16 ? "ledge" : "cat") + " " +
+			     std::to_string(m_catTicks) + "\n";
+		bankfixture::WriteBank("data/2d/lv03/grim_tab.celpack", m, 300, 160);
+		bankfixture::WritePng("data/2d/lv03/p_cat.png", 300, 160, 0x3B2B2B);
+	}
+	// The worker (walk, two staggers, a reel of 12 frames, a throw of 5),
+	// five bills and the bundle.
+	void WriteOfficeWorkerBank() const
+	{
+		const std::string t = " " + std::to_string(m_workerTicks) + "\n";
+		std::string m = "image p_worker.png\nmodule m 0 0 0 60 150\n"
+		                "frame man\n  piece m -30 -150\n  rect -22 -150 22 0\n"
+		                "frame bundle\n  piece m -28 -36\n  rect -28 -36 28 -4\n"
+		                "frame bill\n  piece m -12 -22\n  rect -12 -22 12 -2\n";
+		const int frames[] = {1, 1, 1, 12, 5};
+		for (int n : frames)
+		{
+			m += "anim -\n";
+			for (int i = 0; i < n; ++i)
+				m += "  show man" + t;
+		}
+		for (int i = 0; i < 5; ++i)
+			m += "anim -\n  show bill" + t;
+		m += "anim -\n  show bundle" + t;
+		bankfixture::WriteBank("data/2d/lv03/office_worker.celpack", m, 60, 150);
+		bankfixture::WritePng("data/2d/lv03/p_worker.png", 60, 150, 0x4A4658);
+	}
+	// The shadow's swoop of eight frames, its body hanging below its origin,
+	// and its float.
+	void WriteShadowBank() const
+	{
+		std::string m = "image p_shadow.png\nmodule m 0 0 0 92 80\n"
+		                "frame body\n  piece m -46 -15\n  rect -46 -15 46 65\nanim swoop\n";
+		for (int i = 0; i < 8; ++i)
+			m += "  show body 1\n";
+		m += "anim idle\n  show body 2\n";
+		bankfixture::WriteBank("data/2d/lv03/shadow.celpack", m, 92, 80);
+		bankfixture::WritePng("data/2d/lv03/p_shadow.png", 92, 80, 0x2A2233);
 	}
 };
 

@@ -1,0 +1,264 @@
+#include "AI/Lava/CGrimtab.h"
+
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Lava/CFireActor.h"
+#include "AI/Lava/CGrimtabPillar.h"
+#include "AI/Lava/CGrimtabPlatform.h"
+#include "AI/Lava/CGrimtabStates.h"
+#include "AI/Lava/LevelGroundPush.h"
+#include "Common/ErrorLog.h"
+#include "Common/LangMgr.h"
+#include "Common/Math.h"
+#include "Game/Level/Camera.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/ShapeProperties.h"
+
+#include <algorithm>
+
+namespace
+{
+// Shape kinds that can hold the cat: level ground and the standing platform.
+constexpr unsigned short kStoppingKinds = 0x1F7E;
+constexpr int kCameraShake = 1;
+
+template <typename T>
+T* FirstOfClass(int classId)
+{
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level)
+		return nullptr;
+	for (CActor* a : level->GetAllActors())
+		if (auto* found = dynamic_cast<T*>(a); found && found->GetClassId() == classId)
+			return found;
+	return nullptr;
+}
+} // namespace
+
+CGrimtab::CGrimtab()
+{
+	m_Type = RQ_MESSAGE_TAG_GRIM_TAB;
+	CGrimtab::Init();
+}
+
+CGrimtab::~CGrimtab()
+{
+	CGrimtab::Release();
+}
+
+int CGrimtab::MaxLives()
+{
+	return LangMgr::IsSpanish() ? LIVES_SPANISH : LIVES;
+}
+
+bool CGrimtab::Init()
+{
+	m_nMaxHP = MaxLives();
+	SetHP(m_nMaxHP);
+	m_bAnimating = true;
+	RefreshLua();
+	return true;
+}
+
+void CGrimtab::RefreshLua()
+{
+	m_tuning.ReadFromScript();
+	if (m_tuning.rollFireSpeed == 0.f)
+		LogError("grim_tab_params: ROLL_FIRE_SPEED 0; the cat's fires leave no flames");
+}
+
+bool CGrimtab::LoadRes()
+{
+	// The record may not change the lives.
+	m_nMaxHP = MaxLives();
+	SetHP(m_nMaxHP);
+	if (!CLevelActor::LoadRes())
+		return false;
+	m_pool.clear();
+	for (int i = 0; i < FIRES; ++i)
+	{
+		auto ball = std::make_unique<CFireActor>();
+		ball->InitBallFire(this);
+		if (!ball->LoadRes())
+			return false;
+		m_pool.push_back(std::move(ball));
+	}
+	return true;
+}
+
+bool CGrimtab::Release()
+{
+	m_fired.clear();
+	m_pool.clear();
+	return true;
+}
+
+void CGrimtab::Reset()
+{
+	CLevelActor::Reset();
+	SetHP(m_nMaxHP);
+	m_fired.clear();
+}
+
+CGrimtabPillar* CGrimtab::GetPillar()
+{
+	if (!m_pillar)
+		m_pillar = FirstOfClass<CGrimtabPillar>(CGrimtabPillar::CLASS_ID);
+	return m_pillar;
+}
+
+CGrimtabPlatform* CGrimtab::GetPlatform()
+{
+	if (!m_platform)
+		m_platform = FirstOfClass<CGrimtabPlatform>(CGrimtabPlatform::CLASS_ID);
+	return m_platform;
+}
+
+bool CGrimtab::IsPillarStanding()
+{
+	CGrimtabPillar* pillar = GetPillar();
+	return pillar && !pillar->IsDead();
+}
+
+bool CGrimtab::CheckActivate(float cx, float cy)
+{
+	return IsPillarStanding() && CLevelActor::CheckActivate(cx, cy);
+}
+
+bool CGrimtab::CheckInActivate(float cx, float cy)
+{
+	for (CFireActor* fire : m_fired)
+		if (fire->CheckInActivate(cx, cy))
+		{
+			fire->InActivate();
+			RemoveBody(fire);
+		}
+	// It never leaves the fight, unless it ran off the level.
+	return m_bActive && IsRemoved();
+}
+
+void CGrimtab::InitActorColBox()
+{
+	LevelGroundPush::BodyOnOrigin(*this);
+}
+
+void CGrimtab::Activate()
+{
+	CLevelActor::Activate();
+	SetHP(m_nMaxHP);
+	if (IsPillarStanding())
+	{
+		ChangeState(CGrimtabAiming::GetSingletonPtr());
+		SetA(0.f, GRAVITY);
+		m_nAutoAimingMask = 0;
+	}
+	else
+		ChangeState(CGrimtabSneaking::GetSingletonPtr());
+}
+
+void CGrimtab::ResetActorState()
+{
+	ChangeState(CGrimtabAiming::GetSingletonPtr());
+}
+
+void CGrimtab::Update(float ms)
+{
+	for (CFireActor* fire : m_fired)
+		fire->Update(ms);
+	CLevelActor::Update(ms);
+	m_landed = false;
+}
+
+void CGrimtab::Draw()
+{
+	for (CFireActor* fire : m_fired)
+		fire->Draw();
+	CLevelActor::Draw();
+}
+
+CFireActor* CGrimtab::GetFire()
+{
+	for (auto& ball : m_pool)
+	{
+		CFireActor* fire = ball.get();
+		if (!fire->m_bFinished && fire->IsActive())
+			continue;
+		if (auto it = std::find(m_fired.begin(), m_fired.end(), fire); it != m_fired.end())
+		{
+			if (fire->IsActive())
+				fire->InActivate();
+			RemoveBody(fire);
+			m_fired.erase(it);
+		}
+		fire->ClearForReuse();
+		return fire;
+	}
+	return nullptr;
+}
+
+void CGrimtab::Fire(int kind, float x, float y, float rollSpeed, int delayMs, bool drop)
+{
+	if (kind != WEAPON_FIRE)
+		return;
+	CFireActor* fire = GetFire();
+	if (!fire)
+		return;
+	if (drop)
+		fire->SetBallVelocity(0.f, 400.f);
+	else
+		fire->SetBallVelocity(CFireActor::BALL_SHOT_VX, CFireActor::BALL_SHOT_VY);
+	if (IActorLevel* level = IActorLevel::GetCurrent())
+		level->ActivateActor(fire, false);
+	fire->SetRollSpeed(rollSpeed);
+	fire->SetDelay(delayMs);
+	fire->SetPosition(x, y, 0.f);
+	m_fired.push_back(fire);
+	if (Camera* camera = IActorLevel::CurrentCamera())
+		camera->ShakeMe(kCameraShake);
+}
+
+CActor* CGrimtab::RandomAliveHero()
+{
+	IActorLevel* level = IActorLevel::GetCurrent();
+	const int alive = level ? level->GetMainPlayerAliveCount() : 0;
+	if (alive <= 0)
+		return nullptr;
+	return level->GetMainPlayerAlive(Math::Rand(0, alive - 1));
+}
+
+void CGrimtab::HitTouchedHero()
+{
+	const zov::core::rect<int> mine = GetActorColBoxInWorld();
+	for (int i = 0; i < HeroCount(); ++i)
+	{
+		IActorLevel* level = IActorLevel::GetCurrent();
+		CWorm* hero = Hero(i);
+		if (!hero || !level || !level->IsMainPlayerAlive(i))
+			continue;
+		if (mine.isRectCollided(hero->GetActorColBoxInWorld()))
+		{
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			m_target = hero;
+			return;
+		}
+	}
+}
+
+void CGrimtab::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	    state && state->CheckCollision(this, other, point))
+		return;
+	if (!other || !point)
+		return;
+	const auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
+	CActor* owner = props ? props->owner : nullptr;
+	// Only level ground and the standing platform hold it.
+	if (owner && (owner != GetPlatform() || GetPlatform()->HasLanded()))
+		return;
+	if ((other->GetFilterData().categoryBits & kStoppingKinds) == 0 || point->separation == 0.f)
+		return;
+	m_landed = !owner && point->normal.y < 0.f;
+	PushOutOfContact(*this, *point);
+}

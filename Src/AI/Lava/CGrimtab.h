@@ -1,0 +1,118 @@
+#pragma once
+// The lava world's boss, a cat of nine lives (seven in Spanish). While its
+// arena's pillar stands it sits on the arena platform, taunts and shoots
+// fireballs that roll back into the pillar; once the pillar falls the
+// platform drops and the cat runs off for good. Without a standing pillar it
+// hunts: sneaks unseen above a hero, throws itself at him, bites, bounces
+// away; each hit during a throw or bounce costs a life and brings two
+// rolling fires in from the view's edges; the last life ends the level. It
+// owns five fireballs, updated and drawn by it.
+#include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
+#include "AI/Lava/CGrimtabTuning.h"
+
+#include <memory>
+#include <vector>
+
+class CFireActor;
+class CGrimtabPillar;
+class CGrimtabPlatform;
+
+class CGrimtab final : public CLevelActor
+{
+public:
+	static constexpr int CLASS_ID = 28;
+	static constexpr int FIRES = 5;
+	static constexpr int LIVES = 9;
+	static constexpr int LIVES_SPANISH = 7;
+	// The hero's row of the enemy attacks the cat deals.
+	static constexpr int ATTACK_KIND = 17;
+	static constexpr float GRAVITY = 2200.f;
+	// Fire is the one weapon kind it launches.
+	static constexpr int WEAPON_FIRE = 0;
+
+	CGrimtab();
+	~CGrimtab() override;
+
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_GRIM_TAB};
+
+	using CLevelActor::Init;
+	bool Init() override;
+	bool LoadRes() override;
+	void Reset() override;
+	void Update(float ms) override;
+	void Draw() override;
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
+	bool HasCollision() override { return true; }
+	// Its body rests on its feet.
+	void InitActorColBox() override;
+	void Activate() override;
+	using CLevelActor::CheckActivate;
+	using CLevelActor::CheckInActivate;
+	bool CheckActivate(float cx, float cy) override;
+	bool CheckInActivate(float cx, float cy) override;
+	void RefreshLua() override;
+	bool Release() override;
+	// Back to aiming from its platform.
+	void ResetActorState();
+
+	// The level's first arena pillar and platform, looked up once; null when
+	// the level has none.
+	CGrimtabPillar* GetPillar();
+	CGrimtabPlatform* GetPlatform();
+	bool IsPillarStanding();
+	// A pool fireball not in play, made ready to launch; null when all five are.
+	CFireActor* GetFire();
+	// Launches a fireball of the kind from (x, y): rolling at rollSpeed once
+	// it lands, after delayMs; dropped straight down, or shot at its own
+	// velocity. Nothing without a free ball.
+	void Fire(int kind, float x, float y, float rollSpeed, int delayMs, bool drop);
+	// The hero's hurt state tells the cat it hurt him: it bites.
+	void SetBiteFlag() { m_bite = true; }
+	// The lives of a fresh cat in the current language.
+	static int MaxLives();
+
+	const CGrimtabTuning& Tuning() const { return m_tuning; }
+	const std::vector<CFireActor*>& GetFiredFires() const { return m_fired; }
+	const std::vector<std::unique_ptr<CFireActor>>& GetFirePool() const { return m_pool; }
+	CActor* GetTargetHero() const { return m_target; }
+	const zov::core::vector2df& GetSneakTarget() const { return m_sneakTarget; }
+	bool HasArrived() const { return m_arrived; }
+	bool IsBiting() const { return m_bite; }
+	int GetAimMode() const { return m_aimMode; }
+	bool HasLanded() const { return m_landed; }
+
+private:
+	friend class CGrimtabAiming;
+	friend class CGrimtabShooting;
+	friend class CGrimtabEscape;
+	friend class CGrimtabSneaking;
+	friend class CGrimtabThrowItself;
+	friend class CGrimtabBounce;
+	friend class CGrimtabGotoHeaven;
+	friend class CGrimtabBite;
+	friend struct GrimtabChecks;
+
+	// The first alive hero whose box meets the cat's takes its blow and
+	// becomes its target.
+	void HitTouchedHero();
+	// A random alive hero; null when none is alive.
+	static CActor* RandomAliveHero();
+
+	zov::core::vector2df m_sneakTarget;
+	zov::core::vector2df m_throwDir;
+	bool m_arrived = false;
+	bool m_throwSide = false;
+	bool m_shotReady = false;
+	int m_aimTime = 0;
+	int m_aimCount = 0;
+	int m_aimMode = 0;
+	std::vector<CFireActor*> m_fired;
+	CActor* m_target = nullptr;
+	std::vector<std::unique_ptr<CFireActor>> m_pool;
+	CGrimtabPillar* m_pillar = nullptr;
+	CGrimtabPlatform* m_platform = nullptr;
+	bool m_landed = false;
+	bool m_bite = false;
+	CGrimtabTuning m_tuning;
+};

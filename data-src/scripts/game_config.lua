@@ -72,13 +72,13 @@ function user_interface()
 
 		-- Level HUD. Slot 1 (a second hero) mirrors slot 0 at the right edge.
 		LIFE_1_POS_X = 150,
-		LIFE_2_POS_X = 1130,
+		LIFE_2_POS_X = 1020, -- left of the pause button
 		LIFE_POS_Y = 40,
 		HP_1_POS_X = 250,
-		HP_2_POS_X = 1030,
+		HP_2_POS_X = 760,
 		HP_POS_Y = 60,
-		WEAPON_1_POS_X = 420, -- right of the on-screen stick
-		WEAPON_2_POS_X = 1050,
+		WEAPON_1_POS_X = 480, -- the icon right of the on-screen stick
+		WEAPON_2_POS_X = 700, -- the count left of the action buttons
 		WEAPON_POS_Y = 690,
 		HP_FLASH_LOW_BOUND = 2, -- hit points below which the display blinks
 

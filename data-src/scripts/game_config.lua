@@ -24,13 +24,14 @@ function user_interface()
 
 		-- Settings, sound, controls and language pages. The title is drawn
 		-- from its left end, in the top left corner of the visible screen
-		-- (design x 100 to 1180). ITEM_Y is the first label of the sound and
+		-- (design x 100 to 1180), where the info page and the dialogs stand
+		-- theirs. ITEM_Y is the first label of the sound and
 		-- controls pages, above their sliders (design y 250 and 210); the
 		-- settings page starts its list at 1.5 times it. VGAP spaces the
 		-- sound page's labels two gaps apart (above the effects slider at
 		-- 450) and the controls page's rows (rotation switch, pad pictures).
-		MM_OPTION_TITLE_X = 130,
-		MM_OPTION_TITLE_Y = 90,
+		MM_OPTION_TITLE_X = 105,
+		MM_OPTION_TITLE_Y = 54,
 		MM_OPTION_ITEM_X = 640,
 		MM_OPTION_ITEM_Y = 160,
 		MM_OPTION_ITEM_VGAP = 100,

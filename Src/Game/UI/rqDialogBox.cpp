@@ -7,6 +7,7 @@
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
@@ -284,8 +285,8 @@ void rqDialogBox::Draw()
 
 	FontManager* fonts = FontManager::GetSingletonPtr();
 	const bool overMenu = g_gsMainMenu || g_gsIGMMenu;
-	const int titleX = g_gsIGMMenu ? 1280 / 2 : (g_gsMainMenu ? 105 : 0);
-	const int titleY = overMenu ? 54 : 0;
+	const int titleX = g_gsIGMMenu ? 1280 / 2 : (g_gsMainMenu ? MENU_PAGE_TITLE_X : 0);
+	const int titleY = overMenu ? MENU_PAGE_TITLE_Y : 0;
 	const int titleAlign = g_gsMainMenu ? FONT_ALIGN_LEFT : FONT_ALIGN_CENTER;
 	if (Font* font = fonts->GetFontEn(FONT_M))
 	{

@@ -2,9 +2,9 @@
 // screen, no digit of the lives, hit points or ammunition of either hero's
 // display sits under it, and the two heroes' ammunition figures stay apart.
 #include "Common/IPhonePad.h"
+#include "UiConfig.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
 namespace
 {
@@ -17,18 +17,8 @@ bool UnderPad(float designX, float designY)
 
 TEST(HudLayout, TheFiguresOfBothHeroesLieOutsideThePadAndApart)
 {
-	lua_State* lua = luaL_newstate();
-	luaL_openlibs(lua);
-	ASSERT_EQ(luaL_dofile(lua, QM_DATA_DIR "/game_config.lua"), 0) << lua_tostring(lua, -1);
-	lua_getglobal(lua, "user_interface");
-	ASSERT_EQ(lua_pcall(lua, 0, 1, 0), 0);
-	auto value = [&](const char* key)
-	{
-		lua_getfield(lua, -1, key);
-		const float v = static_cast<float>(lua_tonumber(lua, -1));
-		lua_pop(lua, 1);
-		return v;
-	};
+	const quill::test::UiConfig value;
+	ASSERT_TRUE(value.Ok());
 	// Each figure's box around its anchor as drawn with its longest figure
 	// ("x99", "100%", "x1000"): the first hero's lives icon left of its
 	// count, the second's mirrored; the weapon icon above the count's line.
@@ -41,7 +31,6 @@ TEST(HudLayout, TheFiguresOfBothHeroesLieOutsideThePadAndApart)
 	const float hp1 = value("HP_1_POS_X"), hp2 = value("HP_2_POS_X"), hpY = value("HP_POS_Y");
 	const float weapon1 = value("WEAPON_1_POS_X"), weapon2 = value("WEAPON_2_POS_X"),
 	            weaponY = value("WEAPON_POS_Y");
-	lua_close(lua);
 	const Box first[] = {
 	    {"lives", lives1 - 30, lives1 + 110, 20, 100},
 	    {"hit points", hp1, hp1 + 190, hpY, hpY + 45},

@@ -3,8 +3,14 @@
 // display sits under it, and the two heroes' ammunition figures stay apart.
 #include "Common/IPhonePad.h"
 #include "UiConfig.h"
+#include "Utility/Celbank.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -58,5 +64,24 @@ TEST(HudLayout, TheFiguresOfBothHeroesLieOutsideThePadAndApart)
 	EXPECT_LT(first[1].right, second[0].left) << "hit points against the second lives";
 	EXPECT_LT(second[1].right, second[0].left) << "the second hit points against its lives";
 	EXPECT_LE(first[3].right, second[2].left) << "the ammunition figures";
+}
+
+// The music player's window opens beside its icon at the top of a level:
+// in every language it begins right of the first hero's hit-point figure.
+TEST(HudLayout, TheMusicWindowOpensRightOfTheHitPoints)
+{
+	const quill::test::UiConfig value;
+	ASSERT_TRUE(value.Ok());
+	// The figure's right end on the touch screen, where the window's bank
+	// places its frames.
+	const float hpRight = (value("HP_1_POS_X") + 190 - 100) / 2.25f;
+	const std::string path = std::string(QM_DATA_DIR) + "/2d/music_player.celpack";
+	std::ifstream in(path, std::ios::binary);
+	const std::vector<zov::u8> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+	Celbank bank;
+	ASSERT_TRUE(bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size()));
+	for (int language = 0; language < 6; ++language)
+		EXPECT_GT(bank.GetFrameBoundingRect(22 + language, 0).left, hpRight)
+		    << "window of language " << language;
 }
 } // namespace

@@ -63,6 +63,16 @@ int RowsAt(Font* font, const std::wstring& text, int width, float scale)
 	font->SetScale(saved);
 	return rows;
 }
+
+// The height DrawPage gives text at width, measured at scale; the font's scale is kept.
+int PageHeightAt(Font* font, const std::wstring& text, int width, float scale)
+{
+	const float saved = font->GetScale();
+	font->SetScale(scale);
+	const int height = font->GetPageHeight(text.c_str(), width);
+	font->SetScale(saved);
+	return height;
+}
 } // namespace
 
 rqDialogBox::rqDialogBox() = default;
@@ -169,18 +179,16 @@ void rqDialogBox::SetText(const wchar_t*)
 
 void rqDialogBox::SetText(const wchar_t*, const wchar_t*, const wchar_t*)
 {
-	int rows = 0;
-	int heightH = 0;
+	// The two texts one under the other, as tall as the font draws their rows.
+	int h = 0;
 	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
-	{
-		heightH = font->GetCharHeight(L'H');
-		rows = RowsAt(font, m_text, 640 - 100, m_fScale[0]) + RowsAt(font, m_text2, 640 - 100, m_fScale[0]);
-	}
-	int h = rows * heightH;
+		h = PageHeightAt(font, m_text, TWO_TEXT_WIDTH, m_fScale[0]) +
+		    PageHeightAt(font, m_text2, TWO_TEXT_WIDTH, m_fScale[0]);
 	if (h < 60)
 		h = 60;
 	const int f = 720 / 3 - h / 2;
-	m_textBox = zov::core::rect<int>(190, f - 10, 640 + 110, f + h + 10);
+	const int halfWidth = TWO_TEXT_WIDTH / 2 + 10;
+	m_textBox = zov::core::rect<int>(640 - halfWidth, f - 10, 640 + halfWidth, f + h + 10);
 }
 
 E_DIALOGBOX rqDialogBox::UpdateAction()

@@ -90,13 +90,14 @@ function user_interface()
 		SUBMARINE_LOW_BOUND = 10, -- seconds
 		SUBMARINE_FLASH_INTERVAL = 400, -- ms
 
-		-- Loading screen: level title above, hero picture in the middle.
+		-- Loading screen: the level title's lines under the spinner (at 420,
+		-- 170, 80 around), the running hero below them.
 		LOADING_TITLE_X = 640,
-		LOADING_TITLE_Y = 110,
+		LOADING_TITLE_Y = 280,
 		LOADING_MSG_X = 640,
 		LOADING_MSG_Y = 620,
 		BAX_POS_X = 640,
-		BAX_POS_Y = 400,
+		BAX_POS_Y = 560,
 		BLUE_CIRCLE_POS_X = 1100,
 		BLUE_CIRCLE_POS_Y = 640,
 		GAME_COMPLETE_INTERVAL = 3000, -- ms

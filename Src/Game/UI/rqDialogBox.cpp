@@ -54,24 +54,26 @@ const wchar_t* Str(int index)
 	return LangMgr::GetString(LangMgr::TEXT_MENU, index);
 }
 
-// Page rows of text at width, measured at scale; the font's scale is kept.
-int RowsAt(Font* font, const std::wstring& text, int width, float scale)
+// A measure of text at width (page rows or page height), taken with the font
+// at scale; the font's scale is kept.
+int MeasureAt(Font* font, int (Font::*measure)(const wchar_t*, int) const, const std::wstring& text,
+              int width, float scale)
 {
 	const float saved = font->GetScale();
 	font->SetScale(scale);
-	const int rows = font->GetPageRow(text.c_str(), width);
+	const int value = (font->*measure)(text.c_str(), width);
 	font->SetScale(saved);
-	return rows;
+	return value;
 }
 
-// The height DrawPage gives text at width, measured at scale; the font's scale is kept.
+int RowsAt(Font* font, const std::wstring& text, int width, float scale)
+{
+	return MeasureAt(font, &Font::GetPageRow, text, width, scale);
+}
+
 int PageHeightAt(Font* font, const std::wstring& text, int width, float scale)
 {
-	const float saved = font->GetScale();
-	font->SetScale(scale);
-	const int height = font->GetPageHeight(text.c_str(), width);
-	font->SetScale(saved);
-	return height;
+	return MeasureAt(font, &Font::GetPageHeight, text, width, scale);
 }
 } // namespace
 

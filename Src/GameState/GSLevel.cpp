@@ -1133,9 +1133,8 @@ void GSLevel::Draw() const
 	if (!g)
 		return;
 	auto* self = const_cast<GSLevel*>(this);
-	if (self->m_tutorial.TakeJustClosed())
-		return;
-	if (m_tutorial.IsPictureShown())
+	// The frame the picture closes on shows it once more, not an empty screen.
+	if (self->m_tutorial.TakeJustClosed() || m_tutorial.IsPictureShown())
 	{
 		m_tutorial.Draw(*g);
 		return;

@@ -591,6 +591,24 @@ int Font::GetPageRow(const wchar_t* text, int maxWidth) const
 	return rows;
 }
 
+int Font::GetPageHeight(const wchar_t* text, int maxWidth) const
+{
+	if (!m_pSprite || !text)
+		return 0;
+	const int length = TextLength(text, -1);
+	int used = 0, height = 0;
+	while (used < length)
+	{
+		int count = 0, rowH = 0, width = 0;
+		GetOneLineInWidth(text + used, length - used, maxWidth, &count, &rowH, &width);
+		if (count <= 0)
+			break;
+		height += rowH + m_lineExtra;
+		used += count;
+	}
+	return height;
+}
+
 int Font::Vswprintf(wchar_t* buffer, int capacity, const wchar_t* format, ...)
 {
 	va_list args;

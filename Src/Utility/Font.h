@@ -76,6 +76,9 @@ public:
 	                        int* outCount, int* outRowHeight);
 	void DrawPage(const wchar_t* text, int x, int y, int align, int maxWidth, int maxHeight, int* outCount);
 	int GetPageRow(const wchar_t* text, int maxWidth) const;
+	// How far DrawPage moves down over the whole text: each row's own height
+	// (its tallest glyph) and the spacing, where a next text would begin.
+	int GetPageHeight(const wchar_t* text, int maxWidth) const;
 
 	// Formats into buffer, never writing more than capacity characters with the
 	// terminating 0; answers the characters written.

@@ -24,13 +24,14 @@ function user_interface()
 
 		-- Settings, sound, controls and language pages. The title is drawn
 		-- from its left end, in the top left corner of the visible screen
-		-- (design x 100 to 1180). ITEM_Y is the first label of the sound and
+		-- (design x 100 to 1180), where the info page and the dialogs stand
+		-- theirs. ITEM_Y is the first label of the sound and
 		-- controls pages, above their sliders (design y 250 and 210); the
 		-- settings page starts its list at 1.5 times it. VGAP spaces the
 		-- sound page's labels two gaps apart (above the effects slider at
 		-- 450) and the controls page's rows (rotation switch, pad pictures).
-		MM_OPTION_TITLE_X = 130,
-		MM_OPTION_TITLE_Y = 90,
+		MM_OPTION_TITLE_X = 105,
+		MM_OPTION_TITLE_Y = 54,
 		MM_OPTION_ITEM_X = 640,
 		MM_OPTION_ITEM_Y = 160,
 		MM_OPTION_ITEM_VGAP = 100,
@@ -72,13 +73,13 @@ function user_interface()
 
 		-- Level HUD. Slot 1 (a second hero) mirrors slot 0 at the right edge.
 		LIFE_1_POS_X = 150,
-		LIFE_2_POS_X = 1130,
+		LIFE_2_POS_X = 1020, -- left of the pause button
 		LIFE_POS_Y = 40,
 		HP_1_POS_X = 250,
-		HP_2_POS_X = 1030,
+		HP_2_POS_X = 760,
 		HP_POS_Y = 60,
-		WEAPON_1_POS_X = 420, -- right of the on-screen stick
-		WEAPON_2_POS_X = 1050,
+		WEAPON_1_POS_X = 480, -- the icon right of the on-screen stick
+		WEAPON_2_POS_X = 700, -- the count left of the action buttons
 		WEAPON_POS_Y = 690,
 		HP_FLASH_LOW_BOUND = 2, -- hit points below which the display blinks
 
@@ -89,13 +90,14 @@ function user_interface()
 		SUBMARINE_LOW_BOUND = 10, -- seconds
 		SUBMARINE_FLASH_INTERVAL = 400, -- ms
 
-		-- Loading screen: level title above, hero picture in the middle.
+		-- Loading screen: the level title's lines under the spinner (at 420,
+		-- 170, 80 around), the running hero below them.
 		LOADING_TITLE_X = 640,
-		LOADING_TITLE_Y = 110,
+		LOADING_TITLE_Y = 280,
 		LOADING_MSG_X = 640,
 		LOADING_MSG_Y = 620,
 		BAX_POS_X = 640,
-		BAX_POS_Y = 400,
+		BAX_POS_Y = 560,
 		BLUE_CIRCLE_POS_X = 1100,
 		BLUE_CIRCLE_POS_Y = 640,
 		GAME_COMPLETE_INTERVAL = 3000, -- ms

@@ -29,7 +29,7 @@ public:
 	Step Update();
 	bool IsPictureShown() const { return m_tutorialShown; }
 	const std::string& GetPicture() const { return m_tutorialPath; }
-	// True once, on the frame after the picture closed (nothing is drawn then).
+	// True once, on the frame after the picture closed (the picture shows once more then).
 	bool TakeJustClosed()
 	{
 		const bool closed = m_justQuitFromTutor;

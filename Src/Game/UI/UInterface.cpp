@@ -476,9 +476,9 @@ bool UInterface::InitLoading()
 	}
 	ms_animBax->m_fPosX = float(g_hudTuning.baxX - ms_animBax->GetFrameWidth(0) / 2);
 	ms_animBax->m_fPosY = float(g_hudTuning.baxY - ms_animBax->GetFrameHeight(0) / 2);
-	ms_animBlueCircle->m_fPosX = 420.f;
-	ms_animBlueCircle->m_fPosY = 170.f;
-	ms_animBlueCircle->GetRenderFX().SetScale(1.6f, 1.6f);
+	ms_animBlueCircle->m_fPosX = kLoadingCircleX;
+	ms_animBlueCircle->m_fPosY = kLoadingCircleY;
+	ms_animBlueCircle->GetRenderFX().SetScale(kLoadingCircleScale, kLoadingCircleScale);
 	ms_colourIndex[0] = Math::Rand(0, 6);
 	for (std::size_t i = 1; i < ms_colourIndex.size(); ++i)
 		do
@@ -526,7 +526,8 @@ void UInterface::DrawLoading(float)
 	    HudFormat::TitleLines(CLevelTable::GetLevelMenuTitle(CCurrentLevel::m_curLevelId));
 	for (std::size_t i = 0; i < lines.size(); ++i)
 		DrawWaveText(lines[i], g_hudTuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
-		             g_hudTuning.loadingTitleY + 100 * int(i), font, ms_alpha, ms_colourIndex);
+		             g_hudTuning.loadingTitleY + kLoadingTitleLineGap * int(i), font, ms_alpha,
+		             ms_colourIndex);
 	g->EndUIRender();
 }
 

@@ -29,6 +29,12 @@ public:
 	static constexpr int kMaxSubmarines = 8;
 	static constexpr const char* kBonusBank = "data/2d/lv_common/bonus.celpack";
 	static constexpr const char* kDieBank = "data/2d/die.celpack";
+	// The loading screen's spinner: where its frames' origin stands, and its scale.
+	static constexpr float kLoadingCircleX = 420.f;
+	static constexpr float kLoadingCircleY = 170.f;
+	static constexpr float kLoadingCircleScale = 1.6f;
+	// The level title's lines on the loading screen stand this far apart.
+	static constexpr int kLoadingTitleLineGap = 100;
 	// The death whitens the screen over kWhitenMs; the rebirth clears it over kRebirthMs.
 	static constexpr unsigned kWhitenMs = 1000;
 	static constexpr unsigned kRebirthMs = 500;

@@ -90,21 +90,46 @@ void rqBossHintDialog::Refresh()
 	m_bRefreshed = true;
 }
 
+rqBossHintDialog::Layout rqBossHintDialog::GetLayout() const
+{
+	FontManager* fonts = FontManager::GetSingletonPtr();
+	Font* titleFont = fonts->GetFont(FONT_M);
+	Font* textFont = fonts->GetFont(FONT_T);
+	Layout out;
+	out.wrapWidth = m_bAutoShow ? TWO_TEXT_WIDTH : 1280 - 400;
+	const int titleRows = titleFont ? titleFont->GetPageRow(m_title.c_str(), out.wrapWidth) : 0;
+	out.board = m_textBox;
+	if (m_bRefreshed)
+	{
+		// The board grows for the title; held 50 below the screen's top, it
+		// grows down by as much more, so the texts still end inside it.
+		const int grownTop = out.board.UpperLeftCorner.Y - (titleRows * 54 / 2 + 20);
+		const int held = std::max(0, 50 - grownTop);
+		out.board.UpperLeftCorner.Y = grownTop + held;
+		out.board.LowerRightCorner.Y += titleRows * 54 / 2 + 10 + held;
+	}
+	const int top = out.board.UpperLeftCorner.Y;
+	out.titleX = 640;
+	out.titleY = top + 20;
+	out.textX = m_bAutoShow ? out.board.UpperLeftCorner.X + 10 : 200;
+	out.textY = top + titleRows * 54 + 40;
+	const int height1 = textFont ? textFont->GetPageHeight(m_text.c_str(), out.wrapWidth) : 0;
+	out.text2Y = out.textY + height1;
+	const int height2 = textFont && m_bAutoShow ? textFont->GetPageHeight(m_text2.c_str(), out.wrapWidth) : 0;
+	out.textBottom = out.text2Y + height2;
+	return out;
+}
+
 void rqBossHintDialog::Draw()
 {
 	GFX_StartUIRender();
 	FontManager* fonts = FontManager::GetSingletonPtr();
 	Font* titleFont = fonts->GetFont(FONT_M);
 	Font* textFont = fonts->GetFont(FONT_T);
-	const int width = m_bAutoShow ? 640 - 100 : 1280 - 400;
-	const int titleRows = titleFont ? titleFont->GetPageRow(m_title.c_str(), width) : 0;
+	const Layout layout = GetLayout();
+	m_textBox = layout.board;
+	m_bRefreshed = false;
 
-	if (m_bRefreshed)
-	{
-		m_textBox.UpperLeftCorner.Y = std::max(50, m_textBox.UpperLeftCorner.Y - (titleRows * 54 / 2 + 20));
-		m_textBox.LowerRightCorner.Y += titleRows * 54 / 2 + 10;
-		m_bRefreshed = false;
-	}
 	const float l = static_cast<float>(m_textBox.UpperLeftCorner.X);
 	const float t = static_cast<float>(m_textBox.UpperLeftCorner.Y);
 	const float r = static_cast<float>(m_textBox.LowerRightCorner.X);
@@ -119,31 +144,24 @@ void rqBossHintDialog::Draw()
 		Quad(out[i][0], out[i][1], out[j][0], out[j][1], in[j][0], in[j][1], in[i][0], in[i][1], 0xFFFFFFFF);
 	}
 
-	const int top = m_textBox.UpperLeftCorner.Y;
 	int lineHeight = 54;
 	if (titleFont)
 	{
 		const zov::u32 saved = titleFont->GetFontColor();
 		titleFont->SetFontColor(0xFF00FFFF);
-		const int titleX = m_bAutoShow ? (640 - 100) / 2 + 200 : 640;
-		titleFont->DrawPage(m_title.c_str(), titleX, top + 20, FONT_ALIGN_CENTER, m_bAutoShow ? 540 : 880,
-		                    720, nullptr);
+		titleFont->DrawPage(m_title.c_str(), layout.titleX, layout.titleY, FONT_ALIGN_CENTER,
+		                    layout.wrapWidth, 720, nullptr);
 		titleFont->SetFontColor(saved);
 	}
 	if (textFont)
 	{
-		const int y = top + titleRows * 54 + 40;
+		textFont->DrawPage(m_text.c_str(), layout.textX, layout.textY, FONT_ALIGN_LEFT, layout.wrapWidth, 720,
+		                   nullptr);
 		if (m_bAutoShow)
 		{
-			const int heightH = textFont->GetCharHeight(L'H');
-			lineHeight = heightH;
-			textFont->DrawPage(m_text.c_str(), 200, y, FONT_ALIGN_LEFT, 540, 720, nullptr);
-			const int rows = textFont->GetPageRow(m_text.c_str(), 540);
-			textFont->DrawPage(m_text2.c_str(), 200, y + rows * heightH, FONT_ALIGN_LEFT, 540, 720, nullptr);
-		}
-		else
-		{
-			textFont->DrawPage(m_text.c_str(), 200, y, FONT_ALIGN_LEFT, 880, 720, nullptr);
+			lineHeight = textFont->GetCharHeight(L'H');
+			textFont->DrawPage(m_text2.c_str(), layout.textX, layout.text2Y, FONT_ALIGN_LEFT,
+			                   layout.wrapWidth, 720, nullptr);
 		}
 	}
 

@@ -26,6 +26,19 @@ public:
 	void Refresh();
 	void Draw();
 
+	// Where Draw puts the board and its texts (design space): the texts at
+	// their top left (the title at its top centre), the second text under the
+	// first by the height the font draws it, and the bottom of the last one.
+	struct Layout
+	{
+		zov::core::rect<int> board;
+		int titleX = 0, titleY = 0;
+		int textX = 0, textY = 0, text2Y = 0, textBottom = 0;
+		int wrapWidth = 0;
+	};
+	// The layout of the next Draw; after a refresh the board has grown for the title.
+	Layout GetLayout() const;
+
 	// Null for a class id without hint strings.
 	static const HintStrings* FindHint(int classId);
 

@@ -7,6 +7,7 @@
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
@@ -53,14 +54,26 @@ const wchar_t* Str(int index)
 	return LangMgr::GetString(LangMgr::TEXT_MENU, index);
 }
 
-// Page rows of text at width, measured at scale; the font's scale is kept.
-int RowsAt(Font* font, const std::wstring& text, int width, float scale)
+// A measure of text at width (page rows or page height), taken with the font
+// at scale; the font's scale is kept.
+int MeasureAt(Font* font, int (Font::*measure)(const wchar_t*, int) const, const std::wstring& text,
+              int width, float scale)
 {
 	const float saved = font->GetScale();
 	font->SetScale(scale);
-	const int rows = font->GetPageRow(text.c_str(), width);
+	const int value = (font->*measure)(text.c_str(), width);
 	font->SetScale(saved);
-	return rows;
+	return value;
+}
+
+int RowsAt(Font* font, const std::wstring& text, int width, float scale)
+{
+	return MeasureAt(font, &Font::GetPageRow, text, width, scale);
+}
+
+int PageHeightAt(Font* font, const std::wstring& text, int width, float scale)
+{
+	return MeasureAt(font, &Font::GetPageHeight, text, width, scale);
 }
 } // namespace
 
@@ -168,18 +181,16 @@ void rqDialogBox::SetText(const wchar_t*)
 
 void rqDialogBox::SetText(const wchar_t*, const wchar_t*, const wchar_t*)
 {
-	int rows = 0;
-	int heightH = 0;
+	// The two texts one under the other, as tall as the font draws their rows.
+	int h = 0;
 	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
-	{
-		heightH = font->GetCharHeight(L'H');
-		rows = RowsAt(font, m_text, 640 - 100, m_fScale[0]) + RowsAt(font, m_text2, 640 - 100, m_fScale[0]);
-	}
-	int h = rows * heightH;
+		h = PageHeightAt(font, m_text, TWO_TEXT_WIDTH, m_fScale[0]) +
+		    PageHeightAt(font, m_text2, TWO_TEXT_WIDTH, m_fScale[0]);
 	if (h < 60)
 		h = 60;
 	const int f = 720 / 3 - h / 2;
-	m_textBox = zov::core::rect<int>(190, f - 10, 640 + 110, f + h + 10);
+	const int halfWidth = TWO_TEXT_WIDTH / 2 + 10;
+	m_textBox = zov::core::rect<int>(640 - halfWidth, f - 10, 640 + halfWidth, f + h + 10);
 }
 
 E_DIALOGBOX rqDialogBox::UpdateAction()
@@ -284,8 +295,8 @@ void rqDialogBox::Draw()
 
 	FontManager* fonts = FontManager::GetSingletonPtr();
 	const bool overMenu = g_gsMainMenu || g_gsIGMMenu;
-	const int titleX = g_gsIGMMenu ? 1280 / 2 : (g_gsMainMenu ? 105 : 0);
-	const int titleY = overMenu ? 54 : 0;
+	const int titleX = g_gsIGMMenu ? 1280 / 2 : (g_gsMainMenu ? MENU_PAGE_TITLE_X : 0);
+	const int titleY = overMenu ? MENU_PAGE_TITLE_Y : 0;
 	const int titleAlign = g_gsMainMenu ? FONT_ALIGN_LEFT : FONT_ALIGN_CENTER;
 	if (Font* font = fonts->GetFontEn(FONT_M))
 	{

@@ -25,6 +25,9 @@ public:
 	static constexpr int MAX_BUTTONS = 3;
 	// A tapped button fires when the touch counter reaches this.
 	static constexpr int TOUCH_FIRE_COUNT = 30;
+	// The width the two texts of a three-text box wrap at; the box stands
+	// centred on the screen, 10 wider on each side.
+	static constexpr int TWO_TEXT_WIDTH = 640 - 100;
 
 	rqDialogBox();
 	virtual ~rqDialogBox();

@@ -9,6 +9,7 @@
 #include "GameState/Menu/MSCreditsMenu.h"
 #include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/Menu/MenuHost.h"
+#include "GameState/Menu/MenuLayout.h"
 #include "GameState/StateServices.h"
 #include "MenuText.h"
 #include "NewLoadingBAnim.h"
@@ -157,7 +158,8 @@ void MSInfoMenu::Draw(const CMenuStateMachine*)
 	Font* font = GetFont(FONT_M);
 	const float oldScale = font ? font->GetScale() : 1.f;
 	if (font)
-		DrawAllMenuItems(105, 54, 791, 200, 100, menu_host::Cursor(menu_host::HOST_MAIN, m_nActivation != 0),
+		DrawAllMenuItems(MENU_PAGE_TITLE_X, MENU_PAGE_TITLE_Y, 791, 200, 100,
+		                 menu_host::Cursor(menu_host::HOST_MAIN, m_nActivation != 0),
 		                 menu ? menu->m_pSocialPicture.get() : nullptr, FONT_ALIGN_LEFT, font);
 	if (m_pBackButton)
 		m_pBackButton->Draw(false);

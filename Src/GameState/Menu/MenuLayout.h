@@ -53,6 +53,12 @@ struct MenuLayout
 	void ReadFromScript();
 };
 
+// Where a page title of the main menu stands, left-aligned, and a dialog's
+// over either menu: the info page's and the dialogs' own, which the settings
+// pages' Lua title position follows.
+inline constexpr int MENU_PAGE_TITLE_X = 105;
+inline constexpr int MENU_PAGE_TITLE_Y = 54;
+
 // The info button of the main page.
 inline constexpr int MM_MAINMENU_I_BUTTON_X = 130;
 inline constexpr int MM_MAINMENU_I_BUTTON_Y = 720 - 100;

@@ -2,6 +2,8 @@
 // its level end, won, with the hero alive, within half as long again as its
 // route expects. A level waits here, disabled, until everything its route
 // needs plays (see the project's levels README); a ready level's must run.
+// Where the hero starts and where he stands in the level end, no button of
+// the on-screen pad covers him.
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
@@ -10,6 +12,7 @@
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "Common/IPhonePad.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
@@ -21,10 +24,36 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace
 {
+// The first point of the hero's box (on the 480 x 320 touch screen) under a
+// pad button, if any: its corners, edge middles and centre.
+std::optional<zov::core::vector2df> UnderPad(const route::RouteGame& game)
+{
+	CWorm* hero = game.Hero();
+	GSLevel* level = game.Level();
+	if (!hero || !level)
+		return std::nullopt;
+	const zov::core::rect<int> box = hero->GetActorColBoxInWorld();
+	const float xs[] = {float(box.UpperLeftCorner.X), float(box.getCenter().X),
+	                    float(box.LowerRightCorner.X)};
+	const float ys[] = {float(box.UpperLeftCorner.Y), float(box.getCenter().Y),
+	                    float(box.LowerRightCorner.Y)};
+	for (float x : xs)
+		for (float y : ys)
+		{
+			// The camera's 1080 x 720 view fills the touch screen at 1 / 2.25.
+			const zov::core::vector2df view = level->GetCamera().GetScreenPosition({x, y});
+			const zov::core::vector2df touch{view.X / 2.25f, view.Y / 2.25f};
+			if (IPhonePad::Covers(touch.X, touch.Y))
+				return touch;
+		}
+	return std::nullopt;
+}
+
 // `watch` runs after every frame of the play.
 void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
 {
@@ -32,9 +61,31 @@ void PlayThrough(const std::string& level, const std::function<void(route::Route
 	route::RouteDriver driver(route::ReadRoute(
 	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
 	route::RouteGame game(files.GameDir(), level);
-	if (watch)
-		game.AfterEachFrame([&] { watch(game); });
+	// Looked at on every frame the level runs: where the hero still stands
+	// at his start, and where he stands when the level last ran.
+	std::optional<float> startX;
+	std::optional<zov::core::vector2df> underAtStart, underLast;
+	game.AfterEachFrame(
+	    [&]
+	    {
+		    if (watch)
+			    watch(game);
+		    if (!game.Hero() || !game.Level())
+			    return;
+		    if (!startX)
+			    startX = game.Hero()->GetX();
+		    underLast = UnderPad(game);
+		    if (game.Hero()->GetX() == *startX)
+			    underAtStart = underLast;
+	    });
 	const route::RouteResult result = driver.Play(game);
+	game.AfterEachFrame({});
+	if (underAtStart)
+		ADD_FAILURE() << "a pad button covers the hero's start at " << underAtStart->X << ", "
+		              << underAtStart->Y;
+	if (underLast && result.reachedEnd)
+		ADD_FAILURE() << "a pad button covers the hero in the level end at " << underLast->X << ", "
+		              << underLast->Y;
 	std::printf("%s: %s\n", level.c_str(), result.Summary().c_str());
 	game.WriteScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
 	EXPECT_TRUE(result.failure.empty()) << result.Summary();

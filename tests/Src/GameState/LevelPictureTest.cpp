@@ -208,4 +208,19 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
 	ASSERT_TRUE(level->IsTutorialPictureShown());
 	EXPECT_TRUE(Shows(200, 100, 1080, 300, 0xE08020)) << "the start picture";
+
+	// A tap closes it; the frame it closes on still shows it, never a black screen.
+	Mouse* mouse = static_cast<Mouse*>(InputManager::GetSingletonPtr()->GetInputDevice("MOUSE_0"));
+	ASSERT_NE(mouse, nullptr);
+	mouse->SetCursor(240, 160);
+	mouse->PressButton(0);
+	Frame();
+	mouse->ReleaseButton(0);
+	for (int i = 0; i < 3 && level->IsTutorialPictureShown(); ++i)
+	{
+		Frame();
+		if (!level->IsTutorialPictureShown())
+			EXPECT_TRUE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture on the frame it closes";
+	}
+	EXPECT_FALSE(level->IsTutorialPictureShown());
 }

@@ -248,11 +248,13 @@ TEST_F(DialogTest, ButtonsAndTextBoxAreLaidOutByCountAndRows)
 	const int h = 3 * (40 + 3); // "H" reads at least the 40-unit line height
 	EXPECT_EQ(box.GetTextBox(), zov::core::rect<int>(190, 360 - h / 2 - 100, 1090, 360 + h / 2 + 20));
 
-	// Three texts: rows of both texts at width 540 (six words), no buttons.
+	// Three texts: rows of both texts at width 540 (six words), as far apart
+	// as the font draws them (the 40-unit row, then the spacing), no buttons;
+	// the box is centred on the screen.
 	const std::wstring a = words(12), b = words(6);
 	ASSERT_TRUE(box.Init(L"t", a.c_str(), b.c_str(), 0, 0));
 	EXPECT_EQ(box.GetBtnNum(), 0);
-	const int h3 = 3 * 40;
+	const int h3 = 3 * (40 + 3);
 	const int f = 240 - h3 / 2;
-	EXPECT_EQ(box.GetTextBox(), zov::core::rect<int>(190, f - 10, 750, f + h3 + 10));
+	EXPECT_EQ(box.GetTextBox(), zov::core::rect<int>(640 - 280, f - 10, 640 + 280, f + h3 + 10));
 }

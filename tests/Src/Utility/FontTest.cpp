@@ -122,6 +122,12 @@ TEST_F(FontsTest, PagesStopWhenTheNextRowWouldNotFit)
 	EXPECT_EQ(font->GetPageRow(L"AA AA AA", 50), 3);
 	EXPECT_EQ(font->GetPageRow(L"", 50), 0);
 	EXPECT_EQ(font->GetPageRow(nullptr, 50), 0);
+	// Each row moves down by its own height (a taller glyph's row further) and the spacing.
+	int rowA = 0, width = 0;
+	font->GetOneLineInWidth(L"AA", 2, 100, &count, &rowA, &width);
+	EXPECT_EQ(font->GetPageHeight(L"AA AA", 50), 2 * (rowA + 3));
+	EXPECT_EQ(font->GetPageHeight(L"AA AB", 100), 53 + 3);
+	EXPECT_EQ(font->GetPageHeight(L"", 50), 0);
 	font->DrawText(L"AB#C%KA|", 10, 10, FONT_ALIGN_CENTER);
 	const int colours[] = {0, 7, 99, -1};
 	font->DrawText(L"ABAB", 10, 10, FONT_ALIGN_RIGHT, 3, colours, 4);

@@ -19,9 +19,7 @@
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
 
-#include "../../Src/HeadlessGameTest.h"
-
-#include "LinkedCopy.h"
+#include "RealBankDialogFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -29,71 +27,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-
-namespace fs = std::filesystem;
-
-namespace
-{
-class RealBankDialogTest : public qm_test::HeadlessGameTest
-{
-protected:
-	void SetUp() override
-	{
-		HeadlessGameTest::SetUp();
-		if (HasFatalFailure())
-			return;
-		zov::test::LinkedCopy(QM_DATA_DIR, m_dir.path() / "data");
-		fs::create_directories(m_dir.path() / "saves");
-		SetSaveFolder((m_dir.path() / "saves").string());
-		Root* root = Root::GetSingletonPtr();
-		app = new CApplication();
-		root->SetApplication(app);
-		root->SetGraphics(new Graphics(m_device, m_device->getVideoDriver()));
-		keyboard = static_cast<Keyboard*>(
-		    InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));
-		InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0");
-		ASSERT_TRUE(LangMgr::LoadStringRes("data/texts/menustr_en.bin", LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
-	}
-	void TearDown() override
-	{
-		SaveFile::SystemCalls() = SaveFile::Calls();
-		CGameTasks::ReleaseAllTasks();
-		CSoundManager::DeleteSingleton();
-		FontManager::DeleteSingleton();
-		CelbankManager::DeleteSingleton();
-		InputManager::DeleteSingleton();
-		Root* root = Root::GetSingletonPtr();
-		delete root->GetGraphics();
-		root->SetGraphics(nullptr);
-		root->SetApplication(nullptr);
-		delete app;
-		HeadlessGameTest::TearDown();
-	}
-
-	// One frame of the game around its tasks: clock, input, task update and drawing.
-	bool Frame()
-	{
-		app->GetTimer()->Tick(16);
-		InputManager::GetSingletonPtr()->Update();
-		const bool held = CGameTasks::UpdateTask();
-		zov::video::IVideoDriver* driver = m_device->getVideoDriver();
-		driver->beginScene();
-		CGameTasks::RenderTask();
-		driver->endScene();
-		return held;
-	}
-
-	static std::string Read(const fs::path& path)
-	{
-		std::ifstream in(path, std::ios::binary);
-		return std::string(std::istreambuf_iterator<char>(in), {});
-	}
-
-	CApplication* app = nullptr;
-	Keyboard* keyboard = nullptr;
-};
-} // namespace
 
 TEST_F(RealBankDialogTest, EveryBoxTypeDrawsItsButtonsFromTheMenuBank)
 {

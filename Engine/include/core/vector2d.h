@@ -49,6 +49,17 @@ public:
 	T getLengthSQ() const { return X * X + Y * Y; }
 	T getLength() const { return static_cast<T>(std::sqrt(static_cast<f64>(X * X + Y * Y))); }
 	T dotProduct(const vector2d& o) const { return X * o.X + Y * o.Y; }
+	// Scales to length 1; a zero vector stays zero.
+	vector2d& normalize()
+	{
+		const T length = getLength();
+		if (length > T(0))
+		{
+			X /= length;
+			Y /= length;
+		}
+		return *this;
+	}
 
 	T X;
 	T Y;

@@ -181,7 +181,7 @@ void CFireActor::TryToBurnPillar()
 	const float myCentre = 0.5f * static_cast<float>(mine.UpperLeftCorner.X + mine.LowerRightCorner.X);
 	if (!Overlap(mine, its) || myCentre <= centre - 20.f)
 		return;
-	pillar->AddAttacker(this, static_cast<int>(PILLAR_BURN * CWeaponInfo::ENEMY_MULTIPLE), 2);
+	pillar->AddAttacker(this, static_cast<int>(PILLAR_BURN * CWeaponInfo::EnemyMultiple()), 2);
 	m_burnt = true;
 	SetPosition(centre - 10.f, m_fPosY, m_fPosZ);
 }

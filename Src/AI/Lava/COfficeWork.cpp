@@ -82,7 +82,7 @@ bool COfficeWork::LoadRes()
 			m_bundle = pool->CreateAttachActor();
 	if (!m_bundle || !bank || !m_bundle->Load(bank, true))
 		return false;
-	m_bundle->m_pHost = this;
+	m_bundle->SetHost(this);
 	m_bundle->m_nClassID = CLASS_ID;
 	m_bundle->InitActorColBox();
 	for (auto& bill : m_bills)
@@ -143,7 +143,7 @@ void COfficeWork::ActivateAttachedActor(bool on)
 	m_bundle->SetAnimation(WorkerAnim::bundle, 1, true);
 	m_bundle->m_bAnimating = true;
 	m_bundle->m_bVisible = false;
-	m_bundle->m_bCollisionResponse = false;
+	m_bundle->SetGroundResponse(false);
 	m_bundle->m_nAutoAimingMask = 0;
 	m_bundle->ChangeState(AttachActorStateInit::GetSingletonPtr());
 }

@@ -53,12 +53,6 @@ zov::core::vector2df ToPoint(CShadow* s, const CActor* hero)
 		dy = 0.f;
 	return {dx, dy};
 }
-
-zov::core::vector2df Unit(const zov::core::vector2df& v)
-{
-	const float len = v.getLength();
-	return len > 0.f ? v / len : v;
-}
 } // namespace
 
 CShadowInit::CShadowInit()
@@ -120,7 +114,7 @@ void CShadowBite::Update(CStateMachine* m)
 				s->m_aim = -s->m_aim;
 			if (!s->IsCollisionWithHero(hero))
 			{
-				s->SetA(Unit(s->m_aim) * CShadow::CHASE_PULL);
+				s->SetA(zov::core::vector2df(s->m_aim).normalize() * CShadow::CHASE_PULL);
 			}
 			else
 			{
@@ -130,7 +124,7 @@ void CShadowBite::Update(CStateMachine* m)
 			}
 			if (s->GetV().getLength() > CShadow::MAX_SPEED)
 			{
-				s->SetV(Unit(s->GetV()) * CShadow::MAX_SPEED);
+				s->SetV(zov::core::vector2df(s->GetV()).normalize() * CShadow::MAX_SPEED);
 				s->SetA(0.f, 0.f);
 			}
 		}

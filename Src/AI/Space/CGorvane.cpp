@@ -33,12 +33,6 @@ float Length(const zov::core::vector2df& v)
 	return std::sqrt(v.X * v.X + v.Y * v.Y);
 }
 
-zov::core::vector2df Unit(zov::core::vector2df v)
-{
-	const float length = Length(v);
-	return length > 0.f ? zov::core::vector2df(v.X / length, v.Y / length) : zov::core::vector2df(0.f, 0.f);
-}
-
 zov::core::vector2df HookPos(const AnimObject2D& sprite)
 {
 	return {sprite.m_fPosX, sprite.m_fPosY};
@@ -167,7 +161,8 @@ void CGorvane::PickTarget()
 
 void CGorvane::ThrowHook()
 {
-	const zov::core::vector2df dir = Unit({m_pTarget->GetX() - m_fPosX, m_pTarget->GetY() - m_fPosY + 20.f});
+	const zov::core::vector2df dir =
+	    zov::core::vector2df(m_pTarget->GetX() - m_fPosX, m_pTarget->GetY() - m_fPosY + 20.f).normalize();
 	SetAnimation(m_nAnim == Lv02GorvaneAnim::aim_down ? Lv02GorvaneAnim::throw_down
 	                                                  : Lv02GorvaneAnim::throw_hook,
 	             1, false);
@@ -208,7 +203,7 @@ void CGorvane::KnockByShot(Hook& hook, const CWorm& hero)
 	if ((hero.GetX() < at.X && hook.dir.X < 0.f) || (hero.GetX() > at.X && hook.dir.X > 0.f))
 		hook.dir.X = -hook.dir.X;
 	if (std::fabs(hook.dir.X) < 0.1f)
-		hook.dir = Unit({hero.GetX() < at.X ? 1.f : -1.f, 1.f});
+		hook.dir = zov::core::vector2df(hero.GetX() < at.X ? 1.f : -1.f, 1.f).normalize();
 	PlaySfx(SoundId::PYOONG);
 	m_HitEffect.m_fPosX = at.X;
 	m_HitEffect.m_fPosY = at.Y;

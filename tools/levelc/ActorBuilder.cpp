@@ -1,5 +1,6 @@
 #include "ActorBuilder.h"
 
+#include "AI/Lava/CFireActor.h"
 #include "Game/Level/ActorClasses.h"
 #include "MapObject.h"
 #include "Properties.h"
@@ -53,6 +54,25 @@ void BindTriggers(const Properties& props, const std::string& key, const std::se
 	}
 	record.words[ActorRecord::BandedTriggers] = static_cast<int16_t>(count);
 }
+
+// A fire of no level kind stays out of the game and a rolling fire at speed 0
+// spawns nothing; both are map faults.
+void CheckFire(const MapObject& object, const Properties& props, const ActorRecord& record)
+{
+	const std::string fire =
+	    std::string("fire object ") + object.Node().attribute("id").as_string("?") + ": ";
+	const int kind = record.words[CFireActor::WORD_FIRE_TYPE];
+	if (kind < CFireActor::SPOUT || kind > CFireActor::ROLL)
+	{
+		const std::string reason = fire + "FIRE_TYPE is 0..3, not " + std::to_string(kind);
+		if (props.Has("FIRE_TYPE"))
+			props.Refuse("FIRE_TYPE", reason);
+		object.Refuse(reason);
+	}
+	if (kind == CFireActor::ROLL && record.words[CFireActor::WORD_FIREROLL_SPEED] == 0)
+		props.Refuse("FIREROLL_SPEED",
+		             fire + "a rolling fire (FIRE_TYPE 3) needs a FIREROLL_SPEED other than 0");
+}
 } // namespace
 
 std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
@@ -91,6 +111,8 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 				record.words[static_cast<std::size_t>(word)] =
 				    static_cast<int16_t>(*props.Integer(key, -32768, 32767));
 		}
+		if (classId == CFireActor::CLASS_ID)
+			CheckFire(object, props, record);
 		records.push_back(record);
 	}
 	return records;

@@ -28,6 +28,18 @@ int LineOf(const std::string& text, const std::string& needle)
 }
 
 const std::string EndId = R"(<property name="Id" type="int" value="7"/>)";
+const std::string Hero = R"(<object id="7" type="CWorm" x="40" y="250"/>)";
+// The hero followed by a fire with these words.
+std::string WithFire(const std::string& words)
+{
+	return Hero + R"(
+  <object id="20" type="CFireActor" x="200" y="250">
+   <properties>
+    )" + words +
+	       R"(
+   </properties>
+  </object>)";
+}
 const std::string GroundTiles = R"(<tileset firstgid="1" name="ground")";
 // A tileset file named before the map's own tiles.
 std::string TilesetFile(const std::string& source)
@@ -84,6 +96,13 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
 	     "missing tileset \"art/none.tsx\""},
 	    {"tileset file name too long", GroundTiles, TilesetFile("art/" + std::string(4000, 'x') + ".tsx"),
 	     "xxxx.tsx", "missing tileset \"art/xxx"},
+	    {"fire of kind 4", Hero, WithFire(R"(<property name="FIRE_TYPE" type="int" value="4"/>)"),
+	     R"(name="FIRE_TYPE")", "fire object 20: FIRE_TYPE is 0..3, not 4"},
+	    {"fire of no kind", Hero, WithFire(R"(<property name="FIRELINE_RANGE" type="int" value="100"/>)"),
+	     R"(id="20")", "fire object 20: FIRE_TYPE is 0..3, not -1"},
+	    {"rolling fire at speed 0", Hero, WithFire(R"(<property name="FIRE_TYPE" type="int" value="3"/>
+    <property name="FIREROLL_SPEED" type="int" value="0"/>)"),
+	     R"(name="FIREROLL_SPEED")", "fire object 20: a rolling fire (FIRE_TYPE 3) needs a FIREROLL_SPEED"},
 	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
 	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
 	};
@@ -106,6 +125,27 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
 			EXPECT_EQ(refusal.Line(), LineOf(map, c.lineOf)) << refusal.what();
 			EXPECT_NE(std::string(refusal.what()).find(c.reason), std::string::npos) << refusal.what();
 		}
+	}
+}
+
+// Every level kind of fire compiles; a rolling fire may roll either way.
+TEST_F(LevelcFixture, FiresOfTheLevelKindsCompile)
+{
+	const char* const fires[] = {
+	    R"(<property name="FIRE_TYPE" type="int" value="0"/>)",
+	    R"(<property name="FIRE_TYPE" type="int" value="2"/>)",
+	    R"(<property name="FIRE_TYPE" type="int" value="3"/>
+    <property name="FIREROLL_SPEED" type="int" value="-800"/>)",
+	    R"(<property name="FIRE_TYPE" type="int" value="3"/>
+    <property name="FIREROLL_SPEED" type="int" value="800"/>)",
+	};
+	for (const char* words : fires)
+	{
+		SCOPED_TRACE(words);
+		std::string map = TinyMap();
+		map.replace(map.find(Hero), Hero.size(), WithFire(words));
+		Write(map, TableScript());
+		EXPECT_NO_THROW(Compile());
 	}
 }
 

@@ -227,6 +227,14 @@ CActor* CGrimtab::RandomAliveHero()
 	return level->GetMainPlayerAlive(Math::Rand(0, alive - 1));
 }
 
+void CGrimtab::ReceiveMsg(RQ_MESSAGE_PACK& msg)
+{
+	// A late answer in another state would start the next throw with a bite.
+	if (msg.nTag == RQ_MESSAGE_TAG_WORM && (m_pCurrentState == CGrimtabThrowItself::GetSingletonPtr() ||
+	                                        m_pCurrentState == CGrimtabBounce::GetSingletonPtr()))
+		SetBiteFlag();
+}
+
 void CGrimtab::HitTouchedHero()
 {
 	const zov::core::rect<int> mine = GetActorColBoxInWorld();

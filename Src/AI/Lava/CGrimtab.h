@@ -69,6 +69,9 @@ public:
 	void Fire(int kind, float x, float y, float rollSpeed, int delayMs, bool drop);
 	// The hero's hurt state tells the cat it hurt him: it bites.
 	void SetBiteFlag() { m_bite = true; }
+	// A hero's message (tag RQ_MESSAGE_TAG_WORM) is his hurt state's answer to
+	// the cat's blow: during a throw or a bounce the cat bites.
+	void ReceiveMsg(RQ_MESSAGE_PACK& msg) override;
 	// The lives of a fresh cat in the current language.
 	static int MaxLives();
 

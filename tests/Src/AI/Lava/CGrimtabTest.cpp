@@ -298,6 +298,48 @@ TEST_F(GrimtabTest, ABitingCatHoldsOnToItsHeroThenBouncesWithoutBitingAgain)
 	RunUntil(cat, CGrimtabSneaking::GetSingletonPtr(), 300);
 }
 
+struct AnswerCase
+{
+	const char* name;
+	// Where the hunt stands: 0 sneaking, 1 throwing, 2 bouncing.
+	int phase;
+	RQ_MESSAGE_TAG tag;
+	bool bites;
+};
+
+class GrimtabAnswerTest : public GrimtabTest, public ::testing::WithParamInterface<AnswerCase>
+{
+};
+
+// The hero's hurt state answers the cat's blow with a message; it turns a
+// throw or a bounce into a bite, and nothing else.
+TEST_P(GrimtabAnswerTest, TheHurtHerosAnswerMakesAThrowOrABounceBite)
+{
+	const AnswerCase c = GetParam();
+	CState* const phases[] = {CGrimtabSneaking::GetSingletonPtr(), CGrimtabThrowItself::GetSingletonPtr(),
+	                          CGrimtabBounce::GetSingletonPtr()};
+	CGrimtab* cat = StartHunt();
+	if (c.phase > 0)
+	{
+		SneakUntilArrived(cat);
+		RunUntil(cat, phases[1], 3);
+		RunUntil(cat, phases[c.phase], 120);
+	}
+	ASSERT_EQ(cat->m_pCurrentState, phases[c.phase]);
+	RQ_MESSAGE_PACK answer{c.tag, -1, 0, 0, Hero()};
+	cat->ReceiveMsg(answer);
+	EXPECT_EQ(cat->IsBiting(), c.bites);
+	Frame(16);
+	EXPECT_EQ(cat->m_pCurrentState == CGrimtabBite::GetSingletonPtr(), c.bites);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, GrimtabAnswerTest,
+                         ::testing::Values(AnswerCase{"ThrowBites", 1, RQ_MESSAGE_TAG_WORM, true},
+                                           AnswerCase{"BounceBites", 2, RQ_MESSAGE_TAG_WORM, true},
+                                           AnswerCase{"NotFromAHero", 1, RQ_MESSAGE_TAG_GATE, false},
+                                           AnswerCase{"SneakingStaysUnseen", 0, RQ_MESSAGE_TAG_WORM, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(GrimtabTest, ALandedThrowBouncesAwayAndSneaksAgainFromBelowTheView)
 {
 	CGrimtab* cat = StartHunt();

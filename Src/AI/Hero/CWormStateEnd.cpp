@@ -126,6 +126,9 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 	}
 	else if (tag == RQ_MESSAGE_TAG_GRIM_TAB)
 	{
+		// The cat bites a hero it has caught in its throw or bounce.
+		RQ_MESSAGE_PACK caught{RQ_MESSAGE_TAG_WORM, -1, 0, 0, hero};
+		attacker->ReceiveMsg(caught);
 		hero->SetV(0.f, 0.f);
 		hero->m_bInvincibleAfterHurt = true;
 		hero->PlayLevelSound(SoundId::SCREAM4X);

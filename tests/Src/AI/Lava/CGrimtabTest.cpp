@@ -323,6 +323,9 @@ TEST_P(GrimtabAnswerTest, TheHurtHerosAnswerMakesAThrowOrABounceBite)
 	{
 		SneakUntilArrived(cat);
 		RunUntil(cat, phases[1], 3);
+		// Out of the throw's way, so the bounce comes from the floor, not a bite.
+		if (c.phase == 2)
+			Hero()->SetPosition(Hero()->GetX() + 2000.f, Hero()->GetY());
 		RunUntil(cat, phases[c.phase], 120);
 	}
 	ASSERT_EQ(cat->m_pCurrentState, phases[c.phase]);
@@ -339,6 +342,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, GrimtabAnswerTest,
                                            AnswerCase{"NotFromAHero", 1, RQ_MESSAGE_TAG_GATE, false},
                                            AnswerCase{"SneakingStaysUnseen", 0, RQ_MESSAGE_TAG_WORM, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In play the hero's hurt state gives that answer: a throw that hits him bites.
+TEST_F(GrimtabTest, AThrowThatHitsItsHeroBites)
+{
+	CGrimtab* cat = StartHunt();
+	SneakUntilArrived(cat);
+	RunUntil(cat, CGrimtabThrowItself::GetSingletonPtr(), 3);
+	RunUntil(cat, CGrimtabBite::GetSingletonPtr(), 120);
+}
 
 TEST_F(GrimtabTest, ALandedThrowBouncesAwayAndSneaksAgainFromBelowTheView)
 {

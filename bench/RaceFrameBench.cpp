@@ -53,7 +53,7 @@ void BM_RaceFrame(benchmark::State& state)
 	state.counters["heroes"] = level->GetMainPlayerCount();
 	state.counters["ended"] = level->IsEnded();
 	if (const CFlyWorm* hero = SpaceRace::Hero(0))
-		state.counters["distance"] = hero->m_fDistance;
+		state.counters["distance"] = hero->Distance();
 }
 // A fixed count keeps every timed frame short of the finish.
 BENCHMARK(BM_RaceFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);

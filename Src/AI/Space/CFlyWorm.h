@@ -17,6 +17,18 @@ class CMessagePool;
 
 class CFlyWorm final : public CWormBase
 {
+	friend class CWormStateFlyInit;
+	friend class CWormStateFlyNormal;
+	friend class CWormStateFlyCollide;
+	friend class CWormStateFlyInvincible;
+	friend class CWormStateFlyDie;
+	friend class CWormStateFlyWin;
+	friend class CWormStateFlyLose;
+	friend void SteerByTilt(CFlyWorm* hero, std::vector<float>& average);
+	friend void CheckArrival(CFlyWorm* hero);
+	friend void StartFinishSequence(CFlyWorm* hero);
+	friend class CFlyWormTestPeer;
+
 public:
 	static constexpr int kClassId = 29;
 	// The hero's circle around the view's centre.
@@ -70,6 +82,37 @@ public:
 	static float CameraX();
 	static float CameraY();
 
+	// Where he is: his angle on the circle and how far along the race (the
+	// race runs toward negative distances), and his speed along it.
+	float TubeAngle() const { return m_fTubeAngle; }
+	float Distance() const { return m_fDistance; }
+	float Speed() const { return m_fSpeed; }
+	bool HasArrived() const { return m_bArrived; }
+	bool HasWon() const { return m_bWon; }
+	// While the crow shoves him, his own steering rests.
+	bool IsPushed() const { return m_bPushed; }
+	void PushTo(float angle)
+	{
+		m_fTubeAngle = angle;
+		m_bPushed = true;
+	}
+	void EndPush() { m_bPushed = false; }
+	// A ball's insane speed: held without acceleration until it runs out.
+	void GoInsane(float speed)
+	{
+		m_fSpeed = speed;
+		m_fAccel = 0.f;
+		m_fInsaneTime = 0.f;
+		m_bInsane = true;
+	}
+	bool IsInsane() const { return m_bInsane; }
+	float InvincibleTime() const { return m_fInvincibleTime; }
+	// Milliseconds spent in the current shield.
+	unsigned ShieldTime() const { return m_nShieldTime; }
+	const RocketTilt& Tilt() const { return m_tilt; }
+	const CFlyWormTuning& Tuning() const { return m_Tuning; }
+
+private:
 	std::unique_ptr<CMessagePool> m_pMessagePool;
 	float m_fInvincibleTime = 0.f;
 	float m_fTubeAngle = 0.f;
@@ -98,9 +141,6 @@ public:
 	float m_fLastZ = 0.f;
 	unsigned m_nShieldTime = 0;
 	float m_fShakeTime = 0.f;
-	const CFlyWormTuning& Tuning() const { return m_Tuning; }
-
-private:
 	CFlyWormTuning m_Tuning;
 
 	bool LoadSprite(std::unique_ptr<AnimObject2D>& sprite, const char* bank);

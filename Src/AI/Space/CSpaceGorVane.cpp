@@ -165,7 +165,7 @@ bool CSpaceGorVane::IsCollideWithHero(int player)
 		return false;
 	if (!hero->GetAttackBoxInWorld().isRectCollided(GetActorColBoxInWorld()))
 		return false;
-	return std::abs(static_cast<int>(m_fDistance - hero->m_fDistance)) <= kTouchDistance;
+	return std::abs(static_cast<int>(m_fDistance - hero->Distance())) <= kTouchDistance;
 }
 
 void CSpaceGorVane::ResetCollideState()
@@ -185,9 +185,9 @@ void CSpaceGorVane::ResetCollideState()
 	else
 	{
 		m_bHeroWasInvincible = false;
-		if (hero->m_fSpeed < m_RivalTuning.race.wormMaxSpeed)
+		if (hero->Speed() < m_RivalTuning.race.wormMaxSpeed)
 		{
-			m_fSpeed = hero->m_fSpeed;
+			m_fSpeed = hero->Speed();
 			m_fAccel = m_RivalTuning.normalAccelerate;
 		}
 		else
@@ -197,7 +197,7 @@ void CSpaceGorVane::ResetCollideState()
 		}
 	}
 	SetAnimation(Lv02SpaceGorvaneAnim::shove, 1, true);
-	const float heroAngle = hero->m_fTubeAngle;
+	const float heroAngle = hero->TubeAngle();
 	if (heroAngle >= m_fTubeAngle)
 		m_bPushDecreasing = heroAngle >= kHighest;
 	else
@@ -211,15 +211,15 @@ void CSpaceGorVane::FaceHero(const CFlyWorm* hero)
 	if (!hero)
 		return;
 	bool far;
-	if (m_fTubeAngle >= hero->m_fTubeAngle)
+	if (m_fTubeAngle >= hero->TubeAngle())
 	{
 		SetFace2(true, true);
-		far = m_fTubeAngle >= hero->m_fTubeAngle + zov::core::PI / 6.f;
+		far = m_fTubeAngle >= hero->TubeAngle() + zov::core::PI / 6.f;
 	}
 	else
 	{
 		SetFace2(false, true);
-		far = m_fTubeAngle <= hero->m_fTubeAngle - zov::core::PI / 6.f;
+		far = m_fTubeAngle <= hero->TubeAngle() - zov::core::PI / 6.f;
 	}
 	SetAnimation(far ? Lv02SpaceGorvaneAnim::far : Lv02SpaceGorvaneAnim::near, -1, true);
 }
@@ -230,7 +230,7 @@ void CSpaceGorVane::Draw()
 		return;
 	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
 	const CFlyWorm* viewer = SpaceRace::Hero(v);
-	if ((viewer && viewer->m_bWon) || m_fViewScale[v] <= 0.f)
+	if ((viewer && viewer->HasWon()) || m_fViewScale[v] <= 0.f)
 		return;
 	if (SpaceRace::HeroCount() > 1 && m_pCurrentState == CSpaceGorVaneStateFlyNormal::GetSingletonPtr())
 		FaceHero(viewer);

@@ -147,7 +147,7 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 		a = tuning.normalAccelerate;
 	AdvanceRival(rival, s, s2, a, t);
 	if (hero)
-		rival->SetFace2(rival->m_fTubeAngle >= hero->m_fTubeAngle, true);
+		rival->SetFace2(rival->m_fTubeAngle >= hero->TubeAngle(), true);
 	const int f = rival->m_nAFrame;
 	if (rival->m_bHeroWasInvincible || f <= 2)
 		rival->m_fTubeAngle =
@@ -157,16 +157,15 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 	{
 		if (hero)
 		{
-			hero->m_fTubeAngle = rival->m_bPushDecreasing
-			                         ? std::max(hero->m_fTubeAngle - kShoveStep, CSpaceGorVane::kLowest)
-			                         : std::min(hero->m_fTubeAngle + kShoveStep, CSpaceGorVane::kHighest);
-			hero->m_bPushed = true;
+			hero->PushTo(rival->m_bPushDecreasing
+			                 ? std::max(hero->TubeAngle() - kShoveStep, CSpaceGorVane::kLowest)
+			                 : std::min(hero->TubeAngle() + kShoveStep, CSpaceGorVane::kHighest));
 		}
 	}
 	else if (f > 4)
 	{
 		if (hero)
-			hero->m_bPushed = false;
+			hero->EndPush();
 		for (int i = 0; i < SpaceRace::HeroCount(); ++i)
 			if (rival->IsCollideWithHero(i))
 			{

@@ -30,7 +30,7 @@ Font* NumberFont()
 bool AnyHeroFlying()
 {
 	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
-		if (const CFlyWorm* hero = SpaceRace::Hero(i); hero && !hero->m_bArrived)
+		if (const CFlyWorm* hero = SpaceRace::Hero(i); hero && !hero->HasArrived())
 			return true;
 	return false;
 }
@@ -110,7 +110,7 @@ void CSpaceHUDObject::PaintProgressor()
 	for (int i = 0; i < players; ++i)
 	{
 		const CFlyWorm* hero = SpaceRace::Hero(i);
-		m_fHeroMarkerOffset[i] = offset(hero ? hero->m_fDistance : 0.f);
+		m_fHeroMarkerOffset[i] = offset(hero ? hero->Distance() : 0.f);
 		heroY[i] = bottom - static_cast<float>(h2) - m_fHeroMarkerOffset[i];
 	}
 	int rulerX, crowX, heroX;

@@ -251,8 +251,8 @@ bool CSpaceObject::IsCollideWithHero()
 	const CFlyWorm* hero = SpaceRace::Hero(m_nPlayerIndex);
 	if (!hero || m_bCollided)
 		return false;
-	const float dz = m_fDistance - hero->m_fDistance;
-	return std::fabs(hero->m_fTubeAngle - m_fTubeAngle) < kHitAngle && dz >= -kHitAhead && dz <= 0.f;
+	const float dz = m_fDistance - hero->Distance();
+	return std::fabs(hero->TubeAngle() - m_fTubeAngle) < kHitAngle && dz >= -kHitAhead && dz <= 0.f;
 }
 
 int CSpaceObject::IsCollideWithCrow()
@@ -294,10 +294,7 @@ void CSpaceObject::Response()
 	case kBall:
 		if (hero)
 		{
-			hero->m_fSpeed = m_Tuning.race.wormInsaneSpeed;
-			hero->m_fAccel = 0.f;
-			hero->m_fInsaneTime = 0.f;
-			hero->m_bInsane = true;
+			hero->GoInsane(m_Tuning.race.wormInsaneSpeed);
 			hero->SetInvincible(static_cast<float>(m_Tuning.race.insaneSpeedDuration));
 			hero->playSound(SoundId::WOAHNELI, true, true, true, 0);
 		}
@@ -338,7 +335,7 @@ bool CSpaceObject::HitHero()
 	CFlyWorm* hero = SpaceRace::Hero(m_nPlayerIndex);
 	if (m_nClassID == kRock)
 	{
-		if (hero->IsInInvincibleFlight() || hero->m_fInvincibleTime > 0.f)
+		if (hero->IsInInvincibleFlight() || hero->InvincibleTime() > 0.f)
 			SpaceRace::PlaySfx(SoundId::EXPLOSION);
 		else
 		{
@@ -415,7 +412,7 @@ void CSpaceObject::Draw()
 	if (!m_bActive || SpaceRace::ViewIndex() != m_nPlayerIndex || !SpaceRace::IsRaceLevel())
 		return;
 	const CFlyWorm* viewer = SpaceRace::Hero(SpaceRace::ViewIndex());
-	if (viewer && viewer->m_bArrived)
+	if (viewer && viewer->HasArrived())
 		return;
 	if (!m_bCollided)
 	{

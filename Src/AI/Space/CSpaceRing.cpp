@@ -45,7 +45,7 @@ bool CSpaceRing::CheckActivate(float, float)
 	if (m_bPassed || m_bActive)
 		return false;
 	const CFlyWorm* hero = SpaceRace::Hero(m_nRingPlayerIndex);
-	const float distance = hero ? hero->m_fDistance : 0.f;
+	const float distance = hero ? hero->Distance() : 0.f;
 	return distance > SpaceRace::Finish(Tuning().race);
 }
 
@@ -109,7 +109,7 @@ void CSpaceRing::Draw()
 	if (!m_bActive || SpaceRace::ViewIndex() != m_nRingPlayerIndex || m_fScale <= 0.f)
 		return;
 	const CFlyWorm* viewer = SpaceRace::Hero(SpaceRace::ViewIndex());
-	if (viewer && viewer->m_bArrived)
+	if (viewer && viewer->HasArrived())
 		return;
 	zov::core::quaternion q, roll;
 	q.fromAngleAxis(m_fTubeAngle, zov::core::vector3df(0.f, 1.f, 0.f));

@@ -75,17 +75,6 @@ void EndLostRace()
 	EndRace(crow);
 }
 
-void StartFinishSequence(CFlyWorm* hero)
-{
-	hero->ResetEffectAndSpeed();
-	if (hero->m_pRocketEmitter)
-		hero->m_pRocketEmitter->m_bVisible = false;
-	hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
-	hero->m_nFinishStep = 0;
-	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
-}
-
 void StartJingle(const char* name)
 {
 	if (CSoundManager* sound = CSoundManager::msSingleton)
@@ -118,6 +107,17 @@ int ShieldCount(const CFlyWorm* hero)
 	return hud ? hud->m_nShieldCount[hero->GetPlayerIndex() & 1] : 0;
 }
 } // namespace
+
+void StartFinishSequence(CFlyWorm* hero)
+{
+	hero->ResetEffectAndSpeed();
+	if (hero->m_pRocketEmitter)
+		hero->m_pRocketEmitter->m_bVisible = false;
+	hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
+	hero->m_nFinishStep = 0;
+	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
+		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
+}
 
 void SteerByTilt(CFlyWorm* hero, std::vector<float>& average)
 {

@@ -15,6 +15,9 @@ void SteerByTilt(CFlyWorm* hero, std::vector<float>& average);
 // The finish test after the motion: the result is fixed the first frame the
 // hero passes the finish line.
 void CheckArrival(CFlyWorm* hero);
+// The start of the win and the lose flight: the effects off, the pause before
+// the flight begins.
+void StartFinishSequence(CFlyWorm* hero);
 
 class CWormStateFlyInit : public CWormState, public NoParamSingleton<CWormStateFlyInit>
 {

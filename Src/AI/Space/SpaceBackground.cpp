@@ -37,7 +37,7 @@ void SpaceBackground::Update(float ms)
 	for (std::size_t i = 0; i < m_nodes.size(); ++i)
 	{
 		const CFlyWorm* hero = SpaceRace::Hero(static_cast<int>(i));
-		m_nodes[i]->m_fScrollStep = hero ? -hero->m_fSpeed * t / kScrollDivisor : 0.f;
+		m_nodes[i]->m_fScrollStep = hero ? -hero->Speed() * t / kScrollDivisor : 0.f;
 	}
 }
 

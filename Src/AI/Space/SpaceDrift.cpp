@@ -11,7 +11,7 @@ namespace SpaceDrift
 float Step(int player, float seconds)
 {
 	const CFlyWorm* hero = SpaceRace::Hero(player);
-	const float speed = hero ? hero->m_fSpeed : 0.f;
+	const float speed = hero ? hero->Speed() : 0.f;
 	return 2.f * (-speed * seconds) * 1720.f / 700000.f;
 }
 

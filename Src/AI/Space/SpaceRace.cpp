@@ -68,7 +68,7 @@ float Finish(const CSpaceRaceTuning& own)
 float GetCameraPos(int i)
 {
 	const CFlyWorm* hero = Hero(i);
-	return (hero ? hero->m_fDistance : 0.f) + kCameraBehind;
+	return (hero ? hero->Distance() : 0.f) + kCameraBehind;
 }
 
 int ViewIndex()

@@ -174,22 +174,22 @@ public:
 	{
 		CFlyWorm* hero = SpaceRace::Hero(0);
 		const CSpaceObjectManager* manager = SpaceRace::Manager();
-		if (!hero || !manager || hero->m_bArrived)
+		if (!hero || !manager || hero->HasArrived())
 			return {};
-		const float theta = hero->m_fTubeAngle;
-		const float pace = -std::min(hero->m_fSpeed, -3000.f);
+		const float theta = hero->TubeAngle();
+		const float pace = -std::min(hero->Speed(), -3000.f);
 		const float ahead = pace * kLookSeconds + kHitDepth;
 		const float soon = pace * kSwingSeconds + kHitDepth;
 		// Rocks met while the hero blinks or shields pass harmlessly.
-		float safe = std::max(hero->m_fInvincibleTime, 0.f);
+		float safe = std::max(hero->InvincibleTime(), 0.f);
 		if (hero->IsInInvincibleFlight())
 			safe = std::max(safe, static_cast<float>(hero->Tuning().shieldDuration) -
-			                          static_cast<float>(hero->m_nShieldTime) / 1000.f);
+			                          static_cast<float>(hero->ShieldTime()) / 1000.f);
 		std::vector<float> rocks, soonRocks;
 		std::vector<std::pair<float, float>> goodies;
 		for (const CSpaceObjectManager::SpaceObjProperty& p : manager->GetProperties())
 		{
-			const float dz = p.fDistance - hero->m_fDistance;
+			const float dz = p.fDistance - hero->Distance();
 			if (dz > 0.f || dz < -ahead)
 				continue;
 			if (p.nClassID != CSpaceObject::kRock)
@@ -231,7 +231,7 @@ public:
 		}
 		const float lean =
 		    std::clamp((best - kBottom) / (kSensitivity * kReach), -RocketTilt::kLean, RocketTilt::kLean);
-		const float y = hero->m_tilt.GetVirtualY();
+		const float y = hero->Tilt().GetVirtualY();
 		if (y < lean - kLeanSlack)
 			keys.insert(route::GameKey("Left"));
 		else if (y > lean + kLeanSlack)

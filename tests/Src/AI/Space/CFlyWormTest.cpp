@@ -1,6 +1,7 @@
 // The rocket hero on a test-built race: his speed law, the ball's boost, the
 // stun after a rock, the keyboard's tilt and jolt, and the hand-over at the
 // finish, won or lost.
+#include "CFlyWormTestPeer.h"
 #include "SpaceLevelFixture.h"
 
 #include "AI/Space/CSpaceObject.h"
@@ -36,32 +37,29 @@ TEST_F(FlyWormTest, BuildsSpeedToTheMaximumAt1400PerSecond)
 {
 	CFlyWorm* hero = Start();
 	ASSERT_NE(hero, nullptr);
-	hero->m_fDistance = 0.f;
+	CFlyWormTestPeer::Distance(*hero) = 0.f;
 	hero->ChangeState(CWormStateFlyInit::GetSingletonPtr());
 	Frame();
-	EXPECT_FLOAT_EQ(hero->m_fSpeed, -3022.4f);
-	EXPECT_NEAR(hero->m_fDistance, -48.18f, 0.01f);
+	EXPECT_FLOAT_EQ(hero->Speed(), -3022.4f);
+	EXPECT_NEAR(hero->Distance(), -48.18f, 0.01f);
 	Frames(223);
-	EXPECT_LT(hero->m_fSpeed, -8000.f) << "frame 224 overshoots";
-	const float before = hero->m_fDistance;
+	EXPECT_LT(hero->Speed(), -8000.f) << "frame 224 overshoots";
+	const float before = hero->Distance();
 	Frame();
-	EXPECT_FLOAT_EQ(hero->m_fSpeed, -8000.f) << "frame 225";
-	EXPECT_NEAR(before - hero->m_fDistance, 128.f, 0.01f);
+	EXPECT_FLOAT_EQ(hero->Speed(), -8000.f) << "frame 225";
+	EXPECT_NEAR(before - hero->Distance(), 128.f, 0.01f);
 }
 
 TEST_F(FlyWormTest, ABallGivesInsaneSpeedFor188FramesThenTheMaximumAtOnce)
 {
 	CFlyWorm* hero = Start();
 	ASSERT_NE(hero, nullptr);
-	hero->m_fSpeed = -12000.f;
-	hero->m_fAccel = 0.f;
-	hero->m_fInsaneTime = 0.f;
-	hero->m_bInsane = true;
+	hero->GoInsane(-12000.f);
 	Frames(187);
-	EXPECT_FLOAT_EQ(hero->m_fSpeed, -12000.f);
+	EXPECT_FLOAT_EQ(hero->Speed(), -12000.f);
 	Frame();
-	EXPECT_FLOAT_EQ(hero->m_fSpeed, -8000.f);
-	EXPECT_FALSE(hero->m_bInsane);
+	EXPECT_FLOAT_EQ(hero->Speed(), -8000.f);
+	EXPECT_FALSE(hero->IsInsane());
 }
 
 TEST_F(FlyWormTest, ARockStunsAtMinus300UntilTheStunEndsUnlessInvincible)
@@ -75,12 +73,12 @@ TEST_F(FlyWormTest, ARockStunsAtMinus300UntilTheStunEndsUnlessInvincible)
 	hero->AddAttacker(&rock, 100, 50);
 	Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyCollide::GetSingletonPtr());
-	EXPECT_FLOAT_EQ(hero->m_fSpeed, -300.f);
+	EXPECT_FLOAT_EQ(hero->Speed(), -300.f);
 	for (int i = 0; i < 60 && hero->m_pCurrentState == CWormStateFlyCollide::GetSingletonPtr(); ++i)
 		Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateFlyNormal::GetSingletonPtr());
-	EXPECT_LT(hero->m_fSpeed, -3000.f) << "back at -3000 and speeding up again";
-	EXPECT_GT(hero->m_fSpeed, -3100.f);
+	EXPECT_LT(hero->Speed(), -3000.f) << "back at -3000 and speeding up again";
+	EXPECT_GT(hero->Speed(), -3100.f);
 }
 
 TEST_F(FlyWormTest, LeftTiltsTheHeroToTheLeftWallAndBackWhenReleased)
@@ -88,19 +86,19 @@ TEST_F(FlyWormTest, LeftTiltsTheHeroToTheLeftWallAndBackWhenReleased)
 	CFlyWorm* hero = Start();
 	ASSERT_NE(hero, nullptr);
 	Frames(2);
-	ASSERT_NEAR(hero->m_fTubeAngle, kPi / 2.f, 1e-4f);
+	ASSERT_NEAR(hero->TubeAngle(), kPi / 2.f, 1e-4f);
 	Press(PAD_KEY_LEFT);
 	Frames(12);
-	EXPECT_LT(hero->m_tilt.GetVirtualY(), 0.2f);
+	EXPECT_LT(hero->Tilt().GetVirtualY(), 0.2f);
 	Frame();
-	EXPECT_FLOAT_EQ(hero->m_tilt.GetVirtualY(), 0.2f) << "full tilt in 13 frames";
+	EXPECT_FLOAT_EQ(hero->Tilt().GetVirtualY(), 0.2f) << "full tilt in 13 frames";
 	Frames(7);
-	EXPECT_GT(hero->m_fTubeAngle, 3.0f) << "past 3.0 rad by frame 20";
+	EXPECT_GT(hero->TubeAngle(), 3.0f) << "past 3.0 rad by frame 20";
 	Frames(100);
-	EXPECT_NEAR(hero->m_fTubeAngle, kPi / 2.f + 105.f * kPi / 180.f, 0.066f);
+	EXPECT_NEAR(hero->TubeAngle(), kPi / 2.f + 105.f * kPi / 180.f, 0.066f);
 	Lift(PAD_KEY_LEFT);
 	Frames(120);
-	EXPECT_NEAR(hero->m_fTubeAngle, kPi / 2.f, 0.066f);
+	EXPECT_NEAR(hero->TubeAngle(), kPi / 2.f, 0.066f);
 }
 
 TEST_F(FlyWormTest, AJoltSpendsTheLastShieldForThreeSeconds)
@@ -144,10 +142,10 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	CCurrentLevel::m_preLevelId = 2;
 	if (c.rivalFirst)
 		Rival()->m_nFinishTime = 1234;
-	hero->m_fDistance = SpaceRace::Manager()->GetWholeDistance() * 10.f + 1.f;
+	CFlyWormTestPeer::Distance(*hero) = SpaceRace::Manager()->GetWholeDistance() * 10.f + 1.f;
 	Frame();
-	EXPECT_TRUE(hero->m_bArrived);
-	EXPECT_EQ(hero->m_bWon, !c.rivalFirst);
+	EXPECT_TRUE(hero->HasArrived());
+	EXPECT_EQ(hero->HasWon(), !c.rivalFirst);
 	// The hero stays in the view through his flight after the finish: the
 	// level ends once he has left it (a lost race after its jingle's pause).
 	int frames = 0, lastSeen = 0;

@@ -121,13 +121,13 @@ TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)
 	ASSERT_NE(rival, nullptr);
 	CFlyWorm* hero = Hero();
 	Frames(2);
-	rival->m_fDistance = hero->m_fDistance;
-	rival->m_fTubeAngle = hero->m_fTubeAngle - 0.01f;
+	rival->m_fDistance = hero->Distance();
+	rival->m_fTubeAngle = hero->TubeAngle() - 0.01f;
 	rival->CalculatePosAndScale();
 	Frame();
 	ASSERT_EQ(rival->m_pCurrentState, CSpaceGorVaneStateFlyCollide::GetSingletonPtr());
-	EXPECT_TRUE(hero->m_bPushed);
-	float angle = hero->m_fTubeAngle;
+	EXPECT_TRUE(hero->IsPushed());
+	float angle = hero->TubeAngle();
 	int pushedFrames = 0;
 	for (int i = 0; i < 40 && rival->m_pCurrentState == CSpaceGorVaneStateFlyCollide::GetSingletonPtr(); ++i)
 	{
@@ -136,16 +136,15 @@ TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)
 		Frame();
 		if (f <= 3)
 		{
-			EXPECT_NEAR(hero->m_fTubeAngle, angle + zov::core::PI / 64.f, 1e-4f)
-			    << "pushed away, frame " << i;
+			EXPECT_NEAR(hero->TubeAngle(), angle + zov::core::PI / 64.f, 1e-4f) << "pushed away, frame " << i;
 			++pushedFrames;
 		}
 		else if (f > 4)
 		{
-			EXPECT_FALSE(hero->m_bPushed && rival->m_nAFrame > 4) << "let go, frame " << i;
+			EXPECT_FALSE(hero->IsPushed() && rival->m_nAFrame > 4) << "let go, frame " << i;
 		}
-		angle = hero->m_fTubeAngle;
+		angle = hero->TubeAngle();
 	}
 	EXPECT_GT(pushedFrames, 0);
-	EXPECT_FALSE(hero->m_bPushed);
+	EXPECT_FALSE(hero->IsPushed());
 }

@@ -1,6 +1,7 @@
 // The race objects: the tube projection, the hero's hit window, what a rock
 // and a ball do to the hero, and the manager's course: its order, angles,
 // pool split, ring spacing and length, and the starfield behind them.
+#include "CFlyWormTestPeer.h"
 #include "SpaceLevelFixture.h"
 
 #include "3D/CSpaceLevelSceneNode.h"
@@ -160,8 +161,8 @@ TEST_F(SpaceCourseTest, TheHeroMeetsWhatIsWithinAnEighthTurnAndUpTo500Ahead)
 	                      {0.f, -1.f, false}};
 	for (const Case& c : cases)
 	{
-		hero->m_fTubeAngle = zov::core::PI / 2.f + c.angle;
-		hero->m_fDistance = rock->m_fDistance + c.ahead;
+		CFlyWormTestPeer::TubeAngle(*hero) = zov::core::PI / 2.f + c.angle;
+		CFlyWormTestPeer::Distance(*hero) = rock->m_fDistance + c.ahead;
 		rock->m_fTubeAngle = zov::core::PI / 2.f;
 		rock->m_bCollided = false;
 		EXPECT_EQ(rock->IsCollideWithHero(), c.hits) << c.angle << " rad, " << c.ahead << " ahead";
@@ -176,7 +177,7 @@ TEST_F(SpaceCourseTest, AnInvincibleHeroTakesNoHarmFromARockThatStillBursts)
 	CSpaceObject* rock = Manager()->GetObject(0);
 	for (int i = 0; i < 400 && !rock->m_bCollided; ++i)
 	{
-		hero->m_fTubeAngle = rock->m_fTubeAngle;
+		CFlyWormTestPeer::TubeAngle(*hero) = rock->m_fTubeAngle;
 		hero->SetInvincible(1.f);
 		Frame();
 	}
@@ -195,7 +196,7 @@ TEST_F(SpaceCourseTest, TheHudShowsAtMost99AndAShieldCountsForItsPlayer)
 	CSpaceObject* shield = Manager()->GetObject(0);
 	for (int i = 0; i < 400 && !shield->m_bCollided; ++i)
 	{
-		hero->m_fTubeAngle = shield->m_fTubeAngle;
+		CFlyWormTestPeer::TubeAngle(*hero) = shield->m_fTubeAngle;
 		Frame();
 	}
 	EXPECT_EQ(Hud()->m_nShieldCount[0], 1);
@@ -254,10 +255,10 @@ TEST_F(SpaceCourseTest, EachViewsStarfieldStreamsAtItsHerosSpeedAndStandsStillIn
 	}
 	const float speeds[2] = {-8000.f, -4000.f};
 	for (int i = 0; i < 2; ++i)
-		Hero(i)->m_fSpeed = speeds[i];
+		CFlyWormTestPeer::Speed(*Hero(i)) = speeds[i];
 	Frame();
 	for (int i = 0; i < 2; ++i)
-		EXPECT_NEAR(sky->Nodes()[std::size_t(i)]->m_fScrollStep, -Hero(i)->m_fSpeed * 0.016f / 700000.f,
+		EXPECT_NEAR(sky->Nodes()[std::size_t(i)]->m_fScrollStep, -Hero(i)->Speed() * 0.016f / 700000.f,
 		            1e-9f);
 	EXPECT_NEAR(sky->Nodes()[0]->m_fScrollStep, 0.000182857f, 1e-8f) << "at top speed";
 	Press(PAD_KEY_PAUSE);
@@ -273,7 +274,7 @@ TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWra
 	StartRace({Record(31, 20, 0, 0), Record(123, 21, 600, 300)});
 	CFlyWorm* hero = Hero();
 	ASSERT_NE(hero, nullptr);
-	hero->m_fSpeed = -8000.f;
+	CFlyWormTestPeer::Speed(*hero) = -8000.f;
 	EXPECT_NEAR(SpaceDrift::Step(0, 0.016f), 0.629f, 0.001f);
 	zov::core::vector3df at(0.f, 0.f, 0.f);
 	SpaceDrift::Move(at, 1.f);
@@ -286,7 +287,7 @@ TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWra
 	ASSERT_NE(star, nullptr);
 	ASSERT_TRUE(star->m_bActive);
 	star->m_vViewPos[0].set(SCREEN_WIDTH / 2.f - 0.1f, SCREEN_HEIGHT / 2.f + 1.f, 0.f);
-	hero->m_fSpeed = -8000.f;
+	CFlyWormTestPeer::Speed(*hero) = -8000.f;
 	star->Update();
 	EXPECT_LT(star->m_vViewPos[0].X, 0.f) << "one screen back";
 	EXPECT_LT(star->m_vViewPos[0].Y, 0.f);

@@ -11,6 +11,7 @@
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
+#include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
 #include "Common/IPhonePad.h"
 #include "GameState/GSLevel.h"
@@ -152,23 +153,37 @@ TEST(LevelPlayThrough, ScraptonHeap)
 // it through its stamp, jump and drive to its death before it reaches him.
 // Its body's circle ends 8 px below its place, where its wheels are drawn:
 // it stands with them on the floor (y 512) from the start, and its body
-// meeting the floor when the fight wakes it moves it no more.
+// meeting the floor when the fight wakes it moves it no more. Dying, it
+// shakes under its explosions until the last one ends the fight: its death
+// animation lasts that long, so it is never gone before then.
 TEST(LevelPlayThrough, ScraptonTruck)
 {
 	float startY = -1.f, lowest = 1e9f, highest = -1e9f;
+	int dyingFrames = 0, hiddenWhileDying = 0;
 	PlayThrough("scrapton_truck",
 	            [&](route::RouteGame& game)
 	            {
 		            if (GSLevel* level = game.Level())
 			            for (CActor* a : level->GetAllActors())
-				            if (dynamic_cast<CGarbageTruckBoss*>(a) && a->GetV().Y == 0.f && a->m_bVisible)
+			            {
+				            const bool truck = dynamic_cast<CGarbageTruckBoss*>(a) != nullptr;
+				            if (truck && a->m_pCurrentState == CGarbageTruckDie::GetSingletonPtr() &&
+				                !a->m_bFinished)
+				            {
+					            ++dyingFrames;
+					            hiddenWhileDying += a->m_bVisible ? 0 : 1;
+				            }
+				            if (truck && a->GetV().Y == 0.f && a->m_bVisible)
 				            {
 					            startY = startY < 0.f ? a->GetY() : startY;
 					            lowest = std::min(lowest, a->GetY());
 					            highest = std::max(highest, a->GetY());
 				            }
+			            }
 	            });
 	EXPECT_NEAR(startY + 8.f, 512.f, 0.5f) << "its wheels on the floor";
+	EXPECT_GT(dyingFrames, 50) << "about a second of death on the 16 ms clock";
+	EXPECT_EQ(hiddenWhileDying, 0) << "the wreck stays drawn until the end of its death";
 	EXPECT_NEAR(lowest, startY, 1.f) << "standing, it keeps its height";
 	EXPECT_NEAR(highest, startY, 1.f);
 }

@@ -244,3 +244,22 @@ TEST(SpriteBanks, TheRaceRulerTurnedAboutItsCornerStaysOnScreenLeftOfTheBubbleCo
 }
 
 } // namespace
+
+// An actor's default body is a circle ending 8 px below its place: the
+// heap's box (falling and rolling, standing, carried) has its bottom there, so
+// a box resting on the floor stands on it instead of 28 px into it.
+TEST(SpriteBanks, TheHeapsBoxEndsWhereItsBodyEnds)
+{
+	auto bank = LoadBuilt("lv_scrapton/chunk");
+	ASSERT_TRUE(bank);
+	for (int anim : {6, 8, 9})
+	{
+		ASSERT_GT(bank->GetNumberOfAFrames(anim), 0) << "animation " << anim;
+		for (int a = 0; a < bank->GetNumberOfAFrames(anim); ++a)
+		{
+			CelRect body;
+			ASSERT_TRUE(bank->GetAnimFrameRect(body, anim, a, 0, 0)) << "animation " << anim;
+			EXPECT_EQ(body.bottom, 8) << "animation " << anim << " frame " << a;
+		}
+	}
+}

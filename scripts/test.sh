@@ -25,6 +25,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   # LeakSanitizer's exit-time tracer now and then dies of a signal on a loaded
   # machine after every check passed; a case failing twice is a failure.
   ctest_args+=(--repeat until-pass:2)
+  # The level play-throughs run several times slower under the sanitizers.
+  test_timeout=600
 fi
 
 jobs=$(nproc)
@@ -39,5 +41,5 @@ export ALSOFT_DRIVERS=null
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 start=$SECONDS
 # One more test than cores: many wait on files or the GL rasterizer a part of the time.
-ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout 300 "${ctest_args[@]}"
+ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout "${test_timeout:-300}" "${ctest_args[@]}"
 echo "--- tests ($build_dir): $((SECONDS - start)) s"

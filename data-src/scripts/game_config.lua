@@ -562,6 +562,22 @@ function grim_tab_params()
 	}
 end
 
+-- The lava world's bomb cat: the sinkers it owns (a rain drops six sweeps of
+-- them), their spacing in time (ms) and across the view (px), how long it
+-- hides between throws (ms), and its bomb's start offset (px) and speed (px/s).
+function bomb_cat_params()
+	return {
+		FALL_SINKER_NUMBER = 10,
+		SINKER_INTERVAL_TIME = 200,
+		SINKER_OFFSET = 100,
+		CAT_THROW_INTERVAL_TIME = 15000,
+		BOMB_INIT_OFFSET_X = 80,
+		BOMB_INIT_OFFSET_Y = -50,
+		BOMB_INIT_VELOCITY_X = 100,
+		BOMB_INIT_VELOCITY_Y = -1000,
+	}
+end
+
 -- The lava world's office worker: his walk (px/s, px/s^2), how near he throws
 -- and turns back (px), the pause between throws and between shed bills (ms),
 -- how far from him the bundle sheds (px), the bills' speed units and braking.

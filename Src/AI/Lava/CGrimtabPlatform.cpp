@@ -3,6 +3,7 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Lava/ArenaBody.h"
 #include "AI/Lava/LevelGroundPush.h"
+#include "Game/Physics/Box2DAdapter.h"
 #include "Lv03GrimTabAnim.h"
 
 namespace

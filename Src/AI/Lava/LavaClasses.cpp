@@ -1,6 +1,7 @@
 // The lava world's class rows.
 #include "Game/Level/ActorClasses.h"
 
+#include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CFireActor.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGateControl.h"
@@ -19,6 +20,7 @@ const ActorClassRow LavaRows[] = {
     {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
     {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},
     {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},
+    {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CBombCat>},
     {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CGrimtabPillar>},
     {56, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtabPlatform>},
 };

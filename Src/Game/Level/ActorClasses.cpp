@@ -18,7 +18,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
     {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
      CreateActor<CPlaceholderActor>},
-    {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},
     {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
      CreateActor<CPlaceholderActor>},

@@ -23,6 +23,7 @@ protected:
 		WriteGrimtabBank();
 		WriteOfficeWorkerBank();
 		WriteShadowBank();
+		WriteBombCatBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -34,6 +35,8 @@ protected:
 	int m_catTicks = 2;
 	// Ticks of each frame of the office worker's animations.
 	int m_workerTicks = 2;
+	// Ticks of each frame of the bomb's fuse (four frames).
+	int m_fuseTicks = 4;
 
 private:
 	// Animation k shows stage k, the column as its body.
@@ -114,6 +117,21 @@ private:
 		m += "anim idle\n  show body 2\n";
 		bankfixture::WriteBank("data/2d/lv03/shadow.celpack", m, 92, 80);
 		bankfixture::WritePng("data/2d/lv03/p_shadow.png", 92, 80, 0x2A2233);
+	}
+	// The bomb cat's throw of twelve frames, a sinker and the bomb's fuse.
+	void WriteBombCatBank() const
+	{
+		std::string m = "image p_bombcat.png\nmodule m 0 0 0 60 100\n"
+		                "frame cat\n  piece m -30 -100\n  rect -30 -100 30 0\n"
+		                "frame sinker\n  piece m -20 -20\n  rect -20 -20 20 20\n"
+		                "frame bomb\n  piece m -10 -10\n  rect -10 -10 10 10\nanim throw\n";
+		for (int i = 0; i < 12; ++i)
+			m += "  show cat 2\n";
+		m += "anim sinker\n  show sinker 2\nanim bomb\n";
+		for (int i = 0; i < 4; ++i)
+			m += "  show bomb " + std::to_string(m_fuseTicks) + "\n";
+		bankfixture::WriteBank("data/2d/lv03/bomb_cat.celpack", m, 60, 100);
+		bankfixture::WritePng("data/2d/lv03/p_bombcat.png", 60, 100, 0x3B2B2B);
 	}
 };
 

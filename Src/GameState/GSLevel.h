@@ -108,7 +108,7 @@ public:
 	static int GetSpriteID(int classId) { return LevelActorWorld::GetSpriteID(classId); }
 	const std::vector<CActor*>& GetAllActors() const override { return m_world.GetAllActors(); }
 	const std::vector<CActor*>& GetActiveActorList() override { return m_world.GetActiveActorList(); }
-	const std::vector<CTrigger*>& GetTriggers() const { return m_world.GetTriggers(); }
+	const std::vector<CTrigger*>& GetTriggers() const override { return m_world.GetTriggers(); }
 	void ActivateActor(CActor* actor, bool force) override { m_world.ActivateActor(actor, force); }
 	void InActivateActor(CActor* actor) { m_world.InActivateActor(actor); }
 	void InactivateAll() { m_world.InactivateAll(); }

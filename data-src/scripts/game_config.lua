@@ -578,6 +578,26 @@ function bomb_cat_params()
 	}
 end
 
+-- The lava world's gem carrier: the shared elevator's speeds and the lift's
+-- (px/s, negative rises), how long a hero stands before a lift starts and a
+-- pad lights up, the lift's delay, which is also the lit pad's transfer time
+-- (ms), the share of the roll speed an idle lift and pad carry a hero at, and
+-- the roll speed (px/s).
+function gem_transfer_params()
+	return {
+		GEM_TRANSFER_UP_SPEED = -100,
+		GEM_TRANSFER_DOWN_SPEED = 150,
+		GEM_ROLL_UP_SPEED = -100,
+		GEM_ROLL_DOWN_SPEED = 20,
+		GEM_ROLL_TRIGGER_TIME = 800,
+		GEM_TRANSFER_TRIGGER_TIME = 500,
+		GEM_ROLL_DELAY_TIME = 200,
+		GEM_ROLL_MOVE_INIT_V_RATE = 0.3,
+		GEM_TRANSFER_INIT_V_RATE = 0.7,
+		GEM_ROLL_SPEED = 480,
+	}
+end
+
 -- The lava world's office worker: his walk (px/s, px/s^2), how near he throws
 -- and turns back (px), the pause between throws and between shed bills (ms),
 -- how far from him the bundle sheds (px), the bills' speed units and braking.

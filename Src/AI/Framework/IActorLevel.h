@@ -17,6 +17,7 @@ class IPhonePad;
 class BonusManager;
 class CEffectManager;
 class CDamageTable;
+class CTrigger;
 
 class IActorLevel
 {
@@ -76,6 +77,12 @@ public:
 	virtual const std::vector<CActor*>& GetAllActors() const { return NoActors(); }
 	virtual const std::vector<CActor*>& GetActiveActorList() { return NoActors(); }
 	virtual void ActivateActor(CActor* /*actor*/, bool /*force*/) {}
+	// The level's triggers, in file order.
+	virtual const std::vector<CTrigger*>& GetTriggers() const
+	{
+		static const std::vector<CTrigger*> none;
+		return none;
+	}
 	// The race's object manager and rival racer; null outside a race.
 	virtual CActor* GetSpaceObjectManager() const { return nullptr; }
 	virtual CActor* GetRivalRacer() const { return nullptr; }

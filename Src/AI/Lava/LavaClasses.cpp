@@ -5,6 +5,7 @@
 #include "AI/Lava/CFireActor.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGateControl.h"
+#include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
@@ -19,6 +20,7 @@ const ActorClassRow LavaRows[] = {
     {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<COfficeWork>},
     {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
     {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},
+    {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CGemTransfer>},
     {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CBombCat>},
     {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CGrimtabPillar>},

@@ -15,7 +15,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
      CreateActor<CPlaceholderActor>},
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
-    {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
     {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
      CreateActor<CPlaceholderActor>},
     {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},

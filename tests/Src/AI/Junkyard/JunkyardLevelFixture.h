@@ -23,6 +23,7 @@ protected:
 	                    const std::vector<std::vector<PhysicsMapPoint>>& handLines = {})
 	{
 		plan.files = qm_test::DefaultTestLevel();
+		plan.files.triggers = levelTriggers;
 		plan.files.actors = {qm_test::TestActor(1, 1, 300, 500)};
 		plan.files.actors.insert(plan.files.actors.end(), actors.begin(), actors.end());
 		plan.lines.clear();
@@ -49,6 +50,8 @@ protected:
 	}
 	// Junk pieces the belt's bank has.
 	int m_beltFrames = 5;
+	// The triggers of the levels StartLevel builds.
+	std::vector<TriggerRecord> levelTriggers;
 
 	CWorm* Hero() const { return level->GetMainWorm(0); }
 	// What the hero has lost of his full health: off his hit points, or still pending.

@@ -24,6 +24,7 @@ protected:
 		WriteOfficeWorkerBank();
 		WriteShadowBank();
 		WriteBombCatBank();
+		WriteGemBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -132,6 +133,17 @@ private:
 			m += "  show bomb " + std::to_string(m_fuseTicks) + "\n";
 		bankfixture::WriteBank("data/2d/lv03/bomb_cat.celpack", m, 60, 100);
 		bankfixture::WritePng("data/2d/lv03/p_bombcat.png", 60, 100, 0x3B2B2B);
+	}
+	// The gem's three animations, one wide body: its top spans x -150 .. 150,
+	// 35 px above its origin.
+	void WriteGemBank() const
+	{
+		std::string m = "image p_gem.png\nmodule m 0 0 0 400 100\n"
+		                "frame gem\n  piece m -200 -60\n  rect -200 -60 200 40\n";
+		for (int i = 0; i < 3; ++i)
+			m += "anim -\n  show gem 3\n";
+		bankfixture::WriteBank("data/2d/lv03/gem.celpack", m, 400, 100);
+		bankfixture::WritePng("data/2d/lv03/p_gem.png", 400, 100, 0xE2461C);
 	}
 };
 

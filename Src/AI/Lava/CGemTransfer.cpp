@@ -5,6 +5,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGemTransferStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
+#include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 
 #include <cmath>
@@ -89,7 +90,10 @@ void CGemTransfer::EnableAttachTrigger(bool on)
 {
 	CTriggerTransfer* trigger = GetAttachTrigger();
 	if (!trigger)
+	{
+		LogError("gem carrier %d: no transfer trigger over it to switch", GetId());
 		return;
+	}
 	trigger->SetTime(on ? m_tuning.rollDelayTime : -1);
 	trigger->SetActive(on);
 }

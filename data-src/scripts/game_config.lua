@@ -161,6 +161,7 @@ function actor_maxhp()
 		PILLAR = 100,
 		OFFICEWORK = 1,
 		SHADOW = 30,
+		SNOWMAN = 9,
 	}
 end
 
@@ -595,6 +596,27 @@ function gem_transfer_params()
 		GEM_ROLL_MOVE_INIT_V_RATE = 0.3,
 		GEM_TRANSFER_INIT_V_RATE = 0.7,
 		GEM_ROLL_SPEED = 480,
+	}
+end
+
+-- The lava world's snowman: when its fireballs leave in a throw (ms) and how
+-- fast (px/s), their heights (px), how long it stands before throwing one,
+-- two or three (ms), and the world x range and y it pops up at (px).
+function snowman_params()
+	return {
+		SNOWMAN_FIRE_TIME = 100,
+		FIRE_INTERVAL_TIME = 100,
+		FIREBALL_VELOCITY_X = 500,
+		FIREBALL_VELOCITY_Y = 0,
+		FIRST_FIREBALL_OFFSET = 0,
+		SECOND_FIREBALL_OFFSET = -30,
+		THIRD_FIREBALL_OFFSET = 20,
+		SNOWMAN_WAIT_TIME_ONE = 1000,
+		SNOWMAN_WAIT_TIME_TWO = 500,
+		SNOWMAN_WAIT_TIME_THREE = 0,
+		SNOWMAN_RANDOM_POS_MIN = 280,
+		SNOWMAN_RANDOM_POS_MAX = 1400,
+		SNOWMAN_RANDOM_POS_Y = 400,
 	}
 end
 

@@ -4,6 +4,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Lava/CBombCatStates.h"
+#include "AI/Lava/PooledPiece.h"
 #include "Game/Level/Camera.h"
 #include "Lv03BombCatAnim.h"
 
@@ -46,25 +47,15 @@ bool CBombCat::LoadRes()
 {
 	if (!CLevelActor::LoadRes())
 		return false;
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	const char* bank = m_loadedFiles.empty() ? nullptr : m_loadedFiles.front();
-	if (!pool || !bank)
-		return false;
+	m_bomb = PooledPiece::Load(*this, m_bomb);
 	if (!m_bomb)
-		m_bomb = pool->CreateAttachActor();
-	if (!m_bomb || !m_bomb->Load(bank, true))
 		return false;
-	m_bomb->SetHost(this);
-	m_bomb->m_nClassID = CLASS_ID;
-	m_bomb->m_nAutoAimingMask = 0;
 	m_bomb->SetCollisionType(kGroundBounce);
-	m_bomb->InitActorColBox();
 	// The script's count is read once, here: the rain keeps to the sinkers owned.
 	const int n = std::max(m_tuning.fallSinkerNumber, 0);
 	while (static_cast<int>(m_sinkers.size()) < n)
 	{
-		CAttachActor* sinker = m_bomb->Clone();
-		sinker->SetHost(this);
+		CAttachActor* sinker = PooledPiece::Clone(*this, *m_bomb);
 		sinker->SetBounceFactor(0.f);
 		sinker->SetCollisionType(kGroundBounce);
 		m_sinkers.push_back(sinker);
@@ -74,14 +65,9 @@ bool CBombCat::LoadRes()
 
 bool CBombCat::Release()
 {
-	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-	{
-		if (m_bomb)
-			pool->ReleaseAttachActor(m_bomb);
-		for (CAttachActor* sinker : m_sinkers)
-			pool->ReleaseAttachActor(sinker);
-	}
-	m_bomb = nullptr;
+	PooledPiece::Give(m_bomb);
+	for (CAttachActor*& sinker : m_sinkers)
+		PooledPiece::Give(sinker);
 	m_sinkers.clear();
 	return true;
 }

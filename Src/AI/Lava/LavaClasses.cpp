@@ -11,11 +11,13 @@
 #include "AI/Lava/CGrimtabPlatform.h"
 #include "AI/Lava/COfficeWork.h"
 #include "AI/Lava/CShadow.h"
+#include "AI/Lava/CSnowMan.h"
 
 namespace
 {
 const ActorClassRow LavaRows[] = {
     {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtab>},
+    {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CSnowMan>},
     {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CShadow>},
     {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<COfficeWork>},
     {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},

@@ -10,7 +10,6 @@ namespace
 // The classes of the worlds to come: each builds a placeholder until its
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
-    {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CPlaceholderActor>},
     {33, "CHercules", "Hercules", "data/2d/lv_underwater/muscle_cat.celpack", CreateActor<CPlaceholderActor>},
     {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
      CreateActor<CPlaceholderActor>},

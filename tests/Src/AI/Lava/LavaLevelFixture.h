@@ -25,6 +25,7 @@ protected:
 		WriteShadowBank();
 		WriteBombCatBank();
 		WriteGemBank();
+		WriteSnowmanBank();
 		return JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
@@ -144,6 +145,19 @@ private:
 			m += "anim -\n  show gem 3\n";
 		bankfixture::WriteBank("data/2d/lv03/gem.celpack", m, 400, 100);
 		bankfixture::WritePng("data/2d/lv03/p_gem.png", 400, 100, 0xE2461C);
+	}
+	// The snowman's idle, toss, hide, appear and melt of two frames each, its
+	// body on its feet, and its fireball.
+	void WriteSnowmanBank() const
+	{
+		std::string m = "image p_snowman.png\nmodule m 0 0 0 80 150\n"
+		                "frame body\n  piece m -40 -150\n  rect -40 -150 40 0\n"
+		                "frame ball\n  piece m -20 -20\n  rect -20 -20 20 20\n";
+		for (int i = 0; i < 5; ++i)
+			m += "anim -\n  show body 2\n  show body 2\n";
+		m += "anim -\n  show ball 2\n";
+		bankfixture::WriteBank("data/2d/lv03/snowman.celpack", m, 80, 150);
+		bankfixture::WritePng("data/2d/lv03/p_snowman.png", 80, 150, 0xF4EFE6);
 	}
 };
 

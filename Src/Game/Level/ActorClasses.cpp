@@ -32,8 +32,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
      CreateActor<CPlaceholderActor>},
     {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CPlaceholderActor>},
-    {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CPlaceholderActor>},
-    {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CPlaceholderActor>},
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
     {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
@@ -95,7 +93,7 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
 constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses, JunkyardClasses,
-                                                  SpaceClasses, BungeeClasses, LavaClasses};
+                                                  SpaceClasses, BungeeClasses, LavaClasses, ThornClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

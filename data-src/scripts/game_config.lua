@@ -165,6 +165,7 @@ function actor_maxhp()
 		QUEEN = 300,
 		SWARM = 1,
 		EXUDANT = 1,
+		HONEYCOMB = 40,
 	}
 end
 
@@ -628,5 +629,18 @@ function exudant_params()
 		EXUDANT_VENOM_SPPED_X_QUEEN = 600,
 		EXUDANT_VENOM_SPPED_Y1_QUEEN = -1500,
 		EXUDANT_VENOM_SPPED_Y2_QUEEN = -500,
+	}
+end
+
+-- The thorn hive's honeycomb: the time between hatchings (ms), how near a
+-- hero wakes it (px), its swarm pool, a hurt's length (ms) and its drop
+-- speed when it dies (px/s).
+function honeycomb_params()
+	return {
+		HONEYCOMB_INTERVAL = 2500,
+		HONEYCOMB_ATTACK_RANGE = 500,
+		HONEYCOMB_MAX_SWARM = 3,
+		HONEYCOMB_HURT_TIME = 400,
+		HONEYCOMB_DROP_SPEED = 600,
 	}
 end

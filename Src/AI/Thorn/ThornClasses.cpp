@@ -2,12 +2,14 @@
 // owners build them and they load their banks themselves.
 #include "Game/Level/ActorClasses.h"
 
+#include "AI/Thorn/CHoneycomb.h"
 #include "AI/Thorn/CQueen.h"
 #include "AI/Thorn/CQueenPlatform.h"
 
 namespace
 {
 const ActorClassRow ThornRows[] = {
+    {64, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack", CreateActor<CHoneycomb>},
     {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CQueen>},
     {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CQueenPlatform>},
 };

@@ -25,7 +25,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CPlaceholderActor>},
     {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack",
      CreateActor<CPlaceholderActor>},
-    {64, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack", CreateActor<CPlaceholderActor>},
     {66, "CSwitch", "Switch", "data/2d/lv_underwater/switch.celpack", CreateActor<CPlaceholderActor>},
     {67, "CBlueDoor", "BlueDoor", "data/2d/lv_underwater/bluedoor.celpack", CreateActor<CPlaceholderActor>},
     {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CPlaceholderActor>},

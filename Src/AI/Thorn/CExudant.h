@@ -16,7 +16,6 @@ public:
 	static constexpr int KIND_EGG = 1;
 	// The hero's damage table row of a venom (the swarm's).
 	static constexpr int ATTACK_VENOM = 26;
-	static constexpr unsigned short kGroundCategory = 0x0002;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_EXUDANT};
 
 	CExudant();

@@ -6,7 +6,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CHoneycombStates.h"
 #include "AI/Thorn/CSwarm.h"
-#include "Game/Physics/Box2DAdapter.h"
+#include "AI/Thorn/GroundLanding.h"
+#include "AI/Thorn/PoolRecord.h"
 #include "SoundIds.h"
 
 #include <cmath>
@@ -28,10 +29,7 @@ void CHoneycomb::RefreshLua()
 bool CHoneycomb::InitFromRecord(const ActorRecord& record)
 {
 	CLevelActor::InitFromRecord(record);
-	m_bStartFace2Right = (record.words[ActorRecord::FLAGS] & 1) != 0;
-	SetV(0.f, 0.f);
-	SetA(0.f, 0.f);
-	m_bAnimating = true;
+	StartStill(*this, record);
 	return true;
 }
 
@@ -128,18 +126,5 @@ bool CHoneycomb::Burst()
 
 void CHoneycomb::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
-	    state && state->CheckCollision(this, other, point))
-		return;
-	if (!point || point->separation == 0.f || !other)
-		return;
-	if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other)); props && props->owner)
-		return;
-	if ((other->GetFilterData().categoryBits & kGroundCategory) == 0)
-		return;
-	m_landed = point->normal.y < 0.f;
-	if (m_landed)
-		SetV(0.f, 0.f);
-	SetPosition(m_fPosX - point->normal.x * point->separation, m_fPosY - point->normal.y * point->separation,
-	            m_fPosZ);
+	LandOnGround(*this, other, point, m_landed);
 }

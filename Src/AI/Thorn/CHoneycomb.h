@@ -14,7 +14,6 @@ class CHoneycomb final : public CLevelActor
 {
 public:
 	static constexpr int CLASS_ID = 64;
-	static constexpr unsigned short kGroundCategory = 0x0002;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_HONEYCOMB};
 
 	CHoneycomb();

@@ -6,6 +6,7 @@
 #include "AI/Thorn/CExudant.h"
 #include "AI/Thorn/CQueenStates.h"
 #include "AI/Thorn/CSwarm.h"
+#include "AI/Thorn/PoolRecord.h"
 #include "AI/Thorn/RandomSpan.h"
 #include "Common/Math.h"
 #include "Game/Level/Camera.h"
@@ -34,12 +35,9 @@ void CQueen::RefreshLua()
 bool CQueen::InitFromRecord(const ActorRecord& record)
 {
 	CLevelActor::InitFromRecord(record);
-	m_bStartFace2Right = (record.words[ActorRecord::FLAGS] & 1) != 0;
-	SetV(0.f, 0.f);
-	SetA(0.f, 0.f);
+	StartStill(*this, record);
 	// Asleep until the maggot dies.
 	SetHP(0);
-	m_bAnimating = true;
 	return true;
 }
 

@@ -50,12 +50,9 @@ void CSwarm::RefreshLua()
 bool CSwarm::InitFromRecord(const ActorRecord& record)
 {
 	CLevelActor::InitFromRecord(record);
-	m_bStartFace2Right = (record.words[ActorRecord::FLAGS] & 1) != 0;
-	SetV(0.f, 0.f);
-	SetA(0.f, 0.f);
+	StartStill(*this, record);
 	SetHP(0);
 	m_free = true;
-	m_bAnimating = true;
 	return true;
 }
 

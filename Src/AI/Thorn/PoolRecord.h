@@ -1,6 +1,7 @@
 #pragma once
 // The record a thorn creature builds for each actor of its pools (swarms,
-// blobs): the class id at the owner's place, facing as the owner does.
+// blobs): the class id at the owner's place, facing as the owner does; and
+// how every thorn creature starts from its record.
 #include "AI/Framework/Actor.h"
 #include "Game/LevelFiles/ActorRecord.h"
 
@@ -19,4 +20,13 @@ inline ActorRecord PoolRecord(const CActor& owner, int classId)
 	r.words[ActorRecord::LEFT_END] = 0;
 	r.words[ActorRecord::POSZ] = short(owner.m_fDepth);
 	return r;
+}
+
+// Facing right by the record's first flag, standing still, animating.
+inline void StartStill(CActor& actor, const ActorRecord& record)
+{
+	actor.m_bStartFace2Right = (record.words[ActorRecord::FLAGS] & 1) != 0;
+	actor.SetV(0.f, 0.f);
+	actor.SetA(0.f, 0.f);
+	actor.m_bAnimating = true;
 }

@@ -12,6 +12,7 @@
 #include "AI/Backdrop/BackGroundEffectManager.h"
 #include "AI/Backdrop/CForegroundAnimManager.h"
 #include "AI/Backdrop/Lightning.h"
+#include "AI/Backdrop/ThornBackground.h"
 #include "AI/Common/BonusManager.h"
 #include "AI/Common/CommonObjectFactory.h"
 #include "AI/Effects/CEffectManager.h"
@@ -402,16 +403,11 @@ bool GSLevel::LoadBackground()
 		for (const FOREGROUND_PROPERTY& p : CCurrentLevel::m_foregroundProperties)
 			if (m_foregrounds->LoadFromProperty(p) < 0)
 				return false;
-		if (CCurrentLevel::m_curLevelBackGroundType == BACKGROUND_TYPE_LIGHTNING)
-		{
-			m_lightning = std::make_unique<Lightning>();
-			if (!m_lightning->Init())
-			{
-				LogError("level %ls: lightning %s cannot be loaded",
-				         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), Lightning::kBank);
-				return false;
-			}
-		}
+		const wchar_t* name = CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId);
+		const int sky = CCurrentLevel::m_curLevelBackGroundType;
+		if ((sky == BACKGROUND_TYPE_LIGHTNING && !(m_lightning = Lightning::ForLevel(name))) ||
+		    (sky == BACKGROUND_TYPE_THORN && !(m_thornBackground = ThornBackground::ForLevel(name, smgr))))
+			return false;
 	}
 	m_flyingCow = std::make_unique<AnimObject2D>();
 	if (!m_flyingCow->Load("data/2d/cow.celpack"))
@@ -488,6 +484,7 @@ void GSLevel::Exit()
 	m_background.reset();
 	m_foreground.reset();
 	m_lightning.reset();
+	m_thornBackground.reset();
 	m_spaceBackground.reset();
 	VKLevelSceneNode::Release(m_layerNode);
 	m_flyingCow.reset();
@@ -677,6 +674,8 @@ void GSLevel::UpdateRunning()
 		// The pause menu draws the level under it: the starfield holds still.
 		if (m_spaceBackground)
 			m_spaceBackground->Stop();
+		if (m_thornBackground)
+			m_thornBackground->Stop();
 		if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE)
 		{
 			GSManager::GetSingletonPtr()->PushGameState(GS_IGM_MENU);
@@ -1031,6 +1030,8 @@ void GSLevel::UpdateBackGround(float dt)
 		m_foregrounds->Update();
 	if (m_lightning)
 		m_lightning->Update(dt);
+	if (m_thornBackground)
+		m_thornBackground->Update(dt);
 	if (m_flyingCowShown && m_flyingCow)
 	{
 		if (m_flyingCow->HasEnded())
@@ -1078,6 +1079,8 @@ void GSLevel::DrawBackGround() const
 		m_backgroundEffects->DrawShaderEffect();
 	if (m_lightning)
 		m_lightning->Draw();
+	if (m_thornBackground && Gfx())
+		m_thornBackground->Draw(*Gfx());
 }
 
 void GSLevel::DrawLevel() const

@@ -36,6 +36,7 @@ class CEffectManager;
 class CForegroundAnimManager;
 class BackGroundEffectManager;
 class Lightning;
+class ThornBackground;
 class VKLevelSceneNode;
 class UInterface;
 class SpaceBackground;
@@ -168,6 +169,7 @@ public:
 	}
 	// The sky lightning of a lightning background; null otherwise.
 	Lightning* GetLightning() const { return m_lightning.get(); }
+	ThornBackground* GetThornBackground() const { return m_thornBackground.get(); }
 	UInterface* GetHud(int slot) const;
 	int GetHudCount() const { return static_cast<int>(m_huds.size()); }
 	int GetForgroundLayerNum() const;
@@ -265,6 +267,7 @@ private:
 	std::unique_ptr<AnimObject2D> m_background;
 	std::unique_ptr<AnimObject2D> m_foreground;
 	std::unique_ptr<Lightning> m_lightning;
+	std::unique_ptr<ThornBackground> m_thornBackground;
 	int m_foregroundAnim = 0;
 	float m_swayTime = 0.f;
 	VKLevelSceneNode* m_layerNode = nullptr;

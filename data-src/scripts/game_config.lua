@@ -162,6 +162,11 @@ function actor_maxhp()
 		OFFICEWORK = 1,
 		SHADOW = 30,
 		SNOWMAN = 9,
+		-- The thorn world.
+		QUEEN = 300,
+		SWARM = 1,
+		EXUDANT = 1,
+		HONEYCOMB = 40,
 	}
 end
 
@@ -637,5 +642,63 @@ function officework_params()
 		OFFICEWORK_MONEY_DISPERSE_SPEED_Y = 80,
 		OFFICEWORK_MONEY_RESISTANCE_X = 800,
 		OFFICEWORK_MONEY_RESISTANCE_Y = 500,
+	}
+end
+
+-- The thorn world's queen: her rest between hatchings, her swarm pool, the
+-- length of a hurt and the range of her preparing before a hatch (ms).
+function queen_params()
+	return {
+		QUEEN_INTERVAL = 3000,
+		QUEEN_MAX_SWARM = 6,
+		QUEEN_HURT_TIME = 600,
+		QUEEN_PREPARE_MIN = 500,
+		QUEEN_PREPARE_MAX = 1500,
+	}
+end
+
+-- The thorn world's bee swarms: speed limits (px/s) and accelerations
+-- (px/s^2), the distances between which they wander (px) and how long they
+-- fly before turning (ms).
+function swarm_params()
+	return {
+		SWARM_SPEED_X = 300,
+		SWARM_SPEED_Y = 200,
+		SWARM_ACCELERATE_X = 600,
+		SWARM_ACCELERATE_Y = 400,
+		SWARM_FLY_MID_RANGE = 120,
+		SWARM_FLY_RANGE = 900,
+		SWARM_FLY_TURN_INTERVAL = 1500,
+	}
+end
+
+-- The thorn world's thrown blobs (px/s, px/s^2): the vulnus's spit, the
+-- maggot's volley ranges and the dying queen's spray.
+function exudant_params()
+	return {
+		EXUDANT_VENOM_SPEED_X = 300,
+		EXUDANT_VENOM_SPEED_X1 = -600,
+		EXUDANT_VENOM_SPEED_X2 = 600,
+		EXUDANT_EGG_SPEED_X = 200,
+		EXUDANT_EGG_SPEED_X1 = -400,
+		EXUDANT_EGG_SPEED_X2 = 400,
+		EXUDANT_ACCELERATE_Y = 1500,
+		EXUDANT_ACCELERATE_Y_QUEEN = 1500,
+		EXUDANT_VENOM_SPPED_X_QUEEN = 600,
+		EXUDANT_VENOM_SPPED_Y1_QUEEN = -1500,
+		EXUDANT_VENOM_SPPED_Y2_QUEEN = -500,
+	}
+end
+
+-- The thorn hive's honeycomb: the time between hatchings (ms), how near a
+-- hero wakes it (px), its swarm pool, a hurt's length (ms) and its drop
+-- speed when it dies (px/s).
+function honeycomb_params()
+	return {
+		HONEYCOMB_INTERVAL = 2500,
+		HONEYCOMB_ATTACK_RANGE = 500,
+		HONEYCOMB_MAX_SWARM = 3,
+		HONEYCOMB_HURT_TIME = 400,
+		HONEYCOMB_DROP_SPEED = 600,
 	}
 end

@@ -59,6 +59,8 @@ struct TestLevelEntry
 	std::string foregrounds;
 	// The hero's images the level loads ("*" all).
 	std::string baxTextures = "*";
+	// The background type (far_bg_type): 3 lightning, 4 thorn sky.
+	int farBgType = 0;
 };
 
 inline TestLevelEntry LevelEntry(const std::string& name, bool ready = true, int type = LEVEL_TYPE_NORMAL)
@@ -92,7 +94,8 @@ inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)
 		     "', menu_animID=0, ready=" + (e.ready ? "true" : "false") + ", ltype=" + std::to_string(e.type) +
 		     ", phy_map='" + f + ".phy', trigger='" + f + "_triggers.xml', actor='" + f +
 		     "_actors.bin', bg='" + f + ".bg', bonus='" + f +
-		     "_bonus.xml', far_bg='', far_bg_type=0, far_bg_anim='', bax_textures='" + e.baxTextures +
+		     "_bonus.xml', far_bg='', far_bg_type=" + std::to_string(e.farBgType) +
+		     ", far_bg_anim='', bax_textures='" + e.baxTextures +
 		     "', camera_offset_y=0, "
 		     "worm_jump_modifier_x=0, bg_sound='m_test', sound_file='', rightFringe=2000, bottomFringe=1000, "
 		     "pass_time_threshold=60000, settings={easy={hurt_box_damage_reduce_percent=0}, "

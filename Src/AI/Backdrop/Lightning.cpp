@@ -1,9 +1,21 @@
 #include "AI/Backdrop/Lightning.h"
 
+#include "3D/Graphics.h"
+#include "Common/ErrorLog.h"
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
+#include "Game/Root.h"
 
 #include <algorithm>
+
+std::unique_ptr<Lightning> Lightning::ForLevel(const wchar_t* levelName)
+{
+	auto sky = std::make_unique<Lightning>();
+	if (sky->Init())
+		return sky;
+	LogError("level %ls: lightning %s cannot be loaded", levelName ? levelName : L"?", kBank);
+	return nullptr;
+}
 
 bool Lightning::Init()
 {
@@ -153,11 +165,29 @@ void Lightning::Update(float ms)
 
 void Lightning::Draw()
 {
-	for (auto& sprite : m_sprites)
-		if (sprite)
-		{
-			const uint32_t c = m_colors[&sprite - m_sprites.data()];
-			sprite->GetRenderFX().SetColors(c, c, c, c);
-			sprite->Draw();
-		}
+	Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr;
+	const zov::video::SMaterial saved = g ? g->m_material : zov::video::SMaterial();
+	if (g)
+	{
+		g->m_material.setMaterialType(zov::video::EMT_TRANSPARENT_ADD_COLOR);
+		g->m_material.setFlag(zov::video::EMF_LIGHTING, false);
+		g->m_material.setFlag(zov::video::EMF_ZBUFFER, false);
+		g->m_material.setFlag(zov::video::EMF_ZWRITE_ENABLE, false);
+		g->m_material.setFlag(zov::video::EMF_BACK_FACE_CULLING, false);
+	}
+	for (int i = 0; i < kSprites; ++i)
+	{
+		if (!m_sprites[i])
+			continue;
+		// The sprite's draw sets the quad material back to fresh after each strike.
+		if (g)
+			g->m_materialMode = Graphics::MATERIAL_MODE_TEXTURE_ONLY;
+		m_sprites[i]->GetRenderFX().SetColors(m_colors[i], m_colors[i], m_colors[i], m_colors[i]);
+		m_sprites[i]->Draw();
+	}
+	if (g)
+	{
+		g->m_material = saved;
+		g->m_materialMode = Graphics::MATERIAL_MODE_FRESH;
+	}
 }

@@ -23,10 +23,13 @@ public:
 	Lightning(const Lightning&) = delete;
 	Lightning& operator=(const Lightning&) = delete;
 
+	// A lightning for a level named `levelName`; null (logged) when its bank fails.
+	static std::unique_ptr<Lightning> ForLevel(const wchar_t* levelName);
 	// The six flash sprites, sprite i frozen on animation i; false when the bank fails.
 	bool Init();
 	bool Release();
 	void Update(float ms);
+	// The flashes are added onto the sky: a strike at level 0 (black) shows nothing.
 	void Draw();
 	// A new flash group at random places.
 	void Play();

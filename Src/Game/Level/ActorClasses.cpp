@@ -22,15 +22,12 @@ const ActorClassRow PendingActorClassRows[] = {
     {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CPlaceholderActor>},
     {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack",
      CreateActor<CPlaceholderActor>},
-    {64, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack", CreateActor<CPlaceholderActor>},
     {66, "CSwitch", "Switch", "data/2d/lv_underwater/switch.celpack", CreateActor<CPlaceholderActor>},
     {67, "CBlueDoor", "BlueDoor", "data/2d/lv_underwater/bluedoor.celpack", CreateActor<CPlaceholderActor>},
     {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CPlaceholderActor>},
     {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
      CreateActor<CPlaceholderActor>},
     {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CPlaceholderActor>},
-    {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CPlaceholderActor>},
-    {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CPlaceholderActor>},
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
     {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
@@ -92,7 +89,7 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
 constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses, JunkyardClasses,
-                                                  SpaceClasses, BungeeClasses, LavaClasses};
+                                                  SpaceClasses, BungeeClasses, LavaClasses, ThornClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

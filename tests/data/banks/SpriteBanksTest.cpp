@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <lua.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -80,6 +81,9 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_underwater/bubble", 0, {0}},
 	    {"lv_thron/effect_lightening0", 0, {0, 1, 2, 3}},
 	    {"lv_thron/effect_lightening", 0, {0, 1, 2, 3, 4, 5}},
+	    {"lv_thron/queen", 64, {0, 1, 2, 3, 4, 5, 6}},
+	    {"lv_thron/bee", 0, {0, 1, 2, 3, 4}},
+	    {"lv_thron/blood", 0, {0, 1, 2, 3, 4}},
 	    {"lv_elect/elect_fan", 0, {0, 1, 2, 3, 4, 5}},
 	    {"lv_elect/effect_elect_fan", 0, {1}},
 	};
@@ -262,4 +266,22 @@ TEST(SpriteBanks, TheHeapsBoxEndsWhereItsBodyEnds)
 			EXPECT_EQ(body.bottom, 8) << "animation " << anim << " frame " << a;
 		}
 	}
+}
+
+TEST(SpriteBanks, TheQueensDeathShowsItsSoundingFramesAndHerBroodMarksBothSides)
+{
+	auto bank = LoadBuilt("lv_thron/queen");
+	ASSERT_TRUE(bank);
+	constexpr int kDeath = 4;
+	const int n = bank->GetNumberOfAFrames(kDeath);
+	ASSERT_GE(n, 10) << "the blood is thrown at its tenth frame";
+	std::vector<int> shown;
+	for (int i = 0; i < n; ++i)
+		shown.push_back(bank->GetFrameFromAFrame(kDeath, i));
+	for (int frame : {50, 56, 58, 63})
+		EXPECT_NE(std::find(shown.begin(), shown.end(), frame), shown.end()) << "frame " << frame;
+	// Swarms hatch at frame 18's left or right edge: one on each side of her.
+	const CelRect brood = bank->GetFrameBoundingRect(18, 0);
+	EXPECT_LT(brood.left, 0);
+	EXPECT_GT(brood.right, 0);
 }

@@ -1,12 +1,17 @@
 // The sky lightning: when the first group flashes, how a strike fades, the
-// colour sets, the delayed second strike, and a bank that is missing.
+// colour sets, the delayed second strike, a bank that is missing, and strikes
+// drawn added onto the sky.
 #include "../Effects/EffectTestEnv.h"
 
+#include "3D/Graphics.h"
+#include "3D/VKTextSceneNode.h"
 #include "AI/Backdrop/Lightning.h"
+#include "Game/Root.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -141,4 +146,74 @@ TEST_F(LightningTest, RedTintsStrikesAlreadyOnScreenAndADoubleStrikeShowsItsSeco
 	}
 	EXPECT_TRUE(red);
 	EXPECT_TRUE(doubled);
+}
+
+TEST_F(LightningTest, AHundredMillisecondFlashStepsThroughItsLevelsOnTheSixteenMillisecondClock)
+{
+	ASSERT_TRUE(sky.Init());
+	sky.Update(16.f); // the burst's first group: shown, still waiting
+	std::vector<int> shown;
+	for (int i = 0; i < Lightning::kSprites; ++i)
+		if (sky.GetSprite(i)->m_bVisible && sky.GetDelay(i) == 0)
+			shown.push_back(i);
+	ASSERT_FALSE(shown.empty());
+	// The wait counted 16 ms of fade already: a group without a wait starts
+	// there (a first update of 0 ms shows it).
+	sky.SetFlashTimes({0, 100, 20, 20});
+	const float levels[] = {0.8f, 1.f, 1.f, 1.f, 1.f, 0.2f};
+	int fade = 16;
+	for (float level : levels)
+	{
+		sky.Update(fade == 16 ? 0.f : 16.f);
+		for (int i : shown)
+		{
+			ASSERT_TRUE(sky.GetSprite(i)->m_bVisible) << "fade " << fade;
+			EXPECT_EQ(sky.GetColor(i), Lightning::Scaled(Lightning::kBlue[sky.GetColorIndex(i)], level))
+			    << "sprite " << i << " at fade " << fade;
+		}
+		fade += 16;
+	}
+	sky.Update(16.f);
+	for (int i : shown)
+	{
+		EXPECT_FALSE(sky.GetSprite(i)->m_bVisible) << "hidden at fade 112";
+		EXPECT_EQ(sky.GetColor(i), 0xFF000000u);
+	}
+}
+
+TEST(LightningColour, TheFirstColoursOfEachSetAtTheirFlashLevels)
+{
+	struct Case
+	{
+		uint32_t colour;
+		float level;
+		uint32_t shown;
+	};
+	for (const Case c :
+	     {Case{Lightning::kBlue[0], 0.8f, 0xFF0074CCu}, Case{Lightning::kRed[0], 1.f, 0xFFC92606u},
+	      Case{Lightning::kRed[0], 0.2f, 0xFF280701u}})
+		EXPECT_EQ(Lightning::Scaled(c.colour, c.level), c.shown) << std::hex << c.colour << " at " << c.level;
+}
+
+TEST_F(LightningTest, StrikesAreAddedOntoTheSkyAndLeaveTheQuadMaterialAsTheyFoundIt)
+{
+	Graphics graphics(world.env.device, world.env.device->getVideoDriver());
+	Root::GetSingletonPtr()->SetGraphics(&graphics);
+	zov::scene::ISceneManager* smgr = world.env.device->getSceneManager();
+	auto* layer = new VKTextSceneNode(smgr->getRootSceneNode(), smgr, 7);
+	ASSERT_TRUE(sky.Init());
+	sky.Update(16.f);
+	graphics.SetPassLayer(layer);
+	graphics.Start2DRender(0.f, 0.f);
+	const auto before = graphics.m_material.getMaterialType();
+	sky.Draw();
+	ASSERT_GE(layer->getMaterialCount(), 1u);
+	for (zov::u32 i = 0; i < layer->getMaterialCount(); ++i)
+		EXPECT_EQ(layer->getMaterial(i)->getMaterialType(), zov::video::EMT_TRANSPARENT_ADD_COLOR);
+	EXPECT_EQ(graphics.m_material.getMaterialType(), before);
+	EXPECT_EQ(graphics.m_materialMode, Graphics::MATERIAL_MODE_FRESH);
+	graphics.End2DRender();
+	graphics.SetPassLayer(nullptr);
+	layer->remove();
+	Root::GetSingletonPtr()->SetGraphics(nullptr);
 }

@@ -1133,8 +1133,7 @@ void GSLevel::Draw() const
 	if (!g)
 		return;
 	auto* self = const_cast<GSLevel*>(this);
-	// The frame the picture closes on shows it once more, not an empty screen.
-	if (self->m_tutorial.TakeJustClosed() || m_tutorial.IsPictureShown())
+	if (m_tutorial.IsPictureShown())
 	{
 		m_tutorial.Draw(*g);
 		return;
@@ -1172,6 +1171,8 @@ void GSLevel::Draw() const
 	UInterface::DrawBaxDie();
 	g->EndUIRender();
 	m_bossHint.Draw();
+	// The closed start picture fades out over the level it opened.
+	m_tutorial.Draw(*g);
 }
 
 // ---- Level editor ------------------------------------------------------------

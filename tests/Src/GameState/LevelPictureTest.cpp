@@ -14,6 +14,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/Level/LevelTutorial.h"
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
@@ -223,4 +224,25 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 			EXPECT_TRUE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture on the frame it closes";
 	}
 	EXPECT_FALSE(level->IsTutorialPictureShown());
+
+	// Then it fades out over the running level: half-way each channel lies between the picture's and the
+	// level's, and one at least clearly apart from both; once the fade is over the picture is gone.
+	const zov::u32 closing = design(640, 200) >> 8;
+	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16 / 2; ++i)
+		Frame();
+	const zov::u32 halfway = design(640, 200) >> 8;
+	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16; ++i)
+		Frame();
+	const zov::u32 after = design(640, 200) >> 8;
+	EXPECT_FALSE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture gone";
+	bool apart = false;
+	for (int shift : {0, 8, 16})
+	{
+		const int c = int((closing >> shift) & 0xFF), h = int((halfway >> shift) & 0xFF),
+		          a = int((after >> shift) & 0xFF);
+		EXPECT_GE(h, std::min(c, a) - 8) << "channel " << shift;
+		EXPECT_LE(h, std::max(c, a) + 8) << "channel " << shift;
+		apart = apart || (std::abs(h - c) > 24 && std::abs(h - a) > 24);
+	}
+	EXPECT_TRUE(apart) << std::hex << closing << " " << halfway << " " << after;
 }

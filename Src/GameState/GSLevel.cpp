@@ -648,7 +648,7 @@ void GSLevel::UpdateRunning()
 	UInterface::UpdateDeathFade(dt);
 	if (m_resetPending)
 	{
-		if (!UInterface::UpdateBaxDie(*this, dt))
+		if (!m_deathSequence.Update(*this, dt))
 			return;
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{

@@ -18,7 +18,7 @@ LevelTutorial::Step LevelTutorial::Update()
 {
 	if (m_tutorialShown)
 	{
-		if (!TouchReleased())
+		if (!TouchReleased() && !ContinueKeyReleased())
 			return Shown;
 		m_tutorialShown = false;
 		m_tutorialDone = true;

@@ -8,6 +8,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/FadeInOut.h"
+#include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
@@ -185,7 +186,10 @@ TEST_F(LevelPictureTest, CloudsDriftBehindTheLevelAndADustPuffShows)
 }
 
 // A level's start picture fills the screen until a touch.
-TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
+namespace
+{
+// An orange start picture for the level murk_1, which shows tutorial picture 4.
+bool WriteOrangeStartPicture()
 {
 	std::filesystem::create_directories("data/2d");
 	std::vector<png_byte> orange(480 * 320 * 3);
@@ -200,7 +204,13 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	image.width = 480;
 	image.height = 320;
 	image.format = PNG_FORMAT_RGB;
-	ASSERT_TRUE(png_image_write_to_file(&image, "data/2d/tutorial_04.png", 0, orange.data(), 0, nullptr));
+	return png_image_write_to_file(&image, "data/2d/tutorial_04.png", 0, orange.data(), 0, nullptr);
+}
+} // namespace
+
+TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
+{
+	ASSERT_TRUE(WriteOrangeStartPicture());
 	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	for (int i = 0; i < 120; ++i)
@@ -246,3 +256,31 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	}
 	EXPECT_TRUE(apart) << std::hex << closing << " " << halfway << " " << after;
 }
+
+// A key let go closes the start picture as a tap does; held, it waits.
+class StartPictureKeyTest : public LevelPictureTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(StartPictureKeyTest, ClosesThePictureWhenLetGo)
+{
+	ASSERT_TRUE(WriteOrangeStartPicture());
+	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
+	auto* keyboard = static_cast<Keyboard*>(InputManager::GetSingletonPtr()->GetInputDevice("KEYBOARD_0"));
+	ASSERT_NE(keyboard, nullptr);
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+	for (int i = 0; i < 120; ++i)
+		Frame();
+	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	ASSERT_TRUE(level->IsTutorialPictureShown());
+	keyboard->PressKey(GetParam());
+	Frame();
+	EXPECT_TRUE(level->IsTutorialPictureShown()) << "held, not yet let go";
+	keyboard->ReleaseKey(GetParam());
+	Frame();
+	Frame();
+	EXPECT_FALSE(level->IsTutorialPictureShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndSpace, StartPictureKeyTest,
+                         testing::Values(int(PAD_KEY_OK), int(PAD_KEY_JUMP)));

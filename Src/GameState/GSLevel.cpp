@@ -1171,7 +1171,6 @@ void GSLevel::Draw() const
 	UInterface::DrawBaxDie();
 	g->EndUIRender();
 	m_bossHint.Draw();
-	// The closed start picture fades out over the level it opened.
 	m_tutorial.Draw(*g);
 }
 

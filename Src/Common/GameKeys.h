@@ -41,8 +41,8 @@ struct KeyListEntry
 	std::uint8_t code;
 };
 
-inline constexpr int KEY_LIST_SIZE = 12;
-// Code 8 has no entry: nothing presses GAME_KEY_OK.
+inline constexpr int KEY_LIST_SIZE = 13;
+// Code 8 is Enter, the keyboard's tap on the "touch to continue" screens (no pad button presses it).
 inline constexpr KeyListEntry KEY_LIST[KEY_LIST_SIZE] = {
     {GAME_KEY_UP, PAD_KEY_UP},
     {GAME_KEY_DOWN, PAD_KEY_DOWN},
@@ -56,6 +56,7 @@ inline constexpr KeyListEntry KEY_LIST[KEY_LIST_SIZE] = {
     {GAME_KEY_WHIP, PAD_KEY_WHIP},
     {GAME_KEY_SHOOT, PAD_KEY_SHOOT},
     {GAME_KEY_PAUSE, PAD_KEY_PAUSE},
+    {GAME_KEY_OK, PAD_KEY_OK},
 };
 
 // The level editor's key bits, which no game key carries: its ground tools

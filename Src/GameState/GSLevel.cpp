@@ -645,7 +645,7 @@ void GSLevel::UpdateRunning()
 	UInterface::UpdateDeathFade(dt);
 	if (m_resetPending)
 	{
-		if (!UInterface::UpdateBaxDie(*this, dt))
+		if (!m_deathSequence.Update(*this, dt))
 			return;
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
@@ -1136,8 +1136,7 @@ void GSLevel::Draw() const
 	if (!g)
 		return;
 	auto* self = const_cast<GSLevel*>(this);
-	// The frame the picture closes on shows it once more, not an empty screen.
-	if (self->m_tutorial.TakeJustClosed() || m_tutorial.IsPictureShown())
+	if (m_tutorial.IsPictureShown())
 	{
 		m_tutorial.Draw(*g);
 		return;
@@ -1175,6 +1174,7 @@ void GSLevel::Draw() const
 	UInterface::DrawBaxDie();
 	g->EndUIRender();
 	m_bossHint.Draw();
+	m_tutorial.Draw(*g);
 }
 
 // ---- Level editor ------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "Game/Level/ILevelPlayers.h"
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/Level/LevelBossHint.h"
+#include "Game/Level/LevelDeathSequence.h"
 #include "Game/Level/LevelDuelRounds.h"
 #include "Game/Level/LevelEditorHooks.h"
 #include "Game/Level/LevelTutorial.h"
@@ -256,6 +257,7 @@ private:
 	bool LevelNameIs(const wchar_t* name) const;
 
 	LevelTutorial m_tutorial;
+	LevelDeathSequence m_deathSequence;
 	bool m_fadeOutStarted = false;
 	int m_phase = 0;
 	std::unique_ptr<AnimObject2D> m_textEffect;

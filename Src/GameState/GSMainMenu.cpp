@@ -159,10 +159,10 @@ bool GSMainMenu::LoadBackGround()
 	return MenuSound::LoadBank("ALL_LEVEL");
 }
 
-void GSMainMenu::DrawBackGround(bool withFrame) const
+void GSMainMenu::DrawBackGround(bool withFrame, bool withStars) const
 {
 	if (m_pBackground)
-		m_pBackground->PaintFrame(1, 0, 0, 0);
+		m_pBackground->PaintFrame(withStars ? kBackgroundFrame : kBackgroundWithoutStarsFrame, 0, 0, 0);
 	if (withFrame && m_pFrameBank)
 		m_pFrameBank->PaintFrame(18, 0, 0, 0);
 	if (m_pCornerAnim)

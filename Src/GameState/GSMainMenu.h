@@ -12,6 +12,10 @@ class AnimObject2D;
 class GSMainMenu : public GameState, public CMenuStateMachine
 {
 public:
+	// Frames of the menu background bank (splash).
+	static constexpr int kBackgroundFrame = 1;
+	static constexpr int kBackgroundWithoutStarsFrame = 2;
+
 	GSMainMenu();
 	~GSMainMenu() override;
 
@@ -22,8 +26,9 @@ public:
 
 	// False at the first sprite bank (or the level sound bank) that fails to load.
 	bool LoadBackGround();
-	// Background frame, with the sub-pages' frame when withFrame, and the corner animation.
-	void DrawBackGround(bool withFrame) const;
+	// Background frame, with the sub-pages' frame when withFrame, and the corner animation;
+	// the sky without its stars when !withStars (pages of scrolling text).
+	void DrawBackGround(bool withFrame, bool withStars = true) const;
 	// The layout values read as the menu was entered.
 	const MenuLayout& Layout() const { return m_layout; }
 

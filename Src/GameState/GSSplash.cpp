@@ -123,7 +123,8 @@ void GSSplash::Update()
 	}
 	if (m_remaining > 0)
 		m_remaining -= menuinput::FrameInterval();
-	if (m_remaining <= 0 && menuinput::FadeIdle() && menuinput::TouchReleased())
+	if (m_remaining <= 0 && menuinput::FadeIdle() &&
+	    (menuinput::TouchReleased() || menuinput::ContinueKeyReleased()))
 	{
 		MenuSound::PlayPageChange();
 		if (FadeInOut* fade = menuinput::Fade())

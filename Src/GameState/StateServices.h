@@ -6,6 +6,7 @@
 // only part of the game.
 #include "3D/Graphics.h"
 #include "Common/FadeInOut.h"
+#include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
@@ -59,6 +60,13 @@ inline bool TouchReleased()
 {
 	Mouse* m = TouchMouse();
 	return m && m->WasButtonReleased(0);
+}
+
+// Enter or Space let go this frame: the keyboard's tap on a "touch to continue" screen.
+inline bool ContinueKeyReleased()
+{
+	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
+	return k && k->WasKeyReleased(GAME_KEY_OK | GAME_KEY_JUMP);
 }
 
 inline bool TouchPressed()

@@ -10,7 +10,9 @@
 #include "Utility/FontManager.h"
 #include "video/IVideoDriver.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cwchar>
 
 namespace
 {
@@ -277,6 +279,79 @@ void CMediaPlayerPainter::DrawCaption(int stringId, const zov::core::rect<int>& 
 	font->SetScale(before);
 }
 
+namespace
+{
+constexpr int kNoticeMargin = 16;
+
+// The list font at the notice's scale while it lives.
+class NoticeFont
+{
+public:
+	NoticeFont() : m_font(PlayerFont(FONT_T)), m_before(m_font ? m_font->GetScale() : 1.f)
+	{
+		if (m_font)
+			m_font->SetScale((LangMgr::IsJapanese() ? 0.45f : 0.6f) * kFontScale);
+	}
+	~NoticeFont()
+	{
+		if (m_font)
+			m_font->SetScale(m_before);
+	}
+	NoticeFont(const NoticeFont&) = delete;
+	NoticeFont& operator=(const NoticeFont&) = delete;
+	Font* get() const { return m_font; }
+
+private:
+	Font* m_font;
+	float m_before;
+};
+
+const wchar_t* NoticeText()
+{
+	return LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::NO_SONGS);
+}
+
+int NoticeWidth(const zov::core::rect<int>& list)
+{
+	return static_cast<int>((list.getWidth() - 2 * kNoticeMargin) * DESIGN_SCALE);
+}
+} // namespace
+
+zov::core::rect<int> CMediaPlayerPainter::EmptyNoticeRect(const zov::core::rect<int>& list)
+{
+	const NoticeFont font;
+	const wchar_t* text = NoticeText();
+	if (!font.get() || !text || !*text)
+		return {};
+	const int width = NoticeWidth(list);
+	int widest = 0;
+	const int length = static_cast<int>(std::wcslen(text));
+	for (int used = 0; used < length;)
+	{
+		int count = 0, rowHeight = 0, rowWidth = 0;
+		font.get()->GetOneLineInWidth(text + used, length - used, width, &count, &rowHeight, &rowWidth);
+		if (count < 1)
+			break;
+		widest = std::max(widest, rowWidth);
+		used += count;
+	}
+	const int height = font.get()->GetPageHeight(text, width);
+	const int x = static_cast<int>(ToDrawX(float(list.UpperLeftCorner.X + list.LowerRightCorner.X) / 2));
+	const int y = static_cast<int>(ToDrawY(float(list.UpperLeftCorner.Y + list.LowerRightCorner.Y) / 2) -
+	                               height / 2.0f);
+	return {x - widest / 2, y, x + widest - widest / 2, y + height};
+}
+
+void CMediaPlayerPainter::DrawEmptyNotice(const zov::core::rect<int>& list)
+{
+	const zov::core::rect<int> r = EmptyNoticeRect(list);
+	const NoticeFont font;
+	if (r.getHeight() <= 0 || !font.get())
+		return;
+	font.get()->DrawPage(NoticeText(), r.getCenter().X, r.UpperLeftCorner.Y, FONT_ALIGN_CENTER,
+	                     NoticeWidth(list), static_cast<int>(list.getHeight() * DESIGN_SCALE), nullptr);
+}
+
 void CMediaPlayerPainter::DrawListState(const InGameMediaPlayer& p)
 {
 	PaintAt(FRAME_LIST_BACKGROUND, 0, 0);
@@ -309,7 +384,10 @@ void CMediaPlayerPainter::DrawListState(const InGameMediaPlayer& p)
 	            p.m_fFrameSeconds);
 
 	if (p.m_nEntryCount == 0)
+	{
+		DrawEmptyNotice(p.m_listArea);
 		return;
+	}
 	Font* font = PlayerFont(FONT_T);
 	const float scale = LangMgr::IsJapanese() ? 0.45f : 0.6f;
 	const int shift = p.m_nScroll % InGameMediaPlayer::kRowHeight;

@@ -27,12 +27,17 @@ public:
 	float MeasureText(const std::wstring& text, float scale) const;
 	// Draws the player's current state; nothing without the sprite bank.
 	void Draw(const InGameMediaPlayer& player);
+	// Where the empty library's notice is drawn (drawing space): its wrapped
+	// rows centred in the list; empty without the list font or the string.
+	static zov::core::rect<int> EmptyNoticeRect(const zov::core::rect<int>& list);
 
 private:
 	void PaintAt(int frame, float x, float y);
 	void DrawWindowState(const InGameMediaPlayer& p);
 	void DrawListState(const InGameMediaPlayer& p);
 	void DrawCaption(int stringId, const zov::core::rect<int>& area, float scale, float frameSeconds);
+	// Says in the list's middle that the library holds nothing to list.
+	static void DrawEmptyNotice(const zov::core::rect<int>& list);
 
 	AnimObject2D* m_pSprite = nullptr;
 	float m_fCaptionOffset = 0;

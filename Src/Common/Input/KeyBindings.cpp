@@ -38,6 +38,8 @@ int DeviceCodeForVirtualKey(int virtualKey)
 	case zov::KC_ESCAPE:
 	case zov::KC_P:
 		return PAD_KEY_PAUSE;
+	case zov::KC_RETURN:
+		return PAD_KEY_OK;
 	default:
 		return -1;
 	}

@@ -94,6 +94,12 @@ bool LevelBossHint::Update(bool resetPending)
 	if (!IsReady())
 		return m_hintDialogOpen;
 	rqBossHintDialog& dialog = *m_hintDialog;
+	auto close = [this, &dialog]
+	{
+		m_hintDialogOpen = false;
+		dialog.m_bAutoShow = false;
+		LevelMusicPlayer::Switch(m_hintMusicState);
+	};
 	auto open = [this, &dialog]
 	{
 		if (!m_hintDialogOpen)
@@ -128,12 +134,10 @@ bool LevelBossHint::Update(bool resetPending)
 		}
 		else if (m_hintDialogOpen && dialog.m_nDelay == 0 && x >= 0.f && x <= LOGIC_SCREEN_WIDTH &&
 		         y >= 0.f && y <= LOGIC_SCREEN_HEIGHT)
-		{
-			m_hintDialogOpen = false;
-			dialog.m_bAutoShow = false;
-			LevelMusicPlayer::Switch(m_hintMusicState);
-		}
+			close();
 	}
+	else if (m_hintDialogOpen && dialog.m_nDelay == 0 && ContinueKeyReleased())
+		close();
 	if (resetPending)
 	{
 		End();

@@ -9,6 +9,7 @@
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 
+#include <algorithm>
 #include <cwchar>
 
 using namespace state_services;
@@ -17,11 +18,11 @@ LevelTutorial::Step LevelTutorial::Update()
 {
 	if (m_tutorialShown)
 	{
-		if (!TouchReleased())
+		if (!TouchReleased() && !ContinueKeyReleased())
 			return Shown;
 		m_tutorialShown = false;
 		m_tutorialDone = true;
-		m_justQuitFromTutor = true;
+		m_closedAtMs = GameTimeMs();
 		PlaySfx(SoundId::BROWSE);
 		PlaySfx(SoundId::WORMHOP2);
 		return Closed;
@@ -64,8 +65,21 @@ LevelTutorial::Step LevelTutorial::Update()
 	return Play;
 }
 
+int LevelTutorial::OpacityAt(int nowMs) const
+{
+	if (m_tutorialShown)
+		return 255;
+	if (m_closedAtMs < 0 || m_tutorialPath.empty())
+		return 0;
+	const int left = kFadeOutMs - std::max(0, nowMs - m_closedAtMs);
+	return left <= 0 ? 0 : 255 * left / kFadeOutMs;
+}
+
 void LevelTutorial::Draw(Graphics& graphics) const
 {
+	const int opacity = OpacityAt(GameTimeMs());
+	if (opacity <= 0)
+		return;
 	// The picture is a plain screen image: the driver's own 2D pass, as the
 	// legal screen draws, not the sprite layer's UI pass.
 	if (zov::ZovDevice* device = Root::msSingleton ? Root::msSingleton->GetDevice() : nullptr)
@@ -73,9 +87,17 @@ void LevelTutorial::Draw(Graphics& graphics) const
 		{
 			zov::video::IVideoDriver* driver = device->getVideoDriver();
 			driver->beginScene2D();
-			driver->draw2DImage(picture, zov::core::position2d<zov::s32>(0, 0));
+			const bool fading = opacity < 255;
+			driver->set2DUseVertexAlpha(fading);
+			const zov::core::dimension2d<zov::s32>& size = picture->getOriginalSize();
+			driver->draw2DImage(picture, zov::core::position2d<zov::s32>(0, 0),
+			                    zov::core::rect<zov::s32>(0, 0, size.Width, size.Height), nullptr,
+			                    zov::video::SColor(zov::u32(opacity), 255, 255, 255), fading);
+			driver->set2DUseVertexAlpha(false);
 			driver->endScene2D();
 		}
+	if (!m_tutorialShown)
+		return;
 	graphics.StartUIRender();
 	if (Font* font = GetFont(1); font && GameTimeMs() % 1000 > 500)
 	{

@@ -1,6 +1,7 @@
 #pragma once
 // The tutorial picture some levels show once their loading ends: picked by
-// the level's name or type, held until a touch, then play starts.
+// the level's name or type, held until a touch, then play starts while the
+// picture fades out over the level.
 #include <string>
 
 class Graphics;
@@ -21,7 +22,8 @@ public:
 	// A new loading of the level: no picture picked, none shown.
 	void Clear()
 	{
-		m_tutorialShown = m_tutorialDone = m_justQuitFromTutor = false;
+		m_tutorialShown = m_tutorialDone = false;
+		m_closedAtMs = -1;
 		m_tutorialPath.clear();
 	}
 	// The game's difficulty shows no tutorials.
@@ -29,18 +31,19 @@ public:
 	Step Update();
 	bool IsPictureShown() const { return m_tutorialShown; }
 	const std::string& GetPicture() const { return m_tutorialPath; }
-	// True once, on the frame after the picture closed (the picture shows once more then).
-	bool TakeJustClosed()
-	{
-		const bool closed = m_justQuitFromTutor;
-		m_justQuitFromTutor = false;
-		return closed;
-	}
+	// How long the closed picture takes to fade out over the level.
+	static constexpr int kFadeOutMs = 400;
+	// The picture's opacity (0..255) at nowMs: opaque while shown, fading
+	// from its close, 0 when gone or never shown.
+	int OpacityAt(int nowMs) const;
+	// The picture with its prompt while shown, or fading over the level drawn
+	// before it after its close; nothing once gone.
 	void Draw(Graphics& graphics) const;
 
 private:
 	bool m_tutorialShown = false;
 	bool m_tutorialDone = false;
-	bool m_justQuitFromTutor = false;
+	// The game clock's time the picture closed at; -1 before.
+	int m_closedAtMs = -1;
 	std::string m_tutorialPath;
 };

@@ -70,7 +70,7 @@ void MSCreditsMenu::Draw(const CMenuStateMachine* machine)
 	{
 		g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFF000000,
 		              0.f, false);
-		g_gsMainMenu->DrawBackGround(false);
+		g_gsMainMenu->DrawBackGround(false, false);
 	}
 	Font* font = GetFont(FONT_M);
 	if (font)

@@ -15,9 +15,9 @@ using namespace state_services;
 
 const char* MSHelpMenu::m_szClassName = "MSHelpMenu";
 const char* const MSHelpMenu::k_TUTORAL_NAME[MSHelpMenu::PAGE_COUNT] = {
-    "data/2d/tutorial_01.png", "data/2d/tutorial_03.png", "data/2d/tutorial_04.png",
-    "data/2d/tutorial_05.png", "data/2d/tutorial_06.png", "data/2d/tutorial_07.png",
-    "data/2d/tutorial_08.png",
+    "data/2d/tutorial_01.png", "data/2d/tutorial_02.png", "data/2d/tutorial_03.png",
+    "data/2d/tutorial_04.png", "data/2d/tutorial_05.png", "data/2d/tutorial_06.png",
+    "data/2d/tutorial_07.png", "data/2d/tutorial_08.png",
 };
 
 namespace

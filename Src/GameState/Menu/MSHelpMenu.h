@@ -1,6 +1,7 @@
 #pragma once
-// The help page: seven full-screen tutorial pictures turned with previous
-// and next arrows; one picture is loaded at a time.
+// The help page: every level's start picture, full screen, in the order of
+// their numbers, turned with previous and next arrows; one picture is loaded
+// at a time.
 #include "GameState/Menu/CMenuState.h"
 
 class AnimObject2D;
@@ -15,7 +16,7 @@ class MSHelpMenu : public CMenuState
 {
 public:
 	static const char* m_szClassName;
-	static constexpr int PAGE_COUNT = 7;
+	static constexpr int PAGE_COUNT = 8;
 	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
 
 	MSHelpMenu();

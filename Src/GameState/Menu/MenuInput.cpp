@@ -6,6 +6,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
+#include "GameState/StateServices.h"
 
 namespace menuinput
 {
@@ -62,6 +63,11 @@ bool KeyPressed(unsigned bits)
 {
 	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
 	return k && k->WasKeyPressed(bits);
+}
+
+bool ContinueKeyReleased()
+{
+	return state_services::ContinueKeyReleased();
 }
 
 bool KeyHeld(unsigned bits)

@@ -17,6 +17,8 @@ Mouse* GetMouse();
 bool TouchHeld();
 bool TouchReleased();
 bool KeyPressed(unsigned bits);
+// Enter or Space let go this frame: the keyboard's tap on a "touch to continue" screen.
+bool ContinueKeyReleased();
 bool KeyHeld(unsigned bits);
 // The touch in logical points (480 x 320).
 int RawX();

@@ -8,12 +8,14 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/FadeInOut.h"
+#include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/Level/LevelTutorial.h"
 #include "Game/Root.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
@@ -184,7 +186,10 @@ TEST_F(LevelPictureTest, CloudsDriftBehindTheLevelAndADustPuffShows)
 }
 
 // A level's start picture fills the screen until a touch.
-TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
+namespace
+{
+// An orange start picture for the level murk_1, which shows tutorial picture 4.
+bool WriteOrangeStartPicture()
 {
 	std::filesystem::create_directories("data/2d");
 	std::vector<png_byte> orange(480 * 320 * 3);
@@ -199,7 +204,13 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	image.width = 480;
 	image.height = 320;
 	image.format = PNG_FORMAT_RGB;
-	ASSERT_TRUE(png_image_write_to_file(&image, "data/2d/tutorial_04.png", 0, orange.data(), 0, nullptr));
+	return png_image_write_to_file(&image, "data/2d/tutorial_04.png", 0, orange.data(), 0, nullptr);
+}
+} // namespace
+
+TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
+{
+	ASSERT_TRUE(WriteOrangeStartPicture());
 	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	for (int i = 0; i < 120; ++i)
@@ -223,4 +234,53 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 			EXPECT_TRUE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture on the frame it closes";
 	}
 	EXPECT_FALSE(level->IsTutorialPictureShown());
+
+	// Then it fades out over the running level: half-way each channel lies between the picture's and the
+	// level's, and one at least clearly apart from both; once the fade is over the picture is gone.
+	const zov::u32 closing = design(640, 200) >> 8;
+	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16 / 2; ++i)
+		Frame();
+	const zov::u32 halfway = design(640, 200) >> 8;
+	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16; ++i)
+		Frame();
+	const zov::u32 after = design(640, 200) >> 8;
+	EXPECT_FALSE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture gone";
+	bool apart = false;
+	for (int shift : {0, 8, 16})
+	{
+		const int c = int((closing >> shift) & 0xFF), h = int((halfway >> shift) & 0xFF),
+		          a = int((after >> shift) & 0xFF);
+		EXPECT_GE(h, std::min(c, a) - 8) << "channel " << shift;
+		EXPECT_LE(h, std::max(c, a) + 8) << "channel " << shift;
+		apart = apart || (std::abs(h - c) > 24 && std::abs(h - a) > 24);
+	}
+	EXPECT_TRUE(apart) << std::hex << closing << " " << halfway << " " << after;
 }
+
+// A key let go closes the start picture as a tap does; held, it waits.
+class StartPictureKeyTest : public LevelPictureTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(StartPictureKeyTest, ClosesThePictureWhenLetGo)
+{
+	ASSERT_TRUE(WriteOrangeStartPicture());
+	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
+	auto* keyboard = static_cast<Keyboard*>(InputManager::GetSingletonPtr()->GetInputDevice("KEYBOARD_0"));
+	ASSERT_NE(keyboard, nullptr);
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+	for (int i = 0; i < 120; ++i)
+		Frame();
+	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	ASSERT_TRUE(level->IsTutorialPictureShown());
+	keyboard->PressKey(GetParam());
+	Frame();
+	EXPECT_TRUE(level->IsTutorialPictureShown()) << "held, not yet let go";
+	keyboard->ReleaseKey(GetParam());
+	Frame();
+	Frame();
+	EXPECT_FALSE(level->IsTutorialPictureShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterAndSpace, StartPictureKeyTest,
+                         testing::Values(int(PAD_KEY_OK), int(PAD_KEY_JUMP)));

@@ -253,6 +253,44 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, 0) << "the lost level is played again";
 }
 
+TEST_F(LevelStateTest, AHeroLostWithoutHisDeathShownFadesThroughBlackToTheReset)
+{
+	MakeTestLevel({LevelEntry("testLevel")});
+	qm_test::WriteColourBank("die", 64, 64, 0xFF4040, 3, 3, 15);
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	CWorm* hero = Level()->GetMainWorm(0);
+	hero->SetLives(3);
+	// Out of play with hit points left, as after a fall out of the level.
+	Level()->KillMainPlayer(0);
+	hero->SetHP(50);
+	// The black over the screen, one entry a drawn frame, to the reset and after it.
+	std::vector<int> dark;
+	auto darkNow = [this] { return int(app->GetFade()->getColor().getAlpha()); };
+	for (int i = 0; i < 60 && !hero->IsActive(); ++i)
+	{
+		DrawnFrame();
+		dark.push_back(darkNow());
+		EXPECT_EQ(UInterface::GetBaxDie(), nullptr) << "no death animation";
+	}
+	ASSERT_TRUE(hero->IsActive());
+	EXPECT_EQ(hero->GetLives(), 2);
+	const int frames = int(LevelDeathSequence::kFallFadeMs / 16);
+	ASSERT_GE(dark.size(), size_t(frames)) << "the reset waits for the screen to darken";
+	EXPECT_LT(dark[0], 255 / 4) << "no cut to black";
+	for (size_t i = 1; i + 1 < dark.size(); ++i)
+		EXPECT_GE(dark[i], dark[i - 1]) << "frame " << i;
+	EXPECT_EQ(dark[dark.size() - 2], 255) << "black before the level resets";
+	EXPECT_GT(dark.back(), 200) << "no cut from black to the checkpoint";
+	std::vector<int> after;
+	for (int i = 0; i < 2 * frames; ++i)
+	{
+		DrawnFrame();
+		after.push_back(darkNow());
+	}
+	EXPECT_GT(after[frames / 2], 0) << "the checkpoint shows through the black";
+	EXPECT_EQ(after.back(), 0);
+}
+
 TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 {
 	// Not level 0, which answers for the last space race's level.

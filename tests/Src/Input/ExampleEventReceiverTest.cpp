@@ -76,7 +76,7 @@ TEST(KeyBindings, GameKeysSitOnArrowsLettersSpaceAndEscape)
 	    {'L', PAD_KEY_SHOOT},
 	    {27, PAD_KEY_PAUSE},
 	    {'P', PAD_KEY_PAUSE},
-	    {13, -1},
+	    {13, PAD_KEY_OK},
 	    {9, -1},
 	    {0, -1},
 	    {113, -1},

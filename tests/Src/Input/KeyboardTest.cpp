@@ -31,7 +31,7 @@ TEST(Keyboard, KeyMapFollowsTheKeyList)
 	    {3, GAME_KEY_RIGHT},
 	    {4, GAME_KEY_UP | GAME_KEY_LEFT},
 	    {7, GAME_KEY_DOWN | GAME_KEY_RIGHT},
-	    {8, 0},
+	    {8, GAME_KEY_OK},
 	    {9, GAME_KEY_SHOOT},
 	    {10, GAME_KEY_JUMP},
 	    {11, GAME_KEY_WHIP},

@@ -34,7 +34,7 @@ TEST(MenuArt, BanksHoldTheNumberedFramesAndAnimations)
 	     4},
 	    {"main_menu", {}, 5},
 	    {"main_menu2", {0, 1, 11, 12, 18, 24}, 2},
-	    {"splash", {1}, 0},
+	    {"splash", {1, 2}, 0},
 	    {"bax_logo_iphone", {}, 1},
 	    {"twitter", {0}, 0},
 	    {"new_loading_b", {}, 1},
@@ -54,6 +54,51 @@ TEST(MenuArt, BanksHoldTheNumberedFramesAndAnimations)
 		ASSERT_GE(bank.GetNumberOfAnims(), n.anims);
 		for (int a = 0; a < n.anims; ++a)
 			EXPECT_GT(bank.GetNumberOfAFrames(a), 0) << "anim " << a;
+	}
+}
+
+bool LoadBank(const char* name, std::vector<zov::u8>& bytes, Celbank& bank)
+{
+	const std::string path = std::string(QM_DATA_DIR) + "/2d/" + name + ".celpack";
+	bytes = ReadFile(path);
+	return bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size());
+}
+
+// The pieces of a background frame whose module is no wider than maxWidth,
+// as design-screen rectangles (the background is painted at 0, 0).
+std::vector<CelRect> SmallPieces(const Celbank& bank, int frame, int maxWidth)
+{
+	std::vector<CelRect> rects;
+	for (int n = 0; n < bank.GetFrame(frame).numFModules; ++n)
+	{
+		const CelbankFModule piece = bank.GetFModule(frame, n);
+		const CelbankModule module = bank.GetModule(piece.index);
+		if (module.sizeX <= maxWidth)
+			rects.push_back({piece.x, piece.y, piece.x + module.sizeX, piece.y + module.sizeY});
+	}
+	return rects;
+}
+
+TEST(MenuArt, MenuBackgroundsKeepTheirJunkClearOfTheOtherGamesButton)
+{
+	std::vector<zov::u8> splashBytes, buttonBytes;
+	Celbank splash, buttons;
+	ASSERT_TRUE(LoadBank("splash", splashBytes, splash));
+	ASSERT_TRUE(LoadBank("menu_resource", buttonBytes, buttons));
+	ASSERT_GT(splash.GetNumberOfFrames(), 2);
+	ASSERT_GT(buttons.GetNumberOfFrames(), 35);
+	// The button is painted at (942, 573), in each language and held.
+	for (int buttonFrame : {27, 28, 31, 32, 33, 34, 35})
+	{
+		CelRect b = buttons.GetFrameBoundingRect(buttonFrame, 0);
+		b = {b.left + 942, b.top + 573, b.right + 942, b.bottom + 573};
+		for (int frame : {1, 2})
+			for (const CelRect& r : SmallPieces(splash, frame, 200))
+			{
+				SCOPED_TRACE(testing::Message() << "button frame " << buttonFrame << ", background " << frame
+				                                << ", piece at " << r.left << "," << r.top);
+				EXPECT_TRUE(r.right <= b.left || b.right <= r.left || r.bottom <= b.top || b.bottom <= r.top);
+			}
 	}
 }
 

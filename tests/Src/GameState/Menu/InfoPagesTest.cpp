@@ -16,6 +16,7 @@
 #include "Online/LinkRequest.h"
 
 #include <algorithm>
+#include <string>
 #include <thread>
 
 namespace
@@ -64,20 +65,24 @@ protected:
 };
 } // namespace
 
-TEST_F(InfoPagesTest, HelpArrowsTurnThroughTheSevenPicturesAndStopAtTheEnds)
+TEST_F(InfoPagesTest, HelpArrowsTurnThroughEveryStartPictureInOrderAndStopAtTheEnds)
 {
+	// Each numbered picture is a page, none skipped: the number shown on page n is n + 1.
+	for (int page = 0; page < MSHelpMenu::PAGE_COUNT; ++page)
+		EXPECT_EQ(std::string(MSHelpMenu::k_TUTORAL_NAME[page]),
+		          "data/2d/tutorial_0" + std::to_string(page + 1) + ".png");
 	auto* help = new MSHelpMenu();
 	menu->PushState(help);
 	EXPECT_EQ(help->GetPage(), 0);
 	PageTap(117, 300); // no previous arrow on the first page
 	EXPECT_EQ(help->GetPage(), 0);
-	for (int i = 1; i <= 8; ++i)
+	for (int i = 1; i <= 9; ++i)
 		PageTap(197, 300);
-	EXPECT_EQ(help->GetPage(), 6);
-	EXPECT_EQ(Count("SFX/BROWSE"), 6);
+	EXPECT_EQ(help->GetPage(), 7);
+	EXPECT_EQ(Count("SFX/BROWSE"), 7);
 	PageTap(197, 200); // above the arrows
 	PageTap(117, 300);
-	EXPECT_EQ(help->GetPage(), 5);
+	EXPECT_EQ(help->GetPage(), 6);
 }
 
 TEST_F(InfoPagesTest, HelpBackAreaIsNarrowerThanTheOtherPages)

@@ -1,0 +1,37 @@
+#include "Game/Level/LevelDeathSequence.h"
+
+#include "AI/Hero/WormBase.h"
+#include "Game/UI/UInterface.h"
+#include "GameState/GSLevel.h"
+#include "GameState/StateServices.h"
+
+using namespace state_services;
+
+bool LevelDeathSequence::AnyDeathShown(const GSLevel& level)
+{
+	for (int i = 0; i < level.GetMainPlayerCount(); ++i)
+		if (CWormBase* hero = level.GetMainHero(i); hero && hero->IsDieAnimNeeded())
+			return true;
+	return false;
+}
+
+bool LevelDeathSequence::Update(GSLevel& level, float ms)
+{
+	if (!UInterface::UpdateBaxDie(level, ms))
+		return false;
+	FadeInOut* fade = Fade();
+	if (!fade || AnyDeathShown(level))
+		return true;
+	if (!m_fallStarted)
+	{
+		m_fallStarted = true;
+		fade->setColor(0x00000000, 0xFF000000);
+		fade->fadeOut(kFallFadeMs);
+	}
+	if (!fade->isReady())
+		return false;
+	m_fallStarted = false;
+	fade->setColor(0xFF000000, 0x00000000);
+	fade->fadeIn(kFallFadeMs);
+	return true;
+}

@@ -17,7 +17,7 @@ constexpr int kQuerySongs = 3;
 constexpr int kQueryAlbums = 1;
 constexpr int kQueryArtists = 2;
 
-CSoundManager* Sound()
+CSoundManager* SoundManager()
 {
 	return CSoundManager::GetSingletonPtr();
 }
@@ -80,7 +80,7 @@ bool InGameMediaPlayer::StartUp()
 {
 	if (!m_bAvailable)
 		return true;
-	Sound()->StopSound(0, -1);
+	SoundManager()->StopSound(0, -1);
 	m_nState = STATE_HIDDEN;
 	m_nRequestedState = STATE_NONE;
 	m_nPreviousState = STATE_NONE;
@@ -237,7 +237,7 @@ void InGameMediaPlayer::TogglePlay()
 {
 	if (m_nEntryCount <= 0)
 		return;
-	CSoundManager* sound = Sound();
+	CSoundManager* sound = SoundManager();
 	if (m_pPlayer->IsPlaying())
 	{
 		m_pPlayer->Pause();
@@ -308,7 +308,7 @@ void InGameMediaPlayer::ApplyBrowseMode()
 		m_nScroll = m_nSelected = 0;
 		m_fRollingOffset = 0;
 		m_pPlayer->SetPlaylistWithCurrentCollection();
-		Sound()->SetEnabled(true);
+		SoundManager()->SetEnabled(true);
 		break;
 	default:
 		break;
@@ -323,7 +323,7 @@ void InGameMediaPlayer::PlayRow(int row)
 	case MODE_ALBUM_SONGS:
 	case MODE_ARTIST_SONGS:
 	{
-		CSoundManager* sound = Sound();
+		CSoundManager* sound = SoundManager();
 		sound->StopSound(0, -1);
 		sound->SetEnabled(false);
 		m_pPlayer->Prepare();

@@ -337,7 +337,7 @@ void UInterface::UpdateBungee(GSLevel& level, float ms)
 	const auto* hero = dynamic_cast<const CBungeeWorm*>(level.GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
-	const int d = std::clamp(hero->m_nRopeDamage, 0, CBungeeWorm::kMaxRopeDamage);
+	const int d = std::clamp(hero->RopeDamage(), 0, CBungeeWorm::kMaxRopeDamage);
 	if (m_hpBlink)
 	{
 		if (m_pHit->HasEnded())

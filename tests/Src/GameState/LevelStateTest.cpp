@@ -3,6 +3,7 @@
 // order, trigger binding, deaths, resets and the level's end, the HUD and the
 // services actors call, and the boss hint that opens by itself and holds the
 // level.
+#include "CBungeeWormTestPeer.h"
 #include "LevelMenusFixture.h"
 
 #include "3D/Graphics.h"
@@ -306,19 +307,19 @@ TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 	auto* hero = dynamic_cast<CBungeeWorm*>(Level()->GetMainHero(0));
 	ASSERT_NE(hero, nullptr);
 	UInterface* hud = Level()->GetHud(0);
-	hero->m_nRopeDamage = 2;
+	CBungeeWormTestPeer::RopeDamage(*hero) = 2;
 	for (int i = 0; i < 30; ++i) // the rise from 0 plays its hit animation out
 		DrawnFrame();
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 15);
 	EXPECT_FALSE(hud->IsHitAnimPlaying());
-	hero->m_nRopeDamage = 3;
+	CBungeeWormTestPeer::RopeDamage(*hero) = 3;
 	DrawnFrame();
 	EXPECT_TRUE(hud->IsHitAnimPlaying());
 	EXPECT_EQ(hud->GetHitAnim()->m_nAnim, 24);
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 16);
 	for (int i = 0; i < 30; ++i)
 		DrawnFrame();
-	hero->m_nRopeDamage = 9;
+	CBungeeWormTestPeer::RopeDamage(*hero) = 9;
 	DrawnFrame();
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 22);
 	EXPECT_FALSE(hud->IsHitAnimPlaying()) << "the cut rope plays no hit";

@@ -210,12 +210,13 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 	std::vector<int> anims;
 	// The white over the screen, one entry a drawn frame.
 	std::vector<int> white;
-	auto whiteNow = [] { return int(UInterface::GetDeathFade()->getColor().getAlpha()); };
+	const HudShared& shared = Level()->GetHud(0)->Shared();
+	auto whiteNow = [&] { return int(shared.GetDeathFade()->getColor().getAlpha()); };
 	for (int i = 0; i < 200 && !hero->IsActive(); ++i)
 	{
 		DrawnFrame();
 		white.push_back(whiteNow());
-		if (const AnimObject2D* die = UInterface::GetBaxDie();
+		if (const AnimObject2D* die = shared.GetBaxDie();
 		    die && (anims.empty() || anims.back() != die->m_nAnim))
 			anims.push_back(die->m_nAnim);
 	}
@@ -471,21 +472,22 @@ TEST_F(LevelStateTest, TheFinalLevelScrollsTheCreditsWhileAskedUntilThePageEnds)
 	GSLevel* level = StartTestLevel();
 	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
 	ASSERT_TRUE(level->IsLoadingEnded());
-	MSCreditsMenu* credits = UInterface::GetCredits();
+	HudShared& shared = Level()->GetHud(0)->Shared();
+	MSCreditsMenu* credits = shared.GetCredits();
 	ASSERT_NE(credits, nullptr);
 	EXPECT_FLOAT_EQ(credits->m_fTextX, SCREEN_WIDTH / 2.f);
 	const float y = credits->m_fTextY;
 	DrawnFrame();
 	EXPECT_FLOAT_EQ(credits->m_fTextY, y) << "not asked for: the page stands";
 
-	UInterface::m_showCredits = true;
+	shared.ShowCredits(true);
 	for (int i = 0; i < 10; ++i)
 		DrawnFrame();
 	EXPECT_FLOAT_EQ(credits->m_fTextY, y - 16.f) << "100 px a second for 160 ms";
-	EXPECT_TRUE(UInterface::m_showCredits);
+	EXPECT_TRUE(shared.IsShowingCredits());
 	credits->m_bFinished = true; // as when its drawing has passed the last line
 	DrawnFrame();
-	EXPECT_FALSE(UInterface::m_showCredits);
+	EXPECT_FALSE(shared.IsShowingCredits());
 	const float end = credits->m_fTextY;
 	DrawnFrame();
 	EXPECT_FLOAT_EQ(credits->m_fTextY, end);

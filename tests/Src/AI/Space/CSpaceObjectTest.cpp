@@ -2,6 +2,7 @@
 // and a ball do to the hero, and the manager's course: its order, angles,
 // pool split, ring spacing and length, and the starfield behind them.
 #include "CFlyWormTestPeer.h"
+#include "CSpaceStarTestPeer.h"
 #include "SpaceLevelFixture.h"
 
 #include "3D/CSpaceLevelSceneNode.h"
@@ -286,9 +287,9 @@ TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWra
 			star = s;
 	ASSERT_NE(star, nullptr);
 	ASSERT_TRUE(star->m_bActive);
-	star->m_vViewPos[0].set(SCREEN_WIDTH / 2.f - 0.1f, SCREEN_HEIGHT / 2.f + 1.f, 0.f);
+	CSpaceStarTestPeer::ViewPos(*star, 0).set(SCREEN_WIDTH / 2.f - 0.1f, SCREEN_HEIGHT / 2.f + 1.f, 0.f);
 	CFlyWormTestPeer::Speed(*hero) = -8000.f;
 	star->Update();
-	EXPECT_LT(star->m_vViewPos[0].X, 0.f) << "one screen back";
-	EXPECT_LT(star->m_vViewPos[0].Y, 0.f);
+	EXPECT_LT(CSpaceStarTestPeer::ViewPos(*star, 0).X, 0.f) << "one screen back";
+	EXPECT_LT(CSpaceStarTestPeer::ViewPos(*star, 0).Y, 0.f);
 }

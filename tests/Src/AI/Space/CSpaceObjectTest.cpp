@@ -2,6 +2,7 @@
 // and a ball do to the hero, and the manager's course: its order, angles,
 // pool split, ring spacing and length, and the starfield behind them.
 #include "CFlyWormTestPeer.h"
+#include "CSpaceObjectManagerTestPeer.h"
 #include "CSpaceStarTestPeer.h"
 #include "SpaceLevelFixture.h"
 
@@ -131,15 +132,15 @@ TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen20
 	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - manager->GetRing(0, 0)->m_fDistance, -1000.f);
 	// Every placement handed out and passed: the rings come back as the finale.
 	for (int j = 0; j < 2; ++j)
-		manager->m_nNextProperty[j] = int(manager->GetProperties().size());
+		CSpaceObjectManagerTestPeer::NextProperty(*manager)[j] = int(manager->GetProperties().size());
 	for (int s = 0; s < 60; ++s)
 		level->InActivateActor(manager->GetObject(s));
 	for (int s = 0; s < 60; ++s)
 		manager->GetObject(s)->m_bPassed = true;
 	Frame();
-	EXPECT_TRUE(manager->m_bObjectsFinished[0]);
+	EXPECT_TRUE(CSpaceObjectManagerTestPeer::ObjectsFinished(*manager)[0]);
 	const CSpaceRing* first = manager->GetRing(0, 0);
-	EXPECT_FLOAT_EQ(first->m_fDistance, manager->m_fFarthestDistance * 10.f);
+	EXPECT_FLOAT_EQ(first->m_fDistance, CSpaceObjectManagerTestPeer::FarthestDistance(*manager) * 10.f);
 	EXPECT_TRUE(first->IsFinal());
 	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - first->m_fDistance, -200.f);
 }

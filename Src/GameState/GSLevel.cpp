@@ -89,7 +89,7 @@ void PlayLevelMusic()
 }
 } // namespace
 
-GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr)
+GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr), m_hudShared(std::make_unique<HudShared>())
 {
 	CCurrentLevel::EnterNextLevel();
 	m_camera.SetLevel(this);
@@ -133,21 +133,21 @@ void GSLevel::Enter()
 	{
 	case LEVEL_TYPE_SPACE_RACE:
 	case LEVEL_TYPE_NO_PAUSE:
-		m_huds.push_back(std::make_unique<UInterface>(0));
+		m_huds.push_back(std::make_unique<UInterface>(0, *m_hudShared));
 		m_pad->SetButtonMode(BUTTON_MODE_TILT);
 		break;
 	case LEVEL_TYPE_BUNGEE:
-		m_huds.push_back(std::make_unique<UInterface>(0));
+		m_huds.push_back(std::make_unique<UInterface>(0, *m_hudShared));
 		m_pad->SetButtonMode(BUTTON_MODE_RIDE_C);
 		break;
 	default:
 		for (int slot = 0; slot < CCurrentLevel::m_maxPlayer && slot < 2; ++slot)
-			m_huds.push_back(std::make_unique<UInterface>(slot));
+			m_huds.push_back(std::make_unique<UInterface>(slot, *m_hudShared));
 		break;
 	}
-	UInterface::RefreshLua();
+	UInterface::RefreshLua(*m_hudShared);
 	m_damageTable.ReadFromScript();
-	if (!UInterface::InitLoading())
+	if (!UInterface::InitLoading(*m_hudShared))
 	{
 		LogError("level %ls: the loading screen cannot be loaded",
 		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId));
@@ -283,7 +283,7 @@ bool GSLevel::RunLoadingStep(int step)
 		}
 		return LoadBackground();
 	case kWaitStep:
-		if (!UInterface::ms_bDrawLoadingOver)
+		if (!m_hudShared->IsLoadingDrawn())
 			m_loadingStep = kWaitStep;
 		else
 			CSaveState::LoadLevelData(true);
@@ -451,7 +451,7 @@ void GSLevel::RePositionCamera()
 
 void GSLevel::StartPlay()
 {
-	UInterface::ReleaseLoading();
+	UInterface::ReleaseLoading(*m_hudShared);
 	CAchievements::InitAchivementLevel1upNum(0, 0);
 	if (g_isInterrupted)
 	{
@@ -500,7 +500,7 @@ void GSLevel::Exit()
 	delete m_pad;
 	m_pad = nullptr;
 	m_huds.clear();
-	UInterface::ReleaseStatics();
+	UInterface::ReleaseShared(*m_hudShared);
 	m_effectManager.reset();
 	m_bonusManager.reset();
 	m_textEffect.reset();
@@ -544,7 +544,7 @@ void GSLevel::Update()
 		return;
 	if (m_phase != 2)
 	{
-		UInterface::UpdateLoading(float(IntervalMs()));
+		UInterface::UpdateLoading(*m_hudShared, float(IntervalMs()));
 		const int step = m_loadingStep;
 		if (!UpdateLoading())
 		{
@@ -586,7 +586,7 @@ void GSLevel::UpdateRunning()
 		m_tutorial.Skip();
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;
-	if (m_bossHint.Update(m_resetPending))
+	if (m_bossHint.Update(m_resetPending, *m_hudShared))
 		return;
 
 	const float dt = float(IntervalMs());
@@ -642,10 +642,10 @@ void GSLevel::UpdateRunning()
 	else if (n > 0)
 		ResetLevel(inGame > 0);
 
-	UInterface::UpdateDeathFade(dt);
+	UInterface::UpdateDeathFade(*m_hudShared, dt);
 	if (m_resetPending)
 	{
-		if (!m_deathSequence.Update(*this, dt))
+		if (!m_deathSequence.Update(*this, *m_hudShared, dt))
 			return;
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
@@ -1129,7 +1129,7 @@ void GSLevel::Draw() const
 		return;
 	if (m_loadingStep >= 0)
 	{
-		UInterface::DrawLoading(float(m_loadingStep) / 11.f);
+		UInterface::DrawLoading(*m_hudShared, float(m_loadingStep) / 11.f);
 		return;
 	}
 	Graphics* g = Gfx();
@@ -1171,7 +1171,7 @@ void GSLevel::Draw() const
 	}
 	// Also after the reset: the rebirth fades the death's white away.
 	g->StartUIRender();
-	UInterface::DrawBaxDie();
+	UInterface::DrawBaxDie(*m_hudShared);
 	g->EndUIRender();
 	m_bossHint.Draw();
 	m_tutorial.Draw(*g);

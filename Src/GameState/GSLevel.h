@@ -39,6 +39,7 @@ class BackGroundEffectManager;
 class Lightning;
 class ThornBackground;
 class VKLevelSceneNode;
+class HudShared;
 class UInterface;
 class SpaceBackground;
 struct ActorRecord;
@@ -286,6 +287,8 @@ private:
 	int m_loadingStep = 0;
 	bool m_deathMusicStopped = false;
 	IPhonePad* m_pad = nullptr;
+	// Outlives the HUDs, which hold it.
+	std::unique_ptr<HudShared> m_hudShared;
 	std::vector<std::unique_ptr<UInterface>> m_huds;
 	std::unique_ptr<CEffectManager> m_effectManager;
 	// Read as the level is entered, before its heroes start.

@@ -39,6 +39,12 @@ inline int WallPush(float x)
 	return x <= LEFT_WALL ? 1 : x >= RIGHT_WALL ? -1 : 0;
 }
 
+// -1 below zero, else 1.
+inline float Sign(float v)
+{
+	return v < 0.f ? -1.f : 1.f;
+}
+
 int HeroCount();
 // Main player i as a bungee hero; null when there is none.
 CBungeeWorm* Hero(int i);

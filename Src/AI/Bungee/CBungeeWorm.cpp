@@ -5,7 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/WormIndicator.h"
-#include "Common/UniqueTimer.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "Sound/CSoundManager.h"
@@ -25,6 +25,7 @@ constexpr float kStartY = 350.f;
 constexpr float kStillSpeed = 20.f;
 constexpr int kNoWallHit = -1;
 constexpr int kWallHitWindow = 2000;
+const zov::core::vector2df kBounceDir(0.7071f, 0.7071f);
 } // namespace
 
 CBungeeWorm::CBungeeWorm() : m_pIndicator(std::make_unique<CWormIndicator>())
@@ -44,7 +45,6 @@ bool CBungeeWorm::Init()
 	if (!m_pMessagePool)
 		m_pMessagePool = std::make_unique<CMessagePool>();
 	m_bAnimating = true;
-	m_pClock = m_pTimer;
 	ResetToInitPos();
 	return true;
 }
@@ -164,6 +164,115 @@ void CBungeeWorm::SetHalfCut()
 	m_vLowerHalfV.set(700.f, -700.f);
 	m_vLowerHalfA.set(-2500.f, 2500.f);
 	m_nRopeMode = ROPE_ENDED;
+}
+
+void CBungeeWorm::Rebound(float fromX, float speed, float accel)
+{
+	const float away = m_fPosX < fromX ? -1.f : 1.f;
+	m_A.X = -accel * away;
+	m_V.X = speed * away;
+}
+
+void CBungeeWorm::TakeDashRebound(float fromX)
+{
+	m_bDashing = false;
+	m_bHit = true;
+	m_bControl = false;
+	Rebound(fromX, 800.f, 800.f);
+	SetAnimation(LvBungeeBaxFlyAnim::dash_rebound, 1, true);
+	m_nHitTime = 150;
+	m_fBumpSpeed = 0.f;
+}
+
+void CBungeeWorm::TakeHardHit(float fromX)
+{
+	m_bDashing = false;
+	m_bHit = true;
+	m_bControl = false;
+	m_fBumpSpeed = 0.f;
+	m_nHitTime = -500;
+	Rebound(fromX, 1300.f, 2600.f);
+	SetAnimation(LvBungeeBaxFlyAnim::hit, 1, true);
+}
+
+void CBungeeWorm::TakeSpinHit(const zov::core::vector2df& from)
+{
+	m_vContactDir.set(m_fPosX - from.X, m_fPosY - from.Y);
+	TakeHardHit(from.X);
+}
+
+void CBungeeWorm::TakeBump(const zov::core::vector2df& from)
+{
+	m_vContactDir.set(m_fPosX - from.X, m_fPosY - from.Y);
+	if (m_bDashing)
+	{
+		TakeDashRebound(from.X);
+		return;
+	}
+	m_bHit = true;
+	m_bControl = false;
+	m_nHitTime = 0;
+	m_fBumpSpeed = 1500.f;
+	zov::core::vector2df& dir = m_vContactDir;
+	dir.X = Sign(dir.X) * kBounceDir.X;
+	switch (m_nRopeMode)
+	{
+	case ROPE_CLIMB:
+		dir.Y = -kBounceDir.Y;
+		break;
+	case ROPE_STRETCH:
+		dir.Y = kBounceDir.Y;
+		break;
+	default:
+		dir.set(Sign(dir.X), 0.f);
+		m_fBumpSpeed = 1000.f;
+		break;
+	}
+	const float vy = m_V.Y;
+	m_V.set(m_fBumpSpeed * dir.X, m_fBumpSpeed * dir.Y + vy);
+	if (CCurrentLevel::m_maxPlayer == 2)
+	{
+		m_V.Y = vy;
+		m_fBumpSpeed = 0.f;
+	}
+	ShowBumped();
+}
+
+void CBungeeWorm::ShowBumped()
+{
+	if (m_nRopeMode != ROPE_BOTTOM)
+		SetAnimation(m_V.Y < 0.f ? LvBungeeBaxFlyAnim::bumped_up : LvBungeeBaxFlyAnim::bumped, 1, true);
+}
+
+void CBungeeWorm::Clash(CBungeeWorm& h0, CBungeeWorm& h1)
+{
+	const zov::core::vector2df d = Unit(h0.m_fPosX - h1.m_fPosX, h0.m_fPosY - h1.m_fPosY);
+	h0.m_vContactDir = d;
+	h1.m_vContactDir = -d;
+	if (h0.m_bDashing || h1.m_bDashing)
+	{
+		const auto answer = [](CBungeeWorm& h, const CBungeeWorm& other)
+		{
+			if (h.m_bDashing)
+				h.TakeDashRebound(other.m_fPosX);
+			else
+				h.TakeHardHit(other.m_fPosX);
+		};
+		answer(h0, h1);
+		answer(h1, h0);
+		return;
+	}
+	h0.m_fBumpSpeed = 0.f;
+	for (CBungeeWorm* h : {&h0, &h1})
+	{
+		h->m_bControl = false;
+		h->m_bHit = true;
+		h->m_nHitTime = 0;
+		h->m_V.X = 800.f * h->m_vContactDir.X;
+		if (h->m_nRopeMode == ROPE_TOP || h->m_nRopeMode == ROPE_BOTTOM)
+			h->m_V.Y = 0.f;
+		h->ShowBumped();
+	}
 }
 
 void CBungeeWorm::UpdateHalfCut(unsigned dt)

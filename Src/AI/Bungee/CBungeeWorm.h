@@ -12,7 +12,6 @@
 
 class CMessagePool;
 class CWormIndicator;
-class UniqueTimer;
 
 class CBungeeWorm final : public CWormBase
 {
@@ -46,7 +45,37 @@ public:
 	bool IsHitWall();
 	// The water monster's bite: the hero flies up in two halves.
 	void SetHalfCut();
+	// The opponent at `from` touches him: a dashing hero rebounds, another is
+	// bumped away along the contact.
+	void TakeBump(const zov::core::vector2df& from);
+	// The spinning opponent at `from` throws him back hard.
+	void TakeSpinHit(const zov::core::vector2df& from);
+	// Two heroes meet: a dasher rebounds and throws the other back; without a
+	// dash both are pushed apart.
+	static void Clash(CBungeeWorm& h0, CBungeeWorm& h1);
 	unsigned FrameMs();
+
+	int RopeMode() const { return m_nRopeMode; }
+	int RopeDamage() const { return m_nRopeDamage; }
+	bool IsHalfCut() const { return m_bHalfCut; }
+	bool IsDiving() const { return m_bDiving; }
+	bool IsClimbing() const { return m_bClimbing; }
+	float CameraOffset() const { return m_fCameraOffset; }
+	// Time since the rope ended, in ms.
+	int EndTime() const { return m_nEndTime; }
+
+private:
+	friend class CWormStateBungee;
+	friend class CBungeeWormTestPeer;
+
+	void UpdateHalfCut(unsigned dt);
+	void UpdateIndicator(float dt);
+	// Speed `speed` away from x `fromX`, braked by `accel`.
+	void Rebound(float fromX, float speed, float accel);
+	void TakeDashRebound(float fromX);
+	void TakeHardHit(float fromX);
+	// The bumped pose, up or down with his speed; none at the rope's bottom.
+	void ShowBumped();
 
 	bool m_bFaceRight = false;
 	bool m_bDashing = false;
@@ -66,7 +95,6 @@ public:
 	int m_nRopeMode = 0;
 	zov::core::vector2df m_vLowerHalfV;
 	zov::core::vector2df m_vLowerHalfA;
-	UniqueTimer* m_pClock = nullptr;
 	bool m_bHalfCut = false;
 	AnimObject2D m_LowerHalf;
 	int m_nPendingRopeDamage = 0;
@@ -77,8 +105,4 @@ public:
 	bool m_bFloxDefeated = false;
 	// The end of the duel has started its one fade-out.
 	bool m_bFadingOut = false;
-
-private:
-	void UpdateHalfCut(unsigned dt);
-	void UpdateIndicator(float dt);
 };

@@ -7,7 +7,6 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/CCurrentLevel.h"
-#include "LvBungeeBaxFlyAnim.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
 #include "SoundIds.h"
 #include "core/zovAssert.h"
@@ -18,7 +17,6 @@
 
 using namespace BungeeShaft;
 namespace FloxAnim = LvBungeeSuspensionMonsterAnim;
-namespace HeroAnim = LvBungeeBaxFlyAnim;
 
 namespace
 {
@@ -29,21 +27,7 @@ constexpr float kFloxStartY = 400.f;
 constexpr float kSpinLeft = 500.f;
 constexpr float kSpinRight = 1520.f;
 constexpr int kTouchWindow = 1999;
-const zov::core::vector2df BUNGEE_WORM_BOUNCE_DIR(0.7071f, 0.7071f);
 const zov::core::vector2df BUNGEE_FLOX_FALL_A_BUMP_DIR(0.866f, 0.5f);
-
-float Sign(float v)
-{
-	return v < 0.f ? -1.f : 1.f;
-}
-
-// Hero h's rebound off something at `from`: speed `speed` away, `accel` back.
-void Rebound(CBungeeWorm* hero, float fromX, float speed, float accel)
-{
-	const float away = hero->m_fPosX < fromX ? -1.f : 1.f;
-	hero->m_A.X = -accel * away;
-	hero->m_V.X = speed * away;
-}
 } // namespace
 
 CFlox::CFlox()
@@ -335,55 +319,8 @@ bool CFlox::IsTwoActorsTouched(CActor* a, CActor* b)
 
 void CFlox::SpinHit(CBungeeWorm* hero)
 {
-	hero->m_bDashing = false;
-	hero->m_bHit = true;
-	hero->m_bControl = false;
-	hero->m_fBumpSpeed = 0.f;
-	hero->m_nHitTime = -500;
-	Rebound(hero, m_fPosX, 1300.f, 2600.f);
-	hero->SetAnimation(HeroAnim::hit, 1, true);
+	hero->TakeSpinHit({m_fPosX, m_fPosY});
 	PlayCry();
-}
-
-void CFlox::BumpHero(CBungeeWorm* hero)
-{
-	hero->m_bHit = true;
-	hero->m_bControl = false;
-	if (hero->m_bDashing)
-	{
-		hero->m_bDashing = false;
-		Rebound(hero, m_fPosX, 800.f, 800.f);
-		hero->SetAnimation(HeroAnim::dash_rebound, 1, true);
-		hero->m_nHitTime = 150;
-		hero->m_fBumpSpeed = 0.f;
-		return;
-	}
-	hero->m_nHitTime = 0;
-	hero->m_fBumpSpeed = 1500.f;
-	zov::core::vector2df& dir = hero->m_vContactDir;
-	dir.X = Sign(dir.X) * BUNGEE_WORM_BOUNCE_DIR.X;
-	switch (hero->m_nRopeMode)
-	{
-	case ROPE_CLIMB:
-		dir.Y = -BUNGEE_WORM_BOUNCE_DIR.Y;
-		break;
-	case ROPE_STRETCH:
-		dir.Y = BUNGEE_WORM_BOUNCE_DIR.Y;
-		break;
-	default:
-		dir.set(Sign(dir.X), 0.f);
-		hero->m_fBumpSpeed = 1000.f;
-		break;
-	}
-	const float vy = hero->m_V.Y;
-	hero->m_V.set(hero->m_fBumpSpeed * dir.X, hero->m_fBumpSpeed * dir.Y + vy);
-	if (CCurrentLevel::m_maxPlayer == 2)
-	{
-		hero->m_V.Y = vy;
-		hero->m_fBumpSpeed = 0.f;
-	}
-	if (hero->m_nRopeMode != ROPE_BOTTOM)
-		hero->SetAnimation(hero->m_V.Y < 0.f ? HeroAnim::bumped_up : HeroAnim::bumped, 1, true);
 }
 
 void CFlox::StartSpin(CBungeeWorm* hero, const zov::core::vector2df& v0)
@@ -454,7 +391,6 @@ void CFlox::Recoil(CBungeeWorm* hero, const zov::core::vector2df& v0)
 void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 {
 	m_vPushDir.set(m_fPosX - hero->m_fPosX, m_fPosY - hero->m_fPosY);
-	hero->m_vContactDir.set(hero->m_fPosX - m_fPosX, hero->m_fPosY - m_fPosY);
 	m_nContactArmed[i] = 0;
 	PlaySfx(SoundId::SPLOCH);
 	if (m_bSpinning)
@@ -462,7 +398,7 @@ void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 		SpinHit(hero);
 		return;
 	}
-	BumpHero(hero);
+	hero->TakeBump({m_fPosX, m_fPosY});
 	if (IsReadyToSpin() && !IsRopeOver(m_nRopeMode))
 		StartSpin(hero, v0);
 	else
@@ -480,49 +416,10 @@ void CFlox::TouchHeroes()
 		m_bHeroesArmed = true;
 		return;
 	}
-	if (!m_bHeroesArmed || IsRopeOver(h0->m_nRopeMode) || IsRopeOver(h1->m_nRopeMode))
+	if (!m_bHeroesArmed || IsRopeOver(h0->RopeMode()) || IsRopeOver(h1->RopeMode()))
 		return;
-	const zov::core::vector2df d = Unit(h0->m_fPosX - h1->m_fPosX, h0->m_fPosY - h1->m_fPosY);
-	h0->m_vContactDir = d;
-	h1->m_vContactDir = -d;
 	m_bHeroesArmed = false;
-	for (CBungeeWorm* h : {h0, h1})
-	{
-		h->m_bControl = false;
-		h->m_bHit = true;
-	}
-	if (h0->m_bDashing || h1->m_bDashing)
-	{
-		for (CBungeeWorm* h : {h0, h1})
-		{
-			CBungeeWorm* other = h == h0 ? h1 : h0;
-			if (h->m_bDashing)
-			{
-				Rebound(h, other->m_fPosX, 800.f, 800.f);
-				h->SetAnimation(HeroAnim::dash_rebound, 1, true);
-				h->m_nHitTime = 150;
-			}
-			else
-			{
-				Rebound(h, other->m_fPosX, 1300.f, 2600.f);
-				h->SetAnimation(HeroAnim::hit, 1, true);
-				h->m_nHitTime = -500;
-			}
-			h->m_fBumpSpeed = 0.f;
-		}
-		h0->m_bDashing = h1->m_bDashing = false;
-		return;
-	}
-	h0->m_fBumpSpeed = 0.f;
-	for (CBungeeWorm* h : {h0, h1})
-	{
-		h->m_nHitTime = 0;
-		h->m_V.X = 800.f * h->m_vContactDir.X;
-		if (h->m_nRopeMode == ROPE_TOP || h->m_nRopeMode == ROPE_BOTTOM)
-			h->m_V.Y = 0.f;
-		if (h->m_nRopeMode != ROPE_BOTTOM)
-			h->SetAnimation(h->m_V.Y < 0.f ? HeroAnim::bumped_up : HeroAnim::bumped, 1, true);
-	}
+	CBungeeWorm::Clash(*h0, *h1);
 }
 
 void CFlox::Update(float ms)
@@ -560,7 +457,7 @@ void CFlox::Update(float ms)
 			m_nContactArmed[i] = 1;
 			continue;
 		}
-		if (m_nContactArmed[i] && !IsRopeOver(m_nRopeMode) && !IsRopeOver(hero->m_nRopeMode))
+		if (m_nContactArmed[i] && !IsRopeOver(m_nRopeMode) && !IsRopeOver(hero->RopeMode()))
 			TouchHero(i, hero, v0);
 	}
 	if (CCurrentLevel::m_maxPlayer == 2)

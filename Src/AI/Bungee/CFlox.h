@@ -122,7 +122,6 @@ private:
 	void UpdateDrops(unsigned dt);
 	void TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0);
 	void SpinHit(CBungeeWorm* hero);
-	void BumpHero(CBungeeWorm* hero);
 	void StartSpin(CBungeeWorm* hero, const zov::core::vector2df& v0);
 	void Recoil(CBungeeWorm* hero, const zov::core::vector2df& v0);
 	void TouchHeroes();

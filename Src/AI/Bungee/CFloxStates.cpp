@@ -65,7 +65,7 @@ zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 	const CBungeeWorm* hero = flox->Target();
 	if (!hero)
 		return {flox->m_fPosX, flox->m_fPosY};
-	const bool lower = flox->m_V.Y > 0.f && hero->m_fCameraOffset > 0.f;
+	const bool lower = flox->m_V.Y > 0.f && hero->CameraOffset() > 0.f;
 	return {hero->m_fPosX, hero->m_fPosY + (lower ? 100.f : 0.f)};
 }
 
@@ -162,7 +162,7 @@ void CFloxRoundState::Chase(CFlox* flox) const
 	{
 		flox->m_V.Y = hero->m_V.Y;
 		if (const CBungeeWorm* worm = flox->Target(); worm && !Later())
-			flox->m_V.Y += worm->m_bDiving ? -200.f : worm->m_bClimbing ? 200.f : 0.f;
+			flox->m_V.Y += worm->IsDiving() ? -200.f : worm->IsClimbing() ? 200.f : 0.f;
 	}
 	if (flox->m_V.Y > 0.f && flox->m_fPosY > target.Y)
 		flox->m_V.Y = hero->m_V.Y - 300.f;

@@ -69,7 +69,7 @@ void CWeirdMouthRoundState::Bite(CWeirdMouth* mouth) const
 			mouth->m_bBiteSounded = false;
 		auto* hero = dynamic_cast<CBungeeWorm*>(mouth->m_pTarget);
 		// A hero already cut or out of the duel is not cut again.
-		if (hero && !hero->m_bHalfCut && !IsRopeOver(hero->m_nRopeMode) &&
+		if (hero && !hero->IsHalfCut() && !IsRopeOver(hero->RopeMode()) &&
 		    mouth->IsTwoActorsTouched(mouth, hero))
 			hero->SetHalfCut();
 	}

@@ -71,7 +71,9 @@ CFlox* Opponent()
 	return nullptr;
 }
 
-void EndOfDuel(CBungeeWorm* hero, unsigned dt)
+} // namespace
+
+void CWormStateBungee::EndOfDuel(CBungeeWorm* hero, unsigned dt)
 {
 	hero->m_nEndTime += static_cast<int>(dt);
 	hero->m_nRopeDamage = CBungeeWorm::kMaxRopeDamage;
@@ -104,7 +106,7 @@ void EndOfDuel(CBungeeWorm* hero, unsigned dt)
 		fade->fadeIn(500);
 }
 
-void StepClimbBrake(CBungeeWorm* hero)
+void CWormStateBungee::StepClimbBrake(CBungeeWorm* hero)
 {
 	if (!(hero->m_V.Y > -50.f || hero->m_fPosY < kHighest))
 		return;
@@ -130,7 +132,7 @@ void StepClimbBrake(CBungeeWorm* hero)
 	}
 }
 
-void StepTop(CBungeeWorm* hero, unsigned dt)
+void CWormStateBungee::StepTop(CBungeeWorm* hero, unsigned dt)
 {
 	hero->m_nModeTime += static_cast<int>(dt);
 	if (hero->m_bDashing && std::fabs(hero->m_V.X) <= 40.f)
@@ -152,7 +154,7 @@ void StepTop(CBungeeWorm* hero, unsigned dt)
 	}
 }
 
-void StepRope(CBungeeWorm* hero, unsigned dt)
+void CWormStateBungee::StepRope(CBungeeWorm* hero, unsigned dt)
 {
 	switch (hero->m_nRopeMode)
 	{
@@ -224,7 +226,7 @@ void StepRope(CBungeeWorm* hero, unsigned dt)
 	}
 }
 
-void UpdateRecoil(CBungeeWorm* hero, unsigned dt)
+void CWormStateBungee::UpdateRecoil(CBungeeWorm* hero, unsigned dt)
 {
 	hero->m_nHitTime += static_cast<int>(dt);
 	if (hero->m_nHitTime > 200)
@@ -245,7 +247,7 @@ void UpdateRecoil(CBungeeWorm* hero, unsigned dt)
 		LoopUpOrDown(hero);
 }
 
-void EndDash(CBungeeWorm* hero)
+void CWormStateBungee::EndDash(CBungeeWorm* hero)
 {
 	if (std::fabs(hero->m_V.X) > 40.f)
 		return;
@@ -258,7 +260,6 @@ void EndDash(CBungeeWorm* hero)
 	const bool falling = mode >= ROPE_DROP && mode <= ROPE_BRAKE;
 	hero->SetAnimation(falling ? FlyAnim::falling : FlyAnim::rising, -1, true);
 }
-} // namespace
 
 void CWormStateBungee::Enter(CStateMachine* machine)
 {

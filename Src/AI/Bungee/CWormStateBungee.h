@@ -17,4 +17,12 @@ public:
 	void Exit(CStateMachine*) override {}
 	virtual void MoveWormAndCamera(CStateMachine* machine, unsigned dt);
 	void ChaseCamera(CStateMachine* machine);
+
+private:
+	static void EndOfDuel(CBungeeWorm* hero, unsigned dt);
+	static void StepClimbBrake(CBungeeWorm* hero);
+	static void StepTop(CBungeeWorm* hero, unsigned dt);
+	static void StepRope(CBungeeWorm* hero, unsigned dt);
+	static void UpdateRecoil(CBungeeWorm* hero, unsigned dt);
+	static void EndDash(CBungeeWorm* hero);
 };

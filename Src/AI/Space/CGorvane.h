@@ -15,6 +15,14 @@ class CWorm;
 
 class CGorvane final : public CLevelActor
 {
+	friend class CGorvaneInit;
+	friend class CGorvaneAiming;
+	friend class CGorvaneShoot;
+	friend class CGorvaneStun;
+	friend class CGorvaneFlee;
+	friend struct GorvaneChecks;
+	friend class CGorvaneTestPeer;
+
 public:
 	static constexpr int kClassId = 26;
 	static constexpr int kWayPoints = 13;
@@ -67,6 +75,7 @@ public:
 	// The level end after the death swoop, toward the race after the lost one.
 	void EndFight();
 
+private:
 	unsigned m_nStunTime = 0;
 	unsigned m_nAimTime = 0;
 	unsigned m_nStunDuration = 0;
@@ -86,7 +95,6 @@ public:
 	AnimObject2D m_HitEffect;
 	unsigned m_nTrimTimer = 0;
 
-private:
 	void KnockHooks(Hook& hook);
 	void KnockByShot(Hook& hook, const CWorm& hero);
 	void FlyHook(Hook& hook, unsigned dt);

@@ -36,38 +36,14 @@ CState* ToAim(CStateMachine*)
 	return CGorvaneAiming::GetSingletonPtr();
 }
 
-CState* ToShoot(CStateMachine* m)
-{
-	return Crow(m)->m_bAimDone ? CGorvaneShoot::GetSingletonPtr() : nullptr;
-}
-
-CState* ToStun(CStateMachine* m)
-{
-	CGorvane* crow = Crow(m);
-	return crow->m_nAimTime > kStunCoolDownMs && AttackedBy(crow, kGunShot) ? CGorvaneStun::GetSingletonPtr()
-	                                                                        : nullptr;
-}
-
 CState* ThrownToAim(CStateMachine* m)
 {
 	return Crow(m)->HasEnded() ? CGorvaneAiming::GetSingletonPtr() : nullptr;
 }
 
-CState* StunOverToAim(CStateMachine* m)
-{
-	CGorvane* crow = Crow(m);
-	return crow->m_nStunTime < crow->m_nStunDuration - 99 ? nullptr : CGorvaneAiming::GetSingletonPtr();
-}
-
 CState* ToFlee(CStateMachine* m)
 {
 	return AttackedBy(Crow(m), kWhip) ? CGorvaneFlee::GetSingletonPtr() : nullptr;
-}
-
-CState* FleeOverToAim(CStateMachine* m)
-{
-	CGorvane* crow = Crow(m);
-	return !crow->IsDead() && !crow->m_bFleeTimerOn ? CGorvaneAiming::GetSingletonPtr() : nullptr;
 }
 
 // A velocity drawn in [-half, half) on both axes, x first.
@@ -77,19 +53,44 @@ void RandomDrift(CGorvane* crow, int span)
 	const float y = static_cast<float>(Math::Rand() % span - span / 2);
 	crow->SetV(x, y);
 }
-
-void StartSwoop(CGorvane* crow)
-{
-	static constexpr int kGoals[] = {4, 6, 8};
-	const zov::core::vector2df goal = crow->m_vWayPoint[kGoals[Math::Rand() % 3]];
-	const float sx = crow->GetX() < goal.X ? 1.f : -1.f;
-	const float sy = goal.Y > crow->GetY() ? 1.f : -1.f;
-	crow->SetAnimation(Lv02GorvaneAnim::swoop, 1, false);
-	crow->m_nFleeTime = 0;
-	crow->SetV(2000.f * sx, 0.f);
-	crow->SetA(-8000.f * sx, 5000.f * sy);
-}
 } // namespace
+
+// The transition checks and the swoop, with the crow's fields at hand.
+struct GorvaneChecks
+{
+	static CState* ToShoot(CStateMachine* m)
+	{
+		return Crow(m)->m_bAimDone ? CGorvaneShoot::GetSingletonPtr() : nullptr;
+	}
+	static CState* ToStun(CStateMachine* m)
+	{
+		CGorvane* crow = Crow(m);
+		return crow->m_nAimTime > kStunCoolDownMs && AttackedBy(crow, kGunShot)
+		           ? CGorvaneStun::GetSingletonPtr()
+		           : nullptr;
+	}
+	static CState* StunOverToAim(CStateMachine* m)
+	{
+		CGorvane* crow = Crow(m);
+		return crow->m_nStunTime < crow->m_nStunDuration - 99 ? nullptr : CGorvaneAiming::GetSingletonPtr();
+	}
+	static CState* FleeOverToAim(CStateMachine* m)
+	{
+		CGorvane* crow = Crow(m);
+		return !crow->IsDead() && !crow->m_bFleeTimerOn ? CGorvaneAiming::GetSingletonPtr() : nullptr;
+	}
+	static void StartSwoop(CGorvane* crow)
+	{
+		static constexpr int kGoals[] = {4, 6, 8};
+		const zov::core::vector2df goal = crow->m_vWayPoint[kGoals[Math::Rand() % 3]];
+		const float sx = crow->GetX() < goal.X ? 1.f : -1.f;
+		const float sy = goal.Y > crow->GetY() ? 1.f : -1.f;
+		crow->SetAnimation(Lv02GorvaneAnim::swoop, 1, false);
+		crow->m_nFleeTime = 0;
+		crow->SetV(2000.f * sx, 0.f);
+		crow->SetA(-8000.f * sx, 5000.f * sy);
+	}
+};
 
 CGorvaneInit::CGorvaneInit()
 {
@@ -117,7 +118,7 @@ void CGorvaneInit::Exit(CStateMachine*)
 
 CGorvaneAiming::CGorvaneAiming()
 {
-	m_Checks = {ToShoot, ToStun};
+	m_Checks = {GorvaneChecks::ToShoot, GorvaneChecks::ToStun};
 }
 
 void CGorvaneAiming::Enter(CStateMachine* m)
@@ -184,7 +185,7 @@ void CGorvaneAiming::Update(CStateMachine* m)
 
 CGorvaneShoot::CGorvaneShoot()
 {
-	m_Checks = {ThrownToAim, ToStun};
+	m_Checks = {ThrownToAim, GorvaneChecks::ToStun};
 }
 
 void CGorvaneShoot::Enter(CStateMachine* m)
@@ -212,7 +213,7 @@ void CGorvaneShoot::Exit(CStateMachine* m)
 
 CGorvaneStun::CGorvaneStun()
 {
-	m_Checks = {StunOverToAim, ToFlee};
+	m_Checks = {GorvaneChecks::StunOverToAim, ToFlee};
 }
 
 void CGorvaneStun::Enter(CStateMachine* m)
@@ -241,7 +242,7 @@ void CGorvaneStun::Update(CStateMachine* m)
 
 CGorvaneFlee::CGorvaneFlee()
 {
-	m_Checks = {FleeOverToAim};
+	m_Checks = {GorvaneChecks::FleeOverToAim};
 }
 
 void CGorvaneFlee::Enter(CStateMachine* m)
@@ -266,7 +267,7 @@ void CGorvaneFlee::Update(CStateMachine* m)
 		{
 			crow->m_bFleeTimerOn = false;
 			if (crow->IsDead())
-				StartSwoop(crow);
+				GorvaneChecks::StartSwoop(crow);
 		}
 	}
 	else if (crow->IsDead() && !crow->m_bFinished)

@@ -18,6 +18,12 @@ class CFlyWorm;
 
 class CSpaceGorVane final : public CSpaceObject
 {
+	friend class CSpaceGorVaneStateFlyInit;
+	friend class CSpaceGorVaneStateFlyNormal;
+	friend class CSpaceGorVaneStateFlyCollide;
+	friend void AdvanceRival(CSpaceGorVane* rival, float s, float s2, float a, float t);
+	friend class CSpaceGorVaneTestPeer;
+
 public:
 	static constexpr int kClassId = 22;
 	// The rival's angle stays within these, and weaves this much a frame.
@@ -55,6 +61,14 @@ public:
 	// Faces the hero and picks the near or far pose.
 	void FaceHero(const CFlyWorm* hero);
 
+	// Its speed along the race and which way it weaves.
+	float Speed() const { return m_fSpeed; }
+	bool IsAngleDecreasing() const { return m_bAngleDecreasing; }
+	// When it crossed the finish line, 0 while it has not.
+	unsigned FinishTime() const { return m_nFinishTime; }
+	const CSpaceGorVaneTuning& RivalTuning() const { return m_RivalTuning; }
+
+private:
 	float m_fAccel = 0.f;
 	float m_fSpeed = 0.f;
 	unsigned m_nFinishTime = 0;
@@ -64,8 +78,5 @@ public:
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
 	std::array<float, 2> m_fViewScale{};
 	std::unique_ptr<CMessagePool> m_pMessagePool;
-	const CSpaceGorVaneTuning& RivalTuning() const { return m_RivalTuning; }
-
-private:
 	CSpaceGorVaneTuning m_RivalTuning;
 };

@@ -18,6 +18,7 @@ float FrameSeconds(CSpaceGorVane* rival)
 {
 	return static_cast<float>(rival->GetFrameTime()) / 1000.f;
 }
+} // namespace
 
 // The speed step of the flight and the distance it covers.
 void AdvanceRival(CSpaceGorVane* rival, float s, float s2, float a, float t)
@@ -26,7 +27,6 @@ void AdvanceRival(CSpaceGorVane* rival, float s, float s2, float a, float t)
 	rival->m_fSpeed = s2;
 	rival->AddDistance((s + s2) * 0.5f * t);
 }
-} // namespace
 
 CSpaceGorVaneStateFlyInit::CSpaceGorVaneStateFlyInit()
 {

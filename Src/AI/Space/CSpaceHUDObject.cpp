@@ -104,7 +104,7 @@ void CSpaceHUDObject::PaintProgressor()
 	auto offset = [&](float distance)
 	{ return finish != 0.f ? std::min(length * distance / finish, length) : 0.f; };
 	const CSpaceGorVane* rival = SpaceRace::Rival();
-	m_fCrowMarkerOffset = offset(rival ? rival->m_fDistance : 0.f);
+	m_fCrowMarkerOffset = offset(rival ? rival->Distance() : 0.f);
 	const int players = std::clamp(SpaceRace::HeroCount(), 1, 2);
 	std::array<float, 2> heroY{};
 	for (int i = 0; i < players; ++i)

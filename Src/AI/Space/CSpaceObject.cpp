@@ -264,9 +264,9 @@ int CSpaceObject::IsCollideWithCrow()
 	if (!rock && (m_nClassID < kBubble || m_nClassID > kShield))
 		return 0;
 	const float h = m_fDistance - rival->m_fDistance;
-	const float turn = rival->m_bAngleDecreasing ? -zov::core::PI / 320.f : zov::core::PI / 320.f;
+	const float turn = rival->IsAngleDecreasing() ? -zov::core::PI / 320.f : zov::core::PI / 320.f;
 	// A rival that stands still predicts nothing.
-	const float ahead = rival->m_fSpeed != 0.f ? (h + 200.f) / rival->m_fSpeed : 0.f;
+	const float ahead = rival->Speed() != 0.f ? (h + 200.f) / rival->Speed() : 0.f;
 	const float p = rival->m_fTubeAngle + ahead * turn * 30.f;
 	const float u = std::fabs(rival->m_fTubeAngle - m_fTubeAngle);
 	const float v = std::fabs(p - m_fTubeAngle);

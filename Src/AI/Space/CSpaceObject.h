@@ -14,6 +14,11 @@
 
 class CSpaceObject : public CActor
 {
+	friend class CSpaceObjectStateInit;
+	friend class CSpaceObjectStateFly;
+	friend class CSpaceObjectStateCollide;
+	friend class CSpaceObjectTestPeer;
+
 public:
 	static constexpr int kRock = 16;
 	static constexpr int kBubble = 17;
@@ -65,28 +70,35 @@ public:
 	// response are done).
 	bool HasHitHero() const { return m_bHitHero; }
 	const CSpaceObjectTuning& Tuning() const { return m_Tuning; }
-
-	std::array<std::unique_ptr<AnimObject2D>, kPieces> m_Pieces;
-	std::array<zov::core::vector2df, kPieces> m_PieceVelocities{};
-	std::array<zov::core::vector2df, kPieces> m_PieceAccelerations{};
-	float m_fTubeAngle = 0.f;
-	float m_fDistance = 0.f;
-	float m_fHaloRotation = 0.f;
-	float m_fScale = 0.f;
-	bool m_bCollided = false;
-	bool m_bPassed = true;
-	int m_nPlayerIndex = 0;
-	float m_fCollideScale = 1.f;
-	bool m_bBubbleCounted = false;
+	// Where it lies: its angle on the tube and how far along the race.
+	float TubeAngle() const { return m_fTubeAngle; }
+	float Distance() const { return m_fDistance; }
+	// Out of its course until the manager hands it out again.
+	void MarkPassed() { m_bPassed = true; }
 
 protected:
 	// The tube projection at depth d (scale 0 below 125).
 	void Project(float angle, float d);
 
+	// What the rings and the rival share of the object: place, projected
+	// scale, hit, course and the player whose course it is.
+	float m_fTubeAngle = 0.f;
+	float m_fDistance = 0.f;
+	float m_fScale = 0.f;
+	bool m_bCollided = false;
+	bool m_bPassed = true;
+	int m_nPlayerIndex = 0;
+
 private:
 	// Damage, sound and response when the object meets its hero now.
 	bool HitHero();
 
+	std::array<std::unique_ptr<AnimObject2D>, kPieces> m_Pieces;
+	std::array<zov::core::vector2df, kPieces> m_PieceVelocities{};
+	std::array<zov::core::vector2df, kPieces> m_PieceAccelerations{};
+	float m_fHaloRotation = 0.f;
+	float m_fCollideScale = 1.f;
+	bool m_bBubbleCounted = false;
 	CSpaceObjectTuning m_Tuning;
 	bool m_bHitHero = false;
 };

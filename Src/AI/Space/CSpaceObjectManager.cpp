@@ -160,7 +160,7 @@ void CSpaceObjectManager::ManageSpaceObjects()
 			m_fNextRingDistance[j] = m_fFarthestDistance * 10.f;
 			m_fRingSpacing[j] = kFinaleSpacing;
 			for (int r = 0; r < m_nRingCount[j]; ++r)
-				m_pSpaceRings[r][j]->m_bPassed = true;
+				m_pSpaceRings[r][j]->MarkPassed();
 			m_bObjectsFinished[j] = true;
 			continue;
 		}

@@ -77,6 +77,9 @@ public:
 	// waking star's turn.
 	int TakeStarTurn() { return m_nStarTurns++; }
 
+private:
+	friend class CSpaceObjectManagerTestPeer;
+
 	std::array<CSpaceObject*, kMaxObjects> m_pSpaceObjects{};
 	std::array<int, kPlayers> m_nNextObjectSlot{};
 	int m_nSpaceObjectCount = 0;
@@ -90,7 +93,6 @@ public:
 	std::array<bool, kPlayers> m_bObjectsFinished{};
 	float m_fFarthestDistance = 0.f;
 
-private:
 	void ManageSpaceObjects();
 	void ManageSpaceRings();
 	int PlayerCount() const;

@@ -29,10 +29,11 @@ public:
 	bool CheckInActivate(float, float) override { return false; }
 	void RefreshLua() override;
 
+private:
+	friend class CSpaceStarTestPeer;
+
 	// Where each player's view shows the star.
 	std::array<zov::core::vector3df, 2> m_vViewPos{};
-
-private:
 	int m_nStarType = 0;
 	float m_fSizeDivisor = 1.f;
 	bool m_bRegrowing = false;

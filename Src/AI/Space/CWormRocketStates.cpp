@@ -166,7 +166,7 @@ void CheckArrival(CFlyWorm* hero)
 	if (hero->m_bArrived || !(hero->m_fDistance <= finish))
 		return;
 	const CSpaceGorVane* rival = SpaceRace::Rival();
-	hero->m_bWon = !rival || rival->m_nFinishTime == 0;
+	hero->m_bWon = !rival || rival->FinishTime() == 0;
 	hero->m_bArrived = true;
 	SetPad(BUTTON_MODE_OFF);
 }

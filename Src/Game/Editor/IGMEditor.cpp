@@ -40,8 +40,6 @@
 #include <algorithm>
 #include <string>
 
-zov::core::rect<int> creationTriggerPos;
-
 namespace
 {
 using namespace zov::gui;
@@ -974,7 +972,7 @@ ObjectProxy* IGMEditor::GetCurrentObject()
 
 void IGMEditor::OpenNewWindow(float wx, float wy, const std::vector<std::wstring>& kinds)
 {
-	creationTriggerPos = rect<int>(int(wx - 10), int(wy - 10), int(wx + 10), int(wy + 10));
+	m_creationBox = rect<int>(int(wx - 10), int(wy - 10), int(wx + 10), int(wy + 10));
 	m_pNewWindow->setVisible(true);
 	m_nCurAction = IGM_ACTION_NONE;
 	m_pNewCombo->clear();
@@ -1020,7 +1018,7 @@ void IGMEditor::ClickAt(float wx, float wy)
 		}
 		else if (m_nCurAction == IGM_ACTION_ADD_MANY)
 		{
-			creationTriggerPos = rect<int>(int(wx - 10), int(wy - 10), int(wx + 10), int(wy + 10));
+			m_creationBox = rect<int>(int(wx - 10), int(wy - 10), int(wx + 10), int(wy + 10));
 			m_pLevel->LoadActor(NewActorRecord(67));
 		}
 		break;
@@ -1038,7 +1036,7 @@ void IGMEditor::ClickAt(float wx, float wy)
 ActorRecord IGMEditor::NewActorRecord(int source) const
 {
 	ActorRecord r;
-	const zov::core::vector2d<int> c = creationTriggerPos.getCenter();
+	const zov::core::vector2d<int> c = m_creationBox.getCenter();
 	r.words[ActorRecord::CLASS_ID] = int16_t(EditorClassOf(m_pNewCombo->getText()));
 	r.words[ActorRecord::ID] = 9999;
 	r.words[ActorRecord::POSX] = int16_t(c.X);
@@ -1080,17 +1078,17 @@ bool IGMEditor::NewWindowButton(IGUIElement* caller)
 	{
 		TriggerRecord record;
 		record.type = TriggerObjectProxy::TYPE_TAGS[selected];
-		record.left = creationTriggerPos.UpperLeftCorner.X;
-		record.top = creationTriggerPos.UpperLeftCorner.Y;
-		record.right = creationTriggerPos.LowerRightCorner.X;
-		record.bottom = creationTriggerPos.LowerRightCorner.Y;
+		record.left = m_creationBox.UpperLeftCorner.X;
+		record.top = m_creationBox.UpperLeftCorner.Y;
+		record.right = m_creationBox.LowerRightCorner.X;
+		record.bottom = m_creationBox.LowerRightCorner.Y;
 		m_pLevel->AddTrigger(m_pLevel->CreateTrigger(record));
 	}
 	else if (m_nCurTool == IGM_TOOL_ACTOR && m_nCurAction != IGM_ACTION_ADD_MANY)
 		m_pLevel->LoadActor(NewActorRecord(11));
 	else if (m_nCurTool == IGM_TOOL_BONUS && m_nCurAction != IGM_ACTION_ADD_MANY)
 	{
-		const zov::core::vector2d<int> c = creationTriggerPos.getCenter();
+		const zov::core::vector2d<int> c = m_creationBox.getCenter();
 		m_pLevel->AddItemToBonusManager({selected, c.X, c.Y});
 	}
 	m_pNewWindow->setVisible(false);

@@ -70,9 +70,6 @@ enum IGM_COMMAND
 	IGM_CMD_LAYER_VIEW_FIRST = 2000,
 };
 
-// The box around the last "Add" click; new objects take it or its centre.
-extern zov::core::rect<int> creationTriggerPos;
-
 class IGMEditor : public zov::IEventReceiver
 {
 public:
@@ -110,6 +107,7 @@ public:
 	bool IsVisible() const { return m_bVisible; }
 	int GetCurrentTool() const { return m_nCurTool; }
 	int GetCurrentAction() const { return m_nCurAction; }
+	const zov::core::rect<int>& GetCreationBox() const { return m_creationBox; }
 	ObjectProxy* GetCurrentProxy() const { return m_pCurObject; }
 	zov::gui::IGUIWindow* GetToolWindow() const { return m_pToolWindow; }
 	zov::gui::IGUIWindow* GetActionWindow() const { return m_pActionWindow; }
@@ -168,7 +166,7 @@ private:
 	void DoMouseClick(const zov::SEvent::SMouseInput& mouse);
 	void OpenNewWindow(float wx, float wy, const std::vector<std::wstring>& kinds);
 	bool NewWindowButton(zov::gui::IGUIElement* caller);
-	// A new actor record at the centre of creationTriggerPos; `source` marks
+	// A new actor record at the centre of the creation box; `source` marks
 	// how it was made (11 "OK", 67 add-many).
 	ActorRecord NewActorRecord(int source) const;
 	void DropProxy();
@@ -193,6 +191,8 @@ private:
 	ObjectProxy* m_pCurObject = nullptr;
 	int m_nCurTool = IGM_TOOL_NONE;
 	int m_nCurAction = IGM_ACTION_NONE;
+	// The box around the last "Add" click; new objects take it or its centre.
+	zov::core::rect<int> m_creationBox;
 	// Every top-level element the editor added (windows, menu bar, dialogs):
 	// hidden with the editor and removed with it.
 	std::vector<zov::gui::IGUIElement*> m_topElements;

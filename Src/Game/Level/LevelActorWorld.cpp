@@ -438,11 +438,11 @@ BungeeHeroInfo LevelActorWorld::GetBungeeHeroInfo(int index) const
 	BungeeHeroInfo info;
 	if (const auto* hero = dynamic_cast<const CBungeeWorm*>(GetMainHero(index)))
 	{
-		info.ropeMarker = hero->m_nRopeMode;
-		info.cameraOffsetY = hero->m_fCameraOffset;
-		info.ropeDamage = hero->m_nRopeDamage;
-		info.halfCut = hero->m_bHalfCut;
-		info.activity = hero->m_nEndTime;
+		info.ropeMarker = hero->RopeMode();
+		info.cameraOffsetY = hero->CameraOffset();
+		info.ropeDamage = hero->RopeDamage();
+		info.halfCut = hero->IsHalfCut();
+		info.activity = hero->EndTime();
 		info.gameOver = IsMainPlayerGameOver(index);
 	}
 	return info;

@@ -3,7 +3,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Level/LevelMusicPlayer.h"
-#include "Game/UI/UInterface.h"
+#include "Game/UI/HudShared.h"
 #include "Game/UI/rqBossHintDialog.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -89,7 +89,7 @@ void LevelBossHint::Start(int classId, int id, const std::vector<CActor*>& actor
 	m_hintAvailable = true;
 }
 
-bool LevelBossHint::Update(bool resetPending)
+bool LevelBossHint::Update(bool resetPending, HudShared& hud)
 {
 	if (!IsReady())
 		return m_hintDialogOpen;
@@ -141,7 +141,7 @@ bool LevelBossHint::Update(bool resetPending)
 	if (resetPending)
 	{
 		End();
-		UInterface::SetHintTextId(-1);
+		hud.SetHintTextId(-1);
 		return false;
 	}
 	return m_hintDialogOpen;

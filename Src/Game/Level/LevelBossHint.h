@@ -8,6 +8,7 @@
 #include <vector>
 
 class CActor;
+class HudShared;
 class rqBossHintDialog;
 
 class LevelBossHint
@@ -30,8 +31,8 @@ public:
 	// unknown class leaves no hint. The later duel rounds show it only when asked.
 	void Start(int classId, int id, const std::vector<CActor*>& actors, bool laterRound);
 	// Opens and closes the dialog; true while it holds the level. A pending
-	// reset ends it.
-	bool Update(bool resetPending);
+	// reset ends it and clears the HUDs' hint text.
+	bool Update(bool resetPending, HudShared& hud);
 	void End();
 	// The actor leaves the level: no hint points at it any more.
 	void ForgetBoss(const CActor* actor);

@@ -15,9 +15,9 @@ bool LevelDeathSequence::AnyDeathShown(const GSLevel& level)
 	return false;
 }
 
-bool LevelDeathSequence::Update(GSLevel& level, float ms)
+bool LevelDeathSequence::Update(GSLevel& level, HudShared& hud, float ms)
 {
-	if (!UInterface::UpdateBaxDie(level, ms))
+	if (!UInterface::UpdateBaxDie(hud, level, ms))
 		return false;
 	FadeInOut* fade = Fade();
 	if (!fade || AnyDeathShown(level))

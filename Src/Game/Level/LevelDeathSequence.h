@@ -5,6 +5,7 @@
 // the checkpoint does not replace the fall in one frame.
 class FadeInOut;
 class GSLevel;
+class HudShared;
 
 class LevelDeathSequence
 {
@@ -13,7 +14,7 @@ public:
 
 	// One frame of a pending reset; true once the level may reset (the
 	// screen is black then after a fall and clears over kFallFadeMs).
-	bool Update(GSLevel& level, float ms);
+	bool Update(GSLevel& level, HudShared& hud, float ms);
 	// Whether any main player's death is the animated one.
 	static bool AnyDeathShown(const GSLevel& level);
 

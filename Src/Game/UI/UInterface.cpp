@@ -22,16 +22,7 @@ using namespace state_services;
 
 namespace
 {
-// The "user_interface" tuning, design-space pixels.
-struct HudTuning
-{
-	int lifeX[2] = {}, lifeY = 0, hpX[2] = {}, hpY = 0, weaponX[2] = {}, weaponY = 0, hpFlashLowBound = 0;
-	int submarineX[2] = {}, submarineY = 0, submarineLowBound = 0, submarineFlashInterval = 0;
-	int loadingTitleX = 0, loadingTitleY = 0, baxX = 0, baxY = 0;
-	int lifeBungeeX[2] = {}, lifeBungeeY[2] = {}, hpBungeeX[2] = {}, hpBungeeY[2] = {};
-	int hpFloxBungeeX = 0, hpFloxBungeeY = 0;
-};
-HudTuning g_hudTuning;
+using HudTuning = HudShared::Tuning;
 
 int Ui(const char* key)
 {
@@ -103,7 +94,7 @@ int WaveTextWidth(const std::wstring& text, Font* font)
 }
 } // namespace
 
-UInterface::UInterface(int slot) : m_slot(slot == 1 ? 1 : 0)
+UInterface::UInterface(int slot, HudShared& shared) : m_slot(slot == 1 ? 1 : 0), m_shared(shared)
 {
 	Init();
 }
@@ -119,14 +110,14 @@ void UInterface::Init()
 	m_hpBlink = m_ammoBlink = false;
 	m_submarineBlink.fill(false);
 	m_submarines.clear();
-	if (!ms_fader)
-		ms_fader = std::make_unique<FadeInOut>();
-	ms_hintTextId = -1;
+	if (!m_shared.m_fader)
+		m_shared.m_fader = std::make_unique<FadeInOut>();
+	m_shared.m_hintTextId = -1;
 }
 
-void UInterface::RefreshLua()
+void UInterface::RefreshLua(HudShared& s)
 {
-	HudTuning& t = g_hudTuning;
+	HudTuning& t = s.m_tuning;
 	t.lifeX[0] = Ui("LIFE_1_POS_X");
 	t.lifeX[1] = Ui("LIFE_2_POS_X");
 	t.lifeY = Ui("LIFE_POS_Y");
@@ -187,7 +178,7 @@ bool UInterface::Load(GSLevel& level)
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
-		const HudTuning& t = g_hudTuning;
+		const HudTuning& t = m_shared.m_tuning;
 		m_pLives = LoadPicture(kBonusBank, 8);
 		m_pHp = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 13);
 		m_pHit = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 24);
@@ -212,12 +203,12 @@ bool UInterface::Load(GSLevel& level)
 		}
 	}
 	// The space race's display object comes with the space-race actors.
-	if (!ms_hintButton)
+	if (!m_shared.m_hintButton)
 	{
-		ms_hintButton = std::make_unique<AnimObject2D>();
-		if (!ms_hintButton->Load("data/2d/stick_buttons.celpack"))
+		m_shared.m_hintButton = std::make_unique<AnimObject2D>();
+		if (!m_shared.m_hintButton->Load("data/2d/stick_buttons.celpack"))
 		{
-			ms_hintButton.reset();
+			m_shared.m_hintButton.reset();
 			return false;
 		}
 	}
@@ -227,7 +218,7 @@ bool UInterface::Load(GSLevel& level)
 
 void UInterface::LoadPlatform(CWorm&)
 {
-	const HudTuning& t = g_hudTuning;
+	const HudTuning& t = m_shared.m_tuning;
 	m_livesW = m_pLives->GetFrameWidth(0);
 	m_livesH = m_pLives->GetFrameHeight(0);
 	m_hpW = m_pHp->GetFrameWidth(0);
@@ -253,16 +244,16 @@ void UInterface::Release()
 	m_submarines.clear();
 }
 
-void UInterface::ReleaseStatics()
+void UInterface::ReleaseShared(HudShared& s)
 {
-	ms_animBax.reset();
-	ms_animBlueCircle.reset();
-	ms_baxDie.reset();
-	ms_hintButton.reset();
-	ms_fader.reset();
-	ms_credits.reset();
-	ms_animComplete.reset();
-	ms_dieStarted = false;
+	s.m_animBax.reset();
+	s.m_animBlueCircle.reset();
+	s.m_baxDie.reset();
+	s.m_hintButton.reset();
+	s.m_fader.reset();
+	s.m_credits.reset();
+	s.m_animComplete.reset();
+	s.m_dieStarted = false;
 }
 
 void UInterface::StartSubmaringTickDisplay(const IOxygenTimer* submarine)
@@ -295,19 +286,20 @@ void UInterface::Update(GSLevel& level, float ms)
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		UpdateBungee(level, ms);
-	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_showCredits &&
+	         m_shared.m_credits)
 	{
-		ms_credits->UpdateTextPos();
+		m_shared.m_credits->UpdateTextPos();
 		// The page finds its end as it is drawn.
-		if (ms_credits->m_bFinished)
-			m_showCredits = false;
+		if (m_shared.m_credits->m_bFinished)
+			m_shared.m_showCredits = false;
 	}
 }
 
 void UInterface::UpdatePlatform(CWorm& hero, float ms)
 {
 	const int t = int(ms);
-	if (hero.GetHP() < g_hudTuning.hpFlashLowBound)
+	if (hero.GetHP() < m_shared.m_tuning.hpFlashLowBound)
 		m_hpBlink = HudFormat::StepBlink(m_hpBlinkTimer, t, kRefillInterval);
 	else
 		m_hpBlinkTimer = 0, m_hpBlink = false;
@@ -318,12 +310,12 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 		m_ammoBlink = false;
 	if (!m_submarines.empty())
 	{
-		const int period = g_hudTuning.submarineFlashInterval;
+		const int period = m_shared.m_tuning.submarineFlashInterval;
 		m_submarineTimer += t;
 		const bool secondHalf = period > 0 && m_submarineTimer > period / 2;
 		for (std::size_t i = 0; i < m_submarines.size() && i < kMaxSubmarines; ++i)
 			m_submarineBlink[i] = HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()) <
-			                          g_hudTuning.submarineLowBound &&
+			                          m_shared.m_tuning.submarineLowBound &&
 			                      secondHalf;
 		m_submarineTimer = period > 0 ? m_submarineTimer % period : 0;
 	}
@@ -337,7 +329,7 @@ void UInterface::UpdateBungee(GSLevel& level, float ms)
 	const auto* hero = dynamic_cast<const CBungeeWorm*>(level.GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
-	const int d = std::clamp(hero->m_nRopeDamage, 0, CBungeeWorm::kMaxRopeDamage);
+	const int d = std::clamp(hero->RopeDamage(), 0, CBungeeWorm::kMaxRopeDamage);
 	if (m_hpBlink)
 	{
 		if (m_pHit->HasEnded())
@@ -366,15 +358,16 @@ void UInterface::Draw(GSLevel& level)
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		DrawBungee(level);
-	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_showCredits && ms_credits)
-		ms_credits->Draw(nullptr);
-	if (m_slot == 0 && ms_hintTextId > 0)
-		DrawHintText(level);
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_showCredits &&
+	         m_shared.m_credits)
+		m_shared.m_credits->Draw(nullptr);
+	if (m_slot == 0 && m_shared.m_hintTextId > 0)
+		DrawHintText(m_shared, level);
 }
 
 void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 {
-	const HudTuning& t = g_hudTuning;
+	const HudTuning& t = m_shared.m_tuning;
 	Font* font = GetFont(2);
 	if (font)
 		font->SetScale(1.f);
@@ -410,7 +403,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 		big->SetScale(1.f);
 	}
 	if (level.IsHintDialogReady())
-		DrawHintText(level);
+		DrawHintText(m_shared, level);
 	m_pLives->Draw();
 	const int lx = m_slot == 0 ? t.lifeX[0] + m_livesW / 2 : t.lifeX[1] - m_livesW / 2 - 48;
 	DrawNumberText(font, L"x%d", hero.GetLives(), lx + 20, t.hpY + 15);
@@ -418,7 +411,7 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 
 void UInterface::DrawBungee(GSLevel& level)
 {
-	const HudTuning& t = g_hudTuning;
+	const HudTuning& t = m_shared.m_tuning;
 	const CWormBase* hero = level.GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
@@ -433,82 +426,82 @@ void UInterface::DrawBungee(GSLevel& level)
 	DrawNumberText(font, L"x%d", hero->GetLives(), t.lifeBungeeX[m_slot] + m_livesW / 2,
 	               m_livesH + t.lifeBungeeY[m_slot] - h + 2 * h / 3);
 	if (level.IsHintDialogReady())
-		DrawHintText(level);
+		DrawHintText(m_shared, level);
 }
 
-void UInterface::DrawHintText(GSLevel& level)
+void UInterface::DrawHintText(const HudShared& s, GSLevel& level)
 {
-	if (!ms_hintButton || level.IsHintDialogOpen())
+	if (!s.m_hintButton || level.IsHintDialogOpen())
 		return;
 	Mouse* mouse = TouchMouse();
 	const bool pressed = TouchHeld() && mouse && mouse->GetLogicCursorX() >= 373 &&
 	                     mouse->GetLogicCursorX() <= 413 && mouse->GetLogicCursorY() >= 12 &&
 	                     mouse->GetLogicCursorY() <= 52;
-	ms_hintButton->PaintFrame(pressed ? 49 : 48, 100.f, 0.f, 0);
+	s.m_hintButton->PaintFrame(pressed ? 49 : 48, 100.f, 0.f, 0);
 }
 
-bool UInterface::InitLoading()
+bool UInterface::InitLoading(HudShared& s)
 {
-	ms_bDrawLoadingOver = false;
-	if (!ms_credits)
+	s.m_loadingDrawn = false;
+	if (!s.m_credits)
 	{
-		ms_credits = std::make_unique<MSCreditsMenu>();
-		ms_credits->m_fTextX = SCREEN_WIDTH / 2.f;
-		ms_credits->m_fSpeed = 100.f;
+		s.m_credits = std::make_unique<MSCreditsMenu>();
+		s.m_credits->m_fTextX = SCREEN_WIDTH / 2.f;
+		s.m_credits->m_fSpeed = 100.f;
 	}
 	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
 	{
-		ms_animComplete = LoadPicture("data/2d/complete.celpack", CCurrentLevel::AdjustAnimByLanguage(0));
-		if (!ms_animComplete)
+		s.m_animComplete = LoadPicture("data/2d/complete.celpack", CCurrentLevel::AdjustAnimByLanguage(0));
+		if (!s.m_animComplete)
 		{
 			SetResourceError();
 			return false;
 		}
-		ms_animComplete->m_fPosX = SCREEN_WIDTH / 2.f;
-		ms_animComplete->m_fPosY = SCREEN_HEIGHT / 2.f;
+		s.m_animComplete->m_fPosX = SCREEN_WIDTH / 2.f;
+		s.m_animComplete->m_fPosY = SCREEN_HEIGHT / 2.f;
 	}
-	ms_animBax = LoadPicture("data/2d/loading_screen.celpack", 0);
-	ms_animBlueCircle = LoadPicture("data/2d/new_loading_b.celpack", 0);
-	if (!ms_animBax || !ms_animBlueCircle)
+	s.m_animBax = LoadPicture("data/2d/loading_screen.celpack", 0);
+	s.m_animBlueCircle = LoadPicture("data/2d/new_loading_b.celpack", 0);
+	if (!s.m_animBax || !s.m_animBlueCircle)
 	{
-		ReleaseLoading();
+		ReleaseLoading(s);
 		return false;
 	}
-	ms_animBax->m_fPosX = float(g_hudTuning.baxX - ms_animBax->GetFrameWidth(0) / 2);
-	ms_animBax->m_fPosY = float(g_hudTuning.baxY - ms_animBax->GetFrameHeight(0) / 2);
-	ms_animBlueCircle->m_fPosX = kLoadingCircleX;
-	ms_animBlueCircle->m_fPosY = kLoadingCircleY;
-	ms_animBlueCircle->GetRenderFX().SetScale(kLoadingCircleScale, kLoadingCircleScale);
-	ms_colourIndex[0] = Math::Rand(0, 6);
-	for (std::size_t i = 1; i < ms_colourIndex.size(); ++i)
+	s.m_animBax->m_fPosX = float(s.m_tuning.baxX - s.m_animBax->GetFrameWidth(0) / 2);
+	s.m_animBax->m_fPosY = float(s.m_tuning.baxY - s.m_animBax->GetFrameHeight(0) / 2);
+	s.m_animBlueCircle->m_fPosX = kLoadingCircleX;
+	s.m_animBlueCircle->m_fPosY = kLoadingCircleY;
+	s.m_animBlueCircle->GetRenderFX().SetScale(kLoadingCircleScale, kLoadingCircleScale);
+	s.m_colourIndex[0] = Math::Rand(0, 6);
+	for (std::size_t i = 1; i < s.m_colourIndex.size(); ++i)
 		do
-			ms_colourIndex[i] = Math::Rand(0, 5);
-		while (ms_colourIndex[i] == ms_colourIndex[i - 1]);
+			s.m_colourIndex[i] = Math::Rand(0, 5);
+		while (s.m_colourIndex[i] == s.m_colourIndex[i - 1]);
 	return true;
 }
 
-void UInterface::UpdateLoading(float ms)
+void UInterface::UpdateLoading(HudShared& s, float ms)
 {
-	ms_textTimer += int(ms);
-	if (ms_textTimer > 60)
+	s.m_textTimer += int(ms);
+	if (s.m_textTimer > 60)
 	{
-		ms_textTimer -= 60;
-		ms_alpha += std::numbers::pi_v<float> / 3.f;
-		if (ms_alpha > 2.f * std::numbers::pi_v<float>)
-			ms_alpha -= 2.f * std::numbers::pi_v<float>;
+		s.m_textTimer -= 60;
+		s.m_alpha += std::numbers::pi_v<float> / 3.f;
+		if (s.m_alpha > 2.f * std::numbers::pi_v<float>)
+			s.m_alpha -= 2.f * std::numbers::pi_v<float>;
 	}
-	if (ms_animBax)
-		ms_animBax->Update(ms);
-	if (ms_animBlueCircle)
-		ms_animBlueCircle->Update(ms);
+	if (s.m_animBax)
+		s.m_animBax->Update(ms);
+	if (s.m_animBlueCircle)
+		s.m_animBlueCircle->Update(ms);
 }
 
-void UInterface::DrawLoading(float)
+void UInterface::DrawLoading(HudShared& s, float)
 {
-	ms_bDrawLoadingOver = true;
+	s.m_loadingDrawn = true;
 	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
 	{
-		DrawComplete();
+		DrawComplete(s);
 		return;
 	}
 	Graphics* g = Gfx();
@@ -517,28 +510,28 @@ void UInterface::DrawLoading(float)
 	g->StartUIRender();
 	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFF000000,
 	              0.f, false);
-	if (ms_animBax)
-		ms_animBax->Draw();
-	if (ms_animBlueCircle)
-		ms_animBlueCircle->Draw();
+	if (s.m_animBax)
+		s.m_animBax->Draw();
+	if (s.m_animBlueCircle)
+		s.m_animBlueCircle->Draw();
 	Font* font = GetFontLatin(0);
 	const std::vector<std::wstring> lines =
 	    HudFormat::TitleLines(CLevelTable::GetLevelMenuTitle(CCurrentLevel::m_curLevelId));
 	for (std::size_t i = 0; i < lines.size(); ++i)
-		DrawWaveText(lines[i], g_hudTuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
-		             g_hudTuning.loadingTitleY + kLoadingTitleLineGap * int(i), font, ms_alpha,
-		             ms_colourIndex);
+		DrawWaveText(lines[i], s.m_tuning.loadingTitleX - WaveTextWidth(lines[i], font) / 2,
+		             s.m_tuning.loadingTitleY + kLoadingTitleLineGap * int(i), font, s.m_alpha,
+		             s.m_colourIndex);
 	g->EndUIRender();
 }
 
-void UInterface::ReleaseLoading()
+void UInterface::ReleaseLoading(HudShared& s)
 {
-	ms_animBax.reset();
-	ms_animBlueCircle.reset();
-	ms_animComplete.reset();
+	s.m_animBax.reset();
+	s.m_animBlueCircle.reset();
+	s.m_animComplete.reset();
 }
 
-void UInterface::DrawComplete()
+void UInterface::DrawComplete(const HudShared& s)
 {
 	Graphics* g = Gfx();
 	if (!g)
@@ -546,17 +539,17 @@ void UInterface::DrawComplete()
 	g->StartUIRender();
 	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFFE0E0E0,
 	              0.f, false);
-	if (ms_animComplete)
-		ms_animComplete->Draw();
+	if (s.m_animComplete)
+		s.m_animComplete->Draw();
 	g->EndUIRender();
 }
 
-bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
+bool UInterface::UpdateBaxDie(HudShared& s, GSLevel& level, float ms)
 {
 	if (IsResourceError())
 		return false;
 	InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
-	if (!ms_dieStarted)
+	if (!s.m_dieStarted)
 	{
 		CWorm* dying = nullptr;
 		for (int i = 0; i < level.GetMainPlayerCount() && !dying; ++i)
@@ -564,65 +557,65 @@ bool UInterface::UpdateBaxDie(GSLevel& level, float ms)
 				dying = hero;
 		if (!dying)
 			return true;
-		ms_baxDie = std::make_unique<AnimObject2D>();
-		if (!ms_baxDie->Load(kDieBank))
+		s.m_baxDie = std::make_unique<AnimObject2D>();
+		if (!s.m_baxDie->Load(kDieBank))
 		{
-			ms_baxDie.reset();
+			s.m_baxDie.reset();
 			SetResourceError();
 			return false;
 		}
-		ms_dieStarted = true;
+		s.m_dieStarted = true;
 		const zov::core::rect<float> view = level.GetCamera().GetCameraRect();
 		const float w = std::max(1.f, view.getWidth()), h = std::max(1.f, view.getHeight());
 		const float sx = std::clamp((dying->GetX() - view.UpperLeftCorner.X) * SCREEN_WIDTH / w, 0.f,
 		                            float(SCREEN_WIDTH - 1));
 		const float sy = std::clamp((dying->GetY() - view.UpperLeftCorner.Y) * SCREEN_HEIGHT / h, 0.f,
 		                            float(SCREEN_HEIGHT - 1));
-		ms_baxDie->m_fPosX = sx - SCREEN_WIDTH / 2;
-		ms_baxDie->m_fPosY = sy - SCREEN_HEIGHT / 2;
-		ms_baxDie->SetAnimation(0, 1, true);
-		ms_baxDie->m_bAnimating = true;
+		s.m_baxDie->m_fPosX = sx - SCREEN_WIDTH / 2;
+		s.m_baxDie->m_fPosY = sy - SCREEN_HEIGHT / 2;
+		s.m_baxDie->SetAnimation(0, 1, true);
+		s.m_baxDie->m_bAnimating = true;
 		PlaySfx(SoundId::DEVILPOP);
-		if (!ms_fader)
-			ms_fader = std::make_unique<FadeInOut>();
+		if (!s.m_fader)
+			s.m_fader = std::make_unique<FadeInOut>();
 		// A fade-out holds its opaque white until the rebirth takes it away.
-		ms_fader->setColor(0x00FFFFFF, 0xFFFFFFFF);
-		ms_fader->fadeOut(kWhitenMs);
+		s.m_fader->setColor(0x00FFFFFF, 0xFFFFFFFF);
+		s.m_fader->fadeOut(kWhitenMs);
 		if (player)
 			player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 	}
-	if (ms_baxDie && ms_baxDie->HasEnded())
+	if (s.m_baxDie && s.m_baxDie->HasEnded())
 	{
-		const int anim = ms_baxDie->m_nAnim;
+		const int anim = s.m_baxDie->m_nAnim;
 		if (anim >= 2)
 		{
-			ms_baxDie.reset();
-			ms_dieStarted = false;
+			s.m_baxDie.reset();
+			s.m_dieStarted = false;
 			// The reborn hero's level shows through the white, not in one cut.
-			ms_fader->setColor(0xFFFFFFFF, 0x00FFFFFF);
-			ms_fader->fadeIn(kRebirthMs);
+			s.m_fader->setColor(0xFFFFFFFF, 0x00FFFFFF);
+			s.m_fader->fadeIn(kRebirthMs);
 			return true;
 		}
 		PlaySfx(anim == 0 ? SoundId::RUBRSNP2 : SoundId::CRASH2);
-		ms_baxDie->SetAnimation(anim + 1, 1, true);
+		s.m_baxDie->SetAnimation(anim + 1, 1, true);
 	}
-	if (ms_baxDie)
-		ms_baxDie->Update(ms);
+	if (s.m_baxDie)
+		s.m_baxDie->Update(ms);
 	return false;
 }
 
-void UInterface::UpdateDeathFade(float ms)
+void UInterface::UpdateDeathFade(HudShared& s, float ms)
 {
 	zov::video::SColor unused;
-	if (ms_fader)
-		ms_fader->advance(static_cast<unsigned>(ms), unused);
+	if (s.m_fader)
+		s.m_fader->advance(static_cast<unsigned>(ms), unused);
 }
 
-void UInterface::DrawBaxDie()
+void UInterface::DrawBaxDie(const HudShared& s)
 {
 	// The whitening goes behind the hero's fall, which stays in sight to its end.
-	if (ms_fader)
-		ms_fader->fill();
-	if (ms_baxDie)
-		ms_baxDie->Draw();
+	if (s.m_fader)
+		s.m_fader->fill();
+	if (s.m_baxDie)
+		s.m_baxDie->Draw();
 }

@@ -2,9 +2,9 @@
 // The head-up display of a running level, one per HUD slot: lives, hit
 // points and ammunition in platform levels, the rope state in the bungee
 // duel, oxygen times of listed submarines. Static members draw the level's
-// loading screen, the hero's death sequence and the hint button.
-#include "Common/FadeInOut.h"
-#include "GameState/Menu/MSCreditsMenu.h"
+// loading screen, the hero's death sequence and the hint button, all kept in
+// the level's HudShared.
+#include "Game/UI/HudShared.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>
@@ -39,7 +39,7 @@ public:
 	static constexpr unsigned kWhitenMs = 1000;
 	static constexpr unsigned kRebirthMs = 500;
 
-	explicit UInterface(int slot);
+	UInterface(int slot, HudShared& shared);
 	~UInterface();
 	UInterface(const UInterface&) = delete;
 	UInterface& operator=(const UInterface&) = delete;
@@ -60,34 +60,26 @@ public:
 	bool IsHitAnimPlaying() const { return m_hpBlink; }
 	const AnimObject2D* GetRopeDisplay() const { return m_pHp.get(); }
 	const AnimObject2D* GetHitAnim() const { return m_pHit.get(); }
+	HudShared& Shared() const { return m_shared; }
 
 	// ---- Shared by every HUD ------------------------------------------------
 	// Reads the HUD layout of "user_interface"; the level does as it starts.
-	static void RefreshLua();
-	static void SetHintTextId(int id) { ms_hintTextId = id; }
-	static int GetHintTextId() { return ms_hintTextId; }
-	static bool InitLoading();
-	static void UpdateLoading(float ms);
+	static void RefreshLua(HudShared& s);
+	static bool InitLoading(HudShared& s);
+	static void UpdateLoading(HudShared& s, float ms);
 	// progress 0..1.
-	static void DrawLoading(float progress);
-	static void ReleaseLoading();
+	static void DrawLoading(HudShared& s, float progress);
+	static void ReleaseLoading(HudShared& s);
 	// True once the sequence is over (or none was needed).
-	static bool UpdateBaxDie(GSLevel& level, float ms);
-	static void DrawBaxDie();
+	static bool UpdateBaxDie(HudShared& s, GSLevel& level, float ms);
+	static void DrawBaxDie(const HudShared& s);
 	// Runs the death's whitening and the rebirth's clearing on; every level frame.
-	static void UpdateDeathFade(float ms);
-	static const AnimObject2D* GetBaxDie() { return ms_baxDie.get(); }
-	static const FadeInOut* GetDeathFade() { return ms_fader.get(); }
-	static void DrawHintText(GSLevel& level);
-	static void ReleaseStatics();
-	// The loading screen has been drawn at least once.
-	inline static bool ms_bDrawLoadingOver = false;
-	// The end credits of the final level: while set, its HUD scrolls and draws
-	// the credits page, and clears it when the page has run out.
-	inline static bool m_showCredits = false;
-	static MSCreditsMenu* GetCredits() { return ms_credits.get(); }
+	static void UpdateDeathFade(HudShared& s, float ms);
+	static void DrawHintText(const HudShared& s, GSLevel& level);
+	// Lets the shared pictures go as the level exits.
+	static void ReleaseShared(HudShared& s);
 	// The final level's "complete" picture on a light grey screen.
-	static void DrawComplete();
+	static void DrawComplete(const HudShared& s);
 
 private:
 	void LoadPlatform(CWorm& hero);
@@ -98,6 +90,7 @@ private:
 	static std::unique_ptr<AnimObject2D> LoadPicture(const char* bank, int anim);
 
 	int m_slot;
+	HudShared& m_shared;
 	std::unique_ptr<AnimObject2D> m_pLives, m_pHp, m_pWeapon, m_pSpecial, m_pHit, m_pOpponent;
 	int m_hpBlinkTimer = 0;
 	bool m_hpBlink = false;
@@ -107,14 +100,4 @@ private:
 	std::vector<const IOxygenTimer*> m_submarines;
 	int m_submarineTimer = 0;
 	std::array<bool, kMaxSubmarines> m_submarineBlink{};
-
-	inline static std::unique_ptr<AnimObject2D> ms_animBax, ms_animBlueCircle, ms_baxDie, ms_hintButton;
-	inline static std::unique_ptr<FadeInOut> ms_fader;
-	inline static std::unique_ptr<MSCreditsMenu> ms_credits;
-	inline static std::unique_ptr<AnimObject2D> ms_animComplete;
-	inline static int ms_hintTextId = -1;
-	inline static int ms_textTimer = 0;
-	inline static float ms_alpha = 0.f;
-	inline static std::array<int, 64> ms_colourIndex{};
-	inline static bool ms_dieStarted = false;
 };

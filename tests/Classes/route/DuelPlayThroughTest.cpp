@@ -125,12 +125,12 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 		    if (!fell)
 		    {
 			    livesBefore = hero->GetLives();
-			    if (snapped < 0 && hero->m_nRopeMode == 8)
+			    if (snapped < 0 && hero->RopeMode() == 8)
 				    snapped = frame;
-			    fell = hero->m_nRopeMode == -1;
+			    fell = hero->RopeMode() == -1;
 			    return false;
 		    }
-		    if (hero->m_nRopeMode == -1)
+		    if (hero->RopeMode() == -1)
 			    return false;
 		    // The hero is back on his rope.
 		    replayed = true;
@@ -138,7 +138,7 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 		    round = level->GetRoundNumber();
 		    x = hero->GetX();
 		    y = hero->GetY();
-		    mode = hero->m_nRopeMode;
+		    mode = hero->RopeMode();
 		    if (CFlox* flox = Opponent(level))
 		    {
 			    floxHp = flox->GetHP();

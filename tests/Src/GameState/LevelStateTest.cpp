@@ -3,6 +3,7 @@
 // order, trigger binding, deaths, resets and the level's end, the HUD and the
 // services actors call, and the boss hint that opens by itself and holds the
 // level.
+#include "CBungeeWormTestPeer.h"
 #include "LevelMenusFixture.h"
 
 #include "3D/Graphics.h"
@@ -209,12 +210,13 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 	std::vector<int> anims;
 	// The white over the screen, one entry a drawn frame.
 	std::vector<int> white;
-	auto whiteNow = [] { return int(UInterface::GetDeathFade()->getColor().getAlpha()); };
+	const HudShared& shared = Level()->GetHud(0)->Shared();
+	auto whiteNow = [&] { return int(shared.GetDeathFade()->getColor().getAlpha()); };
 	for (int i = 0; i < 200 && !hero->IsActive(); ++i)
 	{
 		DrawnFrame();
 		white.push_back(whiteNow());
-		if (const AnimObject2D* die = UInterface::GetBaxDie();
+		if (const AnimObject2D* die = shared.GetBaxDie();
 		    die && (anims.empty() || anims.back() != die->m_nAnim))
 			anims.push_back(die->m_nAnim);
 	}
@@ -344,19 +346,19 @@ TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 	auto* hero = dynamic_cast<CBungeeWorm*>(Level()->GetMainHero(0));
 	ASSERT_NE(hero, nullptr);
 	UInterface* hud = Level()->GetHud(0);
-	hero->m_nRopeDamage = 2;
+	CBungeeWormTestPeer::RopeDamage(*hero) = 2;
 	for (int i = 0; i < 30; ++i) // the rise from 0 plays its hit animation out
 		DrawnFrame();
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 15);
 	EXPECT_FALSE(hud->IsHitAnimPlaying());
-	hero->m_nRopeDamage = 3;
+	CBungeeWormTestPeer::RopeDamage(*hero) = 3;
 	DrawnFrame();
 	EXPECT_TRUE(hud->IsHitAnimPlaying());
 	EXPECT_EQ(hud->GetHitAnim()->m_nAnim, 24);
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 16);
 	for (int i = 0; i < 30; ++i)
 		DrawnFrame();
-	hero->m_nRopeDamage = 9;
+	CBungeeWormTestPeer::RopeDamage(*hero) = 9;
 	DrawnFrame();
 	EXPECT_EQ(hud->GetRopeDisplay()->m_nAnim, 22);
 	EXPECT_FALSE(hud->IsHitAnimPlaying()) << "the cut rope plays no hit";
@@ -508,21 +510,22 @@ TEST_F(LevelStateTest, TheFinalLevelScrollsTheCreditsWhileAskedUntilThePageEnds)
 	GSLevel* level = StartTestLevel();
 	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
 	ASSERT_TRUE(level->IsLoadingEnded());
-	MSCreditsMenu* credits = UInterface::GetCredits();
+	HudShared& shared = Level()->GetHud(0)->Shared();
+	MSCreditsMenu* credits = shared.GetCredits();
 	ASSERT_NE(credits, nullptr);
 	EXPECT_FLOAT_EQ(credits->m_fTextX, SCREEN_WIDTH / 2.f);
 	const float y = credits->m_fTextY;
 	DrawnFrame();
 	EXPECT_FLOAT_EQ(credits->m_fTextY, y) << "not asked for: the page stands";
 
-	UInterface::m_showCredits = true;
+	shared.ShowCredits(true);
 	for (int i = 0; i < 10; ++i)
 		DrawnFrame();
 	EXPECT_FLOAT_EQ(credits->m_fTextY, y - 16.f) << "100 px a second for 160 ms";
-	EXPECT_TRUE(UInterface::m_showCredits);
+	EXPECT_TRUE(shared.IsShowingCredits());
 	credits->m_bFinished = true; // as when its drawing has passed the last line
 	DrawnFrame();
-	EXPECT_FALSE(UInterface::m_showCredits);
+	EXPECT_FALSE(shared.IsShowingCredits());
 	const float end = credits->m_fTextY;
 	DrawnFrame();
 	EXPECT_FLOAT_EQ(credits->m_fTextY, end);

@@ -11,6 +11,7 @@
 #include "AI/Bungee/CFlox.h"
 #include "AI/Bungee/CWeirdMouth.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "CBungeeWormTestPeer.h"
 #include "Common/GameKeys.h"
 
 #include <filesystem>
@@ -77,7 +78,7 @@ protected:
 		for (int i = 1; i <= limit; ++i)
 		{
 			Frame(16);
-			if (Hero()->m_nRopeMode == mode)
+			if (Hero()->RopeMode() == mode)
 				return i;
 		}
 		return -1;

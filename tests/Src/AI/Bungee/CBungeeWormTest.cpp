@@ -16,7 +16,7 @@ TEST_F(BungeeWormTest, RopeCycleRunsThroughItsPhasesOnTime)
 	StartDuel(0, 1, false, false);
 	CBungeeWorm* hero = Hero();
 	ASSERT_NE(hero, nullptr);
-	EXPECT_EQ(hero->m_nRopeMode, 0);
+	EXPECT_EQ(hero->RopeMode(), 0);
 	EXPECT_FLOAT_EQ(hero->GetX(), 800.f);
 	const int stretch = FramesUntilMode(1);
 	EXPECT_NEAR(stretch, 91, 1);
@@ -53,26 +53,26 @@ TEST_F(BungeeWormTest, SideKeysDiveAndDashMoveTheHero)
 	Press(PAD_KEY_DOWN);
 	Frame(16);
 	EXPECT_NEAR(hero->m_V.Y - vy, 200.f + 2000.f * 0.016f, 0.5f) << "the push on top of gravity";
-	EXPECT_TRUE(hero->m_bDiving);
+	EXPECT_TRUE(hero->IsDiving());
 	int frames = 1;
-	while (hero->m_bDiving && frames < 100)
+	while (hero->IsDiving() && frames < 100)
 	{
 		Frame(16);
 		++frames;
 	}
 	EXPECT_NEAR(frames, 33, 1) << "the offset runs from 50 to -50 at 200 a second";
-	EXPECT_FLOAT_EQ(hero->m_fCameraOffset, -50.f);
+	EXPECT_FLOAT_EQ(hero->CameraOffset(), -50.f);
 	Lift(PAD_KEY_DOWN);
 
 	const float start = hero->GetX();
 	Press(PAD_KEY_JUMP);
 	Frame(16);
 	Lift(PAD_KEY_JUMP);
-	EXPECT_TRUE(hero->m_bDashing);
-	EXPECT_FALSE(hero->m_bControl);
+	EXPECT_TRUE(CBungeeWormTestPeer::Dashing(*hero));
+	EXPECT_FALSE(CBungeeWormTestPeer::Control(*hero));
 	EXPECT_FLOAT_EQ(hero->m_A.X, -1500.f) << "against a dash to the right, the way he faces";
 	int dash = 1;
-	while (!hero->m_bControl && dash < 200)
+	while (!CBungeeWormTestPeer::Control(*hero) && dash < 200)
 	{
 		Frame(16);
 		++dash;
@@ -100,19 +100,19 @@ TEST_P(BungeeWallTest, WallTouchesCountOncePerTwoSeconds)
 	StartDuel(0, 1, false, false);
 	CBungeeWorm* hero = Hero();
 	ASSERT_NE(hero, nullptr);
-	hero->m_bFloxDefeated = c.opponentBeaten;
+	CBungeeWormTestPeer::FloxDefeated(*hero) = c.opponentBeaten;
 	for (int gap : c.gapsMs)
 	{
 		Frames(gap / 16);
 		hero->SetPosition(390.f, 1000.f, 0.f);
-		hero->m_bFloxDefeated = c.opponentBeaten;
+		CBungeeWormTestPeer::FloxDefeated(*hero) = c.opponentBeaten;
 		Frame(16);
 		EXPECT_FLOAT_EQ(hero->m_A.X, -6500.f);
 		EXPECT_NEAR(hero->m_V.X, 1300.f - 6500.f * 0.016f, 0.01f) << "thrown off the left wall";
-		EXPECT_TRUE(hero->m_bHit);
+		EXPECT_TRUE(CBungeeWormTestPeer::Hit(*hero));
 	}
-	EXPECT_EQ(hero->m_nRopeDamage, c.ropeDamage);
-	EXPECT_EQ(hero->m_nRopeMode == BungeeShaft::ROPE_SNAPPED, c.mode == BungeeShaft::ROPE_SNAPPED);
+	EXPECT_EQ(hero->RopeDamage(), c.ropeDamage);
+	EXPECT_EQ(hero->RopeMode() == BungeeShaft::ROPE_SNAPPED, c.mode == BungeeShaft::ROPE_SNAPPED);
 	if (c.mode == BungeeShaft::ROPE_SNAPPED)
 	{
 		EXPECT_EQ(hero->m_nAnim, 23);
@@ -136,8 +136,8 @@ TEST_F(BungeeWormTest, AHeroThatFallsWhileTheOpponentLivesReplaysTheRound)
 	ASSERT_NE(hero, nullptr);
 	const int lives = hero->GetLives();
 	hero->SetHalfCut();
-	EXPECT_EQ(hero->m_nRopeMode, BungeeShaft::ROPE_ENDED);
-	EXPECT_TRUE(hero->m_bHalfCut);
+	EXPECT_EQ(hero->RopeMode(), BungeeShaft::ROPE_ENDED);
+	EXPECT_TRUE(hero->IsHalfCut());
 	EXPECT_FLOAT_EQ(hero->m_V.X, -800.f);
 	Frames(187);
 	EXPECT_FALSE(hero->m_bFinished);
@@ -145,6 +145,6 @@ TEST_F(BungeeWormTest, AHeroThatFallsWhileTheOpponentLivesReplaysTheRound)
 	Frames(2);
 	EXPECT_EQ(level->GetRoundNumber(), 0) << "the same round again";
 	EXPECT_EQ(hero->GetLives(), lives - 1);
-	EXPECT_EQ(hero->m_nRopeMode, BungeeShaft::ROPE_DROP);
-	EXPECT_FALSE(hero->m_bHalfCut);
+	EXPECT_EQ(hero->RopeMode(), BungeeShaft::ROPE_DROP);
+	EXPECT_FALSE(hero->IsHalfCut());
 }

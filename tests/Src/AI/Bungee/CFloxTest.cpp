@@ -16,7 +16,7 @@ protected:
 	void Touch(CFlox* flox, CBungeeWorm* hero, bool dashing)
 	{
 		hero->SetPosition(flox->GetX() - 20.f, flox->GetY(), 0.f);
-		hero->m_bDashing = dashing;
+		CBungeeWormTestPeer::Dashing(*hero) = dashing;
 		hero->m_V.X = dashing ? 1500.f : 0.f;
 	}
 };
@@ -67,8 +67,8 @@ TEST_F(FloxTest, ADashingHeroBouncesBackAt800For150Ms)
 	Frames(5);
 	Touch(flox, hero, true);
 	Frame(16);
-	EXPECT_FALSE(hero->m_bDashing);
-	EXPECT_TRUE(hero->m_bHit);
+	EXPECT_FALSE(CBungeeWormTestPeer::Dashing(*hero));
+	EXPECT_TRUE(CBungeeWormTestPeer::Hit(*hero));
 	EXPECT_EQ(hero->m_nAnim, 7);
 	EXPECT_NEAR(std::fabs(hero->m_V.X), 800.f, 800.f * 0.016f + 0.5f) << "800, less the frame's braking";
 	EXPECT_LT(hero->m_V.X, 0.f) << "away from the opponent on its right";
@@ -76,7 +76,7 @@ TEST_F(FloxTest, ADashingHeroBouncesBackAt800For150Ms)
 	EXPECT_GE(flox->GetDropCount(), 5);
 	EXPECT_LE(flox->GetDropCount(), 12);
 	Frames(10);
-	EXPECT_FALSE(hero->m_bHit) << "the recoil is over after 150 ms";
+	EXPECT_FALSE(CBungeeWormTestPeer::Hit(*hero)) << "the recoil is over after 150 ms";
 }
 
 TEST_F(FloxTest, FiveQuickContactsStartTheSpinAndWallsAreIgnoredDuringIt)
@@ -119,7 +119,7 @@ TEST_F(FloxTest, WallHitsCostHitPointsUntilTheRopeSnapsAndTheHeroesHearOfIt)
 	EXPECT_EQ(flox->GetRopeMode(), BungeeShaft::ROPE_SNAPPED);
 	EXPECT_EQ(flox->m_nAnim, 27);
 	Frame(16);
-	EXPECT_TRUE(hero->m_bFloxDefeated);
+	EXPECT_TRUE(CBungeeWormTestPeer::FloxDefeated(*hero));
 }
 
 struct WaterCase

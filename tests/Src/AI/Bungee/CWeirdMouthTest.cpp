@@ -22,7 +22,7 @@ TEST_F(WeirdMouthTest, FirstRoundFollowsAndNeverBites)
 	mouth->SetPosition(hero->GetX() - 10.f, mouth->GetY(), 0.f);
 	Frames(200);
 	EXPECT_EQ(mouth->GetBitePhase(), 0);
-	EXPECT_FALSE(hero->m_bHalfCut);
+	EXPECT_FALSE(hero->IsHalfCut());
 }
 
 TEST_F(WeirdMouthTest, LaterRoundsBiteInFrame44AndCutATouchingHeroOnce)
@@ -40,14 +40,14 @@ TEST_F(WeirdMouthTest, LaterRoundsBiteInFrame44AndCutATouchingHeroOnce)
 	EXPECT_NEAR(frame, 44, 1) << "700 ms after the round's start";
 	// Resting at the bottom of his rope, right in the mouth.
 	hero->SetPosition(mouth->GetX(), mouth->GetY(), 0.f);
-	hero->m_nRopeMode = BungeeShaft::ROPE_BOTTOM;
-	hero->m_nModeTime = 0;
+	CBungeeWormTestPeer::RopeMode(*hero) = BungeeShaft::ROPE_BOTTOM;
+	CBungeeWormTestPeer::ModeTime(*hero) = 0;
 	hero->m_V.set(0.f, 0.f);
 	hero->m_A.set(0.f, 0.f);
-	while (!hero->m_bHalfCut && mouth->GetBitePhase() == 1)
+	while (!hero->IsHalfCut() && mouth->GetBitePhase() == 1)
 		Frame(16);
-	EXPECT_TRUE(hero->m_bHalfCut);
-	EXPECT_EQ(hero->m_nRopeMode, BungeeShaft::ROPE_ENDED);
+	EXPECT_TRUE(hero->IsHalfCut());
+	EXPECT_EQ(hero->RopeMode(), BungeeShaft::ROPE_ENDED);
 	hero->SetPosition(mouth->GetX(), mouth->GetY(), 0.f);
 	hero->m_V.set(1.f, 1.f);
 	Frame(16);

@@ -17,12 +17,12 @@ protected:
 		{
 			CBungeeWorm* h = Hero(i);
 			h->SetPosition(i == 0 ? x0 : x1, i == 0 ? y0 : y1, 0.f);
-			h->m_nRopeMode = 1;
+			CBungeeWormTestPeer::RopeMode(*h) = 1;
 			h->m_V.set(0.f, 0.f);
 			h->m_A.set(0.f, 0.f);
-			h->m_bDashing = h->m_bHit = false;
-			h->m_bControl = true;
-			h->m_nModeTime = 0;
+			CBungeeWormTestPeer::Dashing(*h) = CBungeeWormTestPeer::Hit(*h) = false;
+			CBungeeWormTestPeer::Control(*h) = true;
+			CBungeeWormTestPeer::ModeTime(*h) = 0;
 		}
 	}
 };
@@ -56,7 +56,7 @@ TEST_P(TwoHeroSpinTest, QuickContactsOfBothHeroesStartTheSpinAtTheRoundsCount)
 		flox->EndWallBounce();
 		other->SetPosition(1600.f, 6000.f, 0.f);
 		hero->SetPosition(980.f, 3000.f, 0.f);
-		hero->m_bDashing = false;
+		CBungeeWormTestPeer::Dashing(*hero) = false;
 		hero->m_V.X = 0.f;
 		Frame(16);
 		hero->SetPosition(600.f, 6000.f, 0.f);
@@ -99,27 +99,27 @@ TEST_F(TwoHeroDuelTest, HeroesThatTouchBumpEachOtherOnce)
 		Place(600.f, 6000.f, 1500.f, 6000.f);
 		Frame(16); // apart, the heroes' contact counts again
 		Place(1000.f, 3000.f, 1030.f, 3000.f);
-		Hero(0)->m_bDashing = c.dashing0;
-		Hero(1)->m_bDashing = c.dashing1;
+		CBungeeWormTestPeer::Dashing(*Hero(0)) = c.dashing0;
+		CBungeeWormTestPeer::Dashing(*Hero(1)) = c.dashing1;
 		Frame(16);
 		for (int i = 0; i < 2; ++i)
 		{
-			const CBungeeWorm* h = Hero(i);
+			CBungeeWorm* h = Hero(i);
 			SCOPED_TRACE(i);
-			EXPECT_TRUE(h->m_bHit);
-			EXPECT_FALSE(h->m_bControl);
-			EXPECT_FALSE(h->m_bDashing);
-			EXPECT_EQ(h->m_nHitTime, (i == 0 ? c.hitTime0 : c.hitTime1) + 16);
+			EXPECT_TRUE(CBungeeWormTestPeer::Hit(*h));
+			EXPECT_FALSE(CBungeeWormTestPeer::Control(*h));
+			EXPECT_FALSE(CBungeeWormTestPeer::Dashing(*h));
+			EXPECT_EQ(CBungeeWormTestPeer::HitTime(*h), (i == 0 ? c.hitTime0 : c.hitTime1) + 16);
 			const float ax = i == 0 ? c.ax0 : c.ax1;
 			EXPECT_FLOAT_EQ(h->m_A.X, ax);
 			EXPECT_NEAR(h->m_V.X, (i == 0 ? c.vx0 : c.vx1) + ax * 0.016f, 0.01f);
 		}
-		EXPECT_FLOAT_EQ(Hero(0)->m_vContactDir.X, -1.f);
-		EXPECT_FLOAT_EQ(Hero(1)->m_vContactDir.X, 1.f);
+		EXPECT_FLOAT_EQ(CBungeeWormTestPeer::ContactDir(*Hero(0)).X, -1.f);
+		EXPECT_FLOAT_EQ(CBungeeWormTestPeer::ContactDir(*Hero(1)).X, 1.f);
 		// Still touching next frame: no second bump.
 		Place(1000.f, 3000.f, 1030.f, 3000.f);
 		Frame(16);
-		EXPECT_FALSE(Hero(0)->m_bHit);
+		EXPECT_FALSE(CBungeeWormTestPeer::Hit(*Hero(0)));
 		EXPECT_FLOAT_EQ(Hero(0)->m_V.X, 0.f);
 	}
 }
@@ -158,11 +158,11 @@ TEST_F(TwoHeroDuelTest, TheSecondHeroIsKeptNearTheCamera)
 		for (int frame = 0; frame < 2; ++frame)
 		{
 			Place(1000.f, c.y0, 600.f, c.y1);
-			Hero(0)->m_nRopeMode = c.mode0;
+			CBungeeWormTestPeer::RopeMode(*Hero(0)) = c.mode0;
 			Hero(0)->m_V.Y = c.vy0;
 			Frame(16);
 		}
-		EXPECT_EQ(Hero(1)->m_nRopeMode, c.mode1);
+		EXPECT_EQ(Hero(1)->RopeMode(), c.mode1);
 		EXPECT_NEAR(Hero(1)->m_V.Y, c.vy1, 1.f);
 	}
 }
@@ -176,20 +176,20 @@ TEST_F(TwoHeroDuelTest, AtTheTopAHeroWaitsForTheOtherToStopClimbing)
 	CBungeeWorm* second = Hero(1);
 	ASSERT_TRUE(first && second);
 	Place(800.f, 400.f, 500.f, 700.f);
-	first->m_nRopeMode = 5;
+	CBungeeWormTestPeer::RopeMode(*first) = 5;
 	first->m_V.Y = -20.f;
-	second->m_nRopeMode = 4;
+	CBungeeWormTestPeer::RopeMode(*second) = 4;
 	second->m_V.Y = -1000.f;
 	Frame(16);
-	EXPECT_EQ(first->m_nRopeMode, 5);
+	EXPECT_EQ(first->RopeMode(), 5);
 	EXPECT_FLOAT_EQ(first->m_V.Y, 0.f);
 	EXPECT_FLOAT_EQ(first->m_A.Y, 0.f);
-	EXPECT_FALSE(first->m_bControl);
+	EXPECT_FALSE(CBungeeWormTestPeer::Control(*first));
 
-	second->m_nRopeMode = 6;
+	CBungeeWormTestPeer::RopeMode(*second) = 6;
 	second->m_V.Y = 0.f;
 	second->m_A.Y = 0.f;
 	Frame(16);
-	EXPECT_EQ(first->m_nRopeMode, 6);
-	EXPECT_EQ(first->m_nModeTime, 0);
+	EXPECT_EQ(first->RopeMode(), 6);
+	EXPECT_EQ(CBungeeWormTestPeer::ModeTime(*first), 0);
 }

@@ -2,6 +2,7 @@
 // stun after a rock, the keyboard's tilt and jolt, and the hand-over at the
 // finish, won or lost.
 #include "CFlyWormTestPeer.h"
+#include "CSpaceGorVaneTestPeer.h"
 #include "SpaceLevelFixture.h"
 
 #include "AI/Space/CSpaceObject.h"
@@ -141,7 +142,7 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	ASSERT_NE(hero, nullptr);
 	CCurrentLevel::m_preLevelId = 2;
 	if (c.rivalFirst)
-		Rival()->m_nFinishTime = 1234;
+		CSpaceGorVaneTestPeer::FinishTime(*Rival()) = 1234;
 	CFlyWormTestPeer::Distance(*hero) = SpaceRace::Manager()->GetWholeDistance() * 10.f + 1.f;
 	Frame();
 	EXPECT_TRUE(hero->HasArrived());

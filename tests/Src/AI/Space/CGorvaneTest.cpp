@@ -1,6 +1,7 @@
 // The crow boss: its hit points after each race, when a shot stuns it and a
 // whip hurts it, the trimming of its hooks and its death swoop.
 #include "../Junkyard/JunkyardLevelFixture.h"
+#include "CGorvaneTestPeer.h"
 
 #include "AI/Space/CGorvane.h"
 #include "AI/Space/CGorvaneStates.h"
@@ -42,7 +43,7 @@ TEST_F(GorvaneTest, AShotStunsOnlyAfterASecondOfAimingAndTheWhipOnlyHurtsAStunne
 {
 	CGorvane* crow = Start();
 	ASSERT_NE(crow, nullptr);
-	crow->m_nAimTime = 0;
+	CGorvaneTestPeer::AimTime(*crow) = 0;
 	crow->ChangeState(CGorvaneAiming::GetSingletonPtr());
 	Blow(crow, 1);
 	Frame(16);
@@ -51,7 +52,7 @@ TEST_F(GorvaneTest, AShotStunsOnlyAfterASecondOfAimingAndTheWhipOnlyHurtsAStunne
 	Frame(16);
 	EXPECT_FALSE(In(crow, CGorvaneStun::GetSingletonPtr()) || In(crow, CGorvaneFlee::GetSingletonPtr()))
 	    << "a whip outside the stun";
-	crow->m_nAimTime = 1001;
+	CGorvaneTestPeer::AimTime(*crow) = 1001;
 	Blow(crow, 2);
 	Frame(16);
 	EXPECT_FALSE(In(crow, CGorvaneStun::GetSingletonPtr())) << "plasma never stuns";
@@ -77,35 +78,35 @@ TEST_F(GorvaneTest, StunRunsOutWhenLessThan100MsAreLeft)
 	CGorvane* crow = Start();
 	ASSERT_NE(crow, nullptr);
 	crow->ChangeState(CGorvaneStun::GetSingletonPtr());
-	const unsigned duration = crow->m_nStunDuration;
+	const unsigned duration = CGorvaneTestPeer::StunDuration(*crow);
 	ASSERT_TRUE(duration == 4000u || duration == 8000u);
 	// The stun counts the frames after the one that started it.
 	const int frames = static_cast<int>((duration - 99 + 15) / 16);
 	Frames(frames);
-	EXPECT_TRUE(In(crow, CGorvaneStun::GetSingletonPtr())) << crow->m_nStunTime;
+	EXPECT_TRUE(In(crow, CGorvaneStun::GetSingletonPtr())) << CGorvaneTestPeer::StunTime(*crow);
 	Frame(16);
-	EXPECT_TRUE(In(crow, CGorvaneAiming::GetSingletonPtr())) << crow->m_nStunTime;
-	EXPECT_LT(crow->m_nAimTime, 20u) << "the cool-down restarts";
+	EXPECT_TRUE(In(crow, CGorvaneAiming::GetSingletonPtr())) << CGorvaneTestPeer::StunTime(*crow);
+	EXPECT_LT(CGorvaneTestPeer::AimTime(*crow), 20u) << "the cool-down restarts";
 }
 
 TEST_F(GorvaneTest, EveryFiveSecondsOnlyTheNewestFiveHooksStay)
 {
 	CGorvane* crow = Start();
 	ASSERT_NE(crow, nullptr);
-	crow->m_Hooks.clear();
+	CGorvaneTestPeer::Hooks(*crow).clear();
 	for (int i = 0; i < 8; ++i)
 	{
 		crow->ThrowHook();
-		crow->m_Hooks.back().turnY = static_cast<float>(i);
+		CGorvaneTestPeer::Hooks(*crow).back().turnY = static_cast<float>(i);
 	}
-	crow->m_nTrimTimer = 5000;
+	CGorvaneTestPeer::TrimTimer(*crow) = 5000;
 	crow->ReleaseHooksFarAway(16);
-	EXPECT_EQ(crow->m_Hooks.size(), 8u) << "at 5000 ms the timer still runs";
+	EXPECT_EQ(CGorvaneTestPeer::Hooks(*crow).size(), 8u) << "at 5000 ms the timer still runs";
 	crow->ReleaseHooksFarAway(16);
-	ASSERT_EQ(crow->m_Hooks.size(), 5u);
-	EXPECT_EQ(crow->m_nTrimTimer, 0u);
+	ASSERT_EQ(CGorvaneTestPeer::Hooks(*crow).size(), 5u);
+	EXPECT_EQ(CGorvaneTestPeer::TrimTimer(*crow), 0u);
 	for (int i = 0; i < 5; ++i)
-		EXPECT_EQ(crow->m_Hooks[i].turnY, static_cast<float>(i + 3));
+		EXPECT_EQ(CGorvaneTestPeer::Hooks(*crow)[i].turnY, static_cast<float>(i + 3));
 }
 
 TEST_F(GorvaneTest, TheLastHitPointEndsInASwoopThatShrinksAndEndsTheLevel)
@@ -119,7 +120,7 @@ TEST_F(GorvaneTest, TheLastHitPointEndsInASwoopThatShrinksAndEndsTheLevel)
 	ASSERT_TRUE(In(crow, CGorvaneFlee::GetSingletonPtr()));
 	ASSERT_TRUE(crow->IsDead());
 	int frames = 0;
-	while (crow->m_bFleeTimerOn && frames < 200)
+	while (CGorvaneTestPeer::FleeTimerOn(*crow) && frames < 200)
 		Frame(16), ++frames;
 	EXPECT_EQ(frames + 1, 119) << "1901 ms of flight, the whip's frame included";
 	for (frames = 0; crow->GetRenderFX().GetScaleX() > 0.f && frames < 40; ++frames)

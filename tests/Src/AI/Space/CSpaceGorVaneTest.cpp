@@ -1,5 +1,7 @@
 // The rival racer: its start and cruise at difficulty 1, its weave, what the
 // race objects' messages do to it, its finish time and its shove.
+#include "CSpaceGorVaneTestPeer.h"
+#include "CSpaceObjectTestPeer.h"
 #include "SpaceLevelFixture.h"
 
 #include "AI/Space/CSpaceGorVaneStates.h"
@@ -38,16 +40,16 @@ TEST_F(GorVaneTest, StartsAtMinus2000ReachesMinus6000In125FramesThenKeepsTheNorm
 {
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
-	EXPECT_FLOAT_EQ(rival->m_fSpeed, -2000.f);
+	EXPECT_FLOAT_EQ(CSpaceGorVaneTestPeer::Speed(*rival), -2000.f);
 	Frames(124);
-	EXPECT_GT(rival->m_fSpeed, -6000.f);
+	EXPECT_GT(CSpaceGorVaneTestPeer::Speed(*rival), -6000.f);
 	Frame();
-	EXPECT_FLOAT_EQ(rival->m_fSpeed, -6000.f) << "frame 125";
-	const float before = rival->m_fDistance;
+	EXPECT_FLOAT_EQ(CSpaceGorVaneTestPeer::Speed(*rival), -6000.f) << "frame 125";
+	const float before = CSpaceObjectTestPeer::Distance(*rival);
 	Frame();
 	// Normal difficulty keeps the tuning's share of that pace.
 	const float share = rival->RivalTuning().speedPercent[1];
-	EXPECT_NEAR(before - rival->m_fDistance, 6000.f * 0.016f * share, 0.01f);
+	EXPECT_NEAR(before - CSpaceObjectTestPeer::Distance(*rival), 6000.f * 0.016f * share, 0.01f);
 }
 
 TEST_F(GorVaneTest, WeavesAnEighth320thOfPiAFrameAndTurnsAtTheEnds)
@@ -55,14 +57,14 @@ TEST_F(GorVaneTest, WeavesAnEighth320thOfPiAFrameAndTurnsAtTheEnds)
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
 	Frame();
-	const float a = rival->m_fTubeAngle;
+	const float a = CSpaceObjectTestPeer::TubeAngle(*rival);
 	Frame();
-	EXPECT_NEAR(rival->m_fTubeAngle, a - zov::core::PI / 320.f, 1e-5f);
-	rival->m_fTubeAngle = CSpaceGorVane::kHighest - 0.005f;
-	rival->m_bAngleDecreasing = false;
+	EXPECT_NEAR(CSpaceObjectTestPeer::TubeAngle(*rival), a - zov::core::PI / 320.f, 1e-5f);
+	CSpaceObjectTestPeer::TubeAngle(*rival) = CSpaceGorVane::kHighest - 0.005f;
+	CSpaceGorVaneTestPeer::AngleDecreasing(*rival) = false;
 	Frame();
-	EXPECT_FLOAT_EQ(rival->m_fTubeAngle, CSpaceGorVane::kHighest);
-	EXPECT_TRUE(rival->m_bAngleDecreasing);
+	EXPECT_FLOAT_EQ(CSpaceObjectTestPeer::TubeAngle(*rival), CSpaceGorVane::kHighest);
+	EXPECT_TRUE(CSpaceGorVaneTestPeer::AngleDecreasing(*rival));
 }
 
 struct MessageCase
@@ -82,16 +84,16 @@ TEST_P(GorVaneMessageTest, ReactsToWhatTheObjectsReport)
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
 	Frame();
-	const float speed = rival->m_fSpeed;
-	rival->m_bAngleDecreasing = true;
+	const float speed = CSpaceGorVaneTestPeer::Speed(*rival);
+	CSpaceGorVaneTestPeer::AngleDecreasing(*rival) = true;
 	for (int kind : c.kinds)
 		Tell(rival, kind);
 	rival->Update();
 	if (c.speed != 0.f)
-		EXPECT_FLOAT_EQ(rival->m_fSpeed, c.speed);
+		EXPECT_FLOAT_EQ(CSpaceGorVaneTestPeer::Speed(*rival), c.speed);
 	else
-		EXPECT_GT(rival->m_fSpeed, speed - 100.f) << "only the flight's own step";
-	EXPECT_EQ(!rival->m_bAngleDecreasing, c.turnsIncreasing);
+		EXPECT_GT(CSpaceGorVaneTestPeer::Speed(*rival), speed - 100.f) << "only the flight's own step";
+	EXPECT_EQ(!CSpaceGorVaneTestPeer::AngleDecreasing(*rival), c.turnsIncreasing);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,13 +108,13 @@ TEST_F(GorVaneTest, RecordsItsFinishTimeOnceAndFliesOn)
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
 	Frame();
-	rival->m_fDistance = SpaceRace::Manager()->GetWholeDistance() * 10.f + 10.f;
+	CSpaceObjectTestPeer::Distance(*rival) = SpaceRace::Manager()->GetWholeDistance() * 10.f + 10.f;
 	Frame();
-	const unsigned first = rival->m_nFinishTime;
+	const unsigned first = CSpaceGorVaneTestPeer::FinishTime(*rival);
 	EXPECT_NE(first, 0u);
 	Frames(5);
-	EXPECT_EQ(rival->m_nFinishTime, first);
-	EXPECT_LT(rival->m_fDistance, SpaceRace::Manager()->GetWholeDistance() * 10.f);
+	EXPECT_EQ(CSpaceGorVaneTestPeer::FinishTime(*rival), first);
+	EXPECT_LT(CSpaceObjectTestPeer::Distance(*rival), SpaceRace::Manager()->GetWholeDistance() * 10.f);
 }
 
 TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)
@@ -121,8 +123,8 @@ TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)
 	ASSERT_NE(rival, nullptr);
 	CFlyWorm* hero = Hero();
 	Frames(2);
-	rival->m_fDistance = hero->Distance();
-	rival->m_fTubeAngle = hero->TubeAngle() - 0.01f;
+	CSpaceObjectTestPeer::Distance(*rival) = hero->Distance();
+	CSpaceObjectTestPeer::TubeAngle(*rival) = hero->TubeAngle() - 0.01f;
 	rival->CalculatePosAndScale();
 	Frame();
 	ASSERT_EQ(rival->m_pCurrentState, CSpaceGorVaneStateFlyCollide::GetSingletonPtr());

@@ -2,6 +2,9 @@
 // and a ball do to the hero, and the manager's course: its order, angles,
 // pool split, ring spacing and length, and the starfield behind them.
 #include "CFlyWormTestPeer.h"
+#include "CSpaceObjectManagerTestPeer.h"
+#include "CSpaceObjectTestPeer.h"
+#include "CSpaceStarTestPeer.h"
 #include "SpaceLevelFixture.h"
 
 #include "3D/CSpaceLevelSceneNode.h"
@@ -39,11 +42,11 @@ TEST_P(SpaceObjectProjectionTest, ProjectsTheTubeFromTheCamera)
 {
 	const ProjectionCase c = GetParam();
 	CSpaceObject object;
-	object.m_fTubeAngle = c.angle;
-	object.m_fDistance = 500.f - c.depth;
+	CSpaceObjectTestPeer::TubeAngle(object) = c.angle;
+	CSpaceObjectTestPeer::Distance(object) = 500.f - c.depth;
 	object.SetPosition(7.f, 9.f, 0.f);
 	object.CalculatePosAndScale();
-	EXPECT_NEAR(object.m_fScale, c.scale, 1e-3f);
+	EXPECT_NEAR(CSpaceObjectTestPeer::Scale(object), c.scale, 1e-3f);
 	EXPECT_NEAR(object.GetX(), c.x, 0.01f);
 	EXPECT_NEAR(object.GetY(), c.y, 0.01f);
 }
@@ -59,15 +62,15 @@ INSTANTIATE_TEST_SUITE_P(Depths, SpaceObjectProjectionTest,
 TEST(SpaceRingTest, ARingAtItsHeroLiesOnTheAxisAtScaleTwoAndFadesInUpClose)
 {
 	CSpaceRing ring;
-	ring.m_fDistance = 0.f;
+	CSpaceObjectTestPeer::Distance(ring) = 0.f;
 	ring.CalculatePosAndScale();
-	EXPECT_NEAR(ring.m_fScale, 2.f, 1e-4f);
+	EXPECT_NEAR(CSpaceObjectTestPeer::Scale(ring), 2.f, 1e-4f);
 	EXPECT_NEAR(ring.GetX(), 0.f, 1e-3f);
 	EXPECT_NEAR(ring.GetY(), 0.f, 1e-3f);
-	ring.m_fDistance = 500.f - 125.f;
+	CSpaceObjectTestPeer::Distance(ring) = 500.f - 125.f;
 	ring.CalculatePosAndScale();
 	EXPECT_EQ(ring.GetRenderFX().m_colors[0] >> 24, 35u);
-	ring.m_fDistance = 500.f - 11126.f;
+	CSpaceObjectTestPeer::Distance(ring) = 500.f - 11126.f;
 	ring.CalculatePosAndScale();
 	EXPECT_EQ(ring.GetRenderFX().m_colors[0], 0xFFFFFFFFu);
 }
@@ -122,25 +125,30 @@ TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen20
 		for (int s = 0; s < 60; ++s)
 		{
 			const CSpaceObject* o = manager->GetObject(s);
-			if (!o->m_bPassed)
+			if (!CSpaceObjectTestPeer::Passed(*o))
 			{
-				EXPECT_EQ(o->m_nPlayerIndex, s / 30) << "slot " << s;
+				EXPECT_EQ(CSpaceObjectTestPeer::PlayerIndex(*o), s / 30) << "slot " << s;
 			}
 		}
-	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - manager->GetRing(0, 0)->m_fDistance, -1000.f);
+	EXPECT_FLOAT_EQ(CSpaceObjectTestPeer::Distance(*manager->GetRing(1, 0)) -
+	                    CSpaceObjectTestPeer::Distance(*manager->GetRing(0, 0)),
+	                -1000.f);
 	// Every placement handed out and passed: the rings come back as the finale.
 	for (int j = 0; j < 2; ++j)
-		manager->m_nNextProperty[j] = int(manager->GetProperties().size());
+		CSpaceObjectManagerTestPeer::NextProperty(*manager)[j] = int(manager->GetProperties().size());
 	for (int s = 0; s < 60; ++s)
 		level->InActivateActor(manager->GetObject(s));
 	for (int s = 0; s < 60; ++s)
-		manager->GetObject(s)->m_bPassed = true;
+		manager->GetObject(s)->MarkPassed();
 	Frame();
-	EXPECT_TRUE(manager->m_bObjectsFinished[0]);
+	EXPECT_TRUE(CSpaceObjectManagerTestPeer::ObjectsFinished(*manager)[0]);
 	const CSpaceRing* first = manager->GetRing(0, 0);
-	EXPECT_FLOAT_EQ(first->m_fDistance, manager->m_fFarthestDistance * 10.f);
+	EXPECT_FLOAT_EQ(CSpaceObjectTestPeer::Distance(*first),
+	                CSpaceObjectManagerTestPeer::FarthestDistance(*manager) * 10.f);
 	EXPECT_TRUE(first->IsFinal());
-	EXPECT_FLOAT_EQ(manager->GetRing(1, 0)->m_fDistance - first->m_fDistance, -200.f);
+	EXPECT_FLOAT_EQ(CSpaceObjectTestPeer::Distance(*manager->GetRing(1, 0)) -
+	                    CSpaceObjectTestPeer::Distance(*first),
+	                -200.f);
 }
 
 TEST_F(SpaceCourseTest, TheHeroMeetsWhatIsWithinAnEighthTurnAndUpTo500Ahead)
@@ -162,9 +170,9 @@ TEST_F(SpaceCourseTest, TheHeroMeetsWhatIsWithinAnEighthTurnAndUpTo500Ahead)
 	for (const Case& c : cases)
 	{
 		CFlyWormTestPeer::TubeAngle(*hero) = zov::core::PI / 2.f + c.angle;
-		CFlyWormTestPeer::Distance(*hero) = rock->m_fDistance + c.ahead;
-		rock->m_fTubeAngle = zov::core::PI / 2.f;
-		rock->m_bCollided = false;
+		CFlyWormTestPeer::Distance(*hero) = CSpaceObjectTestPeer::Distance(*rock) + c.ahead;
+		CSpaceObjectTestPeer::TubeAngle(*rock) = zov::core::PI / 2.f;
+		CSpaceObjectTestPeer::Collided(*rock) = false;
 		EXPECT_EQ(rock->IsCollideWithHero(), c.hits) << c.angle << " rad, " << c.ahead << " ahead";
 	}
 }
@@ -175,13 +183,13 @@ TEST_F(SpaceCourseTest, AnInvincibleHeroTakesNoHarmFromARockThatStillBursts)
 	CFlyWorm* hero = Hero();
 	ASSERT_NE(hero, nullptr);
 	CSpaceObject* rock = Manager()->GetObject(0);
-	for (int i = 0; i < 400 && !rock->m_bCollided; ++i)
+	for (int i = 0; i < 400 && !CSpaceObjectTestPeer::Collided(*rock); ++i)
 	{
-		CFlyWormTestPeer::TubeAngle(*hero) = rock->m_fTubeAngle;
+		CFlyWormTestPeer::TubeAngle(*hero) = CSpaceObjectTestPeer::TubeAngle(*rock);
 		hero->SetInvincible(1.f);
 		Frame();
 	}
-	ASSERT_TRUE(rock->m_bCollided);
+	ASSERT_TRUE(CSpaceObjectTestPeer::Collided(*rock));
 	EXPECT_EQ(rock->m_pCurrentState, CSpaceObjectStateCollide::GetSingletonPtr());
 	EXPECT_FALSE(rock->m_bVisible) << "only its pieces are drawn";
 	Frame();
@@ -194,9 +202,9 @@ TEST_F(SpaceCourseTest, TheHudShowsAtMost99AndAShieldCountsForItsPlayer)
 	CFlyWorm* hero = Hero();
 	ASSERT_NE(hero, nullptr);
 	CSpaceObject* shield = Manager()->GetObject(0);
-	for (int i = 0; i < 400 && !shield->m_bCollided; ++i)
+	for (int i = 0; i < 400 && !CSpaceObjectTestPeer::Collided(*shield); ++i)
 	{
-		CFlyWormTestPeer::TubeAngle(*hero) = shield->m_fTubeAngle;
+		CFlyWormTestPeer::TubeAngle(*hero) = CSpaceObjectTestPeer::TubeAngle(*shield);
 		Frame();
 	}
 	EXPECT_EQ(Hud()->m_nShieldCount[0], 1);
@@ -286,9 +294,9 @@ TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWra
 			star = s;
 	ASSERT_NE(star, nullptr);
 	ASSERT_TRUE(star->m_bActive);
-	star->m_vViewPos[0].set(SCREEN_WIDTH / 2.f - 0.1f, SCREEN_HEIGHT / 2.f + 1.f, 0.f);
+	CSpaceStarTestPeer::ViewPos(*star, 0).set(SCREEN_WIDTH / 2.f - 0.1f, SCREEN_HEIGHT / 2.f + 1.f, 0.f);
 	CFlyWormTestPeer::Speed(*hero) = -8000.f;
 	star->Update();
-	EXPECT_LT(star->m_vViewPos[0].X, 0.f) << "one screen back";
-	EXPECT_LT(star->m_vViewPos[0].Y, 0.f);
+	EXPECT_LT(CSpaceStarTestPeer::ViewPos(*star, 0).X, 0.f) << "one screen back";
+	EXPECT_LT(CSpaceStarTestPeer::ViewPos(*star, 0).Y, 0.f);
 }

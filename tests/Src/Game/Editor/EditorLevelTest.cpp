@@ -303,7 +303,7 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	Press(editor->GetActionWindow(), 1);
 	ASSERT_EQ(editor->GetCurrentAction(), IGM_ACTION_ADD);
 	editor->ClickAt(100.7f, 50.2f);
-	EXPECT_EQ(creationTriggerPos, zov::core::rect<int>(90, 40, 110, 60));
+	EXPECT_EQ(editor->GetCreationBox(), zov::core::rect<int>(90, 40, 110, 60));
 	EXPECT_TRUE(editor->GetNewWindow()->isVisible());
 	EXPECT_EQ(editor->GetNewCombo()->getItemCount(), 13u);
 	EXPECT_EQ(editor->GetNewCombo()->getSelected(), -1);

@@ -272,7 +272,7 @@ TEST_F(LevelStateTest, AHeroLostWithoutHisDeathShownFadesThroughBlackToTheReset)
 	{
 		DrawnFrame();
 		dark.push_back(darkNow());
-		EXPECT_EQ(UInterface::GetBaxDie(), nullptr) << "no death animation";
+		EXPECT_EQ(Level()->GetHud(0)->Shared().GetBaxDie(), nullptr) << "no death animation";
 	}
 	ASSERT_TRUE(hero->IsActive());
 	EXPECT_EQ(hero->GetLives(), 2);

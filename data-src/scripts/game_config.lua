@@ -581,3 +581,32 @@ function officework_params()
 		OFFICEWORK_MONEY_RESISTANCE_Y = 500,
 	}
 end
+
+-- The underwater world's submarine: its engines' x offsets (px), thrust and
+-- water drag (px/s^2), turn rate (degrees/s), speed limit (px/s), air at the
+-- start and at a spent valve (ms), air gained per ms docked, push-off after a
+-- charge (px/s), the least change of speed a strike hurts at (px/s) and what
+-- it costs (hp), and where the crew's bubbles rise (px). The check-in box is
+-- not used.
+function submarine_params()
+	return {
+		SUBMARINE_CHECK_IN_X1 = -60,
+		SUBMARINE_CHECK_IN_Y1 = -120,
+		SUBMARINE_CHECK_IN_X2 = 60,
+		SUBMARINE_CHECK_IN_Y2 = 0,
+		SUBMARINE_ENGINE_LEFT_X_OFFSET = -60,
+		SUBMARINE_ENGINE_RIGHT_X_OFFSET = 60,
+		SUBMARINE_ENGINE_ACC = 800,
+		SUBMARINE_WATER_ACC = 200,
+		SUBMARINE_ENGINE_ANGLE_INC = 90,
+		SUBMARINE_SPEED_MAX = 400,
+		SUBMARINE_START_TICKER = 60000,
+		SUBMARINE_MAX_TICKER = 60000,
+		SUBMARINE_CHARGE_MULTIPLIER = 10,
+		SUBMARINE_CHARGE_END_SPEED_X = 200,
+		SUBMARINE_COLLISION_MIN_SPEED_DIFFERENCE = 150,
+		SUBMARINE_COLLISION_DAMAGE = 10,
+		SUBMARINE_WORM_BUBBLE_OFFSET_X = 0,
+		SUBMARINE_WORM_BUBBLE_OFFSET_Y = -40,
+	}
+end

@@ -16,10 +16,7 @@ const ActorClassRow PendingActorClassRows[] = {
      CreateActor<CPlaceholderActor>},
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
-    {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
-     CreateActor<CPlaceholderActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},
-    {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
      CreateActor<CPlaceholderActor>},
     {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CPlaceholderActor>},
@@ -94,8 +91,8 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
-constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses, JunkyardClasses,
-                                                  SpaceClasses, BungeeClasses, LavaClasses};
+constexpr ActorClassAreaRows ActorClassAreas[] = {
+    HeroClasses, CommonClasses, JunkyardClasses, SpaceClasses, BungeeClasses, LavaClasses, UnderwaterClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

@@ -55,6 +55,7 @@ std::span<const ActorClassRow> JunkyardClasses();
 std::span<const ActorClassRow> SpaceClasses();
 std::span<const ActorClassRow> BungeeClasses();
 std::span<const ActorClassRow> LavaClasses();
+std::span<const ActorClassRow> UnderwaterClasses();
 
 class ActorClasses
 {

@@ -4,6 +4,7 @@
 // duel, oxygen times of listed submarines. Static members draw the level's
 // loading screen, the hero's death sequence and the hint button.
 #include "Common/FadeInOut.h"
+#include "Game/UI/IOxygenTimer.h"
 #include "GameState/Menu/MSCreditsMenu.h"
 #include "Utility/AnimObject2D.h"
 
@@ -14,14 +15,6 @@
 
 class GSLevel;
 class CWorm;
-
-// What the HUD reads of a submarine whose oxygen time it shows.
-class IOxygenTimer
-{
-public:
-	virtual ~IOxygenTimer() = default;
-	virtual int GetRemainingTimeMs() const = 0;
-};
 
 class UInterface
 {
@@ -56,6 +49,8 @@ public:
 	void StartSubmaringTickDisplay(const IOxygenTimer* submarine);
 	void EndSubmarineTickDisplay(const IOxygenTimer* submarine);
 	bool IsSubmarineHidden(int index) const;
+	// Whether the timer is among those listed.
+	bool IsShowingOxygen(const IOxygenTimer* submarine) const;
 	bool IsHpHidden() const { return m_hpBlink; }
 	bool IsHitAnimPlaying() const { return m_hpBlink; }
 	const AnimObject2D* GetRopeDisplay() const { return m_pHp.get(); }

@@ -25,6 +25,7 @@ protected:
 		plan.files = qm_test::DefaultTestLevel();
 		plan.files.actors = {qm_test::TestActor(1, 1, 300, 500)};
 		plan.files.actors.insert(plan.files.actors.end(), actors.begin(), actors.end());
+		plan.files.triggers = m_triggers;
 		plan.lines.clear();
 		for (const auto& line : handLines)
 			plan.lines.push_back(qm_test::HandLine(line));
@@ -49,6 +50,8 @@ protected:
 	}
 	// Junk pieces the belt's bank has.
 	int m_beltFrames = 5;
+	// The level's triggers.
+	std::vector<TriggerRecord> m_triggers;
 
 	CWorm* Hero() const { return level->GetMainWorm(0); }
 	// What the hero has lost of his full health: off his hit points, or still pending.

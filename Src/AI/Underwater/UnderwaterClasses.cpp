@@ -1,0 +1,18 @@
+// The underwater world's class rows.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Underwater/CSubmarine.h"
+#include "AI/Underwater/CValve.h"
+
+namespace
+{
+const ActorClassRow UnderwaterRows[] = {
+    {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack", CreateActor<CSubmarine>},
+    {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CValve>},
+};
+} // namespace
+
+std::span<const ActorClassRow> UnderwaterClasses()
+{
+	return UnderwaterRows;
+}

@@ -610,3 +610,29 @@ function submarine_params()
 		SUBMARINE_WORM_BUBBLE_OFFSET_Y = -40,
 	}
 end
+
+-- The underwater world's muscle cat: its walk (px/s; by difficulty, the
+-- plain value for any other), half-width of its beat (px), how long its guard
+-- stays up after a hit (ms), its fall (px/s^2) and where it holds a hero for
+-- the punch (px, mirrored when it faces left).
+function hercules_params()
+	return {
+		HERCULES_PATROL_SPEED = 200,
+		HERCULES_PATROL_SPEED_EASY = 150,
+		HERCULES_PATROL_SPEED_NORMAL = 200,
+		HERCULES_PATROL_SPEED_HARD = 250,
+		HERCULES_PATROL_RANGE = 300,
+		HERCULES_DEFENCE_TIME = 2000,
+		HERCULES_G = 2000,
+		HERCULES_PUNCH_OFFSET_X = 80,
+		HERCULES_PUNCH_OFFSET_Y = -20,
+	}
+end
+
+-- The underwater world's red monster: the speed it would throw a hero at
+-- (px/s); the hero's own punch-out speeds carry him, so nothing reads it.
+function squirrel()
+	return {
+		SQUIRREL_THROW_WORM_V = 800,
+	}
+end

@@ -11,9 +11,6 @@ namespace
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
     {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CPlaceholderActor>},
-    {33, "CHercules", "Hercules", "data/2d/lv_underwater/muscle_cat.celpack", CreateActor<CPlaceholderActor>},
-    {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
-     CreateActor<CPlaceholderActor>},
     {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},

@@ -20,6 +20,8 @@ protected:
 	{
 		WriteSubmarineBanks();
 		WriteValveBank();
+		WriteCreatureBank("muscle_cat", 5, m_catTicks);
+		WriteCreatureBank("red_monster", 6, m_monsterTicks);
 		return JunkyardLevelTest::StartLevel(actors, lua);
 	}
 	// The hero in a jump at (x, y), falling.
@@ -35,6 +37,9 @@ protected:
 	}
 	// Ticks of each crash frame (46.875 ms each).
 	int m_crashTicks = 2;
+	// Ticks of each of the muscle cat's and the red monster's animations.
+	int m_catTicks = 4;
+	int m_monsterTicks = 4;
 
 private:
 	// Hull stages of 200 x 190 over the keel, the inlet 60 x 20 under it;
@@ -53,6 +58,17 @@ private:
 		bankfixture::WriteBank("data/2d/lv_underwater/submarine.celpack", m, 200, 190);
 		bankfixture::WritePng("data/2d/lv_underwater/p_sub.png", 200, 190, 0x1F7A7A);
 		qm_test::WriteColourBank("lv_underwater/submarine_jet", 40, 100, 0xBFEFF0, 4, 4, 1, 20, 10);
+	}
+	// A body of 100 x 120 standing on its place, one frame per animation.
+	static void WriteCreatureBank(const std::string& name, int anims, int ticks)
+	{
+		std::string m = "image p_" + name +
+		                ".png\nmodule m 0 0 0 100 120\n"
+		                "frame -\n  piece m -50 -120\n  rect -50 -120 50 0\n";
+		for (int i = 0; i < anims; ++i)
+			m += "anim -\n  show 0 " + std::to_string(ticks) + "\n";
+		bankfixture::WriteBank("data/2d/lv_underwater/" + name + ".celpack", m, 100, 120);
+		bankfixture::WritePng("data/2d/lv_underwater/p_" + name + ".png", 100, 120, 0xC8324A);
 	}
 	// The vent: 64 x 60 standing on its place.
 	void WriteValveBank() const

@@ -1,9 +1,12 @@
 // The underwater world's class rows.
 #include "Game/Level/ActorClasses.h"
 
+#include "AI/Underwater/CBlueDoor.h"
+#include "AI/Underwater/CGoldFishTank.h"
 #include "AI/Underwater/CHercules.h"
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
+#include "AI/Underwater/CSwitch.h"
 #include "AI/Underwater/CValve.h"
 
 namespace
@@ -13,6 +16,9 @@ const ActorClassRow UnderwaterRows[] = {
     {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack", CreateActor<CSquirrel>},
     {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack", CreateActor<CSubmarine>},
     {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CValve>},
+    {66, "CSwitch", "Switch", "data/2d/lv_underwater/switch.celpack", CreateActor<CSwitch>},
+    {67, "CBlueDoor", "BlueDoor", "data/2d/lv_underwater/bluedoor.celpack", CreateActor<CBlueDoor>},
+    {118, "CGoldFishTank", "GoldFishTank", "data/2d/lv_underwater/fish.celpack", CreateActor<CGoldFishTank>},
 };
 } // namespace
 

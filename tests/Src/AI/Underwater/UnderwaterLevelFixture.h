@@ -22,6 +22,9 @@ protected:
 		WriteValveBank();
 		WriteCreatureBank("muscle_cat", 5, m_catTicks);
 		WriteCreatureBank("red_monster", 6, m_monsterTicks);
+		WriteCreatureBank("fish", 2, 2);
+		WriteCreatureBank("bluedoor", 1, 2);
+		WriteCreatureBank("switch", 12, 2);
 		return JunkyardLevelTest::StartLevel(actors, lua);
 	}
 	// The hero in a jump at (x, y), falling.

@@ -636,3 +636,13 @@ function squirrel()
 		SQUIRREL_THROW_WORM_V = 800,
 	}
 end
+
+-- The underwater world's big rat: its run and its flight (px/s), and the
+-- pause between its trigger (the door opening) and its first run (ms).
+function big_mouse()
+	return {
+		BIGMOUSE_MOVE_SPEED = 400,
+		BIGMOUSE_LEAVING_SPEED = 600,
+		BIGMOUSE_MOVE_AFTER_DOOROPEN_TIME = 1000,
+	}
+end

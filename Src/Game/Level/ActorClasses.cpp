@@ -11,7 +11,6 @@ namespace
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
     {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CPlaceholderActor>},
-    {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
     {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CPlaceholderActor>},
     {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CPlaceholderActor>},
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",

@@ -22,6 +22,7 @@ protected:
 		WriteValveBank();
 		WriteCreatureBank("muscle_cat", 5, m_catTicks);
 		WriteCreatureBank("red_monster", 6, m_monsterTicks);
+		WriteRatBank();
 		WriteCreatureBank("fish", 2, 2);
 		WriteCreatureBank("bluedoor", 1, 2);
 		WriteCreatureBank("switch", 12, 2);
@@ -72,6 +73,20 @@ private:
 			m += "anim -\n  show 0 " + std::to_string(ticks) + "\n";
 		bankfixture::WriteBank("data/2d/lv_underwater/" + name + ".celpack", m, 100, 120);
 		bankfixture::WritePng("data/2d/lv_underwater/p_" + name + ".png", 100, 120, 0xC8324A);
+	}
+	// The rat: running, waiting and riding frames, a bite of eight one-tick
+	// frames; its back (rect 1) on the waiting and biting ones.
+	static void WriteRatBank()
+	{
+		std::string m = "image p_rat.png\nmodule m 0 0 0 200 110\n"
+		                "frame body\n  piece m -100 -110\n  rect -100 -110 100 0\n"
+		                "frame back\n  piece m -100 -110\n  rect -100 -110 100 0\n  rect -100 -150 60 -40\n"
+		                "anim run\n  show body 2\nanim wait\n  show back 2\nanim bite\n";
+		for (int i = 0; i < 8; ++i)
+			m += "  show back 1\n";
+		m += "anim ride\n  show body 2\n";
+		bankfixture::WriteBank("data/2d/lv_underwater/rat.celpack", m, 200, 110);
+		bankfixture::WritePng("data/2d/lv_underwater/p_rat.png", 200, 110, 0x7A6A5C);
 	}
 	// The vent: 64 x 60 standing on its place.
 	void WriteValveBank() const

@@ -4,11 +4,11 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CBigMouseStates.h"
 #include "AI/Underwater/CSquirrel.h"
+#include "AI/Underwater/GroundContact.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/ShapeProperties.h"
 #include "Game/Root.h"
 #include "LvUnderwaterRatAnim.h"
 #include "SoundIds.h"
@@ -119,12 +119,8 @@ void CBigMouse::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	if (!point || point->separation == 0.f)
+	if (!GroundContact::IsPressingGround(other, point))
 		return;
-	if (other)
-		if (const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-		    props && props->owner)
-			return;
 	m_bOnGround = point->normal.y < 0.f;
 	if (point->normal.y <= -0.5f)
 	{

@@ -2,8 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CHerculesStates.h"
-#include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/ShapeProperties.h"
+#include "AI/Underwater/GroundContact.h"
 #include "Game/Save/CSaveState.h"
 
 namespace
@@ -50,12 +49,8 @@ void CHercules::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 
 void CHercules::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (!point || point->separation == 0.f)
+	if (!GroundContact::IsPressingGround(other, point))
 		return;
-	if (other)
-		if (const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-		    props && props->owner)
-			return;
 	PushOutOfContact(*this, *point);
 }
 

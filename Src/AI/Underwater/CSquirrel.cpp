@@ -5,8 +5,8 @@
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Underwater/CSquirrelStates.h"
+#include "AI/Underwater/GroundContact.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/ShapeProperties.h"
 
 CSquirrel::CSquirrel()
 {
@@ -51,12 +51,8 @@ bool CSquirrel::CheckInActivate(float cx, float cy)
 
 void CSquirrel::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (!point || point->separation == 0.f)
+	if (!GroundContact::IsPressingGround(other, point))
 		return;
-	if (other)
-		if (const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-		    props && props->owner)
-			return;
 	// Only a floor holds it; walls do not move it.
 	if (point->normal.y <= -0.5f)
 	{

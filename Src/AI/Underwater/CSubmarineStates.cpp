@@ -3,8 +3,8 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CSubmarine.h"
+#include "AI/Underwater/GroundContact.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/ShapeProperties.h"
 #include "LvUnderwaterSubmarineAnim.h"
 #include "SoundIds.h"
 
@@ -151,12 +151,9 @@ void CSubmarineMove::Exit(CStateMachine* m)
 bool CSubmarineMove::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
 	CSubmarine* sub = Sub(m);
-	if (!point)
+	// Only the level's ground strikes it.
+	if (!point || !GroundContact::IsGround(other))
 		return true;
-	if (other)
-		if (const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-		    props && props->owner)
-			return true;
 	const zov::core::vector2df v = sub->GetV();
 	const float speed = CSubmarine::Length(v);
 	zov::core::vector2df n(point->normal.x, point->normal.y);

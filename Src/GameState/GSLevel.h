@@ -84,7 +84,8 @@ public:
 	const SpaceBackground* GetSpaceBackground() const { return m_spaceBackground.get(); }
 	bool IsMainLevelEnd() const;
 	// Requests a reset after a hero's death (once while one is pending).
-	void ResetLevel(bool keepProgress);
+	void ResetLevel(bool keepProgress) override;
+	void ShowOxygenTime(const IOxygenTimer* timer, bool shown) override;
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
 	void EndRound() override { m_rounds.EndRound(); }

@@ -702,3 +702,68 @@ function honeycomb_params()
 		HONEYCOMB_DROP_SPEED = 600,
 	}
 end
+
+-- The underwater world's submarine: its engines' x offsets (px), thrust and
+-- water drag (px/s^2), turn rate (degrees/s), speed limit (px/s), air at the
+-- start and at a spent valve (ms), air gained per ms docked, push-off after a
+-- charge (px/s), the least change of speed a strike hurts at (px/s) and what
+-- it costs (hp), and where the crew's bubbles rise (px). The check-in box is
+-- not used.
+function submarine_params()
+	return {
+		SUBMARINE_CHECK_IN_X1 = -60,
+		SUBMARINE_CHECK_IN_Y1 = -120,
+		SUBMARINE_CHECK_IN_X2 = 60,
+		SUBMARINE_CHECK_IN_Y2 = 0,
+		SUBMARINE_ENGINE_LEFT_X_OFFSET = -60,
+		SUBMARINE_ENGINE_RIGHT_X_OFFSET = 60,
+		SUBMARINE_ENGINE_ACC = 800,
+		SUBMARINE_WATER_ACC = 200,
+		SUBMARINE_ENGINE_ANGLE_INC = 90,
+		SUBMARINE_SPEED_MAX = 400,
+		SUBMARINE_START_TICKER = 60000,
+		SUBMARINE_MAX_TICKER = 60000,
+		SUBMARINE_CHARGE_MULTIPLIER = 10,
+		SUBMARINE_CHARGE_END_SPEED_X = 200,
+		SUBMARINE_COLLISION_MIN_SPEED_DIFFERENCE = 150,
+		SUBMARINE_COLLISION_DAMAGE = 10,
+		SUBMARINE_WORM_BUBBLE_OFFSET_X = 0,
+		SUBMARINE_WORM_BUBBLE_OFFSET_Y = -40,
+	}
+end
+
+-- The underwater world's muscle cat: its walk (px/s; by difficulty, the
+-- plain value for any other), half-width of its beat (px), how long its guard
+-- stays up after a hit (ms), its fall (px/s^2) and where it holds a hero for
+-- the punch (px, mirrored when it faces left).
+function hercules_params()
+	return {
+		HERCULES_PATROL_SPEED = 200,
+		HERCULES_PATROL_SPEED_EASY = 150,
+		HERCULES_PATROL_SPEED_NORMAL = 200,
+		HERCULES_PATROL_SPEED_HARD = 250,
+		HERCULES_PATROL_RANGE = 300,
+		HERCULES_DEFENCE_TIME = 2000,
+		HERCULES_G = 2000,
+		HERCULES_PUNCH_OFFSET_X = 80,
+		HERCULES_PUNCH_OFFSET_Y = -20,
+	}
+end
+
+-- The underwater world's red monster: the speed it would throw a hero at
+-- (px/s); the hero's own punch-out speeds carry him, so nothing reads it.
+function squirrel()
+	return {
+		SQUIRREL_THROW_WORM_V = 800,
+	}
+end
+
+-- The underwater world's big rat: its run and its flight (px/s), and the
+-- pause between its trigger (the door opening) and its first run (ms).
+function big_mouse()
+	return {
+		BIGMOUSE_MOVE_SPEED = 400,
+		BIGMOUSE_LEAVING_SPEED = 600,
+		BIGMOUSE_MOVE_AFTER_DOOROPEN_TIME = 1000,
+	}
+end

@@ -18,6 +18,7 @@ class BonusManager;
 class CEffectManager;
 class CDamageTable;
 class CTrigger;
+class IOxygenTimer;
 
 class IActorLevel
 {
@@ -119,6 +120,11 @@ public:
 	// The boss trigger's call: the hint of the boss class, for the level's
 	// actor of that class and id.
 	virtual void StartHintDialog(int /*classId*/, int /*id*/) {}
+	// The heroes are lost: the level starts again (from the last check point
+	// with keepProgress).
+	virtual void ResetLevel(bool /*keepProgress*/) {}
+	// The first HUD shows the timer's oxygen time, or stops showing it.
+	virtual void ShowOxygenTime(const IOxygenTimer* /*timer*/, bool /*shown*/) {}
 
 	static IActorLevel* GetCurrent() { return s_pCurrent; }
 	// The running level's camera; null outside a level.

@@ -1,5 +1,5 @@
 #pragma once
-// A level trigger whose kind no class builds yet (vehicle exit, flying cow): it keeps the record's rectangle,
+// A level trigger whose kind no class builds yet (flying cow): it keeps the record's rectangle,
 // id, flags and type tag and does nothing.
 #include "AI/Trigger/Trigger.h"
 #include "Game/LevelFiles/TriggerRecord.h"

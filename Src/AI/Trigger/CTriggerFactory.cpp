@@ -11,6 +11,7 @@
 #include "AI/Trigger/CTriggerSuperJump.h"
 #include "AI/Trigger/CTriggerSwing.h"
 #include "AI/Trigger/CTriggerTransfer.h"
+#include "AI/Trigger/CTriggerVehicleExit.h"
 #include "Game/LevelFiles/TriggerElementReader.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 
@@ -41,6 +42,8 @@ std::unique_ptr<CTrigger> Make(const TriggerRecord& record)
 		return std::make_unique<CTriggerPosition>(empty);
 	case TriggerRecord::RollUp:
 		return std::make_unique<CTriggerRollUp>(empty);
+	case TriggerRecord::VehicleExit:
+		return std::make_unique<CTriggerVehicleExit>(empty);
 	default:
 		return std::make_unique<CPlaceholderTrigger>(record);
 	}

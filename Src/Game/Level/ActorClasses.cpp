@@ -10,20 +10,11 @@ namespace
 // The classes of the worlds to come: each builds a placeholder until its
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
-    {33, "CHercules", "Hercules", "data/2d/lv_underwater/muscle_cat.celpack", CreateActor<CPlaceholderActor>},
-    {36, "CSquirrel", "Squirrel", "data/2d/lv_underwater/red_monster.celpack",
-     CreateActor<CPlaceholderActor>},
-    {37, "CBigMouse", "BigMouse", "data/2d/lv_underwater/rat.celpack", CreateActor<CPlaceholderActor>},
-    {50, "CSubmarine", "Submarine", "data/2d/lv_underwater/submarine.celpack",
-     CreateActor<CPlaceholderActor>},
-    {59, "CValve", "Valve", "data/2d/lv_underwater/valve.celpack", CreateActor<CPlaceholderActor>},
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
      CreateActor<CPlaceholderActor>},
     {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CPlaceholderActor>},
     {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack",
      CreateActor<CPlaceholderActor>},
-    {66, "CSwitch", "Switch", "data/2d/lv_underwater/switch.celpack", CreateActor<CPlaceholderActor>},
-    {67, "CBlueDoor", "BlueDoor", "data/2d/lv_underwater/bluedoor.celpack", CreateActor<CPlaceholderActor>},
     {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CPlaceholderActor>},
     {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
      CreateActor<CPlaceholderActor>},
@@ -63,8 +54,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {116, "CBombCapacitor", "BombCapacitor", "data/2d/lv_elect/elect_capacitance.celpack",
      CreateActor<CPlaceholderActor>},
     {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
-    {118, "CGoldFishTank", "GoldFishTank", "data/2d/lv_underwater/fish.celpack",
-     CreateActor<CPlaceholderActor>},
     {119, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",
      CreateActor<CPlaceholderActor>},
     {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
@@ -88,8 +77,9 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
-constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses, JunkyardClasses,
-                                                  SpaceClasses, BungeeClasses, LavaClasses, ThornClasses};
+constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses,    JunkyardClasses,
+                                                  SpaceClasses, BungeeClasses,    LavaClasses,
+                                                  ThornClasses, UnderwaterClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

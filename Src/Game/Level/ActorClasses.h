@@ -56,6 +56,7 @@ std::span<const ActorClassRow> SpaceClasses();
 std::span<const ActorClassRow> BungeeClasses();
 std::span<const ActorClassRow> LavaClasses();
 std::span<const ActorClassRow> ThornClasses();
+std::span<const ActorClassRow> UnderwaterClasses();
 
 class ActorClasses
 {

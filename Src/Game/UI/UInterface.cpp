@@ -271,6 +271,11 @@ void UInterface::EndSubmarineTickDisplay(const IOxygenTimer* submarine)
 		m_submarines.erase(it);
 }
 
+bool UInterface::IsShowingOxygen(const IOxygenTimer* submarine) const
+{
+	return std::find(m_submarines.begin(), m_submarines.end(), submarine) != m_submarines.end();
+}
+
 bool UInterface::IsSubmarineHidden(int index) const
 {
 	// Past the eighth there is no flag: such a submarine stays hidden.

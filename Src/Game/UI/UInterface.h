@@ -5,6 +5,7 @@
 // loading screen, the hero's death sequence and the hint button, all kept in
 // the level's HudShared.
 #include "Game/UI/HudShared.h"
+#include "Game/UI/IOxygenTimer.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>
@@ -14,14 +15,6 @@
 
 class GSLevel;
 class CWorm;
-
-// What the HUD reads of a submarine whose oxygen time it shows.
-class IOxygenTimer
-{
-public:
-	virtual ~IOxygenTimer() = default;
-	virtual int GetRemainingTimeMs() const = 0;
-};
 
 class UInterface
 {
@@ -56,6 +49,8 @@ public:
 	void StartSubmaringTickDisplay(const IOxygenTimer* submarine);
 	void EndSubmarineTickDisplay(const IOxygenTimer* submarine);
 	bool IsSubmarineHidden(int index) const;
+	// Whether the timer is among those listed.
+	bool IsShowingOxygen(const IOxygenTimer* submarine) const;
 	bool IsHpHidden() const { return m_hpBlink; }
 	bool IsHitAnimPlaying() const { return m_hpBlink; }
 	const AnimObject2D* GetRopeDisplay() const { return m_pHp.get(); }

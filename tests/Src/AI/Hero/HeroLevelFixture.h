@@ -43,7 +43,7 @@ constexpr float kFloorY = 500.f;
 // The plain target the tests strike: a class no actor code builds yet, so
 // its placeholder stands still and keeps what hits it for the test to read.
 // Its box reaches 32 px to either side of its feet.
-constexpr int kTarget = 36;
+constexpr int kTarget = 147;
 constexpr float kTargetHalf = 32.f;
 constexpr int kReach = 190;
 // The muzzle, from the feet, facing right.
@@ -142,7 +142,7 @@ protected:
 	}
 	void BeforeLoading() override
 	{
-		qm_test::WriteColourBank("lv_underwater/red_monster", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
+		qm_test::WriteColourBank("level_end/rock", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
 		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
 		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);
 		CSaveState::SaveGameDifficulty(1);

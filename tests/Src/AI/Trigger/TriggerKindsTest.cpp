@@ -17,6 +17,7 @@
 #include "AI/Trigger/CTriggerSuperJump.h"
 #include "AI/Trigger/CTriggerSwing.h"
 #include "AI/Trigger/CTriggerTransfer.h"
+#include "AI/Trigger/CTriggerVehicleExit.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
 #include "io/IFileSystem.h"
@@ -68,10 +69,11 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	       Trigger(TriggerRecord::LevelEnd, 12, 0, 0, 10, 10),
 	       Trigger(TriggerRecord::RollUp, 13, 0, 0, 10, 10, {Elem{L"JumpParam", {{L"speed", L"-1500"}}}}),
 	       Trigger(TriggerRecord::TreasureBox, 14, 0, 0, 10, 10),
-	       Trigger(TriggerRecord::VehicleExit, 15, 0, 0, 10, 10)},
+	       Trigger(TriggerRecord::VehicleExit, 15, 0, 0, 10, 10),
+	       Trigger(TriggerRecord::FlyingCow, 16, 0, 0, 10, 10)},
 	      ThreeLevels());
-	ASSERT_EQ(level->GetTriggers().size(), 15u);
-	for (std::size_t i = 0; i < 15; ++i)
+	ASSERT_EQ(level->GetTriggers().size(), 16u);
+	for (std::size_t i = 0; i < 16; ++i)
 		EXPECT_EQ(level->GetTriggers()[i]->GetId(), int(i) + 1);
 
 	EXPECT_FALSE(TriggerAt<CTriggerClimbUp>(0)->IsFromLeft());
@@ -106,9 +108,11 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	EXPECT_EQ(level->GetTriggers()[12]->GetTypeTag(), TriggerRecord::RollUp);
 	ASSERT_TRUE(TriggerAt<CTreasureBox>(13));
 	EXPECT_EQ(level->GetTriggers()[13]->GetTypeTag(), TriggerRecord::TreasureBox);
+	ASSERT_TRUE(TriggerAt<CTriggerVehicleExit>(14));
+	EXPECT_EQ(level->GetTriggers()[14]->GetTypeTag(), TriggerRecord::VehicleExit);
 	// Kinds whose owners come later keep their type as placeholders.
-	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(14));
-	EXPECT_EQ(level->GetTriggers()[14]->GetTypeTag(), TriggerAt<CPlaceholderTrigger>(14)->GetRecord().type);
+	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(15));
+	EXPECT_EQ(level->GetTriggers()[15]->GetTypeTag(), TriggerAt<CPlaceholderTrigger>(15)->GetRecord().type);
 }
 
 TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)

@@ -9,6 +9,7 @@
 #include "AI/Common/BonusManager.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
+#include "AI/Trigger/CTriggerVehicleExit.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -326,6 +327,13 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	editor->GetNewCombo()->setSelected(3);
 	Press(editor->GetNewWindow(), 0);
 	EXPECT_EQ(level->GetTriggers().back()->GetId(), 59);
+	// "Vehicle Exit" makes the exit area the vehicles answer.
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(0, 0);
+	editor->GetNewCombo()->setSelected(6);
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_NE(dynamic_cast<CTriggerVehicleExit*>(level->GetTriggers().back()), nullptr);
+	EXPECT_EQ(level->GetTriggers().back()->GetTypeTag(), int(TriggerRecord::VehicleExit));
 	// CANCEL re-arms Add.
 	Press(editor->GetActionWindow(), 1);
 	editor->ClickAt(0, 0);

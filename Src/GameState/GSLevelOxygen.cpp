@@ -1,0 +1,14 @@
+// The level's HUD service to the submarines, beside the level state's own file.
+#include "Game/UI/UInterface.h"
+#include "GameState/GSLevel.h"
+
+void GSLevel::ShowOxygenTime(const IOxygenTimer* timer, bool shown)
+{
+	UInterface* hud = GetHud(0);
+	if (!hud)
+		return;
+	if (shown)
+		hud->StartSubmaringTickDisplay(timer);
+	else
+		hud->EndSubmarineTickDisplay(timer);
+}

@@ -1,0 +1,364 @@
+// The submarine on a test-built level: boarding with every hero in the game,
+// the thrust, drag and turn of its engines, its air on the HUD and at the
+// valves, strikes on the ground, its sonar, the exit area and the crash.
+#include "UnderwaterLevelFixture.h"
+
+#include "AI/Underwater/CSubmarine.h"
+#include "AI/Underwater/CSubmarineStates.h"
+#include "AI/Underwater/CValve.h"
+#include "Common/GameKeys.h"
+#include "Common/IPhonePad.h"
+#include "Game/Level/Camera.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/UI/UInterface.h"
+#include "SoundIds.h"
+
+#include <cmath>
+#include <string>
+
+using underwater_test::Record;
+
+namespace
+{
+// The keel 200 px above the floor: the hull touches nothing.
+constexpr int kSubX = 600;
+constexpr int kSubY = 300;
+
+class SubmarineTest : public underwater_test::UnderwaterLevelTest
+{
+protected:
+	// The level with its submarine (the actors given first update first).
+	void Start(std::vector<ActorRecord> first = {})
+	{
+		first.push_back(Record(50, 20, kSubX, kSubY));
+		StartLevel(first);
+		Frames(2);
+		sub = Find<CSubmarine>();
+		ASSERT_NE(sub, nullptr);
+		ASSERT_TRUE(sub->IsActive());
+		ASSERT_EQ(sub->m_pCurrentState, CSubmarineWait::GetSingletonPtr());
+	}
+	bool Moving() const { return sub->m_pCurrentState == CSubmarineMove::GetSingletonPtr(); }
+	// The hero jumps into the hull; up to the frame it leaves (Move frame 1).
+	void Board(CWorm* who)
+	{
+		Airborne(who, sub->GetX(), sub->GetY() - 60.f);
+		for (int i = 0; i < 10 && !Moving(); ++i)
+			Frame();
+		ASSERT_TRUE(Riding(who));
+	}
+	// The camera stands where it is: the hull is not kept in its view.
+	void FreeCamera() { level->GetLevelCamera()->SetCameraMode(Camera::MODE_FREE); }
+	float Speed() const { return std::hypot(sub->GetV().X, sub->GetV().Y); }
+	// The hero got off dead: the level takes him out.
+	bool CrewLost() const { return !Riding(Hero()) && Hero()->m_bFinished; }
+
+	CSubmarine* sub = nullptr;
+};
+} // namespace
+
+TEST_F(SubmarineTest, TheHeroJumpsInAndItLeavesWithHimOnTheHudWithSixtySeconds)
+{
+	Start();
+	EXPECT_TRUE(sub->IsAvailable());
+	Frames(5);
+	EXPECT_FALSE(Moving()) << "no crew, no voyage";
+	Board(Hero());
+	ASSERT_TRUE(Moving());
+	EXPECT_EQ(sub->GetRider(0), Hero());
+	EXPECT_EQ(Hero()->m_pLinkActor, sub);
+	EXPECT_FALSE(sub->IsAvailable()) << "taken";
+	EXPECT_TRUE(level->GetHud(0)->IsShowingOxygen(sub));
+	EXPECT_EQ(sub->GetRemainingTimeInt(), 60);
+	if (IPhonePad* pad = level->GetPad())
+		EXPECT_EQ(pad->GetButtonMode(), BUTTON_MODE_RIDE_B);
+	Frame();
+	EXPECT_FLOAT_EQ(Hero()->GetX(), sub->GetX());
+	EXPECT_FLOAT_EQ(Hero()->GetY(), sub->GetY() - 40.f) << "the hero stands 40 px above the keel";
+}
+
+TEST_F(SubmarineTest, ThrustFromRestIsCappedAtFourHundredAndTheWaterStopsItIn125Frames)
+{
+	Start();
+	Board(Hero());
+	FreeCamera();
+	Press(PAD_KEY_JUMP);
+	// 800 up from rest, then 800 less 200 of drag: 12.8 then 9.6 px/s a frame.
+	const struct
+	{
+		int frame;
+		float vy;
+	} speeds[] = {{1, -12.8f}, {2, -22.4f}, {3, -32.f}, {41, -396.8f}, {42, -400.f}, {60, -400.f}};
+	int frame = 0;
+	for (const auto& s : speeds)
+	{
+		while (frame < s.frame)
+		{
+			Frame();
+			++frame;
+		}
+		EXPECT_NEAR(sub->GetV().Y, s.vy, 1e-3f) << "frame " << s.frame;
+		EXPECT_NEAR(sub->GetV().X, 0.f, 1e-4f);
+	}
+	EXPECT_TRUE(sub->IsEngineFlame());
+	EXPECT_NE(sub->GetEngineAnim(), 0) << "the jets are lit";
+	Lift(PAD_KEY_JUMP);
+	int stopped = 0;
+	while (Speed() > 0.f && stopped < 200)
+	{
+		Frame();
+		++stopped;
+	}
+	EXPECT_NEAR(stopped, 125, 1) << "400 px/s less 3.2 a frame";
+	EXPECT_FALSE(sub->IsEngineFlame());
+	const float y = sub->GetY();
+	Frames(3);
+	EXPECT_EQ(sub->GetY(), y) << "at rest it stays";
+}
+
+TEST_F(SubmarineTest, LeftAndRightTurnTheEnginesNinetyDegreesASecondAndLeftWinsBoth)
+{
+	const struct
+	{
+		const char* name;
+		int keys;
+		float angle;
+	} cases[] = {
+	    {"left", GAME_KEY_LEFT, 358.56f},
+	    {"right", GAME_KEY_RIGHT, 1.44f},
+	    {"both", GAME_KEY_LEFT | GAME_KEY_RIGHT, 358.56f},
+	    {"none", 0, 0.f},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		Start();
+		Board(Hero());
+		if (c.keys & GAME_KEY_LEFT)
+			Press(PAD_KEY_LEFT);
+		if (c.keys & GAME_KEY_RIGHT)
+			Press(PAD_KEY_RIGHT);
+		Frame();
+		EXPECT_NEAR(sub->GetEngineAngle(), c.angle, 1e-3f);
+		Lift(PAD_KEY_LEFT);
+		Lift(PAD_KEY_RIGHT);
+	}
+}
+
+TEST_F(SubmarineTest, TheAirCountsDownOnTheHudAndItsEndCrashesTheCrewAndRestartsTheLevel)
+{
+	Start();
+	Board(Hero());
+	// Move frame 1 is behind: the HUD shows 60 up to frame 62, 59 from 63.
+	Frames(61);
+	EXPECT_EQ(sub->GetRemainingTimeInt(), 60);
+	Frame();
+	EXPECT_EQ(sub->GetRemainingTimeInt(), 59);
+	Frames(3750 - 63);
+	EXPECT_FLOAT_EQ(sub->GetAirMs(), 0.f);
+	EXPECT_TRUE(Moving());
+	EXPECT_EQ(sub->GetRemainingTimeInt(), 0);
+	Frame();
+	EXPECT_LT(sub->GetAirMs(), 0.f);
+	EXPECT_TRUE(Moving()) << "air below 0 in frame 3751";
+	Frame();
+	ASSERT_EQ(sub->m_pCurrentState, CSubmarineDead::GetSingletonPtr());
+	EXPECT_FALSE(level->GetHud(0)->IsShowingOxygen(sub));
+	EXPECT_EQ(Hero()->m_pLinkActor, sub) << "the crew stays aboard while it crashes";
+	EXPECT_FALSE(level->GetHud(0)->IsShowingOxygen(sub));
+	EXPECT_EQ(Hero()->m_pLinkActor, sub) << "the crew stays aboard while it crashes";
+	for (int i = 0; i < 60 && !CrewLost(); ++i)
+		Frame();
+	EXPECT_TRUE(CrewLost()) << "the crew goes down with it";
+	EXPECT_TRUE(level->IsResetPending());
+}
+
+TEST_F(SubmarineTest, ABrokenHullCrashesItToo)
+{
+	Start();
+	Board(Hero());
+	sub->SetHP(0);
+	Frame();
+	ASSERT_EQ(sub->m_pCurrentState, CSubmarineDead::GetSingletonPtr());
+	EXPECT_FALSE(CrewLost()) << "not before the crash has played";
+	for (int i = 0; i < 60 && !CrewLost(); ++i)
+		Frame();
+	EXPECT_TRUE(CrewLost());
+	EXPECT_TRUE(level->IsResetPending());
+}
+
+TEST_F(SubmarineTest, AStrikeOnTheGroundBouncesItAndCracksItAboveTheLeastChangeOfSpeed)
+{
+	const struct
+	{
+		float speed;
+		int hp;
+		const char* sound;
+	} cases[] = {
+	    {300.f, 90, SoundId::GLASS2},
+	    {100.f, 90, SoundId::GLASS1},
+	    {75.f, 100, nullptr},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.speed);
+		Start();
+		Board(Hero());
+		FreeCamera();
+		// Head on into a wall on its right.
+		sub->SetV(c.speed, 0.f);
+		b2ContactPoint wall;
+		wall.normal.Set(1.f, 0.f);
+		wall.separation = -2.f;
+		const float x = sub->GetX();
+		sub->CheckCollision(nullptr, &wall);
+		EXPECT_EQ(sub->GetHP(), c.hp);
+		EXPECT_NEAR(sub->GetV().X, -c.speed, 1e-3f) << "mirrored off the wall";
+		EXPECT_NEAR(sub->GetV().Y, 0.f, 1e-3f);
+		EXPECT_FLOAT_EQ(sub->GetX(), x + 2.f) << "pushed out of the wall";
+		EXPECT_EQ(CSubmarine::StrikeSound(2.f * c.speed, sub->Tuning()), c.sound);
+	}
+	// Another actor's shape is not ground.
+	Start();
+	Board(Hero());
+	sub->SetV(300.f, 0.f);
+	b2ContactPoint touch;
+	touch.normal.Set(1.f, 0.f);
+	ASSERT_NE(Hero()->m_pShape, nullptr);
+	sub->CheckCollision(Hero()->m_pShape, &touch);
+	EXPECT_EQ(sub->GetHP(), 100);
+	EXPECT_FLOAT_EQ(sub->GetV().X, 300.f);
+}
+
+TEST_F(SubmarineTest, TheSonarSoundsInTheFirstFrameOfTheVoyageThenEvery251)
+{
+	Start();
+	Board(Hero());
+	EXPECT_EQ(sub->GetSonarMs(), 0.f);
+	Frames(250);
+	EXPECT_EQ(sub->GetSonarMs(), 4000.f);
+	Frame();
+	EXPECT_EQ(sub->GetSonarMs(), 0.f) << "sounded again";
+}
+
+struct DockCase
+{
+	const char* name;
+	int count;
+	// Frames of charging from 30000 ms to the limit.
+	int frames;
+	float limit;
+};
+
+class SubmarineDockTest : public SubmarineTest, public ::testing::WithParamInterface<DockCase>
+{
+};
+
+TEST_P(SubmarineDockTest, DockedAtAValveItChargesToItsLimitPushesOffAndTheValveIsSpent)
+{
+	const DockCase c = GetParam();
+	// The vent under the keel, its centre 10 px below it.
+	Start({Record(59, 30, kSubX, kSubY + 40, {{CValve::VALVE_MAX_CHARGE_COUNT, c.count}})});
+	CValve* valve = Find<CValve>();
+	ASSERT_NE(valve, nullptr);
+	sub->SetAirMs(30000.f);
+	Board(Hero());
+	ASSERT_EQ(sub->GetDockedValve(), valve) << "docked in its first frame out";
+	EXPECT_EQ(valve->GetClient(), sub);
+	EXPECT_FLOAT_EQ(sub->GetX(), float(kSubX));
+	// Its inlet, 10 px above its keel, on the vent's centre 30 px below the keel.
+	EXPECT_FLOAT_EQ(sub->GetY(), float(kSubY + 20));
+	// Thrust while docked moves nothing.
+	Press(PAD_KEY_JUMP);
+	for (int frame = 2; frame <= c.frames; ++frame)
+	{
+		EXPECT_FLOAT_EQ(sub->GetAirMs(), 30000.f + 160.f * float(frame - 1)) << "frame " << frame;
+		EXPECT_FLOAT_EQ(sub->GetY(), float(kSubY + 20)) << "frame " << frame;
+		ASSERT_EQ(sub->GetDockedValve(), valve);
+		if (frame == c.frames)
+			Lift(PAD_KEY_JUMP);
+		Frame();
+	}
+	EXPECT_FLOAT_EQ(sub->GetAirMs(), c.limit);
+	EXPECT_EQ(sub->GetDockedValve(), nullptr);
+	EXPECT_NEAR(sub->GetV().X, 196.8f, 1e-3f) << "pushed off at 200, less a frame of drag";
+	EXPECT_EQ(sub->GetV().Y, 0.f);
+	Frames(2);
+	EXPECT_TRUE(valve->IsRemoved()) << "a spent valve vanishes";
+	EXPECT_FALSE(valve->IsActive());
+	EXPECT_LT(sub->GetAirMs(), c.limit) << "the air runs down again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SubmarineDockTest,
+                         ::testing::Values(DockCase{"ninety seconds", 90, 375, 90000.f},
+                                           DockCase{"no count: the submarine's own limit", 0, 188, 60000.f}),
+                         [](const auto& info) { return std::string(info.param.count ? "Ninety" : "None"); });
+
+TEST_F(SubmarineTest, AValveBelowTheAirAboardLowersItToItsLimitAtOnce)
+{
+	Start({Record(59, 30, kSubX, kSubY + 40, {{CValve::VALVE_MAX_CHARGE_COUNT, 20}})});
+	Board(Hero());
+	EXPECT_FLOAT_EQ(sub->GetAirMs(), 20000.f);
+	EXPECT_EQ(sub->GetDockedValve(), nullptr);
+	EXPECT_NEAR(sub->GetV().X, 196.8f, 1e-3f) << "pushed off in the same frame";
+}
+
+TEST_F(SubmarineTest, AnExitAreaLetsTheCrewOffAndTheSubmarineStaysTaken)
+{
+	TriggerRecord exit;
+	exit.type = TriggerRecord::VehicleExit;
+	exit.id = 40;
+	exit.left = kSubX - 50;
+	exit.top = kSubY - 150;
+	exit.right = kSubX + 50;
+	exit.bottom = kSubY;
+	levelTriggers = {exit};
+	Start();
+	Board(Hero());
+	for (int i = 0; i < 3 && Moving(); ++i)
+		Frame();
+	EXPECT_EQ(sub->m_pCurrentState, CSubmarineWait::GetSingletonPtr());
+	Frame();
+	EXPECT_FALSE(Riding(Hero()));
+	EXPECT_EQ(Hero()->m_pLinkActor, nullptr);
+	EXPECT_EQ(sub->GetTargetWormCount(), 0);
+	EXPECT_FALSE(level->GetHud(0)->IsShowingOxygen(sub));
+	EXPECT_FALSE(sub->IsAvailable());
+	Airborne(Hero(), sub->GetX(), sub->GetY() - 60.f);
+	Frames(5);
+	EXPECT_FALSE(Riding(Hero())) << "not boarded again";
+}
+
+TEST_F(SubmarineTest, WithTwoHeroesItLeavesOnlyWhenBothAreAboard)
+{
+	plan.players = 2;
+	Start({qm_test::HeroRecords(1, 2, 1, 300, 500)[1]});
+	ASSERT_NE(level->GetMainWorm(1), nullptr);
+	Airborne(Hero(), sub->GetX(), sub->GetY() - 60.f);
+	Frames(5);
+	ASSERT_TRUE(Riding(Hero()));
+	EXPECT_FALSE(Moving()) << "the second hero is still out";
+	EXPECT_EQ(sub->GetTargetWormCount(), 1);
+	Board(level->GetMainWorm(1));
+	EXPECT_TRUE(Moving());
+	EXPECT_EQ(sub->GetTargetWormCount(), 2);
+}
+
+TEST_F(SubmarineTest, ARiderWhoDiesAboardLeavesHisSlotAndTheOtherSteersOn)
+{
+	plan.players = 2;
+	Start({qm_test::HeroRecords(1, 2, 1, 300, 500)[1]});
+	CWorm* second = level->GetMainWorm(1);
+	Airborne(Hero(), sub->GetX(), sub->GetY() - 60.f);
+	Board(second);
+	ASSERT_EQ(sub->GetTargetWormCount(), 2);
+	Hero()->SetHP(0);
+	for (int i = 0; i < 5 && Hero()->m_pLinkActor; ++i)
+		Frame();
+	ASSERT_EQ(Hero()->m_pLinkActor, nullptr);
+	Frame();
+	EXPECT_FALSE(sub->IsWormGetIn(Hero()));
+	EXPECT_EQ(sub->GetTargetWormCount(), 1);
+	EXPECT_EQ(sub->GetRider(0), second) << "the slots close up: the living rider steers";
+	EXPECT_TRUE(Moving());
+}

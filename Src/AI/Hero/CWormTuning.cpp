@@ -4,6 +4,7 @@
 #include "Common/ErrorLog.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {
@@ -111,6 +112,10 @@ void CWormTuning::ReadFromScript()
 		LogError("%s: WORM_GROUND_LAYER_RANGE missing or not positive, using 100", kWormTuningTable);
 		walkableLayerRange = 100;
 	}
+	// Steering speeds the script leaves out steer at the running speed.
+	for (float* speed : {&jumpSpeedX, &runJumpSpeedX, &bareJumpSpeedX})
+		if (*speed <= 0.f)
+			*speed = runSpeed;
 	const int hp = maxHp > 0.f ? static_cast<int>(maxHp) : 100;
 	const int multiple = maxHpMultiple > 0.f ? static_cast<int>(maxHpMultiple) : 10;
 	maxHitPoints = hp * multiple;

@@ -82,6 +82,11 @@ constexpr TuningRow<CWormTuning> kWormTuningRows[] = {
     {"WORM_MAX_HP", &CWormTuning::maxHp},
     {"WORM_MAX_HP_MULTIPLE", &CWormTuning::maxHpMultiple},
 };
+// The peck's length comes from the raven's own table.
+constexpr char kWormPeckTuningTable[] = "raven_property";
+constexpr TuningRow<CWormTuning> kWormPeckTuningRows[] = {
+    {"RAVEN_PECK_TIME", &CWormTuning::ravenPeckTime},
+};
 // Members read as integers; the rest keep their fractions.
 constexpr float CWormTuning::*kWormIntegerMembers[] = {
     &CWormTuning::g,          &CWormTuning::runSpeed,       &CWormTuning::bareMoveSpeed,
@@ -94,6 +99,15 @@ constexpr float CWormTuning::*kWormIntegerMembers[] = {
 void CWormTuning::ReadFromScript()
 {
 	ReadTuning<CWormTuning>(*this, kWormTuningTable, kWormTuningRows);
+	ravenPeckTime = 0.f;
+	if (L)
+	{
+		lua_getglobal(L, kWormPeckTuningTable);
+		const bool raven = lua_isfunction(L, -1);
+		lua_pop(L, 1);
+		if (raven)
+			ReadTuning<CWormTuning>(*this, kWormPeckTuningTable, kWormPeckTuningRows);
+	}
 	for (float CWormTuning::*member : kWormIntegerMembers)
 		this->*member = static_cast<float>(static_cast<int>(this->*member));
 	// The shoot state divides by the interval: a missing or zero value would

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
@@ -415,7 +416,9 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			lastGain = frame;
 		}
 		const float distance = Distance(m_target, x, y);
-		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0)
+		// A hurt hero (a raven's peck holds him for its whole length) cannot move on.
+		const bool held = hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0 || held)
 		{
 			best = std::min(best, distance);
 			lastGain = frame;

@@ -337,7 +337,9 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		// The level end may take a frame or two to see him arrive (from above,
 		// his box enters it with his feet).
 		framesInEnd = m_route.levelEnd.Contains(x, y) ? framesInEnd + 1 : 0;
-		if (r.levelWon || framesInEnd > kEndFrames)
+		// Flying off takes its time; the level ends when he is gone.
+		const bool leaving = hero->m_pCurrentState == CWormStateExit::GetSingletonPtr();
+		if (r.levelWon || (framesInEnd > kEndFrames && !leaving))
 		{
 			r.reachedEnd = true;
 			if (frame > r.limitFrames)

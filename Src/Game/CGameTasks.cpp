@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string>
 
+static_assert(CGameTasks::kAcknowledgeOnly == TaskSaveError::ACKNOWLEDGE);
+
 namespace
 {
 std::list<GameTaskInterface*>* ListOfType(int type)
@@ -24,18 +26,42 @@ std::list<GameTaskInterface*>* ListOfType(int type)
 	}
 }
 
-// The player's account of a failed save: which file and why.
-std::wstring SaveErrorMessage(const char* tag, const char* reason)
+std::wstring Wide(const std::string& text)
+{
+	return std::wstring(text.begin(), text.end());
+}
+
+// The player's account of a failed save: which file, why, and what is asked.
+std::wstring SaveErrorMessage(const char* tag, const char* reason, int kind)
 {
 	const bool options = tag && std::strstr(tag, "option");
 	const bool opening = tag && std::strstr(tag, "content_write");
-	std::string text = "Saving failed: \"";
-	text += options ? "option.sav" : "game.sav";
-	text += opening ? "\" could not be opened for writing" : "\" could not be written";
-	if (reason && *reason)
-		text += std::string(" (") + reason + ")";
-	text += ". The previous file was kept.";
-	return std::wstring(text.begin(), text.end());
+	const bool reading = tag && std::strstr(tag, "read");
+	const std::string file = options ? "option.sav" : "game.sav";
+	const std::string why = reason && *reason ? std::string(" (") + reason + ")" : std::string();
+	std::string text;
+	if (reading && kind != TaskSaveError::DAMAGED)
+		return Wide("The saved progress in \"" + file + "\" could not be read" + why +
+		            ", nor set aside. The game starts with no saved progress.");
+	switch (kind)
+	{
+	case TaskSaveError::DAMAGED:
+		text = "The saved progress in \"" + file + "\" could not be read" + why + ". It was set aside as \"" +
+		       file + ".bad\". Clear the saved progress and start afresh?";
+		break;
+	case TaskSaveError::NO_ROOM:
+		text = "Saving failed: there is no room left for \"" + file + "\"" + why +
+		       ". The previous file was kept. Free some space, then choose the save device?";
+		break;
+	default:
+		text = "Saving failed: \"" + file +
+		       (opening ? "\" could not be opened for writing" : "\" could not be written") + why +
+		       ". The previous file was kept.";
+		if (kind == TaskSaveError::WRITE_FAILED)
+			text += " Choose the save device?";
+		break;
+	}
+	return Wide(text);
 }
 } // namespace
 
@@ -115,9 +141,9 @@ void CGameTasks::ReleaseAllTasks()
 	}
 }
 
-void CGameTasks::SaveError(const char* text, const char* reason)
+void CGameTasks::SaveError(const char* text, const char* reason, int kind)
 {
 	if (FindTaskByTag(TaskSaveError::kTag))
 		return;
-	PushTask(new TaskSaveError(text, SaveErrorMessage(text, reason)));
+	PushTask(new TaskSaveError(text, kind, SaveErrorMessage(text, reason, kind)));
 }

@@ -4,6 +4,7 @@
 #include "Game/GameTaskInterface.h"
 #include "Game/Save/TaskSaveError.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -43,22 +44,25 @@ std::wstring SaveErrorMessage(const char* tag, const char* reason, int kind)
 	if (reading && kind != TaskSaveError::DAMAGED)
 		return Wide("The saved progress in \"" + file + "\" could not be read" + why +
 		            ", nor set aside. The game starts with no saved progress.");
+	// A box with two buttons has room for three rows: the question gets the failed step only.
+	const std::string reasonText = reason ? reason : "";
+	const std::string raw = reasonText.substr(0, reasonText.find(':'));
+	const std::string step = raw.empty() ? std::string() : " (" + raw + ")";
 	switch (kind)
 	{
 	case TaskSaveError::DAMAGED:
-		text = "The saved progress in \"" + file + "\" could not be read" + why + ". It was set aside as \"" +
-		       file + ".bad\". Clear the saved progress and start afresh?";
+		text = "Saved progress unreadable; kept as " + file + ".bad. Clear it and start afresh?";
 		break;
 	case TaskSaveError::NO_ROOM:
-		text = "Saving failed: there is no room left for \"" + file + "\"" + why +
-		       ". The previous file was kept. Free some space, then choose the save device?";
+		text = "No room left to save " + file + step + "; the old file was kept. Choose the save device?";
+		break;
+	case TaskSaveError::WRITE_FAILED:
+		text = file + " could not be saved" + step + "; the old file was kept. Choose the save device?";
 		break;
 	default:
 		text = "Saving failed: \"" + file +
 		       (opening ? "\" could not be opened for writing" : "\" could not be written") + why +
 		       ". The previous file was kept.";
-		if (kind == TaskSaveError::WRITE_FAILED)
-			text += " Choose the save device?";
 		break;
 	}
 	return Wide(text);
@@ -145,5 +149,7 @@ void CGameTasks::SaveError(const char* text, const char* reason, int kind)
 {
 	if (FindTaskByTag(TaskSaveError::kTag))
 		return;
+	if (reason && *reason)
+		std::fprintf(stderr, "%s: %s\n", text ? text : "[save]", reason);
 	PushTask(new TaskSaveError(text, kind, SaveErrorMessage(text, reason, kind)));
 }

@@ -4,8 +4,11 @@
 #include "Game/GameTaskInterface.h"
 #include "Game/Save/TaskSaveError.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+
+static_assert(CGameTasks::kAcknowledgeOnly == TaskSaveError::ACKNOWLEDGE);
 
 namespace
 {
@@ -24,18 +27,45 @@ std::list<GameTaskInterface*>* ListOfType(int type)
 	}
 }
 
-// The player's account of a failed save: which file and why.
-std::wstring SaveErrorMessage(const char* tag, const char* reason)
+std::wstring Wide(const std::string& text)
+{
+	return std::wstring(text.begin(), text.end());
+}
+
+// The player's account of a failed save: which file, why, and what is asked.
+std::wstring SaveErrorMessage(const char* tag, const char* reason, int kind)
 {
 	const bool options = tag && std::strstr(tag, "option");
 	const bool opening = tag && std::strstr(tag, "content_write");
-	std::string text = "Saving failed: \"";
-	text += options ? "option.sav" : "game.sav";
-	text += opening ? "\" could not be opened for writing" : "\" could not be written";
-	if (reason && *reason)
-		text += std::string(" (") + reason + ")";
-	text += ". The previous file was kept.";
-	return std::wstring(text.begin(), text.end());
+	const bool reading = tag && std::strstr(tag, "read");
+	const std::string file = options ? "option.sav" : "game.sav";
+	const std::string why = reason && *reason ? std::string(" (") + reason + ")" : std::string();
+	std::string text;
+	if (reading && kind != TaskSaveError::DAMAGED)
+		return Wide("The saved progress in \"" + file + "\" could not be read" + why +
+		            ", nor set aside. The game starts with no saved progress.");
+	// A box with two buttons has room for three rows: the question gets the failed step only.
+	const std::string reasonText = reason ? reason : "";
+	const std::string raw = reasonText.substr(0, reasonText.find(':'));
+	const std::string step = raw.empty() ? std::string() : " (" + raw + ")";
+	switch (kind)
+	{
+	case TaskSaveError::DAMAGED:
+		text = "Saved progress unreadable; kept as " + file + ".bad. Clear it and start afresh?";
+		break;
+	case TaskSaveError::NO_ROOM:
+		text = "No room left to save " + file + step + "; the old file was kept. Choose the save device?";
+		break;
+	case TaskSaveError::WRITE_FAILED:
+		text = file + " could not be saved" + step + "; the old file was kept. Choose the save device?";
+		break;
+	default:
+		text = "Saving failed: \"" + file +
+		       (opening ? "\" could not be opened for writing" : "\" could not be written") + why +
+		       ". The previous file was kept.";
+		break;
+	}
+	return Wide(text);
 }
 } // namespace
 
@@ -115,9 +145,11 @@ void CGameTasks::ReleaseAllTasks()
 	}
 }
 
-void CGameTasks::SaveError(const char* text, const char* reason)
+void CGameTasks::SaveError(const char* text, const char* reason, int kind)
 {
 	if (FindTaskByTag(TaskSaveError::kTag))
 		return;
-	PushTask(new TaskSaveError(text, SaveErrorMessage(text, reason)));
+	if (reason && *reason)
+		std::fprintf(stderr, "%s: %s\n", text ? text : "[save]", reason);
+	PushTask(new TaskSaveError(text, kind, SaveErrorMessage(text, reason, kind)));
 }

@@ -19,8 +19,10 @@ public:
 	static GameTaskInterface* FindTaskByTag(int tag);
 	static void ReleaseAllTasks();
 	// Queues the save-error task unless one is queued; reason is the system's
-	// account of the failure (may be null).
-	static void SaveError(const char* text, const char* reason = nullptr);
+	// account of the failure (may be null), kind a TaskSaveError::Kind.
+	static void SaveError(const char* text, const char* reason = nullptr, int kind = kAcknowledgeOnly);
+
+	static constexpr int kAcknowledgeOnly = 3;
 
 	inline static std::list<GameTaskInterface*> m_tasks;
 	inline static std::list<GameTaskInterface*> m_tasksError;

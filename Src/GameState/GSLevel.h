@@ -178,7 +178,7 @@ public:
 	int GetForgroundLayerNum() const;
 	bool GetForgroundLayerViewStatus(int group) const;
 	void SetForgroundLayerViewStatus(int group, bool shown);
-	float GetWormJumpSpeedModifier() const;
+	float GetWormJumpSpeedModifier() const override;
 	int GetHurtBoxDamagePercent() const override;
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;

@@ -310,7 +310,9 @@ function wormcfg01()
 		WORM_RUN_JUMP_SPEED_X = 450,
 		WORM_JUMP_SPEED_X = 350,
 		WORM_BARE_JUMP_SPEED_X = 300,
-		WORM_HELICOPTER_START_SPEED_Y = 200,
+		-- Glides only in a long fall: a jump held its whole rise (45 frames)
+		-- still lands as a jump.
+		WORM_HELICOPTER_START_SPEED_Y = 1000,
 		WORM_HELICOPTER_SPEED_Y = 150,
 		WORM_HELICOPTER_START_CHECK_KEY_TIME = 200,
 		WORM_JUMP_CENTER_SPEED_OFFSET_LIMIT_DEFAULT = 450,

@@ -73,6 +73,8 @@ public:
 	virtual void BonusAction(int /*kind*/, int /*x*/, int /*y*/, CWorm* /*hero*/) {}
 	// The level's damage percent for a hurt box.
 	virtual int GetHurtBoxDamagePercent() const { return 100; }
+	// Added to the hero's steering speed in the air (the level table's value).
+	virtual float GetWormJumpSpeedModifier() const { return 0.f; }
 
 	// ---- Actors --------------------------------------------------------------
 	virtual const std::vector<CActor*>& GetAllActors() const { return NoActors(); }

@@ -212,9 +212,10 @@ void CWormStateHurt::Update(CStateMachine* machine)
 		// Kept per hero: a peck on one hero never flows into the other.
 		const int t0 = hero->m_nPeckTime;
 		const int t1 = t0 + static_cast<int>(hero->GetFrameMs());
-		if (s_fRavenPeckTime > 0.f)
-			hero->m_nHurtPending += Round(hero->m_nPeckDamage * t1 / s_fRavenPeckTime) -
-			                        Round(hero->m_nPeckDamage * t0 / s_fRavenPeckTime);
+		const float peckTime = hero->Tuning().ravenPeckTime;
+		if (peckTime > 0.f)
+			hero->m_nHurtPending +=
+			    Round(hero->m_nPeckDamage * t1 / peckTime) - Round(hero->m_nPeckDamage * t0 / peckTime);
 		else if (t0 == 0)
 			hero->m_nHurtPending += hero->m_nPeckDamage;
 		hero->m_nPeckTime = t1;
@@ -269,8 +270,9 @@ CState* CWormStateHurt::CheckChange2Wait(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (hero->m_bHurtPose)
 	{
-		return static_cast<float>(hero->m_nPeckTime) < s_fRavenPeckTime ? nullptr
-		                                                                : CWormStateWait::GetSingletonPtr();
+		return static_cast<float>(hero->m_nPeckTime) < hero->Tuning().ravenPeckTime
+		           ? nullptr
+		           : CWormStateWait::GetSingletonPtr();
 	}
 	return hero->m_bVisible && (hero->HasEnded() || hero->m_nAnim < 0) ? CWormStateWait::GetSingletonPtr()
 	                                                                   : nullptr;

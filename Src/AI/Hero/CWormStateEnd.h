@@ -25,10 +25,6 @@ public:
 	static CState* CheckChange2Jump(CStateMachine* machine);
 	// The reaction (or a peck's time) is over: standing.
 	static CState* CheckChange2Wait(CStateMachine* machine);
-
-	// Milliseconds a raven's peck lasts; the raven sets it from its tuning.
-	// Without it (0) a peck's damage is taken at once.
-	inline static float s_fRavenPeckTime = 0.f;
 };
 
 class CWormStateDead : public CWormState, public NoParamSingleton<CWormStateDead>

@@ -24,6 +24,7 @@
 #include "SoundIds.h"
 
 #include <cmath>
+#include <limits>
 
 bool CWormStateJump::Init()
 {
@@ -134,6 +135,7 @@ void CWormStateJump::Exit(CStateMachine* machine)
 {
 	// The air whip goes on with the same flight.
 	CWorm* hero = ActorCast<CWorm>(machine);
+	CWormAir::EndGlide(hero);
 	if (hero->m_pNextState == CWormStateJumpAttack::GetSingletonPtr())
 		return;
 	if (hero->DecidedBy() == CWormStaticFunc::IsLand)
@@ -169,7 +171,7 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 	int direction = 0;
 	if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
 	{
-		hero->GetV().X = direction * hero->Tuning().runSpeed;
+		hero->GetV().X = direction * CWormAir::SteerSpeedX(hero);
 		hero->SetFace2(direction > 0);
 	}
 	else
@@ -183,8 +185,14 @@ void CWormStateJump::Update(CStateMachine* machine)
 		return;
 	CWormSpringJump::Launch(hero);
 	SteerInTheAir(hero);
+	if (CWormAir::Glide(hero, true))
+	{
+		hero->Move(0.f, -std::numeric_limits<float>::infinity());
+		return;
+	}
 	const bool wasRising = hero->GetV().Y < 0.f;
 	hero->Move();
 	if (wasRising && hero->GetV().Y >= 0.f)
-		hero->SetAnimation(BaxAllAnim::fall, -1, false);
+		hero->SetAnimation(hero->IsBare() ? BaxAllAnim::a84 : BaxAllAnim::fall, -1, false);
+	CWormAir::BareAirPose(hero);
 }

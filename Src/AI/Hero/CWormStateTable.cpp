@@ -123,11 +123,11 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 		        CWormStateBlownWhip::IsBlown,
 		        F::IsExitLevel};
 	case FallFly:
-		return {F::IsDead, BF::CheckChange2Shoot, BF::IsWhip};
+		return {F::IsDead, BF::CheckChange2Shoot, BF::IsWhip, F::IsExitLevel};
 	case FallShoot:
-		return {F::IsDead, CBaxFallStateShoot::IsFall};
+		return {F::IsDead, CBaxFallStateShoot::IsFall, F::IsExitLevel};
 	case FallWhip:
-		return {F::IsDead, CBaxFallStateWhip::IsWait};
+		return {F::IsDead, CBaxFallStateWhip::IsWait, F::IsExitLevel};
 	case Slide:
 		return {F::IsDead, L::IsFallWaitWhenSlide, L::IsFall, L::IsShoot, F::IsExitLevel};
 	case Vehicle:

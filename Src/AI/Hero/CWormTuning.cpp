@@ -4,6 +4,7 @@
 #include "Common/ErrorLog.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace
 {
@@ -81,6 +82,11 @@ constexpr TuningRow<CWormTuning> kWormTuningRows[] = {
     {"WORM_MAX_HP", &CWormTuning::maxHp},
     {"WORM_MAX_HP_MULTIPLE", &CWormTuning::maxHpMultiple},
 };
+// The peck's length comes from the raven's own table.
+constexpr char kWormPeckTuningTable[] = "raven_property";
+constexpr TuningRow<CWormTuning> kWormPeckTuningRows[] = {
+    {"RAVEN_PECK_TIME", &CWormTuning::ravenPeckTime},
+};
 // Members read as integers; the rest keep their fractions.
 constexpr float CWormTuning::*kWormIntegerMembers[] = {
     &CWormTuning::g,          &CWormTuning::runSpeed,       &CWormTuning::bareMoveSpeed,
@@ -93,6 +99,15 @@ constexpr float CWormTuning::*kWormIntegerMembers[] = {
 void CWormTuning::ReadFromScript()
 {
 	ReadTuning<CWormTuning>(*this, kWormTuningTable, kWormTuningRows);
+	ravenPeckTime = 0.f;
+	if (L)
+	{
+		lua_getglobal(L, kWormPeckTuningTable);
+		const bool raven = lua_isfunction(L, -1);
+		lua_pop(L, 1);
+		if (raven)
+			ReadTuning<CWormTuning>(*this, kWormPeckTuningTable, kWormPeckTuningRows);
+	}
 	for (float CWormTuning::*member : kWormIntegerMembers)
 		this->*member = static_cast<float>(static_cast<int>(this->*member));
 	// The shoot state divides by the interval: a missing or zero value would
@@ -111,6 +126,10 @@ void CWormTuning::ReadFromScript()
 		LogError("%s: WORM_GROUND_LAYER_RANGE missing or not positive, using 100", kWormTuningTable);
 		walkableLayerRange = 100;
 	}
+	// Steering speeds the script leaves out steer at the running speed.
+	for (float* speed : {&jumpSpeedX, &runJumpSpeedX, &bareJumpSpeedX})
+		if (*speed <= 0.f)
+			*speed = runSpeed;
 	const int hp = maxHp > 0.f ? static_cast<int>(maxHp) : 100;
 	const int multiple = maxHpMultiple > 0.f ? static_cast<int>(maxHpMultiple) : 10;
 	maxHitPoints = hp * multiple;

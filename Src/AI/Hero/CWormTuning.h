@@ -73,6 +73,9 @@ struct CWormTuning
 	float swingLeavingSpeedYNormal = 0.f;
 	float swingLeavingSpeedYFast = 0.f;
 	float shootInterval = 0.f;
+	// Milliseconds a raven's peck holds him (the raven's RAVEN_PECK_TIME); 0
+	// in a script without the raven, where a peck's damage is taken at once.
+	float ravenPeckTime = 0.f;
 	// Already multiplied by maxHpMultiple once read.
 	float maxHp = 0.f;
 	float maxHpMultiple = 0.f;

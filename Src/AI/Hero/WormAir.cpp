@@ -1,6 +1,11 @@
 #include "AI/Hero/WormAir.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
+#include "BaxAllAnim.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/Keyboard.h"
+#include "SoundIds.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +18,23 @@ constexpr float kNone = 0.001f;
 float CWormAir::DefaultLimit(const CWorm* hero)
 {
 	return hero->Tuning().jumpCenterSpeedOffsetLimitDefault;
+}
+
+float CWormAir::JumpSpeedX(const CWorm* hero)
+{
+	const CWormTuning& cfg = hero->Tuning();
+	const float base = hero->IsBare()                             ? cfg.bareJumpSpeedX
+	                   : hero->IsFlagSet(CWorm::kFlagRunningJump) ? cfg.runJumpSpeedX
+	                                                              : cfg.jumpSpeedX;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	return base + (level ? level->GetWormJumpSpeedModifier() : 0.f);
+}
+
+float CWormAir::SteerSpeedX(const CWorm* hero)
+{
+	const float limit = DefaultLimit(hero);
+	const float speed = JumpSpeedX(hero);
+	return limit > 0.f ? std::min(speed, limit) : speed;
 }
 
 void CWormAir::StartSwingEnd(CWorm* hero, bool fast, bool toRight)
@@ -97,7 +119,7 @@ bool CWormAir::SteerWithOffset(CWorm* hero, bool left, bool right, float ms)
 	const float slow = cfg.jumpLinearAdjustAxSlow;
 	const float normal = cfg.jumpLinearAdjustAxNormal;
 	const float fast = cfg.jumpLinearAdjustAxFast;
-	const float cap = std::min(cfg.runSpeed, limit);
+	const float cap = std::min(JumpSpeedX(hero), limit);
 	float k = 0.f;
 	float vx = offset;
 	// Steering against the carried speed brakes it hard; along it, gently.
@@ -126,4 +148,52 @@ bool CWormAir::SteerWithOffset(CWorm* hero, bool left, bool right, float ms)
 	else
 		offset = next;
 	return true;
+}
+
+bool CWormAir::Glide(CWorm* hero, bool allowed)
+{
+	const CWormTuning& cfg = hero->Tuning();
+	// A script without a glide speed has no glide (he would hover).
+	if (cfg.helicopterSpeedY <= 0.f)
+		return false;
+	const KeySnapshot* keys = hero->Keys();
+	const bool held = keys && keys->IsKeyDown(GAME_KEY_JUMP);
+	if (hero->m_nAnim == BaxAllAnim::a67)
+	{
+		if (hero->HasEnded())
+		{
+			if (!held)
+			{
+				hero->SetAnimation(BaxAllAnim::fall, -1, true);
+				EndGlide(hero);
+				return false;
+			}
+			hero->SetAnimation(BaxAllAnim::a67, 1, true);
+		}
+	}
+	else if (!allowed || hero->IsBare() || !held || hero->GetV().Y <= cfg.helicopterStartSpeedY)
+		return false;
+	else
+		hero->SetAnimation(BaxAllAnim::a67, 1, true);
+	// Played anew each time it has ended, while he glides.
+	hero->playSound(SoundId::HELICOPTER, true, false, false, 0);
+	hero->SetA(0.f, 0.f);
+	hero->GetV().Y = cfg.helicopterSpeedY;
+	return true;
+}
+
+void CWormAir::EndGlide(CWorm* hero)
+{
+	hero->stopSound(SoundId::HELICOPTER);
+}
+
+void CWormAir::BareAirPose(CWorm* hero)
+{
+	if (!hero->IsBare())
+		return;
+	const CWormTuning& cfg = hero->Tuning();
+	const float vy = hero->GetV().Y;
+	if ((hero->m_nAnim == BaxAllAnim::a91 && vy > 0.f) || vy >= -cfg.bareJumpSpeedY ||
+	    vy >= cfg.maxFallSpeedY)
+		hero->SetAnimation(BaxAllAnim::a92, -1, false);
 }

@@ -17,6 +17,22 @@ public:
 	static void EndJumpSpeedLinearAdjust(CWorm* hero);
 	// The offset's default limit.
 	static float DefaultLimit(const CWorm* hero);
+	// The steering speed of a flight: bare, running jump or standing jump, plus
+	// the level's modifier.
+	static float JumpSpeedX(const CWorm* hero);
+	// The most he is steered at without a carried offset: the steering speed,
+	// bounded by the offset's default limit (a script without one leaves it
+	// unbounded).
+	static float SteerSpeedX(const CWorm* hero);
+	// The glide: falling fast enough with jump held, suited, he spins his hat
+	// and sinks slowly; each spin plays out, and one that ends with the key
+	// released gives the fall back. True while he glides (no gravity: the
+	// fall speed stays the glide's).
+	static bool Glide(CWorm* hero, bool allowed);
+	// The glide given up (landing, or leaving the air): its sound stops.
+	static void EndGlide(CWorm* hero);
+	// Bare, a slowed rise or a long fall shows the air pose.
+	static void BareAirPose(CWorm* hero);
 	// With an offset carried: the side keys steer on top of it while it dies
 	// away over the frame of `ms`; false (nothing done) without one.
 	static bool SteerWithOffset(CWorm* hero, bool left, bool right, float ms);

@@ -26,8 +26,6 @@ void CTriggerLevelEnd::Update()
 			return;
 		++inGame;
 	}
-	// A hero in free fall has no way to fly off: his level ends as he arrives.
-	const int flyAway = CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL ? -1 : 1;
 	if (inGame > 0)
-		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, flyAway, true);
+		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 }

@@ -14,9 +14,11 @@
 #include "Game/Save/OptionFileCodec.h"
 #include "Game/Save/SaveFile.h"
 #include "Game/Save/SaveGameCodec.h"
+#include "Game/Save/TaskSaveError.h"
 #include "Sound/CSoundManager.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 bool g_saveOptWhenQuit = false;
@@ -190,9 +192,12 @@ bool CSaveState::WriteSaveFile(const char* path, const unsigned char* bytes, uns
 	if (!path || !*path)
 		return false;
 	std::string reason;
-	if (SaveFile::Write(path, bytes, length, reason))
+	int error = 0;
+	if (SaveFile::Write(path, bytes, length, reason, &error))
 		return true;
-	CGameTasks::SaveError(errorText, reason.c_str());
+	const bool full = error == ENOSPC || error == EDQUOT;
+	CGameTasks::SaveError(errorText, reason.c_str(),
+	                      full ? TaskSaveError::NO_ROOM : TaskSaveError::WRITE_FAILED);
 	return false;
 }
 
@@ -201,7 +206,7 @@ bool CSaveState::FlushSaveGameData()
 	signin::SAVE_SIGN sign{};
 	if (!signin::open_content_write(0, "save", &sign, true))
 	{
-		CGameTasks::SaveError("[save]content_write");
+		CGameTasks::SaveError("[save]content_write", nullptr, TaskSaveError::WRITE_FAILED);
 		return false;
 	}
 	bool ok = false;
@@ -222,6 +227,21 @@ bool CSaveState::FlushSaveGameData()
 	return ok;
 }
 
+void CSaveState::ReportDamaged(const std::string& what)
+{
+	// Only bytes safely set aside may be offered for clearing; otherwise the player is just told.
+	const bool kept = DamagedSave::Keep(SAVE_GAME_FILE_NAME, what);
+	CGameTasks::SaveError("[save]read", what.c_str(),
+	                      kept ? TaskSaveError::DAMAGED : TaskSaveError::ACKNOWLEDGE);
+}
+
+void CSaveState::FlushCleanAllSaveData()
+{
+	for (int player = 0; player < 2; ++player)
+		CleanGameData(player);
+	FlushSaveGameData();
+}
+
 bool CSaveState::ReadSaveGameData()
 {
 	signin::SAVE_SIGN sign{};
@@ -235,11 +255,10 @@ bool CSaveState::ReadSaveGameData()
 		CreateSaveGameData(0);
 		ok = SaveGameCodec::Decode(bytes.data(), bytes.size(), CLevelTable::m_mainLevelCount, Record0());
 		if (!ok)
-			DamagedSave::Keep(SAVE_GAME_FILE_NAME, "the saved progress is cut short or does not decode");
+			ReportDamaged("the saved progress is cut short or does not decode");
 	}
 	else if (present && (bytes.empty() || bytes[0] != 0)) // version 0 is the file of no save
-		DamagedSave::Keep(SAVE_GAME_FILE_NAME, bytes.empty() ? "the file is empty"
-		                                                     : "unknown version " + std::to_string(bytes[0]));
+		ReportDamaged(bytes.empty() ? "the file is empty" : "unknown version " + std::to_string(bytes[0]));
 	if (!ok)
 		CleanGameData(0);
 	signin::close_content("save", &sign);
@@ -253,7 +272,7 @@ bool CSaveState::SaveOptionData(const OPTION_DATA& options)
 	signin::SAVE_SIGN sign{};
 	if (!signin::open_content_write(0, "option", &sign, true))
 	{
-		CGameTasks::SaveError("[save]option:content_write");
+		CGameTasks::SaveError("[save]option:content_write", nullptr, TaskSaveError::WRITE_FAILED);
 		return false;
 	}
 	Record0().options = options;

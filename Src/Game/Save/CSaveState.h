@@ -5,6 +5,8 @@
 #include "Game/Save/SaveData.h"
 #include "core/vector2d.h"
 
+#include <string>
+
 enum GAME_DIFFICULTY
 {
 	DIFFICULTY_EASY = 0,
@@ -44,7 +46,8 @@ public:
 	static bool FlushSaveGameData();
 	// Reads "game.sav" into record 0; false when it gave the clean record.
 	static bool ReadSaveGameData();
-	static void FlushCleanAllSaveData() {}
+	// Both records start afresh and "game.sav" is written from the clean one.
+	static void FlushCleanAllSaveData();
 	static void SaveGameFinishSubLevel(int /*level*/, int /*score*/, float /*time*/) {}
 
 	// ---- Options ---------------------------------------------------------
@@ -71,6 +74,8 @@ public:
 	inline static SAVEDATA m_saveData[2];
 
 private:
+	// Sets the damaged "game.sav" aside and tells the player.
+	static void ReportDamaged(const std::string& what);
 	static bool WriteSaveFile(const char* path, const unsigned char* bytes, unsigned long length,
 	                          const char* errorText);
 };

@@ -69,9 +69,19 @@ bool SaveFile::Read(const char* path, std::vector<unsigned char>& out, std::size
 	return ok;
 }
 
-bool SaveFile::Write(const char* path, const unsigned char* bytes, std::size_t length, std::string& reason)
+bool SaveFile::Write(const char* path, const unsigned char* bytes, std::size_t length, std::string& reason,
+                     int* error)
 {
 	reason.clear();
+	if (error)
+		*error = 0;
+	int failed = 0;
+	// Notes the failed step's errno before anything else can change it.
+	auto fail = [&](const char* step)
+	{
+		failed = errno;
+		reason = SystemReason(step);
+	};
 	if (!path || !*path)
 	{
 		reason = "no save folder";
@@ -81,7 +91,9 @@ bool SaveFile::Write(const char* path, const unsigned char* bytes, std::size_t l
 	const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 	if (fd < 0)
 	{
-		reason = SystemReason("open");
+		fail("open");
+		if (error)
+			*error = failed;
 		return false;
 	}
 	std::size_t done = 0;
@@ -92,19 +104,24 @@ bool SaveFile::Write(const char* path, const unsigned char* bytes, std::size_t l
 			continue;
 		if (put <= 0)
 		{
-			reason = put < 0 ? SystemReason("write") : std::string("write: short write");
+			if (put < 0)
+				fail("write");
+			else
+				reason = "write: short write";
 			break;
 		}
 		done += static_cast<std::size_t>(put);
 	}
 	if (reason.empty() && SystemCalls().fsync(fd) != 0)
-		reason = SystemReason("sync");
+		fail("sync");
 	if (::close(fd) != 0 && reason.empty())
-		reason = SystemReason("close");
+		fail("close");
 	if (reason.empty() && SystemCalls().rename(temp.c_str(), path) != 0)
-		reason = SystemReason("rename");
+		fail("rename");
 	if (!reason.empty())
 	{
+		if (error)
+			*error = failed;
 		::unlink(temp.c_str());
 		return false;
 	}

@@ -23,6 +23,8 @@ public:
 	// Reads at most maxBytes of the file; false when it cannot be opened or read.
 	static bool Read(const char* path, std::vector<unsigned char>& out, std::size_t maxBytes);
 	// False on any failed step (open, short write, sync, close, rename); then
-	// reason holds the system's account and the temporary file is removed.
-	static bool Write(const char* path, const unsigned char* bytes, std::size_t length, std::string& reason);
+	// reason holds the system's account, error (when given) the failed step's
+	// errno (0 for a short write) and the temporary file is removed.
+	static bool Write(const char* path, const unsigned char* bytes, std::size_t length, std::string& reason,
+	                  int* error = nullptr);
 };

@@ -7,6 +7,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
@@ -204,9 +205,11 @@ TEST(LevelPlayThrough, ScraptonDrop)
 		            if (!hero || !level || !level->IsLoadingEnded())
 			            return;
 		            const CState* state = hero->m_pCurrentState;
+		            // Flying off at the level end ends the fall.
 		            const bool falling = state == CBaxFallStateFly::GetSingletonPtr() ||
 		                                 state == CBaxFallStateShoot::GetSingletonPtr() ||
-		                                 state == CBaxFallStateWhip::GetSingletonPtr();
+		                                 state == CBaxFallStateWhip::GetSingletonPtr() ||
+		                                 state == CWormStateExit::GetSingletonPtr();
 		            // The first state after his start.
 		            if (!firstState && state != CWormStateInit::GetSingletonPtr())
 			            firstState = state;

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
@@ -336,7 +337,9 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		// The level end may take a frame or two to see him arrive (from above,
 		// his box enters it with his feet).
 		framesInEnd = m_route.levelEnd.Contains(x, y) ? framesInEnd + 1 : 0;
-		if (r.levelWon || framesInEnd > kEndFrames)
+		// Flying off takes its time; the level ends when he is gone.
+		const bool leaving = hero->m_pCurrentState == CWormStateExit::GetSingletonPtr();
+		if (r.levelWon || (framesInEnd > kEndFrames && !leaving))
 		{
 			r.reachedEnd = true;
 			if (frame > r.limitFrames)
@@ -415,7 +418,9 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			lastGain = frame;
 		}
 		const float distance = Distance(m_target, x, y);
-		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0)
+		// A hurt hero (a raven's peck holds him for its whole length) cannot move on.
+		const bool held = hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0 || held)
 		{
 			best = std::min(best, distance);
 			lastGain = frame;

@@ -14,6 +14,7 @@
 #include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveFile.h"
 #include "Game/Save/TaskSaveError.h"
+#include "Game/Save/TaskSelectSaveDevice.h"
 #include "Game/UI/rqDialogBox.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/CelbankManager.h"
@@ -27,6 +28,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 TEST_F(RealBankDialogTest, EveryBoxTypeDrawsItsButtonsFromTheMenuBank)
 {
@@ -81,4 +84,103 @@ TEST_F(RealBankDialogTest, AFailedNewGameShowsTheSaveErrorDialogUntilAcknowledge
 	EXPECT_EQ(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
 	EXPECT_EQ(before, Read(m_dir.path() / "saves" / "game.sav"));
 	EXPECT_FALSE(IsResourceError());
+}
+
+class SaveErrorKindTest : public RealBankDialogTest
+{
+protected:
+	// One frame with the key pressed, the key lifted before the next.
+	bool Key(int code)
+	{
+		keyboard->PressKey(code);
+		const bool held = Frame();
+		keyboard->ReleaseKey(code);
+		return held;
+	}
+	static TaskSaveError* Error()
+	{
+		return static_cast<TaskSaveError*>(CGameTasks::FindTaskByTag(TaskSaveError::kTag));
+	}
+};
+
+TEST_F(SaveErrorKindTest, AFailedOrFullWriteOffersTheSaveFolderAndNothingHoldsTheGameForGood)
+{
+	const struct
+	{
+		int kind;
+		std::vector<int> keys; // the last one answers the box
+		bool deviceOffered;
+	} cases[] = {
+	    {TaskSaveError::WRITE_FAILED, {PAD_KEY_LEFT, PAD_KEY_JUMP}, true},
+	    {TaskSaveError::NO_ROOM, {PAD_KEY_LEFT, PAD_KEY_JUMP}, true},
+	    {TaskSaveError::WRITE_FAILED, {PAD_KEY_JUMP}, false}, // jump alone answers no
+	    {TaskSaveError::NO_ROOM, {PAD_KEY_RIGHT, PAD_KEY_LEFT, PAD_KEY_JUMP}, false},
+	    {TaskSaveError::ACKNOWLEDGE, {PAD_KEY_JUMP}, false},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.keys.size() << " keys");
+		CGameTasks::SaveError("[save]write", "write: No space left on device", c.kind);
+		ASSERT_NE(nullptr, Error());
+		EXPECT_EQ(c.kind == TaskSaveError::ACKNOWLEDGE ? 1 : 2, Error()->GetFirstBox()->GetBtnNum());
+		EXPECT_TRUE(Frame()) << "held while the question shows";
+		for (std::size_t i = 0; i + 1 < c.keys.size(); ++i)
+			EXPECT_TRUE(Key(c.keys[i])) << "moving between the buttons answers nothing";
+		EXPECT_FALSE(Key(c.keys.back())) << "the answer ends the error at once";
+		EXPECT_EQ(nullptr, Error());
+		EXPECT_FALSE(keyboard->IsAnyKeyDown()) << "the answering key does not reach the game";
+
+		auto* device =
+		    static_cast<TaskSelectSaveDevice*>(CGameTasks::FindTaskByTag(TaskSelectSaveDevice::kTag));
+		ASSERT_EQ(c.deviceOffered, device != nullptr);
+		if (!device)
+			continue;
+		const std::string folder = (m_dir.path() / "saves").string();
+		EXPECT_NE(std::wstring::npos, device->GetText().find(std::wstring(folder.begin(), folder.end())));
+		for (int i = 0; i < 3; ++i)
+			EXPECT_TRUE(Frame()) << "the game waits for the device";
+		EXPECT_FALSE(Key(PAD_KEY_JUMP)) << "its OK selects the save folder and ends it";
+		EXPECT_EQ(nullptr, CGameTasks::FindTaskByTag(TaskSelectSaveDevice::kTag));
+		EXPECT_FALSE(Frame()) << "nothing left holding the game";
+	}
+}
+
+TEST_F(SaveErrorKindTest, ADamagedSaveIsSetAsideAndClearedOnlyWhenConfirmedTwice)
+{
+	const std::filesystem::path game = m_dir.path() / "saves" / "game.sav";
+	for (const bool clear : {false, true})
+	{
+		SCOPED_TRACE(clear ? "cleared" : "kept");
+		const std::string damaged = clear ? "\x07garbage" : "\x09other";
+		std::ofstream(game, std::ios::binary) << damaged;
+		EXPECT_FALSE(CSaveState::ReadSaveGameData());
+		ASSERT_NE(nullptr, Error());
+		EXPECT_EQ(TaskSaveError::DAMAGED, Error()->GetKind());
+		EXPECT_NE(std::wstring::npos, Error()->GetMessage().find(L"game.sav.bad"));
+		rqDialogBox* first = Error()->GetFirstBox();
+		rqDialogBox* second = Error()->GetSecondBox();
+
+		EXPECT_TRUE(Key(PAD_KEY_LEFT));
+		EXPECT_TRUE(Key(PAD_KEY_JUMP)) << "yes asks again";
+		EXPECT_FALSE(first->IsShow());
+		EXPECT_TRUE(second->IsShow());
+		EXPECT_TRUE(Key(PAD_KEY_WHIP)) << "back returns to the first question";
+		EXPECT_TRUE(first->IsShow());
+		EXPECT_FALSE(second->IsShow());
+		if (clear)
+		{
+			EXPECT_TRUE(Key(PAD_KEY_JUMP));
+			EXPECT_TRUE(Key(PAD_KEY_LEFT));
+			EXPECT_FALSE(Key(PAD_KEY_JUMP)) << "OK clears and ends";
+			EXPECT_EQ(std::string(1, '\0'), Read(game)) << "the file of no save";
+		}
+		else
+		{
+			EXPECT_TRUE(Key(PAD_KEY_RIGHT));
+			EXPECT_FALSE(Key(PAD_KEY_JUMP)) << "no ends";
+			EXPECT_FALSE(std::filesystem::exists(game)) << "nothing written";
+		}
+		EXPECT_EQ(nullptr, Error());
+		EXPECT_EQ(damaged, Read(game.string() + ".bad")) << "the player's bytes stay aside";
+	}
 }

@@ -72,3 +72,41 @@ TEST_F(CWormHurtByAttackerTest, EachAttackerGivesItsOwnReaction)
 		EXPECT_LT(hero->GetHP(), 1000) << "the damage is taken, cry or scream";
 	}
 }
+
+TEST_F(CWormHurtByAttackerTest, APeckHoldsHimForTheRavensPeckTimeWhileItsDamageFlows)
+{
+	const struct
+	{
+		const char* name;
+		// The raven's script, or none (a level without the raven).
+		const char* raven;
+		// Charged after 10 frames (160 ms), and frames held in the peck.
+		int chargedEarly;
+		int framesHeld;
+	} cases[] = {
+	    {"peck of 320 ms", "function raven_property() return { RAVEN_PECK_TIME = 320 } end", 200, 20},
+	    {"no raven in the script", "", 400, 1},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		StartLevelTuned(c.raven);
+		CActor* attacker = Actors(kTarget).at(0);
+		attacker->m_Type = RQ_MESSAGE_TAG_RAVEN;
+		const int before = hero->GetHP();
+		hero->AddAttacker(attacker, 400, 5);
+		int held = 0;
+		for (int i = 0; i < 40; ++i)
+		{
+			Frame();
+			if (i == 9)
+				EXPECT_NEAR(before - hero->GetHP() + hero->GetHurtPending(), c.chargedEarly, 1);
+			if (hero->m_pCurrentState != CWormStateHurt::GetSingletonPtr())
+				break;
+			EXPECT_EQ(hero->m_nAnim, BaxAllAnim::a72);
+			++held;
+		}
+		EXPECT_EQ(held, c.framesHeld);
+		EXPECT_EQ(before - hero->GetHP() + hero->GetHurtPending(), 400) << "the whole peck, once";
+	}
+}

@@ -6,6 +6,7 @@
 
 #include "AI/Common/CTreasureBox.h"
 #include "AI/Framework/MessagePool.h"
+#include "AI/Hero/CWormStateInit.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerBoss.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
@@ -148,24 +149,39 @@ TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)
 
 TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd)
 {
-	Start({Trigger(TriggerRecord::LevelEnd, 1, 600, 300, 700, 560)}, ThreeLevels());
-	Press(PAD_KEY_RIGHT);
-	int frames = 0;
-	while (CCurrentLevel::m_nextLevelId != 1 && frames < 100)
+	// In free fall too he flies off before the level ends.
+	for (const bool freeFall : {false, true})
 	{
+		SCOPED_TRACE(freeFall);
+		Start({Trigger(TriggerRecord::LevelEnd, 1, 600, 300, 700, 560)}, ThreeLevels());
+		const auto type = CCurrentLevel::m_curLevelType;
+		if (freeFall)
+		{
+			CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
+			hero->ChangeState(CWormStateInit::GetSingletonPtr());
+		}
+		Press(PAD_KEY_RIGHT);
+		int frames = 0;
+		while (CCurrentLevel::m_nextLevelId != 1 && frames < 100)
+		{
+			EXPECT_FALSE(level->IsEnded());
+			Frame();
+			++frames;
+		}
+		// The box's right edge (x + 24) passed the trigger's left edge.
+		EXPECT_GT(hero->GetX() + 24.f, 600.f);
+		if (!freeFall)
+			EXPECT_LT(hero->GetX() + 24.f - 7.2f, 600.f + 0.01f);
 		EXPECT_FALSE(level->IsEnded());
-		Frame();
-		++frames;
+		// The hero flies away first; then the level ends, won.
+		for (frames = 0; !level->IsEnded() && frames < 600; ++frames)
+			Frame();
+		EXPECT_TRUE(hero->IsFlyAway());
+		EXPECT_TRUE(level->IsEnded());
+		EXPECT_TRUE(level->IsWon());
+		Lift(PAD_KEY_RIGHT);
+		CCurrentLevel::m_curLevelType = type;
 	}
-	// The box's right edge (x + 24) passed the trigger's left edge.
-	EXPECT_GT(hero->GetX() + 24.f, 600.f);
-	EXPECT_LT(hero->GetX() + 24.f - 7.2f, 600.f + 0.01f);
-	// The hero flies away first; then the level ends, won.
-	for (frames = 0; !level->IsEnded() && frames < 600; ++frames)
-		Frame();
-	EXPECT_TRUE(hero->IsFlyAway());
-	EXPECT_TRUE(level->IsEnded());
-	EXPECT_TRUE(level->IsWon());
 }
 
 TEST_F(TriggerLevelTest, ACheckpointStoresItsIdAndANegativeIdStoresNothing)

@@ -124,11 +124,23 @@ TEST(SaveGame, AFailingWriteFsyncOrRenameKeepsTheOldFilesAndLeavesNoTemporary)
 	{
 		const char* step;
 		void (*breakIt)(Calls&);
+		int kind; // what the dialog offers
 	} cases[] = {
-	    {"write", [](Calls& c)
-	     { c.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; }; }},
-	    {"sync", [](Calls& c) { c.fsync = [](int) { return errno = EIO, -1; }; }},
-	    {"rename", [](Calls& c) { c.rename = [](const char*, const char*) { return errno = EACCES, -1; }; }},
+	    {"write",
+	     [](Calls& c)
+	     { c.write = [](int, const void*, std::size_t) -> ssize_t { return errno = ENOSPC, -1; }; },
+	     TaskSaveError::NO_ROOM},
+	    {"write",
+	     [](Calls& c)
+	     { c.write = [](int, const void*, std::size_t) -> ssize_t { return errno = EDQUOT, -1; }; },
+	     TaskSaveError::NO_ROOM},
+	    {"write", [](Calls& c) { c.write = [](int, const void*, std::size_t) -> ssize_t { return 0; }; },
+	     TaskSaveError::WRITE_FAILED},
+	    {"sync", [](Calls& c) { c.fsync = [](int) { return errno = EIO, -1; }; },
+	     TaskSaveError::WRITE_FAILED},
+	    {"sync", [](Calls& c) { c.fsync = [](int) { return errno = ENOSPC, -1; }; }, TaskSaveError::NO_ROOM},
+	    {"rename", [](Calls& c) { c.rename = [](const char*, const char*) { return errno = EACCES, -1; }; },
+	     TaskSaveError::WRITE_FAILED},
 	};
 	for (const auto& c : cases)
 	{
@@ -160,6 +172,7 @@ TEST(SaveGame, AFailingWriteFsyncOrRenameKeepsTheOldFilesAndLeavesNoTemporary)
 		EXPECT_NE(std::wstring::npos,
 		          task->GetMessage().find(std::wstring(c.step, c.step + std::strlen(c.step))))
 		    << "the message says which step failed";
+		EXPECT_EQ(c.kind, task->GetKind());
 		CGameTasks::ReleaseAllTasks();
 	}
 }
@@ -250,6 +263,10 @@ TEST(SaveGame, DamagedFilesGiveTheCleanRecord)
 		// The player's bytes are kept aside before anything can write over them.
 		EXPECT_EQ(bytes, SaveFolder::read(folder.gamePath() + ".bad")) << bytes.size() << " bytes";
 		EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
+		auto* task = static_cast<TaskSaveError*>(CGameTasks::FindTaskByTag(TaskSaveError::kTag));
+		ASSERT_NE(nullptr, task) << "the player is told";
+		EXPECT_EQ(TaskSaveError::DAMAGED, task->GetKind());
+		CGameTasks::ReleaseAllTasks();
 	}
 	// A new game then writes a sound file; the damaged one stays aside.
 	CSaveState::SaveGameDifficulty(DIFFICULTY_HARD);
@@ -272,7 +289,9 @@ TEST(SaveGame, MoreThan255LevelsIsASaveErrorAndWritesNothing)
 	CSaveState::CreateSaveGameData(0);
 	EXPECT_FALSE(CSaveState::FlushSaveGameData());
 	EXPECT_FALSE(std::filesystem::exists(folder.gamePath()));
-	EXPECT_NE(nullptr, CGameTasks::FindTaskByTag(TaskSaveError::kTag));
+	auto* task = static_cast<TaskSaveError*>(CGameTasks::FindTaskByTag(TaskSaveError::kTag));
+	ASSERT_NE(nullptr, task);
+	EXPECT_EQ(TaskSaveError::ACKNOWLEDGE, task->GetKind()) << "another device holds no more levels";
 }
 
 TEST(SaveGame, AFailedWriteKeepsTheOldFileAndHoldsTheGameUntilAcknowledged)

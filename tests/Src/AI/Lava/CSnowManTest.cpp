@@ -9,6 +9,7 @@
 #include "AI/Lava/CSnowMan.h"
 #include "AI/Lava/CSnowManStates.h"
 #include "AI/Trigger/Trigger.h"
+#include "AI/Trigger/CTriggerTransfer.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 
 #include <string>

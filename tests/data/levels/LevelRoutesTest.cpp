@@ -223,3 +223,28 @@ TEST(LevelRoutes, NoTwoJunkyardLevelsRepeatTheirSetPiecesInOrder)
 			EXPECT_LE(LongestCommonOrder(SetPiecesInOrder(a->second), SetPiecesInOrder(b->second)), 2u)
 			    << a->first << " and " << b->first;
 }
+
+// A fridge is the cow's set piece: it hangs above a cow standing below it
+// (within its width), where its fall launches the cow.
+TEST(LevelRoutes, EveryFridgeHangsOverACow)
+{
+	for (const auto& [name, map] : ReadyJunkyardLevels())
+	{
+		const std::vector<levelc::MapObject> actors = LayerObjects(map, "actors");
+		for (const levelc::MapObject& fridge : actors)
+		{
+			if (fridge.ClassName() != "CRefrigerator")
+				continue;
+			const bool overCow =
+			    std::any_of(actors.begin(), actors.end(),
+			                [&](const levelc::MapObject& cow)
+			                {
+				                return cow.ClassName() == "CSupercow" &&
+				                       std::abs(cow.Position().x - fridge.Position().x) <= 40 &&
+				                       cow.Position().y > fridge.Position().y + 128;
+			                });
+			EXPECT_TRUE(overCow) << name << ": the fridge at x " << fridge.Position().x
+			                     << " has no cow under it";
+		}
+	}
+}

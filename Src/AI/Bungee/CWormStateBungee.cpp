@@ -80,7 +80,12 @@ void EndOfDuel(CBungeeWorm* hero, unsigned dt)
 	{
 		hero->m_bFadingOut = true;
 		if (FadeInOut* fade = BungeeFade())
+		{
+			// The fade is shared: without its own colours it runs from black
+			// to clear, a cut to black at the fall.
+			fade->setColor(0x00000000, 0xFF000000);
 			fade->fadeOut(1000);
+		}
 	}
 	if (hero->m_nEndTime <= kFinishTime)
 		return;
@@ -101,7 +106,10 @@ void EndOfDuel(CBungeeWorm* hero, unsigned dt)
 		}
 	}
 	if (FadeInOut* fade = BungeeFade())
+	{
+		fade->setColor(0xFF000000, 0x00000000);
 		fade->fadeIn(500);
+	}
 }
 
 void StepClimbBrake(CBungeeWorm* hero)

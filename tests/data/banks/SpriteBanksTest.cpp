@@ -57,7 +57,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"stick_buttons", 50, {}},
 	    {"groovy", 0, {0, 1, 2, 3, 4, 5}},
 	    {"complete", 0, {0, 1, 2, 3, 4, 5}},
-	    {"font_big", 0, {0, 5, 6, 11, 12, 17, 18, 23}},
+	    {"font_big", 0, {0, 5, 6, 11, 12, 17, 18, 23, 24, 29}},
 	    {"bax_all", 0, {1, 4, 6, 9, 64, 67, 68, 69, 70, 71, 89, 91, 92, 101, 102}},
 	    {"loading_screen", 1, {0}},
 	    {"die", 0, {0, 1, 2}},

@@ -182,6 +182,11 @@ public:
 	int GetHurtBoxDamagePercent() const override;
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
+	// The big text's animation while it shows, else -1.
+	int GetTextEffectAnimation() const
+	{
+		return m_textEffect && m_textEffect->m_bVisible ? m_textEffect->m_nAnim : -1;
+	}
 	int GetDrawCount() const { return m_drawCount; }
 
 	// ---- ILevelPlayers -----------------------------------------------------

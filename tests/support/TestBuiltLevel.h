@@ -218,7 +218,7 @@ inline void WriteTestLevelBanks()
 	WriteColourBank("stick_buttons", 16, 16, 0x808080, 50, 1);
 	WriteColourBank("menu_resource", 16, 16, 0x606060, 40, 4);
 	WriteColourBank("cow", 16, 16, 0xFFFFFF, 5, 5);
-	WriteColourBank("font_big", 16, 16, 0xFFFFFF, 1, 12);
+	WriteColourBank("font_big", 16, 16, 0xFFFFFF, 1, 30);
 	WriteColourBank("die", 64, 64, 0xFF4040, 3, 3);
 	WriteColourBank("lv_bungee/bax_fly", 32, 32, 0xFFA000, 25, 25);
 	WriteColourBank("lv_bungee/suspension_monster", 32, 32, 0x40A040, 26, 26);

@@ -82,7 +82,12 @@ void CWormStateBungee::EndOfDuel(CBungeeWorm* hero, unsigned dt)
 	{
 		hero->m_bFadingOut = true;
 		if (FadeInOut* fade = BungeeFade())
+		{
+			// The fade is shared: without its own colours it runs from black
+			// to clear, a cut to black at the fall.
+			fade->setColor(0x00000000, 0xFF000000);
 			fade->fadeOut(1000);
+		}
 	}
 	if (hero->m_nEndTime <= kFinishTime)
 		return;
@@ -103,7 +108,10 @@ void CWormStateBungee::EndOfDuel(CBungeeWorm* hero, unsigned dt)
 		}
 	}
 	if (FadeInOut* fade = BungeeFade())
+	{
+		fade->setColor(0xFF000000, 0x00000000);
 		fade->fadeIn(500);
+	}
 }
 
 void CWormStateBungee::StepClimbBrake(CBungeeWorm* hero)

@@ -559,8 +559,11 @@ void CChunkManager::UpdateRollingBox()
 		m_pBox->SetA(right ? -slow : slow, gravity);
 		if (!right)
 		{
+			// Knocked away from the spring it rolls out of the arena on the
+			// floor, unslowed, and falls where the floor ends: dropping it
+			// through the floor where it stood showed it sinking into the ground.
+			m_pBox->SetA(0.f, gravity);
 			m_nBoxPhase = 5;
-			m_pBox->SetGroundResponse(false);
 			return;
 		}
 	}
@@ -625,6 +628,8 @@ void CChunkManager::UpdateBox()
 		UpdateRollingBox();
 		break;
 	case 5:
+		if (m_pBox->HasEnded())
+			m_pBox->SetAnimation(ChunkAnim::box_roll, 1, true);
 		if (m_pBox->GetY() > kLostY)
 		{
 			m_pBox->m_bVisible = false;

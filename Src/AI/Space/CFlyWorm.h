@@ -34,6 +34,8 @@ public:
 	// The hero's circle around the view's centre.
 	static constexpr float RADIUS = static_cast<float>(SCREEN_HEIGHT / 2 - 110);
 	static constexpr float WORM_FINISH_DELAY_TIME = 2000.f;
+	// The level's big text that tells a player he lost the race.
+	static constexpr int kTextRaceLost = 24;
 
 	CFlyWorm();
 	~CFlyWorm() override;

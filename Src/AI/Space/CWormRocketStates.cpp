@@ -503,6 +503,9 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 		}
 		break;
 	case 1:
+		// The jingle alone left the player guessing whether he lost.
+		if (IActorLevel* level = IActorLevel::GetCurrent())
+			level->SetTextEffect(CFlyWorm::kTextRaceLost);
 		hero->SetAnimation(Lv02BaxRocketAnim::lose, 1, false);
 		hero->SetV(0.f, 0.f);
 		hero->SetA(0.f, 0.f);

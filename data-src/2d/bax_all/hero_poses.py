@@ -5,13 +5,15 @@
 #   python3 hero_poses.py walk    > bax_continue_no_m.svg
 #   python3 hero_poses.py loading > ../loading_screen/loading_screen_hero.svg
 #   python3 hero_poses.py die     > ../die/die_hero.svg
+#   python3 hero_poses.py bungee ../lv_bungee/bax_fly/bf_bax_fly.svg > new.svg
+#     (the rope duel's hero; its splash and rope meter cells are kept from the
+#     sheet given; move new.svg over it)
 # It prints the cell index of each pose on stderr (manifest order).
 import math, sys
 
 HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!-- {title}
-     Cells are 160x160; each pose stands on the cell's baseline (y 150) with
-     its feet centred at x 80. The parts live in <defs>: edit a part to change
+     {cells} The parts live in <defs>: edit a part to change
      every pose; each pose below only moves and turns them. -->
 <svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
   <defs>
@@ -461,8 +463,44 @@ def die():
         body.append(f'  <polygon id="crash_{i}" points="{" ".join(pts)}" fill="{col}" class="ink"/>')
     return poses, body
 
+def bungee():
+    # 90x130 cells, the hero head down on his rope, his middle on the cell's
+    # origin (45, 65): spun about it, his feet tied at y 20 under the rope
+    poses, body = [], []
+    hang = dict(spin=180, sx=0.86, sy=0.86, gun=120, claw=-120)
+    poses.append(dict(name="bf_fall", **hang))
+    poses.append(dict(hang, name="bf_rise", gun=60, claw=-60, eyes="eyes_closed"))
+    poses.append(dict(hang, name="bf_bump", spin=188, eyes="eyes_hurt", gun=140, claw=-100))
+    poses.append(dict(hang, name="bf_hit", spin=160, eyes="eyes_hurt", gun=95, claw=-95))
+    poses.append(dict(hang, name="bf_dash", spin=210, gun=-70, claw=-40))
+    poses.append(dict(hang, name="bf_upper", eyes="eyes_hurt", gun=150, claw=-150))
+    poses.append(dict(hang, name="bf_lower"))
+    cut = 50  # the hips after the spin: the rope keeps the legs, the rest falls
+    for i, p in enumerate(poses):
+        x0 = 90 * i
+        cx, cy = x0 + 45, 108
+        # the rope runs on from his tied feet along his body to the cell's top
+        a = math.radians(p["spin"])
+        dx, dy = -math.sin(a), math.cos(a)
+        fx_, fy_ = cx - 45 * math.sin(a), cy - 45 + 45 * math.cos(a) + 4
+        tx = fx_ + dx * (fy_ / -dy)
+        line = f"M{tx:.1f} 0 L{fx_:.1f} {fy_:.1f}"
+        rope = (f'<path d="{line}" stroke="#1d1a24" stroke-width="6" stroke-linecap="round"/>'
+                f'<path d="{line}" stroke="#c89b5a" stroke-width="3" stroke-linecap="round"/>')
+        if p["name"] == "bf_upper":
+            body.append(f'  <clipPath id="clip_upper"><rect x="{x0}" y="{cut}" width="90" height="{130 - cut}"/></clipPath>')
+            body.append(f'  <g clip-path="url(#clip_upper)">' + pose(cx, cy, **p) + '</g>')
+        elif p["name"] == "bf_lower":
+            body.append(f'  <clipPath id="clip_lower"><rect x="{x0}" y="0" width="90" height="{cut}"/></clipPath>')
+            body.append(f'  <g clip-path="url(#clip_lower)">' + pose(cx, cy, fx_back=rope, **p) + '</g>')
+        else:
+            body.append(pose(cx, cy, fx_back=rope, **p))
+    return poses, body
+
 which = sys.argv[1]
 extra = ""
+cells = ("Cells are 160x160; each pose stands on the cell's baseline (y 150) with\n"
+         "     its feet centred at x 80.")
 if which == "die":
     poses, body = die()
     w, h = 1280, 160
@@ -477,10 +515,18 @@ elif which == "common":
     w, h = 1280, 160 * ((len(body) + 7) // 8)
     title = ("The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip, slide;\n"
              "     teleport, hurt rows, hanging, climbing, glide, spin, leaving; then the bare creature.")
+elif which == "bungee":
+    poses, body = bungee()
+    sheet = open(sys.argv[2]).read()
+    body.append(sheet[sheet.index('<g transform="translate(630 0)">'):sheet.index("</svg>")].rstrip())
+    w, h = 1380, 130
+    cells = "Cells are 90x130; the hero hangs head down, his middle at (45, 65)."
+    title = ("The bungee hero in his suit hanging head down from his rope, his halves\n"
+             "     when it is cut, the splash and the rope meter of the HUD.")
 else:
     poses, body = walk()
     w, h = 1280, 160
     title = "The hero walking off with his head low (the continue screen's no)."
-print(HEAD.format(title=title, w=w, h=h, extra=extra) + "\n".join(body) + "\n</svg>")
+print(HEAD.format(title=title, cells=cells, w=w, h=h, extra=extra) + "\n".join(body) + "\n</svg>")
 for i, p in enumerate(poses):
     print(i, p["name"], file=sys.stderr)

@@ -11,12 +11,17 @@
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
+#include "Common/FadeInOut.h"
 #include "Common/Math.h"
+#include "Game/Application.h"
+#include "Game/Root.h"
 #include "GameState/GSLevel.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -44,6 +49,13 @@ CFlox* Opponent(GSLevel* level)
 			if (auto* flox = dynamic_cast<CFlox*>(a))
 				return flox;
 	return nullptr;
+}
+
+// How opaque the screen's fade covers it now (0 when it does not).
+int FadeCover()
+{
+	CApplication* app = Root::msSingleton ? Root::msSingleton->GetApplication() : nullptr;
+	return app && app->GetFade() ? app->GetFade()->getColor().getAlpha() : 0;
 }
 
 // The game in a fresh run of the executable: the random numbers from their start.
@@ -113,10 +125,17 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 	int snapped = -1;
 	float x = 0.f, y = 0.f;
 	int mode = -2;
+	// The fall darkens the screen and the replay lights it, each step by step.
+	int cover = -1, maxCover = 0, coverJump = 0;
 	const int frames = route::PlayScript(
 	    game, ScriptPath("bungee_01.fall.input"), 600,
 	    [&](int frame)
 	    {
+		    const int now = FadeCover();
+		    if (cover >= 0 && fell)
+			    coverJump = std::max(coverJump, std::abs(now - cover));
+		    cover = now;
+		    maxCover = std::max(maxCover, now);
 		    GSLevel* level = game.Level();
 		    CBungeeWorm* hero = DuelHero(level);
 		    if (!hero || !level->IsLoadingEnded())
@@ -147,8 +166,9 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 		    return true;
 	    },
 	    failure);
-	std::printf("bungee_01 fall: rope snapped in frame %d, replayed %d after %d frames, lives %d -> %d\n",
-	            snapped, replayed, frames, livesBefore, livesAfter);
+	std::printf("bungee_01 fall: rope snapped in frame %d, replayed %d after %d frames, lives %d -> %d, "
+	            "fade reached %d in steps up to %d\n",
+	            snapped, replayed, frames, livesBefore, livesAfter, maxCover, coverJump);
 	game.WriteScreenshot((std::filesystem::current_path() / "bungee_01-fall-replay.png").string());
 	ASSERT_TRUE(failure.empty()) << failure;
 	ASSERT_TRUE(fell);
@@ -160,4 +180,6 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 	EXPECT_NEAR(x, 800.f, 1.f);
 	EXPECT_NEAR(y, 350.f, 40.f);
 	EXPECT_EQ(floxHp, floxMaxHp);
+	EXPECT_GE(maxCover, 240);
+	EXPECT_LE(coverJump, 32);
 }

@@ -105,12 +105,12 @@ TEST(LevelPlayThrough, NewScrapton)
 	PlayThrough("newScrapton");
 }
 
-// The pulley ride with shots at the raven, then two swings chained in the
-// air: a whip press while letting go of the first catches the second. On the
-// way an air whip at the hanging fridge drops it on the cow, which takes off;
-// at the end he runs under the belt through its falling junk, the rolled-up
-// fan throws him onto the block, he slides down past the roller and the
-// electric fan's air lifts him onto the last ledge.
+// Dogs in pairs on terraces, a plateau and the floor, whipped where they
+// come, with the ravens that follow him pecking on the way; an air whip at
+// the hanging fridge drops it on the cow, which takes off; at the end he runs
+// under the belt through its falling junk, the rolled-up fan throws him onto
+// the block, he slides down past the roller and the electric fan's air lifts
+// him onto the last ledge.
 TEST(LevelPlayThrough, NewScrapton2)
 {
 	bool cowLaunched = false, blown = false, thrownUp = false;

@@ -58,7 +58,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"stick_buttons", 50, {}},
 	    {"groovy", 0, {0, 1, 2, 3, 4, 5}},
 	    {"complete", 0, {0, 1, 2, 3, 4, 5}},
-	    {"font_big", 0, {0, 5, 6, 11, 12, 17, 18, 23}},
+	    {"font_big", 0, {0, 5, 6, 11, 12, 17, 18, 23, 24, 29}},
 	    {"bax_all", 0, {1, 4, 6, 9, 64, 67, 68, 69, 70, 71, 89, 91, 92, 101, 102}},
 	    {"loading_screen", 1, {0}},
 	    {"die", 0, {0, 1, 2}},
@@ -250,20 +250,33 @@ TEST(SpriteBanks, TheRaceRulerTurnedAboutItsCornerStaysOnScreenLeftOfTheBubbleCo
 } // namespace
 
 // An actor's default body is a circle ending 8 px below its place: the
-// heap's box (falling and rolling, standing, carried) has its bottom there, so
-// a box resting on the floor stands on it instead of 28 px into it.
-TEST(SpriteBanks, TheHeapsBoxEndsWhereItsBodyEnds)
+// heap's box (falling and rolling, standing, carried) and the dog (waiting,
+// running, hurt) have their bottom there, so resting on the floor they stand
+// on it instead of in it (the box sat 28 px into it) or above it (the dog
+// hovered 4 px).
+TEST(SpriteBanks, ActorsStandingOnTheFloorEndWhereTheirBodiesEnd)
 {
-	auto bank = LoadBuilt("lv_scrapton/chunk");
-	ASSERT_TRUE(bank);
-	for (int anim : {6, 8, 9})
+	const struct
 	{
-		ASSERT_GT(bank->GetNumberOfAFrames(anim), 0) << "animation " << anim;
-		for (int a = 0; a < bank->GetNumberOfAFrames(anim); ++a)
+		const char* bank;
+		std::vector<int> anims;
+	} cases[] = {
+	    {"lv_scrapton/chunk", {6, 8, 9}},
+	    {"lv_scrapton/dog", {0, 1, 7}},
+	};
+	for (const auto& c : cases)
+	{
+		auto bank = LoadBuilt(c.bank);
+		ASSERT_TRUE(bank) << c.bank;
+		for (int anim : c.anims)
 		{
-			CelRect body;
-			ASSERT_TRUE(bank->GetAnimFrameRect(body, anim, a, 0, 0)) << "animation " << anim;
-			EXPECT_EQ(body.bottom, 8) << "animation " << anim << " frame " << a;
+			ASSERT_GT(bank->GetNumberOfAFrames(anim), 0) << c.bank << " animation " << anim;
+			for (int a = 0; a < bank->GetNumberOfAFrames(anim); ++a)
+			{
+				CelRect body;
+				ASSERT_TRUE(bank->GetAnimFrameRect(body, anim, a, 0, 0)) << c.bank << " animation " << anim;
+				EXPECT_EQ(body.bottom, 8) << c.bank << " animation " << anim << " frame " << a;
+			}
 		}
 	}
 }

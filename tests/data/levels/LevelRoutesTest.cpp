@@ -160,3 +160,91 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 	}
 	EXPECT_GE(sources, 2);
 }
+
+namespace
+{
+// The set pieces a ready level's stretches are built around, by their place
+// from left to right (a run of one kind counts once: two swings are one
+// stretch), from the actors and triggers layers.
+std::vector<std::string> SetPiecesInOrder(const levelc::SourceFile& map)
+{
+	static const char* const kPieces[] = {"CTransferBelt",  "TreasureBox",   "ClimbUp",     "CWheel",
+	                                      "Swing",          "CRefrigerator", "CConveyBelt", "CRollUpFan",
+	                                      "CSlidePlatform", "CRoller",       "CElectFan"};
+	std::vector<std::pair<double, std::string>> placed;
+	for (const char* layer : {"actors", "triggers"})
+		for (const levelc::MapObject& object : LayerObjects(map, layer))
+			if (std::find(std::begin(kPieces), std::end(kPieces), object.ClassName()) != std::end(kPieces))
+				placed.emplace_back(object.Position().x, object.ClassName());
+	std::sort(placed.begin(), placed.end());
+	std::vector<std::string> order;
+	for (const auto& [x, piece] : placed)
+		if (order.empty() || order.back() != piece)
+			order.push_back(piece);
+	return order;
+}
+
+std::size_t LongestCommonOrder(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+	std::vector<std::vector<std::size_t>> n(a.size() + 1, std::vector<std::size_t>(b.size() + 1, 0));
+	for (std::size_t i = 1; i <= a.size(); ++i)
+		for (std::size_t j = 1; j <= b.size(); ++j)
+			n[i][j] = a[i - 1] == b[j - 1] ? n[i - 1][j - 1] + 1 : std::max(n[i - 1][j], n[i][j - 1]);
+	return n[a.size()][b.size()];
+}
+
+std::map<std::string, levelc::SourceFile> ReadyJunkyardLevels()
+{
+	levelc::LevelTable table;
+	std::string error;
+	EXPECT_TRUE(table.Load(QM_DATA_SRC_DIR "/scripts/level_config.lua", error)) << error;
+	std::map<std::string, levelc::SourceFile> maps;
+	for (const fs::directory_entry& entry :
+	     fs::directory_iterator(fs::path(QM_DATA_SRC_DIR) / "levels" / "junkyard"))
+	{
+		const levelc::LevelEntry* level = table.Find(entry.path().stem().string());
+		if (entry.path().extension() == ".tmx" && level && level->ready)
+			maps.emplace(level->name, levelc::SourceFile::Load(entry.path().string()));
+	}
+	return maps;
+}
+} // namespace
+
+// Each level teaches its own stretches: no two ready junkyard levels meet
+// more than two of the same set pieces in the same order (the second Scrap
+// Town once walked the first one's belt, treasure box, climb, pulley and
+// swings again).
+TEST(LevelRoutes, NoTwoJunkyardLevelsRepeatTheirSetPiecesInOrder)
+{
+	const std::map<std::string, levelc::SourceFile> maps = ReadyJunkyardLevels();
+	EXPECT_GE(maps.size(), 2u);
+	for (auto a = maps.begin(); a != maps.end(); ++a)
+		for (auto b = std::next(a); b != maps.end(); ++b)
+			EXPECT_LE(LongestCommonOrder(SetPiecesInOrder(a->second), SetPiecesInOrder(b->second)), 2u)
+			    << a->first << " and " << b->first;
+}
+
+// A fridge is the cow's set piece: it hangs above a cow standing below it
+// (within its width), where its fall launches the cow.
+TEST(LevelRoutes, EveryFridgeHangsOverACow)
+{
+	for (const auto& [name, map] : ReadyJunkyardLevels())
+	{
+		const std::vector<levelc::MapObject> actors = LayerObjects(map, "actors");
+		for (const levelc::MapObject& fridge : actors)
+		{
+			if (fridge.ClassName() != "CRefrigerator")
+				continue;
+			const bool overCow =
+			    std::any_of(actors.begin(), actors.end(),
+			                [&](const levelc::MapObject& cow)
+			                {
+				                return cow.ClassName() == "CSupercow" &&
+				                       std::abs(cow.Position().x - fridge.Position().x) <= 40 &&
+				                       cow.Position().y > fridge.Position().y + 128;
+			                });
+			EXPECT_TRUE(overCow) << name << ": the fridge at x " << fridge.Position().x
+			                     << " has no cow under it";
+		}
+	}
+}

@@ -10,6 +10,7 @@
 #include "Common/GameKeys.h"
 #include "Game/CCurrentLevel.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -150,6 +151,37 @@ TEST_P(ChunkRollTest, AKnockedBoxRollsOntoTheSpringStopsShortOrFallsOffToTheLeft
 INSTANTIATE_TEST_SUITE_P(Rolls, ChunkRollTest,
                          ::testing::Values(RollCase{150.f, true, 6}, RollCase{250.f, true, 3},
                                            RollCase{150.f, false, 5}));
+
+// Knocked to the left on a floor it rolls along it, at its height, out past
+// the floor's end (x 0 on the test floor), falls there and is gone.
+TEST_F(ChunkTest, ABoxKnockedLeftRollsOnTheFloorAndFallsWhereItEnds)
+{
+	CChunkManager* heap = StartWithHeap();
+	ASSERT_NE(heap, nullptr);
+	CAttachActor* box = heap->GetBox();
+	heap->SetMagnetPhase(4);
+	heap->SetBoxPhase(3);
+	box->SetGroundResponse(true);
+	box->SetAnimation(8, 1, true);
+	// Standing on the floor (y 500): its body's circle ends 8 px below it.
+	const float standY = 492.f;
+	box->SetPosition(600.f, standY, 0.f);
+	Hero()->SetFace2(false);
+	box->AddAttacker(Hero(), 100, WP_WHIP);
+	float highest = standY, lowest = standY;
+	for (int i = 0; i < 400 && heap->GetBoxPhase() != 0; ++i)
+	{
+		Frame();
+		if (box->GetX() > 0.f)
+		{
+			highest = std::min(highest, box->GetY());
+			lowest = std::max(lowest, box->GetY());
+		}
+	}
+	EXPECT_NEAR(lowest, standY, 1.f) << "it sank into the floor while over it";
+	EXPECT_NEAR(highest, standY, 1.f);
+	EXPECT_EQ(heap->GetBoxPhase(), 0) << "fallen off the floor's end, it is lost";
+}
 
 struct FireCase
 {

@@ -12,6 +12,7 @@
 #include "GameState/GSIGMMenu.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -129,6 +130,8 @@ struct ArrivalCase
 	bool rivalFirst;
 	const wchar_t* next;
 	int preLevel;
+	// The big text the finish shows (English), or -1.
+	int text;
 };
 
 class FlyWormArrivalTest : public FlyWormTest, public ::testing::WithParamInterface<ArrivalCase>
@@ -149,10 +152,11 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	EXPECT_EQ(hero->HasWon(), !c.rivalFirst);
 	// The hero stays in the view through his flight after the finish: the
 	// level ends once he has left it (a lost race after its jingle's pause).
-	int frames = 0, lastSeen = 0;
+	int frames = 0, lastSeen = 0, text = -1;
 	for (; frames < 2000 && !level->IsEnded(); ++frames)
 	{
 		Frame();
+		text = std::max(text, level->GetTextEffectAnimation());
 		const bool seen = std::fabs(hero->GetY() - CFlyWorm::CameraY()) < SCREEN_HEIGHT / 2 + 64 &&
 		                  std::fabs(hero->GetX() - CFlyWorm::CameraX()) < SCREEN_WIDTH / 2 + 64;
 		if (seen)
@@ -161,13 +165,14 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	ASSERT_TRUE(level->IsEnded());
 	EXPECT_STREQ(CLevelTable::GetLevelName(CCurrentLevel::m_nextLevelId), c.next);
 	EXPECT_EQ(CCurrentLevel::m_preLevelId, c.preLevel);
+	EXPECT_EQ(text, c.text);
 	EXPECT_LE(frames - lastSeen, c.rivalFirst ? 128 : 3) << "frames of an empty view before the level ends";
 	EXPECT_LE(frames, 1000) << "the flight after the finish, in frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,
-                         ::testing::Values(ArrivalCase{false, L"space_2", 2},
-                                           ArrivalCase{true, L"gorvane", 1}));
+                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1},
+                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost}));
 
 TEST_F(FlyWormTest, LeavingThePauseMenuAtTheRacesEndKeepsTheMusicPlayerHidden)
 {

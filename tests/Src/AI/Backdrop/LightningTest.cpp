@@ -201,6 +201,7 @@ TEST_F(LightningTest, StrikesAreAddedOntoTheSkyAndLeaveTheQuadMaterialAsTheyFoun
 	Root::GetSingletonPtr()->SetGraphics(&graphics);
 	zov::scene::ISceneManager* smgr = world.env.device->getSceneManager();
 	auto* layer = new VKTextSceneNode(smgr->getRootSceneNode(), smgr, 7);
+	layer->drop(); // the root holds it
 	ASSERT_TRUE(sky.Init());
 	sky.Update(16.f);
 	graphics.SetPassLayer(layer);

@@ -216,7 +216,7 @@ TEST_F(SubmarineTest, AStrikeOnTheGroundBouncesItAndCracksItAboveTheLeastChangeO
 		EXPECT_NEAR(sub->GetV().X, -c.speed, 1e-3f) << "mirrored off the wall";
 		EXPECT_NEAR(sub->GetV().Y, 0.f, 1e-3f);
 		EXPECT_FLOAT_EQ(sub->GetX(), x + 2.f) << "pushed out of the wall";
-		EXPECT_EQ(CSubmarine::StrikeSound(2.f * c.speed, sub->Tuning()), c.sound);
+		EXPECT_STREQ(CSubmarine::StrikeSound(2.f * c.speed, sub->Tuning()), c.sound);
 	}
 	// Another actor's shape is not ground.
 	Start();

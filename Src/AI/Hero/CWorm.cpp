@@ -190,7 +190,7 @@ void CWorm::Update()
 	ReadKeys();
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->CountHeroUpdate();
-	if (!m_bActive)
+	if (!m_bActive || IsFrozen())
 		return;
 	m_frameMs = static_cast<float>(GetFrameTime());
 	Weapons().Refill(static_cast<unsigned>(m_frameMs));
@@ -453,7 +453,7 @@ void CWorm::SetBareState(bool bare)
 
 void CWorm::Draw()
 {
-	if (!m_bActive)
+	if (!m_bActive || IsFrozen())
 		return;
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		m_pIndicator->Draw(level->GetMainPlayerCount());

@@ -74,6 +74,10 @@ public:
 	int GetPlayerIndex() const { return m_nMainPlayerID; }
 	void SetPlayerIndex(int index) { m_nMainPlayerID = index; }
 	bool IsLocalPlayer() const { return m_bLocalPlayer; }
+	// A frozen hero skips his own update and draw (a boss's death scene holds
+	// him where he stands).
+	void SetFrozen(bool frozen) { m_bFrozen = frozen; }
+	bool IsFrozen() const { return m_bFrozen; }
 	CWeaponInfo& Weapons() { return m_WeaponInfo; }
 	const CWeaponInfo& Weapons() const { return m_WeaponInfo; }
 
@@ -87,6 +91,7 @@ private:
 	TransitionCheck m_decidedBy = nullptr;
 	int m_nMainPlayerID = 0;
 	bool m_bLocalPlayer = false;
+	bool m_bFrozen = false;
 	int m_nLives = 9;
 	CWeaponInfo m_WeaponInfo;
 	// The further counter the save data keeps for the hero.

@@ -240,13 +240,14 @@ void CQueen::StartDying()
 	for (CActor* a : level->GetAllActors())
 		if (a->m_bActive && a->GetType() == RQ_MESSAGE_TAG_QUEEN_PLATFORM)
 			a->m_bVisible = false;
-	// The heroes leave the stage to her death (their own update stops with
-	// the hero's frozen answer).
+	// The heroes leave the stage to her death: hidden, and frozen so their
+	// own update and draw stop.
 	for (int i = 0; i < HeroCount(); ++i)
 		if (CWorm* hero = Hero(i))
 		{
 			hero->m_bVisible = false;
 			hero->m_bAnimating = false;
+			hero->SetFrozen(true);
 		}
 }
 

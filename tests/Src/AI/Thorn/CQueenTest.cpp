@@ -1,7 +1,7 @@
 // The queen on a test-built level: asleep until the maggot wakes her (once),
 // her rest before preparing, the hatch at her brood openings on hero 0's
-// side, her death (swarms, platforms, heroes, camera), the staggered blood
-// and the level's end, also when the blood would hang.
+// side, her death (swarms, platforms, heroes hidden and frozen, camera), the
+// staggered blood and the level's end, also when the blood would hang.
 #include "ThornLevelFixture.h"
 
 #include "AI/Thorn/CExudant.h"
@@ -9,6 +9,7 @@
 #include "AI/Thorn/CQueenPlatform.h"
 #include "AI/Thorn/CQueenStates.h"
 #include "AI/Thorn/CSwarm.h"
+#include "Common/GameKeys.h"
 #include "Game/Level/Camera.h"
 
 #include <algorithm>
@@ -144,6 +145,30 @@ TEST_F(QueenTest, DyingSheKillsHerSwarmsHidesPlatformsAndHeroesAndTakesTheCamera
 	EXPECT_FALSE(Hero()->m_bVisible);
 	EXPECT_EQ(level->GetCamera().GetCameraMode(), Camera::MODE_FOLLOW_ACTOR);
 	EXPECT_EQ(level->GetCamera().GetFollowActor(), queen);
+}
+
+TEST_F(QueenTest, AfterHerDeathTheHeroesStayFrozenWithKeysHeld)
+{
+	CQueen* queen = Start();
+	queen->Wake();
+	Frames(2);
+	CWorm* hero = Hero();
+	Kill(queen);
+	ASSERT_EQ(queen->m_pCurrentState, CQueenDead::GetSingletonPtr());
+	const CState* state = hero->m_pCurrentState;
+	const float x = hero->GetX(), y = hero->GetY();
+	const int anim = hero->m_nAnim;
+	// Unfrozen, either key alone would take him out of his state and place.
+	Press(PAD_KEY_RIGHT);
+	Press(PAD_KEY_JUMP);
+	for (int i = 0; i < 40; ++i)
+	{
+		Frames(1);
+		ASSERT_EQ(hero->m_pCurrentState, state) << "frame " << i;
+		ASSERT_EQ(hero->GetX(), x) << "frame " << i;
+		ASSERT_EQ(hero->GetY(), y) << "frame " << i;
+		ASSERT_EQ(hero->m_nAnim, anim) << "frame " << i;
+	}
 }
 
 TEST_F(QueenTest, HerBloodWakesStaggeredAfterTheThrowAndTheLevelEndsOnceItIsDone)

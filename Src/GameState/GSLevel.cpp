@@ -601,7 +601,7 @@ void GSLevel::UpdateRunning()
 		if (fade && !m_fadeOutStarted)
 		{
 			m_fadeOutStarted = true;
-			fade->setColor(0x00000000, 0xFF000000);
+			fade->setColor(fade->getColor(), 0xFF000000); // a lost life's black stays black
 			fade->fadeOut(1500);
 		}
 		if (fade && !fade->isReady())

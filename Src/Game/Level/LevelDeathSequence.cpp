@@ -31,6 +31,10 @@ bool LevelDeathSequence::Update(GSLevel& level, HudShared& hud, float ms)
 	if (!fade->isReady())
 		return false;
 	m_fallStarted = false;
+	// A lost level holds the black into its own fade-out.
+	const int players = level.GetMainPlayerCount();
+	if (players > 0 && level.GetMainPlayerGameOverCount() == players)
+		return true;
 	fade->setColor(0xFF000000, 0x00000000);
 	fade->fadeIn(kFallFadeMs);
 	return true;

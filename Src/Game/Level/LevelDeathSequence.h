@@ -13,7 +13,8 @@ public:
 	static constexpr unsigned kFallFadeMs = 300;
 
 	// One frame of a pending reset; true once the level may reset (the
-	// screen is black then after a fall and clears over kFallFadeMs).
+	// screen is black then after a fall and clears over kFallFadeMs, or
+	// stays black when no hero has a life left).
 	bool Update(GSLevel& level, HudShared& hud, float ms);
 	// Whether any main player's death is the animated one.
 	static bool AnyDeathShown(const GSLevel& level);

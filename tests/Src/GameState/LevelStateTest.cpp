@@ -293,6 +293,49 @@ TEST_F(LevelStateTest, AHeroLostWithoutHisDeathShownFadesThroughBlackToTheReset)
 	EXPECT_EQ(after.back(), 0);
 }
 
+TEST_F(LevelStateTest, ALastLifeLostKeepsTheScreenCoveredIntoTheLevelEndFade)
+{
+	struct Case
+	{
+		const char* name;
+		bool shown; // the death animation plays, whitening the screen
+	};
+	for (const Case& c : {Case{"fall", false}, Case{"shown death", true}})
+	{
+		SCOPED_TRACE(c.name);
+		MakeTestLevel({LevelEntry("testLevel")});
+		qm_test::WriteColourBank("die", 64, 64, 0xFF4040, 3, 3, 15);
+		ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+		CWorm* hero = Level()->GetMainWorm(0);
+		hero->SetLives(0);
+		Level()->KillMainPlayer(0);
+		if (!c.shown)
+			hero->SetHP(50);
+		// How much of the level is hidden (0..255) under the death's white and the black over it.
+		auto coverNow = [this]
+		{
+			const FadeInOut* white = Level()->GetHud(0)->Shared().GetDeathFade();
+			const int w = white ? white->getColor().getAlpha() : 0;
+			const int b = app->GetFade()->getColor().getAlpha();
+			return 255 - (255 - w) * (255 - b) / 255;
+		};
+		bool covered = false;
+		int frames = 0;
+		for (; frames < 400; ++frames)
+		{
+			DrawnFrame();
+			if (CurrentId() != GS_LEVEL)
+				break;
+			const int cover = coverNow();
+			if (covered)
+				EXPECT_GE(cover, 250) << "frame " << frames << ": the level shows again";
+			covered = covered || cover == 255;
+		}
+		EXPECT_TRUE(covered);
+		EXPECT_EQ(CurrentId(), GS_CONTINUE);
+	}
+}
+
 TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 {
 	// Not level 0, which answers for the last space race's level.

@@ -472,6 +472,7 @@ void CWorm::Reset()
 	SetBareState(m_bStartBare);
 	m_nInitAnimation = -1;
 	CActor::Reset();
+	SetFrozen(false);
 	m_nHurtPending = 0;
 	m_fInvincibleTime = 0.f;
 	m_fMaxFallTime = 0.f;

@@ -169,6 +169,8 @@ TEST_F(QueenTest, AfterHerDeathTheHeroesStayFrozenWithKeysHeld)
 		ASSERT_EQ(hero->GetY(), y) << "frame " << i;
 		ASSERT_EQ(hero->m_nAnim, anim) << "frame " << i;
 	}
+	hero->Reset();
+	EXPECT_FALSE(hero->IsFrozen()) << "a reset hero plays again";
 }
 
 TEST_F(QueenTest, HerBloodWakesStaggeredAfterTheThrowAndTheLevelEndsOnceItIsDone)

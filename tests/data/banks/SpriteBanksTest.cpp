@@ -79,6 +79,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_scrapton/far_bg", 0, {0}},
 	    {"lv03/effect_snowman", 0, {0, 1}},
 	    {"lv_underwater/bubble", 0, {0}},
+	    {"lv_underwater/far_bg", 0, {0}},
 	    {"lv_thron/effect_lightening0", 0, {0, 1, 2, 3}},
 	    {"lv_thron/effect_lightening", 0, {0, 1, 2, 3, 4, 5}},
 	    {"lv_thron/queen", 64, {0, 1, 2, 3, 4, 5, 6}},

@@ -14,6 +14,11 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "AI/Underwater/CBlueDoor.h"
+#include "AI/Underwater/CGoldFishTank.h"
+#include "AI/Underwater/CHercules.h"
+#include "AI/Underwater/CSubmarine.h"
+#include "AI/Underwater/CSwitch.h"
 #include "Common/IPhonePad.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
@@ -56,12 +61,21 @@ std::optional<zov::core::vector2df> UnderPad(const route::RouteGame& game)
 	return std::nullopt;
 }
 
+// The level's map, in whichever world's folder it lies.
+std::string MapOf(const std::string& level)
+{
+	for (const auto& world :
+	     std::filesystem::directory_iterator(std::filesystem::path(QM_DATA_SRC_DIR) / "levels"))
+		if (const auto map = world.path() / (level + ".tmx"); std::filesystem::exists(map))
+			return map.string();
+	return {};
+}
+
 // `watch` runs after every frame of the play.
 void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
 {
 	route::RouteLevel files;
-	route::RouteDriver driver(route::ReadRoute(
-	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
+	route::RouteDriver driver(route::ReadRoute(MapOf(level)));
 	route::RouteGame game(files.GameDir(), level);
 	// Looked at on every frame the level runs: where the hero still stands
 	// at his start, and where he stands when the level last ran.
@@ -221,4 +235,46 @@ TEST(LevelPlayThrough, ScraptonDrop)
 	EXPECT_EQ(firstState, CBaxFallStateFly::GetSingletonPtr());
 	EXPECT_FALSE(leftTheFall);
 	EXPECT_EQ(dogsDown, 3) << "the dogs on the shelves, shot and whipped on the way down";
+}
+
+// He jumps into the submarine and steers it under the hanging rock, docks at
+// the first valve until its air is full, crosses the mound and leaves it on
+// the shelf; he whips the switch that drops the door, fells the muscle cat
+// with the plasma shot he picked up and breaks into the fish tank.
+TEST(LevelPlayThrough, UnderWater1)
+{
+	bool rode = false, switched = false, doorStands = true, catStands = true, tankBroken = false;
+	float mostAir = 0.f, leastAir = 1e9f;
+	PlayThrough("underWater_1",
+	            [&](route::RouteGame& game)
+	            {
+		            GSLevel* level = game.Level();
+		            if (!level)
+			            return;
+		            doorStands = catStands = false;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (const auto* sub = dynamic_cast<CSubmarine*>(a); sub && sub->GetRider(0))
+			            {
+				            rode = true;
+				            mostAir = std::max(mostAir, sub->GetAirMs());
+				            leastAir = std::min(leastAir, sub->GetAirMs());
+			            }
+			            if (const auto* s = dynamic_cast<CSwitch*>(a))
+				            switched = switched || s->IsSwitched();
+			            if (const auto* door = dynamic_cast<CBlueDoor*>(a); door && !door->IsRemoved())
+				            doorStands = true;
+			            if (const auto* cat = dynamic_cast<CHercules*>(a); cat && !cat->IsRemoved())
+				            catStands = true;
+			            if (const auto* tank = dynamic_cast<CGoldFishTank*>(a))
+				            tankBroken = tankBroken || tank->IsBroken();
+		            }
+	            });
+	EXPECT_TRUE(rode);
+	EXPECT_GT(mostAir, 60000.f) << "a valve filled the air past its start";
+	EXPECT_GT(leastAir, 20000.f) << "the ride leaves air to spare";
+	EXPECT_TRUE(switched);
+	EXPECT_FALSE(doorStands);
+	EXPECT_FALSE(catStands);
+	EXPECT_TRUE(tankBroken);
 }

@@ -4,6 +4,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Underwater/CSubmarine.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
@@ -44,6 +45,14 @@ constexpr int kStillFrames = 3;
 constexpr float kWaitSlack = 12.f;
 // Half his body's width: a drop centred this near comes right on him.
 constexpr float kBodyHalfWidth = 24.f;
+// Steering the submarine: a point counts as reached this near; it cruises
+// no faster than this and slows down on the last stretch to the point;
+// the engines thrust only when they point this near the wanted way.
+constexpr float kSteerReach = 40.f;
+constexpr float kCruiseSpeed = 180.f;
+constexpr float kSlowingPerPx = 0.8f;
+constexpr float kThrustCone = 25.f;
+constexpr float kTurnSlack = 3.f;
 
 // What his whip may strike: the things his auto-aim looks at.
 template <typename F>
@@ -205,6 +214,8 @@ bool RouteDriver::Reached(int point, float x, float y) const
 {
 	const RoutePoint& p = m_route.points[static_cast<std::size_t>(point)];
 	const float dx = p.x - x, dy = p.y - y;
+	if (m_pSub)
+		return std::fabs(dx) <= kSteerReach && std::fabs(dy) <= kSteerReach;
 	const bool acrossX = std::fabs(dx) <= kReach || Sign(dx) != m_approach;
 	// In free fall he steers both ways: the point is reached in both.
 	return m_flying ? acrossX && (std::fabs(dy) <= kReach || Sign(dy) != m_approachY) : acrossX;
@@ -213,7 +224,32 @@ bool RouteDriver::Reached(int point, float x, float y) const
 float RouteDriver::Distance(int point, float x, float y) const
 {
 	const RoutePoint& p = m_route.points[static_cast<std::size_t>(point)];
-	return std::fabs(p.x - x) + (m_flying ? std::fabs(p.y - y) : 0.f);
+	return std::fabs(p.x - x) + (m_flying || m_pSub ? std::fabs(p.y - y) : 0.f);
+}
+
+void RouteDriver::Steer(CSubmarine& sub, float heroX, float heroY, std::set<SDL_Keycode>& keys) const
+{
+	const RoutePoint& to = m_route.points[static_cast<std::size_t>(m_target)];
+	const zov::core::vector2df d(to.x - heroX, to.y - heroY);
+	const float dist = d.getLength();
+	const zov::core::vector2df v = sub.GetV();
+	const zov::core::vector2df want = dist > 0.f ? d * (std::min(kCruiseSpeed, dist * kSlowingPerPx) / dist)
+	                                             : zov::core::vector2df(0.f, 0.f);
+	const zov::core::vector2df error = want - v;
+	// Too fast toward the point: the water slows it; the engines turn to the point meanwhile.
+	const bool braking = error.dotProduct(v) < 0.f && v.getLength() > want.getLength();
+	const zov::core::vector2df aim = braking ? d : error;
+	if (aim.getLength() < 1.f)
+		return;
+	// Engine angle 0 thrusts up, 90 right.
+	const float wanted = std::atan2(aim.X, -aim.Y) * 180.f / 3.14159265f;
+	float diff = std::fmod(wanted - sub.GetEngineAngle() + 540.f, 360.f) - 180.f;
+	if (diff > kTurnSlack)
+		keys.insert(GameKey("Right"));
+	else if (diff < -kTurnSlack)
+		keys.insert(GameKey("Left"));
+	if (!braking && std::fabs(diff) < kThrustCone && error.getLength() > 15.f)
+		keys.insert(GameKey("Jump"));
 }
 
 std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
@@ -247,6 +283,12 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 		keys.insert(GameKey("Jump"));
 	}
 	m_jumpKeyWasDown = keys.count(GameKey("Jump")) != 0;
+	if (m_pSub)
+	{
+		if (!still)
+			Steer(*m_pSub, heroX, heroY, keys);
+		return keys;
+	}
 	if (m_waitingForTarget)
 	{
 		// Out from under a drop, else back to where he waits.
@@ -324,6 +366,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			return r;
 		}
 		const float x = hero->GetX(), y = hero->GetY();
+		m_pSub = dynamic_cast<CSubmarine*>(hero->m_pLinkActor);
 		r.hp = hero->GetHP();
 		r.lives = hero->GetLives();
 		r.levelWon = level->IsEnded() && level->IsWon();
@@ -420,7 +463,11 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		const float distance = Distance(m_target, x, y);
 		// A hurt hero (a raven's peck holds him for its whole length) cannot move on.
 		const bool held = hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
-		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0 || held)
+		// Turning the submarine's engines round takes its time.
+		const bool turning = m_pSub && m_pSub->GetEngineAngle() != m_lastEngineAngle;
+		m_lastEngineAngle = m_pSub ? m_pSub->GetEngineAngle() : 0.f;
+		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0 || held ||
+		    turning)
 		{
 			best = std::min(best, distance);
 			lastGain = frame;

@@ -8,12 +8,17 @@
 // his whip's reach, and out from under anything dropping on him. It only
 // presses keys; it fails when the hero dies, falls below the route, stops
 // getting anywhere or takes more than half as long again as the route expects.
+// Riding the submarine, he steers it to each point as a player would: he
+// turns its engines toward the way he wants to go and thrusts, and lets the
+// water slow it down near the point.
 #include "Route.h"
 
 #include <SDL2/SDL_keycode.h>
 
 #include <set>
 #include <string>
+
+class CSubmarine;
 
 namespace route
 {
@@ -69,6 +74,8 @@ private:
 	float Distance(int point, float x, float y) const;
 	// The keys to hold this frame, moving toward the current target.
 	std::set<SDL_Keycode> Keys(float heroX, float heroY, bool onGround);
+	// The turn and thrust keys that take the submarine toward the target.
+	void Steer(CSubmarine& sub, float heroX, float heroY, std::set<SDL_Keycode>& keys) const;
 
 	Route m_route;
 	int m_target = 1;
@@ -76,6 +83,9 @@ private:
 	// A free-fall level: he steers up and down as well, toward each point's y.
 	bool m_flying = false;
 	int m_approachY = 0;
+	// The submarine he rides, if any: he steers it both ways.
+	CSubmarine* m_pSub = nullptr;
+	float m_lastEngineAngle = 0.f;
 	// The action under way: frames left of it and the key it holds.
 	int m_actionFrames = 0;
 	SDL_Keycode m_actionKey = SDLK_UNKNOWN;

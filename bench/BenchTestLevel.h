@@ -66,12 +66,15 @@ public:
 
 	// Writes the level's files (any extra banks are the caller's, written
 	// before) and loads it as the only level of the table, of the given type,
-	// with the tuning script run first when one is named; null when its
+	// with the tuning script run first when one is named (and the physics
+	// map given instead of the test level's floor); null when its
 	// loading did not end.
 	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL,
-	              const char* tuning = nullptr)
+	              const char* tuning = nullptr, const PhysicsMap* ground = nullptr)
 	{
 		qm_test::WriteTestLevelFiles("testLevel", files);
+		if (ground)
+			test::WriteBytes("lv/testLevel.phy", ground->Write());
 		m_table = std::make_unique<qm_test::TestLevelTable>(
 		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel", true, levelType)});
 		if (tuning && luaL_dofile(L, tuning) != 0)

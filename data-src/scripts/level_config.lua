@@ -142,7 +142,7 @@ local levels = {
 	level("@grimtabBoss", "lava", "The Grim Tablet"),
 	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 42000, ready = true }),
 	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048 }),
-	level("@underWater_2", "underwater", "Under the Waves: the Trench", { rightFringe = 8960, bottomFringe = 2048 }),
+	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 8960, bottomFringe = 2048 }),
 	level("@space_3", "space", "Star Tube 3", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 45000, ready = true }),
 	-- The rope duel: one level played in three rounds (the level state takes
 	-- the round from the entry's name and shows the next entry's title between

@@ -4,6 +4,7 @@
 // needs plays (see the project's levels README); a ready level's must run.
 // Where the hero starts and where he stands in the level end, no button of
 // the on-screen pad covers him.
+#include "AI/Common/CBalloon.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
@@ -14,9 +15,11 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
 #include "AI/Underwater/CGoldFishTank.h"
 #include "AI/Underwater/CHercules.h"
+#include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
 #include "Common/IPhonePad.h"
@@ -275,6 +278,43 @@ TEST(LevelPlayThrough, UnderWater1)
 	EXPECT_GT(leastAir, 20000.f) << "the ride leaves air to spare";
 	EXPECT_TRUE(switched);
 	EXPECT_FALSE(doorStands);
+	EXPECT_FALSE(catStands);
+	EXPECT_TRUE(tankBroken);
+}
+
+// From the wreck's deck he fells the muscle cat with a plasma shot, walks
+// onto the ledge that wakes the rat and drops onto its back at its stop; it
+// carries him along the trench floor and bites the red monster in its way at
+// his command; dropped at the end of its run, he shoots the two balloons and
+// breaks into the fish tank.
+TEST(LevelPlayThrough, UnderWater2)
+{
+	bool rode = false, monsterStands = true, catStands = true, balloonFloats = true, tankBroken = false;
+	PlayThrough(
+	    "underWater_2",
+	    [&](route::RouteGame& game)
+	    {
+		    GSLevel* level = game.Level();
+		    if (!level)
+			    return;
+		    monsterStands = catStands = balloonFloats = false;
+		    for (CActor* a : level->GetAllActors())
+		    {
+			    if (const auto* rat = dynamic_cast<CBigMouse*>(a); rat && rat->GetRider())
+				    rode = true;
+			    if (const auto* monster = dynamic_cast<CSquirrel*>(a); monster && !monster->IsRemoved())
+				    monsterStands = true;
+			    if (const auto* cat = dynamic_cast<CHercules*>(a); cat && !cat->IsRemoved())
+				    catStands = true;
+			    if (const auto* tank = dynamic_cast<CGoldFishTank*>(a))
+				    tankBroken = tankBroken || tank->IsBroken();
+			    if (const auto* balloon = dynamic_cast<CBalloon*>(a); balloon && !balloon->IsRemoved())
+				    balloonFloats = true;
+		    }
+	    });
+	EXPECT_TRUE(rode);
+	EXPECT_FALSE(balloonFloats) << "both balloons shot down";
+	EXPECT_FALSE(monsterStands) << "the rat's bite killed the red monster";
 	EXPECT_FALSE(catStands);
 	EXPECT_TRUE(tankBroken);
 }

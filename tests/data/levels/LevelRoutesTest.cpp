@@ -166,15 +166,13 @@ namespace
 // The set pieces a ready level's stretches are built around, by their place
 // from left to right (a run of one kind counts once: two swings are one
 // stretch), from the actors and triggers layers.
-std::vector<std::string> SetPiecesInOrder(const levelc::SourceFile& map)
+std::vector<std::string> SetPiecesInOrder(const levelc::SourceFile& map,
+                                          const std::vector<std::string>& pieces)
 {
-	static const char* const kPieces[] = {"CTransferBelt",  "TreasureBox",   "ClimbUp",     "CWheel",
-	                                      "Swing",          "CRefrigerator", "CConveyBelt", "CRollUpFan",
-	                                      "CSlidePlatform", "CRoller",       "CElectFan"};
 	std::vector<std::pair<double, std::string>> placed;
 	for (const char* layer : {"actors", "triggers"})
 		for (const levelc::MapObject& object : LayerObjects(map, layer))
-			if (std::find(std::begin(kPieces), std::end(kPieces), object.ClassName()) != std::end(kPieces))
+			if (std::find(pieces.begin(), pieces.end(), object.ClassName()) != pieces.end())
 				placed.emplace_back(object.Position().x, object.ClassName());
 	std::sort(placed.begin(), placed.end());
 	std::vector<std::string> order;
@@ -193,14 +191,14 @@ std::size_t LongestCommonOrder(const std::vector<std::string>& a, const std::vec
 	return n[a.size()][b.size()];
 }
 
-std::map<std::string, levelc::SourceFile> ReadyJunkyardLevels()
+std::map<std::string, levelc::SourceFile> ReadyLevels(const std::string& world)
 {
 	levelc::LevelTable table;
 	std::string error;
 	EXPECT_TRUE(table.Load(QM_DATA_SRC_DIR "/scripts/level_config.lua", error)) << error;
 	std::map<std::string, levelc::SourceFile> maps;
 	for (const fs::directory_entry& entry :
-	     fs::directory_iterator(fs::path(QM_DATA_SRC_DIR) / "levels" / "junkyard"))
+	     fs::directory_iterator(fs::path(QM_DATA_SRC_DIR) / "levels" / world))
 	{
 		const levelc::LevelEntry* level = table.Find(entry.path().stem().string());
 		if (entry.path().extension() == ".tmx" && level && level->ready)
@@ -210,25 +208,42 @@ std::map<std::string, levelc::SourceFile> ReadyJunkyardLevels()
 }
 } // namespace
 
-// Each level teaches its own stretches: no two ready junkyard levels meet
+// Each level teaches its own stretches: no two ready levels of a world meet
 // more than two of the same set pieces in the same order (the second Scrap
 // Town once walked the first one's belt, treasure box, climb, pulley and
 // swings again).
-TEST(LevelRoutes, NoTwoJunkyardLevelsRepeatTheirSetPiecesInOrder)
+TEST(LevelRoutes, NoTwoLevelsOfAWorldRepeatTheirSetPiecesInOrder)
 {
-	const std::map<std::string, levelc::SourceFile> maps = ReadyJunkyardLevels();
-	EXPECT_GE(maps.size(), 2u);
-	for (auto a = maps.begin(); a != maps.end(); ++a)
-		for (auto b = std::next(a); b != maps.end(); ++b)
-			EXPECT_LE(LongestCommonOrder(SetPiecesInOrder(a->second), SetPiecesInOrder(b->second)), 2u)
-			    << a->first << " and " << b->first;
+	const struct
+	{
+		std::string world;
+		std::vector<std::string> pieces;
+	} worlds[] = {
+	    {"junkyard",
+	     {"CTransferBelt", "TreasureBox", "ClimbUp", "CWheel", "Swing", "CRefrigerator", "CConveyBelt",
+	      "CRollUpFan", "CSlidePlatform", "CRoller", "CElectFan"}},
+	    {"underwater",
+	     {"CSubmarine", "CValve", "VehicleExit", "CSwitch", "CBlueDoor", "CHercules", "CBigMouse",
+	      "CSquirrel", "CBalloon", "CGoldFishTank"}},
+	};
+	for (const auto& w : worlds)
+	{
+		const std::map<std::string, levelc::SourceFile> maps = ReadyLevels(w.world);
+		EXPECT_GE(maps.size(), 2u) << w.world;
+		for (auto a = maps.begin(); a != maps.end(); ++a)
+			for (auto b = std::next(a); b != maps.end(); ++b)
+				EXPECT_LE(LongestCommonOrder(SetPiecesInOrder(a->second, w.pieces),
+				                             SetPiecesInOrder(b->second, w.pieces)),
+				          2u)
+				    << a->first << " and " << b->first;
+	}
 }
 
 // A fridge is the cow's set piece: it hangs above a cow standing below it
 // (within its width), where its fall launches the cow.
 TEST(LevelRoutes, EveryFridgeHangsOverACow)
 {
-	for (const auto& [name, map] : ReadyJunkyardLevels())
+	for (const auto& [name, map] : ReadyLevels("junkyard"))
 	{
 		const std::vector<levelc::MapObject> actors = LayerObjects(map, "actors");
 		for (const levelc::MapObject& fridge : actors)

@@ -137,7 +137,8 @@ local levels = {
 	-- A race's pass_time_threshold: a good run to the level's end (the finish and
 	-- the flight after it) and a fifth more.
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 38000, ready = true }),
-	level("murk_1", "lava", "Murky Depths"),
+	-- The lava world: the camera keeps within each map's right and bottom edges.
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640 }),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),
 	level("@grimtabBoss", "lava", "The Grim Tablet"),
 	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 42000, ready = true }),

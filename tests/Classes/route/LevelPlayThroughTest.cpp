@@ -14,6 +14,9 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "AI/Lava/CBombCat.h"
+#include "AI/Lava/CGate.h"
+#include "AI/Lava/COfficeWork.h"
 #include "Common/IPhonePad.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
@@ -56,12 +59,21 @@ std::optional<zov::core::vector2df> UnderPad(const route::RouteGame& game)
 	return std::nullopt;
 }
 
+// The level's map, in whichever world's folder it lies.
+std::string LevelSource(const std::string& level)
+{
+	for (const auto& entry :
+	     std::filesystem::recursive_directory_iterator(std::filesystem::path(QM_DATA_SRC_DIR) / "levels"))
+		if (entry.path().filename() == level + ".tmx")
+			return entry.path().string();
+	return level + ".tmx";
+}
+
 // `watch` runs after every frame of the play.
 void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
 {
 	route::RouteLevel files;
-	route::RouteDriver driver(route::ReadRoute(
-	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
+	route::RouteDriver driver(route::ReadRoute(LevelSource(level)));
 	route::RouteGame game(files.GameDir(), level);
 	// Looked at on every frame the level runs: where the hero still stands
 	// at his start, and where he stands when the level last ran.
@@ -221,4 +233,43 @@ TEST(LevelPlayThrough, ScraptonDrop)
 	EXPECT_EQ(firstState, CBaxFallStateFly::GetSingletonPtr());
 	EXPECT_FALSE(leftTheFall);
 	EXPECT_EQ(dogsDown, 3) << "the dogs on the shelves, shot and whipped on the way down";
+}
+
+// The first lava level: a long jump over the spout's pit, the office worker
+// whipped and shot, the wheel whipped to raise the gate, the shadow whipped
+// off, the lava lake crossed on two gem platforms, the bomb cat's rain run
+// through, the lift ridden up the cliff and the pad's teleporter to the cold
+// cave.
+TEST(LevelPlayThrough, Murk1)
+{
+	bool workerDown = false, gateUp = false, catBombed = false, lifted = false;
+	int sinkersDropped = 0;
+	PlayThrough("murk_1",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (dynamic_cast<COfficeWork*>(a))
+				            workerDown = workerDown || a->GetHP() <= 0;
+			            if (const auto* gate = dynamic_cast<CGate*>(a))
+				            gateUp = gateUp || gate->GetY() < gate->GetRestY() - 100.f;
+			            if (const auto* cat = dynamic_cast<CBombCat*>(a))
+			            {
+				            catBombed = catBombed || cat->IsBombed();
+				            sinkersDropped = std::max(sinkersDropped, cat->GetDropped());
+			            }
+		            }
+		            // Only the lift carries him this high beside the cliff.
+		            lifted =
+		                lifted || (hero->GetX() < 5632.f && hero->GetY() < 300.f && hero->GetX() > 5400.f);
+	            });
+	EXPECT_TRUE(workerDown) << "whipped, then shot while he reels";
+	EXPECT_TRUE(gateUp);
+	EXPECT_TRUE(catBombed);
+	EXPECT_GT(sinkersDropped, 0);
+	EXPECT_TRUE(lifted);
 }

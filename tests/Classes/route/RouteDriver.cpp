@@ -339,7 +339,8 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		framesInEnd = m_route.levelEnd.Contains(x, y) ? framesInEnd + 1 : 0;
 		// Flying off takes its time; the level ends when he is gone.
 		const bool leaving = hero->m_pCurrentState == CWormStateExit::GetSingletonPtr();
-		if (r.levelWon || (framesInEnd > kEndFrames && !leaving))
+		// At a transfer only the transfer itself ends the level.
+		if (r.levelWon || (framesInEnd > kEndFrames && !leaving && !m_route.endsAtTransfer))
 		{
 			r.reachedEnd = true;
 			if (frame > r.limitFrames)

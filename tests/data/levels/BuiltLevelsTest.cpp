@@ -113,9 +113,14 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		ASSERT_TRUE(ReadXml(Read(base.string() + "_trigger.xml"), [&](zov::io::IXMLReader& r)
 		                    { return TriggerFile::Read(r, triggers, largest, error); }))
 		    << error;
-		EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
-		                        [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; }),
-		          race || duel || crow ? 0 : 1);
+		// A level without a level end ends at a transfer to another level.
+		const auto ends =
+		    std::count_if(triggers.begin(), triggers.end(),
+		                  [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; });
+		const bool transfers =
+		    std::any_of(triggers.begin(), triggers.end(),
+		                [](const TriggerRecord& t) { return t.type == TriggerRecord::Transfer; });
+		EXPECT_EQ(ends, race || duel || crow || (transfers && ends == 0) ? 0 : 1);
 
 		std::vector<BonusFile::Pickup> pickups;
 		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),

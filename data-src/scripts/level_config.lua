@@ -139,7 +139,7 @@ local levels = {
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 38000, ready = true }),
 	-- The lava world: the camera keeps within each map's right and bottom edges.
 	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640 }),
-	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),
+	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 3840, bottomFringe = 640 }),
 	level("@grimtabBoss", "lava", "The Grim Tablet"),
 	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 42000, ready = true }),
 	level("underWater_1", "underwater", "Under the Waves"),

@@ -16,7 +16,9 @@
 #include "AI/Junkyard/CSupercow.h"
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CGate.h"
+#include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/COfficeWork.h"
+#include "AI/Lava/CSnowMan.h"
 #include "Common/IPhonePad.h"
 #include "GameState/GSLevel.h"
 #include "RouteDriver.h"
@@ -272,4 +274,28 @@ TEST(LevelPlayThrough, Murk1)
 	EXPECT_TRUE(catBombed);
 	EXPECT_GT(sinkersDropped, 0);
 	EXPECT_TRUE(lifted);
+}
+
+// The cold cave, right to left: past the burst in the passage, over the
+// crevasse on the two shared elevators, then the snowman whipped wherever it
+// pops up until it melts; the pad it leaves takes him to the cat.
+TEST(LevelPlayThrough, Murk2)
+{
+	bool melted = false;
+	float elevatorTop = 1e9f;
+	PlayThrough("murk_2",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+			            {
+				            if (dynamic_cast<CSnowMan*>(a))
+					            melted = melted || a->GetHP() <= 0;
+				            if (const auto* gem = dynamic_cast<CGemTransfer*>(a);
+				                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
+					            elevatorTop = std::min(elevatorTop, gem->GetY());
+			            }
+	            });
+	EXPECT_TRUE(melted);
+	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
 }

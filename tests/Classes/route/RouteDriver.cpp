@@ -4,6 +4,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Trigger/Trigger.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
@@ -306,6 +307,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 	float best = Distance(1, game.Hero()->GetX(), game.Hero()->GetY());
 	int lastGain = 0;
 	int framesInEnd = 0;
+	const CTrigger* endTransfer = nullptr;
 
 	for (int frame = 0;; ++frame)
 	{
@@ -351,6 +353,26 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		{
 			r.failure = "not at the end within " + std::to_string(r.limitFrames) + " frames: " + where;
 			return r;
+		}
+		// The transfer the route ends in may be moved by an actor (a beaten
+		// snowman's teleporter comes to where it melted): the last point
+		// follows it.
+		if (m_route.endsAtTransfer && !endTransfer)
+			for (const CTrigger* t : level->GetTriggers())
+			{
+				const zov::core::rect<int>& box = t->GetBox();
+				if (t->GetTypeTag() == RQ_MESSAGE_TAG_TRIGGER_TRANSFER &&
+				    float(box.UpperLeftCorner.X) == m_route.levelEnd.left &&
+				    float(box.UpperLeftCorner.Y) == m_route.levelEnd.top)
+					endTransfer = t;
+			}
+		if (endTransfer)
+		{
+			const zov::core::rect<int>& box = endTransfer->GetBox();
+			m_route.points[last].x = float(box.getCenter().X);
+			m_route.points[last].y = float(box.LowerRightCorner.Y);
+			m_route.levelEnd = {float(box.UpperLeftCorner.X), float(box.UpperLeftCorner.Y),
+			                    float(box.LowerRightCorner.X), float(box.LowerRightCorner.Y)};
 		}
 		const RoutePoint& from = m_route.points[static_cast<std::size_t>(m_target - 1)];
 		const RoutePoint& to = m_route.points[static_cast<std::size_t>(m_target)];

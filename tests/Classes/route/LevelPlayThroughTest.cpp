@@ -17,6 +17,8 @@
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGemTransfer.h"
+#include "AI/Lava/CGrimtab.h"
+#include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/COfficeWork.h"
 #include "AI/Lava/CSnowMan.h"
 #include "Common/IPhonePad.h"
@@ -298,4 +300,63 @@ TEST(LevelPlayThrough, Murk2)
 	            });
 	EXPECT_TRUE(melted);
 	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
+}
+
+// The cat's two fights: whipping the pillar down in arena A sends the cat
+// off; in arena B, past the boss trigger, the cat hunts and is whipped in its
+// throws until its last life ends the level. Waits here until the route
+// plays it through.
+TEST(LevelPlayThrough, DISABLED_GrimtabBoss)
+{
+	int livesLeft = -1;
+	PlayThrough("grimtabBoss",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+				            if (auto* cat = dynamic_cast<CGrimtab*>(a);
+				                cat && cat->IsActive() && cat->GetX() > 2048.f)
+					            livesLeft = cat->GetHP();
+	            });
+	std::printf("the cat of arena B has %d lives left\n", livesLeft);
+}
+
+// Idle input never beats the cat: the hero walks to the pillar, whips it down,
+// walks into arena B past its boss trigger and stands still; the hunt goes on
+// (or he dies), the level is not won.
+TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "grimtabBoss");
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
+	{
+		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
+		game.Frame({}, touching);
+	}
+	ASSERT_NE(game.Hero(), nullptr);
+	bool catHunting = false, pillarDown = false;
+	for (int i = 0; i < 4000 && game.Running(why) && game.Level(); ++i)
+	{
+		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
+		touching = game.Level()->IsHintDialogOpen() && !touching;
+		if (!pillarDown && x > 1300.f)
+			game.Frame({route::GameKey(i % 20 < 10 ? "Whip" : "Right")});
+		else if (x < 2700.f)
+			game.Frame({route::GameKey("Right")});
+		else
+			game.Frame({}, touching);
+		pillarDown = true;
+		for (CActor* a : game.Level() ? game.Level()->GetAllActors() : std::vector<CActor*>{})
+			if (dynamic_cast<CGrimtabPillar*>(a))
+				pillarDown = pillarDown && a->GetHP() <= 0;
+		for (CActor* a : game.Level() ? game.Level()->GetAllActors() : std::vector<CActor*>{})
+			if (auto* cat = dynamic_cast<CGrimtab*>(a); cat && cat->GetX() > 2560.f)
+				catHunting = catHunting || cat->IsActive();
+		ASSERT_FALSE(game.Level() && game.Level()->IsEnded() && game.Level()->IsWon())
+		    << "won at frame " << i;
+	}
+	EXPECT_TRUE(pillarDown);
+	EXPECT_TRUE(catHunting) << "the boss trigger starts the cat of arena B";
 }

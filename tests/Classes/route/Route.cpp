@@ -56,7 +56,7 @@ Route ReadRoute(const std::string& mapPath)
 	{
 		const levelc::SourceFile map = levelc::SourceFile::Load(mapPath);
 		Route route;
-		int polylines = 0, ends = 0;
+		int polylines = 0, ends = 0, bosses = 0;
 		std::vector<Box> transfers;
 		for (pugi::xml_node group : map.Document().child("map").children("objectgroup"))
 		{
@@ -71,6 +71,7 @@ Route ReadRoute(const std::string& mapPath)
 					route.levelEnd = {float(at.x), float(at.y), float(at.x + object.Width()),
 					                  float(at.y + object.Height())};
 				}
+				bosses += layer == "triggers" && object.ClassName() == "Boss";
 				if (layer == "triggers" && object.ClassName() == "Transfer")
 				{
 					const levelc::MapPoint at = object.Position();
@@ -121,7 +122,8 @@ Route ReadRoute(const std::string& mapPath)
 			route.levelEnd = *transfer;
 			route.endsAtTransfer = true;
 		}
-		else if (ends != 1)
+		// A boss's level may end only with the boss beaten.
+		else if (ends > 1 || (ends == 0 && bosses == 0))
 			throw RouteError(mapPath + ": not one LevelEnd trigger");
 		return route;
 	}

@@ -137,9 +137,13 @@ local levels = {
 	-- A race's pass_time_threshold: a good run to the level's end (the finish and
 	-- the flight after it) and a fifth more.
 	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 38000, ready = true }),
-	level("murk_1", "lava", "Murky Depths"),
-	level("@murk_2", "lava", "Murky Depths: the Cold Cave"),
-	level("@grimtabBoss", "lava", "The Grim Tablet"),
+	-- The lava world: the camera keeps within each map's right and bottom edges.
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640 }),
+	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 3840, bottomFringe = 640 }),
+	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
+	-- (x 2560-3840) opened by its boss trigger.
+	level("@grimtabBoss", "lava", "The Grim Tablet",
+		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640 }),
 	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 42000, ready = true }),
 	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048 }),
 	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 8960, bottomFringe = 2048 }),

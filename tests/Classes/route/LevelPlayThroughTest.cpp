@@ -15,6 +15,13 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "AI/Lava/CBombCat.h"
+#include "AI/Lava/CGate.h"
+#include "AI/Lava/CGemTransfer.h"
+#include "AI/Lava/CGrimtab.h"
+#include "AI/Lava/CGrimtabPillar.h"
+#include "AI/Lava/COfficeWork.h"
+#include "AI/Lava/CSnowMan.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
 #include "AI/Underwater/CGoldFishTank.h"
@@ -65,20 +72,20 @@ std::optional<zov::core::vector2df> UnderPad(const route::RouteGame& game)
 }
 
 // The level's map, in whichever world's folder it lies.
-std::string MapOf(const std::string& level)
+std::string LevelSource(const std::string& level)
 {
-	for (const auto& world :
-	     std::filesystem::directory_iterator(std::filesystem::path(QM_DATA_SRC_DIR) / "levels"))
-		if (const auto map = world.path() / (level + ".tmx"); std::filesystem::exists(map))
-			return map.string();
-	return {};
+	for (const auto& entry :
+	     std::filesystem::recursive_directory_iterator(std::filesystem::path(QM_DATA_SRC_DIR) / "levels"))
+		if (entry.path().filename() == level + ".tmx")
+			return entry.path().string();
+	return level + ".tmx";
 }
 
 // `watch` runs after every frame of the play.
 void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
 {
 	route::RouteLevel files;
-	route::RouteDriver driver(route::ReadRoute(MapOf(level)));
+	route::RouteDriver driver(route::ReadRoute(LevelSource(level)));
 	route::RouteGame game(files.GameDir(), level);
 	// Looked at on every frame the level runs: where the hero still stands
 	// at his start, and where he stands when the level last ran.
@@ -317,4 +324,126 @@ TEST(LevelPlayThrough, UnderWater2)
 	EXPECT_FALSE(monsterStands) << "the rat's bite killed the red monster";
 	EXPECT_FALSE(catStands);
 	EXPECT_TRUE(tankBroken);
+}
+
+// The first lava level: a long jump over the spout's pit, the office worker
+// whipped and shot, the wheel whipped to raise the gate, the shadow whipped
+// off, the lava lake crossed on two gem platforms, the bomb cat's rain run
+// through, the lift ridden up the cliff and the pad's teleporter to the cold
+// cave.
+TEST(LevelPlayThrough, Murk1)
+{
+	bool workerDown = false, gateUp = false, catBombed = false, lifted = false;
+	int sinkersDropped = 0;
+	PlayThrough("murk_1",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (dynamic_cast<COfficeWork*>(a))
+				            workerDown = workerDown || a->GetHP() <= 0;
+			            if (const auto* gate = dynamic_cast<CGate*>(a))
+				            gateUp = gateUp || gate->GetY() < gate->GetRestY() - 100.f;
+			            if (const auto* cat = dynamic_cast<CBombCat*>(a))
+			            {
+				            catBombed = catBombed || cat->IsBombed();
+				            sinkersDropped = std::max(sinkersDropped, cat->GetDropped());
+			            }
+		            }
+		            // Only the lift carries him this high beside the cliff.
+		            lifted =
+		                lifted || (hero->GetX() < 5632.f && hero->GetY() < 300.f && hero->GetX() > 5400.f);
+	            });
+	EXPECT_TRUE(workerDown) << "whipped, then shot while he reels";
+	EXPECT_TRUE(gateUp);
+	EXPECT_TRUE(catBombed);
+	EXPECT_GT(sinkersDropped, 0);
+	EXPECT_TRUE(lifted);
+}
+
+// The cold cave, right to left: past the burst in the passage, over the
+// crevasse on the two shared elevators, then the snowman whipped wherever it
+// pops up until it melts; the pad it leaves takes him to the cat.
+TEST(LevelPlayThrough, Murk2)
+{
+	bool melted = false;
+	float elevatorTop = 1e9f;
+	PlayThrough("murk_2",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+			            {
+				            if (dynamic_cast<CSnowMan*>(a))
+					            melted = melted || a->GetHP() <= 0;
+				            if (const auto* gem = dynamic_cast<CGemTransfer*>(a);
+				                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
+					            elevatorTop = std::min(elevatorTop, gem->GetY());
+			            }
+	            });
+	EXPECT_TRUE(melted);
+	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
+}
+
+// The cat's two fights: whipping the pillar down in arena A sends the cat
+// off; in arena B, past the boss trigger, the cat hunts and is whipped in its
+// throws until its last life ends the level. Waits here until the route
+// plays it through.
+TEST(LevelPlayThrough, DISABLED_GrimtabBoss)
+{
+	int livesLeft = -1;
+	PlayThrough("grimtabBoss",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+				            if (auto* cat = dynamic_cast<CGrimtab*>(a);
+				                cat && cat->IsActive() && cat->GetX() > 2048.f)
+					            livesLeft = cat->GetHP();
+	            });
+	std::printf("the cat of arena B has %d lives left\n", livesLeft);
+}
+
+// Idle input never beats the cat: the hero walks to the pillar, whips it down,
+// walks into arena B past its boss trigger and stands still; the hunt goes on
+// (or he dies), the level is not won.
+TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "grimtabBoss");
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
+	{
+		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
+		game.Frame({}, touching);
+	}
+	ASSERT_NE(game.Hero(), nullptr);
+	bool catHunting = false, pillarDown = false;
+	for (int i = 0; i < 4000 && game.Running(why) && game.Level(); ++i)
+	{
+		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
+		touching = game.Level()->IsHintDialogOpen() && !touching;
+		if (!pillarDown && x > 1300.f)
+			game.Frame({route::GameKey(i % 20 < 10 ? "Whip" : "Right")});
+		else if (x < 2700.f)
+			game.Frame({route::GameKey("Right")});
+		else
+			game.Frame({}, touching);
+		pillarDown = true;
+		for (CActor* a : game.Level() ? game.Level()->GetAllActors() : std::vector<CActor*>{})
+			if (dynamic_cast<CGrimtabPillar*>(a))
+				pillarDown = pillarDown && a->GetHP() <= 0;
+		for (CActor* a : game.Level() ? game.Level()->GetAllActors() : std::vector<CActor*>{})
+			if (auto* cat = dynamic_cast<CGrimtab*>(a); cat && cat->GetX() > 2560.f)
+				catHunting = catHunting || cat->IsActive();
+		ASSERT_FALSE(game.Level() && game.Level()->IsEnded() && game.Level()->IsWon())
+		    << "won at frame " << i;
+	}
+	EXPECT_TRUE(pillarDown);
+	EXPECT_TRUE(catHunting) << "the boss trigger starts the cat of arena B";
 }

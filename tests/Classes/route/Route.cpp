@@ -4,7 +4,9 @@
 #include "Properties.h"
 #include "SourceFile.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace route
 {
@@ -54,7 +56,8 @@ Route ReadRoute(const std::string& mapPath)
 	{
 		const levelc::SourceFile map = levelc::SourceFile::Load(mapPath);
 		Route route;
-		int polylines = 0, ends = 0;
+		int polylines = 0, ends = 0, bosses = 0;
+		std::vector<Box> transfers;
 		for (pugi::xml_node group : map.Document().child("map").children("objectgroup"))
 		{
 			const std::string layer = group.attribute("name").as_string();
@@ -67,6 +70,13 @@ Route ReadRoute(const std::string& mapPath)
 					const levelc::MapPoint at = object.Position();
 					route.levelEnd = {float(at.x), float(at.y), float(at.x + object.Width()),
 					                  float(at.y + object.Height())};
+				}
+				bosses += layer == "triggers" && object.ClassName() == "Boss";
+				if (layer == "triggers" && object.ClassName() == "Transfer")
+				{
+					const levelc::MapPoint at = object.Position();
+					transfers.push_back({float(at.x), float(at.y), float(at.x + object.Width()),
+					                     float(at.y + object.Height())});
 				}
 				if (layer != "route")
 					continue;
@@ -102,7 +112,18 @@ Route ReadRoute(const std::string& mapPath)
 		}
 		if (polylines != 1 || route.points.size() < 2)
 			throw RouteError(mapPath + ": no route of two points or more");
-		if (ends != 1)
+		// Without a level end, the transfer trigger the route ends in (a
+		// pad's teleporter to another level) ends the level.
+		const RoutePoint& last = route.points.back();
+		const auto transfer = std::find_if(transfers.begin(), transfers.end(),
+		                                   [&](const Box& b) { return b.Contains(last.x, last.y); });
+		if (ends == 0 && transfer != transfers.end())
+		{
+			route.levelEnd = *transfer;
+			route.endsAtTransfer = true;
+		}
+		// A boss's level may end only with the boss beaten.
+		else if (ends > 1 || (ends == 0 && bosses == 0))
 			throw RouteError(mapPath + ": not one LevelEnd trigger");
 		return route;
 	}

@@ -48,6 +48,9 @@ struct Route
 	// The frames the whole route should take.
 	int frames = 0;
 	Box levelEnd;
+	// The level ends where a transfer trigger takes the heroes on (a pad's
+	// teleporter): arriving there is not the end, the transfer is.
+	bool endsAtTransfer = false;
 };
 
 // A route that cannot be read: its file and what is wrong.

@@ -4,6 +4,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
@@ -348,6 +349,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 	float best = Distance(1, game.Hero()->GetX(), game.Hero()->GetY());
 	int lastGain = 0;
 	int framesInEnd = 0;
+	const CTrigger* endTransfer = nullptr;
 
 	for (int frame = 0;; ++frame)
 	{
@@ -382,7 +384,8 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		framesInEnd = m_route.levelEnd.Contains(x, y) ? framesInEnd + 1 : 0;
 		// Flying off takes its time; the level ends when he is gone.
 		const bool leaving = hero->m_pCurrentState == CWormStateExit::GetSingletonPtr();
-		if (r.levelWon || (framesInEnd > kEndFrames && !leaving))
+		// At a transfer only the transfer itself ends the level.
+		if (r.levelWon || (framesInEnd > kEndFrames && !leaving && !m_route.endsAtTransfer))
 		{
 			r.reachedEnd = true;
 			if (frame > r.limitFrames)
@@ -393,6 +396,26 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		{
 			r.failure = "not at the end within " + std::to_string(r.limitFrames) + " frames: " + where;
 			return r;
+		}
+		// The transfer the route ends in may be moved by an actor (a beaten
+		// snowman's teleporter comes to where it melted): the last point
+		// follows it.
+		if (m_route.endsAtTransfer && !endTransfer)
+			for (const CTrigger* t : level->GetTriggers())
+			{
+				const zov::core::rect<int>& box = t->GetBox();
+				if (t->GetTypeTag() == RQ_MESSAGE_TAG_TRIGGER_TRANSFER &&
+				    float(box.UpperLeftCorner.X) == m_route.levelEnd.left &&
+				    float(box.UpperLeftCorner.Y) == m_route.levelEnd.top)
+					endTransfer = t;
+			}
+		if (endTransfer)
+		{
+			const zov::core::rect<int>& box = endTransfer->GetBox();
+			m_route.points[last].x = float(box.getCenter().X);
+			m_route.points[last].y = float(box.LowerRightCorner.Y);
+			m_route.levelEnd = {float(box.UpperLeftCorner.X), float(box.UpperLeftCorner.Y),
+			                    float(box.LowerRightCorner.X), float(box.LowerRightCorner.Y)};
 		}
 		const RoutePoint& from = m_route.points[static_cast<std::size_t>(m_target - 1)];
 		const RoutePoint& to = m_route.points[static_cast<std::size_t>(m_target)];

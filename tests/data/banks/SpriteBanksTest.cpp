@@ -78,6 +78,7 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_scrapton/effect_cloud", 0, {0, 1, 2}},
 	    {"lv_scrapton/far_bg", 0, {0}},
 	    {"lv03/effect_snowman", 0, {0, 1}},
+	    {"lv03/far_bg", 0, {0}},
 	    {"lv_underwater/bubble", 0, {0}},
 	    {"lv_underwater/far_bg", 0, {0}},
 	    {"lv_thron/effect_lightening0", 0, {0, 1, 2, 3}},

@@ -78,7 +78,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		int heroes = 0;
 		// A race has the rocket hero and ends at its finish line, the rope
 		// duel has the bungee hero and ends with the opponent's last fall, the
-		// crow's level when the crow is beaten: none at a trigger.
+		// crow's level when the crow is beaten, the cat's at its last life:
+		// none at a trigger.
 		bool race = false, duel = false, crow = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
@@ -94,7 +95,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			    EXPECT_TRUE(inSomeGame) << "actor " << r.words[ActorRecord::ID] << " of class "
 			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
 			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
-			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26;
+			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26 || r.words[ActorRecord::CLASS_ID] == 28;
 			    duel = duel || r.words[ActorRecord::CLASS_ID] == 48;
 			    const int16_t cls = r.words[ActorRecord::CLASS_ID];
 			    if (cls == 1 || cls == 29 || cls == 48)
@@ -113,9 +114,14 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		ASSERT_TRUE(ReadXml(Read(base.string() + "_trigger.xml"), [&](zov::io::IXMLReader& r)
 		                    { return TriggerFile::Read(r, triggers, largest, error); }))
 		    << error;
-		EXPECT_EQ(std::count_if(triggers.begin(), triggers.end(),
-		                        [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; }),
-		          race || duel || crow ? 0 : 1);
+		// A level without a level end ends at a transfer to another level.
+		const auto ends =
+		    std::count_if(triggers.begin(), triggers.end(),
+		                  [](const TriggerRecord& t) { return t.type == TriggerRecord::LevelEnd; });
+		const bool transfers =
+		    std::any_of(triggers.begin(), triggers.end(),
+		                [](const TriggerRecord& t) { return t.type == TriggerRecord::Transfer; });
+		EXPECT_EQ(ends, race || duel || crow || (transfers && ends == 0) ? 0 : 1);
 
 		std::vector<BonusFile::Pickup> pickups;
 		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),

@@ -143,20 +143,25 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 		EXPECT_LE(std::abs(points.front().y - hero.y), 32);
 
 		// A boss's level ends when the boss is beaten, wherever the fight is.
-		bool endsAtTheEnd = false, bossLevel = false;
+		// A level without a level end ends in a transfer to another level.
+		bool endsAtTheEnd = false, bossLevel = false, hasEnd = false, endsInTransfer = false;
 		for (const levelc::MapObject& trigger : LayerObjects(map, "triggers"))
 		{
 			const levelc::MapPoint at = trigger.Position(), last = points.back();
+			const bool lastInIt = last.x >= at.x && last.x <= at.x + trigger.Width() && last.y >= at.y &&
+			                      last.y <= at.y + trigger.Height();
+			hasEnd = hasEnd || trigger.ClassName() == "LevelEnd";
 			if (trigger.ClassName() == "LevelEnd")
-				endsAtTheEnd = endsAtTheEnd || (last.x >= at.x && last.x <= at.x + trigger.Width() &&
-				                                last.y >= at.y && last.y <= at.y + trigger.Height());
+				endsAtTheEnd = endsAtTheEnd || lastInIt;
+			endsInTransfer = endsInTransfer || (trigger.ClassName() == "Transfer" && lastInIt);
 			bossLevel = bossLevel || trigger.ClassName() == "Boss";
 		}
 		// The crow ends its level itself.
 		bossLevel =
 		    bossLevel || std::any_of(actors.begin(), actors.end(),
 		                             [](const levelc::MapObject& a) { return a.ClassName() == "CGorvane"; });
-		EXPECT_TRUE(endsAtTheEnd || bossLevel) << "the last point lies outside the level end";
+		EXPECT_TRUE(endsAtTheEnd || bossLevel || (!hasEnd && endsInTransfer))
+		    << "the last point lies outside the level end";
 	}
 	EXPECT_GE(sources, 2);
 }

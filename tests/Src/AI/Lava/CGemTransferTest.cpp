@@ -241,3 +241,15 @@ TEST_F(GemTransferTest, AnElevatorStoodOnFor13FramesSetsEveryElevatorMoving)
 	EXPECT_FALSE(CGemTransfer::IsElevatorTriggered()) << "any gem's activation stops them";
 }
 } // namespace
+
+// A placed pad (a beaten snowman's) lights under a standing hero as a pad does
+// once it has been put in play.
+TEST_F(GemTransferTest, APlacedPadPutInPlayLightsUnderAStandingHero)
+{
+	CGemTransfer* g = Start(CGemTransfer::PLACED_PAD, 140, true);
+	ASSERT_FALSE(g->IsActive());
+	level->ActivateActor(g, false);
+	ASSERT_TRUE(g->IsActive());
+	EXPECT_NE(FramesUntil(g, CGemTransferState::GetSingletonPtr(), 60), -1);
+	EXPECT_TRUE(Transfer()->IsActive());
+}

@@ -56,12 +56,13 @@ std::optional<zov::core::vector2df> UnderPad(const route::RouteGame& game)
 	return std::nullopt;
 }
 
-// `watch` runs after every frame of the play.
-void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
+// `watch` runs after every frame of the play; the map is in the world's folder.
+void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {},
+                 const std::string& world = "junkyard")
 {
 	route::RouteLevel files;
 	route::RouteDriver driver(route::ReadRoute(
-	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (level + ".tmx")).string()));
+	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / world / (level + ".tmx")).string()));
 	route::RouteGame game(files.GameDir(), level);
 	// Looked at on every frame the level runs: where the hero still stands
 	// at his start, and where he stands when the level last ran.
@@ -221,4 +222,11 @@ TEST(LevelPlayThrough, ScraptonDrop)
 	EXPECT_EQ(firstState, CBaxFallStateFly::GetSingletonPtr());
 	EXPECT_FALSE(leftTheFall);
 	EXPECT_EQ(dogsDown, 3) << "the dogs on the shelves, shot and whipped on the way down";
+}
+
+// Under the hive's ledges: the centipedes and the long tongues up there never
+// reach him, the combs' swarms sting him on the way.
+TEST(LevelPlayThrough, Thorn01)
+{
+	PlayThrough("thorn_01", {}, "thorn");
 }

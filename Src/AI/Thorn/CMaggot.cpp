@@ -210,13 +210,14 @@ void CMaggot::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		{
 			SetV(0.f, 0.f);
 			SetA(0.f, 0.f);
-			SetPosition(m_fPosX, m_fPosY + n.y * point->separation, 0.f);
+			SetPosition(m_fPosX, m_fPosY - n.y * point->separation, 0.f);
 		}
 		return;
 	}
-	// Its first landing bounces it, at half its falling speed.
+	// Its first landing bounces it, at half its falling speed; pushed out of
+	// the ground along the contact as every thorn creature is.
 	SetV(0.f, -0.5f * m_V.Y);
 	SetA(0.f, BOUNCE_PULL);
-	SetPosition(m_fPosX + n.x * point->separation, m_fPosY + n.y * point->separation, 0.f);
+	SetPosition(m_fPosX - n.x * point->separation, m_fPosY - n.y * point->separation, 0.f);
 	m_falling = false;
 }

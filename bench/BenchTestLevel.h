@@ -67,16 +67,17 @@ public:
 	// Writes the level's files (any extra banks are the caller's, written
 	// before) and loads it as the only level of the table, of the given type,
 	// with the tuning script run first when one is named (and the physics
-	// map given instead of the test level's floor); null when its
-	// loading did not end.
+	// map given instead of the test level's floor) and the sky of the
+	// background type; null when its loading did not end.
 	GSLevel* Load(const test::TestLevel& files, int levelType = LEVEL_TYPE_NORMAL,
-	              const char* tuning = nullptr, const PhysicsMap* ground = nullptr)
+	              const char* tuning = nullptr, const PhysicsMap* ground = nullptr, int farBgType = 0)
 	{
 		qm_test::WriteTestLevelFiles("testLevel", files);
 		if (ground)
 			test::WriteBytes("lv/testLevel.phy", ground->Write());
-		m_table = std::make_unique<qm_test::TestLevelTable>(
-		    std::vector<qm_test::TestLevelEntry>{qm_test::LevelEntry("testLevel", true, levelType)});
+		qm_test::TestLevelEntry entry = qm_test::LevelEntry("testLevel", true, levelType);
+		entry.farBgType = farBgType;
+		m_table = std::make_unique<qm_test::TestLevelTable>(std::vector<qm_test::TestLevelEntry>{entry});
 		if (tuning && luaL_dofile(L, tuning) != 0)
 			return nullptr;
 		CCurrentLevel::m_nextLevelId = 0;

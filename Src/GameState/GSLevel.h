@@ -171,7 +171,7 @@ public:
 			--m_gunSoundCoolDown;
 	}
 	// The sky lightning of a lightning background; null otherwise.
-	Lightning* GetLightning() const { return m_lightning.get(); }
+	Lightning* GetLightning() const override { return m_lightning.get(); }
 	ThornBackground* GetThornBackground() const { return m_thornBackground.get(); }
 	UInterface* GetHud(int slot) const;
 	int GetHudCount() const { return static_cast<int>(m_huds.size()); }

@@ -167,6 +167,9 @@ function actor_maxhp()
 		SWARM = 1,
 		EXUDANT = 1,
 		HONEYCOMB = 40,
+		VULNUS = 10,
+		CENTIPEDE = 60,
+		MAGGOT = 200,
 	}
 end
 
@@ -702,6 +705,73 @@ function honeycomb_params()
 		HONEYCOMB_MAX_SWARM = 3,
 		HONEYCOMB_HURT_TIME = 400,
 		HONEYCOMB_DROP_SPEED = 600,
+	}
+end
+
+-- The thorn world's vulnus: the rest between spits (ms) and its swarm pool.
+function vulnus_params()
+	return {
+		VULNUS_INTERVAL = 2500,
+		VULNUS_MAX_SWARM = 2,
+	}
+end
+
+-- The thorn world's centipede: how near a hero makes it lunge and how near
+-- the camera's centre it wakes (px, each axis).
+function centipede_params()
+	return {
+		CENTIPEDE_ATTACK_RANGE_X = 160,
+		CENTIPEDE_ATTACK_RANGE_Y = 120,
+		CENTIPEDE_ACTIVATE_RANGE_X = 900,
+		CENTIPEDE_ACTIVATE_RANGE_Y = 600,
+	}
+end
+
+-- The thorn world's long tongue: how near a hero brings it out and within
+-- lash reach (px), how long a hit keeps it under (ms), and the bounce (px/s)
+-- and its slowing that the hero's hurt takes from a lash.
+function longtongue_params()
+	return {
+		LONGTONGUE_INOUT_GROUND = 400,
+		LONGTONGUE_ATTACK_RANGE = 150,
+		LONGTONGUE_HURT_DELAY = 2000,
+		LONGTONGUE_BAX_HURT_BOUNCE_SPEED_X = 500,
+		LONGTONGUE_BAX_HURT_BOUNCE_SPEED_Y = 600,
+		LONGTONGUE_BAX_HURT_BOUNCE_RESISTENCE_RATE = 0.9,
+	}
+end
+
+-- The thorn world's maggot: how long a hit holds it (ms) and how near a
+-- shooter gets no volley back (px).
+function maggot_params()
+	return {
+		MAGGOT_HURT_TIME = 800,
+		MAGGOT_ATTACK_RANGE = 200,
+	}
+end
+
+-- The maggot's body the hero rides: bands of the chain's running time (ms),
+-- their crawling speeds (px/s) and runs of normal and thorny segments; the
+-- gap behind the segment followed (px), the wave's height (px) and pull
+-- (px/s^2), and a dead segment's fall (px/s^2).
+function maggot_platform_params()
+	return {
+		MAGGOT_PLATFORM_LOW_INTERVAL = 15000,
+		MAGGOT_PLATFORM_MID_INTERVAL = 30000,
+		MAGGOT_PLATFORM_HIGH_INTERVAL = 45000,
+		MAGGOT_PLATFORM_LOW_SPEED = 80,
+		MAGGOT_PLATFORM_MID_SPEED = 120,
+		MAGGOT_PLATFORM_HIGH_SPEED = 160,
+		MAGGOT_PLATFORM_LOW_NORMAL = 4,
+		MAGGOT_PLATFORM_MID_NORMAL = 3,
+		MAGGOT_PLATFORM_HIGH_NORMAL = 2,
+		MAGGOT_PLATFORM_LOW_THORN = 0,
+		MAGGOT_PLATFORM_MID_THORN = 1,
+		MAGGOT_PLATFORM_HIGH_THORN = 2,
+		MAGGOT_PLATFORM_DISTANCE_X = 192,
+		MAGGOT_PLATFORM_MAX_DISTANCE_Y = 60,
+		MAGGOT_PLATFORM_ACCELERATE_Y = 120,
+		MAGGOT_PLATFORM_DEAD_ACCELERATE_Y = 1500,
 	}
 end
 

@@ -165,8 +165,8 @@ local levels = {
 	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),
 	level("elect_01", "elect", "Circuit City"),
 	level("@elect_02", "elect", "Circuit City: the Mainboard"),
-	level("thorn_01", "thorn", "Thorn Hive"),
-	level("@thorn_02", "thorn", "Thorn Hive: the Queen"),
+	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640 }),
+	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { far_bg_type = 3, rightFringe = 2560, bottomFringe = 640 }),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "" }),
 }
 

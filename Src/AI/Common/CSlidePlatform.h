@@ -18,6 +18,12 @@ public:
 	void Activate() override;
 	bool CheckActivate(float cx, float cy) override;
 	bool IsHiddenForGood() const { return m_bHidden; }
+	// Shown and live from now on (the thorn maggot's death).
+	void Reveal()
+	{
+		m_bHidden = false;
+		m_bVisible = m_bAnimating = true;
+	}
 
 private:
 	bool m_bHidden = false;

@@ -19,6 +19,7 @@ class CEffectManager;
 class CDamageTable;
 class CTrigger;
 class IOxygenTimer;
+class Lightning;
 
 class IActorLevel
 {
@@ -86,6 +87,8 @@ public:
 		static const std::vector<CTrigger*> none;
 		return none;
 	}
+	// The sky's lightning; null for a level without one.
+	virtual Lightning* GetLightning() const { return nullptr; }
 	// The race's object manager and rival racer; null outside a race.
 	virtual CActor* GetSpaceObjectManager() const { return nullptr; }
 	virtual CActor* GetRivalRacer() const { return nullptr; }

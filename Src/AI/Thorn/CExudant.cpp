@@ -66,7 +66,8 @@ bool CExudant::CheckInActivate(const zov::core::rect<float>& view)
 	return out;
 }
 
-void CExudant::Throw(float x, float y, const zov::core::vector2df& v, const zov::core::vector2df& a)
+void CExudant::Throw(float x, float y, const zov::core::vector2df& v, const zov::core::vector2df& a,
+                     bool sound)
 {
 	m_vStartPos.set(x, y);
 	SetPosition(x, y, m_fPosZ);
@@ -75,7 +76,8 @@ void CExudant::Throw(float x, float y, const zov::core::vector2df& v, const zov:
 	m_free = false;
 	m_bVisible = true;
 	m_bAnimating = true;
-	PlaySfx(SoundId::BUBBLES3);
+	if (sound)
+		PlaySfx(SoundId::BUBBLES3);
 }
 
 void CExudant::Free()

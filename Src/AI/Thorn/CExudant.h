@@ -38,8 +38,10 @@ public:
 	void RefreshLua() override;
 	bool Release() override { return true; }
 
-	// Thrown from (x, y): moving, falling, out of the pool.
-	void Throw(float x, float y, const zov::core::vector2df& v, const zov::core::vector2df& a);
+	// Thrown from (x, y): moving, falling, out of the pool (with the throw's
+	// sound unless `sound` is false).
+	void Throw(float x, float y, const zov::core::vector2df& v, const zov::core::vector2df& a,
+	           bool sound = true);
 	// Back into the pool, hidden.
 	void Free();
 	bool IsFree() const { return m_free; }

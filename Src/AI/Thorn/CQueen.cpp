@@ -50,21 +50,16 @@ bool CQueen::LoadRes()
 		return false;
 	// The level files and deletes the swarms.
 	m_ChildActors.assign(m_swarms.begin(), m_swarms.end());
-	for (int i = 0; i < BLOBS; ++i)
-	{
-		m_blood[std::size_t(i)] = CExudant::Make(*this, CExudant::KIND_VENOM);
-		if (!m_blood[std::size_t(i)])
-			return false;
-		m_blood[std::size_t(i)]->SetLaunchDelay(kLaunchDelays[std::size_t(i)]);
-	}
+	if (!m_blood.Make(*this, BLOBS, [](int) { return CExudant::KIND_VENOM; }))
+		return false;
+	m_blood.SetVolleyDelays();
 	return true;
 }
 
 bool CQueen::Release()
 {
 	m_swarms.clear();
-	for (auto& blob : m_blood)
-		blob.reset();
+	m_blood.Clear();
 	return true;
 }
 
@@ -98,16 +93,13 @@ void CQueen::Activate()
 void CQueen::Update(float ms)
 {
 	m_clock += unsigned(FrameMs());
-	for (auto& blob : m_blood)
-		blob->Update(ms);
+	m_blood.Update(ms);
 	CLevelActor::Update(ms);
 }
 
 void CQueen::Draw()
 {
-	for (auto& blob : m_blood)
-		if (blob)
-			blob->Draw();
+	m_blood.Draw();
 	CLevelActor::Draw();
 }
 
@@ -116,13 +108,7 @@ bool CQueen::CheckActivate(const zov::core::rect<float>& view)
 	if (m_bloodLaunched)
 	{
 		const unsigned elapsed = m_clock - m_throwTime;
-		for (auto& blob : m_blood)
-			if (!blob->IsFree() && !blob->m_bActive && unsigned(blob->GetLaunchDelay()) <= elapsed)
-			{
-				blob->InitActorColBox();
-				blob->Activate();
-				AddBody(blob.get());
-			}
+		m_blood.WakeThrown(elapsed);
 		if (elapsed > unsigned(kLaunchDelays.back()))
 			m_bloodLaunched = false;
 	}
@@ -131,16 +117,7 @@ bool CQueen::CheckActivate(const zov::core::rect<float>& view)
 
 bool CQueen::CheckInActivate(const zov::core::rect<float>& view)
 {
-	bool allDone = true;
-	for (auto& blob : m_blood)
-	{
-		if (blob->CheckInActivate(view) && blob->m_bActive)
-		{
-			blob->InActivate();
-			RemoveBody(blob.get());
-		}
-		allDone = allDone && blob->IsFree();
-	}
+	const bool allDone = m_blood.Sleep(view);
 	const bool timedOut = m_clock - m_throwTime >= BLOOD_TIMEOUT_MS;
 	if (m_bloodShown && !m_bloodLaunched && (allDone || timedOut))
 	{
@@ -215,11 +192,11 @@ void CQueen::ShowLastBlood()
 {
 	m_bloodShown = true;
 	const float x0 = -m_blobTuning.venomSpeedXQueen;
-	for (auto& blob : m_blood)
+	for (int i = 0; i < m_blood.Size(); ++i)
 	{
 		const float vx = RandomSpan(x0, m_blobTuning.venomSpeedXQueen);
 		const float vy = RandomSpan(m_blobTuning.venomSpeedY1Queen, m_blobTuning.venomSpeedY2Queen);
-		blob->Throw(m_vStartPos.X, m_vStartPos.Y, {vx, vy}, {0.f, m_blobTuning.accelerateYQueen});
+		m_blood[i]->Throw(m_vStartPos.X, m_vStartPos.Y, {vx, vy}, {0.f, m_blobTuning.accelerateYQueen});
 	}
 	m_bloodLaunched = true;
 	m_bloodDone = false;

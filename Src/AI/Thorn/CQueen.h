@@ -7,9 +7,9 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Thorn/CExudantTuning.h"
 #include "AI/Thorn/CQueenTuning.h"
+#include "AI/Thorn/ThrownBlobs.h"
 
 #include <array>
-#include <memory>
 #include <vector>
 
 class CExudant;
@@ -74,7 +74,7 @@ public:
 	unsigned GetThrowTime() const { return m_throwTime; }
 	const CQueenTuning& Tuning() const { return m_tuning; }
 	const std::vector<CSwarm*>& Swarms() const { return m_swarms; }
-	CExudant* Blob(int i) const { return m_blood[std::size_t(i)].get(); }
+	CExudant* Blob(int i) const { return m_blood[i]; }
 	// The death animation's once-played sound.
 	bool m_dyingSoundPlayed = false;
 
@@ -82,7 +82,7 @@ private:
 	CQueenTuning m_tuning;
 	CExudantTuning m_blobTuning;
 	std::vector<CSwarm*> m_swarms;
-	std::array<std::unique_ptr<CExudant>, BLOBS> m_blood;
+	ThrownBlobs m_blood;
 	float m_stateTimer = 0.f;
 	float m_prepareTime = 0.f;
 	unsigned m_clock = 0;

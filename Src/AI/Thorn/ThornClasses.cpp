@@ -2,14 +2,25 @@
 // owners build them and they load their banks themselves.
 #include "Game/Level/ActorClasses.h"
 
+#include "AI/Thorn/CCentipede.h"
 #include "AI/Thorn/CHoneycomb.h"
+#include "AI/Thorn/CLongTongue.h"
+#include "AI/Thorn/CMaggot.h"
+#include "AI/Thorn/CMaggotPlatform.h"
 #include "AI/Thorn/CQueen.h"
 #include "AI/Thorn/CQueenPlatform.h"
+#include "AI/Thorn/CVulnus.h"
 
 namespace
 {
 const ActorClassRow ThornRows[] = {
+    {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CCentipede>},
+    {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack", CreateActor<CLongTongue>},
     {64, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack", CreateActor<CHoneycomb>},
+    {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CMaggot>},
+    {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
+     CreateActor<CMaggotPlatform>},
+    {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CVulnus>},
     {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CQueen>},
     {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CQueenPlatform>},
 };

@@ -12,13 +12,6 @@ namespace
 const ActorClassRow PendingActorClassRows[] = {
     {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
      CreateActor<CPlaceholderActor>},
-    {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CPlaceholderActor>},
-    {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack",
-     CreateActor<CPlaceholderActor>},
-    {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CPlaceholderActor>},
-    {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
-     CreateActor<CPlaceholderActor>},
-    {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CPlaceholderActor>},
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
     {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},

@@ -447,3 +447,10 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 	EXPECT_TRUE(pillarDown);
 	EXPECT_TRUE(catHunting) << "the boss trigger starts the cat of arena B";
 }
+
+// Under the hive's ledges: the centipedes and the long tongues up there never
+// reach him, the combs' swarms sting him on the way.
+TEST(LevelPlayThrough, Thorn01)
+{
+	PlayThrough("thorn_01");
+}

@@ -18,6 +18,10 @@ protected:
 		WriteQueenBank();
 		qm_test::WriteColourBank("lv_thron/bee", 40, 40, 0x2A2140, 5, 5, 1, 20, 20);
 		qm_test::WriteColourBank("lv_thron/blood", 24, 24, 0x9E1B2F, 5, 5, 2, 12, 12);
+		qm_test::WriteColourBank("lv_thron/centipede", 60, 100, 0x5A3A6A, 7, 7, 2, 30, 100);
+		qm_test::WriteColourBank("lv_thron/long_tongued", 60, 80, 0x3D5A2A, 6, 6, 2, 30, 80);
+		qm_test::WriteColourBank("lv_thron/tentacle", 64, 70, 0xE8DCC4, 5, 5, 2, 32, 70);
+		qm_test::WriteColourBank("lv_thron/thorn_platform", 128, 40, 0x3D5A2A, 1, 1, 2, 64, 20);
 	}
 	// Frame 18 spans 100 px from 120 px left of her place; the death shows
 	// frames 50 to 63 one tick each.

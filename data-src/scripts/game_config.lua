@@ -769,3 +769,31 @@ function big_mouse()
 		BIGMOUSE_MOVE_AFTER_DOOROPEN_TIME = 1000,
 	}
 end
+
+-- The puppy escort's puppy: its walk and hops, the throws seesaws and
+-- springs give it (per unit of strength), the monster's flight (px/s, px),
+-- its good-bye place beside the door, the cowering time (ms), and the
+-- drop-off points the monster carries the heroes back to (level x,
+-- ascending: DOVO_GRAB_BACK_X_1, _2, ...; the first missing one ends them).
+function dovo_params()
+	return {
+		DOVO_MOVE_SPEED_X = 100,
+		DOVO_JUMP_SPEED_X = 200,
+		DOVO_JUMP_SPEED_Y = 1300,
+		DOVO_SPRING_SPEED_Y = 1500,
+		DOVO_SEESAW_SPEED_X = 150,
+		DOVO_SEESAW_SPEED_Y = 1500,
+		DOVO_CHANGE_UP_SPEED_Y = 800,
+		DOVO_CHANGE_MOVE_SPEED_X = 800,
+		DOVO_CHANGE_MOVE_SPEED_Y = 400,
+		DOVO_SPIT_MOVE_SPEED_Y = 200,
+		DOVO_CHANGE_RANGE_Y = 150,
+		DOVO_MOVE_RANGE_UP = 40,
+		DOVO_MOVE_RANGE_DOWN = 5,
+		DOVO_GRAB_RANGE_UP = 200,
+		DOVO_BYE_POS_X = 0,
+		DOVO_BYE_POS_Y = -100,
+		DOVO_FALL_DOWN_TIME = 2000,
+		DOVO_GRAB_BACK_X_1 = 300,
+	}
+end

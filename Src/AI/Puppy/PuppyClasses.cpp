@@ -1,0 +1,18 @@
+// The puppy escort's class rows.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Puppy/CDovo.h"
+#include "AI/Puppy/CDovoDoor.h"
+
+namespace
+{
+const ActorClassRow PuppyRows[] = {
+    {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovo>, ActorRole::Puppy},
+    {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
+};
+} // namespace
+
+std::span<const ActorClassRow> PuppyClasses()
+{
+	return PuppyRows;
+}

@@ -797,3 +797,12 @@ function dovo_params()
 		DOVO_GRAB_BACK_X_1 = 300,
 	}
 end
+
+-- The puppy escort's moving hook: its speed (px/s) and how far it lifts the
+-- puppy (px); how far right it goes is each hook's own record word.
+function movehook_params()
+	return {
+		MOVEHOOK_MOVE_SPEED = 150,
+		MOVEHOOK_MOVE_RANGE_UP = 300,
+	}
+end

@@ -3,11 +3,13 @@
 
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoDoor.h"
+#include "AI/Puppy/CMoveHook.h"
 
 namespace
 {
 const ActorClassRow PuppyRows[] = {
     {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovo>, ActorRole::Puppy},
+    {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CMoveHook>},
     {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
 };
 } // namespace

@@ -24,7 +24,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
     {78, "CLabIronCage", "IronCage", "data/2d/lv05/cage.celpack", CreateActor<CPlaceholderActor>},
     {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CPlaceholderActor>},
-    {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},
     {83, "CPumpMonkey", "PumpMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
     {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CPlaceholderActor>},

@@ -806,3 +806,14 @@ function movehook_params()
 		MOVEHOOK_MOVE_RANGE_UP = 300,
 	}
 end
+
+-- The puppy escort's seesaws: how fast a sway board turns over (degrees/s),
+-- its bounce at the end of a tilt (degrees), and how far its shape reaches
+-- under the board (px).
+function seesaw_params()
+	return {
+		SEESAW_SWAY_SPEED_ANGLE = 360,
+		SEESAW_SWAY_FLITTER_ANGLE = 5,
+		SEESAW_PHYSICS_RECTIFICATION = 50,
+	}
+end

@@ -4,12 +4,14 @@
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoDoor.h"
 #include "AI/Puppy/CMoveHook.h"
+#include "AI/Puppy/CSeesaw.h"
 
 namespace
 {
 const ActorClassRow PuppyRows[] = {
     {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovo>, ActorRole::Puppy},
     {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CMoveHook>},
+    {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CSeesaw>},
     {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
 };
 } // namespace

@@ -26,7 +26,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},
     {83, "CPumpMonkey", "PumpMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
-    {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CPlaceholderActor>},
     {85, "CLauncher", "Launcher", "data/2d/lv05/cell.celpack", CreateActor<CPlaceholderActor>},
     {86, "CIronFish", "IronFish", "data/2d/lv_organ/helicopter_fish.celpack", CreateActor<CPlaceholderActor>},
     {87, "CShitBall1", "JumpBall_1", "data/2d/lv_organ/gold_ball.celpack", CreateActor<CPlaceholderActor>},

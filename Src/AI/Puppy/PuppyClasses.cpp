@@ -3,6 +3,7 @@
 
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoDoor.h"
+#include "AI/Puppy/CMachine.h"
 #include "AI/Puppy/CMoveHook.h"
 #include "AI/Puppy/CSeesaw.h"
 
@@ -13,6 +14,7 @@ const ActorClassRow PuppyRows[] = {
     {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CMoveHook>},
     {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CSeesaw>},
     {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
+    {95, "CMachine", "Machine", "data/2d/lv_planet/machine.celpack", CreateActor<CMachine>},
 };
 } // namespace
 

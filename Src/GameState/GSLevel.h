@@ -129,7 +129,7 @@ public:
 	}
 	CActor* GetSpaceObjectManager() const override { return m_world.GetSpaceObjectManager(); }
 	CActor* GetRivalRacer() const override { return m_world.GetRivalRacer(); }
-	CActor* GetEscortedPuppy() const { return m_world.GetEscortedPuppy(); }
+	CActor* GetEscortedPuppy() const override { return m_world.GetEscortedPuppy(); }
 	int GetLargestTriggerId() const { return m_world.GetLargestTriggerId(); }
 
 	// ---- Main players ------------------------------------------------------

@@ -170,6 +170,8 @@ function actor_maxhp()
 		VULNUS = 10,
 		CENTIPEDE = 60,
 		MAGGOT = 200,
+		-- The puppy escort.
+		MACHINE = 30,
 	}
 end
 
@@ -837,5 +839,53 @@ function big_mouse()
 		BIGMOUSE_MOVE_SPEED = 400,
 		BIGMOUSE_LEAVING_SPEED = 600,
 		BIGMOUSE_MOVE_AFTER_DOOROPEN_TIME = 1000,
+	}
+end
+
+-- The puppy escort's puppy: its walk and hops, the throws seesaws and
+-- springs give it (per unit of strength), the monster's flight (px/s, px),
+-- its good-bye place beside the door, the cowering time (ms), and the
+-- drop-off points the monster carries the heroes back to (level x,
+-- ascending: DOVO_GRAB_BACK_X_1, _2, ...; the first missing one ends them).
+function dovo_params()
+	return {
+		DOVO_MOVE_SPEED_X = 100,
+		DOVO_JUMP_SPEED_X = 200,
+		DOVO_JUMP_SPEED_Y = 1300,
+		DOVO_SPRING_SPEED_Y = 1500,
+		DOVO_SEESAW_SPEED_X = 150,
+		DOVO_SEESAW_SPEED_Y = 1500,
+		DOVO_CHANGE_UP_SPEED_Y = 800,
+		DOVO_CHANGE_MOVE_SPEED_X = 800,
+		DOVO_CHANGE_MOVE_SPEED_Y = 400,
+		DOVO_SPIT_MOVE_SPEED_Y = 200,
+		DOVO_CHANGE_RANGE_Y = 150,
+		DOVO_MOVE_RANGE_UP = 40,
+		DOVO_MOVE_RANGE_DOWN = 5,
+		DOVO_GRAB_RANGE_UP = 200,
+		DOVO_BYE_POS_X = 0,
+		DOVO_BYE_POS_Y = -100,
+		DOVO_FALL_DOWN_TIME = 2000,
+		DOVO_GRAB_BACK_X_1 = 300,
+	}
+end
+
+-- The puppy escort's moving hook: its speed (px/s) and how far it lifts the
+-- puppy (px); how far right it goes is each hook's own record word.
+function movehook_params()
+	return {
+		MOVEHOOK_MOVE_SPEED = 150,
+		MOVEHOOK_MOVE_RANGE_UP = 300,
+	}
+end
+
+-- The puppy escort's seesaws: how fast a sway board turns over (degrees/s),
+-- its bounce at the end of a tilt (degrees), and how far its shape reaches
+-- under the board (px).
+function seesaw_params()
+	return {
+		SEESAW_SWAY_SPEED_ANGLE = 360,
+		SEESAW_SWAY_FLITTER_ANGLE = 5,
+		SEESAW_PHYSICS_RECTIFICATION = 50,
 	}
 end

@@ -92,6 +92,8 @@ public:
 	// The race's object manager and rival racer; null outside a race.
 	virtual CActor* GetSpaceObjectManager() const { return nullptr; }
 	virtual CActor* GetRivalRacer() const { return nullptr; }
+	// The escorted puppy (the last one built); null in a level without one.
+	virtual CActor* GetEscortedPuppy() const { return nullptr; }
 
 	// ---- Level-wide services -------------------------------------------------
 	virtual IPhonePad* GetPad() const { return nullptr; }

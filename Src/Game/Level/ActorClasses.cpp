@@ -17,11 +17,8 @@ const ActorClassRow PendingActorClassRows[] = {
     {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
     {78, "CLabIronCage", "IronCage", "data/2d/lv05/cage.celpack", CreateActor<CPlaceholderActor>},
     {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CPlaceholderActor>},
-    {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CPlaceholderActor>, ActorRole::Puppy},
-    {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},
     {83, "CPumpMonkey", "PumpMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
-    {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CPlaceholderActor>},
     {85, "CLauncher", "Launcher", "data/2d/lv05/cell.celpack", CreateActor<CPlaceholderActor>},
     {86, "CIronFish", "IronFish", "data/2d/lv_organ/helicopter_fish.celpack", CreateActor<CPlaceholderActor>},
     {87, "CShitBall1", "JumpBall_1", "data/2d/lv_organ/gold_ball.celpack", CreateActor<CPlaceholderActor>},
@@ -30,8 +27,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {91, "CShitBall2", "OrganWheel", "data/2d/lv_organ/organ_wheel.celpack", CreateActor<CPlaceholderActor>},
     {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<CPlaceholderActor>},
     {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
-    {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CPlaceholderActor>},
-    {95, "CMachine", "Machine", "data/2d/lv_planet/machine.celpack", CreateActor<CPlaceholderActor>},
     {96, "CPlant", "Plant", "data/2d/lv_planet/plant.celpack", CreateActor<CPlaceholderActor>},
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
     {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
@@ -70,9 +65,9 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
-constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses,    JunkyardClasses,
-                                                  SpaceClasses, BungeeClasses,    LavaClasses,
-                                                  ThornClasses, UnderwaterClasses};
+constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses,     JunkyardClasses,
+                                                  SpaceClasses, BungeeClasses,     LavaClasses,
+                                                  ThornClasses, UnderwaterClasses, PuppyClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

@@ -1,0 +1,60 @@
+#include "AI/Puppy/CMachineStates.h"
+
+#include "AI/Effects/CEffect.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Puppy/CMachine.h"
+#include "LvPlanetMachineAnim.h"
+#include "SoundIds.h"
+
+namespace
+{
+CState* MachineToDead(CStateMachine* m)
+{
+	return ActorCast<CMachine>(m)->IsDead() ? CMachineDead::GetSingletonPtr() : nullptr;
+}
+} // namespace
+
+CMachineInit::CMachineInit()
+{
+	m_Checks = {MachineToDead};
+}
+
+void CMachineInit::Enter(CStateMachine* m)
+{
+	auto* machine = ActorCast<CMachine>(m);
+	machine->SetAnimation(LvPlanetMachineAnim::walk, -1, true);
+	machine->SetV(-CMachine::MOVE_SPEED, 0.f);
+	machine->SetA(0.f, CMachine::kGravity);
+	machine->SetFace2(true);
+}
+
+void CMachineInit::Update(CStateMachine* m)
+{
+	auto* machine = ActorCast<CMachine>(m);
+	if (machine->HasAttacker())
+	{
+		machine->SetHP(machine->GetHP() - machine->GetAttackerInfo(0).nDamage);
+		machine->CleanAttackerInfo();
+		CLevelActor::PlaySfx(SoundId::CAGE);
+	}
+	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+		if (CWorm* hero = CLevelActor::Hero(i); hero && machine->IsCollisionWithHero(hero))
+			hero->AddAttacker(machine, CWeaponInfo::GetDamage(CMachine::ATTACK_MACHINE, hero), 2);
+	machine->NeedReturn();
+	CActorState::Update(m);
+}
+
+void CMachineDead::Enter(CStateMachine* m)
+{
+	auto* machine = ActorCast<CMachine>(m);
+	machine->SetV(0.f, 0.f);
+	machine->SetA(0.f, 0.f);
+	if (IActorLevel* level = IActorLevel::GetCurrent())
+		level->PlayEffect(CEffect::EFFECT_DIE, machine->GetX(), machine->GetY());
+	machine->SetHP(0);
+	// Broken for good: the level never wakes it again.
+	machine->Remove();
+	CLevelActor::PlaySfx(SoundId::CRASH2);
+}

@@ -1,0 +1,24 @@
+// The puppy escort's class rows.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Puppy/CDovo.h"
+#include "AI/Puppy/CDovoDoor.h"
+#include "AI/Puppy/CMachine.h"
+#include "AI/Puppy/CMoveHook.h"
+#include "AI/Puppy/CSeesaw.h"
+
+namespace
+{
+const ActorClassRow PuppyRows[] = {
+    {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovo>, ActorRole::Puppy},
+    {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CMoveHook>},
+    {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CSeesaw>},
+    {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
+    {95, "CMachine", "Machine", "data/2d/lv_planet/machine.celpack", CreateActor<CMachine>},
+};
+} // namespace
+
+std::span<const ActorClassRow> PuppyClasses()
+{
+	return PuppyRows;
+}

@@ -22,8 +22,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
     {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
-    {78, "CLabIronCage", "IronCage", "data/2d/lv05/cage.celpack", CreateActor<CPlaceholderActor>},
-    {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CPlaceholderActor>},
     {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CPlaceholderActor>, ActorRole::Puppy},
     {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},
@@ -79,7 +77,7 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
 constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses,    JunkyardClasses,
                                                   SpaceClasses, BungeeClasses,    LavaClasses,
-                                                  ThornClasses, UnderwaterClasses};
+                                                  ThornClasses, UnderwaterClasses, LabClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

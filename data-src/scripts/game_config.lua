@@ -167,6 +167,8 @@ function actor_maxhp()
 		SWARM = 1,
 		EXUDANT = 1,
 		HONEYCOMB = 40,
+		-- The laboratory.
+		BIT_BLOOD = 30,
 	}
 end
 

@@ -21,7 +21,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CPlaceholderActor>},
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
-    {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
     {80, "CDovo", "Dovo", "data/2d/lv_planet/dovo.celpack", CreateActor<CPlaceholderActor>, ActorRole::Puppy},
     {81, "CMoveHook", "MoveHook", "data/2d/lv_planet/moving_hook.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},

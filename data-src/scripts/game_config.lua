@@ -172,6 +172,8 @@ function actor_maxhp()
 		MAGGOT = 200,
 		-- The puppy escort.
 		MACHINE = 30,
+		-- The laboratory.
+		BIT_BLOOD = 30,
 	}
 end
 
@@ -887,5 +889,28 @@ function seesaw_params()
 		SEESAW_SWAY_SPEED_ANGLE = 360,
 		SEESAW_SWAY_FLITTER_ANGLE = 5,
 		SEESAW_PHYSICS_RECTIFICATION = 50,
+	}
+end
+
+-- The laboratory: the organ worm's wait before a lunge (ms; it blinks for the
+-- first half), its lunge and its worms' crawl and leap (px/s); the flying
+-- eyes' hops (px/s) and their flight and rest (ms); the iron cage's waits at
+-- its points and at its two event points (ms) and its speed (px/s).
+function lab_params()
+	return {
+		GREEN_ORGAN_WAITTIME = 2000,
+		GREEN_ORGAN_WORM_JUMP_V_X_MIN = 200,
+		GREEN_ORGAN_WORM_JUMP_V_X_MAX = 400,
+		GREEN_ORGAN_WORM_JUMP_V_Y = -600,
+		GREEN_ORGAN_WORM_MOVE_V_X = 100,
+		GREEN_ORGAN_ATTACK_VX = 300,
+		GREEN_ORGAN_ATTACK_VY = 200,
+		EYEBALL_V_X = 200,
+		EYEBALL_V_Y = 150,
+		EYEBALL_WAIT_TIME = 500,
+		EYEBALL_FLY_TIME = 1000,
+		IRON_CAGE_PAUSE_TIME = 1000,
+		IRON_CAGE_EVENT_TIME = 3000,
+		IRON_CAGE_MOVE_SPEED = 200,
 	}
 end

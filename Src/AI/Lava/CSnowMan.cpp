@@ -1,6 +1,7 @@
 #include "AI/Lava/CSnowMan.h"
 
 #include "AI/Framework/AttachActor.h"
+#include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
@@ -18,9 +19,6 @@
 
 namespace
 {
-// What a whip (0) or a plasma shot (2) does: it ducks away.
-constexpr int kWhip = 0;
-constexpr int kPlasma = 2;
 constexpr int kBodyAttack = 2;
 } // namespace
 
@@ -235,7 +233,8 @@ void CSnowMan::TakeHit()
 	if (!HasAttacker())
 		return;
 	const AttackerInfo& hit = GetAttackerInfo(0);
-	if (hit.nAttackType == kWhip || hit.nAttackType == kPlasma)
+	// A whip or a plasma shot: it ducks away.
+	if (hit.nAttackType == WP_WHIP || hit.nAttackType == WP_PLASMA)
 		m_hurt = true;
 	SetHP(GetHP() - hit.nDamage);
 }

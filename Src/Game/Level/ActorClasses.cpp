@@ -14,9 +14,6 @@ const ActorClassRow PendingActorClassRows[] = {
      CreateActor<CPlaceholderActor>},
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
-    {77, "CEyeWindow", "EyeWindow", "data/2d/lv05/eyeball.celpack", CreateActor<CPlaceholderActor>},
-    {78, "CLabIronCage", "IronCage", "data/2d/lv05/cage.celpack", CreateActor<CPlaceholderActor>},
-    {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},
     {83, "CPumpMonkey", "PumpMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
     {85, "CLauncher", "Launcher", "data/2d/lv05/cell.celpack", CreateActor<CPlaceholderActor>},
@@ -65,9 +62,9 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
-constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses,     JunkyardClasses,
-                                                  SpaceClasses, BungeeClasses,     LavaClasses,
-                                                  ThornClasses, UnderwaterClasses, PuppyClasses};
+constexpr ActorClassAreaRows ActorClassAreas[] = {
+    HeroClasses, CommonClasses, JunkyardClasses,   SpaceClasses, BungeeClasses,
+    LavaClasses, ThornClasses,  UnderwaterClasses, PuppyClasses, LabClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

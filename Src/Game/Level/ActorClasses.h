@@ -58,6 +58,7 @@ std::span<const ActorClassRow> LavaClasses();
 std::span<const ActorClassRow> ThornClasses();
 std::span<const ActorClassRow> UnderwaterClasses();
 std::span<const ActorClassRow> PuppyClasses();
+std::span<const ActorClassRow> LabClasses();
 
 class ActorClasses
 {

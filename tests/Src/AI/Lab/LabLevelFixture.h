@@ -1,0 +1,68 @@
+#pragma once
+// The junkyard's test-built level (a hero at (300, 500) on the floor at
+// y 500, the real tuning script, 16 ms frames) with the laboratory's banks
+// shaped as their actors use them: the volt's body and its arc (rect 1) on
+// the live frames, the cage's car, the eye window's hatch and its eyes.
+#include "../Junkyard/JunkyardLevelFixture.h"
+
+#include "AI/Framework/MessagePool.h"
+#include "BankFixture.h"
+
+#include <string>
+
+namespace lab_test
+{
+class LabLevelTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	void BeforeLoading() override
+	{
+		JunkyardLevelTest::BeforeLoading();
+		WriteVoltBank();
+		WriteCageBank();
+		WriteEyeballBank();
+	}
+	// The message of the tag and kind a hero holds, or null.
+	static const RQ_MESSAGE_PACK* Held(CWorm* hero, RQ_MESSAGE_TAG tag, int kind)
+	{
+		return hero->GetMessages().GetMsg(0, tag, kind);
+	}
+
+private:
+	// Four live frames (body, arc 60 px up from the floor) and a dead one.
+	static void WriteVoltBank()
+	{
+		std::string m = "image p_volt.png\nmodule m 0 0 0 128 64\n";
+		for (int i = 0; i < 4; ++i)
+			m += "frame -\n  piece m -64 -60\n  rect -56 -46 56 0\n  rect -40 -60 40 -26\n";
+		m += "frame -\n  piece m -64 -60\n  rect -56 -46 56 0\nanim live\n";
+		for (int i = 0; i < 4; ++i)
+			m += "  show " + std::to_string(i) + " 2\n";
+		m += "anim off\n  show 4 4\n";
+		bankfixture::WriteBank("data/2d/lv05/volt.celpack", m, 128, 64);
+		bankfixture::WritePng("data/2d/lv05/p_volt.png", 128, 64, 0x59C27A);
+	}
+	// An eye 34 px round in flight; the window's hatch 84 px round opening and
+	// closing in a tick each, breaking in two.
+	static void WriteEyeballBank()
+	{
+		const std::string m = "image p_eyeball.png\nmodule m 0 0 0 84 84\n"
+		                      "frame -\n  piece m -17 -17\n  rect -17 -17 17 17\n"
+		                      "frame -\n  piece m -42 -42\n  rect -42 -42 42 42\n"
+		                      "anim fly\n  show 0 2\nanim open\n  show 1 1\nanim close\n  show 1 1\n"
+		                      "anim broken\n  show 1 2\n";
+		bankfixture::WriteBank("data/2d/lv05/eyeball.celpack", m, 84, 84);
+		bankfixture::WritePng("data/2d/lv05/p_eyeball.png", 84, 84, 0xE9F1EE);
+	}
+	// The car, 192 x 140 over a 26 px floor.
+	static void WriteCageBank()
+	{
+		const std::string m = "image p_cage.png\nmodule m 0 0 0 220 200\n"
+		                      "frame -\n  piece m -110 -196\n  rect -96 -166 96 -26\nanim idle\n  show 0 8\n";
+		bankfixture::WriteBank("data/2d/lv05/cage.celpack", m, 220, 200);
+		bankfixture::WritePng("data/2d/lv05/p_cage.png", 220, 200, 0x8D96A6);
+	}
+};
+
+using qm_test::Record;
+} // namespace lab_test

@@ -16,7 +16,7 @@ CState* ToIdle(CStateMachine*)
 }
 
 // Any hit closes it, whatever health is left.
-CState* HitToDead(CStateMachine* m)
+CState* HitVulnusToDead(CStateMachine* m)
 {
 	return Wound(m)->CheckAttack() ? CVulnusDead::GetSingletonPtr() : nullptr;
 }
@@ -45,7 +45,7 @@ void CVulnusInit::Enter(CStateMachine* machine)
 
 CVulnusIdle::CVulnusIdle()
 {
-	m_Checks = {HitToDead, RestedToHatch};
+	m_Checks = {HitVulnusToDead, RestedToHatch};
 }
 
 void CVulnusIdle::Enter(CStateMachine* machine)
@@ -64,7 +64,7 @@ void CVulnusIdle::Update(CStateMachine* machine)
 
 CVulnusHatch::CVulnusHatch()
 {
-	m_Checks = {HitToDead, SpatToIdle};
+	m_Checks = {HitVulnusToDead, SpatToIdle};
 }
 
 void CVulnusHatch::Enter(CStateMachine* machine)

@@ -60,10 +60,8 @@ const ActorClassRow PendingActorClassRows[] = {
      CreateActor<CPlaceholderActor>},
     {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
     {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
-    {142, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack", CreateActor<CPlaceholderActor>},
     {143, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CPlaceholderActor>},
     {144, "CBaxFinal", "BaxFinal", "data/2d/level_end/bax_final.celpack", CreateActor<CPlaceholderActor>},
-    {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CPlaceholderActor>},
     {147, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CPlaceholderActor>},
 };
 
@@ -79,7 +77,7 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
 constexpr ActorClassAreaRows ActorClassAreas[] = {HeroClasses,  CommonClasses,    JunkyardClasses,
                                                   SpaceClasses, BungeeClasses,    LavaClasses,
-                                                  ThornClasses, UnderwaterClasses};
+                                                  ThornClasses, UnderwaterClasses, ElectronicsClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

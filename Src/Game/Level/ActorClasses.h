@@ -57,6 +57,7 @@ std::span<const ActorClassRow> BungeeClasses();
 std::span<const ActorClassRow> LavaClasses();
 std::span<const ActorClassRow> ThornClasses();
 std::span<const ActorClassRow> UnderwaterClasses();
+std::span<const ActorClassRow> ElectronicsClasses();
 
 class ActorClasses
 {

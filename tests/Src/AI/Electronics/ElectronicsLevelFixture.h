@@ -1,0 +1,26 @@
+#pragma once
+// The junkyard's test-built level (a hero at (300, 500) on the floor at
+// y 500, the real tuning script, 16 ms frames) with the electronics world's
+// and the final level's banks shaped as their actors use them.
+#include "../Junkyard/JunkyardLevelFixture.h"
+
+namespace elect_test
+{
+class ElectronicsLevelTest : public junkyard_test::JunkyardLevelTest
+{
+protected:
+	void BeforeLoading() override
+	{
+		JunkyardLevelTest::BeforeLoading();
+		// The disc: 180 x 48 round its origin, rect 0 its body.
+		bankfixture::WriteBank("data/2d/lv_elect/elect_disk.celpack",
+		                       "image p_elect_disk.png\nmodule m 0 0 0 180 48\n"
+		                       "frame -\n  piece m -90 -24\n  rect -90 -24 90 24\nanim -\n  show 0 2\n",
+		                       180, 48);
+		bankfixture::WritePng("data/2d/lv_elect/p_elect_disk.png", 180, 48, 0x8D96A6);
+		qm_test::WriteColourBank("level_end/lava", 64, 32, 0xE2461C, 3, 3, 2, 32, 0);
+	}
+};
+
+using qm_test::Record;
+} // namespace elect_test

@@ -19,8 +19,8 @@
 namespace
 {
 // What a whip (0) or a plasma shot (2) does: it ducks away.
-constexpr int kWhip = 0;
-constexpr int kPlasma = 2;
+constexpr int kDuckFromWhip = 0;
+constexpr int kDuckFromPlasma = 2;
 constexpr int kBodyAttack = 2;
 } // namespace
 
@@ -235,7 +235,7 @@ void CSnowMan::TakeHit()
 	if (!HasAttacker())
 		return;
 	const AttackerInfo& hit = GetAttackerInfo(0);
-	if (hit.nAttackType == kWhip || hit.nAttackType == kPlasma)
+	if (hit.nAttackType == kDuckFromWhip || hit.nAttackType == kDuckFromPlasma)
 		m_hurt = true;
 	SetHP(GetHP() - hit.nDamage);
 }

@@ -87,6 +87,8 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_elect/elect_fan", 0, {0, 1, 2, 3, 4, 5}},
 	    {"lv_elect/effect_elect_fan", 0, {1}},
 	    {"lv_elect/elect_disk", 0, {0}},
+	    {"lv_elect/elect_cam", 0, {0, 1, 2, 3}},
+	    {"lv_elect/laser", 0, {0, 1, 2}},
 	    {"level_end/lava", 0, {0}},
 	};
 	for (const auto& c : cases)

@@ -19,6 +19,10 @@ protected:
 		                       180, 48);
 		bankfixture::WritePng("data/2d/lv_elect/p_elect_disk.png", 180, 48, 0x8D96A6);
 		qm_test::WriteColourBank("level_end/lava", 64, 32, 0xE2461C, 3, 3, 2, 32, 0);
+		// The camera hangs above its lens; its warm-up (animation 2) is short.
+		qm_test::WriteColourBank("lv_elect/elect_cam", 76, 56, 0x16503A, 4, 4, 2, 38, 56);
+		// The beam a 100 px strip from its top, the flames round their point.
+		qm_test::WriteColourBank("lv_elect/laser", 4, 100, 0xFF4F6E, 3, 3, 2, 2, 0);
 	}
 };
 

@@ -23,6 +23,12 @@ protected:
 		qm_test::WriteColourBank("lv_elect/elect_cam", 76, 56, 0x16503A, 4, 4, 2, 38, 56);
 		// The beam a 100 px strip from its top, the flames round their point.
 		qm_test::WriteColourBank("lv_elect/laser", 4, 100, 0xFF4F6E, 3, 3, 2, 2, 0);
+		// The capacitor's blast (animation 0) and idle; arcs; the fan and its switch.
+		qm_test::WriteColourBank("lv_elect/elect_capacitance", 56, 96, 0x2A6F97, 2, 2, 2, 28, 96);
+		qm_test::WriteColourBank("lv_elect/effect_elect_lightening", 200, 24, 0xF4EFE6, 4, 4, 2, 0, 12);
+		qm_test::WriteColourBank("lv_elect/fan_button", 52, 32, 0xD08A3C, 4, 4, 2, 26, 32);
+		qm_test::WriteColourBank("lv_elect/elect_fan", 128, 96, 0x16503A, 6, 6, 2, 64, 96);
+		qm_test::WriteColourBank("lv_elect/effect_elect_fan", 24, 48, 0xCFE9F2, 2, 2, 2, 12, 24);
 	}
 };
 

@@ -11,11 +11,20 @@
 
 namespace
 {
+// The disc-platform record is refused: the level keeps nothing of it (the
+// discs heroes ride are the queen's platforms below).
+CActor* RefuseDiscPlatformRecord()
+{
+	return nullptr;
+}
+
 const ActorClassRow ElectronicsRows[] = {
     {CLaserCamera::CLASS_ID, "CLaserCamera", "LaserCamera", "data/2d/lv_elect/elect_cam.celpack",
      CreateActor<CLaserCamera>},
     {CElectLightening::CLASS_ID, "CElectLightening", "ElectLightening",
      "data/2d/lv_elect/effect_elect_lightening.celpack", CreateActor<CElectLightening>},
+    {115, "CSoftwareDiskPlatform", "SoftwareDiskPlatform", "data/2d/lv_elect/elect_disk.celpack",
+     RefuseDiscPlatformRecord},
     {CBombCapacitor::CLASS_ID, "CBombCapacitor", "BombCapacitor",
      "data/2d/lv_elect/elect_capacitance.celpack", CreateActor<CBombCapacitor>},
     {CElectSwitch::CLASS_ID, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",

@@ -78,3 +78,16 @@ TEST(ElectDiscRow, TheDiscIsTheQueenPlatformBuiltFromItsOwnBank)
 	EXPECT_EQ(ActorClasses::FindId("CQueenPlatform"), CQueenPlatform::CLASS_ID)
 	    << "the name keeps the smaller id";
 }
+
+TEST_F(ElectDiscTest, ADiscPlatformRecordLeavesNothingInTheLevel)
+{
+	StartLevel({Record(115, 7, 600, 400, {{ActorRecord::FRAME_ID, 0}}), Disc(5, 500, 300, 500, 400)});
+	Frames(3);
+	for (const CActor* a : level->GetAllActors())
+	{
+		const auto* placed = dynamic_cast<const CLevelActor*>(a);
+		EXPECT_FALSE(placed && placed->GetClassId() == 115);
+		EXPECT_NE(a->GetType(), RQ_MESSAGE_TAG_DISK_PLATFORM);
+	}
+	EXPECT_NE(Find<CQueenPlatform>(), nullptr) << "the level around it loads";
+}

@@ -182,6 +182,8 @@ public:
 	int GetHurtBoxDamagePercent() const override;
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
+	void StartFlyingCow() override { m_flyingCowShown = true; }
+	bool IsFlyingCowShown() const { return m_flyingCowShown; }
 	// The big text's animation while it shows, else -1.
 	int GetTextEffectAnimation() const
 	{

@@ -112,6 +112,8 @@ public:
 	// The big title animation across the view.
 	virtual void SetTextEffect(int /*animation*/) {}
 	virtual bool HasTextEffectEnded() const { return true; }
+	// The cow flies once across the background.
+	virtual void StartFlyingCow() {}
 	// While the editor holds the level, nothing plays.
 	virtual bool IsUpdateSuspended() const { return false; }
 

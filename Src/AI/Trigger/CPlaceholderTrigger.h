@@ -1,6 +1,7 @@
 #pragma once
-// A level trigger whose kind no class builds yet (flying cow): it keeps the record's rectangle,
-// id, flags and type tag and does nothing.
+// A level trigger of a kind this factory does not build (the treasure box,
+// which the common objects build): it keeps the record's rectangle, id, flags
+// and type tag and does nothing.
 #include "AI/Trigger/Trigger.h"
 #include "Game/LevelFiles/TriggerRecord.h"
 

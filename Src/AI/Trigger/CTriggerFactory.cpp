@@ -5,6 +5,7 @@
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerCheckPoint.h"
 #include "AI/Trigger/CTriggerClimbUp.h"
+#include "AI/Trigger/CTriggerFlyingCow.h"
 #include "AI/Trigger/CTriggerLevelEnd.h"
 #include "AI/Trigger/CTriggerPosition.h"
 #include "AI/Trigger/CTriggerRollUp.h"
@@ -44,6 +45,8 @@ std::unique_ptr<CTrigger> Make(const TriggerRecord& record)
 		return std::make_unique<CTriggerRollUp>(empty);
 	case TriggerRecord::VehicleExit:
 		return std::make_unique<CTriggerVehicleExit>(empty);
+	case TriggerRecord::FlyingCow:
+		return std::make_unique<CTriggerFlyingCow>(empty);
 	default:
 		return std::make_unique<CPlaceholderTrigger>(record);
 	}

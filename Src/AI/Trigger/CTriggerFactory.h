@@ -1,7 +1,7 @@
 #pragma once
 // Builds the trigger of a trigger-file record: the class its type names,
-// filled from the record's box, id, flags and own elements. Kinds whose
-// owners come later stand as placeholders.
+// filled from the record's box, id, flags and own elements. A kind it does
+// not build (the treasure box) stands as a placeholder.
 #include <memory>
 
 class CTrigger;

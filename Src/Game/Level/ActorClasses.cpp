@@ -30,25 +30,13 @@ const ActorClassRow PendingActorClassRows[] = {
     {99, "CUfo", "Ufo", "data/2d/lv_planet/ufo.celpack", CreateActor<CPlaceholderActor>},
     {100, "CMeteor", nullptr, "data/2d/lv_planet/meteor.celpack", CreateActor<CPlaceholderActor>},
     {103, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CPlaceholderActor>},
-    {108, "CLaserCamera", "LaserCamera", "data/2d/lv_elect/elect_cam.celpack",
-     CreateActor<CPlaceholderActor>},
-    {113, "CElectLightening", "ElectLightening", "data/2d/lv_elect/effect_elect_lightening.celpack",
-     CreateActor<CPlaceholderActor>},
-    {115, "CSoftwareDiskPlatform", "SoftwareDiskPlatform", "data/2d/lv_elect/elect_disk.celpack",
-     CreateActor<CPlaceholderActor>},
-    {116, "CBombCapacitor", "BombCapacitor", "data/2d/lv_elect/elect_capacitance.celpack",
-     CreateActor<CPlaceholderActor>},
     {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
-    {119, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",
-     CreateActor<CPlaceholderActor>},
     {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
      CreateActor<CPlaceholderActor>},
     {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
     {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
-    {142, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack", CreateActor<CPlaceholderActor>},
     {143, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CPlaceholderActor>},
     {144, "CBaxFinal", "BaxFinal", "data/2d/level_end/bax_final.celpack", CreateActor<CPlaceholderActor>},
-    {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CPlaceholderActor>},
     {147, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CPlaceholderActor>},
 };
 
@@ -63,8 +51,8 @@ constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
 // The worlds' tables, read once.
 using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
 constexpr ActorClassAreaRows ActorClassAreas[] = {
-    HeroClasses, CommonClasses, JunkyardClasses,   SpaceClasses, BungeeClasses,
-    LavaClasses, ThornClasses,  UnderwaterClasses, PuppyClasses, LabClasses};
+    HeroClasses,  CommonClasses,     JunkyardClasses, SpaceClasses, BungeeClasses,     LavaClasses,
+    ThornClasses, UnderwaterClasses, PuppyClasses,    LabClasses,   ElectronicsClasses};
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()

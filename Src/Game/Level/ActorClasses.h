@@ -59,6 +59,7 @@ std::span<const ActorClassRow> ThornClasses();
 std::span<const ActorClassRow> UnderwaterClasses();
 std::span<const ActorClassRow> PuppyClasses();
 std::span<const ActorClassRow> LabClasses();
+std::span<const ActorClassRow> ElectronicsClasses();
 
 class ActorClasses
 {

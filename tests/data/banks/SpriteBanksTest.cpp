@@ -88,6 +88,13 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_thron/blood", 0, {0, 1, 2, 3, 4}},
 	    {"lv_elect/elect_fan", 0, {0, 1, 2, 3, 4, 5}},
 	    {"lv_elect/effect_elect_fan", 0, {1}},
+	    {"lv_elect/elect_disk", 0, {0}},
+	    {"lv_elect/elect_cam", 0, {0, 1, 2, 3}},
+	    {"lv_elect/laser", 0, {0, 1, 2}},
+	    {"lv_elect/elect_capacitance", 0, {0, 1}},
+	    {"lv_elect/effect_elect_lightening", 0, {0, 1, 2, 3}},
+	    {"lv_elect/fan_button", 0, {0, 1, 2, 3}},
+	    {"level_end/lava", 0, {0}},
 	};
 	for (const auto& c : cases)
 	{

@@ -7,11 +7,11 @@
 #include "AI/Common/CTreasureBox.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormStateInit.h"
-#include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerBoss.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerCheckPoint.h"
 #include "AI/Trigger/CTriggerClimbUp.h"
+#include "AI/Trigger/CTriggerFlyingCow.h"
 #include "AI/Trigger/CTriggerLevelEnd.h"
 #include "AI/Trigger/CTriggerPosition.h"
 #include "AI/Trigger/CTriggerRollUp.h"
@@ -111,9 +111,8 @@ TEST_F(TriggerLevelTest, EachTypeBuildsItsKindFromItsOwnElements)
 	EXPECT_EQ(level->GetTriggers()[13]->GetTypeTag(), TriggerRecord::TreasureBox);
 	ASSERT_TRUE(TriggerAt<CTriggerVehicleExit>(14));
 	EXPECT_EQ(level->GetTriggers()[14]->GetTypeTag(), TriggerRecord::VehicleExit);
-	// Kinds whose owners come later keep their type as placeholders.
-	ASSERT_TRUE(TriggerAt<CPlaceholderTrigger>(15));
-	EXPECT_EQ(level->GetTriggers()[15]->GetTypeTag(), TriggerAt<CPlaceholderTrigger>(15)->GetRecord().type);
+	ASSERT_TRUE(TriggerAt<CTriggerFlyingCow>(15));
+	EXPECT_EQ(level->GetTriggers()[15]->GetTypeTag(), TriggerRecord::FlyingCow);
 }
 
 TEST_F(TriggerLevelTest, ATransferWritesItsDestinationNameWholeAndReadsItBack)

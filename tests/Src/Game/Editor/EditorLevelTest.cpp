@@ -8,7 +8,7 @@
 #include "3D/VKLevelSceneNode.h"
 #include "AI/Common/BonusManager.h"
 #include "AI/Framework/CLevelActor.h"
-#include "AI/Trigger/CPlaceholderTrigger.h"
+#include "AI/Trigger/CTriggerFlyingCow.h"
 #include "AI/Trigger/CTriggerVehicleExit.h"
 #include "Common/ExampleEventReceiver.h"
 #include "Game/CCurrentLevel.h"
@@ -327,13 +327,20 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	editor->GetNewCombo()->setSelected(3);
 	Press(editor->GetNewWindow(), 0);
 	EXPECT_EQ(level->GetTriggers().back()->GetId(), 59);
-	// "Vehicle Exit" makes the exit area the vehicles answer.
+	// "Vehicle Exit" makes the exit area the vehicles answer, "Flying Cow" the
+	// final level's cue.
 	Press(editor->GetActionWindow(), 1);
 	editor->ClickAt(0, 0);
 	editor->GetNewCombo()->setSelected(6);
 	Press(editor->GetNewWindow(), 0);
 	EXPECT_NE(dynamic_cast<CTriggerVehicleExit*>(level->GetTriggers().back()), nullptr);
 	EXPECT_EQ(level->GetTriggers().back()->GetTypeTag(), int(TriggerRecord::VehicleExit));
+	Press(editor->GetActionWindow(), 1);
+	editor->ClickAt(0, 0);
+	editor->GetNewCombo()->setSelected(12);
+	Press(editor->GetNewWindow(), 0);
+	EXPECT_NE(dynamic_cast<CTriggerFlyingCow*>(level->GetTriggers().back()), nullptr);
+	EXPECT_EQ(level->GetTriggers().back()->GetTypeTag(), int(TriggerRecord::FlyingCow));
 	// CANCEL re-arms Add.
 	Press(editor->GetActionWindow(), 1);
 	editor->ClickAt(0, 0);

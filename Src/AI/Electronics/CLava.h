@@ -1,0 +1,14 @@
+#pragma once
+// The final level's lava (class 145): scenery that shows its record's
+// animation and frame and nothing else; no weapon ever aims at it.
+#include "AI/Framework/CLevelActor.h"
+
+class CLava final : public CLevelActor
+{
+public:
+	CLava();
+
+	using CLevelActor::Init;
+	bool Init() override;
+	bool Release() override { return true; }
+};

@@ -1,0 +1,41 @@
+// The electronics world's and the final level's class rows. The circling
+// disc is the thorn queen's platform in its disc shape.
+#include "Game/Level/ActorClasses.h"
+
+#include "AI/Electronics/CBombCapacitor.h"
+#include "AI/Electronics/CElectLightening.h"
+#include "AI/Electronics/CElectSwitch.h"
+#include "AI/Electronics/CLaserCamera.h"
+#include "AI/Electronics/CLava.h"
+#include "AI/Thorn/CQueenPlatform.h"
+
+namespace
+{
+// The disc-platform record is refused: the level keeps nothing of it (the
+// discs heroes ride are the queen's platforms below).
+CActor* RefuseDiscPlatformRecord()
+{
+	return nullptr;
+}
+
+const ActorClassRow ElectronicsRows[] = {
+    {CLaserCamera::CLASS_ID, "CLaserCamera", "LaserCamera", "data/2d/lv_elect/elect_cam.celpack",
+     CreateActor<CLaserCamera>},
+    {CElectLightening::CLASS_ID, "CElectLightening", "ElectLightening",
+     "data/2d/lv_elect/effect_elect_lightening.celpack", CreateActor<CElectLightening>},
+    {115, "CSoftwareDiskPlatform", "SoftwareDiskPlatform", "data/2d/lv_elect/elect_disk.celpack",
+     RefuseDiscPlatformRecord},
+    {CBombCapacitor::CLASS_ID, "CBombCapacitor", "BombCapacitor",
+     "data/2d/lv_elect/elect_capacitance.celpack", CreateActor<CBombCapacitor>},
+    {CElectSwitch::CLASS_ID, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",
+     CreateActor<CElectSwitch>},
+    {CQueenPlatform::DISC_CLASS_ID, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack",
+     CreateActor<CQueenPlatform>},
+    {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CLava>},
+};
+} // namespace
+
+std::span<const ActorClassRow> ElectronicsClasses()
+{
+	return ElectronicsRows;
+}

@@ -769,3 +769,22 @@ function big_mouse()
 		BIGMOUSE_MOVE_AFTER_DOOROPEN_TIME = 1000,
 	}
 end
+
+-- The thorn world's long tongue, the keys the hero's hurt reads: its lash
+-- throws him away from it (px/s sideways and up) and his sideways speed dies
+-- out at this rate (1/s, negative).
+function longtongue_params()
+	return {
+		LONGTONGUE_BAX_HURT_BOUNCE_SPEED_X = 600,
+		LONGTONGUE_BAX_HURT_BOUNCE_SPEED_Y = 900,
+		LONGTONGUE_BAX_HURT_BOUNCE_RESISTENCE_RATE = -2,
+	}
+end
+
+-- The puppy planet's plant, the key the hero's hurt reads: its bite pushes
+-- him at its attack speed (px/s).
+function plant_params()
+	return {
+		PLANT_ATTACK_SPEED = 300,
+	}
+end

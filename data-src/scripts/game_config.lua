@@ -741,7 +741,7 @@ function longtongue_params()
 		LONGTONGUE_HURT_DELAY = 2000,
 		LONGTONGUE_BAX_HURT_BOUNCE_SPEED_X = 500,
 		LONGTONGUE_BAX_HURT_BOUNCE_SPEED_Y = 600,
-		LONGTONGUE_BAX_HURT_BOUNCE_RESISTENCE_RATE = 0.9,
+		LONGTONGUE_BAX_HURT_BOUNCE_RESISTENCE_RATE = -2,
 	}
 end
 
@@ -912,5 +912,13 @@ function lab_params()
 		IRON_CAGE_PAUSE_TIME = 1000,
 		IRON_CAGE_EVENT_TIME = 3000,
 		IRON_CAGE_MOVE_SPEED = 200,
+	}
+end
+
+-- The puppy planet's plant, the key the hero's hurt reads: its bite pushes
+-- him at its attack speed (px/s).
+function plant_params()
+	return {
+		PLANT_ATTACK_SPEED = 300,
 	}
 end

@@ -24,4 +24,5 @@ public:
 	static bool& OnSlideGround(CWorm& hero) { return hero.m_bOnSlideGround; }
 	static float& SlideTime(CWorm& hero) { return hero.m_fSlideTime; }
 	static bool& FastSlide(CWorm& hero) { return hero.m_bFastSlide; }
+	static CWormSubStateMachine* SubMachine(CWorm& hero) { return hero.m_pSubMachine.get(); }
 };

@@ -2,10 +2,12 @@
 
 #include "AI/Common/CBalloonStates.h"
 #include "AI/Effects/CEffect.h"
+#include "AI/Framework/ActorState.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Framework/RQMessage.h"
-#include "AI/Hero/WormGround.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/ShapeProperties.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
@@ -82,16 +84,22 @@ void CBalloon::Burst()
 	Remove();
 }
 
-void CBalloon::FallTo(float y)
+void CBalloon::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	float floor = 0.f;
-	if (m_V.Y > 0.f && CWormGround::FindFloor(m_fPosX, m_fPosY - 1.f, y + 0.01f, floor))
-	{
-		m_bLanded = true;
-		m_V.Y = 0.f;
-		y = floor;
-	}
-	SetPosition(m_fPosX, y, m_fPosZ);
+	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	    state && state->CheckCollision(this, other, point))
+		return;
+	if (!other || !point || point->separation == 0.f || !m_bFalling)
+		return;
+	if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other)); props && props->owner)
+		return;
+	const float ny = point->normal.y;
+	m_bLanded = ny < 0.f;
+	// A slope steeper than 60 degrees lands it where it is.
+	if (ny > -0.5f)
+		return;
+	m_V.Y = 0.f;
+	SetPosition(m_fPosX, m_fPosY - ny * point->separation, 0.f);
 }
 
 bool CBalloon::CheckInActivate(const zov::core::rect<float>& view)

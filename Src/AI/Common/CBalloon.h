@@ -3,7 +3,8 @@
 // and hurts every hero it touches. A whip or gun hit drops it to burst on the
 // ground; any other hit bursts it where it floats. The big rat's attack
 // message hits the rat's rider as well. It is shown through a sprite of its
-// own; its states are in CBalloonStates.
+// own; it wakes by the framework's rule and lands by its body's contact with
+// the ground; its states are in CBalloonStates.
 #include "AI/Common/CBalloonTuning.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
@@ -31,7 +32,8 @@ public:
 	void InActivate() override { InActivateShown(); }
 	void InitActorColBox() override { InitSpriteColBox(); }
 	bool HasCollision() override { return true; }
-	bool CheckActivate(const zov::core::rect<float>& view) override { return CheckActivateShown(view); }
+	// Falling, it lands on the level's ground (not on other actors' shapes).
+	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
 	bool CheckInActivate(const zov::core::rect<float>& view) override;
 	void RefreshLua() override;
 	// Kept for one update of the balloon.
@@ -49,8 +51,6 @@ private:
 
 	// Stops, plays the death effect and sound, and ends.
 	void Burst();
-	// Moves the falling organ to y, landing on ground it crosses.
-	void FallTo(float y);
 
 	bool m_bFalling = false;
 	bool m_bLanded = false;

@@ -98,7 +98,9 @@ void CBalloonDead::Update(CStateMachine* machine)
 	}
 	if (!b->m_bFalling)
 		return;
+	// Its body's contact with the ground lands it (CBalloon::CheckCollision).
 	const float s = b->m_fFrameMs / 1000.f;
+	const float vy = b->GetV().Y;
 	b->GetV().Y += b->GetA().Y * s;
-	b->FallTo(b->GetY() + b->GetV().Y * s);
+	b->SetPosition(b->GetX(), b->GetY() + (vy + b->GetV().Y) * s / 2.f, b->m_fPosZ);
 }

@@ -14,6 +14,7 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/CWormSubStateMachine.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormContact.h"
@@ -206,6 +207,7 @@ void CWorm::Update()
 		m_fSlideTime = 0.f;
 	m_shootFire.Update(m_frameMs);
 	CActor::Update();
+	UpdateCut();
 	ForgetDecision();
 	SetFace2(m_bFace2Right);
 	m_bCarriedLastFrame = m_bCarriedThisFrame;
@@ -220,6 +222,18 @@ void CWorm::Update()
 	else
 		m_fMaxFallTime = 0.f;
 	UpdateEffects(m_frameMs);
+}
+
+void CWorm::UpdateCut()
+{
+	if (!m_cut.IsRunning())
+		return;
+	// Without a camera the halves fall from where he was cut.
+	IActorLevel* level = IActorLevel::GetCurrent();
+	const float viewBottom =
+	    level && level->HasCamera() ? level->GetCameraRect().LowerRightCorner.Y : m_vFrameStartPos.Y;
+	if (m_cut.Update(m_frameMs, m_A.Y, viewBottom))
+		m_bFinished = true;
 }
 
 void CWorm::AdjustInCamera(float ms)
@@ -465,6 +479,7 @@ void CWorm::Draw()
 		CActor::Draw();
 	if (m_pEffects)
 		m_pEffects->Draw();
+	m_cut.Draw();
 }
 
 void CWorm::Reset()
@@ -482,12 +497,14 @@ void CWorm::Reset()
 	m_pSwingTrigger = nullptr;
 	m_bHanging = false;
 	m_bCanLockToLine = true;
+	m_cut.Reset();
 }
 
 void CWorm::Rebirth()
 {
 	m_nInitAnimation = 9;
 	CActor::Reset();
+	m_cut.Reset();
 }
 
 void CWorm::RefillGunFromPickup()

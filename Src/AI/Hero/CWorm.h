@@ -7,6 +7,7 @@
 // indicator and the muzzle flash.
 #include "AI/Common/IPickupTaker.h"
 #include "AI/Framework/ActorCast.h"
+#include "AI/Hero/CWormCutInTwo.h"
 #include "AI/Hero/CWormTuning.h"
 #include "AI/Hero/WormBase.h"
 
@@ -17,6 +18,7 @@ class CWormState;
 class CAttackable;
 class CTrigger;
 class CWormIndicator;
+class CWormSubStateMachine;
 class CEffectManager;
 class BulletShell;
 
@@ -237,6 +239,8 @@ public:
 	bool IsOnHisFeet() const;
 	// The gun's sound, at most every third hero update.
 	void PlayGunSound();
+	// Cut in two by the centipede: the halves' fall (running, or over).
+	const CWormCutInTwo& GetCut() const { return m_cut; }
 	// A sound of the level's own (not cut with the hero's sounds).
 	void PlayLevelSound(const char* name);
 	// The last such sound, null before the first.
@@ -316,6 +320,8 @@ private:
 
 	void UpdateDamage(float ms);
 	void UpdateEffects(float ms);
+	// The halves of a cut fall; their end finishes his life.
+	void UpdateCut();
 	// Drags him back to the view's side he left, or after 3 s above or below it.
 	void AdjustInCamera(float ms);
 	// Contacts set the flags again after each update.
@@ -323,6 +329,10 @@ private:
 
 	CWormTuning m_Tuning;
 	std::unique_ptr<CMessagePool> m_pMessagePool;
+	// His actions inside the iron cage; only while he rides it.
+	std::unique_ptr<CWormSubStateMachine> m_pSubMachine;
+	// Cut in two by the centipede: his halves' fall.
+	CWormCutInTwo m_cut;
 	AttackerInfo m_attacker;
 	float m_frameMs = 0.f;
 	const char* m_lastLandingSound = nullptr;

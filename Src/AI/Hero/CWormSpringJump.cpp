@@ -2,6 +2,8 @@
 
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WormAir.h"
+#include "AI/Trigger/CTriggerSuperJump.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -25,5 +27,28 @@ bool CWormSpringJump::Launch(CWorm* hero)
 	hero->SetA(0.f, cfg.g);
 	hero->SetV(hero->GetV().X,
 	           cfg.Value(held ? "WORM_SUPER_JUMP_SPEED_Y_FAST" : "WORM_SUPER_JUMP_SPEED_Y_NORMAL"));
+	return true;
+}
+
+bool CWormSpringJump::IsOnSuperJump(CWorm* hero)
+{
+	return hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_SUPER_JUMP) != nullptr;
+}
+
+bool CWormSpringJump::SuperJump(CWorm* hero)
+{
+	const auto* pad =
+	    dynamic_cast<const CTriggerSuperJump*>(hero->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_SUPER_JUMP));
+	if (!pad)
+		return false;
+	const float speed =
+	    pad->GetSpeed() < 0 ? static_cast<float>(pad->GetSpeed()) : hero->Tuning().superJumpSpeedY;
+	CWormAir::EndJumpSpeedLinearAdjust(hero);
+	hero->m_bHighJump = false;
+	if (hero->m_nAnim == BaxAllAnim::a67)
+		hero->SetAnimation(BaxAllAnim::fall, -1, true);
+	else if (hero->m_nAnim == BaxAllAnim::a92)
+		hero->SetAnimation(BaxAllAnim::a91, -1, true);
+	hero->SetV(0.f, speed);
 	return true;
 }

@@ -137,8 +137,33 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 	}
 	else if (tag == RQ_MESSAGE_TAG_CENTIPEDE)
 	{
+		// Its lunge cuts him in two once; he screams instead of crying out.
 		screams = true;
 		anim = -1;
+		if (!hero->m_cut.IsRunning() && hero->m_bVisible)
+		{
+			const zov::core::rect<int> box = hero->GetActorColBox();
+			const float height = static_cast<float>(box.LowerRightCorner.Y - box.UpperLeftCorner.Y);
+			hero->m_cut.Start(hero->GetX(), hero->GetY() - 0.8f * height, hero->m_fPosZ);
+			hero->m_bVisible = false;
+			hero->PlayLevelSound(SoundId::SCREAM4X);
+		}
+	}
+	else if (tag == RQ_MESSAGE_TAG_LONG_TONGUE)
+	{
+		// The lash throws him up and away from the tongue.
+		const CWormTuning& cfg = hero->Tuning();
+		hero->SetPosition(hero->GetX(), hero->GetY() - 10.f);
+		const float d = attacker->GetX() > hero->GetX() ? -1.f : 1.f;
+		hero->SetV(d * cfg.longTongueBounceSpeedX, -cfg.longTongueBounceSpeedY);
+		hero->GetA().X = d * cfg.longTongueBounceSpeedX * cfg.longTongueBounceResistenceRate;
+		hero->m_bInvincibleAfterHurt = true;
+		anim = BaxAllAnim::hurt;
+	}
+	else if (tag == RQ_MESSAGE_TAG_PLANT)
+	{
+		hero->GetV().X = hero->Tuning().plantAttackSpeed;
+		anim = BaxAllAnim::hurt;
 	}
 	else if (tag == RQ_MESSAGE_TAG_VOLT)
 	{
@@ -274,8 +299,10 @@ CState* CWormStateHurt::CheckChange2Wait(CStateMachine* machine)
 		           ? nullptr
 		           : CWormStateWait::GetSingletonPtr();
 	}
-	return hero->m_bVisible && (hero->HasEnded() || hero->m_nAnim < 0) ? CWormStateWait::GetSingletonPtr()
-	                                                                   : nullptr;
+	if (hero->m_bVisible && (hero->HasEnded() || hero->m_nAnim < 0))
+		return CWormStateWait::GetSingletonPtr();
+	// Cut in two, his life ends when the halves have fallen away.
+	return !hero->m_bVisible && hero->m_cut.IsOver() ? CWormStateDead::GetSingletonPtr() : nullptr;
 }
 
 // ---- Dead ------------------------------------------------------------------------

@@ -23,7 +23,8 @@ public:
 	static CState* CheckChange2Fall(CStateMachine* machine);
 	// On the organ level, above its jump line, jump cuts the hurt reaction short.
 	static CState* CheckChange2Jump(CStateMachine* machine);
-	// The reaction (or a peck's time) is over: standing.
+	// The reaction (or a peck's time) is over: standing; cut in two, dead once
+	// the halves have fallen away.
 	static CState* CheckChange2Wait(CStateMachine* machine);
 };
 

@@ -41,6 +41,7 @@ void CWormStateJump::TakeOff(CWorm* hero)
 		switch (F::TakeOffOf(hero))
 		{
 		case F::TakeOff::Key:
+		case F::TakeOff::SuperJump:
 			break;
 		case F::TakeOff::Spring:
 			CWormSpringJump::Launch(hero);
@@ -183,6 +184,16 @@ void CWormStateJump::Update(CStateMachine* machine)
 	CWorm* hero = ActorCast<CWorm>(machine);
 	if (CWormRollUp::Update(hero))
 		return;
+	if (CWormSpringJump::SuperJump(hero))
+	{
+		// Straight up: the side keys only turn him.
+		int direction = 0;
+		if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
+			hero->SetFace2(direction > 0);
+		hero->Move();
+		CWormAir::BareAirPose(hero);
+		return;
+	}
 	CWormSpringJump::Launch(hero);
 	SteerInTheAir(hero);
 	if (CWormAir::Glide(hero, true))

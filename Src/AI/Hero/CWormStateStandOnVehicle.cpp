@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormStateStandOnVehicle.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
@@ -7,13 +8,19 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
+#include "AI/Hero/CWormSubStateMachine.h"
 #include "AI/Hero/CWormVehicle.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "Game/Level/Camera.h"
+#include "SoundIds.h"
 
 namespace
 {
+// A hero in the cage stands this far above its point.
+constexpr float kCageStandY = 20.f;
+
 CWorm* Rider(CStateMachine* machine)
 {
 	return ActorCast<CWorm>(machine);
@@ -27,6 +34,12 @@ RQ_MESSAGE_PACK* VehicleMessage(CWorm* hero, int kind)
 RQ_MESSAGE_TAG TagOf(const CActor* actor)
 {
 	return actor ? actor->GetType() : RQ_MESSAGE_TAG_NONE;
+}
+
+void SetCameraHeroOnFoot(bool onFoot)
+{
+	if (Camera* camera = IActorLevel::CurrentCamera())
+		camera->SetHeroOnFoot(onFoot);
 }
 } // namespace
 
@@ -48,38 +61,81 @@ void CWormStateStandOnVehicle::Enter(CStateMachine* machine)
 	vehicle->ReceiveMsg(aboard);
 	hero->SetV(0.f, 0.f);
 	hero->SetAnimation(BaxAllAnim::wait, -1, true);
-	const RQ_MESSAGE_TAG tag = TagOf(vehicle);
-	if (tag != RQ_MESSAGE_TAG_SUBMARINE && tag != RQ_MESSAGE_TAG_BIG_MOUSE)
-		return;
-	hero->m_bVulnerable = hero->m_bCollisionEnabled = false;
-	// The rat carries him out of sight, looking back over its tail.
-	if (tag == RQ_MESSAGE_TAG_BIG_MOUSE)
+	switch (TagOf(vehicle))
 	{
+	case RQ_MESSAGE_TAG_SUBMARINE:
+		SetCameraHeroOnFoot(false);
+		break;
+	case RQ_MESSAGE_TAG_BIG_MOUSE:
+		// The rat carries him out of sight, looking back over its tail.
 		hero->m_bVisible = false;
 		hero->SetFace2(!vehicle->IsFace2Right());
+		break;
+	case RQ_MESSAGE_TAG_IRON_CAGE:
+		SetCameraHeroOnFoot(false);
+		// Inside the cage he keeps his blinking and his contacts.
+		hero->m_pSubMachine = std::make_unique<CWormSubStateMachine>();
+		return;
+	case RQ_MESSAGE_TAG_DOVO:
+		// The monster swallows him: its bite is the invitation's damage.
+		hero->SetHurt(invite->nParam1, nullptr);
+		hero->m_bVisible = false;
+		hero->PlayLevelSound(SoundId::WOAHNELI);
+		break;
+	default:
+		return;
 	}
+	hero->m_bVulnerable = hero->m_bCollisionEnabled = false;
 }
 
 void CWormStateStandOnVehicle::Exit(CStateMachine* machine)
 {
 	CWorm* hero = Rider(machine);
+	CActor* vehicle = hero->m_pLinkActor;
+	// The monster spits him out behind and below itself.
+	if (TagOf(vehicle) == RQ_MESSAGE_TAG_DOVO)
+	{
+		vehicle->playSound(SoundId::DRIP5, false, true, true, 0);
+		hero->SetPosition(vehicle->GetX() - 200.f, vehicle->GetY() + 100.f, 0.f);
+	}
 	hero->m_pLinkActor = nullptr;
 	hero->m_bVisible = true;
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
+	// An action still running in the cage ends with the ride, unfinished.
+	hero->m_pSubMachine.reset();
+	SetCameraHeroOnFoot(true);
 }
 
 void CWormStateStandOnVehicle::Update(CStateMachine* machine)
 {
 	CWorm* hero = Rider(machine);
 	CActor* vehicle = hero->m_pLinkActor;
-	const RQ_MESSAGE_TAG tag = TagOf(vehicle);
-	if (tag != RQ_MESSAGE_TAG_SUBMARINE && tag != RQ_MESSAGE_TAG_BIG_MOUSE)
-		return;
+	switch (TagOf(vehicle))
+	{
+	case RQ_MESSAGE_TAG_SUBMARINE:
+		StandAtSubmarine(hero, vehicle);
+		break;
+	case RQ_MESSAGE_TAG_BIG_MOUSE:
+		hero->SetPosition(vehicle->GetX() + hero->Tuning().submarineStandOffsetX,
+		                  vehicle->GetY() + hero->Tuning().submarineStandOffsetY, 0.f);
+		break;
+	case RQ_MESSAGE_TAG_DOVO:
+		hero->SetPosition(vehicle->GetX(), vehicle->GetY(), 0.f);
+		break;
+	case RQ_MESSAGE_TAG_IRON_CAGE:
+		if (hero->m_pSubMachine)
+			hero->m_pSubMachine->Step(machine);
+		hero->SetPosition(vehicle->GetX(), vehicle->GetY() - kCageStandY, 0.f);
+		break;
+	default:
+		break;
+	}
+}
+
+void CWormStateStandOnVehicle::StandAtSubmarine(CWorm* hero, CActor* sub)
+{
 	const CWormTuning& cfg = hero->Tuning();
-	hero->SetPosition(vehicle->GetX() + cfg.submarineStandOffsetX,
-	                  vehicle->GetY() + cfg.submarineStandOffsetY, 0.f);
-	if (tag != RQ_MESSAGE_TAG_SUBMARINE)
-		return;
+	hero->SetPosition(sub->GetX() + cfg.submarineStandOffsetX, sub->GetY() + cfg.submarineStandOffsetY, 0.f);
 	// Both presses in one frame end facing right.
 	if (const KeySnapshot* keys = hero->Keys())
 	{
@@ -91,7 +147,7 @@ void CWormStateStandOnVehicle::Update(CStateMachine* machine)
 	CMessagePool& pool = hero->GetMessages();
 	for (int i = 0;
 	     const RQ_MESSAGE_PACK* msg = pool.GetMsg(i, RQ_MESSAGE_TAG_SUBMARINE, CWormVehicle::kCrash); ++i)
-		if (msg->pSender == vehicle)
+		if (msg->pSender == sub)
 			hero->m_bVisible = false;
 }
 
@@ -105,13 +161,26 @@ CState* CWormStateStandOnVehicle::IsCanStandOnVehicle(CStateMachine* machine)
 	CWorm* hero = Rider(machine);
 	const RQ_MESSAGE_PACK* invite = VehicleMessage(hero, CWormVehicle::kInvite);
 	const auto* vehicle = invite ? static_cast<const CActor*>(invite->pSender) : nullptr;
-	if (!vehicle || !CWormStaticFunc::IsNormalStateInTheAir(hero->m_pCurrentState) ||
-	    !CWormVehicle::IsAvailable(vehicle))
-		return nullptr;
-	const RQ_MESSAGE_TAG tag = TagOf(vehicle);
-	if (tag == RQ_MESSAGE_TAG_SUBMARINE || (tag == RQ_MESSAGE_TAG_BIG_MOUSE && hero->GetV().Y > 0.f))
+	const bool inTheAir = CWormStaticFunc::IsNormalStateInTheAir(hero->m_pCurrentState);
+	switch (TagOf(vehicle))
+	{
+	case RQ_MESSAGE_TAG_IRON_CAGE:
 		return GetSingletonPtr();
-	return nullptr;
+	case RQ_MESSAGE_TAG_SUBMARINE:
+		return inTheAir && CWormVehicle::IsAvailable(vehicle) ? GetSingletonPtr() : nullptr;
+	case RQ_MESSAGE_TAG_BIG_MOUSE:
+		return inTheAir && hero->GetV().Y > 0.f && CWormVehicle::IsAvailable(vehicle) ? GetSingletonPtr()
+		                                                                              : nullptr;
+	default:
+		return nullptr;
+	}
+}
+
+CState* CWormStateStandOnVehicle::IsCaptureByDovo(CStateMachine* machine)
+{
+	const RQ_MESSAGE_PACK* invite = VehicleMessage(Rider(machine), CWormVehicle::kInvite);
+	const auto* sender = invite ? static_cast<const CActor*>(invite->pSender) : nullptr;
+	return TagOf(sender) == RQ_MESSAGE_TAG_DOVO ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateStandOnVehicle::IsLeaveVehicle(CStateMachine* machine)

@@ -34,45 +34,37 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 	case Init:
 		return {T::InitToTransfer, BF::InitToFall, CWormStateInit::IsInitOver};
 	case Wait:
-		return {F::IsDead,  T::IsTransfer, F::IsBindHurt,  F::IsHurt,     F::IsJump,
-		        F::IsSquat, F::IsFall,     B::IsBlown,     L::IsCanSlide, F::IsShoot,
-		        F::IsWhip,  F::IsRun,      F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,  T::IsTransfer, F::IsBindHurt,      F::IsHurt,      F::IsJump,
+		        F::IsSquat, F::IsFall,     B::IsBlown,         L::IsCanSlide,  F::IsShoot,
+		        F::IsWhip,  F::IsRun,      V::IsCaptureByDovo, F::IsExitLevel, P::IsWormSpin};
 	case Run:
-		return {F::IsDead,      T::IsTransfer,
-		        F::IsBindHurt,  F::IsHurt,
-		        L::IsCanSlide,  F::IsShoot,
-		        F::IsWhip,      F::IsJump,
-		        C::IsClimbUp,   F::IsStop,
-		        F::IsFall,      B::IsRunBlown,
-		        F::IsExitLevel, V::IsCanStandOnVehicle,
-		        P::IsWormSpin};
+		return {F::IsDead,          T::IsTransfer,
+		        F::IsBindHurt,      F::IsHurt,
+		        L::IsCanSlide,      F::IsShoot,
+		        F::IsWhip,          F::IsJump,
+		        C::IsClimbUp,       F::IsStop,
+		        F::IsFall,          B::IsRunBlown,
+		        F::IsExitLevel,     V::IsCanStandOnVehicle,
+		        V::IsCaptureByDovo, P::IsWormSpin};
 	case Jump:
-		return {F::IsDead,       V::IsCanStandOnVehicle,
-		        C::IsClimbUp,    L::IsCanSlide,
-		        H::IsCanHang,    F::IsJumpAttack,
-		        F::IsLand,       B::IsBlown,
-		        F::IsBindHurt,   F::IsHurt,
-		        F::IsPutOnArmor, P::IsWormSpin,
-		        T::IsTransfer};
+		return {F::IsDead,    V::IsCanStandOnVehicle, V::IsCaptureByDovo, C::IsClimbUp, L::IsCanSlide,
+		        H::IsCanHang, F::IsJumpAttack,        F::IsLand,          B::IsBlown,   F::IsBindHurt,
+		        F::IsHurt,    F::IsPutOnArmor,        P::IsWormSpin,      T::IsTransfer};
 	case Squat:
-		return {F::IsDead,    F::IsHurt, F::IsBindHurt, F::IsJump,  CWormStateSquat::IsWait,
-		        F::IsShoot,   F::IsWhip, F::IsFall,     B::IsBlown, F::IsExitLevel,
-		        P::IsWormSpin};
+		return {F::IsDead,      F::IsHurt,    F::IsBindHurt, F::IsJump,  CWormStateSquat::IsWait,
+		        F::IsShoot,     F::IsWhip,    F::IsFall,     B::IsBlown, V::IsCaptureByDovo,
+		        F::IsExitLevel, P::IsWormSpin};
 	case Whip:
-		return {F::IsDead,  F::IsBindHurt, F::IsHurt,  F::IsJump,      CWormStateWhip::IsWait,
-		        S::IsSwing, F::IsFall,     B::IsBlown, F::IsExitLevel, P::IsWormSpin};
+		return {F::IsDead,    F::IsBindHurt, F::IsHurt,  F::IsJump,          CWormStateWhip::IsWait,
+		        S::IsSwing,   F::IsFall,     B::IsBlown, V::IsCaptureByDovo, F::IsExitLevel,
+		        P::IsWormSpin};
 	case JumpAttack:
-		return {F::IsDead,
-		        V::IsCanStandOnVehicle,
-		        C::IsClimbUp,
-		        S::IsSwing,
-		        H::IsCanHang,
-		        BF::AirWhipToFall,
-		        CWormStateJumpAttack::IsFall,
-		        F::IsLand,
-		        CWormStateBlownWhip::IsAirWhipBlown,
-		        F::IsHurt,
-		        T::IsTransfer};
+		return {F::IsDead,          V::IsCanStandOnVehicle,
+		        V::IsCaptureByDovo, C::IsClimbUp,
+		        S::IsSwing,         H::IsCanHang,
+		        BF::AirWhipToFall,  CWormStateJumpAttack::IsFall,
+		        F::IsLand,          CWormStateBlownWhip::IsAirWhipBlown,
+		        F::IsHurt,          T::IsTransfer};
 	case Shoot:
 		return {F::IsDead,
 		        F::IsBindHurt,
@@ -83,6 +75,7 @@ std::vector<TransitionCheck> Listed(CWormStateTable::Row row)
 		        CWormStateShoot::IsWaitOrSlide,
 		        F::IsFall,
 		        B::IsBlown,
+		        V::IsCaptureByDovo,
 		        F::IsExitLevel,
 		        P::IsWormSpin};
 	case Hurt:

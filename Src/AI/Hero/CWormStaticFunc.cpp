@@ -94,6 +94,8 @@ CWormStaticFunc::TakeOff CWormStaticFunc::TakeOffOf(CWorm* hero)
 	const KeySnapshot* keys = hero->Keys();
 	if (keys && keys->WasKeyPressed(GAME_KEY_JUMP) && (hero->IsCanStand() || hero->IsPreCanStand()))
 		return TakeOff::Key;
+	if (CWormSpringJump::IsOnSuperJump(hero))
+		return TakeOff::SuperJump;
 	if (CWormSpringJump::IsThrown(hero))
 		return TakeOff::Spring;
 	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(CWormContact::kTyre))

@@ -21,11 +21,13 @@ public:
 	static CState* IsRun(CStateMachine* machine);
 	static CState* IsStop(CStateMachine* machine);
 	// How he leaves the ground this frame: the jump key on standable ground, a
-	// spring's throw, or a tyre throwing him up.
+	// super-jump trigger he stands in, a spring's throw, or a tyre throwing him
+	// up.
 	enum class TakeOff
 	{
 		None,
 		Key,
+		SuperJump,
 		Spring,
 		Tyre,
 	};

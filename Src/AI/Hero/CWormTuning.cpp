@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <span>
 
 namespace
 {
@@ -87,27 +88,58 @@ constexpr char kWormPeckTuningTable[] = "raven_property";
 constexpr TuningRow<CWormTuning> kWormPeckTuningRows[] = {
     {"RAVEN_PECK_TIME", &CWormTuning::ravenPeckTime},
 };
+// The hurt rows of the long tongue and the plant read their tables.
+constexpr char kWormLongTongueTuningTable[] = "longtongue_params";
+constexpr TuningRow<CWormTuning> kWormLongTongueTuningRows[] = {
+    {"LONGTONGUE_BAX_HURT_BOUNCE_SPEED_X", &CWormTuning::longTongueBounceSpeedX},
+    {"LONGTONGUE_BAX_HURT_BOUNCE_SPEED_Y", &CWormTuning::longTongueBounceSpeedY},
+    {"LONGTONGUE_BAX_HURT_BOUNCE_RESISTENCE_RATE", &CWormTuning::longTongueBounceResistenceRate},
+};
+constexpr char kWormPlantTuningTable[] = "plant_params";
+constexpr TuningRow<CWormTuning> kWormPlantTuningRows[] = {
+    {"PLANT_ATTACK_SPEED", &CWormTuning::plantAttackSpeed},
+};
+
+// A table of another actor: read when the script has it, else its members
+// stay 0 (a level script without that actor).
+void ReadIfScripted(CWormTuning& tuning, const char* table, std::span<const TuningRow<CWormTuning>> rows)
+{
+	for (const TuningRow<CWormTuning>& row : rows)
+		tuning.*std::get<float CWormTuning::*>(row.member) = 0.f;
+	if (!L)
+		return;
+	lua_getglobal(L, table);
+	const bool scripted = lua_isfunction(L, -1);
+	lua_pop(L, 1);
+	if (scripted)
+		ReadTuning<CWormTuning>(tuning, table, rows);
+}
+
 // Members read as integers; the rest keep their fractions.
 constexpr float CWormTuning::*kWormIntegerMembers[] = {
-    &CWormTuning::g,          &CWormTuning::runSpeed,       &CWormTuning::bareMoveSpeed,
-    &CWormTuning::hangSpeedX, &CWormTuning::invincibleTime, &CWormTuning::maxFallSpeedY,
-    &CWormTuning::jumpSpeedY, &CWormTuning::bareJumpSpeedY, &CWormTuning::shootInterval,
-    &CWormTuning::maxHp,      &CWormTuning::maxHpMultiple,
+    &CWormTuning::g,
+    &CWormTuning::runSpeed,
+    &CWormTuning::bareMoveSpeed,
+    &CWormTuning::hangSpeedX,
+    &CWormTuning::invincibleTime,
+    &CWormTuning::maxFallSpeedY,
+    &CWormTuning::jumpSpeedY,
+    &CWormTuning::bareJumpSpeedY,
+    &CWormTuning::shootInterval,
+    &CWormTuning::maxHp,
+    &CWormTuning::maxHpMultiple,
+    // The tongue's keys are whole numbers in its own table.
+    &CWormTuning::longTongueBounceSpeedX,
+    &CWormTuning::longTongueBounceSpeedY,
 };
 } // namespace
 
 void CWormTuning::ReadFromScript()
 {
 	ReadTuning<CWormTuning>(*this, kWormTuningTable, kWormTuningRows);
-	ravenPeckTime = 0.f;
-	if (L)
-	{
-		lua_getglobal(L, kWormPeckTuningTable);
-		const bool raven = lua_isfunction(L, -1);
-		lua_pop(L, 1);
-		if (raven)
-			ReadTuning<CWormTuning>(*this, kWormPeckTuningTable, kWormPeckTuningRows);
-	}
+	ReadIfScripted(*this, kWormPeckTuningTable, kWormPeckTuningRows);
+	ReadIfScripted(*this, kWormLongTongueTuningTable, kWormLongTongueTuningRows);
+	ReadIfScripted(*this, kWormPlantTuningTable, kWormPlantTuningRows);
 	for (float CWormTuning::*member : kWormIntegerMembers)
 		this->*member = static_cast<float>(static_cast<int>(this->*member));
 	// The shoot state divides by the interval: a missing or zero value would

@@ -76,6 +76,13 @@ struct CWormTuning
 	// Milliseconds a raven's peck holds him (the raven's RAVEN_PECK_TIME); 0
 	// in a script without the raven, where a peck's damage is taken at once.
 	float ravenPeckTime = 0.f;
+	// The long tongue's lash throws him (its longtongue_params): px/s sideways
+	// and up, and the rate his sideways speed dies out at (both 0 without it).
+	float longTongueBounceSpeedX = 0.f;
+	float longTongueBounceSpeedY = 0.f;
+	float longTongueBounceResistenceRate = 0.f;
+	// The plant's bite pushes him at its attack speed (its plant_params, px/s).
+	float plantAttackSpeed = 0.f;
 	// Already multiplied by maxHpMultiple once read.
 	float maxHp = 0.f;
 	float maxHpMultiple = 0.f;

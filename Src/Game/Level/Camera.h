@@ -57,6 +57,10 @@ public:
 	// Locks are set for this frame or held the view in the last update (the
 	// lock triggers set them after the actors have moved).
 	bool IsLocked() const { return m_lockBits != 0 || m_lockedLastUpdate; }
+	// Cleared while a hero rides the submarine or the iron cage, set again
+	// when he gets off (true from the start).
+	void SetHeroOnFoot(bool onFoot) { m_heroOnFoot = onFoot; }
+	bool IsHeroOnFoot() const { return m_heroOnFoot; }
 	void SetFollowActor(CActor* actor) { m_pFollowActor = actor; }
 	CActor* GetFollowActor() const { return m_pFollowActor; }
 	// The level forgets a deleted actor here too.
@@ -121,6 +125,7 @@ private:
 	int m_mode = MODE_STATIC;
 	int m_lockBits = 0;
 	bool m_lockedLastUpdate = false;
+	bool m_heroOnFoot = true;
 	int m_shakeMode = SHAKE_NONE;
 	bool m_zoom = true;
 	float m_lockLeft = 0.f;

@@ -112,7 +112,9 @@ TEST_F(BalloonTest, AWhippedOrganFallsAndBurstsOnLandingAPlasmaHitBurstsAtOnce)
 		EXPECT_EQ(b->GetHP(), 0);
 		EXPECT_TRUE(b->IsRemoved());
 	}
-	EXPECT_FLOAT_EQ(balloons[0]->GetY(), commonobjects::kFloorY);
+	// Stopped by its body's contact with the floor, just above it.
+	EXPECT_LT(balloons[0]->GetY(), commonobjects::kFloorY);
+	EXPECT_GT(balloons[0]->GetY(), commonobjects::kFloorY - 48.f);
 }
 
 TEST_F(BalloonTest, TheBigRatsMessageHitsItsRiderOnly)

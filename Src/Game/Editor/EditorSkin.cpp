@@ -1,5 +1,7 @@
 #include "Game/Editor/EditorSkin.h"
 
+#include "Common/OpaqueSkin.h"
+
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
@@ -14,12 +16,7 @@ bool Apply(zov::gui::IGUIEnvironment& gui, const char* fontPath)
 	IGUISkin* skin = gui.getSkin();
 	if (!skin)
 		return false;
-	for (int c = 0; c < EGDC_COUNT; ++c)
-	{
-		zov::video::SColor colour = skin->getColor(EGUI_DEFAULT_COLOR(c));
-		colour.setAlpha(255);
-		skin->setColor(EGUI_DEFAULT_COLOR(c), colour);
-	}
+	MakeSkinOpaque(*skin);
 	IGUIFont* font = fontPath ? gui.getFont(fontPath) : nullptr;
 	if (!font)
 	{

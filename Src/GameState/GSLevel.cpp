@@ -459,7 +459,7 @@ void GSLevel::StartPlay()
 		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	else
-		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_ICON);
+		LevelMusicPlayer::Switch(m_tutorial.MusicStateAtPlay());
 	m_loadingStep = -1;
 }
 

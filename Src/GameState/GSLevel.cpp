@@ -459,7 +459,7 @@ void GSLevel::StartPlay()
 		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 	}
 	else
-		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_ICON);
+		LevelMusicPlayer::Switch(m_tutorial.MusicStateAtPlay());
 	m_loadingStep = -1;
 }
 
@@ -1144,7 +1144,8 @@ void GSLevel::Draw() const
 	DrawLevel();
 	if (LevelNameIs(L"end"))
 		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
-	const bool paused = g_gsIGMMenu != nullptr;
+	const IGMEditor* editor = FindIGMEditor(); // its windows cover the HUD and pad, so neither is drawn
+	const bool paused = g_gsIGMMenu != nullptr || (editor && editor->IsVisible());
 	if (!paused && !m_bossHint.IsOpen())
 	{
 		g->StartUIRender();

@@ -180,16 +180,17 @@ void CLinkRequest::GetErrorTexts(int language, std::wstring& message, std::wstri
 {
 	static const wchar_t* const kMessages[6][2] = {
 	    {L"Cannot connect to server. No network found. Please try again later.", L"OK"},
-	    {L"Impossible de se connecter au serveur. Aucun r\u00e9seau trouv\u00e9.Veuillez r\u00e9essayer plus "
+	    {L"Impossible de se connecter au serveur. Aucun r\u00e9seau trouv\u00e9. Veuillez r\u00e9essayer "
+	     L"plus "
 	     L"tard.",
 	     L"OK"},
 	    {L"Impossibile connettersi al server. Rete non trovata. Si prega di riprovare pi\u00f9 tardi.",
 	     L"OK"},
 	    {L"Verbindung zum Server konnte nicht hergestellt werden. Kein Netzwerk gefunden. Versuche es "
-	     L"bittesp\u00e4ter noch einmal.",
+	     L"bitte sp\u00e4ter noch einmal.",
 	     L"OK"},
-	    {L"No se puede conectarcon el servidor. No se encuentra ninguna red de conexi\u00f3n. Por favor, "
-	     L"int\u00e9ntalo m\u00e1starde.",
+	    {L"No se puede conectar con el servidor. No se encuentra ninguna red de conexi\u00f3n. Por favor, "
+	     L"int\u00e9ntalo m\u00e1s tarde.",
 	     L"Acep."},
 	    {L"\u30b5\u30fc\u30d0\u30fc\u306b\u63a5\u7d9a\u3067\u304d\u307e\u305b\u3093\u3002\u30cd\u30c3\u30c8"
 	     L"\u30ef"

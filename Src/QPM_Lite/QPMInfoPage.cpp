@@ -35,7 +35,7 @@ QPMInfoPage::QPMInfoPage(QPMWidgets& widgets, gui::IGUIElement* parent)
 	for (int k = 0; k < 5; ++k)
 		m_stars[size_t(k)] =
 		    widgets.Image(m_root, W::At(92 + 18 * k, 90, 15, 14), QPMPictures::RatingStarFull);
-	m_review = widgets.Label(m_root, W::At(190, 88, 100, 20), L"", 12, false, W::kCatalogRed);
+	m_review = widgets.Label(m_root, W::At(190, 88, 100, 20), L"", 12, false, W::kGold);
 	m_scroll = std::make_unique<QPMScrollList>(widgets, m_root, W::At(0, 160, 320, 271),
 	                                           [this](gui::IGUIElement* p, int, const QPMScrollList::Rect& at)
 	                                           { BuildDescription(p, at); });

@@ -1,5 +1,7 @@
 #include "QPM_Lite/QPMPages.h"
 
+#include "Common/OpaqueSkin.h"
+
 #include "QPM_Lite/QPM.h"
 #include "QPM_Lite/QPMCoverPage.h"
 #include "QPM_Lite/QPMFonts.h"
@@ -88,6 +90,7 @@ void QPMPages::InitTabs()
 	m_widgets = std::make_unique<QPMWidgets>(m_gui, m_fonts.get(), m_pictures.get());
 	if (gui::IGUIFont* font = m_fonts->Font(false, 15))
 		m_gui->getSkin()->setFont(font);
+	MakeSkinOpaque(*m_gui->getSkin());
 	m_root = m_widgets->Panel(m_gui->getRootGUIElement(), QPMWidgets::At(0, 0, 320, 480));
 	for (int cover = 0; cover < 3; ++cover)
 		m_covers[size_t(cover)] = std::make_unique<QPMCoverPage>(*m_widgets, m_root, cover);

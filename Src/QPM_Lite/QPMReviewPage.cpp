@@ -29,11 +29,12 @@ constexpr int kReviewTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText
               kReviewHintText = 29, kAllGamesText = 39, kAllGamesTitle = 45;
 constexpr int kSuccessTag = 1;
 constexpr int kCaptionPx = 15;
-// The input rows, each hanging below the one above it.
-constexpr int kCaptionX = 30, kCaptionW = 260, kRowH = 25;
-constexpr int kNicknameY = 178, kEmailY = kNicknameY + kRowH - 10, kMailY = kEmailY + kRowH - 3, kMailH = 50,
+// The input rows, each hanging below the one above it, inside the big box's
+// frame (its inner face spans about 34..292 x 193..375).
+constexpr int kCaptionX = 38, kCaptionW = 250, kRowH = 25;
+constexpr int kNicknameY = 190, kEmailY = kNicknameY + kRowH - 10, kMailY = kEmailY + kRowH - 3, kMailH = 50,
               kReviewCaptionY = kMailY + kMailH - 3;
-constexpr int kReviewGap = 17, kReviewH = 107, kRaisedReviewH = 90;
+constexpr int kReviewGap = 17, kReviewH = 80, kRaisedReviewH = 90;
 // A long address is set smaller, a little lower.
 constexpr size_t kLongEmail = 38;
 constexpr int kLongEmailPx = 12, kLongEmailDrop = 2;
@@ -86,17 +87,17 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	                                kCaptionPx, true, W::kOrange);
 	m_emailLabel = widgets.Label(m_root, W::At(kCaptionX, kEmailY, kCaptionW, kRowH), email, kCaptionPx, true,
 	                             W::kOrange);
-	m_mailLabel = widgets.Label(m_root, W::At(60, kMailY, 230, kMailH), QPMcStr::GetNSString(kMailText), 12,
-	                            true, W::kOrange);
+	m_mailLabel = widgets.Label(m_root, W::At(kCaptionX + 30, kMailY, kCaptionW - 30, kMailH),
+	                            QPMcStr::GetNSString(kMailText), 12, true, W::kOrange);
 	m_mailLabel->setWordWrap(true);
 	m_reviewLabel = widgets.Label(m_root, W::At(kCaptionX, kReviewCaptionY, kCaptionW, kRowH),
 	                              QPMcStr::GetNSString(kReviewText), kCaptionPx, true, W::kOrange);
 	m_check = widgets.Image(m_root, W::At(kCaptionX, kMailY + 14, 19, 19), QPMPictures::SelectedCheck);
 	m_checkButton = widgets.Button(m_root, W::At(kCaptionX - 4, kMailY + 10, 27, 27), -1, kMailCheckId);
 	const int nx = std::min(AfterCaption(widgets, nickname), 200);
-	m_nickname = Edit(W::At(nx, kNicknameY, 290 - nx, kRowH), m_form->m_nickname);
+	m_nickname = Edit(W::At(nx, kNicknameY, kCaptionX + kCaptionW - nx, kRowH), m_form->m_nickname);
 	const int ex = std::min(AfterCaption(widgets, email), 200);
-	m_email = Edit(W::At(ex, kEmailY + 4, 290 - ex, kRowH), m_form->m_email);
+	m_email = Edit(W::At(ex, kEmailY + 4, kCaptionX + kCaptionW - ex, kRowH), m_form->m_email);
 	FitEmailFont();
 	m_review = Edit(W::At(kCaptionX, kReviewCaptionY + kReviewGap, kCaptionW, kReviewH), m_form->m_review);
 	m_review->setMultiLine(true);

@@ -33,7 +33,7 @@ QPMTablePage::QPMTablePage(QPMWidgets& widgets, gui::IGUIElement* parent)
 	widgets.BackButton(m_root, kBackButtonId);
 	widgets.Image(m_root, W::At(0, 78, 320, 2), QPMPictures::Line);
 	m_paidLabel = widgets.Label(m_root, W::At(86, 49, 80, 20), L"", 15, true, W::kWhite, true);
-	m_freeLabel = widgets.Label(m_root, W::At(184, 49, 80, 20), L"", 15, true, W::kCatalogRed, true);
+	m_freeLabel = widgets.Label(m_root, W::At(184, 49, 80, 20), L"", 15, true, W::kGold, true);
 	widgets.SetFittingText(m_paidLabel, QPMcStr::GetNSString(kPaidText), 15, true);
 	widgets.SetFittingText(m_freeLabel, QPMcStr::GetNSString(kFreeText), 15, true);
 	m_list = std::make_unique<QPMScrollList>(
@@ -51,8 +51,8 @@ void QPMTablePage::SetPaid(bool paid)
 {
 	m_rows.SetPaid(paid);
 	m_selection->setRelativePosition(W::At(paid ? 76 : 178, 41, 102, 33));
-	m_paidLabel->setOverrideColor(paid ? W::kWhite : W::kCatalogRed);
-	m_freeLabel->setOverrideColor(paid ? W::kCatalogRed : W::kWhite);
+	m_paidLabel->setOverrideColor(paid ? W::kWhite : W::kGold);
+	m_freeLabel->setOverrideColor(paid ? W::kGold : W::kWhite);
 	m_list->SetOffset(0);
 	m_list->SetRows(m_rows.Count(), kRowHeight);
 }
@@ -70,14 +70,14 @@ void QPMTablePage::BuildRow(gui::IGUIElement* parent, int row, const QPMScrollLi
 	gui::IGUIStaticText* name =
 	    m_widgets.Label(cell, W::At(73, 23, 170, 20), L"", 15, true, W::kHighlightCream);
 	m_widgets.SetFittingText(name, m_rows.Label(row), 15, true);
-	gui::IGUIStaticText* price = m_widgets.Label(cell, W::At(245, 23, 50, 20), L"", 15, true, W::kCatalogRed);
+	gui::IGUIStaticText* price = m_widgets.Label(cell, W::At(245, 23, 50, 20), L"", 15, true, W::kGold);
 	m_widgets.SetFittingText(price, face.Price(), 15, true);
 	if (face.ShowsRating())
 	{
 		const auto stars = face.Stars();
 		for (int k = 0; k < 5; ++k)
 			m_widgets.Image(cell, W::At(73 + 18 * k, 46, 15, 14), kStarRecord[stars[size_t(k)]]);
-		m_widgets.Label(cell, W::At(170, 46, 100, 20), face.ReviewLine(), 12, false, W::kCatalogRed);
+		m_widgets.Label(cell, W::At(170, 46, 100, 20), face.ReviewLine(), 12, false, W::kGold);
 	}
 	if (game->m_new)
 		m_widgets.Image(cell, W::At(42, 0, 43, 23), QPMPictures::NewIcon);

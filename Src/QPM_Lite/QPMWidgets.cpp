@@ -14,7 +14,7 @@ using namespace zov;
 
 const video::SColor QPMWidgets::kCatalogRed(0xFF870000), QPMWidgets::kHighlightCream(0xFFFFFFE6),
     QPMWidgets::kTitleGrey(0xFFF0F0F0), QPMWidgets::kWhite(0xFFFFFFFF), QPMWidgets::kBlack(0xFF000000),
-    QPMWidgets::kOrange(0xFFEA5E0E), QPMWidgets::kBrown(0xFF916247);
+    QPMWidgets::kOrange(0xFFEA5E0E), QPMWidgets::kBrown(0xFF916247), QPMWidgets::kGold(0xFFFFCB52);
 
 gui::IGUIElement* QPMWidgets::Panel(gui::IGUIElement* parent, const Rect& r)
 {
@@ -102,7 +102,7 @@ gui::IGUIButton* QPMWidgets::BackButton(gui::IGUIElement* parent, int id)
 
 gui::IGUIStaticText* QPMWidgets::Title(gui::IGUIElement* parent, const std::wstring& text)
 {
-	gui::IGUIStaticText* title = Label(parent, At(85, 9, 230, 25), L"", 22, true, kTitleGrey, true);
+	gui::IGUIStaticText* title = Label(parent, At(80, 9, 220, 25), L"", 22, true, kTitleGrey, true);
 	SetFittingText(title, text, 22, true);
 	return title;
 }

@@ -46,6 +46,8 @@ class QPMWidgets
 public:
 	using Rect = zov::core::rect<zov::s32>;
 	static const zov::video::SColor kCatalogRed, kHighlightCream, kTitleGrey, kWhite, kBlack, kOrange, kBrown;
+	// Figures and unchosen tabs on the navy night, where the red is unreadable.
+	static const zov::video::SColor kGold;
 
 	QPMWidgets(zov::gui::IGUIEnvironment* gui, QPMFonts* fonts, QPMPictures* pictures)
 	    : m_gui(gui), m_fonts(fonts), m_pictures(pictures)

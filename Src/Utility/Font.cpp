@@ -30,6 +30,16 @@ int TextLength(const wchar_t* text, int length)
 {
 	return length < 0 ? static_cast<int>(std::wcslen(text)) : length;
 }
+
+// Kana, kanji and full-width forms, where a row may end before any
+// character but the marks that close a phrase.
+bool BreaksBefore(wchar_t c)
+{
+	const bool japanese = (c >= 0x3000 && c <= 0x9FFF) || (c >= 0xFF00 && c <= 0xFFEF);
+	return japanese &&
+	       std::wcschr(L"\u3001\u3002\u300D\u300F\uFF09\uFF01\uFF1F\u30FC\u3063\u30C3\u3083\u30E3", c) ==
+	           nullptr;
+}
 } // namespace
 
 Font::Font()
@@ -467,6 +477,16 @@ void Font::GetOneLineInWidth(const wchar_t* text, int length, int maxWidth, int*
 			if (c != m_skip)
 				addGlyph(c);
 			continue;
+		}
+		// Japanese runs have no spaces: a row may end before any of their
+		// characters but the closing marks.
+		if (i > 0 && BreaksBefore(c))
+		{
+			if (committed + word > maxWidth && breakAt >= 0)
+				break;
+			committed += word;
+			word = 0;
+			breakAt = i - 1;
 		}
 		int w, h;
 		if (c == m_escape && i + 2 < length && GetSpecialSymbolWidthHeight(text + i + 1, w, h))

@@ -5,6 +5,8 @@
 #include "gui/IGUIFont.h"
 #include "gui/IGUISkin.h"
 
+#include <algorithm>
+
 namespace zov::gui
 {
 CGUIMenu::CGUIMenu(IGUIEnvironment* environment, IGUIElement* parent, s32 id,
@@ -53,8 +55,9 @@ void CGUIMenu::recalculateSize()
 			const s32 h = item.SubMenu->getAbsolutePosition().getHeight();
 			// The drop-down keeps its own width: narrowing it on every layout of the
 			// bar would make a saved and reloaded bar differ from the original.
-			item.SubMenu->setRelativePosition(
-			    core::rect<s32>(item.Offset, height, item.Offset + w, height + h));
+			// It opens under its item, moved left where it would leave the bar's end.
+			const s32 left = std::max(0, std::min(item.Offset, width - w));
+			item.SubMenu->setRelativePosition(core::rect<s32>(left, height, left + w, height + h));
 		}
 }
 

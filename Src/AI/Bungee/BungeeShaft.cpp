@@ -1,9 +1,12 @@
 #include "AI/Bungee/BungeeShaft.h"
 
+#include "3D/Graphics.h"
+
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
 #include "Game/Game.h"
+#include "Game/Root.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
@@ -35,6 +38,21 @@ void PlaceSprite(AnimObject2D& sprite, float x, float y)
 	sprite.m_fPosX = x;
 	sprite.m_fPosY = y;
 	sprite.m_fPosZ = 0.f;
+}
+
+void DrawRope(float x, float endY)
+{
+	// An ink edge each side of two tan strands (x offset, colour).
+	struct Strand
+	{
+		float dx;
+		unsigned colour;
+	};
+	static constexpr Strand kStrands[] = {
+	    {-4.f, 0xFF1D1A24}, {-2.f, 0xFFC8A064}, {0.f, 0xFFC8A064}, {2.f, 0xFFE0BC80}, {4.f, 0xFF1D1A24}};
+	if (Graphics* g = Root::msSingleton ? Root::msSingleton->GetGraphics() : nullptr)
+		for (const Strand& s : kStrands)
+			g->DrawLine({x + s.dx, 0.f}, {x + s.dx, endY}, s.colour);
 }
 
 int RandBelow(int n)

@@ -51,6 +51,9 @@ CBungeeWorm* Hero(int i);
 // The unit vector along (x, y); zero for a zero vector.
 zov::core::vector2df Unit(float x, float y);
 void PlaceSprite(AnimObject2D& sprite, float x, float y);
+// A duellist's rope from its end at (x, endY) straight up to its anchor at
+// the shaft's top, in world units inside the level's drawing pass.
+void DrawRope(float x, float endY);
 // Math::Rand() % n, never negative.
 int RandBelow(int n);
 // One of the four cries a hurt hero gives.

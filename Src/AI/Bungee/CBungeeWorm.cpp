@@ -25,6 +25,9 @@ constexpr float kStartY = 350.f;
 constexpr float kStillSpeed = 20.f;
 constexpr int kNoWallHit = -1;
 constexpr int kWallHitWindow = 2000;
+// Where the rope leaves his feet: left of and above his position.
+constexpr float kRopeFootX = -10.f;
+constexpr float kRopeFootY = 40.f;
 const zov::core::vector2df kBounceDir(0.7071f, 0.7071f);
 } // namespace
 
@@ -351,5 +354,7 @@ void CBungeeWorm::Draw()
 	m_LowerHalf.Draw();
 	if (HeroCount() == 2 && m_pIndicator)
 		m_pIndicator->Draw(HeroCount());
+	if (!IsRopeOver(m_nRopeMode))
+		DrawRope(m_fPosX + kRopeFootX, m_fPosY - kRopeFootY);
 	CActor::Draw();
 }

@@ -22,6 +22,9 @@ namespace
 {
 constexpr const char* kFloxBank = "data/2d/lv_bungee/suspension_monster.celpack";
 constexpr float kFloxStartX = 1125.f;
+// Where its rope leaves its head: above its position.
+constexpr float kRopeEndX = 0.f;
+constexpr float kRopeEndY = 65.f;
 constexpr float kFloxStartY = 400.f;
 // Spins start only between these.
 constexpr float kSpinLeft = 500.f;
@@ -471,5 +474,7 @@ void CFlox::Draw()
 		return;
 	for (int i = 0; i < m_nDropCount; ++i)
 		m_Drops[i].Draw();
+	if (!IsRopeOver(m_nRopeMode))
+		DrawRope(m_fPosX + kRopeEndX, m_fPosY - kRopeEndY);
 	CLevelActor::Draw();
 }

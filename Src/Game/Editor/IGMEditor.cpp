@@ -13,14 +13,17 @@
 #include "Game/Editor/EditorLevelFiles.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorPropertyRow.h"
+#include "Game/Editor/EditorSkin.h"
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
 #include "Game/Level/ActorClasses.h"
+#include "Game/Level/LevelMusicPlayer.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 #include "GameState/StateServices.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUICheckBox.h"
@@ -46,6 +49,14 @@ using namespace zov::gui;
 using zov::core::rect;
 
 IGMEditor* g_editor = nullptr;
+
+// The property window's rows: one line each, a label then its field; a
+// column holds as many as fit the 320-pixel screen under the window's bars.
+constexpr int RowStep = 20;
+constexpr int RowsPerColumn = 13;
+constexpr int ColumnStep = 195;
+constexpr int FieldX = 80;
+constexpr int RowWidth = 190;
 
 // The standard rows every proxy kind shows before its own attributes.
 struct FixedRow
@@ -146,6 +157,7 @@ void IGMEditor::Init(zov::ZovDevice* device, GSLevel* level)
 			keys->MapKey(entry.code, entry.gameKeys);
 	if (!Gui() || m_bInitialised)
 		return;
+	EditorSkin::Apply(*Gui(), (std::string(appPath) + EditorSkin::FontPath).c_str());
 	CreateToolBar();
 	CreatePropertiesWindow();
 	CreateMenuBar();
@@ -163,7 +175,8 @@ void IGMEditor::CreateToolBar()
 		e->grab();
 		m_topElements.push_back(e);
 	};
-	m_pToolWindow = gui->addWindow(rect<int>(0, 18, 65, 133), false, L"Tools", nullptr, WINDOW_TOOLS);
+	// The buttons start below each window's title bar.
+	m_pToolWindow = gui->addWindow(rect<int>(0, 18, 65, 132), false, L"Tools", nullptr, WINDOW_TOOLS);
 	keep(m_pToolWindow);
 	struct ButtonSpec
 	{
@@ -172,15 +185,15 @@ void IGMEditor::CreateToolBar()
 		int id;
 	};
 	for (const ButtonSpec& b :
-	     {ButtonSpec{L"Box", 10, 2}, ButtonSpec{L"Trigger", 30, 1}, ButtonSpec{L"Line", 50, 0},
-	      ButtonSpec{L"Actor", 70, 3}, ButtonSpec{L"Bonus", 90, 4}})
-		gui->addButton(rect<int>(5, b.top, 60, b.top + 20), m_pToolWindow, b.id, b.text)
+	     {ButtonSpec{L"Box", 16, 2}, ButtonSpec{L"Trigger", 35, 1}, ButtonSpec{L"Line", 54, 0},
+	      ButtonSpec{L"Actor", 73, 3}, ButtonSpec{L"Bonus", 92, 4}})
+		gui->addButton(rect<int>(5, b.top, 60, b.top + 19), m_pToolWindow, b.id, b.text)
 		    ->setIsPushButton(true);
-	m_pActionWindow = gui->addWindow(rect<int>(0, 136, 65, 211), false, L"Tools", nullptr, WINDOW_ACTION);
+	m_pActionWindow = gui->addWindow(rect<int>(0, 134, 65, 210), false, L"Actions", nullptr, WINDOW_ACTION);
 	keep(m_pActionWindow);
 	for (const ButtonSpec& b :
-	     {ButtonSpec{L"Del", 10, 0}, ButtonSpec{L"Move", 30, 2}, ButtonSpec{L"Add", 50, 1}})
-		gui->addButton(rect<int>(5, b.top, 60, b.top + 20), m_pActionWindow, b.id, b.text)
+	     {ButtonSpec{L"Del", 16, 0}, ButtonSpec{L"Move", 35, 2}, ButtonSpec{L"Add", 54, 1}})
+		gui->addButton(rect<int>(5, b.top, 60, b.top + 19), m_pActionWindow, b.id, b.text)
 		    ->setIsPushButton(true);
 }
 
@@ -234,9 +247,24 @@ void IGMEditor::CreateMenuBar()
 	m_pLevelFileMenu->addItem(L"Load Level PhyBox", IGM_CMD_LOAD_PHYBOX);
 	m_pLevelFileMenu->addItem(L"Load Level Actors", IGM_CMD_LOAD_ACTORS);
 	m_pLevelFileMenu->addItem(L"Suspend Level Update", IGM_CMD_SUSPEND);
+	// A long level list goes in groups, each a drop-down that fits the screen.
 	IGUIContextMenu* levels = bar(L"Level").second;
-	for (int i = 1; i <= CLevelTable::m_totalLevelNumber; ++i)
-		levels->addItem((L"Load Level " + std::to_wstring(i)).c_str(), IGM_CMD_LOAD_LEVEL_FIRST - 1 + i);
+	const int total = CLevelTable::m_totalLevelNumber;
+	constexpr int group = 15;
+	for (int first = 1; first <= total; first += group)
+	{
+		IGUIContextMenu* into = levels;
+		if (total > group)
+		{
+			const int last = std::min(total, first + group - 1);
+			const std::wstring name =
+			    first == last ? L"Level " + std::to_wstring(first)
+			                  : L"Levels " + std::to_wstring(first) + L"-" + std::to_wstring(last);
+			into = levels->getSubMenu(levels->addItem(name.c_str(), -1, true, true));
+		}
+		for (int i = first; i <= total && i < first + group; ++i)
+			into->addItem((L"Load Level " + std::to_wstring(i)).c_str(), IGM_CMD_LOAD_LEVEL_FIRST - 1 + i);
+	}
 	bar(L"Save Level").second->addItem(L"Save Current Level", IGM_CMD_SAVE_CURRENT_LEVEL);
 	const auto layers = bar(L"Layer View");
 	m_nLayerViewItem = layers.first;
@@ -245,9 +273,13 @@ void IGMEditor::CreateMenuBar()
 
 void IGMEditor::SetShown(bool shown)
 {
+	const bool wasShown = m_bVisible;
 	m_bVisible = shown;
 	if (!m_bInitialised)
 		return;
+	// The music button sits under the menu bar: away while the editor is up.
+	if (shown != wasShown)
+		LevelMusicPlayer::Switch(shown ? InGameMediaPlayer::STATE_HIDDEN : InGameMediaPlayer::STATE_ICON);
 	// Hidden, its elements take no clicks; shown again, each comes back as it was.
 	if (!shown)
 	{
@@ -734,6 +766,7 @@ void IGMEditor::ClearPropertiesWindow()
 	m_properties.clear();
 	rect<int> r = m_pPropertyWindow->getRelativePosition();
 	r.LowerRightCorner.Y = r.UpperLeftCorner.Y + 43;
+	r.LowerRightCorner.X = r.UpperLeftCorner.X + 200;
 	const int active = m_pPropertyTabs->getActiveTab();
 	// The pages go with every row widget on them.
 	while (m_pPropertyTabs->getTabCount() > 0)
@@ -749,21 +782,30 @@ void IGMEditor::CreateSelectedObjectProperties()
 	ClearPropertiesWindow();
 	if (!m_pCurObject)
 		return;
-	int standardY = 5, customY = 5;
+	// One line a row, label left of its field; a page's rows wrap into a
+	// second column before the window would leave the screen.
+	auto columnX = [](int index) { return 5 + (index / RowsPerColumn) * ColumnStep; };
+	auto rowY = [](int index) { return 5 + (index % RowsPerColumn) * RowStep; };
+	int standardRows = 0, customRows = 0;
 	for (const FixedRow& row : FixedRowsOf(m_pCurObject->m_nProxyType))
-		standardY += CreateProperty(row.name, row.type, 5, standardY, false, m_pStandardTab);
+	{
+		CreateProperty(row.name, row.type, columnX(standardRows), rowY(standardRows), false, m_pStandardTab);
+		++standardRows;
+	}
 	zov::io::CAttributes& attributes = m_pCurObject->m_attributes;
-	for (zov::u32 i = 0; i < attributes.getAttributeCount(); ++i)
-		customY += CreateProperty(WidenText(attributes.getAttributeName(int(i))).c_str(),
-		                          attributes.getAttributeType(int(i)), 5, customY, true, m_pCustomTab);
-	const int h = std::max(standardY, customY);
+	for (zov::u32 i = 0; i < attributes.getAttributeCount(); ++i, ++customRows)
+		CreateProperty(WidenText(attributes.getAttributeName(int(i))).c_str(),
+		               attributes.getAttributeType(int(i)), columnX(customRows), rowY(customRows), true,
+		               m_pCustomTab);
+	const int rows = std::max(standardRows, customRows);
+	const int h = 5 + std::min(rows, int(RowsPerColumn)) * RowStep;
+	const int columns = std::max(1, (rows + RowsPerColumn - 1) / RowsPerColumn);
 
 	// The window opens at the object, kept inside the 480 x 320 screen.
 	const zov::core::vector3df at = m_pCurObject->GetPosition();
 	const zov::core::vector2df screen =
 	    m_pLevel ? WorldToPointer(m_pLevel->GetCamera(), {at.X, at.Y}) : zov::core::vector2df(at.X, at.Y);
-	rect<int> r = m_pPropertyWindow->getRelativePosition();
-	const int width = r.getWidth(), height = 50 + h;
+	const int width = 200 + (columns - 1) * ColumnStep, height = 50 + h;
 	const int left = std::clamp(int(screen.X), 0, std::max(0, 480 - width));
 	const int top = std::clamp(int(screen.Y), 0, std::max(0, 320 - height));
 	m_pPropertyWindow->setRelativePosition(rect<int>(left, top, left + width, top + height));
@@ -772,14 +814,15 @@ void IGMEditor::CreateSelectedObjectProperties()
 	      static_cast<IGUIElement*>(m_pCustomTab)})
 	{
 		rect<int> p = e->getRelativePosition();
+		p.LowerRightCorner.X = p.UpperLeftCorner.X + width - 2;
 		p.LowerRightCorner.Y = p.UpperLeftCorner.Y + 50 + h;
 		e->setRelativePosition(p);
 	}
 	UpdateProperties();
 }
 
-int IGMEditor::CreateProperty(const wchar_t* name, int type, int x, int y, bool attribute,
-                              IGUIElement* parent)
+void IGMEditor::CreateProperty(const wchar_t* name, int type, int x, int y, bool attribute,
+                               IGUIElement* parent)
 {
 	using namespace zov::io;
 	IGUIEnvironment* gui = Gui();
@@ -791,42 +834,31 @@ int IGMEditor::CreateProperty(const wchar_t* name, int type, int x, int y, bool 
 	row.m_type = type;
 	row.m_name = full;
 	row.m_bAttribute = attribute;
-	int height = 0;
-	auto addLabel = [&](int right)
-	{
-		row.m_pLabel =
-		    gui->addStaticText(label.c_str(), rect<int>(x, y, right, y + 20), false, false, parent, 1);
-	};
+	// Label on the left, the field from FieldX to the row's end.
+	row.m_pLabel = gui->addStaticText(label.c_str(), rect<int>(x, y, x + FieldX - 2, y + RowStep - 2), false,
+	                                  false, parent, 1);
+	const rect<int> field(x + FieldX, y, x + RowWidth, y + RowStep - 2);
 	switch (type)
 	{
 	case EAT_INT:
 		if (choice)
 		{
-			addLabel(x + 190);
-			row.m_pElement = gui->addComboBox(rect<int>(x, y + 15, x + 190, y + 35), parent, 0);
-			height = 40;
+			row.m_pElement = gui->addComboBox(field, parent, 0);
 			break;
 		}
 		[[fallthrough]];
 	case EAT_FLOAT:
-		addLabel(x + 100);
-		row.m_pElement = gui->addEditBox(L"", rect<int>(x + 100, y, x + 190, y + 20), true, parent, 1);
-		height = 20;
-		break;
-	case EAT_BOOL:
-		addLabel(x + 100);
-		row.m_pElement = gui->addCheckBox(false, rect<int>(x + 170, y, x + 190, y + 20), parent, 1);
-		height = 20;
-		break;
 	case EAT_STRING:
 	case EAT_COLOR:
 	case EAT_COLORF:
 	case EAT_VECTOR3D:
 	case EAT_POSITION:
 	case EAT_RECT:
-		addLabel(x + 190);
-		row.m_pElement = gui->addEditBox(L"", rect<int>(x, y + 15, x + 190, y + 35), true, parent, 1);
-		height = 35;
+		row.m_pElement = gui->addEditBox(L"", field, true, parent, 1);
+		break;
+	case EAT_BOOL:
+		row.m_pElement = gui->addCheckBox(
+		    false, rect<int>(x + RowWidth - 18, y, x + RowWidth, y + RowStep - 2), parent, 1);
 		break;
 	default:
 		break;
@@ -834,7 +866,6 @@ int IGMEditor::CreateProperty(const wchar_t* name, int type, int x, int y, bool 
 	if (readOnly && row.m_pElement)
 		row.m_pElement->setEnabled(false);
 	m_properties.push_back(row);
-	return height + 5;
 }
 
 void IGMEditor::UpdateProperties()

@@ -153,7 +153,7 @@ private:
 	// Property window (rows and their change handlers).
 	void ClearPropertiesWindow();
 	void CreateSelectedObjectProperties();
-	int CreateProperty(const wchar_t* name, int type, int x, int y, bool attribute,
+	void CreateProperty(const wchar_t* name, int type, int x, int y, bool attribute,
 	                   zov::gui::IGUIElement* parent);
 	void UpdateProperties();
 	const SEditorPropertyRow* RowOf(const zov::gui::IGUIElement* widget) const;

@@ -4,7 +4,9 @@
 #include "Common/ShellGlobals.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "Game/Level/LevelMusicPlayer.h"
 #include "GameState/StateServices.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
 #include "SoundIds.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
@@ -75,9 +77,20 @@ int LevelTutorial::OpacityAt(int nowMs) const
 	return left <= 0 ? 0 : 255 * left / kFadeOutMs;
 }
 
+int LevelTutorial::MusicStateAtPlay()
+{
+	m_musicHeld = OpacityAt(GameTimeMs()) > 0;
+	return m_musicHeld ? InGameMediaPlayer::STATE_HIDDEN : InGameMediaPlayer::STATE_ICON;
+}
+
 void LevelTutorial::Draw(Graphics& graphics) const
 {
 	const int opacity = OpacityAt(GameTimeMs());
+	if (opacity <= 0 && m_musicHeld)
+	{
+		m_musicHeld = false;
+		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_ICON);
+	}
 	if (opacity <= 0)
 		return;
 	// The picture is a plain screen image: the driver's own 2D pass, as the

@@ -24,6 +24,7 @@ public:
 	{
 		m_tutorialShown = m_tutorialDone = false;
 		m_closedAtMs = -1;
+		m_musicHeld = false;
 		m_tutorialPath.clear();
 	}
 	// The game's difficulty shows no tutorials.
@@ -37,13 +38,18 @@ public:
 	// from its close, 0 when gone or never shown.
 	int OpacityAt(int nowMs) const;
 	// The picture with its prompt while shown, or fading over the level drawn
-	// before it after its close; nothing once gone.
+	// before it after its close; nothing once gone. A music button held back
+	// at play's start comes when the fade ends.
 	void Draw(Graphics& graphics) const;
+	// The music button's state as play starts: hidden while the picture still
+	// fades (it would be drawn over the picture), else its icon.
+	int MusicStateAtPlay();
 
 private:
 	bool m_tutorialShown = false;
 	bool m_tutorialDone = false;
 	// The game clock's time the picture closed at; -1 before.
 	int m_closedAtMs = -1;
+	mutable bool m_musicHeld = false;
 	std::string m_tutorialPath;
 };

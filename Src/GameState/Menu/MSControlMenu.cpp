@@ -170,7 +170,15 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 			DrawOneMenuItem(m_pItems[1], SCREEN_WIDTH / 2 - w / 2 - 150, y0 - 20 + 2 * g, FONT_ALIGN_LEFT,
 			                false, true, 1.f);
 		else
-			DrawOneMenuItem(m_pItems[1], m_nItemX - w, y0 - 20 + 2 * g, FONT_ALIGN_LEFT, false, true, 1.f);
+		{
+			// It ends at the switch and starts clear of the quill: a longer
+			// label (Italian) is drawn smaller.
+			constexpr int kQuillRight = 130;
+			const int room = m_nItemX - kQuillRight;
+			const float scale = w > room ? float(room) / float(w) : 1.f;
+			DrawOneMenuItem(m_pItems[1], m_nItemX - int(float(w) * scale), y0 - 20 + 2 * g, FONT_ALIGN_LEFT,
+			                false, true, scale);
+		}
 
 		if (m_pSwitchPictures)
 		{

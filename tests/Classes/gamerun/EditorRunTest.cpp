@@ -106,11 +106,11 @@ void RunEditor()
 	s << "# a right click picks the new trigger; Player Count 3\n";
 	click(490, "right", 240, 160);
 	s << "500 screenshot " << shot("properties.png") << "\n";
-	click(510, "left", 390, 195);
+	click(510, "left", 390, 217);
 	s << "515 text 3\n520 key down Return\n522 key up Return\n"
 	  << "# Save Level > Save Current Level\n";
-	click(530, "left", 180, 8);
-	click(540, "left", 205, 22);
+	click(530, "left", 250, 8);
+	click(540, "left", 270, 28);
 	s << "550 screenshot " << shot("saved.png") << "\n"
 	  << "# the Box tool outlines the ground where the level draws it\n";
 	click(552, "left", 32, 38);

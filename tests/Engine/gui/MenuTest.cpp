@@ -192,3 +192,24 @@ TEST_F(MenuTest, WorkWithoutASkin)
 	env->drawAll();
 	SUCCEED();
 }
+
+TEST_F(MenuTest, ADropDownNearTheBarsEndMovesLeftToStayInside)
+{
+	gui::IGUIContextMenu* bar = env->addMenu(panel);
+	bar->addItem(caption(396).c_str(), -1, true, true); // spans 0..416
+	bar->addItem(caption(30).c_str(), -1, true, true);  // spans 416..466
+	gui::IGUIContextMenu* first = bar->getSubMenu(0);
+	gui::IGUIContextMenu* last = bar->getSubMenu(1);
+	first->addItem(L"open", 10);
+	last->addItem(caption(120).c_str(), 20);
+	bar->addItem(L"x", 30); // lays the bar out again with the drop-downs filled
+	post(mouseEvent(EMIE_LMOUSE_PRESSED_DOWN, 10, 8));
+	EXPECT_EQ(first->getAbsolutePosition().UpperLeftCorner, core::position2di(0, 17));
+	post(mouseEvent(EMIE_LMOUSE_PRESSED_DOWN, 10, 8));
+	post(mouseEvent(EMIE_LMOUSE_PRESSED_DOWN, 440, 8));
+	ASSERT_TRUE(last->isVisible());
+	const rect<s32> r = last->getAbsolutePosition();
+	EXPECT_GE(r.getWidth(), 120);
+	EXPECT_EQ(r.LowerRightCorner.X, 480) << "moved left just enough to end at the bar's end";
+	EXPECT_EQ(r.UpperLeftCorner.Y, 17);
+}

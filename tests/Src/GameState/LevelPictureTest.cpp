@@ -22,8 +22,11 @@
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/GSPlaceholder.h"
+#include "MediaPlayer/InGameMediaPlayer.h"
+#include "MediaPlayer/MusicLibrary.h"
 #include "ScopedTempDir.h"
 #include "Sound/CSoundManager.h"
+#include "Sound/SoundEngine.h"
 #include "TestBuiltLevel.h"
 #include "Utility/CelbankManager.h"
 
@@ -211,6 +214,19 @@ bool WriteOrangeStartPicture()
 TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 {
 	ASSERT_TRUE(WriteOrangeStartPicture());
+	// A music player that works (over an empty music folder).
+	zov::test::ScopedTempDir musicDir;
+	InGameMediaPlayer::DeleteSingleton();
+	IPHONE_SYSTEM_VERSION = 3;
+	CMusicLibrary::SetSharedFolder(musicDir.path().string());
+	struct Reset
+	{
+		~Reset()
+		{
+			InGameMediaPlayer::DeleteSingleton();
+			CMusicLibrary::SetSharedFolder("");
+		}
+	} reset;
 	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	for (int i = 0; i < 120; ++i)
@@ -237,12 +253,18 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 
 	// Then it fades out over the running level: half-way each channel lies between the picture's and the
 	// level's, and one at least clearly apart from both; once the fade is over the picture is gone.
+	// The music button waits for the fade's end (it would sit on the picture).
+	InGameMediaPlayer* music = InGameMediaPlayer::GetSingletonPtr();
 	const zov::u32 closing = design(640, 200) >> 8;
 	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16 / 2; ++i)
 		Frame();
 	const zov::u32 halfway = design(640, 200) >> 8;
+	music->Update(16);
+	EXPECT_NE(music->GetState(), InGameMediaPlayer::STATE_ICON) << "no music button over the fading picture";
 	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16; ++i)
 		Frame();
+	music->Update(16);
+	EXPECT_EQ(music->GetState(), InGameMediaPlayer::STATE_ICON) << "the button back once the picture is gone";
 	const zov::u32 after = design(640, 200) >> 8;
 	EXPECT_FALSE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture gone";
 	bool apart = false;

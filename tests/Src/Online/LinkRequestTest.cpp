@@ -187,6 +187,16 @@ TEST(LinkRequestTexts, TheAlertSpeaksTheLanguage)
 	EXPECT_EQ(m.substr(0, 3), L"\u30b5\u30fc\u30d0");
 	CLinkRequest::GetErrorTexts(9, m, b);
 	EXPECT_EQ(b, L"OK");
+	// The source's line breaks glue no words: every sentence ends before a space.
+	for (int language = 0; language < 5; ++language)
+	{
+		CLinkRequest::GetErrorTexts(language, m, b);
+		for (std::size_t i = 0; i + 1 < m.size(); ++i)
+			EXPECT_FALSE(m[i] == L'.' && m[i + 1] != L' ')
+			    << language << ": " << std::string(m.begin(), m.end());
+		for (const wchar_t* glued : {L"conectarcon", L"m\u00e1starde", L"bittesp\u00e4ter"})
+			EXPECT_EQ(m.find(glued), std::wstring::npos) << language;
+	}
 }
 
 TEST(LinkAnswerParse, OnlyWebAddressesAreOpened)

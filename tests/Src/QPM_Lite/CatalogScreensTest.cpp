@@ -13,6 +13,7 @@
 #include "QPM_Lite/QPMInfoPage.h"
 #include "QPM_Lite/QPMPages.h"
 #include "QPM_Lite/QPMReviewPage.h"
+#include "gui/IGUISkin.h"
 #include "QPM_Lite/QPMScrollList.h"
 #include "QPM_Lite/QPMSpinner.h"
 #include "QPM_Lite/QPMTabBar.h"
@@ -325,6 +326,14 @@ TEST_F(CatalogScreens, TheInformationPageLaysOutNameStarsAndReflection)
 	EXPECT_EQ(Text(info.BuyLabel()), QPMcStr::GetNSString(14));
 }
 
+TEST_F(CatalogScreens, AlertsAreOpaqueSoThePageDoesNotShowThrough)
+{
+	Press(*pages, TabX(4), kTabY);
+	const gui::IGUISkin* skin = pages->Gui()->getSkin();
+	for (int c = 0; c < gui::EGDC_COUNT; ++c)
+		EXPECT_EQ(skin->getColor(gui::EGUI_DEFAULT_COLOR(c)).getAlpha(), 255u) << c;
+}
+
 TEST_F(CatalogScreens, TheReviewFormTakesTypedTextAndChecksIt)
 {
 	Press(*pages, TabX(4), kTabY);
@@ -372,7 +381,7 @@ TEST_F(CatalogScreens, EditingShowsOkAndTheReviewRisesOverTheOtherInputs)
 	EXPECT_FALSE(review.Raised());
 	PressOn(*pages, review.Review());
 	ASSERT_TRUE(review.Raised());
-	EXPECT_EQ(review.Review()->getRelativePosition(), core::rect<s32>(30, 193, 290, 283));
+	EXPECT_EQ(review.Review()->getRelativePosition(), core::rect<s32>(38, 205, 288, 295));
 	for (const gui::IGUIElement* hidden : {review.Nickname(), review.Email()})
 		EXPECT_FALSE(hidden->isVisible() || hidden->isEnabled());
 	Type(*pages, L"Good");

@@ -88,7 +88,7 @@ TEST_F(FontsTest, LinesWidthAndHeight)
 	EXPECT_FALSE(font->GetLinesWidthHeight(nullptr, &w, &h));
 }
 
-TEST_F(FontsTest, WrappingBreaksAtSpacesBarsAndHashes)
+TEST_F(FontsTest, WrappingBreaksAtSpacesBarsHashesAndBetweenKana)
 {
 	const struct
 	{
@@ -96,8 +96,20 @@ TEST_F(FontsTest, WrappingBreaksAtSpacesBarsAndHashes)
 		int maxWidth;
 		int count, lineWidth;
 	} cases[] = {
-	    {L"AA AA", 100, 5, 86}, {L"AA AA", 50, 3, 40},  {L"AA|AA", 50, 3, 40}, {L"AA#AA", 50, 3, 40},
-	    {L"AAAA", 50, 1, 0},    {L"AAAA AA", 50, 1, 0}, {L"#AA", 0, 1, 0},     {L"A%KA A", 50, 5, 44},
+	    {L"AA AA", 100, 5, 86},
+	    {L"AA AA", 50, 3, 40},
+	    {L"AA|AA", 50, 3, 40},
+	    {L"AA#AA", 50, 3, 40},
+	    {L"AAAA", 50, 1, 0},
+	    {L"AAAA AA", 50, 1, 0},
+	    {L"#AA", 0, 1, 0},
+	    {L"A%KA A", 50, 5, 44},
+	    // Kana (drawn here as the 8-wide "?") break between any two; never
+	    // before the full stop or the long-vowel mark.
+	    {L"\u30b5\u30b5\u30b5\u30b5\u30b5", 30, 3, 24},
+	    {L"\u30b5\u30b5\u30b5\u3002\u30b5", 30, 2, 16},
+	    {L"\u30b5\u30b5\u30b5\u30fc\u30b5", 30, 2, 16},
+	    {L"\u30b5\u30b5\u30b5", 30, 3, 24},
 	};
 	for (const auto& c : cases)
 	{

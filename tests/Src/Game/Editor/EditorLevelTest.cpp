@@ -27,6 +27,7 @@
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUISkin.h"
 #include "gui/IGUITabControl.h"
 #include "gui/IGUIWindow.h"
 
@@ -197,6 +198,11 @@ TEST_F(EditorLevelTest, F2ShowsAndHidesF3SuspendsAndTheMenusFollowTheLevel)
 	EXPECT_TRUE(editor->IsVisible());
 	EXPECT_TRUE(editor->GetToolWindow()->isVisible());
 	EXPECT_FALSE(editor->GetNewWindow()->isVisible());
+	// Its windows and menus hide what lies under them; each window says what it holds.
+	const zov::gui::IGUISkin* skin = m_device->getGUIEnvironment()->getSkin();
+	for (int c = 0; c < zov::gui::EGDC_COUNT; ++c)
+		EXPECT_EQ(skin->getColor(zov::gui::EGUI_DEFAULT_COLOR(c)).getAlpha(), 255u) << c;
+	EXPECT_NE(std::wstring(editor->GetToolWindow()->getText()), editor->GetActionWindow()->getText());
 
 	zov::gui::IGUIContextMenu* levelFile = editor->GetLevelFileMenu();
 	Key(IGMEditor::KEY_F3);
@@ -415,7 +421,22 @@ TEST_F(EditorLevelTest, APickedTriggerShowsItsRowsAndDelUnbindsItFirst)
 	EXPECT_TRUE(editor->GetPropertyRows()[8].m_bAttribute);
 	EXPECT_EQ(editor->GetPropertyRows()[8].m_name, L"Climb From Left Side");
 	const zov::core::rect<int> window = editor->GetPropertyWindow()->getRelativePosition();
-	EXPECT_EQ(window.getHeight(), 290);
+	// One line a row, each label left of its field, all inside the window.
+	EXPECT_EQ(window.getHeight(), 50 + 5 + 8 * 20) << "as tall as the longer page";
+	for (const SEditorPropertyRow& row : editor->GetPropertyRows())
+	{
+		ASSERT_NE(row.m_pLabel, nullptr);
+		ASSERT_NE(row.m_pElement, nullptr);
+		const zov::core::rect<int> label = row.m_pLabel->getAbsolutePosition();
+		const zov::core::rect<int> field = row.m_pElement->getAbsolutePosition();
+		EXPECT_EQ(label.UpperLeftCorner.Y, field.UpperLeftCorner.Y)
+		    << std::string(row.m_name.begin(), row.m_name.end());
+		EXPECT_LE(label.LowerRightCorner.X, field.UpperLeftCorner.X);
+		EXPECT_GE(label.UpperLeftCorner.X, window.UpperLeftCorner.X);
+		EXPECT_GE(label.UpperLeftCorner.Y, window.UpperLeftCorner.Y);
+		EXPECT_LE(field.LowerRightCorner.Y, window.LowerRightCorner.Y);
+		EXPECT_LE(field.LowerRightCorner.X, window.LowerRightCorner.X);
+	}
 	EXPECT_GE(window.UpperLeftCorner.X, 0);
 	EXPECT_LE(window.LowerRightCorner.X, 480);
 	EXPECT_GE(window.UpperLeftCorner.Y, 0);

@@ -4,6 +4,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/GroundContact.h"
+#include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvUnderwaterSubmarineAnim.h"
 #include "SoundIds.h"

@@ -70,7 +70,7 @@ TEST_F(CentipedeTest, LurkingItHurtsNoOneItsLungeCutsOnlyAVisibleHeroItTouches)
 	EXPECT_EQ(c->Lunge(), 0) << "an unseen hero is not cut";
 }
 
-struct HitCase
+struct CentipedeHitCase
 {
 	const char* name;
 	int damage;
@@ -78,13 +78,13 @@ struct HitCase
 	float vyLow, vyHigh;
 };
 
-class CentipedeHitTest : public CentipedeTest, public ::testing::WithParamInterface<HitCase>
+class CentipedeHitTest : public CentipedeTest, public ::testing::WithParamInterface<CentipedeHitCase>
 {
 };
 
 TEST_P(CentipedeHitTest, AHitThrowsItsDropsWithTheirSpeeds)
 {
-	const HitCase h = GetParam();
+	const CentipedeHitCase h = GetParam();
 	CCentipede* c = Start(340);
 	Frames(1);
 	ASSERT_TRUE(StepUntil(c, CCentipedeAttack::GetSingletonPtr()));
@@ -109,8 +109,8 @@ TEST_P(CentipedeHitTest, AHitThrowsItsDropsWithTheirSpeeds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Blows, CentipedeHitTest,
-                         ::testing::Values(HitCase{"Wound", 10, 1, -1500.f, -501.f},
-                                           HitCase{"Kill", 60, CCentipede::DROPS, -800.f, 199.f}),
+                         ::testing::Values(CentipedeHitCase{"Wound", 10, 1, -1500.f, -501.f},
+                                           CentipedeHitCase{"Kill", 60, CCentipede::DROPS, -800.f, 199.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CentipedeTest, DeadItNeverLungesAndIsGoneForGoodWithItsDrops)

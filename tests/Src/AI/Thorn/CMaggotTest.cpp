@@ -42,7 +42,7 @@ protected:
 	}
 };
 
-struct HitCase
+struct MaggotHitCase
 {
 	const char* name;
 	int maggotX;
@@ -50,14 +50,14 @@ struct HitCase
 	bool volley;
 };
 
-class MaggotHitTest : public MaggotTest, public ::testing::WithParamInterface<HitCase>
+class MaggotHitTest : public MaggotTest, public ::testing::WithParamInterface<MaggotHitCase>
 {
 };
 } // namespace
 
 TEST_P(MaggotHitTest, OnlyAShotFromAfarIsAnsweredEveryHitCostsHealth)
 {
-	const HitCase c = GetParam();
+	const MaggotHitCase c = GetParam();
 	CMaggot* m = Start(c.maggotX);
 	const int hp = m->GetHP();
 	m->AddAttacker(Hero(), 7, c.attackType);
@@ -69,9 +69,9 @@ TEST_P(MaggotHitTest, OnlyAShotFromAfarIsAnsweredEveryHitCostsHealth)
 
 // The hero stands at x 300; the range is 200 px.
 INSTANTIATE_TEST_SUITE_P(Hits, MaggotHitTest,
-                         ::testing::Values(HitCase{"ShotFromAfar", 700, 1, true},
-                                           HitCase{"WhipFromAfar", 700, 0, false},
-                                           HitCase{"ShotFromNear", 450, 1, false}),
+                         ::testing::Values(MaggotHitCase{"ShotFromAfar", 700, 1, true},
+                                           MaggotHitCase{"WhipFromAfar", 700, 0, false},
+                                           MaggotHitCase{"ShotFromNear", 450, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MaggotTest, AVolleysBlobsWakeOneByOneByTheirDelays)

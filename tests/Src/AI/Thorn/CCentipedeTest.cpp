@@ -58,9 +58,12 @@ TEST_F(CentipedeTest, LurkingItHurtsNoOneItsLungeCutsOnlyAVisibleHeroItTouches)
 	EXPECT_TRUE(c->m_nAnim == 3 || c->m_nAnim == 4) << c->m_nAnim;
 	EXPECT_EQ(c->m_nAutoAimingMask, 0xFFFFFFFFu);
 
+	// The lunge that began the attack may have cut him already (a cut hero
+	// is hidden): shown again, the next lunge reaches him.
 	Hero()->CleanAttackerInfo();
+	Hero()->m_bVisible = true;
 	EXPECT_EQ(c->Lunge(), 1);
-	EXPECT_EQ(Hero()->GetAttackerInfo(0).pAttacker, c);
+	ASSERT_EQ(Hero()->GetAttackerInfo(0).pAttacker, c);
 	EXPECT_EQ(Hero()->GetAttackerInfo(0).pAttacker->GetType(), 0x40000010u);
 	EXPECT_EQ(Hero()->GetAttackerInfo(0).nDamage, c->GetMaxHP());
 	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, CCentipede::ATTACK_CUT);

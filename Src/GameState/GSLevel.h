@@ -183,6 +183,7 @@ public:
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
 	void StartFlyingCow() override { m_flyingCowShown = true; }
+	bool HaveEndCreditsFinished() const override;
 	bool IsFlyingCowShown() const { return m_flyingCowShown; }
 	// The big text's animation while it shows, else -1.
 	int GetTextEffectAnimation() const

@@ -114,6 +114,8 @@ public:
 	virtual bool HasTextEffectEnded() const { return true; }
 	// The cow flies once across the background.
 	virtual void StartFlyingCow() {}
+	// The final level's end credits have scrolled to their end.
+	virtual bool HaveEndCreditsFinished() const { return false; }
 	// While the editor holds the level, nothing plays.
 	virtual bool IsUpdateSuspended() const { return false; }
 

@@ -37,7 +37,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
     {143, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CPlaceholderActor>},
     {144, "CBaxFinal", "BaxFinal", "data/2d/level_end/bax_final.celpack", CreateActor<CPlaceholderActor>},
-    {147, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CPlaceholderActor>},
 };
 
 // Labels the editor offers that no class answers yet, with the id they write.
@@ -53,6 +52,8 @@ using ActorClassAreaRows = std::span<const ActorClassRow> (*)();
 constexpr ActorClassAreaRows ActorClassAreas[] = {
     HeroClasses,  CommonClasses,     JunkyardClasses, SpaceClasses, BungeeClasses,     LavaClasses,
     ThornClasses, UnderwaterClasses, PuppyClasses,    LabClasses,   ElectronicsClasses};
+
+std::span<const ActorClassRow> TestRows;
 
 // Row of each class id, built from the tables on first use.
 const std::array<const ActorClassRow*, ActorClasses::ClassCount>& ActorClassRowById()
@@ -82,6 +83,9 @@ std::vector<const ActorClassRow*> ActorClasses::Rows()
 
 const ActorClassRow* ActorClasses::Find(int classId)
 {
+	for (const ActorClassRow& row : TestRows)
+		if (row.id == classId)
+			return &row;
 	return classId >= 0 && classId < ClassCount ? ActorClassRowById()[std::size_t(classId)] : nullptr;
 }
 
@@ -115,6 +119,11 @@ ActorRole ActorClasses::RoleOf(int classId)
 {
 	const ActorClassRow* row = Find(classId);
 	return row ? row->role : ActorRole::Plain;
+}
+
+void ActorClasses::SetTestRows(std::span<const ActorClassRow> rows)
+{
+	TestRows = rows;
 }
 
 std::vector<ActorClasses::EditorEntry> ActorClasses::EditorList()

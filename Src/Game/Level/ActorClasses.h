@@ -83,6 +83,10 @@ public:
 	// Plain for an id without a row.
 	static ActorRole RoleOf(int classId);
 
+	// Rows a test program gives ids no world uses; they answer before the
+	// worlds' rows. The span must outlive its use; an empty one removes them.
+	static void SetTestRows(std::span<const ActorClassRow> rows);
+
 	// One line of the editor's New window and the class id it writes (-1: none).
 	struct EditorEntry
 	{

@@ -12,6 +12,7 @@
 #include "BaxAllAnim.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
+#include "Game/Level/ActorClasses.h"
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 
@@ -40,10 +41,13 @@ end
 )";
 
 constexpr float kFloorY = 500.f;
-// The plain target the tests strike: a class no actor code builds yet, so
-// its placeholder stands still and keeps what hits it for the test to read.
-// Its box reaches 32 px to either side of its feet.
-constexpr int kTarget = 147;
+// The plain target the tests strike: a class id no world uses, given a
+// placeholder row of the tests' own, so it stands still and keeps what hits
+// it for the test to read. Its box reaches 32 px to either side of its feet.
+constexpr int kTarget = 133;
+// Its row draws from a bank the fixture writes.
+inline const ActorClassRow kTargetRow[] = {
+    {kTarget, "CTestTarget", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CPlaceholderActor>}};
 constexpr float kTargetHalf = 32.f;
 constexpr int kReach = 190;
 // The muzzle, from the feet, facing right.
@@ -140,8 +144,11 @@ protected:
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			level->GetMainWorm(i)->RefreshLua();
 	}
+	~HeroLevelTest() override { ActorClasses::SetTestRows({}); }
+
 	void BeforeLoading() override
 	{
+		ActorClasses::SetTestRows(kTargetRow);
 		qm_test::WriteColourBank("level_end/rock", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
 		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);
 		bankfixture::WritePng("data/2d/p_hero.png", 48, 96, 0x30D040);

@@ -1,0 +1,9 @@
+// The level's end credits as its actors see them, beside the level state's own file.
+#include "Game/UI/HudShared.h"
+#include "GameState/GSLevel.h"
+
+bool GSLevel::HaveEndCreditsFinished() const
+{
+	const MSCreditsMenu* credits = m_hudShared ? m_hudShared->GetCredits() : nullptr;
+	return credits && credits->m_bFinished;
+}

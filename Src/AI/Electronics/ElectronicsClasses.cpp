@@ -7,6 +7,7 @@
 #include "AI/Electronics/CElectSwitch.h"
 #include "AI/Electronics/CLaserCamera.h"
 #include "AI/Electronics/CLava.h"
+#include "AI/Electronics/CRock.h"
 #include "AI/Thorn/CQueenPlatform.h"
 
 namespace
@@ -32,6 +33,7 @@ const ActorClassRow ElectronicsRows[] = {
     {CQueenPlatform::DISC_CLASS_ID, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack",
      CreateActor<CQueenPlatform>},
     {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CLava>},
+    {CRock::CLASS_ID, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CRock>},
 };
 } // namespace
 

@@ -915,10 +915,11 @@ function lab_params()
 	}
 end
 
--- The puppy planet's plant, the key the hero's hurt reads: its bite pushes
--- him at its attack speed (px/s).
+-- The puppy planet's plant: its bite pushes the hero at its attack speed
+-- (px/s); a weapon hit stuns it for its hurt time (ms).
 function plant_params()
 	return {
 		PLANT_ATTACK_SPEED = 300,
+		PLANT_HURT_TIME = 2000,
 	}
 end

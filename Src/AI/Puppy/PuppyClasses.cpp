@@ -5,6 +5,7 @@
 #include "AI/Puppy/CDovoDoor.h"
 #include "AI/Puppy/CMachine.h"
 #include "AI/Puppy/CMoveHook.h"
+#include "AI/Puppy/CPlant.h"
 #include "AI/Puppy/CSeesaw.h"
 
 namespace
@@ -15,6 +16,7 @@ const ActorClassRow PuppyRows[] = {
     {84, "CSeesaw", "Seesaw", "data/2d/lv_planet/seesaw.celpack", CreateActor<CSeesaw>},
     {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
     {95, "CMachine", "Machine", "data/2d/lv_planet/machine.celpack", CreateActor<CMachine>},
+    {96, "CPlant", "Plant", "data/2d/lv_planet/plant.celpack", CreateActor<CPlant>},
 };
 } // namespace
 

@@ -24,7 +24,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {91, "CShitBall2", "OrganWheel", "data/2d/lv_organ/organ_wheel.celpack", CreateActor<CPlaceholderActor>},
     {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<CPlaceholderActor>},
     {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
-    {96, "CPlant", "Plant", "data/2d/lv_planet/plant.celpack", CreateActor<CPlaceholderActor>},
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
     {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
     {99, "CUfo", "Ufo", "data/2d/lv_planet/ufo.celpack", CreateActor<CPlaceholderActor>},

@@ -5,7 +5,8 @@
 // nineteen animations of two 1-tick frames each, the door (animations 16
 // and 17) 100 x 120 with its doorway as rect 1; the hook's reach (rect 0)
 // down over the puppy under it; the seesaw's board 240 x 24 about its
-// place and its springboard pad; the machine 100 x 100 on its feet.
+// place and its springboard pad; the machine 100 x 100 on its feet; the
+// plant 80 x 120 on its root, its eleven animations of one 2-tick frame.
 #include "../Junkyard/JunkyardLevelFixture.h"
 
 #include "AI/Framework/RQMessage.h"
@@ -73,6 +74,7 @@ protected:
 		bankfixture::WriteBank("data/2d/lv_planet/seesaw.celpack", seesaw, 240, 24);
 		bankfixture::WritePng("data/2d/lv_planet/p_seesaw.png", 240, 24, 0xC98FD0);
 		qm_test::WriteColourBank("lv_planet/machine", 100, 100, 0x8D96A6, 1, 1, 2, 50, 100);
+		qm_test::WriteColourBank("lv_planet/plant", 80, 120, 0xD95B9A, 11, 11, 2, 40, 120);
 	}
 	// Frames until the puppy walks (at most n); false when it never does.
 	bool UntilWalking(int n = 60)

@@ -174,6 +174,7 @@ function actor_maxhp()
 		MACHINE = 30,
 		-- The laboratory.
 		BIT_BLOOD = 30,
+		ATTACHWORM = 10,
 	}
 end
 

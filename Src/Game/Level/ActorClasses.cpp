@@ -10,8 +10,6 @@ namespace
 // The classes of the worlds to come: each builds a placeholder until its
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
-    {60, "CGreenOrganWorm", "GreenOrganWorm", "data/2d/lv05/green_organ.celpack",
-     CreateActor<CPlaceholderActor>},
     {75, "CJumpBrain", "JumpBrain", "data/2d/lv05/brain_jump.celpack", CreateActor<CPlaceholderActor>},
     {76, "CLevinBall", "LevinBall", "data/2d/lv05/elec_ball.celpack", CreateActor<CPlaceholderActor>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CPlaceholderActor>},

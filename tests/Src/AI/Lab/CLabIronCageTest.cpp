@@ -6,6 +6,7 @@
 // riding state is the hero's own.
 #include "LabLevelFixture.h"
 
+#include "AI/Hero/CWormStateStandOnVehicle.h"
 #include "AI/Lab/CLabIronCage.h"
 #include "AI/Lab/CVolt.h"
 
@@ -194,4 +195,27 @@ TEST_F(IronCageTest, AMessageFromAnActorThatIsNoHeroIsIgnored)
 	RQ_MESSAGE_PACK nobody{RQ_MESSAGE_TAG_WORM, CLabIronCage::kInvite, 0, 0, nullptr};
 	cage->ReceiveMsg(nobody);
 	EXPECT_FALSE(cage->IsAllHeroLocked());
+}
+
+TEST_F(IronCageTest, AHeroWhoStepsInRidesInsideItToTheLastPointAndIsLetOutThere)
+{
+	Start();
+	Hero()->SetPosition(cage->GetX(), cage->GetY() - 30.f);
+	for (int i = 0; i < 10 && !cage->IsLocked(0); ++i)
+		Frame();
+	ASSERT_TRUE(cage->IsLocked(0)) << "he answered the invitation himself";
+	EXPECT_EQ(Hero()->m_pCurrentState, CWormStateStandOnVehicle::GetSingletonPtr());
+	EXPECT_FALSE(volt->IsLive());
+	for (int p = 1; p < static_cast<int>(kPath.size()); ++p)
+	{
+		ASSERT_TRUE(RideToNextPoint(600)) << "point " << p;
+		Frame();
+		EXPECT_EQ(Hero()->m_pLinkActor, cage) << "point " << p;
+		EXPECT_NEAR(Hero()->GetX(), cage->GetX(), 1.f) << "point " << p;
+	}
+	for (int i = 0; i < 200 && Hero()->m_pCurrentState == CWormStateStandOnVehicle::GetSingletonPtr(); ++i)
+		Frame();
+	EXPECT_NE(Hero()->m_pCurrentState, CWormStateStandOnVehicle::GetSingletonPtr()) << "let out at the end";
+	EXPECT_EQ(Hero()->m_pLinkActor, nullptr);
+	EXPECT_TRUE(volt->IsLive());
 }

@@ -2,7 +2,8 @@
 // The junkyard's test-built level (a hero at (300, 500) on the floor at
 // y 500, the real tuning script, 16 ms frames) with the laboratory's banks
 // shaped as their actors use them: the volt's body and its arc (rect 1) on
-// the live frames, the cage's car, the eye window's hatch and its eyes.
+// the live frames, the cage's car, the eye window's hatch and its eyes, the
+// green organ and its worms.
 #include "../Junkyard/JunkyardLevelFixture.h"
 
 #include "AI/Framework/MessagePool.h"
@@ -21,6 +22,7 @@ protected:
 		WriteVoltBank();
 		WriteCageBank();
 		WriteEyeballBank();
+		WriteOrganBank();
 	}
 	// The message of the tag and kind a hero holds, or null.
 	static const RQ_MESSAGE_PACK* Held(CWorm* hero, RQ_MESSAGE_TAG tag, int kind)
@@ -53,6 +55,24 @@ private:
 		                      "anim broken\n  show 1 2\n";
 		bankfixture::WriteBank("data/2d/lv05/eyeball.celpack", m, 84, 84);
 		bankfixture::WritePng("data/2d/lv05/p_eyeball.png", 84, 84, 0xE9F1EE);
+	}
+	// The organ 60 x 44 round its centre and its worms 28 x 14 on their feet;
+	// nine animations in the bank's order, the lunge and the dying a few ticks.
+	static void WriteOrganBank()
+	{
+		std::string m = "image p_organ.png\nmodule m 0 0 0 60 44\n"
+		                "frame -\n  piece m -30 -22\n  rect -30 -22 30 22\n"
+		                "frame -\n  piece m -14 -14\n  rect -14 -14 14 0\n";
+		const char* anims[] = {"idle 0 3",   "lunge 0 6", "fall 1 2", "land 1 2",    "crawl 1 2",
+		                       "crouch 1 2", "leap 1 8",  "die 0 4",  "worm_die 1 2"};
+		for (const char* a : anims)
+		{
+			const std::string line = a;
+			const auto sp = line.find(' ');
+			m += "anim " + line.substr(0, sp) + "\n  show " + line.substr(sp + 1) + "\n";
+		}
+		bankfixture::WriteBank("data/2d/lv05/green_organ.celpack", m, 60, 44);
+		bankfixture::WritePng("data/2d/lv05/p_organ.png", 60, 44, 0x59C27A);
 	}
 	// The car, 192 x 140 over a 26 px floor.
 	static void WriteCageBank()

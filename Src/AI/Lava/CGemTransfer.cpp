@@ -100,7 +100,9 @@ void CGemTransfer::EnableAttachTrigger(bool on)
 
 bool CGemTransfer::IsCollisionWithWorm(CWorm* hero, bool strict)
 {
-	if (!hero || !hero->IsCanStand() || hero->IsHanging())
+	// Standing by his contacts, or by the last physics step: before his own
+	// update in the frame his contacts are not yet gathered.
+	if (!hero || !(hero->IsCanStand() || hero->IsOnGround()) || hero->IsHanging())
 		return false;
 	zov::core::rect<int> feet = hero->GetActorColBoxInWorld();
 	feet += zov::core::vector2d<int>(0, kFeetBelow);

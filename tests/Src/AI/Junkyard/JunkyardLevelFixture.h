@@ -25,7 +25,8 @@ protected:
 		plan.files = qm_test::DefaultTestLevel();
 		plan.files.triggers = levelTriggers;
 		plan.files.actors = {qm_test::TestActor(1, 1, 300, 500)};
-		plan.files.actors.insert(plan.files.actors.end(), actors.begin(), actors.end());
+		plan.files.actors.insert(heroLast ? plan.files.actors.begin() : plan.files.actors.end(),
+		                         actors.begin(), actors.end());
 		plan.lines.clear();
 		for (const auto& line : handLines)
 			plan.lines.push_back(qm_test::HandLine(line));
@@ -52,6 +53,8 @@ protected:
 	int m_beltFrames = 5;
 	// The triggers of the levels StartLevel builds.
 	std::vector<TriggerRecord> levelTriggers;
+	// StartLevel lists the hero after the records instead of before them.
+	bool heroLast = false;
 
 	CWorm* Hero() const { return level->GetMainWorm(0); }
 	// What the hero has lost of his full health: off his hit points, or still pending.

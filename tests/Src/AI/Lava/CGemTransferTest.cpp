@@ -141,6 +141,16 @@ TEST_F(GemTransferTest, APadStoodOnFor32FramesLightsAndSwitchesItsTriggerOnUntil
 	EXPECT_EQ(g->GetTimer(), 0.f);
 }
 
+TEST_F(GemTransferTest, APadListedBeforeTheHeroLightsUnderHimAllTheSame)
+{
+	// The pad then looks at him before he has updated in the frame.
+	heroLast = true;
+	CGemTransfer* g = Start(0, 140, true);
+	ASSERT_TRUE(g->IsActive());
+	EXPECT_EQ(FramesUntil(g, CGemTransferState::GetSingletonPtr()), 31);
+	EXPECT_TRUE(Transfer()->IsActive());
+}
+
 struct GemCarryCase
 {
 	const char* name;

@@ -924,3 +924,42 @@ function plant_params()
 		PLANT_HURT_TIME = 2000,
 	}
 end
+
+-- The puppy planet's UFO: its aim point's offset above the hero (px), its
+-- starting speed (px/s) and its gain while it chases (px/s²), its rise after
+-- it lets a hero go (px/s), its fall when shot down (px/s), and how far
+-- above the hero it rises before it hunts again (px).
+function ufo_params()
+	return {
+		UFO_PURSUE_OFFSET_Y = -150,
+		UFO_PURSUE_SPEED = 200,
+		UFO_PURSUE_ACCE_SPEED = 300,
+		UFO_RISE_SPEED = 80,
+		UFO_FALLDOWN_SPEED = 700,
+		UFO_RISE_HEIGHT = 300,
+	}
+end
+
+-- The puppy planet's meteor shower (ms unless named): how long it rains, the
+-- first gap between two stones, how much each stone shortens it and its
+-- least; when middle and big stones start; when the second waves of middle
+-- and little stones start and how long they last; the length of each size's
+-- first wave; and the stones' speed (px/s).
+function meteor_params()
+	return {
+		METEOR_STONE_TIME = 9000,
+		METEOR_STONE_INTERVAL = 500,
+		METEOR_STONE_INTERVAL_DAMPING = 50,
+		METEOR_STONE_MIN_INTERVAL = 50,
+		METEOR_MIDDLE_STONE_START = 1000,
+		METEOR_BIG_STONE_START = 3000,
+		METEOR_MIDDLE_STONE_SECOND_START = 6000,
+		METEOR_LITTLE_STONE_SECOND_START = 7000,
+		METEOR_STONE_SIN_PARAM_LITTLE = 4000,
+		METEOR_STONE_SIN_PARAM_MIDDLE = 5000,
+		METEOR_STONE_SIN_PARAM_BIG = 5000,
+		METEOR_STONE_SIN_SCONED_MIDDLE = 2000,
+		METEOR_STONE_SIN_SCONED_LITTLE = 2000,
+		METEOR_STONE_SPEED = 1500,
+	}
+end

@@ -4,9 +4,11 @@
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoDoor.h"
 #include "AI/Puppy/CMachine.h"
+#include "AI/Puppy/CMeteor.h"
 #include "AI/Puppy/CMoveHook.h"
 #include "AI/Puppy/CPlant.h"
 #include "AI/Puppy/CSeesaw.h"
+#include "AI/Puppy/CUfo.h"
 
 namespace
 {
@@ -17,6 +19,8 @@ const ActorClassRow PuppyRows[] = {
     {94, "CDovoDoor", "DovoDoor", "data/2d/lv_planet/dovo.celpack", CreateActor<CDovoDoor>},
     {95, "CMachine", "Machine", "data/2d/lv_planet/machine.celpack", CreateActor<CMachine>},
     {96, "CPlant", "Plant", "data/2d/lv_planet/plant.celpack", CreateActor<CPlant>},
+    {99, "CUfo", "Ufo", "data/2d/lv_planet/ufo.celpack", CreateActor<CUfo>},
+    {100, "CMeteor", nullptr, "data/2d/lv_planet/meteor.celpack", CreateActor<CMeteor>},
 };
 } // namespace
 

@@ -6,7 +6,9 @@
 // and 17) 100 x 120 with its doorway as rect 1; the hook's reach (rect 0)
 // down over the puppy under it; the seesaw's board 240 x 24 about its
 // place and its springboard pad; the machine 100 x 100 on its feet; the
-// plant 80 x 120 on its root, its eleven animations of one 2-tick frame.
+// plant 80 x 120 on its root, its eleven animations of one 2-tick frame;
+// the UFO 100 x 100 about its centre, six animations of one 2-tick frame;
+// the stones 40 x 40 about their centres, four such animations.
 #include "../Junkyard/JunkyardLevelFixture.h"
 
 #include "AI/Framework/RQMessage.h"
@@ -75,6 +77,8 @@ protected:
 		bankfixture::WritePng("data/2d/lv_planet/p_seesaw.png", 240, 24, 0xC98FD0);
 		qm_test::WriteColourBank("lv_planet/machine", 100, 100, 0x8D96A6, 1, 1, 2, 50, 100);
 		qm_test::WriteColourBank("lv_planet/plant", 80, 120, 0xD95B9A, 11, 11, 2, 40, 120);
+		qm_test::WriteColourBank("lv_planet/ufo", 100, 100, 0x8D96A6, 6, 6, 2, 50, 50);
+		qm_test::WriteColourBank("lv_planet/meteor", 40, 40, 0x8A6F8F, 4, 4, 2, 20, 20);
 	}
 	// Frames until the puppy walks (at most n); false when it never does.
 	bool UntilWalking(int n = 60)

@@ -8,7 +8,6 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDogStates.h"
 #include "BaxAllAnim.h"
-#include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvScraptonDogAnim.h"
 #include "core/zovAssert.h"
@@ -33,7 +32,7 @@ CDogHPBonusEffect* BonusEffect()
 }
 } // namespace
 
-CDog::CDog()
+CDog::CDog() : m_pieces(PIECES, PIECE_END_Y, PieceAnim)
 {
 	m_Type = RQ_MESSAGE_TAG_DOG;
 	m_bAnimating = true;
@@ -68,35 +67,19 @@ bool CDog::LoadRes()
 	// Levels other than the first junkyard one do not bring the dog's bonus.
 	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetEffectManager())
 		level->GetEffectManager()->Push(CEffect::EFFECT_DOG_HP_BONUS);
-	for (int i = 0; i < PIECES; ++i)
-	{
-		m_pPieces[i] = std::make_unique<AnimObject2D>();
-		if (!m_pPieces[i]->Load(kDogBank))
-			return false;
-		m_pPieces[i]->SetAnimation(PieceAnim(i), 1, false);
-		m_pPieces[i]->m_bAnimating = true;
-		m_pPieces[i]->m_bVisible = false;
-	}
-	return true;
+	return m_pieces.Load(kDogBank);
 }
 
 bool CDog::Release()
 {
-	for (auto& piece : m_pPieces)
-		piece.reset();
+	m_pieces.Release();
 	return true;
 }
 
 void CDog::Reset()
 {
 	CLevelActor::Reset();
-	for (int i = 0; i < PIECES; ++i)
-		if (m_pPieces[i])
-		{
-			m_pPieces[i]->SetAnimation(PieceAnim(i), 1, true);
-			m_pPieces[i]->m_bAnimating = true;
-			m_pPieces[i]->m_bVisible = false;
-		}
+	m_pieces.Hide();
 	if (CDogHPBonusEffect* bonus = BonusEffect())
 		bonus->ClearAll();
 }
@@ -118,17 +101,13 @@ void CDog::Activate()
 void CDog::Update(float ms)
 {
 	CLevelActor::Update(ms);
-	for (auto& piece : m_pPieces)
-		if (piece)
-			piece->Update(FrameMs());
+	m_pieces.Update(FrameMs());
 }
 
 void CDog::Draw()
 {
 	CLevelActor::Draw();
-	for (auto& piece : m_pPieces)
-		if (piece && piece->m_bVisible)
-			piece->Draw();
+	m_pieces.Draw();
 }
 
 bool CDog::CheckInActivate(float cx, float cy)
@@ -138,10 +117,7 @@ bool CDog::CheckInActivate(float cx, float cy)
 
 bool CDog::IsAnyPieceVisible() const
 {
-	for (const auto& piece : m_pPieces)
-		if (piece && piece->m_bVisible)
-			return true;
-	return false;
+	return m_pieces.AnyVisible();
 }
 
 float CDog::CalcDisWithHeroX(int hero)
@@ -278,45 +254,12 @@ void CDog::GiveHPBonuses(CActor* attacker)
 
 void CDog::StartBurst()
 {
-	for (int i = 0; i < PIECES; ++i)
-	{
-		const float vx = static_cast<float>((Math::Rand() % 10 - 5) * 100);
-		const float vy = static_cast<float>((Math::Rand() % 10) * -100);
-		m_vPieceVelocity[i].set(vx, vy);
-		if (!m_pPieces[i])
-			continue;
-		m_pPieces[i]->SetAnimation(PieceAnim(i), -1, true);
-		m_pPieces[i]->m_fPosX = m_fPosX;
-		m_pPieces[i]->m_fPosY = m_fPosY;
-		m_pPieces[i]->m_fPosZ = 0.f;
-		m_pPieces[i]->m_bVisible = true;
-	}
+	m_pieces.Burst(m_fPosX, m_fPosY);
 }
 
 bool CDog::MovePieces(float ms)
 {
-	const float dt = ms / 1000.f;
-	bool moved = false;
-	for (int i = 0; i < PIECES; ++i)
-	{
-		AnimObject2D* p = m_pPieces[i].get();
-		if (!p || !p->m_bVisible)
-			continue;
-		zov::core::vector2df& v = m_vPieceVelocity[i];
-		const zov::core::vector2df old = v;
-		v.Y += dt * 1000.f;
-		const float y = p->m_fPosY + (old.Y + v.Y) * 0.5f * dt;
-		if (y >= PIECE_END_Y)
-		{
-			p->m_bVisible = false;
-			continue;
-		}
-		p->m_fPosX += (old.X + v.X) * 0.5f * dt;
-		p->m_fPosY = y;
-		p->m_fPosZ = 0.f;
-		moved = true;
-	}
-	return moved;
+	return m_pieces.Move(ms);
 }
 
 void CDog::CheckCollision(b2Fixture* other, const b2ContactPoint* point)

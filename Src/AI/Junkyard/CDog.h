@@ -3,12 +3,10 @@
 // past its roaming range), hops so that touching it hurts, bites a hero who
 // hangs from a ledge, throws health bonuses to the hero who strikes it and
 // bursts into pieces when it dies.
+#include "AI/Effects/CFlyingPieces.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CDogTuning.h"
-
-#include <array>
-#include <memory>
 
 class CDog final : public CLevelActor
 {
@@ -83,10 +81,9 @@ private:
 	// Moves the visible pieces; false when none moved.
 	bool MovePieces(float ms);
 
-	std::array<std::unique_ptr<AnimObject2D>, PIECES> m_pPieces;
+	CFlyingPieces m_pieces;
 	unsigned m_nLastBiteTime = 0;
 	unsigned m_nLastHurtTime = 0;
-	std::array<zov::core::vector2df, PIECES> m_vPieceVelocity{};
 	float m_fHomeX = 0.f;
 	float m_fHomeY = 0.f;
 	short m_nLeftEnd = 0;

@@ -4,7 +4,6 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CPlantStates.h"
-#include "Common/Math.h"
 #include "LvPlanetPlantAnim.h"
 
 #include <cmath>
@@ -20,7 +19,7 @@ int SplinterAnim(int i)
 }
 } // namespace
 
-CPlant::CPlant()
+CPlant::CPlant() : m_splinters(SPLINTERS, SPLINTER_END_Y, SplinterAnim)
 {
 	m_Type = RQ_MESSAGE_TAG_PLANT;
 	m_nMaxHP = 1;
@@ -38,30 +37,18 @@ bool CPlant::LoadRes()
 {
 	if (!CLevelActor::LoadRes())
 		return false;
-	for (int i = 0; i < SPLINTERS; ++i)
-	{
-		m_splinters[i] = std::make_unique<AnimObject2D>();
-		if (!m_splinters[i]->Load(kPlantBank))
-			return false;
-		m_splinters[i]->SetAnimation(SplinterAnim(i), -1, true);
-		m_splinters[i]->m_bAnimating = true;
-		m_splinters[i]->m_bVisible = false;
-	}
-	return true;
+	return m_splinters.Load(kPlantBank);
 }
 
 bool CPlant::Release()
 {
-	for (auto& splinter : m_splinters)
-		splinter.reset();
+	m_splinters.Release();
 	return true;
 }
 
 void CPlant::Reset()
 {
-	for (auto& splinter : m_splinters)
-		if (splinter)
-			splinter->m_bVisible = false;
+	m_splinters.Hide();
 	CLevelActor::Reset();
 	m_bSpent = false;
 }
@@ -76,18 +63,14 @@ void CPlant::Activate()
 void CPlant::Update(float ms)
 {
 	CLevelActor::Update(ms);
-	for (auto& splinter : m_splinters)
-		if (splinter)
-			splinter->Update(FrameMs());
+	m_splinters.Update(FrameMs());
 	m_pool.CleanMsgPool();
 }
 
 void CPlant::Draw()
 {
 	CLevelActor::Draw();
-	for (auto& splinter : m_splinters)
-		if (splinter && splinter->m_bVisible)
-			splinter->Draw();
+	m_splinters.Draw();
 }
 
 bool CPlant::IsAutoAimingTarget(int)
@@ -154,41 +137,11 @@ bool CPlant::HasBindDovo()
 
 void CPlant::ThrowSplinters()
 {
-	for (int i = 0; i < SPLINTERS; ++i)
-	{
-		const float vx = static_cast<float>((Math::Rand() % 10 - 5) * 100);
-		const float vy = static_cast<float>((Math::Rand() % 10) * -100);
-		m_splinterV[i].set(vx, vy);
-		if (!m_splinters[i])
-			continue;
-		m_splinters[i]->m_fPosX = m_fPosX;
-		m_splinters[i]->m_fPosY = m_fPosY;
-		m_splinters[i]->m_fPosZ = 0.f;
-		m_splinters[i]->m_bVisible = true;
-	}
+	m_splinters.Burst(m_fPosX, m_fPosY);
 }
 
 void CPlant::MoveSplinters(float ms)
 {
-	const float dt = ms / 1000.f;
-	bool flying = false;
-	for (int i = 0; i < SPLINTERS; ++i)
-	{
-		AnimObject2D* s = m_splinters[i].get();
-		if (!s || !s->m_bVisible)
-			continue;
-		const float old = m_splinterV[i].Y;
-		m_splinterV[i].Y += 1000.f * dt;
-		const float y = s->m_fPosY + dt * (old + m_splinterV[i].Y) * 0.5f;
-		if (y >= SPLINTER_END_Y)
-		{
-			s->m_bVisible = false;
-			continue;
-		}
-		s->m_fPosX += dt * m_splinterV[i].X;
-		s->m_fPosY = y;
-		flying = true;
-	}
-	if (!flying)
+	if (!m_splinters.Move(ms))
 		m_bSpent = true;
 }

@@ -3,14 +3,12 @@
 // weapon hit stuns it for a while (it cannot be killed), and it swallows the
 // puppy that walks into it: two chews, five splinters spat out, and the puppy
 // comes out as the monster. Spent after that until the level is reset.
+#include "AI/Effects/CFlyingPieces.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Puppy/CPlantTuning.h"
 #include "AI/Puppy/IDovoHolder.h"
-
-#include <array>
-#include <memory>
 
 class CPlant final : public CLevelActor, public IDovoHolder
 {
@@ -48,7 +46,7 @@ public:
 	bool IsSpent() const { return m_bSpent; }
 	int GetChewCount() const { return m_nChewCount; }
 	float GetStunTime() const { return m_fStunTime; }
-	const AnimObject2D* Splinter(int i) const { return m_splinters[i].get(); }
+	const AnimObject2D* Splinter(int i) const { return m_splinters.Piece(i); }
 	const CPlantTuning& Tuning() const { return m_Tuning; }
 
 private:
@@ -71,8 +69,7 @@ private:
 	void MoveSplinters(float ms);
 
 	CMessagePool m_pool;
-	std::array<std::unique_ptr<AnimObject2D>, SPLINTERS> m_splinters;
-	std::array<zov::core::vector2df, SPLINTERS> m_splinterV;
+	CFlyingPieces m_splinters;
 	int m_nChewCount = 0;
 	float m_fStartX = 0.f;
 	float m_fStunTime = 0.f;

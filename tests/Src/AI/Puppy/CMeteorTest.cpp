@@ -26,6 +26,12 @@ constexpr char kOnlyMiddle[] =
     "  t.METEOR_STONE_SIN_PARAM_LITTLE = nil; t.METEOR_MIDDLE_STONE_START = 0;\n"
     "  t.METEOR_STONE_SIN_PARAM_MIDDLE = 100000; t.METEOR_BIG_STONE_START = 100000;\n"
     "  return t end\n";
+// Only big stones, at their full speed.
+constexpr char kOnlyBig[] = "local p = meteor_params\n"
+                            "meteor_params = function() local t = p();\n"
+                            "  t.METEOR_STONE_SIN_PARAM_LITTLE = 0; t.METEOR_MIDDLE_STONE_START = 100000;\n"
+                            "  t.METEOR_BIG_STONE_START = 0; t.METEOR_STONE_SIN_PARAM_BIG = 100000;\n"
+                            "  return t end\n";
 
 class MeteorTest : public puppy_test::PuppyLevelTest
 {
@@ -163,6 +169,26 @@ TEST_F(MeteorTest, AMiddleStoneHurtsTheHeroItTouchesOnceAndBouncesOffHim)
 	const int after = Taken();
 	Frames(1);
 	EXPECT_EQ(Taken(), after) << "it hit once; a gun cannot break it now either";
+}
+
+TEST_F(MeteorTest, ABigStoneStopsOnTheFloorBreaksAndIsGone)
+{
+	ASSERT_NE(StartShower(kOnlyBig), nullptr);
+	ASSERT_TRUE(UntilInFlight(0));
+	CAttachActor* stone = meteor->Stone(0);
+	ASSERT_EQ(stone->m_nAnim, LvPlanetMeteorAnim::big);
+	EXPECT_EQ(stone->GetCollisionType(), CMeteor::KIND_STOP);
+	for (int i = 0; i < 120 && stone->m_nAnim == LvPlanetMeteorAnim::big && meteor->IsInFlight(0); ++i)
+		Frames(1);
+	ASSERT_EQ(stone->m_nAnim, LvPlanetMeteorAnim::big_break) << "it landed on the floor at y 500";
+	EXPECT_NEAR(stone->GetY(), 500.f, 40.f);
+	EXPECT_EQ(stone->m_V.X, 0.f);
+	EXPECT_EQ(stone->m_V.Y, 0.f);
+	EXPECT_EQ(stone->m_nAutoAimingMask, 0u);
+	for (int i = 0; i < 30 && meteor->IsInFlight(0); ++i)
+		Frames(1);
+	EXPECT_FALSE(meteor->IsInFlight(0)) << "broken, it is gone";
+	EXPECT_FALSE(stone->m_bVisible);
 }
 
 TEST_F(MeteorTest, ALittleStoneHurtsNobody)

@@ -145,7 +145,7 @@ void CWorm::Activate()
 	m_nHurtPending = 0;
 	m_fInvincibleTime = 0.f;
 	m_pMessagePool->CleanMsgPool();
-	m_bHighJump = m_bHanging = m_bHurtPose = false;
+	m_bHighJump = m_bHanging = m_bHurtPose = m_bTubeSound = false;
 	m_nPeckDamage = m_nPeckTime = 0;
 	m_bVisible = true;
 	m_fLastAimTime = 0.f;

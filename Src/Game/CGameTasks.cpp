@@ -42,8 +42,9 @@ std::wstring SaveErrorMessage(const char* tag, const char* reason, int kind)
 	const std::string why = reason && *reason ? std::string(" (") + reason + ")" : std::string();
 	std::string text;
 	if (reading && kind != TaskSaveError::DAMAGED)
-		return Wide("The saved progress in \"" + file + "\" could not be read" + why +
-		            ", nor set aside. The game starts with no saved progress.");
+		return Wide(
+		    "The saved progress in \"" + file + "\" could not be read" + why +
+		    ", nor set aside. The game starts with no saved progress; nothing is saved over the file.");
 	// A box with two buttons has room for three rows: the question gets the failed step only.
 	const std::string reasonText = reason ? reason : "";
 	const std::string raw = reasonText.substr(0, reasonText.find(':'));

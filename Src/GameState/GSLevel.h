@@ -7,6 +7,7 @@
 #include "3D/ILevelLayerHost.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
 #include "Game/Level/ILevelPlayers.h"
@@ -179,6 +180,10 @@ public:
 	bool GetForgroundLayerViewStatus(int group) const;
 	void SetForgroundLayerViewStatus(int group, bool shown);
 	float GetWormJumpSpeedModifier() const override;
+	std::vector<std::string> GetBaxTexturesNames() const override
+	{
+		return CCurrentLevel::m_curLevelBaxTexturesNames;
+	}
 	int GetHurtBoxDamagePercent() const override;
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;

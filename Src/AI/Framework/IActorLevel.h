@@ -7,6 +7,7 @@
 #include "core/rect.h"
 #include "core/vector2d.h"
 
+#include <string>
 #include <vector>
 
 class CActor;
@@ -76,6 +77,9 @@ public:
 	virtual int GetHurtBoxDamagePercent() const { return 100; }
 	// Added to the hero's steering speed in the air (the level table's value).
 	virtual float GetWormJumpSpeedModifier() const { return 0.f; }
+	// Which of the hero's images the level loads: a name stands for the images
+	// whose file name holds it, "*" for all; an empty list loads all.
+	virtual std::vector<std::string> GetBaxTexturesNames() const { return {}; }
 
 	// ---- Actors --------------------------------------------------------------
 	virtual const std::vector<CActor*>& GetAllActors() const { return NoActors(); }

@@ -113,7 +113,8 @@ bool CWorm::LoadRes()
 	// Only the hero's images the level names are loaded: a name stands for the
 	// images whose file name holds it, "*" for all.
 	std::vector<std::string> images;
-	for (const std::string& name : CCurrentLevel::m_curLevelBaxTexturesNames)
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	for (const std::string& name : level ? level->GetBaxTexturesNames() : std::vector<std::string>{})
 		images.push_back(name.find('*') == std::string::npos ? "*" + name + "*" : name);
 	if (images.empty())
 		images.emplace_back("*");
@@ -145,7 +146,7 @@ void CWorm::Activate()
 	m_nHurtPending = 0;
 	m_fInvincibleTime = 0.f;
 	m_pMessagePool->CleanMsgPool();
-	m_bHighJump = m_bHanging = m_bHurtPose = false;
+	m_bHighJump = m_bHanging = m_bHurtPose = m_bTubeSound = false;
 	m_nPeckDamage = m_nPeckTime = 0;
 	m_bVisible = true;
 	m_fLastAimTime = 0.f;

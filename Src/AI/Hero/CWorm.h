@@ -283,6 +283,8 @@ private:
 	// The jump key is still held since take-off; releasing it halves the
 	// rising speed once.
 	bool m_bHighJump = false;
+	// A super-jump trigger pushed him this frame: its tube sound follows.
+	bool m_bTubeSound = false;
 	// Milliseconds spent falling at the maximum fall speed.
 	float m_fMaxFallTime = 0.f;
 	// Horizontal speed carried in the air (a swing's release), the bound of

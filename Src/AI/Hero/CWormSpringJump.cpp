@@ -2,11 +2,14 @@
 
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormRollUp.h"
+#include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Trigger/CTriggerSuperJump.h"
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "SoundIds.h"
 
 bool CWormSpringJump::IsThrown(CWorm* hero)
 {
@@ -51,4 +54,25 @@ bool CWormSpringJump::SuperJump(CWorm* hero)
 		hero->SetAnimation(BaxAllAnim::a91, -1, true);
 	hero->SetV(0.f, speed);
 	return true;
+}
+
+CWormSpringJump::Push CWormSpringJump::Update(CWorm* hero)
+{
+	Push push = Push::None;
+	if (CWormRollUp::Update(hero))
+		push = Push::Hold;
+	else if (SuperJump(hero))
+	{
+		push = Push::Super;
+		int direction = 0;
+		if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
+			hero->SetFace2(direction > 0);
+	}
+	else
+		Launch(hero);
+	// The rise through the trigger's tube sounds once its push is over.
+	if (hero->m_bTubeSound && push != Push::Super)
+		hero->playSound(SoundId::TUBE, false, false, false, 0);
+	hero->m_bTubeSound = push == Push::Super;
+	return push;
 }

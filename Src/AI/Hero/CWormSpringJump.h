@@ -7,6 +7,18 @@ class CWorm;
 class CWormSpringJump
 {
 public:
+	// What the launches left of a frame's flight: nothing, a rolled-up fan
+	// holding him still, or a super-jump trigger pushing him straight up.
+	enum class Push
+	{
+		None,
+		Hold,
+		Super,
+	};
+	// Run first by every air state each frame: a rolled-up fan holds then
+	// sends him up, a super-jump trigger pushes him (the side keys only turn
+	// him), a spring throws him. The tube sound plays as a push ends.
+	static Push Update(CWorm* hero);
 	// A spring's throw reached him this frame.
 	static bool IsThrown(CWorm* hero);
 	// Launches the hero when a spring threw him this frame; false otherwise.

@@ -4,7 +4,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/CWormRollUp.h"
 #include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateEnd.h"
@@ -182,19 +181,17 @@ void CWormStateJump::SteerInTheAir(CWorm* hero)
 void CWormStateJump::Update(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
-	if (CWormRollUp::Update(hero))
-		return;
-	if (CWormSpringJump::SuperJump(hero))
+	switch (CWormSpringJump::Update(hero))
 	{
-		// Straight up: the side keys only turn him.
-		int direction = 0;
-		if (CWormStaticFunc::IsOneSideKeyDown(hero, direction))
-			hero->SetFace2(direction > 0);
+	case CWormSpringJump::Push::Hold:
+		return;
+	case CWormSpringJump::Push::Super:
 		hero->Move();
 		CWormAir::BareAirPose(hero);
 		return;
+	case CWormSpringJump::Push::None:
+		break;
 	}
-	CWormSpringJump::Launch(hero);
 	SteerInTheAir(hero);
 	if (CWormAir::Glide(hero, true))
 	{

@@ -2,6 +2,7 @@
 
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateJump.h"
@@ -227,7 +228,9 @@ void CWormStateJumpAttack::Update(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
-	CWormStateJump::SteerInTheAir(hero);
+	// Launches reach him mid-strike too; only a free flight is steered.
+	if (CWormSpringJump::Update(hero) == CWormSpringJump::Push::None)
+		CWormStateJump::SteerInTheAir(hero);
 	auto strike = [hero]
 	{
 		hero->Weapons().ClearHitList();

@@ -191,6 +191,11 @@ bool CSaveState::WriteSaveFile(const char* path, const unsigned char* bytes, uns
 	// Without a save folder (said once at start) the data stays in memory; no dialog at every save.
 	if (!path || !*path)
 		return false;
+	if (!DamagedSave::MayWrite(path))
+	{
+		CGameTasks::SaveError(errorText, "the damaged file there could not be set aside");
+		return false;
+	}
 	std::string reason;
 	int error = 0;
 	if (SaveFile::Write(path, bytes, length, reason, &error))

@@ -10,6 +10,8 @@
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateInit.h"
+#include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/WormHand.h"
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
@@ -122,11 +124,26 @@ void PlayThrough(const std::string& level, const std::function<void(route::Route
 }
 } // namespace
 
-// The pulley ride, then two swings over the pits: the first swing's release
-// lands on the island, the second carries over the last pit.
+// The pulley ride, left by a jump off it over the far side, then two swings
+// over the pits: the first swing's release lands on the island, the second
+// carries over the last pit.
 TEST(LevelPlayThrough, NewScrapton)
 {
-	PlayThrough("newScrapton");
+	bool onPulley = false, jumpedOffPulley = false;
+	PlayThrough("newScrapton",
+	            [&](route::RouteGame& game)
+	            {
+		            CWorm* hero = game.Hero();
+		            if (!hero)
+			            return;
+		            // Hanging on the pulley one frame, rising in the air the next.
+		            jumpedOffPulley =
+		                jumpedOffPulley ||
+		                (onPulley && !hero->IsHanging() &&
+		                 hero->m_pCurrentState == CWormStateJump::GetSingletonPtr() && hero->GetV().Y < 0.f);
+		            onPulley = hero->IsHanging() && CWormHand::IsOnPulley(hero);
+	            });
+	EXPECT_TRUE(jumpedOffPulley);
 }
 
 // Dogs in pairs on terraces, a plateau and the floor, whipped where they

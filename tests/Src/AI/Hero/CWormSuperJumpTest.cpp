@@ -1,11 +1,21 @@
 // A super-jump trigger under or around the hero throws him straight up: at
 // its own speed when that is upward, at his super-jump speed otherwise,
-// whether he stands in it or flies into it.
+// whether he stands in it, flies into it or whips in it; the tube sounds
+// once its push is over.
 #include "HeroLevelFixture.h"
 
-#include "AI/Hero/CWormStateJump.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "../../Sound/ToneFiles.h"
 
+#include "AI/Framework/MessagePool.h"
+#include "AI/Framework/MySoundManager.h"
+#include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateWhip.h"
+#include "Common/ShellGlobals.h"
+#include "Game/LevelFiles/TriggerRecord.h"
+#include "Sound/CSoundManager.h"
+#include "SoundIds.h"
+
+#include <filesystem>
 #include <string>
 
 namespace
@@ -44,6 +54,17 @@ protected:
 			return;
 		ASSERT_EQ(luaL_dostring(L, kSuperJumpTuning), 0);
 		hero->RefreshLua();
+	}
+	// A long tube sound, so that it is still heard after its frame.
+	void LoadTubeSound()
+	{
+		const std::filesystem::path sfx = std::filesystem::path(appPath) / "data" / "sounds" / "SFX";
+		std::filesystem::create_directories(sfx);
+		ASSERT_TRUE(qm::test::WriteTone(sfx / "TUBE.wav", qm::test::WavPcm16(), 1, 22050, 3.0));
+		ASSERT_EQ(luaL_dostring(L, "function GetSFXCount(b) return 1 end "
+		                           "function GetSFXFileNames(b, i) return 'SFX/TUBE' end"),
+		          0);
+		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->LoadSound("HERO"));
 	}
 };
 } // namespace
@@ -98,5 +119,63 @@ TEST_F(CWormSuperJumpTest, ThePadThrowsHimStraightUpAtItsSpeedOrHis)
 		Frame();
 		Lift(PAD_KEY_RIGHT);
 		EXPECT_GT(hero->GetV().X, 0.f) << "steering again";
+	}
+}
+
+TEST_F(CWormSuperJumpTest, ThePadThrowsAnAirWhipUpAndItsTubeSoundsAsThePushEnds)
+{
+	const struct
+	{
+		const char* name;
+		CState* state;
+	} cases[] = {
+	    {"in a jump", CWormStateJump::GetSingletonPtr()},
+	    {"in an air whip", CWormStateJumpAttack::GetSingletonPtr()},
+	};
+	auto tubePlaying = [this]
+	{
+		for (const CMySoundManager::SoundObject& s : hero->m_pSoundManager->GetSounds())
+			if (s.name == SoundId::TUBE)
+				return true;
+		return false;
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		StartOnPad(kPadX, -1500);
+		LoadTubeSound();
+		if (HasFatalFailure())
+			return;
+		hero->SetPosition(kPadX, kFloorY - 200.f);
+		// Rising into a strike: the whip is pressed as the pad takes him.
+		hero->SetV(0.f, -100.f);
+		hero->ChangeState(c.state);
+		if (c.state == CWormStateJumpAttack::GetSingletonPtr())
+			Press(PAD_KEY_WHIP);
+		Frame();
+		Lift(PAD_KEY_WHIP);
+		Frame();
+		EXPECT_EQ(hero->m_pCurrentState, c.state) << "the push does not end a strike";
+		EXPECT_NEAR(hero->GetV().Y, -1500.f + 3000.f * 0.016f, 1.f);
+		EXPECT_FALSE(tubePlaying()) << "not while the pad pushes";
+		// The push lasts while he is in the pad; the tube sounds once, after it.
+		int pushed = 0, tubeStarts = 0;
+		bool wasPlaying = false;
+		for (int i = 0; i < 40; ++i)
+		{
+			const bool inPad =
+			    hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_TRIGGER_SUPER_JUMP, -1) != nullptr;
+			Frame();
+			pushed += inPad;
+			const bool playing = tubePlaying();
+			if (playing && !wasPlaying)
+			{
+				++tubeStarts;
+				EXPECT_FALSE(inPad) << "frame " << i;
+			}
+			wasPlaying = playing;
+		}
+		EXPECT_GT(pushed, 0);
+		EXPECT_EQ(tubeStarts, 1);
 	}
 }

@@ -361,3 +361,50 @@ TEST(SaveGame, CurrentMainLevelOnlyWithinTheUnlockedOnes)
 	EXPECT_EQ(2, CSaveState::m_saveData[0].curMainLevel);
 	EXPECT_EQ(DIFFICULTY_HARD, CSaveState::GetDifficulty());
 }
+
+TEST(SaveGame, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver)
+{
+	const struct
+	{
+		const char* name;
+		bool options;
+	} cases[] = {{"progress", false}, {"options", true}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.name);
+		SaveFolder folder;
+		SetLevelCounts(2, 4);
+		const std::string path = c.options ? folder.optionPath() : folder.gamePath();
+		const std::string damaged = c.options ? std::string("\x07\x01", 2) : std::string("\x09", 1);
+		SaveFolder::write(path, damaged);
+		// The name it would be kept under is taken by a folder with a file in it.
+		std::filesystem::create_directory(path + ".bad");
+		SaveFolder::write(path + ".bad/other", "x");
+		auto save = [&c]
+		{
+			if (c.options)
+				return CSaveState::SaveOptionData(CSaveState::m_saveData[0].options);
+			CSaveState::CreateSaveGameData(0);
+			return CSaveState::FlushSaveGameData();
+		};
+		if (c.options)
+			CSaveState::ReadOptionData();
+		else
+			EXPECT_FALSE(CSaveState::ReadSaveGameData());
+		CGameTasks::ReleaseAllTasks();
+
+		EXPECT_FALSE(save());
+		EXPECT_EQ(damaged, SaveFolder::read(path)) << "the player's bytes stay";
+		auto* task = static_cast<TaskSaveError*>(CGameTasks::FindTaskByTag(TaskSaveError::kTag));
+		ASSERT_NE(nullptr, task) << "the player is told";
+		EXPECT_NE(std::wstring::npos, task->GetMessage().find(L"could not be set aside"));
+		CGameTasks::ReleaseAllTasks();
+
+		// Once the way is free, the next save sets it aside first.
+		std::filesystem::remove_all(path + ".bad");
+		EXPECT_TRUE(save());
+		EXPECT_EQ(damaged, SaveFolder::read(path + ".bad"));
+		EXPECT_NE(damaged, SaveFolder::read(path));
+		CGameTasks::ReleaseAllTasks();
+	}
+}

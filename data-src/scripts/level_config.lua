@@ -143,7 +143,7 @@ local levels = {
 	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
 	-- (x 2560-3840) opened by its boss trigger.
 	level("@grimtabBoss", "lava", "The Grim Tablet",
-		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640 }),
+		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640, ready = true }),
 	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 42000, ready = true }),
 	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048 }),
 	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 8960, bottomFringe = 2048 }),

@@ -406,25 +406,6 @@ TEST(LevelPlayThrough, Murk2)
 	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
 }
 
-// The cat's two fights: whipping the pillar down in arena A sends the cat
-// off; in arena B, past the boss trigger, the cat hunts and is whipped in its
-// throws until its last life ends the level. Waits here until the route
-// plays it through.
-TEST(LevelPlayThrough, DISABLED_GrimtabBoss)
-{
-	int livesLeft = -1;
-	PlayThrough("grimtabBoss",
-	            [&](route::RouteGame& game)
-	            {
-		            if (GSLevel* level = game.Level())
-			            for (CActor* a : level->GetAllActors())
-				            if (auto* cat = dynamic_cast<CGrimtab*>(a);
-				                cat && cat->IsActive() && cat->GetX() > 2048.f)
-					            livesLeft = cat->GetHP();
-	            });
-	std::printf("the cat of arena B has %d lives left\n", livesLeft);
-}
-
 // Idle input never beats the cat: the hero walks to the pillar, whips it down,
 // walks into arena B past its boss trigger and stands still; the hunt goes on
 // (or he dies), the level is not won.

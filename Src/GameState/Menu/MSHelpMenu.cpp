@@ -27,9 +27,9 @@ const char* const MSHelpMenu::k_TUTORAL_NAME[MSHelpMenu::PAGE_COUNT] = {
 };
 
 // The pictures keep the band above their panels free, right of the page
-// number: (64, 4)-(468, 56) of the 480 x 320 picture. The design screen is
+// number: (64, 3)-(468, 57) of the 480 x 320 picture. The design screen is
 // scaled by 320 / 720 on both axes and centred, so design x = 640 + (x - 240) * 2.25.
-const zov::core::rect<int> MSHelpMenu::k_CAPTION_BAND(244, 10, 1152, 126);
+const zov::core::rect<int> MSHelpMenu::k_CAPTION_BAND(244, 6, 1152, 128);
 
 namespace
 {

@@ -1,7 +1,7 @@
 // The help pages' captions with the game's own fonts and strings, for every
 // page in all six languages: each has a text, and its rows, measured by the
 // font's real glyph widths at the scale the page draws it, stay inside the
-// band above the picture's panels.
+// band above the picture's panels, at a readable size.
 #include "GameState/Menu/MSHelpMenu.h"
 #include "Utility/Font.h"
 
@@ -31,6 +31,7 @@ TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage
 			const int length = static_cast<int>(std::wcslen(text));
 			ASSERT_GT(length, 0) << "the page has a caption";
 			const MSHelpMenu::CaptionLayout l = MSHelpMenu::LayoutCaption(font, text);
+			EXPECT_GE(l.scale, 0.7f) << "readable on the 480 x 320 screen";
 			EXPECT_GE(l.textY, l.band.UpperLeftCorner.Y);
 			EXPECT_LE(l.textY + l.height, l.band.LowerRightCorner.Y) << "the rows end inside the band";
 

@@ -70,7 +70,7 @@ QPMMatrix QPMMatrix::CatalogOrtho()
 
 QPMMatrix QPMMatrix::CatalogPerspective()
 {
-	return Scale(0.6f) * Translate(0, -1.05f, 0) * Frustum(-160, 160, 240, -240, 410, 620);
+	return Scale(0.55f) * Translate(0, -0.85f, 0) * Frustum(-160, 160, 240, -240, 410, 620);
 }
 
 QPMMatrix QPMMatrix::operator*(const QPMMatrix& b) const

@@ -1,13 +1,19 @@
 #include "GameState/Menu/MSHelpMenu.h"
 
+#include <algorithm>
+
+#include "Common/LangMgr.h"
 #include "Game/UI/BackButton.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/StateServices.h"
+#include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
+#include "Utility/Font.h"
+#include "Utility/FontManager.h"
 #include "core/zovAssert.h"
 #include "video/IVideoDriver.h"
 
@@ -20,8 +26,15 @@ const char* const MSHelpMenu::k_TUTORAL_NAME[MSHelpMenu::PAGE_COUNT] = {
     "data/2d/tutorial_07.png", "data/2d/tutorial_08.png",
 };
 
+// The pictures keep the band above their panels free, right of the page
+// number: (64, 3)-(468, 57) of the 480 x 320 picture. The design screen is
+// scaled by 320 / 720 on both axes and centred, so design x = 640 + (x - 240) * 2.25.
+const zov::core::rect<int> MSHelpMenu::k_CAPTION_BAND(244, 6, 1152, 128);
+
 namespace
 {
+constexpr float kCaptionScales[] = {1.f, 0.9f, 0.8f, 0.7f, 0.6f};
+
 zov::video::IVideoDriver* driver()
 {
 	return Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
@@ -45,6 +58,35 @@ MSHelpMenu::~MSHelpMenu()
 	if (m_pPicture)
 		if (zov::video::IVideoDriver* d = driver())
 			d->removeTexture(m_pPicture);
+}
+
+MSHelpMenu::CaptionLayout MSHelpMenu::LayoutCaption(Font* font, const wchar_t* text)
+{
+	CaptionLayout out;
+	out.band = k_CAPTION_BAND;
+	out.textY = out.band.UpperLeftCorner.Y;
+	if (!font || !text)
+		return out;
+	const float saved = font->GetScale();
+	for (float scale : kCaptionScales)
+	{
+		font->SetScale(scale);
+		out.scale = scale;
+		out.height = font->GetPageHeight(text, out.band.getWidth());
+		if (out.height <= out.band.getHeight())
+			break;
+	}
+	font->SetScale(saved);
+	out.textY = out.band.UpperLeftCorner.Y + std::max(0, out.band.getHeight() - out.height) / 2;
+	return out;
+}
+
+const wchar_t* MSHelpMenu::Caption(int page)
+{
+	if (page < 0 || page >= PAGE_COUNT)
+		return L"";
+	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::HELP_PAGE_1 + page);
+	return text ? text : L"";
 }
 
 void MSHelpMenu::Enter(bool)
@@ -109,6 +151,16 @@ void MSHelpMenu::Draw(const CMenuStateMachine*)
 		d->beginScene2D();
 		d->draw2DImage(m_pPicture, zov::core::position2d<zov::s32>(0, 0));
 		d->endScene2D();
+	}
+	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
+	{
+		const wchar_t* text = Caption(m_nPage);
+		const CaptionLayout caption = LayoutCaption(font, text);
+		const float saved = font->GetScale();
+		font->SetScale(caption.scale);
+		font->DrawPage(text, caption.band.UpperLeftCorner.X, caption.textY, FONT_ALIGN_LEFT,
+		               caption.band.getWidth(), 0, nullptr);
+		font->SetScale(saved);
 	}
 	if (m_pBackButton)
 		m_pBackButton->Draw(false);

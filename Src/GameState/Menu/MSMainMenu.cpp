@@ -94,7 +94,7 @@ void MSMainMenu::Update()
 	}
 	if (!menuinput::TouchReleased())
 		return;
-	if (menuinput::RawTouchIn(383, 270, 480, 320) && !g_justQuitFromQPM)
+	if (CatalogButtonTouched() && !g_justQuitFromQPM)
 	{
 		g_lite_switchToGameStateQPM = true;
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_QPM, nullptr, true); // deletes this page
@@ -112,9 +112,14 @@ void MSMainMenu::Update()
 	}
 }
 
+bool MSMainMenu::CatalogButtonTouched()
+{
+	return menuinput::RawTouchIn(CATALOG_LEFT, CATALOG_TOP, CATALOG_RIGHT, CATALOG_BOTTOM);
+}
+
 int MSMainMenu::CatalogButtonFrame()
 {
-	if (menuinput::TouchHeld() && menuinput::RawTouchIn(383, 241, 480, 298) && !g_justQuitFromQPM)
+	if (menuinput::TouchHeld() && CatalogButtonTouched() && !g_justQuitFromQPM)
 		return 28;
 	return ByLanguage(LangMgr::GetLangId(), {27, 31, 32, 33, 34, 35});
 }
@@ -141,7 +146,7 @@ void MSMainMenu::Draw(const CMenuStateMachine*)
 
 	if (AnimObject2D* buttons = menu->m_pButtonBank.get())
 	{
-		buttons->PaintFrame(CatalogButtonFrame(), 942, 573, 0);
+		buttons->PaintFrame(CatalogButtonFrame(), CATALOG_PAINT_X, CATALOG_PAINT_Y, 0);
 		const bool infoHeld = menuinput::TouchHeld() && menuinput::RawTouchIn(14, 273, 48, 307);
 		buttons->PaintFrame(infoHeld ? 3 : 2, MM_MAINMENU_I_BUTTON_X, MM_MAINMENU_I_BUTTON_Y, 0);
 	}

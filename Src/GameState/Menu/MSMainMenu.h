@@ -24,6 +24,11 @@ public:
 
 	// The frame of the catalog button: lit while held, else by language.
 	static int CatalogButtonFrame();
+	// Where the catalog button is painted and where it lights and answers: its
+	// frames' bounds in touch points (inclusive), the same for every language.
+	static constexpr int CATALOG_PAINT_X = 942, CATALOG_PAINT_Y = 573;
+	static constexpr int CATALOG_LEFT = 361, CATALOG_TOP = 253, CATALOG_RIGHT = 442, CATALOG_BOTTOM = 304;
+	static bool CatalogButtonTouched();
 
 	// The new game starts at the end of the update that chose it.
 	bool m_bNewGamePending = false;

@@ -191,7 +191,8 @@ TEST(LevelPlayThrough, ScraptonHeap)
 	PlayThrough("scrapton_heap");
 }
 
-// Shot taps at the truck from the arena's left end, one after another, take
+// Shot taps at the truck from inside the arena's tyre wall (hopped on the way
+// in; there the hero stands clear of the pad's stick), one after another, take
 // it through its stamp, jump and drive to its death before it reaches him.
 // Its body's circle ends 8 px below its place, where its wheels are drawn:
 // it stands with them on the floor (y 512) from the start, and its body

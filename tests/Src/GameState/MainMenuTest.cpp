@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace
 {
 class MainMenuTest : public ::testing::Test
@@ -103,7 +105,7 @@ TEST_F(MainMenuTest, AMissingBankFlagsAResourceError)
 	Frame(); // the page neither updates nor crashes
 }
 
-TEST_F(MainMenuTest, CatalogButtonLightsInOneAreaAndActsInAnother)
+TEST_F(MainMenuTest, CatalogButtonLightsAndActsWhereItIsDrawn)
 {
 	struct Case
 	{
@@ -117,19 +119,28 @@ TEST_F(MainMenuTest, CatalogButtonLightsInOneAreaAndActsInAnother)
 		EXPECT_EQ(MSMainMenu::CatalogButtonFrame(), c.frame);
 	}
 	LangMgr::SetLangId(LangMgr::LANG_EN);
-	menu.TouchDown(400, 250);
-	menu.Publish();
-	EXPECT_EQ(MSMainMenu::CatalogButtonFrame(), 28) << "held in the lit area";
-	menu.TouchUp(400, 250);
-	Frame();
-	EXPECT_EQ(StateId(), GS_MAIN_MENU) << "lit, but released outside the acting area";
-
+	// Below the drawn button and right of it: neither lights nor opens.
+	for (auto [x, y] : {std::pair{400, 312}, std::pair{470, 270}})
+	{
+		menu.TouchDown(x, y);
+		menu.Publish();
+		EXPECT_EQ(MSMainMenu::CatalogButtonFrame(), 27) << x << "," << y;
+		menu.TouchUp(x, y);
+		Frame();
+		EXPECT_EQ(StateId(), GS_MAIN_MENU) << x << "," << y;
+	}
 	g_justQuitFromQPM = true;
-	Tap(400, 310);
+	Tap(400, 258);
 	EXPECT_EQ(StateId(), GS_MAIN_MENU) << "just back from the catalog";
 	g_justQuitFromQPM = false;
 
-	Tap(400, 310);
+	// Its top fifth lights it and answers like the rest.
+	menu.TouchDown(400, 258);
+	menu.Publish();
+	EXPECT_EQ(MSMainMenu::CatalogButtonFrame(), 28) << "held on the button's upper part";
+	Frame();
+	menu.TouchUp(400, 258);
+	Frame();
 	EXPECT_EQ(StateId(), GS_QPM);
 	EXPECT_EQ(g_gsMainMenu, nullptr);
 }

@@ -231,3 +231,24 @@ TEST(CatalogTexture, APaintedCoverLiesInsideItsBox)
 	EXPECT_EQ(seen[2].count, seen[3].count);
 	EXPECT_NE(seen[1].count, seen[2].count);
 }
+
+// The strip's covers at rest, the front one and its turned neighbours, stand
+// between the game's name bar and the tab bar (49 high at the foot of the
+// 320 x 480 page): none is cut by the bar.
+TEST(CatalogCoverStrip, CoversAtRestStandAboveTheTabBar)
+{
+	QPMCoverStrip strip;
+	strip.InitCoverStartPositions(3, 1);
+	for (int i = 0; i < 3; ++i)
+	{
+		SCOPED_TRACE(i);
+		const QPMCoverStrip::Cover& c = strip.At(i);
+		QPMTexture t(CatalogFixture::Png(256, 256), nullptr);
+		t.paint(nullptr, QPMMatrix::CatalogPerspective(), c.x, c.y, 1, c.scale, c.angle, 1, 1, true);
+		for (int k = 0; k < 4; ++k)
+		{
+			EXPECT_LE(t.Corner(k)[1], 480 - 49) << "corner " << k;
+			EXPECT_GE(t.Corner(k)[1], 272) << "corner " << k << " under the name bar (its foot at 268)";
+		}
+	}
+}

@@ -1,6 +1,7 @@
 // The built menu art holds every frame and animation the menus paint by
 // number, the slider reaches full volume, and the fixed pictures have the
 // screen size the game draws them at. Catches a renumbered or dropped frame.
+#include "GameState/Menu/MSMainMenu.h"
 #include "Utility/Celbank.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,30 @@ TEST(MenuArt, MenuBackgroundsKeepTheirJunkClearOfTheOtherGamesButton)
 				                                << ", piece at " << r.left << "," << r.top);
 				EXPECT_TRUE(r.right <= b.left || b.right <= r.left || r.bottom <= b.top || b.bottom <= r.top);
 			}
+	}
+}
+
+// The catalog button lights and answers on what is drawn of it, its top
+// included: its touch box is its frames' bounds in touch points (480 x 320 of
+// the 1280 x 720 design screen), to the point, in every language and held.
+TEST(MenuArt, CatalogButtonTouchBoxIsWhatIsDrawn)
+{
+	std::vector<zov::u8> bytes;
+	Celbank buttons;
+	ASSERT_TRUE(LoadBank("menu_resource", bytes, buttons));
+	ASSERT_GT(buttons.GetNumberOfFrames(), 35);
+	for (int frame : {27, 28, 31, 32, 33, 34, 35})
+	{
+		SCOPED_TRACE(testing::Message() << "frame " << frame);
+		const CelRect b = buttons.GetFrameBoundingRect(frame, 0);
+		const float left = (b.left + MSMainMenu::CATALOG_PAINT_X) * 480.f / 1280.f;
+		const float right = (b.right + MSMainMenu::CATALOG_PAINT_X) * 480.f / 1280.f;
+		const float top = (b.top + MSMainMenu::CATALOG_PAINT_Y) * 320.f / 720.f;
+		const float bottom = (b.bottom + MSMainMenu::CATALOG_PAINT_Y) * 320.f / 720.f;
+		EXPECT_NEAR(MSMainMenu::CATALOG_LEFT, left, 1.f);
+		EXPECT_NEAR(MSMainMenu::CATALOG_RIGHT, right, 1.f);
+		EXPECT_NEAR(MSMainMenu::CATALOG_TOP, top, 1.f);
+		EXPECT_NEAR(MSMainMenu::CATALOG_BOTTOM, bottom, 1.f);
 	}
 }
 

@@ -1,0 +1,58 @@
+// The help pages' captions with the game's own fonts and strings, for every
+// page in all six languages: each has a text, and its rows, measured by the
+// font's real glyph widths at the scale the page draws it, stay inside the
+// band above the picture's panels, at a readable size.
+#include "GameState/Menu/MSHelpMenu.h"
+#include "Utility/Font.h"
+
+#include "RealBankDialogFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cwchar>
+
+namespace
+{
+TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage)
+{
+	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
+	{
+		const auto language = static_cast<LangMgr::MULTILANG>(lang);
+		LangMgr::SetLangId(language);
+		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
+		                                   LangMgr::kMenuStringCount));
+		Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T);
+		ASSERT_NE(font, nullptr);
+		const float saved = font->GetScale();
+		for (int page = 0; page < MSHelpMenu::PAGE_COUNT; ++page)
+		{
+			SCOPED_TRACE(testing::Message() << "language " << lang << ", page " << page + 1);
+			const wchar_t* text = MSHelpMenu::Caption(page);
+			const int length = static_cast<int>(std::wcslen(text));
+			ASSERT_GT(length, 0) << "the page has a caption";
+			const MSHelpMenu::CaptionLayout l = MSHelpMenu::LayoutCaption(font, text);
+			EXPECT_GE(l.scale, 0.7f) << "readable on the 480 x 320 screen";
+			EXPECT_GE(l.textY, l.band.UpperLeftCorner.Y);
+			EXPECT_LE(l.textY + l.height, l.band.LowerRightCorner.Y) << "the rows end inside the band";
+
+			font->SetScale(l.scale);
+			int used = 0, rows = 0, bottom = 0;
+			while (used < length)
+			{
+				int count = 0, rowHeight = 0, width = 0;
+				font->GetOneLineInWidth(text + used, length - used, l.band.getWidth(), &count, &rowHeight,
+				                        &width);
+				ASSERT_GT(count, 0);
+				EXPECT_LE(width, l.band.getWidth()) << "row " << rows << " fits the band's width";
+				used += count;
+				bottom += rowHeight;
+				++rows;
+			}
+			font->SetScale(saved);
+			EXPECT_LE(l.textY + bottom, l.band.LowerRightCorner.Y);
+			EXPECT_LE(rows, 4) << "a caption, not a page of text";
+		}
+	}
+	LangMgr::SetLangId(LangMgr::LANG_EN);
+}
+} // namespace

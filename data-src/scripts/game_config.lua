@@ -924,3 +924,26 @@ function plant_params()
 		PLANT_HURT_TIME = 2000,
 	}
 end
+
+-- The final level's closing scene: where the cow and the crown start beside
+-- the girl and how they fall, how she drops into the water, how the final
+-- hero runs to her and walks away (px, px/s, px/s², ms).
+function level_final_params()
+	return {
+		COW_INIT_OFFSET_X = -60,
+		COW_INIT_OFFSET_Y = -700,
+		COW_FALL_OFFSET_Y = -500,
+		COW_FALL_ACC_Y = 2000,
+		COW_MOO_INTERVAl_TIME = 30000,
+		CROWN_INIT_OFFSET_Y = -150,
+		CROWN_FALL_SPEED_X = -500,
+		CROWN_FALL_SPEED_Y = -500,
+		CROWN_FALL_ACC_Y = 2000,
+		BEAUTY_FALL_DOWN_SPEED_Y = 600,
+		BEAUTY_FALL_DOWN_ACC_Y = 200,
+		BAX_FINAL_RUN_SPEED_X = 600,
+		BAX_FINAL_WALK_SPEED_X = -300,
+		BAX_FINAL_BEAUTY_DISTANCE = 400,
+		BAX_FINAL_STAND_OFFSET_X = 75,
+	}
+end

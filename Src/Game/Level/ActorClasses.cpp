@@ -32,8 +32,6 @@ const ActorClassRow PendingActorClassRows[] = {
      CreateActor<CPlaceholderActor>},
     {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
     {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
-    {143, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CPlaceholderActor>},
-    {144, "CBaxFinal", "BaxFinal", "data/2d/level_end/bax_final.celpack", CreateActor<CPlaceholderActor>},
 };
 
 // Labels the editor offers that no class answers yet, with the id they write.

@@ -175,6 +175,9 @@ function actor_maxhp()
 		-- The laboratory.
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
+		-- The electronics world.
+		SPIDER = 40,
+		VENOM = 1,
 	}
 end
 
@@ -945,5 +948,22 @@ function level_final_params()
 		BAX_FINAL_WALK_SPEED_X = -300,
 		BAX_FINAL_BEAUTY_DISTANCE = 400,
 		BAX_FINAL_STAND_OFFSET_X = 75,
+	}
+end
+
+-- The electronics world's spider: the least time between two weapon hits it
+-- takes (ms) and its fall when it dies (px/s²).
+function spider_params()
+	return {
+		SPIDER_HURT_TIME = 300,
+		SPIDER_FALL_G = 2000,
+	}
+end
+
+-- The electronics world's small pieces: the spider's venom drops fall at
+-- VENOM_G (px/s²).
+function elect_elements_params()
+	return {
+		VENOM_G = 1500,
 	}
 end

@@ -26,7 +26,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
     {99, "CUfo", "Ufo", "data/2d/lv_planet/ufo.celpack", CreateActor<CPlaceholderActor>},
     {100, "CMeteor", nullptr, "data/2d/lv_planet/meteor.celpack", CreateActor<CPlaceholderActor>},
-    {103, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CPlaceholderActor>},
     {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
     {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
      CreateActor<CPlaceholderActor>},

@@ -189,6 +189,7 @@ public:
 	bool HasTextEffectEnded() const override;
 	void StartFlyingCow() override { m_flyingCowShown = true; }
 	bool HaveEndCreditsFinished() const override;
+	void ShowEndCredits() override;
 	bool IsFlyingCowShown() const { return m_flyingCowShown; }
 	// The big text's animation while it shows, else -1.
 	int GetTextEffectAnimation() const

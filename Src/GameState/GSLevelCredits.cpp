@@ -7,3 +7,9 @@ bool GSLevel::HaveEndCreditsFinished() const
 	const MSCreditsMenu* credits = m_hudShared ? m_hudShared->GetCredits() : nullptr;
 	return credits && credits->m_bFinished;
 }
+
+void GSLevel::ShowEndCredits()
+{
+	if (m_hudShared)
+		m_hudShared->ShowCredits(true);
+}

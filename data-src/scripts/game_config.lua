@@ -175,6 +175,9 @@ function actor_maxhp()
 		-- The laboratory.
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
+		-- The electronics world.
+		SPIDER = 40,
+		VENOM = 1,
 	}
 end
 
@@ -961,5 +964,45 @@ function meteor_params()
 		METEOR_STONE_SIN_SCONED_MIDDLE = 2000,
 		METEOR_STONE_SIN_SCONED_LITTLE = 2000,
 		METEOR_STONE_SPEED = 1500,
+	}
+end
+
+-- The final level's closing scene: where the cow and the crown start beside
+-- the girl and how they fall, how she drops into the water, how the final
+-- hero runs to her and walks away (px, px/s, px/s², ms).
+function level_final_params()
+	return {
+		COW_INIT_OFFSET_X = -60,
+		COW_INIT_OFFSET_Y = -700,
+		COW_FALL_OFFSET_Y = -500,
+		COW_FALL_ACC_Y = 2000,
+		COW_MOO_INTERVAl_TIME = 30000,
+		CROWN_INIT_OFFSET_Y = -150,
+		CROWN_FALL_SPEED_X = -500,
+		CROWN_FALL_SPEED_Y = -500,
+		CROWN_FALL_ACC_Y = 2000,
+		BEAUTY_FALL_DOWN_SPEED_Y = 600,
+		BEAUTY_FALL_DOWN_ACC_Y = 200,
+		BAX_FINAL_RUN_SPEED_X = 600,
+		BAX_FINAL_WALK_SPEED_X = -300,
+		BAX_FINAL_BEAUTY_DISTANCE = 400,
+		BAX_FINAL_STAND_OFFSET_X = 75,
+	}
+end
+
+-- The electronics world's spider: the least time between two weapon hits it
+-- takes (ms) and its fall when it dies (px/s²).
+function spider_params()
+	return {
+		SPIDER_HURT_TIME = 300,
+		SPIDER_FALL_G = 2000,
+	}
+end
+
+-- The electronics world's small pieces: the spider's venom drops fall at
+-- VENOM_G (px/s²).
+function elect_elements_params()
+	return {
+		VENOM_G = 1500,
 	}
 end

@@ -1,5 +1,6 @@
 #include "ActorBuilder.h"
 
+#include "AI/Electronics/CSpider.h"
 #include "AI/Lava/CFireActor.h"
 #include "Game/Level/ActorClasses.h"
 #include "MapObject.h"
@@ -73,6 +74,23 @@ void CheckFire(const MapObject& object, const Properties& props, const ActorReco
 		props.Refuse("FIREROLL_SPEED",
 		             fire + "a rolling fire (FIRE_TYPE 3) needs a FIREROLL_SPEED other than 0");
 }
+
+// A spider's swing divides by its thread's full length and its swing angle:
+// both must be above 0.
+void CheckSpider(const MapObject& object, const Properties& props, const ActorRecord& record)
+{
+	const std::string spider =
+	    std::string("spider object ") + object.Node().attribute("id").as_string("?") + ": ";
+	for (auto [word, name] : {std::pair{CSpider::WORD_GOSSAMER_MAX, "SPIDER_GOSSAMER_MAX"},
+	                          std::pair{CSpider::WORD_GOSSAMER_ANGLE, "SPIDER_GOSSAMER_ANGLE"}})
+		if (record.words[static_cast<std::size_t>(word)] <= 0)
+		{
+			const std::string reason = spider + name + " must be above 0";
+			if (props.Has(name))
+				props.Refuse(name, reason);
+			object.Refuse(reason);
+		}
+}
 } // namespace
 
 std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
@@ -113,6 +131,8 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 		}
 		if (classId == CFireActor::CLASS_ID)
 			CheckFire(object, props, record);
+		if (classId == CSpider::CLASS_ID)
+			CheckSpider(object, props, record);
 		records.push_back(record);
 	}
 	return records;

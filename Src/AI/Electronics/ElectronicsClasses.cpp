@@ -2,12 +2,15 @@
 // disc is the thorn queen's platform in its disc shape.
 #include "Game/Level/ActorClasses.h"
 
+#include "AI/Electronics/CBaxFinal.h"
+#include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBombCapacitor.h"
 #include "AI/Electronics/CElectLightening.h"
 #include "AI/Electronics/CElectSwitch.h"
 #include "AI/Electronics/CLaserCamera.h"
 #include "AI/Electronics/CLava.h"
 #include "AI/Electronics/CRock.h"
+#include "AI/Electronics/CSpider.h"
 #include "AI/Thorn/CQueenPlatform.h"
 
 namespace
@@ -34,6 +37,10 @@ const ActorClassRow ElectronicsRows[] = {
      CreateActor<CQueenPlatform>},
     {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CLava>},
     {CRock::CLASS_ID, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CRock>},
+    {CSpider::CLASS_ID, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CSpider>},
+    {CBeauty::CLASS_ID, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CBeauty>},
+    // The scene's hero is drawn from the hero's own bank.
+    {CBaxFinal::CLASS_ID, "CBaxFinal", "BaxFinal", "data/2d/bax_all.celpack", CreateActor<CBaxFinal>},
 };
 } // namespace
 

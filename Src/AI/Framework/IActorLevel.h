@@ -120,6 +120,8 @@ public:
 	virtual void StartFlyingCow() {}
 	// The final level's end credits have scrolled to their end.
 	virtual bool HaveEndCreditsFinished() const { return false; }
+	// The final level's end credits start scrolling.
+	virtual void ShowEndCredits() {}
 	// While the editor holds the level, nothing plays.
 	virtual bool IsUpdateSuspended() const { return false; }
 

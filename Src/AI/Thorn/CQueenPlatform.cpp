@@ -30,6 +30,10 @@ bool CQueenPlatform::InitFromRecord(const ActorRecord& record)
 	m_pull = float(w[WORD_PULL]);
 	m_clockwise = w[WORD_CLOCKWISE] != 0;
 	m_dormant = GetClassId() != DISC_CLASS_ID;
+	// A disc placed with no frame would have no box and so no body: it shows
+	// (and stands on) its first.
+	if (!m_dormant && w[ActorRecord::FRAME_ID] < 0)
+		m_nStartAnimID = m_nStartFrameID = 0;
 	m_radius = (GetWorldPos() - m_centre).getLength();
 	if (m_radius < 1.f)
 		LogError("circling platform %d sits on its centre (%d, %d): it rests", GetId(), w[WORD_CENTER_X],

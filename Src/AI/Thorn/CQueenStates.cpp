@@ -62,7 +62,7 @@ CState* HatchedToIdle(CStateMachine* m)
 	return CQueenIdle::GetSingletonPtr();
 }
 
-CState* HurtOverToIdle(CStateMachine* m)
+CState* QueenHurtOverToIdle(CStateMachine* m)
 {
 	CQueen* q = Queen(m);
 	return q->GetStateTimer() >= q->Tuning().hurtTime ? CQueenIdle::GetSingletonPtr() : nullptr;
@@ -136,7 +136,7 @@ void CQueenHatch::Enter(CStateMachine* machine)
 
 CQueenHurt::CQueenHurt()
 {
-	m_Checks = {HurtOverToIdle};
+	m_Checks = {QueenHurtOverToIdle};
 }
 
 void CQueenHurt::Enter(CStateMachine* machine)

@@ -24,14 +24,11 @@ const ActorClassRow PendingActorClassRows[] = {
     {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
     {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
-    {103, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CPlaceholderActor>},
     {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
     {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
      CreateActor<CPlaceholderActor>},
     {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
     {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
-    {143, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CPlaceholderActor>},
-    {144, "CBaxFinal", "BaxFinal", "data/2d/level_end/bax_final.celpack", CreateActor<CPlaceholderActor>},
 };
 
 // Labels the editor offers that no class answers yet, with the id they write.

@@ -5,6 +5,11 @@
 // Where the hero starts and where he stands in the level end, no button of
 // the on-screen pad covers him.
 #include "AI/Common/CBalloon.h"
+#include "AI/Electronics/CBaxFinal.h"
+#include "AI/Electronics/CBaxFinalStates.h"
+#include "AI/Electronics/CBeauty.h"
+#include "AI/Electronics/CBeautyStates.h"
+#include "AI/Electronics/CRock.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
@@ -33,6 +38,9 @@
 #include "AI/Underwater/CSwitch.h"
 #include "Common/IPhonePad.h"
 #include "GameState/GSLevel.h"
+#include "GameState/GSManager.h"
+#include "Game/UI/HudShared.h"
+#include "Game/UI/UInterface.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -452,4 +460,56 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 TEST(LevelPlayThrough, Thorn01)
 {
 	PlayThrough("thorn_01");
+}
+
+// The closing scene plays by itself: the final hero runs to the girl, she
+// kisses him, the cow drops on her; he walks off, the credits scroll, the
+// rock falls, he takes the crown, and the level ends, not won, in the main
+// menu. No input at all.
+TEST(LevelPlayThrough, End)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "end");
+	bool kissed = false, cowDropped = false, credits = false, rockFell = false, girlSank = false;
+	bool ended = false, won = false, shot = false;
+	int frame = 0;
+	std::string why;
+	for (; frame < 12000 && game.Running(why); ++frame)
+	{
+		game.Frame({});
+		GSLevel* level = game.Level();
+		if (!level)
+		{
+			if (frame > 10)
+				break;
+			continue;
+		}
+		for (CActor* a : level->GetAllActors())
+		{
+			if (auto* girl = dynamic_cast<CBeauty*>(a))
+			{
+				kissed = kissed || girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr();
+				cowDropped = cowDropped || girl->m_pCurrentState == CBeautyHurt::GetSingletonPtr();
+				girlSank = girlSank || (girl->m_pCurrentState == CBeautyFallDown::GetSingletonPtr() &&
+				                        !girl->m_bVisible);
+				if (!shot && girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr() && girl->GetKissCount() == 2)
+					shot = game.WriteScreenshot((std::filesystem::current_path() / "end-kiss.png").string());
+			}
+			if (auto* rock = dynamic_cast<CRock*>(a))
+				rockFell = rockFell || rock->IsInWater();
+		}
+		credits = credits || level->GetHud(0)->Shared().IsShowingCredits();
+		ended = ended || level->IsEnded();
+		won = won || level->IsWon();
+	}
+	std::printf("end: %d frames\n", frame);
+	EXPECT_TRUE(kissed);
+	EXPECT_TRUE(cowDropped);
+	EXPECT_TRUE(credits) << "he walks off and starts the credits";
+	EXPECT_TRUE(rockFell);
+	EXPECT_TRUE(girlSank);
+	EXPECT_TRUE(ended) << "after " << frame << " frames";
+	EXPECT_FALSE(won);
+	GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+	EXPECT_TRUE(state && state->GetStateId() == GS_MAIN_MENU) << "the main menu follows";
 }

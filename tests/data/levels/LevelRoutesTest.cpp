@@ -106,11 +106,14 @@ TEST(LevelRoutes, EveryRouteRunsFromTheHeroToTheLevelEndWithKnownActions)
 		++sources;
 		const levelc::SourceFile map = levelc::SourceFile::Load(entry.path().string());
 		// A race is won with no input at all, the rope duel by its recorded
-		// input scripts: neither has a route.
+		// input scripts, the closing scene plays by itself: none has a route.
 		const std::vector<levelc::MapObject> actors = LayerObjects(map, "actors");
 		if (std::any_of(actors.begin(), actors.end(),
 		                [](const levelc::MapObject& a)
-		                { return a.ClassName() == "CSpaceObjectManager" || a.ClassName() == "CBungeeWorm"; }))
+		                {
+			                return a.ClassName() == "CSpaceObjectManager" || a.ClassName() == "CBungeeWorm" ||
+			                       a.ClassName() == "CBaxFinal";
+		                }))
 			continue;
 
 		const std::vector<levelc::MapObject> route = LayerObjects(map, "route");

@@ -30,15 +30,20 @@ int LineOf(const std::string& text, const std::string& needle)
 const std::string EndId = R"(<property name="Id" type="int" value="7"/>)";
 const std::string Hero = R"(<object id="7" type="CWorm" x="40" y="250"/>)";
 // The hero followed by a fire with these words.
-std::string WithFire(const std::string& words)
+std::string WithActor(const std::string& type, const std::string& words)
 {
 	return Hero + R"(
-  <object id="20" type="CFireActor" x="200" y="250">
+  <object id="20" type=")" +
+	       type + R"(" x="200" y="250">
    <properties>
     )" + words +
 	       R"(
    </properties>
   </object>)";
+}
+std::string WithFire(const std::string& words)
+{
+	return WithActor("CFireActor", words);
 }
 const std::string GroundTiles = R"(<tileset firstgid="1" name="ground")";
 // A tileset file named before the map's own tiles.
@@ -103,6 +108,13 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
 	    {"rolling fire at speed 0", Hero, WithFire(R"(<property name="FIRE_TYPE" type="int" value="3"/>
     <property name="FIREROLL_SPEED" type="int" value="0"/>)"),
 	     R"(name="FIREROLL_SPEED")", "fire object 20: a rolling fire (FIRE_TYPE 3) needs a FIREROLL_SPEED"},
+	    {"spider without a thread", Hero,
+	     WithActor("CSpider", R"(<property name="SPIDER_GOSSAMER_MAX" type="int" value="0"/>
+    <property name="SPIDER_GOSSAMER_ANGLE" type="int" value="30"/>)"),
+	     R"(name="SPIDER_GOSSAMER_MAX")", "spider object 20: SPIDER_GOSSAMER_MAX must be above 0"},
+	    {"spider without a swing", Hero,
+	     WithActor("CSpider", R"(<property name="SPIDER_GOSSAMER_MAX" type="int" value="200"/>)"),
+	     R"(id="20")", "spider object 20: SPIDER_GOSSAMER_ANGLE must be above 0"},
 	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
 	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
 	};

@@ -18,7 +18,7 @@ namespace
 class ElectDiscTest : public elect_test::ElectronicsLevelTest
 {
 protected:
-	static ActorRecord Disc(int id, int x, int y, int cx, int cy)
+	static ActorRecord Disc(int id, int x, int y, int cx, int cy, int frame = 0)
 	{
 		return Record(CQueenPlatform::DISC_CLASS_ID, id, x, y,
 		              {{CQueenPlatform::WORD_CENTER_X, cx},
@@ -26,7 +26,7 @@ protected:
 		               {CQueenPlatform::WORD_SPEED, 150},
 		               {CQueenPlatform::WORD_PULL, 100},
 		               {CQueenPlatform::WORD_CLOCKWISE, 1},
-		               {ActorRecord::FRAME_ID, 0}});
+		               {ActorRecord::FRAME_ID, frame}});
 	}
 };
 } // namespace
@@ -90,4 +90,20 @@ TEST_F(ElectDiscTest, ADiscPlatformRecordLeavesNothingInTheLevel)
 		EXPECT_NE(a->GetType(), RQ_MESSAGE_TAG_DISK_PLATFORM);
 	}
 	EXPECT_NE(Find<CQueenPlatform>(), nullptr) << "the level around it loads";
+}
+
+TEST_F(ElectDiscTest, ADiscPlacedWithoutAFrameStandsOnItsFirst)
+{
+	StartLevel({Disc(5, 500, 300, 500, 400, -1)});
+	CQueenPlatform* disc = Find<CQueenPlatform>();
+	ASSERT_NE(disc, nullptr);
+	Frames(3);
+	ASSERT_TRUE(disc->m_bActive);
+	EXPECT_EQ(disc->GetActorColBox().getWidth(), 180) << "the bank's rect 0";
+	b2Body* body = disc->GetBody();
+	ASSERT_NE(body, nullptr);
+	const b2Fixture* fixture = body->GetFixtureList();
+	ASSERT_NE(fixture, nullptr);
+	ASSERT_EQ(fixture->GetType(), b2Shape::e_polygon);
+	EXPECT_EQ(static_cast<const b2PolygonShape*>(fixture->GetShape())->m_count, 4);
 }

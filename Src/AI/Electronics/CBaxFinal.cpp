@@ -1,0 +1,188 @@
+#include "AI/Electronics/CBaxFinal.h"
+
+#include "AI/Electronics/CBaxFinalStates.h"
+#include "AI/Electronics/CBeauty.h"
+#include "AI/Electronics/CRock.h"
+#include "AI/Electronics/SceneActors.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/WormBase.h"
+#include "SoundIds.h"
+
+#include <cmath>
+
+CBaxFinal::CBaxFinal()
+{
+	m_Type = RQ_MESSAGE_TAG_BAX_FINAL;
+	CBaxFinal::Init();
+}
+
+bool CBaxFinal::Init()
+{
+	m_bAnimating = true;
+	m_nAutoAimingMask = 0;
+	RefreshLua();
+	return true;
+}
+
+void CBaxFinal::Activate()
+{
+	CLevelActor::Activate();
+	ChangeState(CBaxFinalRun::GetSingletonPtr());
+}
+
+bool CBaxFinal::IsBeautyNear()
+{
+	auto* girl = static_cast<CBeauty*>(FirstSceneActor(RQ_MESSAGE_TAG_BEAUTY));
+	if (!girl || std::fabs(girl->GetX() - m_fPosX) >= m_tuning.baxBeautyDistance)
+		return false;
+	m_beauty = girl;
+	return true;
+}
+
+bool CBaxFinal::HasActionEnded()
+{
+	if (m_hearts < HEARTS || !HasEnded())
+		return false;
+	m_hearts = 0;
+	return true;
+}
+
+bool CBaxFinal::IsGone()
+{
+	if (m_V.X >= 0.f)
+		return false;
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level || m_fPosX >= float(level->GetCameraPosX() + DISAPPEAR_OFFSET_X))
+		return false;
+	SetV(0.f, 0.f);
+	SetA(0.f, 0.f);
+	return true;
+}
+
+bool CBaxFinal::IsRockInWater() const
+{
+	const auto* rock = static_cast<const CRock*>(FirstSceneActor(RQ_MESSAGE_TAG_ROCK));
+	return rock && rock->IsInWater();
+}
+
+bool CBaxFinal::HasGotCrown() const
+{
+	return m_nAnim == BaxAllAnim::take_crown && HasEnded();
+}
+
+void CBaxFinal::StartRun()
+{
+	SetAnimation(BaxAllAnim::run, -1, true);
+	m_bVisible = false;
+	SetV(0.f, 0.f);
+	SetA(0.f, 0.f);
+	m_timer = 0.f;
+}
+
+void CBaxFinal::UpdateRun(float ms)
+{
+	m_timer += ms;
+	if (m_timer > WAIT_TIME)
+	{
+		// From here he plays the hero's part: the player's heroes, the camera
+		// settled on them, neither move nor show.
+		if (!m_bVisible)
+			if (const IActorLevel* level = IActorLevel::GetCurrent())
+				for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+					if (CWormBase* hero = level->GetMainHero(i))
+						hero->SetFrozen(true);
+		SetV(m_tuning.baxRunSpeedX, 0.f);
+		m_bVisible = true;
+	}
+}
+
+void CBaxFinal::StartMeet()
+{
+	SetAnimation(BaxAllAnim::surprise, 1, true);
+	SetV(0.f, 0.f);
+	SetA(0.f, 0.f);
+	m_hearts = 0;
+	PlaySfx(SoundId::GIGGLE);
+}
+
+void CBaxFinal::UpdateMeet()
+{
+	if (HasActionEnded())
+	{
+		SetAnimation(BaxAllAnim::last_greeting, 1, true);
+		PlaySfx(SoundId::SHINE);
+	}
+	else if (!HasEnded())
+		return;
+	else if (m_nAnim == BaxAllAnim::surprise)
+	{
+		SetAnimation(BaxAllAnim::greet, 1, true);
+		PlaySfx(SoundId::LASSIE);
+	}
+	else if (m_nAnim == BaxAllAnim::greet)
+	{
+		SetAnimation(BaxAllAnim::heart, 1, true);
+		m_hearts = 1;
+		PlaySfx(SoundId::HEART2);
+	}
+	else if (m_nAnim == BaxAllAnim::heart)
+	{
+		SetAnimation(BaxAllAnim::heart, 1, true);
+		PlaySfx(SoundId::HEART2);
+		if (++m_hearts == 3)
+			PlaySfx(SoundId::GIGGLE);
+	}
+}
+
+bool CBaxFinal::HasCrownRested()
+{
+	return m_beauty && m_beauty->CheckCrownOnLand();
+}
+
+void CBaxFinal::UpdateReturn()
+{
+	if (m_nAnim == BaxAllAnim::turn_away && HasEnded())
+	{
+		SetAnimation(BaxAllAnim::step_off, 1, true);
+		PlaySfx(SoundId::SPLOCH);
+	}
+	else if (m_nAnim == BaxAllAnim::step_off && HasEnded())
+	{
+		SetAnimation(BaxAllAnim::walk_away, -1, true);
+		SetV(m_tuning.baxWalkSpeedX, 0.f);
+		SetA(0.f, 0.f);
+	}
+	if (IsGone())
+		if (IActorLevel* level = IActorLevel::GetCurrent())
+			level->ShowEndCredits();
+}
+
+void CBaxFinal::StartSteal()
+{
+	m_stealPending = true;
+	m_timer = 0.f;
+}
+
+void CBaxFinal::UpdateSteal(float ms)
+{
+	m_timer += ms;
+	if (m_stealPending && m_timer > WAIT_TIME)
+	{
+		m_stealPending = false;
+		const zov::core::vector2df home = GetHomePoint();
+		SetPosition(home.X + m_tuning.baxStandOffsetX, home.Y);
+		SetAnimation(BaxAllAnim::take_crown, 1, true);
+	}
+	if (HasGotCrown())
+	{
+		SetAnimation(BaxAllAnim::leave_with_crown, 1, true);
+		PlaySfx(SoundId::WORMHOP);
+	}
+	if (m_nAnim == BaxAllAnim::leave_with_crown && m_bVisible && HasEnded())
+	{
+		// Hidden first, so the level is ended once.
+		m_bVisible = false;
+		if (IActorLevel* level = IActorLevel::GetCurrent())
+			level->EndLevel(-1, -1, false);
+	}
+}

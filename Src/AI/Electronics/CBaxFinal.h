@@ -1,0 +1,69 @@
+#pragma once
+// The hero as a scripted actor in the final level's closing scene (class
+// 144): after a short wait he runs to the girl, greets her with hearts, walks
+// off once her crown has come to rest (which starts the end credits), and
+// after the rock has fallen comes back, takes the crown and ends the level.
+// He takes no input, nothing hurts him, and once awake he stays awake.
+#include "AI/Electronics/CLevelFinalTuning.h"
+#include "AI/Framework/ActorCast.h"
+#include "AI/Framework/CLevelActor.h"
+#include "BaxAllAnim.h"
+
+class CBeauty;
+
+class CBaxFinal final : public CLevelActor
+{
+public:
+	static constexpr int CLASS_ID = 144;
+	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_BAX_FINAL};
+	// Gone once this far left of the camera centre.
+	static constexpr int DISAPPEAR_OFFSET_X = -800;
+	// The wait before he runs, and before he comes back.
+	static constexpr float WAIT_TIME = 2000.f;
+	// Hearts shown before his last greeting.
+	static constexpr int HEARTS = 5;
+
+	CBaxFinal();
+
+	void Activate() override;
+	using CLevelActor::CheckInActivate;
+	bool CheckInActivate(const zov::core::rect<float>& /*view*/) override { return false; }
+	void RefreshLua() override { m_tuning.ReadFromScript(); }
+	using CLevelActor::Init;
+	bool Init() override;
+	bool Release() override { return true; }
+
+	// The first girl of the level is nearer than the stop distance in x; she
+	// is remembered.
+	bool IsBeautyNear();
+	// The fifth heart has ended (the count starts again).
+	bool HasActionEnded();
+	// Walking left and far enough left of the camera centre: he stops.
+	bool IsGone();
+	bool IsRockInWater() const;
+	bool HasGotCrown() const;
+
+	// Run: hidden until the wait is over, then running.
+	void StartRun();
+	void UpdateRun(float ms);
+	// Meet: the greeting's next step when the shown one has ended.
+	void StartMeet();
+	void UpdateMeet();
+	// The remembered girl's crown has come to rest.
+	bool HasCrownRested();
+	void UpdateReturn();
+	// Steal: back at his start after the wait, takes the crown, ends the level.
+	void StartSteal();
+	void UpdateSteal(float ms);
+
+	int GetHeartCount() const { return m_hearts; }
+	CBeauty* GetBeauty() const { return m_beauty; }
+	const CLevelFinalTuning& Tuning() const { return m_tuning; }
+
+private:
+	CLevelFinalTuning m_tuning;
+	CBeauty* m_beauty = nullptr;
+	float m_timer = 0.f;
+	int m_hearts = 0;
+	bool m_stealPending = false;
+};

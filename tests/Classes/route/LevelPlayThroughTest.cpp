@@ -22,6 +22,10 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/COfficeWork.h"
 #include "AI/Lava/CSnowMan.h"
+#include "AI/Thorn/CMaggot.h"
+#include "AI/Thorn/CMaggotPlatform.h"
+#include "AI/Thorn/CQueen.h"
+#include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
 #include "AI/Underwater/CGoldFishTank.h"
@@ -453,4 +457,99 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 TEST(LevelPlayThrough, Thorn01)
 {
 	PlayThrough("thorn_01");
+}
+
+namespace
+{
+// What the queen's level shows on one frame.
+struct ThornHall
+{
+	bool chainCrawled = false;
+	bool lockHeldWhileCrawling = true;
+	bool maggotDead = false;
+	int queenHp = -1;
+
+	void Look(GSLevel& level)
+	{
+		bool crawling = false;
+		for (CActor* a : level.GetAllActors())
+		{
+			if (auto* s = dynamic_cast<CMaggotPlatform*>(a); s && s->IsActive() && !s->IsDead())
+			{
+				crawling = true;
+				chainCrawled = chainCrawled || s->GetX() < s->m_vStartPos.X - 100.f;
+			}
+			if (dynamic_cast<CMaggot*>(a))
+				maggotDead = maggotDead || a->GetHP() <= 0;
+			if (dynamic_cast<CQueen*>(a))
+				queenHp = a->GetHP();
+		}
+		for (const CTrigger* t : level.GetTriggers())
+			if (t->GetId() == kHallLock && crawling)
+				lockHeldWhileCrawling = lockHeldWhileCrawling && t->IsActive();
+	}
+	// The camera lock the running segments hold on.
+	static constexpr int kHallLock = 5;
+};
+} // namespace
+
+// Over the thorn pit on the maggot's crawling body, the maggot whipped dead
+// (its body falls away, the hall's lock lets go), then the queen woken by
+// its death and whipped until her death scene ends the level.
+TEST(LevelPlayThrough, Thorn02)
+{
+	ThornHall hall;
+	PlayThrough("thorn_02",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            hall.Look(*level);
+	            });
+	EXPECT_TRUE(hall.chainCrawled);
+	EXPECT_TRUE(hall.lockHeldWhileCrawling);
+	EXPECT_TRUE(hall.maggotDead);
+	EXPECT_EQ(hall.queenHp, 0);
+}
+
+// Idle input never beats the queen: the hero crosses the pit, whips the
+// maggot dead, walks into her hall and stands still; her swarms go on (or he
+// dies), the level is not won.
+TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "thorn_02");
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
+	{
+		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
+		game.Frame({}, touching);
+	}
+	ASSERT_NE(game.Hero(), nullptr);
+	ThornHall hall;
+	int idleFrames = 0;
+	for (int i = 0; i < 3000 && game.Running(why) && game.Level(); ++i)
+	{
+		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
+		if (game.Level()->IsHintDialogOpen())
+		{
+			touching = !touching;
+			game.Frame({}, touching);
+			continue;
+		}
+		if (!hall.maggotDead && x > 2200.f)
+			game.Frame({route::GameKey(i % 20 < 10 ? "Whip" : "Right")});
+		else if (x < 3700.f)
+			game.Frame({route::GameKey("Right")});
+		else
+		{
+			game.Frame({});
+			++idleFrames;
+		}
+		hall.Look(*game.Level());
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+	}
+	EXPECT_TRUE(hall.maggotDead);
+	EXPECT_GT(idleFrames, 2000);
+	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }

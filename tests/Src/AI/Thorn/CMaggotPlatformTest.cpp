@@ -101,3 +101,23 @@ TEST_F(MaggotPlatformTest, ASegmentWhoseChainIsBrokenStaysOutOfPlay)
 	EXPECT_FALSE(chain[0]->m_bActive);
 	EXPECT_FLOAT_EQ(chain[0]->GetX(), 800.f);
 }
+
+TEST_F(MaggotPlatformTest, AHeroStandingStillOnTheHeadIsCarriedAlongItsCrawlAndItsRise)
+{
+	// The head's top (67 px above its place) level with the floor under him.
+	StartLevel({Record(CMaggotPlatform::CLASS_ID, 10, 300, 567, {{26, 11}, {27, 11}}),
+	            Record(CMaggotPlatform::CLASS_ID, 11, 492, 567, {{26, 10}, {27, 10}})});
+	Frames(10);
+	const float x0 = Hero()->GetX(), y0 = Hero()->GetY();
+	for (CMaggotPlatform* s : FindAll<CMaggotPlatform>())
+		level->ActivateActor(s, true);
+	Frames(60);
+	const auto chain = FindAll<CMaggotPlatform>();
+	const auto head = std::find_if(chain.begin(), chain.end(), [](auto* s) { return s->IsHead(); });
+	ASSERT_NE(head, chain.end());
+	const float crawled = (*head)->m_vStartPos.X - (*head)->GetX();
+	EXPECT_GT(crawled, 60.f);
+	EXPECT_NEAR(Hero()->GetX(), x0 - crawled, 8.f) << "carried left as it crawls";
+	EXPECT_LT(Hero()->GetY(), y0 - 20.f) << "lifted as it rises";
+	EXPECT_NEAR(Hero()->GetY(), (*head)->GetY() - 67.f, 6.f) << "standing on its top";
+}

@@ -103,6 +103,15 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
 	    {"rolling fire at speed 0", Hero, WithFire(R"(<property name="FIRE_TYPE" type="int" value="3"/>
     <property name="FIREROLL_SPEED" type="int" value="0"/>)"),
 	     R"(name="FIREROLL_SPEED")", "fire object 20: a rolling fire (FIRE_TYPE 3) needs a FIREROLL_SPEED"},
+	    {"maggot segment behind no segment", Hero, Hero + R"(
+  <object id="21" type="CMaggotPlatform" x="200" y="250">
+   <properties>
+    <property name="ID" type="int" value="30"/>
+    <property name="MAGGOT_PLATFORM_PREVIOUS" type="int" value="30"/>
+    <property name="MAGGOT_PLATFORM_BACK" type="int" value="31"/>
+   </properties>
+  </object>)",
+	     R"(id="21")", "maggot segment: MAGGOT_PLATFORM_BACK 31 is the ID of no maggot segment"},
 	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
 	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
 	};

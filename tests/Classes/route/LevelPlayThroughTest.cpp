@@ -499,12 +499,19 @@ struct ThornHall
 TEST(LevelPlayThrough, Thorn02)
 {
 	ThornHall hall;
+	// The lowest his feet came over the thorn pit (x 1280 to 2176, thorns at y 560).
+	float lowestOverPit = 0.f;
 	PlayThrough("thorn_02",
 	            [&](route::RouteGame& game)
 	            {
 		            if (GSLevel* level = game.Level())
 			            hall.Look(*level);
+		            if (const CWorm* hero = game.Hero();
+		                hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
+			            lowestOverPit = std::max(lowestOverPit, hero->GetY());
 	            });
+	EXPECT_GT(lowestOverPit, 0.f);
+	EXPECT_LT(lowestOverPit, 530.f) << "carried over the thorns on the segments";
 	EXPECT_TRUE(hall.chainCrawled);
 	EXPECT_TRUE(hall.lockHeldWhileCrawling);
 	EXPECT_TRUE(hall.maggotDead);

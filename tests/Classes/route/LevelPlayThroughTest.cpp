@@ -491,6 +491,19 @@ struct ThornHall
 	// The camera lock the running segments hold on.
 	static constexpr int kHallLock = 5;
 };
+
+// Runs the game with no key held until the level has loaded, tapping away
+// its tutorial picture.
+void ToTheLevelStart(route::RouteGame& game)
+{
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
+	{
+		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
+		game.Frame({}, touching);
+	}
+}
 } // namespace
 
 // Over the thorn pit on the maggot's crawling body, the maggot whipped dead
@@ -525,14 +538,10 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 {
 	route::RouteLevel files;
 	route::RouteGame game(files.GameDir(), "thorn_02");
+	ToTheLevelStart(game);
+	ASSERT_NE(game.Hero(), nullptr);
 	std::string why;
 	bool touching = false;
-	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
-	{
-		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
-		game.Frame({}, touching);
-	}
-	ASSERT_NE(game.Hero(), nullptr);
 	ThornHall hall;
 	int idleFrames = 0;
 	for (int i = 0; i < 3000 && game.Running(why) && game.Level(); ++i)

@@ -467,13 +467,19 @@ struct ThornHall
 	bool chainCrawled = false;
 	bool lockHeldWhileCrawling = true;
 	bool maggotDead = false;
+	// Actors draw in the level's order: no segment after the maggot.
+	bool maggotDrawnOverSegments = true;
 	int queenHp = -1;
 
 	void Look(GSLevel& level)
 	{
-		bool crawling = false;
+		bool crawling = false, maggotListed = false;
 		for (CActor* a : level.GetAllActors())
 		{
+			if (dynamic_cast<CMaggot*>(a))
+				maggotListed = true;
+			if (maggotListed && dynamic_cast<CMaggotPlatform*>(a))
+				maggotDrawnOverSegments = false;
 			if (auto* s = dynamic_cast<CMaggotPlatform*>(a); s && s->IsActive() && !s->IsDead())
 			{
 				crawling = true;
@@ -528,6 +534,7 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_TRUE(hall.chainCrawled);
 	EXPECT_TRUE(hall.lockHeldWhileCrawling);
 	EXPECT_TRUE(hall.maggotDead);
+	EXPECT_TRUE(hall.maggotDrawnOverSegments);
 	EXPECT_EQ(hall.queenHp, 0);
 }
 

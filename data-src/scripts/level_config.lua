@@ -166,7 +166,7 @@ local levels = {
 	level("elect_01", "elect", "Circuit City"),
 	level("@elect_02", "elect", "Circuit City: the Mainboard"),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640 }),
-	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { far_bg_type = 3, rightFringe = 2560, bottomFringe = 640 }),
+	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640 }),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "", ready = true, rightFringe = 2048, bottomFringe = 960 }),
 }
 

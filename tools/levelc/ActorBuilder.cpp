@@ -2,6 +2,7 @@
 
 #include "AI/Electronics/CSpider.h"
 #include "AI/Lava/CFireActor.h"
+#include "AI/Thorn/CMaggotPlatform.h"
 #include "Game/Level/ActorClasses.h"
 #include "MapObject.h"
 #include "Properties.h"
@@ -91,12 +92,29 @@ void CheckSpider(const MapObject& object, const Properties& props, const ActorRe
 			object.Refuse(reason);
 		}
 }
+
+// Each maggot segment names the segment it follows and the one behind it;
+// the game leaves one naming no segment of the level out of its chain.
+void CheckSegments(const std::vector<std::pair<MapObject, ActorRecord>>& segments)
+{
+	std::set<int> ids;
+	for (const auto& s : segments)
+		ids.insert(s.second.words[ActorRecord::ID]);
+	for (const auto& [object, record] : segments)
+		for (const auto& [word, name] :
+		     {std::pair{CMaggotPlatform::WORD_PREVIOUS, "MAGGOT_PLATFORM_PREVIOUS"},
+		      std::pair{CMaggotPlatform::WORD_BACK, "MAGGOT_PLATFORM_BACK"}})
+			if (!ids.count(record.words[word]))
+				object.Refuse(std::string("maggot segment: ") + name + " " +
+				              std::to_string(record.words[word]) + " is the ID of no maggot segment");
+}
 } // namespace
 
 std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
                                              const std::set<int>& triggerIds) const
 {
 	std::vector<ActorRecord> records;
+	std::vector<std::pair<MapObject, ActorRecord>> segments;
 	bool raceManager = false;
 	for (const pugi::xml_node& node : layer.children("object"))
 	{
@@ -133,8 +151,11 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 			CheckFire(object, props, record);
 		if (classId == CSpider::CLASS_ID)
 			CheckSpider(object, props, record);
+		if (classId == CMaggotPlatform::CLASS_ID)
+			segments.emplace_back(object, record);
 		records.push_back(record);
 	}
+	CheckSegments(segments);
 	return records;
 }
 } // namespace levelc

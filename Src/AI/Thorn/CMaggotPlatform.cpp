@@ -200,19 +200,28 @@ bool CMaggotPlatform::CheckActivate(const zov::core::rect<float>& view)
 	if (CActor::CheckActivate(c.X, c.Y))
 		m_seen = true;
 	// Once seen it comes back wherever it is in x, within the view's band.
-	zov::core::rect<int> box = GetActorColBox();
-	const int dy = int(m_vStartPos.Y);
-	const float half = view.getHeight() * 0.5f;
-	if (float(box.LowerRightCorner.Y + dy) <= c.Y - half + ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP ||
-	    float(box.UpperLeftCorner.Y + dy) >= c.Y + half + ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM)
+	if (!InViewBand(view))
 		m_seen = false;
 	return m_seen;
+}
+
+bool CMaggotPlatform::InViewBand(const zov::core::rect<float>& view)
+{
+	const zov::core::rect<int> box = GetActorColBox();
+	const int dy = int(m_vStartPos.Y);
+	const float cy = view.getCenter().Y, half = view.getHeight() * 0.5f;
+	return float(box.LowerRightCorner.Y + dy) > cy - half + ACTOR_DEFAULT_ACTIVATE_BOX_MOD_TOP &&
+	       float(box.UpperLeftCorner.Y + dy) < cy + half + ACTOR_DEFAULT_ACTIVATE_BOX_MOD_BOTTOM;
 }
 
 bool CMaggotPlatform::CheckInActivate(const zov::core::rect<float>& view)
 {
 	const zov::core::vector2df c = view.getCenter();
-	const bool out = m_bActive && (m_blocked || IsRemoved() || CActor::CheckInActivate(c.X, c.Y));
+	bool out = m_bActive && (m_blocked || IsRemoved() || CActor::CheckInActivate(c.X, c.Y));
+	// Out on the right within the band it would be let in again at once:
+	// it stays on, crawling with the chain, its body kept.
+	if (out && !m_blocked && !IsRemoved() && m_fPosX > c.X && InViewBand(view))
+		out = false;
 	if (out)
 		m_recycle = m_seen;
 	else

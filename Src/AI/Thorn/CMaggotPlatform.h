@@ -74,6 +74,9 @@ public:
 	static std::array<b2Vec2, 5> BodyCorners(const zov::core::rect<int>& box);
 
 private:
+	// Its box at its start height meets the view's band widened by the
+	// activation margins.
+	bool InViewBand(const zov::core::rect<float>& view);
 	// Finds the segments it follows and leads; false (logged) when one is missing.
 	bool FindNeighbours();
 

@@ -29,6 +29,10 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/COfficeWork.h"
 #include "AI/Lava/CSnowMan.h"
+#include "AI/Thorn/CMaggot.h"
+#include "AI/Thorn/CMaggotPlatform.h"
+#include "AI/Thorn/CQueen.h"
+#include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
 #include "AI/Underwater/CGoldFishTank.h"
@@ -512,4 +516,122 @@ TEST(LevelPlayThrough, End)
 	EXPECT_FALSE(won);
 	GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
 	EXPECT_TRUE(state && state->GetStateId() == GS_MAIN_MENU) << "the main menu follows";
+}
+
+namespace
+{
+// What the queen's level shows on one frame.
+struct ThornHall
+{
+	bool chainCrawled = false;
+	bool lockHeldWhileCrawling = true;
+	bool maggotDead = false;
+	// Actors draw in the level's order: no segment after the maggot.
+	bool maggotDrawnOverSegments = true;
+	int queenHp = -1;
+
+	void Look(GSLevel& level)
+	{
+		bool crawling = false, maggotListed = false;
+		for (CActor* a : level.GetAllActors())
+		{
+			if (dynamic_cast<CMaggot*>(a))
+				maggotListed = true;
+			if (maggotListed && dynamic_cast<CMaggotPlatform*>(a))
+				maggotDrawnOverSegments = false;
+			if (auto* s = dynamic_cast<CMaggotPlatform*>(a); s && s->IsActive() && !s->IsDead())
+			{
+				crawling = true;
+				chainCrawled = chainCrawled || s->GetX() < s->m_vStartPos.X - 100.f;
+			}
+			if (dynamic_cast<CMaggot*>(a))
+				maggotDead = maggotDead || a->GetHP() <= 0;
+			if (dynamic_cast<CQueen*>(a))
+				queenHp = a->GetHP();
+		}
+		for (const CTrigger* t : level.GetTriggers())
+			if (t->GetId() == kHallLock && crawling)
+				lockHeldWhileCrawling = lockHeldWhileCrawling && t->IsActive();
+	}
+	// The camera lock the running segments hold on.
+	static constexpr int kHallLock = 5;
+};
+
+// Runs the game with no key held until the level has loaded, tapping away
+// its tutorial picture.
+void ToTheLevelStart(route::RouteGame& game)
+{
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
+	{
+		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
+		game.Frame({}, touching);
+	}
+}
+} // namespace
+
+// Over the thorn pit on the maggot's crawling body, the maggot whipped dead
+// (its body falls away, the hall's lock lets go), then the queen woken by
+// its death and whipped until her death scene ends the level.
+TEST(LevelPlayThrough, Thorn02)
+{
+	ThornHall hall;
+	// The lowest his feet came over the thorn pit (x 1280 to 2176, thorns at y 560).
+	float lowestOverPit = 0.f;
+	PlayThrough("thorn_02",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            hall.Look(*level);
+		            if (const CWorm* hero = game.Hero();
+		                hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
+			            lowestOverPit = std::max(lowestOverPit, hero->GetY());
+	            });
+	EXPECT_GT(lowestOverPit, 0.f);
+	EXPECT_LT(lowestOverPit, 530.f) << "carried over the thorns on the segments";
+	EXPECT_TRUE(hall.chainCrawled);
+	EXPECT_TRUE(hall.lockHeldWhileCrawling);
+	EXPECT_TRUE(hall.maggotDead);
+	EXPECT_TRUE(hall.maggotDrawnOverSegments);
+	EXPECT_EQ(hall.queenHp, 0);
+}
+
+// Idle input never beats the queen: the hero crosses the pit, whips the
+// maggot dead, walks into her hall and stands still; her swarms go on (or he
+// dies), the level is not won.
+TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "thorn_02");
+	ToTheLevelStart(game);
+	ASSERT_NE(game.Hero(), nullptr);
+	std::string why;
+	bool touching = false;
+	ThornHall hall;
+	int idleFrames = 0;
+	for (int i = 0; i < 3000 && game.Running(why) && game.Level(); ++i)
+	{
+		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
+		if (game.Level()->IsHintDialogOpen())
+		{
+			touching = !touching;
+			game.Frame({}, touching);
+			continue;
+		}
+		if (!hall.maggotDead && x > 2200.f)
+			game.Frame({route::GameKey(i % 20 < 10 ? "Whip" : "Right")});
+		else if (x < 3700.f)
+			game.Frame({route::GameKey("Right")});
+		else
+		{
+			game.Frame({});
+			++idleFrames;
+		}
+		hall.Look(*game.Level());
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+	}
+	EXPECT_TRUE(hall.maggotDead);
+	EXPECT_GT(idleFrames, 2000);
+	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }

@@ -486,11 +486,13 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		const float distance = Distance(m_target, x, y);
 		// A hurt hero (a raven's peck holds him for its whole length) cannot move on.
 		const bool held = hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		// A boss's death scene freezes him until it ends the level.
+		const bool frozen = hero->IsFrozen();
 		// Turning the submarine's engines round takes its time.
 		const bool turning = m_pSub && m_pSub->GetEngineAngle() != m_lastEngineAngle;
 		m_lastEngineAngle = m_pSub ? m_pSub->GetEngineAngle() : 0.f;
 		if (distance < best - 2.f || m_actionFrames > 0 || m_settleFrames > 0 || m_jumpHold > 0 || held ||
-		    turning)
+		    frozen || turning)
 		{
 			best = std::min(best, distance);
 			lastGain = frame;

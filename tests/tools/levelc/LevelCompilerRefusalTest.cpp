@@ -115,6 +115,15 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
 	    {"spider without a swing", Hero,
 	     WithActor("CSpider", R"(<property name="SPIDER_GOSSAMER_MAX" type="int" value="200"/>)"),
 	     R"(id="20")", "spider object 20: SPIDER_GOSSAMER_ANGLE must be above 0"},
+	    {"maggot segment behind no segment", Hero, Hero + R"(
+  <object id="21" type="CMaggotPlatform" x="200" y="250">
+   <properties>
+    <property name="ID" type="int" value="30"/>
+    <property name="MAGGOT_PLATFORM_PREVIOUS" type="int" value="30"/>
+    <property name="MAGGOT_PLATFORM_BACK" type="int" value="31"/>
+   </properties>
+  </object>)",
+	     R"(id="21")", "maggot segment: MAGGOT_PLATFORM_BACK 31 is the ID of no maggot segment"},
 	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
 	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
 	};

@@ -92,6 +92,34 @@ TEST_F(MaggotPlatformTest, AStartedChainCrawlsLeftWithItsHeadRisingThenTheMaggot
 	EXPECT_GT(chain[1]->GetY(), y + 100.f) << "it falls";
 }
 
+TEST_F(MaggotPlatformTest, ASegmentOutOnTheRightStaysOnWithOneBodyAndCrawlsInTheChain)
+{
+	StartLevel({Record(CMaggotPlatform::CLASS_ID, 10, 2400, 400, {{26, 11}, {27, 11}}),
+	            Record(CMaggotPlatform::CLASS_ID, 11, 2592, 400, {{26, 10}, {27, 10}})});
+	auto chain = FindAll<CMaggotPlatform>();
+	ASSERT_EQ(chain.size(), 2u);
+	for (CMaggotPlatform* s : chain)
+		level->ActivateActor(s, true);
+	Frames(1);
+	ASSERT_GT(chain[0]->GetX() - level->GetCameraCenter().X, 1000.f) << "out on the right";
+	std::vector<const b2Body*> bodies;
+	for (CMaggotPlatform* s : chain)
+		bodies.push_back(s->GetBody());
+	const float x0 = chain[0]->GetX(), gap = chain[1]->GetX() - chain[0]->GetX();
+	for (int f = 0; f < 120; ++f)
+	{
+		Frames(1);
+		for (std::size_t i = 0; i < chain.size(); ++i)
+		{
+			ASSERT_TRUE(chain[i]->m_bActive) << "frame " << f;
+			ASSERT_NE(bodies[i], nullptr);
+			ASSERT_EQ(chain[i]->GetBody(), bodies[i]) << "body rebuilt at frame " << f;
+		}
+	}
+	EXPECT_NEAR(chain[0]->GetX(), x0 - 80.f * 0.016f * 120.f, 1.f) << "it crawls on";
+	EXPECT_NEAR(chain[1]->GetX() - chain[0]->GetX(), gap, 0.5f) << "the chain keeps its gaps";
+}
+
 TEST_F(MaggotPlatformTest, ASegmentWhoseChainIsBrokenStaysOutOfPlay)
 {
 	auto chain = StartChain(99);
@@ -100,4 +128,24 @@ TEST_F(MaggotPlatformTest, ASegmentWhoseChainIsBrokenStaysOutOfPlay)
 	EXPECT_TRUE(chain[0]->IsBlocked());
 	EXPECT_FALSE(chain[0]->m_bActive);
 	EXPECT_FLOAT_EQ(chain[0]->GetX(), 800.f);
+}
+
+TEST_F(MaggotPlatformTest, AHeroStandingStillOnTheHeadIsCarriedAlongItsCrawlAndItsRise)
+{
+	// The head's top (67 px above its place) level with the floor under him.
+	StartLevel({Record(CMaggotPlatform::CLASS_ID, 10, 300, 567, {{26, 11}, {27, 11}}),
+	            Record(CMaggotPlatform::CLASS_ID, 11, 492, 567, {{26, 10}, {27, 10}})});
+	Frames(10);
+	const float x0 = Hero()->GetX(), y0 = Hero()->GetY();
+	for (CMaggotPlatform* s : FindAll<CMaggotPlatform>())
+		level->ActivateActor(s, true);
+	Frames(60);
+	const auto chain = FindAll<CMaggotPlatform>();
+	const auto head = std::find_if(chain.begin(), chain.end(), [](auto* s) { return s->IsHead(); });
+	ASSERT_NE(head, chain.end());
+	const float crawled = (*head)->m_vStartPos.X - (*head)->GetX();
+	EXPECT_GT(crawled, 60.f);
+	EXPECT_NEAR(Hero()->GetX(), x0 - crawled, 8.f) << "carried left as it crawls";
+	EXPECT_LT(Hero()->GetY(), y0 - 20.f) << "lifted as it rises";
+	EXPECT_NEAR(Hero()->GetY(), (*head)->GetY() - 67.f, 6.f) << "standing on its top";
 }

@@ -36,7 +36,7 @@ CState* HitCheck(CStateMachine* m)
 	return CMaggotHurt::GetSingletonPtr();
 }
 
-CState* HurtOverToIdle(CStateMachine* m)
+CState* MaggotHurtOverToIdle(CStateMachine* m)
 {
 	CMaggot* g = Maggot(m);
 	return g->GetHurtTime() >= g->Tuning().hurtTime ? CMaggotIdle::GetSingletonPtr() : nullptr;
@@ -65,7 +65,7 @@ void CMaggotIdle::Enter(CStateMachine* machine)
 
 CMaggotHurt::CMaggotHurt()
 {
-	m_Checks = {HurtOverToIdle};
+	m_Checks = {MaggotHurtOverToIdle};
 }
 
 void CMaggotHurt::Enter(CStateMachine* machine)

@@ -2,6 +2,7 @@
 
 #include "AI/Common/CTransferBelt.h"
 #include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Lab/CLauncher.h"
 #include "Common/ErrorLog.h"

@@ -3,12 +3,15 @@
 
 #include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CEyeWindow.h"
+#include "AI/Lab/CFan.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CJumpBrain.h"
 #include "AI/Lab/CLabIronCage.h"
 #include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CLevinBall.h"
+#include "AI/Lab/CPumpMonkey.h"
 #include "AI/Lab/CStairSwitch.h"
+#include "AI/Lab/CTower.h"
 #include "AI/Lab/CVolt.h"
 
 namespace
@@ -22,7 +25,10 @@ const ActorClassRow LabRows[] = {
     {78, "CLabIronCage", "IronCage", "data/2d/lv05/cage.celpack", CreateActor<CLabIronCage>},
     {79, "CVolt", "Volt", "data/2d/lv05/volt.celpack", CreateActor<CVolt>},
     {82, "CStairSwitch", "StairSwitch", "data/2d/lv05/track.celpack", CreateActor<CStairSwitch>},
+    {83, "CPumpMonkey", "PumpMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPumpMonkey>},
     {85, "CLauncher", "Launcher", "data/2d/lv05/cell.celpack", CreateActor<CLauncher>},
+    {88, "CFan", "Fan", "data/2d/lv05/lab_elements.celpack", CreateActor<CFan>},
+    {89, "CTower", "Tower", "data/2d/lv05/lab_elements.celpack", CreateActor<CTower>},
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CEggCock>},
 };
 } // namespace

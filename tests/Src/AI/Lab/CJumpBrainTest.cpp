@@ -106,7 +106,7 @@ TEST_F(JumpBrainTest, ALevinBallShowsAfterItsDelayShocksAndHidesAgainReArmed)
 		++updates;
 	}
 	EXPECT_EQ(updates, 32) << "the first update past its 500 ms";
-	Hero()->CleanAttackerInfo();
+	Hero()->GetMessages().CleanMsgPool();
 	ball->Update(16.f);
 	ASSERT_TRUE(Hero()->HasAttacker());
 	EXPECT_EQ(Hero()->GetAttackerInfo(0).nAttackType, CLevinBall::ATTACK_KIND);

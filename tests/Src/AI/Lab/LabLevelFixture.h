@@ -5,7 +5,7 @@
 // the live frames, the cage's car, the eye window's hatch and its eyes, the
 // green organ and its worms, the egg cock and its eggs, the launcher's
 // cell ball, the moving stair and the wall switch, the jumping brain and
-// the levin ball.
+// the levin ball, the fan, the tower and the monkey.
 #include "../Junkyard/JunkyardLevelFixture.h"
 
 #include "AI/Framework/MessagePool.h"
@@ -29,6 +29,7 @@ protected:
 		WriteCellBank();
 		WriteTrackBank();
 		WriteBrainAndLevinBanks();
+		WriteFittingAndMonkeyBanks();
 	}
 	// The message of the tag and kind a hero holds, or null.
 	static const RQ_MESSAGE_PACK* Held(CWorm* hero, RQ_MESSAGE_TAG tag, int kind)
@@ -160,6 +161,21 @@ private:
 		    "  rect -44 -44 44 44\nanim discharge\n  show 0 4\n";
 		bankfixture::WriteBank("data/2d/lv05/elec_ball.celpack", m, 88, 88);
 		bankfixture::WritePng("data/2d/lv05/p_levin.png", 88, 88, 0x4FD1E8);
+	}
+	// The fan box 120 px square round its centre and the tower 80 x 200 on
+	// its foot; the monkey 48 x 100 on its feet, laughing in four ticks.
+	static void WriteFittingAndMonkeyBanks()
+	{
+		std::string m = "image p_elements.png\nmodule m 0 0 0 120 200\n"
+		                "frame -\n  piece m -60 -60\n  rect -60 -60 60 60\n"
+		                "frame -\n  piece m -40 -200\n  rect -40 -200 40 0\n"
+		                "anim fan\n  show 0 2\nanim tower\n  show 1 2\n";
+		bankfixture::WriteBank("data/2d/lv05/lab_elements.celpack", m, 120, 200);
+		bankfixture::WritePng("data/2d/lv05/p_elements.png", 120, 200, 0x8D96A6);
+		m = "image p_monkey.png\nmodule m 0 0 0 48 100\nframe -\n  piece m -24 -100\n  rect -24 -100 24 0\n"
+		    "anim pump\n  show 0 2\nanim laugh\n  show 0 4\nanim fly_away\n  show 0 2\n";
+		bankfixture::WriteBank("data/2d/lv05/monkey.celpack", m, 48, 100);
+		bankfixture::WritePng("data/2d/lv05/p_monkey.png", 48, 100, 0x8A5A3C);
 	}
 	// The car, 192 x 140 over a 26 px floor.
 	static void WriteCageBank()

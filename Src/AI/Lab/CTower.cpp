@@ -1,0 +1,85 @@
+#include "AI/Lab/CTower.h"
+
+#include "AI/Common/SensorBody.h"
+#include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Hero/WormBase.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Lv05LabElementsAnim.h"
+
+CTower::CTower()
+{
+	m_Type = RQ_MESSAGE_TAG_ANY_ENEMY;
+	CTower::Init();
+}
+
+bool CTower::Init()
+{
+	m_nAutoAimingMask = 0;
+	m_bAnimating = true;
+	return true;
+}
+
+bool CTower::LoadRes()
+{
+	if (!CLevelActor::LoadRes())
+		return false;
+	// Its box shapes its sensor before it wakes.
+	SetAnimation(Lv05LabElementsAnim::tower, -1, true);
+	return true;
+}
+
+void CTower::Activate()
+{
+	CLevelActor::Activate();
+	SetAnimation(Lv05LabElementsAnim::tower, -1, true);
+	ChangeState(CActorInitState::GetSingletonPtr());
+}
+
+bool CTower::IsCollisionWithHero(CActor* hero)
+{
+	zov::core::rect<int> right = hero->GetActorColBoxInWorld();
+	right.UpperLeftCorner.X += (right.LowerRightCorner.X - right.UpperLeftCorner.X) / 2;
+	zov::core::rect<int> left = GetActorColBoxInWorld();
+	left.LowerRightCorner.X -= (left.LowerRightCorner.X - left.UpperLeftCorner.X) / 2;
+	return right.isRectCollided(left);
+}
+
+void CTower::TryToAttack()
+{
+	const IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level)
+		return;
+	for (int i = 0; i < level->GetMainPlayerAliveCount(); ++i)
+		if (CActor* hero = level->GetMainPlayerAlive(i); hero && IsCollisionWithHero(hero))
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+}
+
+void CTower::Update(float ms)
+{
+	if (m_bActive)
+		TryToAttack();
+	CLevelActor::Update(ms);
+}
+
+void CTower::CreatePhysics(b2World* world)
+{
+	if (!world)
+		return;
+	if (!m_pBody)
+		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
+	if (!m_pBody)
+		return;
+	const zov::core::rect<int> box = GetActorColBox();
+	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
+	const int r = box.LowerRightCorner.X, b = box.LowerRightCorner.Y;
+	const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+	m_ShapeProperties.owner = this;
+	m_ShapeProperties.dirMask = 0;
+	m_ShapeProperties.damage = static_cast<std::uint16_t>(SHAPE_VALUE);
+	m_pShape = SensorBody::AddPolygon(m_pBody, {p(l, t), p(r, t), p(r, b), p(l, b)}, SENSOR_CATEGORY,
+	                                  &m_ShapeProperties);
+	box2d_adapter::SetMassFromShapes(m_pBody);
+	box2d_adapter::SetUserData(m_pBody, this);
+}

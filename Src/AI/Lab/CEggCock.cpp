@@ -1,11 +1,11 @@
 #include "AI/Lab/CEggCock.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CEggCockStates.h"
 #include "AI/Lab/CEggWeaponStates.h"
+#include "AI/Lab/LabSensorBody.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -162,23 +162,12 @@ void CEggCock::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 
 void CEggCock::CreatePhysics(b2World* world)
 {
-	if (!world)
-		return;
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
-		return;
-	const zov::core::rect<int> box = GetActorColBox();
-	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
-	const int r = box.LowerRightCorner.X, b = box.LowerRightCorner.Y;
-	const int w = r - l, h = b - t;
-	const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
-	m_ShapeProperties.owner = this;
-	m_ShapeProperties.dirMask = 17;
-	m_ShapeProperties.damage = 5;
-	m_pShape = SensorBody::AddPolygon(
-	    m_pBody, {p(l + w / 4, t + h / 6), p(r - w / 4, t + h / 6), p(r - w / 4, b), p(l + w / 4, b)},
-	    BODY_CATEGORY, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	LabSensorBody::Build(*this, world, m_pBody, m_pShape, m_ShapeProperties, BODY_CATEGORY, 17, 5,
+	                     [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	                     {
+		                     const auto p = [](int x, int y)
+		                     { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		                     return {p(l + (r - l) / 4, t + (b - t) / 6), p(r - (r - l) / 4, t + (b - t) / 6),
+		                             p(r - (r - l) / 4, b), p(l + (r - l) / 4, b)};
+	                     });
 }

@@ -1,10 +1,9 @@
 #include "AI/Lab/CFan.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
-#include "Game/Physics/Box2DAdapter.h"
+#include "AI/Lab/LabSensorBody.h"
 #include "Lv05LabElementsAnim.h"
 
 CFan::CFan()
@@ -56,22 +55,11 @@ void CFan::Update(float ms)
 
 void CFan::CreatePhysics(b2World* world)
 {
-	if (!world)
-		return;
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
-		return;
-	const zov::core::rect<int> box = GetActorColBox();
-	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
-	const int r = box.LowerRightCorner.X, b = box.LowerRightCorner.Y;
-	const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
-	m_ShapeProperties.owner = this;
-	m_ShapeProperties.dirMask = 0;
-	m_ShapeProperties.damage = static_cast<std::uint16_t>(SHAPE_VALUE);
-	m_pShape = SensorBody::AddPolygon(
-	    m_pBody, {p(l, t), p(2 * r - l, t), p(2 * r - l, 2 * b + 100 - t), p(l, 2 * b + 100 - t)},
-	    SENSOR_CATEGORY, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	LabSensorBody::Build(
+	    *this, world, m_pBody, m_pShape, m_ShapeProperties, SENSOR_CATEGORY, 0, SHAPE_VALUE,
+	    [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	    {
+		    const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		    return {p(l, t), p(2 * r - l, t), p(2 * r - l, 2 * b + 100 - t), p(l, 2 * b + 100 - t)};
+	    });
 }

@@ -1,11 +1,10 @@
 #include "AI/Lab/CTower.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
-#include "Game/Physics/Box2DAdapter.h"
+#include "AI/Lab/LabSensorBody.h"
 #include "Lv05LabElementsAnim.h"
 
 CTower::CTower()
@@ -65,21 +64,11 @@ void CTower::Update(float ms)
 
 void CTower::CreatePhysics(b2World* world)
 {
-	if (!world)
-		return;
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
-		return;
-	const zov::core::rect<int> box = GetActorColBox();
-	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
-	const int r = box.LowerRightCorner.X, b = box.LowerRightCorner.Y;
-	const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
-	m_ShapeProperties.owner = this;
-	m_ShapeProperties.dirMask = 0;
-	m_ShapeProperties.damage = static_cast<std::uint16_t>(SHAPE_VALUE);
-	m_pShape = SensorBody::AddPolygon(m_pBody, {p(l, t), p(r, t), p(r, b), p(l, b)}, SENSOR_CATEGORY,
-	                                  &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	LabSensorBody::Build(*this, world, m_pBody, m_pShape, m_ShapeProperties, SENSOR_CATEGORY, 0, SHAPE_VALUE,
+	                     [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	                     {
+		                     const auto p = [](int x, int y)
+		                     { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		                     return {p(l, t), p(r, t), p(r, b), p(l, b)};
+	                     });
 }

@@ -175,6 +175,7 @@ function actor_maxhp()
 		-- The laboratory.
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
+		EGG_COCK = 120,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,
@@ -916,6 +917,11 @@ function lab_params()
 		IRON_CAGE_PAUSE_TIME = 1000,
 		IRON_CAGE_EVENT_TIME = 3000,
 		IRON_CAGE_MOVE_SPEED = 200,
+		SEND_INTERVAL_TIME = 300,
+		LAUNCHER_BALL_SPEED = 600,
+		JUMP_BRAIN_INIT_V_X = 300,
+		JUMP_BRAIN_INIT_V_Y = -900,
+		LEVIN_BALL_TRIGGER_DELAY_TIME = 500,
 	}
 end
 

@@ -48,21 +48,38 @@ bool CEyeWindow::InitFromRecord(const ActorRecord& record)
 void CEyeWindow::Reset()
 {
 	CLevelActor::Reset();
+	PutEyesAway();
 	m_nAutoAimingMask = IsArmoured() ? 0u : 0xFFFFFFFFu;
 	m_bAnimating = true;
 }
 
 bool CEyeWindow::Release()
 {
-	// Eyes still out go back with the keeper's; nobody hosts them any more.
+	// The pool hands an eye out again as it gets it back: put away first.
 	for (CAttachActor*& eye : m_eyes)
 	{
 		if (eye)
+		{
+			if (eye->m_bActive)
+				eye->InActivate();
+			eye->SetHost(nullptr);
 			if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 				pool->ReleaseAttachActor(eye);
+		}
 		eye = nullptr;
 	}
 	return true;
+}
+
+void CEyeWindow::PutEyesAway()
+{
+	for (CAttachActor* eye : Eyes())
+		if (eye && eye->GetHost() == this)
+		{
+			if (eye->m_bActive)
+				eye->InActivate();
+			eye->SetHost(nullptr);
+		}
 }
 
 CEyeWindow* CEyeWindow::Keeper() const

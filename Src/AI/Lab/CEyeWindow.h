@@ -54,6 +54,8 @@ private:
 	// The window that keeps the level's eyes.
 	CEyeWindow* Keeper() const;
 	void FillEyes();
+	// Eyes this window let out stop and are free again.
+	void PutEyesAway();
 	void TakeHit();
 	void Launch();
 

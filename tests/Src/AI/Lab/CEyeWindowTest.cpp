@@ -5,6 +5,7 @@
 #include "LabLevelFixture.h"
 
 #include "AI/Framework/AttachActor.h"
+#include "AI/Framework/AttachActorManager.h"
 #include "AI/Lab/CEyeWindow.h"
 #include "AI/Lab/CEyeWindowStates.h"
 
@@ -146,4 +147,27 @@ TEST_F(EyeWindowTest, AnEyeFliesOneSecondStopsAndHopsAgainHalfASecondLater)
 		++resting;
 	}
 	EXPECT_EQ(resting, 32) << "past 500 ms of rest";
+}
+
+TEST_F(EyeWindowTest, ItsEyesGoBackToThePoolStoppedAndALevelResetStopsThoseOut)
+{
+	Start({0, 0});
+	for (int i = 0; i < 60 && Flying() < 2; ++i)
+		Frame();
+	ASSERT_GE(windows[1]->ActiveEyes(), 1);
+	windows[1]->Reset();
+	EXPECT_EQ(windows[1]->ActiveEyes(), 0) << "the reset window's eyes stop";
+	EXPECT_GE(windows[0]->ActiveEyes(), 1) << "the other window's fly on";
+	const auto eyes = windows[0]->Eyes();
+	windows[0]->Release();
+	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
+	for (CAttachActor* eye : eyes)
+	{
+		ASSERT_NE(eye, nullptr);
+		EXPECT_FALSE(eye->m_bActive) << "released still flying";
+		EXPECT_EQ(eye->GetHost(), nullptr);
+	}
+	CAttachActor* again = pool->CreateAttachActor();
+	EXPECT_FALSE(again->m_bActive) << "handed out again still active";
+	pool->ReleaseAttachActor(again);
 }

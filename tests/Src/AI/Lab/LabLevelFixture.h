@@ -3,7 +3,9 @@
 // y 500, the real tuning script, 16 ms frames) with the laboratory's banks
 // shaped as their actors use them: the volt's body and its arc (rect 1) on
 // the live frames, the cage's car, the eye window's hatch and its eyes, the
-// green organ and its worms.
+// green organ and its worms, the egg cock and its eggs, the launcher's
+// cell ball, the moving stair and the wall switch, the jumping brain and
+// the levin ball, the fan, the tower and the monkey.
 #include "../Junkyard/JunkyardLevelFixture.h"
 
 #include "AI/Framework/MessagePool.h"
@@ -23,6 +25,11 @@ protected:
 		WriteCageBank();
 		WriteEyeballBank();
 		WriteOrganBank();
+		WriteCockBank();
+		WriteCellBank();
+		WriteTrackBank();
+		WriteBrainAndLevinBanks();
+		WriteFittingAndMonkeyBanks();
 	}
 	// The message of the tag and kind a hero holds, or null.
 	static const RQ_MESSAGE_PACK* Held(CWorm* hero, RQ_MESSAGE_TAG tag, int kind)
@@ -73,6 +80,102 @@ private:
 		}
 		bankfixture::WriteBank("data/2d/lv05/green_organ.celpack", m, 60, 44);
 		bankfixture::WritePng("data/2d/lv05/p_organ.png", 60, 44, 0x59C27A);
+	}
+	// The cock 120 x 200 on its feet, its egg and missile round their centre;
+	// eighteen animations in the bank's order, the throws eight frames long.
+	static void WriteCockBank()
+	{
+		std::string m = "image p_cock.png\nmodule m 0 0 0 120 200\n"
+		                "frame -\n  piece m -60 -200\n  rect -60 -200 60 0\n"
+		                "frame -\n  piece m -14 -17\n  rect -14 -17 14 17\n"
+		                "frame -\n  piece m -12 -28\n  rect -12 -28 12 28\n";
+		const char* anims[] = {"fly 0 2 0 2",
+		                       "drop 0 2",
+		                       "land 0 2 0 2",
+		                       "walk 0 2 0 2",
+		                       "lay 0 4 0 4 0 4",
+		                       "take_off 0 4",
+		                       "hurt 0 4",
+		                       "- 0 2",
+		                       "- 0 2",
+		                       "- 0 2",
+		                       "throw_low 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+		                       "throw_high 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+		                       "throw_missile 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
+		                       "egg 1 2",
+		                       "entrance 0 4",
+		                       "- 0 2",
+		                       "- 0 2",
+		                       "missile 2 2"};
+		for (const char* a : anims)
+		{
+			std::string line = a;
+			const auto sp = line.find(' ');
+			m += "anim " + line.substr(0, sp) + "\n";
+			std::string rest = line.substr(sp + 1);
+			while (!rest.empty())
+			{
+				const auto a1 = rest.find(' ');
+				const auto a2 = rest.find(' ', a1 + 1);
+				m += "  show " + rest.substr(0, a2) + "\n";
+				rest = a2 == std::string::npos ? "" : rest.substr(a2 + 1);
+			}
+		}
+		bankfixture::WriteBank("data/2d/lv05/cock.celpack", m, 120, 200);
+		bankfixture::WritePng("data/2d/lv05/p_cock.png", 120, 200, 0xF4EFE6);
+	}
+	// The cell ball, 36 px round.
+	static void WriteCellBank()
+	{
+		const std::string m = "image p_cell.png\nmodule m 0 0 0 36 36\n"
+		                      "frame -\n  piece m -18 -18\n  rect -18 -18 18 18\nanim ball\n  show 0 2\n";
+		bankfixture::WriteBank("data/2d/lv05/cell.celpack", m, 36, 36);
+		bankfixture::WritePng("data/2d/lv05/p_cell.png", 36, 36, 0x59C27A);
+	}
+	// The belt's segment and the stair's two textures; the wall switch 60 x 80
+	// round its centre, armed and struck in two ticks each.
+	static void WriteTrackBank()
+	{
+		std::string m;
+		for (int i = 0; i < 3; ++i)
+			m += "image p_track" + std::to_string(i) + ".png\n";
+		m += "module seg 0 0 0 64 32\nmodule sw 0 0 0 60 80\nframe -\n  piece seg 0 0\n"
+		     "frame -\n  piece sw -30 -40\n  rect -30 -40 30 40\n"
+		     "anim surface\n  show 0 2\nanim -\n  show 1 2\nanim switch_ready\n  show 1 2\n"
+		     "anim switch_struck\n  show 1 2\n";
+		bankfixture::WriteBank("data/2d/lv05/track.celpack", m, 64, 80);
+		for (int i = 0; i < 3; ++i)
+			bankfixture::WritePng("data/2d/lv05/p_track" + std::to_string(i) + ".png", 64, 80, 0x8D96A6);
+	}
+	// The brain 56 x 56 on its foot, its four animations two ticks each; the
+	// levin ball 40 px round with an 88 px reach, discharging in four ticks.
+	static void WriteBrainAndLevinBanks()
+	{
+		std::string m =
+		    "image p_brain.png\nmodule m 0 0 0 56 56\nframe -\n  piece m -28 -56\n  rect -28 -56 28 0\n";
+		for (const char* a : {"rest", "crouch", "jump", "land"})
+			m += std::string("anim ") + a + "\n  show 0 2\n";
+		bankfixture::WriteBank("data/2d/lv05/brain_jump.celpack", m, 56, 56);
+		bankfixture::WritePng("data/2d/lv05/p_brain.png", 56, 56, 0xD9707E);
+		m = "image p_levin.png\nmodule m 0 0 0 88 88\nframe -\n  piece m -44 -44\n  rect -20 -20 20 20\n"
+		    "  rect -44 -44 44 44\nanim discharge\n  show 0 4\n";
+		bankfixture::WriteBank("data/2d/lv05/elec_ball.celpack", m, 88, 88);
+		bankfixture::WritePng("data/2d/lv05/p_levin.png", 88, 88, 0x4FD1E8);
+	}
+	// The fan box 120 px square round its centre and the tower 80 x 200 on
+	// its foot; the monkey 48 x 100 on its feet, laughing in four ticks.
+	static void WriteFittingAndMonkeyBanks()
+	{
+		std::string m = "image p_elements.png\nmodule m 0 0 0 120 200\n"
+		                "frame -\n  piece m -60 -60\n  rect -60 -60 60 60\n"
+		                "frame -\n  piece m -40 -200\n  rect -40 -200 40 0\n"
+		                "anim fan\n  show 0 2\nanim tower\n  show 1 2\n";
+		bankfixture::WriteBank("data/2d/lv05/lab_elements.celpack", m, 120, 200);
+		bankfixture::WritePng("data/2d/lv05/p_elements.png", 120, 200, 0x8D96A6);
+		m = "image p_monkey.png\nmodule m 0 0 0 48 100\nframe -\n  piece m -24 -100\n  rect -24 -100 24 0\n"
+		    "anim pump\n  show 0 2\nanim laugh\n  show 0 4\nanim fly_away\n  show 0 2\n";
+		bankfixture::WriteBank("data/2d/lv05/monkey.celpack", m, 48, 100);
+		bankfixture::WritePng("data/2d/lv05/p_monkey.png", 48, 100, 0x8A5A3C);
 	}
 	// The car, 192 x 140 over a 26 px floor.
 	static void WriteCageBank()

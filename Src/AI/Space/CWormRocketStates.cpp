@@ -36,6 +36,11 @@ constexpr float kWinStep = 0.0523599f;
 constexpr float kWinNear = 0.1309f;
 // Half the hero's picture: past the view's edge by this much he is gone.
 constexpr float kHeroHalf = 64.f;
+// The lost race's fall out of the view and the pause after it: at the win's
+// 200 px/s and a two-second pause the player watched an empty starfield for
+// five seconds before the race ended.
+constexpr float kLostFallSpeed = 600.f;
+constexpr float kLostPauseMs = 700.f;
 
 float FrameMs(CFlyWorm* hero)
 {
@@ -84,11 +89,11 @@ void StartJingle(const char* name)
 	}
 }
 
-// Off the screen's lower left, at 200 a second.
-void FlyOffScreen(CFlyWorm* hero)
+// Off the screen's lower left, at `speed` a second.
+void FlyOffScreen(CFlyWorm* hero, float speed)
 {
 	const float a = std::atan2(static_cast<float>(SCREEN_HEIGHT), static_cast<float>(SCREEN_WIDTH));
-	hero->SetV(-200.f * std::cos(a), 200.f * std::sin(a));
+	hero->SetV(-speed * std::cos(a), speed * std::sin(a));
 	hero->SetA(0.f, 0.f);
 }
 
@@ -515,13 +520,13 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 	case 2:
 		if (hero->HasEnded())
 		{
-			FlyOffScreen(hero);
+			FlyOffScreen(hero, kLostFallSpeed);
 			hero->SetAnimation(Lv02BaxRocketAnim::lose_fall, -1, false);
 		}
 		if (LeftTheView(hero))
 		{
 			hero->m_nFinishStep = 3;
-			hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
+			hero->m_fFinishDelay = kLostPauseMs;
 		}
 		break;
 	case 3:

@@ -133,8 +133,9 @@ struct ArrivalCase
 	int preLevel;
 	// The big text the finish shows (English), or -1.
 	int text;
-	// Most frames from the finish to the level's end, and of them with the hero out of the view.
-	int frames, gone;
+	// Frames from the finish to the level's end (fewest, most), and most of them with the hero out of the
+	// view.
+	int minFrames, frames, gone;
 };
 
 class FlyWormArrivalTest : public FlyWormTest, public ::testing::WithParamInterface<ArrivalCase>
@@ -172,13 +173,16 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	std::printf("finish %s: level ended after %d frames, %d of them with the hero gone\n",
 	            c.rivalFirst ? "lost" : "won", frames, frames - lastSeen);
 	EXPECT_LE(frames - lastSeen, c.gone) << "frames of an empty view before the level ends";
+	EXPECT_GE(frames, c.minFrames) << "the flight after the finish, in frames";
 	EXPECT_LE(frames, c.frames) << "the flight after the finish, in frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,
-                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1, 1000, 3},
-                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost, 300,
-                                                       50}));
+                         // The lost fall runs a screen's height at 200 px/s down the
+                         // screen's diagonal, then pauses two seconds.
+                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1, 0, 1000, 3},
+                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost, 690, 740,
+                                                       340}));
 
 TEST_F(FlyWormTest, LeavingThePauseMenuAtTheRacesEndKeepsTheMusicPlayerHidden)
 {

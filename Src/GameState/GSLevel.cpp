@@ -1016,7 +1016,7 @@ void GSLevel::UpdateBackGround(float dt)
 		m_background->GetRenderFX().SetScale(s, s);
 		m_background->m_fPosX = -W / 2.f + offset;
 		m_background->m_fPosY = -H / 2.f;
-		m_background->Update(dt);
+		m_rounds.UpdateSky(*m_background, dt);
 	}
 	if (m_foreground)
 	{

@@ -83,6 +83,8 @@ public:
 	bool IsWon() const { return m_levelWon; }
 	// The race's starfield, null outside a race.
 	const SpaceBackground* GetSpaceBackground() const { return m_spaceBackground.get(); }
+	// The far background picture; null for a level without one.
+	const AnimObject2D* GetFarBackground() const { return m_background.get(); }
 	bool IsMainLevelEnd() const;
 	// Requests a reset after a hero's death (once while one is pending).
 	void ResetLevel(bool keepProgress) override;

@@ -36,6 +36,8 @@ constexpr float kWinStep = 0.0523599f;
 constexpr float kWinNear = 0.1309f;
 // Half the hero's picture: past the view's edge by this much he is gone.
 constexpr float kHeroHalf = 64.f;
+// The speed of both finishes' diagonal flight off the screen, px/s.
+constexpr float kFlyOffSpeed = 200.f;
 
 float FrameMs(CFlyWorm* hero)
 {
@@ -84,11 +86,11 @@ void StartJingle(const char* name)
 	}
 }
 
-// Off the screen's lower left, at 200 a second.
+// Off the screen's lower left.
 void FlyOffScreen(CFlyWorm* hero)
 {
 	const float a = std::atan2(static_cast<float>(SCREEN_HEIGHT), static_cast<float>(SCREEN_WIDTH));
-	hero->SetV(-200.f * std::cos(a), 200.f * std::sin(a));
+	hero->SetV(-kFlyOffSpeed * std::cos(a), kFlyOffSpeed * std::sin(a));
 	hero->SetA(0.f, 0.f);
 }
 
@@ -441,9 +443,7 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 	case 2:
 		if (hero->GetX() >= static_cast<float>(SCREEN_WIDTH / 2))
 		{
-			const float a = std::atan2(static_cast<float>(SCREEN_HEIGHT), static_cast<float>(SCREEN_WIDTH));
-			hero->SetV(-200.f * std::cos(a), 200.f * std::sin(a));
-			hero->SetA(0.f, 0.f);
+			FlyOffScreen(hero);
 			hero->SetAnimation(Lv02BaxRocketAnim::win, -1, false);
 			hero->SetPosition(cx + SCREEN_WIDTH / 2, cy - SCREEN_HEIGHT / 2, 0.f);
 			hero->m_nFinishStep = 3;
@@ -518,7 +518,8 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 			FlyOffScreen(hero);
 			hero->SetAnimation(Lv02BaxRocketAnim::lose_fall, -1, false);
 		}
-		if (LeftTheView(hero))
+		// A screen's height below the view's centre, then the pause.
+		if (hero->GetY() > CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT))
 		{
 			hero->m_nFinishStep = 3;
 			hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;

@@ -4,7 +4,12 @@
 #include "3D/Graphics.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/SpaceRace.h"
+#include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
+#include "Utility/Celbank.h"
 #include "scene/ISceneManager.h"
+
+#include <cwchar>
 
 SpaceBackground::~SpaceBackground()
 {
@@ -19,6 +24,9 @@ bool SpaceBackground::Load(int views, zov::scene::ISceneManager* smgr)
 {
 	if (!m_picture.Load(kBank))
 		return false;
+	const CelbankPtr bank = m_picture.GetCelbankPtr();
+	m_frame = FrameOf(CLevelTable::GetLevelName(CCurrentLevel::GetCurLevelId()),
+	                  bank ? bank->GetNumberOfFrames() : 0);
 	if (!smgr)
 		return true;
 	for (int i = 0; i < views; ++i)
@@ -57,10 +65,21 @@ void SpaceBackground::Paint(Graphics& g)
 		g.SetPassLayer(node);
 		g.Start2DRender(0.f, 0.f);
 		// Centred on the layer's origin, about which it tilts and scales.
-		m_picture.PaintFrame(0, -m_picture.GetFrameWidth(0) / 2.f, -m_picture.GetFrameHeight(0) / 2.f, 0);
+		m_picture.PaintFrame(m_frame, -m_picture.GetFrameWidth(m_frame) / 2.f,
+		                     -m_picture.GetFrameHeight(m_frame) / 2.f, 0);
 		g.End2DRender();
 	}
 	g.SetPassLayer(pass);
+}
+
+int SpaceBackground::FrameOf(const wchar_t* level, int frames)
+{
+	constexpr const wchar_t* kPrefix = L"space_";
+	const std::size_t n = std::wcslen(kPrefix);
+	if (!level || std::wcsncmp(level, kPrefix, n) != 0 || std::wcslen(level) != n + 1)
+		return 0;
+	const int frame = static_cast<int>(level[n] - L'1');
+	return frame >= 0 && frame < frames && level[n] <= L'9' ? frame : 0;
 }
 
 void SpaceBackground::DrawView(int view)

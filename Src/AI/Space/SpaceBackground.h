@@ -1,6 +1,7 @@
 #pragma once
 // The race level's starfield: one streaming layer per hero's view, painted
-// once from the background bank and scrolled at that hero's speed.
+// once from the background bank (each race its own picture) and scrolled at
+// that hero's speed.
 #include "Utility/AnimObject2D.h"
 
 #include <vector>
@@ -34,6 +35,10 @@ public:
 	void Stop();
 	// Paints the picture into every layer the first time only.
 	void Paint(Graphics& g);
+	// The bank's frame of the race named `level` ("space_N" has frame N - 1);
+	// 0 for another name or a race the bank of `frames` has no picture for.
+	static int FrameOf(const wchar_t* level, int frames);
+	int Frame() const { return m_frame; }
 	// Streams and draws view i's layer in the current pass.
 	void DrawView(int view);
 	const std::vector<CSpaceLevelSceneNode*>& Nodes() const { return m_nodes; }
@@ -41,4 +46,5 @@ public:
 private:
 	std::vector<CSpaceLevelSceneNode*> m_nodes;
 	AnimObject2D m_picture;
+	int m_frame = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "Utility/AnimObject2D.h"
 
 void LevelDuelRounds::EndRound()
 {
@@ -27,4 +28,12 @@ void LevelDuelRounds::UpdateTitle(int ms)
 		m_roundEnded = false;
 		m_roundEndTime = 0;
 	}
+}
+
+void LevelDuelRounds::UpdateSky(AnimObject2D& sky, float ms) const
+{
+	// Each round has its own weather; a bank without it keeps its one sky.
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
+		sky.SetAnimation(m_roundNumber, -1, false);
+	sky.Update(ms);
 }

@@ -1,4 +1,6 @@
 #pragma once
+class AnimObject2D;
+
 // The bungee duel's rounds: the number of the round being played, a request
 // to play it again from its start, and the round-end title shown for a
 // moment when a round is won.
@@ -15,6 +17,9 @@ public:
 	const wchar_t* GetRoundTitle() const;
 	// Counts the title's time down; it hides after 1.5 s.
 	void UpdateTitle(int ms);
+	// Moves the level's far background on by ms; in the duel it shows the
+	// sky of the round being played, its animation of that number.
+	void UpdateSky(AnimObject2D& sky, float ms) const;
 	// The round is played again from its start (lives are counted then).
 	void RequestRoundReset() { m_roundResetRequest = true; }
 	bool IsRoundResetRequested() const { return m_roundResetRequest; }

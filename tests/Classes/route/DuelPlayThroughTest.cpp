@@ -74,6 +74,8 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 	route::RouteGame& game = *FreshGame(files, owner);
 	std::string failure;
 	std::vector<int> rounds;
+	// The sky each round ends under: the far background's animation.
+	std::vector<int> skies(3, -1);
 	int floxFalls = 0;
 	bool floxInWater = false;
 	bool ended = false, won = false;
@@ -87,6 +89,9 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 			    return false;
 		    if (rounds.empty() || rounds.back() != level->GetRoundNumber())
 			    rounds.push_back(level->GetRoundNumber());
+		    if (const AnimObject2D* sky = level->GetFarBackground();
+		        sky && level->GetRoundNumber() >= 0 && level->GetRoundNumber() < 3)
+			    skies[std::size_t(level->GetRoundNumber())] = sky->m_nAnim;
 		    if (const CFlox* flox = Opponent(level))
 		    {
 			    const bool inWater = flox->GetRopeMode() == -1;
@@ -111,6 +116,7 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 	EXPECT_TRUE(won);
 	EXPECT_EQ(next, CLevelTable::GetLevelIdxByName(L"space_4"));
 	EXPECT_EQ(rounds, (std::vector<int>{0, 1, 2}));
+	EXPECT_EQ(skies, (std::vector<int>{0, 1, 2})) << "each round under its own sky";
 	EXPECT_EQ(floxFalls, 3);
 }
 

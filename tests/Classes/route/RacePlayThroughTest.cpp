@@ -1,6 +1,7 @@
 // The built space races played as CI plays them: headless on the fixed step.
 // A player who does nothing loses each race to the rival (every course keeps
-// rocks in the tube's bottom lane, where an idle hero flies) and the game goes
+// rocks in the tube's bottom lane, where an idle hero flies), and so does one
+// who leans all the way one way (rocks along the walls); the game goes
 // on in the crow's level with the race remembered; each race's committed
 // script (space/space_N.won.input beside its map) wins it into the next level
 // of the table, on difficulty hard too for the first three races. Shooting
@@ -331,6 +332,24 @@ TEST_P(RacePlayThrough, DoingNothingLosesToTheRivalAndLeadsToTheCrow)
 	ASSERT_TRUE(end.ended);
 	EXPECT_EQ(end.next, end.crow);
 	EXPECT_EQ(end.preLevel, end.current);
+}
+
+// Leaning all the way one way keeps the hero along a wall of the tube, where
+// every course keeps rocks too: that loses like doing nothing.
+TEST_P(RacePlayThrough, LeaningOneWayAllTheRaceLosesToTheRival)
+{
+	for (const char* key : {"Left", "Right"})
+	{
+		SCOPED_TRACE(key);
+		route::RouteLevel files;
+		const auto game = FreshGame(files, GetParam());
+		const RaceEnd end = Race(*game, RaceName(GetParam()), {route::GameKey(key)});
+		std::printf("%s holding %s: ended %d after %d frames, next level %d\n", RaceName(GetParam()).c_str(),
+		            key, end.ended, end.frames, end.next);
+		ASSERT_TRUE(end.failure.empty()) << end.failure;
+		ASSERT_TRUE(end.ended);
+		EXPECT_EQ(end.next, end.crow);
+	}
 }
 
 TEST_P(RacePlayThrough, ItsScriptWinsIntoTheNextLevel)

@@ -95,6 +95,9 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 	    {"lv_elect/effect_elect_lightening", 0, {0, 1, 2, 3}},
 	    {"lv_elect/fan_button", 0, {0, 1, 2, 3}},
 	    {"level_end/lava", 0, {0}},
+	    // One starfield per race, one sky per round of the duel.
+	    {"lv02/bg_space", 7, {}},
+	    {"lv_bungee/far_bg", 0, {0, 1, 2}},
 	};
 	for (const auto& c : cases)
 	{
@@ -109,6 +112,21 @@ TEST(SpriteBanks, FramesAndAnimationsTheGameUsesExist)
 			EXPECT_GT(bank->GetAnimDuration(a), 0) << "animation " << a;
 		}
 	}
+}
+
+TEST(SpriteBanks, TheGroovyCardFillsTheScreenOnceItHasPoppedIn)
+{
+	auto bank = LoadBuilt("groovy");
+	ASSERT_TRUE(bank);
+	// Frame origins are the screen's centre; the design screen is 1280 x 720.
+	for (int a = 0; a < 6; ++a)
+		for (int i = 1; i < bank->GetNumberOfAFrames(a); ++i)
+		{
+			const CelRect r = bank->GetFrameBoundingRect(bank->GetFrameFromAFrame(a, i), 0);
+			EXPECT_TRUE(r.left <= -640 && r.top <= -360 && r.right >= 640 && r.bottom >= 360)
+			    << "animation " << a << ", frame " << i << ": " << r.left << ", " << r.top << " to "
+			    << r.right << ", " << r.bottom;
+		}
 }
 
 TEST(SpriteBanks, TheCatalogSpinnerTurnsThroughTwelveFrames)

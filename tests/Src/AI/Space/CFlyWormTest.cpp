@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 using spacetest::Record;
@@ -132,6 +133,9 @@ struct ArrivalCase
 	int preLevel;
 	// The big text the finish shows (English), or -1.
 	int text;
+	// Frames from the finish to the level's end (fewest, most), and most of them with the hero out of the
+	// view.
+	int minFrames, frames, gone;
 };
 
 class FlyWormArrivalTest : public FlyWormTest, public ::testing::WithParamInterface<ArrivalCase>
@@ -166,13 +170,19 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	EXPECT_STREQ(CLevelTable::GetLevelName(CCurrentLevel::m_nextLevelId), c.next);
 	EXPECT_EQ(CCurrentLevel::m_preLevelId, c.preLevel);
 	EXPECT_EQ(text, c.text);
-	EXPECT_LE(frames - lastSeen, c.rivalFirst ? 128 : 3) << "frames of an empty view before the level ends";
-	EXPECT_LE(frames, 1000) << "the flight after the finish, in frames";
+	std::printf("finish %s: level ended after %d frames, %d of them with the hero gone\n",
+	            c.rivalFirst ? "lost" : "won", frames, frames - lastSeen);
+	EXPECT_LE(frames - lastSeen, c.gone) << "frames of an empty view before the level ends";
+	EXPECT_GE(frames, c.minFrames) << "the flight after the finish, in frames";
+	EXPECT_LE(frames, c.frames) << "the flight after the finish, in frames";
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,
-                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1},
-                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost}));
+                         // The lost fall runs a screen's height at 200 px/s down the
+                         // screen's diagonal, then pauses two seconds.
+                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1, 0, 1000, 3},
+                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost, 690, 740,
+                                                       340}));
 
 TEST_F(FlyWormTest, LeavingThePauseMenuAtTheRacesEndKeepsTheMusicPlayerHidden)
 {

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <string>
 
 using spacetest::Record;
 
@@ -275,6 +276,22 @@ TEST_F(SpaceCourseTest, EachViewsStarfieldStreamsAtItsHerosSpeedAndStandsStillIn
 	Frame();
 	for (const CSpaceLevelSceneNode* node : sky->Nodes())
 		EXPECT_EQ(node->m_fScrollStep, 0.f);
+}
+
+TEST(SpaceBackgroundTest, EachRacePaintsItsOwnPictureAndAnyOtherTheFirst)
+{
+	struct Case
+	{
+		const wchar_t* level;
+		int frames, frame;
+	};
+	for (const Case& c :
+	     {Case{L"space_1", 7, 0}, Case{L"space_4", 7, 3}, Case{L"space_7", 7, 6}, Case{L"space_7", 6, 0},
+	      Case{L"space_9", 7, 0}, Case{L"space_0", 7, 0}, Case{L"space_12", 20, 0}, Case{L"space_", 7, 0},
+	      Case{L"gorvane", 7, 0}, Case{L"", 7, 0}, Case{nullptr, 7, 0}})
+		EXPECT_EQ(SpaceBackground::FrameOf(c.level, c.frames), c.frame)
+		    << ::testing::PrintToString(std::wstring(c.level ? c.level : L"(none)")) << ", " << c.frames
+		    << " frames";
 }
 
 TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWrapAScreenBack)

@@ -2,9 +2,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
-#include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CLauncher.h"
 #include "Lv05CellAnim.h"
 #include "SoundIds.h"
@@ -57,14 +55,8 @@ void CLauncherBallState::Enter(CStateMachine* machine)
 	if (launcher->GetMode() == CLauncher::SINGLE)
 	{
 		ball.m_A.set(0.f, launcher->Tuning().gravity);
-		ball.m_pLinkActor = nullptr;
-		if (const IActorLevel* level = IActorLevel::GetCurrent())
-			for (CActor* actor : level->GetAllActors())
-				if (dynamic_cast<CEggCock*>(actor))
-				{
-					ball.m_pLinkActor = actor;
-					break;
-				}
+		// The cock the launcher found when it woke.
+		ball.m_pLinkActor = launcher->Template()->m_pLinkActor;
 	}
 	else
 		BallClock(ball) = 0;

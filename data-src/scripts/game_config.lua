@@ -294,7 +294,8 @@ function wormcfg01()
 		WORM_RUN_SPEED = 450,
 		WORM_BARE_MOVE_SPEED = 300,
 		WORM_HANG_SPEED_X = 200,
-		WORM_KEY_POINT_Y_OFFSET_SLOPE = 20,
+		-- his hands: the hanging frames' grip above his feet
+		WORM_KEY_POINT_Y_OFFSET_SLOPE = 118,
 		WORM_INVINCIBLE_TIME = 2,
 		WORM_MAX_FALL_SPEED_Y = 1400,
 		WORM_GROUND_LAYER_RANGE = 100,

@@ -192,7 +192,7 @@ void CWorm::Update()
 	ReadKeys();
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->CountHeroUpdate();
-	if (!m_bActive || IsFrozen())
+	if (!m_bActive || IsFrozen() || InHeroLessLevel())
 		return;
 	m_frameMs = static_cast<float>(GetFrameTime());
 	Weapons().Refill(static_cast<unsigned>(m_frameMs));
@@ -223,6 +223,12 @@ void CWorm::Update()
 	else
 		m_fMaxFallTime = 0.f;
 	UpdateEffects(m_frameMs);
+}
+
+bool CWorm::InHeroLessLevel()
+{
+	// The closing scene plays a hero of its own.
+	return CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE;
 }
 
 void CWorm::UpdateCut()
@@ -468,7 +474,7 @@ void CWorm::SetBareState(bool bare)
 
 void CWorm::Draw()
 {
-	if (!m_bActive || IsFrozen())
+	if (!m_bActive || IsFrozen() || InHeroLessLevel())
 		return;
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		m_pIndicator->Draw(level->GetMainPlayerCount());

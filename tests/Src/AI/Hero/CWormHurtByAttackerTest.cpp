@@ -58,6 +58,11 @@ TEST_F(CWormHurtByAttackerTest, EachAttackerGivesItsOwnReaction)
 	    // The flying chicken's peck is a plain hit (kind 2) under the same tag.
 	    {"flying chicken's peck", 0x40000023, 2, false, BaxAllAnim::hurt, 0.f, true, true, false},
 	    {"office worker", RQ_MESSAGE_TAG_OFFICEWORK, 6, false, BaxAllAnim::hurt, 0.f, true, true, false},
+	    // The laboratory's hazards: the tower's shock, the levin ball (an
+	    // electric hazard) and a launcher's egg (a plain hit from a thrown object).
+	    {"tower", RQ_MESSAGE_TAG_ANY_ENEMY, 29, false, BaxAllAnim::hurt, 0.f, true, true, false},
+	    {"levin ball", RQ_MESSAGE_TAG_VOLT, 27, false, BaxAllAnim::a11, 0.f, true, true, false},
+	    {"egg", RQ_MESSAGE_TAG_ATTACH_ACTOR, 2, false, BaxAllAnim::hurt, 0.f, true, true, false},
 	    {"gate", 0x4000000A, 6, false, BaxAllAnim::hurt, 0.f, true, true, false},
 	    {"raven's peck", RQ_MESSAGE_TAG_RAVEN, 5, false, BaxAllAnim::a72, 0.f, true, false, false},
 	    {"dog's bite", RQ_MESSAGE_TAG_DOG, 4, false, BaxAllAnim::a73, 0.f, true, false, false},

@@ -4,6 +4,7 @@
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
+#include "Game/CCurrentLevel.h"
 #include "Utility/Celbank.h"
 
 #include <vector>
@@ -196,4 +197,21 @@ TEST_F(CWormTest, TheHeroLoadsOnlyTheImagesHisLevelNames)
 		ASSERT_EQ(bank->GetNumberOfImages(), 1);
 		EXPECT_EQ(bank->GetTex(0) != nullptr, c.loaded);
 	}
+}
+
+TEST_F(CWormTest, InTheClosingScenesLevelTypeHeStandsOutOfPlay)
+{
+	for (const int type : {LEVEL_TYPE_NORMAL, LEVEL_TYPE_NO_PAUSE})
+	{
+		SCOPED_TRACE(type);
+		StartLevel();
+		CCurrentLevel::m_curLevelType = type;
+		hero->SetPosition(hero->GetX(), kFloorY - 200.f);
+		const CState* state = hero->m_pCurrentState;
+		Frames(10);
+		const bool scene = type == LEVEL_TYPE_NO_PAUSE;
+		EXPECT_EQ(hero->GetY() == kFloorY - 200.f, scene) << "no fall in the scene";
+		EXPECT_EQ(hero->m_pCurrentState == state, scene);
+	}
+	CCurrentLevel::m_curLevelType = LEVEL_TYPE_NORMAL;
 }

@@ -1,12 +1,18 @@
 #pragma once
 // Small fixtures for the game object's tests: a Lua level table from a
 // script, a save folder of its own, and fake heroes and level.
+#include "Common/Accelerometer.h"
+#include "Common/Input/TouchPad.h"
+#include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/ShellGlobals.h"
+#include "Game/Achievements/CAchievements.h"
 #include "Game/CGameTasks.h"
 #include "Game/CLevelTable.h"
 #include "Game/Level/ILevelPlayers.h"
 #include "Game/Level/IMainPlayer.h"
+#include "Game/Save/CSaveState.h"
+#include "Game/Save/SaveFile.h"
 #include "ScopedTempDir.h"
 
 #include <gtest/gtest.h>
@@ -56,8 +62,32 @@ function GetLevelDifficulty(n) return difficulty and difficulty[n] end
 class SaveFolder
 {
 public:
-	SaveFolder() { SetSaveFolder(dir.path().string()); }
-	~SaveFolder() { CGameTasks::ReleaseAllTasks(); }
+	SaveFolder()
+	{
+		ResetSaveState();
+		SetSaveFolder(dir.path().string());
+	}
+	~SaveFolder()
+	{
+		CGameTasks::ReleaseAllTasks();
+		ResetSaveState();
+	}
+	// What a save or a read leaves behind in the process, as it is at start:
+	// the records and the achievements counted into them, the file calls,
+	// the language and the options applied.
+	static void ResetSaveState()
+	{
+		CSaveState::m_saveData[0] = SAVEDATA{};
+		CSaveState::m_saveData[1] = SAVEDATA{};
+		CAchievements::playersAchievement[0] = Achievement{};
+		CAchievements::playersAchievement[1] = Achievement{};
+		SaveFile::SystemCalls() = SaveFile::Calls();
+		LangMgr::SetLangId(LangMgr::LANG_EN);
+		g_saveOptWhenQuit = false;
+		touchpad_mode = 0;
+		SetMotionSensor(0.f);
+		SetReorientationEnabled(true);
+	}
 	SaveFolder(const SaveFolder&) = delete;
 	SaveFolder& operator=(const SaveFolder&) = delete;
 

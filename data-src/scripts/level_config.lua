@@ -163,7 +163,7 @@ local levels = {
 	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 64000, ready = true }),
 	level("organ", "organ", "The Gut"),
 	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),
-	level("elect_01", "elect", "Circuit City"),
+	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 4800, bottomFringe = 640 }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard"),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640 }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640 }),

@@ -44,7 +44,11 @@ void CBombCapacitor::Activate()
 	ChangeState(CActorInitState::GetSingletonPtr());
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_angle, {0.f, 0.f, 1.f});
-	GetRenderFX().SetRotate(q);
+	RenderFX& fx = GetRenderFX();
+	fx.SetRotate(q);
+	// It never moves: turned about where it stands.
+	fx.m_pivotX = m_fPosX;
+	fx.m_pivotY = m_fPosY;
 }
 
 bool CBombCapacitor::IsBlasting() const

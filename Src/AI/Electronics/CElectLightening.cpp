@@ -40,6 +40,10 @@ void CElectLightening::Draw()
 {
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_angle, {0.f, 0.f, 1.f});
-	GetRenderFX().SetRotate(q);
+	RenderFX& fx = GetRenderFX();
+	fx.SetRotate(q);
+	// The turn is about its own place, not the level's origin.
+	fx.m_pivotX = m_fPosX;
+	fx.m_pivotY = m_fPosY;
 	CLevelActor::Draw();
 }

@@ -191,9 +191,18 @@ void CLaserCamera::TurnTo(float degrees)
 	m_fAngle = degrees * kDegToRad;
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_fAngle, {0.f, 0.f, 1.f});
-	GetRenderFX().SetRotate(q);
+	// Camera and beam turn about the lens, not the level's origin.
+	RenderFX& fx = GetRenderFX();
+	fx.SetRotate(q);
+	fx.m_pivotX = m_fPosX;
+	fx.m_pivotY = m_fPosY;
 	if (m_beam)
-		m_beam->GetRenderFX().SetRotate(q);
+	{
+		RenderFX& beam = m_beam->GetRenderFX();
+		beam.SetRotate(q);
+		beam.m_pivotX = m_fPosX;
+		beam.m_pivotY = m_fPosY;
+	}
 }
 
 bool CLaserCamera::IncreaseAngle()
@@ -297,6 +306,8 @@ void CLaserCamera::AdjustLaser()
 	if (m_beam)
 	{
 		const int frame = m_beam->m_nFrameID >= 0 ? m_beam->m_nFrameID : 0;
+		// Measured unstretched: the height read back carries the last stretch.
+		m_beam->GetRenderFX().SetScale(1.f, 1.f);
 		const int height = m_beam->GetFrameHeight(frame);
 		const float length = (m_beamEnd - BeamStart()).getLength();
 		m_beam->GetRenderFX().SetScale(1.f, height > 0 ? length / float(height) : 1.f);

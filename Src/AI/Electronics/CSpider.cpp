@@ -137,6 +137,9 @@ void CSpider::Draw()
 	for (auto& drop : m_drops)
 		if (drop->m_bActive)
 			drop->Draw();
+	// Turned about where it hangs now, not the level's origin.
+	GetRenderFX().m_pivotX = m_fPosX;
+	GetRenderFX().m_pivotY = m_fPosY;
 	CLevelActor::Draw();
 }
 

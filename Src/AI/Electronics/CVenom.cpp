@@ -80,6 +80,9 @@ void CVenom::Update(float ms)
 	q.fromAngleAxis(m_angle, {0.f, 0.f, 1.f});
 	GetRenderFX().SetRotate(q);
 	CLevelActor::Update(ms);
+	// Turned about where the drop is after this update's move.
+	GetRenderFX().m_pivotX = m_fPosX;
+	GetRenderFX().m_pivotY = m_fPosY;
 }
 
 void CVenom::Launch(float x, float y, float angle, float vx)

@@ -5,11 +5,14 @@
 // Where the hero starts and where he stands in the level end, no button of
 // the on-screen pad covers him.
 #include "AI/Common/CBalloon.h"
+#include "AI/Common/CElectFan.h"
 #include "AI/Electronics/CBaxFinal.h"
 #include "AI/Electronics/CBaxFinalStates.h"
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBeautyStates.h"
+#include "AI/Electronics/CLaserCamera.h"
 #include "AI/Electronics/CRock.h"
+#include "AI/Electronics/CSpider.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
@@ -32,6 +35,7 @@
 #include "AI/Thorn/CMaggot.h"
 #include "AI/Thorn/CMaggotPlatform.h"
 #include "AI/Thorn/CQueen.h"
+#include "AI/Thorn/CQueenPlatform.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
@@ -52,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -634,4 +639,42 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 	EXPECT_TRUE(hall.maggotDead);
 	EXPECT_GT(idleFrames, 2000);
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
+}
+
+// Circuit City: past the camera while its beam sweeps the floor (the shelf
+// under it takes the beam), the switch whipped so the fan lifts him onto the
+// ledge, the capacitor whipped so its blast kills the spider on its thread,
+// and the pit crossed on the circling disc.
+TEST(LevelPlayThrough, Elect01)
+{
+	bool beamLit = false, fanRan = false, blown = false, spiderKilledByBlast = false, rodeDisc = false;
+	PlayThrough("elect_01",
+	            [&](route::RouteGame& game)
+	            {
+		            CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
+				            beamLit = beamLit || camera->IsLaserOn();
+			            else if (const auto* fan = dynamic_cast<CElectFan*>(a))
+				            fanRan = fanRan || fan->IsRunning();
+			            else if (auto* spider = dynamic_cast<CSpider*>(a))
+				            // Dead while he stands beyond his whip's reach of it.
+				            spiderKilledByBlast =
+				                spiderKilledByBlast ||
+				                (spider->GetHP() < 1 && spider->GetX() - hero->GetX() > 200.f);
+			            else if (auto* disc = dynamic_cast<CQueenPlatform*>(a))
+				            rodeDisc = rodeDisc || (hero->GetX() > 3800.f && hero->GetX() < 4240.f &&
+				                                    std::fabs(hero->GetY() - disc->GetY()) < 40.f);
+		            }
+	            });
+	EXPECT_TRUE(beamLit);
+	EXPECT_TRUE(fanRan);
+	EXPECT_TRUE(blown);
+	EXPECT_TRUE(spiderKilledByBlast);
+	EXPECT_TRUE(rodeDisc);
 }

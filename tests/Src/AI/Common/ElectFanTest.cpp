@@ -7,6 +7,9 @@
 #include "AI/Hero/CWormStateBlown.h"
 #include "Common/GameKeys.h"
 
+#include <cmath>
+#include <vector>
+
 namespace
 {
 using commonobjects::CommonObjectsTest;
@@ -137,4 +140,27 @@ TEST_F(ElectFanTest, ARunningHeroGetsNowhereAgainstTheStream)
 		Frame();
 	EXPECT_NE(hero->m_pCurrentState, CWormStateBlown::GetSingletonPtr()) << "a stream across his run";
 	EXPECT_NEAR(hero->GetX(), x, 1.f) << "into the wind";
+}
+
+// A stream with no length has nothing to fade along: its particles are not
+// drawn (their fade would divide by the range) and never wrap.
+TEST_F(ElectFanTest, AStreamWithoutALengthDrawsNoParticles)
+{
+	AddFan(1000, 300, 0, 0, true);
+	AddFan(1600, 300, 0, -40, true);
+	Start();
+	const std::vector<CElectFan*> fans = FindAll<CElectFan>();
+	ASSERT_EQ(fans.size(), 2u);
+	Frame();
+	Frame();
+	for (CElectFan* fan : fans)
+	{
+		SCOPED_TRACE(fan->GetRange());
+		fan->Draw();
+		for (int i = 0; i < CElectFan::kParticles; ++i)
+		{
+			EXPECT_TRUE(std::isfinite(fan->GetParticleDistance(i))) << i;
+			EXPECT_TRUE(std::isfinite(fan->GetParticle(i)->GetRenderFX().m_alpha)) << i;
+		}
+	}
 }

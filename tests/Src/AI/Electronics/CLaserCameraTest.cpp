@@ -197,16 +197,20 @@ TEST_F(LaserCameraTest, TheBeamHurtsAHeroOnlyWhenLitAndBeforeTheObstacle)
 		bool wall;
 		int frames;
 		bool hurt;
+		int cameraY = 200;
 	} cases[] = {
 	    {"warming up", false, 1, false},
 	    {"lit, nothing between", false, 40, true},
 	    {"a wall between", true, 40, false},
+	    // The ray starts inside his box and crosses none of its edges.
+	    {"the lens inside him", false, 40, true, 470},
 	};
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE(c.what);
 		CameraSetup s;
 		s.minAngle = s.maxAngle = 0;
+		s.y = c.cameraY;
 		CLaserCamera* camera = Start(s);
 		ASSERT_NE(camera, nullptr);
 		if (c.wall)
@@ -233,4 +237,32 @@ TEST_F(LaserCameraTest, NoSweepTimeEndsEachSweepAtOnce)
 		ASSERT_TRUE(angle == 0.f || angle == 120.f) << angle;
 	}
 	EXPECT_FLOAT_EQ(camera->GetAngularSpeed(), 0.f);
+}
+
+// What the player sees: camera and beam turn about the lens, not the level's
+// origin, and the beam is drawn as long as it reaches, the same every frame.
+TEST_F(LaserCameraTest, TheBeamIsDrawnFromTheLensToWhereItEnds)
+{
+	CameraSetup s;
+	s.minAngle = s.maxAngle = 30;
+	CLaserCamera* camera = Start(s);
+	ASSERT_NE(camera, nullptr);
+	Frames(40);
+	ASSERT_TRUE(camera->IsLaserOn());
+	const zov::core::vector2df lens(float(s.x), float(s.y));
+	// The beam's look is read only: its render settings have no const getter.
+	auto& beam = const_cast<AnimObject2D&>(camera->Beam());
+	for (const RenderFX* fx : {&camera->GetRenderFX(), &beam.GetRenderFX()})
+	{
+		EXPECT_FLOAT_EQ(fx->m_pivotX, lens.X);
+		EXPECT_FLOAT_EQ(fx->m_pivotY, lens.Y);
+	}
+	for (int i = 0; i < 3; ++i)
+	{
+		SCOPED_TRACE(i);
+		Frame();
+		const float length = (camera->GetBeamEnd() - lens).getLength();
+		EXPECT_NEAR(length, 300.f / std::cos(30.f * 0.017453292f), 1.f) << "the floor at 500 ends it";
+		EXPECT_NEAR(float(camera->Beam().GetFrameHeight(0)), length, 2.f);
+	}
 }

@@ -234,3 +234,15 @@ TEST_F(SpiderTest, BurstsAreOneDropAtLeastAndSixteenAtMost)
 		EXPECT_EQ(int(spider->GetDrops().size()), shots + 1);
 	}
 }
+
+TEST_F(SpiderTest, ADropLetGoWithoutSpeedKeepsItsAngle)
+{
+	// Nothing to turn to while it neither falls nor drifts (0 / 0).
+	CSpider* spider = Start();
+	ASSERT_NE(spider, nullptr);
+	CVenom& drop = *spider->GetDrops().front();
+	drop.Launch(700.f, 300.f, 0.5f, 0.f);
+	drop.StartFall();
+	drop.FollowFall();
+	EXPECT_FLOAT_EQ(drop.GetAngle(), 0.5f);
+}

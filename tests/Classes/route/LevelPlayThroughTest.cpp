@@ -62,6 +62,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -647,7 +648,8 @@ namespace
 // What the escort shows over its play: each of the puppy's moments, seen once.
 struct EscortWatch
 {
-	bool thrown = false, hooked = false, rescued = false, saidGoodBye = false, machineDown = false;
+	bool wasThrown = false, hooked = false, rescued = false, saidGoodBye = false, machineDown = false;
+	std::vector<zov::core::vector2df> throws;
 	int stonesAtOnce = 0;
 	float carriedFromX = 0.f, spatAtX = 0.f;
 
@@ -659,7 +661,11 @@ struct EscortWatch
 		if (!level || !hero || !puppy)
 			return;
 		const CState* state = puppy->m_pCurrentState;
-		thrown = thrown || (state == CDovoJump::GetSingletonPtr() && puppy->IsSpringJump());
+		// Each throw's speed, seen in its first update.
+		const bool throwing = state == CDovoJump::GetSingletonPtr() && puppy->IsSpringJump();
+		if (throwing && !wasThrown)
+			throws.push_back(puppy->GetV());
+		wasThrown = throwing;
 		hooked = hooked || dynamic_cast<const CMoveHook*>(puppy->GetHolder()) != nullptr;
 		// The monster holds the hero hidden while it carries him back.
 		if (state == CDovoGrab::GetSingletonPtr() && !hero->m_bVisible)
@@ -699,7 +705,15 @@ TEST(LevelPlayThrough, Puppy)
 {
 	EscortWatch escort;
 	PlayThrough("puppy", [&](route::RouteGame& game) { escort.Look(game); });
-	EXPECT_TRUE(escort.thrown);
+	// The springboard throws straight up, with the puppy's walk; the sway
+	// board, turned from +15 by the hero on its raised end with the puppy on
+	// the end that rises, at 105 degrees: (150 cos 105 + 100, -1500 sin 105).
+	// Gravity has had one update.
+	ASSERT_EQ(escort.throws.size(), 2u);
+	EXPECT_NEAR(escort.throws[0].X, 100.f, 0.01f);
+	EXPECT_NEAR(escort.throws[0].Y, -1500.f + 32.f, 1.f);
+	EXPECT_NEAR(escort.throws[1].X, 61.18f, 0.1f);
+	EXPECT_NEAR(escort.throws[1].Y, -1448.9f + 32.f, 1.f);
 	EXPECT_TRUE(escort.hooked);
 	EXPECT_TRUE(escort.rescued);
 	EXPECT_LT(escort.spatAtX, escort.carriedFromX) << "carried back to a drop-off point";

@@ -874,7 +874,14 @@ function dovo_params()
 		DOVO_BYE_POS_X = 0,
 		DOVO_BYE_POS_Y = -100,
 		DOVO_FALL_DOWN_TIME = 2000,
-		DOVO_GRAB_BACK_X_1 = 300,
+		-- The puppy level's drop-off points: before the first pit, the
+		-- first plant, the springboard, the hook, the sway seesaw and the rain.
+		DOVO_GRAB_BACK_X_1 = 640,
+		DOVO_GRAB_BACK_X_2 = 1760,
+		DOVO_GRAB_BACK_X_3 = 2700,
+		DOVO_GRAB_BACK_X_4 = 3400,
+		DOVO_GRAB_BACK_X_5 = 4950,
+		DOVO_GRAB_BACK_X_6 = 6300,
 	}
 end
 

@@ -159,7 +159,8 @@ local levels = {
 	level("@lab_02", "lab", "The Laboratory: Test Wing"),
 	level("@lab_03", "lab", "The Laboratory: the Core"),
 	level("@space_5", "space", "Star Tube 5", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 52000, ready = true }),
-	level("puppy", "puppy", "Puppy Planet"),
+	-- The puppy escort ends at the puppy's good-bye at its door.
+	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024 }),
 	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 64000, ready = true }),
 	level("organ", "organ", "The Gut"),
 	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),

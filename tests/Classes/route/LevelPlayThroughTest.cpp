@@ -32,6 +32,11 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/COfficeWork.h"
 #include "AI/Lava/CSnowMan.h"
+#include "AI/Puppy/CDovo.h"
+#include "AI/Puppy/CDovoStates.h"
+#include "AI/Puppy/CMachine.h"
+#include "AI/Puppy/CMeteor.h"
+#include "AI/Puppy/CMoveHook.h"
 #include "AI/Thorn/CMaggot.h"
 #include "AI/Thorn/CMaggotPlatform.h"
 #include "AI/Thorn/CQueen.h"
@@ -45,10 +50,10 @@
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
 #include "Common/IPhonePad.h"
-#include "GameState/GSLevel.h"
-#include "GameState/GSManager.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/UInterface.h"
+#include "GameState/GSLevel.h"
+#include "GameState/GSManager.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -62,6 +67,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -499,9 +505,10 @@ TEST(LevelPlayThrough, End)
 			{
 				kissed = kissed || girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr();
 				cowDropped = cowDropped || girl->m_pCurrentState == CBeautyHurt::GetSingletonPtr();
-				girlSank = girlSank || (girl->m_pCurrentState == CBeautyFallDown::GetSingletonPtr() &&
-				                        !girl->m_bVisible);
-				if (!shot && girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr() && girl->GetKissCount() == 2)
+				girlSank = girlSank ||
+				           (girl->m_pCurrentState == CBeautyFallDown::GetSingletonPtr() && !girl->m_bVisible);
+				if (!shot && girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr() &&
+				    girl->GetKissCount() == 2)
 					shot = game.WriteScreenshot((std::filesystem::current_path() / "end-kiss.png").string());
 			}
 			if (auto* rock = dynamic_cast<CRock*>(a))
@@ -677,4 +684,105 @@ TEST(LevelPlayThrough, Elect01)
 	EXPECT_TRUE(blown);
 	EXPECT_TRUE(spiderKilledByBlast);
 	EXPECT_TRUE(rodeDisc);
+}
+
+namespace
+{
+// What the escort shows over its play: each of the puppy's moments, seen once.
+struct EscortWatch
+{
+	bool wasThrown = false, hooked = false, rescued = false, saidGoodBye = false, machineDown = false;
+	std::vector<zov::core::vector2df> throws;
+	int stonesAtOnce = 0;
+	float carriedFromX = 0.f, spatAtX = 0.f;
+
+	void Look(route::RouteGame& game)
+	{
+		GSLevel* level = game.Level();
+		const CWorm* hero = game.Hero();
+		CDovo* puppy = CDovo::OfLevel();
+		if (!level || !hero || !puppy)
+			return;
+		const CState* state = puppy->m_pCurrentState;
+		// Each throw's speed, seen in its first update.
+		const bool throwing = state == CDovoJump::GetSingletonPtr() && puppy->IsSpringJump();
+		if (throwing && !wasThrown)
+			throws.push_back(puppy->GetV());
+		wasThrown = throwing;
+		hooked = hooked || dynamic_cast<const CMoveHook*>(puppy->GetHolder()) != nullptr;
+		// The monster holds the hero hidden while it carries him back.
+		if (state == CDovoGrab::GetSingletonPtr() && !hero->m_bVisible)
+		{
+			carriedFromX = carriedFromX == 0.f ? hero->GetX() : carriedFromX;
+			// Once, high in the carry: what a player sees of the rescue.
+			if (!rescued && hero->GetY() < 300.f)
+				rescued =
+				    game.WriteScreenshot((std::filesystem::current_path() / "puppy-carried.png").string());
+		}
+		if (rescued && spatAtX == 0.f && hero->m_bVisible)
+			spatAtX = hero->GetX();
+		saidGoodBye = saidGoodBye || state == CDovoBye::GetSingletonPtr();
+		for (CActor* a : level->GetAllActors())
+		{
+			if (const auto* shower = dynamic_cast<CMeteor*>(a); shower && shower->IsActive())
+			{
+				int flying = 0;
+				for (int i = 0; i < CMeteor::MAX_STONE; ++i)
+					flying += shower->IsInFlight(i);
+				stonesAtOnce = std::max(stonesAtOnce, flying);
+			}
+			if (dynamic_cast<CMachine*>(a))
+				machineDown = machineDown || a->GetHP() <= 0;
+		}
+	}
+};
+} // namespace
+
+// The escort: the puppy whipped over the first pit; the first plant swallows
+// it and the monster carries the hero back; the springboard throws it onto the
+// high ground, where the hero shoots the saw machine; the hook carries it over
+// the wide pit; the sway seesaw throws it onto the ledge; under the UFOs'
+// beams and the meteor rain it walks to the door, and its good-bye ends the
+// level.
+TEST(LevelPlayThrough, Puppy)
+{
+	EscortWatch escort;
+	PlayThrough("puppy", [&](route::RouteGame& game) { escort.Look(game); });
+	// The springboard throws straight up, with the puppy's walk; the sway
+	// board, turned from +15 by the hero on its raised end with the puppy on
+	// the end that rises, at 105 degrees: (150 cos 105 + 100, -1500 sin 105).
+	// Gravity has had one update.
+	ASSERT_EQ(escort.throws.size(), 2u);
+	EXPECT_NEAR(escort.throws[0].X, 100.f, 0.01f);
+	EXPECT_NEAR(escort.throws[0].Y, -1500.f + 32.f, 1.f);
+	EXPECT_NEAR(escort.throws[1].X, 61.18f, 0.1f);
+	EXPECT_NEAR(escort.throws[1].Y, -1448.9f + 32.f, 1.f);
+	EXPECT_TRUE(escort.hooked);
+	EXPECT_TRUE(escort.rescued);
+	EXPECT_LT(escort.spatAtX, escort.carriedFromX) << "carried back to a drop-off point";
+	EXPECT_TRUE(escort.machineDown);
+	EXPECT_GT(escort.stonesAtOnce, 0) << "the boss trigger starts the rain";
+	EXPECT_TRUE(escort.saidGoodBye);
+}
+
+// Standing still never wins the escort: the puppy walks into the first pit,
+// the monster carries the hero back, and it walks into the pit again.
+TEST(LevelPlayThrough, PuppyIsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "puppy");
+	ToTheLevelStart(game);
+	ASSERT_NE(game.Hero(), nullptr);
+	std::string why;
+	int carries = 0;
+	bool carried = false;
+	for (int i = 0; i < 3000 && game.Running(why) && game.Level(); ++i)
+	{
+		game.Frame({});
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+		const bool now = game.Hero() && !game.Hero()->m_bVisible;
+		carries += now && !carried;
+		carried = now;
+	}
+	EXPECT_GE(carries, 2) << "the monster brings him back to the pit again and again";
 }

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Trigger/Trigger.h"
@@ -484,8 +485,10 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			lastGain = frame;
 		}
 		const float distance = Distance(m_target, x, y);
-		// A hurt hero (a raven's peck holds him for its whole length) cannot move on.
-		const bool held = hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		// A hurt hero (a raven's peck holds him for its whole length) cannot
+		// move on, nor can one a grabber holds (a UFO's beam).
+		const bool held = hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr() ||
+		                  hero->m_pCurrentState == CWormStateBindHurt::GetSingletonPtr();
 		// A boss's death scene freezes him until it ends the level.
 		const bool frozen = hero->IsFrozen();
 		// Turning the submarine's engines round takes its time.

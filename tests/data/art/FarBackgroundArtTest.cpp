@@ -18,8 +18,8 @@ namespace
 {
 TEST(FarBackgroundArt, EveryPieceHasAClearBorderInItsImage)
 {
-	for (const char* name :
-	     {"lv_scrapton/far_bg", "lv_bungee/far_bg", "lv02/bg_space", "lv_underwater/far_bg", "lv03/far_bg"})
+	for (const char* name : {"lv_scrapton/far_bg", "lv_bungee/far_bg", "lv02/bg_space",
+	                         "lv_underwater/far_bg", "lv03/far_bg", "lv_planet/far_bg"})
 	{
 		SCOPED_TRACE(name);
 		const std::string bankPath = std::string(QM_DATA_DIR) + "/2d/" + name + ".celpack";

@@ -78,9 +78,10 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		int heroes = 0;
 		// A race has the rocket hero and ends at its finish line, the rope
 		// duel has the bungee hero and ends with the opponent's last fall, the
-		// crow's level when the crow is beaten, the cat's at its last life:
-		// none at a trigger.
-		bool race = false, duel = false, crow = false;
+		// crow's level when the crow is beaten, the cat's at its last life,
+		// the puppy escort at the puppy's good-bye at its door: none at a
+		// trigger.
+		bool race = false, duel = false, crow = false, escort = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
 		    [&](const ActorRecord& r)
@@ -97,6 +98,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
 			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26 || r.words[ActorRecord::CLASS_ID] == 28;
 			    duel = duel || r.words[ActorRecord::CLASS_ID] == 48;
+			    escort = escort || r.words[ActorRecord::CLASS_ID] == 94;
 			    const int16_t cls = r.words[ActorRecord::CLASS_ID];
 			    if (cls == 1 || cls == 29 || cls == 48)
 			    {
@@ -121,7 +123,7 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		const bool transfers =
 		    std::any_of(triggers.begin(), triggers.end(),
 		                [](const TriggerRecord& t) { return t.type == TriggerRecord::Transfer; });
-		EXPECT_EQ(ends, race || duel || crow || (transfers && ends == 0) ? 0 : 1);
+		EXPECT_EQ(ends, race || duel || crow || escort || (transfers && ends == 0) ? 0 : 1);
 
 		std::vector<BonusFile::Pickup> pickups;
 		EXPECT_TRUE(ReadXml(Read(base.string() + "_bonus.xml"),

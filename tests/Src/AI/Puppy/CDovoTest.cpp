@@ -194,13 +194,15 @@ TEST_F(DovoTest, WithoutDropOffPointsTheMonsterTakesThemToThePuppysStartAndSaysS
 
 TEST_F(DovoTest, FallenOutOfViewItRisesAsTheMonsterFetchesTheHeroAndDropsHimAtTheDropOff)
 {
+	// The script's first drop-off, the last one not beyond x 900.
+	constexpr float kDropOffX = 640.f;
 	StartWalking();
 	const float cameraY = level->GetCameraCenter().Y;
 	puppy->SetPosition(900.f, cameraY + 560.f);
 	Frames(1);
 	ASSERT_TRUE(InState<CDovoChange>());
 	EXPECT_NEAR(puppy->GetV().Y, -800.f, 0.01f);
-	EXPECT_EQ(puppy->GetDropOffX(), 300.f);
+	EXPECT_EQ(puppy->GetDropOffX(), kDropOffX);
 	for (int i = 0; i < 200 && puppy->m_nAnim != LvPlanetDovoAnim::monster; ++i)
 		Frames(1);
 	ASSERT_EQ(puppy->m_nAnim, LvPlanetDovoAnim::monster);
@@ -218,7 +220,7 @@ TEST_F(DovoTest, FallenOutOfViewItRisesAsTheMonsterFetchesTheHeroAndDropsHimAtTh
 	for (int i = 0; i < 400 && puppy->m_nAnim != LvPlanetDovoAnim::spit; ++i)
 		Frames(1);
 	ASSERT_EQ(puppy->m_nAnim, LvPlanetDovoAnim::spit);
-	EXPECT_LE(std::fabs(puppy->GetX() - 300.f), 20.f);
+	EXPECT_LE(std::fabs(puppy->GetX() - kDropOffX), 20.f);
 	EXPECT_LE(puppy->GetY(), 200.f + 3.2f);
 	for (int i = 0; i < 100 && !InState<CDovoInit>(); ++i)
 		Frames(1);

@@ -635,3 +635,11 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 	EXPECT_GT(idleFrames, 2000);
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }
+
+// The laboratory's test wing: the hero steps into the iron cage, rides its
+// fifteen points over the pit while the volts are off, then jumps the live
+// volt on the landing to the level end.
+TEST(LevelPlayThrough, Lab02)
+{
+	PlayThrough("lab_02");
+}

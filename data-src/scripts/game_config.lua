@@ -176,6 +176,7 @@ function actor_maxhp()
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
 		EGG_COCK = 120,
+		BOTTELE_MONKEY = 300,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,
@@ -930,6 +931,15 @@ function lab_params()
 		JUMP_BRAIN_INIT_V_X = 300,
 		JUMP_BRAIN_INIT_V_Y = -900,
 		LEVIN_BALL_TRIGGER_DELAY_TIME = 500,
+		-- The bottle monkey: throw and chase distances (px), chase, recoil and
+		-- retreat speeds (px/s), the time between bottles (ms).
+		ATTACK_DISTANCE = 150,
+		PURSUE_DISTANCE = 400,
+		PURSUE_VELOCITY = 600,
+		HURT_BACK_VELOCITY = 400,
+		RUNAWAY_VELOCITY_X = 600,
+		RUNAWAY_VELOCITY_Y = -1500,
+		THROW_INTERVAL_TIME = 500,
 	}
 end
 

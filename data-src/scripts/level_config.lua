@@ -155,8 +155,8 @@ local levels = {
 	level("@bungee_02", "bungee", "Rope Duel: Round 2", bungee_round()),
 	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round()),
 	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 53000, ready = true }),
-	level("lab_01", "lab", "The Laboratory"),
-	level("@lab_02", "lab", "The Laboratory: Test Wing"),
+	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 4480, bottomFringe = 640 }),
+	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 3840, bottomFringe = 640 }),
 	level("@lab_03", "lab", "The Laboratory: the Core"),
 	level("@space_5", "space", "Star Tube 5", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 52000, ready = true }),
 	-- The puppy escort ends at the puppy's good-bye at its door.

@@ -1,6 +1,7 @@
 // The laboratory's and the intestine's class rows.
 #include "Game/Level/ActorClasses.h"
 
+#include "AI/Lab/CBottleMonkey.h"
 #include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CEyeWindow.h"
 #include "AI/Lab/CFan.h"
@@ -30,6 +31,8 @@ const ActorClassRow LabRows[] = {
     {88, "CFan", "Fan", "data/2d/lv05/lab_elements.celpack", CreateActor<CFan>},
     {89, "CTower", "Tower", "data/2d/lv05/lab_elements.celpack", CreateActor<CTower>},
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CEggCock>},
+    // The bottle monkey.
+    {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CBottleMonkey>},
 };
 } // namespace
 

@@ -786,3 +786,11 @@ TEST(LevelPlayThrough, PuppyIsNotWonByStandingStill)
 	}
 	EXPECT_GE(carries, 2) << "the monster brings him back to the pit again and again";
 }
+
+// The laboratory's test wing: the hero steps into the iron cage, rides its
+// fifteen points over the pit while the volts are off, then jumps the live
+// volt on the landing to the level end.
+TEST(LevelPlayThrough, Lab02)
+{
+	PlayThrough("lab_02");
+}

@@ -3,7 +3,8 @@
 // rolls at the hero, the hurt that answers a walk with two shots and a
 // missile, hits lost while it is stunned, its death that switches the
 // transfer trigger on over the view, its record's x range (ends that make no
-// range hold it nowhere), and the missile's spiral and homing.
+// range hold it nowhere), its flight along a line of the line ground, and
+// the missile's spiral and homing.
 #include "LabLevelFixture.h"
 
 #include "AI/Framework/AttachActor.h"
@@ -26,7 +27,7 @@ class EggCockTest : public lab_test::LabLevelTest
 protected:
 	// The cock on the floor 500 px right of the hero, its x range given, a
 	// transfer trigger bound to it; woken as its boss trigger would.
-	void Start(int left = 0, int right = 1900)
+	void Start(int left = 0, int right = 1900, const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
 	{
 		TriggerRecord t;
 		t.type = TriggerRecord::Transfer;
@@ -40,7 +41,8 @@ protected:
 		                   {{ActorRecord::LEFT_END, left},
 		                    {ActorRecord::RIGHT_END, right},
 		                    {ActorRecord::BandedTriggers, 1},
-		                    {ActorRecord::BandedTriggers + 1, 9}})});
+		                    {ActorRecord::BandedTriggers + 1, 9}})},
+		           nullptr, lines);
 		cock = Find<CEggCock>();
 		ASSERT_NE(cock, nullptr);
 		level->ActivateActor(cock, true);
@@ -227,4 +229,39 @@ TEST_F(EggCockTest, AMissileSpiralsOutFromFortyToAHundredFiftyTwoPxThenHomesDown
 		EXPECT_NEAR(missile->m_V.X, a.vx, 0.1f);
 		EXPECT_NEAR(missile->m_V.Y, a.vy, 0.1f);
 	}
+}
+
+TEST_F(EggCockTest, ItFliesAtTheHerosSideAlongALineOfTheLineGroundForThreeSecondsThenDropsAndLands)
+{
+	// A line over the floor rising to the right from (200, 300): the hero at
+	// x 300 is on its left, so the cock makes for that end of it.
+	const zov::core::vector2df end(200.f, 300.f);
+	Start(0, 1900, {{{200, 300}, {1800, 140}}});
+	ASSERT_TRUE(Until(CEggCockWalkState::GetSingletonPtr()));
+	cock->ChangeState(CEggCockFlyState::GetSingletonPtr());
+	for (int i = 0; i < 120 && cock->m_nAnim != Lv05CockAnim::fly; ++i)
+		Frame();
+	ASSERT_EQ(cock->m_nAnim, Lv05CockAnim::fly);
+	const float step = CEggCock::COCK_FLY_SPEED_X * 0.016f;
+	int flying = 0;
+	zov::core::vector2df last(cock->GetX(), cock->GetY());
+	while (cock->m_nAnim == Lv05CockAnim::fly && flying < 400)
+	{
+		Frame();
+		++flying;
+		if (cock->m_nAnim != Lv05CockAnim::fly)
+			break;
+		const zov::core::vector2df now(cock->GetX(), cock->GetY());
+		if (flying <= 18)
+		{
+			// Before its first re-aim, straight along the line ground at its speed.
+			EXPECT_NEAR((now - last).getLength(), step, 0.05f) << flying;
+			EXPECT_NEAR((last - end).getLength() - (now - end).getLength(), step, 0.05f) << flying;
+		}
+		last = now;
+	}
+	EXPECT_NEAR(flying * 16, static_cast<int>(CEggCock::COCK_FLY_TIME), 32) << "three seconds on the line";
+	EXPECT_EQ(cock->m_nAnim, Lv05CockAnim::drop);
+	ASSERT_TRUE(Until(CEggCockWalkState::GetSingletonPtr(), 200)) << "it drops, lands and walks again";
+	EXPECT_NEAR(cock->GetY(), 500.f, 2.f);
 }

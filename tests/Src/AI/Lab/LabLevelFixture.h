@@ -163,7 +163,8 @@ private:
 		bankfixture::WritePng("data/2d/lv05/p_levin.png", 88, 88, 0x4FD1E8);
 	}
 	// The fan box 120 px square round its centre and the tower 80 x 200 on
-	// its foot; the monkey 48 x 100 on its feet, laughing in four ticks.
+	// its foot; the monkey 48 x 100 on its feet, laughing and hurt in four
+	// ticks, and its bottle 28 px round.
 	static void WriteFittingAndMonkeyBanks()
 	{
 		std::string m = "image p_elements.png\nmodule m 0 0 0 120 200\n"
@@ -173,7 +174,10 @@ private:
 		bankfixture::WriteBank("data/2d/lv05/lab_elements.celpack", m, 120, 200);
 		bankfixture::WritePng("data/2d/lv05/p_elements.png", 120, 200, 0x8D96A6);
 		m = "image p_monkey.png\nmodule m 0 0 0 48 100\nframe -\n  piece m -24 -100\n  rect -24 -100 24 0\n"
-		    "anim pump\n  show 0 2\nanim laugh\n  show 0 4\nanim fly_away\n  show 0 2\n";
+		    "frame -\n  piece m -14 -14\n  rect -14 -14 14 14\n"
+		    "anim pump\n  show 0 2\nanim laugh\n  show 0 4\nanim fly_away\n  show 0 2\n"
+		    "anim throw_bottle\n  show 0 4\nanim bottle\n  show 1 2\nanim hurt\n  show 0 4\nanim run\n  show "
+		    "0 2\n";
 		bankfixture::WriteBank("data/2d/lv05/monkey.celpack", m, 48, 100);
 		bankfixture::WritePng("data/2d/lv05/p_monkey.png", 48, 100, 0x8A5A3C);
 	}

@@ -176,6 +176,7 @@ function actor_maxhp()
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
 		EGG_COCK = 120,
+		FLYCHICKEN = 1000,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,

@@ -4,6 +4,7 @@
 #include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CEyeWindow.h"
 #include "AI/Lab/CFan.h"
+#include "AI/Lab/CFlyChicken.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CJumpBrain.h"
 #include "AI/Lab/CLabIronCage.h"
@@ -30,6 +31,8 @@ const ActorClassRow LabRows[] = {
     {88, "CFan", "Fan", "data/2d/lv05/lab_elements.celpack", CreateActor<CFan>},
     {89, "CTower", "Tower", "data/2d/lv05/lab_elements.celpack", CreateActor<CTower>},
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CEggCock>},
+    // The flying chicken.
+    {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CFlyChicken>},
 };
 } // namespace
 

@@ -157,7 +157,11 @@ local levels = {
 	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 53000, ready = true }),
 	level("lab_01", "lab", "The Laboratory"),
 	level("@lab_02", "lab", "The Laboratory: Test Wing"),
-	level("@lab_03", "lab", "The Laboratory: the Core"),
+	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
+	-- the arena past the check point (x 1280 on); the chicken's death ends
+	-- the level.
+	level("@lab_03", "lab", "The Laboratory: the Core",
+		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true }),
 	level("@space_5", "space", "Star Tube 5", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 52000, ready = true }),
 	level("puppy", "puppy", "Puppy Planet"),
 	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 64000, ready = true }),

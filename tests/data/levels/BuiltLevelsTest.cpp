@@ -78,8 +78,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		int heroes = 0;
 		// A race has the rocket hero and ends at its finish line, the rope
 		// duel has the bungee hero and ends with the opponent's last fall, the
-		// crow's level when the crow is beaten, the cat's at its last life:
-		// none at a trigger.
+		// crow's level when the crow is beaten, the cat's at its last life,
+		// the flying chicken's at its death: none at a trigger.
 		bool race = false, duel = false, crow = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
@@ -95,7 +95,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			    EXPECT_TRUE(inSomeGame) << "actor " << r.words[ActorRecord::ID] << " of class "
 			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
 			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
-			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26 || r.words[ActorRecord::CLASS_ID] == 28;
+			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26 || r.words[ActorRecord::CLASS_ID] == 28 ||
+			           r.words[ActorRecord::CLASS_ID] == 98;
 			    duel = duel || r.words[ActorRecord::CLASS_ID] == 48;
 			    const int16_t cls = r.words[ActorRecord::CLASS_ID];
 			    if (cls == 1 || cls == 29 || cls == 48)

@@ -85,6 +85,16 @@ bool CFlyChicken::Release()
 
 void CFlyChicken::Reset()
 {
+	// A fight played again starts with no bomb or missile out.
+	m_missiles.ReleaseClones();
+	if (m_pBomb && m_pBomb->m_bActive)
+		m_pBomb->InActivate();
+	if (m_pBomb && m_bBombInPhysics)
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		{
+			pool->RemoveFromPhysics(m_pBomb);
+			m_bBombInPhysics = false;
+		}
 	CLevelActor::Reset();
 	m_nTimer = 0;
 }

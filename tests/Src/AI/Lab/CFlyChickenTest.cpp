@@ -2,8 +2,8 @@
 // answered with (pickup, bomb or missile, by the hero's shots and the
 // chicken's hit points) on the 11th update, hits lost while it is hurt, the
 // bomb's fuse and blast range (the chicken's own too), the level's end 2 s
-// after its death, the chase and its turn, and the one pickup record it
-// keeps across wakings.
+// after its death, the chase and its turn, the one pickup record it keeps
+// across wakings, and a reset that takes its bomb and missiles back.
 #include "LabLevelFixture.h"
 
 #include "AI/Common/BonusManager.h"
@@ -198,6 +198,19 @@ TEST_F(FlyChickenTest, TheBlastReachesHeroesAndTheChickenWithinTwoHundredPixels)
 		const int blast = CWeaponInfo::GetDamage(CFlyChicken::BOMB_KIND, Hero());
 		EXPECT_EQ(hp - chicken->GetHP(), c.chickenHit ? blast : 0);
 	}
+}
+
+TEST_F(FlyChickenTest, AResetTakesItsBombAndMissilesBack)
+{
+	Start(500);
+	chicken->ShootWeapon(CFlyChicken::CHICKEN_BOMB);
+	chicken->ShootWeapon(CFlyChicken::CHICKEN_MISSILE);
+	ASSERT_TRUE(BombOut());
+	ASSERT_EQ(chicken->Missiles().size(), 1u);
+	chicken->Reset();
+	EXPECT_FALSE(BombOut());
+	EXPECT_TRUE(chicken->Missiles().empty());
+	EXPECT_EQ(chicken->GetHP(), chicken->GetMaxHP());
 }
 
 TEST_F(FlyChickenTest, ItsDeathEndsTheLevelOnTheHundredTwentySixthUpdate)

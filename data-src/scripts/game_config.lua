@@ -177,6 +177,7 @@ function actor_maxhp()
 		ATTACHWORM = 10,
 		EGG_COCK = 120,
 		BOTTELE_MONKEY = 300,
+		FLYCHICKEN = 1000,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,

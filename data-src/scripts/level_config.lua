@@ -157,7 +157,11 @@ local levels = {
 	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 53000, ready = true }),
 	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 4480, bottomFringe = 640 }),
 	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 3840, bottomFringe = 640 }),
-	level("@lab_03", "lab", "The Laboratory: the Core"),
+	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
+	-- the arena past the check point (x 1280 on); the chicken's death ends
+	-- the level.
+	level("@lab_03", "lab", "The Laboratory: the Core",
+		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true }),
 	level("@space_5", "space", "Star Tube 5", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 52000, ready = true }),
 	-- The puppy escort ends at the puppy's good-bye at its door.
 	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024 }),

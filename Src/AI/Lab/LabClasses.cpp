@@ -5,6 +5,7 @@
 #include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CEyeWindow.h"
 #include "AI/Lab/CFan.h"
+#include "AI/Lab/CFlyChicken.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CJumpBrain.h"
 #include "AI/Lab/CLabIronCage.h"
@@ -33,6 +34,8 @@ const ActorClassRow LabRows[] = {
     {97, "CEggCock", "EggCock", "data/2d/lv05/cock.celpack", CreateActor<CEggCock>},
     // The bottle monkey.
     {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CBottleMonkey>},
+    // The flying chicken.
+    {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CFlyChicken>},
 };
 } // namespace
 

@@ -14,7 +14,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {87, "CShitBall1", "JumpBall_1", "data/2d/lv_organ/gold_ball.celpack", CreateActor<CPlaceholderActor>},
     {91, "CShitBall2", "OrganWheel", "data/2d/lv_organ/organ_wheel.celpack", CreateActor<CPlaceholderActor>},
     {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<CPlaceholderActor>},
-    {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
     {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
     {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
      CreateActor<CPlaceholderActor>},

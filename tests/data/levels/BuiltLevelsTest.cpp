@@ -79,8 +79,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 		// A race has the rocket hero and ends at its finish line, the rope
 		// duel has the bungee hero and ends with the opponent's last fall, the
 		// crow's level when the crow is beaten, the cat's at its last life,
-		// the puppy escort at the puppy's good-bye at its door: none at a
-		// trigger.
+		// the puppy escort at the puppy's good-bye at its door, the flying
+		// chicken's at its death: none at a trigger.
 		bool race = false, duel = false, crow = false, escort = false;
 		ASSERT_TRUE(ActorFileReader::ReadBinary(
 		    reinterpret_cast<const unsigned char*>(act.data()), act.size(),
@@ -96,7 +96,8 @@ TEST(BuiltLevels, EveryCompiledLevelReadsBackWhole)
 			    EXPECT_TRUE(inSomeGame) << "actor " << r.words[ActorRecord::ID] << " of class "
 			                            << r.words[ActorRecord::CLASS_ID] << ": EX_FLAGS " << flags;
 			    race = race || r.words[ActorRecord::CLASS_ID] == 34;
-			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26 || r.words[ActorRecord::CLASS_ID] == 28;
+			    crow = crow || r.words[ActorRecord::CLASS_ID] == 26 || r.words[ActorRecord::CLASS_ID] == 28 ||
+			           r.words[ActorRecord::CLASS_ID] == 98;
 			    duel = duel || r.words[ActorRecord::CLASS_ID] == 48;
 			    escort = escort || r.words[ActorRecord::CLASS_ID] == 94;
 			    const int16_t cls = r.words[ActorRecord::CLASS_ID];

@@ -82,7 +82,8 @@ private:
 		bankfixture::WritePng("data/2d/lv05/p_organ.png", 60, 44, 0x59C27A);
 	}
 	// The cock 120 x 200 on its feet, its egg and missile round their centre;
-	// eighteen animations in the bank's order, the throws eight frames long.
+	// eighteen animations in the bank's order, the throws eight frames long,
+	// the flying chicken's hurt twenty ticks.
 	static void WriteCockBank()
 	{
 		std::string m = "image p_cock.png\nmodule m 0 0 0 120 200\n"
@@ -96,9 +97,9 @@ private:
 		                       "lay 0 4 0 4 0 4",
 		                       "take_off 0 4",
 		                       "hurt 0 4",
-		                       "- 0 2",
-		                       "- 0 2",
-		                       "- 0 2",
+		                       "chicken_fly 0 2 0 2",
+		                       "chicken_turn 0 2 0 2",
+		                       "chicken_hurt 0 10 0 10",
 		                       "throw_low 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
 		                       "throw_high 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1",
 		                       "throw_missile 0 1 0 1 0 1 0 1 0 1 0 1 0 1 0 1",

@@ -1,0 +1,267 @@
+#include "AI/Lab/CFlyChicken.h"
+
+#include "AI/Common/BonusManager.h"
+#include "AI/Effects/CEffect.h"
+#include "AI/Framework/AttachActor.h"
+#include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/MaxHPFromLua.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
+#include "AI/Lab/CEggWeaponStates.h"
+#include "AI/Lab/CFlyChickenStates.h"
+#include "AI/Lab/LabSensorBody.h"
+#include "Common/ErrorLog.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/ShapeProperties.h"
+
+#include <cmath>
+
+CFlyChicken::CFlyChicken()
+{
+	m_Type = RQ_MESSAGE_TAG_EGG_COCK;
+	CFlyChicken::Init();
+}
+
+CFlyChicken::~CFlyChicken()
+{
+	CFlyChicken::Release();
+}
+
+bool CFlyChicken::Init()
+{
+	m_bAnimating = true;
+	RefreshLua();
+	return true;
+}
+
+void CFlyChicken::RefreshLua()
+{
+	m_nMaxHP = GetMaxHPFromLua<int>("FLYCHICKEN");
+	SetHP(m_nMaxHP);
+}
+
+bool CFlyChicken::LoadRes()
+{
+	if (!CLevelActor::LoadRes() || m_loadedFiles.empty() ||
+	    !m_missiles.LoadTemplate(*this, m_loadedFiles.front()))
+		return false;
+	m_missiles.Template()->m_nAutoAimingMask = 0xFFFFFFFFu;
+	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
+	if (!m_pBomb && pool)
+		m_pBomb = pool->CreateAttachActor();
+	if (!m_pBomb || !m_pBomb->Load(BOMB_BANK, true))
+	{
+		LogError("flying chicken %d: its bomb cannot be loaded", GetId());
+		return false;
+	}
+	m_pBomb->SetHost(this);
+	m_pBomb->InitActorColBox();
+	return true;
+}
+
+void CFlyChicken::ReleaseBomb()
+{
+	if (!m_pBomb)
+		return;
+	if (m_pBomb->m_bActive)
+		m_pBomb->InActivate();
+	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+	{
+		if (m_bBombInPhysics)
+			pool->RemoveFromPhysics(m_pBomb);
+		pool->ReleaseAttachActor(m_pBomb);
+	}
+	m_bBombInPhysics = false;
+	m_pBomb = nullptr;
+}
+
+bool CFlyChicken::Release()
+{
+	m_missiles.Release();
+	ReleaseBomb();
+	return true;
+}
+
+void CFlyChicken::Reset()
+{
+	// A fight played again starts with no bomb or missile out.
+	m_missiles.ReleaseClones();
+	if (m_pBomb && m_pBomb->m_bActive)
+		m_pBomb->InActivate();
+	if (m_pBomb && m_bBombInPhysics)
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		{
+			pool->RemoveFromPhysics(m_pBomb);
+			m_bBombInPhysics = false;
+		}
+	CLevelActor::Reset();
+	m_nTimer = 0;
+}
+
+stBonus* CFlyChicken::GunBonus()
+{
+	IActorLevel* level = IActorLevel::GetCurrent();
+	BonusManager* bonuses = level ? level->GetBonusManager() : nullptr;
+	return bonuses && m_nBonusHandle >= 0 ? bonuses->GetDynamicBonus(m_nBonusHandle) : nullptr;
+}
+
+void CFlyChicken::Activate()
+{
+	CLevelActor::Activate();
+	ChangeState(CFlyChickenInitState::GetSingletonPtr());
+	// One hidden pickup for the level's run: a later waking keeps it, a
+	// level reset (which drops the record) makes a new one.
+	if (GunBonus())
+		return;
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
+		m_nBonusHandle =
+		    bonuses->AddDynamicBonus({BONUS_BULLET, static_cast<int>(m_fPosX), static_cast<int>(m_fPosY), 0});
+}
+
+void CFlyChicken::InActivate()
+{
+	m_missiles.ReleaseClones();
+	CLevelActor::InActivate();
+}
+
+bool CFlyChicken::CheckInActivate(float cx, float cy)
+{
+	m_missiles.Sweep(cx, cy);
+	// It leaves only once dead and done.
+	return m_bFinished;
+}
+
+void CFlyChicken::Update(float ms)
+{
+	m_missiles.Update(ms);
+	if (m_pBomb && m_pBomb->m_bActive)
+		m_pBomb->Update(ms);
+	if (m_pBomb && !m_pBomb->m_bActive && m_bBombInPhysics)
+	{
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+			pool->RemoveFromPhysics(m_pBomb);
+		m_bBombInPhysics = false;
+	}
+	CLevelActor::Update(ms);
+}
+
+void CFlyChicken::Draw()
+{
+	m_missiles.Draw();
+	if (m_pBomb && m_pBomb->m_bActive)
+		m_pBomb->Draw();
+	CLevelActor::Draw();
+}
+
+void CFlyChicken::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
+{
+	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
+	    state && state->CheckCollision(this, other, point))
+		return;
+	if (!other || !point || point->separation == 0.f ||
+	    !(other->GetFilterData().categoryBits & BODY_CATEGORY))
+		return;
+	auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
+	if (props && props->owner)
+		return;
+	b2Vec2 n = point->normal;
+	if (point->shape2 == other)
+		n = -n;
+	const float sep = point->separation;
+	const zov::core::vector2df push =
+	    n.y >= -0.5f ? zov::core::vector2df(n.x * sep, n.y * sep) : zov::core::vector2df(0.f, n.y * sep);
+	const int mask = props && props->dirMask != 0 ? props->dirMask : 64;
+	const zov::core::vector2df a = ShapeProperties::GetAdjustedDir({n.x, n.y}, mask);
+	if (a.X * a.X + a.Y * a.Y <= 0.1f)
+		return;
+	SetPosition(m_fPosX - push.X, m_fPosY - push.Y, m_fPosZ);
+	if (std::fabs(m_V.X) > 100.f)
+		if (IActorLevel* level = IActorLevel::GetCurrent())
+			level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX - 100.f * a.X,
+			                  static_cast<float>(GetActorColBoxInWorld().getCenter().Y));
+}
+
+void CFlyChicken::CreatePhysics(b2World* world)
+{
+	LabSensorBody::Build(*this, world, m_pBody, m_pShape, m_ShapeProperties, BODY_CATEGORY, 17, 10,
+	                     [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	                     {
+		                     const auto p = [](int x, int y)
+		                     { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		                     const int w = r - l, h = b - t;
+		                     return {p(l, t + h / 6), p(r - w / 4, t + h / 6), p(r - w / 4, b), p(l, b)};
+	                     });
+}
+
+bool CFlyChicken::IsCollisionWithHero(CActor* hero)
+{
+	if (!hero)
+		return false;
+	const zov::core::rect<int> a = GetActorColBoxInWorld(), b = hero->GetActorColBoxInWorld();
+	return a.UpperLeftCorner.X < b.LowerRightCorner.X && b.UpperLeftCorner.X < a.LowerRightCorner.X &&
+	       a.UpperLeftCorner.Y < b.LowerRightCorner.Y && b.UpperLeftCorner.Y < a.LowerRightCorner.Y;
+}
+
+void CFlyChicken::TryToAttack()
+{
+	IActorLevel* level = IActorLevel::GetCurrent();
+	if (!level)
+		return;
+	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
+		if (CActor* hero = level->GetMainPlayerActor(i); hero && IsCollisionWithHero(hero))
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(PECK_KIND, hero), PECK_KIND);
+}
+
+bool CFlyChicken::IsGunBonusActive()
+{
+	const stBonus* bonus = GunBonus();
+	return bonus && bonus->bActive == 1;
+}
+
+void CFlyChicken::ActivateGunBonus(float x, float y)
+{
+	if (stBonus* bonus = GunBonus())
+	{
+		bonus->nX = static_cast<int>(x);
+		bonus->nY = static_cast<int>(y);
+		bonus->bActive = 1;
+	}
+}
+
+void CFlyChicken::ShootWeapon(CHICKEN_WEAPON_TYPE type)
+{
+	if (type == CHICKEN_MISSILE)
+	{
+		m_missiles.Launch(m_fPosX, m_fPosY, CEggWeaponMissileState::GetSingletonPtr());
+		return;
+	}
+	if (!m_pBomb || m_pBomb->m_bActive)
+		return;
+	m_pBomb->m_vStartPos.set(m_fPosX, m_fPosY);
+	m_pBomb->Activate();
+	m_pBomb->ChangeState(CChickenBombInitState::GetSingletonPtr());
+	if (!m_bBombInPhysics)
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		{
+			pool->AddToPhysics(m_pBomb);
+			m_bBombInPhysics = true;
+		}
+}
+
+bool CFlyChicken::AboveMissileShare(int hp) const
+{
+	return hp * 100 > m_nMaxHP * MISSILE_HP_PERCENT;
+}
+
+void CFlyChicken::Answer()
+{
+	const auto* hero = dynamic_cast<CWorm*>(m_pLinkActor);
+	const int ammo = hero ? hero->Weapons().m_nAmmo[WP_SHOOT] : LOW_AMMO + 1;
+	if (ammo > LOW_AMMO || IsGunBonusActive() || !GunBonus())
+		ShootWeapon(AboveMissileShare(m_nHP) ? CHICKEN_BOMB : CHICKEN_MISSILE);
+	else
+		ActivateGunBonus(m_bFace2Right ? m_fPosX + PICKUP_OFFSET_X : m_fPosX - PICKUP_OFFSET_X,
+		                 m_fPosY + PICKUP_OFFSET_Y);
+}

@@ -1,0 +1,228 @@
+// The flying chicken's hall (lab/lab_03) played as CI plays it: headless on
+// the fixed step, by its committed input script (lab_03.won.input beside its
+// map): the walk in, then the fight until the chicken's death ends the
+// level. The route driver cannot play it: the chicken flies after the hero,
+// and its bombs must be run from as they drop.
+//
+// The script is what a fighting bot pressed (ChickenFighter below: it sees
+// what a player sees and answers a bomb a player's reaction time after it
+// drops). After a change to the hall or to the chicken's or the hero's
+// tuning, record it again by running the test with QM_RECORD_CHICKEN_SCRIPT
+// set to a folder: the bot then plays the level and writes its script there.
+#include "AI/Framework/AttachActor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Lab/CFlyChicken.h"
+#include "Common/Math.h"
+#include "GameState/GSLevel.h"
+#include "RouteGame.h"
+#include "RouteLevel.h"
+#include "ScriptPlay.h"
+#include "ScriptRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+
+// Named: the route tests are built as one unit with the cat's.
+namespace chicken_fight
+{
+constexpr int kMaxFrames = 12000;
+// The crash after the last hit lasts two seconds.
+constexpr int kAfterScript = 300;
+// The arena, past the check point to the hall's right wall.
+constexpr float kArenaLeft = 1300.f, kArenaRight = 2500.f;
+
+std::filesystem::path ScriptPath()
+{
+	return std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "lab" / "lab_03.won.input";
+}
+
+CFlyChicken* Chicken(GSLevel& level)
+{
+	for (CActor* a : level.GetAllActors())
+		if (auto* chicken = dynamic_cast<CFlyChicken*>(a))
+			return chicken;
+	return nullptr;
+}
+
+std::set<SDL_Keycode> Hold(const char* key)
+{
+	return {route::GameKey(key)};
+}
+
+// Fights as a player who watches the screen: walks into the hall, turns to
+// the chicken and whips it when it is within the whip's reach, and runs
+// from a dropped bomb until it has gone off.
+class ChickenFighter
+{
+public:
+	std::set<SDL_Keycode> Keys(GSLevel& level, const CWorm& hero, int frame)
+	{
+		const float x = hero.GetX();
+		CFlyChicken* chicken = Chicken(level);
+		if (!chicken || !chicken->IsActive())
+			return x < kArenaRight - 300.f ? Hold("Right") : std::set<SDL_Keycode>{};
+		const CAttachActor* bomb = chicken->Bomb();
+		if (bomb && bomb->m_bActive)
+		{
+			if (++m_bombSeen > kReactionFrames && std::fabs(bomb->GetX() - x) < kBombRoom)
+			{
+				if (m_flee == 0)
+				{
+					m_flee = bomb->GetX() > x ? -1 : 1;
+					if (x + m_flee * kBombRoom < kArenaLeft || x + m_flee * kBombRoom > kArenaRight)
+						m_flee = -m_flee;
+				}
+				return Hold(m_flee < 0 ? "Left" : "Right");
+			}
+			if (m_bombSeen > kReactionFrames)
+				return {};
+		}
+		else
+		{
+			m_bombSeen = 0;
+			m_flee = 0;
+		}
+		const zov::core::vector2d<int> c = chicken->GetActorColBoxInWorld().getCenter();
+		const float dx = static_cast<float>(c.X) - x;
+		std::set<SDL_Keycode> keys;
+		if (std::fabs(dx) > kWhipReach)
+			keys.insert(route::GameKey(dx < 0.f ? "Left" : "Right"));
+		else
+		{
+			if (hero.IsFace2Right() != (dx > 0.f))
+				keys.insert(route::GameKey(dx < 0.f ? "Left" : "Right"));
+			if (frame % 2 == 0)
+				keys.insert(route::GameKey("Whip"));
+		}
+		return keys;
+	}
+
+private:
+	static constexpr int kReactionFrames = 8;
+	static constexpr float kBombRoom = 260.f;
+	static constexpr float kWhipReach = 150.f;
+
+	int m_bombSeen = 0;
+	int m_flee = 0;
+};
+
+struct FightEnd
+{
+	bool ended = false, won = false;
+	int frames = 0, heroHp = 0, chickenHp = -1;
+	std::string failure;
+};
+
+void Observe(route::RouteGame& game, FightEnd& end, int frame)
+{
+	GSLevel* level = game.Level();
+	if (!level || !game.Hero())
+		return;
+	end.heroHp = game.Hero()->GetHP();
+	if (const CFlyChicken* chicken = Chicken(*level))
+		end.chickenHp = chicken->GetHP();
+	if (level->IsEnded() && !end.ended)
+	{
+		end.ended = true;
+		end.won = level->IsWon();
+		end.frames = frame + 1;
+	}
+}
+
+FightEnd RecordFight(route::RouteGame& game, const std::filesystem::path& folder)
+{
+	route::ScriptRecorder recorder;
+	recorder.Note("lab_03 won: the walk into the hall, the flying chicken whipped down, its bombs run");
+	recorder.Note("from; played on the fixed 16 ms step from the level's start (build/Classes/quillmoth");
+	recorder.Note("--headless --fixed-step --level lab_03 --input THIS); recorded by");
+	recorder.Note("FlyChickenPlayThroughTest's fighting bot.");
+	game.Record(&recorder);
+	ChickenFighter bot;
+	FightEnd end;
+	for (int frame = 0; frame < kMaxFrames && game.Running(end.failure) && !end.ended; ++frame)
+	{
+		GSLevel* level = game.Level();
+		const CWorm* hero = game.Hero();
+		const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
+		std::set<SDL_Keycode> keys;
+		if (level && hero && level->IsLoadingEnded() && !help)
+			keys = bot.Keys(*level, *hero, frame);
+		game.Frame(keys, help && frame % 2 == 0);
+		Observe(game, end, frame);
+	}
+	game.Record(nullptr);
+	std::filesystem::create_directories(folder);
+	std::ofstream(folder / "lab_03.won.input") << recorder.Text();
+	return end;
+}
+
+FightEnd PlayFightScript(route::RouteGame& game)
+{
+	FightEnd end;
+	route::PlayScript(
+	    game, ScriptPath().string(), kAfterScript,
+	    [&](int frame)
+	    {
+		    Observe(game, end, frame);
+		    return end.ended;
+	    },
+	    end.failure);
+	return end;
+}
+} // namespace chicken_fight
+
+// The chicken whipped down, its bombs run from: its death ends the level,
+// won, with the hero alive.
+TEST(LevelPlayThrough, Lab03)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	const char* folder = std::getenv("QM_RECORD_CHICKEN_SCRIPT");
+	const chicken_fight::FightEnd end =
+	    folder ? chicken_fight::RecordFight(game, folder) : chicken_fight::PlayFightScript(game);
+	std::printf("lab_03: ended %d, won %d after %d frames, hero HP %d, chicken HP %d\n", end.ended, end.won,
+	            end.frames, end.heroHp, end.chickenHp);
+	game.WriteScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
+	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	EXPECT_TRUE(end.ended);
+	EXPECT_TRUE(end.won);
+	EXPECT_LE(end.chickenHp, 0);
+	EXPECT_GT(end.heroHp, 0);
+}
+
+// Idle input never beats the chicken: the hero walks into the hall and
+// stands still; it pecks and bombs him (or he dies), the level is not won.
+TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	std::string why;
+	bool touching = false;
+	bool chickenAwake = false;
+	for (int i = 0; i < 4000 && game.Running(why) && game.Level(); ++i)
+	{
+		GSLevel* level = game.Level();
+		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
+		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+		touching = help && !touching;
+		if (!help && level->IsLoadingEnded() && x < 1700.f)
+			game.Frame({route::GameKey("Right")});
+		else
+			game.Frame({}, touching);
+		if (const CFlyChicken* chicken = chicken_fight::Chicken(*game.Level()))
+			chickenAwake = chickenAwake || chicken->IsActive();
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+	}
+	EXPECT_TRUE(chickenAwake);
+	ASSERT_NE(chicken_fight::Chicken(*game.Level()), nullptr);
+	EXPECT_GT(chicken_fight::Chicken(*game.Level())->GetHP(), 0) << "standing still never kills it";
+}

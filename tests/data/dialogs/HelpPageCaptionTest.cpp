@@ -19,10 +19,7 @@ TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage
 {
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T);
 		ASSERT_NE(font, nullptr);
 		const float saved = font->GetScale();
@@ -66,10 +63,7 @@ TEST_F(RealBankDialogTest, StartPicturePromptFitsBesideTheEnterKeyInEveryLanguag
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
 		SCOPED_TRACE(testing::Message() << "language " << lang);
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T);
 		ASSERT_NE(font, nullptr);
 		const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE);

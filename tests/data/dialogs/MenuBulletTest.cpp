@@ -37,10 +37,7 @@ TEST_F(RealBankDialogTest, ItemMarkersStandJustBeforeTheirOwnLabels)
 	ASSERT_TRUE(markers.Load("data/2d/menu_resource.celpack", false));
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		MeasurePage page;
 		for (const auto& p : pages)
 			for (int id : p.labels)

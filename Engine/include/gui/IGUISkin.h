@@ -63,6 +63,8 @@ enum EGUI_DEFAULT_SIZE : s32
 	EGDS_BUTTON_HEIGHT,
 	EGDS_TEXT_DISTANCE_X,
 	EGDS_TEXT_DISTANCE_Y,
+	// The room a menu bar item takes beyond its text, both sides together.
+	EGDS_MENU_ITEM_SPACE,
 	EGDS_COUNT
 };
 

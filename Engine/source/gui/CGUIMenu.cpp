@@ -32,6 +32,8 @@ void CGUIMenu::recalculateSize()
 		return;
 	}
 	const s32 height = font->getDimension(L"A").Height + 5;
+	IGUISkin* skin = Environment ? Environment->getSkin() : nullptr;
+	const s32 space = skin ? std::max(0, skin->getSize(EGDS_MENU_ITEM_SPACE)) : 20;
 	s32 x = 0;
 	for (SItem& item : Items)
 	{
@@ -40,7 +42,7 @@ void CGUIMenu::recalculateSize()
 		else
 		{
 			item.Size = font->getDimension(item.Text.c_str());
-			item.Size.Width += 20;
+			item.Size.Width += space;
 		}
 		item.Offset = x;
 		x += item.Size.Width;
@@ -161,6 +163,12 @@ void CGUIMenu::draw()
 		if (item.IsSeparator)
 			continue;
 		const core::rect<s32> r = getRect(item, AbsoluteRect);
+		// A thin rule between items keeps closely spaced labels apart.
+		if (i > 0)
+			skin->draw2DRectangle(this, skin->getColor(EGDC_3D_SHADOW),
+			                      core::rect<s32>(r.UpperLeftCorner.X, r.UpperLeftCorner.Y + 3,
+			                                      r.UpperLeftCorner.X + 1, r.LowerRightCorner.Y - 3),
+			                      &AbsoluteClippingRect);
 		const bool highlighted = static_cast<s32>(i) == Highlighted;
 		if (highlighted && item.Enabled)
 			skin->draw3DSunkenPane(this, skin->getColor(EGDC_3D_DARK_SHADOW), true, true, r,

@@ -32,9 +32,10 @@ const char* const GUISkinIconNames[] = {"windowMaximize", "windowRestore",   "wi
 
 namespace
 {
-const char* const SizeNames[EGDS_COUNT] = {
-    "ScrollBarSize",    "MenuHeight",  "WindowButtonWidth", "CheckBoxWidth", "MessageBoxWidth",
-    "MessageBoxHeight", "ButtonWidth", "ButtonHeight",      "TextDistanceX", "TextDistanceY"};
+const char* const SizeNames[EGDS_COUNT] = {"ScrollBarSize", "MenuHeight",      "WindowButtonWidth",
+                                           "CheckBoxWidth", "MessageBoxWidth", "MessageBoxHeight",
+                                           "ButtonWidth",   "ButtonHeight",    "TextDistanceX",
+                                           "TextDistanceY", "MenuItemSpace"};
 
 const u32 ClassicColors[EGDC_COUNT] = {0x65323232, 0x65828282, 0x65D2D2D2, 0x65FFFFFF, 0x65D2D2D2, 0x65100E73,
                                        0xC8FFFFFF, 0x65646464, 0xF00A0A0A, 0xF0828282, 0x6508246B, 0xF0FFFFFF,
@@ -44,8 +45,8 @@ const u32 BurningColors[EGDC_COUNT] = {0x60767982, 0x50E4E8F1, 0xC0CBD2D9, 0x40C
                                        0xF0D0D0D0, 0xC0646464, 0xD0161616, 0x3C141414, 0x6C606060, 0xD0E0E0E0,
                                        0xF0A5A5A5, 0xF0D2D2D2, 0xF00F2033, 0xC0CBD2D9, 0xF0E0E0E0, 0xF0F0F0F0,
                                        0xD0161616, 0xD0161616, 0xD0606060};
-const s32 ClassicSizes[EGDS_COUNT] = {14, 30, 15, 18, 500, 200, 80, 30, 2, 0};
-const s32 BurningSizes[EGDS_COUNT] = {14, 48, 15, 18, 500, 200, 80, 30, 3, 2};
+const s32 ClassicSizes[EGDS_COUNT] = {14, 30, 15, 18, 500, 200, 80, 30, 2, 0, 20};
+const s32 BurningSizes[EGDS_COUNT] = {14, 48, 15, 18, 500, 200, 80, 30, 3, 2, 20};
 const wchar_t* const DefaultTexts[EGDT_COUNT] = {L"OK",    L"Cancel",   L"Yes",      L"No",
                                                  L"Close", L"Maximize", L"Minimize", L"Restore"};
 const u32 DefaultIcons[EGDI_COUNT] = {225, 226, 227, 228, 242, 229, 230, 231, 232, 232, 233, 234,

@@ -10,21 +10,34 @@
 
 namespace EditorSkin
 {
-bool Apply(zov::gui::IGUIEnvironment& gui, const char* fontPath)
+namespace
+{
+zov::gui::IGUIFont* ReadFont(zov::gui::IGUIEnvironment& gui, const char* path)
+{
+	zov::gui::IGUIFont* font = path ? gui.getFont(path) : nullptr;
+	if (!font)
+		std::fprintf(stderr, "the editor's font %s cannot be read\n", path ? path : "(none)");
+	return font;
+}
+} // namespace
+
+bool Apply(zov::gui::IGUIEnvironment& gui, const char* fontPath, const char* menuFontPath)
 {
 	using namespace zov::gui;
 	IGUISkin* skin = gui.getSkin();
 	if (!skin)
 		return false;
 	MakeSkinOpaque(*skin);
-	IGUIFont* font = fontPath ? gui.getFont(fontPath) : nullptr;
+	IGUIFont* font = ReadFont(gui, fontPath);
 	if (!font)
-	{
-		std::fprintf(stderr, "the editor's font %s cannot be read\n", fontPath ? fontPath : "(none)");
 		return false;
-	}
 	for (int part = 0; part < EGDF_COUNT; ++part)
 		skin->setFont(font, EGUI_DEFAULT_FONT(part));
+	IGUIFont* menuFont = ReadFont(gui, menuFontPath);
+	if (!menuFont)
+		return false;
+	skin->setFont(menuFont, EGDF_MENU);
+	skin->setSize(EGDS_MENU_ITEM_SPACE, MenuItemSpace);
 	return true;
 }
 } // namespace EditorSkin

@@ -157,7 +157,8 @@ void IGMEditor::Init(zov::ZovDevice* device, GSLevel* level)
 			keys->MapKey(entry.code, entry.gameKeys);
 	if (!Gui() || m_bInitialised)
 		return;
-	EditorSkin::Apply(*Gui(), (std::string(appPath) + EditorSkin::FontPath).c_str());
+	EditorSkin::Apply(*Gui(), (std::string(appPath) + EditorSkin::FontPath).c_str(),
+	                  (std::string(appPath) + EditorSkin::MenuFontPath).c_str());
 	CreateToolBar();
 	CreatePropertiesWindow();
 	CreateMenuBar();

@@ -5,16 +5,31 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Level/LevelMusicPlayer.h"
+#include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
+#include "MenuText.h"
 #include "SoundIds.h"
+#include "Utility/Font.h"
+#include "Utility/FontManager.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 
 #include <algorithm>
 #include <cwchar>
+#include <iterator>
 
 using namespace state_services;
+
+namespace
+{
+// The splash's prompt size first, smaller where a language's prompt is wider.
+constexpr float kPromptScales[] = {1.2f, 1.f, 0.9f, 0.8f};
+} // namespace
+
+// Left of the picture's Enter key, in its row: screen (13, 281)-(390, 304),
+// design x = 640 + (x - 240) * 2.25.
+const zov::core::rect<int> LevelTutorial::k_PROMPT_ROW(130, 632, 975, 684);
 
 LevelTutorial::Step LevelTutorial::Update()
 {
@@ -31,27 +46,29 @@ LevelTutorial::Step LevelTutorial::Update()
 	}
 	if (!m_tutorialDone)
 	{
+		// The help pages' pictures, by page (0 is tutorial_01).
 		const struct
 		{
 			const wchar_t* name;
 			int type;
-			const char* picture;
+			int page;
 		} kPictures[] = {
-		    {L"newScrapton", 0, "data/2d/tutorial_01.png"},
-		    {L"newScrapton2", 0, "data/2d/tutorial_02.png"},
-		    {nullptr, LEVEL_TYPE_SPACE_RACE, "data/2d/tutorial_03.png"},
-		    {L"murk_1", 0, "data/2d/tutorial_04.png"},
-		    {L"underWater_1", 0, "data/2d/tutorial_05.png"},
-		    {L"underWater_2", 0, "data/2d/tutorial_05.png"},
-		    {nullptr, LEVEL_TYPE_BUNGEE, "data/2d/tutorial_06.png"},
-		    {L"puppy", 0, "data/2d/tutorial_07.png"},
-		    {L"lab_01", 0, "data/2d/tutorial_08.png"},
+		    {L"newScrapton", 0, 0},
+		    {L"newScrapton2", 0, 1},
+		    {nullptr, LEVEL_TYPE_SPACE_RACE, 2},
+		    {L"murk_1", 0, 3},
+		    {L"underWater_1", 0, 4},
+		    {L"underWater_2", 0, 4},
+		    {nullptr, LEVEL_TYPE_BUNGEE, 5},
+		    {L"puppy", 0, 6},
+		    {L"lab_01", 0, 7},
 		};
 		for (const auto& p : kPictures)
 			if (p.name ? std::wcscmp(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), p.name) == 0
 			           : CCurrentLevel::m_curLevelType == p.type)
 			{
-				m_tutorialPath = p.picture;
+				m_page = p.page;
+				m_tutorialPath = MSHelpMenu::k_TUTORAL_NAME[p.page];
 				break;
 			}
 		if (m_tutorialPath.empty())
@@ -65,6 +82,24 @@ LevelTutorial::Step LevelTutorial::Update()
 		}
 	}
 	return Play;
+}
+
+float LevelTutorial::PromptScale(Font& font, const wchar_t* prompt)
+{
+	const float saved = font.GetScale();
+	float chosen = kPromptScales[std::size(kPromptScales) - 1];
+	for (float scale : kPromptScales)
+	{
+		font.SetScale(scale);
+		int width = 0, height = 0;
+		if (font.GetLinesWidthHeight(prompt, &width, &height) && width <= k_PROMPT_ROW.getWidth())
+		{
+			chosen = scale;
+			break;
+		}
+	}
+	font.SetScale(saved);
+	return chosen;
 }
 
 int LevelTutorial::OpacityAt(int nowMs) const
@@ -112,12 +147,24 @@ void LevelTutorial::Draw(Graphics& graphics) const
 	if (!m_tutorialShown)
 		return;
 	graphics.StartUIRender();
-	if (Font* font = GetFont(1); font && GameTimeMs() % 1000 > 500)
+	if (Font* font = GetFont(FONT_T))
 	{
-		font->SetScale(0.8f);
-		if (const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, 35))
-			font->DrawText(text, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 2 + 200, FONT_ALIGN_CENTER);
-		font->SetScale(1.f);
+		const float saved = font->GetScale();
+		// The help page's caption in the band above the panels.
+		const wchar_t* caption = MSHelpMenu::Caption(m_page);
+		const MSHelpMenu::CaptionLayout layout = MSHelpMenu::LayoutCaption(font, caption);
+		font->SetScale(layout.scale);
+		font->DrawPage(caption, layout.band.UpperLeftCorner.X, layout.textY, FONT_ALIGN_LEFT,
+		               layout.band.getWidth(), 0, nullptr);
+		if (GameTimeMs() % 1000 > 500)
+			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
+			{
+				const float scale = PromptScale(*font, prompt);
+				font->SetScale(scale);
+				font->DrawText(prompt, k_PROMPT_ROW.getCenter().X, k_PROMPT_ROW.UpperLeftCorner.Y,
+				               FONT_ALIGN_CENTER);
+			}
+		font->SetScale(saved);
 	}
 	graphics.EndUIRender();
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The tutorial picture some levels show once their loading ends: picked by
 // the level's name or type, held until a touch, then play starts while the
-// picture fades out over the level.
+// picture fades out over the level. While shown it carries its help page's
+// caption and the prompt to continue.
+#include "core/rect.h"
+
 #include <string>
 
+class Font;
 class Graphics;
 
 class LevelTutorial
@@ -25,6 +29,7 @@ public:
 		m_tutorialShown = m_tutorialDone = false;
 		m_closedAtMs = -1;
 		m_musicHeld = false;
+		m_page = 0;
 		m_tutorialPath.clear();
 	}
 	// The game's difficulty shows no tutorials.
@@ -32,6 +37,12 @@ public:
 	Step Update();
 	bool IsPictureShown() const { return m_tutorialShown; }
 	const std::string& GetPicture() const { return m_tutorialPath; }
+	// The help page the picture is (its caption's page).
+	int GetPage() const { return m_page; }
+	// Where the prompt to continue is written, in design pixels, and the
+	// largest of its sizes at which a prompt fits that row's width.
+	static const zov::core::rect<int> k_PROMPT_ROW;
+	static float PromptScale(Font& font, const wchar_t* prompt);
 	// How long the closed picture takes to fade out over the level.
 	static constexpr int kFadeOutMs = 400;
 	// The picture's opacity (0..255) at nowMs: opaque while shown, fading
@@ -51,5 +62,6 @@ private:
 	// The game clock's time the picture closed at; -1 before.
 	int m_closedAtMs = -1;
 	mutable bool m_musicHeld = false;
+	int m_page = 0;
 	std::string m_tutorialPath;
 };

@@ -12,6 +12,7 @@
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
+#include "Utility/Celbank.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
 
@@ -263,6 +264,13 @@ Font* CMenuState::ItemFont(const wchar_t* text)
 	return fonts->GetFont(FONT_M);
 }
 
+int CMenuState::MarkerX(AnimObject2D& cursor, int frame, int labelLeft)
+{
+	const CelbankPtr bank = cursor.GetCelbankPtr();
+	const int right = bank ? bank->GetFrameBoundingRect(frame, 0).right : 0;
+	return labelLeft - kMarkerGap - right;
+}
+
 int CMenuState::GetOneMenuItemWidth(const wchar_t* text) const
 {
 	Font* font = ItemFont(text);
@@ -392,7 +400,9 @@ void CMenuState::DrawItems(int titleX, int titleY, int centreX, int firstY, int 
 		}
 		else if (cursor)
 		{
-			cursor->PaintFrame(current ? 5 : 4, static_cast<float>(centreX - 340), static_cast<float>(y), 0);
+			const int frame = current ? 5 : 4;
+			cursor->PaintFrame(frame, static_cast<float>(MarkerX(*cursor, frame, x)), static_cast<float>(y),
+			                   0);
 		}
 		const float shift = sliding ? slide : 0.f;
 		if (pictureText && item.text == pictureText)

@@ -56,6 +56,10 @@ public:
 	void DrawOneMenuItem(const TMenuItem& item, int x, int y, FontAlign align, bool wave, bool coloured,
 	                     float scale);
 	int GetOneMenuItemWidth(const wchar_t* text) const;
+	// Where an item marker (frame 4, the bullet, or 5, the moth) is painted
+	// so that it ends a small gap before the label starting at labelLeft.
+	static int MarkerX(AnimObject2D& cursor, int frame, int labelLeft);
+	static constexpr int kMarkerGap = 20;
 
 	// The row gap for the number of visible rows (wider for two or three rows).
 	int AdjustedGap(int gap) const;

@@ -109,8 +109,8 @@ void RunEditor()
 	click(510, "left", 390, 217);
 	s << "515 text 3\n520 key down Return\n522 key up Return\n"
 	  << "# Save Level > Save Current Level\n";
-	click(530, "left", 250, 8);
-	click(540, "left", 270, 28);
+	click(530, "left", 180, 8);
+	click(540, "left", 200, 28);
 	s << "550 screenshot " << shot("saved.png") << "\n"
 	  << "# the Box tool outlines the ground where the level draws it\n";
 	click(552, "left", 32, 38);

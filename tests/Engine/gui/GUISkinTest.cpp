@@ -72,7 +72,7 @@ TEST(GUISkin, TablesAndIndicesOutOfRange)
 	test::DrawRecorder driver;
 	gui::CGUISkin* skin = new gui::CGUISkin(gui::EGST_WINDOWS_CLASSIC, &driver);
 	EXPECT_STREQ(skin->getDefaultText(static_cast<gui::EGUI_DEFAULT_TEXT>(8)), L"OK");
-	EXPECT_EQ(skin->getSize(static_cast<gui::EGUI_DEFAULT_SIZE>(10)), 0);
+	EXPECT_EQ(skin->getSize(static_cast<gui::EGUI_DEFAULT_SIZE>(11)), 0);
 	EXPECT_EQ(skin->getIcon(gui::EGDI_WINDOW_RESIZE), 242u);
 	EXPECT_EQ(skin->getIcon(gui::EGDI_MENU_MORE), 232u);
 
@@ -100,7 +100,7 @@ TEST(GUISkin, TablesAndIndicesOutOfRange)
 	// Reading an empty list clears every table.
 	io::IAttributes* attr = new io::CAttributes(nullptr);
 	skin->serializeAttributes(attr);
-	EXPECT_EQ(attr->getAttributeCount(), 21u + 10u + 8u + 23u);
+	EXPECT_EQ(attr->getAttributeCount(), 21u + 11u + 8u + 23u);
 	attr->clear();
 	skin->deserializeAttributes(attr);
 	EXPECT_EQ(skin->getColor(gui::EGDC_3D_FACE).color(), 0u);

@@ -16,10 +16,7 @@ TEST_F(RealBankDialogTest, BossHintBoardsHoldTheirTextsCentredInEveryLanguage)
 {
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		Font* text = FontManager::GetSingletonPtr()->GetFont(FONT_T);
 		ASSERT_NE(text, nullptr);
 		const int prompt = 720 - 2 * text->GetCharHeight(L'H');

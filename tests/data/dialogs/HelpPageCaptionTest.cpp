@@ -2,7 +2,9 @@
 // page in all six languages: each has a text, and its rows, measured by the
 // font's real glyph widths at the scale the page draws it, stay inside the
 // band above the picture's panels, at a readable size.
+#include "Game/Level/LevelTutorial.h"
 #include "GameState/Menu/MSHelpMenu.h"
+#include "MenuText.h"
 #include "Utility/Font.h"
 
 #include "RealBankDialogFixture.h"
@@ -17,10 +19,7 @@ TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage
 {
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T);
 		ASSERT_NE(font, nullptr);
 		const float saved = font->GetScale();
@@ -52,6 +51,32 @@ TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage
 			EXPECT_LE(l.textY + bottom, l.band.LowerRightCorner.Y);
 			EXPECT_LE(rows, 4) << "a caption, not a page of text";
 		}
+	}
+	LangMgr::SetLangId(LangMgr::LANG_EN);
+}
+
+// A level's start picture writes the prompt to continue left of the
+// picture's Enter key: in every language one row inside that space, at the
+// splash's size or near it.
+TEST_F(RealBankDialogTest, StartPicturePromptFitsBesideTheEnterKeyInEveryLanguage)
+{
+	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
+	{
+		SCOPED_TRACE(testing::Message() << "language " << lang);
+		ASSERT_TRUE(UseLanguage(lang));
+		Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T);
+		ASSERT_NE(font, nullptr);
+		const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE);
+		ASSERT_NE(prompt, nullptr);
+		const float saved = font->GetScale();
+		const float scale = LevelTutorial::PromptScale(*font, prompt);
+		EXPECT_GE(scale, 0.9f);
+		font->SetScale(scale);
+		int width = 0, height = 0;
+		ASSERT_TRUE(font->GetLinesWidthHeight(prompt, &width, &height));
+		font->SetScale(saved);
+		EXPECT_LE(width, LevelTutorial::k_PROMPT_ROW.getWidth());
+		EXPECT_LE(height, LevelTutorial::k_PROMPT_ROW.getHeight()) << "one row";
 	}
 	LangMgr::SetLangId(LangMgr::LANG_EN);
 }

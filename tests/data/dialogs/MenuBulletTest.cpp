@@ -1,7 +1,7 @@
 // The list pages' item markers (the bullet beside an item, the moth beside
 // the highlighted one) with the game's own fonts and strings: in every
-// language no marker covers its label, and the marker column stands at the
-// longest label, not far out to its left.
+// language each marker stands just before its own label, never over it and
+// never far out to its left.
 #include "GameState/Menu/CMenuState.h"
 #include "MenuText.h"
 #include "Utility/AnimObject2D.h"
@@ -17,13 +17,11 @@ class MeasurePage : public CMenuState
 {
 public:
 	using CMenuState::GetOneMenuItemWidth;
+	using CMenuState::MarkerX;
 	const char* GetClassName() const override { return "MeasurePage"; }
 };
 
-// The markers are painted 340 left of a list's centre (frames 4 and 5 of the menu bank).
-constexpr int kMarkerX = -340;
-
-TEST_F(RealBankDialogTest, ItemMarkersStandAtTheLabelsWithoutCoveringThem)
+TEST_F(RealBankDialogTest, ItemMarkersStandJustBeforeTheirOwnLabels)
 {
 	const struct
 	{
@@ -37,28 +35,26 @@ TEST_F(RealBankDialogTest, ItemMarkersStandAtTheLabelsWithoutCoveringThem)
 	};
 	AnimObject2D markers;
 	ASSERT_TRUE(markers.Load("data/2d/menu_resource.celpack", false));
-	int markersRight = kMarkerX;
-	for (int frame : {4, 5})
-		markersRight =
-		    std::max(markersRight, kMarkerX + markers.GetCelbankPtr()->GetFrameBoundingRect(frame, 0).right);
-	int longestLeft = 0; // the left end of the longest label, from the list's centre
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		MeasurePage page;
 		for (const auto& p : pages)
 			for (int id : p.labels)
-			{
-				const int left =
-				    -std::min(page.GetOneMenuItemWidth(LangMgr::GetString(LangMgr::TEXT_MENU, id)), 600) / 2;
-				EXPECT_LE(markersRight, left) << p.page << " page, language " << lang << ", string " << id;
-				longestLeft = std::min(longestLeft, left);
-			}
+				for (int frame : {4, 5})
+				{
+					SCOPED_TRACE(testing::Message() << p.page << " page, language " << lang << ", string "
+					                                << id << ", frame " << frame);
+					// Label and marker as the list draws them about a centre at 0.
+					const int left =
+					    -std::min(page.GetOneMenuItemWidth(LangMgr::GetString(LangMgr::TEXT_MENU, id)), 600) /
+					    2;
+					const CelRect box = markers.GetCelbankPtr()->GetFrameBoundingRect(frame, 0);
+					const int markerRight = MeasurePage::MarkerX(markers, frame, left) + box.right;
+					EXPECT_LE(markerRight, left) << "the marker leaves its label clear";
+					EXPECT_GE(markerRight, left - 30) << "the marker stands beside its label";
+				}
 	}
 	LangMgr::SetLangId(LangMgr::LANG_EN);
-	EXPECT_LE(longestLeft - markersRight, 24) << "the markers stand off the longest label";
 }
 } // namespace

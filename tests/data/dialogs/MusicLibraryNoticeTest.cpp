@@ -16,10 +16,7 @@ TEST_F(RealBankDialogTest, TheEmptyLibraryNoticeStandsInsideTheListInEveryLangua
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
 		SCOPED_TRACE(testing::Message() << "language " << lang);
-		const auto language = static_cast<LangMgr::MULTILANG>(lang);
-		LangMgr::SetLangId(language);
-		ASSERT_TRUE(LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
-		                                   LangMgr::kMenuStringCount));
+		ASSERT_TRUE(UseLanguage(lang));
 		const zov::core::rect<int> notice = CMediaPlayerPainter::EmptyNoticeRect(list);
 		EXPECT_GT(notice.getWidth(), 0);
 		EXPECT_GT(notice.getHeight(), 0);

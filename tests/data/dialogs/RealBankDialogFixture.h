@@ -63,6 +63,15 @@ protected:
 		HeadlessGameTest::TearDown();
 	}
 
+	// Switches the game to language lang and reads its menu strings.
+	static bool UseLanguage(int lang)
+	{
+		const auto language = static_cast<LangMgr::MULTILANG>(lang);
+		LangMgr::SetLangId(language);
+		return LangMgr::LoadStringRes(LangMgr::GetLangResPath(language), LangMgr::TEXT_MENU,
+		                              LangMgr::kMenuStringCount);
+	}
+
 	// One frame of the game around its tasks: clock, input, task update and drawing.
 	bool Frame()
 	{

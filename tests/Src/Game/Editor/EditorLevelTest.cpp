@@ -798,6 +798,34 @@ TEST_F(EditorLevelTest, LoadTriggersPrefersTheSavedCopyAndKeepsTheLevelsOnAFault
 	EXPECT_EQ(level->GetTriggers()[0]->GetBox(), zov::core::rect<int>(100, 200, 160, 230));
 }
 
+// The bar's six entries, in order, each opening its own drop-down from the
+// spot a tester clicks for it (the real fonts' widths: EditorMenuBarTest).
+TEST_F(EditorLevelTest, TheBarsSixEntriesOpenTheirOwnDropDownsWhereClicked)
+{
+	StartEditedLevel();
+	IGMEditor* editor = Editor();
+	Key(IGMEditor::KEY_F2);
+	zov::gui::IGUIContextMenu* bar = editor->GetMenuBar();
+	struct Spot
+	{
+		int x;
+		const wchar_t* label;
+	};
+	const Spot spots[] = {{15, L"File"},   {48, L"View"},        {88, L"Level File"},
+	                      {135, L"Level"}, {180, L"Save Level"}, {235, L"Layer View"}};
+	ASSERT_EQ(bar->getItemCount(), std::size(spots));
+	for (zov::u32 i = 0; i < std::size(spots); ++i)
+	{
+		const Spot& s = spots[i];
+		EXPECT_EQ(std::wstring(bar->getItemText(i)), s.label);
+		Click(s.x, 8);
+		EXPECT_EQ(bar->getSelectedItem(), int(i)) << s.x;
+		ASSERT_NE(bar->getSubMenu(i), nullptr);
+		EXPECT_TRUE(bar->getSubMenu(i)->isVisible()) << s.label;
+		Click(470, 310); // closes it again
+	}
+}
+
 // "Load Level Actors" chosen in its menu suspends the level, checks the
 // "Suspend Level Update" item below it and opens the file dialog.
 TEST_F(EditorLevelTest, LoadLevelActorsFromTheMenuSuspendsAndChecksTheNextItem)

@@ -211,7 +211,7 @@ void COrganBoss::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		if (n.y <= -0.5f)
 		{
 			m_V.Y = 0.f;
-			SetPosition(m_fPosX, m_fPosY + n.y * point->separation, m_fPosZ);
+			SetPosition(m_fPosX, m_fPosY - n.y * point->separation, m_fPosZ);
 		}
 	}
 	else if (m_V.Y * FrameMs() > BODY_RADIUS)

@@ -162,7 +162,7 @@ local levels = {
 	level("puppy", "puppy", "Puppy Planet"),
 	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 64000, ready = true }),
 	-- The gut: a descent from the right to the boss's arena (x 0-1024, floor y 1216).
-	level("organ", "organ", "The Gut", { rightFringe = 3328, bottomFringe = 1536 }),
+	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536 }),
 	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),
 	level("elect_01", "elect", "Circuit City"),
 	level("@elect_02", "elect", "Circuit City: the Mainboard"),

@@ -78,7 +78,7 @@ private:
 	static constexpr float kArenaWait = 760.f;
 	static constexpr float kArenaLeft = 60.f, kArenaRight = 980.f;
 	static constexpr int kReactionFrames = 8;
-	static constexpr float kWhipFrom = 200.f;
+	static constexpr float kWhipFrom = 280.f;
 	static constexpr float kRoom = 300.f;
 
 	std::set<SDL_Keycode> Approach(GSLevel& level, const CWorm& hero, int frame)
@@ -121,12 +121,12 @@ private:
 			if (m_side == 0)
 			{
 				m_side = x >= land ? 1 : -1;
-				if (land + m_side * kBeside < kArenaLeft || land + m_side * kBeside > kArenaRight)
+				if (land + m_side * kSafe < kArenaLeft || land + m_side * kSafe > kArenaRight)
 					m_side = -m_side;
 			}
 			const float spot = land + m_side * kBeside;
 			// At his spot as it comes down: turned to it, the whip under way.
-			if (std::fabs(spot - x) < 8.f && t < kWindUp)
+			if (std::fabs(spot - x) < kSlide && t < kWindUp)
 				return Strike(hero, land - x, frame);
 			return Goto(x, spot);
 		}
@@ -155,7 +155,8 @@ private:
 
 	std::set<SDL_Keycode> Goto(float x, float to)
 	{
-		if (std::fabs(to - x) < 8.f)
+		// He slides on a little once he lets go.
+		if (std::fabs(to - x) < kSlide)
 			return {};
 		return Hold(to < x ? "Left" : "Right");
 	}
@@ -170,8 +171,9 @@ private:
 	}
 
 	static constexpr float kFloorY = 1188.f;
-	static constexpr float kBeside = 170.f;
-	static constexpr float kWindUp = 0.2f;
+	static constexpr float kBeside = 262.f;
+	static constexpr float kWindUp = 0.3f;
+	static constexpr float kSlide = 40.f;
 	static constexpr float kSafe = 290.f;
 	int m_side = 0;
 	int m_seen = 0;
@@ -244,10 +246,8 @@ FightEnd PlayFightScript(route::RouteGame& game)
 } // namespace organ_play
 
 // Down the gut and the boss whipped in its landings: the level is won with
-// the hero alive. Disabled until the bot wins the fight and its script is
-// committed: it reaches the arena, but the boss's squeeze still wears him
-// down (a third of its hit points gone when he falls).
-TEST(LevelPlayThrough, DISABLED_Organ)
+// the hero alive.
+TEST(LevelPlayThrough, Organ)
 {
 	route::RouteLevel files;
 	Math::SetSeed(0);

@@ -165,6 +165,8 @@ check_table("CameraCfg", {
 }, "number")
 
 check_table("actor_maxhp", { "BALLOON", "DOG", "CROW", "CHUNK", "GARBAGE_TRUCK", "FLOX" }, "number")
+-- The intestine's hit points.
+check_table("actor_maxhp", { "ORGAN_BOSS_MAX_HP", "IRONFISH" }, "number")
 check_table("maxhp_reduce_percent", { "easy", "normal", "hard", "original" }, "number")
 
 -- The damage tables: each sub-table with every key the game reads.

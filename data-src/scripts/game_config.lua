@@ -172,6 +172,9 @@ function actor_maxhp()
 		MAGGOT = 200,
 		-- The puppy escort.
 		MACHINE = 30,
+		-- The intestine.
+		ORGAN_BOSS_MAX_HP = 1000,
+		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,

@@ -166,7 +166,8 @@ local levels = {
 	-- The puppy escort ends at the puppy's good-bye at its door.
 	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024 }),
 	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 64000, ready = true }),
-	level("organ", "organ", "The Gut"),
+	-- The gut: a descent from the right to the boss's arena (x 0-1024, floor y 1216).
+	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536 }),
 	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),
 	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 4800, bottomFringe = 640 }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard"),

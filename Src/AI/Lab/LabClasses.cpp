@@ -15,6 +15,11 @@
 #include "AI/Lab/CStairSwitch.h"
 #include "AI/Lab/CTower.h"
 #include "AI/Lab/CVolt.h"
+// The intestine.
+#include "AI/Lab/CIronFish.h"
+#include "AI/Lab/COrganBoss.h"
+#include "AI/Lab/CShitBall1.h"
+#include "AI/Lab/CShitBall2.h"
 
 namespace
 {
@@ -36,6 +41,11 @@ const ActorClassRow LabRows[] = {
     {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CBottleMonkey>},
     // The flying chicken.
     {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CFlyChicken>},
+    // The intestine.
+    {86, "CIronFish", "IronFish", "data/2d/lv_organ/helicopter_fish.celpack", CreateActor<CIronFish>},
+    {87, "CShitBall1", "JumpBall_1", "data/2d/lv_organ/gold_ball.celpack", CreateActor<CShitBall1>},
+    {91, "CShitBall2", "OrganWheel", "data/2d/lv_organ/organ_wheel.celpack", CreateActor<CShitBall2>},
+    {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<COrganBoss>},
 };
 } // namespace
 

@@ -10,10 +10,6 @@ namespace
 // The classes of the worlds to come: each builds a placeholder until its
 // world's registry file takes its row.
 const ActorClassRow PendingActorClassRows[] = {
-    {86, "CIronFish", "IronFish", "data/2d/lv_organ/helicopter_fish.celpack", CreateActor<CPlaceholderActor>},
-    {87, "CShitBall1", "JumpBall_1", "data/2d/lv_organ/gold_ball.celpack", CreateActor<CPlaceholderActor>},
-    {91, "CShitBall2", "OrganWheel", "data/2d/lv_organ/organ_wheel.celpack", CreateActor<CPlaceholderActor>},
-    {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<CPlaceholderActor>},
     {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
     {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
      CreateActor<CPlaceholderActor>},

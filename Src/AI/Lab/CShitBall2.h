@@ -1,0 +1,56 @@
+#pragma once
+// The intestine's organ-wheel spawner: every 4 s it drops the next of its
+// three wheels, which roll down the level's slopes, are thrown off its
+// ramps at fixed points and vanish at its bottom and at the quiet cave.
+// While the camera looks into the cave it drops none and clears its
+// wheels; a lone hero standing at it stops it and puts it to sleep.
+#include "AI/Lab/CShitBallSpawner.h"
+#include "core/vector2d.h"
+
+class CShitBall2 final : public CShitBallSpawner
+{
+public:
+	static constexpr int CLASS_ID = 91;
+	static constexpr unsigned DROP_PERIOD = 4000;
+	static constexpr float DROP_GRAVITY = 2000.f;
+	static constexpr float MAX_FALL_SPEED = 700.f;
+	// The intestine level's fixed ramp points: thrown off at the first,
+	// lifted at the second.
+	static constexpr zov::core::vector2df FLY_POS_1{2086.f, 4479.f};
+	static constexpr zov::core::vector2df FLY_POS_2{2034.f, 8155.f};
+	static constexpr zov::core::vector2df FLY_POS_3{447.f, 2473.f};
+	static constexpr zov::core::vector2df FLY_POS_4{384.f, 2200.f};
+	static constexpr float FLY_REACH = 70.f;
+	static constexpr float REARM_DISTANCE = 200.f;
+	static constexpr zov::core::vector2df THROW_SPEED{1200.f, 250.f};
+	static constexpr float THROW_GRAVITY = 1000.f;
+	static constexpr float LIFT = 100.f;
+	// The camera centre strictly inside this box drops nothing.
+	static constexpr float QUIET_LEFT = 1900.f;
+	static constexpr float QUIET_RIGHT = 3200.f;
+	static constexpr float QUIET_TOP = 5100.f;
+	static constexpr float QUIET_BOTTOM = 5900.f;
+	// Wheels vanish below this, and within 100 of the cave floor's line.
+	static constexpr float BOTTOM_Y = 9050.f;
+	static constexpr float CAVE_FLOOR_Y = 5970.f;
+	static constexpr int CAVE_FLOOR_REACH = 100;
+	// A lone hero this near (in x and in y) stops it.
+	static constexpr int HERO_NEAR = 49;
+
+	CShitBall2();
+
+	void Update(float ms) override;
+	using CShitBallSpawner::CheckInActivate;
+	bool CheckInActivate(const zov::core::rect<float>& view) override;
+
+	// Exactly one main player, within HERO_NEAR of it in x and y.
+	bool IsHeroNear() const;
+	// The camera centre looks into the quiet cave.
+	static bool IsQuiet(const zov::core::vector2df& centre);
+
+protected:
+	CState* SpawnerState() override;
+
+private:
+	static void UpdateWheel(CAttachActor& wheel);
+};

@@ -16,11 +16,6 @@ const ActorClassRow PendingActorClassRows[] = {
     {92, "COrganBoss", "OrganBoss", "data/2d/lv_organ/organ_boss.celpack", CreateActor<CPlaceholderActor>},
     {93, "CBottleMonkey", "BottleMonkey", "data/2d/lv05/monkey.celpack", CreateActor<CPlaceholderActor>},
     {98, "CFlyChicken", "FlyChicken", "data/2d/lv05/cock.celpack", CreateActor<CPlaceholderActor>},
-    {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
-    {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
-     CreateActor<CPlaceholderActor>},
-    {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
-    {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
 };
 
 // Labels the editor offers that no class answers yet, with the id they write.

@@ -180,6 +180,9 @@ void CUsbSnakeWrap::Enter(CStateMachine* m)
 		anchor->StartWait();
 	body->SetAnimation(LvElectUsbsnakeAnim::wrap, -1, true);
 	body->SetV(0.f, 0.f);
+	// Its coils drawn round him.
+	if (const CActor* hero = body->Held())
+		body->SetPosition(hero->GetX(), body->GetY(), 0.f);
 }
 
 CUsbSnakeLeave::CUsbSnakeLeave()

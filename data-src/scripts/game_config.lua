@@ -184,6 +184,9 @@ function actor_maxhp()
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,
+		DVD_TOWER = 30,
+		ELECT_BEE = 30,
+		USB_SNAKE_MAX_HP = 20,
 	}
 end
 
@@ -1032,5 +1035,47 @@ end
 function elect_elements_params()
 	return {
 		VENOM_G = 1500,
+		-- The disc columns: a hop rises JUMP_HEIGHT px over its higher end;
+		-- waits in ms; a hero within the ranges (px) wakes a column; discs
+		-- fly at DISK_FLY_V_X px/s.
+		JUMP_HEIGHT = 50,
+		JUMP_INTERVAL_TIME = 150,
+		SHOOT_TIMES_BEFORE_JUMP = 2,
+		JUMP_WAIT_STATE_TIME = 1200,
+		SHOOT_WAIT_STATE_TIME = 600,
+		DVDTOWER_ACTIVE_RANGE_X = 600,
+		DVDTOWER_ACTIVE_RANGE_Y = 600,
+		DISK_FLY_V_X = 500,
+	}
+end
+
+-- The electric bee: its aim point beside and above the hero (px), speeds
+-- (px/s) and accelerations (px/s²) of the chase, the fly-up, the rise
+-- before a dive and the dive, its ranges (px) and its times (ms).
+function electbee_params()
+	return {
+		ELECTBEE_TARGET_OFFSET_X = 80,
+		ELECTBEE_TARGET_OFFSET_Y = -150,
+		ELECTBEE_CHASE_SPEED = 600,
+		ELECTBEE_CHASE_ACC = 50,
+		ELECTBEE_FLYUP_SPEED_X = 400,
+		ELECTBEE_FLYUP_SPEED_Y = 400,
+		ELECTBEE_FLYUP_DISTANCE = 300,
+		ELECTBEE_READY_DISTANCE = 300,
+		ELECTBEE_RANGE_X = 500,
+		ELECTBEE_RANGE_Y = 1000,
+		ELECTBEE_WAIT_TIME = 200,
+		ELECTBEE_HURT_TIME = 200,
+		ELECTBEE_READY_SPEED = 300,
+		ELECTBEE_READY_ACC = 600,
+		ELECTBEE_ATTACK_SPEED = 900,
+		ELECTBEE_ATTACK_ACC = 1200,
+	}
+end
+
+-- The USB snake: how long its anchor waits before it drops the snake (ms).
+function usbsnake_params()
+	return {
+		time_from_awake_to_fall = 2000,
 	}
 end

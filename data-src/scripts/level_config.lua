@@ -170,7 +170,7 @@ local levels = {
 	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536 }),
 	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),
 	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 4800, bottomFringe = 640 }),
-	level("@elect_02", "elect", "Circuit City: the Mainboard"),
+	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 3520, bottomFringe = 640 }),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640 }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640 }),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "", ready = true, rightFringe = 2048, bottomFringe = 960 }),

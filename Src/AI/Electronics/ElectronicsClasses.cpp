@@ -5,12 +5,16 @@
 #include "AI/Electronics/CBaxFinal.h"
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBombCapacitor.h"
+#include "AI/Electronics/CDvdTower.h"
+#include "AI/Electronics/CDvdTowerManager.h"
+#include "AI/Electronics/CElectBee.h"
 #include "AI/Electronics/CElectLightening.h"
 #include "AI/Electronics/CElectSwitch.h"
 #include "AI/Electronics/CLaserCamera.h"
 #include "AI/Electronics/CLava.h"
 #include "AI/Electronics/CRock.h"
 #include "AI/Electronics/CSpider.h"
+#include "AI/Electronics/CUsbSnake.h"
 #include "AI/Thorn/CQueenPlatform.h"
 
 namespace
@@ -41,6 +45,14 @@ const ActorClassRow ElectronicsRows[] = {
     {CBeauty::CLASS_ID, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CBeauty>},
     // The scene's hero is drawn from the hero's own bank.
     {CBaxFinal::CLASS_ID, "CBaxFinal", "BaxFinal", "data/2d/bax_all.celpack", CreateActor<CBaxFinal>},
+    // The second level's columns, bees and USB snakes.
+    {CDvdTower::CLASS_ID, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CDvdTower>},
+    {CDvdTowerManager::CLASS_ID, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
+     CreateActor<CDvdTowerManager>},
+    {CElectBee::CLASS_ID, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack",
+     CreateActor<CElectBee>},
+    {CUsbSnake::CLASS_ID, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack",
+     CreateActor<CUsbSnake>},
 };
 } // namespace
 

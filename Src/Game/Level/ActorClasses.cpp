@@ -1,22 +1,10 @@
 #include "Game/Level/ActorClasses.h"
 
-#include "AI/Framework/CPlaceholderActor.h"
-
 #include <array>
 #include <utility>
 
 namespace
 {
-// The classes of the worlds to come: each builds a placeholder until its
-// world's registry file takes its row.
-const ActorClassRow PendingActorClassRows[] = {
-    {117, "CDvdTower", "DvdTower", "data/2d/lv_elect/dvdrom.celpack", CreateActor<CPlaceholderActor>},
-    {121, "CDvdTowerManager", "DvdTowerManager", "data/2d/lv_elect/dvdrom.celpack",
-     CreateActor<CPlaceholderActor>},
-    {122, "CElectBee", "ElectBee", "data/2d/lv_elect/elect_bee.celpack", CreateActor<CPlaceholderActor>},
-    {139, "CUsbSnake", "UsbSnake", "data/2d/lv_elect/usbsnake.celpack", CreateActor<CPlaceholderActor>},
-};
-
 // Labels the editor offers that no class answers yet, with the id they write.
 constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
     {"SpaceIndicator", 20},     {"ThornStar", -1}, {"Granny", -1},         {"LaserMouse", -1},
@@ -54,8 +42,6 @@ std::vector<const ActorClassRow*> ActorClasses::Rows()
 	for (ActorClassAreaRows area : ActorClassAreas)
 		for (const ActorClassRow& row : area())
 			rows.push_back(&row);
-	for (const ActorClassRow& row : PendingActorClassRows)
-		rows.push_back(&row);
 	return rows;
 }
 

@@ -11,6 +11,12 @@
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBeautyStates.h"
 #include "AI/Electronics/CLaserCamera.h"
+#include "AI/Electronics/CDvdDisc.h"
+#include "AI/Electronics/CDvdTower.h"
+#include "AI/Electronics/CElectBee.h"
+#include "AI/Electronics/CElectBeeStates.h"
+#include "AI/Electronics/CUsbSnake.h"
+#include "AI/Electronics/CUsbSnakeStates.h"
 #include "AI/Electronics/CRock.h"
 #include "AI/Electronics/CSpider.h"
 #include "AI/Hero/CWorm.h"
@@ -793,4 +799,61 @@ TEST(LevelPlayThrough, PuppyIsNotWonByStandingStill)
 TEST(LevelPlayThrough, Lab02)
 {
 	PlayThrough("lab_02");
+}
+
+namespace
+{
+// What the mainboard's foes did while it ran.
+struct MainboardWatch
+{
+	bool beeChased = false, discFlew = false, snakeDropped = false;
+
+	void Look(GSLevel& level)
+	{
+		for (CActor* a : level.GetAllActors())
+		{
+			if (auto* bee = dynamic_cast<CElectBee*>(a))
+				beeChased = beeChased || bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr();
+			if (auto* tower = dynamic_cast<CDvdTower*>(a))
+				discFlew = discFlew || (tower->GetDisc() && !tower->GetDisc()->IsFree());
+			if (auto* snake = dynamic_cast<CUsbSnake*>(a))
+				snakeDropped = snakeDropped || snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr();
+		}
+	}
+};
+} // namespace
+
+// Over the mainboard under the electric bees, past the USB snakes' sockets
+// and through the two disc columns' fire to the level end.
+TEST(LevelPlayThrough, Elect02)
+{
+	MainboardWatch watch;
+	PlayThrough("elect_02",
+	            [&](route::RouteGame& game)
+	            {
+		            if (GSLevel* level = game.Level())
+			            watch.Look(*level);
+	            });
+	EXPECT_TRUE(watch.beeChased);
+	EXPECT_TRUE(watch.discFlew);
+	EXPECT_TRUE(watch.snakeDropped);
+}
+
+// Standing still at the start never ends the mainboard: the bees come for
+// him, and the level is not won.
+TEST(LevelPlayThrough, Elect02IsNotWonByStandingStill)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "elect_02");
+	ToTheLevelStart(game);
+	ASSERT_NE(game.Hero(), nullptr);
+	std::string why;
+	MainboardWatch watch;
+	for (int i = 0; i < 2000 && game.Running(why) && game.Level(); ++i)
+	{
+		game.Frame({});
+		watch.Look(*game.Level());
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+	}
+	EXPECT_TRUE(watch.beeChased) << "the first bee comes for him";
 }

@@ -4,6 +4,7 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Hero/WormBase.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "Common/Math.h"
 #include "Game/CCurrentLevel.h"

@@ -4,6 +4,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
+#include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/WormBase.h"
 #include "Game/Game.h"
 #include "core/quaternion.h"
@@ -29,10 +30,7 @@ void Rotate(AnimObject2D& sprite, float angle)
 {
 	zov::core::quaternion q;
 	q.fromAngleAxis(angle, zov::core::vector3df(0.f, 0.f, 1.f));
-	RenderFX& fx = sprite.GetRenderFX();
-	fx.SetRotate(q);
-	fx.m_pivotX = sprite.m_fPosX;
-	fx.m_pivotY = sprite.m_fPosY;
+	TurnAboutItsPlace(sprite, q);
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "AI/Junkyard/CRaven.h"
 
 #include "AI/Framework/MaxHPFromLua.h"
+#include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CRavenStates.h"
@@ -151,7 +152,7 @@ void CRaven::Draw()
 			continue;
 		zov::core::quaternion q;
 		q.fromAngleAxis(static_cast<float>(f.angle) * 0.017453292f, {0.f, 0.f, 1.f});
-		f.sprite->GetRenderFX().SetRotate(q);
+		TurnAboutItsPlace(*f.sprite, q);
 		f.sprite->Draw();
 	}
 	CLevelActor::Draw();

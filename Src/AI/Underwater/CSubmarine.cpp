@@ -1,6 +1,7 @@
 #include "AI/Underwater/CSubmarine.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CSubmarineStates.h"
 #include "AI/Underwater/CValve.h"
@@ -313,8 +314,8 @@ void CSubmarine::UpdateEngine(float ms)
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_fEngineAngle * std::numbers::pi_v<float> / -180.f + 2.f * std::numbers::pi_v<float>,
 	                {0.f, 0.f, -1.f});
-	left.GetRenderFX().SetRotate(q);
-	right.GetRenderFX().SetRotate(q);
+	TurnAboutItsPlace(left, q);
+	TurnAboutItsPlace(right, q);
 	// A flame lit while the jets are off starts at once; otherwise the jets
 	// change at the end of what they show.
 	const bool ignite = m_bFlame && left.m_nAnim == LvUnderwaterSubmarineJetAnim::off;

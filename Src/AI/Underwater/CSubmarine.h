@@ -58,6 +58,11 @@ public:
 	float GetEngineAngle() const { return m_fEngineAngle; }
 	bool IsEngineFlame() const { return m_bFlame; }
 	int GetEngineAnim() const;
+	// The left (0) or right (1) jet, as it is drawn.
+	AnimObject2D* GetEngineJet(int side) const
+	{
+		return side == 0 ? m_pEngineLeft.get() : m_pEngineRight.get();
+	}
 	CActor* GetDockedValve() const { return m_pValve; }
 	// Time since the last sonar ping.
 	float GetSonarMs() const { return m_fSonarMs; }

@@ -362,3 +362,24 @@ TEST_F(SubmarineTest, ARiderWhoDiesAboardLeavesHisSlotAndTheOtherSteersOn)
 	EXPECT_EQ(sub->GetRider(0), second) << "the slots close up: the living rider steers";
 	EXPECT_TRUE(Moving());
 }
+
+// What the player sees: turned jets stay at the hull, turned about their own
+// place rather than the level's origin.
+TEST_F(SubmarineTest, TurnedJetsTurnAboutWhereTheyStand)
+{
+	Start();
+	Board(Hero());
+	Press(PAD_KEY_LEFT);
+	Frames(10);
+	ASSERT_GT(std::abs(sub->GetEngineAngle() - 360.f), 5.f) << "the jets are turned";
+	for (int side : {0, 1})
+	{
+		SCOPED_TRACE(side);
+		AnimObject2D* jet = sub->GetEngineJet(side);
+		ASSERT_NE(jet, nullptr);
+		const RenderFX& fx = jet->GetRenderFX();
+		EXPECT_FLOAT_EQ(fx.m_pivotX, jet->m_fPosX);
+		EXPECT_FLOAT_EQ(fx.m_pivotY, jet->m_fPosY);
+	}
+	Lift(PAD_KEY_LEFT);
+}

@@ -12,20 +12,17 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CFlyChicken.h"
+#include "BotScript.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
-#include "ScriptPlay.h"
-#include "ScriptRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -136,45 +133,16 @@ void Observe(route::RouteGame& game, FightEnd& end, int frame)
 	}
 }
 
-FightEnd RecordFight(route::RouteGame& game, const std::filesystem::path& folder)
+route::BotScript FightScript()
 {
-	route::ScriptRecorder recorder;
-	recorder.Note("lab_03 won: the walk into the hall, the flying chicken whipped down, its bombs run");
-	recorder.Note("from; played on the fixed 16 ms step from the level's start (build/Classes/quillmoth");
-	recorder.Note("--headless --fixed-step --level lab_03 --input THIS); recorded by");
-	recorder.Note("FlyChickenPlayThroughTest's fighting bot.");
-	game.Record(&recorder);
-	ChickenFighter bot;
-	FightEnd end;
-	for (int frame = 0; frame < kMaxFrames && game.Running(end.failure) && !end.ended; ++frame)
-	{
-		GSLevel* level = game.Level();
-		const CWorm* hero = game.Hero();
-		const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
-		std::set<SDL_Keycode> keys;
-		if (level && hero && level->IsLoadingEnded() && !help)
-			keys = bot.Keys(*level, *hero, frame);
-		game.Frame(keys, help && frame % 2 == 0);
-		Observe(game, end, frame);
-	}
-	game.Record(nullptr);
-	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "lab_03.won.input") << recorder.Text();
-	return end;
-}
-
-FightEnd PlayFightScript(route::RouteGame& game)
-{
-	FightEnd end;
-	route::PlayScript(
-	    game, ScriptPath().string(), kAfterScript,
-	    [&](int frame)
-	    {
-		    Observe(game, end, frame);
-		    return end.ended;
-	    },
-	    end.failure);
-	return end;
+	return {ScriptPath(),
+	        "QM_RECORD_CHICKEN_SCRIPT",
+	        {"lab_03 won: the walk into the hall, the flying chicken whipped down, its bombs run",
+	         "from; played on the fixed 16 ms step from the level's start (build/Classes/quillmoth",
+	         "--headless --fixed-step --level lab_03 --input THIS); recorded by",
+	         "FlyChickenPlayThroughTest's fighting bot."},
+	        kMaxFrames,
+	        kAfterScript};
 }
 } // namespace chicken_fight
 
@@ -185,9 +153,16 @@ TEST(LevelPlayThrough, Lab03)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_03");
-	const char* folder = std::getenv("QM_RECORD_CHICKEN_SCRIPT");
-	const chicken_fight::FightEnd end =
-	    folder ? chicken_fight::RecordFight(game, folder) : chicken_fight::PlayFightScript(game);
+	chicken_fight::ChickenFighter bot;
+	chicken_fight::FightEnd end;
+	chicken_fight::FightScript().Run(
+	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
+	    [&](int frame)
+	    {
+		    chicken_fight::Observe(game, end, frame);
+		    return end.ended;
+	    },
+	    end.failure);
 	std::printf("lab_03: ended %d, won %d after %d frames, hero HP %d, chicken HP %d\n", end.ended, end.won,
 	            end.frames, end.heroHp, end.chickenHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());

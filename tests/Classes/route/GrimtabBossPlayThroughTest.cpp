@@ -15,20 +15,17 @@
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabStates.h"
+#include "BotScript.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
-#include "ScriptPlay.h"
-#include "ScriptRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -163,45 +160,16 @@ void Observe(route::RouteGame& game, FightEnd& end, int frame)
 	}
 }
 
-FightEnd RecordFight(route::RouteGame& game, const std::filesystem::path& folder)
+route::BotScript FightScript()
 {
-	route::ScriptRecorder recorder;
-	recorder.Note("grimtabBoss won: the pillar whipped down, the cat of arena B whipped as it lands, nine");
-	recorder.Note("times; played on the fixed 16 ms step from the level's start (build/Classes/quillmoth");
-	recorder.Note("--headless --fixed-step --level grimtabBoss --input THIS); recorded by");
-	recorder.Note("GrimtabBossPlayThroughTest's fighting bot.");
-	game.Record(&recorder);
-	CatFighter bot;
-	FightEnd end;
-	for (int frame = 0; frame < kMaxFrames && game.Running(end.failure) && !end.ended; ++frame)
-	{
-		GSLevel* level = game.Level();
-		const CWorm* hero = game.Hero();
-		const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
-		std::set<SDL_Keycode> keys;
-		if (level && hero && level->IsLoadingEnded() && !help)
-			keys = bot.Keys(*level, *hero, frame);
-		game.Frame(keys, help && frame % 2 == 0);
-		Observe(game, end, frame);
-	}
-	game.Record(nullptr);
-	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "grimtabBoss.won.input") << recorder.Text();
-	return end;
-}
-
-FightEnd PlayFightScript(route::RouteGame& game)
-{
-	FightEnd end;
-	route::PlayScript(
-	    game, ScriptPath().string(), kAfterScript,
-	    [&](int frame)
-	    {
-		    Observe(game, end, frame);
-		    return end.ended;
-	    },
-	    end.failure);
-	return end;
+	return {ScriptPath(),
+	        "QM_RECORD_CAT_SCRIPT",
+	        {"grimtabBoss won: the pillar whipped down, the cat of arena B whipped as it lands, nine",
+	         "times; played on the fixed 16 ms step from the level's start (build/Classes/quillmoth",
+	         "--headless --fixed-step --level grimtabBoss --input THIS); recorded by",
+	         "GrimtabBossPlayThroughTest's fighting bot."},
+	        kMaxFrames,
+	        kAfterScript};
 }
 } // namespace
 
@@ -212,8 +180,16 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "grimtabBoss");
-	const char* folder = std::getenv("QM_RECORD_CAT_SCRIPT");
-	const FightEnd end = folder ? RecordFight(game, folder) : PlayFightScript(game);
+	CatFighter bot;
+	FightEnd end;
+	FightScript().Run(
+	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
+	    [&](int frame)
+	    {
+		    Observe(game, end, frame);
+		    return end.ended;
+	    },
+	    end.failure);
 	std::printf("grimtabBoss: ended %d, won %d after %d frames, hero HP %d, cat lives %d\n", end.ended,
 	            end.won, end.frames, end.heroHp, end.catLives);
 	game.WriteScreenshot((std::filesystem::current_path() / "grimtabBoss-script-end.png").string());

@@ -17,20 +17,17 @@
 #include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CEggCockStates.h"
 #include "AI/Lab/CLauncher.h"
+#include "BotScript.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
-#include "ScriptPlay.h"
-#include "ScriptRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -153,54 +150,28 @@ private:
 	}
 };
 
-// Frames with a help picture or a boss hint open: a player taps it away.
-bool HelpShown(GSLevel* level)
+route::BotScript LabScript()
 {
-	return level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
+	return {ScriptPath(),
+	        "QM_RECORD_LAB_SCRIPT",
+	        {"lab_01 won: the bottle monkey whipped off, the launcher's corridor run, the wall",
+	         "switch whipped to drop balls on the egg cock until it dies; played on the fixed 16 ms "
+	         "step from the level's start",
+	         "(build/Classes/quillmoth --headless --fixed-step --level lab_01 --input THIS);",
+	         "recorded by Lab01PlayThroughTest's fighting bot."},
+	        kMaxFrames,
+	        kAfterScript};
 }
 
-LabSeen RecordPlay(route::RouteGame& game, const std::filesystem::path& folder)
+// Looks at the level after each frame; true once it has ended.
+route::BotScript::Watch LookAfterFrames(route::RouteGame& game, LabSeen& seen)
 {
-	route::ScriptRecorder recorder;
-	recorder.Note("lab_01 won: the bottle monkey whipped off, the launcher's corridor run, the wall");
-	recorder.Note("switch whipped to drop balls on the egg cock until it dies; played on the fixed 16 ms "
-	              "step from the level's start");
-	recorder.Note("(build/Classes/quillmoth --headless --fixed-step --level lab_01 --input THIS);");
-	recorder.Note("recorded by Lab01PlayThroughTest's fighting bot.");
-	game.Record(&recorder);
-	LabFighter bot;
-	LabSeen seen;
-	for (int frame = 0; frame < kMaxFrames && game.Running(seen.failure) && !seen.ended; ++frame)
+	return [&game, &seen](int frame)
 	{
-		GSLevel* level = game.Level();
-		const CWorm* hero = game.Hero();
-		const bool help = HelpShown(level);
-		std::set<SDL_Keycode> keys;
-		if (level && hero && level->IsLoadingEnded() && !help)
-			keys = bot.Keys(*level, *hero, frame);
-		game.Frame(keys, help && frame % 2 == 0);
 		if (game.Level())
 			seen.Look(*game.Level(), game.Hero(), frame);
-	}
-	game.Record(nullptr);
-	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "lab_01.won.input") << recorder.Text();
-	return seen;
-}
-
-LabSeen PlayScript(route::RouteGame& game)
-{
-	LabSeen seen;
-	route::PlayScript(
-	    game, ScriptPath().string(), kAfterScript,
-	    [&](int frame)
-	    {
-		    if (game.Level())
-			    seen.Look(*game.Level(), game.Hero(), frame);
-		    return seen.ended;
-	    },
-	    seen.failure);
-	return seen;
+		return seen.ended;
+	};
 }
 } // namespace lab01_play
 
@@ -211,8 +182,11 @@ TEST(LevelPlayThrough, Lab01)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_01");
-	const char* folder = std::getenv("QM_RECORD_LAB_SCRIPT");
-	const LabSeen seen = folder ? RecordPlay(game, folder) : PlayScript(game);
+	LabFighter bot;
+	LabSeen seen;
+	LabScript().Run(
+	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
+	    LookAfterFrames(game, seen), seen.failure);
 	std::printf("lab_01: ended %d, won %d after %d frames, hero HP %d\n", seen.ended, seen.won, seen.frames,
 	            seen.heroHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "lab_01-script-end.png").string());
@@ -237,22 +211,18 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 	std::string why;
 	LabSeen seen;
 	int idleFrames = 0;
+	const route::BotScript::Bot walk = [&](GSLevel&, const CWorm& hero, int)
+	{
+		if (hero.GetX() < kArena)
+			return Hold("Right");
+		++idleFrames;
+		return std::set<SDL_Keycode>{};
+	};
+	const route::BotScript::Watch watch = LookAfterFrames(game, seen);
 	for (int frame = 0; frame < 4000 && game.Running(why) && !seen.ended; ++frame)
 	{
-		GSLevel* level = game.Level();
-		const CWorm* hero = game.Hero();
-		const bool help = HelpShown(level);
-		std::set<SDL_Keycode> keys;
-		if (level && hero && level->IsLoadingEnded() && !help)
-		{
-			if (hero->GetX() < kArena)
-				keys = Hold("Right");
-			else
-				++idleFrames;
-		}
-		game.Frame(keys, help && frame % 2 == 0);
-		if (game.Level())
-			seen.Look(*game.Level(), game.Hero(), frame);
+		route::BotScript::Frame(game, walk, frame);
+		watch(frame);
 	}
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_FALSE(seen.cockDead);

@@ -14,21 +14,18 @@
 #include "AI/Lab/COrganBoss.h"
 #include "AI/Lab/COrganBossStates.h"
 #include "AI/Lab/CShitBall2.h"
+#include "BotScript.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
-#include "ScriptPlay.h"
-#include "ScriptRecorder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 
@@ -202,46 +199,16 @@ void Observe(route::RouteGame& game, FightEnd& end, int frame)
 	}
 }
 
-FightEnd RecordFight(route::RouteGame& game, const std::filesystem::path& folder)
+route::BotScript FightScript()
 {
-	route::ScriptRecorder recorder;
-	recorder.Note("organ won: down the gut past its wheels, fish and gold balls, over the shaft, and the");
-	recorder.Note(
-	    "boss whipped as it lands until it bursts; played on the fixed 16 ms step from the level's");
-	recorder.Note("start (build/Classes/quillmoth --headless --fixed-step --level organ --input THIS);");
-	recorder.Note("recorded by OrganPlayThroughTest's fighting bot.");
-	game.Record(&recorder);
-	GutFighter bot;
-	FightEnd end;
-	for (int frame = 0; frame < kMaxFrames && game.Running(end.failure) && !end.ended; ++frame)
-	{
-		GSLevel* level = game.Level();
-		const CWorm* hero = game.Hero();
-		const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
-		std::set<SDL_Keycode> keys;
-		if (level && hero && level->IsLoadingEnded() && !help)
-			keys = bot.Keys(*level, *hero, frame);
-		game.Frame(keys, help && frame % 2 == 0);
-		Observe(game, end, frame);
-	}
-	game.Record(nullptr);
-	std::filesystem::create_directories(folder);
-	std::ofstream(folder / "organ.won.input") << recorder.Text();
-	return end;
-}
-
-FightEnd PlayFightScript(route::RouteGame& game)
-{
-	FightEnd end;
-	route::PlayScript(
-	    game, ScriptPath().string(), kAfterScript,
-	    [&](int frame)
-	    {
-		    Observe(game, end, frame);
-		    return end.ended;
-	    },
-	    end.failure);
-	return end;
+	return {ScriptPath(),
+	        "QM_RECORD_ORGAN_SCRIPT",
+	        {"organ won: down the gut past its wheels, fish and gold balls, over the shaft, and the",
+	         "boss whipped as it lands until it bursts; played on the fixed 16 ms step from the level's",
+	         "start (build/Classes/quillmoth --headless --fixed-step --level organ --input THIS);",
+	         "recorded by OrganPlayThroughTest's fighting bot."},
+	        kMaxFrames,
+	        kAfterScript};
 }
 } // namespace organ_play
 
@@ -252,9 +219,16 @@ TEST(LevelPlayThrough, Organ)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "organ");
-	const char* folder = std::getenv("QM_RECORD_ORGAN_SCRIPT");
-	const organ_play::FightEnd end =
-	    folder ? organ_play::RecordFight(game, folder) : organ_play::PlayFightScript(game);
+	organ_play::GutFighter bot;
+	organ_play::FightEnd end;
+	organ_play::FightScript().Run(
+	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
+	    [&](int frame)
+	    {
+		    organ_play::Observe(game, end, frame);
+		    return end.ended;
+	    },
+	    end.failure);
 	std::printf("organ: ended %d, won %d after %d frames, hero HP %d, boss HP %d\n", end.ended, end.won,
 	            end.frames, end.heroHp, end.bossHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "organ-script-end.png").string());
@@ -276,16 +250,12 @@ TEST(LevelPlayThrough, OrganIsNotWonByStandingStill)
 	organ_play::GutFighter walker;
 	std::string why;
 	bool awake = false;
+	const route::BotScript::Bot walk = [&](GSLevel& level, const CWorm& hero, int frame)
+	{ return awake ? std::set<SDL_Keycode>{} : walker.Keys(level, hero, frame); };
 	for (int i = 0; i < 6000 && game.Running(why) && game.Level() && !game.Level()->IsEnded(); ++i)
 	{
-		GSLevel* level = game.Level();
-		const CWorm* hero = game.Hero();
-		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
-		std::set<SDL_Keycode> keys;
-		awake = awake || organ_play::First<COrganBoss>(*level, true) != nullptr;
-		if (!awake && hero && level->IsLoadingEnded() && !help)
-			keys = walker.Keys(*level, *hero, i);
-		game.Frame(keys, help && i % 2 == 0);
+		awake = awake || organ_play::First<COrganBoss>(*game.Level(), true) != nullptr;
+		route::BotScript::Frame(game, walk, i);
 	}
 	ASSERT_TRUE(why.empty()) << why;
 	EXPECT_TRUE(awake) << "he walked past the boss trigger";

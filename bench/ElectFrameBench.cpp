@@ -1,9 +1,10 @@
 // CPU time of one level frame of the electronics world (GSLevel::Update):
-// twelve laser cameras sweeping their beams over 200 ground fixtures, four
-// spiders swinging and spitting, two disc columns firing and hopping, eight
-// electric bees chasing, two heroes and the physics step, on a test-built
-// level with the real tuning and the world's own banks. Goal: at most
-// 300 us a frame.
+// twelve laser cameras sweeping their beams over 200 ground fixtures, six
+// running fans, four spiders swinging and spitting, two disc columns firing
+// and hopping, eight electric bees chasing, two heroes and the physics step,
+// on a test-built level with the real tuning and the world's own banks.
+// Goal: at most 300 us a frame.
+#include "AI/Common/CElectFan.h"
 #include "AI/Electronics/CDvdTower.h"
 #include "AI/Electronics/CDvdTowerManager.h"
 #include "AI/Electronics/CElectBee.h"
@@ -23,6 +24,7 @@ namespace
 {
 constexpr int kCameras = 12;
 constexpr int kFixtures = 200;
+constexpr int kFans = 6;
 constexpr int kSpiders = 4;
 constexpr int kColumns = 2;
 constexpr int kBees = 8;
@@ -69,6 +71,12 @@ void BM_ElectFrame(benchmark::State& state)
 		                              {CLaserCamera::WORD_RIGHT_RANGE, 2000},
 		                              {CLaserCamera::WORD_INTERMITTENT, 0},
 		                              {CLaserCamera::WORD_ORIENTATION, 2}}));
+	for (int i = 0; i < kFans; ++i)
+		files.actors.push_back(
+		    Words(qm_test::TestActor(120, 20 + i, 300 + i * 300, 560), {{CElectFan::kWordAngle, 0},
+		                                                                {CElectFan::kWordSpeed, 800},
+		                                                                {CElectFan::kWordRange, 300},
+		                                                                {CElectFan::kWordRun, 1}}));
 	for (int i = 0; i < kSpiders; ++i)
 		files.actors.push_back(Words(qm_test::TestActor(CSpider::CLASS_ID, 30 + i, 250 + i * 400, 60),
 		                             {{CSpider::WORD_GOSSAMER_MIN, 50},
@@ -108,8 +116,9 @@ void BM_ElectFrame(benchmark::State& state)
 	    level ? All<CDvdTowerManager>(level) : std::vector<CDvdTowerManager*>{};
 	const std::vector<CElectBee*> bees = level ? All<CElectBee>(level) : std::vector<CElectBee*>{};
 	const std::vector<CSpider*> spiders = level ? All<CSpider>(level) : std::vector<CSpider*>{};
+	const std::vector<CElectFan*> fans = level ? All<CElectFan>(level) : std::vector<CElectFan*>{};
 	if (int(cameras.size()) != kCameras || int(columns.size()) != kColumns || int(bees.size()) != kBees ||
-	    int(spiders.size()) != kSpiders)
+	    int(spiders.size()) != kSpiders || int(fans.size()) != kFans)
 	{
 		state.SkipWithError("the test level did not load");
 		CCurrentLevel::m_maxPlayer = 1;
@@ -123,6 +132,8 @@ void BM_ElectFrame(benchmark::State& state)
 		level->ActivateActor(b, true);
 	for (CSpider* s : spiders)
 		level->ActivateActor(s, true);
+	for (CElectFan* f : fans)
+		level->ActivateActor(f, true);
 	const auto keepUp = [&]
 	{
 		for (int i = 0; i < 2; ++i)
@@ -147,6 +158,10 @@ void BM_ElectFrame(benchmark::State& state)
 	state.counters["bees"] = awake;
 	state.counters["towers"] = towers;
 	state.counters["cameras"] = double(cameras.size());
+	int running = 0;
+	for (CElectFan* f : fans)
+		running += f->IsRunning();
+	state.counters["fans"] = running;
 	CCurrentLevel::m_maxPlayer = 1;
 }
 } // namespace

@@ -14,6 +14,7 @@
 #include "AI/Lab/CFlyChicken.h"
 #include "BotScript.h"
 #include "Common/Math.h"
+#include "FightEnd.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -110,29 +111,6 @@ private:
 	int m_flee = 0;
 };
 
-struct FightEnd
-{
-	bool ended = false, won = false;
-	int frames = 0, heroHp = 0, chickenHp = -1;
-	std::string failure;
-};
-
-void Observe(route::RouteGame& game, FightEnd& end, int frame)
-{
-	GSLevel* level = game.Level();
-	if (!level || !game.Hero())
-		return;
-	end.heroHp = game.Hero()->GetHP();
-	if (const CFlyChicken* chicken = Chicken(*level))
-		end.chickenHp = chicken->GetHP();
-	if (level->IsEnded() && !end.ended)
-	{
-		end.ended = true;
-		end.won = level->IsWon();
-		end.frames = frame + 1;
-	}
-}
-
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -154,22 +132,22 @@ TEST(LevelPlayThrough, Lab03)
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_03");
 	chicken_fight::ChickenFighter bot;
-	chicken_fight::FightEnd end;
+	route::FightEnd end;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    chicken_fight::Observe(game, end, frame);
+		    end.Observe(game, game.Level() ? chicken_fight::Chicken(*game.Level()) : nullptr, frame);
 		    return end.ended;
 	    },
 	    end.failure);
 	std::printf("lab_03: ended %d, won %d after %d frames, hero HP %d, chicken HP %d\n", end.ended, end.won,
-	            end.frames, end.heroHp, end.chickenHp);
+	            end.frames, end.heroHp, end.foeHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
-	EXPECT_LE(end.chickenHp, 0);
+	EXPECT_LE(end.foeHp, 0);
 	EXPECT_GT(end.heroHp, 0);
 }
 

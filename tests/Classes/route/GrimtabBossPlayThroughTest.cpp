@@ -17,6 +17,7 @@
 #include "AI/Lava/CGrimtabStates.h"
 #include "BotScript.h"
 #include "Common/Math.h"
+#include "FightEnd.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -136,30 +137,6 @@ private:
 	int m_seen = 0;
 };
 
-struct FightEnd
-{
-	bool ended = false, won = false;
-	int frames = 0, heroHp = 0, catLives = -1;
-	std::string failure;
-};
-
-// What is left when the level has ended (or the play stopped).
-void Observe(route::RouteGame& game, FightEnd& end, int frame)
-{
-	GSLevel* level = game.Level();
-	if (!level || !game.Hero())
-		return;
-	end.heroHp = game.Hero()->GetHP();
-	if (const CGrimtab* cat = HuntingCat(*level))
-		end.catLives = cat->GetHP();
-	if (level->IsEnded() && !end.ended)
-	{
-		end.ended = true;
-		end.won = level->IsWon();
-		end.frames = frame + 1;
-	}
-}
-
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -181,21 +158,21 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "grimtabBoss");
 	CatFighter bot;
-	FightEnd end;
+	route::FightEnd end;
 	FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    Observe(game, end, frame);
+		    end.Observe(game, game.Level() ? HuntingCat(*game.Level()) : nullptr, frame);
 		    return end.ended;
 	    },
 	    end.failure);
 	std::printf("grimtabBoss: ended %d, won %d after %d frames, hero HP %d, cat lives %d\n", end.ended,
-	            end.won, end.frames, end.heroHp, end.catLives);
+	            end.won, end.frames, end.heroHp, end.foeHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "grimtabBoss-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
-	EXPECT_EQ(end.catLives, 0);
+	EXPECT_EQ(end.foeHp, 0);
 	EXPECT_GT(end.heroHp, 0);
 }

@@ -16,6 +16,7 @@
 #include "AI/Lab/CShitBall2.h"
 #include "BotScript.h"
 #include "Common/Math.h"
+#include "FightEnd.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -176,29 +177,6 @@ private:
 	int m_seen = 0;
 };
 
-struct FightEnd
-{
-	bool ended = false, won = false;
-	int frames = 0, heroHp = 0, bossHp = -1;
-	std::string failure;
-};
-
-void Observe(route::RouteGame& game, FightEnd& end, int frame)
-{
-	GSLevel* level = game.Level();
-	if (!level || !game.Hero())
-		return;
-	end.heroHp = game.Hero()->GetHP();
-	if (const COrganBoss* boss = First<COrganBoss>(*level, false))
-		end.bossHp = boss->GetHP();
-	if (level->IsEnded() && !end.ended)
-	{
-		end.ended = true;
-		end.won = level->IsWon();
-		end.frames = frame + 1;
-	}
-}
-
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -220,22 +198,23 @@ TEST(LevelPlayThrough, Organ)
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "organ");
 	organ_play::GutFighter bot;
-	organ_play::FightEnd end;
+	route::FightEnd end;
 	organ_play::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    organ_play::Observe(game, end, frame);
+		    end.Observe(game, game.Level() ? organ_play::First<COrganBoss>(*game.Level(), false) : nullptr,
+		                frame);
 		    return end.ended;
 	    },
 	    end.failure);
 	std::printf("organ: ended %d, won %d after %d frames, hero HP %d, boss HP %d\n", end.ended, end.won,
-	            end.frames, end.heroHp, end.bossHp);
+	            end.frames, end.heroHp, end.foeHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "organ-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
-	EXPECT_LE(end.bossHp, 0);
+	EXPECT_LE(end.foeHp, 0);
 	EXPECT_GT(end.heroHp, 0);
 }
 

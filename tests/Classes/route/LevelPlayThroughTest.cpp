@@ -798,8 +798,9 @@ TEST(LevelPlayThrough, PuppyIsNotWonByStandingStill)
 // The laboratory's test wing: the hero jumps the live volts of the start,
 // rides the iron cage's fifteen points over the pit while the volts are off,
 // jumps the landing's volt and runs on over the levin balls he sets off, leaps
-// the three humming towers the pump monkeys work, and the fan at the last
-// pit's edge dashes him over it to the level end.
+// the three humming towers the pump monkeys work and whips the last monkey
+// off its pump, and the fan at the last pit's edge dashes him over it to the
+// level end.
 TEST(LevelPlayThrough, Lab02)
 {
 	bool spun = false, discharged = false;

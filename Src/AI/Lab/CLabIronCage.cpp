@@ -240,6 +240,10 @@ bool CLabIronCage::GetNextPosition(zov::core::vector2df& point)
 
 void CLabIronCage::MoveOn()
 {
+	// The ground offers only lines in view: one woken before its line came
+	// into view takes it now, with the heroes in and the cage on screen.
+	if (m_path.empty())
+		TakePath();
 	const bool soundDue = StepTimer(GetFrameTime());
 	if (static_cast<float>(m_nTimer) < m_fWait[static_cast<std::size_t>(m_nSegment)])
 		return;

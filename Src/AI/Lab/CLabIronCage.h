@@ -6,7 +6,8 @@
 // last point it lets them out and switches the volts on again. The riders
 // are the hero's riding state's business: the cage only moves itself. It
 // takes the polyline nearest to it from the line ground as it wakes and
-// walks its own copy, so upright segments carry it too.
+// walks its own copy, so upright segments carry it too; one that found no
+// line in view as it woke looks again when the heroes are in.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CLabIronCageTuning.h"

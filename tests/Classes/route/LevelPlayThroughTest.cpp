@@ -25,12 +25,14 @@
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateInit.h"
 #include "AI/Hero/CWormStateJump.h"
+#include "AI/Hero/CWormStateSpin.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Junkyard/CConveyBelt.h"
 #include "AI/Junkyard/CDog.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "AI/Lab/CLevinBall.h"
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGemTransfer.h"
@@ -793,12 +795,26 @@ TEST(LevelPlayThrough, PuppyIsNotWonByStandingStill)
 	EXPECT_GE(carries, 2) << "the monster brings him back to the pit again and again";
 }
 
-// The laboratory's test wing: the hero steps into the iron cage, rides its
-// fifteen points over the pit while the volts are off, then jumps the live
-// volt on the landing to the level end.
+// The laboratory's test wing: the hero jumps the live volts of the start,
+// rides the iron cage's fifteen points over the pit while the volts are off,
+// jumps the landing's volt and runs on over the levin balls he sets off, leaps
+// the three humming towers the pump monkeys work and whips the last monkey
+// off its pump, and the fan at the last pit's edge dashes him over it to the
+// level end.
 TEST(LevelPlayThrough, Lab02)
 {
-	PlayThrough("lab_02");
+	bool spun = false, discharged = false;
+	PlayThrough("lab_02",
+	            [&](route::RouteGame& game)
+	            {
+		            if (!game.Hero() || !game.Level())
+			            return;
+		            spun = spun || game.Hero()->m_pCurrentState == CWormStateSpin::GetSingletonPtr();
+		            for (CActor* a : game.Level()->GetAllActors())
+			            discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
+	            });
+	EXPECT_TRUE(spun) << "the fan blew him over the last pit";
+	EXPECT_TRUE(discharged) << "a levin ball he ran over went off behind him";
 }
 
 namespace
@@ -817,7 +833,8 @@ struct MainboardWatch
 			if (auto* tower = dynamic_cast<CDvdTower*>(a))
 				discFlew = discFlew || (tower->GetDisc() && !tower->GetDisc()->IsFree());
 			if (auto* snake = dynamic_cast<CUsbSnake*>(a))
-				snakeDropped = snakeDropped || snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr();
+				snakeDropped =
+				    snakeDropped || snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr();
 		}
 	}
 };

@@ -219,3 +219,23 @@ TEST_F(IronCageTest, AHeroWhoStepsInRidesInsideItToTheLastPointAndIsLetOutThere)
 	EXPECT_EQ(Hero()->m_pLinkActor, nullptr);
 	EXPECT_TRUE(volt->IsLive());
 }
+
+TEST_F(IronCageTest, OneWokenBeforeItsLineIsInViewTakesItOnceTheHeroesAreIn)
+{
+	// The still camera sees x 0 .. 1080; the car reaches into the waking
+	// margin beyond it, its line starts 150 px past it.
+	StartLevel({Record(CLabIronCage::CLASS_ID, 2, 1230, 300)}, nullptr, {{{1230, 300}, {1330, 300}}});
+	Frames(2);
+	cage = Find<CLabIronCage>();
+	ASSERT_NE(cage, nullptr);
+	ASSERT_TRUE(cage->IsActive());
+	ASSERT_LT(level->GetCameraRect().LowerRightCorner.X, 1230.f);
+	ASSERT_TRUE(cage->GetPath().empty()) << "no line in view as it woke";
+	// The view follows the hero into the car.
+	Camera& camera = level->GetCamera();
+	camera.SetPosition(camera.GetX() + 400.f, camera.GetY());
+	Answer(0);
+	ASSERT_TRUE(RideToNextPoint(600)) << "it stood in its place for good";
+	EXPECT_EQ(cage->GetX(), 1330.f);
+	EXPECT_EQ(cage->GetY(), 300.f);
+}

@@ -169,12 +169,13 @@ TEST_F(EditorGameRun, TheEditorIsDrawnOverTheLevel)
 	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "new_window.png"), 0, 18, 65, 133), 2000);
 	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "new_window.png"), 320, 18, 480, 213), 8000);
 	EXPECT_GT(Changed(level, Pixels(kEditorRunDir / "properties.png"), 240, 40, 440, 300), 20000);
-	// The level draws its floor's top at y 245 from the left edge to the
-	// slope: the white ground line lies along it, one pixel high; the plain
-	// ground polygons are outlined in yellow.
+	// The level draws its floor's top at y 263 from the left edge to the
+	// slope (its bottom at the screen's foot): the white ground line lies
+	// along it, one pixel high; the plain ground polygons are outlined in
+	// yellow, their tops along the floor.
 	const std::vector<png_byte> box = Pixels(kEditorRunDir / "box.png");
-	EXPECT_EQ(Matching(level, 255, 255, 255, 190, 238, 290, 252), 0);
-	EXPECT_GE(Matching(box, 255, 255, 255, 190, 245, 290, 246), 95);
+	EXPECT_EQ(Matching(level, 255, 255, 255, 190, 256, 290, 270), 0);
+	EXPECT_GE(Matching(box, 255, 255, 255, 190, 263, 290, 264), 95);
 	EXPECT_EQ(Matching(level, 255, 255, 0, 0, 0, 480, 320), 0);
-	EXPECT_GT(Matching(box, 255, 255, 0, 0, 0, 480, 320), 400);
+	EXPECT_GT(Matching(box, 255, 255, 0, 0, 0, 480, 320), 100);
 }

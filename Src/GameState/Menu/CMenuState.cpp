@@ -17,9 +17,13 @@
 #include "core/zovAssert.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <new>
+#include <string>
+#include <vector>
 
 const char* CMenuState::m_szClassName = "CMenuState";
 
@@ -92,7 +96,29 @@ int CMenuState::CreateItems(int n)
 			item.colour[k] = c;
 		}
 	}
+	KeepFirstVisitColours();
 	return 0;
+}
+
+void CMenuState::KeepFirstVisitColours()
+{
+	// The draws above still run on every visit, so the game's random sequence
+	// after a menu does not depend on which pages were seen before.
+	using Colours = std::array<int, TMenuItem::COLOUR_COUNT>;
+	static std::map<std::string, std::vector<Colours>> firstVisit;
+	std::vector<Colours>& kept = firstVisit[GetClassName()];
+	for (int i = 0; i < m_nItems; ++i)
+	{
+		int* colour = m_pItems[i].colour;
+		if (i < static_cast<int>(kept.size()))
+			std::copy(kept[i].begin(), kept[i].end(), colour);
+		else
+		{
+			Colours drawn;
+			std::copy(colour, colour + TMenuItem::COLOUR_COUNT, drawn.begin());
+			kept.push_back(drawn);
+		}
+	}
 }
 
 int CMenuState::GetVisibleItem(int from, int pos) const

@@ -35,8 +35,9 @@ public:
 	virtual void OnMenuRight();
 	virtual bool ProcessOnlineError(int error, bool& a, bool& b);
 
-	// Replaces the items by n fresh ones with random letter colours; 0 on
-	// success, negative when nothing was allocated.
+	// Replaces the items by n fresh ones with random letter colours, drawn on
+	// the page's first visit and kept for its later ones; 0 on success,
+	// negative when nothing was allocated.
 	int CreateItems(int n);
 	// A page of `count` shown items with these string-table texts (ids 0 up),
 	// the title text, a window over the first `windowSize` items and no item
@@ -91,4 +92,7 @@ private:
 	void DrawItems(int titleX, int titleY, int centreX, int firstY, int gap, AnimObject2D* cursor,
 	               AnimObject2D* picture, FontAlign align, Font* font, bool limitWidth);
 	static Font* ItemFont(const wchar_t* text);
+	// Gives the items the letter colours this page class had on its first
+	// visit (kept from the items just drawn when it is the first).
+	void KeepFirstVisitColours();
 };

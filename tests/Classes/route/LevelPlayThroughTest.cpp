@@ -10,15 +10,15 @@
 #include "AI/Electronics/CBaxFinalStates.h"
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBeautyStates.h"
-#include "AI/Electronics/CLaserCamera.h"
 #include "AI/Electronics/CDvdDisc.h"
 #include "AI/Electronics/CDvdTower.h"
 #include "AI/Electronics/CElectBee.h"
 #include "AI/Electronics/CElectBeeStates.h"
-#include "AI/Electronics/CUsbSnake.h"
-#include "AI/Electronics/CUsbSnakeStates.h"
+#include "AI/Electronics/CLaserCamera.h"
 #include "AI/Electronics/CRock.h"
 #include "AI/Electronics/CSpider.h"
+#include "AI/Electronics/CUsbSnake.h"
+#include "AI/Electronics/CUsbSnakeStates.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
@@ -57,11 +57,11 @@
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
-#include "Common/IPhonePad.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
+#include "PadCover.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -73,37 +73,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The first point of the hero's box (on the 480 x 320 touch screen) under a
-// pad button, if any: its corners, edge middles and centre.
-std::optional<zov::core::vector2df> UnderPad(const route::RouteGame& game)
-{
-	CWorm* hero = game.Hero();
-	GSLevel* level = game.Level();
-	if (!hero || !level)
-		return std::nullopt;
-	const zov::core::rect<int> box = hero->GetActorColBoxInWorld();
-	const float xs[] = {float(box.UpperLeftCorner.X), float(box.getCenter().X),
-	                    float(box.LowerRightCorner.X)};
-	const float ys[] = {float(box.UpperLeftCorner.Y), float(box.getCenter().Y),
-	                    float(box.LowerRightCorner.Y)};
-	for (float x : xs)
-		for (float y : ys)
-		{
-			// The camera's 1080 x 720 view fills the touch screen at 1 / 2.25.
-			const zov::core::vector2df view = level->GetCamera().GetScreenPosition({x, y});
-			const zov::core::vector2df touch{view.X / 2.25f, view.Y / 2.25f};
-			if (IPhonePad::Covers(touch.X, touch.Y))
-				return touch;
-		}
-	return std::nullopt;
-}
-
 // The level's map, in whichever world's folder it lies.
 std::string LevelSource(const std::string& level)
 {
@@ -120,31 +94,22 @@ void PlayThrough(const std::string& level, const std::function<void(route::Route
 	route::RouteLevel files;
 	route::RouteDriver driver(route::ReadRoute(LevelSource(level)));
 	route::RouteGame game(files.GameDir(), level);
-	// Looked at on every frame the level runs: where the hero still stands
-	// at his start, and where he stands when the level last ran.
-	std::optional<float> startX;
-	std::optional<zov::core::vector2df> underAtStart, underLast;
+	route::PadCover pad;
 	game.AfterEachFrame(
 	    [&]
 	    {
 		    if (watch)
 			    watch(game);
-		    if (!game.Hero() || !game.Level())
-			    return;
-		    if (!startX)
-			    startX = game.Hero()->GetX();
-		    underLast = UnderPad(game);
-		    if (game.Hero()->GetX() == *startX)
-			    underAtStart = underLast;
+		    pad.Observe(game);
 	    });
 	const route::RouteResult result = driver.Play(game);
 	game.AfterEachFrame({});
-	if (underAtStart)
-		ADD_FAILURE() << "a pad button covers the hero's start at " << underAtStart->X << ", "
-		              << underAtStart->Y;
-	if (underLast && result.reachedEnd)
-		ADD_FAILURE() << "a pad button covers the hero in the level end at " << underLast->X << ", "
-		              << underLast->Y;
+	if (pad.atStart)
+		ADD_FAILURE() << "a pad button covers the hero's start at " << pad.atStart->X << ", "
+		              << pad.atStart->Y;
+	if (pad.last && result.reachedEnd)
+		ADD_FAILURE() << "a pad button covers the hero in the level end at " << pad.last->X << ", "
+		              << pad.last->Y;
 	std::printf("%s: %s\n", level.c_str(), result.Summary().c_str());
 	game.WriteScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
 	EXPECT_TRUE(result.failure.empty()) << result.Summary();

@@ -69,6 +69,33 @@ TEST_F(PageTest, CreateItemsDrawsLetterColoursWithoutEqualNeighbours)
 	EXPECT_EQ(page.m_pItems, nullptr);
 }
 
+// A page shows its letters in the same colours on every visit: the items of a
+// later page of its class (and those it makes again) keep the first ones'.
+TEST_F(PageTest, LetterColoursStayTheSameBetweenVisits)
+{
+	class VisitedPage : public CMenuState
+	{
+	public:
+		const char* GetClassName() const override { return "VisitedPage"; }
+	};
+	VisitedPage first;
+	ASSERT_EQ(first.CreateItems(3), 0);
+	for (int visit = 0; visit < 3; ++visit)
+	{
+		VisitedPage again;
+		ASSERT_EQ(again.CreateItems(visit == 2 ? 5 : 3), 0);
+		for (int i = 0; i < 3; ++i)
+			for (int k = 0; k < TMenuItem::COLOUR_COUNT; ++k)
+				EXPECT_EQ(again.m_pItems[i].colour[k], first.m_pItems[i].colour[k]) << visit << " " << i;
+	}
+	// Another page class draws its own.
+	ASSERT_EQ(page.CreateItems(3), 0);
+	int same = 0;
+	for (int k = 0; k < TMenuItem::COLOUR_COUNT; ++k)
+		same += page.m_pItems[0].colour[k] == first.m_pItems[0].colour[k];
+	EXPECT_LT(same, TMenuItem::COLOUR_COUNT);
+}
+
 TEST_F(PageTest, GetVisibleItemWalksOverHiddenItems)
 {
 	MakeItems(page, 6, {1, 2});

@@ -56,7 +56,8 @@ std::set<SDL_Keycode> Hold(const char* key)
 
 // Fights as a player who watches the screen: walks into the hall, turns to
 // the chicken and whips it when it is within the whip's reach, and runs
-// from a dropped bomb until it has gone off.
+// from a dropped bomb until it has gone off; once it is down he walks back
+// into the hall, out from under the on-screen pad.
 class ChickenFighter
 {
 public:
@@ -66,6 +67,11 @@ public:
 		CFlyChicken* chicken = Chicken(level);
 		if (!chicken || !chicken->IsActive())
 			return x < kArenaRight - 300.f ? Hold("Right") : std::set<SDL_Keycode>{};
+		// While it crashes he walks back into the hall, clear of the pad.
+		if (chicken->GetHP() <= 0)
+			return x < kArenaLeft            ? Hold("Right")
+			       : x > kArenaRight - 300.f ? Hold("Left")
+			                                 : std::set<SDL_Keycode>{};
 		const CAttachActor* bomb = chicken->Bomb();
 		if (bomb && bomb->m_bActive)
 		{

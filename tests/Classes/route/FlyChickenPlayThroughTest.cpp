@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -47,6 +48,15 @@ CFlyChicken* Chicken(GSLevel& level)
 		if (auto* chicken = dynamic_cast<CFlyChicken*>(a))
 			return chicken;
 	return nullptr;
+}
+
+// The level draws its actors in its list's order, the later over the earlier.
+bool DrawnOver(GSLevel& level, const CActor* top, const CActor* below)
+{
+	const std::vector<CActor*>& all = level.GetAllActors();
+	const auto t = std::find(all.begin(), all.end(), top);
+	const auto b = std::find(all.begin(), all.end(), below);
+	return t != all.end() && b != all.end() && t > b;
 }
 
 std::set<SDL_Keycode> Hold(const char* key)
@@ -139,11 +149,19 @@ TEST(LevelPlayThrough, Lab03)
 	route::RouteGame game(files.GameDir(), "lab_03");
 	chicken_fight::ChickenFighter bot;
 	route::FightEnd end;
+	// Whenever it touches him, he is drawn over it.
+	bool pecked = false, drawnOver = true;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    end.Observe(game, game.Level() ? chicken_fight::Chicken(*game.Level()) : nullptr, frame);
+		    CFlyChicken* chicken = game.Level() ? chicken_fight::Chicken(*game.Level()) : nullptr;
+		    end.Observe(game, chicken, frame);
+		    if (chicken && game.Hero() && chicken->IsCollisionWithHero(game.Hero()))
+		    {
+			    pecked = true;
+			    drawnOver = drawnOver && chicken_fight::DrawnOver(*game.Level(), game.Hero(), chicken);
+		    }
 		    return end.ended;
 	    },
 	    end.failure);
@@ -151,6 +169,8 @@ TEST(LevelPlayThrough, Lab03)
 	            end.frames, end.heroHp, end.foeHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	EXPECT_TRUE(pecked);
+	EXPECT_TRUE(drawnOver) << "the chicken pecking him hides him";
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_LE(end.foeHp, 0);

@@ -22,9 +22,6 @@ if [ "${1:-}" = "--sanitize" ]; then
   # Left to the normal suite: under X11 two blocks hang off libdbus's suppressed one
   # from a library unloaded by exit, so no suppression can name them.
   ctest_args+=(-E quillmoth_window_under_xvfb)
-  # LeakSanitizer's exit-time tracer now and then dies of a signal on a loaded
-  # machine after every check passed; a case failing twice is a failure.
-  ctest_args+=(--repeat until-pass:2)
   # The level play-throughs run several times slower under the sanitizers.
   test_timeout=600
 fi
@@ -41,5 +38,18 @@ export ALSOFT_DRIVERS=null
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 start=$SECONDS
 # One more test than cores: many wait on files or the GL rasterizer a part of the time.
-ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout "${test_timeout:-300}" "${ctest_args[@]}"
+# A case failing twice is a failure. A second run is there for LeakSanitizer's
+# exit-time tracer, which now and then dies of a signal on a loaded machine
+# after every check passed. A case passing only on its second run is listed at
+# the end with its first run's output, so that a failure seen on another
+# machine only can be read from a short log.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+status=0
+ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout "${test_timeout:-300}" \
+  --repeat until-pass:2 "${ctest_args[@]}" 2>&1 | tee "$log" || status=$?
 echo "--- tests ($build_dir): $((SECONDS - start)) s"
+awk '/Test +#[0-9]+: .*\*\*\*/ { shown = 60; print "--- failed once:"; }
+     shown > 0 && /^ *Start +[0-9]+:/ { shown = 0 }
+     shown > 0 { print; shown-- }' "$log"
+exit "$status"

@@ -421,15 +421,19 @@ void Camera::ClampToLevelArea()
 	const float left = area.UpperLeftCorner.X, top = area.UpperLeftCorner.Y;
 	const float right = area.LowerRightCorner.X, bottom = area.LowerRightCorner.Y;
 	const float halfW = std::min(static_cast<float>(GetCameraWidth()), right - left) / 2.f;
-	const float halfH = std::min(static_cast<float>(GetCameraHeight()), bottom - top) / 2.f;
+	const float viewH = static_cast<float>(GetCameraHeight());
 	if (m_x < left + halfW)
 		m_x = left + halfW;
 	else if (m_x > right - halfW)
 		m_x = right - halfW;
-	if (m_y < top + halfH)
-		m_y = top + halfH;
-	else if (m_y > bottom - halfH)
-		m_y = bottom - halfH;
+	// A level shorter than the view stands on the view's foot: the sky above
+	// it shows, never a strip under its ground.
+	if (bottom - top < viewH)
+		m_y = bottom - viewH / 2.f;
+	else if (m_y < top + viewH / 2.f)
+		m_y = top + viewH / 2.f;
+	else if (m_y > bottom - viewH / 2.f)
+		m_y = bottom - viewH / 2.f;
 }
 
 void Camera::UpdateShake(int intervalMs)

@@ -144,6 +144,23 @@ TEST_F(CameraTest, ANarrowLevelIsCentred)
 	EXPECT_EQ(camera->GetY(), 360.f);
 }
 
+// A level shorter than the view keeps its bottom at the view's foot wherever
+// the hero is, so nothing shows under its ground.
+TEST_F(CameraTest, AShortLevelStandsOnTheViewsFoot)
+{
+	for (const float heroY : {-400.f, 100.f, 320.f, 900.f})
+	{
+		RecordingActor hero(300.f, heroY);
+		env.level.heroes = {&hero};
+		env.level.area = {0.f, 0.f, 5000.f, 640.f};
+		camera->SetCameraMode(Camera::MODE_FOLLOW);
+		camera->SetPosition(2000.f, heroY + 500.f);
+		Frame();
+		EXPECT_EQ(camera->GetY(), 640.f - 360.f) << heroY;
+		EXPECT_EQ(camera->GetCameraRect().LowerRightCorner.Y, 640.f) << heroY;
+	}
+}
+
 TEST_F(CameraTest, ScreenAndWorldConvertBothWays)
 {
 	camera->SetPosition(1234.5f, -77.f);

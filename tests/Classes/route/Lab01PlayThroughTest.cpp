@@ -32,6 +32,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -254,6 +255,22 @@ route::BotScript::Watch LookAfterFrames(route::RouteGame& game, LabSeen& seen)
 		return seen.ended;
 	};
 }
+
+// Plays `bot` from the level's start for up to `frames` frames or until the
+// level ends, looking at the level after each frame; `after` sees the hero.
+void PlayFor(route::RouteGame& game, LabSeen& seen, const route::BotScript::Bot& bot, int frames,
+             const std::function<void(const CWorm&)>& after = {})
+{
+	std::string why;
+	const route::BotScript::Watch watch = LookAfterFrames(game, seen);
+	for (int frame = 0; frame < frames && game.Running(why) && !seen.ended; ++frame)
+	{
+		route::BotScript::Frame(game, bot, frame);
+		watch(frame);
+		if (after && game.Hero())
+			after(*game.Hero());
+	}
+}
 } // namespace lab01_play
 
 using namespace lab01_play;
@@ -291,7 +308,6 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_01");
-	std::string why;
 	LabSeen seen;
 	int idleFrames = 0;
 	LabFighter bot;
@@ -302,12 +318,7 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 		++idleFrames;
 		return std::set<SDL_Keycode>{};
 	};
-	const route::BotScript::Watch watch = LookAfterFrames(game, seen);
-	for (int frame = 0; frame < 5000 && game.Running(why) && !seen.ended; ++frame)
-	{
-		route::BotScript::Frame(game, walk, frame);
-		watch(frame);
-	}
+	PlayFor(game, seen, walk, 5000);
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_FALSE(seen.cockDead);
 	EXPECT_FALSE(seen.ended && seen.won);
@@ -322,24 +333,18 @@ TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_01");
-	std::string why;
 	LabSeen seen;
 	LabFighter bot(false);
 	float farthest = 0.f;
 	bool onStep = false;
-	const route::BotScript::Bot play = [&](GSLevel& level, const CWorm& hero, int frame)
-	{ return bot.Keys(level, hero, frame); };
-	const route::BotScript::Watch watch = LookAfterFrames(game, seen);
-	for (int frame = 0; frame < 2400 && game.Running(why) && !seen.ended; ++frame)
-	{
-		route::BotScript::Frame(game, play, frame);
-		watch(frame);
-		if (const CWorm* hero = game.Hero())
-		{
-			farthest = std::max(farthest, hero->GetX());
-			onStep = onStep || (hero->GetX() > kStepLeft && std::fabs(hero->GetY() - kStepY) < 12.f);
-		}
-	}
+	PlayFor(
+	    game, seen,
+	    [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); }, 2400,
+	    [&](const CWorm& hero)
+	    {
+		    farthest = std::max(farthest, hero.GetX());
+		    onStep = onStep || (hero.GetX() > kStepLeft && std::fabs(hero.GetY() - kStepY) < 12.f);
+	    });
 	EXPECT_TRUE(onStep) << "he reached the stair's foot";
 	EXPECT_FALSE(seen.stairRunning);
 	EXPECT_FALSE(seen.onCatwalk);

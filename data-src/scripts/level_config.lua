@@ -155,7 +155,7 @@ local levels = {
 	level("@bungee_02", "bungee", "Rope Duel: Round 2", bungee_round()),
 	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round()),
 	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 53000, ready = true }),
-	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 4480, bottomFringe = 640 }),
+	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 5952, bottomFringe = 640 }),
 	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 8192, bottomFringe = 640 }),
 	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
 	-- the arena past the check point (x 1280 on); the chicken's death ends

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -49,6 +50,15 @@ CFlyChicken* Chicken(GSLevel& level)
 	return nullptr;
 }
 
+// The level draws its actors in its list's order, the later over the earlier.
+bool DrawnOver(GSLevel& level, const CActor* top, const CActor* below)
+{
+	const std::vector<CActor*>& all = level.GetAllActors();
+	const auto t = std::find(all.begin(), all.end(), top);
+	const auto b = std::find(all.begin(), all.end(), below);
+	return t != all.end() && b != all.end() && t > b;
+}
+
 std::set<SDL_Keycode> Hold(const char* key)
 {
 	return {route::GameKey(key)};
@@ -56,7 +66,8 @@ std::set<SDL_Keycode> Hold(const char* key)
 
 // Fights as a player who watches the screen: walks into the hall, turns to
 // the chicken and whips it when it is within the whip's reach, and runs
-// from a dropped bomb until it has gone off.
+// from a dropped bomb until it has gone off; once it is down he walks back
+// into the hall, out from under the on-screen pad.
 class ChickenFighter
 {
 public:
@@ -66,6 +77,11 @@ public:
 		CFlyChicken* chicken = Chicken(level);
 		if (!chicken || !chicken->IsActive())
 			return x < kArenaRight - 300.f ? Hold("Right") : std::set<SDL_Keycode>{};
+		// While it crashes he walks back into the hall, clear of the pad.
+		if (chicken->GetHP() <= 0)
+			return x < kArenaLeft            ? Hold("Right")
+			       : x > kArenaRight - 300.f ? Hold("Left")
+			                                 : std::set<SDL_Keycode>{};
 		const CAttachActor* bomb = chicken->Bomb();
 		if (bomb && bomb->m_bActive)
 		{
@@ -133,11 +149,19 @@ TEST(LevelPlayThrough, Lab03)
 	route::RouteGame game(files.GameDir(), "lab_03");
 	chicken_fight::ChickenFighter bot;
 	route::FightEnd end;
+	// Whenever it touches him, he is drawn over it.
+	bool pecked = false, drawnOver = true;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    end.Observe(game, game.Level() ? chicken_fight::Chicken(*game.Level()) : nullptr, frame);
+		    CFlyChicken* chicken = game.Level() ? chicken_fight::Chicken(*game.Level()) : nullptr;
+		    end.Observe(game, chicken, frame);
+		    if (chicken && game.Hero() && chicken->IsCollisionWithHero(game.Hero()))
+		    {
+			    pecked = true;
+			    drawnOver = drawnOver && chicken_fight::DrawnOver(*game.Level(), game.Hero(), chicken);
+		    }
 		    return end.ended;
 	    },
 	    end.failure);
@@ -145,6 +169,8 @@ TEST(LevelPlayThrough, Lab03)
 	            end.frames, end.heroHp, end.foeHp);
 	game.WriteScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	EXPECT_TRUE(pecked);
+	EXPECT_TRUE(drawnOver) << "the chicken pecking him hides him";
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_LE(end.foeHp, 0);

@@ -1,6 +1,7 @@
 // The laboratory's first level played as CI plays it: headless on the fixed
 // step, by its committed input script (lab/lab_01.won.input beside its map):
-// the bottle monkey whipped off its stretch, the launcher's corridor run
+// the bottle monkey whipped off its stretch, the moving stair started by
+// its wall switch and ridden up to the catwalk, the launcher's corridor run
 // under its balls, the egg cock beaten by the balls its wall switch drops
 // until its death opens the way to the test wing. The route driver cannot
 // fight the cock: the switch must be whipped as the cock comes under the
@@ -8,15 +9,17 @@
 //
 // The script is what a fighting bot pressed (LabFighter below: it sees what a
 // player sees and answers at once). After a change to the level or to the
-// monkey's, the cock's or the hero's tuning, record it again by running the
+// monkey's, the stair's, the cock's or the hero's tuning, record it again by running the
 // test with QM_RECORD_LAB_SCRIPT set to a folder: the bot then plays the
 // level and writes its script there.
+#include "AI/Common/CTransferBelt.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CBottleMonkey.h"
 #include "AI/Lab/CBottleMonkeyStates.h"
 #include "AI/Lab/CEggCock.h"
 #include "AI/Lab/CEggCockStates.h"
 #include "AI/Lab/CLauncher.h"
+#include "AI/Lab/CStairSwitch.h"
 #include "BotScript.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
@@ -25,9 +28,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,7 +44,14 @@ constexpr int kMaxFrames = 9000;
 // After the script the transfer takes the heroes on.
 constexpr int kAfterScript = 600;
 // The arena's entrance, past its boss triggers.
-constexpr float kArena = 3650.f;
+constexpr float kArena = 5122.f;
+// The stair's section: the switch's post, the pit under the stair's foot, the
+// step over the pit beside the foot (walled on its right), the landing at the
+// stair's top and the catwalk over them all.
+constexpr float kStairPost = 1888.f;
+constexpr float kPitLeft = 2976.f, kStepLeft = 3136.f, kStepRight = 3264.f, kStepY = 448.f;
+constexpr float kLandingRight = 2832.f;
+constexpr float kCatwalkLeft = 2752.f, kCatwalkRight = 3264.f, kCatwalkY = 64.f;
 
 std::filesystem::path ScriptPath()
 {
@@ -59,10 +72,20 @@ std::set<SDL_Keycode> Hold(const char* key)
 	return {route::GameKey(key)};
 }
 
+CTransferBelt* Stair(GSLevel& level)
+{
+	for (CActor* a : level.GetAllActors())
+		if (auto* belt = dynamic_cast<CTransferBelt*>(a); belt && belt->IsStair())
+			return belt;
+	return nullptr;
+}
+
 // What the level showed while it was played.
 struct LabSeen
 {
 	bool monkeyGone = false;
+	bool stairRunning = false;
+	bool onCatwalk = false;
 	bool launcherWoke = false;
 	bool cockWoke = false;
 	bool cockDead = false;
@@ -87,8 +110,14 @@ struct LabSeen
 				cockDead = cockDead || cock->IsDead();
 			}
 		}
+		if (const CTransferBelt* stair = Stair(level))
+			stairRunning = stairRunning || stair->GetStairState() == CTransferBelt::STAIR_RUNNING;
 		if (hero)
+		{
 			heroHp = hero->GetHP();
+			onCatwalk = onCatwalk || (hero->IsOnGround() && hero->GetY() < kCatwalkY + 10.f &&
+			                          hero->GetX() > kCatwalkLeft && hero->GetX() < kCatwalkRight);
+		}
 		if (level.IsEnded() && !ended)
 		{
 			ended = true;
@@ -99,12 +128,17 @@ struct LabSeen
 };
 
 // Plays as a player who watches the screen: walks right, whips the monkey
-// where it stands throwing, runs the corridor, and in the arena stands by
+// where it stands throwing, whips the stair's switch, drops into the pit
+// and climbs the step to the stair's foot, rides the stair up, jumps from its
+// landing onto the catwalk, runs the corridor, and in the arena stands by
 // the wall switch and whips it as the cock comes under the ball drop; once
 // the cock is dead he stands still while the way on opens.
 class LabFighter
 {
 public:
+	// False: he never works the stair's switch.
+	explicit LabFighter(bool whipStairSwitch = true) : m_bWhipStairSwitch(whipStairSwitch) {}
+
 	std::set<SDL_Keycode> Keys(GSLevel& level, const CWorm& hero, int frame)
 	{
 		const float x = hero.GetX();
@@ -113,6 +147,9 @@ public:
 		    monkey->m_pCurrentState != CBottleMonkeyRunAwayState::GetSingletonPtr() &&
 		    std::fabs(monkey->GetX() - x) < 600.f)
 			return Strike(monkey->GetX() - x, frame);
+		if (m_bInStairSection)
+			if (std::optional<std::set<SDL_Keycode>> keys = ClimbStair(level, hero, frame))
+				return *keys;
 		CEggCock* cock = First<CEggCock>(level);
 		if (x < kArena)
 			return Hold("Right");
@@ -130,11 +167,52 @@ public:
 	}
 
 private:
+	// The stair's section from the switch's post to the catwalk; nothing
+	// elsewhere.
+	std::optional<std::set<SDL_Keycode>> ClimbStair(GSLevel& level, const CWorm& hero, int frame)
+	{
+		const float x = hero.GetX(), y = hero.GetY();
+		const CTransferBelt* stair = Stair(level);
+		if (!stair || x < kStairPost - 12.f)
+			return std::nullopt;
+		if (y < kCatwalkY + 10.f && hero.IsOnGround())
+		{
+			m_bInStairSection = false;
+			return std::nullopt;
+		}
+		if (stair->GetStairState() != CTransferBelt::STAIR_RUNNING && m_bWhipStairSwitch && x < kPitLeft)
+		{
+			if (std::fabs(x - kStairPost) > 12.f)
+				return Hold(x < kStairPost ? "Right" : "Left");
+			if (!hero.IsFace2Right())
+				return Hold("Right");
+			return frame % 12 < 6 ? Hold("Whip") : std::set<SDL_Keycode>{};
+		}
+		std::set<SDL_Keycode> keys;
+		if (y > kStepY + 32.f)
+		{
+			// On the floor and down in the pit: under the step to the wall, and
+			// up through the step onto it.
+			keys.insert(route::GameKey("Right"));
+			if (y > 560.f && x > kStepRight - 70.f && frame % 30 < 10)
+				keys.insert(route::GameKey("Jump"));
+		}
+		else if (x <= kLandingRight && y < 230.f)
+		{
+			// On the landing: straight up onto the catwalk.
+			if (hero.IsOnGround() && frame % 30 < 10)
+				keys.insert(route::GameKey("Jump"));
+		}
+		else if (x < kStepRight)
+			keys.insert(route::GameKey("Left"));
+		return keys;
+	}
+
 	// Within this he whips the monkey, facing it; farther he walks up to it.
 	static constexpr float kReach = 110.f;
 	// Where he stands, left of the switch, and where the ball drops.
-	static constexpr float kPost = 3690.f;
-	static constexpr float kDrop = 3920.f;
+	static constexpr float kPost = 5322.f;
+	static constexpr float kDrop = 5552.f;
 
 	static std::set<SDL_Keycode> Strike(float dx, int frame)
 	{
@@ -148,6 +226,10 @@ private:
 			keys.insert(route::GameKey("Whip"));
 		return keys;
 	}
+
+	bool m_bWhipStairSwitch;
+	// Until he stands on the catwalk.
+	bool m_bInStairSection = true;
 };
 
 route::BotScript LabScript()
@@ -173,6 +255,22 @@ route::BotScript::Watch LookAfterFrames(route::RouteGame& game, LabSeen& seen)
 		return seen.ended;
 	};
 }
+
+// Plays `bot` from the level's start for up to `frames` frames or until the
+// level ends, looking at the level after each frame; `after` sees the hero.
+void PlayFor(route::RouteGame& game, LabSeen& seen, const route::BotScript::Bot& bot, int frames,
+             const std::function<void(const CWorm&)>& after = {})
+{
+	std::string why;
+	const route::BotScript::Watch watch = LookAfterFrames(game, seen);
+	for (int frame = 0; frame < frames && game.Running(why) && !seen.ended; ++frame)
+	{
+		route::BotScript::Frame(game, bot, frame);
+		watch(frame);
+		if (after && game.Hero())
+			after(*game.Hero());
+	}
+}
 } // namespace lab01_play
 
 using namespace lab01_play;
@@ -192,6 +290,8 @@ TEST(LevelPlayThrough, Lab01)
 	game.WriteScreenshot((std::filesystem::current_path() / "lab_01-script-end.png").string());
 	ASSERT_TRUE(seen.failure.empty()) << seen.failure;
 	EXPECT_TRUE(seen.monkeyGone);
+	EXPECT_TRUE(seen.stairRunning);
+	EXPECT_TRUE(seen.onCatwalk);
 	EXPECT_TRUE(seen.launcherWoke);
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_TRUE(seen.cockDead);
@@ -208,24 +308,45 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_01");
-	std::string why;
 	LabSeen seen;
 	int idleFrames = 0;
-	const route::BotScript::Bot walk = [&](GSLevel&, const CWorm& hero, int)
+	LabFighter bot;
+	const route::BotScript::Bot walk = [&](GSLevel& level, const CWorm& hero, int frame)
 	{
 		if (hero.GetX() < kArena)
-			return Hold("Right");
+			return bot.Keys(level, hero, frame);
 		++idleFrames;
 		return std::set<SDL_Keycode>{};
 	};
-	const route::BotScript::Watch watch = LookAfterFrames(game, seen);
-	for (int frame = 0; frame < 4000 && game.Running(why) && !seen.ended; ++frame)
-	{
-		route::BotScript::Frame(game, walk, frame);
-		watch(frame);
-	}
+	PlayFor(game, seen, walk, 5000);
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_FALSE(seen.cockDead);
 	EXPECT_FALSE(seen.ended && seen.won);
 	EXPECT_GT(idleFrames, 2000);
+}
+
+// The stair is the only way on: a hero who never whips its switch drops into
+// the pit, climbs the step and walks onto the stopped stair, but it slides
+// him back down; he never reaches the catwalk nor gets past the step.
+TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_01");
+	LabSeen seen;
+	LabFighter bot(false);
+	float farthest = 0.f;
+	bool onStep = false;
+	PlayFor(
+	    game, seen,
+	    [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); }, 2400,
+	    [&](const CWorm& hero)
+	    {
+		    farthest = std::max(farthest, hero.GetX());
+		    onStep = onStep || (hero.GetX() > kStepLeft && std::fabs(hero.GetY() - kStepY) < 12.f);
+	    });
+	EXPECT_TRUE(onStep) << "he reached the stair's foot";
+	EXPECT_FALSE(seen.stairRunning);
+	EXPECT_FALSE(seen.onCatwalk);
+	EXPECT_LT(farthest, kStepRight + 40.f);
 }

@@ -18,12 +18,6 @@ namespace
 // Long enough for the level to load and the camera to settle on him.
 constexpr int kIdleFrames = 300;
 
-// Levels whose start another change moves out from under the pad.
-bool StartBeingMoved(const std::string& level)
-{
-	return level == "lab_01" || level == "lab_03";
-}
-
 class ScriptStartPad : public ::testing::TestWithParam<const char*>
 {
 };
@@ -32,8 +26,6 @@ class ScriptStartPad : public ::testing::TestWithParam<const char*>
 TEST_P(ScriptStartPad, NoPadButtonOverTheHero)
 {
 	const std::string level = GetParam();
-	if (StartBeingMoved(level))
-		GTEST_SKIP() << level << "'s start still lies under the pad; its own change moves it";
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), level);

@@ -46,10 +46,11 @@ constexpr int kTitleTapFrame = 840;
 constexpr int kNewGameTapFrame = 930;
 constexpr int kTapFrames = 4;
 // A level's committed script counts its frames from the executable's start
-// with --level: play began at this frame there.
+// with --level: the level's loading ends at this frame there.
 constexpr int kScriptPlayStart = 15;
-// Frames a script may run past its last line until its level ends.
-constexpr int kAfterScript = 600;
+// Frames a script may run past its last line until its level ends: a race
+// won on easy waits for the slow rival to arrive.
+constexpr int kAfterScript = 3000;
 // Longest wait from a level's end to the next level (fly-away, summary, loading).
 constexpr int kBetweenLevels = 3000;
 // A race idled through ends long before this.
@@ -209,12 +210,16 @@ bool Journey::PlayScript(const std::string& name, const fs::path& path, std::str
 	std::vector<shell::ScriptCommand> commands;
 	if (!shell::LoadInputScript(path.string(), commands, why))
 		return false;
-	// Its frames count from where play began in a run of that level alone.
-	for (int i = 0; !(m_game.Level() && m_game.Level()->IsLoadingEnded()); ++i)
+	// Its frames count from the executable's start with --level, where the
+	// level's loading ends (its help picture, if any, shown) at a set frame.
+	for (int i = 0;; ++i)
 	{
+		GSLevel* level = m_game.Level();
+		if (level && (level->IsLoadingEnded() || level->IsTutorialPictureShown() || level->IsHintDialogOpen()))
+			break;
 		if (i > route::RouteDriver::kStartFrames || !m_game.Running(why))
 		{
-			why = name + ": its play did not start " + why;
+			why = name + ": its loading did not end " + why;
 			return false;
 		}
 		m_game.Frame({});
@@ -255,8 +260,6 @@ bool Journey::PlayScript(const std::string& name, const fs::path& path, std::str
 			}
 			return true;
 		}
-		if (m_game.Hero() && m_game.Hero()->GetLives() <= 0)
-			break;
 	}
 	why = name + " by its script: the level did not end won (script " + path.filename().string() + ")";
 	return false;
@@ -264,7 +267,7 @@ bool Journey::PlayScript(const std::string& name, const fs::path& path, std::str
 
 bool Journey::LoseRace(int id, std::string& why)
 {
-	m_game.Note("the race lost on purpose: nothing pressed, the rival wins");
+	m_game.Note("level " + Narrow(CLevelTable::GetLevelName(id)) + ": lost on purpose, nothing pressed");
 	bool touching = false;
 	for (int i = 0; i < kRaceFrames; ++i)
 	{

@@ -18,10 +18,10 @@
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
-#include "InputScript.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "ScriptPlay.h"
 #include "ScriptRecorder.h"
 #include "os/Randomizer.h"
 
@@ -207,15 +207,13 @@ bool Journey::PlayRoute(const std::string& name, const fs::path& map, std::strin
 
 bool Journey::PlayScript(const std::string& name, const fs::path& path, std::string& why)
 {
-	std::vector<shell::ScriptCommand> commands;
-	if (!shell::LoadInputScript(path.string(), commands, why))
-		return false;
 	// Its frames count from the executable's start with --level, where the
 	// level's loading ends (its help picture, if any, shown) at a set frame.
 	for (int i = 0;; ++i)
 	{
 		GSLevel* level = m_game.Level();
-		if (level && (level->IsLoadingEnded() || level->IsTutorialPictureShown() || level->IsHintDialogOpen()))
+		if (level &&
+		    (level->IsLoadingEnded() || level->IsTutorialPictureShown() || level->IsHintDialogOpen()))
 			break;
 		if (i > route::RouteDriver::kStartFrames || !m_game.Running(why))
 		{
@@ -224,45 +222,23 @@ bool Journey::PlayScript(const std::string& name, const fs::path& path, std::str
 		}
 		m_game.Frame({});
 	}
-	const int last = commands.empty() ? 0 : commands.back().frame;
-	std::set<SDL_Keycode> held;
-	bool touch = false;
-	int x = 240, y = 160;
-	std::size_t next = 0;
-	for (int frame = kScriptPlayStart; frame <= last + kAfterScript; ++frame)
-	{
-		if (!m_game.Running(why))
-			return false;
-		for (; next < commands.size() && commands[next].frame <= frame; ++next)
-		{
-			const shell::ScriptCommand& c = commands[next];
-			if (c.kind == shell::ScriptCommand::Kind::KeyDown)
-				held.insert(c.key);
-			else if (c.kind == shell::ScriptCommand::Kind::KeyUp)
-				held.erase(c.key);
-			else if (c.kind == shell::ScriptCommand::Kind::TouchDown)
-			{
-				touch = true;
-				x = int(c.x);
-				y = int(c.y);
-			}
-			else if (c.kind == shell::ScriptCommand::Kind::TouchUp)
-				touch = false;
-		}
-		m_game.Frame(held, touch, x, y);
-		GSLevel* level = m_game.Level();
-		if (level && level->IsEnded())
-		{
-			if (!level->IsWon())
-			{
-				why = name + " by its script: the level ended lost";
-				return false;
-			}
-			return true;
-		}
-	}
-	why = name + " by its script: the level did not end won (script " + path.filename().string() + ")";
-	return false;
+	bool ended = false, won = false;
+	route::PlayScript(
+	    m_game, path.string(), kAfterScript,
+	    [&](int)
+	    {
+		    GSLevel* level = m_game.Level();
+		    ended = level && level->IsEnded();
+		    won = ended && level->IsWon();
+		    return ended;
+	    },
+	    why, kScriptPlayStart);
+	if (!why.empty())
+		return false;
+	if (!won)
+		why = name + " by its script: the level " + (ended ? "ended lost" : "did not end") + " (script " +
+		      path.filename().string() + ")";
+	return won;
 }
 
 bool Journey::LoseRace(int id, std::string& why)

@@ -13,6 +13,7 @@
 // race's tuning, record them again by running the scripted tests with
 // QM_RECORD_RACE_SCRIPTS set to a folder: each race is then played by the bot
 // and its script written there.
+#include "CrowFight.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "RouteGame.h"
@@ -22,8 +23,6 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CFlyWorm.h"
-#include "AI/Space/CGorvane.h"
-#include "AI/Space/CGorvaneStates.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
@@ -97,51 +96,6 @@ RaceEnd Race(route::RouteGame& game, const std::string& level, const std::set<SD
 	}
 	game.WriteScreenshot((std::filesystem::current_path() / (level + "-race-end.png")).string());
 	return end;
-}
-
-// Fights the crow as a player does: faces it and shoots until a shot stuns
-// it, then runs under it and whips it, tapping away the help and the boss
-// hint. The frames until the level ends, or -1 with the reason.
-int FightCrow(route::RouteGame& game, std::string& why)
-{
-	constexpr int kTapFrames = 4;
-	constexpr float kWhipReach = 60.f;
-	bool touching = false;
-	for (int frame = 0; frame < 4000; ++frame)
-	{
-		if (!game.Running(why))
-			return -1;
-		GSLevel* level = game.Level();
-		if (level && level->IsEnded())
-			return frame;
-		if (!level || !level->IsLoadingEnded() || level->IsTutorialPictureShown() ||
-		    level->IsHintDialogOpen())
-		{
-			touching = level && !touching;
-			game.Frame({}, touching);
-			continue;
-		}
-		CWorm* hero = game.Hero();
-		CGorvane* crow = nullptr;
-		for (CActor* actor : level->GetAllActors())
-			if (auto* c = dynamic_cast<CGorvane*>(actor))
-				crow = c;
-		if (!hero || !crow || hero->GetHP() <= 0)
-		{
-			why = hero && crow ? "the hero died" : "no hero or no crow";
-			return -1;
-		}
-		const float dx = crow->GetX() - hero->GetX();
-		const bool stunned = crow->m_pCurrentState == CGorvaneStun::GetSingletonPtr();
-		std::set<SDL_Keycode> keys;
-		if ((stunned && std::fabs(dx) > kWhipReach) || (dx > 0) != hero->IsFace2Right())
-			keys.insert(dx > 0 ? route::GameKey("Right") : route::GameKey("Left"));
-		else if (frame % (2 * kTapFrames) < kTapFrames)
-			keys.insert(route::GameKey(stunned ? "Whip" : "Shoot"));
-		game.Frame(keys);
-	}
-	why = "the crow still flies after 4000 frames";
-	return -1;
 }
 
 std::string RaceName(int race)
@@ -404,7 +358,7 @@ TEST(RaceLost, TheCrowBeatenAfterALostRaceLeadsOnFromThatRace)
 		game.Frame({});
 	}
 	ASSERT_EQ(CCurrentLevel::GetCurLevelId(), end.crow);
-	const int frames = FightCrow(game, why);
+	const int frames = route::FightCrow(game, why);
 	std::printf("gorvane: beaten after %d frames\n", frames);
 	game.WriteScreenshot((std::filesystem::current_path() / "gorvane-end.png").string());
 	ASSERT_GE(frames, 0) << why;

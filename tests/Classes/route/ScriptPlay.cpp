@@ -9,7 +9,7 @@
 namespace route
 {
 int PlayScript(RouteGame& game, const std::string& script, int extraFrames,
-               const std::function<bool(int frame)>& done, std::string& failure)
+               const std::function<bool(int frame)>& done, std::string& failure, int fromFrame)
 {
 	std::vector<shell::ScriptCommand> commands;
 	if (!shell::LoadInputScript(script, commands, failure))
@@ -18,10 +18,10 @@ int PlayScript(RouteGame& game, const std::string& script, int extraFrames,
 	std::set<SDL_Keycode> held;
 	bool touch = false;
 	std::size_t next = 0;
-	for (int frame = 0; frame <= last + extraFrames; ++frame)
+	for (int frame = fromFrame; frame <= last + extraFrames; ++frame)
 	{
 		if (!game.Running(failure))
-			return frame;
+			return frame - fromFrame;
 		for (; next < commands.size() && commands[next].frame <= frame; ++next)
 		{
 			const shell::ScriptCommand& c = commands[next];
@@ -36,8 +36,8 @@ int PlayScript(RouteGame& game, const std::string& script, int extraFrames,
 		}
 		game.Frame(held, touch);
 		if (done(frame))
-			return frame + 1;
+			return frame + 1 - fromFrame;
 	}
-	return last + extraFrames + 1;
+	return last + extraFrames + 1 - fromFrame;
 }
 } // namespace route

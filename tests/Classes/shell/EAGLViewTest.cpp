@@ -113,6 +113,34 @@ TEST_F(ViewFixture, AScreenshotShowsTheLogicalTopLeftAtItsTopLeft)
 	}
 }
 
+// A frame without its picture runs like any other but leaves the last picture
+// as it was: a headless run draws only the frames it reads back.
+TEST_F(ViewFixture, AFrameWithoutPictureRunsButLeavesTheLastPicture)
+{
+	view->drawView();
+	driver->beginScene();
+	driver->beginScene2D();
+	driver->draw2DRectangle(zov::video::SColor(255, 255, 0, 0), zov::core::rect<zov::s32>(0, 0, 60, 30));
+	driver->endScene2D();
+	driver->endScene();
+
+	zov::test::ScopedTempDir dir;
+	const std::string path = (dir.path() / "shot.png").string();
+	auto redAtTopLeft = [&]
+	{
+		EXPECT_TRUE(view->writeScreenshot(path));
+		unsigned width = 0, height = 0;
+		const std::vector<std::uint8_t> pixels = ReadPng(path, width, height);
+		return !pixels.empty() && pixels[(5 * width + 5) * 3] > 200;
+	};
+	const unsigned before = TEST_GLOBAL_TICKCNT;
+	view->drawView(false);
+	EXPECT_EQ(TEST_GLOBAL_TICKCNT, before + 1);
+	EXPECT_TRUE(redAtTopLeft()) << "the frame without picture cleared it";
+	view->drawView();
+	EXPECT_FALSE(redAtTopLeft()) << "the next drawn frame clears it";
+}
+
 TEST_F(ViewFixture, TiltTurnsTheScreenOnlyBeyondAHalfAndWhileAllowed)
 {
 	const struct

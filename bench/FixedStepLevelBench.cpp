@@ -3,10 +3,13 @@
 // its end). Counters: frames a second and the real-time factor (frames x
 // 16 ms over the wall time), for the whole run (start-up and level load
 // included, as a journey pays them) and for the play after the first 300
-// frames (the difference of two runs). Goal: 20x real time on one core, e.g.
+// frames (the difference of the fastest runs of each length; start-up and
+// the level's load take most of the first 300). Goal: 20x real time on one
+// core, e.g.
 //   taskset -c 3 build/bench/bench_FixedStepLevelBench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -39,17 +42,21 @@ void BM_FixedStepLevel(benchmark::State& state)
 	const std::filesystem::path dir =
 	    std::filesystem::temp_directory_path() / "quillmoth-fixed-step-level-bench";
 	std::filesystem::create_directories(dir);
+	// The fastest of the runs: what the machine's other load added least to.
 	double whole = 0, start = 0;
 	for (auto _ : state)
 	{
-		start = RunSeconds(dir, kStartFrames);
-		whole = RunSeconds(dir, frames);
-		if (start < 0 || whole < 0)
+		const double startRun = RunSeconds(dir, kStartFrames);
+		const double wholeRun = RunSeconds(dir, frames);
+		if (startRun < 0 || wholeRun < 0)
 		{
 			state.SkipWithError("the run failed");
+			whole = 0;
 			break;
 		}
-		state.SetIterationTime(whole);
+		state.SetIterationTime(wholeRun);
+		start = start > 0 ? std::min(start, startRun) : startRun;
+		whole = whole > 0 ? std::min(whole, wholeRun) : wholeRun;
 	}
 	std::filesystem::remove_all(dir);
 	if (whole <= 0)
@@ -67,4 +74,4 @@ void BM_FixedStepLevel(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_FixedStepLevel)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(2)->UseManualTime();
+BENCHMARK(BM_FixedStepLevel)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();

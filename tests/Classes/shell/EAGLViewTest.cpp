@@ -55,6 +55,16 @@ protected:
 	zov::video::IVideoDriver* driver = nullptr;
 };
 
+// A red block at the logical top-left, 60 x 30, drawn as the game's 2D drawing is.
+void DrawRedBlockAtTopLeft(zov::video::IVideoDriver& driver)
+{
+	driver.beginScene();
+	driver.beginScene2D();
+	driver.draw2DRectangle(zov::video::SColor(255, 255, 0, 0), zov::core::rect<zov::s32>(0, 0, 60, 30));
+	driver.endScene2D();
+	driver.endScene();
+}
+
 std::vector<std::uint8_t> ReadPng(const std::string& path, unsigned& width, unsigned& height)
 {
 	png_image image{};
@@ -90,12 +100,7 @@ TEST_F(ViewFixture, AScreenshotShowsTheLogicalTopLeftAtItsTopLeft)
 		Accelerometer::Shared()->OnReading(orientation == zov::video::EOO_270 ? -0.9 : 0.9, 0, 0);
 		view->drawView();
 		ASSERT_EQ(driver->getOrthoOrientation(), orientation);
-		// A red block at the logical top-left, drawn as the game's 2D drawing is.
-		driver->beginScene();
-		driver->beginScene2D();
-		driver->draw2DRectangle(zov::video::SColor(255, 255, 0, 0), zov::core::rect<zov::s32>(0, 0, 60, 30));
-		driver->endScene2D();
-		driver->endScene();
+		DrawRedBlockAtTopLeft(*driver);
 
 		zov::test::ScopedTempDir dir;
 		const std::string path = (dir.path() / "shot.png").string();
@@ -118,11 +123,7 @@ TEST_F(ViewFixture, AScreenshotShowsTheLogicalTopLeftAtItsTopLeft)
 TEST_F(ViewFixture, AFrameWithoutPictureRunsButLeavesTheLastPicture)
 {
 	view->drawView();
-	driver->beginScene();
-	driver->beginScene2D();
-	driver->draw2DRectangle(zov::video::SColor(255, 255, 0, 0), zov::core::rect<zov::s32>(0, 0, 60, 30));
-	driver->endScene2D();
-	driver->endScene();
+	DrawRedBlockAtTopLeft(*driver);
 
 	zov::test::ScopedTempDir dir;
 	const std::string path = (dir.path() / "shot.png").string();

@@ -12,6 +12,7 @@
 #include "ScreenshotWriter.h"
 #include "ZovDevice.h"
 #include "video/EClearBufferFlags.h"
+#include "video/GLPictureSwitch.h"
 #include "video/IVideoDriver.h"
 #include "video/ProcessBufferHeap.h"
 
@@ -34,6 +35,15 @@ bool LevelBlocksTurning(const GameState* state)
 {
 	return state && state->GetStateId() == GS_LEVEL;
 }
+
+// Draws reach the pixels again when the frame is over, whichever way it ends.
+struct PictureSwitch
+{
+	explicit PictureSwitch(bool picture) { zov::video::setGLPictureDrawn(picture); }
+	~PictureSwitch() { zov::video::setGLPictureDrawn(true); }
+	PictureSwitch(const PictureSwitch&) = delete;
+	PictureSwitch& operator=(const PictureSwitch&) = delete;
+};
 } // namespace
 
 std::unique_ptr<EAGLView> EAGLView::initWithSurface(std::unique_ptr<shell::GLSurface> surface)
@@ -137,10 +147,11 @@ void EAGLView::setAnimationInterval(double seconds)
 	m_animationInterval = seconds;
 }
 
-void EAGLView::drawView()
+void EAGLView::drawView(bool picture)
 {
 	if (!m_device || !m_application)
 		return;
+	const PictureSwitch pictureSwitch(picture);
 	m_surface->makeCurrent();
 	m_framebuffer.bind();
 	++TEST_GLOBAL_TICKCNT;

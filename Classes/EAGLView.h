@@ -57,8 +57,11 @@ public:
 	double animationInterval() const { return m_animationInterval; }
 	bool isAnimating() const { return m_animating; }
 
-	// One frame.
-	void drawView();
+	// One frame. Without its picture the frame runs the same (update, the
+	// whole draw pass, its GL state and counts) but leaves no pixels: for
+	// headless frames nobody reads back, where software rasterising is most
+	// of a frame's cost.
+	void drawView(bool picture = true);
 
 	void touchesBegan(const std::vector<Touch>& touches);
 	void touchesMoved(const std::vector<Touch>& touches);

@@ -16,6 +16,14 @@ std::vector<ScriptCommand> InputScriptPlayer::due(int frame)
 	return out;
 }
 
+bool InputScriptPlayer::pending(int frame, ScriptCommand::Kind kind) const
+{
+	for (std::size_t i = m_next; i < m_commands.size() && m_commands[i].frame <= frame; ++i)
+		if (m_commands[i].kind == kind)
+			return true;
+	return false;
+}
+
 bool InputScriptPlayer::ToEvent(const ScriptCommand& command, const PictureRect& picture, SDL_Event& out)
 {
 	out = {};

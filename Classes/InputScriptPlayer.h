@@ -20,6 +20,8 @@ public:
 	// The commands due before drawing this frame, in script order; each is handed out once.
 	std::vector<ScriptCommand> due(int frame);
 	bool finished() const { return m_next >= m_commands.size(); }
+	// Whether a command of this kind is among those not yet handed out that are due by this frame.
+	bool pending(int frame, ScriptCommand::Kind kind) const;
 
 	// The SDL event of a touch or key command, in window coordinates of the
 	// picture; false for the other commands.

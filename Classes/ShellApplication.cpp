@@ -201,6 +201,15 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 		LifeCycle life{delegate, router.get()};
 		delegate.applicationDidFinishLaunching();
 
+		// A headless frame gets its picture only when something reads it back:
+		// the script's screenshot before the next frame, or the screenshot at
+		// the end, which may come on any frame (the game can quit by itself).
+		auto pictureRead = [&](int frame)
+		{
+			return !options.headless || !options.screenshot.empty() ||
+			       player.pending(frame, ScriptCommand::Kind::Screenshot);
+		};
+
 		int framesDrawn = 0;
 		Uint64 nextFrame = SDL_GetTicks64();
 		bool running = true;
@@ -270,7 +279,7 @@ int RunApplication(const ShellOptions& options, std::vector<ScriptCommand> scrip
 					break;
 				if (view->isAnimating())
 				{
-					view->drawView();
+					view->drawView(pictureRead(framesDrawn + 1));
 					// Tells whoever started the game (and the shut-down test) it runs.
 					if (++framesDrawn == 1)
 					{

@@ -294,7 +294,7 @@ void CCommonGLDriver::clearBuffers(s32 clearFlags)
 		mask |= GL_DEPTH_BUFFER_BIT;
 	}
 	if (mask)
-		glClear(mask);
+		gl::clear(mask);
 }
 
 bool CCommonGLDriver::swapBuffers(s32 clearFlags)

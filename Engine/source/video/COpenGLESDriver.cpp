@@ -16,6 +16,7 @@
 #include "CCommonGLMaterialRenderer_TRANSPARENT_TEXTURE_VERTEX_ALPHA.h"
 #include "CCommonGLMaterialRenderer_TRANSPARENT_VERTEX_ALPHA.h"
 #include "CCommonGLMaterialRenderer_UNSUPPORTED.h"
+#include "CommonGLCalls.h"
 #include "SGLStencilPassState.h"
 #include "SZovCreationParameters.h"
 #include "scene/CBatchBuffer.h"
@@ -128,19 +129,19 @@ void COpenGLESDriver::drawStencilShadowVolume(const core::vector3df* triangles, 
 	{
 		glStencilOp(GL_KEEP, GL_INCR, GL_KEEP);
 		glCullFace(GL_FRONT);
-		glDrawArrays(GL_TRIANGLES, 0, count);
+		gl::drawArrays(GL_TRIANGLES, 0, count);
 		glStencilOp(GL_KEEP, GL_DECR, GL_KEEP);
 		glCullFace(GL_BACK);
-		glDrawArrays(GL_TRIANGLES, 0, count);
+		gl::drawArrays(GL_TRIANGLES, 0, count);
 	}
 	else
 	{
 		glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
 		glCullFace(GL_BACK);
-		glDrawArrays(GL_TRIANGLES, 0, count);
+		gl::drawArrays(GL_TRIANGLES, 0, count);
 		glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
 		glCullFace(GL_FRONT);
-		glDrawArrays(GL_TRIANGLES, 0, count);
+		gl::drawArrays(GL_TRIANGLES, 0, count);
 	}
 	++DrawCalls;
 
@@ -185,11 +186,11 @@ void COpenGLESDriver::drawStencilShadow(bool clearStencilBuffer, SColor leftUpEd
 	glEnableClientState(GL_COLOR_ARRAY);
 	glVertexPointer(3, GL_FLOAT, 0, vertices);
 	glColorPointer(4, GL_UNSIGNED_BYTE, 0, colors);
-	glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+	gl::drawArrays(GL_TRIANGLE_STRIP, 0, 4);
 	if (!(EnabledArrays & EVC_COLOR))
 		glDisableClientState(GL_COLOR_ARRAY);
 	if (clearStencilBuffer)
-		glClear(GL_STENCIL_BUFFER_BIT);
+		gl::clear(GL_STENCIL_BUFFER_BIT);
 	glPopMatrix();
 
 	saved.restore();

@@ -1,7 +1,9 @@
 #pragma once
 
 // The GL entry points the GL layer counts (SGLCallCounts), as thin wrappers;
-// every other GL call goes to GL directly.
+// every other GL call goes to GL directly. Draws and clears leave pixels only
+// while the picture is drawn (GLPictureSwitch); they are counted either way.
+#include "video/GLPictureSwitch.h"
 #include "video/SGLCallCounts.h"
 
 #include <GLES/gl.h>
@@ -12,13 +14,21 @@ namespace zov::video::gl
 inline void drawElements(GLenum mode, GLsizei count, GLenum type, const void* indices)
 {
 	++getGLCallCounts().DrawCalls;
-	glDrawElements(mode, count, type, indices);
+	if (isGLPictureDrawn())
+		glDrawElements(mode, count, type, indices);
 }
 
 inline void drawArrays(GLenum mode, GLint first, GLsizei count)
 {
 	++getGLCallCounts().DrawCalls;
-	glDrawArrays(mode, first, count);
+	if (isGLPictureDrawn())
+		glDrawArrays(mode, first, count);
+}
+
+inline void clear(GLbitfield mask)
+{
+	if (isGLPictureDrawn())
+		glClear(mask);
 }
 
 inline void bindTexture(GLenum target, GLuint name)

@@ -110,7 +110,7 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 	    failure);
 	std::printf("bungee_01 won: ended %d after %d frames, rounds seen %zu, opponent falls %d, lives %d\n",
 	            ended, frames, rounds.size(), floxFalls, lives);
-	game.WriteScreenshot((std::filesystem::current_path() / "bungee_01-won-end.png").string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / "bungee_01-won-end.png").string());
 	ASSERT_TRUE(failure.empty()) << failure;
 	ASSERT_TRUE(ended);
 	EXPECT_TRUE(won);
@@ -175,7 +175,7 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 	std::printf("bungee_01 fall: rope snapped in frame %d, replayed %d after %d frames, lives %d -> %d, "
 	            "fade reached %d in steps up to %d\n",
 	            snapped, replayed, frames, livesBefore, livesAfter, maxCover, coverJump);
-	game.WriteScreenshot((std::filesystem::current_path() / "bungee_01-fall-replay.png").string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / "bungee_01-fall-replay.png").string());
 	ASSERT_TRUE(failure.empty()) << failure;
 	ASSERT_TRUE(fell);
 	ASSERT_TRUE(replayed);

@@ -167,7 +167,7 @@ TEST(LevelPlayThrough, Lab03)
 	    end.failure);
 	std::printf("lab_03: ended %d, won %d after %d frames, hero HP %d, chicken HP %d\n", end.ended, end.won,
 	            end.frames, end.heroHp, end.foeHp);
-	game.WriteScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(pecked);
 	EXPECT_TRUE(drawnOver) << "the chicken pecking him hides him";

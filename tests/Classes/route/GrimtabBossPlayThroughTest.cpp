@@ -169,7 +169,7 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	    end.failure);
 	std::printf("grimtabBoss: ended %d, won %d after %d frames, hero HP %d, cat lives %d\n", end.ended,
 	            end.won, end.frames, end.heroHp, end.foeHp);
-	game.WriteScreenshot((std::filesystem::current_path() / "grimtabBoss-script-end.png").string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / "grimtabBoss-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);

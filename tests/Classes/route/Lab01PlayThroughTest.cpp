@@ -287,7 +287,7 @@ TEST(LevelPlayThrough, Lab01)
 	    LookAfterFrames(game, seen), seen.failure);
 	std::printf("lab_01: ended %d, won %d after %d frames, hero HP %d\n", seen.ended, seen.won, seen.frames,
 	            seen.heroHp);
-	game.WriteScreenshot((std::filesystem::current_path() / "lab_01-script-end.png").string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / "lab_01-script-end.png").string());
 	ASSERT_TRUE(seen.failure.empty()) << seen.failure;
 	EXPECT_TRUE(seen.monkeyGone);
 	EXPECT_TRUE(seen.stairRunning);

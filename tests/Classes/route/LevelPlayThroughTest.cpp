@@ -111,7 +111,7 @@ void PlayThrough(const std::string& level, const std::function<void(route::Route
 		ADD_FAILURE() << "a pad button covers the hero in the level end at " << pad.last->X << ", "
 		              << pad.last->Y;
 	std::printf("%s: %s\n", level.c_str(), result.Summary().c_str());
-	game.WriteScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / (level + "-route-end.png")).string());
 	EXPECT_TRUE(result.failure.empty()) << result.Summary();
 	EXPECT_TRUE(result.reachedEnd) << result.Summary();
 	EXPECT_TRUE(result.levelWon) << result.Summary();
@@ -482,7 +482,11 @@ TEST(LevelPlayThrough, End)
 				           (girl->m_pCurrentState == CBeautyFallDown::GetSingletonPtr() && !girl->m_bVisible);
 				if (!shot && girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr() &&
 				    girl->GetKissCount() == 2)
+				{
 					shot = game.WriteScreenshot((std::filesystem::current_path() / "end-kiss.png").string());
+					// A frame run without its picture is shot in the next one.
+					game.DrawPictures(!shot);
+				}
 			}
 			if (auto* rock = dynamic_cast<CRock*>(a))
 				rockFell = rockFell || rock->IsInWater();
@@ -691,6 +695,8 @@ struct EscortWatch
 			if (!rescued && hero->GetY() < 300.f)
 				rescued =
 				    game.WriteScreenshot((std::filesystem::current_path() / "puppy-carried.png").string());
+			// The carry's frames are drawn until that shot.
+			game.DrawPictures(!rescued);
 		}
 		if (rescued && spatAtX == 0.f && hero->m_bVisible)
 			spatAtX = hero->GetX();

@@ -210,7 +210,7 @@ TEST(LevelPlayThrough, Organ)
 	    end.failure);
 	std::printf("organ: ended %d, won %d after %d frames, hero HP %d, boss HP %d\n", end.ended, end.won,
 	            end.frames, end.heroHp, end.foeHp);
-	game.WriteScreenshot((std::filesystem::current_path() / "organ-script-end.png").string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / "organ-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);

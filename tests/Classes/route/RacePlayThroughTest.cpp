@@ -266,7 +266,7 @@ RaceEnd ScriptedRace(route::RouteGame& game, int race)
 {
 	const char* folder = std::getenv("QM_RECORD_RACE_SCRIPTS");
 	const RaceEnd end = folder ? RecordRace(game, race, folder) : PlayRaceScript(game, race);
-	game.WriteScreenshot((std::filesystem::current_path() / (RaceName(race) + "-won-end.png")).string());
+	game.WriteEndScreenshot((std::filesystem::current_path() / (RaceName(race) + "-won-end.png")).string());
 	return end;
 }
 

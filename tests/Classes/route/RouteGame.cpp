@@ -18,6 +18,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <utility>
+
 namespace route
 {
 RouteGame::RouteGame(const std::filesystem::path& gameDir, const std::string& level, int difficulty)
@@ -95,7 +97,8 @@ void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch, int x, int 
 		m_touchY = y;
 	}
 	m_touching = touch;
-	m_view->drawView();
+	m_view->drawView(m_pictures);
+	m_lastPictured = m_pictures;
 	++m_frames;
 	if (m_afterFrame)
 		m_afterFrame();
@@ -121,7 +124,22 @@ CWorm* RouteGame::Hero() const
 
 bool RouteGame::WriteScreenshot(const std::string& path) const
 {
-	return m_view && m_view->writeScreenshot(path);
+	return m_view && m_lastPictured && m_view->writeScreenshot(path);
+}
+
+bool RouteGame::WriteEndScreenshot(const std::string& path)
+{
+	if (m_view && !m_lastPictured)
+	{
+		ScriptRecorder* recorder = std::exchange(m_recorder, nullptr);
+		std::function<void()> watch = std::exchange(m_afterFrame, {});
+		const bool pictures = std::exchange(m_pictures, true);
+		Frame(m_held, m_touching, m_touchX, m_touchY);
+		m_pictures = pictures;
+		m_afterFrame = std::move(watch);
+		m_recorder = recorder;
+	}
+	return WriteScreenshot(path);
 }
 
 SDL_Keycode GameKey(const std::string& name)

@@ -53,7 +53,15 @@ public:
 	GSLevel* Level() const;
 	// The level's first hero, null before it exists.
 	CWorm* Hero() const;
+	// Frames run without their picture unless asked (software drawing is most
+	// of a frame's cost); what the game does is the same either way.
+	void DrawPictures(bool on) { m_pictures = on; }
+	// The last frame's picture; false, writing nothing, when it was run without one.
 	bool WriteScreenshot(const std::string& path) const;
+	// After the play: runs one more frame with its picture (the same keys and
+	// touch held, not recorded nor watched) when the last had none, and writes
+	// it. Never while the play goes on: the extra frame would change it.
+	bool WriteEndScreenshot(const std::string& path);
 
 private:
 	std::unique_ptr<EAGLView> m_view;
@@ -65,6 +73,8 @@ private:
 	ScriptRecorder* m_recorder = nullptr;
 	std::function<void()> m_afterFrame;
 	bool m_started = false;
+	bool m_pictures = false;
+	bool m_lastPictured = false;
 	int m_frames = 0;
 };
 

@@ -55,6 +55,16 @@ protected:
 	zov::video::IVideoDriver* driver = nullptr;
 };
 
+// A red block at the logical top-left, 60 x 30, drawn as the game's 2D drawing is.
+void DrawRedBlockAtTopLeft(zov::video::IVideoDriver& driver)
+{
+	driver.beginScene();
+	driver.beginScene2D();
+	driver.draw2DRectangle(zov::video::SColor(255, 255, 0, 0), zov::core::rect<zov::s32>(0, 0, 60, 30));
+	driver.endScene2D();
+	driver.endScene();
+}
+
 std::vector<std::uint8_t> ReadPng(const std::string& path, unsigned& width, unsigned& height)
 {
 	png_image image{};
@@ -90,12 +100,7 @@ TEST_F(ViewFixture, AScreenshotShowsTheLogicalTopLeftAtItsTopLeft)
 		Accelerometer::Shared()->OnReading(orientation == zov::video::EOO_270 ? -0.9 : 0.9, 0, 0);
 		view->drawView();
 		ASSERT_EQ(driver->getOrthoOrientation(), orientation);
-		// A red block at the logical top-left, drawn as the game's 2D drawing is.
-		driver->beginScene();
-		driver->beginScene2D();
-		driver->draw2DRectangle(zov::video::SColor(255, 255, 0, 0), zov::core::rect<zov::s32>(0, 0, 60, 30));
-		driver->endScene2D();
-		driver->endScene();
+		DrawRedBlockAtTopLeft(*driver);
 
 		zov::test::ScopedTempDir dir;
 		const std::string path = (dir.path() / "shot.png").string();
@@ -111,6 +116,30 @@ TEST_F(ViewFixture, AScreenshotShowsTheLogicalTopLeftAtItsTopLeft)
 		EXPECT_LT(red(5, 40), 50) << "orientation " << orientation;
 		EXPECT_LT(red(470, 310), 50) << "orientation " << orientation;
 	}
+}
+
+// A frame without its picture runs like any other but leaves the last picture
+// as it was: a headless run draws only the frames it reads back.
+TEST_F(ViewFixture, AFrameWithoutPictureRunsButLeavesTheLastPicture)
+{
+	view->drawView();
+	DrawRedBlockAtTopLeft(*driver);
+
+	zov::test::ScopedTempDir dir;
+	const std::string path = (dir.path() / "shot.png").string();
+	auto redAtTopLeft = [&]
+	{
+		EXPECT_TRUE(view->writeScreenshot(path));
+		unsigned width = 0, height = 0;
+		const std::vector<std::uint8_t> pixels = ReadPng(path, width, height);
+		return !pixels.empty() && pixels[(5 * width + 5) * 3] > 200;
+	};
+	const unsigned before = TEST_GLOBAL_TICKCNT;
+	view->drawView(false);
+	EXPECT_EQ(TEST_GLOBAL_TICKCNT, before + 1);
+	EXPECT_TRUE(redAtTopLeft()) << "the frame without picture cleared it";
+	view->drawView();
+	EXPECT_FALSE(redAtTopLeft()) << "the next drawn frame clears it";
 }
 
 TEST_F(ViewFixture, TiltTurnsTheScreenOnlyBeyondAHalfAndWhileAllowed)

@@ -244,3 +244,27 @@ TEST(InputScriptPlayer, HandsOutDueCommandsOnceInOrder)
 	EXPECT_TRUE(player.finished());
 	EXPECT_TRUE(player.due(100).empty());
 }
+
+// What a headless run looks ahead for: a screenshot due by a frame, until it is handed out.
+TEST(InputScriptPlayer, TellsWhetherACommandIsPendingByAFrame)
+{
+	std::vector<ScriptCommand> script;
+	std::string error;
+	ASSERT_TRUE(
+	    ParseInputScript("2 key down Left\n4 screenshot a.png\n4 key up Left\n9 quit\n", "s", script, error));
+	InputScriptPlayer player(script);
+	const struct
+	{
+		int frame;
+		Kind kind;
+		bool pending;
+	} cases[] = {{3, Kind::Screenshot, false}, {4, Kind::Screenshot, true}, {8, Kind::Screenshot, true},
+	             {8, Kind::Quit, false},       {9, Kind::Quit, true},       {1, Kind::KeyDown, false},
+	             {2, Kind::KeyDown, true}};
+	for (const auto& c : cases)
+		EXPECT_EQ(player.pending(c.frame, c.kind), c.pending) << c.frame << " " << int(c.kind);
+	player.due(4);
+	EXPECT_FALSE(player.pending(8, Kind::Screenshot)) << "handed out";
+	EXPECT_FALSE(player.pending(8, Kind::KeyUp));
+	EXPECT_TRUE(player.pending(9, Kind::Quit));
+}

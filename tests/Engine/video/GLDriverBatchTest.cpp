@@ -1,10 +1,12 @@
 #include "GLDriverFixture.h"
+#include "video/GLPictureSwitch.h"
 
 #include <functional>
 #include <vector>
 
 using namespace zov;
 using namespace zov::video;
+using zov::test::BlackPixel;
 using zov::test::BluePixel;
 using zov::test::GreenPixel;
 using zov::test::RedPixel;
@@ -251,4 +253,54 @@ TEST_F(GLDriverBatch, DrawsOutsideBeginAndEndSceneAreDrawnDirectly)
 	EXPECT_EQ(getGLCallCounts().DrawCalls, 1u);
 	driver->endScene2D();
 	EXPECT_EQ(pixel(17, 5), GreenPixel);
+}
+
+// A frame without its picture neither clears nor draws, batched or direct:
+// the last picture stays, while the frame makes the same draw calls as a
+// drawn one. The next drawn frame paints again.
+TEST_F(GLDriverBatch, AFrameWithoutPictureLeavesTheLastOneAndCountsTheSameDraws)
+{
+	struct DrawnAgainAtTheEnd
+	{
+		~DrawnAgainAtTheEnd() { setGLPictureDrawn(true); }
+	} drawnAgain;
+	// A batched quad at the top-left and 200 squares, too many to batch, below it.
+	auto frame = [&](bool picture, ITexture* texture, SColor color, SColor clear)
+	{
+		std::vector<S3DVertex> vertices;
+		std::vector<u16> indices;
+		for (s32 row = 0; row < 10; ++row)
+			squares(40, 40 + row * 10, 20, color, vertices, indices);
+		setGLPictureDrawn(picture);
+		const u32 draws = frameCalls(
+		                      [&]
+		                      {
+			                      driver->setClearColor(clear);
+			                      driver->clearBuffers(ECBF_COLOR);
+			                      quad(texture, 0);
+			                      driver->set2DTexture(nullptr);
+			                      driver->drawVertexPrimitiveList(
+			                          vertices.data(), indices.data(), 0, static_cast<u32>(vertices.size()),
+			                          static_cast<u32>(indices.size() / 3), EVT_STANDARD,
+			                          scene::EPT_TRIANGLES, EIT_16BIT, nullptr);
+		                      })
+		                      .first;
+		setGLPictureDrawn(true);
+		return draws;
+	};
+	const SColor black(255, 0, 0, 0), white(255, 255, 255, 255);
+	const u32 drawn = frame(true, red, SColor(255, 255, 0, 0), black);
+	ASSERT_GT(drawn, 1u);
+	ASSERT_EQ(pixel(5, 5), RedPixel);
+	ASSERT_EQ(pixel(44, 44), RedPixel);
+	ASSERT_EQ(pixel(300, 400), BlackPixel);
+
+	EXPECT_EQ(frame(false, green, SColor(255, 0, 255, 0), white), drawn);
+	EXPECT_EQ(pixel(5, 5), RedPixel);
+	EXPECT_EQ(pixel(44, 44), RedPixel);
+	EXPECT_EQ(pixel(300, 400), BlackPixel) << "the clear reached GL";
+
+	EXPECT_EQ(frame(true, green, SColor(255, 0, 255, 0), black), drawn);
+	EXPECT_EQ(pixel(5, 5), GreenPixel);
+	EXPECT_EQ(pixel(44, 44), GreenPixel);
 }

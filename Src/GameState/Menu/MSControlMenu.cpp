@@ -79,6 +79,16 @@ void MSControlMenu::Enter(bool)
 	menu_host::EnsureBackButton(m_pBackButton);
 }
 
+MSControlMenu::LabelPlace MSControlMenu::FitLabel(int width, int left, int right)
+{
+	LabelPlace place;
+	const int room = right - left;
+	if (width > room && width > 0)
+		place.scale = room > 0 ? float(room) / float(width) : 0.f;
+	place.x = right - int(float(width) * place.scale);
+	return place;
+}
+
 bool MSControlMenu::TouchOnSwitch() const
 {
 	const int tx = menuinput::RawX();
@@ -165,20 +175,10 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 
 		int w = GetOneMenuItemWidth(m_pItems[0].text);
 		DrawOneMenuItem(m_pItems[0], m_nItemX - w / 2, y0, FONT_ALIGN_LEFT, false, true, 1.f);
-		w = GetOneMenuItemWidth(m_pItems[1].text);
-		if (w > SCREEN_WIDTH / 2)
-			DrawOneMenuItem(m_pItems[1], SCREEN_WIDTH / 2 - w / 2 - 150, y0 - 20 + 2 * g, FONT_ALIGN_LEFT,
-			                false, true, 1.f);
-		else
-		{
-			// It ends at the switch and starts clear of the quill: a longer
-			// label (Italian) is drawn smaller.
-			constexpr int kQuillRight = 130;
-			const int room = m_nItemX - kQuillRight;
-			const float scale = w > room ? float(room) / float(w) : 1.f;
-			DrawOneMenuItem(m_pItems[1], m_nItemX - int(float(w) * scale), y0 - 20 + 2 * g, FONT_ALIGN_LEFT,
-			                false, true, scale);
-		}
+		// The label ends at the switch and stays clear of the quill (or the pause panel's edge).
+		const LabelPlace place =
+		    FitLabel(GetOneMenuItemWidth(m_pItems[1].text), menu_host::LabelLeftLimit(host), m_nSwitchX);
+		DrawOneMenuItem(m_pItems[1], place.x, y0 - 20 + 2 * g, FONT_ALIGN_LEFT, false, true, place.scale);
 
 		if (m_pSwitchPictures)
 		{

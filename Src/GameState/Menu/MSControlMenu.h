@@ -30,6 +30,15 @@ public:
 	int GetSwitchX() const { return m_nSwitchX; }
 	bool IsSliderSoundPending() const { return m_bSliderSoundPending; }
 
+	// A label of the given width that ends at right, shrunk only as far as it
+	// must to start at left or after it.
+	struct LabelPlace
+	{
+		int x = 0;
+		float scale = 1.f;
+	};
+	static LabelPlace FitLabel(int width, int left, int right);
+
 private:
 	bool InPauseMenu() const;
 	// The raw touch lies on the reorientation switch.

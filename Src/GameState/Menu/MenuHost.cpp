@@ -11,6 +11,8 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
+#include "MainMenuAnim.h"
+#include "Utility/AnimObject2D.h"
 
 namespace menu_host
 {
@@ -99,6 +101,24 @@ int ItemX(Host host)
 FontAlign TitleAlign(Host host)
 {
 	return host == HOST_PAUSE ? FONT_ALIGN_CENTER : FONT_ALIGN_LEFT;
+}
+
+int QuillRight(const AnimObject2D& corner)
+{
+	const CelbankPtr bank = corner.GetCelbankPtr();
+	if (!bank)
+		return 0;
+	return int(corner.m_fPosX) + bank->GetAnimFrameBoundingRect(MainMenuAnim::corner_idle, 0, 0).right;
+}
+
+int LabelLeftLimit(Host host)
+{
+	constexpr int kGap = 16;
+	if (host == HOST_MAIN && g_gsMainMenu && g_gsMainMenu->m_pCornerAnim)
+		return QuillRight(*g_gsMainMenu->m_pCornerAnim) + kGap;
+	if (host == HOST_PAUSE)
+		return SCREEN_WIDTH / 2 - GSIGMMenu::kPanelHalfWidth + kGap;
+	return 0;
 }
 
 void EnsureBackButton(BackButton*& button)

@@ -37,6 +37,12 @@ const MenuLayout& Layout();
 int TitleX(Host host);
 int ItemX(Host host);
 FontAlign TitleAlign(Host host);
+// The right edge of the main menu's corner quill, from its bank's drawn
+// bounds at the animation's position.
+int QuillRight(const AnimObject2D& corner);
+// The x right of which a page's labels stay clear of what the menu draws
+// under them: the quill's right edge and a gap, or the pause panel's inside.
+int LabelLeftLimit(Host host);
 
 // Creates and initialises the page's back button when it has none.
 void EnsureBackButton(BackButton*& button);

@@ -4,7 +4,7 @@
 // and the shaft before the arena; there, a moment after the boss leaps, he
 // runs out from under it, and whips it as it lands, then backs off from its
 // acid.
-#include "GameState/GSLevel.h"
+#include "FirstActor.h"
 
 #include <SDL2/SDL_keycode.h>
 
@@ -15,16 +15,6 @@ class CWorm;
 
 namespace route
 {
-// The level's first actor of type T (only an active one if asked).
-template <typename T>
-T* FirstActor(GSLevel& level, bool activeOnly)
-{
-	for (CActor* a : level.GetAllActors())
-		if (auto* t = dynamic_cast<T*>(a); t && (!activeOnly || t->IsActive()))
-			return t;
-	return nullptr;
-}
-
 class GutFighter final
 {
 public:

@@ -24,6 +24,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GutFighter.h"
+#include "LabFighter.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -113,6 +114,8 @@ route::BotScript::Bot FightingBot(const std::string& level)
 {
 	if (level == "grimtabBoss")
 		return Live<route::CatFighter>();
+	if (level == "lab_01")
+		return Live<route::LabFighter>();
 	if (level == "lab_03")
 		return Live<route::ChickenFighter>();
 	if (level == "organ")

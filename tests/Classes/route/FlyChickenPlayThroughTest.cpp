@@ -4,15 +4,15 @@
 // level. The route driver cannot play it: the chicken flies after the hero,
 // and its bombs must be run from as they drop.
 //
-// The script is what a fighting bot pressed (ChickenFighter below: it sees
+// The script is what a fighting bot pressed (route::ChickenFighter: it sees
 // what a player sees and answers a bomb a player's reaction time after it
 // drops). After a change to the hall or to the chicken's or the hero's
 // tuning, record it again by running the test with QM_RECORD_CHICKEN_SCRIPT
 // set to a folder: the bot then plays the level and writes its script there.
-#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "BotScript.h"
+#include "ChickenFighter.h"
 #include "Common/Math.h"
 #include "FightEnd.h"
 #include "GameState/GSLevel.h"
@@ -22,10 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
 
 // Named: the route tests are built as one unit with the cat's.
@@ -34,20 +32,10 @@ namespace chicken_fight
 constexpr int kMaxFrames = 12000;
 // The crash after the last hit lasts two seconds.
 constexpr int kAfterScript = 300;
-// The arena, past the check point to the hall's right wall.
-constexpr float kArenaLeft = 1300.f, kArenaRight = 2500.f;
 
 std::filesystem::path ScriptPath()
 {
 	return std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "lab" / "lab_03.won.input";
-}
-
-CFlyChicken* Chicken(GSLevel& level)
-{
-	for (CActor* a : level.GetAllActors())
-		if (auto* chicken = dynamic_cast<CFlyChicken*>(a))
-			return chicken;
-	return nullptr;
 }
 
 // The level draws its actors in its list's order, the later over the earlier.
@@ -58,74 +46,6 @@ bool DrawnOver(GSLevel& level, const CActor* top, const CActor* below)
 	const auto b = std::find(all.begin(), all.end(), below);
 	return t != all.end() && b != all.end() && t > b;
 }
-
-std::set<SDL_Keycode> Hold(const char* key)
-{
-	return {route::GameKey(key)};
-}
-
-// Fights as a player who watches the screen: walks into the hall, turns to
-// the chicken and whips it when it is within the whip's reach, and runs
-// from a dropped bomb until it has gone off; once it is down he walks back
-// into the hall, out from under the on-screen pad.
-class ChickenFighter
-{
-public:
-	std::set<SDL_Keycode> Keys(GSLevel& level, const CWorm& hero, int frame)
-	{
-		const float x = hero.GetX();
-		CFlyChicken* chicken = Chicken(level);
-		if (!chicken || !chicken->IsActive())
-			return x < kArenaRight - 300.f ? Hold("Right") : std::set<SDL_Keycode>{};
-		// While it crashes he walks back into the hall, clear of the pad.
-		if (chicken->GetHP() <= 0)
-			return x < kArenaLeft            ? Hold("Right")
-			       : x > kArenaRight - 300.f ? Hold("Left")
-			                                 : std::set<SDL_Keycode>{};
-		const CAttachActor* bomb = chicken->Bomb();
-		if (bomb && bomb->m_bActive)
-		{
-			if (++m_bombSeen > kReactionFrames && std::fabs(bomb->GetX() - x) < kBombRoom)
-			{
-				if (m_flee == 0)
-				{
-					m_flee = bomb->GetX() > x ? -1 : 1;
-					if (x + m_flee * kBombRoom < kArenaLeft || x + m_flee * kBombRoom > kArenaRight)
-						m_flee = -m_flee;
-				}
-				return Hold(m_flee < 0 ? "Left" : "Right");
-			}
-			if (m_bombSeen > kReactionFrames)
-				return {};
-		}
-		else
-		{
-			m_bombSeen = 0;
-			m_flee = 0;
-		}
-		const zov::core::vector2d<int> c = chicken->GetActorColBoxInWorld().getCenter();
-		const float dx = static_cast<float>(c.X) - x;
-		std::set<SDL_Keycode> keys;
-		if (std::fabs(dx) > kWhipReach)
-			keys.insert(route::GameKey(dx < 0.f ? "Left" : "Right"));
-		else
-		{
-			if (hero.IsFace2Right() != (dx > 0.f))
-				keys.insert(route::GameKey(dx < 0.f ? "Left" : "Right"));
-			if (frame % 2 == 0)
-				keys.insert(route::GameKey("Whip"));
-		}
-		return keys;
-	}
-
-private:
-	static constexpr int kReactionFrames = 8;
-	static constexpr float kBombRoom = 260.f;
-	static constexpr float kWhipReach = 150.f;
-
-	int m_bombSeen = 0;
-	int m_flee = 0;
-};
 
 route::BotScript FightScript()
 {
@@ -147,7 +67,7 @@ TEST(LevelPlayThrough, Lab03)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_03");
-	chicken_fight::ChickenFighter bot;
+	route::ChickenFighter bot;
 	route::FightEnd end;
 	// Whenever it touches him, he is drawn over it.
 	bool pecked = false, drawnOver = true;
@@ -155,7 +75,7 @@ TEST(LevelPlayThrough, Lab03)
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    CFlyChicken* chicken = game.Level() ? chicken_fight::Chicken(*game.Level()) : nullptr;
+		    CFlyChicken* chicken = game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr;
 		    end.Observe(game, chicken, frame);
 		    if (chicken && game.Hero() && chicken->IsCollisionWithHero(game.Hero()))
 		    {
@@ -197,11 +117,11 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 			game.Frame({route::GameKey("Right")});
 		else
 			game.Frame({}, touching);
-		if (const CFlyChicken* chicken = chicken_fight::Chicken(*game.Level()))
+		if (const CFlyChicken* chicken = route::ChickenFighter::Chicken(*game.Level()))
 			chickenAwake = chickenAwake || chicken->IsActive();
 		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
 	}
 	EXPECT_TRUE(chickenAwake);
-	ASSERT_NE(chicken_fight::Chicken(*game.Level()), nullptr);
-	EXPECT_GT(chicken_fight::Chicken(*game.Level())->GetHP(), 0) << "standing still never kills it";
+	ASSERT_NE(route::ChickenFighter::Chicken(*game.Level()), nullptr);
+	EXPECT_GT(route::ChickenFighter::Chicken(*game.Level())->GetHP(), 0) << "standing still never kills it";
 }

@@ -3,21 +3,28 @@
 // test plays the committed copy, tests/Classes/gamerun/journey.txt): a new
 // game; in the first level every life lost and "yes" taken on the continue
 // screen; then every level of the table in its order, each by its own route
-// keys (its map's route layer) or its committed input script (<level>.won.input
-// beside its map), through the summaries; the second race lost on purpose and
-// the crow beaten in its arena; the game's completion back to the main menu,
-// and the credits from there.
+// keys (its map's route layer), its committed input script (<level>.won.input
+// beside its map) or, for a fight whose script was recorded from the level's
+// own start, live by the fighting bot that recorded it; through the
+// summaries; the second race lost on purpose and the crow beaten in its
+// arena; the game's completion back to the main menu, and the credits from
+// there.
 //
 // Run by hand with QM_RECORD_JOURNEY_SCRIPT set to a folder (in a process of
 // its own, as the executable starts): the script is written there as
 // journey.txt. Without the variable the test does nothing. Where a level
 // cannot be chained, the script ends there and the test fails naming it.
 #include "AI/Hero/CWorm.h"
+#include "BotScript.h"
+#include "CatFighter.h"
+#include "ChickenFighter.h"
 #include "CrowFight.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
+#include "GutFighter.h"
+#include "LabFighter.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -32,6 +39,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,6 +59,8 @@ constexpr int kScriptPlayStart = 15;
 // Frames a script may run past its last line until its level ends: a race
 // won on easy waits for the slow rival to arrive.
 constexpr int kAfterScript = 3000;
+// A fight played live by its bot ends within this.
+constexpr int kBotFrames = 12000;
 // Longest wait from a level's end to the next level (fly-away, summary, loading).
 constexpr int kBetweenLevels = 3000;
 // A race idled through ends long before this.
@@ -90,6 +100,29 @@ fs::path LevelFile(const std::string& level, const std::string& ending)
 	return {};
 }
 
+// The fighting bot of a level whose committed script was recorded from its
+// own start (another difficulty, another random sequence): the journey plays
+// it live instead. Empty for the other levels.
+template <typename Fighter>
+route::BotScript::Bot Live()
+{
+	auto bot = std::make_shared<Fighter>();
+	return [bot](GSLevel& level, const CWorm& hero, int frame) { return bot->Keys(level, hero, frame); };
+}
+
+route::BotScript::Bot FightingBot(const std::string& level)
+{
+	if (level == "grimtabBoss")
+		return Live<route::CatFighter>();
+	if (level == "lab_01")
+		return Live<route::LabFighter>();
+	if (level == "lab_03")
+		return Live<route::ChickenFighter>();
+	if (level == "organ")
+		return Live<route::GutFighter>();
+	return {};
+}
+
 class Journey
 {
 public:
@@ -107,6 +140,7 @@ private:
 	bool LoseEveryLifeAndContinue(int id, std::string& why);
 	bool PlayRoute(const std::string& name, const fs::path& map, std::string& why);
 	bool PlayScript(const std::string& name, const fs::path& script, std::string& why);
+	bool PlayBot(const std::string& name, const route::BotScript::Bot& bot, std::string& why);
 	bool LoseRace(int id, std::string& why);
 	bool BeatCrow(std::string& why);
 	bool CompleteAndCredits(std::string& why);
@@ -241,6 +275,30 @@ bool Journey::PlayScript(const std::string& name, const fs::path& path, std::str
 	return won;
 }
 
+bool Journey::PlayBot(const std::string& name, const route::BotScript::Bot& bot, std::string& why)
+{
+	for (int frame = 0; frame < kBotFrames; ++frame)
+	{
+		if (!m_game.Running(why))
+			return false;
+		GSLevel* level = m_game.Level();
+		if (level && level->IsEnded())
+		{
+			if (!level->IsWon())
+				why = name + " by its bot: the level ended lost";
+			return level->IsWon();
+		}
+		if (StateId() == GS_CONTINUE)
+		{
+			why = name + " by its bot: every life lost";
+			return false;
+		}
+		route::BotScript::Frame(m_game, bot, frame);
+	}
+	why = name + " by its bot: the level did not end within " + std::to_string(kBotFrames) + " frames";
+	return false;
+}
+
 bool Journey::LoseRace(int id, std::string& why)
 {
 	m_game.Note("level " + Narrow(CLevelTable::GetLevelName(id)) + ": lost on purpose, nothing pressed");
@@ -348,6 +406,13 @@ bool Journey::Play(std::string& why)
 			if (!BeatCrow(why))
 				return false;
 		}
+		else if (const route::BotScript::Bot bot = FightingBot(name))
+		{
+			m_game.Note("level " + name + ": played live by its fighting bot");
+			if (!PlayBot(name, bot, why))
+				return false;
+			Step(name, from);
+		}
 		else if (!script.empty())
 		{
 			m_game.Note("level " + name + ": by its script " + script.filename().string());
@@ -384,8 +449,6 @@ bool Journey::Play(std::string& why)
 }
 } // namespace journey_script
 
-using namespace journey_script;
-
 TEST(JourneyScript, TheWholeJourneyFromTheTitle)
 {
 	const char* folder = std::getenv("QM_RECORD_JOURNEY_SCRIPT");
@@ -401,7 +464,7 @@ TEST(JourneyScript, TheWholeJourneyFromTheTitle)
 	script.Note("test_classes_route's JourneyScript test pressed (QM_RECORD_JOURNEY_SCRIPT=FOLDER).");
 	script.Note("Keys: Left, Right, Up; Space jumps, X whips, C shoots.");
 	const auto start = std::chrono::steady_clock::now();
-	Journey journey(game, script);
+	journey_script::Journey journey(game, script);
 	std::string why;
 	const bool whole = journey.Play(why);
 	if (whole)

@@ -7,7 +7,7 @@
 // fight the cock: the switch must be whipped as the cock comes under the
 // drop, which a route cannot wait for.
 //
-// The script is what a fighting bot pressed (LabFighter below: it sees what a
+// The script is what a fighting bot pressed (route::LabFighter: it sees what a
 // player sees and answers at once). After a change to the level or to the
 // monkey's, the stair's, the cock's or the hero's tuning, record it again by running the
 // test with QM_RECORD_LAB_SCRIPT set to a folder: the bot then plays the
@@ -15,14 +15,13 @@
 #include "AI/Common/CTransferBelt.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CBottleMonkey.h"
-#include "AI/Lab/CBottleMonkeyStates.h"
 #include "AI/Lab/CEggCock.h"
-#include "AI/Lab/CEggCockStates.h"
 #include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CStairSwitch.h"
 #include "BotScript.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
+#include "LabFighter.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
@@ -33,7 +32,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <set>
 #include <string>
 
@@ -43,41 +41,11 @@ namespace lab01_play
 constexpr int kMaxFrames = 9000;
 // After the script the transfer takes the heroes on.
 constexpr int kAfterScript = 600;
-// The arena's entrance, past its boss triggers.
-constexpr float kArena = 5122.f;
-// The stair's section: the switch's post, the pit under the stair's foot, the
-// step over the pit beside the foot (walled on its right), the landing at the
-// stair's top and the catwalk over them all.
-constexpr float kStairPost = 1888.f;
-constexpr float kPitLeft = 2976.f, kStepLeft = 3136.f, kStepRight = 3264.f, kStepY = 448.f;
-constexpr float kLandingRight = 2832.f;
-constexpr float kCatwalkLeft = 2752.f, kCatwalkRight = 3264.f, kCatwalkY = 64.f;
+using namespace route::lab01_layout;
 
 std::filesystem::path ScriptPath()
 {
 	return std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "lab" / "lab_01.won.input";
-}
-
-template <typename T>
-T* First(GSLevel& level)
-{
-	for (CActor* a : level.GetAllActors())
-		if (auto* t = dynamic_cast<T*>(a))
-			return t;
-	return nullptr;
-}
-
-std::set<SDL_Keycode> Hold(const char* key)
-{
-	return {route::GameKey(key)};
-}
-
-CTransferBelt* Stair(GSLevel& level)
-{
-	for (CActor* a : level.GetAllActors())
-		if (auto* belt = dynamic_cast<CTransferBelt*>(a); belt && belt->IsStair())
-			return belt;
-	return nullptr;
 }
 
 // What the level showed while it was played.
@@ -110,7 +78,7 @@ struct LabSeen
 				cockDead = cockDead || cock->IsDead();
 			}
 		}
-		if (const CTransferBelt* stair = Stair(level))
+		if (const CTransferBelt* stair = route::LabFighter::Stair(level))
 			stairRunning = stairRunning || stair->GetStairState() == CTransferBelt::STAIR_RUNNING;
 		if (hero)
 		{
@@ -125,111 +93,6 @@ struct LabSeen
 			frames = frame + 1;
 		}
 	}
-};
-
-// Plays as a player who watches the screen: walks right, whips the monkey
-// where it stands throwing, whips the stair's switch, drops into the pit
-// and climbs the step to the stair's foot, rides the stair up, jumps from its
-// landing onto the catwalk, runs the corridor, and in the arena stands by
-// the wall switch and whips it as the cock comes under the ball drop; once
-// the cock is dead he stands still while the way on opens.
-class LabFighter
-{
-public:
-	// False: he never works the stair's switch.
-	explicit LabFighter(bool whipStairSwitch = true) : m_bWhipStairSwitch(whipStairSwitch) {}
-
-	std::set<SDL_Keycode> Keys(GSLevel& level, const CWorm& hero, int frame)
-	{
-		const float x = hero.GetX();
-		if (CBottleMonkey* monkey = First<CBottleMonkey>(level);
-		    monkey && monkey->IsActive() && !monkey->IsDead() &&
-		    monkey->m_pCurrentState != CBottleMonkeyRunAwayState::GetSingletonPtr() &&
-		    std::fabs(monkey->GetX() - x) < 600.f)
-			return Strike(monkey->GetX() - x, frame);
-		if (m_bInStairSection)
-			if (std::optional<std::set<SDL_Keycode>> keys = ClimbStair(level, hero, frame))
-				return *keys;
-		CEggCock* cock = First<CEggCock>(level);
-		if (x < kArena)
-			return Hold("Right");
-		if (std::fabs(x - kPost) > 12.f)
-			return Hold(x < kPost ? "Right" : "Left");
-		if (!cock || !cock->IsActive() || cock->IsDead())
-			return {};
-		if (!hero.IsFace2Right())
-			return Hold("Right");
-		// The ball takes about half a second from the whip to the cock's back.
-		const float ahead = cock->GetX() + cock->m_V.X * 0.5f - kDrop;
-		if (std::fabs(ahead) < 40.f && cock->GetY() > 480.f && frame % 12 < 6)
-			return Hold("Whip");
-		return {};
-	}
-
-private:
-	// The stair's section from the switch's post to the catwalk; nothing
-	// elsewhere.
-	std::optional<std::set<SDL_Keycode>> ClimbStair(GSLevel& level, const CWorm& hero, int frame)
-	{
-		const float x = hero.GetX(), y = hero.GetY();
-		const CTransferBelt* stair = Stair(level);
-		if (!stair || x < kStairPost - 12.f)
-			return std::nullopt;
-		if (y < kCatwalkY + 10.f && hero.IsOnGround())
-		{
-			m_bInStairSection = false;
-			return std::nullopt;
-		}
-		if (stair->GetStairState() != CTransferBelt::STAIR_RUNNING && m_bWhipStairSwitch && x < kPitLeft)
-		{
-			if (std::fabs(x - kStairPost) > 12.f)
-				return Hold(x < kStairPost ? "Right" : "Left");
-			if (!hero.IsFace2Right())
-				return Hold("Right");
-			return frame % 12 < 6 ? Hold("Whip") : std::set<SDL_Keycode>{};
-		}
-		std::set<SDL_Keycode> keys;
-		if (y > kStepY + 32.f)
-		{
-			// On the floor and down in the pit: under the step to the wall, and
-			// up through the step onto it.
-			keys.insert(route::GameKey("Right"));
-			if (y > 560.f && x > kStepRight - 70.f && frame % 30 < 10)
-				keys.insert(route::GameKey("Jump"));
-		}
-		else if (x <= kLandingRight && y < 230.f)
-		{
-			// On the landing: straight up onto the catwalk.
-			if (hero.IsOnGround() && frame % 30 < 10)
-				keys.insert(route::GameKey("Jump"));
-		}
-		else if (x < kStepRight)
-			keys.insert(route::GameKey("Left"));
-		return keys;
-	}
-
-	// Within this he whips the monkey, facing it; farther he walks up to it.
-	static constexpr float kReach = 110.f;
-	// Where he stands, left of the switch, and where the ball drops.
-	static constexpr float kPost = 5322.f;
-	static constexpr float kDrop = 5552.f;
-
-	static std::set<SDL_Keycode> Strike(float dx, int frame)
-	{
-		const char* toward = dx < 0.f ? "Left" : "Right";
-		if (std::fabs(dx) > kReach)
-			return Hold(toward);
-		std::set<SDL_Keycode> keys;
-		if (frame % 20 < 2)
-			keys.insert(route::GameKey(toward));
-		else if (frame % 20 < 12)
-			keys.insert(route::GameKey("Whip"));
-		return keys;
-	}
-
-	bool m_bWhipStairSwitch;
-	// Until he stands on the catwalk.
-	bool m_bInStairSection = true;
 };
 
 route::BotScript LabScript()
@@ -280,7 +143,7 @@ TEST(LevelPlayThrough, Lab01)
 	route::RouteLevel files;
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_01");
-	LabFighter bot;
+	route::LabFighter bot;
 	LabSeen seen;
 	LabScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
@@ -310,7 +173,7 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 	route::RouteGame game(files.GameDir(), "lab_01");
 	LabSeen seen;
 	int idleFrames = 0;
-	LabFighter bot;
+	route::LabFighter bot;
 	const route::BotScript::Bot walk = [&](GSLevel& level, const CWorm& hero, int frame)
 	{
 		if (hero.GetX() < kArena)
@@ -334,7 +197,7 @@ TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
 	Math::SetSeed(0);
 	route::RouteGame game(files.GameDir(), "lab_01");
 	LabSeen seen;
-	LabFighter bot(false);
+	route::LabFighter bot(false);
 	float farthest = 0.f;
 	bool onStep = false;
 	PlayFor(

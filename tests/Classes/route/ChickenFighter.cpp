@@ -1,0 +1,84 @@
+#include "ChickenFighter.h"
+
+#include "AI/Framework/AttachActor.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Lab/CFlyChicken.h"
+#include "GameState/GSLevel.h"
+#include "RouteGame.h"
+
+#include <cmath>
+
+namespace route
+{
+// Named: the route tests build as one unit.
+namespace chicken_bot
+{
+// The arena, past the check point to the hall's right wall.
+constexpr float kArenaLeft = 1300.f, kArenaRight = 2500.f;
+constexpr int kReactionFrames = 8;
+constexpr float kBombRoom = 260.f;
+constexpr float kWhipReach = 150.f;
+
+std::set<SDL_Keycode> Hold(const char* key)
+{
+	return {GameKey(key)};
+}
+} // namespace chicken_bot
+
+CFlyChicken* ChickenFighter::Chicken(GSLevel& level)
+{
+	for (CActor* a : level.GetAllActors())
+		if (auto* chicken = dynamic_cast<CFlyChicken*>(a))
+			return chicken;
+	return nullptr;
+}
+
+std::set<SDL_Keycode> ChickenFighter::Keys(GSLevel& level, const CWorm& hero, int frame)
+{
+	const float x = hero.GetX();
+	CFlyChicken* chicken = Chicken(level);
+	if (!chicken || !chicken->IsActive())
+		return x < chicken_bot::kArenaRight - 300.f ? chicken_bot::Hold("Right") : std::set<SDL_Keycode>{};
+	// While it crashes he walks back into the hall, clear of the pad.
+	if (chicken->GetHP() <= 0)
+		return x < chicken_bot::kArenaLeft            ? chicken_bot::Hold("Right")
+		       : x > chicken_bot::kArenaRight - 300.f ? chicken_bot::Hold("Left")
+		                                              : std::set<SDL_Keycode>{};
+	const CAttachActor* bomb = chicken->Bomb();
+	if (bomb && bomb->m_bActive)
+	{
+		if (++m_bombSeen > chicken_bot::kReactionFrames &&
+		    std::fabs(bomb->GetX() - x) < chicken_bot::kBombRoom)
+		{
+			if (m_flee == 0)
+			{
+				m_flee = bomb->GetX() > x ? -1 : 1;
+				if (x + m_flee * chicken_bot::kBombRoom < chicken_bot::kArenaLeft ||
+				    x + m_flee * chicken_bot::kBombRoom > chicken_bot::kArenaRight)
+					m_flee = -m_flee;
+			}
+			return chicken_bot::Hold(m_flee < 0 ? "Left" : "Right");
+		}
+		if (m_bombSeen > chicken_bot::kReactionFrames)
+			return {};
+	}
+	else
+	{
+		m_bombSeen = 0;
+		m_flee = 0;
+	}
+	const zov::core::vector2d<int> c = chicken->GetActorColBoxInWorld().getCenter();
+	const float dx = static_cast<float>(c.X) - x;
+	std::set<SDL_Keycode> keys;
+	if (std::fabs(dx) > chicken_bot::kWhipReach)
+		keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
+	else
+	{
+		if (hero.IsFace2Right() != (dx > 0.f))
+			keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
+		if (frame % 2 == 0)
+			keys.insert(GameKey("Whip"));
+	}
+	return keys;
+}
+} // namespace route

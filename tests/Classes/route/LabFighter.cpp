@@ -1,0 +1,117 @@
+#include "LabFighter.h"
+
+#include "AI/Common/CTransferBelt.h"
+#include "AI/Hero/CWorm.h"
+#include "AI/Lab/CBottleMonkey.h"
+#include "AI/Lab/CBottleMonkeyStates.h"
+#include "AI/Lab/CEggCock.h"
+#include "FirstActor.h"
+#include "RouteGame.h"
+
+#include <cmath>
+
+namespace route
+{
+// Named: the route tests build as one unit.
+namespace lab_bot
+{
+// Within this he whips the monkey, facing it; farther he walks up to it.
+constexpr float kReach = 110.f;
+// Where he stands, left of the switch, and where the ball drops.
+constexpr float kPost = 5322.f;
+constexpr float kDrop = 5552.f;
+
+std::set<SDL_Keycode> Hold(const char* key)
+{
+	return {GameKey(key)};
+}
+
+std::set<SDL_Keycode> Strike(float dx, int frame)
+{
+	const char* toward = dx < 0.f ? "Left" : "Right";
+	if (std::fabs(dx) > kReach)
+		return Hold(toward);
+	std::set<SDL_Keycode> keys;
+	if (frame % 20 < 2)
+		keys.insert(GameKey(toward));
+	else if (frame % 20 < 12)
+		keys.insert(GameKey("Whip"));
+	return keys;
+}
+} // namespace lab_bot
+
+CTransferBelt* LabFighter::Stair(GSLevel& level)
+{
+	for (CActor* a : level.GetAllActors())
+		if (auto* belt = dynamic_cast<CTransferBelt*>(a); belt && belt->IsStair())
+			return belt;
+	return nullptr;
+}
+
+std::set<SDL_Keycode> LabFighter::Keys(GSLevel& level, const CWorm& hero, int frame)
+{
+	const float x = hero.GetX();
+	if (CBottleMonkey* monkey = FirstActor<CBottleMonkey>(level, false);
+	    monkey && monkey->IsActive() && !monkey->IsDead() &&
+	    monkey->m_pCurrentState != CBottleMonkeyRunAwayState::GetSingletonPtr() &&
+	    std::fabs(monkey->GetX() - x) < 600.f)
+		return lab_bot::Strike(monkey->GetX() - x, frame);
+	if (m_bInStairSection)
+		if (std::optional<std::set<SDL_Keycode>> keys = ClimbStair(level, hero, frame))
+			return *keys;
+	CEggCock* cock = FirstActor<CEggCock>(level, false);
+	if (x < lab01_layout::kArena)
+		return lab_bot::Hold("Right");
+	if (std::fabs(x - lab_bot::kPost) > 12.f)
+		return lab_bot::Hold(x < lab_bot::kPost ? "Right" : "Left");
+	if (!cock || !cock->IsActive() || cock->IsDead())
+		return {};
+	if (!hero.IsFace2Right())
+		return lab_bot::Hold("Right");
+	// The ball takes about half a second from the whip to the cock's back.
+	const float ahead = cock->GetX() + cock->m_V.X * 0.5f - lab_bot::kDrop;
+	if (std::fabs(ahead) < 40.f && cock->GetY() > 480.f && frame % 12 < 6)
+		return lab_bot::Hold("Whip");
+	return {};
+}
+
+std::optional<std::set<SDL_Keycode>> LabFighter::ClimbStair(GSLevel& level, const CWorm& hero, int frame)
+{
+	const float x = hero.GetX(), y = hero.GetY();
+	const CTransferBelt* stair = Stair(level);
+	if (!stair || x < lab01_layout::kStairPost - 12.f)
+		return std::nullopt;
+	if (y < lab01_layout::kCatwalkY + 10.f && hero.IsOnGround())
+	{
+		m_bInStairSection = false;
+		return std::nullopt;
+	}
+	if (stair->GetStairState() != CTransferBelt::STAIR_RUNNING && m_bWhipStairSwitch &&
+	    x < lab01_layout::kPitLeft)
+	{
+		if (std::fabs(x - lab01_layout::kStairPost) > 12.f)
+			return lab_bot::Hold(x < lab01_layout::kStairPost ? "Right" : "Left");
+		if (!hero.IsFace2Right())
+			return lab_bot::Hold("Right");
+		return frame % 12 < 6 ? lab_bot::Hold("Whip") : std::set<SDL_Keycode>{};
+	}
+	std::set<SDL_Keycode> keys;
+	if (y > lab01_layout::kStepY + 32.f)
+	{
+		// On the floor and down in the pit: under the step to the wall, and
+		// up through the step onto it.
+		keys.insert(GameKey("Right"));
+		if (y > 560.f && x > lab01_layout::kStepRight - 70.f && frame % 30 < 10)
+			keys.insert(GameKey("Jump"));
+	}
+	else if (x <= lab01_layout::kLandingRight && y < 230.f)
+	{
+		// On the landing: straight up onto the catwalk.
+		if (hero.IsOnGround() && frame % 30 < 10)
+			keys.insert(GameKey("Jump"));
+	}
+	else if (x < lab01_layout::kStepRight)
+		keys.insert(GameKey("Left"));
+	return keys;
+}
+} // namespace route

@@ -29,10 +29,7 @@ constexpr float kWhipFrom = 340.f;
 // A fire rolling at him this near is jumped.
 constexpr float kFireJump = 120.f;
 
-std::set<SDL_Keycode> Hold(const char* key)
-{
-	return {GameKey(key)};
-}
+using route::Hold;
 
 bool PillarDown(GSLevel& level)
 {

@@ -19,10 +19,7 @@ constexpr int kReactionFrames = 8;
 constexpr float kBombRoom = 260.f;
 constexpr float kWhipReach = 150.f;
 
-std::set<SDL_Keycode> Hold(const char* key)
-{
-	return {GameKey(key)};
-}
+using route::Hold;
 } // namespace chicken_bot
 
 CFlyChicken* ChickenFighter::Chicken(GSLevel& level)

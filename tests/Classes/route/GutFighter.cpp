@@ -27,10 +27,7 @@ constexpr float kWindUp = 0.3f;
 constexpr float kSlide = 40.f;
 constexpr float kSafe = 290.f;
 
-std::set<SDL_Keycode> Hold(const char* key)
-{
-	return {GameKey(key)};
-}
+using route::Hold;
 
 std::set<SDL_Keycode> Goto(float x, float to)
 {

@@ -21,10 +21,7 @@ constexpr float kReach = 110.f;
 constexpr float kPost = 5322.f;
 constexpr float kDrop = 5552.f;
 
-std::set<SDL_Keycode> Hold(const char* key)
-{
-	return {GameKey(key)};
-}
+using route::Hold;
 
 std::set<SDL_Keycode> Strike(float dx, int frame)
 {

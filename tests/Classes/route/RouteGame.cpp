@@ -155,4 +155,9 @@ SDL_Keycode GameKey(const std::string& name)
 			return k.key;
 	return shell::KeycodeFromName(name);
 }
+
+std::set<SDL_Keycode> Hold(const std::string& name)
+{
+	return {GameKey(name)};
+}
 } // namespace route

@@ -81,4 +81,7 @@ private:
 // The key a player presses for a game key's name: "Up", "Down", "Left",
 // "Right", "Jump", "Whip", "Shoot", "Pause", else the SDL key of that name.
 SDL_Keycode GameKey(const std::string& name);
+
+// That one game key held, nothing else: a bot's usual answer.
+std::set<SDL_Keycode> Hold(const std::string& name);
 } // namespace route

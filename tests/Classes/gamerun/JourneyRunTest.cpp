@@ -290,7 +290,7 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 	// Each level's main level, and the main levels the script finishes: those
 	// followed by a level of the next, or all played ones when it is whole.
 	// The score of a main level is counted when its last level ends, with a
-	// time bonus while its time stays under that level's pass time + 10 s.
+	// time bonus while its time (ms) stays under that level's pass time + 10 s.
 	std::vector<int> mainOf;
 	std::vector<int> bonusUntilMs(std::size_t(mainLevels), 0);
 	int main = -1;
@@ -300,6 +300,10 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 		mainOf.push_back(std::max(main, 0));
 		bonusUntilMs[std::size_t(mainOf.back())] = level.passTimeMs + 10000;
 	}
+	const std::size_t puppy = std::size_t(
+	    std::find_if(table.begin(), table.end(), [](const Level& l) { return l.name == "puppy"; }) -
+	    table.begin());
+	ASSERT_LT(puppy, table.size());
 	int reached = -1;
 	for (const std::string& name : g_run.chain.levels)
 		for (std::size_t i = 0; i < table.size(); ++i)
@@ -313,9 +317,10 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 		if (m <= finished)
 		{
 			EXPECT_GT(save.bestTimes[std::size_t(m)], 0) << kJourneyStale;
-			// Kills, pickups or the time bonus score; a slow main level
-			// without them may score nothing.
-			if ((save.bestTimes[std::size_t(m)] + 1) * 1000 < bonusUntilMs[std::size_t(m)])
+			// Kills, pickups and the time bonus score. The escort's route
+			// (puppy's main level) kills and picks up nothing that scores, so
+			// past its time bonus it scores nothing.
+			if (m != mainOf[puppy] || save.bestTimes[std::size_t(m)] < bonusUntilMs[std::size_t(m)])
 				EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
 			// Unlocks stop three short of the last main level.
 			if (m + 1 < mainLevels - 3)

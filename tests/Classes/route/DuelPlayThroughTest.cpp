@@ -3,6 +3,7 @@
 // input path frame by frame. One script wins the three rounds and the duel
 // hands over to "space_4"; in the other the hero keeps running into the right
 // wall until his rope snaps, and the round is played again.
+#include "DuelFighter.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "RouteGame.h"
@@ -38,17 +39,12 @@ std::string ScriptPath(const std::string& name)
 
 CBungeeWorm* DuelHero(GSLevel* level)
 {
-	return level && level->GetMainPlayerCount() > 0 ? dynamic_cast<CBungeeWorm*>(level->GetMainHero(0))
-	                                                : nullptr;
+	return route::DuelFighter::Hero(level);
 }
 
 CFlox* Opponent(GSLevel* level)
 {
-	if (level)
-		for (CActor* a : level->GetAllActors())
-			if (auto* flox = dynamic_cast<CFlox*>(a))
-				return flox;
-	return nullptr;
+	return route::DuelFighter::Opponent(level);
 }
 
 // How opaque the screen's fade covers it now (0 when it does not).
@@ -188,4 +184,44 @@ TEST(DuelPlayThrough, AFallReplaysTheRound)
 	EXPECT_EQ(floxHp, floxMaxHp);
 	EXPECT_GE(maxCover, 240);
 	EXPECT_LE(coverJump, 32);
+}
+
+// The bot that watches the opponent wins the three rounds whatever the
+// random numbers draw (the opponent's spins come from them), on every
+// difficulty.
+TEST(DuelPlayThrough, TheFighterWinsUnderAnyDraws)
+{
+	struct Case
+	{
+		uint64_t seed;
+		int difficulty;
+	};
+	for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{7, 1}, Case{12345, 2}, Case{987654321, 3}})
+	{
+		route::RouteLevel files;
+		Math::SetSeed(c.seed);
+		route::RouteGame game(files.GameDir(), "bungee_01", c.difficulty);
+		route::DuelFighter bot;
+		std::string failure;
+		bool ended = false, won = false, spinning = false;
+		int frame = 0, lives = -1, spins = 0;
+		for (; frame < 6000 && !ended && game.Running(failure); ++frame)
+		{
+			bot.Frame(game, frame);
+			GSLevel* level = game.Level();
+			if (const CBungeeWorm* hero = DuelHero(level))
+				lives = hero->GetLives();
+			if (const CFlox* flox = Opponent(level))
+			{
+				spins += flox->IsSpinning() && !spinning;
+				spinning = flox->IsSpinning();
+			}
+			ended = level && level->IsEnded();
+			won = ended && level->IsWon();
+		}
+		std::printf("seed %llu, difficulty %d: won %d after %d frames, opponent spins %d, lives %d\n",
+		            static_cast<unsigned long long>(c.seed), c.difficulty, won, frame, spins, lives);
+		EXPECT_TRUE(failure.empty()) << failure;
+		EXPECT_TRUE(won) << "seed " << c.seed << ", difficulty " << c.difficulty;
+	}
 }

@@ -19,6 +19,7 @@
 #include "CatFighter.h"
 #include "ChickenFighter.h"
 #include "CrowFight.h"
+#include "DuelFighter.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
@@ -39,6 +40,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -102,16 +104,26 @@ fs::path LevelFile(const std::string& level, const std::string& ending)
 
 // The fighting bot of a level whose committed script was recorded from its
 // own start (another difficulty, another random sequence): the journey plays
-// it live instead. Empty for the other levels.
+// it live instead, a frame at a time. Empty for the other levels.
+using BotFrame = std::function<void(route::RouteGame& game, int frame)>;
+
 template <typename Fighter>
-route::BotScript::Bot Live()
+BotFrame Live()
 {
 	auto bot = std::make_shared<Fighter>();
-	return [bot](GSLevel& level, const CWorm& hero, int frame) { return bot->Keys(level, hero, frame); };
+	const route::BotScript::Bot keys = [bot](GSLevel& level, const CWorm& hero, int frame)
+	{ return bot->Keys(level, hero, frame); };
+	return [keys](route::RouteGame& game, int frame) { route::BotScript::Frame(game, keys, frame); };
 }
 
-route::BotScript::Bot FightingBot(const std::string& level)
+BotFrame FightingBot(const std::string& level)
 {
+	// The duel's opponent draws random numbers; its hero hangs on a rope.
+	if (level == "bungee_01")
+	{
+		auto bot = std::make_shared<route::DuelFighter>();
+		return [bot](route::RouteGame& game, int frame) { bot->Frame(game, frame); };
+	}
 	if (level == "grimtabBoss")
 		return Live<route::CatFighter>();
 	if (level == "lab_01")
@@ -140,7 +152,7 @@ private:
 	bool LoseEveryLifeAndContinue(int id, std::string& why);
 	bool PlayRoute(const std::string& name, const fs::path& map, std::string& why);
 	bool PlayScript(const std::string& name, const fs::path& script, std::string& why);
-	bool PlayBot(const std::string& name, const route::BotScript::Bot& bot, std::string& why);
+	bool PlayBot(const std::string& name, const BotFrame& bot, std::string& why);
 	bool LoseRace(int id, std::string& why);
 	bool BeatCrow(std::string& why);
 	bool CompleteAndCredits(std::string& why);
@@ -275,7 +287,7 @@ bool Journey::PlayScript(const std::string& name, const fs::path& path, std::str
 	return won;
 }
 
-bool Journey::PlayBot(const std::string& name, const route::BotScript::Bot& bot, std::string& why)
+bool Journey::PlayBot(const std::string& name, const BotFrame& bot, std::string& why)
 {
 	for (int frame = 0; frame < kBotFrames; ++frame)
 	{
@@ -293,7 +305,7 @@ bool Journey::PlayBot(const std::string& name, const route::BotScript::Bot& bot,
 			why = name + " by its bot: every life lost";
 			return false;
 		}
-		route::BotScript::Frame(m_game, bot, frame);
+		bot(m_game, frame);
 	}
 	why = name + " by its bot: the level did not end within " + std::to_string(kBotFrames) + " frames";
 	return false;
@@ -406,7 +418,7 @@ bool Journey::Play(std::string& why)
 			if (!BeatCrow(why))
 				return false;
 		}
-		else if (const route::BotScript::Bot bot = FightingBot(name))
+		else if (const BotFrame bot = FightingBot(name))
 		{
 			m_game.Note("level " + name + ": played live by its fighting bot");
 			if (!PlayBot(name, bot, why))
@@ -433,7 +445,7 @@ bool Journey::Play(std::string& why)
 			return false;
 		}
 		// The level leaves its successor in the table; the duel's rounds are
-		// one play (their script) and hand over past the last round.
+		// one play (their bot) and hand over past the last round.
 		const int next = CCurrentLevel::m_nextLevelId;
 		if (next <= id && id != lostRace)
 		{

@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/NoParamSingleton.h"
 
+class CActor;
 class CAttachActor;
 
 class CEggWeaponShotState : public CActorState, public NoParamSingleton<CEggWeaponShotState>
@@ -51,5 +52,5 @@ inline constexpr int RECORD_KIND = 2;
 // Hurts every living hero it overlaps; true when one was.
 bool HurtHeroes(CAttachActor& projectile);
 // The hero its host goes after, or null.
-class CActor* HostTarget(const CAttachActor& projectile);
+CActor* HostTarget(const CAttachActor& projectile);
 } // namespace EggWeapon

@@ -14,6 +14,7 @@
 #include "Game/Save/OptionFileCodec.h"
 #include "Game/Save/SaveFile.h"
 #include "Game/Save/SaveGameCodec.h"
+#include "Game/Save/SaveHistory.h"
 #include "Game/Save/TaskSaveError.h"
 #include "Sound/CSoundManager.h"
 
@@ -199,7 +200,10 @@ bool CSaveState::WriteSaveFile(const char* path, const unsigned char* bytes, uns
 	std::string reason;
 	int error = 0;
 	if (SaveFile::Write(path, bytes, length, reason, &error))
+	{
+		SaveHistory::Keep(path, bytes, length);
 		return true;
+	}
 	const bool full = error == ENOSPC || error == EDQUOT;
 	CGameTasks::SaveError(errorText, reason.c_str(),
 	                      full ? TaskSaveError::NO_ROOM : TaskSaveError::WRITE_FAILED);

@@ -4,7 +4,8 @@
 // first level lost and continued, every level of the table in its order, the
 // second race lost and the crow beaten, the game's completion and the credits.
 // The files it opened give the order of the levels; game.sav is read with the
-// game's own reader. A second run on the same save folder reads the saves
+// game's own reader, as the journey left it and as each save left it (the
+// run keeps a trail of its saves). A second run on the same save folder reads the saves
 // back and leaves them as they were.
 #include "Game/Save/SaveData.h"
 #include "Game/Save/SaveGameCodec.h"
@@ -18,6 +19,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numeric>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -141,7 +143,9 @@ void RunJourney()
 	fs::create_directories(kJourneyDir / "again");
 	g_run.frames = LastFrame(ReadRunFile(kJourneyScript));
 	g_run.chain = ReadChain(ReadRunFile(kJourneyScript));
+	setenv("QUILLMOTH_SAVE_HISTORY", (kJourneyDir / "trail").c_str(), 1);
 	g_run.journey = RunGame(kJourneyDir, kJourneyScript);
+	unsetenv("QUILLMOTH_SAVE_HISTORY");
 	std::printf("journey: %d frames in %.0f s of wall time\n", g_run.frames, g_run.journey.seconds);
 	g_run.gameSav = ReadRunFile(kJourneyDir / "saves" / "game.sav");
 	g_run.optionSav = ReadRunFile(kJourneyDir / "saves" / "option.sav");
@@ -274,54 +278,74 @@ TEST_F(JourneyRunTest, TheGameCompletesIntoTheMainMenuAndTheCredits)
 		    << names[i] << " shows what " << names[i - 1] << " did";
 }
 
+// Where the journey stands in the level table: each level's main level, the
+// main levels the script finishes (those followed by a level of the next, or
+// all played ones when it is whole), and until when (ms) each main level's
+// score holds a time bonus: its last level's pass time + 10 s. The score of a
+// main level is counted when its last level ends.
+struct Progress
+{
+	std::vector<Level> table;
+	int levels = 0, mainLevels = 0;
+	std::vector<int> mainOf, bonusUntilMs;
+	int puppyMain = -1;
+	int finished = -1;
+};
+
+Progress JourneyProgress()
+{
+	Progress p;
+	p.table = LevelTable();
+	p.levels = int(p.table.size());
+	p.mainLevels = int(std::count_if(p.table.begin(), p.table.end(), [](const Level& l) { return l.main; }));
+	p.bonusUntilMs.assign(std::size_t(p.mainLevels), 0);
+	int main = -1;
+	for (const Level& level : p.table)
+	{
+		main += level.main ? 1 : 0;
+		p.mainOf.push_back(std::max(main, 0));
+		p.bonusUntilMs[std::size_t(p.mainOf.back())] = level.passTimeMs + 10000;
+		if (level.name == "puppy")
+			p.puppyMain = p.mainOf.back();
+	}
+	int reached = -1;
+	for (const std::string& name : g_run.chain.levels)
+		for (std::size_t i = 0; i < p.table.size(); ++i)
+			if (p.table[i].name == name && name != "gorvane")
+				reached = std::max(reached, p.mainOf[i]);
+	p.finished = g_run.chain.whole ? reached : reached - 1;
+	return p;
+}
+
+// A main level's record holds its time, and its score unless it is the
+// escort's, whose route kills and picks up nothing that scores, past its
+// time bonus.
+void ExpectRecorded(const SAVEDATA& save, const Progress& p, int m)
+{
+	EXPECT_GT(save.bestTimes[std::size_t(m)], 0) << kJourneyStale;
+	if (m != p.puppyMain || save.bestTimes[std::size_t(m)] < p.bonusUntilMs[std::size_t(m)])
+		EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
+}
+
 // game.sav after the whole journey: every main level finished has its best
 // time and score, the progress stands at the end of the table, and the
 // second run read it and left it as it was.
 TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 {
-	const std::vector<Level> table = LevelTable();
-	const int levels = int(table.size());
-	const int mainLevels =
-	    int(std::count_if(table.begin(), table.end(), [](const Level& l) { return l.main; }));
+	const Progress p = JourneyProgress();
+	const int mainLevels = p.mainLevels, levels = p.levels, finished = p.finished;
+	ASSERT_GE(p.puppyMain, 0);
 	bool ok = false;
 	const SAVEDATA save = DecodeSave(g_run.gameSav, mainLevels, levels, ok);
 	ASSERT_TRUE(ok) << "game.sav cannot be read (" << g_run.gameSav.size() << " bytes)";
 	EXPECT_EQ(save.difficulty, 0) << "a new game plays on easy";
-	// Each level's main level, and the main levels the script finishes: those
-	// followed by a level of the next, or all played ones when it is whole.
-	// The score of a main level is counted when its last level ends, with a
-	// time bonus while its time (ms) stays under that level's pass time + 10 s.
-	std::vector<int> mainOf;
-	std::vector<int> bonusUntilMs(std::size_t(mainLevels), 0);
-	int main = -1;
-	for (const Level& level : table)
-	{
-		main += level.main ? 1 : 0;
-		mainOf.push_back(std::max(main, 0));
-		bonusUntilMs[std::size_t(mainOf.back())] = level.passTimeMs + 10000;
-	}
-	const std::size_t puppy = std::size_t(
-	    std::find_if(table.begin(), table.end(), [](const Level& l) { return l.name == "puppy"; }) -
-	    table.begin());
-	ASSERT_LT(puppy, table.size());
-	int reached = -1;
-	for (const std::string& name : g_run.chain.levels)
-		for (std::size_t i = 0; i < table.size(); ++i)
-			if (table[i].name == name && name != "gorvane")
-				reached = std::max(reached, mainOf[i]);
-	const int finished = g_run.chain.whole ? reached : reached - 1;
 	int highest = 0;
 	for (int m = 0; m < mainLevels; ++m)
 	{
 		SCOPED_TRACE("main level " + std::to_string(m));
 		if (m <= finished)
 		{
-			EXPECT_GT(save.bestTimes[std::size_t(m)], 0) << kJourneyStale;
-			// Kills, pickups and the time bonus score. The escort's route
-			// (puppy's main level) kills and picks up nothing that scores, so
-			// past its time bonus it scores nothing.
-			if (m != mainOf[puppy] || save.bestTimes[std::size_t(m)] < bonusUntilMs[std::size_t(m)])
-				EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
+			ExpectRecorded(save, p, m);
 			// Unlocks stop three short of the last main level.
 			if (m + 1 < mainLevels - 3)
 				highest = m + 1;
@@ -349,4 +373,50 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 	EXPECT_EQ(again.highestMainLevel, save.highestMainLevel);
 	EXPECT_EQ(g_run.gameSavAgain, g_run.gameSav);
 	EXPECT_EQ(g_run.optionSavAgain, g_run.optionSav);
+}
+
+// game.sav as each level left it (the run's trail of saves, in the order
+// written): the main levels are recorded one at a time in table order, each
+// with its time and score by the save at its end, and nothing recorded or
+// unlocked is lost by a later save.
+TEST_F(JourneyRunTest, EachMainLevelIsSavedAsItEnds)
+{
+	const Progress p = JourneyProgress();
+	std::vector<fs::path> copies;
+	std::error_code error;
+	for (fs::directory_iterator it(kJourneyDir / "trail", error), end; !error && it != end;
+	     it.increment(error))
+		if (it->path().filename().string().ends_with("-game.sav"))
+			copies.push_back(it->path());
+	std::sort(copies.begin(), copies.end());
+	ASSERT_FALSE(copies.empty()) << "the journey wrote no game.sav";
+	std::vector<int> recorded;
+	SAVEDATA before;
+	before.bestTimes.assign(std::size_t(p.levels), 0);
+	for (const fs::path& copy : copies)
+	{
+		SCOPED_TRACE(copy.filename().string());
+		const std::string bytes = ReadRunFile(copy);
+		if (bytes == std::string(1, '\0'))
+			continue; // no game in progress yet
+		bool ok = false;
+		const SAVEDATA save = DecodeSave(bytes, p.mainLevels, p.levels, ok);
+		ASSERT_TRUE(ok);
+		EXPECT_GE(save.highestMainLevel, before.highestMainLevel);
+		int added = 0;
+		for (int m = 0; m < p.mainLevels; ++m)
+			if (before.bestTimes[std::size_t(m)] != 0)
+				EXPECT_NE(save.bestTimes[std::size_t(m)], 0) << "main level " << m << " lost";
+			else if (save.bestTimes[std::size_t(m)] != 0)
+			{
+				++added;
+				recorded.push_back(m);
+				ExpectRecorded(save, p, m);
+			}
+		EXPECT_LE(added, 1) << "main levels recorded together, not each at its end";
+		before = save;
+	}
+	std::vector<int> inOrder(std::size_t(std::max(p.finished + 1, 0)));
+	std::iota(inOrder.begin(), inOrder.end(), 0);
+	EXPECT_EQ(recorded, inOrder) << kJourneyStale;
 }

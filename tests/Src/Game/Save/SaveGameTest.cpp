@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -407,4 +408,30 @@ TEST(SaveGame, ADamagedFileThatCannotBeSetAsideIsNeverWrittenOver)
 		EXPECT_NE(damaged, SaveFolder::read(path));
 		CGameTasks::ReleaseAllTasks();
 	}
+}
+
+// A long run's saves can be checked afterwards: with a trail folder named,
+// every save written leaves a numbered copy as it was at that moment; a save
+// that fails leaves none, and without the variable nothing is copied.
+TEST(SaveGame, ATrailFolderKeepsACopyOfEachSaveInTheOrderWritten)
+{
+	SaveFolder folder;
+	SetLevelCounts(12, 40);
+	const std::filesystem::path trail = std::filesystem::path(folder.gamePath()).parent_path() / "trail";
+	setenv("QUILLMOTH_SAVE_HISTORY", trail.c_str(), 1);
+	CSaveState::SaveGameDifficulty(DIFFICULTY_NORMAL);
+	const std::string first = SaveFolder::read(folder.gamePath());
+	CSaveState::SaveGameFinishMainLevel(3, 500, 90.f, 3, 4, 0);
+	const std::string second = SaveFolder::read(folder.gamePath());
+	SaveFile::SystemCalls().rename = [](const char*, const char*) { return -1; };
+	CSaveState::SaveGameFinishMainLevel(4, 600, 70.f, 4, 5, 0);
+	SaveFile::SystemCalls() = SaveFile::Calls();
+	unsetenv("QUILLMOTH_SAVE_HISTORY");
+	CSaveState::SaveGameFinishMainLevel(5, 700, 60.f, 5, 6, 0);
+
+	ASSERT_FALSE(first.empty());
+	ASSERT_NE(first, second);
+	EXPECT_EQ(SaveFolder::read((trail / "0001-game.sav").string()), first);
+	EXPECT_EQ(SaveFolder::read((trail / "0002-game.sav").string()), second);
+	EXPECT_FALSE(std::filesystem::exists(trail / "0003-game.sav"));
 }

@@ -51,7 +51,7 @@ void CFireActor::RefreshLua()
 bool CFireActor::InitFromRecord(const ActorRecord& record)
 {
 	CLevelActor::InitFromRecord(record);
-	m_kind = m_owner ? ROLL : record.words[WORD_FIRE_TYPE];
+	m_kind = m_owner ? int(ROLL) : record.words[WORD_FIRE_TYPE];
 	m_bStartFace2Right = (record.words[ActorRecord::FLAGS] & 1) == 0;
 	if (m_kind == LINE || m_kind == ROLL)
 	{

@@ -2,6 +2,7 @@
 
 #include "Game/Application.h"
 #include "Game/Root.h"
+#include "Game/UI/rqDialogBox.h"
 #include "Online/LinkRequest.h"
 #include "QPM_Lite/QPM.h"
 #include "QPM_Lite/QPMPages.h"
@@ -30,9 +31,9 @@ void LoadQPM(int languageIndex)
 	env.makeScreens = []
 	{
 		zov::ZovDevice* device = Root::GetSingletonPtr()->GetDevice();
-		return std::make_unique<QPMPages>(device ? device->getVideoDriver() : nullptr,
-		                                  device ? device->getFileSystem() : nullptr,
-		                                  std::string(appPath) + "data/gui", "data/2d/qpm_spinner.celpack");
+		return std::make_unique<QPMPages>(
+		    device ? device->getVideoDriver() : nullptr, device ? device->getFileSystem() : nullptr,
+		    std::string(appPath) + "data/gui", "data/2d/qpm_spinner.celpack", rqDialogBox::PICTURE_BANK);
 	};
 	qpm = new QPM(languageIndex, std::move(env));
 }

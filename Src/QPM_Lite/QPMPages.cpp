@@ -3,6 +3,7 @@
 #include "Common/OpaqueSkin.h"
 
 #include "QPM_Lite/QPM.h"
+#include "QPM_Lite/QPMAlert.h"
 #include "QPM_Lite/QPMCoverPage.h"
 #include "QPM_Lite/QPMFonts.h"
 #include "QPM_Lite/QPMGame.h"
@@ -18,15 +19,11 @@
 
 #include "CZovFactory.h"
 #include "SEvent.h"
-#include "gui/CGUIMessageBox.h"
 #include "gui/IGUIEditBox.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIScrollBar.h"
 #include "gui/IGUISkin.h"
-#include "gui/IGUIWindow.h"
 #include "video/IVideoDriver.h"
-
-#include <algorithm>
 
 using namespace zov;
 
@@ -52,9 +49,9 @@ const std::vector<QPMGame*>* CoverList(int coverIndex)
 } // namespace
 
 QPMPages::QPMPages(video::IVideoDriver* driver, io::IFileSystem* files, std::string fontFolder,
-                   std::string spinnerBank)
+                   std::string spinnerBank, std::string dialogBank)
     : m_driver(driver), m_files(files), m_fontFolder(std::move(fontFolder)),
-      m_spinnerBank(std::move(spinnerBank))
+      m_spinnerBank(std::move(spinnerBank)), m_dialogBank(std::move(dialogBank))
 {
 }
 
@@ -148,29 +145,16 @@ void QPMPages::ShowAlert(const std::wstring& title, const std::wstring& message,
 	if (!m_gui || m_closed)
 		return;
 	DropAlert();
-	// The box labels its button with the skin's text.
-	m_gui->getSkin()->setDefaultText(gui::EGDT_MSG_BOX_OK, button.c_str());
-	m_alert = m_gui->addMessageBox(title.c_str(), message.c_str(), true, gui::EMBF_OK, nullptr, kAlertId);
-	if (!m_alert)
-		return;
-	// Held until it closes, so a box closed by the GUI is noticed safely.
-	m_alert->grab();
-	// Centred in the upright page whatever the size the GUI root had when it was made.
-	const auto r = m_alert->getRelativePosition();
-	const int w = std::min(r.getWidth(), 310), h = std::min(r.getHeight(), 470);
-	m_alert->setRelativePosition(QPMWidgets::At(160 - w / 2, 240 - h / 2, w, h));
+	// Over the upright page, whatever the size the GUI root had when it was made;
+	// the GUI tree holds it, and so do the pages until it closes.
+	m_alert = new QPMAlert(m_gui, m_gui->getRootGUIElement(), kAlertId, m_fonts.get(), m_dialogBank, title,
+	                       message, button);
 	m_alertTag = 0;
 }
 
 std::wstring QPMPages::AlertMessage() const
 {
-	if (!m_alert)
-		return {};
-	// The message box shows its message in its only static text.
-	for (gui::IGUIElement* child : m_alert->getChildren())
-		if (child->getType() == gui::EGUIT_STATIC_TEXT)
-			return child->getText();
-	return {};
+	return m_alert ? m_alert->Message() : std::wstring();
 }
 
 void QPMPages::DropAlert()
@@ -418,7 +402,7 @@ bool QPMPages::HandleEvent(const SEvent& event)
 		if (event.KeyInput.PressedDown &&
 		    (event.KeyInput.Key == kReturnKey || event.KeyInput.Key == kEscapeKey))
 		{
-			gui::IGUIWindow* alert = m_alert;
+			QPMAlert* alert = m_alert;
 			alert->grab();
 			AlertClosed();
 			alert->remove();

@@ -2,8 +2,9 @@
 // The catalog's pages in the engine GUI, in their own 320 x 480 GUI root over
 // the cover strip: the tab bar, the three cover screens, the catalog table
 // with the information page pushed over it, the review form with its
-// all-games page, modal alerts and the activity spinner. Touches become GUI
-// mouse events; a press the pages take never reaches the cover strip.
+// all-games page, modal alerts in the game's dialog look and the activity
+// spinner. Touches become GUI mouse events; a press the pages take never
+// reaches the cover strip.
 #include "QPM_Lite/QPMScreens.h"
 
 #include "IEventReceiver.h"
@@ -20,7 +21,6 @@ namespace gui
 {
 class IGUIElement;
 class IGUIEnvironment;
-class IGUIWindow;
 } // namespace gui
 namespace io
 {
@@ -28,6 +28,7 @@ class IFileSystem;
 }
 } // namespace zov
 
+class QPMAlert;
 class QPMCoverPage;
 class QPMFonts;
 class QPMInfoPage;
@@ -42,9 +43,10 @@ class QPMWidgets;
 class QPMPages : public QPMScreens, public zov::IEventReceiver
 {
 public:
-	// Fonts are read from fontFolder; the spinner's bank is spinnerBank.
+	// Fonts are read from fontFolder; the spinner's bank is spinnerBank; alerts
+	// are drawn with the dialog pictures of dialogBank (flat boxes without one).
 	QPMPages(zov::video::IVideoDriver* driver, zov::io::IFileSystem* files, std::string fontFolder,
-	         std::string spinnerBank);
+	         std::string spinnerBank, std::string dialogBank = "");
 	~QPMPages() override;
 
 	void InitTabs() override;
@@ -84,6 +86,8 @@ public:
 	QPMReviewPage* Review() const { return m_review.get(); }
 	// The open alert's message; empty when none is open.
 	std::wstring AlertMessage() const;
+	// The open alert, or null.
+	const QPMAlert* Alert() const { return m_alert; }
 	bool SpinnerShown() const { return m_busy || m_linkSpinner || m_reviewPosting; }
 	// In link-check mode a link button held this long before its release opens
 	// the link; a shorter press shows it.
@@ -106,7 +110,7 @@ private:
 
 	zov::video::IVideoDriver* m_driver;
 	zov::io::IFileSystem* m_files;
-	std::string m_fontFolder, m_spinnerBank;
+	std::string m_fontFolder, m_spinnerBank, m_dialogBank;
 	zov::gui::IGUIEnvironment* m_gui = nullptr;
 	std::unique_ptr<QPMFonts> m_fonts;
 	std::unique_ptr<QPMPictures> m_pictures;
@@ -119,7 +123,7 @@ private:
 	std::unique_ptr<QPMSpinner> m_spinner;
 	zov::gui::IGUIElement* m_root = nullptr;
 	std::vector<zov::gui::IGUIElement*> m_stack;
-	zov::gui::IGUIWindow* m_alert = nullptr;
+	QPMAlert* m_alert = nullptr;
 	int m_alertTag = 0;
 	bool m_closed = false, m_interactive = false, m_busy = false, m_linkSpinner = false;
 	bool m_touchTaken = false;

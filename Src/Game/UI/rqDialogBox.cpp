@@ -16,7 +16,7 @@
 
 namespace
 {
-constexpr const char* kPicture = "data/2d/menu_resource.celpack";
+constexpr const char* kPicture = rqDialogBox::PICTURE_BANK;
 // The text's wrapping width, within the menus' panel.
 constexpr int kTextWidth = 1280 - 400;
 
@@ -277,12 +277,12 @@ E_DIALOGBOX rqDialogBox::Update()
 int rqDialogBox::GetBtnFrame(int i) const
 {
 	if (i != m_nSelected)
-		return 12;
+		return BUTTON_FRAME;
 	if (m_nTouchCounter == 0)
-		return 13;
+		return BUTTON_PRESSED_FRAME;
 	if (m_nTouchCounter > 0 && (m_nTouchCounter % 10 == 8 || m_nTouchCounter % 10 == 9))
-		return 13;
-	return 12;
+		return BUTTON_PRESSED_FRAME;
+	return BUTTON_FRAME;
 }
 
 void rqDialogBox::Draw()

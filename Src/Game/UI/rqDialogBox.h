@@ -23,6 +23,11 @@ class rqDialogBox
 {
 public:
 	static constexpr int MAX_BUTTONS = 3;
+	// The bank of the box's pictures and its button frames, idle and pressed
+	// (the catalog's alert draws with them too).
+	static constexpr const char* PICTURE_BANK = "data/2d/menu_resource.celpack";
+	static constexpr int BUTTON_FRAME = 12;
+	static constexpr int BUTTON_PRESSED_FRAME = 13;
 	// A tapped button fires when the touch counter reaches this.
 	static constexpr int TOUCH_FIRE_COUNT = 30;
 	// The width the two texts of a three-text box wrap at; the box stands
@@ -75,7 +80,7 @@ public:
 	const std::wstring& GetTitle() const { return m_title; }
 	const std::wstring& GetText() const { return m_text; }
 	const std::wstring& GetText2() const { return m_text2; }
-	// The picture frame a button shows now (12 idle, 13 pressed or blinking).
+	// The picture frame a button shows now (idle, or pressed or blinking).
 	int GetBtnFrame(int i) const;
 
 protected:

@@ -7,17 +7,18 @@
 
 #include "../../Src/HeadlessGameTest.h"
 
+#include "CatalogTexts.h"
 #include "LinkedCopy.h"
 
 #include "gui/IGUIFont.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 using namespace zov;
+using catalog_texts::kLanguages;
+using catalog_texts::Texts;
 
 namespace
 {
@@ -41,36 +42,6 @@ protected:
 	}
 	std::unique_ptr<QPMFonts> fonts;
 };
-
-std::wstring Widen(const std::string& utf8)
-{
-	std::wstring out;
-	for (std::size_t i = 0; i < utf8.size();)
-	{
-		const unsigned char b = static_cast<unsigned char>(utf8[i]);
-		const int n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-		wchar_t c = n == 1 ? b : b & (0x3F >> (n - 1));
-		for (int k = 1; k < n && i + k < utf8.size(); ++k)
-			c = (c << 6) | (utf8[i + k] & 0x3F);
-		out += c;
-		i += n;
-	}
-	return out;
-}
-
-constexpr const char* kLanguages[] = {"de", "en", "es", "fr", "it", "ja"};
-
-// A language's catalog texts in index order.
-std::vector<std::wstring> Texts(const char* language)
-{
-	std::ifstream in(std::string(QM_CATALOG_STRINGS) + "/" + language + ".txt");
-	std::vector<std::wstring> texts;
-	std::string line;
-	while (std::getline(in, line))
-		if (!line.empty() && line[0] != '#')
-			texts.push_back(Widen(line));
-	return texts;
-}
 } // namespace
 
 TEST(CatalogFontSizes, TheNearestBakedSizeServes)

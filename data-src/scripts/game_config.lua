@@ -410,7 +410,10 @@ function SpaceObjectCfg()
 		-- At 0 the rival would keep its start speed (a third of the normal one).
 		SPACE_GORVANE_NORMAL_ACCELERATE = -2000,
 		SPACE_GORVANE_MAX_SPEED = -6000,
-		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.6,
+		-- Easy gives the rival hardly less than normal: below about 0.8 a hero
+		-- who leans one way all the race, along a tube wall, beats it (in the
+		-- third and fourth races first), and below about 0.65 an idle one does.
+		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.81,
 		-- At normal a race that steers round the rocks is won with room to
 		-- spare, and one flown along the tube's bottom (where every course
 		-- keeps rocks) is lost.

@@ -396,8 +396,8 @@ bool Journey::Play(std::string& why)
 	Tap(240, 168);
 
 	const int first = CLevelTable::GetLevelIdxByName(L"newScrapton");
-	// A new game plays on easy: there the rival beats an idle hero in the
-	// second race (not in the first).
+	// A new game plays on easy, where the rival beats an idle hero in every
+	// race; the second is the one lost on purpose.
 	const int lostRace = CLevelTable::GetLevelIdxByName(L"space_2");
 	const int finale = CLevelTable::GetLevelIdxByName(L"end");
 	for (int id = first; id < CLevelTable::m_totalLevelNumber && id != finale;)

@@ -1,18 +1,19 @@
 // The built space races played as CI plays them: headless on the fixed step.
-// A player who does nothing loses each race to the rival (every course keeps
-// rocks in the tube's bottom lane, where an idle hero flies), and so does one
-// who leans all the way one way (rocks along the walls); the game goes
-// on in the crow's level with the race remembered; each race's committed
-// script (space/space_N.won.input beside its map) wins it into the next level
-// of the table, on difficulty hard too for the first three races. Shooting
-// the crow and whipping it while it is stunned beats it, and the game goes on
-// with the level after the lost race.
+// On every difficulty a player can choose, one who does nothing loses each
+// race to the rival (every course keeps rocks in the tube's bottom lane, where
+// an idle hero flies), and so does one who leans all the way one way (rocks
+// along the walls); the game goes on in the crow's level with the race
+// remembered. Each race's committed script (space/space_N.won.input beside
+// its map) wins it into the next level of the table on easy and normal, and
+// on hard too for the first three races. Shooting the crow and whipping it
+// while it is stunned beats it, and the game goes on with the level after the
+// lost race.
 //
 // The scripts are what a steering bot pressed (RaceBot below: it reads the
 // course as a player sees it coming). After a change to a course or to the
 // race's tuning, record them again by running the scripted tests with
 // QM_RECORD_RACE_SCRIPTS set to a folder: each race is then played by the bot
-// and its script written there.
+// on normal and its script written there.
 #include "CrowFight.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
@@ -43,6 +44,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -75,8 +77,9 @@ RaceEnd EndOf(int frame)
 	return end;
 }
 
-// Runs the race until its level ends, tapping away the help picture.
-RaceEnd Race(route::RouteGame& game, const std::string& level, const std::set<SDL_Keycode>& held)
+// Runs the race until its level ends, tapping away the help picture; the end's
+// picture is named by `label`.
+RaceEnd Race(route::RouteGame& game, const std::string& label, const std::set<SDL_Keycode>& held)
 {
 	RaceEnd end;
 	for (int frame = 0; frame < kRaceFrames; ++frame)
@@ -94,7 +97,7 @@ RaceEnd Race(route::RouteGame& game, const std::string& level, const std::set<SD
 			break;
 		}
 	}
-	game.WriteScreenshot((std::filesystem::current_path() / (level + "-race-end.png")).string());
+	game.WriteScreenshot((std::filesystem::current_path() / (label + "-race-end.png")).string());
 	return end;
 }
 
@@ -109,8 +112,19 @@ std::string ScriptPath(int race)
 	    .string();
 }
 
+enum Difficulty
+{
+	kEasy,
+	kNormal,
+	kHard,
+	kOriginal,
+};
+
+// The names the executable's --difficulty takes.
+const char* const kDifficultyNames[] = {"easy", "normal", "hard", "original"};
+
 // The game in a fresh run of the executable: the random numbers from their start.
-std::unique_ptr<route::RouteGame> FreshGame(route::RouteLevel& files, int race, int difficulty = 1)
+std::unique_ptr<route::RouteGame> FreshGame(route::RouteLevel& files, int race, int difficulty = kNormal)
 {
 	Math::SetSeed(0);
 	return std::make_unique<route::RouteGame>(files.GameDir(), RaceName(race), difficulty);
@@ -261,27 +275,47 @@ RaceEnd PlayRaceScript(route::RouteGame& game, int race)
 	return end;
 }
 
-// The race's end by the script, or by the bot when scripts are being recorded.
-RaceEnd ScriptedRace(route::RouteGame& game, int race)
+// The race's end by the script, or, on normal, by the bot when scripts are
+// being recorded (the other difficulties play the committed script).
+RaceEnd ScriptedRace(route::RouteGame& game, int race, int difficulty)
 {
 	const char* folder = std::getenv("QM_RECORD_RACE_SCRIPTS");
-	const RaceEnd end = folder ? RecordRace(game, race, folder) : PlayRaceScript(game, race);
-	game.WriteEndScreenshot((std::filesystem::current_path() / (RaceName(race) + "-won-end.png")).string());
+	const RaceEnd end =
+	    folder && difficulty == kNormal ? RecordRace(game, race, folder) : PlayRaceScript(game, race);
+	game.WriteEndScreenshot((std::filesystem::current_path() /
+	                         (RaceName(race) + "-" + kDifficultyNames[difficulty] + "-won-end.png"))
+	                            .string());
 	return end;
 }
 
-class RacePlayThrough : public ::testing::TestWithParam<int>
+// A race and the difficulty it is played on.
+using RaceOn = std::tuple<int, int>;
+
+std::string RaceOnName(const ::testing::TestParamInfo<RaceOn>& info)
 {
+	return RaceName(std::get<0>(info.param)) + "_" + kDifficultyNames[std::get<1>(info.param)];
+}
+
+class RacePlayThrough : public ::testing::TestWithParam<RaceOn>
+{
+protected:
+	int RaceNumber() const { return std::get<0>(GetParam()); }
+	int DifficultyNumber() const { return std::get<1>(GetParam()); }
+	std::string Label() const { return RaceName(RaceNumber()) + "-" + kDifficultyNames[DifficultyNumber()]; }
+	std::string Name() const
+	{
+		return RaceName(RaceNumber()) + " on " + kDifficultyNames[DifficultyNumber()];
+	}
 };
 } // namespace
 
 TEST_P(RacePlayThrough, DoingNothingLosesToTheRivalAndLeadsToTheCrow)
 {
 	route::RouteLevel files;
-	const auto game = FreshGame(files, GetParam());
-	const RaceEnd end = Race(*game, RaceName(GetParam()), {});
-	std::printf("%s idle: ended %d after %d frames, next level %d\n", RaceName(GetParam()).c_str(), end.ended,
-	            end.frames, end.next);
+	const auto game = FreshGame(files, RaceNumber(), DifficultyNumber());
+	const RaceEnd end = Race(*game, Label(), {});
+	std::printf("%s idle: ended %d after %d frames, next level %d\n", Name().c_str(), end.ended, end.frames,
+	            end.next);
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	ASSERT_TRUE(end.ended);
 	EXPECT_EQ(end.next, end.crow);
@@ -296,47 +330,45 @@ TEST_P(RacePlayThrough, LeaningOneWayAllTheRaceLosesToTheRival)
 	{
 		SCOPED_TRACE(key);
 		route::RouteLevel files;
-		const auto game = FreshGame(files, GetParam());
-		const RaceEnd end = Race(*game, RaceName(GetParam()), {route::GameKey(key)});
-		std::printf("%s holding %s: ended %d after %d frames, next level %d\n", RaceName(GetParam()).c_str(),
-		            key, end.ended, end.frames, end.next);
+		const auto game = FreshGame(files, RaceNumber(), DifficultyNumber());
+		const RaceEnd end = Race(*game, Label(), {route::GameKey(key)});
+		std::printf("%s holding %s: ended %d after %d frames, next level %d\n", Name().c_str(), key,
+		            end.ended, end.frames, end.next);
 		ASSERT_TRUE(end.failure.empty()) << end.failure;
 		ASSERT_TRUE(end.ended);
 		EXPECT_EQ(end.next, end.crow);
 	}
 }
 
-TEST_P(RacePlayThrough, ItsScriptWinsIntoTheNextLevel)
-{
-	route::RouteLevel files;
-	const auto game = FreshGame(files, GetParam());
-	const RaceEnd end = ScriptedRace(*game, GetParam());
-	std::printf("%s scripted: ended %d after %d frames, next level %d\n", RaceName(GetParam()).c_str(),
-	            end.ended, end.frames, end.next);
-	ASSERT_TRUE(end.failure.empty()) << end.failure;
-	ASSERT_TRUE(end.ended);
-	EXPECT_EQ(end.next, end.current + 1);
-}
+// Every difficulty the executable offers; a new game from the menu plays on easy.
+INSTANTIATE_TEST_SUITE_P(Races, RacePlayThrough,
+                         ::testing::Combine(::testing::Range(1, 8),
+                                            ::testing::Range(int{kEasy}, kOriginal + 1)),
+                         RaceOnName);
 
-INSTANTIATE_TEST_SUITE_P(Races, RacePlayThrough, ::testing::Range(1, 8));
-
-class RaceOnHard : public ::testing::TestWithParam<int>
+class RaceScript : public RacePlayThrough
 {
 };
 
-TEST_P(RaceOnHard, TheSameScriptStillWins)
+TEST_P(RaceScript, WinsIntoTheNextLevel)
 {
 	route::RouteLevel files;
-	const auto game = FreshGame(files, GetParam(), 2);
-	const RaceEnd end = PlayRaceScript(*game, GetParam());
-	std::printf("%s scripted on hard: ended %d after %d frames, next level %d\n",
-	            RaceName(GetParam()).c_str(), end.ended, end.frames, end.next);
+	const auto game = FreshGame(files, RaceNumber(), DifficultyNumber());
+	const RaceEnd end = ScriptedRace(*game, RaceNumber(), DifficultyNumber());
+	std::printf("%s scripted: ended %d after %d frames, next level %d\n", Name().c_str(), end.ended,
+	            end.frames, end.next);
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	ASSERT_TRUE(end.ended);
 	EXPECT_EQ(end.next, end.current + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Races, RaceOnHard, ::testing::Range(1, 4));
+INSTANTIATE_TEST_SUITE_P(Races, RaceScript,
+                         ::testing::Combine(::testing::Range(1, 8),
+                                            ::testing::Values(int{kEasy}, int{kNormal})),
+                         RaceOnName);
+INSTANTIATE_TEST_SUITE_P(FirstRacesOnHard, RaceScript,
+                         ::testing::Combine(::testing::Range(1, 4), ::testing::Values(int{kHard})),
+                         RaceOnName);
 
 TEST(RaceLost, TheCrowBeatenAfterALostRaceLeadsOnFromThatRace)
 {

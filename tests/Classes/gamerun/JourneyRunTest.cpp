@@ -39,8 +39,7 @@ using gamerun::ReadRunFile;
 struct Level
 {
 	std::string name;
-	bool main = false;       // not a sub-level ("@")
-	int passTimeMs = 180000; // the level's time for a time bonus
+	bool main = false; // not a sub-level ("@")
 };
 
 // The level table's entries in their order, read from its source.
@@ -49,16 +48,11 @@ std::vector<Level> LevelTable()
 	std::vector<Level> levels;
 	std::istringstream in(ReadRunFile(fs::path(QM_DATA_SRC_DIR) / "scripts" / "level_config.lua"));
 	const std::regex entry(R"re(^\s*level\("(@?)([A-Za-z0-9_]+)")re");
-	const std::regex passTime(R"re(pass_time_threshold\s*=\s*([0-9]+))re");
 	std::string line;
-	std::smatch m, t;
+	std::smatch m;
 	while (std::getline(in, line))
 		if (std::regex_search(line, m, entry))
-		{
 			levels.push_back({m[2].str(), m[1].str().empty()});
-			if (std::regex_search(line, t, passTime))
-				levels.back().passTimeMs = std::stoi(t[1].str());
-		}
 	return levels;
 }
 
@@ -289,21 +283,13 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 	EXPECT_EQ(save.difficulty, 0) << "a new game plays on easy";
 	// Each level's main level, and the main levels the script finishes: those
 	// followed by a level of the next, or all played ones when it is whole.
-	// The score of a main level is counted when its last level ends, with a
-	// time bonus while its time (ms) stays under that level's pass time + 10 s.
 	std::vector<int> mainOf;
-	std::vector<int> bonusUntilMs(std::size_t(mainLevels), 0);
 	int main = -1;
 	for (const Level& level : table)
 	{
 		main += level.main ? 1 : 0;
 		mainOf.push_back(std::max(main, 0));
-		bonusUntilMs[std::size_t(mainOf.back())] = level.passTimeMs + 10000;
 	}
-	const std::size_t puppy = std::size_t(
-	    std::find_if(table.begin(), table.end(), [](const Level& l) { return l.name == "puppy"; }) -
-	    table.begin());
-	ASSERT_LT(puppy, table.size());
 	int reached = -1;
 	for (const std::string& name : g_run.chain.levels)
 		for (std::size_t i = 0; i < table.size(); ++i)
@@ -317,11 +303,8 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 		if (m <= finished)
 		{
 			EXPECT_GT(save.bestTimes[std::size_t(m)], 0) << kJourneyStale;
-			// Kills, pickups and the time bonus score. The escort's route
-			// (puppy's main level) kills and picks up nothing that scores, so
-			// past its time bonus it scores nothing.
-			if (m != mainOf[puppy] || save.bestTimes[std::size_t(m)] < bonusUntilMs[std::size_t(m)])
-				EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
+			// Kills, pickups and the time bonus score.
+			EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
 			// Unlocks stop three short of the last main level.
 			if (m + 1 < mainLevels - 3)
 				highest = m + 1;

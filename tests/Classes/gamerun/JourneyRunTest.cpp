@@ -41,8 +41,7 @@ using gamerun::ReadRunFile;
 struct Level
 {
 	std::string name;
-	bool main = false;       // not a sub-level ("@")
-	int passTimeMs = 180000; // the level's time for a time bonus
+	bool main = false; // not a sub-level ("@")
 };
 
 // The level table's entries in their order, read from its source.
@@ -51,16 +50,11 @@ std::vector<Level> LevelTable()
 	std::vector<Level> levels;
 	std::istringstream in(ReadRunFile(fs::path(QM_DATA_SRC_DIR) / "scripts" / "level_config.lua"));
 	const std::regex entry(R"re(^\s*level\("(@?)([A-Za-z0-9_]+)")re");
-	const std::regex passTime(R"re(pass_time_threshold\s*=\s*([0-9]+))re");
 	std::string line;
-	std::smatch m, t;
+	std::smatch m;
 	while (std::getline(in, line))
 		if (std::regex_search(line, m, entry))
-		{
 			levels.push_back({m[2].str(), m[1].str().empty()});
-			if (std::regex_search(line, t, passTime))
-				levels.back().passTimeMs = std::stoi(t[1].str());
-		}
 	return levels;
 }
 
@@ -278,17 +272,14 @@ TEST_F(JourneyRunTest, TheGameCompletesIntoTheMainMenuAndTheCredits)
 		    << names[i] << " shows what " << names[i - 1] << " did";
 }
 
-// Where the journey stands in the level table: each level's main level, the
-// main levels the script finishes (those followed by a level of the next, or
-// all played ones when it is whole), and until when (ms) each main level's
-// score holds a time bonus: its last level's pass time + 10 s. The score of a
-// main level is counted when its last level ends.
+// Where the journey stands in the level table: each level's main level and
+// the main levels the script finishes (those followed by a level of the
+// next, or all played ones when it is whole).
 struct Progress
 {
 	std::vector<Level> table;
 	int levels = 0, mainLevels = 0;
-	std::vector<int> mainOf, bonusUntilMs;
-	int puppyMain = -1;
+	std::vector<int> mainOf;
 	int finished = -1;
 };
 
@@ -298,15 +289,11 @@ Progress JourneyProgress()
 	p.table = LevelTable();
 	p.levels = int(p.table.size());
 	p.mainLevels = int(std::count_if(p.table.begin(), p.table.end(), [](const Level& l) { return l.main; }));
-	p.bonusUntilMs.assign(std::size_t(p.mainLevels), 0);
 	int main = -1;
 	for (const Level& level : p.table)
 	{
 		main += level.main ? 1 : 0;
 		p.mainOf.push_back(std::max(main, 0));
-		p.bonusUntilMs[std::size_t(p.mainOf.back())] = level.passTimeMs + 10000;
-		if (level.name == "puppy")
-			p.puppyMain = p.mainOf.back();
 	}
 	int reached = -1;
 	for (const std::string& name : g_run.chain.levels)
@@ -317,14 +304,12 @@ Progress JourneyProgress()
 	return p;
 }
 
-// A main level's record holds its time, and its score unless it is the
-// escort's, whose route kills and picks up nothing that scores, past its
-// time bonus.
-void ExpectRecorded(const SAVEDATA& save, const Progress& p, int m)
+// A finished main level's record holds its time and its score (kills,
+// pickups and the time bonus).
+void ExpectRecorded(const SAVEDATA& save, int m)
 {
 	EXPECT_GT(save.bestTimes[std::size_t(m)], 0) << kJourneyStale;
-	if (m != p.puppyMain || save.bestTimes[std::size_t(m)] < p.bonusUntilMs[std::size_t(m)])
-		EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
+	EXPECT_GT(save.bestScores[std::size_t(m)], 0) << kJourneyStale;
 }
 
 // game.sav after the whole journey: every main level finished has its best
@@ -334,7 +319,6 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 {
 	const Progress p = JourneyProgress();
 	const int mainLevels = p.mainLevels, levels = p.levels, finished = p.finished;
-	ASSERT_GE(p.puppyMain, 0);
 	bool ok = false;
 	const SAVEDATA save = DecodeSave(g_run.gameSav, mainLevels, levels, ok);
 	ASSERT_TRUE(ok) << "game.sav cannot be read (" << g_run.gameSav.size() << " bytes)";
@@ -345,7 +329,7 @@ TEST_F(JourneyRunTest, TheSavesRecordEveryLevelAndReadBackAsWritten)
 		SCOPED_TRACE("main level " + std::to_string(m));
 		if (m <= finished)
 		{
-			ExpectRecorded(save, p, m);
+			ExpectRecorded(save, m);
 			// Unlocks stop three short of the last main level.
 			if (m + 1 < mainLevels - 3)
 				highest = m + 1;
@@ -411,7 +395,7 @@ TEST_F(JourneyRunTest, EachMainLevelIsSavedAsItEnds)
 			{
 				++added;
 				recorded.push_back(m);
-				ExpectRecorded(save, p, m);
+				ExpectRecorded(save, m);
 			}
 		EXPECT_LE(added, 1) << "main levels recorded together, not each at its end";
 		before = save;

@@ -57,6 +57,8 @@
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
+#include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
@@ -671,6 +673,7 @@ struct EscortWatch
 	bool wasThrown = false, hooked = false, rescued = false, saidGoodBye = false, machineDown = false;
 	std::vector<zov::core::vector2df> throws;
 	int stonesAtOnce = 0;
+	int passTimeMs = 0;
 	float carriedFromX = 0.f, spatAtX = 0.f;
 
 	void Look(route::RouteGame& game)
@@ -680,6 +683,7 @@ struct EscortWatch
 		CDovo* puppy = CDovo::OfLevel();
 		if (!level || !hero || !puppy)
 			return;
+		passTimeMs = CCurrentLevel::m_curLevelPassTimeThres;
 		const CState* state = puppy->m_pCurrentState;
 		// Each throw's speed, seen in its first update.
 		const bool throwing = state == CDovoJump::GetSingletonPtr() && puppy->IsSpringJump();
@@ -719,10 +723,10 @@ struct EscortWatch
 
 // The escort: the puppy whipped over the first pit; the first plant swallows
 // it and the monster carries the hero back; the springboard throws it onto the
-// high ground, where the hero shoots the saw machine; the hook carries it over
-// the wide pit; the sway seesaw throws it onto the ledge; under the UFOs'
-// beams and the meteor rain it walks to the door, and its good-bye ends the
-// level.
+// high ground, where the hero shoots the saw machine, a kill that scores; the
+// hook carries it over the wide pit; the sway seesaw throws it onto the ledge;
+// under the UFOs' beams and the meteor rain it walks to the door, and its
+// good-bye ends the level.
 TEST(LevelPlayThrough, Puppy)
 {
 	EscortWatch escort;
@@ -742,6 +746,10 @@ TEST(LevelPlayThrough, Puppy)
 	EXPECT_TRUE(escort.machineDown);
 	EXPECT_GT(escort.stonesAtOnce, 0) << "the boss trigger starts the rain";
 	EXPECT_TRUE(escort.saidGoodBye);
+	// The race after it takes the main level past its time bonus: the escort's
+	// own kills must score.
+	CAchievements::SetEvaluatedCurScores_Achievement(0, escort.passTimeMs, escort.passTimeMs + 10000);
+	EXPECT_GT(CAchievements::GetEvaluatedCurScores_Achievement(0), 0);
 }
 
 // Standing still never wins the escort: the puppy walks into the first pit,

@@ -75,6 +75,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -196,11 +197,16 @@ TEST(LevelPlayThrough, ScraptonHeap)
 // it stands with them on the floor (y 512) from the start, and its body
 // meeting the floor when the fight wakes it moves it no more. Dying, it
 // shakes under its explosions until the last one ends the fight: its death
-// animation lasts that long, so it is never gone before then.
+// animation lasts that long, so it is never gone before then. While it is
+// drawn, neither it nor the hero in its arena stands under a pad button, the
+// camera's shakes included.
 TEST(LevelPlayThrough, ScraptonTruck)
 {
 	float startY = -1.f, lowest = 1e9f, highest = -1e9f;
 	int dyingFrames = 0, hiddenWhileDying = 0;
+	std::optional<zov::core::vector2df> truckUnderPad, heroUnderPad;
+	// The arena's side of its left tyre wall.
+	constexpr float kArenaLeft = 1824.f;
 	PlayThrough("scrapton_truck",
 	            [&](route::RouteGame& game)
 	            {
@@ -208,6 +214,13 @@ TEST(LevelPlayThrough, ScraptonTruck)
 			            for (CActor* a : level->GetAllActors())
 			            {
 				            const bool truck = dynamic_cast<CGarbageTruckBoss*>(a) != nullptr;
+				            if (truck && a->m_bVisible && !a->m_bFinished && level->IsLoadingEnded())
+				            {
+					            if (!truckUnderPad)
+						            truckUnderPad = route::UnderPad(*level, a->GetActorColBoxInWorld());
+					            if (!heroUnderPad && game.Hero() && game.Hero()->GetX() > kArenaLeft)
+						            heroUnderPad = route::UnderPad(game);
+				            }
 				            if (truck && a->m_pCurrentState == CGarbageTruckDie::GetSingletonPtr() &&
 				                !a->m_bFinished)
 				            {
@@ -227,6 +240,10 @@ TEST(LevelPlayThrough, ScraptonTruck)
 	EXPECT_EQ(hiddenWhileDying, 0) << "the wreck stays drawn until the end of its death";
 	EXPECT_NEAR(lowest, startY, 1.f) << "standing, it keeps its height";
 	EXPECT_NEAR(highest, startY, 1.f);
+	EXPECT_FALSE(truckUnderPad) << "a pad button covers the truck at " << truckUnderPad->X << ", "
+	                            << truckUnderPad->Y;
+	EXPECT_FALSE(heroUnderPad) << "a pad button covers the hero in the arena at " << heroUnderPad->X << ", "
+	                           << heroUnderPad->Y;
 }
 
 // The drop into the truck's arena, in free fall from its first frame: he

@@ -1,6 +1,6 @@
 #pragma once
-// Stands in for a game state whose class is not part of the game yet: it
-// keeps its id and does nothing, so the stack and its transitions still work.
+// A game state that keeps its id and does nothing, for tests and benchmarks
+// that need the state stack and its transitions without a real screen.
 #include "GameState/GameState.h"
 
 class GSPlaceholder : public GameState

@@ -7,6 +7,7 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
 #include "Game/CLevelTable.h"
 #include "Game/Level/ILevelPlayers.h"
@@ -58,7 +59,8 @@ function GetLevelDifficulty(n) return difficulty and difficulty[n] end
 )";
 }
 
-// The save files go to a temporary folder; every queued task is released at the end.
+// The save files go to a temporary folder; every queued task and a level
+// table set for the records (SetLevelCounts) are released at the end.
 class SaveFolder
 {
 public:
@@ -70,6 +72,7 @@ public:
 	~SaveFolder()
 	{
 		CGameTasks::ReleaseAllTasks();
+		CLevelTable::ReleaseLevelInfo();
 		ResetSaveState();
 	}
 	// What a save or a read leaves behind in the process, as it is at start:
@@ -104,6 +107,19 @@ public:
 	}
 
 	zov::test::ScopedTempDir dir;
+};
+
+// Cases that write the save records or register a level without a save
+// folder: the records are as at start and no level is registered afterwards,
+// also when a case stops early.
+class SaveStateTest : public ::testing::Test
+{
+protected:
+	void TearDown() override
+	{
+		CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
+		SaveFolder::ResetSaveState();
+	}
 };
 
 // A level table of `mains` main levels and `levels` levels set straight into the level table.

@@ -1,6 +1,7 @@
 #pragma once
 // Small fixtures for the game object's tests: a Lua level table from a
 // script, a save folder of its own, and fake heroes and level.
+#include "../GameProcessState.h"
 #include "Common/Accelerometer.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
@@ -78,19 +79,7 @@ public:
 	// What a save or a read leaves behind in the process, as it is at start:
 	// the records and the achievements counted into them, the file calls,
 	// the language and the options applied.
-	static void ResetSaveState()
-	{
-		CSaveState::m_saveData[0] = SAVEDATA{};
-		CSaveState::m_saveData[1] = SAVEDATA{};
-		CAchievements::playersAchievement[0] = Achievement{};
-		CAchievements::playersAchievement[1] = Achievement{};
-		SaveFile::SystemCalls() = SaveFile::Calls();
-		LangMgr::SetLangId(LangMgr::LANG_EN);
-		g_saveOptWhenQuit = false;
-		touchpad_mode = 0;
-		SetMotionSensor(0.f);
-		SetReorientationEnabled(true);
-	}
+	static void ResetSaveState() { ResetSaveRecords(); }
 	SaveFolder(const SaveFolder&) = delete;
 	SaveFolder& operator=(const SaveFolder&) = delete;
 

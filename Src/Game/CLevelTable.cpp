@@ -66,6 +66,7 @@ void CLevelTable::ReadLevelList()
 
 void CLevelTable::ReleaseLevelInfo()
 {
+	m_totalLevelNumber = 0;
 	m_pAllLevelNames.clear();
 	m_pAllLevelMenuTitles.clear();
 	m_pAllLevelMenuAnimIDs.clear();

@@ -12,6 +12,7 @@ public:
 	// Reads the level list once (no current level) or the current level's
 	// settings from the Lua level table.
 	static void InitLevelInfo();
+	// No levels: the table is empty, as before it was read.
 	static void ReleaseLevelInfo();
 	// Empty text for an index outside the table.
 	static const wchar_t* GetLevelName(int i);

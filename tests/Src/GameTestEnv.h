@@ -3,6 +3,7 @@
 // the file system's working folder, so game services read the small files a
 // test writes ("data/...").
 #include "Game/Root.h"
+#include "GameProcessState.h"
 #include "ScopedTempDir.h"
 #include "zov.h"
 
@@ -33,6 +34,7 @@ public:
 		fs->changeWorkingDirectoryTo(previousDir.c_str());
 		Root::DeleteSingleton();
 		device->drop();
+		ResetGameProcessState();
 	}
 	GameTestEnv(const GameTestEnv&) = delete;
 	GameTestEnv& operator=(const GameTestEnv&) = delete;

@@ -4,6 +4,7 @@
 // temporary folder (the current folder while the test runs), with Root
 // holding the device and its driver.
 #include "Game/Root.h"
+#include "GameProcessState.h"
 #include "HeadlessGLContext.h"
 #include "ScopedTempDir.h"
 #include "zov.h"
@@ -38,6 +39,7 @@ protected:
 		if (m_device)
 			m_device->drop();
 		std::filesystem::current_path(m_oldDir);
+		ResetGameProcessState();
 	}
 
 	zov::test::HeadlessGLContext m_context{320, 480};

@@ -1,6 +1,7 @@
 #include "RouteGame.h"
 
 #include "AI/Hero/CWorm.h"
+#include "Common/Math.h"
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
 #include "FixedStepClock.h"
@@ -15,6 +16,7 @@
 #include "ScriptRecorder.h"
 #include "SdlInputRouter.h"
 #include "Utility/FontManager.h"
+#include "os/Randomizer.h"
 
 #include <SDL2/SDL.h>
 
@@ -50,6 +52,11 @@ RouteGame::~RouteGame()
 	DirectStart::Clear();
 	shell::FixedStepClock::Uninstall();
 	SDL_Quit();
+	// The next game draws the random numbers a new process draws, and starts
+	// without this one's resource error.
+	Math::SetSeed(0);
+	zov::os::Randomizer::reset();
+	ClearResourceError();
 }
 
 bool RouteGame::Running(std::string& why) const

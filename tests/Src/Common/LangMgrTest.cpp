@@ -24,7 +24,24 @@ std::wstring decode(const std::string& utf8, int capacity = 64)
 }
 } // namespace
 
-TEST(LangMgr, ResourcePathsPerLanguage)
+namespace langmgr_test
+{
+// The tables and the language are the process's: each case leaves English
+// current and no table loaded, as a new process has them. The fixture keeps
+// the suite's name and reaches the class's members under it.
+class LangMgr : public ::testing::Test, public ::LangMgr
+{
+protected:
+	void TearDown() override
+	{
+		// Each change of language unloads the tables of the one before.
+		for (int lang = 0; lang < LANG_COUNT; ++lang)
+			SetLangId(static_cast<MULTILANG>(lang));
+		SetLangId(LANG_EN);
+	}
+};
+
+TEST_F(LangMgr, ResourcePathsPerLanguage)
 {
 	const struct
 	{
@@ -38,7 +55,7 @@ TEST(LangMgr, ResourcePathsPerLanguage)
 		EXPECT_STREQ(LangMgr::GetLangResPath(static_cast<LangMgr::MULTILANG>(c.lang)), c.path) << c.lang;
 }
 
-TEST(LangMgr, LoadsATableFromTheDataFolder)
+TEST_F(LangMgr, LoadsATableFromTheDataFolder)
 {
 	qm_test::GameTestEnv env;
 	env.write("data/texts/menustr_en.bin",
@@ -52,7 +69,7 @@ TEST(LangMgr, LoadsATableFromTheDataFolder)
 	EXPECT_STREQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), L"Play");
 }
 
-TEST(LangMgr, GetStringBounds)
+TEST_F(LangMgr, GetStringBounds)
 {
 	EXPECT_EQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), nullptr); // nothing loaded yet
 	std::vector<std::string> strings(LangMgr::kMenuStringCount);
@@ -75,7 +92,7 @@ TEST(LangMgr, GetStringBounds)
 	EXPECT_EQ(LangMgr::GetString(LangMgr::TEXT_MENU, 5), nullptr);
 }
 
-TEST(LangMgr, ChangingLanguageUnloadsTheCurrentTables)
+TEST_F(LangMgr, ChangingLanguageUnloadsTheCurrentTables)
 {
 	ASSERT_TRUE(loadBytes(qm_test::stringTableBytes({"Hello"}), 1));
 	LangMgr::SetLangId(static_cast<LangMgr::MULTILANG>(6));
@@ -97,7 +114,7 @@ TEST(LangMgr, ChangingLanguageUnloadsTheCurrentTables)
 	EXPECT_FALSE(LangMgr::IsSpanish());
 }
 
-TEST(LangMgr, MalformedTablesAreRefused)
+TEST_F(LangMgr, MalformedTablesAreRefused)
 {
 	ASSERT_TRUE(loadBytes(qm_test::stringTableBytes({"good"}), 1));
 	std::string negative = qm_test::stringTableBytes({"abc"});
@@ -131,7 +148,7 @@ TEST(LangMgr, MalformedTablesAreRefused)
 	EXPECT_EQ(std::wcslen(LangMgr::GetString(LangMgr::TEXT_MENU, 0)), 1022u);
 }
 
-TEST(LangMgr, Utf8Decoding)
+TEST_F(LangMgr, Utf8Decoding)
 {
 	const struct
 	{
@@ -159,7 +176,7 @@ TEST(LangMgr, Utf8Decoding)
 	EXPECT_STREQ(out, L"ab");
 }
 
-TEST(LangMgr, NumberGroupingPerLanguage)
+TEST_F(LangMgr, NumberGroupingPerLanguage)
 {
 	const struct
 	{
@@ -186,3 +203,4 @@ TEST(LangMgr, NumberGroupingPerLanguage)
 		    << c.lang << " " << c.capacity;
 	}
 }
+} // namespace langmgr_test

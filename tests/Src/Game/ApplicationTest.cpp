@@ -102,6 +102,8 @@ protected:
 	{
 		app->ShutDown();
 		delete app;
+		// The logo state flags one without its picture, which no test here has.
+		ClearResourceError();
 	}
 	void writeData()
 	{

@@ -1,12 +1,14 @@
 #pragma once
 // Small fixtures for the game object's tests: a Lua level table from a
 // script, a save folder of its own, and fake heroes and level.
+#include "../GameProcessState.h"
 #include "Common/Accelerometer.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/LuaBootstrap.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Achievements/CAchievements.h"
+#include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
 #include "Game/CLevelTable.h"
 #include "Game/Level/ILevelPlayers.h"
@@ -58,7 +60,8 @@ function GetLevelDifficulty(n) return difficulty and difficulty[n] end
 )";
 }
 
-// The save files go to a temporary folder; every queued task is released at the end.
+// The save files go to a temporary folder; every queued task and a level
+// table set for the records (SetLevelCounts) are released at the end.
 class SaveFolder
 {
 public:
@@ -70,24 +73,13 @@ public:
 	~SaveFolder()
 	{
 		CGameTasks::ReleaseAllTasks();
+		CLevelTable::ReleaseLevelInfo();
 		ResetSaveState();
 	}
 	// What a save or a read leaves behind in the process, as it is at start:
 	// the records and the achievements counted into them, the file calls,
 	// the language and the options applied.
-	static void ResetSaveState()
-	{
-		CSaveState::m_saveData[0] = SAVEDATA{};
-		CSaveState::m_saveData[1] = SAVEDATA{};
-		CAchievements::playersAchievement[0] = Achievement{};
-		CAchievements::playersAchievement[1] = Achievement{};
-		SaveFile::SystemCalls() = SaveFile::Calls();
-		LangMgr::SetLangId(LangMgr::LANG_EN);
-		g_saveOptWhenQuit = false;
-		touchpad_mode = 0;
-		SetMotionSensor(0.f);
-		SetReorientationEnabled(true);
-	}
+	static void ResetSaveState() { ResetSaveRecords(); }
 	SaveFolder(const SaveFolder&) = delete;
 	SaveFolder& operator=(const SaveFolder&) = delete;
 
@@ -104,6 +96,19 @@ public:
 	}
 
 	zov::test::ScopedTempDir dir;
+};
+
+// Cases that write the save records or register a level without a save
+// folder: the records are as at start and no level is registered afterwards,
+// also when a case stops early.
+class SaveStateTest : public ::testing::Test
+{
+protected:
+	void TearDown() override
+	{
+		CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
+		SaveFolder::ResetSaveState();
+	}
 };
 
 // A level table of `mains` main levels and `levels` levels set straight into the level table.

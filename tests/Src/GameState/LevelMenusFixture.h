@@ -204,6 +204,8 @@ protected:
 	void TearDown() override
 	{
 		GSManager::DeleteSingleton();
+		// As the game shuts down: the sound engine lets its output device go.
+		CSoundManager::GetSingletonPtr()->ShutDown();
 		CSoundManager::DeleteSingleton();
 		MenuSound::SetPlayer({});
 		GSManager::SetStateCreator(nullptr);

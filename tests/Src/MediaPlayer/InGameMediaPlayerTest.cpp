@@ -67,6 +67,8 @@ protected:
 	void TearDown() override
 	{
 		InGameMediaPlayer::DeleteSingleton();
+		// As the game shuts down: the sound engine lets its output device go.
+		CSoundManager::GetSingletonPtr()->ShutDown();
 		CSoundManager::DeleteSingleton();
 		CMusicLibrary::SetSharedFolder("");
 	}

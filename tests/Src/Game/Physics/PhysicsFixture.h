@@ -13,6 +13,7 @@
 #include "Game/Level/ICameraLevel.h"
 #include "Game/Level/ILevelPlayers.h"
 #include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/DebugDraw.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "PhysicsMapFixture.h"
@@ -107,6 +108,10 @@ public:
 	~PhysicsTestEnv()
 	{
 		Physics::DeleteSingleton();
+		// A step opens the contact and drawing records for the process; the
+		// next test starts before its first step.
+		g_vaildCallBack = false;
+		g_totlePolygonCount = 0;
 		CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 		Root::GetSingletonPtr()->SetApplication(nullptr);
 		delete app;

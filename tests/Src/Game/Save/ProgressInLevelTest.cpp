@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 using qm_test::FakeLevel;
+using CheckPoints = qm_test::SaveStateTest;
+using RebirthPoints = qm_test::SaveStateTest;
+using LevelData = qm_test::SaveStateTest;
 
 namespace
 {
@@ -16,7 +19,7 @@ MAINPLAYER_CHECK_POINT Point(int id, float x, float y)
 }
 } // namespace
 
-TEST(CheckPoints, APointForALaterPlayerPadsTheSlotsBefore)
+TEST_F(CheckPoints, APointForALaterPlayerPadsTheSlotsBefore)
 {
 	const auto p = Point(7, 10.f, 20.f);
 	CSaveState::SaveCheckPoint(2, &p);
@@ -33,7 +36,7 @@ TEST(CheckPoints, APointForALaterPlayerPadsTheSlotsBefore)
 	EXPECT_FALSE(CSaveState::IsCheckPointActivated(-1, 0)) << "padding slots are no checkpoint";
 }
 
-TEST(CheckPoints, LoadingPlacesTheHeroesAndCleaningForgetsThem)
+TEST_F(CheckPoints, LoadingPlacesTheHeroesAndCleaningForgetsThem)
 {
 	FakeLevel level(2);
 	CCurrentLevel::RegisterCurrentLevel(nullptr, &level);
@@ -65,7 +68,7 @@ TEST(CheckPoints, LoadingPlacesTheHeroesAndCleaningForgetsThem)
 	CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 }
 
-TEST(RebirthPoints, FillUpToThePlayerAndAnswerNothingWithoutData)
+TEST_F(RebirthPoints, FillUpToThePlayerAndAnswerNothingWithoutData)
 {
 	EXPECT_EQ(0, CSaveState::GetRebirthPointTime(0));
 	const MAINPLAYER_REBIRTH_POINT point{1234, 5.f, 6.f};
@@ -85,7 +88,7 @@ TEST(RebirthPoints, FillUpToThePlayerAndAnswerNothingWithoutData)
 	CCurrentLevel::RegisterCurrentLevel(nullptr, nullptr);
 }
 
-TEST(LevelData, HeroStatusIsCarriedIntoTheNextLevel)
+TEST_F(LevelData, HeroStatusIsCarriedIntoTheNextLevel)
 {
 	FakeLevel before(2);
 	before.heroes[0].lives = 4;

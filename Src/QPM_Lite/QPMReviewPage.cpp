@@ -92,9 +92,16 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	                                kCaptionPx, true, W::kOrange);
 	m_emailLabel = widgets.Label(m_root, W::At(kCaptionX, kEmailY, kCaptionW, kRowH), email, kCaptionPx, true,
 	                             W::kOrange);
-	m_mailLabel = widgets.Label(m_root, W::At(kCaptionX + 30, kMailY, kCaptionW - 30, kMailH),
-	                            QPMcStr::GetNSString(kMailText), 12, true, W::kOrange);
+	m_mailLabel = widgets.Label(m_root, W::At(kCaptionX + 30, kMailY, kCaptionW - 30, kMailH), L"", 12, true,
+	                            W::kOrange);
 	m_mailLabel->setWordWrap(true);
+	// Broken by the font's widths first (Japanese has no spaces to break at),
+	// a little inside the margin the label keeps.
+	std::wstring mail;
+	for (const std::wstring& line :
+	     widgets.Wrap(QPMcStr::GetNSString(kMailText), 12, true, kCaptionW - 30 - 8))
+		mail += (mail.empty() ? L"" : L"\n") + line;
+	m_mailLabel->setText(mail.c_str());
 	m_reviewLabel = widgets.Label(m_root, W::At(kCaptionX, kReviewCaptionY, kCaptionW, kRowH),
 	                              QPMcStr::GetNSString(kReviewText), kCaptionPx, true, W::kOrange);
 	m_check = widgets.Image(m_root, W::At(kCaptionX, kMailY + 14, 19, 19), QPMPictures::SelectedCheck);

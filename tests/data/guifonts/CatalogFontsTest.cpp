@@ -380,3 +380,28 @@ TEST_F(CatalogPageTextsTest, EveryLanguagesTabTitlesStayUnderTheirIconsInTheirTa
 		}
 	}
 }
+
+TEST_F(CatalogPageTextsTest, EveryLanguagesReviewFormWrappedCaptionStaysInsideItsBox)
+{
+	for (const auto& language : kStoredLanguages)
+	{
+		SCOPED_TRACE(language.code);
+		gui::IGUIElement* root = Language(language.index);
+		QPMReviewPage review(*widgets, root, std::make_unique<QPMReviewForm>(QPMIdentity{}, QPMDevice{}, ""),
+		                     L"Quillmoth");
+		std::vector<gui::IGUIStaticText*> labels;
+		Labels(root, labels);
+		int wrapped = 0;
+		for (gui::IGUIStaticText* label : labels)
+		{
+			if (!label->isWordWrapEnabled())
+				continue;
+			++wrapped;
+			// The label draws within its width less the margin it keeps.
+			const Rect at = label->getAbsolutePosition();
+			EXPECT_LE(label->getTextWidth(), at.getWidth() - 6) << label->getText();
+			EXPECT_LE(label->getTextHeight(), at.getHeight()) << label->getText();
+		}
+		EXPECT_EQ(wrapped, 1) << "the mail permission's caption";
+	}
+}

@@ -22,7 +22,7 @@ namespace
 constexpr int kInfoTitleText = 16;
 constexpr int kInfoStarRecord[3] = {QPMPictures::RatingStarFull, QPMPictures::RatingStarHalf,
                                     QPMPictures::RatingStarEmpty};
-constexpr int kIconSide = 63, kNameWidth = 195, kDescriptionPx = 12, kScreenshotGap = 25;
+constexpr int kIconSide = 63, kNameWidth = 195, kScreenshotGap = 25;
 } // namespace
 
 QPMInfoPage::QPMInfoPage(QPMWidgets& widgets, gui::IGUIElement* parent)
@@ -50,11 +50,6 @@ QPMInfoPage::QPMInfoPage(QPMWidgets& widgets, gui::IGUIElement* parent)
 	m_buyLabel = widgets.Label(buy, W::At(43, -1, 52, 60), L"", 15, true, W::kCatalogRed, true);
 	widgets.SetFittingText(m_buyLabel, QPMcStr::GetNSString(14), 15, true);
 	widgets.Button(m_root, W::At(85, 107, 103, 51), QPMPictures::VideoButton, kInfoVideoButtonId);
-	// Measures the description's wrapped height; never shown.
-	m_measure =
-	    widgets.Label(m_root, W::At(0, 0, kDescriptionWidth, 10), L"", kDescriptionPx, false, W::kWhite);
-	m_measure->setWordWrap(true);
-	m_measure->setVisible(false);
 }
 
 void QPMInfoPage::SetGame(QPMGame* game, bool paid, const std::string& from)
@@ -91,11 +86,13 @@ void QPMInfoPage::SetGame(QPMGame* game, bool paid, const std::string& from)
 	m_reflectionTexture = pictures ? pictures->Reflection(face.Icon(), kIconSide, kIconSide) : nullptr;
 	m_reflection->setImage(m_reflectionTexture);
 
-	m_text = paid ? game->m_description : game->m_demoDescription;
-	m_widgets.SetText(m_measure, m_text, kDescriptionPx, false);
-	m_textHeight = m_measure->getTextHeight();
+	// Broken by the font's own widths, so no line runs past the panel's edge
+	// and the screenshot starts below the last one.
+	m_lines = m_widgets.Wrap(paid ? game->m_description : game->m_demoDescription, kDescriptionPx, false,
+	                         kTextWidth);
+	m_lineHeight = m_widgets.LineHeight(kDescriptionPx, false);
 	m_shot = ScreenshotSize(game->m_screenshot);
-	const int content = 2 + m_textHeight + (m_shot.second > 0 ? kScreenshotGap + m_shot.second : 0) + 10;
+	const int content = 2 + TextHeight() + (m_shot.second > 0 ? kScreenshotGap + m_shot.second : 0) + 10;
 	m_scroll->SetOffset(0);
 	m_scroll->SetRows(1, content);
 }
@@ -115,15 +112,17 @@ void QPMInfoPage::BuildDescription(gui::IGUIElement* parent, const QPMScrollList
 	if (!m_game)
 		return;
 	const int top = at.UpperLeftCorner.Y;
-	gui::IGUIStaticText* text =
-	    m_widgets.Label(parent, W::At(5, top + 2, kDescriptionWidth, m_textHeight + 4), L"", kDescriptionPx,
-	                    false, W::kWhite);
-	text->setTextAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_UPPERLEFT);
-	text->setWordWrap(true);
-	m_widgets.SetText(text, m_text, kDescriptionPx, false);
+	for (size_t i = 0; i < m_lines.size(); ++i)
+	{
+		// Already printable and broken: each line is set as it is.
+		gui::IGUIStaticText* line = m_widgets.Label(
+		    parent, W::At(kTextLeft, top + 2 + int(i) * m_lineHeight, kTextWidth, m_lineHeight), L"",
+		    kDescriptionPx, false, W::kWhite);
+		line->setText(m_lines[i].c_str());
+	}
 	const auto [sw, sh] = m_shot;
 	if (sw <= 0 || sh <= 0)
 		return;
-	m_widgets.Picture(parent, W::At(160 - sw / 2, top + 2 + m_textHeight + kScreenshotGap, sw, sh),
+	m_widgets.Picture(parent, W::At(160 - sw / 2, top + 2 + TextHeight() + kScreenshotGap, sw, sh),
 	                  m_game->m_screenshot);
 }

@@ -30,6 +30,10 @@ class QPMInfoPage
 {
 public:
 	static constexpr int kDescriptionWidth = 310;
+	// The description's column: inside the scrolling panel, clear of its bar.
+	static constexpr int kTextLeft = 5;
+	static constexpr int kTextWidth = 320 - QPMScrollList::kScrollBarWidth - 2 * kTextLeft;
+	static constexpr int kDescriptionPx = 12;
 
 	QPMInfoPage(QPMWidgets& widgets, zov::gui::IGUIElement* parent);
 
@@ -40,6 +44,8 @@ public:
 	bool Paid() const { return m_paid; }
 	const std::string& From() const { return m_from; }
 	QPMScrollList& Description() { return *m_scroll; }
+	// The description as it is laid out, one line per entry.
+	const std::vector<std::wstring>& DescriptionLines() const { return m_lines; }
 
 	zov::gui::IGUIStaticText* NameLabel() const { return m_name; }
 	zov::gui::IGUIStaticText* ReviewLabel() const { return m_review; }
@@ -52,19 +58,20 @@ public:
 	static std::pair<int, int> ScreenshotSize(const std::vector<uint8_t>& bytes);
 
 private:
+	int TextHeight() const { return int(m_lines.size()) * m_lineHeight; }
 	void BuildDescription(zov::gui::IGUIElement* parent, const QPMScrollList::Rect& at);
 
 	QPMWidgets& m_widgets;
 	zov::gui::IGUIElement* m_root;
 	std::array<zov::gui::IGUIImage*, 5> m_stars{};
 	zov::gui::IGUIImage *m_icon, *m_reflection;
-	zov::gui::IGUIStaticText *m_review, *m_name, *m_buyLabel, *m_measure;
+	zov::gui::IGUIStaticText *m_review, *m_name, *m_buyLabel;
 	zov::video::ITexture* m_reflectionTexture = nullptr;
 	std::unique_ptr<QPMScrollList> m_scroll;
 	QPMGame* m_game = nullptr;
 	bool m_paid = true;
 	std::string m_from;
-	std::wstring m_text;
-	int m_textHeight = 0;
+	std::vector<std::wstring> m_lines;
+	int m_lineHeight = 0;
 	std::pair<int, int> m_shot{0, 0};
 };

@@ -45,6 +45,9 @@ constexpr wchar_t kReviewPlaceholder[] = L" ";
 constexpr int kCtrlV = 0x56;
 // The send and OK buttons share a row under the choose-game button.
 constexpr int kButtonsY = 67 + 30 + 5;
+// The send button's art (130 x 54 here): the plane ends near x 54, the face's
+// frame starts near x 126.
+constexpr int kSendLabelLeft = 57, kSendLabelRight = 123;
 
 // The x after a caption's text, where its input starts.
 int AfterCaption(QPMWidgets& widgets, const std::wstring& caption)
@@ -70,8 +73,10 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	widgets.Image(m_root, W::At(280, 74, 16, 16), QPMPictures::ArrowUp);
 	gui::IGUIButton* send =
 	    widgets.Button(m_root, W::At(178, kButtonsY, 130, 54), QPMPictures::SendButton, kSendButtonId);
-	widgets.Label(send, W::At(60, 0, 60, 54), QPMcStr::GetNSString(kSendText), 18, true, W::kCatalogRed,
-	              true);
+	// The label takes the face right of the paper plane, shrunk to fit there.
+	widgets.SetFittingText(widgets.Label(send, W::At(kSendLabelLeft, 0, kSendLabelRight - kSendLabelLeft, 54),
+	                                     L"", 18, true, W::kCatalogRed, true),
+	                       QPMcStr::GetNSString(kSendText), 18, true);
 	m_ok = widgets.Button(m_root, W::At(13, kButtonsY, 67, 54), QPMPictures::OkButton, kOkButtonId);
 	widgets.SetFittingText(widgets.Label(m_ok, W::At(5, 0, 57, 54), L"", 18, true, W::kCatalogRed, true),
 	                       QPMcStr::GetNSString(kOkText), 18, true);
@@ -87,9 +92,16 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	                                kCaptionPx, true, W::kOrange);
 	m_emailLabel = widgets.Label(m_root, W::At(kCaptionX, kEmailY, kCaptionW, kRowH), email, kCaptionPx, true,
 	                             W::kOrange);
-	m_mailLabel = widgets.Label(m_root, W::At(kCaptionX + 30, kMailY, kCaptionW - 30, kMailH),
-	                            QPMcStr::GetNSString(kMailText), 12, true, W::kOrange);
+	m_mailLabel = widgets.Label(m_root, W::At(kCaptionX + 30, kMailY, kCaptionW - 30, kMailH), L"", 12, true,
+	                            W::kOrange);
 	m_mailLabel->setWordWrap(true);
+	// Broken by the font's widths first (Japanese has no spaces to break at),
+	// a little inside the margin the label keeps.
+	std::wstring mail;
+	for (const std::wstring& line :
+	     widgets.Wrap(QPMcStr::GetNSString(kMailText), 12, true, kCaptionW - 30 - 8))
+		mail += (mail.empty() ? L"" : L"\n") + line;
+	m_mailLabel->setText(mail.c_str());
 	m_reviewLabel = widgets.Label(m_root, W::At(kCaptionX, kReviewCaptionY, kCaptionW, kRowH),
 	                              QPMcStr::GetNSString(kReviewText), kCaptionPx, true, W::kOrange);
 	m_check = widgets.Image(m_root, W::At(kCaptionX, kMailY + 14, 19, 19), QPMPictures::SelectedCheck);

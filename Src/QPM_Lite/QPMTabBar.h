@@ -44,6 +44,7 @@ public:
 	zov::gui::IGUIStaticText* Badge() const { return m_badge; }
 	zov::gui::IGUIElement* Root() const { return m_root; }
 	zov::gui::IGUIStaticText* Title(int tab) const { return m_titles[std::size_t(tab)]; }
+	zov::gui::IGUIImage* Icon(int tab) const { return m_icons[std::size_t(tab)]; }
 
 private:
 	QPMWidgets& m_widgets;

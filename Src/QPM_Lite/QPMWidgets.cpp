@@ -2,9 +2,11 @@
 
 #include "QPM_Lite/QPMFonts.h"
 #include "QPM_Lite/QPMPictures.h"
+#include "QPM_Lite/QPMTextWrap.h"
 
 #include "gui/IGUIButton.h"
 #include "gui/IGUIEnvironment.h"
+#include "gui/IGUIFont.h"
 #include "gui/IGUIImage.h"
 #include "gui/IGUISkin.h"
 #include "gui/IGUIStaticText.h"
@@ -81,6 +83,23 @@ void QPMWidgets::SetText(gui::IGUIStaticText* label, const std::wstring& text, i
 	}
 	label->setOverrideFont(font);
 	label->setText(m_fonts->Printable(bold, px, text).c_str());
+}
+
+std::vector<std::wstring> QPMWidgets::Wrap(const std::wstring& text, int px, bool bold, int width) const
+{
+	gui::IGUIFont* font = FontFor(bold, px);
+	if (!font)
+		return {};
+	// Only the catalog's own fonts know which characters they lack.
+	const bool own = m_fonts && m_fonts->Font(bold, px);
+	return QPMWrapText(own ? m_fonts->Printable(bold, px, text) : text, width,
+	                   [font](const std::wstring& line) { return font->getDimension(line.c_str()).Width; });
+}
+
+int QPMWidgets::LineHeight(int px, bool bold) const
+{
+	gui::IGUIFont* font = FontFor(bold, px);
+	return font ? font->getDimension(L"Ag").Height + 2 : px + 2;
 }
 
 void QPMWidgets::SetFittingText(gui::IGUIStaticText* label, const std::wstring& text, int px, bool bold)

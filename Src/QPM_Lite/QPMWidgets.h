@@ -70,6 +70,11 @@ public:
 	void SetFittingText(zov::gui::IGUIStaticText* label, const std::wstring& text, int px, bool bold);
 	// Sets the text in the label's size with missing characters as "?".
 	void SetText(zov::gui::IGUIStaticText* label, const std::wstring& text, int px, bool bold);
+	// The text's lines in the font of the size, broken by its real widths to
+	// fit the width, missing characters as "?".
+	std::vector<std::wstring> Wrap(const std::wstring& text, int px, bool bold, int width) const;
+	// The height of one line of the font of the size, a little apart from the next.
+	int LineHeight(int px, bool bold) const;
 
 	// The catalog font of the size, or the GUI's own when it cannot be read.
 	zov::gui::IGUIFont* FontFor(bool bold, int px) const;

@@ -11,6 +11,8 @@
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "core/rect.h"
+#include "core/vector2d.h"
 
 #include <gtest/gtest.h>
 

@@ -199,18 +199,33 @@ TEST(LevelPlayThrough, ScraptonHeap)
 // shakes under its explosions until the last one ends the fight: its death
 // animation lasts that long, so it is never gone before then. While it is
 // drawn, neither it nor the hero in its arena stands under a pad button, the
-// camera's shakes included.
+// camera's shakes included. From his start, through the walk into the arena
+// and the whole fight, his box lies inside the view on every frame until
+// he leaves the level.
 TEST(LevelPlayThrough, ScraptonTruck)
 {
 	float startY = -1.f, lowest = 1e9f, highest = -1e9f;
 	int dyingFrames = 0, hiddenWhileDying = 0;
-	std::optional<zov::core::vector2df> truckUnderPad, heroUnderPad;
+	std::optional<zov::core::vector2df> truckUnderPad, heroUnderPad, heroOutOfView;
 	// The arena's side of its left tyre wall.
 	constexpr float kArenaLeft = 1824.f;
 	PlayThrough("scrapton_truck",
 	            [&](route::RouteGame& game)
 	            {
-		            if (GSLevel* level = game.Level())
+		            GSLevel* level = game.Level();
+		            CWorm* hero = game.Hero();
+		            if (level && hero && level->IsLoadingEnded() && !heroOutOfView &&
+		                hero->m_pCurrentState != CWormStateExit::GetSingletonPtr())
+		            {
+			            const zov::core::rect<int> box = hero->GetActorColBoxInWorld();
+			            const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
+			            if (box.UpperLeftCorner.X < view.UpperLeftCorner.X ||
+			                box.LowerRightCorner.X > view.LowerRightCorner.X ||
+			                box.UpperLeftCorner.Y < view.UpperLeftCorner.Y ||
+			                box.LowerRightCorner.Y > view.LowerRightCorner.Y)
+				            heroOutOfView = zov::core::vector2df{hero->GetX(), hero->GetY()};
+		            }
+		            if (level)
 			            for (CActor* a : level->GetAllActors())
 			            {
 				            const bool truck = dynamic_cast<CGarbageTruckBoss*>(a) != nullptr;
@@ -244,6 +259,8 @@ TEST(LevelPlayThrough, ScraptonTruck)
 	                            << truckUnderPad->Y;
 	EXPECT_FALSE(heroUnderPad) << "a pad button covers the hero in the arena at " << heroUnderPad->X << ", "
 	                           << heroUnderPad->Y;
+	EXPECT_FALSE(heroOutOfView) << "the hero is out of the view at " << heroOutOfView->X << ", "
+	                            << heroOutOfView->Y;
 }
 
 // The drop into the truck's arena, in free fall from its first frame: he

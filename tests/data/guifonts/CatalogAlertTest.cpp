@@ -27,18 +27,10 @@
 using namespace zov;
 using catalog_texts::kLanguages;
 using catalog_texts::Texts;
+using catalog_texts::WithoutSpaces;
 
 namespace
 {
-std::wstring WithoutSpaces(const std::wstring& text)
-{
-	std::wstring out;
-	for (wchar_t c : text)
-		if (c != L' ')
-			out += c;
-	return out;
-}
-
 // The store link's failure, the longest alert every language has; the alerts' button.
 constexpr int kLinkFailure = 12, kAlertButton = 19;
 

@@ -153,15 +153,6 @@ const struct
 
 using Rect = core::rect<s32>;
 
-std::wstring SpacesDropped(const std::wstring& text)
-{
-	std::wstring out;
-	for (wchar_t c : text)
-		if (c != L' ')
-			out += c;
-	return out;
-}
-
 // Where a one-line label draws its text (centred as the labels are set).
 Rect DrawnText(const gui::IGUIStaticText* label)
 {
@@ -273,7 +264,8 @@ TEST_F(CatalogPageTextsTest, EveryLanguagesDescriptionIsWrappedInsideThePageAbov
 			std::wstring joined;
 			for (const std::wstring& line : lines)
 				joined += line;
-			EXPECT_EQ(SpacesDropped(joined), SpacesDropped(description)) << "no character lost";
+			EXPECT_EQ(catalog_texts::WithoutSpaces(joined), catalog_texts::WithoutSpaces(description))
+			    << "no character lost";
 
 			// The lines as drawn: each inside the panel's rows (clear of the bar),
 			// one under the other, and the screenshot below the last.

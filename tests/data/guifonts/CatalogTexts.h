@@ -24,6 +24,16 @@ inline std::wstring Widen(const std::string& utf8)
 	return out;
 }
 
+// The text without its spaces, to compare a text with its wrapped lines.
+inline std::wstring WithoutSpaces(const std::wstring& text)
+{
+	std::wstring out;
+	for (wchar_t c : text)
+		if (c != L' ')
+			out += c;
+	return out;
+}
+
 constexpr const char* kLanguages[] = {"de", "en", "es", "fr", "it", "ja"};
 
 // A language's catalog texts in index order.

@@ -39,8 +39,10 @@ TEST_F(RealBankDialogTest, BossHintBoardsHoldTheirTextsCentredInEveryLanguage)
 				EXPECT_LE(l.textBottom, l.board.LowerRightCorner.Y) << "the texts end inside the board";
 				EXPECT_GE(l.board.UpperLeftCorner.Y - 45, 0) << "the board's frame on the screen";
 				if (longHint)
+				{
 					EXPECT_LE(l.board.LowerRightCorner.Y + 30, prompt)
 					    << "the board's frame above the prompt";
+				}
 			}
 	}
 	LangMgr::SetLangId(LangMgr::LANG_EN);

@@ -91,8 +91,10 @@ TEST(RaceCourses, SevenRacesAreSevenCoursesEachLongerThanTheLast)
 		EXPECT_GT(courses[race - 1].clouds, 0);
 		EXPECT_GT(courses[race - 1].stars, 0);
 		if (race > 1)
+		{
 			EXPECT_LT(courses[race - 1].farthest, courses[race - 2].farthest)
 			    << "no longer than the race before";
+		}
 	}
 	for (int a = 0; a < kRaces; ++a)
 		for (int b = a + 1; b < kRaces; ++b)

@@ -4,15 +4,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
-std::string SaveHistory::CopyName(int n, const char* path)
+namespace
+{
+// The copy's file name for the n-th save written (from 1).
+std::string CopyName(int n, const char* path)
 {
 	char number[16];
 	std::snprintf(number, sizeof(number), "%04d-", n);
-	return number + fs::path(path ? path : "").filename().string();
+	return number + fs::path(path).filename().string();
 }
+} // namespace
 
 void SaveHistory::Keep(const char* path, const unsigned char* bytes, std::size_t length)
 {

@@ -4,7 +4,6 @@
 // save file written is also copied there as "NNNN-<name>", numbered in the
 // order written. Without the variable it does nothing.
 #include <cstddef>
-#include <string>
 
 class SaveHistory
 {
@@ -12,6 +11,4 @@ public:
 	// Notes a save file just written with these bytes; a copy that cannot be
 	// made is said on stderr.
 	static void Keep(const char* path, const unsigned char* bytes, std::size_t length);
-	// The copy's file name for the n-th save written (from 1).
-	static std::string CopyName(int n, const char* path);
 };

@@ -2,7 +2,7 @@
 
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
-#include "Common/Input/Keyboard.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "EAGLView.h"
@@ -32,13 +32,7 @@ bool LevelTakesInterruptPause(const GameState* state)
 void SetInterrupt(bool interrupted)
 {
 	Root* root = Root::GetSingletonPtr();
-	if (Keyboard* keyboard = root->GetKeyBoard())
-	{
-		for (const KeyListEntry& entry : KEY_LIST)
-			if (keyboard->IsKeyDown(entry.gameKeys))
-				keyboard->ReleaseKey(entry.code);
-		keyboard->ClearAllKeys();
-	}
+	KeyRoute::ReleaseGameKeys();
 	if (auto* mouse = dynamic_cast<Mouse*>(root->GetMouse()))
 		mouse->ClearAllButtons();
 

@@ -2,6 +2,7 @@
 
 #include "Common/Accelerometer.h"
 #include "Common/GameKeys.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/LastInput.h"
 #include "Common/Input/TouchPad.h"
@@ -72,8 +73,7 @@ void IPhonePad::Init()
 	m_buttonMode = BUTTON_MODE_NORMAL;
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
-	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
-		keyboard->ClearAllKeys();
+	KeyRoute::ForgetFrameKeys();
 	EnableAccelerometer(false);
 	m_stickOffsetX = 0;
 	m_stickOffsetY = 0;
@@ -88,16 +88,14 @@ void IPhonePad::Release()
 	m_sprite = nullptr;
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
-	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
-		keyboard->ClearAllKeys();
+	KeyRoute::ForgetFrameKeys();
 }
 
 void IPhonePad::ClearAllKeys()
 {
 	for (int i = 0; i < PAD_PART_COUNT; ++i)
 		m_previous[i] = m_current[i] = 0;
-	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
-		keyboard->ClearAllKeys();
+	KeyRoute::ForgetFrameKeys();
 	if (TouchPad* touchPad = PadTouchPad())
 		touchPad->reset();
 }
@@ -199,7 +197,7 @@ void IPhonePad::Update()
 
 	auto any = [](const unsigned char* state, PadPart a, PadPart b, PadPart c)
 	{ return state[a] || state[b] || state[c]; };
-	Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
+	Keyboard* keyboard = KeyRoute::GameKeyboard();
 	SendKey(keyboard, any(m_previous, PAD_UP, PAD_UP_LEFT, PAD_UP_RIGHT),
 	        any(m_current, PAD_UP, PAD_UP_LEFT, PAD_UP_RIGHT), PAD_KEY_UP);
 	SendKey(keyboard, any(m_previous, PAD_DOWN, PAD_DOWN_LEFT, PAD_DOWN_RIGHT),

@@ -15,8 +15,8 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "Common/DeviceLanguage.h"
-#include "Common/ExampleEventReceiver.h"
 #include "Common/FadeInOut.h"
+#include "Common/Input/ExampleEventReceiver.h"
 #include "Common/Input/InputDevice.h"
 #include "Common/Input/InputManager.h"
 #include "Common/LangMgr.h"

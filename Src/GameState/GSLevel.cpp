@@ -26,6 +26,7 @@
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
@@ -175,14 +176,7 @@ void GSLevel::Enter()
 
 void GSLevel::ClearKeys()
 {
-	if (Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
-	{
-		for (const KeyListEntry& entry : KEY_LIST)
-			if (keys->IsKeyDown(entry.gameKeys))
-				keys->ReleaseKey(entry.code);
-		keys->ReleaseAllKeys();
-		keys->ClearAllKeys();
-	}
+	KeyRoute::ReleaseAllKeys();
 	if (m_pad)
 		m_pad->ClearAllKeys();
 	if (InputManager::msSingleton)
@@ -668,7 +662,7 @@ void GSLevel::UpdateRunning()
 		hud->Update(*this, dt);
 	m_effectManager->Update(dt);
 
-	Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
 	if (keys && keys->WasKeyReleased(GAME_KEY_PAUSE))
 	{
 		// The pause menu draws the level under it: the starfield holds still.
@@ -685,6 +679,7 @@ void GSLevel::UpdateRunning()
 		return;
 	}
 
+	m_world.HandKeys(keys);
 	if (!m_updatesSuspended)
 	{
 		m_world.CheckAndActivateActors(m_camera.GetX(), m_camera.GetY());

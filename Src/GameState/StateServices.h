@@ -1,6 +1,6 @@
 #pragma once
 // Short ways for game states and menu pages to reach the services they use
-// every frame: the touch mouse, the keyboard, the frame clock, the fade, the
+// every frame: the touch mouse, the frame clock, the fade, the
 // sound manager, fonts and the 2D drawing service. Each answers null (or a
 // neutral value) when the service is not running, as in tests that start
 // only part of the game.
@@ -60,13 +60,6 @@ inline bool TouchReleased()
 {
 	Mouse* m = TouchMouse();
 	return m && m->WasButtonReleased(0);
-}
-
-// Enter or Space let go this frame: the keyboard's tap on a "touch to continue" screen.
-inline bool ContinueKeyReleased()
-{
-	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
-	return k && k->WasKeyReleased(GAME_KEY_OK | GAME_KEY_JUMP);
 }
 
 inline bool TouchPressed()

@@ -313,7 +313,6 @@ void CBungeeWorm::UpdateIndicator(float dt)
 
 void CBungeeWorm::Update()
 {
-	ReadKeys();
 	if (!m_bActive)
 		return;
 	if (m_pMessagePool && m_pMessagePool->GetMsg(0, RQ_MESSAGE_TAG_FLOX, -1))

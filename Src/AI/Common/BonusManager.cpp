@@ -4,7 +4,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
-#include "Common/Input/Keyboard.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Achievements/CAchievements.h"
@@ -230,10 +230,10 @@ void BonusManager::BonusAction(stBonus& bonus, IPickupTaker* hero, bool dynamic)
 
 void BonusManager::UpdateEditor(const zov::core::vector2df& centre)
 {
-	// The devices the heroes and the rest of the game read, through the root.
+	// The editor's pointer and its delete key.
 	Root* root = Root::msSingleton;
 	auto* mouse = root ? static_cast<Mouse*>(root->GetMouse()) : nullptr;
-	const Keyboard* keys = root ? root->GetKeyBoard() : nullptr;
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
 	if (!mouse)
 		return;
 	const int px = mouse->GetCursorX() + int(centre.X - LOGIC_SCREEN_WIDTH / 2);

@@ -189,7 +189,6 @@ bool CWorm::Release()
 
 void CWorm::Update()
 {
-	ReadKeys();
 	if (IActorLevel* level = IActorLevel::GetCurrent())
 		level->CountHeroUpdate();
 	if (!m_bActive || IsFrozen() || InHeroLessLevel())

@@ -1,10 +1,9 @@
 #include "AI/Hero/WormBase.h"
 
 #include "AI/Hero/WormState.h"
-#include "Common/Input/Keyboard.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Achievements/CAchievements.h"
-#include "Game/Root.h"
 #include "Game/Save/CSaveState.h"
 
 CWormBase::CWormBase() = default;
@@ -54,26 +53,17 @@ void CWormBase::AddLife(int n)
 		m_nLives = 0;
 }
 
-void CWormBase::ReadKeys()
-{
-	const Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
-	m_keys = keyboard ? std::optional<KeySnapshot>(keyboard->Snapshot()) : std::nullopt;
-}
-
 void CWormBase::ForgetKeys()
 {
-	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
-	{
-		keyboard->ClearAllKeys();
-		m_keys = keyboard->Snapshot();
-	}
+	// A forgotten frame reads as nothing held, pressed or released.
+	if (KeyRoute::ForgetFrameKeys())
+		m_keys = KeySnapshot();
 }
 
 void CWormBase::SetLocalPlayer(bool local)
 {
 	m_bLocalPlayer = local;
-	if (Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
-		keyboard->SetLocalPlayer(local);
+	KeyRoute::SetLocalPlayer(local);
 }
 
 int CWormBase::GetAmmo(int weapon) const

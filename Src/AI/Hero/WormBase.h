@@ -1,8 +1,9 @@
 #pragma once
 // The common base of the hero classes: the hero's index among the level's
-// main players, lives, the local-player flag and the shared keyboard, the
-// weapons, and the hooks through which the level respawns a hero, records
-// rebirth points, drags him back into view and asks for a death animation.
+// main players, lives, the local-player flag and the keys the level hands
+// him each frame, the weapons, and the hooks through which the level
+// respawns a hero, records rebirth points, drags him back into view and asks
+// for a death animation.
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -42,11 +43,12 @@ public:
 
 	// Records one 1UP, then adds n; the lives never go below 0.
 	void AddLife(int n);
-	// The shared keyboard as this hero's update found it at its start; null
-	// without a keyboard. His states read these, so a frame reads its keys once.
+	// The keys the level handed him for this frame; null without a keyboard.
+	// His states, and whatever he rides, read these and no keyboard.
 	const KeySnapshot* Keys() const { return m_keys ? &*m_keys : nullptr; }
-	// Takes this frame's keys: the first step of every hero's update.
-	void ReadKeys();
+	// The level hands him the keys published at the frame's start, before
+	// any actor updates.
+	void TakeKeys(const std::optional<KeySnapshot>& keys) { m_keys = keys; }
 	// Forgets this frame's keys, on the keyboard and in the hero's copy.
 	void ForgetKeys();
 	void SetLocalPlayer(bool local);

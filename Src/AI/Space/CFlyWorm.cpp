@@ -172,7 +172,6 @@ const AttackerInfo& CFlyWorm::GetAttackerInfo(int n)
 
 void CFlyWorm::Update()
 {
-	ReadKeys();
 	if (!m_bActive)
 		return;
 	const float dt = static_cast<float>(GetFrameTime());

@@ -9,9 +9,7 @@
 #include "AI/Space/CGorvaneStates.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
-#include "Common/Input/Keyboard.h"
 #include "Common/Math.h"
-#include "Game/Root.h"
 #include "Lv02GorvaneAnim.h"
 #include "SoundIds.h"
 #include "core/quaternion.h"
@@ -221,7 +219,7 @@ void CGorvane::KnockHooks(Hook& hook)
 		CWorm* hero = Hero(i);
 		if (!hero)
 			continue;
-		const Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
+		const KeySnapshot* keys = hero->Keys();
 		const zov::core::vector2df at = HookPos(*hook.sprite);
 		if (keys && keys->IsKeyDown(GAME_KEY_SHOOT))
 		{

@@ -7,9 +7,7 @@
 #include "AI/Underwater/GroundContact.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
-#include "Common/Input/Keyboard.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Root.h"
 #include "LvUnderwaterRatAnim.h"
 #include "SoundIds.h"
 
@@ -161,8 +159,9 @@ void CBigMouse::SetPadMode(int mode)
 
 void CBigMouse::Bite()
 {
-	const Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
-	if (!m_pLinkActor || !keyboard || !keyboard->Snapshot().WasKeyPressed(kBiteKeys))
+	const auto* rider = dynamic_cast<const CWormBase*>(m_pLinkActor);
+	const KeySnapshot* keys = rider ? rider->Keys() : nullptr;
+	if (!keys || !keys->WasKeyPressed(kBiteKeys))
 		return;
 	if (m_nAnim == LvUnderwaterRatAnim::bite && !HasEnded() && m_nAFrame <= BITE_LOCK_FRAMES)
 		return;

@@ -8,11 +8,9 @@
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/KeySnapshot.h"
-#include "Common/Input/Keyboard.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/HudFormat.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Root.h"
 #include "LvUnderwaterSubmarineAnim.h"
 #include "LvUnderwaterSubmarineJetAnim.h"
 #include "SoundIds.h"
@@ -273,11 +271,8 @@ void CSubmarine::AdjustWormPosition()
 
 std::optional<KeySnapshot> CSubmarine::RiderKeys() const
 {
-	// The shared keyboard as it stands: the heroes read theirs after the actors.
-	const Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
-	if (!m_riders[0] || !keyboard)
-		return std::nullopt;
-	return keyboard->Snapshot();
+	const KeySnapshot* keys = m_riders[0] ? m_riders[0]->Keys() : nullptr;
+	return keys ? std::optional<KeySnapshot>(*keys) : std::nullopt;
 }
 
 // ---- Engines and bubbles --------------------------------------------------

@@ -5,6 +5,7 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/GameKeys.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
 #include "Game/CLevelTable.h"
@@ -152,7 +153,7 @@ void IGMEditor::Init(zov::ZovDevice* device, GSLevel* level)
 	m_pDevice = device;
 	m_pLevel = level;
 	// Its key bits come from keys no game key uses (Delete, Insert).
-	if (Keyboard* keys = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
+	if (Keyboard* keys = KeyRoute::GameKeyboard())
 		for (const KeyListEntry& entry : EDITOR_KEY_LIST)
 			keys->MapKey(entry.code, entry.gameKeys);
 	if (!Gui() || m_bInitialised)

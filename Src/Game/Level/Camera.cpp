@@ -3,6 +3,7 @@
 #include "AI/Framework/Actor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
+#include "Common/Input/KeyRoute.h"
 #include "Game/Level/ICameraLevel.h"
 #include "GameState/StateServices.h"
 #include "video/IVideoDriver.h"
@@ -215,23 +216,23 @@ void Camera::Update()
 	m_lockBits = 0;
 	UpdateShake(intervalMs);
 
-	Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
-	if (keyboard && keyboard->WasKeyPressed(kDebugToggleKey))
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
+	if (keys && keys->WasKeyPressed(kDebugToggleKey))
 		m_mode = (m_mode == MODE_FREE) ? MODE_FOLLOW : MODE_FREE;
 }
 
 void Camera::FreeCamera()
 {
-	Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
-	if (!keyboard)
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
+	if (!keys)
 		return;
-	if (keyboard->IsKeyDown(GAME_KEY_UP))
+	if (keys->IsKeyDown(GAME_KEY_UP))
 		m_y -= 100.f;
-	else if (keyboard->IsKeyDown(GAME_KEY_DOWN))
+	else if (keys->IsKeyDown(GAME_KEY_DOWN))
 		m_y += 100.f;
-	if (keyboard->IsKeyDown(GAME_KEY_LEFT))
+	if (keys->IsKeyDown(GAME_KEY_LEFT))
 		m_x -= 100.f;
-	else if (keyboard->IsKeyDown(GAME_KEY_RIGHT))
+	else if (keys->IsKeyDown(GAME_KEY_RIGHT))
 		m_x += 100.f;
 }
 

@@ -297,6 +297,12 @@ CWormBase* LevelActorWorld::GetMainHero(int i) const
 	return i >= 0 && i < GetMainPlayerCount() ? m_mainPlayers[i] : nullptr;
 }
 
+void LevelActorWorld::HandKeys(const std::optional<KeySnapshot>& keys)
+{
+	for (CWormBase* hero : m_mainPlayers)
+		hero->TakeKeys(keys);
+}
+
 CWorm* LevelActorWorld::GetMainWorm(int i) const
 {
 	return dynamic_cast<CWorm*>(GetMainHero(i));

@@ -3,11 +3,13 @@
 // in play, the main players (heroes) and their rebirth timers, the triggers,
 // activation near the camera, the depth order of a race and taking actors out
 // of play and out of the level.
+#include "Common/Input/KeySnapshot.h"
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/ICameraLevel.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CActor;
@@ -66,6 +68,9 @@ public:
 	void debug_SetClassKillScore(int classId, int score);
 
 	// ---- Main players ------------------------------------------------------
+	// Hands each hero the keys published at the frame's start, before any
+	// actor updates: whatever he rides reads them from him in the same frame.
+	void HandKeys(const std::optional<KeySnapshot>& keys);
 	int GetMainPlayerCount() const { return static_cast<int>(m_mainPlayers.size()); }
 	const std::vector<CWormBase*>& GetMainPlayers() const { return m_mainPlayers; }
 	// The steered hero of slot i; null for a standing one or outside the slots.

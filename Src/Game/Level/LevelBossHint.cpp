@@ -5,6 +5,7 @@
 #include "Game/Level/LevelMusicPlayer.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/rqBossHintDialog.h"
+#include "GameState/Menu/MenuInput.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 
@@ -136,7 +137,7 @@ bool LevelBossHint::Update(bool resetPending, HudShared& hud)
 		         y >= 0.f && y <= LOGIC_SCREEN_HEIGHT)
 			close();
 	}
-	else if (m_hintDialogOpen && dialog.m_nDelay == 0 && ContinueKeyReleased())
+	else if (m_hintDialogOpen && dialog.m_nDelay == 0 && menuinput::ContinueKeyReleased())
 		close();
 	if (resetPending)
 	{

@@ -6,6 +6,7 @@
 #include "Game/CLevelTable.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "GameState/Menu/MSHelpMenu.h"
+#include "GameState/Menu/MenuInput.h"
 #include "GameState/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuText.h"
@@ -35,7 +36,7 @@ LevelTutorial::Step LevelTutorial::Update()
 {
 	if (m_tutorialShown)
 	{
-		if (!TouchReleased() && !ContinueKeyReleased())
+		if (!TouchReleased() && !menuinput::ContinueKeyReleased())
 			return Shown;
 		m_tutorialShown = false;
 		m_tutorialDone = true;

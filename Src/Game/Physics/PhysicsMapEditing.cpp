@@ -2,6 +2,7 @@
 #include "AI/Framework/Actor.h"
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/SaveFolder.h"
 #include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Editor/EditorPointer.h"
@@ -226,10 +227,10 @@ EditorInput Physics::ReadEditorInput() const
 		in.button0Pressed = mouse->WasButtonPressed(0);
 		in.button2Pressed = mouse->WasButtonPressed(2);
 	}
-	if (Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
+	if (const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys())
 	{
 		for (std::uint32_t bit : {kKeyDraw, kKeyDelete})
-			if (keyboard->WasKeyPressed(bit))
+			if (keys->WasKeyPressed(bit))
 				in.keysPressed |= bit;
 	}
 	return in;

@@ -2,24 +2,22 @@
 
 #include "Common/GameKeys.h"
 #include "Common/Input/InputDevice.h"
-#include "Common/Input/Keyboard.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Root.h"
 
 bool TaskAcknowledge::Given()
 {
-	Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard();
 	InputDevice* device = Root::GetSingletonPtr()->GetMouse();
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
 	Mouse* mouse = device && device->GetType() == INPUT_DEVICE_MOUSE ? static_cast<Mouse*>(device) : nullptr;
-	const bool given =
-	    (keyboard && keyboard->WasKeyPressed(GAME_KEY_JUMP)) || (mouse && mouse->WasButtonReleased(0));
-	if (given && keyboard)
-		keyboard->ClearAllKeys();
+	const bool given = (keys && keys->WasKeyPressed(GAME_KEY_JUMP)) || (mouse && mouse->WasButtonReleased(0));
+	if (given)
+		KeyRoute::ForgetFrameKeys();
 	return given;
 }
 
 void TaskAcknowledge::ClearKeys()
 {
-	if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
-		keyboard->ClearAllKeys();
+	KeyRoute::ForgetFrameKeys();
 }

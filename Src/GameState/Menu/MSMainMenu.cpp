@@ -1,7 +1,6 @@
 #include "GameState/Menu/MSMainMenu.h"
 
 #include "Common/ByLanguage.h"
-#include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
@@ -56,11 +55,7 @@ void MSMainMenu::Enter(bool)
 
 	if (Mouse* mouse = menuinput::GetMouse())
 		mouse->ClearAllButtons();
-	if (Keyboard* keyboard = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr)
-	{
-		keyboard->ReleaseAllKeys();
-		keyboard->ClearAllKeys();
-	}
+	menuinput::ReleaseKeys();
 	if (!MenuSound::IsMusicPlaying())
 		MenuSound::PlayMusic(MusicId::M_MENU);
 }

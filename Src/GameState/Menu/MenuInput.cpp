@@ -1,12 +1,12 @@
 #include "GameState/Menu/MenuInput.h"
 
 #include "Common/FadeInOut.h"
-#include "Common/Input/Keyboard.h"
+#include "Common/GameKeys.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Mouse.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "GameState/StateServices.h"
 
 namespace menuinput
 {
@@ -61,19 +61,25 @@ bool TouchReleased()
 
 bool KeyPressed(unsigned bits)
 {
-	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
-	return k && k->WasKeyPressed(bits);
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
+	return keys && keys->WasKeyPressed(bits);
 }
 
 bool ContinueKeyReleased()
 {
-	return state_services::ContinueKeyReleased();
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
+	return keys && keys->WasKeyReleased(GAME_KEY_OK | GAME_KEY_JUMP);
 }
 
 bool KeyHeld(unsigned bits)
 {
-	Keyboard* k = Root::msSingleton ? Root::msSingleton->GetKeyBoard() : nullptr;
-	return k && k->IsKeyDown(bits);
+	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
+	return keys && keys->IsKeyDown(bits);
+}
+
+void ReleaseKeys()
+{
+	KeyRoute::ReleaseAllKeys();
 }
 
 int RawX()

@@ -1,8 +1,8 @@
 #pragma once
-// What menu pages, dialog boxes and buttons read of the running game: the
-// frame interval, the fade, the game keys and the touch mouse. Each
-// answers a neutral value when the service does not exist.
-class Keyboard;
+// What menu pages, dialog boxes, buttons and the level's overlays read of
+// the running game: the frame interval, the fade, the game keys and the touch
+// mouse. Their keys are the frame's published keys, read through here only.
+// Each answers a neutral value when the service does not exist.
 class Mouse;
 class FadeInOut;
 
@@ -20,6 +20,8 @@ bool KeyPressed(unsigned bits);
 // Enter or Space let go this frame: the keyboard's tap on a "touch to continue" screen.
 bool ContinueKeyReleased();
 bool KeyHeld(unsigned bits);
+// A page opens with nothing pressed: the press that opened it acts no more.
+void ReleaseKeys();
 // The touch in logical points (480 x 320).
 int RawX();
 int RawY();

@@ -1,7 +1,7 @@
 #include "EAGLView.h"
 #include "Common/Accelerometer.h"
-#include "Common/ExampleEventReceiver.h"
 #include "Common/GameKeys.h"
+#include "Common/Input/ExampleEventReceiver.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/Mouse.h"

@@ -1,4 +1,4 @@
-#include "Common/ExampleEventReceiver.h"
+#include "Common/Input/ExampleEventReceiver.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/KeyBindings.h"
@@ -52,38 +52,50 @@ protected:
 };
 } // namespace
 
+// The keys README.md documents, and keys that press nothing: engine key code,
+// device key code, and the game key bits the first keyboard gives it.
 TEST(KeyBindings, GameKeysSitOnArrowsLettersSpaceAndEscape)
 {
 	const struct
 	{
 		int vk;
 		int code;
+		std::uint32_t gameKeys;
 	} cases[] = {
-	    {38, PAD_KEY_UP},
-	    {40, PAD_KEY_DOWN},
-	    {37, PAD_KEY_LEFT},
-	    {39, PAD_KEY_RIGHT},
-	    {'W', PAD_KEY_UP},
-	    {'A', PAD_KEY_LEFT},
-	    {'S', PAD_KEY_DOWN},
-	    {'D', PAD_KEY_RIGHT},
-	    {32, PAD_KEY_JUMP},
-	    {'Z', PAD_KEY_JUMP},
-	    {'K', PAD_KEY_JUMP},
-	    {'X', PAD_KEY_WHIP},
-	    {'J', PAD_KEY_WHIP},
-	    {'C', PAD_KEY_SHOOT},
-	    {'L', PAD_KEY_SHOOT},
-	    {27, PAD_KEY_PAUSE},
-	    {'P', PAD_KEY_PAUSE},
-	    {13, PAD_KEY_OK},
-	    {9, -1},
-	    {0, -1},
-	    {113, -1},
-	    {'1', -1},
+	    {38, PAD_KEY_UP, GAME_KEY_UP},
+	    {40, PAD_KEY_DOWN, GAME_KEY_DOWN},
+	    {37, PAD_KEY_LEFT, GAME_KEY_LEFT},
+	    {39, PAD_KEY_RIGHT, GAME_KEY_RIGHT},
+	    {'W', PAD_KEY_UP, GAME_KEY_UP},
+	    {'A', PAD_KEY_LEFT, GAME_KEY_LEFT},
+	    {'S', PAD_KEY_DOWN, GAME_KEY_DOWN},
+	    {'D', PAD_KEY_RIGHT, GAME_KEY_RIGHT},
+	    {32, PAD_KEY_JUMP, GAME_KEY_JUMP},
+	    {'Z', PAD_KEY_JUMP, GAME_KEY_JUMP},
+	    {'K', PAD_KEY_JUMP, GAME_KEY_JUMP},
+	    {'X', PAD_KEY_WHIP, GAME_KEY_WHIP},
+	    {'J', PAD_KEY_WHIP, GAME_KEY_WHIP},
+	    {'C', PAD_KEY_SHOOT, GAME_KEY_SHOOT},
+	    {'L', PAD_KEY_SHOOT, GAME_KEY_SHOOT},
+	    {27, PAD_KEY_PAUSE, GAME_KEY_PAUSE},
+	    {'P', PAD_KEY_PAUSE, GAME_KEY_PAUSE},
+	    {13, PAD_KEY_OK, GAME_KEY_OK},
+	    // The editor's keys press nothing until the editor maps them.
+	    {46, EDITOR_KEY_CODE_DELETE, 0},
+	    {45, EDITOR_KEY_CODE_DRAW, 0},
+	    {9, -1, 0},
+	    {0, -1, 0},
+	    {113, -1, 0},
+	    {'1', -1, 0},
+	    {'2', -1, 0},
 	};
+	const Keyboard keyboard("KEYBOARD_0");
 	for (const auto& c : cases)
-		EXPECT_EQ(KeyBindings::DeviceCodeForVirtualKey(c.vk), c.code) << c.vk;
+	{
+		const int code = KeyBindings::DeviceCodeForVirtualKey(c.vk);
+		EXPECT_EQ(code, c.code) << c.vk;
+		EXPECT_EQ(keyboard.GetGameKeycode(code), c.gameKeys) << c.vk;
+	}
 }
 
 TEST_F(ReceiverFixture, KeyEventsPressAndReleaseGameKeysOnTheFirstKeyboard)

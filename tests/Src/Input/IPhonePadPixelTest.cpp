@@ -3,9 +3,9 @@
 // nothing for the stick in the tilt modes or at all when switched off.
 #include "BankPixelTest.h"
 
-#include "Common/ExampleEventReceiver.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
+#include "Common/Input/ExampleEventReceiver.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/LastInput.h"

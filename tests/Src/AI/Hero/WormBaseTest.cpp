@@ -4,8 +4,10 @@
 #include "AI/Hero/WormState.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Achievements/CAchievements.h"
+#include "Game/Root.h"
 
 using qm_test::ActorTestEnv;
 
@@ -108,12 +110,13 @@ TEST(WormBaseTest, TheSaveDataSeesLivesHitPointsAndAmmunition)
 	EXPECT_TRUE(h.CheckInActivate(0.f, 0.f));
 }
 
-TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
+TEST(WormBaseTest, EveryHeroHoldsTheKeysHandedToHimAndMarksItsLocalPlayer)
 {
 	ActorTestEnv t;
 	BaseHero noKeyboard;
-	noKeyboard.ReadKeys();
-	EXPECT_EQ(noKeyboard.Keys(), nullptr);
+	EXPECT_EQ(noKeyboard.Keys(), nullptr) << "nothing handed yet";
+	noKeyboard.TakeKeys(KeyRoute::FrameKeys());
+	EXPECT_EQ(noKeyboard.Keys(), nullptr) << "no keyboard, no keys";
 	noKeyboard.SetLocalPlayer(true); // no keyboard: only the flag
 	EXPECT_TRUE(noKeyboard.IsLocalPlayer());
 
@@ -122,16 +125,29 @@ TEST(WormBaseTest, EveryHeroReadsTheSharedKeyboardAndMarksItsLocalPlayer)
 	BaseHero first, second;
 	keyboard->PressKey(PAD_KEY_RIGHT);
 	keyboard->Update();
-	first.ReadKeys();
-	second.ReadKeys();
+	first.TakeKeys(KeyRoute::FrameKeys());
+	second.TakeKeys(KeyRoute::FrameKeys());
+	keyboard->PressKey(PAD_KEY_JUMP); // after the snapshot: next frame's
 	ASSERT_NE(first.Keys(), nullptr);
 	ASSERT_NE(second.Keys(), nullptr);
 	EXPECT_TRUE(first.Keys()->WasKeyPressed(GAME_KEY_RIGHT));
 	EXPECT_TRUE(second.Keys()->WasKeyPressed(GAME_KEY_RIGHT));
+	EXPECT_FALSE(first.Keys()->IsKeyDown(GAME_KEY_JUMP));
+
+	// Forgetting empties his copy and the keyboard's frame; held keys stay held.
+	first.ForgetKeys();
+	ASSERT_NE(first.Keys(), nullptr);
+	EXPECT_FALSE(first.Keys()->IsKeyDown(GAME_KEY_RIGHT));
+	EXPECT_FALSE(first.Keys()->WasKeyPressed(GAME_KEY_RIGHT));
+	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_RIGHT));
+	keyboard->Update();
+	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_RIGHT | GAME_KEY_JUMP));
+
 	first.SetLocalPlayer(true);
 	EXPECT_TRUE(keyboard->IsLocalPlayer());
 	second.SetLocalPlayer(false);
 	EXPECT_FALSE(keyboard->IsLocalPlayer());
 	EXPECT_TRUE(first.IsLocalPlayer());
 	InputManager::DeleteSingleton();
+	Root::DeleteSingleton(); // it holds the keyboard it looked up
 }

@@ -8,6 +8,8 @@
 #include "AI/Underwater/CBigMouseStates.h"
 #include "AI/Underwater/CSquirrel.h"
 #include "Common/GameKeys.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/KeySnapshot.h"
 #include "LvUnderwaterRatAnim.h"
 
 #include <algorithm>
@@ -191,4 +193,25 @@ TEST_F(BigMouseTest, AtTheEndOfItsRunTheRiderIsDroppedAndTheRatFlees)
 	Frame();
 	EXPECT_FALSE(Riding(Hero()));
 	EXPECT_FALSE(rat->IsAvailable()) << "one rider a reset";
+}
+
+// The bite is its rider's command: his keys, not the keyboard's.
+TEST_F(BigMouseTest, ItBitesOnTheJumpItsRiderHoldsNotTheKeyboards)
+{
+	Start(0, 0);
+	int waited = 0, moves = 0;
+	RunToStop(waited, moves);
+	Board();
+	Frame();
+	ASSERT_NE(rat->m_nAnim, LvUnderwaterRatAnim::bite);
+	Press(PAD_KEY_JUMP);
+	InputManager::GetSingletonPtr()->Update();
+	Hero()->TakeKeys(KeySnapshot());
+	static_cast<CActor*>(rat)->Update(); // as the level updates it
+	EXPECT_NE(rat->m_nAnim, LvUnderwaterRatAnim::bite) << "the keyboard's jump is not the rider's";
+	Lift(PAD_KEY_JUMP);
+	InputManager::GetSingletonPtr()->Update();
+	Hero()->TakeKeys(KeySnapshot(GAME_KEY_JUMP, GAME_KEY_JUMP, 0));
+	static_cast<CActor*>(rat)->Update(); // as the level updates it
+	EXPECT_EQ(rat->m_nAnim, LvUnderwaterRatAnim::bite);
 }

@@ -8,13 +8,17 @@
 #include "AI/Underwater/CValve.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
+#include "Common/Input/InputManager.h"
+#include "Common/Input/KeySnapshot.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/UI/UInterface.h"
 #include "SoundIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 using underwater_test::Record;
 
@@ -382,4 +386,43 @@ TEST_F(SubmarineTest, TurnedJetsTurnAboutWhereTheyStand)
 		EXPECT_FLOAT_EQ(fx.m_pivotY, jet->m_fPosY);
 	}
 	Lift(PAD_KEY_LEFT);
+}
+
+// The hull updates before its rider: a key pressed between two frames still
+// reaches both in the frame that follows.
+TEST_F(SubmarineTest, AKeyPressedBetweenFramesTurnsTheHullInTheFrameItsRiderSeesIt)
+{
+	Start();
+	const std::vector<CActor*>& order = level->GetActiveActorList();
+	const auto at = [&](const CActor* a) { return std::find(order.begin(), order.end(), a) - order.begin(); };
+	ASSERT_LT(at(sub), at(Hero())) << "the hull updates first";
+	Board(Hero());
+	Frame();
+	ASSERT_NEAR(sub->GetEngineAngle(), 0.f, 1e-3f);
+	Press(PAD_KEY_LEFT);
+	Frame();
+	ASSERT_NE(Hero()->Keys(), nullptr);
+	EXPECT_TRUE(Hero()->Keys()->WasKeyPressed(GAME_KEY_LEFT));
+	EXPECT_NEAR(sub->GetEngineAngle(), 358.56f, 1e-3f);
+	Lift(PAD_KEY_LEFT);
+}
+
+// Its keys are its first rider's, whatever the keyboard holds.
+TEST_F(SubmarineTest, ItSteersByTheKeysItsFirstRiderHoldsNotByTheKeyboard)
+{
+	Start();
+	Board(Hero());
+	FreeCamera();
+	Frame();
+	const float start = sub->GetEngineAngle();
+	Press(PAD_KEY_LEFT);
+	InputManager::GetSingletonPtr()->Update();
+	Hero()->TakeKeys(KeySnapshot());
+	static_cast<CActor*>(sub)->Update(); // as the level updates it
+	EXPECT_NEAR(sub->GetEngineAngle(), start, 1e-3f) << "the keyboard's left is not the rider's";
+	Lift(PAD_KEY_LEFT);
+	InputManager::GetSingletonPtr()->Update();
+	Hero()->TakeKeys(KeySnapshot(GAME_KEY_RIGHT, GAME_KEY_RIGHT, 0));
+	static_cast<CActor*>(sub)->Update(); // as the level updates it
+	EXPECT_NEAR(sub->GetEngineAngle(), start + 1.44f, 1e-3f) << "the rider's right turns it";
 }

@@ -10,7 +10,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Trigger/CTriggerFlyingCow.h"
 #include "AI/Trigger/CTriggerVehicleExit.h"
-#include "Common/ExampleEventReceiver.h"
+#include "Common/Input/ExampleEventReceiver.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/EditorLevelFiles.h"

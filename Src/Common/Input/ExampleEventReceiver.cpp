@@ -1,6 +1,7 @@
-#include "Common/ExampleEventReceiver.h"
+#include "Common/Input/ExampleEventReceiver.h"
 
 #include "Common/Input/KeyBindings.h"
+#include "Common/Input/KeyRoute.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/Input/LastInput.h"
 #include "Common/Input/Mouse.h"
@@ -60,7 +61,7 @@ void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
 	const int code = KeyBindings::DeviceCodeForVirtualKey(key.Key);
 	if (code >= 0)
 	{
-		if (Keyboard* keyboard = Root::GetSingletonPtr()->GetKeyBoard())
+		if (Keyboard* keyboard = KeyRoute::GameKeyboard())
 		{
 			if (key.PressedDown)
 			{

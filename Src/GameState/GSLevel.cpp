@@ -1181,7 +1181,8 @@ void GSLevel::Draw() const
 
 CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 {
-	return CTriggerFactory::Create(record, {m_bonusManager.get(), [this](const ActorRecord& a) { LoadActor(a); }})
+	return CTriggerFactory::Create(record,
+	                               {m_bonusManager.get(), [this](const ActorRecord& a) { LoadActor(a); }})
 	    .release();
 }
 

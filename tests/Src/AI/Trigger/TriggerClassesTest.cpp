@@ -84,7 +84,7 @@ std::wstring SampleValue(const TriggerField& field)
 	return L"1";
 }
 
-std::wstring Wide(std::string_view text)
+std::wstring WideTriggerWord(std::string_view text)
 {
 	return std::wstring(text.begin(), text.end());
 }
@@ -96,9 +96,9 @@ std::vector<TriggerRecord::Element> SampleElements(const TriggerKindRow& kind)
 	std::vector<TriggerRecord::Element> elements;
 	for (const TriggerField& field : kind.fields)
 	{
-		if (elements.empty() || elements.back().name != Wide(field.Element()))
-			elements.push_back({Wide(field.Element()), {}});
-		elements.back().attributes.emplace_back(Wide(field.Attribute()), SampleValue(field));
+		if (elements.empty() || elements.back().name != WideTriggerWord(field.Element()))
+			elements.push_back({WideTriggerWord(field.Element()), {}});
+		elements.back().attributes.emplace_back(WideTriggerWord(field.Attribute()), SampleValue(field));
 	}
 	return elements;
 }

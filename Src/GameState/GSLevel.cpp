@@ -14,7 +14,6 @@
 #include "AI/Backdrop/Lightning.h"
 #include "AI/Backdrop/ThornBackground.h"
 #include "AI/Common/BonusManager.h"
-#include "AI/Common/CommonObjectFactory.h"
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CSpaceHUDObject.h"
@@ -1177,11 +1176,9 @@ void GSLevel::Draw() const
 
 CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 {
-	// The common objects' triggers (treasure box, roll-up) first, then the kinds.
-	if (CTrigger* t = CommonObjectFactory::CreateTrigger(record, *m_bonusManager,
-	                                                     [this](const ActorRecord& a) { LoadActor(a); }))
-		return t;
-	return CTriggerFactory::Create(record).release();
+	return CTriggerFactory::Create(record,
+	                               {m_bonusManager.get(), [this](const ActorRecord& a) { LoadActor(a); }})
+	    .release();
 }
 
 void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)

@@ -4,13 +4,13 @@
 #include "Game/Level/ActorClasses.h"
 #include "Game/LevelFiles/ActorFileReader.h"
 #include "Game/LevelFiles/TriggerFile.h"
+#include "Game/LevelFiles/TriggerKinds.h"
 #include "Game/LevelFiles/XmlBytes.h"
 #include "Game/Physics/Physics.h"
 #include "GroundBuilder.h"
 #include "LevelCompiler.h"
 #include "SourceFile.h"
 #include "ToolFiles.h"
-#include "TriggerBuilder.h"
 #include "io/IZovXMLReader.h"
 
 #include <algorithm>
@@ -204,11 +204,8 @@ void WriteTriggers(LayerWriter& out, const std::vector<TriggerRecord>& triggers,
 {
 	for (const TriggerRecord& t : triggers)
 	{
-		const auto& kinds = TriggerBuilder::Kinds();
-		const auto kind =
-		    std::find_if(kinds.begin(), kinds.end(), [&](const TriggerKind& k) { return k.type == t.type; });
-		pugi::xml_node o =
-		    out.Object(kind != kinds.end() ? kind->name : std::to_string(t.type), t.left, t.top);
+		const TriggerKindRow* kind = TriggerKinds::Find(t.type);
+		pugi::xml_node o = out.Object(kind ? kind->name : std::to_string(t.type), t.left, t.top);
 		o.append_attribute("width") = long(t.right) - t.left;
 		o.append_attribute("height") = long(t.bottom) - t.top;
 		if (t.id != 0)

@@ -2,7 +2,7 @@
 
 #include "BonusBuilder.h"
 #include "Game/Level/ActorClasses.h"
-#include "TriggerBuilder.h"
+#include "Game/LevelFiles/TriggerKinds.h"
 
 #include <set>
 #include <sstream>
@@ -71,11 +71,11 @@ std::string TiledProject::Text(const std::string& levelsFolder)
 		members.push_back({"BANDED_TRIGGERS", "string", "\"\""});
 		WriteClass(out, id++, name, "#ffe08030", members);
 	}
-	for (const TriggerKind& kind : TriggerBuilder::Kinds())
+	for (const TriggerKindRow& kind : TriggerKinds::Rows())
 	{
 		std::vector<Member> members = {{"Flag", "int", "0"}, {"Id", "int", "0"}};
-		for (const char* field : kind.fields)
-			members.push_back({field, "string", "\"\""});
+		for (const TriggerField& field : kind.fields)
+			members.push_back({field.word, "string", "\"\""});
 		WriteClass(out, id++, kind.name, "#ff30a0e0", members);
 	}
 	for (const char* kind : BonusBuilder::KindNames())

@@ -1,5 +1,6 @@
 #include "TriggerBuilder.h"
 
+#include "Game/LevelFiles/TriggerKinds.h"
 #include "MapObject.h"
 #include "Properties.h"
 
@@ -17,11 +18,11 @@ std::wstring Wide(std::string_view text)
 	return std::wstring(text.begin(), text.end());
 }
 
-const TriggerKind* KindOf(const MapObject& object, const Properties& props)
+const TriggerKindRow* KindOf(const MapObject& object, const Properties& props)
 {
 	const std::string name = props.Text("Type").value_or(object.ClassName());
 	const std::optional<long> number = ParseInteger(name);
-	for (const TriggerKind& kind : TriggerBuilder::Kinds())
+	for (const TriggerKindRow& kind : TriggerKinds::Rows())
 		if (name == kind.name || (number && *number == kind.type))
 			return &kind;
 	if (props.Has("Type"))
@@ -41,31 +42,6 @@ bool IsPlainValue(const std::string& text)
 }
 } // namespace
 
-const std::vector<TriggerKind>& TriggerBuilder::Kinds()
-{
-	static const std::vector<TriggerKind> kinds = {
-	    {"ClimbUp", TriggerRecord::ClimbUp, {"climbdir.data"}},
-	    {"CameraLock", TriggerRecord::CameraLock, {"lock.dir", "lock.type"}},
-	    {"RollUp", TriggerRecord::RollUp, {"JumpParam.speed"}},
-	    {"Swing", TriggerRecord::Swing, {"Param.param"}},
-	    {"LevelEnd", TriggerRecord::LevelEnd, {}},
-	    {"Transfer",
-	     TriggerRecord::Transfer,
-	     {"transferparam.id", "transferparam.x", "transferparam.y", "transferparam.time"}},
-	    {"Boss",
-	     TriggerRecord::Boss,
-	     {"bossid.data", "bossid.warning", "bossid.textid", "bossid.type", "bossid.reactivate",
-	      "delaytime.data", "delaytime.multiPlayerTrigger"}},
-	    {"CheckPoint", TriggerRecord::CheckPoint, {"index.data"}},
-	    {"SuperJump", TriggerRecord::SuperJump, {"JumpParam.speed"}},
-	    {"VehicleExit", TriggerRecord::VehicleExit, {}},
-	    {"Position", TriggerRecord::Position, {}},
-	    {"TreasureBox", TriggerRecord::TreasureBox, {}},
-	    {"FlyingCow", TriggerRecord::FlyingCow, {"triggered.data"}},
-	};
-	return kinds;
-}
-
 std::vector<TriggerRecord> TriggerBuilder::Build(const pugi::xml_node& layer) const
 {
 	std::vector<TriggerRecord> triggers;
@@ -76,7 +52,7 @@ std::vector<TriggerRecord> TriggerBuilder::Build(const pugi::xml_node& layer) co
 		const Properties props(m_map, node);
 		if (object.GetShape() != MapObject::Shape::Rectangle || object.Width() <= 0 || object.Height() <= 0)
 			object.Refuse("a trigger is a rectangle");
-		const TriggerKind& kind = *KindOf(object, props);
+		const TriggerKindRow& kind = *KindOf(object, props);
 		TriggerRecord t;
 		t.type = kind.type;
 		t.left = static_cast<int32_t>(object.Position().x);
@@ -94,27 +70,28 @@ std::vector<TriggerRecord> TriggerBuilder::Build(const pugi::xml_node& layer) co
 			if (key == "Type" || key == "Flag" || key == "Id")
 				continue;
 			if (std::find_if(kind.fields.begin(), kind.fields.end(),
-			                 [&](const char* f) { return key == f; }) == kind.fields.end())
+			                 [&](const TriggerField& f) { return key == f.word; }) == kind.fields.end())
 				props.Refuse(key, std::string("is no field of a ") + kind.name + " trigger");
 			if (!IsPlainValue(entry.second.first))
 				props.Refuse(key, "holds characters the trigger file cannot keep");
 		}
-		if (kind.type == TriggerRecord::Transfer)
-		{
-			const std::optional<std::string> target = props.Text("transferparam.id");
-			if (!target || !m_table.Find(*target))
-				props.Refuse("transferparam.id",
-				             "names no level of the level table: \"" + target.value_or("") + "\"");
-		}
+		// A level field names a level of the table, and a trigger holds it.
+		for (const TriggerField& field : kind.fields)
+			if (field.type == TriggerFieldType::LevelName)
+			{
+				const std::optional<std::string> target = props.Text(field.word);
+				if (!target || !m_table.Find(*target))
+					props.Refuse(field.word,
+					             "names no level of the level table: \"" + target.value_or("") + "\"");
+			}
 		// Fields in the kind's order, one element per element name.
-		for (const char* field : kind.fields)
+		for (const TriggerField& field : kind.fields)
 		{
-			const std::optional<std::string> value = props.Text(field);
+			const std::optional<std::string> value = props.Text(field.word);
 			if (!value)
 				continue;
-			const std::string_view f(field);
-			const std::wstring element = Wide(f.substr(0, f.find('.')));
-			const std::wstring attribute = Wide(f.substr(f.find('.') + 1));
+			const std::wstring element = Wide(field.Element());
+			const std::wstring attribute = Wide(field.Attribute());
 			if (t.elements.empty() || t.elements.back().name != element)
 				t.elements.push_back({element, {}});
 			t.elements.back().attributes.emplace_back(attribute, Wide(*value));

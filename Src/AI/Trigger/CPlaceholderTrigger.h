@@ -1,6 +1,6 @@
 #pragma once
-// A level trigger of a kind this factory does not build (the treasure box,
-// which the common objects build): it keeps the record's rectangle, id, flags
+// A level trigger of a kind the factory cannot build (the treasure box
+// without the level's pickups): it keeps the record's rectangle, id, flags
 // and type tag and does nothing.
 #include "AI/Trigger/Trigger.h"
 #include "Game/LevelFiles/TriggerRecord.h"

@@ -1,7 +1,10 @@
 #pragma once
-// Builds the trigger of a trigger-file record: the class its type names,
-// filled from the record's box, id, flags and own elements. A kind it does
-// not build (the treasure box) stands as a placeholder.
+// The one trigger factory: builds the trigger of a trigger-file record, the
+// class its type names in the trigger class rows, filled from the record's
+// box, id, flags and own elements. A kind the level parts cannot build (the
+// treasure box without the level's pickups) stands as a placeholder.
+#include "AI/Trigger/TriggerClasses.h"
+
 #include <memory>
 
 class CTrigger;
@@ -10,5 +13,5 @@ struct TriggerRecord;
 class CTriggerFactory final
 {
 public:
-	static std::unique_ptr<CTrigger> Create(const TriggerRecord& record);
+	static std::unique_ptr<CTrigger> Create(const TriggerRecord& record, const TriggerLevelParts& level = {});
 };

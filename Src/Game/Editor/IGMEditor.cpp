@@ -1107,10 +1107,10 @@ bool IGMEditor::NewWindowButton(IGUIElement* caller)
 	}
 	if (id != 0 || selected < 0)
 		return true;
-	if (m_nCurTool == IGM_TOOL_TRIGGER && selected < 13)
+	if (m_nCurTool == IGM_TOOL_TRIGGER && TriggerObjectProxy::GetNewType(selected) != 0)
 	{
 		TriggerRecord record;
-		record.type = TriggerObjectProxy::TYPE_TAGS[selected];
+		record.type = TriggerObjectProxy::GetNewType(selected);
 		record.left = m_creationBox.UpperLeftCorner.X;
 		record.top = m_creationBox.UpperLeftCorner.Y;
 		record.right = m_creationBox.LowerRightCorner.X;

@@ -1,7 +1,6 @@
 #include "Game/Level/LevelActorWorld.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
-#include "AI/Common/CommonObjectFactory.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/SpaceActorFactory.h"

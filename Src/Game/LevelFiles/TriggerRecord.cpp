@@ -1,6 +1,6 @@
 #include "Game/LevelFiles/TriggerRecord.h"
 
-#include <algorithm>
+#include "Game/LevelFiles/TriggerKinds.h"
 
 const wchar_t* TriggerRecord::Element::Attribute(const wchar_t* attributeName) const
 {
@@ -12,8 +12,5 @@ const wchar_t* TriggerRecord::Element::Attribute(const wchar_t* attributeName) c
 
 bool TriggerRecord::IsKnownType(int32_t type)
 {
-	static constexpr int32_t Known[] = {ClimbUp,  CameraLock,  RollUp,     Swing,     LevelEnd,
-	                                    Transfer, Boss,        CheckPoint, SuperJump, VehicleExit,
-	                                    Position, TreasureBox, FlyingCow};
-	return std::find(std::begin(Known), std::end(Known), type) != std::end(Known);
+	return TriggerKinds::Find(type) != nullptr;
 }

@@ -19,8 +19,8 @@ struct TriggerRecord
 		bool operator==(const Element&) const = default;
 	};
 
-	// The `Type` values of the trigger classes; the treasure box is the only
-	// one whose value differs from its class's type tag.
+	// Names for the `Type` values code refers to. The kinds themselves are
+	// the rows of TriggerKinds; a kind needs no name here.
 	enum Type : int32_t
 	{
 		ClimbUp = 0x100,
@@ -37,6 +37,7 @@ struct TriggerRecord
 		TreasureBox = 0x800000,
 		FlyingCow = 0x1000000,
 	};
+	// Whether a row of TriggerKinds has the type.
 	static bool IsKnownType(int32_t type);
 
 	int32_t type = LevelEnd;

@@ -170,7 +170,9 @@ TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd
 		// The box's right edge (x + 24) passed the trigger's left edge.
 		EXPECT_GT(hero->GetX() + 24.f, 600.f);
 		if (!freeFall)
+		{
 			EXPECT_LT(hero->GetX() + 24.f - 7.2f, 600.f + 0.01f);
+		}
 		EXPECT_FALSE(level->IsEnded());
 		// The hero flies away first; then the level ends, won.
 		for (frames = 0; !level->IsEnded() && frames < 600; ++frames)

@@ -4,10 +4,10 @@
 // test-built level on a headless GL ES context. Goal: at most 1 ms a frame.
 // And of one firing hero's update among many targets.
 #include "AI/Framework/AttachActorManager.h"
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WormBase.h"
 #include "BenchTestLevel.h"
+#include "CPlaceholderActor.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Root.h"

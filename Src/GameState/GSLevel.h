@@ -192,7 +192,6 @@ public:
 	void StartFlyingCow() override { m_flyingCowShown = true; }
 	bool HaveEndCreditsFinished() const override;
 	void ShowEndCredits() override;
-	bool IsFlyingCowShown() const { return m_flyingCowShown; }
 	// The big text's animation while it shows, else -1.
 	int GetTextEffectAnimation() const
 	{
@@ -255,6 +254,8 @@ public:
 	void ActorTriggerBanded() { m_world.ActorTriggerBanded(); }
 
 private:
+	friend class GSLevelTestPeer;
+
 	bool RunLoadingStep(int step);
 	bool LoadBonusManager();
 	bool LoadTriggers();

@@ -2,8 +2,8 @@
 // actor proxies (and the ground proxies without a physics world): nothing may
 // crash, every name reads back as at least one text, a trigger keeps a box
 // the trigger file accepts, and the point codec reads its own text back.
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
+#include "CPlaceholderActor.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"

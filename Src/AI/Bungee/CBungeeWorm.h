@@ -16,7 +16,7 @@ class CWormIndicator;
 class CBungeeWorm final : public CWormBase
 {
 public:
-	static constexpr int kClassId = 48;
+	static constexpr int CLASS_ID = 48;
 	static constexpr int kMaxRopeDamage = 9;
 
 	CBungeeWorm();

@@ -15,7 +15,7 @@ class UniqueTimer;
 class CFlox final : public CLevelActor
 {
 public:
-	static constexpr int kClassId = 44;
+	static constexpr int CLASS_ID = 44;
 	static constexpr int kDrops = 100;
 	static constexpr int kPlayers = 4;
 

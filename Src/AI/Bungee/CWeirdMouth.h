@@ -10,7 +10,7 @@ class UniqueTimer;
 class CWeirdMouth final : public CLevelActor
 {
 public:
-	static constexpr int kClassId = 52;
+	static constexpr int CLASS_ID = 52;
 
 	CWeirdMouth();
 

@@ -66,7 +66,7 @@ CFlox* Opponent()
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetActiveActorList())
-		if (a->m_nClassID == CFlox::kClassId)
+		if (a->m_nClassID == CFlox::CLASS_ID)
 			return dynamic_cast<CFlox*>(a);
 	return nullptr;
 }

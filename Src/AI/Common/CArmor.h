@@ -12,6 +12,7 @@ class CWorm;
 class CArmor final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 54;
 	static constexpr int kWordAttachActor = 35;
 	static constexpr float kGravity = 2200.f;
 	static constexpr float kHardLandingSpeed = 500.f;

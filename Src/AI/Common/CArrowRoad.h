@@ -6,6 +6,7 @@
 class CArrowRoad final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 146;
 	CArrowRoad();
 
 	using CLevelActor::Init;

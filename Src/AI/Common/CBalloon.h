@@ -12,6 +12,7 @@
 class CBalloon final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 32;
 	static constexpr int kAnimFloating = 0;
 	static constexpr int kAnimFalling = 1;
 	static constexpr int kAnimBurst = 2;

@@ -9,6 +9,7 @@ class CWorm;
 class CCheckPoint final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 90;
 	static constexpr int kAnimWaiting = 0;
 	static constexpr int kAnimReached = 6;
 

@@ -12,6 +12,7 @@
 class CElectFan final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 120;
 	static constexpr int kWordAngle = 57;
 	static constexpr int kWordSpeed = 58;
 	static constexpr int kWordRange = 59;

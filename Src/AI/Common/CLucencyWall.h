@@ -6,6 +6,7 @@
 class CLucencyWall final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 101;
 	static constexpr int kWordWidth = 28;
 	static constexpr int kWordHeight = 29;
 	static constexpr unsigned short kCategory = 0x800;

@@ -6,6 +6,7 @@
 class CRollUpFan final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 112;
 	CRollUpFan();
 	void Activate() override;
 };

@@ -7,6 +7,7 @@
 class CSlidePlatform final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 102;
 	static constexpr int kWordActivate = 45;
 	static constexpr unsigned short kCategory = 0x20;
 

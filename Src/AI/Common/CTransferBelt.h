@@ -14,6 +14,7 @@ class CConveyBeltSceneNode;
 class CTransferBelt final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 74;
 	enum E_STAIR_STATE
 	{
 		STAIR_RUNNING = 0,

@@ -14,6 +14,7 @@
 class CWheel final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 39;
 	// Line kinds the line ground reports.
 	static constexpr int kLineAuto = 8;
 	static constexpr int kLineManual = 16;

@@ -6,6 +6,7 @@
 class CLava final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 145;
 	CLava();
 
 	using CLevelActor::Init;

@@ -19,6 +19,9 @@
 
 namespace
 {
+// The disc platform's class: its records are read and refused.
+constexpr int kSoftwareDiskPlatformClassId = 115;
+
 // The disc-platform record is refused: the level keeps nothing of it (the
 // discs heroes ride are the queen's platforms below).
 CActor* RefuseDiscPlatformRecord()
@@ -31,15 +34,15 @@ const ActorClassRow ElectronicsRows[] = {
      CreateActor<CLaserCamera>},
     {CElectLightening::CLASS_ID, "CElectLightening", "ElectLightening",
      "data/2d/lv_elect/effect_elect_lightening.celpack", CreateActor<CElectLightening>},
-    {115, "CSoftwareDiskPlatform", "SoftwareDiskPlatform", "data/2d/lv_elect/elect_disk.celpack",
-     RefuseDiscPlatformRecord},
+    {kSoftwareDiskPlatformClassId, "CSoftwareDiskPlatform", "SoftwareDiskPlatform",
+     "data/2d/lv_elect/elect_disk.celpack", RefuseDiscPlatformRecord},
     {CBombCapacitor::CLASS_ID, "CBombCapacitor", "BombCapacitor",
      "data/2d/lv_elect/elect_capacitance.celpack", CreateActor<CBombCapacitor>},
     {CElectSwitch::CLASS_ID, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",
      CreateActor<CElectSwitch>},
     {CQueenPlatform::DISC_CLASS_ID, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack",
      CreateActor<CQueenPlatform>},
-    {145, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CLava>},
+    {CLava::CLASS_ID, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CLava>},
     {CRock::CLASS_ID, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CRock>},
     {CSpider::CLASS_ID, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CSpider>},
     {CBeauty::CLASS_ID, "CBeauty", "Beauty", "data/2d/level_end/sister.celpack", CreateActor<CBeauty>},

@@ -18,6 +18,7 @@ class CAttachActorManager;
 class CChunkManager final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 25;
 	static constexpr int FISH_NUM = 7;
 	static constexpr int DEAD_EFFECT_NUM = 3;
 	static constexpr unsigned CHUNK_TIME_DEAD_EFFECT = 150;

@@ -15,6 +15,7 @@ class CAttachActor;
 class CConveyBelt final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 27;
 	// Fallbacks for tuning that would stall or flood the drops.
 	static constexpr float FALLBACK_ROLL_SPEED = 100.f;
 	static constexpr int FALLBACK_SLICE_HEIGHT = 32;

@@ -11,6 +11,7 @@
 class CDog final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 13;
 	static constexpr int BIG_PIECES = 4;
 	static constexpr int SMALL_PIECES = 7;
 	static constexpr int PIECES = BIG_PIECES + SMALL_PIECES;

@@ -14,6 +14,7 @@ class CState;
 class CGarbageTruckBoss final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 24;
 	static constexpr int ATTACK_SHAKE = 12;
 	static constexpr int GUN_BONUS_KIND = 3;
 	static constexpr float FALLBACK_MAX_HP = 100.f;

@@ -13,6 +13,7 @@
 class CRaven final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 14;
 	// Feather counts the tuning may ask for.
 	static constexpr int MAX_FEATHERS = 64;
 	static constexpr int ATTACK_TOUCH = 1;

@@ -8,6 +8,7 @@
 class CRefrigerator final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 45;
 	static constexpr int MAX_HP = 200;
 	static constexpr float G = 2200.f;
 

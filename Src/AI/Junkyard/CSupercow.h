@@ -7,6 +7,7 @@
 class CSupercow final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 46;
 	CSupercow();
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_SUPERCOW};

@@ -10,6 +10,7 @@
 class CGate final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 42;
 	// The hero's row of the enemy attacks a gate deals.
 	static constexpr int ATTACK_KIND = 13;
 

@@ -8,6 +8,7 @@
 class CGateControl final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 43;
 	CGateControl();
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_NONE, true};

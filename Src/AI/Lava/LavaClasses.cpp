@@ -16,17 +16,22 @@
 namespace
 {
 const ActorClassRow LavaRows[] = {
-    {28, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtab>},
-    {30, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CSnowMan>},
-    {35, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CShadow>},
-    {38, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack", CreateActor<COfficeWork>},
-    {42, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
-    {43, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack", CreateActor<CGateControl>},
-    {47, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack", CreateActor<CGemTransfer>},
-    {49, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},
-    {51, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CBombCat>},
-    {53, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack", CreateActor<CGrimtabPillar>},
-    {56, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtabPlatform>},
+    {CGrimtab::CLASS_ID, "CGrimtab", "Grimtab", "data/2d/lv03/grim_tab.celpack", CreateActor<CGrimtab>},
+    {CSnowMan::CLASS_ID, "CSnowMan", "SnowMan", "data/2d/lv03/snowman.celpack", CreateActor<CSnowMan>},
+    {CShadow::CLASS_ID, "CShadow", "Shadow", "data/2d/lv03/shadow.celpack", CreateActor<CShadow>},
+    {COfficeWork::CLASS_ID, "COfficeWork", "OfficeWorker", "data/2d/lv03/office_worker.celpack",
+     CreateActor<COfficeWork>},
+    {CGate::CLASS_ID, "CGate", "Gate", "data/2d/lv03/wheel.celpack", CreateActor<CGate>},
+    {CGateControl::CLASS_ID, "CGateControl", "GateControl", "data/2d/lv03/wheel.celpack",
+     CreateActor<CGateControl>},
+    {CGemTransfer::CLASS_ID, "CGemTransfer", "GemTransfer", "data/2d/lv03/gem.celpack",
+     CreateActor<CGemTransfer>},
+    {CFireActor::CLASS_ID, "CFireActor", "Fire", "data/2d/lv03/effect_fire.celpack", CreateActor<CFireActor>},
+    {CBombCat::CLASS_ID, "CBombCat", "BombCat", "data/2d/lv03/bomb_cat.celpack", CreateActor<CBombCat>},
+    {CGrimtabPillar::CLASS_ID, "CGrimtabPillar", "Pillar", "data/2d/lv03/pillar.celpack",
+     CreateActor<CGrimtabPillar>},
+    {CGrimtabPlatform::CLASS_ID, "CGrimtabPlatform", "Platform", "data/2d/lv03/grim_tab.celpack",
+     CreateActor<CGrimtabPlatform>},
 };
 } // namespace
 

@@ -13,6 +13,7 @@
 class CDovo final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 80;
 	// Kinds of its messages: to a hook or a hero it holds, and the spit.
 	static constexpr int kHold = 0x400;
 	static constexpr int kSpit = 0x800;

@@ -8,6 +8,7 @@
 class CDovoDoor final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 94;
 	// Kinds of its messages to the puppy.
 	static constexpr int kTaken = 1;
 	static constexpr int kComeOut = 2;

@@ -8,6 +8,7 @@
 class CMachine final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 95;
 	static constexpr float MOVE_SPEED = 200.f;
 	// How far it walks to either side when its record gives no end.
 	static constexpr float DEFAULT_RANGE = 500.f;

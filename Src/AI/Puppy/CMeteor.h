@@ -18,6 +18,7 @@ class CAttachActorManager;
 class CMeteor final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 100;
 	static constexpr int MAX_STONE = 20;
 	// A start point is one of RAND_COUNT + 1 points along the line.
 	static constexpr int RAND_COUNT = 20;

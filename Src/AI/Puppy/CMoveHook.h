@@ -12,6 +12,7 @@
 class CMoveHook final : public CLevelActor, public IDovoHolder
 {
 public:
+	static constexpr int CLASS_ID = 81;
 	enum Phase
 	{
 		WAITING = 0,

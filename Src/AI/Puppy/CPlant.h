@@ -13,6 +13,7 @@
 class CPlant final : public CLevelActor, public IDovoHolder
 {
 public:
+	static constexpr int CLASS_ID = 96;
 	static constexpr int SPLINTERS = 5;
 	// The level's attack row of its bite.
 	static constexpr int ATTACK_PLANT = 32;

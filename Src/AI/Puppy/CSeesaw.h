@@ -15,6 +15,7 @@
 class CSeesaw final : public CLevelActor, public ISeesawGround, public IDovoLauncher
 {
 public:
+	static constexpr int CLASS_ID = 84;
 	// The record word of the rest angle (whole degrees).
 	static constexpr int SEESAW_ANGLE = 38;
 	// The rest angle that makes a springboard, and its body's tilt.

@@ -15,6 +15,7 @@ class CWorm;
 class CUfo final : public CLevelActor, public CWormGrabber
 {
 public:
+	static constexpr int CLASS_ID = 99;
 	// The catch offer, and the release that carries the damage.
 	static constexpr int KIND_GRAB = 0x400;
 	static constexpr int KIND_RELEASE = 0x800;

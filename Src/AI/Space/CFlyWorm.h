@@ -30,7 +30,7 @@ class CFlyWorm final : public CWormBase
 	friend class CFlyWormTestPeer;
 
 public:
-	static constexpr int kClassId = 29;
+	static constexpr int CLASS_ID = 29;
 	// The hero's circle around the view's centre.
 	static constexpr float RADIUS = static_cast<float>(SCREEN_HEIGHT / 2 - 110);
 	static constexpr float WORM_FINISH_DELAY_TIME = 2000.f;

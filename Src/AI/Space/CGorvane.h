@@ -24,7 +24,7 @@ class CGorvane final : public CLevelActor
 	friend class CGorvaneTestPeer;
 
 public:
-	static constexpr int kClassId = 26;
+	static constexpr int CLASS_ID = 26;
 	static constexpr int kWayPoints = 13;
 	static constexpr std::size_t kHooksKept = 5;
 	static constexpr unsigned kTrimMs = 5000;

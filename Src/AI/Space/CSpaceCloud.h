@@ -13,6 +13,10 @@
 class CSpaceCloud final : public CLevelActor
 {
 public:
+	// One class id per look, each with its own registry row.
+	static constexpr int CLASS_ID = 31;
+	static constexpr int CLASS_ID_2 = 41;
+	static constexpr int CLASS_ID_3 = 134;
 	// What tells the three clouds apart.
 	struct Look
 	{

@@ -25,7 +25,7 @@ class CSpaceGorVane final : public CSpaceObject
 	friend class CSpaceGorVaneTestPeer;
 
 public:
-	static constexpr int kClassId = 22;
+	static constexpr int CLASS_ID = 22;
 	// The rival's angle stays within these, and weaves this much a frame.
 	static constexpr float kLowest = -std::numbers::pi_v<float> / 12.f;
 	static constexpr float kHighest = 13.f * std::numbers::pi_v<float> / 12.f;

@@ -195,7 +195,7 @@ void CSpaceObjectManager::ManageSpaceRings()
 		while (true)
 		{
 			CSpaceRing* ring = m_pSpaceRings[i][j];
-			if (!ring->ResetIfPassed(CSpaceRing::kClassId, 0.f, m_fNextRingDistance[j], j))
+			if (!ring->ResetIfPassed(CSpaceRing::CLASS_ID, 0.f, m_fNextRingDistance[j], j))
 				break;
 			if (m_bObjectsFinished[j])
 				ring->SetFinal();

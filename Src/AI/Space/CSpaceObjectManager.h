@@ -19,7 +19,7 @@ class CSpaceHUDObject;
 class CSpaceObjectManager final : public CLevelActor
 {
 public:
-	static constexpr int kClassId = 34;
+	static constexpr int CLASS_ID = 34;
 	static constexpr int kMaxObjects = 60;
 	static constexpr int kMaxRings = 40;
 	static constexpr int kPlayers = 2;

@@ -8,7 +8,7 @@
 class CSpaceRing final : public CSpaceObject
 {
 public:
-	static constexpr int kClassId = 23;
+	static constexpr int CLASS_ID = 23;
 	// The bend's radius.
 	static constexpr float kBend = 30000.f;
 

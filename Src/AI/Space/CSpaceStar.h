@@ -11,7 +11,7 @@
 class CSpaceStar final : public CLevelActor
 {
 public:
-	static constexpr int kClassId = 123;
+	static constexpr int CLASS_ID = 123;
 	static constexpr float SPACESTAR_CHANGE_SPEED = 4.f;
 	static constexpr float SPACESTAR_LARGE_TIME = 800.f;
 

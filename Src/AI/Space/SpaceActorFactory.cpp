@@ -12,7 +12,7 @@ CActor* CreateCourseActor(CActor* manager, const short* record)
 	auto* m = dynamic_cast<CSpaceObjectManager*>(manager);
 	if (!m)
 		return nullptr;
-	if (record[ActorRecord::CLASS_ID] == CSpaceRing::kClassId)
+	if (record[ActorRecord::CLASS_ID] == CSpaceRing::CLASS_ID)
 		return m->AddSpaceRing(record);
 	return m->AddSpaceObject(record);
 }

@@ -6,7 +6,9 @@
 #include "AI/Space/CGorvane.h"
 #include "AI/Space/CSpaceCloud.h"
 #include "AI/Space/CSpaceGorVane.h"
+#include "AI/Space/CSpaceObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
+#include "AI/Space/CSpaceRing.h"
 #include "AI/Space/CSpaceStar.h"
 
 namespace
@@ -19,21 +21,25 @@ CActor* CreateSpaceCloud()
 }
 
 const ActorClassRow SpaceRows[] = {
-    {16, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {17, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {18, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {19, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {22, "CSpaceGorVane", "SpaceGorvane", "data/2d/lv02/space_gorvane.celpack", CreateActor<CSpaceGorVane>,
-     ActorRole::RaceRival},
-    {23, "CSpaceRing", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {26, "CGorvane", "Gorvane", "data/2d/lv02/gorvane.celpack", CreateActor<CGorvane>},
-    {29, "CFlyWorm", nullptr, "data/2d/lv02/bax_rocket.celpack", CreateActor<CFlyWorm>, ActorRole::Hero},
-    {31, "CSpaceCloud", nullptr, "data/2d/lv02/space.celpack", CreateSpaceCloud<31>},
-    {34, "CSpaceObjectManager", nullptr, "data/2d/lv02/space.celpack", CreateActor<CSpaceObjectManager>,
-     ActorRole::RaceManager},
-    {41, "CSpaceCloud2", nullptr, "data/2d/lv02/space.celpack", CreateSpaceCloud<41>},
-    {123, "CSpaceStar", nullptr, "data/2d/lv_common/star.celpack", CreateActor<CSpaceStar>},
-    {134, "CSpaceCloud3", nullptr, "data/2d/lv02/space.celpack", CreateSpaceCloud<134>},
+    {CSpaceObject::kRock, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
+    {CSpaceObject::kBubble, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
+    {CSpaceObject::kBall, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
+    {CSpaceObject::kShield, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
+    {CSpaceGorVane::CLASS_ID, "CSpaceGorVane", "SpaceGorvane", "data/2d/lv02/space_gorvane.celpack",
+     CreateActor<CSpaceGorVane>, ActorRole::RaceRival},
+    {CSpaceRing::CLASS_ID, "CSpaceRing", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
+    {CGorvane::CLASS_ID, "CGorvane", "Gorvane", "data/2d/lv02/gorvane.celpack", CreateActor<CGorvane>},
+    {CFlyWorm::CLASS_ID, "CFlyWorm", nullptr, "data/2d/lv02/bax_rocket.celpack", CreateActor<CFlyWorm>,
+     ActorRole::Hero},
+    {CSpaceCloud::CLASS_ID, "CSpaceCloud", nullptr, "data/2d/lv02/space.celpack",
+     CreateSpaceCloud<CSpaceCloud::CLASS_ID>},
+    {CSpaceObjectManager::CLASS_ID, "CSpaceObjectManager", nullptr, "data/2d/lv02/space.celpack",
+     CreateActor<CSpaceObjectManager>, ActorRole::RaceManager},
+    {CSpaceCloud::CLASS_ID_2, "CSpaceCloud2", nullptr, "data/2d/lv02/space.celpack",
+     CreateSpaceCloud<CSpaceCloud::CLASS_ID_2>},
+    {CSpaceStar::CLASS_ID, "CSpaceStar", nullptr, "data/2d/lv_common/star.celpack", CreateActor<CSpaceStar>},
+    {CSpaceCloud::CLASS_ID_3, "CSpaceCloud3", nullptr, "data/2d/lv02/space.celpack",
+     CreateSpaceCloud<CSpaceCloud::CLASS_ID_3>},
 };
 } // namespace
 

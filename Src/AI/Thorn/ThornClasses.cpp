@@ -14,15 +14,19 @@
 namespace
 {
 const ActorClassRow ThornRows[] = {
-    {62, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack", CreateActor<CCentipede>},
-    {63, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack", CreateActor<CLongTongue>},
-    {64, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack", CreateActor<CHoneycomb>},
-    {68, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CMaggot>},
-    {69, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
+    {CCentipede::CLASS_ID, "CCentipede", "Centipede", "data/2d/lv_thron/centipede.celpack",
+     CreateActor<CCentipede>},
+    {CLongTongue::CLASS_ID, "CLongTongue", "LongTongue", "data/2d/lv_thron/long_tongued.celpack",
+     CreateActor<CLongTongue>},
+    {CHoneycomb::CLASS_ID, "CHoneycomb", "Honeycomb", "data/2d/lv_thron/bee.celpack",
+     CreateActor<CHoneycomb>},
+    {CMaggot::CLASS_ID, "CMaggot", "Maggot", "data/2d/lv_thron/tentacle.celpack", CreateActor<CMaggot>},
+    {CMaggotPlatform::CLASS_ID, "CMaggotPlatform", "MaggotPlatform", "data/2d/lv_thron/tentacle.celpack",
      CreateActor<CMaggotPlatform>},
-    {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CVulnus>},
-    {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CQueen>},
-    {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CQueenPlatform>},
+    {CVulnus::CLASS_ID, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CVulnus>},
+    {CQueen::CLASS_ID, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CQueen>},
+    {CQueenPlatform::CLASS_ID, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack",
+     CreateActor<CQueenPlatform>},
 };
 } // namespace
 

@@ -13,6 +13,7 @@
 class CBigMouse final : public CLevelActor, public CWormVehicle
 {
 public:
+	static constexpr int CLASS_ID = 37;
 	enum Mode
 	{
 		AT_HOME = 0,

@@ -8,6 +8,7 @@
 class CBlueDoor final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 67;
 	// Record word: 1 pushes heroes right, anything else left.
 	static constexpr int DOOR_DIRECTION = 36;
 	static constexpr float SINK_PX = 500.f;

@@ -7,6 +7,7 @@
 class CGoldFishTank final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 118;
 	CGoldFishTank();
 
 	void Activate() override;

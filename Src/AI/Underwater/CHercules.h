@@ -10,6 +10,7 @@
 class CHercules final : public CLevelActor, public CWormGrabber
 {
 public:
+	static constexpr int CLASS_ID = 33;
 	// The enemy attack its punch deals.
 	static constexpr int ATTACK_HERCULES = 18;
 	// Kinds of its messages to a hero: grab, punch, let go unhurt.

@@ -12,6 +12,7 @@
 class CSquirrel final : public CLevelActor, public CWormGrabber
 {
 public:
+	static constexpr int CLASS_ID = 36;
 	// The enemy attack its slams deal.
 	static constexpr int ATTACK_SQUIRREL = 19;
 	// Kinds of its messages to a hero: grab, throw, slam (param 2 the pose).

@@ -20,6 +20,7 @@
 class CSubmarine final : public CLevelActor, public CWormVehicle, public IOxygenTimer
 {
 public:
+	static constexpr int CLASS_ID = 50;
 	static constexpr int MAX_HP = 100;
 	static constexpr int MAX_RIDERS = 4;
 	static constexpr float SONAR_INTERVAL_MS = 4000.f;

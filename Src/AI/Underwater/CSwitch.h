@@ -7,6 +7,7 @@
 class CSwitch final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 66;
 	// The first of the six language pictures of each state.
 	static constexpr int ANIM_SWITCHED = 0;
 	static constexpr int ANIM_UNSWITCHED = 6;

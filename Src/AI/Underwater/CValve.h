@@ -9,6 +9,7 @@
 class CValve final : public CLevelActor
 {
 public:
+	static constexpr int CLASS_ID = 59;
 	// The record word of a charge's air limit in whole seconds.
 	static constexpr int VALVE_MAX_CHARGE_COUNT = 46;
 	// The kind of its offer to a touching submarine.

@@ -5,11 +5,11 @@
 #include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
 #include "Common/lua_tinker.h"
+#include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
-#include "GameState/GSPlaceholder.h"
 #include "Sound/CSoundManager.h"
 
 #include "../GameTestEnv.h"

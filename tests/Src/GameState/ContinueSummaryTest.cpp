@@ -3,11 +3,11 @@
 #include "LevelMenusFixture.h"
 
 #include "Common/Math.h"
+#include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/UI/MenuSound.h"
 #include "GameState/GSContinue.h"
-#include "GameState/GSPlaceholder.h"
 #include "GameState/GSSummary.h"
 #include "Utility/AnimObject2D.h"
 

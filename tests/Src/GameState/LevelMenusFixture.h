@@ -10,6 +10,7 @@
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
+#include "GSPlaceholder.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
@@ -18,7 +19,6 @@
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
-#include "GameState/GSPlaceholder.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/CelbankManager.h"
 

@@ -10,7 +10,7 @@
 #include "Common/FadeInOut.h"
 #include "Common/ShellGlobals.h"
 #include "Common/lua_tinker.h"
-#include "GameState/GSPlaceholder.h"
+#include "GSPlaceholder.h"
 
 #include "../MenuTestEnv.h"
 #include "TestBuiltLevel.h"

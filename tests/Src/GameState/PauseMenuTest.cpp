@@ -4,12 +4,12 @@
 #include "LevelMenusFixture.h"
 
 #include "Common/GameKeys.h"
+#include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/UI/MenuSound.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
-#include "GameState/GSPlaceholder.h"
 #include "GameState/Menu/MSDialogConfirm.h"
 #include "GameState/Menu/MSIGMMenu.h"
 #include "Sound/CSoundManager.h"

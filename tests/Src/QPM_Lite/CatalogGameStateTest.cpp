@@ -1,8 +1,8 @@
 #include "CatalogFixture.h"
 
+#include "GSPlaceholder.h"
 #include "Game/Application.h"
 #include "GameState/GSManager.h"
-#include "GameState/GSPlaceholder.h"
 #include "GameState/GSQPM.h"
 #include "QPM_Lite/QPM.h"
 #include "QPM_Lite/QPMEntry.h"

@@ -29,11 +29,11 @@ protected:
 	GSLevel* StartDuel(int round = 0, int heroes = 1, bool withOpponent = true, bool withMonster = true)
 	{
 		plan.files = qm_test::DefaultTestLevel();
-		plan.files.actors = qm_test::HeroRecords(CBungeeWorm::kClassId, heroes, 1, 800, 350);
+		plan.files.actors = qm_test::HeroRecords(CBungeeWorm::CLASS_ID, heroes, 1, 800, 350);
 		if (withOpponent)
-			plan.files.actors.push_back(Record(CFlox::kClassId, 5, 1125, 400));
+			plan.files.actors.push_back(Record(CFlox::CLASS_ID, 5, 1125, 400));
 		if (withMonster)
-			plan.files.actors.push_back(Record(CWeirdMouth::kClassId, 6, 800, 9110));
+			plan.files.actors.push_back(Record(CWeirdMouth::CLASS_ID, 6, 800, 9110));
 		plan.entries.clear();
 		for (const char* name : {"bungee_01", "bungee_02", "bungee_03"})
 		{

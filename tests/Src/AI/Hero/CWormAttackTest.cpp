@@ -5,10 +5,10 @@
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
+#include "CPlaceholderActor.h"
 #include "Game/Save/CSaveState.h"
 
 namespace

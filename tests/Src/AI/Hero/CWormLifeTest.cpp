@@ -5,9 +5,9 @@
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateWait.h"
+#include "CPlaceholderActor.h"
 #include "Game/CCurrentLevel.h"
 
 namespace

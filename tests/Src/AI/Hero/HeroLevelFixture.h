@@ -6,10 +6,10 @@
 // muzzle as piece 0; the swing's frames hold the whip's end on an arc.
 #include "ActorLevelFixture.h"
 
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "BaxAllAnim.h"
+#include "CPlaceholderActor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Game/Level/ActorClasses.h"

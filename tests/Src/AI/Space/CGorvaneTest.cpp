@@ -17,7 +17,7 @@ protected:
 	{
 		qm_test::WriteColourBank("lv02/gorvane", 80, 60, 0x3A2A6E, 13, 13, 2, 40, 30);
 		qm_test::WriteColourBank("lv_common/effect_bullet", 16, 16, 0xFFFFFF, 2, 1, 2, 8, 8);
-		StartLevel({Record(CGorvane::kClassId, 2, 400, 300)});
+		StartLevel({Record(CGorvane::CLASS_ID, 2, 400, 300)});
 		CGorvane* crow = Find<CGorvane>();
 		EXPECT_NE(crow, nullptr);
 		Frames(2);

@@ -33,11 +33,11 @@ protected:
 	// level table holds the race, "gorvane" and one more level.
 	GSLevel* StartRace(const std::vector<ActorRecord>& records, bool withRival = true, int heroes = 1)
 	{
-		std::vector<ActorRecord> actors = {Record(CSpaceObjectManager::kClassId, 1, kManagerX, 0)};
-		for (const ActorRecord& hero : qm_test::HeroRecords(CFlyWorm::kClassId, heroes, 2, kManagerX, 0))
+		std::vector<ActorRecord> actors = {Record(CSpaceObjectManager::CLASS_ID, 1, kManagerX, 0)};
+		for (const ActorRecord& hero : qm_test::HeroRecords(CFlyWorm::CLASS_ID, heroes, 2, kManagerX, 0))
 			actors.push_back(hero);
 		if (withRival)
-			actors.push_back(Record(CSpaceGorVane::kClassId, 9, kManagerX, 0));
+			actors.push_back(Record(CSpaceGorVane::CLASS_ID, 9, kManagerX, 0));
 		actors.insert(actors.end(), records.begin(), records.end());
 		return StartWith(actors);
 	}

@@ -5,6 +5,7 @@
 #include "TriggerLevelFixture.h"
 
 #include "AI/Trigger/CTriggerFlyingCow.h"
+#include "GSLevelTestPeer.h"
 #include "io/IFileSystem.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
@@ -45,11 +46,11 @@ TEST_F(TriggerLevelTest, TheCowFliesOnceForAHeroInsideAndOnlyForAFreshTrigger)
 		Start({Cow(c.loaded)});
 		auto* cow = TriggerAt<CTriggerFlyingCow>(0);
 		ASSERT_NE(cow, nullptr);
-		EXPECT_FALSE(level->IsFlyingCowShown());
+		EXPECT_FALSE(GSLevelTestPeer::FlyingCowShown(*level));
 		if (c.aroundHero)
 			cow->SetBox(kAroundHero);
 		Frame();
-		EXPECT_EQ(level->IsFlyingCowShown(), c.flies);
+		EXPECT_EQ(GSLevelTestPeer::FlyingCowShown(*level), c.flies);
 		EXPECT_EQ(cow->IsTriggered(), c.flies || (c.loaded && *c.loaded != L'0'));
 	}
 }
@@ -61,17 +62,17 @@ TEST_F(TriggerLevelTest, AFiredCowTriggerStaysSpentThroughResetsAndTheCowsEnd)
 	ASSERT_NE(cow, nullptr);
 	cow->SetBox(kAroundHero);
 	Frame();
-	ASSERT_TRUE(level->IsFlyingCowShown());
+	ASSERT_TRUE(GSLevelTestPeer::FlyingCowShown(*level));
 	int frames = 0;
-	while (level->IsFlyingCowShown() && frames < 600)
+	while (GSLevelTestPeer::FlyingCowShown(*level) && frames < 600)
 	{
 		Frame();
 		++frames;
 	}
-	ASSERT_FALSE(level->IsFlyingCowShown()) << "the cow's flight ends";
+	ASSERT_FALSE(GSLevelTestPeer::FlyingCowShown(*level)) << "the cow's flight ends";
 	cow->Reset();
 	Frames(5);
-	EXPECT_FALSE(level->IsFlyingCowShown()) << "the hero still stands inside: no second cow";
+	EXPECT_FALSE(GSLevelTestPeer::FlyingCowShown(*level)) << "the hero still stands inside: no second cow";
 	EXPECT_TRUE(cow->IsTriggered());
 }
 

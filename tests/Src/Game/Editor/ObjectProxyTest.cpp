@@ -1,9 +1,9 @@
 // The trigger and actor proxies on their own objects: the rows they answer
 // and what a written text changes, bad sizes and foreign names included.
-#include "AI/Framework/CPlaceholderActor.h"
 #include "AI/Trigger/CPlaceholderTrigger.h"
 #include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/CTriggerFactory.h"
+#include "CPlaceholderActor.h"
 #include "Game/Editor/ActorObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
 

@@ -1,8 +1,7 @@
 #pragma once
-// What the registry builds for a class id that no world has registered: an
-// actor that keeps its record, stands at the record's place and depth, shows
-// frame 0 of its class's sprite bank and becomes active near the camera. A
-// world that registers the id replaces it with its own class.
+// A stand-in actor for tests, benchmarks and the editor's fuzzer: it keeps
+// its record, stands at the record's place and depth, shows frame 0 of its
+// class's sprite bank and becomes active near the camera, with no states.
 #include "AI/Framework/CLevelActor.h"
 
 class CPlaceholderActor final : public CLevelActor

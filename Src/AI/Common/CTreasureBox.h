@@ -18,7 +18,8 @@ class CTreasureBox final : public CTrigger
 {
 public:
 	static constexpr int kTreasuresPerPlayer = 5;
-	static constexpr int kShadowClassId = 60;
+	// An empty box calls out the lava world's shadow.
+	static constexpr int kShadowClassId = 35;
 	// The level's actor maker, for the enemy of an empty box.
 	using ActorSpawner = std::function<void(const ActorRecord&)>;
 

@@ -5,6 +5,7 @@
 
 #include "AI/Common/CBonusActor.h"
 #include "AI/Common/CTreasureBox.h"
+#include "Game/Level/ActorClasses.h"
 #include "BankFixture.h"
 
 namespace
@@ -65,7 +66,7 @@ TEST_F(TreasureBoxTest, OneStrikeShakesOutOneTreasureHowEverLongTheWhipStaysOut)
 	}
 }
 
-TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutClass60BelowLeftOfTheCentre)
+TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutAShadowBelowLeftOfTheCentre)
 {
 	Start();
 	std::vector<ActorRecord> spawned;
@@ -79,7 +80,7 @@ TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutClass60BelowLeftOfTheCe
 	box.PutOutTreasure();
 	ASSERT_EQ(spawned.size(), 2u);
 	const ActorRecord& r = spawned[0];
-	EXPECT_EQ(r.words[ActorRecord::CLASS_ID], 60);
+	EXPECT_STREQ(ActorClasses::GetName(r.words[ActorRecord::CLASS_ID]), "CShadow");
 	EXPECT_EQ(r.words[ActorRecord::POSX], 1050 - 150);
 	EXPECT_EQ(r.words[ActorRecord::POSY], 250 + 100);
 	EXPECT_EQ(r.words[ActorRecord::EX_FLAGS], 0);

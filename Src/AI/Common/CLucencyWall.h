@@ -8,7 +8,6 @@ class CLucencyWall final : public CLevelActor
 public:
 	static constexpr int kWordWidth = 28;
 	static constexpr int kWordHeight = 29;
-	static constexpr unsigned short kCategory = 0x800;
 
 	bool InitFromRecord(const ActorRecord& record) override;
 	bool HasCollision() override { return true; }

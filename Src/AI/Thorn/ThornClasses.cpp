@@ -23,6 +23,9 @@ const ActorClassRow ThornRows[] = {
     {70, "CVulnus", "Vulnus", "data/2d/lv_thron/blood.celpack", CreateActor<CVulnus>},
     {72, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CQueen>},
     {73, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack", CreateActor<CQueenPlatform>},
+    // The electronics world's circling disc is the queen's platform in its disc shape.
+    {CQueenPlatform::DISC_CLASS_ID, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack",
+     CreateActor<CQueenPlatform>},
 };
 } // namespace
 

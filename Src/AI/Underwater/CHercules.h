@@ -12,10 +12,6 @@ class CHercules final : public CLevelActor, public CWormGrabber
 public:
 	// The enemy attack its punch deals.
 	static constexpr int ATTACK_HERCULES = 18;
-	// Kinds of its messages to a hero: grab, punch, let go unhurt.
-	static constexpr int kGrab = 0x400;
-	static constexpr int kPunch = 0x800;
-	static constexpr int kLetGo = 0x1000;
 
 	CHercules();
 

@@ -1,6 +1,7 @@
 #include "AI/Common/CBalloonStates.h"
 
 #include "AI/Common/CBalloon.h"
+#include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -19,8 +20,6 @@ CBalloon* Balloon(CStateMachine* machine)
 }
 
 constexpr int kEnemyGeneralAttack = 2;
-// The big rat's message that its rider meets the balloon.
-constexpr int kRatRiderHit = 0x4000;
 
 void Hit(CBalloon* b, CActor* target)
 {
@@ -61,7 +60,7 @@ void CBalloonFloating::Update(CStateMachine* machine)
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			if (CWorm* hero = level->GetMainWorm(i); hero && b->IsCollisionWithHero(hero))
 				Hit(b, hero);
-	if (const RQ_MESSAGE_PACK* rat = b->m_messages.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, kRatRiderHit))
+	if (const RQ_MESSAGE_PACK* rat = b->m_messages.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, BigMouseKind::Bump))
 		if (CActor* rider = static_cast<CActor*>(rat->pSender)->m_pLinkActor)
 			Hit(b, rider);
 }

@@ -1,6 +1,7 @@
 #include "AI/Common/CLucencyWall.h"
 
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
 
 bool CLucencyWall::InitFromRecord(const ActorRecord& record)
@@ -20,7 +21,8 @@ void CLucencyWall::CreatePhysics(b2World* world)
 	if (!m_pBody)
 		return;
 	m_ShapeProperties = {this, 0, 0};
-	m_pShape = SensorBody::AddBox(m_pBody, m_fWidth, m_fHeight, kCategory, &m_ShapeProperties);
+	m_pShape =
+	    SensorBody::AddBox(m_pBody, m_fWidth, m_fHeight, GroundKind::InvisibleWall, &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
 	box2d_adapter::SetUserData(m_pBody, this);
 }

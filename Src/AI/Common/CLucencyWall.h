@@ -9,7 +9,6 @@ public:
 	static constexpr int CLASS_ID = 101;
 	static constexpr int kWordWidth = 28;
 	static constexpr int kWordHeight = 29;
-	static constexpr unsigned short kCategory = 0x800;
 
 	bool InitFromRecord(const ActorRecord& record) override;
 	bool HasCollision() override { return true; }

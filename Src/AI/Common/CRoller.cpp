@@ -1,7 +1,8 @@
 #include "AI/Common/CRoller.h"
 
 #include "AI/Common/CRollerStates.h"
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 
@@ -79,8 +80,8 @@ void CRoller::CreatePhysics(b2World* world)
 	if (!m_pBody)
 		return;
 	m_ShapeProperties = {this, 0, 0};
-	m_pShape =
-	    SensorBody::AddBox(m_pBody, m_fSliceWidth, m_Tuning.physicsHeight, kCategory, &m_ShapeProperties);
+	m_pShape = SensorBody::AddBox(m_pBody, m_fSliceWidth, m_Tuning.physicsHeight, GroundKind::Roller,
+	                              &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
 	box2d_adapter::SetUserData(m_pBody, this);
 }

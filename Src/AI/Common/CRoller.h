@@ -11,7 +11,6 @@ class CRoller final : public CLevelActor
 public:
 	static constexpr int CLASS_ID = 110;
 	static constexpr int kWordFallSpeed = 25;
-	static constexpr unsigned short kCategory = 0x1000;
 	static constexpr float kDefaultLeft = 170.f;
 	static constexpr float kDefaultRight = 720.f;
 	// A drum shorter than this would give the hero a zero radius.

@@ -1,6 +1,7 @@
 #include "AI/Common/CSlidePlatform.h"
 
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
 
 bool CSlidePlatform::InitFromRecord(const ActorRecord& record)
@@ -49,7 +50,7 @@ void CSlidePlatform::CreatePhysics(b2World* world)
 	                                   {float(R), float(y1)},
 	                                   {float(R - (R - L) / 4), float(B)},
 	                                   {float(L + (R - L) / 4), float(B)}},
-	                                  kCategory, &m_ShapeProperties);
+	                                  GroundKind::SlideDown, &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
 	box2d_adapter::SetUserData(m_pBody, this);
 }

@@ -9,7 +9,6 @@ class CSlidePlatform final : public CLevelActor
 public:
 	static constexpr int CLASS_ID = 102;
 	static constexpr int kWordActivate = 45;
-	static constexpr unsigned short kCategory = 0x20;
 
 	using CLevelActor::CheckActivate;
 	bool InitFromRecord(const ActorRecord& record) override;

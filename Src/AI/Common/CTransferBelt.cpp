@@ -1,7 +1,8 @@
 #include "AI/Common/CTransferBelt.h"
 
 #include "3D/CConveyBeltSceneNode.h"
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
@@ -194,7 +195,7 @@ std::vector<CTransferBelt::Polygon> CTransferBelt::BuildPolygons() const
 	if (!m_bStair)
 	{
 		const b2Vec2 u[4] = {c[0], c[2], c[3], c[1]};
-		out.push_back({{u[0], u[1], u[2], u[3]}, kTransferCategory, true});
+		out.push_back({{u[0], u[1], u[2], u[3]}, GroundKind::Transfer, true});
 		const float a = (u[0].y - u[3].y) / 4.f + u[3].y;
 		const float b = u[2].y;
 		const int s = int(m_fSegment);
@@ -210,21 +211,21 @@ std::vector<CTransferBelt::Polygon> CTransferBelt::BuildPolygons() const
 			                {x + float(s), a},
 			                {x + float(s), b + 50.f},
 			                {x, b + 50.f}},
-			               kGroundCategory,
+			               GroundKind::Ground,
 			               false});
 		}
 		return out;
 	}
 	b2Vec2 p[4] = {c[0], c[1], c[3], c[2]};
 	if (m_eStairState == STAIR_RUNNING)
-		out.push_back({{p[0], p[1], p[2], p[3]}, kTransferCategory, true});
+		out.push_back({{p[0], p[1], p[2], p[3]}, GroundKind::Transfer, true});
 	const float p3x = p[3].x;
 	p[0] = {p[0].x - 90.f, p[0].y - 10.f};
 	p[1] = {p[1].x / 3.f - 10.f, p[1].y - 10.f};
 	p[2] = {(p[2].x - p3x) / 3.f + p3x, p[2].y};
 	p[3] = {p3x - 80.f, p[3].y};
 	out.push_back({{p[0], p[1], p[2], p[3]},
-	               m_eStairState == STAIR_RUNNING ? kGroundCategory : kSlideFastCategory,
+	               m_eStairState == STAIR_RUNNING ? GroundKind::Ground : GroundKind::SlideDownFast,
 	               m_eStairState != STAIR_RUNNING});
 	return out;
 }
@@ -242,9 +243,9 @@ void CTransferBelt::CreatePhysics(b2World* world)
 	{
 		void* record = nullptr;
 		if (poly.withRecord)
-			record = poly.category == kSlideFastCategory ? &m_SlideProperties : &m_ShapeProperties;
+			record = poly.category == GroundKind::SlideDownFast ? &m_SlideProperties : &m_ShapeProperties;
 		b2Fixture* f = SensorBody::AddPolygon(m_pBody, poly.points, poly.category, record);
-		if (poly.category == kTransferCategory)
+		if (poly.category == GroundKind::Transfer)
 			m_pShape = f;
 	}
 	box2d_adapter::SetMassFromShapes(m_pBody);

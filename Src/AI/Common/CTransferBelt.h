@@ -24,9 +24,6 @@ public:
 	static constexpr int kWordLength = 24;
 	static constexpr int kWordSpeed = 25;
 	static constexpr float kDefaultSpeed = 150.f;
-	static constexpr unsigned short kTransferCategory = 0x100;
-	static constexpr unsigned short kGroundCategory = 2;
-	static constexpr unsigned short kSlideFastCategory = 0x200;
 
 	CTransferBelt();
 	~CTransferBelt() override;

@@ -1,6 +1,7 @@
 #include "AI/Common/GroundContact.h"
 
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Physics/ShapeProperties.h"
@@ -54,7 +55,7 @@ FirstFace<FaceTest> Cast(unsigned short kinds, FaceTest test, b2Vec2 from, b2Vec
 
 float GroundContact::TransferSpeed(const b2Fixture* shape)
 {
-	if (!shape || (shape->GetFilterData().categoryBits & kTransferCategory) == 0)
+	if (!shape || (shape->GetFilterData().categoryBits & GroundKind::Transfer) == 0)
 		return 0.f;
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(shape));
 	if (!props || (props->owner && props->owner->GetType() == RQ_MESSAGE_TAG_FAN))
@@ -100,8 +101,8 @@ bool GroundContact::StopAtWall(float fromX, float& toX, float y, float halfWidth
 	const float side = way > 0.f ? halfWidth : -halfWidth;
 	// A face turned against the move and steeper than a floor.
 	const auto probe = Cast(
-	    kSolidKinds, [way](const b2Vec2& n) { return n.y >= -0.5f && n.x * way < 0.f; }, b2Vec2(fromX, y),
-	    b2Vec2(toX + side, y));
+	    GroundMask::Stopping, [way](const b2Vec2& n) { return n.y >= -0.5f && n.x * way < 0.f; },
+	    b2Vec2(fromX, y), b2Vec2(toX + side, y));
 	if (!probe.m_hit)
 		return false;
 	toX = probe.m_point.x - side;

@@ -8,9 +8,7 @@ class b2Fixture;
 class GroundContact final
 {
 public:
-	static constexpr unsigned short kTransferCategory = 0x100;
 	// Ground kinds that stop a body (plain actors and cover ground do not).
-	static constexpr unsigned short kSolidKinds = 0x1F7E;
 
 	// The transfer speed (world units a second, signed) of the walkway under
 	// the feet at (x, feetY); 0 on any other ground or none.

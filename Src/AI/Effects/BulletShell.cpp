@@ -3,6 +3,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/IAttachActor.h"
 #include "AI/Framework/IAttachActorPool.h"
+#include "AI/Framework/TurnSprite.h"
 #include "Common/Math.h"
 #include "Utility/AnimObject2D.h"
 #include "core/quaternion.h"
@@ -104,10 +105,7 @@ void BulletShell::Draw()
 		AnimObject2D& sprite = shell->GetSprite();
 		zov::core::quaternion q;
 		q.fromAngleAxis(m_spin[i], zov::core::vector3df(0.f, 0.f, 1.f));
-		RenderFX& fx = sprite.GetRenderFX();
-		fx.SetRotate(q);
-		fx.m_pivotX = sprite.m_fPosX;
-		fx.m_pivotY = sprite.m_fPosY;
+		TurnAboutItsPlace(sprite, q);
 		shell->Draw();
 	}
 }

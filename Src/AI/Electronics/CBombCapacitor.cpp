@@ -4,6 +4,7 @@
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
 #include "LvElectElectCapacitanceAnim.h"
 #include "SoundIds.h"
@@ -44,11 +45,8 @@ void CBombCapacitor::Activate()
 	ChangeState(CActorInitState::GetSingletonPtr());
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_angle, {0.f, 0.f, 1.f});
-	RenderFX& fx = GetRenderFX();
-	fx.SetRotate(q);
 	// It never moves: turned about where it stands.
-	fx.m_pivotX = m_fPosX;
-	fx.m_pivotY = m_fPosY;
+	TurnAboutItsPlace(*this, q);
 }
 
 bool CBombCapacitor::IsBlasting() const

@@ -1,9 +1,9 @@
 #include "AI/Electronics/CDvdDisc.h"
 
 #include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "LvElectDvdromAnim.h"
 
 CDvdDisc::CDvdDisc()

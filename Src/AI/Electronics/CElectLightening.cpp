@@ -1,5 +1,6 @@
 #include "AI/Electronics/CElectLightening.h"
 
+#include "AI/Framework/TurnSprite.h"
 #include "Common/Math.h"
 #include "core/quaternion.h"
 
@@ -40,10 +41,6 @@ void CElectLightening::Draw()
 {
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_angle, {0.f, 0.f, 1.f});
-	RenderFX& fx = GetRenderFX();
-	fx.SetRotate(q);
-	// The turn is about its own place, not the level's origin.
-	fx.m_pivotX = m_fPosX;
-	fx.m_pivotY = m_fPosY;
+	TurnAboutItsPlace(*this, q);
 	CLevelActor::Draw();
 }

@@ -1,7 +1,8 @@
 #include "AI/Electronics/CLaserCamera.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Electronics/CLaserCameraStates.h"
+#include "AI/Framework/Kit/SensorBody.h"
+#include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/Math.h"
@@ -9,6 +10,7 @@
 #include "LvElectElectCamAnim.h"
 #include "LvElectLaserAnim.h"
 #include "core/quaternion.h"
+#include "core/zovMath.h"
 
 #include <box2d/box2d.h>
 
@@ -18,7 +20,6 @@
 
 namespace
 {
-constexpr float kDegToRad = 0.017453292f;
 // The enemy attack row of the beam ("general").
 constexpr int kBeamAttack = 2;
 
@@ -188,14 +189,11 @@ void CLaserCamera::ResetCurAngle()
 void CLaserCamera::TurnTo(float degrees)
 {
 	m_angle = degrees;
-	m_fAngle = degrees * kDegToRad;
+	m_fAngle = degrees * zov::core::DEGTORAD;
 	zov::core::quaternion q;
 	q.fromAngleAxis(m_fAngle, {0.f, 0.f, 1.f});
 	// Camera and beam turn about the lens, not the level's origin.
-	RenderFX& fx = GetRenderFX();
-	fx.SetRotate(q);
-	fx.m_pivotX = m_fPosX;
-	fx.m_pivotY = m_fPosY;
+	TurnAboutItsPlace(*this, q);
 	if (m_beam)
 	{
 		RenderFX& beam = m_beam->GetRenderFX();
@@ -322,7 +320,7 @@ void CLaserCamera::AdjustLaser()
 
 zov::core::vector2df CLaserCamera::BeamFar() const
 {
-	const float a = m_angle * kDegToRad;
+	const float a = m_angle * zov::core::DEGTORAD;
 	return BeamStart() + zov::core::vector2df(-std::sin(a), std::cos(a)) * kBeamLength;
 }
 

@@ -5,10 +5,10 @@
 #include "AI/Electronics/CSpiderStates.h"
 #include "AI/Electronics/CVenom.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Thorn/GroundLanding.h"
 #include "Common/ErrorLog.h"
 #include "Game/Root.h"
 #include "LvElectElectSpiderAnim.h"
@@ -146,7 +146,7 @@ void CSpider::Draw()
 void CSpider::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
 	if (m_groundResponse)
-		LandOnGround(*this, other, point, m_onGround);
+		GroundPush::Land(*this, other, point, GroundKind::Ground, m_onGround);
 }
 
 void CSpider::Turn(float angle)

@@ -2,8 +2,10 @@
 
 #include "AI/Electronics/CUsbSnake.h"
 #include "AI/Electronics/CUsbSnakeStates.h"
+#include "AI/Framework/GrabKind.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvElectUsbsnakeAnim.h"
 
@@ -11,7 +13,6 @@
 
 namespace
 {
-constexpr unsigned short kSnakeGroundCategory = 0x0002;
 }
 
 CUsbSnakeBody::CUsbSnakeBody()
@@ -57,7 +58,7 @@ void CUsbSnakeBody::Sleep()
 
 void CUsbSnakeBody::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 {
-	if (msg.nTag == RQ_MESSAGE_TAG_WORM && (msg.nKind & KIND_GRAB) && !m_pLinkActor)
+	if (msg.nTag == RQ_MESSAGE_TAG_WORM && (msg.nKind & GrabKind::SnakeGrab) && !m_pLinkActor)
 		m_pLinkActor = static_cast<CActor*>(msg.pSender);
 }
 
@@ -67,7 +68,8 @@ void CUsbSnakeBody::LetGo(int damage)
 	m_pLinkActor = nullptr;
 	if (!hero)
 		return;
-	RQ_MESSAGE_PACK release{RQ_MESSAGE_TAG_USB_SNAKE, KIND_RELEASE, damage, 0, static_cast<CActor*>(this)};
+	RQ_MESSAGE_PACK release{RQ_MESSAGE_TAG_USB_SNAKE, GrabKind::SnakeRelease, damage, 0,
+	                        static_cast<CActor*>(this)};
 	hero->ReceiveMsg(release);
 }
 
@@ -77,7 +79,8 @@ void CUsbSnakeBody::TryToGrab()
 		if (CWorm* hero = Hero(i);
 		    hero && hero->IsActive() && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
 		{
-			RQ_MESSAGE_PACK grab{RQ_MESSAGE_TAG_USB_SNAKE, KIND_GRAB, 0, 0, static_cast<CActor*>(this)};
+			RQ_MESSAGE_PACK grab{RQ_MESSAGE_TAG_USB_SNAKE, GrabKind::SnakeGrab, 0, 0,
+			                     static_cast<CActor*>(this)};
 			hero->ReceiveMsg(grab);
 		}
 }
@@ -120,7 +123,7 @@ void CUsbSnakeBody::CheckCollision(b2Fixture* other, const b2ContactPoint* point
 {
 	m_touched = true;
 	if (!point || point->separation == 0.f || !other ||
-	    (other->GetFilterData().categoryBits & kSnakeGroundCategory) == 0)
+	    (other->GetFilterData().categoryBits & GroundKind::Ground) == 0)
 		return;
 	const float s = point->separation, nx = point->normal.x, ny = point->normal.y;
 	// A wall or a slope stops it; a floor only its fall.

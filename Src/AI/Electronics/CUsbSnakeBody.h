@@ -14,9 +14,6 @@ class CUsbSnakeBody final : public CLevelActor
 {
 public:
 	static constexpr const char* kBank = "data/2d/lv_elect/usbsnake.celpack";
-	// The message kinds of the grab and the let-go.
-	static constexpr int KIND_GRAB = 0x8000;
-	static constexpr int KIND_RELEASE = 0x10000;
 	// How long it holds a hero and crawls away after (ms).
 	static constexpr unsigned WRAP_TIME = 2000;
 	static constexpr unsigned LEAVE_TIME = 4000;

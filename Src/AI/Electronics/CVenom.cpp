@@ -1,11 +1,11 @@
 #include "AI/Electronics/CVenom.h"
 
 #include "AI/Electronics/CVenomStates.h"
+#include "AI/Framework/Kit/GroundPush.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Thorn/GroundLanding.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "LvElectElectSpiderMucusAnim.h"
 
 #include <cmath>
@@ -140,5 +140,5 @@ bool CVenom::Attack()
 
 void CVenom::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	LandOnGround(*this, other, point, m_landed);
+	GroundPush::Land(*this, other, point, GroundKind::Ground, m_landed);
 }

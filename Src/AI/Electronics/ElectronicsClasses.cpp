@@ -1,5 +1,6 @@
 // The electronics world's and the final level's class rows. The circling
-// disc is the thorn queen's platform in its disc shape.
+// disc is the thorn queen's platform in its disc shape: its row stands with
+// the thorn world's.
 #include "Game/Level/ActorClasses.h"
 
 #include "AI/Electronics/CBaxFinal.h"
@@ -15,7 +16,6 @@
 #include "AI/Electronics/CRock.h"
 #include "AI/Electronics/CSpider.h"
 #include "AI/Electronics/CUsbSnake.h"
-#include "AI/Thorn/CQueenPlatform.h"
 
 namespace
 {
@@ -23,7 +23,7 @@ namespace
 constexpr int kSoftwareDiskPlatformClassId = 115;
 
 // The disc-platform record is refused: the level keeps nothing of it (the
-// discs heroes ride are the queen's platforms below).
+// discs heroes ride are the queen's platforms in the thorn world's rows).
 CActor* RefuseDiscPlatformRecord()
 {
 	return nullptr;
@@ -40,8 +40,6 @@ const ActorClassRow ElectronicsRows[] = {
      "data/2d/lv_elect/elect_capacitance.celpack", CreateActor<CBombCapacitor>},
     {CElectSwitch::CLASS_ID, "CElectSwitch", "ElectSwitch", "data/2d/lv_elect/fan_button.celpack",
      CreateActor<CElectSwitch>},
-    {CQueenPlatform::DISC_CLASS_ID, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack",
-     CreateActor<CQueenPlatform>},
     {CLava::CLASS_ID, "CLava", "LavaFinal", "data/2d/level_end/lava.celpack", CreateActor<CLava>},
     {CRock::CLASS_ID, "CRock", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CRock>},
     {CSpider::CLASS_ID, "CSpider", "Spider", "data/2d/lv_elect/elect_spider.celpack", CreateActor<CSpider>},

@@ -4,6 +4,7 @@
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -201,9 +202,9 @@ void CWorm::Update()
 		SetHP(static_cast<int>(m_Tuning.maxHpMultiple) * 100);
 	m_vFrameStartPos = GetWorldPos();
 	// Slide-down ground touched this frame, or still under the feet box.
-	const bool slideDown = (m_nContactFlags & CWormContact::kSlideDown) != 0;
-	m_bOnSlideGround = slideDown || (m_bOnSlideGround && (m_nPreContactFlags & CWormContact::kSlideDown));
-	if (!slideDown && !(m_nPreContactFlags & CWormContact::kSlideDown))
+	const bool slideDown = (m_nContactFlags & GroundKind::SlideDown) != 0;
+	m_bOnSlideGround = slideDown || (m_bOnSlideGround && (m_nPreContactFlags & GroundKind::SlideDown));
+	if (!slideDown && !(m_nPreContactFlags & GroundKind::SlideDown))
 		m_fSlideTime = 0.f;
 	m_shootFire.Update(m_frameMs);
 	CActor::Update();

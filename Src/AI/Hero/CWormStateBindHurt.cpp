@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormStateBindHurt.h"
 
+#include "AI/Framework/GrabKind.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormGrabber.h"
@@ -11,16 +12,6 @@
 
 namespace
 {
-// Grab, punch or throw, and let-go kinds of the grabbers' messages.
-constexpr int kGrab = 0x400;
-constexpr int kThrow = 0x800;
-constexpr int kSqueeze = 0x1000;
-constexpr int kBundleGrab = 0x1000;
-constexpr int kBundleHurt = 0x2000;
-constexpr int kBundleRelease = 0x4000;
-constexpr int kSnakeGrab = 0x8000;
-constexpr int kSnakeRelease = 0x10000;
-constexpr int kBiterRelease = 0x1000;
 
 constexpr int kAnimHeld = BaxAllAnim::a72;
 constexpr int kAnimSqueezed = BaxAllAnim::a74;
@@ -69,11 +60,11 @@ void CWormStateBindHurt::Enter(CStateMachine* machine)
 		RQ_MESSAGE_TAG tag;
 		int kinds;
 		int reply;
-	} kGrabbers[] = {{RQ_MESSAGE_TAG_BITER, kGrab, kGrab},
-	                 {RQ_MESSAGE_TAG_UFO, -1, kGrab},
-	                 {RQ_MESSAGE_TAG_RED_MONSTER, -1, kGrab},
-	                 {RQ_MESSAGE_TAG_GRANNY_BUNDLE, -1, kBundleGrab},
-	                 {RQ_MESSAGE_TAG_USB_SNAKE, -1, kSnakeGrab}};
+	} kGrabbers[] = {{RQ_MESSAGE_TAG_BITER, GrabKind::Grab, GrabKind::Grab},
+	                 {RQ_MESSAGE_TAG_UFO, -1, GrabKind::Grab},
+	                 {RQ_MESSAGE_TAG_RED_MONSTER, -1, GrabKind::Grab},
+	                 {RQ_MESSAGE_TAG_GRANNY_BUNDLE, -1, GrabKind::BundleGrab},
+	                 {RQ_MESSAGE_TAG_USB_SNAKE, -1, GrabKind::SnakeGrab}};
 	const RQ_MESSAGE_PACK* grab = nullptr;
 	int reply = 0;
 	for (const auto& g : kGrabbers)
@@ -123,11 +114,11 @@ const RQ_MESSAGE_PACK* CWormStateBindHurt::Release(CWorm* hero)
 	switch (TagOf(grabber))
 	{
 	case RQ_MESSAGE_TAG_UFO:
-		return MessageFrom(hero, RQ_MESSAGE_TAG_UFO, kThrow, grabber);
+		return MessageFrom(hero, RQ_MESSAGE_TAG_UFO, GrabKind::Throw, grabber);
 	case RQ_MESSAGE_TAG_USB_SNAKE:
-		return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeRelease);
+		return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, GrabKind::SnakeRelease);
 	case RQ_MESSAGE_TAG_GRANNY_BUNDLE:
-		return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleRelease);
+		return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_GRANNY_BUNDLE, GrabKind::BundleRelease);
 	default:
 		return nullptr;
 	}
@@ -175,14 +166,14 @@ void CWormStateBindHurt::Update(CStateMachine* machine)
 	case RQ_MESSAGE_TAG_RED_MONSTER:
 		if (const RQ_MESSAGE_PACK* msg = MessageFrom(hero, RQ_MESSAGE_TAG_RED_MONSTER, -1, grabber))
 		{
-			if (msg->nKind & kSqueeze)
+			if (msg->nKind & GrabKind::Squeeze)
 			{
 				if (msg->nParam2 == 1 || msg->nParam2 == 2)
 					hero->SetAnimation(msg->nParam2 == 1 ? kAnimSqueezed : kAnimSqueezedHard, 1, true);
 				hero->SetFace2(grabber->IsFace2Right());
 				hero->SetHurt(msg->nParam1, kHurtSound);
 			}
-			else if (msg->nKind & kThrow)
+			else if (msg->nKind & GrabKind::Throw)
 				Throw(hero, grabber->IsFace2Right());
 		}
 		break;
@@ -190,7 +181,8 @@ void CWormStateBindHurt::Update(CStateMachine* machine)
 	{
 		const zov::core::vector2df p = CWormGrabber::HoldPoint(grabber);
 		hero->SetPosition(p.X, p.Y);
-		if (const RQ_MESSAGE_PACK* punch = hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_BITER, kThrow))
+		if (const RQ_MESSAGE_PACK* punch =
+		        hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_BITER, GrabKind::Punch))
 		{
 			hero->SetHurt(punch->nParam1, kHurtSound);
 			Throw(hero, grabber->IsFace2Right());
@@ -200,14 +192,14 @@ void CWormStateBindHurt::Update(CStateMachine* machine)
 	}
 	case RQ_MESSAGE_TAG_UFO:
 		// Another UFO offers to take him: he is taken already.
-		for (int i = 0; RQ_MESSAGE_PACK* offer = hero->GetMessages().GetMsg(i, RQ_MESSAGE_TAG_UFO, kGrab);
-		     ++i)
+		for (int i = 0;
+		     RQ_MESSAGE_PACK* offer = hero->GetMessages().GetMsg(i, RQ_MESSAGE_TAG_UFO, GrabKind::Grab); ++i)
 			if (CActor* other = CWormGrabber::Sender(offer); other && other != grabber)
-				Reply(other, hero, kThrow);
+				Reply(other, hero, GrabKind::Throw);
 		break;
 	case RQ_MESSAGE_TAG_GRANNY_BUNDLE:
 		if (const RQ_MESSAGE_PACK* hit =
-		        hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleHurt))
+		        hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_GRANNY_BUNDLE, GrabKind::BundleHurt))
 			hero->SetHurt(hit->nParam1, kHurtSound);
 		break;
 	default:
@@ -228,9 +220,9 @@ CState* CWormStateBindHurt::CheckChange2Wait(CStateMachine* machine)
 	CMessagePool& pool = hero->GetMessages();
 	if (Release(hero))
 		return wait;
-	if (TagOf(grabber) == RQ_MESSAGE_TAG_UFO && pool.GetMsg(0, RQ_MESSAGE_TAG_UFO, kThrow))
+	if (TagOf(grabber) == RQ_MESSAGE_TAG_UFO && pool.GetMsg(0, RQ_MESSAGE_TAG_UFO, GrabKind::Throw))
 		return nullptr;
-	if (TagOf(grabber) == RQ_MESSAGE_TAG_BITER && pool.GetMsg(0, RQ_MESSAGE_TAG_BITER, kBiterRelease))
+	if (TagOf(grabber) == RQ_MESSAGE_TAG_BITER && pool.GetMsg(0, RQ_MESSAGE_TAG_BITER, GrabKind::LetGo))
 		return wait;
 	// A grabber that died holding him lets him go: no hero stays bound.
 	return grabber->IsDead() || grabber->m_bFinished ? wait : nullptr;

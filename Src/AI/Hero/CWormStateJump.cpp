@@ -2,6 +2,7 @@
 
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormSpringJump.h"
@@ -86,7 +87,7 @@ void CWormStateJump::Enter(CStateMachine* machine)
 	const bool right = keys->IsKeyDown(GAME_KEY_RIGHT);
 	const bool falling = hero->IsFlagSet(CWorm::kFlagFalling);
 	const bool bare = hero->IsBare();
-	const bool onTyre = hero->IsContactKind(CWormContact::kTyre);
+	const bool onTyre = hero->IsContactKind(GroundKind::Tyre);
 	int anim = BaxAllAnim::jump;
 	if (falling)
 		anim = bare ? BaxAllAnim::a84 : left != right ? BaxAllAnim::a62 : BaxAllAnim::fall;
@@ -113,7 +114,7 @@ void CWormStateJump::Enter(CStateMachine* machine)
 			hero->m_bHighJump = true;
 		}
 	}
-	else if (!hero->IsContactKind(CWormContact::kHurt) && !falling)
+	else if (!hero->IsContactKind(GroundKind::Hurt) && !falling)
 	{
 		vy = bare ? hero->Tuning().bareJumpSpeedY : hero->Tuning().jumpSpeedY;
 		hero->m_bHighJump = true;
@@ -123,7 +124,7 @@ void CWormStateJump::Enter(CStateMachine* machine)
 		CWormSlide::JumpOnFastSlideGround(hero);
 	// Off slide-down ground or out of a fan's stream he carries the speed he had.
 	else if ((before != CWormStateJumpAttack::GetSingletonPtr() &&
-	          hero->IsContactKind(CWormContact::kSlideDown)) ||
+	          hero->IsContactKind(GroundKind::SlideDown)) ||
 	         before == CWormStateBlown::GetSingletonPtr() ||
 	         before == CWormStateBlownShoot::GetSingletonPtr())
 		CWormAir::StartJumpSpeedLinearAdjust(hero, false);

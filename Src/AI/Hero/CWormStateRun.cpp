@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateRun.h"
 
 #include "AI/Common/CElectFan.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateTable.h"
@@ -36,7 +37,7 @@ void CWormStateRun::Update(CStateMachine* machine)
 	const bool left = keys && keys->IsKeyDown(GAME_KEY_LEFT);
 	const bool right = keys && keys->IsKeyDown(GAME_KEY_RIGHT);
 	CWormSlide::OnGroundFrame(hero, left, right);
-	if (hero->IsContactKind(CWormContact::kSlideDownFast))
+	if (hero->IsContactKind(GroundKind::SlideDownFast))
 		hero->SetAnimation(BaxAllAnim::run, -1, false);
 	if (hero->m_bFastSlide)
 	{

@@ -3,6 +3,7 @@
 #include "AI/Effects/BulletShell.h"
 #include "AI/Effects/CBigShootEffect.h"
 #include "AI/Effects/CEffectManager.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -253,7 +254,7 @@ CState* CWormStateShoot::IsWaitOrSlide(CStateMachine* machine)
 		// A hanging hero goes back to his hang rather than dropping off it.
 		if (hero->m_bHanging)
 			return CWormStateHang::GetSingletonPtr();
-		if (hero->IsContactKind(CWorm::kGroundSlide))
+		if (hero->IsContactKind(GroundKind::Slide))
 			return CWormStateSlide::GetSingletonPtr();
 		return CWormStateWait::GetSingletonPtr();
 	}

@@ -1,5 +1,6 @@
 #include "AI/Hero/CWormStateSlide.h"
 
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateRun.h"
@@ -78,7 +79,7 @@ void CWormStateSlide::Update(CStateMachine* machine)
 	const float upMax = cfg.slideUpMaxSpeed;
 	float cap = upMax;
 	float vx = 0.f, ay = cfg.g;
-	const bool climbing = Held(keys, GAME_KEY_UP) && hero->IsContactKind(CWorm::kGroundSlide);
+	const bool climbing = Held(keys, GAME_KEY_UP) && hero->IsContactKind(GroundKind::Slide);
 	if (climbing)
 	{
 		// A nearly flat face gives no upward speed.
@@ -116,7 +117,7 @@ void CWormStateSlide::Update(CStateMachine* machine)
 CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
-	if (!hero->IsContactKind(CWorm::kGroundSlide))
+	if (!hero->IsContactKind(GroundKind::Slide))
 		return nullptr;
 	return hero->IsContactCanStand() || hero->GetV().Y >= 0.f ? GetSingletonPtr() : nullptr;
 }
@@ -124,7 +125,7 @@ CState* CWormStateSlide::IsCanSlide(CStateMachine* machine)
 CState* CWormStateSlide::IsFall(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
-	if (hero->IsContactKind(CWorm::kGroundSlide))
+	if (hero->IsContactKind(GroundKind::Slide))
 		return nullptr;
 	return hero->IsStandFlagSet() ? static_cast<CState*>(CWormStateWait::GetSingletonPtr())
 	                              : CWormStateJump::GetSingletonPtr();
@@ -139,7 +140,7 @@ CState* CWormStateSlide::IsFallWaitWhenSlide(CStateMachine* machine)
 {
 	CWorm* hero = ActorCast<CWorm>(machine);
 	const KeySnapshot* keys = hero->Keys();
-	if (hero->IsContactKind(CWorm::kGroundSlide) || (keys && keys->IsAnyKeyDown()))
+	if (hero->IsContactKind(GroundKind::Slide) || (keys && keys->IsAnyKeyDown()))
 		return nullptr;
 	return CWormStaticFunc::IsLand(machine);
 }

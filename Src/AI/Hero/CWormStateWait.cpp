@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateWait.h"
 
 #include "AI/Common/CArmor.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateSlide.h"
@@ -79,11 +80,11 @@ void CWormStateWait::Enter(CStateMachine* machine)
 	if (!hero->IsBare() && fromTheAir)
 		hero->Land();
 	// Landing on fast-slide ground carries the jump's speed into the slide.
-	if (fromTheAir && hero->IsContactKind(CWormContact::kSlideDownFast))
+	if (fromTheAir && hero->IsContactKind(GroundKind::SlideDownFast))
 		CWormSlide::StartFastSlide(hero, true);
 	// He stands still (a tyre under him throws him up again at its next
 	// touch); slide-down ground keeps his speed (he pauses there by himself).
-	if (!hero->IsContactKind(CWormContact::kSlideDown))
+	if (!hero->IsContactKind(GroundKind::SlideDown))
 	{
 		if (fromTheAir)
 			hero->SetAnimation(hero->IsBare() ? BaxAllAnim::bare_land : BaxAllAnim::land, 1, true);

@@ -2,7 +2,9 @@
 
 #include "AI/Common/CArmor.h"
 #include "AI/Effects/CEffect.h"
+#include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormGrabber.h"
@@ -28,14 +30,8 @@
 
 namespace
 {
-// Ground he may rise through without landing on it.
-constexpr unsigned kRisingThroughKinds = 0x622;
-
 // The UFO leaves a released hero alone this long.
 constexpr float kUfoRegrabMs = 500.f;
-constexpr int kGrab = 0x400;
-constexpr int kBundleGrab = 0x1000;
-constexpr int kSnakeGrab = 0x8000;
 
 CWorm* Hero(CStateMachine* machine)
 {
@@ -98,7 +94,7 @@ CWormStaticFunc::TakeOff CWormStaticFunc::TakeOffOf(CWorm* hero)
 		return TakeOff::SuperJump;
 	if (CWormSpringJump::IsThrown(hero))
 		return TakeOff::Spring;
-	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(CWormContact::kTyre))
+	if (hero->GetV().Y < 0.f && hero->IsStandFlagSet() && hero->IsContactKind(GroundKind::Tyre))
 		return TakeOff::Tyre;
 	return TakeOff::None;
 }
@@ -127,7 +123,7 @@ CState* CWormStaticFunc::IsCanStillHang(CStateMachine* machine)
 CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 {
 	CWorm* hero = Hero(machine);
-	if (!hero->IsCanStand() || (hero->IsContactKind(kRisingThroughKinds) && hero->GetV().Y < 0.f))
+	if (!hero->IsCanStand() || (hero->IsContactKind(GroundMask::RisingThrough) && hero->GetV().Y < 0.f))
 		return nullptr;
 	// Landing always stands first; the wait state runs on from there.
 	return CWormStateWait::GetSingletonPtr();
@@ -135,7 +131,7 @@ CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 
 void CWormStaticFunc::LandingSmoke(CWorm* hero)
 {
-	if (hero->IsFlagSet(CWorm::kFlagRunningJump) && hero->IsContactKind(CWormContact::kGround))
+	if (hero->IsFlagSet(CWorm::kFlagRunningJump) && hero->IsContactKind(GroundKind::Ground))
 		if (IActorLevel* level = IActorLevel::GetCurrent())
 			level->PlayEffect(CEffect::EFFECT_SMOKE, hero->GetX(), hero->GetY());
 }
@@ -225,13 +221,13 @@ CState* CWormStaticFunc::IsCaughtByUfo(CStateMachine* machine)
 	if (hero->m_pCurrentState == CWormStateJump::GetSingletonPtr() ||
 	    static_cast<float>(hero->Now()) - hero->m_fLastReleaseTime <= kUfoRegrabMs || hero->m_pLinkActor)
 		return nullptr;
-	CActor* ufo = CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_UFO, kGrab));
+	CActor* ufo = CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_UFO, GrabKind::Grab));
 	return ufo && !CWormGrabber::IsBlocked(ufo) ? CWormStateBindHurt::GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStaticFunc::IsCaughtByHercules(CStateMachine* machine)
 {
-	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_BITER, kGrab);
+	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_BITER, GrabKind::Grab);
 }
 
 CState* CWormStaticFunc::IsCaughtByUsbSnake(CStateMachine* machine)
@@ -245,7 +241,7 @@ CState* CWormStaticFunc::IsCaughtByUsbSnake(CStateMachine* machine)
 
 CActor* CWormStaticFunc::SnakeGrabbing(CWorm* hero)
 {
-	return CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, kSnakeGrab));
+	return CWormGrabber::Sender(hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_USB_SNAKE, GrabKind::SnakeGrab));
 }
 
 void CWormStaticFunc::AfterLook(CWorm* hero, TransitionCheck check)
@@ -281,7 +277,7 @@ CState* CWormStaticFunc::IsCaughtBySquirrel(CStateMachine* machine)
 
 CState* CWormStaticFunc::IsCaughtByGranny(CStateMachine* machine)
 {
-	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_GRANNY_BUNDLE, kBundleGrab);
+	return GrabByFreeSender(Hero(machine), RQ_MESSAGE_TAG_GRANNY_BUNDLE, GrabKind::BundleGrab);
 }
 
 const std::array<TransitionCheck, 5>& CWormStaticFunc::GrabChecks()

@@ -5,6 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/ICarryingGround.h"
 #include "AI/Framework/ISeesawGround.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/CCurrentLevel.h"
@@ -13,6 +14,7 @@
 #include "Game/Physics/ShapeProperties.h"
 #include "Game/Save/CSaveState.h"
 #include "SoundIds.h"
+#include "core/zovMath.h"
 
 #include <box2d/box2d.h>
 
@@ -73,7 +75,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	const unsigned kind = other->GetFilterData().categoryBits;
 	if (point.shape1 == hero.m_pFeetShape || point.shape2 == hero.m_pFeetShape)
 	{
-		if (hero.m_V.Y > 0.f && (kind & CWorm::kFeetKinds))
+		if (hero.m_V.Y > 0.f && (kind & GroundMask::Feet))
 		{
 			hero.m_bPreCanStand = true;
 			hero.m_nPreContactFlags |= kind;
@@ -87,7 +89,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
 	CActor* owner = props ? props->owner : nullptr;
 	auto* carrier = dynamic_cast<ICarryingGround*>(owner);
-	if (carrier && (kind & kGround))
+	if (carrier && (kind & GroundKind::Ground))
 	{
 		const Vec d = carrier->GetFrameDisplacement();
 		hero.SetPosition(hero.m_fPosX + d.X, hero.m_fPosY + d.Y);
@@ -107,7 +109,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 		return;
 
 	const float s = point.separation;
-	if ((kind & kContactKinds) == 0 || s == 0.f)
+	if ((kind & GroundMask::Stopping) == 0 || s == 0.f)
 		return;
 	// The normal points from the ground toward him.
 	const float sign = point.shape2 == other ? -1.f : 1.f;
@@ -115,7 +117,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	const int first = props ? props->dirMask : 0;
 	const int second = props ? static_cast<std::int16_t>(props->damage) : 0;
 
-	if (kind == kGround && props)
+	if (kind == GroundKind::Ground && props)
 	{
 		const int range = hero.Tuning().walkableLayerRange;
 		if (second <= -range)
@@ -133,23 +135,23 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	}
 
 	const unsigned flagsBefore = hero.m_nContactFlags;
-	const bool slideBefore = (flagsBefore & kSlide) != 0;
+	const bool slideBefore = (flagsBefore & GroundKind::Slide) != 0;
 	switch (kind)
 	{
-	case kSlideDown:
-	case kSlideDownFast:
-	case kGround:
-	case kMoving:
+	case GroundKind::SlideDown:
+	case GroundKind::SlideDownFast:
+	case GroundKind::Ground:
+	case GroundKind::MovingActorGround:
 		hero.m_bCanStand = ny < 0.f || hero.m_bCanStand;
 		break;
-	case kTyre:
+	case GroundKind::Tyre:
 		hero.m_bCanStand = hero.m_bCanStand || (ny < 0.f && hero.m_V.Y > 0.f);
 		break;
-	case kSlide:
-	case kHurt:
+	case GroundKind::Slide:
+	case GroundKind::Hurt:
 		hero.m_bCanStand = false;
 		break;
-	case kRoller:
+	case GroundKind::Roller:
 		hero.m_bCanStand = hero.m_V.Y >= 0.f;
 		break;
 	default:
@@ -161,28 +163,28 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 
 	switch (kind)
 	{
-	case kHurt:
+	case GroundKind::Hurt:
 		Hurt(hero, nx, ny, s, first, second);
 		RecordSlope(hero, nx, ny, s, slideBefore);
 		break;
-	case kSlide:
+	case GroundKind::Slide:
 		RecordSlope(hero, nx, ny, s, slideBefore);
 		break;
-	case kTyre:
+	case GroundKind::Tyre:
 		if (ny < 0.f && hero.m_V.Y > 0.f)
 		{
 			const float mod = hero.Tuning().bounceSpeedMod;
 			hero.m_V = {hero.m_V.X + nx * mod, std::min(ny * mod, kTyreMinBounce)};
 		}
 		break;
-	case kRoller:
+	case GroundKind::Roller:
 		Roller(hero, other);
 		Floor(hero, other, nx, ny, s, 0, false);
 		break;
-	case kGround:
+	case GroundKind::Ground:
 		Floor(hero, other, nx, ny, s, second, owner == nullptr);
 		break;
-	case kMoving:
+	case GroundKind::MovingActorGround:
 		Floor(hero, other, nx, ny, s, 0, false);
 		if (owner)
 		{
@@ -193,25 +195,25 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 			hero.SetPosition(hero.m_fPosX + dx, hero.m_fPosY + owner->GetV().Y * t);
 		}
 		break;
-	case kTransfer:
+	case GroundKind::Transfer:
 		if (!owner || owner->GetType() != RQ_MESSAGE_TAG_FAN)
 			hero.SetPosition(hero.m_fPosX + hero.GetFrameMs() * static_cast<float>(second) / 1000.f,
 			                 hero.m_fPosY);
 		break;
-	case kSideWall:
+	case GroundKind::InvisibleWall:
 		if (hero.m_V.X != 0.f)
 		{
 			Push(hero, nx, ny, s);
 			hero.m_V.X = 0.f;
 		}
 		break;
-	case kSlideDownFast:
+	case GroundKind::SlideDownFast:
 		FastSlide(hero, other, nx, ny, s, first, second);
 		break;
-	case kSlideDown:
+	case GroundKind::SlideDown:
 		SlideDown(hero, other, nx, ny, s);
 		break;
-	case kSolid:
+	case GroundKind::Solid:
 		Solid(hero, other, nx, ny, s, first, flagsBefore);
 		break;
 	default:
@@ -289,7 +291,7 @@ void CWormContact::Roller(CWorm& hero, const b2Fixture* other)
 
 void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor)
 {
-	const Vec d = ShapeProperties::GetAdjustedDir({nx, ny}, mask ? mask : kHurt);
+	const Vec d = ShapeProperties::GetAdjustedDir({nx, ny}, mask ? mask : GroundKind::Hurt);
 	if (d.getLengthSQ() <= 0.1f)
 		return;
 	hero.m_V = d * hero.Tuning().bounceHurtSpeed;
@@ -308,7 +310,7 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 void CWormContact::FastSlide(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int code,
                              int accel)
 {
-	code = code ? code : static_cast<int>(kHurt);
+	code = code ? code : static_cast<int>(GroundKind::Hurt);
 	const float a = accel ? static_cast<float>(accel) : hero.Tuning().slideFastDefaultAccelerate;
 	const float e = nx * hero.m_V.X + ny * hero.m_V.Y;
 	const Vec along = ContactUnit({-ny, nx});
@@ -359,7 +361,7 @@ void CWormContact::SlideDown(CWorm& hero, const b2Fixture* other, float nx, floa
 	if (ny >= 0.f)
 		return;
 	// -cos(7.5 degrees): faces flatter than this push only vertically.
-	static const float kNearlyFlat = -std::cos(7.5f * 3.14159265f / 180.f);
+	static const float kNearlyFlat = -std::cos(7.5f * zov::core::DEGTORAD);
 	if (ny < kFloorNy && IsSafeForStand(other, hero.m_fPosX, hero.m_fPosY, 2.f))
 		hero.m_bSafeStand = true;
 	Vec v = hero.m_V;
@@ -435,7 +437,7 @@ void CWormContact::Solid(CWorm& hero, const b2Fixture* other, float nx, float ny
 void CWormContact::RecordSlope(CWorm& hero, float nx, float ny, float s, bool slideBefore)
 {
 	// sin(-60 degrees): faces from this up to flat give a tangent to climb by.
-	static const float kSteepest = std::sin(-60.f * 3.14159265f / 180.f);
+	static const float kSteepest = std::sin(-60.f * zov::core::DEGTORAD);
 	float tan = 0.f, steep = 0.f;
 	if (s > -40.f)
 	{

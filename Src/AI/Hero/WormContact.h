@@ -9,21 +9,6 @@ struct b2ContactPoint;
 class CWormContact
 {
 public:
-	// Ground kinds (the ground shapes' category bits).
-	static constexpr unsigned kGround = 0x2;
-	static constexpr unsigned kTyre = 0x4;
-	static constexpr unsigned kSlide = 0x8;
-	static constexpr unsigned kSolid = 0x10;
-	static constexpr unsigned kSlideDown = 0x20;
-	static constexpr unsigned kHurt = 0x40;
-	static constexpr unsigned kCover = 0x80;
-	static constexpr unsigned kTransfer = 0x100;
-	static constexpr unsigned kSlideDownFast = 0x200;
-	static constexpr unsigned kMoving = 0x400;
-	static constexpr unsigned kSideWall = 0x800;
-	static constexpr unsigned kRoller = 0x1000;
-	// The kinds his body looks at at all.
-	static constexpr unsigned kContactKinds = 0x1F7E;
 	// Direction codes of fast-slide ground: down to the right, down to the left.
 	static constexpr int kFastSlideDownRight = 2;
 	static constexpr int kFastSlideDownLeft = 8;

@@ -1,5 +1,6 @@
 #include "AI/Hero/WormGround.h"
 
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "Game/Physics/Physics.h"
 
 #include <box2d/box2d.h>
@@ -13,7 +14,7 @@ public:
 	float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
 	                    float fraction) override
 	{
-		if ((fixture->GetFilterData().categoryBits & CWormGround::kStandableKinds) == 0 || normal.y >= 0.f)
+		if ((fixture->GetFilterData().categoryBits & GroundMask::Standable) == 0 || normal.y >= 0.f)
 			return -1.f;
 		m_hit = true;
 		m_y = point.y;

@@ -4,9 +4,6 @@
 class CWormGround
 {
 public:
-	// Ground kinds the hero can stand on.
-	static constexpr unsigned kStandableKinds = 0x1776;
-
 	// The highest standable surface the feet cross going from (x, fromY) down
 	// to (x, toY); false when there is none or no physics world.
 	static bool FindFloor(float x, float fromY, float toY, float& floorY);

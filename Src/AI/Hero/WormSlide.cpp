@@ -1,5 +1,6 @@
 #include "AI/Hero/WormSlide.h"
 
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateRun.h"
 #include "AI/Hero/CWormStateShoot.h"
@@ -138,8 +139,8 @@ void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t
 	const bool slope = s.Y != 1.f;
 	const float acc = cfg.slideGroundRunAccelerate * t;
 	const float runSpeed = cfg.runSpeed;
-	const bool bothKinds = (hero->GetContactFlags() & (CWorm::kGroundSlide | CWormContact::kSlideDown)) ==
-	                       (CWorm::kGroundSlide | CWormContact::kSlideDown);
+	const bool bothKinds = (hero->GetContactFlags() & (GroundKind::Slide | GroundKind::SlideDown)) ==
+	                       (GroundKind::Slide | GroundKind::SlideDown);
 	int anim = BaxAllAnim::run;
 	if (left || right)
 	{
@@ -175,7 +176,7 @@ void CWormSlide::UpdateOnSlideGround(CWorm* hero, bool left, bool right, float t
 	else
 	{
 		AddSlideTime(hero, 1000.f * t);
-		if (hero->IsContactKind(CWorm::kGroundSlide))
+		if (hero->IsContactKind(GroundKind::Slide))
 		{
 			if (vx * vy != 0.f)
 				hero->SetFace2(vx * vy > 0.f);
@@ -207,13 +208,13 @@ void CWormSlide::StepOnSlideGround(CWorm* hero, bool left, bool right)
 
 void CWormSlide::OnGroundFrame(CWorm* hero, bool left, bool right)
 {
-	if (hero->IsContactKind(CWormContact::kSlideDownFast))
+	if (hero->IsContactKind(GroundKind::SlideDownFast))
 	{
 		if (!hero->m_bFastSlide)
 			StartFastSlide(hero, false);
 		UpdateFastSlide(hero, left, right, hero->GetFrameMs() / 1000.f);
 	}
-	else if (hero->IsContactKind(CWorm::kStandableKinds))
+	else if (hero->IsContactKind(GroundMask::Standable))
 		EndFastSlide(hero, false);
 }
 

@@ -3,6 +3,7 @@
 #include "AI/Effects/CDogHPBonusEffect.h"
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -267,11 +268,5 @@ void CDog::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	if (state && state->CheckCollision(this, other, point))
 		return;
-	if (!point || point->separation == 0.f)
-		return;
-	if (other)
-		if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
-		    props && props->owner)
-			return;
-	PushOutOfContact(*this, *point);
+	GroundPush::OutOfLevelGround(*this, other, point);
 }

@@ -4,6 +4,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -142,13 +143,7 @@ void CGarbageTruckBoss::Activate()
 
 void CGarbageTruckBoss::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (!point || point->separation == 0.f)
-		return;
-	if (other)
-		if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
-		    props && props->owner)
-			return;
-	PushOutOfContact(*this, *point);
+	GroundPush::OutOfLevelGround(*this, other, point);
 }
 
 bool CGarbageTruckBoss::IsCollisionWithHero(CActor* hero)

@@ -12,6 +12,7 @@
 #include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
+#include "core/zovMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,7 +152,7 @@ void CRaven::Draw()
 		if (!f.sprite)
 			continue;
 		zov::core::quaternion q;
-		q.fromAngleAxis(static_cast<float>(f.angle) * 0.017453292f, {0.f, 0.f, 1.f});
+		q.fromAngleAxis(static_cast<float>(f.angle) * zov::core::DEGTORAD, {0.f, 0.f, 1.f});
 		TurnAboutItsPlace(*f.sprite, q);
 		f.sprite->Draw();
 	}

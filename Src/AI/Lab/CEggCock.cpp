@@ -2,10 +2,11 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CEggCockStates.h"
 #include "AI/Lab/CEggWeaponStates.h"
-#include "AI/Lab/LabSensorBody.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -140,7 +141,8 @@ void CEggCock::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	if (!other || !point || point->separation == 0.f || !(other->GetFilterData().categoryBits & GROUND_MASK))
+	if (!other || !point || point->separation == 0.f ||
+	    !(other->GetFilterData().categoryBits & GroundMask::Stopping))
 		return;
 	// The normal pointing toward the cock.
 	b2Vec2 n = point->normal;
@@ -162,12 +164,12 @@ void CEggCock::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 
 void CEggCock::CreatePhysics(b2World* world)
 {
-	LabSensorBody::Build(*this, world, m_pBody, m_pShape, m_ShapeProperties, BODY_CATEGORY, 17, 5,
-	                     [](int l, int t, int r, int b) -> std::vector<b2Vec2>
-	                     {
-		                     const auto p = [](int x, int y)
-		                     { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
-		                     return {p(l + (r - l) / 4, t + (b - t) / 6), p(r - (r - l) / 4, t + (b - t) / 6),
-		                             p(r - (r - l) / 4, b), p(l + (r - l) / 4, b)};
-	                     });
+	ActorSensorBody::BuildFromColBox(
+	    *this, world, GroundKind::Hurt, 17, 5,
+	    [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	    {
+		    const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		    return {p(l + (r - l) / 4, t + (b - t) / 6), p(r - (r - l) / 4, t + (b - t) / 6),
+		            p(r - (r - l) / 4, b), p(l + (r - l) / 4, b)};
+	    });
 }

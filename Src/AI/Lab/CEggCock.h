@@ -28,9 +28,7 @@ public:
 	static constexpr int UPDATE_INTERVAL_TIME = 300;
 	static constexpr unsigned COCK_LAY_TIME = 300;
 	// The body's collision category and its shape's user values.
-	static constexpr unsigned short BODY_CATEGORY = 0x40;
 	// Ground categories its contacts answer.
-	static constexpr unsigned short GROUND_MASK = 0x1F7E;
 
 	enum EGG_WEAPON_TYPE
 	{

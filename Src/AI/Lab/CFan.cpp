@@ -2,8 +2,9 @@
 
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/RQMessage.h"
-#include "AI/Lab/LabSensorBody.h"
 #include "Lv05LabElementsAnim.h"
 
 CFan::CFan()
@@ -55,8 +56,8 @@ void CFan::Update(float ms)
 
 void CFan::CreatePhysics(b2World* world)
 {
-	LabSensorBody::Build(
-	    *this, world, m_pBody, m_pShape, m_ShapeProperties, SENSOR_CATEGORY, 0, SHAPE_VALUE,
+	ActorSensorBody::BuildFromColBox(
+	    *this, world, GroundKind::Transfer, 0, SHAPE_VALUE,
 	    [](int l, int t, int r, int b) -> std::vector<b2Vec2>
 	    {
 		    const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };

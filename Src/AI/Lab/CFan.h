@@ -10,7 +10,6 @@ class CFan final : public CLevelActor
 {
 public:
 	static constexpr int CLASS_ID = 88;
-	static constexpr unsigned short SENSOR_CATEGORY = 0x100;
 	// The shape value the heroes' contact code reads.
 	static constexpr short SHAPE_VALUE = 300;
 

@@ -5,12 +5,13 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lab/CEggWeaponStates.h"
 #include "AI/Lab/CFlyChickenStates.h"
-#include "AI/Lab/LabSensorBody.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
@@ -161,7 +162,7 @@ void CFlyChicken::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	    state && state->CheckCollision(this, other, point))
 		return;
 	if (!other || !point || point->separation == 0.f ||
-	    !(other->GetFilterData().categoryBits & BODY_CATEGORY))
+	    !(other->GetFilterData().categoryBits & GroundKind::Hurt))
 		return;
 	auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
 	if (props && props->owner)
@@ -185,14 +186,14 @@ void CFlyChicken::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 
 void CFlyChicken::CreatePhysics(b2World* world)
 {
-	LabSensorBody::Build(*this, world, m_pBody, m_pShape, m_ShapeProperties, BODY_CATEGORY, 17, 10,
-	                     [](int l, int t, int r, int b) -> std::vector<b2Vec2>
-	                     {
-		                     const auto p = [](int x, int y)
-		                     { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
-		                     const int w = r - l, h = b - t;
-		                     return {p(l, t + h / 6), p(r - w / 4, t + h / 6), p(r - w / 4, b), p(l, b)};
-	                     });
+	ActorSensorBody::BuildFromColBox(
+	    *this, world, GroundKind::Hurt, 17, 10,
+	    [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	    {
+		    const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		    const int w = r - l, h = b - t;
+		    return {p(l, t + h / 6), p(r - w / 4, t + h / 6), p(r - w / 4, b), p(l, b)};
+	    });
 }
 
 bool CFlyChicken::IsCollisionWithHero(CActor* hero)

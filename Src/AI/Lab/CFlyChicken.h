@@ -41,7 +41,6 @@ public:
 	static constexpr float PICKUP_OFFSET_Y = 100.f;
 	static constexpr float HURT_HOP = 20.f;
 	// The hurt-ground category its contacts answer.
-	static constexpr unsigned short BODY_CATEGORY = 0x40;
 	static constexpr const char* BOMB_BANK = "data/2d/lv03/bomb_cat.celpack";
 	static constexpr int BOMB_ANIM = 2;
 	// The hero rows of its attacks: the peck, and the bomb's blast.

@@ -4,8 +4,8 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "AI/Lava/PooledPiece.h"
 
 CShitBallSpawner::CShitBallSpawner(const SpawnerShape& shape) : m_shape(shape)
 {

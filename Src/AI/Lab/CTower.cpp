@@ -2,9 +2,10 @@
 
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
-#include "AI/Lab/LabSensorBody.h"
 #include "Lv05LabElementsAnim.h"
 
 CTower::CTower()
@@ -64,11 +65,11 @@ void CTower::Update(float ms)
 
 void CTower::CreatePhysics(b2World* world)
 {
-	LabSensorBody::Build(*this, world, m_pBody, m_pShape, m_ShapeProperties, SENSOR_CATEGORY, 0, SHAPE_VALUE,
-	                     [](int l, int t, int r, int b) -> std::vector<b2Vec2>
-	                     {
-		                     const auto p = [](int x, int y)
-		                     { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
-		                     return {p(l, t), p(r, t), p(r, b), p(l, b)};
-	                     });
+	ActorSensorBody::BuildFromColBox(*this, world, GroundKind::Transfer, 0, SHAPE_VALUE,
+	                                 [](int l, int t, int r, int b) -> std::vector<b2Vec2>
+	                                 {
+		                                 const auto p = [](int x, int y)
+		                                 { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
+		                                 return {p(l, t), p(r, t), p(r, b), p(l, b)};
+	                                 });
 }

@@ -11,7 +11,6 @@ public:
 	static constexpr int CLASS_ID = 89;
 	// The hero's row of the enemy attacks it deals ("tower").
 	static constexpr int ATTACK_KIND = 29;
-	static constexpr unsigned short SENSOR_CATEGORY = 0x100;
 	// The shape value the heroes' contact code reads; attach actors pass by.
 	static constexpr short SHAPE_VALUE = -400;
 

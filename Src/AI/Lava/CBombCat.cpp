@@ -3,8 +3,8 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Lava/CBombCatStates.h"
-#include "AI/Lava/PooledPiece.h"
 #include "Game/Level/Camera.h"
 #include "Lv03BombCatAnim.h"
 

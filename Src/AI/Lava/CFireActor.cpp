@@ -1,12 +1,12 @@
 #include "AI/Lava/CFireActor.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lava/CFireActorStates.h"
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
-#include "AI/Lava/LevelGroundPush.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -18,7 +18,6 @@
 namespace
 {
 // The category of level ground a ball lands on.
-constexpr unsigned short kLevelGroundCategory = 0x2;
 } // namespace
 
 CFireActor::CFireActor()
@@ -150,7 +149,7 @@ void CFireActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		return;
 	if (auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other)); props && props->owner)
 		return;
-	if (point->separation == 0.f || (other->GetFilterData().categoryBits & kLevelGroundCategory) == 0)
+	if (point->separation == 0.f || (other->GetFilterData().categoryBits & GroundKind::Ground) == 0)
 		return;
 	m_landed = point->normal.y < 0.f;
 	if (m_landed)
@@ -165,7 +164,7 @@ void CFireActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 void CFireActor::InitActorColBox()
 {
 	if (m_kind == BALL)
-		LevelGroundPush::BodyOnOrigin(*this);
+		GroundPush::BodyOnOrigin(*this);
 	else
 		CLevelActor::InitActorColBox();
 }

@@ -1,6 +1,6 @@
 #include "AI/Lava/CGate.h"
 
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGateStates.h"
 #include "Game/Physics/Box2DAdapter.h"

@@ -1,7 +1,8 @@
 #include "AI/Lava/CGemTransfer.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGemTransferStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
@@ -13,7 +14,6 @@
 
 namespace
 {
-constexpr unsigned short kBodyCategory = 0x2;
 constexpr unsigned short kTopCategory = 0x1;
 // The hero's box is tested this far below where he stands.
 constexpr int kFeetBelow = 20;
@@ -209,7 +209,7 @@ void CGemTransfer::CreatePhysics(b2World* world)
 	const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
 	m_ShapeProperties.owner = this;
 	m_pShape = SensorBody::AddPolygon(m_pBody, {p(x1, ty), p(x2, ty), p(x2 - c, lower), p(x1 + c, lower)},
-	                                  kBodyCategory, &m_ShapeProperties);
+	                                  GroundKind::Ground, &m_ShapeProperties);
 	m_topProperties = m_ShapeProperties;
 	SensorBody::AddPolygon(m_pBody,
 	                       {p(x1, ty - kTopStrip), p(x2, ty - kTopStrip), p(x2, ty - 1), p(x1, ty - 1)},

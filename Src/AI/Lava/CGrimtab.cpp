@@ -1,13 +1,13 @@
 #include "AI/Lava/CGrimtab.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lava/CFireActor.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
 #include "AI/Lava/CGrimtabStates.h"
-#include "AI/Lava/LevelGroundPush.h"
 #include "Common/ErrorLog.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
@@ -19,8 +19,6 @@
 
 namespace
 {
-// Shape kinds that can hold the cat: level ground and the standing platform.
-constexpr unsigned short kStoppingKinds = 0x1F7E;
 constexpr int kCameraShake = 1;
 
 template <typename T>
@@ -140,7 +138,7 @@ bool CGrimtab::CheckInActivate(float cx, float cy)
 
 void CGrimtab::InitActorColBox()
 {
-	LevelGroundPush::BodyOnOrigin(*this);
+	GroundPush::BodyOnOrigin(*this);
 }
 
 void CGrimtab::Activate()
@@ -265,7 +263,7 @@ void CGrimtab::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	// Only level ground and the standing platform hold it.
 	if (owner && (owner != GetPlatform() || GetPlatform()->HasLanded()))
 		return;
-	if ((other->GetFilterData().categoryBits & kStoppingKinds) == 0 || point->separation == 0.f)
+	if ((other->GetFilterData().categoryBits & GroundMask::Stopping) == 0 || point->separation == 0.f)
 		return;
 	m_landed = !owner && point->normal.y < 0.f;
 	PushOutOfContact(*this, *point);

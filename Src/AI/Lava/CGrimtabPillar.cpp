@@ -1,9 +1,9 @@
 #include "AI/Lava/CGrimtabPillar.h"
 
 #include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Framework/MaxHPFromLua.h"
-#include "AI/Lava/ArenaBody.h"
-#include "AI/Lava/LevelGroundPush.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 
@@ -11,7 +11,6 @@
 
 namespace
 {
-constexpr unsigned short kPillarCategory = 0x10;
 } // namespace
 
 CGrimtabPillar::CGrimtabPillar()
@@ -99,7 +98,7 @@ void CGrimtabPillar::CheckCollision(b2Fixture* other, const b2ContactPoint* poin
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	LevelGroundPush::Apply(*this, other, point);
+	GroundPush::OutOfGround(*this, other, point);
 }
 
 void CGrimtabPillar::CreatePhysics(b2World* world)
@@ -111,6 +110,7 @@ void CGrimtabPillar::CreatePhysics(b2World* world)
 	// Reaches a box width left of the box and a third of its height above it,
 	// where the cat's rolling fire meets it.
 	const float left = float(2 * l - r + 17), top = float(t - h / 3);
-	ArenaBody::Build(*this, world, {{left, top}, {float(r), top}, {float(r), float(b)}, {left, float(b)}},
-	                 kPillarCategory);
+	ActorSensorBody::Build(*this, world,
+	                       {{left, top}, {float(r), top}, {float(r), float(b)}, {left, float(b)}},
+	                       GroundKind::Solid);
 }

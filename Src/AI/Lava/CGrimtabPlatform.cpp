@@ -1,14 +1,13 @@
 #include "AI/Lava/CGrimtabPlatform.h"
 
 #include "AI/Framework/ActorInitState.h"
-#include "AI/Lava/ArenaBody.h"
-#include "AI/Lava/LevelGroundPush.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Lv03GrimTabAnim.h"
 
 namespace
 {
-constexpr unsigned short kPlatformCategory = 0x2;
 constexpr float kFallAcceleration = 2200.f;
 } // namespace
 
@@ -47,7 +46,7 @@ void CGrimtabPlatform::CheckCollision(b2Fixture* other, const b2ContactPoint* po
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	if (!LevelGroundPush::Apply(*this, other, point))
+	if (!GroundPush::OutOfGround(*this, other, point))
 		return;
 	m_landed = point->normal.y < 0.f;
 	if (m_landed)
@@ -60,11 +59,11 @@ void CGrimtabPlatform::CreatePhysics(b2World* world)
 	const int l = box.UpperLeftCorner.X, t = box.UpperLeftCorner.Y;
 	const int w = box.getWidth(), h = box.getHeight();
 	// A ledge hanging from the top of the box, whatever the box's height.
-	ArenaBody::Build(*this, world,
-	                 {{float(l + 10 + w / 4), float(t + 15)},
-	                  {float(l + 20 + 2 * w / 5), float(t + 15)},
-	                  {float(l + w / 2 + 70), float(t + 80)},
-	                  {float(l + w / 2), float(t + 130)},
-	                  {float(l + 30), float(t + h / 5)}},
-	                 kPlatformCategory);
+	ActorSensorBody::Build(*this, world,
+	                       {{float(l + 10 + w / 4), float(t + 15)},
+	                        {float(l + 20 + 2 * w / 5), float(t + 15)},
+	                        {float(l + w / 2 + 70), float(t + 80)},
+	                        {float(l + w / 2), float(t + 130)},
+	                        {float(l + 30), float(t + h / 5)}},
+	                       GroundKind::Ground);
 }

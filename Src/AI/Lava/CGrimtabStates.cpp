@@ -10,6 +10,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Lv03GrimTabAnim.h"
 #include "SoundIds.h"
+#include "core/zovMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,6 @@ constexpr float kShotDY = 10.f;
 constexpr float kHeavenMargin = 100.f;
 constexpr float kArriveDistanceSq = 25.f;
 constexpr float kRunSpeed = 1000.f;
-constexpr float kDegToRad = 0.017453292f;
 
 CGrimtab* Cat(CStateMachine* m)
 {
@@ -241,7 +241,7 @@ void CGrimtabSneaking::Enter(CStateMachine* m)
 	if (!hero)
 		return;
 	cat->SetPosition(hero->GetX(), hero->GetY(), 0.f);
-	const float a = static_cast<float>(Math::Rand(30, 150)) * kDegToRad;
+	const float a = static_cast<float>(Math::Rand(30, 150)) * zov::core::DEGTORAD;
 	const zov::core::rect<float> view = View();
 	const float x = hero->GetX() + DISTANCE * std::cos(a);
 	cat->m_sneakTarget.set(std::clamp(x, view.UpperLeftCorner.X, view.LowerRightCorner.X),

@@ -5,12 +5,12 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lava/COfficeWorkStates.h"
-#include "AI/Lava/LevelGroundPush.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Lv03OfficeWorkerAnim.h"
@@ -150,7 +150,7 @@ void COfficeWork::ActivateAttachedActor(bool on)
 
 void COfficeWork::InitActorColBox()
 {
-	LevelGroundPush::BodyOnOrigin(*this);
+	GroundPush::BodyOnOrigin(*this);
 }
 
 void COfficeWork::Activate()

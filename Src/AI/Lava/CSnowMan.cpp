@@ -3,12 +3,12 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/CSnowManStates.h"
-#include "AI/Lava/LevelGroundPush.h"
-#include "AI/Lava/PooledPiece.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Sound/CSoundManager.h"
@@ -72,7 +72,7 @@ bool CSnowMan::Release()
 
 void CSnowMan::InitActorColBox()
 {
-	LevelGroundPush::BodyOnOrigin(*this);
+	GroundPush::BodyOnOrigin(*this);
 }
 
 void CSnowMan::Reset()
@@ -256,7 +256,7 @@ void CSnowMan::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	LevelGroundPush::Apply(*this, other, point);
+	GroundPush::OutOfGround(*this, other, point);
 }
 
 void CSnowMan::Update(float ms)

@@ -1,17 +1,14 @@
 #include "AI/Puppy/CSeesaw.h"
 
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CSeesawStates.h"
 #include "Game/Physics/Box2DAdapter.h"
+#include "core/zovMath.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace
-{
-constexpr float kSeesawDegToRad = 0.017453292f;
-} // namespace
 
 CSeesaw::CSeesaw()
 {
@@ -83,7 +80,7 @@ void CSeesaw::CreatePhysics(b2World* world)
 	def.isSensor = true;
 	def.density = 1.f;
 	def.vertexCount = 4;
-	def.filter.categoryBits = BOARD_CATEGORY;
+	def.filter.categoryBits = GroundKind::Ground;
 	def.userData = &m_boardProps;
 	def.vertices[0].Set(-hw, -hh + 10.f);
 	def.vertices[1].Set(hw, -hh + 10.f);
@@ -183,7 +180,7 @@ float CSeesaw::DisBetweenActorAndCenter(int which)
 	const zov::core::rect<int> box = actor->GetActorColBoxInWorld();
 	const double dx = (box.UpperLeftCorner.X + box.LowerRightCorner.X) / 2.0 - BoxCenter().X;
 	const double degrees = std::trunc(std::fabs(static_cast<double>(m_fCurrentAngle)));
-	return static_cast<float>(dx / std::cos(degrees * kSeesawDegToRad));
+	return static_cast<float>(dx / std::cos(degrees * zov::core::DEGTORAD));
 }
 
 void CSeesaw::CalcAndSetDovo()
@@ -210,18 +207,18 @@ void CSeesaw::SendMsgToDovo()
 void CSeesaw::CalcAndSetSway(float angle)
 {
 	zov::core::quaternion q;
-	q.fromAngleAxis(angle * kSeesawDegToRad, {0.f, 0.f, 1.f});
+	q.fromAngleAxis(angle * zov::core::DEGTORAD, {0.f, 0.f, 1.f});
 	RenderFX& fx = GetRenderFX();
 	fx.SetRotate(q);
 	const zov::core::vector2df c = BoxCenter();
 	fx.m_pivotX = c.X;
 	fx.m_pivotY = c.Y;
-	m_fAngle = angle * kSeesawDegToRad;
+	m_fAngle = angle * zov::core::DEGTORAD;
 }
 
 void CSeesaw::CalcAndSetPress(float angle)
 {
-	m_fAngle = angle * kSeesawDegToRad;
+	m_fAngle = angle * zov::core::DEGTORAD;
 }
 
 void CSeesaw::ResetSwayState()

@@ -24,7 +24,6 @@ public:
 	// Rest angles beyond this are taken as this (the board's cosine stays away from 0).
 	static constexpr float MAX_REST_ANGLE = 80.f;
 	static constexpr int NEEDLE_CATEGORY = 0x0001;
-	static constexpr int BOARD_CATEGORY = 0x0002;
 	// How far the actor's box is moved down for its standing tests.
 	static constexpr int STAND_REACH = 20;
 

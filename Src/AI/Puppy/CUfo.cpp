@@ -1,5 +1,6 @@
 #include "AI/Puppy/CUfo.h"
 
+#include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -86,7 +87,7 @@ void CUfo::IsAttackHero()
 	m_fPursueSpeed = m_Tuning.pursueSpeed;
 	if (IsOnPressedSpringboard(m_nTargetIndex))
 		return;
-	RQ_MESSAGE_PACK offer{RQ_MESSAGE_TAG_UFO, KIND_GRAB, 0, 0, this};
+	RQ_MESSAGE_PACK offer{RQ_MESSAGE_TAG_UFO, GrabKind::Grab, 0, 0, this};
 	hero->ReceiveMsg(offer);
 }
 
@@ -95,7 +96,7 @@ void CUfo::ReleaseHero()
 	CWorm* hero = Target();
 	if (!hero)
 		return;
-	RQ_MESSAGE_PACK release{RQ_MESSAGE_TAG_UFO, KIND_RELEASE, CWeaponInfo::GetDamage(ATTACK_UFO, hero), 0,
+	RQ_MESSAGE_PACK release{RQ_MESSAGE_TAG_UFO, GrabKind::Throw, CWeaponInfo::GetDamage(ATTACK_UFO, hero), 0,
 	                        this};
 	hero->ReceiveMsg(release);
 }

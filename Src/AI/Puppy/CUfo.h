@@ -16,9 +16,6 @@ class CUfo final : public CLevelActor, public CWormGrabber
 {
 public:
 	static constexpr int CLASS_ID = 99;
-	// The catch offer, and the release that carries the damage.
-	static constexpr int KIND_GRAB = 0x400;
-	static constexpr int KIND_RELEASE = 0x800;
 	// The level's attack row of its release.
 	static constexpr int ATTACK_UFO = 36;
 	// A shot UFO is gone once it has fallen to this level y.

@@ -1,5 +1,6 @@
 #include "AI/Puppy/CUfoStates.h"
 
+#include "AI/Framework/GrabKind.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Puppy/CUfo.h"
 #include "LvPlanetUfoAnim.h"
@@ -15,7 +16,7 @@ struct UfoChecks
 	// The hero took the catch.
 	static CState* ToAttack(CStateMachine* m)
 	{
-		return ActorCast<CUfo>(m)->m_pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, CUfo::KIND_GRAB)
+		return ActorCast<CUfo>(m)->m_pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, GrabKind::Grab)
 		           ? CUfoAttack::GetSingletonPtr()
 		           : nullptr;
 	}
@@ -47,7 +48,7 @@ void CUfoInit::Update(CStateMachine* m)
 {
 	auto* ufo = ActorCast<CUfo>(m);
 	// Its hero is held by another UFO already.
-	if (ufo->m_pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, CUfo::KIND_RELEASE))
+	if (ufo->m_pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, GrabKind::Throw))
 		ufo->SetAnotherHero();
 	ufo->IsAttackHero();
 	if (ufo->HasEnded())

@@ -1,4 +1,5 @@
 #include "AI/Space/CFlyWorm.h"
+#include "AI/Framework/TurnSprite.h"
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
@@ -319,12 +320,9 @@ void CFlyWorm::AppendRocketEmitter()
 	AnimObject2D* e = m_pRocketEmitter.get();
 	if (!e || !e->m_bVisible)
 		return;
-	RenderFX& fx = e->GetRenderFX();
 	zov::core::quaternion q;
 	q.fromAngleAxis(Radians(m_fRocketRotation), zov::core::vector3df(0.f, 0.f, -1.f));
-	fx.m_pivotX = e->m_fPosX;
-	fx.m_pivotY = e->m_fPosY;
-	fx.SetRotate(q);
+	TurnAboutItsPlace(*e, q);
 	e->Draw();
 }
 

@@ -1,4 +1,5 @@
 #include "AI/Space/CSpaceRing.h"
+#include "AI/Framework/TurnSprite.h"
 #include "core/zovMath.h"
 
 #include "AI/Space/CFlyWorm.h"
@@ -115,10 +116,8 @@ void CSpaceRing::Draw()
 	q.fromAngleAxis(m_fTubeAngle, zov::core::vector3df(0.f, 1.f, 0.f));
 	roll.fromAngleAxis(zov::core::PI / 12.f, zov::core::vector3df(0.f, 0.f, 1.f));
 	q *= roll;
+	TurnAboutItsPlace(*this, q);
 	RenderFX& fx = GetRenderFX();
-	fx.SetRotate(q);
-	fx.m_pivotX = m_fPosX;
-	fx.m_pivotY = m_fPosY;
 	fx.SetScale(m_fScale, m_fScale);
 	CActor::Draw();
 	fx.SetScale(1.f, 1.f);

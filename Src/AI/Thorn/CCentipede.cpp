@@ -2,11 +2,11 @@
 
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CCentipedeStates.h"
 #include "AI/Thorn/CExudant.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "Common/Math.h"
 #include "LvThronCentipedeAnim.h"
 #include "SoundIds.h"

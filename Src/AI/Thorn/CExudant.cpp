@@ -1,11 +1,11 @@
 #include "AI/Thorn/CExudant.h"
 
+#include "AI/Framework/Kit/GroundPush.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Thorn/CExudantStates.h"
-#include "AI/Thorn/GroundLanding.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "SoundIds.h"
 
 CExudant::CExudant()
@@ -108,5 +108,5 @@ bool CExudant::Attack()
 
 void CExudant::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	LandOnGround(*this, other, point, m_landed);
+	GroundPush::Land(*this, other, point, GroundKind::Ground, m_landed);
 }

@@ -2,12 +2,12 @@
 
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CHoneycombStates.h"
 #include "AI/Thorn/CSwarm.h"
-#include "AI/Thorn/GroundLanding.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "SoundIds.h"
 
 #include <cmath>
@@ -126,5 +126,5 @@ bool CHoneycomb::Burst()
 
 void CHoneycomb::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	LandOnGround(*this, other, point, m_landed);
+	GroundPush::Land(*this, other, point, GroundKind::Ground, m_landed);
 }

@@ -1,9 +1,9 @@
 #include "AI/Thorn/CMaggotPlatform.h"
 
 #include "AI/Framework/IActorLevel.h"
-#include "AI/Lava/ArenaBody.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Thorn/CMaggotPlatformStates.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/GroundKind.h"
@@ -284,6 +284,6 @@ void CMaggotPlatform::CreatePhysics(b2World* world)
 	const auto c = BodyCorners(GetActorColBox());
 	m_ShapeProperties.dirMask = 0;
 	m_ShapeProperties.damage = m_thorny ? THORNY_VALUE : 0;
-	ArenaBody::Build(*this, world, {c.begin(), c.end()},
-	                 m_thorny ? GroundKind::Hurt : GroundKind::MovingActorGround);
+	ActorSensorBody::Build(*this, world, {c.begin(), c.end()},
+	                       m_thorny ? GroundKind::Hurt : GroundKind::MovingActorGround);
 }

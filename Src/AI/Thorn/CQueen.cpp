@@ -1,12 +1,12 @@
 #include "AI/Thorn/CQueen.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CExudant.h"
 #include "AI/Thorn/CQueenStates.h"
 #include "AI/Thorn/CSwarm.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "AI/Thorn/RandomSpan.h"
 #include "Common/Math.h"
 #include "Game/Level/Camera.h"

@@ -1,6 +1,7 @@
 #include "AI/Thorn/CQueenPlatform.h"
 
-#include "AI/Lava/ArenaBody.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Thorn/CQueenPlatformStates.h"
 #include "Common/ErrorLog.h"
 
@@ -135,5 +136,5 @@ std::array<b2Vec2, 4> CQueenPlatform::BodyCorners(const zov::core::rect<int>& bo
 void CQueenPlatform::CreatePhysics(b2World* world)
 {
 	const auto c = BodyCorners(GetActorColBox(), GetClassId() == DISC_CLASS_ID);
-	ArenaBody::Build(*this, world, {c.begin(), c.end()}, kCategory);
+	ActorSensorBody::Build(*this, world, {c.begin(), c.end()}, GroundKind::MovingActorGround);
 }

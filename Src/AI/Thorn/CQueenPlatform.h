@@ -21,7 +21,6 @@ public:
 	static constexpr int WORD_SPEED = 32;
 	static constexpr int WORD_PULL = 33;
 	static constexpr int WORD_CLOCKWISE = 34;
-	static constexpr unsigned short kCategory = 0x0400;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_QUEEN_PLATFORM};
 
 	CQueenPlatform();

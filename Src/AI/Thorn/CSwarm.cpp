@@ -2,11 +2,11 @@
 
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Thorn/CSwarmStates.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvThronBeeAnim.h"

@@ -1,10 +1,10 @@
 #include "AI/Thorn/CVulnus.h"
 
+#include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Thorn/CExudant.h"
 #include "AI/Thorn/CSwarm.h"
 #include "AI/Thorn/CVulnusStates.h"
-#include "AI/Thorn/PoolRecord.h"
 #include "Common/Math.h"
 
 CVulnus::CVulnus()

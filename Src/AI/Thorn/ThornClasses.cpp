@@ -27,6 +27,9 @@ const ActorClassRow ThornRows[] = {
     {CQueen::CLASS_ID, "CQueen", "Queen", "data/2d/lv_thron/queen.celpack", CreateActor<CQueen>},
     {CQueenPlatform::CLASS_ID, "CQueenPlatform", "QueenPlatform", "data/2d/lv_thron/queen.celpack",
      CreateActor<CQueenPlatform>},
+    // The electronics world's circling disc is the queen's platform in its disc shape.
+    {CQueenPlatform::DISC_CLASS_ID, "CQueenPlatform", nullptr, "data/2d/lv_elect/elect_disk.celpack",
+     CreateActor<CQueenPlatform>},
 };
 } // namespace
 

@@ -1,10 +1,11 @@
 #include "AI/Underwater/CBigMouse.h"
 
+#include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CBigMouseStates.h"
 #include "AI/Underwater/CSquirrel.h"
-#include "AI/Underwater/GroundContact.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -117,7 +118,7 @@ void CBigMouse::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	if (!GroundContact::IsPressingGround(other, point))
+	if (!GroundPush::IsPressingLevelGround(other, point))
 		return;
 	m_bOnGround = point->normal.y < 0.f;
 	if (point->normal.y <= -0.5f)
@@ -185,14 +186,14 @@ void CBigMouse::Bump()
 		const bool biting = m_nAnim == LvUnderwaterRatAnim::bite;
 		if (monster && biting)
 		{
-			RQ_MESSAGE_PACK bite{RQ_MESSAGE_TAG_BIG_MOUSE, kBite, 0, 0, this};
+			RQ_MESSAGE_PACK bite{RQ_MESSAGE_TAG_BIG_MOUSE, BigMouseKind::Bite, 0, 0, this};
 			other->ReceiveMsg(bite);
 			continue;
 		}
 		DropRider();
 		SetPadMode(BUTTON_MODE_NORMAL);
 		ChangeToCollideState();
-		RQ_MESSAGE_PACK bump{RQ_MESSAGE_TAG_BIG_MOUSE, kBump, 0, 0, this};
+		RQ_MESSAGE_PACK bump{RQ_MESSAGE_TAG_BIG_MOUSE, BigMouseKind::Bump, 0, 0, this};
 		other->ReceiveMsg(bump);
 	}
 }

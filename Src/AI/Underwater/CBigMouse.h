@@ -26,9 +26,6 @@ public:
 	// The run's end and the stop, left of home, when the record gives none.
 	static constexpr short DEFAULT_END_RANGE = 4500;
 	static constexpr short DEFAULT_STOP_RANGE = 500;
-	// Kinds of its messages to the red monster and a balloon.
-	static constexpr int kBite = 0x2000;
-	static constexpr int kBump = 0x4000;
 	// A bite is not started again before this frame of it.
 	static constexpr int BITE_LOCK_FRAMES = 5;
 

@@ -1,7 +1,7 @@
 #include "AI/Underwater/CBlueDoor.h"
 
-#include "AI/Common/SensorBody.h"
 #include "AI/Framework/ActorInitState.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/GroundKind.h"
 #include "LvUnderwaterBluedoorAnim.h"

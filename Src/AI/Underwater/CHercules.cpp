@@ -1,8 +1,9 @@
 #include "AI/Underwater/CHercules.h"
 
+#include "AI/Framework/GrabKind.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CHerculesStates.h"
-#include "AI/Underwater/GroundContact.h"
 #include "Game/Save/CSaveState.h"
 
 namespace
@@ -43,13 +44,13 @@ bool CHercules::CheckInActivate(float cx, float cy)
 
 void CHercules::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 {
-	if (msg.nTag == RQ_MESSAGE_TAG_WORM && msg.nKind == kGrab)
+	if (msg.nTag == RQ_MESSAGE_TAG_WORM && msg.nKind == GrabKind::Grab)
 		m_pLinkActor = static_cast<CActor*>(msg.pSender);
 }
 
 void CHercules::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (!GroundContact::IsPressingGround(other, point))
+	if (!GroundPush::IsPressingLevelGround(other, point))
 		return;
 	PushOutOfContact(*this, *point);
 }
@@ -67,7 +68,7 @@ void CHercules::CheckAndTryToAttack()
 	for (int i = 0; i < HeroCount(); ++i)
 		if (CWorm* hero = Hero(i); hero && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
 		{
-			RQ_MESSAGE_PACK grab{RQ_MESSAGE_TAG_BITER, kGrab, 0, 0, this};
+			RQ_MESSAGE_PACK grab{RQ_MESSAGE_TAG_BITER, GrabKind::Grab, 0, 0, this};
 			hero->ReceiveMsg(grab);
 		}
 }

@@ -13,10 +13,6 @@ public:
 	static constexpr int CLASS_ID = 33;
 	// The enemy attack its punch deals.
 	static constexpr int ATTACK_HERCULES = 18;
-	// Kinds of its messages to a hero: grab, punch, let go unhurt.
-	static constexpr int kGrab = 0x400;
-	static constexpr int kPunch = 0x800;
-	static constexpr int kLetGo = 0x1000;
 
 	CHercules();
 

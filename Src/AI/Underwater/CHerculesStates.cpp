@@ -1,5 +1,6 @@
 #include "AI/Underwater/CHerculesStates.h"
 
+#include "AI/Framework/GrabKind.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Underwater/CHercules.h"
 #include "LvUnderwaterMuscleCatAnim.h"
@@ -116,7 +117,7 @@ void CHerculesPunch::Update(CStateMachine* m)
 		CActor* held = cat->GetHeldHero();
 		const int damage = held ? CWeaponInfo::GetDamage(CHercules::ATTACK_HERCULES, held) : 0;
 		cat->SetAnimation(LvUnderwaterMuscleCatAnim::punch, 1, true);
-		cat->SendHeld(CHercules::kPunch, damage);
+		cat->SendHeld(GrabKind::Punch, damage);
 		CLevelActor::PlaySfx(SoundId::BONK8);
 	}
 	CActorState::Update(m);
@@ -124,7 +125,7 @@ void CHerculesPunch::Update(CStateMachine* m)
 
 void CHerculesPunch::Exit(CStateMachine* m)
 {
-	Cat(m)->SendHeld(CHercules::kLetGo, 0);
+	Cat(m)->SendHeld(GrabKind::LetGo, 0);
 }
 
 CHerculesDefend::CHerculesDefend()

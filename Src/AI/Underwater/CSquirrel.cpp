@@ -1,11 +1,12 @@
 #include "AI/Underwater/CSquirrel.h"
 
+#include "AI/Framework/GrabKind.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Underwater/CSquirrelStates.h"
-#include "AI/Underwater/GroundContact.h"
 #include "Game/Physics/Box2DAdapter.h"
 
 CSquirrel::CSquirrel()
@@ -51,7 +52,7 @@ bool CSquirrel::CheckInActivate(float cx, float cy)
 
 void CSquirrel::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
-	if (!GroundContact::IsPressingGround(other, point))
+	if (!GroundPush::IsPressingLevelGround(other, point))
 		return;
 	// Only a floor holds it; walls do not move it.
 	if (point->normal.y <= -0.5f)
@@ -85,7 +86,7 @@ void CSquirrel::IsAttackHero()
 void CSquirrel::Seize(CActor* hero)
 {
 	m_pLinkActor = hero;
-	RQ_MESSAGE_PACK grab{RQ_MESSAGE_TAG_RED_MONSTER, kGrab, 0, 0, this};
+	RQ_MESSAGE_PACK grab{RQ_MESSAGE_TAG_RED_MONSTER, GrabKind::Grab, 0, 0, this};
 	hero->ReceiveMsg(grab);
 }
 
@@ -94,7 +95,7 @@ void CSquirrel::SendHeroHurt(int pose)
 	if (!m_pLinkActor)
 		return;
 	const int damage = CWeaponInfo::GetDamage(ATTACK_SQUIRREL, m_pLinkActor);
-	RQ_MESSAGE_PACK slam{RQ_MESSAGE_TAG_RED_MONSTER, kSlam, damage, pose, this};
+	RQ_MESSAGE_PACK slam{RQ_MESSAGE_TAG_RED_MONSTER, GrabKind::Squeeze, damage, pose, this};
 	m_pLinkActor->ReceiveMsg(slam);
 }
 
@@ -102,7 +103,7 @@ void CSquirrel::ReleaseHero()
 {
 	if (m_pLinkActor)
 	{
-		RQ_MESSAGE_PACK thrown{RQ_MESSAGE_TAG_RED_MONSTER, kThrow, 0, 0, this};
+		RQ_MESSAGE_PACK thrown{RQ_MESSAGE_TAG_RED_MONSTER, GrabKind::Throw, 0, 0, this};
 		m_pLinkActor->ReceiveMsg(thrown);
 	}
 	m_pLinkActor = nullptr;

@@ -15,13 +15,6 @@ public:
 	static constexpr int CLASS_ID = 36;
 	// The enemy attack its slams deal.
 	static constexpr int ATTACK_SQUIRREL = 19;
-	// Kinds of its messages to a hero: grab, throw, slam (param 2 the pose).
-	static constexpr int kGrab = 0x400;
-	static constexpr int kThrow = 0x800;
-	static constexpr int kSlam = 0x1000;
-	// Kinds of the big rat's messages: its bite, its bump.
-	static constexpr int kRatBite = 0x2000;
-	static constexpr int kRatBump = 0x4000;
 	static constexpr int SLAMS = 4;
 
 	CSquirrel();

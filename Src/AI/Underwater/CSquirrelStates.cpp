@@ -1,6 +1,7 @@
 #include "AI/Underwater/CSquirrelStates.h"
 
 #include "AI/Effects/CEffect.h"
+#include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Underwater/CSquirrel.h"
 #include "LvUnderwaterRedMonsterAnim.h"
@@ -31,7 +32,7 @@ CState* SquirrelToDead(CStateMachine* m)
 {
 	CSquirrel* monster = Monster(m);
 	const bool struck = monster->HasAttacker() && monster->GetAttackerInfo(0).nAttackType > 1;
-	return struck || monster->m_pool.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, CSquirrel::kRatBite)
+	return struck || monster->m_pool.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, BigMouseKind::Bite)
 	           ? CSquirrelDead::GetSingletonPtr()
 	           : nullptr;
 }
@@ -40,7 +41,7 @@ CState* SquirrelToDead(CStateMachine* m)
 CState* SquirrelToAttack(CStateMachine* m)
 {
 	const RQ_MESSAGE_PACK* answer = Monster(m)->m_pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, -1);
-	return answer && answer->nKind == CSquirrel::kGrab ? CSquirrelAttack::GetSingletonPtr() : nullptr;
+	return answer && answer->nKind == GrabKind::Grab ? CSquirrelAttack::GetSingletonPtr() : nullptr;
 }
 
 CState* SquirrelAttackToWait(CStateMachine* m)
@@ -77,8 +78,7 @@ void CSquirrelWait::Update(CStateMachine* m)
 	namespace A = LvUnderwaterRedMonsterAnim;
 	CSquirrel* monster = Monster(m);
 	// The rat's bump hands over its rider; the rat tells him to get off.
-	if (const RQ_MESSAGE_PACK* bump =
-	        monster->m_pool.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, CSquirrel::kRatBump))
+	if (const RQ_MESSAGE_PACK* bump = monster->m_pool.GetMsg(0, RQ_MESSAGE_TAG_BIG_MOUSE, BigMouseKind::Bump))
 		if (auto* rat = static_cast<CActor*>(bump->pSender); rat && rat->m_pLinkActor)
 			monster->Seize(rat->m_pLinkActor);
 	monster->IsAttackHero();

@@ -1,9 +1,9 @@
 #include "AI/Underwater/CSubmarineStates.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CSubmarine.h"
-#include "AI/Underwater/GroundContact.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvUnderwaterSubmarineAnim.h"
@@ -153,7 +153,7 @@ bool CSubmarineMove::CheckCollision(CStateMachine* m, b2Fixture* other, const b2
 {
 	CSubmarine* sub = Sub(m);
 	// Only the level's ground strikes it.
-	if (!point || !GroundContact::IsGround(other))
+	if (!point || !GroundPush::IsLevelGround(other))
 		return true;
 	const zov::core::vector2df v = sub->GetV();
 	const float speed = CSubmarine::Length(v);

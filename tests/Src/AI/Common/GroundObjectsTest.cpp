@@ -7,7 +7,8 @@
 #include "AI/Common/CRoller.h"
 #include "AI/Common/CRollerStates.h"
 #include "AI/Common/CSlidePlatform.h"
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ TEST_F(CommonObjectsTest, AWallPutsItsBoxAroundItsPositionAndADegenerateOneNone)
 	EXPECT_FLOAT_EQ(s.right, 850.f);
 	EXPECT_FLOAT_EQ(s.top, 280.f);
 	EXPECT_FLOAT_EQ(s.bottom, 320.f);
-	EXPECT_EQ(s.category, CLucencyWall::kCategory);
+	EXPECT_EQ(s.category, GroundKind::InvisibleWall);
 	EXPECT_EQ(walls[1]->m_pShape, nullptr);
 	EXPECT_EQ(walls[2]->m_pShape, nullptr);
 }
@@ -106,7 +107,7 @@ TEST_F(CommonObjectsTest, ARollerOfDefaultEndsSpans550FromStartX170)
 	const ShapeBox s = BoxOf(roller);
 	EXPECT_FLOAT_EQ(s.right - s.left, 550.f);
 	EXPECT_FLOAT_EQ(s.bottom - s.top, 200.f);
-	EXPECT_EQ(s.category, CRoller::kCategory);
+	EXPECT_EQ(s.category, GroundKind::Roller);
 
 	// Its state keeps the drum where it stands, frame after frame.
 	EXPECT_EQ(roller.m_pCurrentState, CRollerInit::GetSingletonPtr());
@@ -143,7 +144,7 @@ TEST_F(CommonObjectsTest, APlatformStartedOffNeverAppearsAndAnArrowKeepsItsFlags
 	std::sort(platforms.begin(), platforms.end(), [](auto* a, auto* b) { return a->GetX() < b->GetX(); });
 	EXPECT_TRUE(platforms[0]->m_bActive);
 	const ShapeBox s = BoxOf(*platforms[0]);
-	EXPECT_EQ(s.category, CSlidePlatform::kCategory);
+	EXPECT_EQ(s.category, GroundKind::SlideDown);
 	EXPECT_FLOAT_EQ(s.left, 620.f);
 	EXPECT_FLOAT_EQ(s.right, 780.f);
 	EXPECT_FALSE(platforms[1]->m_bActive);

@@ -7,6 +7,7 @@
 #include "AI/Common/CArmor.h"
 #include "AI/Common/CLucencyWall.h"
 #include "AI/Common/CTransferBelt.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "BankFixture.h"
 #include "Common/GameKeys.h"
@@ -86,14 +87,14 @@ TEST_F(CommonObjectsTest, AFlatBeltCarriesThroughItsTransferShapeAndStandsOnTeet
 	ASSERT_TRUE(belt.Init(Belt(600, 300, 1, 256, -1).words.data()));
 	const std::vector<CTransferBelt::Polygon> polys = belt.BuildPolygons();
 	ASSERT_FALSE(polys.empty());
-	EXPECT_EQ(polys[0].category, CTransferBelt::kTransferCategory);
+	EXPECT_EQ(polys[0].category, GroundKind::Transfer);
 	EXPECT_TRUE(polys[0].withRecord);
 	const int teeth = int(belt.GetArea().getWidth() / 64.f + 0.5f);
 	EXPECT_GT(teeth, 0);
 	EXPECT_EQ(int(polys.size()), 1 + teeth);
 	for (std::size_t i = 1; i < polys.size(); ++i)
 	{
-		EXPECT_EQ(polys[i].category, CTransferBelt::kGroundCategory);
+		EXPECT_EQ(polys[i].category, GroundKind::Ground);
 		EXPECT_EQ(polys[i].points.size(), 5u);
 	}
 }

@@ -4,6 +4,7 @@
 // he falls.
 #include "HeroLevelFixture.h"
 
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/WormContact.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -44,7 +45,7 @@ protected:
 		                        b2Vec2(x + 400.f, kFloorY - 90.f), b2Vec2(x - 400.f, kFloorY - 90.f)})
 			def.vertices[def.vertexCount++] = p;
 		def.isSensor = true;
-		def.filter.categoryBits = CWormContact::kTyre;
+		def.filter.categoryBits = GroundKind::Tyre;
 		def.userData = &m_tyre;
 		ASSERT_TRUE(box2d_adapter::CreateShape(Physics::GetSingletonPtr()->GetGroundBody(), def));
 		hero->SetPosition(x, kFloorY - 250.f);

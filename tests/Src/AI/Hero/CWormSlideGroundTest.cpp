@@ -2,6 +2,7 @@
 // speeds him up along itself by its own pull, the side keys steering on top;
 // slide-down ground makes him pause before it slides him and lets him run
 // along it at the run speed.
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
@@ -67,7 +68,7 @@ protected:
 	void FlatFastSlideUnderHero()
 	{
 		const float x = hero->GetX();
-		AddGround(CWormContact::kSlideDownFast, 0, 1000,
+		AddGround(GroundKind::SlideDownFast, 0, 1000,
 		          {{x - 300.f, kFloorY - 10.f},
 		           {x + 300.f, kFloorY - 10.f},
 		           {x + 300.f, kFloorY},
@@ -134,7 +135,7 @@ TEST_F(CWormSlideGroundTest, AFastSlideGathersTheSlopesPullAndTheKeysSteerOnTop)
 		SCOPED_TRACE(c.what);
 		TearDown();
 		SetUp();
-		SlopeWithHeroOnIt(CWormContact::kSlideDownFast, CWormContact::kFastSlideDownRight, c.pull);
+		SlopeWithHeroOnIt(GroundKind::SlideDownFast, CWormContact::kFastSlideDownRight, c.pull);
 		const float moved = Run(c.key, c.frames);
 		EXPECT_TRUE(CWormTestPeer::FastSlide(*hero));
 		EXPECT_FLOAT_EQ(CWormTestPeer::SpeedOffset(*hero), c.offset);
@@ -195,7 +196,7 @@ TEST_F(CWormSlideGroundTest, SlideDownGroundPausesHimBeforeItSlidesHimAndHeRunsA
 		SCOPED_TRACE(c.what);
 		TearDown();
 		SetUp();
-		SlopeWithHeroOnIt(CWormContact::kSlideDown, 0, 0);
+		SlopeWithHeroOnIt(GroundKind::SlideDown, 0, 0);
 		Frame();
 		ASSERT_TRUE(CWormTestPeer::OnSlideGround(*hero));
 		const float speed = Run(c.key, 10) / (10 * kSlideFrameSeconds);
@@ -217,7 +218,7 @@ TEST_F(CWormSlideGroundTest, SlideDownGroundPausesHimBeforeItSlidesHimAndHeRunsA
 
 TEST_F(CWormSlideGroundTest, OnceThePauseIsOverHeSlidesAndRunningUpBrakesTheSlideFirst)
 {
-	SlopeWithHeroOnIt(CWormContact::kSlideDown, 0, 0);
+	SlopeWithHeroOnIt(GroundKind::SlideDown, 0, 0);
 	Run(0, 35);
 	EXPECT_FLOAT_EQ(CWormTestPeer::SlideTime(*hero), 500.1f);
 	EXPECT_GT(Run(0, 20), 40.f);
@@ -239,7 +240,7 @@ TEST_F(CWormSlideGroundTest, AJumpOffAFastSlideCarriesItsSpeedIntoTheFlight)
 {
 	// Along the slope's pull: the fast slide's own leap, 700 forward and
 	// 1100 up, the forward speed then dying away at 2400 px/s a second.
-	SlopeWithHeroOnIt(CWormContact::kSlideDownFast, CWormContact::kFastSlideDownRight, 1000);
+	SlopeWithHeroOnIt(GroundKind::SlideDownFast, CWormContact::kFastSlideDownRight, 1000);
 	Run(0, 30);
 	Press(PAD_KEY_JUMP);
 	Frame();

@@ -3,6 +3,7 @@
 // off it sideways, and stands again once off it.
 #include "HeroLevelFixture.h"
 
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateSlide.h"
 #include "AI/Hero/CWormStateWait.h"
@@ -31,7 +32,7 @@ protected:
 		for (const b2Vec2& p : points)
 			def.vertices[def.vertexCount++] = p;
 		def.isSensor = true;
-		def.filter.categoryBits = CWorm::kGroundSlide;
+		def.filter.categoryBits = GroundKind::Slide;
 		props.owner = nullptr;
 		def.userData = &props;
 		Physics* physics = Physics::GetSingletonPtr();

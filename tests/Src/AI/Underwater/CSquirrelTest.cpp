@@ -3,6 +3,7 @@
 // and one hero seized at a time.
 #include "UnderwaterLevelFixture.h"
 
+#include "AI/Framework/GrabKind.h"
 #include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSquirrelStates.h"
@@ -88,7 +89,7 @@ TEST_F(SquirrelTest, WhipAndGunHurtItForAMomentPlasmaDashAndTheRatsBiteKillIt)
 			Strike(monster, c.type);
 		else
 		{
-			RQ_MESSAGE_PACK bite{RQ_MESSAGE_TAG_BIG_MOUSE, CSquirrel::kRatBite, 0, 0, nullptr};
+			RQ_MESSAGE_PACK bite{RQ_MESSAGE_TAG_BIG_MOUSE, BigMouseKind::Bite, 0, 0, nullptr};
 			monster->ReceiveMsg(bite);
 		}
 		Frame();

@@ -1,5 +1,5 @@
 #pragma once
-// The pooled pieces a lava actor throws (bombs, sinkers, fireballs): taken
+// The pooled pieces an actor throws (bombs, sinkers, fireballs, balls): taken
 // from the attach-actor pool, drawn from the thrower's own sprite bank, not
 // aimed at, and given back to the pool.
 class CAttachActor;

@@ -1,4 +1,4 @@
-#include "AI/Common/SensorBody.h"
+#include "AI/Framework/Kit/SensorBody.h"
 
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The record a thorn creature builds for each actor of its pools (swarms,
-// blobs): the class id at the owner's place, facing as the owner does; and
-// how every thorn creature starts from its record.
+// The record a creature builds for each actor of its pools (swarms, blobs,
+// discs): the class id at the owner's place, facing as the owner does; and
+// how such a pooled creature starts from its record.
 #include "AI/Framework/Actor.h"
 #include "Game/LevelFiles/ActorRecord.h"
 

@@ -1,4 +1,4 @@
-#include "AI/Lava/PooledPiece.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"

@@ -2,8 +2,9 @@
 // The running level as actors, triggers, effects and foregrounds see it: its
 // camera, area and heroes, its actors, the managers they push effects and
 // pickups to, and the commands they give the level (end it, shake it, open the
-// boss hint). The level state implements it and registers itself while it
-// runs. A level without some part answers null, zero or false for it.
+// boss hint). The level state implements it and hands itself to each actor,
+// trigger, effect and foreground it builds. A level without some part answers
+// null, zero or false for it.
 #include "core/rect.h"
 #include "core/vector2d.h"
 
@@ -143,19 +144,16 @@ public:
 	// The first HUD shows the timer's oxygen time, or stops showing it.
 	virtual void ShowOxygenTime(const IOxygenTimer* /*timer*/, bool /*shown*/) {}
 
-	static IActorLevel* GetCurrent() { return s_pCurrent; }
-	// The running level's camera; null outside a level.
-	static Camera* CurrentCamera() { return s_pCurrent ? s_pCurrent->GetLevelCamera() : nullptr; }
-	// The level state sets itself on entering and null on leaving.
-	static void SetCurrent(IActorLevel* level) { s_pCurrent = level; }
-
 protected:
 	static const std::vector<CActor*>& NoActors()
 	{
 		static const std::vector<CActor*> none;
 		return none;
 	}
-
-private:
-	inline static IActorLevel* s_pCurrent = nullptr;
 };
+
+// The level's camera; null without a level or a camera.
+inline Camera* CameraOf(IActorLevel* level)
+{
+	return level ? level->GetLevelCamera() : nullptr;
+}

@@ -50,7 +50,6 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	GSLevel* level = Level();
 	ASSERT_EQ(CCurrentLevel::m_Curlevel, level);
-	EXPECT_EQ(IActorLevel::GetCurrent(), level); // the actors' level too
 	// Without drawing, step 11 waits for the loading screen to have been drawn.
 	for (int i = 0; i < 30; ++i)
 		Frame();
@@ -351,7 +350,6 @@ TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 	EXPECT_NEAR(frames, 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_SUMMARY);
 	EXPECT_EQ(CCurrentLevel::m_Curlevel, nullptr);
-	EXPECT_EQ(IActorLevel::GetCurrent(), nullptr);
 	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord, 0) << "the main level ended";
 }
 

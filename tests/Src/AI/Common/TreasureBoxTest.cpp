@@ -71,6 +71,7 @@ TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutClass60BelowLeftOfTheCe
 	std::vector<ActorRecord> spawned;
 	CTreasureBox box(BoxRecord(1000, 200, 1100, 300), *level->GetBonusManager(),
 	                 [&](const ActorRecord& r) { spawned.push_back(r); });
+	box.SetLevel(level);
 	for (int i = 0; i < 5; ++i)
 		box.PutOutTreasure();
 	EXPECT_TRUE(spawned.empty());
@@ -92,6 +93,7 @@ TEST_F(TreasureBoxTest, AShakenOutPickupFallsToTheGroundAndVanishesAfter5000Ms)
 {
 	Start();
 	CTreasureBox box(BoxRecord(1000, 300, 1100, 400), *level->GetBonusManager(), nullptr);
+	box.SetLevel(level);
 	box.PutOutTreasure();
 	ASSERT_EQ(box.GetTreasures().size(), 1u);
 	CBonusActor& t = *box.GetTreasures()[0];

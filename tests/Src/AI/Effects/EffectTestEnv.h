@@ -35,8 +35,7 @@ inline std::string EffectBankManifest(int anims = 1, int ticks = 2, int w = 20, 
 class FakeEffectLevel : public IActorLevel
 {
 public:
-	FakeEffectLevel() { SetCurrent(this); }
-	~FakeEffectLevel() override { SetCurrent(nullptr); }
+	FakeEffectLevel() = default;
 	FakeEffectLevel(const FakeEffectLevel&) = delete;
 	FakeEffectLevel& operator=(const FakeEffectLevel&) = delete;
 

@@ -66,6 +66,11 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	// The first drawn frame's update still holds: its drawing comes after it.
 	EXPECT_EQ(frames, GSLevel::kLastStep - GSLevel::kWaitStep + 2);
 	EXPECT_FALSE(IsResourceError());
+	// Every actor and trigger it built lives in it.
+	for (const CActor* a : level->GetAllActors())
+		EXPECT_EQ(a->Level(), level) << a->m_nClassID;
+	for (const CTrigger* t : level->GetTriggers())
+		EXPECT_EQ(t->Level(), level);
 	const FadeInOut* fade = app->GetFade();
 	EXPECT_EQ(fade->getStartColor().color(), 0xFF000000u);
 	EXPECT_EQ(fade->getEndColor().color(), 0x00000000u);

@@ -10,6 +10,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "Common/LuaBootstrap.h"
 #include "Game/Achievements/CAchievements.h"
+#include "TestActorLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace qm_test
 {
-class FakeActorLevel : public IActorLevel
+class FakeActorLevel : public TestActorLevel
 {
 public:
 	struct Effect

@@ -93,10 +93,12 @@ GSLevel::GSLevel() : GameState(GS_LEVEL), m_camera(nullptr), m_hudShared(std::ma
 {
 	CCurrentLevel::EnterNextLevel();
 	m_camera.SetLevel(this);
+	m_world.SetLevel(this);
 	m_world.SetListChangeHook([this] { m_editorHooks.ForgetEditorPick(); });
 	if (CCurrentLevel::m_curLevelCameraTargetOffsetY != 0)
 		m_camera.m_targetOffsetY = -float(CCurrentLevel::m_curLevelCameraTargetOffsetY);
 	m_backgroundEffects = std::make_unique<BackGroundEffectManager>();
+	m_backgroundEffects->SetLevel(this);
 }
 
 GSLevel::~GSLevel()
@@ -104,8 +106,6 @@ GSLevel::~GSLevel()
 	Exit();
 	if (CCurrentLevel::m_Curlevel == this)
 		CCurrentLevel::RegisterCurrentLevel(nullptr);
-	if (IActorLevel::GetCurrent() == this)
-		IActorLevel::SetCurrent(nullptr);
 	CCurrentLevel::ExitCurLevel();
 }
 
@@ -120,7 +120,6 @@ void GSLevel::Enter()
 	CCurrentLevel::RegisterCurrentLevel(this, this);
 	if (EditorSwitch::Enabled())
 		GetIGMEditor()->Init(Device(), this);
-	IActorLevel::SetCurrent(this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
 	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
@@ -155,9 +154,12 @@ void GSLevel::Enter()
 		return;
 	}
 	m_effectManager = std::make_unique<CEffectManager>();
+	m_effectManager->SetLevel(this);
 	m_bonusManager = std::make_unique<BonusManager>();
+	m_bonusManager->SetLevel(this);
 	CApplication* app = App();
 	m_foregrounds = std::make_unique<CForegroundAnimManager>(app ? app->GetTimer() : nullptr);
+	m_foregrounds->SetLevel(this);
 	m_textEffect = std::make_unique<AnimObject2D>();
 	m_world.ForgetSpaceObjectManager();
 	// The level editor and its initialisation come with the editor.
@@ -505,8 +507,6 @@ void GSLevel::Exit()
 	m_musicStarted = false;
 	if (CCurrentLevel::m_Curlevel == this)
 		CCurrentLevel::RegisterCurrentLevel(nullptr);
-	if (IActorLevel::GetCurrent() == this)
-		IActorLevel::SetCurrent(nullptr);
 }
 
 void GSLevel::StartHintDialog(int classId, int id)
@@ -699,7 +699,7 @@ void GSLevel::UpdateRunning()
 	m_camera.Update();
 	UpdateBackGround(dt);
 	if (m_spaceBackground)
-		m_spaceBackground->Update(dt);
+		m_spaceBackground->Update(this, dt);
 	if (m_textEffect && m_textEffect->m_bAnimating)
 	{
 		if (m_textEffect->HasEnded())
@@ -1084,7 +1084,7 @@ void GSLevel::DrawLevel() const
 	if (m_spaceBackground)
 	{
 		// The race: the starfield and the actors of each hero's view.
-		LevelRaceViews::Draw(*m_spaceBackground, GetMainPlayerCount(),
+		LevelRaceViews::Draw(this, *m_spaceBackground, GetMainPlayerCount(),
 		                     [self]
 		                     {
 			                     self->m_renderLayerOnce = false;
@@ -1145,7 +1145,7 @@ void GSLevel::Draw() const
 		g->StartUIRender();
 		for (const auto& hud : m_huds)
 			hud->Draw(*self);
-		if (CSpaceHUDObject* race = SpaceRace::Hud())
+		if (CSpaceHUDObject* race = SpaceRace::Hud(this))
 			race->Draw();
 		if (m_textEffect && m_textEffect->m_bVisible)
 			m_textEffect->Draw();

@@ -31,7 +31,7 @@ zov::core::rect<float> BackGroundEffectManager::WaterRect(float cx, float cy)
 
 void BackGroundEffectManager::DrawShaderEffect()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = m_pLevel;
 	if (!level || !level->HasCamera() || !m_pGraphics || !m_pDriver)
 		return;
 	if (!m_pWater)

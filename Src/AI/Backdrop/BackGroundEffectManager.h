@@ -11,6 +11,7 @@ class ITexture;
 } // namespace zov::video
 class AnimObject2D;
 class Graphics;
+class IActorLevel;
 
 class BackGroundEffectManager final
 {
@@ -27,14 +28,18 @@ public:
 	void SetBackGround(AnimObject2D* sprite) { m_pBackGround = sprite; }
 	void Update(float) {}
 	void Draw() {}
-	// Draws the sea; nothing without a current level, its camera or the texture.
+	// Draws the sea; nothing without a level, its camera or the texture.
 	void DrawShaderEffect();
 
 	// The sea's rectangle relative to the camera centre (cx, cy).
 	static zov::core::rect<float> WaterRect(float cx, float cy);
 	zov::video::ITexture* GetWaterTexture() const { return m_pWater; }
 
+	// The level whose camera the shader effect follows.
+	void SetLevel(const IActorLevel* level) { m_pLevel = level; }
+
 private:
+	const IActorLevel* m_pLevel = nullptr;
 	Graphics* m_pGraphics;
 	zov::video::IVideoDriver* m_pDriver;
 	AnimObject2D* m_pBackGround = nullptr;

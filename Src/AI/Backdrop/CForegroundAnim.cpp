@@ -56,9 +56,9 @@ int CForegroundAnim::GetActiveCount() const
 	return n;
 }
 
-bool CForegroundAnim::GetView(zov::core::rect<float>& view)
+bool CForegroundAnim::GetView(zov::core::rect<float>& view) const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = m_pLevel;
 	if (!level || !level->HasCamera())
 		return false;
 	view = level->GetCameraRect();
@@ -104,7 +104,7 @@ void CForegroundAnim::AddStarted(int slot)
 
 void CForegroundAnim::Update()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = m_pLevel;
 	if (!level || !level->HasCamera())
 		return;
 	if (m_nStartedCount > 0)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class UniqueTimer;
+class IActorLevel;
 
 class CForegroundAnim
 {
@@ -43,9 +44,11 @@ public:
 	void SetDepthFactor(float depth) { m_fDepth = depth; }
 	// The frame clock whose interval drives the drift.
 	void SetClock(const UniqueTimer* clock) { m_pClock = clock; }
+	// The level whose view the foreground follows.
+	void SetLevel(const IActorLevel* level) { m_pLevel = level; }
 	int GetLayer() const { return m_nLayer; }
 
-	// Once a frame; needs the current level's camera.
+	// Once a frame; needs its level's camera.
 	virtual void Update();
 	virtual void Draw();
 	// Starts up to `count` sprites across the view.
@@ -69,8 +72,8 @@ protected:
 	// Remembers a slot Play placed, to be moved by the camera centre at the next update.
 	void AddStarted(int slot);
 	int RandInterval() const;
-	// The current level's view rectangle; false without a level or camera.
-	static bool GetView(zov::core::rect<float>& view);
+	// Its level's view rectangle; false without a level or camera.
+	bool GetView(zov::core::rect<float>& view) const;
 	int FrameWidth(int slot) const { return m_sprites[slot].GetFrameWidth(0); }
 	int FrameHeight(int slot) const { return m_sprites[slot].GetFrameHeight(0); }
 
@@ -88,4 +91,5 @@ protected:
 	int m_nStartedCount = 0;
 	int m_nLayer = 0;
 	const UniqueTimer* m_pClock = nullptr;
+	const IActorLevel* m_pLevel = nullptr;
 };

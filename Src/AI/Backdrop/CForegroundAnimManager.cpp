@@ -39,6 +39,7 @@ int CForegroundAnimManager::Load(int type, const char* path, int layer)
 	if (!foreground || !foreground->Load(path, layer))
 		return -1;
 	foreground->SetClock(m_pClock);
+	foreground->SetLevel(m_pLevel);
 	m_arrayForegrounds.push_back(std::move(foreground));
 	return GetCount() - 1;
 }

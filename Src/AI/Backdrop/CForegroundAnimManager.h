@@ -50,8 +50,11 @@ public:
 	void UnLoad();
 
 	static std::unique_ptr<CForegroundAnim> Create(int type);
+	// The level whose view the foregrounds loaded from now on follow.
+	void SetLevel(const IActorLevel* level) { m_pLevel = level; }
 
 private:
 	std::vector<std::unique_ptr<CForegroundAnim>> m_arrayForegrounds;
 	const UniqueTimer* m_pClock;
+	const IActorLevel* m_pLevel = nullptr;
 };

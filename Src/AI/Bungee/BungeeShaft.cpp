@@ -15,15 +15,13 @@
 
 namespace BungeeShaft
 {
-int HeroCount()
+int HeroCount(const IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? level->GetMainPlayerCount() : 0;
 }
 
-CBungeeWorm* Hero(int i)
+CBungeeWorm* Hero(const IActorLevel* level, int i)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? dynamic_cast<CBungeeWorm*>(level->GetMainHero(i)) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 
 class AnimObject2D;
 class CBungeeWorm;
+class IActorLevel;
 
 namespace BungeeShaft
 {
@@ -45,9 +46,9 @@ inline float Sign(float v)
 	return v < 0.f ? -1.f : 1.f;
 }
 
-int HeroCount();
-// Main player i as a bungee hero; null when there is none.
-CBungeeWorm* Hero(int i);
+int HeroCount(const IActorLevel* level);
+// Main player i of the level as a bungee hero; null when there is none.
+CBungeeWorm* Hero(const IActorLevel* level, int i);
 // The unit vector along (x, y); zero for a zero vector.
 zov::core::vector2df Unit(float x, float y);
 void PlaceSprite(AnimObject2D& sprite, float x, float y);

@@ -88,7 +88,7 @@ void CBungeeWorm::ResetToInitPos()
 	m_nPendingRopeDamage = m_nRopeDamage = 0;
 	m_nModeTime = 0;
 	m_nWallHitTime = kNoWallHit;
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(Level()))
 		camera->SetCameraMode(Camera::MODE_BUNGEE);
 	SetPosition(kStartX, kStartY, 0.f);
 }
@@ -106,7 +106,7 @@ void CBungeeWorm::Activate()
 		m_pMessagePool->CleanMsgPool();
 	CActor::Activate();
 	for (int i = 0; i < HeroCount(); ++i)
-		if (IActorLevel::GetCurrent()->GetMainHero(i) == this)
+		if (Level()->GetMainHero(i) == this)
 			SetPlayerIndex(i);
 	ChangeState(CWormStateBungee::GetSingletonPtr());
 }
@@ -303,7 +303,7 @@ void CBungeeWorm::UpdateHalfCut(unsigned dt)
 
 void CBungeeWorm::UpdateIndicator(float dt)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || !level->GetLevelCamera() || !m_pIndicator)
 		return;
 	Camera& camera = *level->GetLevelCamera();

@@ -136,7 +136,7 @@ void CFlox::SetRound(int round)
 void CFlox::Activate()
 {
 	CLevelActor::Activate();
-	const int round = IActorLevel::GetCurrent() ? IActorLevel::GetCurrent()->GetRoundNumber() : 0;
+	const int round = Level() ? Level()->GetRoundNumber() : 0;
 	SetRound(round);
 	if (round == 1)
 		ChangeState(CFloxStateBungee2::GetSingletonPtr());
@@ -155,8 +155,8 @@ void CFlox::CheckHero()
 {
 	if (m_pTarget && !m_pTarget->m_bFinished)
 		return;
-	for (int i = 0; i < BungeeShaft::HeroCount(); ++i)
-		if (CBungeeWorm* hero = BungeeShaft::Hero(i); hero && !hero->m_bFinished)
+	for (int i = 0; i < BungeeShaft::HeroCount(Level()); ++i)
+		if (CBungeeWorm* hero = BungeeShaft::Hero(Level(), i); hero && !hero->m_bFinished)
 		{
 			m_pTarget = hero;
 			return;
@@ -196,7 +196,7 @@ bool CFlox::IsRopeDamaged()
 		return false;
 	m_nWallHits = 0;
 	m_nRopeDamage = std::min(m_nRopeDamage + 1, m_nMaxRopeDamage);
-	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::EnemyMultiple()));
+	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::EnemyMultiple(Level())));
 	return true;
 }
 
@@ -214,8 +214,8 @@ bool CFlox::IsHitWall()
 	++m_nWallHits;
 	if (IsRopeDamaged() && IsDead())
 	{
-		for (int i = 0; i < BungeeShaft::HeroCount(); ++i)
-			if (CBungeeWorm* hero = BungeeShaft::Hero(i))
+		for (int i = 0; i < BungeeShaft::HeroCount(Level()); ++i)
+			if (CBungeeWorm* hero = BungeeShaft::Hero(Level(), i))
 			{
 				RQ_MESSAGE_PACK msg;
 				msg.nTag = RQ_MESSAGE_TAG_FLOX;
@@ -410,8 +410,8 @@ void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 
 void CFlox::TouchHeroes()
 {
-	CBungeeWorm* h0 = BungeeShaft::Hero(0);
-	CBungeeWorm* h1 = BungeeShaft::Hero(1);
+	CBungeeWorm* h0 = BungeeShaft::Hero(Level(), 0);
+	CBungeeWorm* h1 = BungeeShaft::Hero(Level(), 1);
 	if (!h0 || !h1)
 		return;
 	if (!IsTwoActorsTouched(h0, h1))
@@ -449,10 +449,10 @@ void CFlox::Update(float ms)
 		}
 	}
 	// Only the level's own heroes: the game's player count may name more.
-	const int heroes = std::min(BungeeShaft::HeroCount(), static_cast<int>(kPlayers));
+	const int heroes = std::min(BungeeShaft::HeroCount(Level()), static_cast<int>(kPlayers));
 	for (int i = 0; i < heroes; ++i)
 	{
-		CBungeeWorm* hero = BungeeShaft::Hero(i);
+		CBungeeWorm* hero = BungeeShaft::Hero(Level(), i);
 		if (!hero)
 			continue;
 		if (!IsTwoActorsTouched(hero, this))

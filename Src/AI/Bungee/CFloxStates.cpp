@@ -38,9 +38,9 @@ bool NearlyAt(float a, float b)
 void CFloxRoundState::Enter(CStateMachine* machine)
 {
 	CFlox* flox = ActorCast<CFlox>(machine);
-	flox->m_pTarget = Hero(0);
-	if (HeroCount() == 2 && IActorLevel::GetCurrent()->IsMainPlayerGameOver(0))
-		flox->m_pTarget = Hero(1);
+	flox->m_pTarget = Hero(CActor::LevelOf(machine), 0);
+	if (HeroCount(CActor::LevelOf(machine)) == 2 && CActor::LevelOf(machine)->IsMainPlayerGameOver(0))
+		flox->m_pTarget = Hero(CActor::LevelOf(machine), 1);
 	flox->m_nRopeMode = ROPE_DROP;
 	flox->m_bSpinning = false;
 	flox->SetAnimation(FloxAnim::fall, -1, true);
@@ -59,9 +59,8 @@ void CFloxRoundState::LoopFallOrRise(CFlox* flox)
 zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 {
 	if (!Later())
-		return {kMiddleX, IActorLevel::GetCurrent()
-		                      ? static_cast<float>(IActorLevel::GetCurrent()->GetCameraPosY()) + 50.f
-		                      : kFloxHighest};
+		return {kMiddleX,
+		        flox->Level() ? static_cast<float>(flox->Level()->GetCameraPosY()) + 50.f : kFloxHighest};
 	const CBungeeWorm* hero = flox->Target();
 	if (!hero)
 		return {flox->m_fPosX, flox->m_fPosY};
@@ -207,7 +206,7 @@ void CFloxRoundState::EndRound(CFlox* flox) const
 	if (flox->m_bFinished)
 		return;
 	flox->m_bFinished = true;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = flox->Level();
 	if (!level)
 		return;
 	if (m_round < 2)
@@ -307,10 +306,10 @@ void CFloxRoundState::StepRope(CFlox* flox, unsigned dt) const
 			flox->m_A.Y = 2000.f;
 			if (!flox->m_bWallBounce)
 				flox->SetAnimation(FloxAnim::fall, -1, true);
-			if (Later() && HeroCount() == 2)
+			if (Later() && HeroCount(flox->Level()) == 2)
 			{
 				const CBungeeWorm* worm = flox->Target();
-				flox->m_pTarget = Hero(worm && worm->GetPlayerIndex() == 0 ? 1 : 0);
+				flox->m_pTarget = Hero(flox->Level(), worm && worm->GetPlayerIndex() == 0 ? 1 : 0);
 				flox->CheckHero();
 			}
 		}

@@ -25,7 +25,7 @@ bool CWeirdMouth::Init()
 void CWeirdMouth::Activate()
 {
 	CLevelActor::Activate();
-	const int round = IActorLevel::GetCurrent() ? IActorLevel::GetCurrent()->GetRoundNumber() : 0;
+	const int round = Level() ? Level()->GetRoundNumber() : 0;
 	if (round == 1)
 		ChangeState(CWeirdMouthStateRound2::GetSingletonPtr());
 	else if (round == 2)
@@ -38,8 +38,8 @@ void CWeirdMouth::CheckHero()
 {
 	if (m_pTarget && m_pTarget->m_bActive)
 		return;
-	for (int i = 0; i < BungeeShaft::HeroCount(); ++i)
-		if (CActor* hero = IActorLevel::GetCurrent()->GetMainHero(i); hero && hero->m_bActive)
+	for (int i = 0; i < BungeeShaft::HeroCount(Level()); ++i)
+		if (CActor* hero = Level()->GetMainHero(i); hero && hero->m_bActive)
 		{
 			m_pTarget = hero;
 			return;

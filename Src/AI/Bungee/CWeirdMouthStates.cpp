@@ -32,9 +32,9 @@ void CWeirdMouthRoundState::FaceTarget(CWeirdMouth* mouth) const
 void CWeirdMouthRoundState::Enter(CStateMachine* machine)
 {
 	CWeirdMouth* mouth = ActorCast<CWeirdMouth>(machine);
-	mouth->m_pTarget = Hero(0);
-	if (HeroCount() == 2)
-		mouth->m_pTarget = Hero(RandBelow(2));
+	mouth->m_pTarget = Hero(CActor::LevelOf(machine), 0);
+	if (HeroCount(CActor::LevelOf(machine)) == 2)
+		mouth->m_pTarget = Hero(CActor::LevelOf(machine), RandBelow(2));
 	if (m_bites)
 	{
 		mouth->CheckHero();

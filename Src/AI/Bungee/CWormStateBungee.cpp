@@ -48,8 +48,8 @@ FadeInOut* BungeeFade()
 
 CBungeeWorm* OtherHero(const CBungeeWorm* hero)
 {
-	for (int i = 0; i < HeroCount(); ++i)
-		if (CBungeeWorm* other = Hero(i); other && other != hero)
+	for (int i = 0; i < HeroCount(hero->Level()); ++i)
+		if (CBungeeWorm* other = Hero(hero->Level(), i); other && other != hero)
 			return other;
 	return nullptr;
 }
@@ -60,9 +60,8 @@ void LoopUpOrDown(CBungeeWorm* hero)
 }
 
 // The first active opponent, or null.
-CFlox* Opponent()
+CFlox* Opponent(IActorLevel* level)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetActiveActorList())
@@ -78,7 +77,7 @@ void CWormStateBungee::EndOfDuel(CBungeeWorm* hero, unsigned dt)
 	hero->m_nEndTime += static_cast<int>(dt);
 	hero->m_nRopeDamage = CBungeeWorm::kMaxRopeDamage;
 	// One fade only: restarting it every frame would never let it finish.
-	if (HeroCount() == 1 && hero->m_nEndTime > kFadeStart && !hero->m_bFadingOut)
+	if (HeroCount(hero->Level()) == 1 && hero->m_nEndTime > kFadeStart && !hero->m_bFadingOut)
 	{
 		hero->m_bFadingOut = true;
 		if (FadeInOut* fade = BungeeFade())
@@ -93,13 +92,13 @@ void CWormStateBungee::EndOfDuel(CBungeeWorm* hero, unsigned dt)
 		return;
 	hero->m_nEndTime = 0;
 	hero->m_bFinished = true;
-	CFlox* flox = Opponent();
+	CFlox* flox = Opponent(hero->Level());
 	if (!flox || flox->IsBeaten())
 		return;
-	IActorLevel::GetCurrent()->RequestRoundReset();
-	for (int i = 0; i < HeroCount(); ++i)
+	hero->Level()->RequestRoundReset();
+	for (int i = 0; i < HeroCount(hero->Level()); ++i)
 	{
-		CBungeeWorm* other = Hero(i);
+		CBungeeWorm* other = Hero(hero->Level(), i);
 		if (other && other != hero && !other->m_bFinished && IsRopeOver(other->m_nRopeMode) &&
 		    other->m_nEndTime + static_cast<int>(dt) <= kFinishTime)
 		{
@@ -118,7 +117,7 @@ void CWormStateBungee::StepClimbBrake(CBungeeWorm* hero)
 {
 	if (!(hero->m_V.Y > -50.f || hero->m_fPosY < kHighest))
 		return;
-	if (HeroCount() != 2)
+	if (HeroCount(hero->Level()) != 2)
 	{
 		hero->SetAnimation(FlyAnim::top, 1, true);
 		hero->m_nRopeMode = ROPE_TOP;
@@ -326,7 +325,7 @@ void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 	const int mode = hero->m_nRopeMode;
 	const bool down = keys->IsKeyDown(GAME_KEY_DOWN);
 	const bool up = keys->IsKeyDown(GAME_KEY_UP);
-	if (HeroCount() != 2)
+	if (HeroCount(CActor::LevelOf(machine)) != 2)
 	{
 		const bool paused = mode == ROPE_BOTTOM || mode == ROPE_TOP;
 		if (control && down && !hero->m_bDiving && !paused)
@@ -414,10 +413,10 @@ void CWormStateBungee::MoveWormAndCamera(CStateMachine* machine, unsigned dt)
 void CWormStateBungee::ChaseCamera(CStateMachine* machine)
 {
 	CBungeeWorm* hero = ActorCast<CBungeeWorm>(machine);
-	if (HeroCount() != 2 || hero->GetPlayerIndex() == 0)
+	if (HeroCount(CActor::LevelOf(machine)) != 2 || hero->GetPlayerIndex() == 0)
 		return;
-	const CBungeeWorm* first = Hero(0);
-	IActorLevel* level = IActorLevel::GetCurrent();
+	const CBungeeWorm* first = Hero(CActor::LevelOf(machine), 0);
+	IActorLevel* level = CActor::LevelOf(machine);
 	if (!first || !level)
 		return;
 	const int mode = first->m_nRopeMode;

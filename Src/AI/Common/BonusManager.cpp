@@ -28,9 +28,8 @@ bool StaysWhenTouched(int type)
 	return type >= BONUS_STAR && type <= BONUS_ELECT_HOOT;
 }
 
-zov::core::vector2df CameraCentre()
+zov::core::vector2df CameraCentre(IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level || !level->HasCamera())
 		return {};
 	const zov::core::rect<float> r = level->GetCameraRect();
@@ -143,7 +142,7 @@ void BonusManager::Update(float ms)
 	for (auto& sprite : m_pSprites)
 		if (sprite)
 			sprite->Update(ms);
-	const zov::core::vector2df centre = CameraCentre();
+	const zov::core::vector2df centre = CameraCentre(m_pLevel);
 	std::vector<stBonus*> records;
 	records.reserve(m_Bonuses.size() + m_DynamicBonuses.size());
 	for (stBonus& b : m_Bonuses)
@@ -157,7 +156,7 @@ void BonusManager::Update(float ms)
 
 void BonusManager::CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = m_pLevel;
 	if (!level)
 		return;
 	const std::size_t staticCount = m_Bonuses.size();
@@ -222,7 +221,7 @@ void BonusManager::BonusAction(stBonus& bonus, IPickupTaker* hero, bool dynamic)
 			hero->PlayPickupSound(sound, exclusive);
 		}
 		const zov::core::rect<int> box = GetColBoxInWorld(bonus);
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = m_pLevel)
 			level->PlayEffect(CEffect::EFFECT_BONUS, float(box.getCenter().X), float(box.getCenter().Y));
 	}
 	bonus.bActive = 0;
@@ -261,7 +260,7 @@ void BonusManager::UpdateEditor(const zov::core::vector2df& centre)
 
 void BonusManager::Draw()
 {
-	const zov::core::vector2df centre = CameraCentre();
+	const zov::core::vector2df centre = CameraCentre(m_pLevel);
 	auto draw = [&](const stBonus& b)
 	{
 		if (!b.bActive || !IsDrawnKind(b.nType) || !IsNearCentre(b, centre) || !m_pSprites[b.nType])

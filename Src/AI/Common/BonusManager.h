@@ -16,6 +16,7 @@
 
 class AnimObject2D;
 class IPickupTaker;
+class IActorLevel;
 
 enum EBONUS_TYPE
 {
@@ -91,12 +92,16 @@ public:
 	// Translucent green.
 	static constexpr zov::video::SColor kEditSelectionColour{110, 0, 255, 0};
 
+	// The level whose heroes take the pickups and whose camera shows them.
+	void SetLevel(IActorLevel* level) { m_pLevel = level; }
+
 private:
 	void CheckPlayers(std::vector<stBonus*>& records, const zov::core::vector2df& centre);
 	void UpdateEditor(const zov::core::vector2df& centre);
 	void DrawEditSelection(const zov::core::vector2df& centre) const;
 	static bool IsNearCentre(const stBonus& bonus, const zov::core::vector2df& centre);
 
+	IActorLevel* m_pLevel = nullptr;
 	bool m_bEditMode = false;
 	int m_nEditDragState = 0;
 	int m_nEditSelected = -1;

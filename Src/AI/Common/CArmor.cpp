@@ -103,7 +103,7 @@ bool CArmor::ShouldNotify(CWorm* hero)
 
 void CArmor::CheckAndSendArmorNotify()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

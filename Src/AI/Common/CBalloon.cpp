@@ -75,7 +75,7 @@ void CBalloon::Burst()
 {
 	m_V = m_A = {};
 	m_bFalling = false;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 	if (CSoundManager* sound = CSoundManager::msSingleton)
 		sound->PlaySound(SoundId::FART4, 0, true);

@@ -23,7 +23,8 @@ constexpr int kEnemyGeneralAttack = 2;
 
 void Hit(CBalloon* b, CActor* target)
 {
-	target->AddAttacker(b, CWeaponInfo::GetDamage(kEnemyGeneralAttack, target), kEnemyGeneralAttack);
+	target->AddAttacker(b, CWeaponInfo::GetDamage(b->Level(), kEnemyGeneralAttack, target),
+	                    kEnemyGeneralAttack);
 }
 } // namespace
 
@@ -56,7 +57,7 @@ void CBalloonFloating::Update(CStateMachine* machine)
 	const double x = double(b->m_vStartPos.X) + double(b->Tuning().radius) * std::cos(double(a));
 	const double y = double(b->m_vStartPos.Y) + double(b->Tuning().radius) * std::sin(double(a));
 	b->SetPosition(float(x), float(y), 0.f);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(machine))
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			if (CWorm* hero = level->GetMainWorm(i); hero && b->IsCollisionWithHero(hero))
 				Hit(b, hero);

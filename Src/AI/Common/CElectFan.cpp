@@ -190,7 +190,7 @@ bool CElectFan::CheckInActivate(float cx, float cy)
 
 void CElectFan::BlowHeroes()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerAliveCount(); ++i)
@@ -223,7 +223,7 @@ void CElectFan::Update(float ms)
 	{
 		m_nHP = 0;
 		SetAnimation(Anim(2), 1, true);
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 	}
 	if (m_nHP < 1 && HasEnded())

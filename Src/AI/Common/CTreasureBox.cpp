@@ -27,7 +27,7 @@ void CTreasureBox::Update()
 {
 	if (!m_bActive)
 		return;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		{
 			CWorm* hero = level->GetMainWorm(i);
@@ -50,7 +50,7 @@ void CTreasureBox::Update()
 
 void CTreasureBox::PutOutTreasure()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const int players = level ? level->GetMainPlayerCount() : 1;
 	if (m_nPutOutCount >= kTreasuresPerPlayer * players)
 	{
@@ -71,6 +71,7 @@ void CTreasureBox::PutOutTreasure()
 CBonusActor* CTreasureBox::GetBonusTreasure()
 {
 	auto actor = std::make_unique<CBonusActor>(static_cast<EBONUS_TYPE>(Math::Rand(5)), m_rManager);
+	actor->SetLevel(Level());
 	if (!actor->LoadRes())
 		return nullptr;
 	m_Treasures.push_back(std::move(actor));

@@ -123,7 +123,7 @@ bool CWheel::IsCanHang()
 void CWheel::SetIsHanded(bool handed, const CActor* actor)
 {
 	m_bIsHanded = handed;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		for (int i = 0; i < level->GetMainPlayerCount() && i < 32; ++i)
 			if (static_cast<const CActor*>(level->GetMainWorm(i)) == actor)
 				m_nHandNotifyMask &= ~(1u << i);
@@ -154,7 +154,7 @@ void CWheel::CheckAndSendHandNotify()
 {
 	if (m_bIsHanded)
 		return;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int n = 0; n < level->GetMainPlayerCount() && n < 32; ++n)

@@ -21,7 +21,7 @@ bool BulletShell::Init()
 {
 	for (int i = 0; i < SHELL_COUNT; ++i)
 	{
-		IAttachActor* shell = m_pool.CreateAttachActor();
+		IAttachActor* shell = m_pool.CreateAttachActor(m_pLevel);
 		if (shell && !shell->LoadRes("data/2d/lv_common/bonus.celpack"))
 		{
 			m_pool.ReleaseAttachActor(shell);
@@ -76,7 +76,7 @@ void BulletShell::Play(float x, float y, float z, const zov::core::vector2df& di
 
 void BulletShell::Update(float ms)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = m_pLevel;
 	if (!level || !level->HasCamera())
 		return;
 	const float limit = level->GetCameraRect().LowerRightCorner.Y + 200.f;

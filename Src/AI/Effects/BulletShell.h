@@ -9,6 +9,7 @@
 
 class IAttachActor;
 class IAttachActorPool;
+class IActorLevel;
 
 class BulletShell final
 {
@@ -16,7 +17,7 @@ public:
 	static constexpr int SHELL_COUNT = 7;
 	static constexpr int ANIM = LvCommonBonusAnim::casing;
 
-	explicit BulletShell(IAttachActorPool& pool) : m_pool(pool) {}
+	BulletShell(IAttachActorPool& pool, IActorLevel* level) : m_pool(pool), m_pLevel(level) {}
 	~BulletShell() { Release(); }
 	BulletShell(const BulletShell&) = delete;
 	BulletShell& operator=(const BulletShell&) = delete;
@@ -27,7 +28,7 @@ public:
 	void Reset();
 	// Ejects one shell against the shot's direction, on 11 draws in 101.
 	void Play(float x, float y, float z, const zov::core::vector2df& direction);
-	// Needs the current level's camera: shells stop below its view.
+	// Needs its level's camera: shells stop below its view.
 	void Update(float ms);
 	void Draw();
 	void Release();
@@ -37,6 +38,7 @@ public:
 
 private:
 	IAttachActorPool& m_pool;
+	IActorLevel* m_pLevel;
 	std::array<IAttachActor*, SHELL_COUNT> m_shells{};
 	std::array<float, SHELL_COUNT> m_spin{};
 };

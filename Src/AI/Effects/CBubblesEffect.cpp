@@ -78,7 +78,7 @@ void CBubblesEffect::UpdateBubble(int i, float ms)
 		ms -= rest;
 	}
 	UpdateBubbleCurCycle(i, ms);
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level || !level->HasCamera())
 		return;
 	const zov::core::rect<float> view = level->GetCameraRect();

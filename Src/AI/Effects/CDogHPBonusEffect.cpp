@@ -69,7 +69,7 @@ void CDogHPBonusEffect::ForgetHero(const CWorm* hero)
 
 void CDogHPBonusEffect::Update(float ms)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || !m_pTarget || m_pool.GetCount() == 0)
 		return;
 	const zov::core::vector2df target = RectCentre(Shrunk(level->GetActorColBoxInWorld(m_pTarget)));

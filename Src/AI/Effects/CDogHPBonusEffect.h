@@ -27,7 +27,7 @@ public:
 
 	bool LoadEffect() override;
 	void UnloadEffect() override { m_pool.Unload(); }
-	// Needs the current level and a target; without them nothing moves.
+	// Needs its level and a target; without them nothing moves.
 	void Update(float ms) override;
 	void Draw() override;
 	void ClearAll() override;

@@ -5,6 +5,8 @@
 // idle effects cost neither update nor draw.
 #include "core/zovTypes.h"
 
+class IActorLevel;
+
 class CEffect
 {
 public:
@@ -44,8 +46,14 @@ public:
 
 	RQ_EFFECT_TYPE GetType() const { return m_eType; }
 	bool IsPlaying() const { return m_bPlaying; }
+	// The level the effect plays in (its manager's); null outside a level.
+	IActorLevel* Level() const { return m_pLevel; }
+	void SetLevel(IActorLevel* level) { m_pLevel = level; }
 
 protected:
 	RQ_EFFECT_TYPE m_eType;
 	bool m_bPlaying = false;
+
+private:
+	IActorLevel* m_pLevel = nullptr;
 };

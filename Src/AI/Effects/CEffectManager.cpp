@@ -64,7 +64,10 @@ bool CEffectManager::Push(CEffect::RQ_EFFECT_TYPE type)
 	if (GetEffect(type))
 		return true;
 	std::unique_ptr<CEffect> effect = Create(type);
-	if (!effect || !effect->LoadEffect())
+	if (!effect)
+		return false;
+	effect->SetLevel(m_pLevel);
+	if (!effect->LoadEffect())
 		return false;
 	m_effects.push_back(std::move(effect));
 	return true;

@@ -30,7 +30,10 @@ public:
 
 	// The effect class of a type, not loaded; null for a type without one.
 	static std::unique_ptr<CEffect> Create(CEffect::RQ_EFFECT_TYPE type);
+	// The level the effects pushed from now on play in.
+	void SetLevel(IActorLevel* level) { m_pLevel = level; }
 
 private:
 	std::vector<std::unique_ptr<CEffect>> m_effects;
+	IActorLevel* m_pLevel = nullptr;
 };

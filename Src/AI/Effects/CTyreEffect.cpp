@@ -34,7 +34,7 @@ void CTyreEffect::Play(float x, float y, float z, int /*flags*/)
 
 void CTyreEffect::Update(float ms)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const float t = ms / 1000.f;
 	bool busy = false;
 	for (int i = 0; i < m_pool.GetCount(); ++i)

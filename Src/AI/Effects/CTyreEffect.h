@@ -18,7 +18,7 @@ public:
 
 	bool LoadEffect() override;
 	void UnloadEffect() override { m_pool.Unload(); }
-	// Without a current level the tyres have nothing to fall out of and stop.
+	// Without a level the tyres have nothing to fall out of and stop.
 	void Update(float ms) override;
 	void Draw() override { m_pool.Draw(); }
 	// Tries 0 to 3 tyres; flags are unused.

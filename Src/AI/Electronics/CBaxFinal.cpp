@@ -32,7 +32,7 @@ void CBaxFinal::Activate()
 
 bool CBaxFinal::IsBeautyNear()
 {
-	auto* girl = static_cast<CBeauty*>(FirstSceneActor(RQ_MESSAGE_TAG_BEAUTY));
+	auto* girl = static_cast<CBeauty*>(FirstSceneActor(Level(), RQ_MESSAGE_TAG_BEAUTY));
 	if (!girl || std::fabs(girl->GetX() - m_fPosX) >= m_tuning.baxBeautyDistance)
 		return false;
 	m_beauty = girl;
@@ -51,7 +51,7 @@ bool CBaxFinal::IsGone()
 {
 	if (m_V.X >= 0.f)
 		return false;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level || m_fPosX >= float(level->GetCameraPosX() + DISAPPEAR_OFFSET_X))
 		return false;
 	SetV(0.f, 0.f);
@@ -61,7 +61,7 @@ bool CBaxFinal::IsGone()
 
 bool CBaxFinal::IsRockInWater() const
 {
-	const auto* rock = static_cast<const CRock*>(FirstSceneActor(RQ_MESSAGE_TAG_ROCK));
+	const auto* rock = static_cast<const CRock*>(FirstSceneActor(Level(), RQ_MESSAGE_TAG_ROCK));
 	return rock && rock->IsInWater();
 }
 
@@ -87,7 +87,7 @@ void CBaxFinal::UpdateRun(float ms)
 		// From here he plays the hero's part: the player's heroes, the camera
 		// settled on them, neither move nor show.
 		if (!m_bVisible)
-			if (const IActorLevel* level = IActorLevel::GetCurrent())
+			if (const IActorLevel* level = Level())
 				for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 					if (CWormBase* hero = level->GetMainHero(i))
 						hero->SetFrozen(true);
@@ -153,7 +153,7 @@ void CBaxFinal::UpdateReturn()
 		SetA(0.f, 0.f);
 	}
 	if (IsGone())
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			level->ShowEndCredits();
 }
 
@@ -182,7 +182,7 @@ void CBaxFinal::UpdateSteal(float ms)
 	{
 		// Hidden first, so the level is ended once.
 		m_bVisible = false;
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			level->EndLevel(-1, -1, false);
 	}
 }

@@ -62,7 +62,7 @@ CAttachActor* CBeauty::TakePiece(CAttachActor* piece, const char* bank, float x,
 	if (!pool)
 		return nullptr;
 	if (!piece)
-		piece = pool->CreateAttachActor();
+		piece = pool->CreateAttachActor(Level());
 	if (!piece || !piece->Load(bank, true))
 		return nullptr;
 	piece->SetHost(this);
@@ -147,7 +147,7 @@ void CBeauty::Draw()
 
 bool CBeauty::IsBaxReady() const
 {
-	const CActor* bax = FirstSceneActor(RQ_MESSAGE_TAG_BAX_FINAL);
+	const CActor* bax = FirstSceneActor(Level(), RQ_MESSAGE_TAG_BAX_FINAL);
 	return bax && bax->m_nAnim == BaxAllAnim::last_greeting && bax->HasEnded();
 }
 
@@ -200,7 +200,7 @@ void CBeauty::DropCrown()
 
 bool CBeauty::IsRockShaking()
 {
-	m_rock = static_cast<CRock*>(FirstSceneActor(RQ_MESSAGE_TAG_ROCK));
+	m_rock = static_cast<CRock*>(FirstSceneActor(Level(), RQ_MESSAGE_TAG_ROCK));
 	return m_rock && m_rock->IsShaking();
 }
 
@@ -256,7 +256,7 @@ void CBeauty::StopFalling()
 
 bool CBeauty::IsCrownStolen() const
 {
-	const auto* bax = static_cast<const CBaxFinal*>(FirstSceneActor(RQ_MESSAGE_TAG_BAX_FINAL));
+	const auto* bax = static_cast<const CBaxFinal*>(FirstSceneActor(Level(), RQ_MESSAGE_TAG_BAX_FINAL));
 	return bax && bax->HasGotCrown();
 }
 

@@ -66,7 +66,7 @@ void CBombCapacitor::Update(float ms)
 	if (IsBlasting() && HasEnded() && !m_bFinished)
 	{
 		TryToAttack();
-		IActorLevel* level = IActorLevel::GetCurrent();
+		IActorLevel* level = Level();
 		CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
 		if (level)
 			level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
@@ -81,7 +81,7 @@ void CBombCapacitor::Update(float ms)
 
 void CBombCapacitor::TryToAttack()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	const float r2 = m_radius * m_radius;

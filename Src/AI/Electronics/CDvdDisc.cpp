@@ -16,6 +16,7 @@ CDvdDisc::CDvdDisc()
 std::unique_ptr<CDvdDisc> CDvdDisc::Make(const CActor& owner)
 {
 	auto disc = std::make_unique<CDvdDisc>();
+	disc->SetLevel(owner.Level());
 	if (!disc->InitFromRecord(PoolRecord(owner, 0)) || !disc->LoadRes())
 		return nullptr;
 	disc->InitActorColBox();
@@ -60,7 +61,7 @@ void CDvdDisc::Update(float ms)
 		if (CWorm* hero = Hero(i);
 		    hero && hero->IsActive() && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_TOWER, hero), ATTACK_TOWER);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_TOWER, hero), ATTACK_TOWER);
 			Free();
 			return;
 		}

@@ -116,7 +116,7 @@ void CDvdTower::HurtHeroes()
 	for (int i = 0; i < HeroCount(); ++i)
 		if (CWorm* hero = Hero(i);
 		    hero && hero->IsActive() && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(CDvdDisc::ATTACK_TOWER, hero),
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), CDvdDisc::ATTACK_TOWER, hero),
 			                  CDvdDisc::ATTACK_TOWER);
 }
 
@@ -135,7 +135,7 @@ void CDvdTower::TakeHits()
 	m_bVisible = false;
 	Remove();
 	playSound(SoundId::CRASH2, true, true, false, 0);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 }
 

@@ -35,7 +35,7 @@ void CDvdTowerManager::Activate()
 	m_afterJump = true;
 	m_volleys = m_nextShooter = 0;
 	ChangeState(CActorInitState::GetSingletonPtr());
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	m_towers.clear();
 	if (level)
 		for (CActor* a : level->GetAllActors())
@@ -85,7 +85,7 @@ void CDvdTowerManager::Forget(CDvdTower* tower)
 
 void CDvdTowerManager::UpdateFaceTo()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	CWormBase* hero = level ? level->GetNearestMainPlayer(this, IActorLevel::NEAR_X) : nullptr;
 	if (!hero)
 		return;
@@ -120,7 +120,7 @@ void CDvdTowerManager::Wait(float ms)
 		m_modeTime += ms;
 		return;
 	}
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	CWormBase* hero = level ? level->GetNearestMainPlayer(this, IActorLevel::NEAR_X) : nullptr;
 	if (!hero)
 		return;

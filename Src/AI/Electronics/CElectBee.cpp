@@ -74,7 +74,7 @@ void CElectBee::Draw()
 
 void CElectBee::TargetNearest()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	m_pLinkActor =
 	    level ? level->GetNearestMainPlayer(this, IActorLevel::NEAR_X | IActorLevel::NEAR_Y) : nullptr;
 }
@@ -92,13 +92,13 @@ bool CElectBee::CheckAttackTarget()
 	CActor* target = m_pLinkActor;
 	if (GetHP() <= 0 || !target || !Overlap(GetActorColBoxInWorld(), target->GetActorColBoxInWorld()))
 		return false;
-	target->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_ELECTBEE, target), ATTACK_ELECTBEE);
+	target->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_ELECTBEE, target), ATTACK_ELECTBEE);
 	return true;
 }
 
 bool CElectBee::CheckIdle()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	CWormBase* hero =
 	    level ? level->GetNearestMainPlayer(this, IActorLevel::NEAR_X | IActorLevel::NEAR_Y) : nullptr;
 	if (!hero)
@@ -158,6 +158,6 @@ void CElectBee::DropObjects()
 
 bool CElectBee::IsObjectsVisible()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	return m_debris.AnyVisible(level ? float(level->GetCameraPosY()) : 0.f);
 }

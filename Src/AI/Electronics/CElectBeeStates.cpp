@@ -274,7 +274,7 @@ void CElectBeeStateDead::Enter(CStateMachine* m)
 	bee->SetA(0.f, 0.f);
 	bee->ResetTime();
 	bee->DropObjects();
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->PlayEffect(CEffect::EFFECT_DIE, bee->GetX(), bee->GetY());
 	bee->playSound(SoundId::SPLOCH, true, false, false, 0);
 }

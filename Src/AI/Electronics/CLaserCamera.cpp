@@ -355,7 +355,7 @@ void CLaserCamera::BeamContact(b2Fixture* other)
 		}
 		const zov::core::vector2df hit = p1 + (p2 - p1) * fraction;
 		if ((hit - p1).getLength() <= (m_lastBeamEnd - p1).getLength() && IsLaserOn())
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(kBeamAttack, hero), kBeamAttack);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), kBeamAttack, hero), kBeamAttack);
 		return;
 	}
 	if (!std::isfinite(fraction))

@@ -41,6 +41,6 @@ bool CRock::IsInWater() const
 
 bool CRock::HaveCreditsFinished() const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	return level && level->HaveEndCreditsFinished();
 }

@@ -192,7 +192,7 @@ bool CSpider::CheckAttack()
 		if (IsCollisionWithHero(i))
 		{
 			CWorm* hero = Hero(i);
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_SPIDER, hero), ATTACK_SPIDER);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_SPIDER, hero), ATTACK_SPIDER);
 			break;
 		}
 	const zov::core::vector2df s = GetFixedPoint();
@@ -307,6 +307,6 @@ void CSpider::Land()
 	m_onGround = false;
 	m_bVisible = false;
 	Remove();
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 }

@@ -127,7 +127,7 @@ void CUsbSnakeDead::Enter(CStateMachine* m)
 	anchor->TakeBodyBack();
 	anchor->m_bVisible = false;
 	anchor->playSound(SoundId::CRASH2, true, true, false, 0);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->PlayEffect(CEffect::EFFECT_DIE, anchor->GetX(), anchor->GetY());
 }
 

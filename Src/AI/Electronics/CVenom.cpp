@@ -20,6 +20,7 @@ CVenom::CVenom()
 std::unique_ptr<CVenom> CVenom::Make(const CActor& owner)
 {
 	auto drop = std::make_unique<CVenom>();
+	drop->SetLevel(owner.Level());
 	if (!drop->InitFromRecord(PoolRecord(owner, CLASS_ID)) || !drop->LoadRes())
 		return nullptr;
 	drop->Free();
@@ -132,7 +133,7 @@ bool CVenom::Attack()
 		if (CWorm* hero = Hero(i);
 		    hero && hero->IsActive() && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_VENOM, hero), ATTACK_VENOM);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_VENOM, hero), ATTACK_VENOM);
 			return true;
 		}
 	return false;

@@ -1,12 +1,11 @@
 #pragma once
 // How the closing scene's actors find one another: the first actor of the
-// running level with the tag, in the level's list order; null without one.
+// level with the tag, in the level's list order; null without one.
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
 
-inline CActor* FirstSceneActor(RQ_MESSAGE_TAG tag)
+inline CActor* FirstSceneActor(IActorLevel* level, RQ_MESSAGE_TAG tag)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetAllActors())

@@ -249,7 +249,7 @@ void CActor::CalculateScores()
 bool CActor::CheckIsInArea(const zov::core::rect<int>& box, float cx, float cy,
                            const zov::core::rect<float>& mods)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const int w = level ? level->GetCameraWidth() : 0;
 	const int h = level ? level->GetCameraHeight() : 0;
 	const double x = cx, y = cy;

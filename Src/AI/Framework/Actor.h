@@ -22,6 +22,7 @@ class b2Fixture;
 struct b2ContactPoint;
 struct b2CircleDef;
 class CTrigger;
+class IActorLevel;
 class UniqueTimer;
 
 // Area modifiers of the activation and deactivation tests, and the plain
@@ -58,6 +59,13 @@ public:
 
 	// The actor that owns a machine; a null machine stops the program.
 	static CActor* CastPointer(CStateMachine* machine);
+
+	// The level the actor lives in, handed over when it was created; null for
+	// an actor built outside a level.
+	IActorLevel* Level() const { return m_pLevel; }
+	void SetLevel(IActorLevel* level) { m_pLevel = level; }
+	// The level of the actor that owns a machine (shared states reach it so).
+	static IActorLevel* LevelOf(CStateMachine* machine) { return CastPointer(machine)->Level(); }
 
 	using AnimObject2D::Update;
 	void Draw() override;
@@ -213,4 +221,7 @@ public:
 	zov::core::rect<int> m_frameBox;
 	// The kill has been scored (one score per death, until Reset).
 	bool m_bScored = false;
+
+private:
+	IActorLevel* m_pLevel = nullptr;
 };

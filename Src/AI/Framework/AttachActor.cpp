@@ -50,13 +50,13 @@ bool CAttachActor::IsCollisionWithHero(CActor* hero)
 
 CActor* CAttachActor::GetHero()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	return level ? level->GetMainPlayerActor(0) : nullptr;
 }
 
 void CAttachActor::TryToAttack()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level || (m_nFlags & 2))
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
@@ -128,7 +128,7 @@ void CAttachActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (m_V.Y >= 2.f * ms * m_A.Y / 1000.f && m_nCollisionType != 3 && m_nCollisionType != 4 &&
 	    m_nCollisionType != 5 && m_nCollisionType != 8)
 	{
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			level->PlayEffect(CEffect::EFFECT_SMOKE, m_fPosX - dx, m_fPosY - dy);
 	}
 

@@ -69,7 +69,7 @@ CAttachActor* CAttachActorManager::FindFree() const
 	return nullptr;
 }
 
-CAttachActor* CAttachActorManager::CreateAttachActor()
+CAttachActor* CAttachActorManager::CreateAttachActor(IActorLevel* level)
 {
 	CAttachActor* actor = FindFree();
 	if (!actor)
@@ -78,6 +78,7 @@ CAttachActor* CAttachActorManager::CreateAttachActor()
 		m_pool.push_back(actor);
 	}
 	actor->ResetActorState();
+	actor->SetLevel(level);
 	actor->SetInUse(true);
 	return actor;
 }

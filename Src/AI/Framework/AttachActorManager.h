@@ -18,7 +18,7 @@ public:
 	~CAttachActorManager() override;
 
 	// The first free actor (a new one when all are in use), reset and in use.
-	CAttachActor* CreateAttachActor() override;
+	CAttachActor* CreateAttachActor(IActorLevel* level) override;
 	// A free actor made a copy of source, with its own sound list and shape
 	// definition and no body.
 	CAttachActor* Clone(CAttachActor* source);

@@ -139,10 +139,9 @@ T Field(const lua_tinker::table& t, const char* key)
 }
 } // namespace
 
-const CDamageTable& CDamageTable::OfCurrentLevel()
+const CDamageTable& CDamageTable::Of(const IActorLevel* level)
 {
 	static const CDamageTable none;
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	const CDamageTable* table = level ? level->GetDamageTable() : nullptr;
 	return table ? *table : none;
 }

@@ -19,13 +19,15 @@ enum
 	ACTOR_ATTACK_NUM = 51,
 };
 
+class IActorLevel;
+
 class CDamageTable final
 {
 public:
 	// Every table from the running script; all zero while no script runs.
 	void ReadFromScript();
-	// The running level's table; an empty one (all zero) outside a level.
-	static const CDamageTable& OfCurrentLevel();
+	// The level's table; an empty one (all zero) without a level.
+	static const CDamageTable& Of(const IActorLevel* level);
 
 	// Damage of an attack kind on the target, by the target's tag.
 	unsigned short Damage(WP_ATTACK_TYPE kind, CAttackable* target) const;

@@ -79,9 +79,9 @@ int CLevelActor::GetKillScore() const
 
 // ---- Activation --------------------------------------------------------------
 
-zov::core::rect<float> CLevelActor::ViewAround(float cx, float cy)
+zov::core::rect<float> CLevelActor::ViewAround(float cx, float cy) const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const float hw = level ? level->GetCameraWidth() / 2.f : 0.f;
 	const float hh = level ? level->GetCameraHeight() / 2.f : 0.f;
 	return {cx - hw, cy - hh, cx + hw, cy + hh};
@@ -150,21 +150,18 @@ void CLevelActor::DrawSprite()
 
 // ---- The level's services ------------------------------------------------------
 
-int CLevelActor::HeroCount()
+int CLevelActor::HeroCount(const IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? level->GetMainPlayerCount() : 0;
 }
 
-CWorm* CLevelActor::Hero(int i)
+CWorm* CLevelActor::Hero(const IActorLevel* level, int i)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? level->GetMainWorm(i) : nullptr;
 }
 
-zov::core::rect<float> CLevelActor::CameraRect()
+zov::core::rect<float> CLevelActor::CameraRect(const IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? level->GetCameraRect() : zov::core::rect<float>();
 }
 

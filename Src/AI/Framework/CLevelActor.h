@@ -2,8 +2,8 @@
 // The base of every actor a level builds from its records. It reads the
 // record's place, depth, words and bound triggers, keeps the home point,
 // wakes and sleeps around the view, goes back to the record on a reset and
-// gives its actors the running level's heroes and camera (through
-// IActorLevel), sounds and physics. Most actors are their own sprite; the
+// gives its actors their level's heroes and camera (through the
+// IActorLevel each is built with), sounds and physics. Most actors are their own sprite; the
 // few shown through a sprite of their own (the placeholder, the balloon)
 // use the protected sprite tools below.
 #include "AI/Framework/Actor.h"
@@ -55,11 +55,16 @@ public:
 	void SetHomePoint(const zov::core::vector2df& p) { m_home = p; }
 
 	// ---- The level's services ------------------------------------------------
-	static int HeroCount();
+	// Each asks the actor's own level; the static forms ask the level given
+	// (for the shared states, which have no level of their own).
+	int HeroCount() const { return HeroCount(Level()); }
+	static int HeroCount(const IActorLevel* level);
 	// Main player i, null when there is none.
-	static CWorm* Hero(int i);
+	CWorm* Hero(int i) const { return Hero(Level(), i); }
+	static CWorm* Hero(const IActorLevel* level, int i);
 	// The level camera's view (left, top, right, bottom); empty without a level.
-	static zov::core::rect<float> CameraRect();
+	zov::core::rect<float> CameraRect() const { return CameraRect(Level()); }
+	static zov::core::rect<float> CameraRect(const IActorLevel* level);
 	// A fresh instance of a sound effect through the sound manager.
 	static void PlaySfx(const char* name);
 	// Boxes meet (edges touching count).
@@ -77,7 +82,7 @@ public:
 
 protected:
 	// The view of the level's size around (cx, cy).
-	static zov::core::rect<float> ViewAround(float cx, float cy);
+	zov::core::rect<float> ViewAround(float cx, float cy) const;
 	// The record's place again, neither removed nor finished, and unseen: the
 	// part of a reset that comes before the framework's.
 	void ResetToRecord();

@@ -114,7 +114,7 @@ bool CWorm::LoadRes()
 	// Only the hero's images the level names are loaded: a name stands for the
 	// images whose file name holds it, "*" for all.
 	std::vector<std::string> images;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	for (const std::string& name : level ? level->GetBaxTexturesNames() : std::vector<std::string>{})
 		images.push_back(name.find('*') == std::string::npos ? "*" + name + "*" : name);
 	if (images.empty())
@@ -125,11 +125,12 @@ bool CWorm::LoadRes()
 	SetAnimation(BaxAllAnim::wait, -1, true);
 	InitActorColBox();
 	m_pEffects = std::make_unique<CEffectManager>();
+	m_pEffects->SetLevel(Level());
 	if (!m_pEffects->Push(CEffect::EFFECT_BIG_SHOOT) || !m_pEffects->Push(CEffect::EFFECT_WHIP))
 		return false;
 	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 	{
-		m_pBulletShell = std::make_unique<BulletShell>(*pool);
+		m_pBulletShell = std::make_unique<BulletShell>(*pool, Level());
 		if (!m_pBulletShell->Init())
 			return false;
 	}
@@ -190,7 +191,7 @@ bool CWorm::Release()
 
 void CWorm::Update()
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->CountHeroUpdate();
 	if (!m_bActive || IsFrozen() || InHeroLessLevel())
 		return;
@@ -236,7 +237,7 @@ void CWorm::UpdateCut()
 	if (!m_cut.IsRunning())
 		return;
 	// Without a camera the halves fall from where he was cut.
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	const float viewBottom =
 	    level && level->HasCamera() ? level->GetCameraRect().LowerRightCorner.Y : m_vFrameStartPos.Y;
 	if (m_cut.Update(m_frameMs, m_A.Y, viewBottom))
@@ -245,7 +246,7 @@ void CWorm::UpdateCut()
 
 void CWorm::AdjustInCamera(float ms)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || !level->GetLevelCamera())
 		return;
 	Camera& camera = *level->GetLevelCamera();
@@ -351,7 +352,7 @@ void CWorm::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 {
 	// While the level stands still (the editor over it), his ground moves
 	// him nowhere.
-	if (const IActorLevel* level = IActorLevel::GetCurrent(); level && level->IsUpdateSuspended())
+	if (const IActorLevel* level = Level(); level && level->IsUpdateSuspended())
 		return;
 	if (point)
 		CWormContact::Check(*this, other, *point);
@@ -363,7 +364,7 @@ void CWorm::UpdateEffects(float ms)
 		m_pEffects->Update(ms);
 	if (m_pBulletShell)
 		m_pBulletShell->Update(ms);
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || !level->GetLevelCamera())
 		return;
 	Camera& camera = *level->GetLevelCamera();
@@ -468,7 +469,7 @@ bool CWorm::IsBodyShown() const
 void CWorm::SetBareState(bool bare)
 {
 	m_bBare = bare;
-	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetPad())
+	if (IActorLevel* level = Level(); level && level->GetPad())
 		level->GetPad()->SetButtonMode(bare ? BUTTON_MODE_BARE : BUTTON_MODE_NORMAL);
 }
 
@@ -476,7 +477,7 @@ void CWorm::Draw()
 {
 	if (!m_bActive || IsFrozen() || InHeroLessLevel())
 		return;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		m_pIndicator->Draw(level->GetMainPlayerCount());
 	if (m_shootFire.m_bVisible)
 		m_shootFire.Draw();
@@ -528,7 +529,7 @@ bool CWorm::IsDead()
 {
 	if (m_nHP < 1)
 		return true;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	return level && GetActorColBoxInWorld().UpperLeftCorner.Y > level->GetLevelArea().LowerRightCorner.Y;
 }
 
@@ -561,7 +562,7 @@ bool CWorm::IsOnHisFeet() const
 
 void CWorm::PlayGunSound()
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent(); level && !level->TakeGunSoundTurn())
+	if (IActorLevel* level = Level(); level && !level->TakeGunSoundTurn())
 		return;
 	PlayLevelSound(SoundId::GUN1);
 }
@@ -649,9 +650,9 @@ zov::core::vector2df BoxCentre(const zov::core::rect<int>& box)
 
 // Active level actors, then active attach actors.
 template <typename F>
-void ForEachTarget(F&& f)
+void ForEachTarget(IActorLevel* level, F&& f)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (level)
 	{
 		// A copy: a hit may change the level's list.
 		const std::vector<CActor*> actors = level->GetActiveActorList();
@@ -693,12 +694,12 @@ void CWorm::AttackTravel(CWormState* state, int count, int mode)
 {
 	if (!state)
 		return;
-	ForEachTarget(
-	    [&](CActor* a)
-	    {
-		    if (CanAttackActor(a, mode))
-			    state->CheckAttacked(this, a, count, mode);
-	    });
+	ForEachTarget(Level(),
+	              [&](CActor* a)
+	              {
+		              if (CanAttackActor(a, mode))
+			              state->CheckAttacked(this, a, count, mode);
+	              });
 	if (mode != WP_SHOOT)
 		return;
 	const CWeaponInfo::HitInfo_st* nearest = nullptr;
@@ -737,21 +738,21 @@ bool CWorm::AutoAiming(const int* anims, float range, int mode, int& index, bool
 	CActor* target = nullptr;
 	float best = range * range;
 	zov::core::vector2df t;
-	ForEachTarget(
-	    [&](CActor* a)
-	    {
-		    if (!CanAttackActor(a, mode) || !a->IsAutoAimingTarget(mode))
-			    return;
-		    const zov::core::vector2df c = BoxCentre(a->GetActorColBoxInWorld());
-		    const float d = (c - o).getLengthSQ();
-		    // On equal distance the later one wins.
-		    if (d <= best)
-		    {
-			    best = d;
-			    target = a;
-			    t = c;
-		    }
-	    });
+	ForEachTarget(Level(),
+	              [&](CActor* a)
+	              {
+		              if (!CanAttackActor(a, mode) || !a->IsAutoAimingTarget(mode))
+			              return;
+		              const zov::core::vector2df c = BoxCentre(a->GetActorColBoxInWorld());
+		              const float d = (c - o).getLengthSQ();
+		              // On equal distance the later one wins.
+		              if (d <= best)
+		              {
+			              best = d;
+			              target = a;
+			              t = c;
+		              }
+	              });
 
 	faceRight = m_bFace2Right;
 	if (!target)
@@ -814,11 +815,11 @@ bool CWorm::IsCanAttackByBody() const
 
 void CWorm::AttackByBody()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	const zov::core::rect<int> body = GetActorColBoxInWorld();
-	const int damage = static_cast<int>(5.f * CWeaponInfo::EnemyMultiple());
+	const int damage = static_cast<int>(5.f * CWeaponInfo::EnemyMultiple(Level()));
 	for (CActor* a : level->GetActiveActorList())
 		if (a && a != this && a->GetType() == RQ_MESSAGE_TAG_GREEN_ORGAN_WORM &&
 		    a->GetActorColBoxInWorld().isRectCollided(body))

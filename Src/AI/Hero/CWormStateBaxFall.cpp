@@ -99,7 +99,7 @@ void CBaxFallStaticFunc::UpdatePosition(CWorm* hero)
 		if (keys->IsKeyDown(GAME_KEY_DOWN))
 			v.Y = kSpeedY;
 	}
-	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->HasCamera())
+	if (IActorLevel* level = hero->Level(); level && level->HasCamera())
 	{
 		const zov::core::rect<float> view = level->GetCameraRect();
 		if (hero->GetY() < view.UpperLeftCorner.Y)
@@ -264,7 +264,7 @@ void CBaxFallStateShoot::Update(CStateMachine* machine)
 			                   recover ? 5 : 2, false);
 			hero->SetAnimationTime(time);
 		}
-		dir = FallAim(hero, static_cast<float>(CWeaponInfo::ShootWidth()), WP_SHOOT);
+		dir = FallAim(hero, static_cast<float>(CWeaponInfo::ShootWidth(CActor::LevelOf(machine))), WP_SHOOT);
 	}
 	else
 	{

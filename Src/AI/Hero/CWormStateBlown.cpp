@@ -269,7 +269,8 @@ void CWormStateBlownShoot::Update(CStateMachine* machine)
 	{
 		burst = true;
 		const int index =
-		    Aim(hero, *keys, kShootHang, static_cast<float>(CWeaponInfo::ShootWidth()), WP_SHOOT, dir);
+		    Aim(hero, *keys, kShootHang,
+		        static_cast<float>(CWeaponInfo::ShootWidth(CActor::LevelOf(machine))), WP_SHOOT, dir);
 		hero->SetAnimation(kShootHang[index], -1, false);
 	}
 	else

@@ -369,7 +369,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
 	auto* transfer = static_cast<CTriggerTransfer*>(hero->m_pSwingTrigger);
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = CActor::LevelOf(machine);
 	if (!transfer || !Played(hero, BaxAllAnim::teleport_out) || !level)
 		return;
 	hero->m_pSwingTrigger = nullptr;
@@ -417,7 +417,7 @@ CState* CWormStateTransfer::ChangeToWait(CStateMachine* machine)
 {
 	CWorm* hero = HeldHero(machine);
 	// Still on the way out, or leaving the level.
-	if (hero->m_pSwingTrigger || (IActorLevel::GetCurrent() && IActorLevel::GetCurrent()->IsEnded()))
+	if (hero->m_pSwingTrigger || (CActor::LevelOf(machine) && CActor::LevelOf(machine)->IsEnded()))
 		return nullptr;
 	return Played(hero, BaxAllAnim::teleport_in) ? CWormStateWait::GetSingletonPtr() : nullptr;
 }

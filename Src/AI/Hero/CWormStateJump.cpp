@@ -49,7 +49,7 @@ void CWormStateJump::TakeOff(CWorm* hero)
 		default:
 			// A tyre threw him up.
 			hero->SetFlag(CWorm::kFlagBounce);
-			if (IActorLevel* level = IActorLevel::GetCurrent())
+			if (IActorLevel* level = hero->Level())
 				level->PlayEffect(CEffect::EFFECT_TYRE, hero->GetX(), hero->GetY());
 			hero->PlayLevelSound(SoundId::BOINK);
 			return;

@@ -197,8 +197,8 @@ void CWormStateShoot::Update(CStateMachine* machine)
 		if (autoAim)
 		{
 			bool faceRight = hero->IsFace2Right();
-			hero->AutoAiming(gunAnims, static_cast<float>(CWeaponInfo::ShootWidth()), WP_SHOOT, index,
-			                 faceRight, dir);
+			hero->AutoAiming(gunAnims, static_cast<float>(CWeaponInfo::ShootWidth(CActor::LevelOf(machine))),
+			                 WP_SHOOT, index, faceRight, dir);
 			hero->SetFace2(faceRight);
 			hero->m_vShootDir = dir;
 		}

@@ -27,9 +27,9 @@ bool CWormStateSpin::Init()
 	return true;
 }
 
-CActor* CWormStateSpin::GetArmor(CActor*)
+CActor* CWormStateSpin::GetArmor(CActor* hero)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = hero->Level();
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetAllActors())

@@ -36,9 +36,9 @@ RQ_MESSAGE_TAG TagOf(const CActor* actor)
 	return actor ? actor->GetType() : RQ_MESSAGE_TAG_NONE;
 }
 
-void SetCameraHeroOnFoot(bool onFoot)
+void SetCameraHeroOnFoot(IActorLevel* level, bool onFoot)
 {
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(level))
 		camera->SetHeroOnFoot(onFoot);
 }
 } // namespace
@@ -64,7 +64,7 @@ void CWormStateStandOnVehicle::Enter(CStateMachine* machine)
 	switch (TagOf(vehicle))
 	{
 	case RQ_MESSAGE_TAG_SUBMARINE:
-		SetCameraHeroOnFoot(false);
+		SetCameraHeroOnFoot(CActor::LevelOf(machine), false);
 		break;
 	case RQ_MESSAGE_TAG_BIG_MOUSE:
 		// The rat carries him out of sight, looking back over its tail.
@@ -72,7 +72,7 @@ void CWormStateStandOnVehicle::Enter(CStateMachine* machine)
 		hero->SetFace2(!vehicle->IsFace2Right());
 		break;
 	case RQ_MESSAGE_TAG_IRON_CAGE:
-		SetCameraHeroOnFoot(false);
+		SetCameraHeroOnFoot(CActor::LevelOf(machine), false);
 		// Inside the cage he keeps his blinking and his contacts.
 		hero->m_pSubMachine = std::make_unique<CWormSubStateMachine>();
 		return;
@@ -103,7 +103,7 @@ void CWormStateStandOnVehicle::Exit(CStateMachine* machine)
 	hero->m_bVulnerable = hero->m_bCollisionEnabled = true;
 	// An action still running in the cage ends with the ride, unfinished.
 	hero->m_pSubMachine.reset();
-	SetCameraHeroOnFoot(true);
+	SetCameraHeroOnFoot(CActor::LevelOf(machine), true);
 }
 
 void CWormStateStandOnVehicle::Update(CStateMachine* machine)

@@ -95,7 +95,7 @@ void CWormStateWhip::WhipHit(CWorm* hero, CAttackable* target)
 		return;
 	if (!hero->Weapons().AddToHitList(target, target->GetWorldPos()))
 		return;
-	target->AddAttacker(hero, CWeaponInfo::GetDamage(WP_WHIP, target), WP_WHIP);
+	target->AddAttacker(hero, CWeaponInfo::GetDamage(hero->Level(), WP_WHIP, target), WP_WHIP);
 }
 
 // ---- On the ground ----------------------------------------------------------------

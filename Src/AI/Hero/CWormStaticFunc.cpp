@@ -132,7 +132,7 @@ CState* CWormStaticFunc::IsLand(CStateMachine* machine)
 void CWormStaticFunc::LandingSmoke(CWorm* hero)
 {
 	if (hero->IsFlagSet(CWorm::kFlagRunningJump) && hero->IsContactKind(GroundKind::Ground))
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = hero->Level())
 			level->PlayEffect(CEffect::EFFECT_SMOKE, hero->GetX(), hero->GetY());
 }
 

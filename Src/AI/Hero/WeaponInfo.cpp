@@ -141,8 +141,8 @@ int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core:
 	{
 		dir = hero->GetShootDir();
 		start = hero->GetGunPoint();
-		length = static_cast<float>(CDamageTable::OfCurrentLevel().ShootWidth());
-		h = static_cast<float>(CDamageTable::OfCurrentLevel().ShootHeight());
+		length = static_cast<float>(CDamageTable::Of(hero->Level()).ShootWidth());
+		h = static_cast<float>(CDamageTable::Of(hero->Level()).ShootHeight());
 	}
 	else if (kind == WP_PLASMA)
 	{
@@ -165,7 +165,7 @@ int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core:
 		dir = dir * (1.f / dir.getLength());
 		start = Vec(beam.m_fPosX, beam.m_fPosY) + dir * static_cast<float>(x0);
 		length = static_cast<float>(std::abs(x1 - x0));
-		h = 2.f * static_cast<float>(CDamageTable::OfCurrentLevel().ShootHeight());
+		h = 2.f * static_cast<float>(CDamageTable::Of(hero->Level()).ShootHeight());
 	}
 	else
 		return 0;
@@ -237,12 +237,11 @@ int CWeaponInfo::CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core:
 	return 0;
 }
 
-void CWeaponInfo::DebugDraw()
+void CWeaponInfo::DebugDraw(const IActorLevel* level)
 {
 	zov::video::IVideoDriver* driver = Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
 	if (!m_bDrawShootLine || !driver)
 		return;
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	const Vec cam = level ? level->GetCameraCenter() : Vec();
 	const int ox = level ? static_cast<int>(cam.X) - level->GetCameraWidth() / 2 : 0;
 	const int oy = level ? static_cast<int>(cam.Y) - level->GetCameraHeight() / 2 : 0;

@@ -9,6 +9,7 @@
 
 class CAttackable;
 class CActor;
+class IActorLevel;
 class CWorm;
 
 class CWeaponInfo
@@ -46,16 +47,19 @@ public:
 	int CheckAttackedShoot(CWorm* hero, CAttackable* target, zov::core::vector2df& point,
 	                       WP_ATTACK_TYPE kind);
 	// The last beam's edges and box, with the development switch on.
-	void DebugDraw();
+	void DebugDraw(const IActorLevel* level);
 
-	// The running level's damage of an attack kind on the target, by the target's tag.
-	static unsigned short GetDamage(WP_ATTACK_TYPE kind, CAttackable* target)
+	// The level's damage of an attack kind on the target, by the target's tag.
+	static unsigned short GetDamage(const IActorLevel* level, WP_ATTACK_TYPE kind, CAttackable* target)
 	{
-		return CDamageTable::OfCurrentLevel().Damage(kind, target);
+		return CDamageTable::Of(level).Damage(kind, target);
 	}
-	static float GetDifficulty(int i) { return CDamageTable::OfCurrentLevel().Difficulty(i); }
-	static float EnemyMultiple() { return CDamageTable::OfCurrentLevel().EnemyMultiple(); }
-	static int ShootWidth() { return CDamageTable::OfCurrentLevel().ShootWidth(); }
+	static float GetDifficulty(const IActorLevel* level, int i)
+	{
+		return CDamageTable::Of(level).Difficulty(i);
+	}
+	static float EnemyMultiple(const IActorLevel* level) { return CDamageTable::Of(level).EnemyMultiple(); }
+	static int ShootWidth(const IActorLevel* level) { return CDamageTable::Of(level).ShootWidth(); }
 
 	int m_nAmmo[4] = {-1, 1000, 0, 0};
 	bool m_bRefilling = false;

@@ -26,7 +26,7 @@ float CWormAir::JumpSpeedX(const CWorm* hero)
 	const float base = hero->IsBare()                             ? cfg.bareJumpSpeedX
 	                   : hero->IsFlagSet(CWorm::kFlagRunningJump) ? cfg.runJumpSpeedX
 	                                                              : cfg.jumpSpeedX;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = hero->Level();
 	return base + (level ? level->GetWormJumpSpeedModifier() : 0.f);
 }
 

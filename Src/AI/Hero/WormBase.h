@@ -21,7 +21,7 @@ public:
 
 	bool IsAutoAimingTarget(int) override { return false; }
 	int GetScoringPlayer() const override { return m_nMainPlayerID; }
-	int GetEnemyAttackDamage(int attack) override { return CWeaponInfo::GetDamage(attack, this); }
+	int GetEnemyAttackDamage(int attack) override { return CWeaponInfo::GetDamage(Level(), attack, this); }
 	// The level switches heroes on itself.
 	bool CheckActivate(float, float) override { return false; }
 	bool CheckInActivate(float, float) override { return m_bFinished; }

@@ -295,13 +295,14 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 	if (d.getLengthSQ() <= 0.1f)
 		return;
 	hero.m_V = d * hero.Tuning().bounceHurtSpeed;
-	int damage = factor > 0 ? static_cast<int>(hero.Tuning().maxHpMultiple *
-	                                           CWeaponInfo::GetDifficulty(CSaveState::GetDifficulty()) *
-	                                           static_cast<float>(factor))
-	                        : CWeaponInfo::GetDamage(kGroundHurtAttack, &hero);
+	int damage =
+	    factor > 0 ? static_cast<int>(hero.Tuning().maxHpMultiple *
+	                                  CWeaponInfo::GetDifficulty(hero.Level(), CSaveState::GetDifficulty()) *
+	                                  static_cast<float>(factor))
+	               : CWeaponInfo::GetDamage(hero.Level(), kGroundHurtAttack, &hero);
 	if (hero.m_fInvincibleTime > 0.f)
 		damage = 0;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = hero.Level();
 	const int percent = level ? level->GetHurtBoxDamagePercent() : 100;
 	hero.AddAttacker(nullptr, damage * percent / 100, kGroundHurtAttack);
 	Push(hero, nx, ny, s);

@@ -11,9 +11,8 @@ namespace
 {
 // The level's hit spark at the point; snowmen take the snow spark moved
 // beside and below the hit.
-void PlayHitEffect(CAttackable* target, int code, zov::core::vector2df point)
+void PlayHitEffect(IActorLevel* level, CAttackable* target, int code, zov::core::vector2df point)
 {
-	auto* level = IActorLevel::GetCurrent();
 	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
 	if (!effects)
 		return;
@@ -51,7 +50,7 @@ void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplie
 	CWorm* hero = ShotHit(actor, target, attackType, point, code);
 	if (code == 0)
 		return;
-	const int damage = CWeaponInfo::GetDamage(attackType, target);
+	const int damage = CWeaponInfo::GetDamage(actor->Level(), attackType, target);
 	if (attackType != WP_PLASMA)
 	{
 		// The volley's nearest entry is hit later, through DoAttacked.
@@ -60,7 +59,7 @@ void CWormState::CheckAttacked(CActor* actor, CAttackable* target, int multiplie
 	}
 	if (hero->Weapons().AddToHitList(target, point))
 		target->AddAttacker(hero, multiplier * damage, WP_PLASMA);
-	PlayHitEffect(target, code, point);
+	PlayHitEffect(actor->Level(), target, code, point);
 }
 
 void CWormState::DoAttacked(CActor* actor, CAttackable* target, int multiplier, int attackType)
@@ -70,8 +69,9 @@ void CWormState::DoAttacked(CActor* actor, CAttackable* target, int multiplier, 
 	CWorm* hero = ShotHit(actor, target, attackType, point, code);
 	if (code == 0)
 		return;
-	target->AddAttacker(hero, multiplier * CWeaponInfo::GetDamage(attackType, target), attackType);
-	PlayHitEffect(target, code, point);
+	target->AddAttacker(hero, multiplier * CWeaponInfo::GetDamage(actor->Level(), attackType, target),
+	                    attackType);
+	PlayHitEffect(actor->Level(), target, code, point);
 }
 
 CState* CWormState::GeneralCheck(CStateMachine* machine)

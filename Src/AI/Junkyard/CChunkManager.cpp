@@ -29,7 +29,7 @@ namespace ChunkAnim = LvScraptonChunkAnim;
 
 void Hurt(CActor* heap, CWorm* hero, int kind)
 {
-	hero->AddAttacker(heap, CWeaponInfo::GetDamage(kind, hero), kind);
+	hero->AddAttacker(heap, CWeaponInfo::GetDamage(heap->Level(), kind, hero), kind);
 }
 
 bool Is(const CActor* part, int anim)
@@ -90,7 +90,7 @@ bool CChunkManager::LoadRes()
 	{
 		if (!*spec.part)
 		{
-			*spec.part = m_pAttachManager->CreateAttachActor();
+			*spec.part = m_pAttachManager->CreateAttachActor(Level());
 			(*spec.part)->SetHost(this);
 		}
 		CAttachActor* part = *spec.part;
@@ -256,7 +256,7 @@ void CChunkManager::ShowDeadEffect(int index, float x, float y)
 	effect->m_fPosY = y;
 	effect->m_fPosZ = 0.f;
 	PlaySfx(SoundId::CRASH2);
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(Level()))
 		camera->ShakeMe(1);
 }
 
@@ -267,7 +267,7 @@ bool CChunkManager::IfCanShowEffect()
 
 void CChunkManager::TakeBoxHit()
 {
-	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::EnemyMultiple()));
+	SetHP(static_cast<int>(static_cast<float>(GetHP()) - CWeaponInfo::EnemyMultiple(Level())));
 }
 
 bool CChunkManager::IsPatrolling()
@@ -279,7 +279,7 @@ bool CChunkManager::IsFiringEndlessly()
 {
 	return static_cast<float>(GetHP()) <=
 	       static_cast<float>(GetMaxHP()) -
-	           static_cast<float>(m_Tuning.chunkShootHitNumber) * CWeaponInfo::EnemyMultiple();
+	           static_cast<float>(m_Tuning.chunkShootHitNumber) * CWeaponInfo::EnemyMultiple(Level());
 }
 
 void CChunkManager::VolleyStep()
@@ -367,7 +367,7 @@ void CChunkManager::DeathWalk()
 			if (!m_bLevelEndCalled)
 			{
 				m_bLevelEndCalled = true;
-				if (IActorLevel* level = IActorLevel::GetCurrent())
+				if (IActorLevel* level = Level())
 					level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 			}
 		}

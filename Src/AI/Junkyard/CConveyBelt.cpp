@@ -70,7 +70,7 @@ bool CConveyBelt::Init()
 	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
 	if (!m_pStuffTemplate && pool)
 	{
-		m_pStuffTemplate = pool->CreateAttachActor();
+		m_pStuffTemplate = pool->CreateAttachActor(Level());
 		m_pStuffTemplate->SetHost(this);
 	}
 	zov::scene::ISceneManager* scene = Scene();

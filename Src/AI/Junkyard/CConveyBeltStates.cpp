@@ -45,7 +45,7 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 {
 	auto* piece = static_cast<CAttachActor*>(CActor::CastPointer(machine));
 	CConveyBelt* belt = Host(piece);
-	const zov::core::rect<float> camera = CLevelActor::CameraRect();
+	const zov::core::rect<float> camera = CLevelActor::CameraRect(CActor::LevelOf(machine));
 	const zov::core::rect<float>& band = belt->GetAABBBox();
 	const float y = piece->GetY();
 	if (y > camera.LowerRightCorner.Y && y > belt->Tuning().stuffInactivePosY)
@@ -57,12 +57,13 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 	{
 		piece->SetA(0.f, 0.f);
 		piece->SetV(0.f, belt->GetRollSpeed());
-		for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+		for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(machine)); ++i)
 		{
-			CWorm* hero = CLevelActor::Hero(i);
+			CWorm* hero = CLevelActor::Hero(CActor::LevelOf(machine), i);
 			if (piece->IsCollisionWithHero(hero))
-				hero->AddAttacker(piece, CWeaponInfo::GetDamage(CConveyBelt::DAMAGE_KIND, hero),
-				                  CConveyBelt::DAMAGE_KIND);
+				hero->AddAttacker(
+				    piece, CWeaponInfo::GetDamage(CActor::LevelOf(machine), CConveyBelt::DAMAGE_KIND, hero),
+				    CConveyBelt::DAMAGE_KIND);
 		}
 	}
 	else if (y > band.LowerRightCorner.Y)
@@ -70,7 +71,7 @@ void CConveyStuffInitState::Update(CStateMachine* machine)
 		piece->SetA(0.f, CConveyBelt::JUNK_GRAVITY);
 		if (piece->HasAttacker())
 		{
-			const CWorm* first = CLevelActor::Hero(0);
+			const CWorm* first = CLevelActor::Hero(CActor::LevelOf(machine), 0);
 			const bool right = first && first->IsFace2Right();
 			piece->SetV(right ? belt->Tuning().stuffBrokenVelocityX : -belt->Tuning().stuffBrokenVelocityX,
 			            -belt->Tuning().stuffBrokenVelocityY);

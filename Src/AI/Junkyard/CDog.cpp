@@ -24,9 +24,8 @@ int PieceAnim(int i)
 	return i < CDog::BIG_PIECES ? LvScraptonDogAnim::big_piece : LvScraptonDogAnim::small_piece;
 }
 
-CDogHPBonusEffect* BonusEffect()
+CDogHPBonusEffect* BonusEffect(IActorLevel* level)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
 	return effects ? static_cast<CDogHPBonusEffect*>(effects->GetEffect(CEffect::EFFECT_DOG_HP_BONUS))
 	               : nullptr;
@@ -66,7 +65,7 @@ bool CDog::LoadRes()
 	if (!CLevelActor::LoadRes())
 		return false;
 	// Levels other than the first junkyard one do not bring the dog's bonus.
-	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetEffectManager())
+	if (IActorLevel* level = Level(); level && level->GetEffectManager())
 		level->GetEffectManager()->Push(CEffect::EFFECT_DOG_HP_BONUS);
 	return m_pieces.Load(kDogBank);
 }
@@ -81,7 +80,7 @@ void CDog::Reset()
 {
 	CLevelActor::Reset();
 	m_pieces.Hide();
-	if (CDogHPBonusEffect* bonus = BonusEffect())
+	if (CDogHPBonusEffect* bonus = BonusEffect(Level()))
 		bonus->ClearAll();
 }
 
@@ -224,7 +223,7 @@ void CDog::HurtTouchedHeroes()
 		if (IfHopHurtHero(i))
 		{
 			CWorm* h = Hero(i);
-			h->AddAttacker(this, CWeaponInfo::GetDamage(DOG_ATTACK_HOP, h), DOG_ATTACK_HOP);
+			h->AddAttacker(this, CWeaponInfo::GetDamage(Level(), DOG_ATTACK_HOP, h), DOG_ATTACK_HOP);
 		}
 }
 
@@ -232,7 +231,7 @@ void CDog::GiveHPBonuses(CActor* attacker)
 {
 	// Only a hero earns bonuses, and only a level with the effect shows them.
 	auto* hero = dynamic_cast<CWorm*>(attacker);
-	CDogHPBonusEffect* effect = BonusEffect();
+	CDogHPBonusEffect* effect = BonusEffect(Level());
 	if (!hero || !effect || m_nHPBonusLeft <= 0)
 		return;
 	const int hp = GetHP();

@@ -64,7 +64,7 @@ CState* RunningToWait(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	if (dog->IfOutOfRegion())
 		return CDogWaiting::GetSingletonPtr();
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
 		if (dog->CalcDisWithHeroX(i) < dog->Tuning().distanceStartToRunX ||
 		    dog->CalcDisWithHeroY(i) < dog->Tuning().distanceStartToRunY)
 			return nullptr;
@@ -89,7 +89,7 @@ CState* HurtToWait(CStateMachine* m)
 
 CWorm* Target(CDog* dog)
 {
-	return CLevelActor::Hero(dog->GetTargetHero());
+	return CLevelActor::Hero(dog->Level(), dog->GetTargetHero());
 }
 
 // Faces the target and runs at it: false = heading right.
@@ -218,7 +218,8 @@ void CDogBiting::Enter(CStateMachine* m)
 	dog->SetAnimation(LvScraptonDogAnim::bite, 1, true);
 	if (target)
 	{
-		target->AddAttacker(dog, CWeaponInfo::GetDamage(DOG_ATTACK_BITE, target), DOG_ATTACK_BITE);
+		target->AddAttacker(dog, CWeaponInfo::GetDamage(CActor::LevelOf(m), DOG_ATTACK_BITE, target),
+		                    DOG_ATTACK_BITE);
 		dog->SetPosition(target->GetX(), dog->GetY(), 0.f);
 	}
 	dog->ResetVX();

@@ -60,7 +60,7 @@ bool CGarbageTruckBoss::Init()
 	if (!m_pPart)
 		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 		{
-			m_pPart = pool->CreateAttachActor();
+			m_pPart = pool->CreateAttachActor(Level());
 			m_pPart->SetHost(this);
 			m_pPart->SetBounceFactor(0.1f);
 		}
@@ -135,7 +135,7 @@ void CGarbageTruckBoss::Activate()
 	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
 	// A fall cut short in an earlier fight must not hold this one's pickup back.
 	m_nGunBonusFallingSpeed = 0;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
 		m_nGunBonusIndex = bonuses->AddDynamicBonus(
 		    {GUN_BONUS_KIND, static_cast<int>(m_fPosX), static_cast<int>(m_fPosY), 0});
@@ -179,15 +179,15 @@ void CGarbageTruckBoss::ChangeAttachActorState(CState* state)
 		m_pPart->ChangeState(state);
 }
 
-void CGarbageTruckBoss::ShakeCamera()
+void CGarbageTruckBoss::ShakeCamera(IActorLevel* level)
 {
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(level))
 		camera->ShakeMe(1);
 }
 
-void CGarbageTruckBoss::PlayEffectAround(int type, float x, float y)
+void CGarbageTruckBoss::PlayEffectAround(IActorLevel* level, int type, float x, float y)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (level)
 		level->PlayEffect(type, x, y);
 }
 
@@ -204,7 +204,7 @@ void CGarbageTruckBoss::TakeHit()
 		{
 			SetPosition(m_fPosX, m_fPosY - m_Tuning.positionAdjustY, m_fPosZ);
 			SetV(0.f, m_Tuning.jumpSpeedY);
-			ShakeCamera();
+			ShakeCamera(Level());
 		}
 	}
 	else if (hit.nAttackType == WP_SHOOT)
@@ -231,7 +231,7 @@ void CGarbageTruckBoss::FaceHero(const CActor* hero)
 
 void CGarbageTruckBoss::FaceNearestHero()
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		FaceHero(level->GetNearestMainPlayer(this, IActorLevel::NEAR_X));
 }
 
@@ -254,7 +254,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 {
 	if (m_nGunBonusIndex == -1)
 		return;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	BonusManager* bonuses = level ? level->GetBonusManager() : nullptr;
 	stBonus* bonus = bonuses ? bonuses->GetDynamicBonus(m_nGunBonusIndex) : nullptr;
 	// The level's list lost the record: no pickup until the next activation.

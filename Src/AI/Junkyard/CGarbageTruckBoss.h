@@ -55,8 +55,8 @@ public:
 	// The last frame of the current animation shows.
 	bool ShowsLastFrame() const;
 	// Shakes the level camera.
-	static void ShakeCamera();
-	static void PlayEffectAround(int type, float x, float y);
+	static void ShakeCamera(IActorLevel* level);
+	static void PlayEffectAround(IActorLevel* level, int type, float x, float y);
 	const CGarbageTruckBossTuning& Tuning() const { return m_Tuning; }
 	// The horn and anvil it drops and throws.
 	CAttachActor* GetPart() const { return m_pPart; }

@@ -86,7 +86,8 @@ CState* ChangeFunctionToDie(CStateMachine* m)
 
 void ExplodeAround(CGarbageTruckBoss* truck)
 {
-	CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_SHOOT, truck->GetX() + float(Math::Rand(-50, 50)),
+	CGarbageTruckBoss::PlayEffectAround(truck->Level(), CEffect::EFFECT_SHOOT,
+	                                    truck->GetX() + float(Math::Rand(-50, 50)),
 	                                    truck->GetY() + float(Math::Rand(-100, 20)));
 	CLevelActor::PlaySfx(SoundId::CRASH2);
 }
@@ -95,7 +96,7 @@ void ExplodeAround(CGarbageTruckBoss* truck)
 void DropTrump(CAttachActor* trump, const CActor* above)
 {
 	const float x = above ? above->GetX() : trump->GetX();
-	trump->SetPosition(x, CLevelActor::CameraRect().UpperLeftCorner.Y, 0.f);
+	trump->SetPosition(x, CLevelActor::CameraRect(trump->Level()).UpperLeftCorner.Y, 0.f);
 	trump->SetV(0.f, 0.f);
 	trump->SetA(0.f, HostOf(trump)->Tuning().gravity);
 	trump->SetGroundResponse(true);
@@ -137,7 +138,7 @@ void CGarbageTruckManIdle::Update(CStateMachine* m)
 	if (truck->ShowsLastFrame())
 	{
 		truck->SetFace2(!truck->IsFace2Right());
-		CGarbageTruckBoss::ShakeCamera();
+		CGarbageTruckBoss::ShakeCamera(CActor::LevelOf(m));
 		truck->playSound(SoundId::BONK8, false, true, true, 0);
 	}
 	CActorState::Update(m);
@@ -164,13 +165,14 @@ void CGarbageTruckManShake::Update(CStateMachine* m)
 {
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->ResetVX();
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
 	{
-		CWorm* hero = CLevelActor::Hero(i);
+		CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
 		truck->FaceHero(hero);
 		if (truck->IsCollisionWithHero(hero))
-			hero->AddAttacker(truck, CWeaponInfo::GetDamage(CGarbageTruckBoss::ATTACK_SHAKE, hero),
-			                  CGarbageTruckBoss::ATTACK_SHAKE);
+			hero->AddAttacker(
+			    truck, CWeaponInfo::GetDamage(CActor::LevelOf(m), CGarbageTruckBoss::ATTACK_SHAKE, hero),
+			    CGarbageTruckBoss::ATTACK_SHAKE);
 	}
 	CActorState::Update(m);
 }
@@ -202,7 +204,7 @@ void CGarbageTruckManStamp::Update(CStateMachine* m)
 	else
 	{
 		truck->m_nTimer = 0;
-		CGarbageTruckBoss::ShakeCamera();
+		CGarbageTruckBoss::ShakeCamera(CActor::LevelOf(m));
 		CLevelActor::PlaySfx(SoundId::BONK8);
 	}
 	CActorState::Update(m);
@@ -304,8 +306,9 @@ void CGarbageTruckDie::Update(CStateMachine* m)
 				trigger->SetActive(false);
 		truck->m_bFinished = true;
 		truck->m_bAnimating = false;
-		CGarbageTruckBoss::PlayEffectAround(CEffect::EFFECT_DIE, truck->GetX(), truck->GetY());
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		CGarbageTruckBoss::PlayEffectAround(CActor::LevelOf(m), CEffect::EFFECT_DIE, truck->GetX(),
+		                                    truck->GetY());
+		if (IActorLevel* level = CActor::LevelOf(m))
 			level->SetTextEffect(CGarbageTruckBoss::DEATH_TEXT);
 	}
 	CActorState::Update(m);
@@ -316,7 +319,7 @@ void CGarbageTruckDie::Exit(CStateMachine* m)
 	// Only a finished death wins the level; a reset in the middle of it does not.
 	if (!Truck(m)->m_bFinished)
 		return;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 }
 
@@ -326,7 +329,7 @@ void CGarbageTrumpState::Enter(CStateMachine* m)
 {
 	CAttachActor* trump = Part(m);
 	trump->SetAnimation(TruckAnim::trump, -1, true);
-	DropTrump(trump, CLevelActor::Hero(0));
+	DropTrump(trump, CLevelActor::Hero(CActor::LevelOf(m), 0));
 }
 
 void CGarbageTrumpState::Update(CStateMachine* m)
@@ -335,15 +338,16 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	CGarbageTruckBoss* truck = HostOf(trump);
 	const Celbank* bank = truck->GetCelbankPtr().get();
 	const int frames = bank && truck->m_nAnim >= 0 ? bank->GetNumberOfAFrames(truck->m_nAnim) : 0;
-	if (truck->m_nAFrame == frames - 4 && trump->GetY() > CLevelActor::CameraRect().LowerRightCorner.Y)
+	if (truck->m_nAFrame == frames - 4 &&
+	    trump->GetY() > CLevelActor::CameraRect(CActor::LevelOf(m)).LowerRightCorner.Y)
 	{
-		IActorLevel* level = IActorLevel::GetCurrent();
+		IActorLevel* level = CActor::LevelOf(m);
 		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, IActorLevel::NEAR_X) : nullptr);
 		trump->m_nFlags &= ~CEL_FLIP_Y;
 	}
 	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)
 	{
-		const CWorm* first = CLevelActor::Hero(0);
+		const CWorm* first = CLevelActor::Hero(CActor::LevelOf(m), 0);
 		const float vx = first && first->IsFace2Right() ? truck->Tuning().trumpBrokenSpeedX
 		                                                : -truck->Tuning().trumpBrokenSpeedX;
 		trump->SetV(vx, -truck->Tuning().trumpBrokenSpeedY);
@@ -395,7 +399,8 @@ void CGarbageStithyState::Enter(CStateMachine* m)
 void CGarbageStithyState::Update(CStateMachine* m)
 {
 	CAttachActor* stithy = Part(m);
-	if (HostOf(stithy)->ShowsLastFrame() && stithy->GetY() > CLevelActor::CameraRect().LowerRightCorner.Y)
+	if (HostOf(stithy)->ShowsLastFrame() &&
+	    stithy->GetY() > CLevelActor::CameraRect(CActor::LevelOf(m)).LowerRightCorner.Y)
 	{
 		ResetAttachState(m);
 		stithy->m_nFlags &= ~CEL_FLIP_Y;

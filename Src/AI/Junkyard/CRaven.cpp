@@ -207,7 +207,7 @@ bool CRaven::TryToAttack()
 	if (!IsCollisionWithHero())
 		return false;
 	CWorm* hero = Hero(0);
-	hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_TOUCH, hero), ATTACK_TOUCH);
+	hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_TOUCH, hero), ATTACK_TOUCH);
 	return true;
 }
 

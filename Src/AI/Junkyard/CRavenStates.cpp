@@ -11,9 +11,9 @@
 
 namespace
 {
-CWorm* Hero0()
+CWorm* Hero0(IActorLevel* level)
 {
-	return CLevelActor::Hero(0);
+	return CLevelActor::Hero(level, 0);
 }
 
 // The hero stands on ground and is not held by a peck already.
@@ -25,7 +25,7 @@ bool CanBePecked(const CWorm* hero)
 CState* ToPeck(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
-	CWorm* hero = Hero0();
+	CWorm* hero = Hero0(CActor::LevelOf(m));
 	if (!r->CanPeck() || !hero)
 		return nullptr;
 	const float dx = hero->GetX() - r->GetX();
@@ -38,7 +38,7 @@ CState* ToPeck(CStateMachine* m)
 CState* ToPrepareSwoop(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
-	CWorm* hero = Hero0();
+	CWorm* hero = Hero0(CActor::LevelOf(m));
 	if (!hero)
 		return nullptr;
 	const float ahead = r->IsFace2Right() ? hero->GetX() - r->GetX() : r->GetX() - hero->GetX();
@@ -76,7 +76,7 @@ CState* PreparedToSwoop(CStateMachine* m)
 CState* SwoopToNormal(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
-	return Hero0() && r->AimY() < r->GetY() + r->Tuning().stopSwoopDownYDistance
+	return Hero0(CActor::LevelOf(m)) && r->AimY() < r->GetY() + r->Tuning().stopSwoopDownYDistance
 	           ? CRavenStateNormal::GetSingletonPtr()
 	           : nullptr;
 }
@@ -131,7 +131,7 @@ void CRavenStateNormal::Enter(CStateMachine* m)
 void CRavenStateNormal::Update(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
-	if (CWorm* hero = Hero0())
+	if (CWorm* hero = Hero0(CActor::LevelOf(m)))
 	{
 		const float hx = hero->GetX();
 		if (hx <= r->GetX() - r->Tuning().turnDistance)
@@ -211,11 +211,12 @@ void CRavenStatePeck::Enter(CStateMachine* m)
 	r->SetAnimation(LvScraptonBirdAnim::peck, -1, true);
 	r->m_fStateTime = 0.f;
 	r->SetV(0.f, 0.f);
-	if (CWorm* hero = Hero0())
+	if (CWorm* hero = Hero0(CActor::LevelOf(m)))
 	{
 		SitOnHero(r, hero);
 		r->SetFace2(hero->IsFace2Right());
-		const int damage = r->PeckDamage(CWeaponInfo::GetDamage(CRaven::ATTACK_PECK, hero));
+		const int damage =
+		    r->PeckDamage(CWeaponInfo::GetDamage(CActor::LevelOf(m), CRaven::ATTACK_PECK, hero));
 		hero->AddAttacker(r, damage, CRaven::ATTACK_PECK);
 	}
 }
@@ -224,7 +225,7 @@ void CRavenStatePeck::Update(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
 	r->m_fStateTime += r->FrameMs();
-	if (CWorm* hero = Hero0())
+	if (CWorm* hero = Hero0(CActor::LevelOf(m)))
 		SitOnHero(r, hero);
 	CActorState::Update(m);
 }
@@ -252,7 +253,7 @@ void CRavenStateHurt::Enter(CStateMachine* m)
 {
 	CRaven* r = ActorCast<CRaven>(m);
 	r->TakeHit();
-	CWorm* hero = Hero0();
+	CWorm* hero = Hero0(CActor::LevelOf(m));
 	if (!hero)
 		return;
 	r->m_nFeatherCount = r->Tuning().featherHurtNum;

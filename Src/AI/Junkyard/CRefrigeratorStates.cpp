@@ -52,7 +52,7 @@ CRefrigeratorStateInit::CRefrigeratorStateInit()
 void CRefrigeratorStateInit::Exit(CStateMachine* m)
 {
 	CRefrigerator* fridge = ActorCast<CRefrigerator>(m);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		for (CActor* actor : level->GetAllActors())
 			if (actor->GetType() == RQ_MESSAGE_TAG_SUPERCOW)
 			{
@@ -81,7 +81,7 @@ void CRefrigeratorStateWait::Update(CStateMachine* m)
 	// Without a cow the weapons do nothing; head bumps still work.
 	if (!attack.pAttacker || attack.pAttacker->GetType() != RQ_MESSAGE_TAG_WORM || !cow)
 		return;
-	const zov::core::rect<int> view = ToInt(CLevelActor::CameraRect());
+	const zov::core::rect<int> view = ToInt(CLevelActor::CameraRect(CActor::LevelOf(m)));
 	const bool cowInView = CLevelActor::Overlap(cow->GetActorColBoxInWorld(), view) ||
 	                       (cow->HasAttackBox() && CLevelActor::Overlap(cow->GetAttackBoxInWorld(), view));
 	if (!cowInView)
@@ -124,7 +124,7 @@ void CRefrigeratorStateFall::Update(CStateMachine* m)
 	    CLevelActor::Overlap(cow->GetActorColBoxInWorld(), fridge->GetActorColBoxInWorld()))
 	{
 		cow->Launch();
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(m))
 			level->SetTextEffect(kLaunchText);
 	}
 	CActorState::Update(m);

@@ -8,7 +8,7 @@ bool CAttachClones::LoadTemplate(CActor& host, const char* bank)
 	if (!bank || !pool)
 		return false;
 	if (!m_pTemplate)
-		m_pTemplate = pool->CreateAttachActor();
+		m_pTemplate = pool->CreateAttachActor(host.Level());
 	if (!m_pTemplate || !m_pTemplate->Load(bank, true))
 		return false;
 	m_pTemplate->SetHost(&host);

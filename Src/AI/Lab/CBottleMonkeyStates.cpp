@@ -28,7 +28,7 @@ CAttachActor& BottleOf(CStateMachine* machine)
 
 CActor* NearestHero(const CBottleMonkey& monkey)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = monkey.Level();
 	return level ? level->GetNearestMainPlayer(&monkey, IActorLevel::NEAR_X) : nullptr;
 }
 
@@ -203,15 +203,15 @@ void CThrowBottleState::Enter(CStateMachine* machine)
 void CThrowBottleState::Update(CStateMachine* machine)
 {
 	CAttachActor& bottle = BottleOf(machine);
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = CActor::LevelOf(machine);
 	if (level)
 		for (int i = 0; i < level->GetMainPlayerAliveCount(); ++i)
 		{
 			CActor* hero = level->GetMainPlayerAlive(i);
 			if (hero && bottle.IsCollisionWithHero(hero))
 			{
-				const int damage =
-				    static_cast<int>(CBottleMonkey::BOTTLE_DAMAGE * CWeaponInfo::EnemyMultiple());
+				const int damage = static_cast<int>(CBottleMonkey::BOTTLE_DAMAGE *
+				                                    CWeaponInfo::EnemyMultiple(CActor::LevelOf(machine)));
 				hero->AddAttacker(&bottle, damage, CBottleMonkey::BOTTLE_RECORD_KIND);
 				bottle.InActivate();
 				break;

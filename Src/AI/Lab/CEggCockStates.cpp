@@ -22,7 +22,7 @@ CEggCock& EggCockOf(CStateMachine* machine)
 // (0 without one).
 float CockTowardTarget(CEggCock& cock)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = cock.Level();
 	cock.m_pLinkActor = level ? level->GetNearestMainPlayer(&cock, IActorLevel::NEAR_X) : nullptr;
 	if (!cock.m_pLinkActor)
 		return 0.f;
@@ -146,7 +146,7 @@ void CEggCockWalkState::Update(CStateMachine* machine)
 	}
 	cock.m_nStateTimer += cock.GetFrameTime();
 	CActorState::Update(machine);
-	const zov::core::rect<float> view = CEggCock::CameraRect();
+	const zov::core::rect<float> view = CEggCock::CameraRect(CActor::LevelOf(machine));
 	if (view.getWidth() > 0.f)
 	{
 		const float x = std::clamp(cock.GetX(), view.UpperLeftCorner.X, view.LowerRightCorner.X);

@@ -42,7 +42,7 @@ void PlayEggSound(const char* name)
 
 void PlayEggEffect(int type, const CAttachActor& projectile)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = projectile.Level())
 		level->PlayEffect(type, projectile.GetX(), projectile.GetY());
 }
 
@@ -65,7 +65,7 @@ void RotateEgg(CAttachActor& projectile, float radians)
 
 bool EggWeapon::HurtHeroes(CAttachActor& projectile)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = projectile.Level();
 	if (!level)
 		return false;
 	bool hit = false;
@@ -74,7 +74,8 @@ bool EggWeapon::HurtHeroes(CAttachActor& projectile)
 		CActor* hero = level->GetMainPlayerAlive(i);
 		if (hero && projectile.IsCollisionWithHero(hero))
 		{
-			hero->AddAttacker(&projectile, CWeaponInfo::GetDamage(DAMAGE_KIND, hero), RECORD_KIND);
+			hero->AddAttacker(&projectile, CWeaponInfo::GetDamage(projectile.Level(), DAMAGE_KIND, hero),
+			                  RECORD_KIND);
 			hit = true;
 		}
 	}

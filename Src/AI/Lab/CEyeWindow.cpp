@@ -84,7 +84,7 @@ void CEyeWindow::PutEyesAway()
 
 CEyeWindow* CEyeWindow::Keeper() const
 {
-	if (const IActorLevel* level = IActorLevel::GetCurrent())
+	if (const IActorLevel* level = Level())
 		for (CActor* actor : level->GetAllActors())
 			if (auto* window = dynamic_cast<CEyeWindow*>(actor))
 				return window;
@@ -105,7 +105,7 @@ void CEyeWindow::FillEyes()
 	{
 		if (eye)
 			continue;
-		eye = pool->CreateAttachActor();
+		eye = pool->CreateAttachActor(Level());
 		if (!eye)
 			return;
 		if (!eye->Load(EYE_BANK, true))
@@ -199,7 +199,7 @@ void CEyeWindow::Update(float ms)
 			{
 				m_nAutoAimingMask = 0;
 				m_bVisible = false;
-				if (IActorLevel* level = IActorLevel::GetCurrent())
+				if (IActorLevel* level = Level())
 					level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 			}
 		}

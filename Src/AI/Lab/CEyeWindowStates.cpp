@@ -23,7 +23,7 @@ int& Clock(CAttachActor& eye)
 
 void CFlyEyeState::Aim(CAttachActor& eye, const CEyeWindow& window)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = eye.Level();
 	const CActor* target =
 	    level ? level->GetNearestMainPlayer(&eye, IActorLevel::NEAR_X | IActorLevel::NEAR_Y) : nullptr;
 	if (!target)
@@ -74,7 +74,7 @@ void CFlyEyeState::Update(CStateMachine* machine)
 		eye.InActivate();
 		eye.SetHost(nullptr);
 		eye.m_nAutoAimingMask = 0;
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->PlayEffect(CEffect::EFFECT_DIE, eye.GetX(), eye.GetY());
 		return;
 	}

@@ -41,7 +41,7 @@ void CFan::Activate()
 void CFan::Update(float ms)
 {
 	if (m_bActive)
-		if (const IActorLevel* level = IActorLevel::GetCurrent())
+		if (const IActorLevel* level = Level())
 			for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			{
 				CActor* hero = level->GetMainPlayerActor(i);

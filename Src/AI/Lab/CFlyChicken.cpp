@@ -50,7 +50,7 @@ bool CFlyChicken::LoadRes()
 	m_missiles.Template()->m_nAutoAimingMask = 0xFFFFFFFFu;
 	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
 	if (!m_pBomb && pool)
-		m_pBomb = pool->CreateAttachActor();
+		m_pBomb = pool->CreateAttachActor(Level());
 	if (!m_pBomb || !m_pBomb->Load(BOMB_BANK, true))
 	{
 		LogError("flying chicken %d: its bomb cannot be loaded", GetId());
@@ -102,7 +102,7 @@ void CFlyChicken::Reset()
 
 stBonus* CFlyChicken::GunBonus()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	BonusManager* bonuses = level ? level->GetBonusManager() : nullptr;
 	return bonuses && m_nBonusHandle >= 0 ? bonuses->GetDynamicBonus(m_nBonusHandle) : nullptr;
 }
@@ -115,7 +115,7 @@ void CFlyChicken::Activate()
 	// level reset (which drops the record) makes a new one.
 	if (GunBonus())
 		return;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
 		m_nBonusHandle =
 		    bonuses->AddDynamicBonus({BONUS_BULLET, static_cast<int>(m_fPosX), static_cast<int>(m_fPosY), 0});
@@ -179,7 +179,7 @@ void CFlyChicken::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		return;
 	SetPosition(m_fPosX - push.X, m_fPosY - push.Y, m_fPosZ);
 	if (std::fabs(m_V.X) > 100.f)
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX - 100.f * a.X,
 			                  static_cast<float>(GetActorColBoxInWorld().getCenter().Y));
 }
@@ -207,12 +207,12 @@ bool CFlyChicken::IsCollisionWithHero(CActor* hero)
 
 void CFlyChicken::TryToAttack()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		if (CActor* hero = level->GetMainPlayerActor(i); hero && IsCollisionWithHero(hero))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(PECK_KIND, hero), PECK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), PECK_KIND, hero), PECK_KIND);
 }
 
 bool CFlyChicken::IsGunBonusActive()

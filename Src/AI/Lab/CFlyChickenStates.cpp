@@ -67,7 +67,7 @@ void CFlyChickenInitState::Enter(CStateMachine* machine)
 void CFlyChickenInitState::Update(CStateMachine* machine)
 {
 	CFlyChicken& chicken = ChickenOf(machine);
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = CActor::LevelOf(machine);
 	CActor* hero =
 	    level ? level->GetNearestMainPlayer(&chicken, IActorLevel::NEAR_X | IActorLevel::NEAR_Y) : nullptr;
 	const zov::core::vector2df d = hero ? BoxCentre(*hero) - BoxCentre(chicken) : zov::core::vector2df();
@@ -117,7 +117,7 @@ void CFlyChickenHurtState::Enter(CStateMachine* machine)
 	chicken.m_V.set(0.f, 0.f);
 	chicken.m_A.set(0.f, 0.f);
 	const AttackerInfo& hit = chicken.GetAttackerInfo(0);
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = CActor::LevelOf(machine);
 	if (hit.pAttacker && hit.pAttacker->m_Type == RQ_MESSAGE_TAG_WORM)
 		chicken.m_pLinkActor = hit.pAttacker;
 	else
@@ -157,7 +157,7 @@ void CFlyChickenHurtState::Update(CStateMachine* machine)
 	if (chicken.HasEnded() && chicken.m_nTimer > CFlyChicken::DEATH_TIME && !chicken.m_bFinished)
 	{
 		chicken.m_bFinished = true;
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, -1, true);
 	}
 	CActorState::Update(machine);
@@ -194,20 +194,23 @@ void CChickenBombInitState::Update(CStateMachine* machine)
 	clock += bomb.GetFrameTime();
 	if (clock > CFlyChicken::BOMB_LIFE_TIME || bomb.HasAttacker())
 	{
-		IActorLevel* level = IActorLevel::GetCurrent();
+		IActorLevel* level = CActor::LevelOf(machine);
 		const int heroes = level ? level->GetMainPlayerCount() : 0;
 		for (int i = 0; i < heroes; ++i)
 		{
 			CActor* hero = level->GetMainPlayerActor(i);
 			if (hero && InBlast(hero->GetX() - bomb.GetX(), hero->GetY() - bomb.GetY()))
-				hero->AddAttacker(&bomb, CWeaponInfo::GetDamage(CFlyChicken::BOMB_KIND, hero),
-				                  CFlyChicken::BOMB_KIND);
+				hero->AddAttacker(
+				    &bomb, CWeaponInfo::GetDamage(CActor::LevelOf(machine), CFlyChicken::BOMB_KIND, hero),
+				    CFlyChicken::BOMB_KIND);
 		}
 		CActor* owner = bomb.GetHost();
 		CActor* first = heroes > 0 ? level->GetMainPlayerActor(0) : nullptr;
 		if (owner && InBlast(owner->GetX() - bomb.GetX(), owner->GetY() - bomb.GetY()))
-			owner->AddAttacker(&bomb, first ? CWeaponInfo::GetDamage(CFlyChicken::BOMB_KIND, first) : 0,
-			                   CFlyChicken::PECK_KIND);
+			owner->AddAttacker(
+			    &bomb,
+			    first ? CWeaponInfo::GetDamage(CActor::LevelOf(machine), CFlyChicken::BOMB_KIND, first) : 0,
+			    CFlyChicken::PECK_KIND);
 		if (level)
 			level->PlayEffect(CEffect::EFFECT_DIE, bomb.GetX(), bomb.GetY());
 		CLevelActor::PlaySfx(SoundId::EXPLOSION);

@@ -55,7 +55,7 @@ bool CGreenOrganWorm::LoadRes()
 	for (CAttachActor*& worm : m_worms)
 	{
 		if (!worm)
-			worm = pool->CreateAttachActor();
+			worm = pool->CreateAttachActor(Level());
 		if (!worm || !worm->Load(bank, true))
 			return false;
 		worm->SetHost(this);
@@ -112,7 +112,7 @@ void CGreenOrganWorm::Activate()
 
 bool CGreenOrganWorm::IsCollisionWithHero(int hero)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	CActor* h = level ? level->GetMainPlayerActor(hero) : nullptr;
 	return h && GetActorColBoxInWorld().isRectCollided(h->GetActorColBoxInWorld());
 }
@@ -123,7 +123,7 @@ void CGreenOrganWorm::TryToAttack()
 	{
 		CWorm* hero = Hero(i);
 		if (hero && IsCollisionWithHero(i) && !hero->IsCanAttackByBody())
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 	}
 }
 

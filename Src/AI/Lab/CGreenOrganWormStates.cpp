@@ -33,7 +33,7 @@ const CGreenOrganWormTuning* WormTuning(const CAttachActor& worm)
 
 CActor* Nearest(const CActor* from)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = from->Level();
 	return level ? level->GetNearestMainPlayer(from, IActorLevel::NEAR_X | IActorLevel::NEAR_Y) : nullptr;
 }
 
@@ -181,7 +181,7 @@ void CGreenOrganWormDead::Update(CStateMachine* machine)
 		if (organ.KilledByBody())
 		{
 			organ.Remove();
-			if (IActorLevel* level = IActorLevel::GetCurrent())
+			if (IActorLevel* level = CActor::LevelOf(machine))
 				level->PlayEffect(CEffect::EFFECT_DIE, organ.GetX(), organ.GetY());
 		}
 		else

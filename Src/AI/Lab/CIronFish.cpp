@@ -32,11 +32,12 @@ bool CIronFish::IsCollisionWithHero(CActor* hero)
 
 void CIronFish::AttackHeroes()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		if (CActor* hero = level->GetMainPlayerActor(i); IsCollisionWithHero(hero))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(static_cast<WP_ATTACK_TYPE>(ATTACK_KIND), hero),
+			hero->AddAttacker(this,
+			                  CWeaponInfo::GetDamage(Level(), static_cast<WP_ATTACK_TYPE>(ATTACK_KIND), hero),
 			                  ATTACK_KIND);
 }

@@ -43,7 +43,7 @@ void CIronFishFloating::Update(CStateMachine* machine)
 void CIronFishDead::Enter(CStateMachine* machine)
 {
 	CIronFish& fish = IronFishOf(machine);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(machine))
 		level->PlayEffect(CEffect::EFFECT_DIE, fish.GetX(), fish.GetY());
 	if (CSoundManager* sounds = CSoundManager::GetSingletonPtr())
 		sounds->PlaySound(SoundId::FART4, 0, true);

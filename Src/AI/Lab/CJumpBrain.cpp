@@ -40,13 +40,13 @@ void CJumpBrain::Activate()
 
 void CJumpBrain::TryToAttack()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		if (CActor* hero = level->GetMainPlayerActor(i);
 		    hero && GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld()))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 }
 
 void CJumpBrain::Update(float ms)
@@ -58,7 +58,7 @@ void CJumpBrain::Update(float ms)
 		if (IsDead() && !IsRemoved())
 		{
 			Remove();
-			if (IActorLevel* level = IActorLevel::GetCurrent())
+			if (IActorLevel* level = Level())
 				level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 		}
 		TryToAttack();

@@ -121,7 +121,7 @@ bool CLabIronCage::IsLocked(int hero) const
 
 bool CLabIronCage::IsAllHeroLocked() const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return true;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
@@ -132,7 +132,7 @@ bool CLabIronCage::IsAllHeroLocked() const
 
 void CLabIronCage::UpdateLockState()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	const int count = level->GetMainPlayerCount();
@@ -145,7 +145,7 @@ void CLabIronCage::UpdateLockState()
 
 void CLabIronCage::LockWithHero()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
@@ -162,7 +162,7 @@ void CLabIronCage::LockWithHero()
 
 int CLabIronCage::HeroOf(const void* sender) const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level || !sender)
 		return -1;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
@@ -184,15 +184,14 @@ void CLabIronCage::ReceiveMsg(RQ_MESSAGE_PACK& msg)
 	{
 		m_locks[static_cast<std::size_t>(hero)] = 1;
 		if (IsAllHeroLocked())
-			EnableAllVolt(false);
+			EnableAllVolt(Level(), false);
 	}
 	else
 		m_locks[static_cast<std::size_t>(hero)] = 0;
 }
 
-void CLabIronCage::EnableAllVolt(bool on)
+void CLabIronCage::EnableAllVolt(const IActorLevel* level, bool on)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return;
 	for (CActor* actor : level->GetAllActors())
@@ -257,12 +256,12 @@ void CLabIronCage::MoveOn()
 	}
 	// The end of the line: out with them, the volts live again.
 	for (int i = 0; i < HeroCount(); ++i)
-		if (CActor* hero = IActorLevel::GetCurrent()->GetMainPlayerActor(i))
+		if (CActor* hero = Level()->GetMainPlayerActor(i))
 		{
 			RQ_MESSAGE_PACK leave{RQ_MESSAGE_TAG_IRON_CAGE, kLeave, 0, 0, this};
 			hero->ReceiveMsg(leave);
 		}
-	EnableAllVolt(true);
+	EnableAllVolt(Level(), true);
 }
 
 void CLabIronCage::Update(float ms)

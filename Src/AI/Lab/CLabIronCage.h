@@ -71,7 +71,7 @@ private:
 	void TakePath();
 	void SizeLocks(bool clear);
 	// Every volt of the level, awake or not.
-	static void EnableAllVolt(bool on);
+	static void EnableAllVolt(const IActorLevel* level, bool on);
 	// Dead heroes who are not out of the game lose their place in the cage.
 	void UpdateLockState();
 	void LockWithHero();

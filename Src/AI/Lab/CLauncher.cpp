@@ -91,7 +91,7 @@ void CLauncher::Activate()
 		m_launchPoint = m_spots[0];
 		CAttachActor* ball = m_balls.Template();
 		ball->m_pLinkActor = nullptr;
-		if (const IActorLevel* level = IActorLevel::GetCurrent())
+		if (const IActorLevel* level = Level())
 			for (CActor* actor : level->GetAllActors())
 				if (actor->GetType() == RQ_MESSAGE_TAG_EGG_COCK)
 					ball->m_pLinkActor = actor;

@@ -31,7 +31,8 @@ void BallHurtsCock(CAttachActor& ball)
 	CActor* cock = ball.m_pLinkActor;
 	if (!cock)
 		return;
-	const int damage = static_cast<int>(CLauncherBallState::COCK_DAMAGE * CWeaponInfo::EnemyMultiple());
+	const int damage =
+	    static_cast<int>(CLauncherBallState::COCK_DAMAGE * CWeaponInfo::EnemyMultiple(ball.Level()));
 	if (ball.IsCollisionWithHero(cock))
 		cock->AddAttacker(&ball, damage, 2);
 	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())

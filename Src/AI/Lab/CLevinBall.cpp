@@ -46,7 +46,7 @@ void CLevinBall::Activate()
 
 bool CLevinBall::SteppedOn() const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return false;
 	zov::core::rect<int> upper = const_cast<CLevinBall*>(this)->GetActorColBoxInWorld();
@@ -67,14 +67,14 @@ bool CLevinBall::SteppedOn() const
 
 void CLevinBall::TryToAttack()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	const zov::core::rect<int> box = GetAttackBoxInWorld();
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		if (CActor* hero = level->GetMainPlayerActor(i);
 		    hero && box.isRectCollided(hero->GetActorColBoxInWorld()))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 }
 
 void CLevinBall::Update(float ms)

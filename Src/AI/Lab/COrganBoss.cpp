@@ -127,11 +127,14 @@ void COrganBoss::StartInvincibility()
 
 void COrganBoss::AttackHeroes()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	const auto attack = [](CActor& hero, CActor& by, int kind)
-	{ hero.AddAttacker(&by, CWeaponInfo::GetDamage(static_cast<WP_ATTACK_TYPE>(kind), &hero), RECORD_KIND); };
+	{
+		hero.AddAttacker(&by, CWeaponInfo::GetDamage(by.Level(), static_cast<WP_ATTACK_TYPE>(kind), &hero),
+		                 RECORD_KIND);
+	};
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 	{
 		CActor* hero = level->GetMainPlayerActor(i);

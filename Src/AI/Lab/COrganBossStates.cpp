@@ -17,9 +17,8 @@ COrganBoss& OrganBossOf(CStateMachine* machine)
 	return *ActorCast<COrganBoss>(machine);
 }
 
-CActor* OrganBossHero(int i)
+CActor* OrganBossHero(IActorLevel* level, int i)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? level->GetMainPlayerActor(i) : nullptr;
 }
 } // namespace
@@ -29,13 +28,13 @@ CState* COrganBossStaticFunc::IsSqueezeOrJump(CStateMachine* machine)
 	COrganBoss& boss = OrganBossOf(machine);
 	if (!boss.HasEnded() || !boss.LandingHandled() || !boss.Landed())
 		return nullptr;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = CActor::LevelOf(machine);
 	const int heroes = level ? level->GetMainPlayerCount() : 0;
 	for (int i = 0; i < heroes; ++i)
-		if (CActor* hero = OrganBossHero(i);
+		if (CActor* hero = OrganBossHero(CActor::LevelOf(machine), i);
 		    hero && std::abs(static_cast<int>(hero->GetX() - boss.GetX())) < COrganBoss::SQUEEZE_RANGE)
 			return COrganBossSqueeze::GetSingletonPtr();
-	boss.SetTarget(OrganBossHero(heroes == 2 ? Math::Rand() % 2 : 0));
+	boss.SetTarget(OrganBossHero(CActor::LevelOf(machine), heroes == 2 ? Math::Rand() % 2 : 0));
 	return COrganBossJump::GetSingletonPtr();
 }
 
@@ -75,7 +74,7 @@ void COrganBossShow::Enter(CStateMachine* machine)
 	boss.m_V.set(COrganBoss::SHOW_SPEED_X, 0.f);
 	boss.m_A.set(0.f, COrganBoss::SHOW_GRAVITY);
 	boss.SetLandingHandled(false);
-	boss.SetTarget(OrganBossHero(0));
+	boss.SetTarget(OrganBossHero(CActor::LevelOf(machine), 0));
 }
 
 COrganBossJump::COrganBossJump()
@@ -153,7 +152,7 @@ void COrganBossDead::Update(CStateMachine* machine)
 		boss.m_bFinished = true;
 		boss.m_bAnimating = false;
 		boss.m_bVisible = false;
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 	}
 	CActorState::Update(machine);

@@ -30,7 +30,7 @@ void CPumpMonkey::Activate()
 	CLevelActor::Activate();
 	SetAnimation(Lv05MonkeyAnim::pump, -1, true);
 	m_pLinked = nullptr;
-	if (const IActorLevel* level = IActorLevel::GetCurrent())
+	if (const IActorLevel* level = Level())
 		for (CActor* actor : level->GetAllActors())
 			if (actor != this && actor->m_Params[ActorRecord::ID] == m_nLinkedId)
 			{

@@ -38,7 +38,7 @@ CState* CShitBall2::SpawnerState()
 
 bool CShitBall2::IsHeroNear() const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level || level->GetMainPlayerCount() != 1)
 		return false;
 	const CActor* hero = level->GetMainPlayerActor(0);
@@ -92,7 +92,7 @@ void CShitBall2::UpdateWheel(CAttachActor& wheel)
 {
 	if (wheel.GetY() > BOTTOM_Y || std::abs(static_cast<int>(wheel.GetY() - CAVE_FLOOR_Y)) < CAVE_FLOOR_REACH)
 	{
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = wheel.Level())
 			level->PlayEffect(CEffect::EFFECT_DIE, wheel.GetX(), wheel.GetY());
 		Hide(wheel);
 	}

@@ -151,7 +151,7 @@ CAttachActor* CShitBallSpawner::DropNext(float vy, float ay)
 	++m_nNext;
 	if (!piece)
 		return nullptr;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, piece->GetX(), piece->GetY());
 	piece->m_bAnimating = true;
 	piece->m_bVisible = true;
@@ -164,12 +164,13 @@ CAttachActor* CShitBallSpawner::DropNext(float vy, float ay)
 
 void CShitBallSpawner::HurtHeroes(CAttachActor& piece)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 		if (CActor* hero = level->GetMainPlayerActor(i); hero && IsTwoActorsTouched(piece, *hero))
-			hero->AddAttacker(&piece, CWeaponInfo::GetDamage(static_cast<WP_ATTACK_TYPE>(ATTACK_KIND), hero),
+			hero->AddAttacker(&piece,
+			                  CWeaponInfo::GetDamage(Level(), static_cast<WP_ATTACK_TYPE>(ATTACK_KIND), hero),
 			                  ATTACK_KIND);
 }
 

@@ -40,7 +40,7 @@ void CStairSwitch::Activate()
 	CLevelActor::Activate();
 	m_pLinked = nullptr;
 	m_nMode = NONE;
-	if (const IActorLevel* level = IActorLevel::GetCurrent())
+	if (const IActorLevel* level = Level())
 		for (CActor* actor : level->GetAllActors())
 			if (actor->m_Params[ActorRecord::ID] == m_nLinkedId && actor != this)
 			{

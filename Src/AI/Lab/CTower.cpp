@@ -48,12 +48,12 @@ bool CTower::IsCollisionWithHero(CActor* hero)
 
 void CTower::TryToAttack()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerAliveCount(); ++i)
 		if (CActor* hero = level->GetMainPlayerAlive(i); hero && IsCollisionWithHero(hero))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 }
 
 void CTower::Update(float ms)

@@ -73,6 +73,6 @@ void CVolt::TryToAttack()
 		CWorm* hero = Hero(i);
 		zov::core::rect<int> part;
 		if (hero && ShockableBox(hero, part) && part.isRectCollided(wire))
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 	}
 }

@@ -74,7 +74,7 @@ bool CBombCat::Release()
 
 bool CBombCat::CheckActivate(const zov::core::rect<float>& view)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	CActor* hero = level ? level->GetMainPlayerActor(0) : nullptr;
 	if (!hero)
 		return false;
@@ -182,7 +182,7 @@ void CBombCat::UpdateRain(float ms)
 	}
 	if (std::any_of(m_sinkers.begin(), m_sinkers.end(),
 	                [](const CAttachActor* s) { return s->WasHitFromAbove(); }))
-		if (Camera* camera = IActorLevel::CurrentCamera())
+		if (Camera* camera = CameraOf(Level()))
 			camera->ShakeMe(1);
 }
 

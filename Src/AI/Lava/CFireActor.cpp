@@ -70,6 +70,7 @@ bool CFireActor::InitFromRecord(const ActorRecord& record)
 	for (int i = 0; i < FLAMES; ++i)
 	{
 		auto flame = std::make_unique<CFireActor>();
+		flame->SetLevel(Level());
 		flame->m_owner = this;
 		flame->InitFromRecord(record);
 		m_children.push_back(std::move(flame));
@@ -89,6 +90,7 @@ void CFireActor::InitBallFire(CGrimtab* cat)
 	for (int i = 0; i < FLAMES; ++i)
 	{
 		auto flame = std::make_unique<CFireActor>();
+		flame->SetLevel(Level());
 		flame->m_kind = ROLL;
 		flame->m_owner = this;
 		flame->m_nClassID = CLASS_ID;
@@ -180,7 +182,7 @@ void CFireActor::TryToBurnPillar()
 	const float myCentre = 0.5f * static_cast<float>(mine.UpperLeftCorner.X + mine.LowerRightCorner.X);
 	if (!Overlap(mine, its) || myCentre <= centre - 20.f)
 		return;
-	pillar->AddAttacker(this, static_cast<int>(PILLAR_BURN * CWeaponInfo::EnemyMultiple()), 2);
+	pillar->AddAttacker(this, static_cast<int>(PILLAR_BURN * CWeaponInfo::EnemyMultiple(Level())), 2);
 	m_burnt = true;
 	SetPosition(centre - 10.f, m_fPosY, m_fPosZ);
 }
@@ -206,7 +208,7 @@ bool CFireActor::CheckActivate(float cx, float cy)
 		return false;
 	if (m_kind != ROLL)
 		return true;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	const CActor* hero = level ? level->GetNearestMainPlayer(this, 3) : nullptr;
 	if (!hero)
 		return false;
@@ -232,7 +234,7 @@ bool CFireActor::CheckInActivate(float cx, float cy)
 		else
 			mods.UpperLeftCorner.X += static_cast<float>(m_range);
 	}
-	else if (IActorLevel* level = IActorLevel::GetCurrent())
+	else if (IActorLevel* level = Level())
 	{
 		const int halfW = level->GetCameraWidth() / 2, halfH = level->GetCameraHeight() / 2;
 		mods = {std::trunc(mods.UpperLeftCorner.X - halfW), mods.UpperLeftCorner.Y - halfH,
@@ -325,6 +327,6 @@ void CFireActor::TryToAttack()
 		if (IsCollisionWithHero(i))
 		{
 			CWorm* hero = Hero(i);
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 		}
 }

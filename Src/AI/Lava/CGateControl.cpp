@@ -34,7 +34,7 @@ bool CGateControl::CheckInActivate(float cx, float cy)
 
 void CGateControl::OpenGates()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (CActor* actor : level->GetActiveActorList())

@@ -13,11 +13,12 @@ void CGateStateInit::Enter(CStateMachine* m)
 void CGateStateInit::Update(CStateMachine* m)
 {
 	CGate* gate = ActorCast<CGate>(m);
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
 		if (gate->IsCollisionWithHero(i))
 		{
-			CWorm* hero = CLevelActor::Hero(i);
-			hero->AddAttacker(gate, CWeaponInfo::GetDamage(CGate::ATTACK_KIND, hero), CGate::ATTACK_KIND);
+			CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
+			hero->AddAttacker(gate, CWeaponInfo::GetDamage(CActor::LevelOf(m), CGate::ATTACK_KIND, hero),
+			                  CGate::ATTACK_KIND);
 		}
 	CActorState::Update(m);
 }

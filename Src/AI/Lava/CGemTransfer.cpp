@@ -70,7 +70,7 @@ CTriggerTransfer* CGemTransfer::GetAttachTrigger()
 {
 	if (m_trigger)
 		return m_trigger;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return nullptr;
 	const int halfWidth = GetActorColBox().getWidth() / 2;
@@ -116,7 +116,7 @@ bool CGemTransfer::IsCollisionWithWorm(CWorm* hero, bool strict)
 
 int CGemTransfer::MarkStanding(int* live)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	int on = 0, alive = 0;
 	for (int i = 0; i < HeroCount(); ++i)
 	{

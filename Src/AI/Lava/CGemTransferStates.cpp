@@ -56,12 +56,12 @@ namespace
 // under a landing hero, a lift stops under him and sinks when left alone.
 bool UpdateStandable(CGemTransfer* g)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = g->Level();
 	bool someone = false;
 	int heroes = 0;
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(g->Level()); ++i)
 	{
-		CWorm* hero = CLevelActor::Hero(i);
+		CWorm* hero = CLevelActor::Hero(g->Level(), i);
 		if (!hero || !level || level->IsMainPlayerGameOver(i))
 			continue;
 		++heroes;
@@ -87,8 +87,8 @@ bool UpdateStandable(CGemTransfer* g)
 float UpdateElevator(CGemTransfer* g, float timer, float ms, bool& triggered)
 {
 	bool someone = false;
-	for (int i = 0; i < CLevelActor::HeroCount() && !someone; ++i)
-		someone = g->IsCollisionWithWorm(CLevelActor::Hero(i), true);
+	for (int i = 0; i < CLevelActor::HeroCount(g->Level()) && !someone; ++i)
+		someone = g->IsCollisionWithWorm(CLevelActor::Hero(g->Level(), i), true);
 	if (!someone)
 		timer = 0.f;
 	else if (!triggered)

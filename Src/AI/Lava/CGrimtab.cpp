@@ -22,9 +22,8 @@ namespace
 constexpr int kCameraShake = 1;
 
 template <typename T>
-T* FirstOfClass(int classId)
+T* FirstOfClass(IActorLevel* level, int classId)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	if (!level)
 		return nullptr;
 	for (CActor* a : level->GetAllActors())
@@ -77,6 +76,7 @@ bool CGrimtab::LoadRes()
 	for (int i = 0; i < FIRES; ++i)
 	{
 		auto ball = std::make_unique<CFireActor>();
+		ball->SetLevel(Level());
 		ball->InitBallFire(this);
 		if (!ball->LoadRes())
 			return false;
@@ -102,14 +102,14 @@ void CGrimtab::Reset()
 CGrimtabPillar* CGrimtab::GetPillar()
 {
 	if (!m_pillar)
-		m_pillar = FirstOfClass<CGrimtabPillar>(CGrimtabPillar::CLASS_ID);
+		m_pillar = FirstOfClass<CGrimtabPillar>(Level(), CGrimtabPillar::CLASS_ID);
 	return m_pillar;
 }
 
 CGrimtabPlatform* CGrimtab::GetPlatform()
 {
 	if (!m_platform)
-		m_platform = FirstOfClass<CGrimtabPlatform>(CGrimtabPlatform::CLASS_ID);
+		m_platform = FirstOfClass<CGrimtabPlatform>(Level(), CGrimtabPlatform::CLASS_ID);
 	return m_platform;
 }
 
@@ -206,19 +206,18 @@ void CGrimtab::Fire(int kind, float x, float y, float rollSpeed, int delayMs, bo
 		fire->SetBallVelocity(0.f, 400.f);
 	else
 		fire->SetBallVelocity(CFireActor::BALL_SHOT_VX, CFireActor::BALL_SHOT_VY);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->ActivateActor(fire, false);
 	fire->SetRollSpeed(rollSpeed);
 	fire->SetDelay(delayMs);
 	fire->SetPosition(x, y, 0.f);
 	m_fired.push_back(fire);
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(Level()))
 		camera->ShakeMe(kCameraShake);
 }
 
-CActor* CGrimtab::RandomAliveHero()
+CActor* CGrimtab::RandomAliveHero(const IActorLevel* level)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	const int alive = level ? level->GetMainPlayerAliveCount() : 0;
 	if (alive <= 0)
 		return nullptr;
@@ -238,13 +237,13 @@ void CGrimtab::HitTouchedHero()
 	const zov::core::rect<int> mine = GetActorColBoxInWorld();
 	for (int i = 0; i < HeroCount(); ++i)
 	{
-		IActorLevel* level = IActorLevel::GetCurrent();
+		IActorLevel* level = Level();
 		CWorm* hero = Hero(i);
 		if (!hero || !level || !level->IsMainPlayerAlive(i))
 			continue;
 		if (mine.isRectCollided(hero->GetActorColBoxInWorld()))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 			m_target = hero;
 			return;
 		}

@@ -100,7 +100,7 @@ private:
 	// becomes its target.
 	void HitTouchedHero();
 	// A random alive hero; null when none is alive.
-	static CActor* RandomAliveHero();
+	static CActor* RandomAliveHero(const IActorLevel* level);
 
 	zov::core::vector2df m_sneakTarget;
 	zov::core::vector2df m_throwDir;

@@ -33,9 +33,9 @@ CGrimtab* Cat(CStateMachine* m)
 	return ActorCast<CGrimtab>(m);
 }
 
-zov::core::rect<float> View()
+zov::core::rect<float> View(IActorLevel* level)
 {
-	return CLevelActor::CameraRect();
+	return CLevelActor::CameraRect(level);
 }
 
 int RandomTaunt()
@@ -69,7 +69,7 @@ struct GrimtabChecks
 	static CState* ToThrowItself(CStateMachine* m)
 	{
 		CGrimtab* cat = Cat(m);
-		auto* hero = dynamic_cast<CWorm*>(CGrimtab::RandomAliveHero());
+		auto* hero = dynamic_cast<CWorm*>(CGrimtab::RandomAliveHero(CActor::LevelOf(m)));
 		if (!cat->m_arrived || !hero || !hero->IsOnGround())
 			return nullptr;
 		// A throw at a hero who is not below would fly up or stall for good:
@@ -96,12 +96,14 @@ struct GrimtabChecks
 	}
 	static CState* BounceToSneak(CStateMachine* m)
 	{
-		return Cat(m)->GetY() > View().LowerRightCorner.Y ? CGrimtabSneaking::GetSingletonPtr() : nullptr;
+		return Cat(m)->GetY() > View(CActor::LevelOf(m)).LowerRightCorner.Y
+		           ? CGrimtabSneaking::GetSingletonPtr()
+		           : nullptr;
 	}
 	static CState* HeavenToSneak(CStateMachine* m)
 	{
 		const CGrimtab* cat = Cat(m);
-		return cat->GetY() < View().UpperLeftCorner.Y + kHeavenMargin && cat->GetHP() > 0
+		return cat->GetY() < View(CActor::LevelOf(m)).UpperLeftCorner.Y + kHeavenMargin && cat->GetHP() > 0
 		           ? CGrimtabSneaking::GetSingletonPtr()
 		           : nullptr;
 	}
@@ -210,7 +212,7 @@ void CGrimtabEscape::Update(CStateMachine* m)
 		cat->SetV(kRunSpeed, 0.f);
 	}
 	// Run off the level's area: out of the fight for good.
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = CActor::LevelOf(m);
 	const zov::core::rect<float> area = level ? level->GetLevelArea() : zov::core::rect<float>();
 	if (area.getWidth() > 0.f &&
 	    cat->GetActorColBoxInWorld().UpperLeftCorner.X > static_cast<int>(area.LowerRightCorner.X))
@@ -237,12 +239,12 @@ void CGrimtabSneaking::Enter(CStateMachine* m)
 	cat->m_bVisible = false;
 	cat->SetAnimation(CatAnim::aim_watch, -1, true);
 	cat->m_arrived = false;
-	const CActor* hero = CGrimtab::RandomAliveHero();
+	const CActor* hero = CGrimtab::RandomAliveHero(CActor::LevelOf(m));
 	if (!hero)
 		return;
 	cat->SetPosition(hero->GetX(), hero->GetY(), 0.f);
 	const float a = static_cast<float>(Math::Rand(30, 150)) * zov::core::DEGTORAD;
-	const zov::core::rect<float> view = View();
+	const zov::core::rect<float> view = View(CActor::LevelOf(m));
 	const float x = hero->GetX() + DISTANCE * std::cos(a);
 	cat->m_sneakTarget.set(std::clamp(x, view.UpperLeftCorner.X, view.LowerRightCorner.X),
 	                       hero->GetY() - DISTANCE * std::sin(a));
@@ -357,7 +359,7 @@ void CGrimtabGotoHeaven::Enter(CStateMachine* m)
 	if (cat->GetHP() > 0)
 	{
 		const CGrimtabTuning& t = cat->Tuning();
-		const zov::core::rect<float> view = View();
+		const zov::core::rect<float> view = View(CActor::LevelOf(m));
 		const int waiting = Math::Rand(0, 1);
 		const int wait = Math::Rand(0, FIRE_DELAY_MAX);
 		cat->Fire(CGrimtab::WEAPON_FIRE, view.UpperLeftCorner.X + t.finalFireLeftOffset, t.finalFirePosY,
@@ -371,8 +373,9 @@ void CGrimtabGotoHeaven::Enter(CStateMachine* m)
 void CGrimtabGotoHeaven::Update(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
-	IActorLevel* level = IActorLevel::GetCurrent();
-	if (cat->GetHP() <= 0 && cat->GetY() < View().UpperLeftCorner.Y && level && !level->IsEnded())
+	IActorLevel* level = CActor::LevelOf(m);
+	if (cat->GetHP() <= 0 && cat->GetY() < View(CActor::LevelOf(m)).UpperLeftCorner.Y && level &&
+	    !level->IsEnded())
 	{
 		cat->m_bFinished = true;
 		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);

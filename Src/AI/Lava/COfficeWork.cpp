@@ -79,7 +79,7 @@ bool COfficeWork::LoadRes()
 		bank = m_loadedFiles.front();
 	if (!m_bundle)
 		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-			m_bundle = pool->CreateAttachActor();
+			m_bundle = pool->CreateAttachActor(Level());
 	if (!m_bundle || !bank || !m_bundle->Load(bank, true))
 		return false;
 	m_bundle->SetHost(this);
@@ -113,7 +113,7 @@ void COfficeWork::ClearPickup()
 {
 	if (m_pickup < 0)
 		return;
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		if (BonusManager* bonuses = level->GetBonusManager())
 			bonuses->ReleaseDynamicBonus(m_pickup);
 	m_pickup = -1;
@@ -274,7 +274,7 @@ void COfficeWork::Update(float ms)
 			continue;
 		if (!IsDead() && GetActorColBoxInWorld().isRectCollided(hero->GetActorColBoxInWorld()))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 			ReCalcTarget();
 		}
 		if (bundleHit < 0 && m_bundle && m_bundle->m_bVisible &&
@@ -338,7 +338,7 @@ void COfficeWork::UpdateMoneyGroup(int hit)
 	}
 	else if (CWorm* hero = Hero(hit))
 	{
-		hero->AddAttacker(m_bundle, CWeaponInfo::GetDamage(ATTACK_KIND, hero), ATTACK_KIND);
+		hero->AddAttacker(m_bundle, CWeaponInfo::GetDamage(Level(), ATTACK_KIND, hero), ATTACK_KIND);
 		HideBundle();
 		BurstBills();
 	}
@@ -352,7 +352,7 @@ void COfficeWork::UpdateMoney()
 	const float ms = FrameMs();
 	const float dt = ms / 1000.f;
 	const float rx = static_cast<float>(m_tuning.moneyResistanceX) * dt;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	const zov::core::vector2df centre = level ? level->GetCameraCenter() : zov::core::vector2df();
 	const zov::core::rect<int> box = GetActorColBox();
 	for (int i = 0; i < BILLS; ++i)
@@ -401,7 +401,7 @@ void COfficeWork::Draw()
 
 void COfficeWork::DisplayIon()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	BonusManager* bonuses = level ? level->GetBonusManager() : nullptr;
 	if (!bonuses)
 		return;
@@ -418,7 +418,7 @@ void COfficeWork::Destroy()
 {
 	SetV(0.f, 0.f);
 	SetA(0.f, 0.f);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 	DisplayIon();
 	m_bFinished = true;

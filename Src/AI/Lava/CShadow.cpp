@@ -52,7 +52,7 @@ bool CShadow::IsCollisionWithHero(CActor* hero)
 
 CActor* CShadow::NearestHero() const
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	return level ? level->GetNearestMainPlayer(this, IActorLevel::NEAR_X | IActorLevel::NEAR_Y) : nullptr;
 }
 
@@ -66,7 +66,7 @@ void CShadow::CheckAttack()
 	Remove();
 	stopSound(SoundId::BIGMON2);
 	playSound(SoundId::BLACKMONSTER, true, false, false, 0);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 }
 

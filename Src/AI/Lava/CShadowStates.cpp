@@ -118,7 +118,7 @@ void CShadowBite::Update(CStateMachine* m)
 			}
 			else
 			{
-				hero->AddAttacker(s, CWeaponInfo::GetDamage(CShadow::ATTACK_KIND, hero),
+				hero->AddAttacker(s, CWeaponInfo::GetDamage(CActor::LevelOf(m), CShadow::ATTACK_KIND, hero),
 				                  CShadow::ATTACK_TYPE);
 				s->SetA(s->m_aim * CShadow::AIM_PULL);
 			}

@@ -88,7 +88,7 @@ void CSnowMan::Reset()
 
 void CSnowMan::GetGemAndTrigger()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	if (!m_gem)
@@ -153,7 +153,7 @@ void CSnowMan::EnableTriggerAndGem(bool enable)
 		m_trigger->SetActive(true);
 		m_gem->m_vStartPos = m_deathPos;
 		m_gem->SetHomePoint(m_deathPos);
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			level->ActivateActor(m_gem, false);
 		if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
 		{
@@ -241,7 +241,7 @@ void CSnowMan::TakeHit()
 
 void CSnowMan::TryToAttack()
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return;
 	const zov::core::rect<int> body = GetActorColBoxInWorld();

@@ -52,7 +52,7 @@ void CSnowManStand::Enter(CStateMachine* m)
 {
 	CSnowMan* s = Snow(m);
 	s->SetAnimation(SnowAnim::appear, 1, true);
-	if (const IActorLevel* level = IActorLevel::GetCurrent())
+	if (const IActorLevel* level = CActor::LevelOf(m))
 		if (const CActor* hero = level->GetMainPlayerActor(0))
 			s->SetFace2(s->GetX() > hero->GetX());
 	Sound(s, SoundId::BUBBLES1);
@@ -97,7 +97,7 @@ void CSnowManFire::Enter(CStateMachine* m)
 {
 	CSnowMan* s = Snow(m);
 	s->SetAnimation(SnowAnim::toss, 1, true);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		if (const CWormBase* hero = level->GetNearestMainPlayer(s, IActorLevel::NEAR_X | IActorLevel::NEAR_Y))
 			s->SetFace2(s->GetX() > hero->GetX());
 	s->m_timer = 0;
@@ -188,7 +188,7 @@ void CSnowManDie::Update(CStateMachine* m)
 	s->m_timer += static_cast<unsigned>(s->FrameMs());
 	if (s->m_timer <= CSnowMan::SPLASH_END_MS && s->m_timer / CSnowMan::SPLASH_STEP_MS > before)
 	{
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(m))
 		{
 			const zov::core::vector2df a = SplashPoint(s->m_deathPos), b = SplashPoint(s->m_deathPos);
 			level->PlayEffect(CEffect::EFFECT_SHOOT, a.X, a.Y);
@@ -217,7 +217,7 @@ void CSnowmanFireballState::Enter(CStateMachine* m)
 void CSnowmanFireballState::Update(CStateMachine* m)
 {
 	auto* ball = static_cast<CAttachActor*>(CActor::CastPointer(m));
-	const zov::core::rect<float> view = CLevelActor::CameraRect();
+	const zov::core::rect<float> view = CLevelActor::CameraRect(CActor::LevelOf(m));
 	if (ball->GetX() < view.UpperLeftCorner.X || ball->GetX() > view.LowerRightCorner.X)
 	{
 		ball->InActivate();

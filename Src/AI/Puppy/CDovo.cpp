@@ -22,9 +22,8 @@ CDovo::CDovo()
 	RefreshLua();
 }
 
-CDovo* CDovo::OfLevel()
+CDovo* CDovo::OfLevel(const IActorLevel* level)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	CActor* puppy = level ? level->GetEscortedPuppy() : nullptr;
 	return puppy && puppy->GetType() == RQ_MESSAGE_TAG_DOVO ? static_cast<CDovo*>(puppy) : nullptr;
 }
@@ -36,7 +35,7 @@ void CDovo::RefreshLua()
 
 void CDovo::Update(float ms)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 	{
 		const zov::core::rect<float> area = level->GetLevelArea();
 		if (area.getWidth() > 0.f)
@@ -87,7 +86,7 @@ void CDovo::Activate()
 
 void CDovo::ChooseTarget()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	m_pTarget = Hero(0);
 	for (int i = 1; i < HeroCount(); ++i)
 	{
@@ -100,7 +99,7 @@ void CDovo::ChooseTarget()
 
 CActor* CDovo::OtherHero() const
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	for (int i = 0; i < HeroCount(); ++i)
 	{
 		CWorm* hero = Hero(i);
@@ -150,7 +149,7 @@ float CDovo::GetMoveRangeDown() const
 
 bool CDovo::CheckOutCamera() const
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	return level && level->HasCamera() && m_fPosY - level->GetCameraCenter().Y > kOutOfViewY;
 }
 

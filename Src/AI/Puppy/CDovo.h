@@ -31,7 +31,7 @@ public:
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_DOVO};
 	// The running level's puppy; null without one.
-	static CDovo* OfLevel();
+	static CDovo* OfLevel(const IActorLevel* level);
 
 	void Update(float ms) override;
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;

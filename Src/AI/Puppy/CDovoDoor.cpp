@@ -24,13 +24,13 @@ void CDovoDoor::Activate()
 
 bool CDovoDoor::IsCollisionWithDovo()
 {
-	CDovo* puppy = CDovo::OfLevel();
+	CDovo* puppy = CDovo::OfLevel(Level());
 	return puppy && HasAttackBox() && Overlap(GetAttackBoxInWorld(), puppy->GetActorColBoxInWorld());
 }
 
 void CDovoDoor::SendDovo(int kind)
 {
-	if (CDovo* puppy = CDovo::OfLevel())
+	if (CDovo* puppy = CDovo::OfLevel(Level()))
 	{
 		RQ_MESSAGE_PACK msg{RQ_MESSAGE_TAG_DOVO_DOOR, kind, 0, 0, this};
 		puppy->ReceiveMsg(msg);

@@ -47,20 +47,15 @@ CActor* Sender(const RQ_MESSAGE_PACK* msg)
 	return msg ? static_cast<CActor*>(msg->pSender) : nullptr;
 }
 
-IActorLevel* Level()
+bool GameOver(IActorLevel* level, int hero)
 {
-	return IActorLevel::GetCurrent();
-}
-
-bool GameOver(int hero)
-{
-	return !Level() || Level()->IsMainPlayerGameOver(hero);
+	return !level || level->IsMainPlayerGameOver(hero);
 }
 
 int HeroIndex(const CActor* hero)
 {
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-		if (CLevelActor::Hero(i) == hero)
+	for (int i = 0; i < CLevelActor::HeroCount(hero->Level()); ++i)
+		if (CLevelActor::Hero(hero->Level(), i) == hero)
 			return i;
 	return -1;
 }
@@ -391,18 +386,19 @@ void CDovoChange::Chase(CStateMachine* m)
 	const CDovoTuning& t = d->m_Tuning;
 	if (d->m_pool.GetMsg(0, RQ_MESSAGE_TAG_WORM, CDovo::kHold))
 	{
-		bool othersPlay = CLevelActor::HeroCount() > 1;
-		for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-			if (CLevelActor::Hero(i) != d->m_pTarget && GameOver(i))
+		bool othersPlay = CLevelActor::HeroCount(CActor::LevelOf(m)) > 1;
+		for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
+			if (CLevelActor::Hero(CActor::LevelOf(m), i) != d->m_pTarget && GameOver(CActor::LevelOf(m), i))
 				othersPlay = false;
 		if (othersPlay && d->m_nAnim == DovoAnim::monster)
 		{
 			d->SetAnimation(DovoAnim::carry_one, -1, true);
 			CLevelActor::PlaySfx(SoundId::BIGMON2);
-			for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-				if (CLevelActor::Hero(i) && CLevelActor::Hero(i) != d->m_pTarget)
+			for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
+				if (CLevelActor::Hero(CActor::LevelOf(m), i) &&
+				    CLevelActor::Hero(CActor::LevelOf(m), i) != d->m_pTarget)
 				{
-					d->m_pTarget = CLevelActor::Hero(i);
+					d->m_pTarget = CLevelActor::Hero(CActor::LevelOf(m), i);
 					break;
 				}
 			d->HeadForTarget();
@@ -429,12 +425,12 @@ void CDovoChange::Chase(CStateMachine* m)
 		d->GetV().X = -t.changeMoveSpeedX;
 	}
 	const int target = HeroIndex(d->m_pTarget);
-	if (!d->m_pTarget->m_bActive && target >= 0 && GameOver(target))
+	if (!d->m_pTarget->m_bActive && target >= 0 && GameOver(CActor::LevelOf(m), target))
 		if (CActor* other = d->OtherHero())
 			d->m_pTarget = other;
 	if (d->IfChangeToGrab())
 	{
-		const int damage = CWeaponInfo::GetDamage(CDovo::ATTACK_DOVO, d->m_pTarget);
+		const int damage = CWeaponInfo::GetDamage(CActor::LevelOf(m), CDovo::ATTACK_DOVO, d->m_pTarget);
 		RQ_MESSAGE_PACK caught{RQ_MESSAGE_TAG_DOVO, CDovo::kHold, damage, 0, d};
 		d->m_pTarget->ReceiveMsg(caught);
 	}
@@ -448,7 +444,8 @@ CDovoGrab::CDovoGrab()
 void CDovoGrab::Enter(CStateMachine* m)
 {
 	CDovo* d = Puppy(m);
-	d->SetAnimation(CLevelActor::HeroCount() < 2 ? DovoAnim::carry_one : DovoAnim::carry_two, -1, true);
+	d->SetAnimation(
+	    CLevelActor::HeroCount(CActor::LevelOf(m)) < 2 ? DovoAnim::carry_one : DovoAnim::carry_two, -1, true);
 	d->SetFace2(true);
 	const CDovoTuning& t = d->m_Tuning;
 	const float x = d->GetX(), to = d->m_fDropOffX;
@@ -481,8 +478,9 @@ void CDovoGrab::Update(CStateMachine* m)
 		}
 	}
 	if (d->m_nAnim == DovoAnim::spit && d->m_nAFrame >= kSpitFromFrame)
-		for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-			if (CWorm* hero = CLevelActor::Hero(i); hero && !GameOver(i))
+		for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
+			if (CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
+			    hero && !GameOver(CActor::LevelOf(m), i))
 			{
 				RQ_MESSAGE_PACK spit{RQ_MESSAGE_TAG_DOVO, CDovo::kSpit, 0, 0, d};
 				hero->ReceiveMsg(spit);
@@ -507,7 +505,7 @@ void CDovoBye::Update(CStateMachine* m)
 	else if (AnimEnded(d, DovoAnim::bye))
 	{
 		d->SetAnimation(DovoAnim::bye, -1, true);
-		if (IActorLevel* level = Level())
+		if (IActorLevel* level = CActor::LevelOf(m))
 			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 	}
 	else if (const RQ_MESSAGE_PACK* msg = d->m_pool.GetMsg(0, RQ_MESSAGE_TAG_DOVO_DOOR, -1);

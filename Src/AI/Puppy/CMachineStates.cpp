@@ -39,9 +39,11 @@ void CMachineInit::Update(CStateMachine* m)
 		machine->CleanAttackerInfo();
 		CLevelActor::PlaySfx(SoundId::CAGE);
 	}
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-		if (CWorm* hero = CLevelActor::Hero(i); hero && machine->IsCollisionWithHero(hero))
-			hero->AddAttacker(machine, CWeaponInfo::GetDamage(CMachine::ATTACK_MACHINE, hero), 2);
+	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
+		if (CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
+		    hero && machine->IsCollisionWithHero(hero))
+			hero->AddAttacker(machine,
+			                  CWeaponInfo::GetDamage(CActor::LevelOf(m), CMachine::ATTACK_MACHINE, hero), 2);
 	machine->NeedReturn();
 	CActorState::Update(m);
 }
@@ -51,7 +53,7 @@ void CMachineDead::Enter(CStateMachine* m)
 	auto* machine = ActorCast<CMachine>(m);
 	machine->SetV(0.f, 0.f);
 	machine->SetA(0.f, 0.f);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->PlayEffect(CEffect::EFFECT_DIE, machine->GetX(), machine->GetY());
 	machine->SetHP(0);
 	// Broken for good: the level never wakes it again.

@@ -56,7 +56,7 @@ bool CMeteor::LoadRes()
 	{
 		if (!stone)
 		{
-			stone = m_pPool->CreateAttachActor();
+			stone = m_pPool->CreateAttachActor(Level());
 			stone->SetHost(this);
 		}
 		if (!stone->Load(kMeteorBank, true))
@@ -88,7 +88,7 @@ void CMeteor::Activate()
 	m_fElapsed = 0.f;
 	m_inFlight.fill(false);
 	m_hasHit.fill(false);
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const int width = level ? level->GetCameraWidth() : 0;
 	m_fLineLength = static_cast<float>(2 * width / 3) * std::sin(std::numbers::pi_v<float> / 4.f);
 	ActivateAttchedActor(true);
@@ -152,7 +152,7 @@ int CMeteor::InFlightCount() const
 
 zov::core::vector2df CMeteor::NextStartPoint() const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const int w = level ? level->GetCameraWidth() : 0, h = level ? level->GetCameraHeight() : 0;
 	const float c = level ? level->GetCameraCenter().X : 0.f;
 	const double x0 = c - static_cast<float>(w / 2) + static_cast<float>(h) + static_cast<float>(w - h) / 2.f;
@@ -223,7 +223,7 @@ bool CMeteor::HurtTouchedHeroes(CAttachActor* stone)
 	for (int h = 0; h < HeroCount(); ++h)
 		if (CWorm* hero = Hero(h); hero && stone->IsCollisionWithHero(hero))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(kind, hero), kind);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), kind, hero), kind);
 			touched = true;
 		}
 	// It bounces off the hero it hurt.
@@ -274,7 +274,7 @@ bool CMeteor::UpdateStone(int i, int& landings)
 	}
 	if (!m_inFlight[idx])
 		return false;
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const float bottom =
 	    level ? level->GetCameraCenter().Y + static_cast<float>(level->GetCameraHeight()) / 2.f : 0.f;
 	if (stone->GetY() > bottom)

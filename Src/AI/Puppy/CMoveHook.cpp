@@ -20,7 +20,7 @@ void CMoveHook::RefreshLua()
 
 bool CMoveHook::CheckActivate(float, float)
 {
-	return !m_bActive && m_bCanActivate && CDovo::OfLevel();
+	return !m_bActive && m_bCanActivate && CDovo::OfLevel(Level());
 }
 
 void CMoveHook::Activate()

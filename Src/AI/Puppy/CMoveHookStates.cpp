@@ -23,7 +23,7 @@ void CMoveHookStateInit::Update(CStateMachine* m)
 	switch (hook->m_nPhase)
 	{
 	case CMoveHook::WAITING:
-		if (CDovo* puppy = CDovo::OfLevel(); puppy && hook->IsCollisionWithDovo(puppy))
+		if (CDovo* puppy = CDovo::OfLevel(CActor::LevelOf(m)); puppy && hook->IsCollisionWithDovo(puppy))
 		{
 			RQ_MESSAGE_PACK offer{RQ_MESSAGE_TAG_MOVE_HOOK, CDovo::kHold, 0, 0, hook};
 			puppy->ReceiveMsg(offer);

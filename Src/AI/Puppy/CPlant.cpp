@@ -80,7 +80,7 @@ bool CPlant::IsAutoAimingTarget(int)
 
 bool CPlant::IsDovoNear() const
 {
-	const CDovo* puppy = CDovo::OfLevel();
+	const CDovo* puppy = CDovo::OfLevel(Level());
 	return puppy && std::fabs(puppy->GetX() - static_cast<float>(m_Params[ActorRecord::POSX])) <= DOVO_NEAR;
 }
 
@@ -114,7 +114,7 @@ bool CPlant::IsAttackHero()
 	for (int i = 0; i < HeroCount(); ++i)
 		if (CWorm* hero = Hero(i); hero && IsCollisionWithActor(hero))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_PLANT, hero), ATTACK_PLANT);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_PLANT, hero), ATTACK_PLANT);
 			return true;
 		}
 	return false;
@@ -122,7 +122,7 @@ bool CPlant::IsAttackHero()
 
 void CPlant::IsBindDovo()
 {
-	CDovo* puppy = CDovo::OfLevel();
+	CDovo* puppy = CDovo::OfLevel(Level());
 	if (!puppy || !IsCollisionWithActor(puppy))
 		return;
 	m_pLinkActor = puppy;

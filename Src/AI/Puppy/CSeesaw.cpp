@@ -197,7 +197,7 @@ void CSeesaw::CalcAndSetDovo()
 void CSeesaw::SendMsgToDovo()
 {
 	CalcAndSetDovo();
-	CDovo* puppy = CDovo::OfLevel();
+	CDovo* puppy = CDovo::OfLevel(Level());
 	if (!puppy || (m_bPress && !IsActorUpon(puppy)))
 		return;
 	RQ_MESSAGE_PACK throwIt{RQ_MESSAGE_TAG_SEESAW, -1, 0, 0, this};

@@ -21,9 +21,9 @@ CSeesaw* Board(CStateMachine* m)
 	return ActorCast<CSeesaw>(m);
 }
 
-int ArmedHeroCount()
+int ArmedHeroCount(IActorLevel* level)
 {
-	return std::min(CLevelActor::HeroCount(), kArmedHeroes);
+	return std::min(CLevelActor::HeroCount(level), kArmedHeroes);
 }
 
 // Starts the animation where the other one, run backwards, had got to.
@@ -42,8 +42,8 @@ struct SeesawChecks
 		CSeesaw* s = Board(m);
 		if (!s->m_bPress)
 			return nullptr;
-		for (int i = 0; i < ArmedHeroCount(); ++i)
-			if (s->IsActorUpon(CLevelActor::Hero(i)))
+		for (int i = 0; i < ArmedHeroCount(s->Level()); ++i)
+			if (s->IsActorUpon(CLevelActor::Hero(s->Level(), i)))
 			{
 				s->m_bArmed[i] = true;
 				return CSeesawStatePress::GetSingletonPtr();
@@ -99,9 +99,9 @@ void CSeesawStatePress::Update(CStateMachine* m)
 	CSeesaw* s = Board(m);
 	if (s->m_nAnim == SeesawAnim::press_down)
 	{
-		for (int i = 0; i < ArmedHeroCount(); ++i)
+		for (int i = 0; i < ArmedHeroCount(CActor::LevelOf(m)); ++i)
 		{
-			CWorm* hero = CLevelActor::Hero(i);
+			CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
 			if (s->m_bArmed[i] && s->IsActorLeave(hero))
 				s->m_bArmed[i] = false;
 			else if (!s->m_bArmed[i] && s->IsActorUpon(hero))
@@ -117,8 +117,8 @@ void CSeesawStatePress::Update(CStateMachine* m)
 	else if (s->m_nAnim == SeesawAnim::spring_back)
 	{
 		bool pressed = false;
-		for (int i = 0; i < ArmedHeroCount(); ++i)
-			if (s->IsActorUpon(CLevelActor::Hero(i)))
+		for (int i = 0; i < ArmedHeroCount(CActor::LevelOf(m)); ++i)
+			if (s->IsActorUpon(CLevelActor::Hero(CActor::LevelOf(m), i)))
 				pressed = s->m_bArmed[i] = true;
 		if (pressed)
 		{

@@ -69,7 +69,7 @@ bool CUfo::IsCollisionWithActor(CActor* other)
 
 bool CUfo::IsOnPressedSpringboard(int player) const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	if (!level)
 		return false;
 	for (CActor* actor : level->GetAllActors())
@@ -96,8 +96,8 @@ void CUfo::ReleaseHero()
 	CWorm* hero = Target();
 	if (!hero)
 		return;
-	RQ_MESSAGE_PACK release{RQ_MESSAGE_TAG_UFO, GrabKind::Throw, CWeaponInfo::GetDamage(ATTACK_UFO, hero), 0,
-	                        this};
+	RQ_MESSAGE_PACK release{RQ_MESSAGE_TAG_UFO, GrabKind::Throw,
+	                        CWeaponInfo::GetDamage(Level(), ATTACK_UFO, hero), 0, this};
 	hero->ReceiveMsg(release);
 }
 

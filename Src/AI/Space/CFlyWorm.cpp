@@ -105,7 +105,7 @@ void CFlyWorm::Reset()
 	m_fDistance = m_fAccel = m_fSpeed = 0.f;
 	CActor::Reset();
 	m_tilt.Reset();
-	if (CSpaceHUDObject* hud = SpaceRace::Hud())
+	if (CSpaceHUDObject* hud = SpaceRace::Hud(Level()))
 		hud->m_nBubbleCount[0] = 0;
 }
 
@@ -191,17 +191,15 @@ void CFlyWorm::Update()
 	m_fDepth = m_fDistance;
 }
 
-float CFlyWorm::CameraX()
+float CFlyWorm::CameraX(IActorLevel* level)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
-	const Camera* camera = level ? level->GetLevelCamera() : nullptr;
+	const Camera* camera = CameraOf(level);
 	return camera ? camera->GetX() : 0.f;
 }
 
-float CFlyWorm::CameraY()
+float CFlyWorm::CameraY(IActorLevel* level)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
-	const Camera* camera = level ? level->GetLevelCamera() : nullptr;
+	const Camera* camera = CameraOf(level);
 	return camera ? camera->GetY() : 0.f;
 }
 
@@ -218,8 +216,8 @@ void CFlyWorm::UpdatePosAndSpeed()
 	if (!keys)
 		return;
 	const float dt = static_cast<float>(GetFrameTime()) / 1000.f;
-	SetPosition(CameraX() + std::cos(m_fTubeAngle) * RADIUS, CameraY() + std::sin(m_fTubeAngle) * RADIUS,
-	            0.f);
+	SetPosition(CameraX(Level()) + std::cos(m_fTubeAngle) * RADIUS,
+	            CameraY(Level()) + std::sin(m_fTubeAngle) * RADIUS, 0.f);
 	SetAnimationByDegree();
 	bool speedLaw = true;
 	if (m_bInsane)
@@ -330,12 +328,12 @@ void CFlyWorm::Draw()
 {
 	if (!m_bActive)
 		return;
-	const int view = SpaceRace::ViewIndex();
+	const int view = SpaceRace::ViewIndex(Level());
 	const float ownX = m_fPosX, ownY = m_fPosY;
 	float scale = 1.f;
 	if (view != GetPlayerIndex())
 	{
-		const CFlyWorm* viewer = SpaceRace::Hero(view);
+		const CFlyWorm* viewer = SpaceRace::Hero(Level(), view);
 		if (!viewer || (m_bArrived && viewer->m_bArrived))
 			return;
 		const float d = viewer->m_fDistance - m_fDistance;
@@ -354,7 +352,7 @@ void CFlyWorm::Draw()
 	if (m_fInvincibleTime <= 0.f || static_cast<int>(m_fInvincibleTime * 10.f) % 2 == 1)
 		AnimObject2D::Draw();
 	GetRenderFX().SetScale(1.f, 1.f);
-	if (SpaceRace::HeroCount() > 1)
+	if (SpaceRace::HeroCount(Level()) > 1)
 	{
 		const zov::core::rect<int> box = GetActorColBox();
 		for (AnimObject2D* sprite : {m_pCollideEffect.get(), m_pRocketEmitter.get(), m_pShield.get()})
@@ -380,10 +378,10 @@ void CFlyWorm::Draw()
 
 bool CFlyWorm::GetAnotherArrived() const
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
-	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
+	IActorLevel* level = Level();
+	for (int j = 0; j < SpaceRace::HeroCount(Level()); ++j)
 	{
-		const CFlyWorm* other = SpaceRace::Hero(j);
+		const CFlyWorm* other = SpaceRace::Hero(Level(), j);
 		if (j == GetPlayerIndex() || !other)
 			continue;
 		if (!other->m_bArrived && !(level && level->IsMainPlayerGameOver(j)))
@@ -394,10 +392,10 @@ bool CFlyWorm::GetAnotherArrived() const
 
 bool CFlyWorm::GetAnotherFinished() const
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
-	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
+	IActorLevel* level = Level();
+	for (int j = 0; j < SpaceRace::HeroCount(Level()); ++j)
 	{
-		const CFlyWorm* other = SpaceRace::Hero(j);
+		const CFlyWorm* other = SpaceRace::Hero(Level(), j);
 		if (j == GetPlayerIndex() || !other)
 			continue;
 		if (other->m_nFinishStep != 4 && !(level && level->IsMainPlayerGameOver(j)))
@@ -408,9 +406,9 @@ bool CFlyWorm::GetAnotherFinished() const
 
 bool CFlyWorm::GetAnotherResult() const
 {
-	for (int j = 0; j < SpaceRace::HeroCount(); ++j)
+	for (int j = 0; j < SpaceRace::HeroCount(Level()); ++j)
 	{
-		const CFlyWorm* other = SpaceRace::Hero(j);
+		const CFlyWorm* other = SpaceRace::Hero(Level(), j);
 		if (j != GetPlayerIndex() && other && other->m_bWon)
 			return true;
 	}

@@ -81,8 +81,8 @@ public:
 	bool GetAnotherFinished() const;
 	bool GetAnotherResult() const;
 	// The level camera's centre.
-	static float CameraX();
-	static float CameraY();
+	static float CameraX(IActorLevel* level);
+	static float CameraY(IActorLevel* level);
 
 	// Where he is: his angle on the circle and how far along the race (the
 	// race runs toward negative distances), and his speed along it.

@@ -191,7 +191,7 @@ void CGorvane::EndFight()
 		    next);
 		next = CCurrentLevel::GetCurLevelId() + 1;
 	}
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->EndLevel(next, -1, true);
 }
 
@@ -269,7 +269,7 @@ void CGorvane::HurtHeroes()
 		    m_pCurrentState == CGorvaneFlee::GetSingletonPtr())
 			continue;
 		const int kind = m_bHookHit ? kAttackHook : kAttackBody;
-		hero->AddAttacker(this, CWeaponInfo::GetDamage(kind, hero), 2);
+		hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), kind, hero), 2);
 		m_bHookHit = false;
 	}
 }
@@ -312,7 +312,7 @@ void CGorvane::Update(float ms)
 	}
 	HurtHeroes();
 	CLevelActor::Update(ms);
-	if (IActorLevel::GetCurrent())
+	if (Level())
 		StayInView();
 }
 

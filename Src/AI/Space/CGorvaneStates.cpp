@@ -100,8 +100,8 @@ CGorvaneInit::CGorvaneInit()
 void CGorvaneInit::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-		if (CWorm* hero = CLevelActor::Hero(i))
+	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
+		if (CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i))
 			hero->SetInvincible(hero->Tuning().invincibleTime);
 	crow->PickTarget();
 	if (!crow->m_pTarget)
@@ -110,9 +110,9 @@ void CGorvaneInit::Enter(CStateMachine* m)
 	crow->m_fHookFloorY = crow->m_pTarget->GetY() + 30.f;
 }
 
-void CGorvaneInit::Exit(CStateMachine*)
+void CGorvaneInit::Exit(CStateMachine* m)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->SetTextEffect(CGorvane::kTextFightStart);
 }
 

@@ -106,10 +106,10 @@ void CSpaceCloud::Update(float ms)
 		tilt.fromAngleAxis(m_look.tiltAngle[k], m_look.tiltAxis[k]);
 		m_qRotation *= tilt;
 	}
-	const int players = std::min(SpaceRace::HeroCount(), 2);
+	const int players = std::min(SpaceRace::HeroCount(Level()), 2);
 	for (int i = 0; i < players; ++i)
 	{
-		const float step = SpaceDrift::Step(i, t);
+		const float step = SpaceDrift::Step(Level(), i, t);
 		zov::core::vector3df& at = m_vViewPos[i];
 		SpaceDrift::Move(at, step);
 		if (static_cast<double>(at.X) > m_look.wrapX && static_cast<double>(at.Y) > m_look.wrapY)
@@ -127,8 +127,8 @@ void CSpaceCloud::Draw()
 {
 	if (!m_bActive || !SpaceRace::IsRaceLevel())
 		return;
-	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
-	const float players = static_cast<float>(std::clamp(SpaceRace::HeroCount(), 1, 2));
+	const int v = std::clamp(SpaceRace::ViewIndex(Level()), 0, 1);
+	const float players = static_cast<float>(std::clamp(SpaceRace::HeroCount(Level()), 1, 2));
 	RenderFX& fx = GetRenderFX();
 	fx.SetScale(m_fScaleX / players, m_fScaleY / players);
 	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, Depth());

@@ -142,10 +142,10 @@ void CSpaceGorVane::AddDistance(float step)
 
 void CSpaceGorVane::CalculatePosAndScale()
 {
-	const int players = std::min(SpaceRace::HeroCount(), 2);
+	const int players = std::min(SpaceRace::HeroCount(Level()), 2);
 	for (int i = 0; i < players; ++i)
 	{
-		const float d = GetCameraPos(i) - m_fDistance;
+		const float d = GetCameraPos(Level(), i) - m_fDistance;
 		if (d > kRivalFarthestSeen)
 		{
 			m_fViewScale[i] = m_fScale = -0.001f;
@@ -160,7 +160,7 @@ void CSpaceGorVane::CalculatePosAndScale()
 
 bool CSpaceGorVane::IsCollideWithHero(int player)
 {
-	CFlyWorm* hero = SpaceRace::Hero(player);
+	CFlyWorm* hero = SpaceRace::Hero(Level(), player);
 	if (!hero || !hero->HasAttackBox() || m_bCollided)
 		return false;
 	if (!hero->GetAttackBoxInWorld().isRectCollided(GetActorColBoxInWorld()))
@@ -173,7 +173,7 @@ void CSpaceGorVane::ResetCollideState()
 	// The hero touched, not always player 1.
 	const auto* hero = dynamic_cast<const CFlyWorm*>(m_pLinkActor);
 	if (!hero)
-		hero = SpaceRace::Hero(0);
+		hero = SpaceRace::Hero(Level(), 0);
 	if (!hero)
 		return;
 	if (hero->IsInInvincibleFlight())
@@ -228,11 +228,12 @@ void CSpaceGorVane::Draw()
 {
 	if (!m_bActive)
 		return;
-	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
-	const CFlyWorm* viewer = SpaceRace::Hero(v);
+	const int v = std::clamp(SpaceRace::ViewIndex(Level()), 0, 1);
+	const CFlyWorm* viewer = SpaceRace::Hero(Level(), v);
 	if ((viewer && viewer->HasWon()) || m_fViewScale[v] <= 0.f)
 		return;
-	if (SpaceRace::HeroCount() > 1 && m_pCurrentState == CSpaceGorVaneStateFlyNormal::GetSingletonPtr())
+	if (SpaceRace::HeroCount(Level()) > 1 &&
+	    m_pCurrentState == CSpaceGorVaneStateFlyNormal::GetSingletonPtr())
 		FaceHero(viewer);
 	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, m_fPosZ);
 	GetRenderFX().SetScale(m_fViewScale[v], m_fViewScale[v]);

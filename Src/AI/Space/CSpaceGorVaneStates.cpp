@@ -56,8 +56,9 @@ void CSpaceGorVaneStateFlyNormal::Enter(CStateMachine* machine)
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	rival->StartAnimation();
 	const float half = static_cast<float>(SCREEN_HEIGHT / 2);
-	rival->SetPosition(half * std::cos(rival->m_fTubeAngle) + CFlyWorm::CameraX(),
-	                   half * std::sin(rival->m_fTubeAngle) + CFlyWorm::CameraY(), 0.f);
+	rival->SetPosition(half * std::cos(rival->m_fTubeAngle) + CFlyWorm::CameraX(CActor::LevelOf(machine)),
+	                   half * std::sin(rival->m_fTubeAngle) + CFlyWorm::CameraY(CActor::LevelOf(machine)),
+	                   0.f);
 }
 
 void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
@@ -94,16 +95,17 @@ void CSpaceGorVaneStateFlyNormal::Update(CStateMachine* machine)
 		rival->m_fTubeAngle = CSpaceGorVane::kHighest;
 		rival->m_bAngleDecreasing = true;
 	}
-	if (rival->m_nFinishTime == 0 && rival->m_fDistance <= SpaceRace::Finish(tuning.race))
+	if (rival->m_nFinishTime == 0 &&
+	    rival->m_fDistance <= SpaceRace::Finish(CActor::LevelOf(machine), tuning.race))
 		rival->m_nFinishTime = static_cast<unsigned>(static_cast<float>(SpaceRace::Now()));
-	rival->FaceHero(SpaceRace::Hero(0));
+	rival->FaceHero(SpaceRace::Hero(CActor::LevelOf(machine), 0));
 	rival->CalculatePosAndScale();
 }
 
 CState* CSpaceGorVaneStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
 {
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
-	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+	for (int i = 0; i < SpaceRace::HeroCount(CActor::LevelOf(machine)); ++i)
 		if (rival->IsCollideWithHero(i))
 			return CSpaceGorVaneStateFlyCollide::GetSingletonPtr();
 	return nullptr;
@@ -118,10 +120,10 @@ void CSpaceGorVaneStateFlyCollide::Enter(CStateMachine* machine)
 {
 	CSpaceGorVane* rival = ActorCast<CSpaceGorVane>(machine);
 	// The first hero it touches is the one it shoves.
-	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+	for (int i = 0; i < SpaceRace::HeroCount(CActor::LevelOf(machine)); ++i)
 		if (rival->IsCollideWithHero(i))
 		{
-			rival->m_pLinkActor = SpaceRace::Hero(i);
+			rival->m_pLinkActor = SpaceRace::Hero(CActor::LevelOf(machine), i);
 			break;
 		}
 	rival->ResetCollideState();
@@ -166,10 +168,10 @@ void CSpaceGorVaneStateFlyCollide::Update(CStateMachine* machine)
 	{
 		if (hero)
 			hero->EndPush();
-		for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+		for (int i = 0; i < SpaceRace::HeroCount(CActor::LevelOf(machine)); ++i)
 			if (rival->IsCollideWithHero(i))
 			{
-				rival->m_pLinkActor = SpaceRace::Hero(i);
+				rival->m_pLinkActor = SpaceRace::Hero(CActor::LevelOf(machine), i);
 				rival->ResetCollideState();
 			}
 	}

@@ -27,10 +27,10 @@ Font* NumberFont()
 	return FontManager::msSingleton ? FontManager::msSingleton->GetFont(FONT_SPACE_NUMBERS) : nullptr;
 }
 
-bool AnyHeroFlying()
+bool AnyHeroFlying(IActorLevel* level)
 {
-	for (int i = 0; i < SpaceRace::HeroCount(); ++i)
-		if (const CFlyWorm* hero = SpaceRace::Hero(i); hero && !hero->HasArrived())
+	for (int i = 0; i < SpaceRace::HeroCount(level); ++i)
+		if (const CFlyWorm* hero = SpaceRace::Hero(level, i); hero && !hero->HasArrived())
 			return true;
 	return false;
 }
@@ -47,7 +47,7 @@ std::unique_ptr<AnimObject2D> Icon(int anim)
 }
 } // namespace
 
-CSpaceHUDObject::CSpaceHUDObject()
+CSpaceHUDObject::CSpaceHUDObject(IActorLevel* level) : m_pLevel(level)
 {
 	m_bAnimating = true;
 }
@@ -81,7 +81,7 @@ void CSpaceHUDObject::Update(float ms)
 
 void CSpaceHUDObject::Draw()
 {
-	if (!SpaceRace::IsRaceLevel() || !AnyHeroFlying())
+	if (!SpaceRace::IsRaceLevel() || !AnyHeroFlying(m_pLevel))
 		return;
 	PaintProgressor();
 	PaintBonus();
@@ -99,17 +99,17 @@ void CSpaceHUDObject::PaintProgressor()
 	const int top = m_Tuning.rulerTop + h1;
 	const float length = static_cast<float>(h0);
 	const float bottom = static_cast<float>(top) + length;
-	const float finish = SpaceRace::Finish(m_Race);
+	const float finish = SpaceRace::Finish(m_pLevel, m_Race);
 	// A race of no length shows every marker at the start.
 	auto offset = [&](float distance)
 	{ return finish != 0.f ? std::min(length * distance / finish, length) : 0.f; };
-	const CSpaceGorVane* rival = SpaceRace::Rival();
+	const CSpaceGorVane* rival = SpaceRace::Rival(m_pLevel);
 	m_fCrowMarkerOffset = offset(rival ? rival->Distance() : 0.f);
-	const int players = std::clamp(SpaceRace::HeroCount(), 1, 2);
+	const int players = std::clamp(SpaceRace::HeroCount(m_pLevel), 1, 2);
 	std::array<float, 2> heroY{};
 	for (int i = 0; i < players; ++i)
 	{
-		const CFlyWorm* hero = SpaceRace::Hero(i);
+		const CFlyWorm* hero = SpaceRace::Hero(m_pLevel, i);
 		m_fHeroMarkerOffset[i] = offset(hero ? hero->Distance() : 0.f);
 		heroY[i] = bottom - static_cast<float>(h2) - m_fHeroMarkerOffset[i];
 	}
@@ -146,7 +146,7 @@ void CSpaceHUDObject::PaintBonus()
 {
 	for (int& n : m_nBubbleCount)
 		n = std::min(n, kShownMax);
-	const int players = std::clamp(SpaceRace::HeroCount(), 1, 2);
+	const int players = std::clamp(SpaceRace::HeroCount(m_pLevel), 1, 2);
 	const float s = 0.5f / static_cast<float>(players);
 	const int w3 = GetFrameWidth(kBubbleSizeFrame), h3 = GetFrameHeight(kBubbleSizeFrame);
 	const int left = static_cast<int>(static_cast<float>(m_Tuning.bonusLeft) / static_cast<float>(players));
@@ -179,7 +179,7 @@ void CSpaceHUDObject::PaintShield()
 		return;
 	for (int& n : m_nShieldCount)
 		n = std::min(n, kShownMax);
-	const int players = std::clamp(SpaceRace::HeroCount(), 1, 2);
+	const int players = std::clamp(SpaceRace::HeroCount(m_pLevel), 1, 2);
 	const float s = 0.5f / static_cast<float>(players);
 	const int h = GetFrameHeight(kShieldSizeFrame);
 	const int w = static_cast<int>(static_cast<float>(GetFrameWidth(kShieldSizeFrame)) * s);

@@ -10,13 +10,16 @@
 #include <array>
 #include <memory>
 
+class IActorLevel;
+
 class CSpaceHUDObject final : public AnimObject2D
 {
 public:
 	static constexpr const char* kBank = "data/2d/lv02/space.celpack";
 	static constexpr int kShownMax = 99;
 
-	CSpaceHUDObject();
+	// Shows the race of the level's heroes.
+	explicit CSpaceHUDObject(IActorLevel* level);
 	~CSpaceHUDObject() override;
 
 	bool Init();
@@ -45,4 +48,5 @@ private:
 	CSpaceHUDObjectTuning m_Tuning;
 	// The finish line's fallback while no manager runs the race.
 	CSpaceRaceTuning m_Race;
+	IActorLevel* m_pLevel;
 };

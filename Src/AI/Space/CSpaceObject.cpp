@@ -142,16 +142,16 @@ bool CSpaceObject::ResetIfPassed(int classId, float angle, float distance, int p
 	return true;
 }
 
-float CSpaceObject::GetCameraPos(int player)
+float CSpaceObject::GetCameraPos(const IActorLevel* level, int player)
 {
-	return SpaceRace::GetCameraPos(player);
+	return SpaceRace::GetCameraPos(level, player);
 }
 
 bool CSpaceObject::CheckActivate(float, float)
 {
 	if (m_bPassed || m_bActive)
 		return false;
-	return m_fDistance > GetCameraPos(m_nPlayerIndex) - m_Tuning.race.cameraMaxDistance;
+	return m_fDistance > GetCameraPos(Level(), m_nPlayerIndex) - m_Tuning.race.cameraMaxDistance;
 }
 
 void CSpaceObject::Activate()
@@ -178,7 +178,7 @@ bool CSpaceObject::CheckInActivate(float, float)
 {
 	if (m_bPassed || !m_bActive || IsAnyPieceVisible())
 		return false;
-	return m_fDistance > GetCameraPos(m_nPlayerIndex) - SpaceRace::kNearDepth;
+	return m_fDistance > GetCameraPos(Level(), m_nPlayerIndex) - SpaceRace::kNearDepth;
 }
 
 void CSpaceObject::InActivate()
@@ -187,7 +187,7 @@ void CSpaceObject::InActivate()
 	m_bPassed = true;
 	if (m_nClassID == kBubble && !m_bCollided && !m_bBubbleCounted)
 	{
-		if (CSpaceHUDObject* hud = SpaceRace::Hud())
+		if (CSpaceHUDObject* hud = SpaceRace::Hud(Level()))
 			hud->ComboBreak(m_nPlayerIndex);
 		m_bBubbleCounted = true;
 	}
@@ -243,12 +243,12 @@ void CSpaceObject::Project(float angle, float d)
 
 void CSpaceObject::CalculatePosAndScale()
 {
-	Project(m_fTubeAngle, GetCameraPos(m_nPlayerIndex) - m_fDistance);
+	Project(m_fTubeAngle, GetCameraPos(Level(), m_nPlayerIndex) - m_fDistance);
 }
 
 bool CSpaceObject::IsCollideWithHero()
 {
-	const CFlyWorm* hero = SpaceRace::Hero(m_nPlayerIndex);
+	const CFlyWorm* hero = SpaceRace::Hero(Level(), m_nPlayerIndex);
 	if (!hero || m_bCollided)
 		return false;
 	const float dz = m_fDistance - hero->Distance();
@@ -257,7 +257,7 @@ bool CSpaceObject::IsCollideWithHero()
 
 int CSpaceObject::IsCollideWithCrow()
 {
-	const CSpaceGorVane* rival = SpaceRace::Rival();
+	const CSpaceGorVane* rival = SpaceRace::Rival(Level());
 	if (!rival || m_bCollided)
 		return 0;
 	const bool rock = m_nClassID == kRock;
@@ -286,8 +286,8 @@ int CSpaceObject::IsCollideWithCrow()
 
 void CSpaceObject::Response()
 {
-	CFlyWorm* hero = SpaceRace::Hero(m_nPlayerIndex);
-	CSpaceHUDObject* hud = SpaceRace::Hud();
+	CFlyWorm* hero = SpaceRace::Hero(Level(), m_nPlayerIndex);
+	CSpaceHUDObject* hud = SpaceRace::Hud(Level());
 	const int player = m_nPlayerIndex & 1;
 	switch (m_nClassID)
 	{
@@ -304,7 +304,7 @@ void CSpaceObject::Response()
 	case kShield:
 		if (hud)
 			++hud->m_nShieldCount[player];
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = Level())
 			if (IPhonePad* pad = level->GetPad())
 				pad->SetButtonMode(BUTTON_MODE_TILT_2);
 		SpaceRace::PlaySfx(SoundId::GROOVY1);
@@ -332,14 +332,15 @@ bool CSpaceObject::HitHero()
 {
 	if (!IsCollideWithHero())
 		return false;
-	CFlyWorm* hero = SpaceRace::Hero(m_nPlayerIndex);
+	CFlyWorm* hero = SpaceRace::Hero(Level(), m_nPlayerIndex);
 	if (m_nClassID == kRock)
 	{
 		if (hero->IsInInvincibleFlight() || hero->InvincibleTime() > 0.f)
 			SpaceRace::PlaySfx(SoundId::EXPLOSION);
 		else
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(SPACE_ROCK_ATTACK, hero), SPACE_ROCK_ATTACK);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), SPACE_ROCK_ATTACK, hero),
+			                  SPACE_ROCK_ATTACK);
 			SpaceRace::PlaySfx(SoundId::BONK8);
 		}
 	}
@@ -352,7 +353,7 @@ bool CSpaceObject::HitHero()
 
 void CSpaceObject::SetCollidedInManager()
 {
-	if (CSpaceObjectManager* manager = SpaceRace::Manager())
+	if (CSpaceObjectManager* manager = SpaceRace::Manager(Level()))
 		manager->SetSpaceObjCollided(m_fDistance, m_fTubeAngle);
 }
 
@@ -365,11 +366,11 @@ bool CSpaceObject::IsNeedSetCollided(float distance, float angle)
 	m_bCollided = true;
 	if (m_nClassID == kRock && m_bActive)
 	{
-		for (int i = 0; i < SpaceRace::HeroCount(); ++i)
+		for (int i = 0; i < SpaceRace::HeroCount(Level()); ++i)
 		{
 			if (i == m_nPlayerIndex)
 				continue;
-			const float d = GetCameraPos(i) - m_fDistance;
+			const float d = GetCameraPos(Level(), i) - m_fDistance;
 			m_fCollideScale = d < SpaceRace::kNearDepth
 			                      ? 0.f
 			                      : kFocal / ((d - kFocal) * std::cos(zov::core::PI / 12.f) + kFocal);
@@ -388,7 +389,7 @@ void CSpaceObject::Update()
 	AnimObject2D* halo = m_Pieces[1].get();
 	if (m_nClassID != kBall || !halo || !halo->m_bVisible || m_bCollided)
 		return;
-	if (m_fDistance > GetCameraPos(m_nPlayerIndex) - SpaceRace::kNearDepth)
+	if (m_fDistance > GetCameraPos(Level(), m_nPlayerIndex) - SpaceRace::kNearDepth)
 	{
 		halo->m_bVisible = false;
 		return;
@@ -409,9 +410,9 @@ void CSpaceObject::Update()
 
 void CSpaceObject::Draw()
 {
-	if (!m_bActive || SpaceRace::ViewIndex() != m_nPlayerIndex || !SpaceRace::IsRaceLevel())
+	if (!m_bActive || SpaceRace::ViewIndex(Level()) != m_nPlayerIndex || !SpaceRace::IsRaceLevel())
 		return;
-	const CFlyWorm* viewer = SpaceRace::Hero(SpaceRace::ViewIndex());
+	const CFlyWorm* viewer = SpaceRace::Hero(Level(), SpaceRace::ViewIndex(Level()));
 	if (viewer && viewer->HasArrived())
 		return;
 	if (!m_bCollided)

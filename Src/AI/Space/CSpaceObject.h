@@ -61,7 +61,7 @@ public:
 	virtual void StartAnimation();
 
 	void SetTagByClassId(int id);
-	static float GetCameraPos(int player);
+	static float GetCameraPos(const IActorLevel* level, int player);
 	void SetCollidedInManager();
 	// The twin on another course: true stops the manager's search.
 	bool IsNeedSetCollided(float distance, float angle);

@@ -63,7 +63,7 @@ bool CSpaceObjectManager::InitFromRecord(const ActorRecord& record)
 
 bool CSpaceObjectManager::LoadRes()
 {
-	m_pHud = std::make_unique<CSpaceHUDObject>();
+	m_pHud = std::make_unique<CSpaceHUDObject>(Level());
 	return m_pHud->Load(CSpaceHUDObject::kBank, true) && m_pHud->Init();
 }
 
@@ -79,7 +79,7 @@ void CSpaceObjectManager::Reset()
 
 int CSpaceObjectManager::PlayerCount() const
 {
-	return std::clamp(SpaceRace::HeroCount(), 1, kPlayers);
+	return std::clamp(SpaceRace::HeroCount(Level()), 1, kPlayers);
 }
 
 CSpaceObject* CSpaceObjectManager::AddSpaceObject(const short* record)
@@ -106,6 +106,7 @@ CSpaceObject* CSpaceObjectManager::AddSpaceObject(const short* record)
 	if (m_nSpaceObjectCount >= kMaxObjects)
 		return nullptr;
 	auto* object = new CSpaceObject();
+	object->SetLevel(Level());
 	m_pSpaceObjects[m_nSpaceObjectCount++] = object;
 	return object;
 }
@@ -115,11 +116,12 @@ CSpaceRing* CSpaceObjectManager::AddSpaceRing(const short*)
 	int player = -1;
 	if (m_nRingCount[0] < kMaxRings)
 		player = 0;
-	else if (SpaceRace::HeroCount() >= 2 && m_nRingCount[1] < kMaxRings)
+	else if (SpaceRace::HeroCount(Level()) >= 2 && m_nRingCount[1] < kMaxRings)
 		player = 1;
 	if (player < 0)
 		return nullptr;
 	auto* ring = new CSpaceRing();
+	ring->SetLevel(Level());
 	m_pSpaceRings[m_nRingCount[player]++][player] = ring;
 	return ring;
 }
@@ -210,7 +212,7 @@ void CSpaceObjectManager::ManageSpaceRings()
 
 void CSpaceObjectManager::SetSpaceObjCollided(float distance, float angle)
 {
-	if (SpaceRace::HeroCount() < 2)
+	if (SpaceRace::HeroCount(Level()) < 2)
 		return;
 	// Side-by-side placements share a distance: the angle tells them apart.
 	const auto it =

@@ -20,7 +20,7 @@ constexpr float kPieceFall = 100.f;
 
 void TellRival(CSpaceObject* object, int kind)
 {
-	CSpaceGorVane* rival = SpaceRace::Rival();
+	CSpaceGorVane* rival = SpaceRace::Rival(object->Level());
 	if (!rival)
 		return;
 	RQ_MESSAGE_PACK msg;

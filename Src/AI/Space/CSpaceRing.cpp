@@ -45,9 +45,9 @@ bool CSpaceRing::CheckActivate(float, float)
 {
 	if (m_bPassed || m_bActive)
 		return false;
-	const CFlyWorm* hero = SpaceRace::Hero(m_nRingPlayerIndex);
+	const CFlyWorm* hero = SpaceRace::Hero(Level(), m_nRingPlayerIndex);
 	const float distance = hero ? hero->Distance() : 0.f;
-	return distance > SpaceRace::Finish(Tuning().race);
+	return distance > SpaceRace::Finish(Level(), Tuning().race);
 }
 
 void CSpaceRing::Activate()
@@ -60,7 +60,7 @@ bool CSpaceRing::CheckInActivate(float, float)
 {
 	if (m_bPassed || !m_bActive)
 		return false;
-	return m_fDistance > GetCameraPos(m_nRingPlayerIndex) - SpaceRace::kNearDepth;
+	return m_fDistance > GetCameraPos(Level(), m_nRingPlayerIndex) - SpaceRace::kNearDepth;
 }
 
 void CSpaceRing::InActivate()
@@ -76,7 +76,7 @@ void CSpaceRing::StartAnimation()
 
 void CSpaceRing::CalculatePosAndScale()
 {
-	const float d = GetCameraPos(m_nRingPlayerIndex) - m_fDistance;
+	const float d = GetCameraPos(Level(), m_nRingPlayerIndex) - m_fDistance;
 	if (!(d >= SpaceRace::kNearDepth))
 	{
 		m_fScale = 0.f;
@@ -107,9 +107,9 @@ void CSpaceRing::CalculatePosAndScale()
 
 void CSpaceRing::Draw()
 {
-	if (!m_bActive || SpaceRace::ViewIndex() != m_nRingPlayerIndex || m_fScale <= 0.f)
+	if (!m_bActive || SpaceRace::ViewIndex(Level()) != m_nRingPlayerIndex || m_fScale <= 0.f)
 		return;
-	const CFlyWorm* viewer = SpaceRace::Hero(SpaceRace::ViewIndex());
+	const CFlyWorm* viewer = SpaceRace::Hero(Level(), SpaceRace::ViewIndex(Level()));
 	if (viewer && viewer->HasArrived())
 		return;
 	zov::core::quaternion q, roll;

@@ -37,7 +37,7 @@ void CSpaceStar::Activate()
 	CLevelActor::Activate();
 	SetAnimation(m_nStarType + kFirstStarAnim, -1, true);
 	// Stars waking one after another start their animations 40 ms apart.
-	CSpaceObjectManager* manager = SpaceRace::Manager();
+	CSpaceObjectManager* manager = SpaceRace::Manager(Level());
 	SetAnimationTime(40.f * static_cast<float>(manager ? manager->TakeStarTurn() : 0));
 	SetPosition(m_vViewPos[0].X, m_vViewPos[0].Y, Depth());
 	m_fDepth = Depth();
@@ -53,11 +53,11 @@ void CSpaceStar::Update(float ms)
 	if (!m_bActive || !SpaceRace::IsRaceLevel())
 		return;
 	const float t = ms / 1000.f;
-	const int players = std::min(SpaceRace::HeroCount(), 2);
+	const int players = std::min(SpaceRace::HeroCount(Level()), 2);
 	for (int i = 0; i < players; ++i)
 	{
 		zov::core::vector3df& at = m_vViewPos[i];
-		SpaceDrift::Move(at, SpaceDrift::Step(i, t));
+		SpaceDrift::Move(at, SpaceDrift::Step(Level(), i, t));
 		if (at.X > static_cast<float>(SCREEN_WIDTH / 2) && at.Y > static_cast<float>(SCREEN_HEIGHT / 2))
 		{
 			at.X -= static_cast<float>(SCREEN_WIDTH);
@@ -92,7 +92,7 @@ void CSpaceStar::Draw()
 {
 	if (!m_bActive || !SpaceRace::IsRaceLevel())
 		return;
-	const int v = std::clamp(SpaceRace::ViewIndex(), 0, 1);
+	const int v = std::clamp(SpaceRace::ViewIndex(Level()), 0, 1);
 	GetRenderFX().SetScale(1.f / m_fSizeDivisor, 1.f / m_fSizeDivisor);
 	SetPosition(m_vViewPos[v].X, m_vViewPos[v].Y, Depth());
 	CLevelActor::Draw();

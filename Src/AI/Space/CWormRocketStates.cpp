@@ -44,37 +44,36 @@ float FrameMs(CFlyWorm* hero)
 	return static_cast<float>(hero->GetFrameTime());
 }
 
-void SetPad(int mode)
+void SetPad(IActorLevel* level, int mode)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	if (IPhonePad* pad = level ? level->GetPad() : nullptr)
 		pad->SetButtonMode(mode);
 }
 
-void Shake(bool on)
+void Shake(IActorLevel* level, bool on)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (level)
 		level->ShakeScreen(on);
 }
 
-void EndRace(int next)
+void EndRace(IActorLevel* level, int next)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (level)
 		level->EndLevel(next, -1, true);
 }
 
 // The lost race's hand-over: to the crow's level, remembering this one.
-void EndLostRace()
+void EndLostRace(IActorLevel* level)
 {
 	const int crow = CLevelTable::GetLevelIdxByName(L"gorvane");
 	if (crow < 0)
 	{
 		LogError("level table: no level \"gorvane\" after a lost race; going on to the next level");
-		EndRace(CCurrentLevel::GetCurLevelId() + 1);
+		EndRace(level, CCurrentLevel::GetCurLevelId() + 1);
 		return;
 	}
 	CCurrentLevel::m_preLevelId = CCurrentLevel::GetCurLevelId();
-	EndRace(crow);
+	EndRace(level, crow);
 }
 
 void StartJingle(const char* name)
@@ -99,13 +98,14 @@ void FlyOffScreen(CFlyWorm* hero)
 // screen's height further down.
 bool LeftTheView(const CFlyWorm* hero)
 {
-	return hero->GetY() > CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2) + kHeroHalf ||
-	       hero->GetX() < CFlyWorm::CameraX() - static_cast<float>(SCREEN_WIDTH / 2) - kHeroHalf;
+	return hero->GetY() >
+	           CFlyWorm::CameraY(hero->Level()) + static_cast<float>(SCREEN_HEIGHT / 2) + kHeroHalf ||
+	       hero->GetX() < CFlyWorm::CameraX(hero->Level()) - static_cast<float>(SCREEN_WIDTH / 2) - kHeroHalf;
 }
 
 int ShieldCount(const CFlyWorm* hero)
 {
-	const CSpaceHUDObject* hud = SpaceRace::Hud();
+	const CSpaceHUDObject* hud = SpaceRace::Hud(hero->Level());
 	return hud ? hud->m_nShieldCount[hero->GetPlayerIndex() & 1] : 0;
 }
 } // namespace
@@ -164,13 +164,13 @@ void SteerByTilt(CFlyWorm* hero, std::vector<float>& average)
 
 void CheckArrival(CFlyWorm* hero)
 {
-	const float finish = SpaceRace::Finish(hero->Tuning().race);
+	const float finish = SpaceRace::Finish(hero->Level(), hero->Tuning().race);
 	if (hero->m_bArrived || !(hero->m_fDistance <= finish))
 		return;
-	const CSpaceGorVane* rival = SpaceRace::Rival();
+	const CSpaceGorVane* rival = SpaceRace::Rival(hero->Level());
 	hero->m_bWon = !rival || rival->FinishTime() == 0;
 	hero->m_bArrived = true;
-	SetPad(BUTTON_MODE_OFF);
+	SetPad(hero->Level(), BUTTON_MODE_OFF);
 }
 
 // ---- Start -------------------------------------------------------------------
@@ -183,8 +183,9 @@ CWormStateFlyInit::CWormStateFlyInit()
 void CWormStateFlyInit::Enter(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
-	hero->SetPosition(CFlyWorm::CameraX(), CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT / 2 - 110),
-	                  0.f);
+	hero->SetPosition(
+	    CFlyWorm::CameraX(CActor::LevelOf(machine)),
+	    CFlyWorm::CameraY(CActor::LevelOf(machine)) + static_cast<float>(SCREEN_HEIGHT / 2 - 110), 0.f);
 	hero->m_fTubeAngle = zov::core::PI / 2.f;
 	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed;
 	hero->m_fAccel = 0.f;
@@ -250,7 +251,9 @@ CState* CWormStateFlyNormal::CheckChange2Invincible(CStateMachine* machine)
 	const float prev = hero->m_fLastZ;
 	if (!(x > 1.f || z - prev > 0.2f || z - prev < -0.2f))
 		return nullptr;
-	return SpaceRace::Hud() && ShieldCount(hero) > 0 ? CWormStateFlyInvincible::GetSingletonPtr() : nullptr;
+	return SpaceRace::Hud(CActor::LevelOf(machine)) && ShieldCount(hero) > 0
+	           ? CWormStateFlyInvincible::GetSingletonPtr()
+	           : nullptr;
 }
 
 CState* CWormStateFlyNormal::CheckChange2Collide(CStateMachine* machine)
@@ -286,7 +289,7 @@ void CWormStateFlyCollide::Enter(CStateMachine* machine)
 		impact->m_fPosY = hero->GetY();
 		impact->m_fPosZ = 0.f;
 	}
-	Shake(true);
+	Shake(CActor::LevelOf(machine), true);
 }
 
 void CWormStateFlyCollide::Update(CStateMachine* machine)
@@ -308,7 +311,7 @@ void CWormStateFlyCollide::Update(CStateMachine* machine)
 	if (hero->m_fShakeTime >= 0.1f)
 	{
 		hero->m_fShakeTime = 0.f;
-		Shake(false);
+		Shake(CActor::LevelOf(machine), false);
 	}
 }
 
@@ -316,7 +319,7 @@ void CWormStateFlyCollide::Exit(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	hero->m_bCollided = false;
-	Shake(false);
+	Shake(CActor::LevelOf(machine), false);
 	hero->m_fShakeTime = 0.f;
 	// Back to the race's speed after the stun.
 	hero->m_fSpeed = hero->Tuning().race.wormNormalSpeed;
@@ -338,10 +341,10 @@ void CWormStateFlyInvincible::Enter(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
 	// The jolt spends a shield; the last one takes the shield button away.
-	if (CSpaceHUDObject* hud = SpaceRace::Hud(); hud && ShieldCount(hero) > 0)
+	if (CSpaceHUDObject* hud = SpaceRace::Hud(CActor::LevelOf(machine)); hud && ShieldCount(hero) > 0)
 	{
 		if (ShieldCount(hero) == 1)
-			SetPad(BUTTON_MODE_TILT);
+			SetPad(CActor::LevelOf(machine), BUTTON_MODE_TILT);
 		--hud->m_nShieldCount[hero->GetPlayerIndex() & 1];
 	}
 	hero->m_nShieldTime = 0;
@@ -400,7 +403,7 @@ void CWormStateFlyDie::Enter(CStateMachine* machine)
 	hero->m_bFinished = true;
 	hero->m_bWon = false;
 	if (hero->GetLives() <= 0)
-		if (CSpaceObjectManager* manager = SpaceRace::Manager())
+		if (CSpaceObjectManager* manager = SpaceRace::Manager(CActor::LevelOf(machine)))
 			manager->SetRingsInvisible(hero->GetPlayerIndex());
 }
 
@@ -414,7 +417,8 @@ void CWormStateFlyWin::Enter(CStateMachine* machine)
 void CWormStateFlyWin::Update(CStateMachine* machine)
 {
 	CFlyWorm* hero = ActorCast<CFlyWorm>(machine);
-	const float cx = CFlyWorm::CameraX(), cy = CFlyWorm::CameraY();
+	const float cx = CFlyWorm::CameraX(CActor::LevelOf(machine)),
+	            cy = CFlyWorm::CameraY(CActor::LevelOf(machine));
 	switch (hero->m_nFinishStep)
 	{
 	case 0:
@@ -453,14 +457,14 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 		if (LeftTheView(hero))
 		{
 			if (hero->GetAnotherFinished())
-				EndRace(CCurrentLevel::GetCurLevelId() + 1);
+				EndRace(CActor::LevelOf(machine), CCurrentLevel::GetCurLevelId() + 1);
 			else
 				hero->m_nFinishStep = 4;
 		}
 		break;
 	default:
 		if (hero->GetAnotherFinished())
-			EndRace(CCurrentLevel::GetCurLevelId() + 1);
+			EndRace(CActor::LevelOf(machine), CCurrentLevel::GetCurLevelId() + 1);
 		break;
 	}
 	CWormState::Update(machine);
@@ -480,9 +484,9 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 		if (!hero->GetAnotherFinished())
 			return false;
 		if (hero->GetAnotherResult())
-			EndRace(CCurrentLevel::GetCurLevelId() + 1);
+			EndRace(hero->Level(), CCurrentLevel::GetCurLevelId() + 1);
 		else
-			EndLostRace();
+			EndLostRace(hero->Level());
 		return true;
 	};
 	switch (hero->m_nFinishStep)
@@ -504,7 +508,7 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 		break;
 	case 1:
 		// The jingle alone left the player guessing whether he lost.
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->SetTextEffect(CFlyWorm::kTextRaceLost);
 		hero->SetAnimation(Lv02BaxRocketAnim::lose, 1, false);
 		hero->SetV(0.f, 0.f);
@@ -519,7 +523,7 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 			hero->SetAnimation(Lv02BaxRocketAnim::lose_fall, -1, false);
 		}
 		// A screen's height below the view's centre, then the pause.
-		if (hero->GetY() > CFlyWorm::CameraY() + static_cast<float>(SCREEN_HEIGHT))
+		if (hero->GetY() > CFlyWorm::CameraY(CActor::LevelOf(machine)) + static_cast<float>(SCREEN_HEIGHT))
 		{
 			hero->m_nFinishStep = 3;
 			hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;

@@ -39,12 +39,12 @@ bool SpaceBackground::Load(int views, zov::scene::ISceneManager* smgr)
 	return true;
 }
 
-void SpaceBackground::Update(float ms)
+void SpaceBackground::Update(const IActorLevel* level, float ms)
 {
 	const float t = ms / 1000.f;
 	for (std::size_t i = 0; i < m_nodes.size(); ++i)
 	{
-		const CFlyWorm* hero = SpaceRace::Hero(static_cast<int>(i));
+		const CFlyWorm* hero = SpaceRace::Hero(level, static_cast<int>(i));
 		m_nodes[i]->m_fScrollStep = hero ? -hero->Speed() * t / kScrollDivisor : 0.f;
 	}
 }

@@ -8,6 +8,7 @@
 
 class CSpaceLevelSceneNode;
 class Graphics;
+class IActorLevel;
 namespace zov::scene
 {
 class ISceneManager;
@@ -30,7 +31,7 @@ public:
 	bool Load(int views, zov::scene::ISceneManager* smgr);
 	// Each layer's step for a frame of `ms` from its hero's speed (0 without
 	// that hero).
-	void Update(float ms);
+	void Update(const IActorLevel* level, float ms);
 	// The layers stand still (the game pauses).
 	void Stop();
 	// Paints the picture into every layer the first time only.

@@ -15,9 +15,11 @@ namespace
 {
 // Each cloud class has its own look.
 template <int ClassId>
-CActor* CreateSpaceCloud()
+CActor* CreateSpaceCloud(IActorLevel& level)
 {
-	return new CSpaceCloud(*CSpaceCloud::FindLook(ClassId));
+	auto* cloud = new CSpaceCloud(*CSpaceCloud::FindLook(ClassId));
+	cloud->SetLevel(&level);
+	return cloud;
 }
 
 const ActorClassRow SpaceRows[] = {

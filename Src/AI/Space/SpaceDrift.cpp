@@ -8,9 +8,9 @@
 
 namespace SpaceDrift
 {
-float Step(int player, float seconds)
+float Step(const IActorLevel* level, int player, float seconds)
 {
-	const CFlyWorm* hero = SpaceRace::Hero(player);
+	const CFlyWorm* hero = SpaceRace::Hero(level, player);
 	const float speed = hero ? hero->Speed() : 0.f;
 	return 2.f * (-speed * seconds) * 1720.f / 700000.f;
 }

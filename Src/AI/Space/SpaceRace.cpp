@@ -29,57 +29,53 @@ bool IsRaceLevel()
 	return CCurrentLevel::m_curLevelType == kRaceLevelType;
 }
 
-int HeroCount()
+int HeroCount(const IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? level->GetMainPlayerCount() : 0;
 }
 
-CFlyWorm* Hero(int i)
+CFlyWorm* Hero(const IActorLevel* level, int i)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? dynamic_cast<CFlyWorm*>(level->GetMainHero(i)) : nullptr;
 }
 
-CSpaceGorVane* Rival()
+CSpaceGorVane* Rival(const IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? dynamic_cast<CSpaceGorVane*>(level->GetRivalRacer()) : nullptr;
 }
 
-CSpaceObjectManager* Manager()
+CSpaceObjectManager* Manager(const IActorLevel* level)
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
 	return level ? dynamic_cast<CSpaceObjectManager*>(level->GetSpaceObjectManager()) : nullptr;
 }
 
-CSpaceHUDObject* Hud()
+CSpaceHUDObject* Hud(const IActorLevel* level)
 {
-	CSpaceObjectManager* manager = Manager();
+	CSpaceObjectManager* manager = Manager(level);
 	return manager ? manager->GetHud() : nullptr;
 }
 
-float Finish(const CSpaceRaceTuning& own)
+float Finish(const IActorLevel* level, const CSpaceRaceTuning& own)
 {
-	const CSpaceObjectManager* manager = Manager();
+	const CSpaceObjectManager* manager = Manager(level);
 	return (manager ? manager->GetWholeDistance() : own.wholeDistance) * 10.f;
 }
 
-float GetCameraPos(int i)
+float GetCameraPos(const IActorLevel* level, int i)
 {
-	const CFlyWorm* hero = Hero(i);
+	const CFlyWorm* hero = Hero(level, i);
 	return (hero ? hero->Distance() : 0.f) + kCameraBehind;
 }
 
-int ViewIndex()
+int ViewIndex(const IActorLevel* level)
 {
-	const CSpaceObjectManager* manager = Manager();
+	const CSpaceObjectManager* manager = Manager(level);
 	return manager ? manager->GetViewIndex() : 0;
 }
 
-void SetViewIndex(int i)
+void SetViewIndex(const IActorLevel* level, int i)
 {
-	if (CSpaceObjectManager* manager = Manager())
+	if (CSpaceObjectManager* manager = Manager(level))
 		manager->SetViewIndex(i);
 }
 

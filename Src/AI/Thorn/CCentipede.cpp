@@ -165,7 +165,7 @@ void CCentipede::TakeHit()
 		return;
 	}
 	SetAnimation(LvThronCentipedeAnim::die, 1, true);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
 	PlaySfx(SoundId::CRASH2);
 	for (int i = 0; i < DROPS; ++i)

@@ -18,6 +18,7 @@ CExudant::CExudant()
 std::unique_ptr<CExudant> CExudant::Make(const CActor& owner, int kind)
 {
 	auto blob = std::make_unique<CExudant>();
+	blob->SetLevel(owner.Level());
 	if (!blob->InitFromRecord(PoolRecord(owner, CLASS_ID)) || !blob->LoadRes())
 		return nullptr;
 	blob->m_kind = kind;
@@ -100,7 +101,7 @@ bool CExudant::Attack()
 		if (IsCollisionWithHero(i))
 		{
 			CWorm* hero = Hero(i);
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_VENOM, hero), ATTACK_VENOM);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_VENOM, hero), ATTACK_VENOM);
 			return true;
 		}
 	return false;

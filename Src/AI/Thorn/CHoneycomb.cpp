@@ -114,7 +114,7 @@ bool CHoneycomb::Burst()
 	m_bVisible = false;
 	const int frame = m_pCelbank ? m_pCelbank->GetFrameFromAFrame(m_nAnim, m_nAFrame) : 0;
 	const float w = float(GetFrameWidth(frame) / 2), h = float(GetFrameHeight(frame) / 2);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 	{
 		level->PlayEffect(CEffect::EFFECT_SHOOT, m_fPosX - w, m_fPosY);
 		level->PlayEffect(CEffect::EFFECT_SHOOT, m_fPosX, m_fPosY - h);

@@ -105,7 +105,7 @@ int CLongTongue::Lash()
 	for (int i = 0; i < HeroCount(); ++i)
 		if (CWorm* hero = Hero(i); hero && Overlap(GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
 		{
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_LASH, hero), ATTACK_LASH);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_LASH, hero), ATTACK_LASH);
 			++hurt;
 		}
 	return hurt;

@@ -127,7 +127,7 @@ bool CMaggot::CheckAttack()
 	if (!HasAttacker())
 		return false;
 	SetHP(GetHP() - GetAttackerInfo(0).nDamage);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_MAGGOT_SHOOT, m_fPosX, m_fPosY);
 	PlaySfx(SoundId::BLACKMONSTER);
 	return true;
@@ -163,7 +163,7 @@ void CMaggot::Attack(bool allRound)
 
 void CMaggot::Destroy()
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 	{
 		for (CActor* a : level->GetAllActors())
 		{

@@ -115,7 +115,7 @@ bool CMaggotPlatform::NextIsThorny()
 
 bool CMaggotPlatform::FindNeighbours()
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		for (CActor* a : level->GetAllActors())
 		{
 			if (a->m_Params[ActorRecord::CLASS_ID] != CLASS_ID)
@@ -245,7 +245,7 @@ void CMaggotPlatform::DestroyCameraLock()
 
 bool CMaggotPlatform::CheckOffScreen()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return false;
 	const zov::core::vector2df c = level->GetCameraCenter();

@@ -22,7 +22,7 @@ CState* ToIdle(CStateMachine*)
 CState* HitCheck(CStateMachine* m)
 {
 	CMaggot* g = Maggot(m);
-	CWorm* hero = CLevelActor::Hero(0);
+	CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), 0);
 	if (!hero || !g->CheckAttack())
 		return nullptr;
 	if (g->GetHP() < 1)
@@ -73,7 +73,7 @@ void CMaggotHurt::Enter(CStateMachine* machine)
 	CMaggot* g = Maggot(machine);
 	g->SetAnimation(LvThronTentacleAnim::maggot_hit, 1, true);
 	g->SetHurtTime(0.f);
-	if (CLevelActor::Hero(0))
+	if (CLevelActor::Hero(CActor::LevelOf(machine), 0))
 		g->Attack(false);
 }
 

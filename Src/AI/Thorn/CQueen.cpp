@@ -206,7 +206,7 @@ void CQueen::ShowLastBlood()
 void CQueen::StartDying()
 {
 	KillSwarm();
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	if (Camera* camera = level->GetLevelCamera())

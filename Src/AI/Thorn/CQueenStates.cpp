@@ -193,7 +193,7 @@ void CQueenDead::Update(CStateMachine* machine)
 	if (q->HasEnded() && q->IsBloodDone() && !q->IsRemoved())
 	{
 		q->Remove();
-		if (IActorLevel* level = IActorLevel::GetCurrent())
+		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, -1, true);
 	}
 	CActorState::Update(machine);

@@ -28,6 +28,7 @@ std::vector<CSwarm*> CSwarm::MakePool(const CActor& owner, int count)
 	for (int i = 0; i < count; ++i)
 	{
 		auto swarm = std::make_unique<CSwarm>();
+		swarm->SetLevel(owner.Level());
 		if (!swarm->InitFromRecord(record) || !swarm->LoadRes())
 		{
 			for (CSwarm* s : pool)
@@ -138,7 +139,7 @@ bool CSwarm::IsCollisionWithHero(int index)
 
 void CSwarm::PlayHitEffect()
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_SHOOT, m_fPosX, m_fPosY);
 }
 
@@ -149,7 +150,7 @@ bool CSwarm::Attack()
 		{
 			Free();
 			CWorm* hero = Hero(i);
-			hero->AddAttacker(this, CWeaponInfo::GetDamage(ATTACK_STING, hero), ATTACK_STING);
+			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), ATTACK_STING, hero), ATTACK_STING);
 			PlayHitEffect();
 			return true;
 		}

@@ -24,7 +24,7 @@ CTriggerBoss::CTriggerBoss(const zov::core::rect<int>& rect) : CTrigger(rect)
 
 CActor* CTriggerBoss::FindBoss() const
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return nullptr;
 	for (CActor* actor : level->GetAllActors())
@@ -39,7 +39,7 @@ void CTriggerBoss::ActivateBossHint()
 		return;
 	CActor* boss = FindBoss();
 	if (boss && boss->m_nClassID != -1)
-		IActorLevel::GetCurrent()->StartHintDialog(boss->m_nClassID, m_nBossID);
+		Level()->StartHintDialog(boss->m_nClassID, m_nBossID);
 }
 
 bool CTriggerBoss::Rearm()
@@ -48,7 +48,7 @@ bool CTriggerBoss::Rearm()
 		return true;
 	if (!m_bReactivate)
 		return false;
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	const zov::core::vector2df cam = level->GetCameraCenter();
 	const zov::core::vector2d<int> c = m_Rect.getCenter();
 	const float w = static_cast<float>(level->GetCameraWidth() + 800);
@@ -61,7 +61,7 @@ bool CTriggerBoss::Rearm()
 
 void CTriggerBoss::CheckPlayers()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	const int everyone = level->GetMainPlayerCount() - level->GetMainPlayerGameOverCount();
 	std::vector<CWorm*> inside;
 	auto joins = [&](CWorm* hero)
@@ -99,7 +99,7 @@ void CTriggerBoss::CheckPlayers()
 
 void CTriggerBoss::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || !Rearm())
 		return;
 	CheckPlayers();

@@ -107,7 +107,7 @@ int CTriggerCameraLock::LockFor(float camW, float camH, zov::core::rect<float>& 
 
 void CTriggerCameraLock::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!m_bActive || !level || !level->GetLevelCamera())
 		return;
 	Camera& camera = *level->GetLevelCamera();

@@ -16,7 +16,7 @@ void CTriggerCheckPoint::Update()
 {
 	// Runs whether active or not. The store takes no negative id: a file's
 	// negative id stores nothing.
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || m_nTriggerID < 0)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

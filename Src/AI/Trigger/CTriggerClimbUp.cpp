@@ -16,7 +16,7 @@ CTriggerClimbUp::CTriggerClimbUp(const zov::core::rect<int>& rect) : CTrigger(re
 
 void CTriggerClimbUp::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!m_bActive || !level)
 		return;
 	const zov::core::vector2d<int> c = m_Rect.getCenter();

@@ -11,7 +11,7 @@ CTriggerFlyingCow::CTriggerFlyingCow(const zov::core::rect<int>& rect) : CTrigge
 
 void CTriggerFlyingCow::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level || !m_bActive || m_triggered)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -14,7 +14,7 @@ CTriggerLevelEnd::CTriggerLevelEnd(const zov::core::rect<int>& rect) : CTrigger(
 void CTriggerLevelEnd::Update()
 {
 	// Runs whether active or not.
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	int inGame = 0;

@@ -17,7 +17,7 @@ bool CTriggerRollUp::Catches(CWorm* hero) const
 
 void CTriggerRollUp::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!m_bActive || !level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

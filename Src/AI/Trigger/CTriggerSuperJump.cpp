@@ -13,7 +13,7 @@ CTriggerSuperJump::CTriggerSuperJump(const zov::core::rect<int>& rect) : CTrigge
 
 void CTriggerSuperJump::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!m_bActive || !level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -14,7 +14,7 @@ CTriggerSwing::CTriggerSwing(const zov::core::rect<int>& rect) : CTrigger(rect)
 void CTriggerSwing::Update()
 {
 	// Runs whether active or not.
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -34,7 +34,7 @@ void CTriggerTransfer::SetActive(bool active)
 
 void CTriggerTransfer::Update()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!m_bActive || !level)
 		return;
 	bool anyInGame = false;

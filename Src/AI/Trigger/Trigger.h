@@ -15,6 +15,8 @@ template <class char_type, class super_class>
 class IZovXMLReader;
 } // namespace zov::io
 
+class IActorLevel;
+
 class CTrigger
 {
 public:
@@ -68,6 +70,9 @@ public:
 	// box and flags: what the editor saves.
 	TriggerRecord GetRecord() const;
 	void SetLoadedRecord(const TriggerRecord& record) { m_loadedRecord = record; }
+	// The level the trigger acts on, handed over as the level files it.
+	IActorLevel* Level() const { return m_pLevel; }
+	void SetLevel(IActorLevel* level) { m_pLevel = level; }
 
 protected:
 	bool m_bDebugPinHot = false;
@@ -95,4 +100,5 @@ protected:
 
 private:
 	TriggerRecord m_loadedRecord;
+	IActorLevel* m_pLevel = nullptr;
 };

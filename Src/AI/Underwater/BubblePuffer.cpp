@@ -19,9 +19,8 @@ bool BubblePuffer::Due(float ms)
 	return true;
 }
 
-void BubblePuffer::Play(float x, float y)
+void BubblePuffer::Play(const IActorLevel* level, float x, float y)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
 	CEffectManager* effects = level ? level->GetEffectManager() : nullptr;
 	CEffect* bubbles = effects ? effects->GetEffect(CEffect::EFFECT_BUBBLES) : nullptr;
 	if (bubbles)

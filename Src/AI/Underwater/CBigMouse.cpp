@@ -154,7 +154,7 @@ void CBigMouse::DropRider()
 
 void CBigMouse::SetPadMode(int mode)
 {
-	if (IActorLevel* level = IActorLevel::GetCurrent(); level && level->GetPad())
+	if (IActorLevel* level = Level(); level && level->GetPad())
 		level->GetPad()->SetButtonMode(mode);
 }
 
@@ -172,7 +172,7 @@ void CBigMouse::Bite()
 
 void CBigMouse::Bump()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	for (CActor* actor : level->GetActiveActorList())

@@ -77,8 +77,8 @@ void CBigMouseWait::Update(CStateMachine* m)
 		CLevelActor::PlaySfx(SoundId::WOAHNELI);
 	}
 	if (rat->m_nMode == CBigMouse::WAITING)
-		for (int i = 0; i < CLevelActor::HeroCount(); ++i)
-			if (CWorm* hero = CLevelActor::Hero(i); rat->IsHeroCanRide(hero))
+		for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
+			if (CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i); rat->IsHeroCanRide(hero))
 			{
 				RQ_MESSAGE_PACK invite{RQ_MESSAGE_TAG_BIG_MOUSE, CWormVehicle::kInvite, 0, 0, rat};
 				hero->ReceiveMsg(invite);

@@ -23,7 +23,7 @@ void CGoldFishTank::Activate()
 
 bool CGoldFishTank::AllHeroesAtIt()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return false;
 	bool all = false;
@@ -50,7 +50,7 @@ void CGoldFishTank::Update(float ms)
 		if (m_bBroken)
 		{
 			SetAnimation(LvUnderwaterFishAnim::breaking, 1, true);
-			if (IActorLevel* level = IActorLevel::GetCurrent())
+			if (IActorLevel* level = Level())
 				level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
 			PlaySfx(SoundId::GLASS3);
 		}

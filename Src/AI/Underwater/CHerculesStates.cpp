@@ -115,7 +115,8 @@ void CHerculesPunch::Update(CStateMachine* m)
 	if (cat->m_nAnim == LvUnderwaterMuscleCatAnim::grab && cat->HasEnded())
 	{
 		CActor* held = cat->GetHeldHero();
-		const int damage = held ? CWeaponInfo::GetDamage(CHercules::ATTACK_HERCULES, held) : 0;
+		const int damage =
+		    held ? CWeaponInfo::GetDamage(CActor::LevelOf(m), CHercules::ATTACK_HERCULES, held) : 0;
 		cat->SetAnimation(LvUnderwaterMuscleCatAnim::punch, 1, true);
 		cat->SendHeld(GrabKind::Punch, damage);
 		CLevelActor::PlaySfx(SoundId::BONK8);

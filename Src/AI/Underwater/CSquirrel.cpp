@@ -94,7 +94,7 @@ void CSquirrel::SendHeroHurt(int pose)
 {
 	if (!m_pLinkActor)
 		return;
-	const int damage = CWeaponInfo::GetDamage(ATTACK_SQUIRREL, m_pLinkActor);
+	const int damage = CWeaponInfo::GetDamage(Level(), ATTACK_SQUIRREL, m_pLinkActor);
 	RQ_MESSAGE_PACK slam{RQ_MESSAGE_TAG_RED_MONSTER, GrabKind::Squeeze, damage, pose, this};
 	m_pLinkActor->ReceiveMsg(slam);
 }

@@ -152,7 +152,7 @@ void CSquirrelDead::Enter(CStateMachine* m)
 {
 	CSquirrel* monster = Monster(m);
 	monster->SetFace2(true);
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->PlayEffect(CEffect::EFFECT_DIE, monster->GetX(), monster->GetY());
 	monster->Remove();
 	monster->SetHP(0);

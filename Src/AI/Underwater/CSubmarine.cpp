@@ -227,7 +227,7 @@ bool CSubmarine::IsWormGetIn(const CActor* hero) const
 
 bool CSubmarine::IsAllWormGetIn() const
 {
-	const IActorLevel* level = IActorLevel::GetCurrent();
+	const IActorLevel* level = Level();
 	const int inGame = level ? level->GetMainPlayerCount() - level->GetMainPlayerGameOverCount() : 0;
 	const int count = GetTargetWormCount();
 	return count >= 1 && count >= inGame;
@@ -335,9 +335,9 @@ void CSubmarine::UpdateBubbleEffect(float ms)
 	if (!m_bubbles.Due(ms))
 		return;
 	const zov::core::vector2d<int> c = GetAttackBoxInWorld().getCenter();
-	m_bubbles.Play(static_cast<float>(c.X), static_cast<float>(c.Y));
+	m_bubbles.Play(Level(), static_cast<float>(c.X), static_cast<float>(c.Y));
 	if (m_riders[0])
-		m_bubbles.Play(m_fPosX + m_Tuning.wormBubbleOffsetX, m_fPosY + m_Tuning.wormBubbleOffsetY);
+		m_bubbles.Play(Level(), m_fPosX + m_Tuning.wormBubbleOffsetX, m_fPosY + m_Tuning.wormBubbleOffsetY);
 }
 
 void CSubmarine::ShowDamage()
@@ -350,7 +350,7 @@ void CSubmarine::ShowDamage()
 
 void CSubmarine::StartVoyage()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	if (!level)
 		return;
 	if (Camera* camera = level->GetLevelCamera())
@@ -362,7 +362,7 @@ void CSubmarine::StartVoyage()
 
 void CSubmarine::EndVoyage(bool released)
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	Camera* camera = level ? level->GetLevelCamera() : nullptr;
 	if (released)
 	{
@@ -422,7 +422,7 @@ bool CSubmarine::Charge(float ms)
 
 void CSubmarine::KeepOnScreen()
 {
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = Level();
 	Camera* camera = level ? level->GetLevelCamera() : nullptr;
 	if (!camera || camera->GetCameraMode() == Camera::MODE_FREE)
 		return;
@@ -495,7 +495,7 @@ CSubmarine::Course CSubmarine::Steer(float ms, float startAngle)
 void CSubmarine::FollowWithCrewAndCamera()
 {
 	AdjustWormPosition();
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(Level()))
 	{
 		camera->m_targetOffsetX = m_V.X * kCameraLead;
 		camera->m_targetOffsetY = m_V.Y * kCameraLead + kCameraRaise;

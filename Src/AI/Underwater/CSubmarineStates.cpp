@@ -74,9 +74,9 @@ void CSubmarineWait::Update(CStateMachine* m)
 		    hero && !sub->IsWormGetIn(hero))
 			sub->SetTargetWorm(hero, -1);
 	sub->KeepBoardedRiders();
-	for (int i = 0; i < CLevelActor::HeroCount(); ++i)
+	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
 	{
-		CWorm* hero = CLevelActor::Hero(i);
+		CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
 		if (!hero || sub->IsWormGetIn(hero) ||
 		    !CLevelActor::Overlap(sub->GetActorColBoxInWorld(), hero->GetActorColBoxInWorld()))
 			continue;
@@ -203,13 +203,13 @@ void CSubmarineDead::Update(CStateMachine* m)
 		return;
 	sub->ReleaseAllWorms(sub->IsDead() ? CSubmarine::kLostHull : CSubmarine::kLostAir);
 	sub->Remove();
-	if (IActorLevel* level = IActorLevel::GetCurrent())
+	if (IActorLevel* level = CActor::LevelOf(m))
 		level->ResetLevel(true);
 }
 
-void CSubmarineDead::Exit(CStateMachine*)
+void CSubmarineDead::Exit(CStateMachine* m)
 {
-	if (Camera* camera = IActorLevel::CurrentCamera())
+	if (Camera* camera = CameraOf(CActor::LevelOf(m)))
 	{
 		camera->ResetTargetOffsetX();
 		camera->ResetTargetOffsetY();

@@ -50,14 +50,14 @@ void CValveWait::Enter(CStateMachine* m)
 void CValveWait::Update(CStateMachine* m)
 {
 	CValve* valve = Valve(m);
-	IActorLevel* level = IActorLevel::GetCurrent();
+	IActorLevel* level = CActor::LevelOf(m);
 	if (!level)
 		return;
 	const zov::core::rect<int> box = valve->GetActorColBoxInWorld();
 	if (valve->m_bubbles.Due(valve->FrameMs()))
 	{
 		const zov::core::vector2d<int> c = box.getCenter();
-		valve->m_bubbles.Play(static_cast<float>(c.X), static_cast<float>(c.Y));
+		valve->m_bubbles.Play(CActor::LevelOf(m), static_cast<float>(c.X), static_cast<float>(c.Y));
 	}
 	for (CActor* actor : level->GetActiveActorList())
 		if (actor->GetType() == RQ_MESSAGE_TAG_SUBMARINE &&

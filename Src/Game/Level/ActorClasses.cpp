@@ -73,10 +73,10 @@ bool ActorClasses::Builds(int classId)
 	return row && row->create;
 }
 
-CActor* ActorClasses::Create(int classId)
+CActor* ActorClasses::Create(int classId, IActorLevel& level)
 {
 	const ActorClassRow* row = Find(classId);
-	return row && row->create ? row->create() : nullptr;
+	return row && row->create ? row->create(level) : nullptr;
 }
 
 ActorRole ActorClasses::RoleOf(int classId)

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CActor;
+class IActorLevel;
 
 // What the level does with an actor of the class besides filing it.
 enum class ActorRole
@@ -37,15 +38,19 @@ struct ActorClassRow
 	const char* label;
 	// The sprite bank file; null when the class has none of its own.
 	const char* bank;
-	// A new actor of the class; null when no create function builds it.
-	CActor* (*create)();
+	// A new actor of the class living in the level; null when no create
+	// function builds it.
+	CActor* (*create)(IActorLevel& level);
 	ActorRole role = ActorRole::Plain;
 };
 
+// The actor is handed its level before anything else runs on it.
 template <class T>
-CActor* CreateActor()
+CActor* CreateActor(IActorLevel& level)
 {
-	return new T();
+	T* actor = new T();
+	actor->SetLevel(&level);
+	return actor;
 }
 
 // Each world's rows, kept beside its actors (AI/<World>/<World>Classes.cpp).
@@ -79,7 +84,7 @@ public:
 	// Whether a record of the class builds an actor through its create function.
 	static bool Builds(int classId);
 	// A new actor of the class, or null when the id builds nothing by itself.
-	static CActor* Create(int classId);
+	static CActor* Create(int classId, IActorLevel& level);
 	// Plain for an id without a row.
 	static ActorRole RoleOf(int classId);
 

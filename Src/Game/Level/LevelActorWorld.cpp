@@ -87,11 +87,14 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 	const bool course = role == ActorRole::RaceCourse;
 	if (!course && !ActorClasses::Builds(classId))
 		return true;
+	if (!m_pLevel)
+		return false;
 	CActor* actor = course
 	                    ? SpaceActorFactory::CreateCourseActor(GetSpaceObjectManager(), record.words.data())
-	                    : ActorClasses::Create(classId);
+	                    : ActorClasses::Create(classId, *m_pLevel);
 	if (!actor)
 		return true;
+	actor->SetLevel(m_pLevel);
 	if (!actor->Init(record.words.data()) || !actor->LoadRes())
 	{
 		LogError("level %ls: actor %d of class %d cannot be loaded",
@@ -368,11 +371,19 @@ CWormBase* LevelActorWorld::GetNearestMainPlayer(const CActor* actor, int orient
 	return nearest ? nearest : m_mainPlayers[0];
 }
 
+void LevelActorWorld::TakeTrigger(CTrigger* trigger)
+{
+	if (trigger)
+		trigger->SetLevel(m_pLevel);
+	m_triggers.push_back(trigger);
+}
+
 void LevelActorWorld::AddTrigger(CTrigger* trigger)
 {
 	if (!trigger)
 		return;
 	trigger->SetId(++m_largestTriggerId);
+	trigger->SetLevel(m_pLevel);
 	trigger->debug_ResetLinkerPinPos();
 	m_triggers.push_back(trigger);
 }
@@ -409,6 +420,9 @@ void LevelActorWorld::ReplaceTriggers(std::vector<CTrigger*> triggers, int large
 		delete t;
 	}
 	m_triggers = std::move(triggers);
+	for (CTrigger* t : m_triggers)
+		if (t)
+			t->SetLevel(m_pLevel);
 	m_largestTriggerId = largestId;
 	ActorTriggerBanded();
 }

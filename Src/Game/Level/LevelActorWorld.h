@@ -17,6 +17,7 @@ class CWorm;
 class CWormBase;
 class CTrigger;
 class CLinePhysics;
+class IActorLevel;
 struct ActorRecord;
 
 class LevelActorWorld
@@ -28,6 +29,9 @@ public:
 
 	// Called whenever the actor list changes, before the change shows.
 	void SetListChangeHook(std::function<void()> hook) { m_onListChange = std::move(hook); }
+	// The level its actors and triggers live in; each is handed it as it is
+	// built or filed.
+	void SetLevel(IActorLevel* level) { m_pLevel = level; }
 
 	// ---- Actors ------------------------------------------------------------
 	// A new actor file starts loading; a race keeps the file order.
@@ -101,7 +105,7 @@ public:
 	int GetLargestTriggerId() const { return m_largestTriggerId; }
 	void SetLargestTriggerId(int id) { m_largestTriggerId = id; }
 	// A trigger read from the level file.
-	void TakeTrigger(CTrigger* trigger) { m_triggers.push_back(trigger); }
+	void TakeTrigger(CTrigger* trigger);
 	// The trigger takes the next id of the level's counter.
 	void AddTrigger(CTrigger* trigger);
 	// Out of the list (not deleted); the actors bound to it forget it.
@@ -130,4 +134,5 @@ private:
 	CActor* m_puppy = nullptr;
 	int m_largestTriggerId = 0;
 	std::function<void()> m_onListChange;
+	IActorLevel* m_pLevel = nullptr;
 };

@@ -12,7 +12,8 @@
 
 using namespace state_services;
 
-void LevelRaceViews::Draw(SpaceBackground& stars, int heroCount, const std::function<void()>& drawActors)
+void LevelRaceViews::Draw(const IActorLevel* level, SpaceBackground& stars, int heroCount,
+                          const std::function<void()>& drawActors)
 {
 	Graphics* g = Gfx();
 	stars.Paint(*g);
@@ -24,7 +25,7 @@ void LevelRaceViews::Draw(SpaceBackground& stars, int heroCount, const std::func
 	const float toDesign = float(SCREEN_HEIGHT) / float(LOGIC_SCREEN_HEIGHT);
 	for (int i = 0; i < n; ++i)
 	{
-		SpaceRace::SetViewIndex(i);
+		SpaceRace::SetViewIndex(level, i);
 		if (driver)
 			driver->setScissor(zov::core::rect<zov::s32>(strip * i, 0, strip * (i + 1), LOGIC_SCREEN_HEIGHT));
 		const float centre = std::trunc(((n - 1) * 0.5f - float(i)) * float(strip) * toDesign);
@@ -37,5 +38,5 @@ void LevelRaceViews::Draw(SpaceBackground& stars, int heroCount, const std::func
 	}
 	if (driver)
 		driver->resetScissor();
-	SpaceRace::SetViewIndex(0);
+	SpaceRace::SetViewIndex(level, 0);
 }

@@ -4,10 +4,12 @@
 #include <functional>
 
 class SpaceBackground;
+class IActorLevel;
 
 class LevelRaceViews
 {
 public:
 	// drawActors draws the level's actors into the view being drawn.
-	static void Draw(SpaceBackground& stars, int heroCount, const std::function<void()>& drawActors);
+	static void Draw(const IActorLevel* level, SpaceBackground& stars, int heroCount,
+	                 const std::function<void()>& drawActors);
 };

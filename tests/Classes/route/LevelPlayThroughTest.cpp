@@ -714,7 +714,7 @@ struct EscortWatch
 	{
 		GSLevel* level = game.Level();
 		const CWorm* hero = game.Hero();
-		CDovo* puppy = CDovo::OfLevel();
+		CDovo* puppy = CDovo::OfLevel(level);
 		if (!level || !hero || !puppy)
 			return;
 		passTimeMs = CCurrentLevel::m_curLevelPassTimeThres;

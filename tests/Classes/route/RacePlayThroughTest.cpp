@@ -141,8 +141,9 @@ class RaceBot
 public:
 	std::set<SDL_Keycode> Keys(int frame)
 	{
-		CFlyWorm* hero = SpaceRace::Hero(0);
-		const CSpaceObjectManager* manager = SpaceRace::Manager();
+		const IActorLevel* level = CCurrentLevel::m_Curlevel;
+		CFlyWorm* hero = SpaceRace::Hero(level, 0);
+		const CSpaceObjectManager* manager = SpaceRace::Manager(level);
 		if (!hero || !manager || hero->HasArrived())
 			return {};
 		const float theta = hero->TubeAngle();
@@ -191,7 +192,7 @@ public:
 			}
 		}
 		std::set<SDL_Keycode> keys;
-		const CSpaceHUDObject* hud = SpaceRace::Hud();
+		const CSpaceHUDObject* hud = SpaceRace::Hud(level);
 		if (bestCost >= 50.f && hud && hud->m_nShieldCount[0] > 0 && !hero->IsInInvincibleFlight() &&
 		    frame - m_lastJolt > 10)
 		{

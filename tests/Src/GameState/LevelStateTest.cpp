@@ -50,7 +50,6 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	GSLevel* level = Level();
 	ASSERT_EQ(CCurrentLevel::m_Curlevel, level);
-	EXPECT_EQ(IActorLevel::GetCurrent(), level); // the actors' level too
 	// Without drawing, step 11 waits for the loading screen to have been drawn.
 	for (int i = 0; i < 30; ++i)
 		Frame();
@@ -67,6 +66,11 @@ TEST_F(LevelStateTest, LoadingRunsOneStepAFrameHoldsForTheLoadingScreenAndFadesI
 	// The first drawn frame's update still holds: its drawing comes after it.
 	EXPECT_EQ(frames, GSLevel::kLastStep - GSLevel::kWaitStep + 2);
 	EXPECT_FALSE(IsResourceError());
+	// Every actor and trigger it built lives in it.
+	for (const CActor* a : level->GetAllActors())
+		EXPECT_EQ(a->Level(), level) << a->m_nClassID;
+	for (const CTrigger* t : level->GetTriggers())
+		EXPECT_EQ(t->Level(), level);
 	const FadeInOut* fade = app->GetFade();
 	EXPECT_EQ(fade->getStartColor().color(), 0xFF000000u);
 	EXPECT_EQ(fade->getEndColor().color(), 0x00000000u);
@@ -351,7 +355,6 @@ TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 	EXPECT_NEAR(frames, 1500 / 16, 2);
 	EXPECT_EQ(CurrentId(), GS_SUMMARY);
 	EXPECT_EQ(CCurrentLevel::m_Curlevel, nullptr);
-	EXPECT_EQ(IActorLevel::GetCurrent(), nullptr);
 	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord, 0) << "the main level ended";
 }
 

@@ -10,7 +10,7 @@ CAttachActor* PooledPiece::Load(CActor& host, CAttachActor* piece)
 	if (!pool || !bank)
 		return nullptr;
 	if (!piece)
-		piece = pool->CreateAttachActor();
+		piece = pool->CreateAttachActor(host.Level());
 	if (!piece || !piece->Load(bank, true))
 		return nullptr;
 	piece->SetHost(&host);

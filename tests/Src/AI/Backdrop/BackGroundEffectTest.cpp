@@ -24,6 +24,7 @@ TEST(BackGroundEffect, NoCameraOrNoTextureDrawsNothing)
 	qm_test::EffectTestEnv world;
 	Graphics graphics(world.env.device, world.env.device->getVideoDriver());
 	BackGroundEffectManager sea(&graphics, world.env.device->getVideoDriver());
+	sea.SetLevel(&world.level);
 	world.level.camera = false;
 	sea.DrawShaderEffect();
 	EXPECT_EQ(sea.GetWaterTexture(), nullptr);

@@ -26,6 +26,7 @@ struct ForegroundTest : ::testing::Test
 		world.AddBank(kForegroundBank, qm_test::EffectBankManifest(3));
 		world.AddBank("data/2d/none.celpack", "image x.png\nmodule m 0 0 0 4 4\nframe f\n  piece m 0 0\n");
 		clock.Tick(16);
+		manager.SetLevel(&world.level);
 	}
 	CForegroundAnim* Load(int type, int layer = 0)
 	{
@@ -81,6 +82,7 @@ TEST_F(ForegroundTest, AStillCloudPlayStartsTwiceTheCountUpToTenAndAWideSpacingN
 	{
 		world.AddBank(kForegroundBank, qm_test::EffectBankManifest(3));
 		CForegroundAnimManager m(&clock);
+		m.SetLevel(&world.level);
 		CForegroundAnim* f =
 		    m.GetForegroundAnim(m.Load(CForegroundAnimManager::FOREGROUND_CLOUD, kForegroundBank, 2));
 		f->SetV(0.f, 0.f);
@@ -175,6 +177,7 @@ TEST_F(ForegroundTest, AFullPoolStartsNothingAndANegativeCountStopsTheBallChain)
 	EXPECT_EQ(balls->GetActiveCount(), 10);
 
 	CForegroundAnimManager m(&clock);
+	m.SetLevel(&world.level);
 	auto* chain = static_cast<CLabBallForeground*>(m.GetForegroundAnim(m.Load(3, kForegroundBank, 0)));
 	chain->SetV(0.f, -100.f);
 	chain->SetIntervalRange(500, 500);

@@ -69,7 +69,7 @@ protected:
 		bankfixture::WriteBank(bank, m, 60, 60);
 		bankfixture::WritePng(bank.parent_path() / "p_water_monster.png", 60, 60, 0x2a6f97);
 	}
-	CBungeeWorm* Hero(int i = 0) const { return BungeeShaft::Hero(i); }
+	CBungeeWorm* Hero(int i = 0) const { return BungeeShaft::Hero(level, i); }
 	CFlox* Opponent() const { return Find<CFlox>(); }
 	CWeirdMouth* Monster() const { return Find<CWeirdMouth>(); }
 	// Frames until the hero's rope mode is `mode`; -1 when it is not within `limit`.

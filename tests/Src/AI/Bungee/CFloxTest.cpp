@@ -48,7 +48,7 @@ TEST_P(FloxRoundTest, EachRoundSetsItsCountsSpeedsAndState)
 	EXPECT_EQ(flox->m_pCurrentState, c.state);
 	EXPECT_EQ(flox->GetHP(), 5) << "FLOX at normal difficulty";
 	// Without these from the script a wall hit would never snap the rope.
-	EXPECT_GT(CWeaponInfo::EnemyMultiple(), 0.f) << "damageparam.enemy_multiple";
+	EXPECT_GT(CWeaponInfo::EnemyMultiple(level), 0.f) << "damageparam.enemy_multiple";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -30,6 +30,7 @@ TEST_F(ArmorTest, SuperJumpsThrowItUpAtThePadSpeedOrTheDefault)
 	ASSERT_TRUE(suit && suit->m_bActive);
 	// The pad tells the suit lying in it; its pack carries no speed of its own.
 	CTriggerSuperJump pad({650, 400, 750, 520});
+	pad.SetLevel(level);
 	struct Case
 	{
 		int launch;

@@ -103,6 +103,7 @@ TEST_F(BonusManagerTest, DynamicHandlesSurviveOtherReleasesAndGoStaleOnReset)
 TEST_F(BonusManagerTest, StaticListEditingAndReleaseBeforeDestruction)
 {
 	BonusManager m;
+	m.SetLevel(level);
 	ASSERT_FALSE(m.Init()) << "no pickup bank yet";
 	Start();
 	ASSERT_TRUE(m.Init());

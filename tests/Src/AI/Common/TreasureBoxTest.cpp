@@ -72,6 +72,7 @@ TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutAShadowBelowLeftOfTheCe
 	std::vector<ActorRecord> spawned;
 	CTreasureBox box(BoxRecord(1000, 200, 1100, 300), *level->GetBonusManager(),
 	                 [&](const ActorRecord& r) { spawned.push_back(r); });
+	box.SetLevel(level);
 	for (int i = 0; i < 5; ++i)
 		box.PutOutTreasure();
 	EXPECT_TRUE(spawned.empty());
@@ -93,6 +94,7 @@ TEST_F(TreasureBoxTest, AShakenOutPickupFallsToTheGroundAndVanishesAfter5000Ms)
 {
 	Start();
 	CTreasureBox box(BoxRecord(1000, 300, 1100, 400), *level->GetBonusManager(), nullptr);
+	box.SetLevel(level);
 	box.PutOutTreasure();
 	ASSERT_EQ(box.GetTreasures().size(), 1u);
 	CBonusActor& t = *box.GetTreasures()[0];

@@ -40,7 +40,7 @@ struct BulletShellTest : ::testing::Test
 	}
 	qm_test::EffectTestEnv world;
 	FakeAttachActorPool pool;
-	BulletShell shells{pool};
+	BulletShell shells{pool, &world.level};
 };
 
 TEST_F(BulletShellTest, InitTakesSevenActorsIntoTheWorldAndReleaseGivesThemBack)
@@ -64,7 +64,7 @@ TEST(BulletShell, AFailedInitReturnsEveryActorItTook)
 	qm_test::EffectTestEnv world;
 	world.AddBank("data/2d/lv_common/bonus.celpack");
 	FakeAttachActorPool small(5);
-	BulletShell shells(small);
+	BulletShell shells(small, &world.level);
 	EXPECT_FALSE(shells.Init()) << "the pool runs dry";
 	EXPECT_TRUE(small.taken.empty());
 	EXPECT_TRUE(small.inWorld.empty());
@@ -74,7 +74,7 @@ TEST(BulletShell, AMissingBankFailsInitAndReturnsTheActor)
 {
 	qm_test::EffectTestEnv world;
 	FakeAttachActorPool pool;
-	BulletShell shells(pool);
+	BulletShell shells(pool, &world.level);
 	EXPECT_FALSE(shells.Init());
 	EXPECT_TRUE(pool.taken.empty());
 	EXPECT_TRUE(pool.inWorld.empty());

@@ -29,6 +29,7 @@ struct EffectManagerTest : ::testing::Test
 	{
 		for (const char* bank : kEffectBanks)
 			world.AddBank(bank, qm_test::EffectBankManifest(8));
+		manager.SetLevel(&world.level);
 	}
 	EffectTestEnv world;
 	CEffectManager manager;
@@ -56,6 +57,7 @@ TEST(EffectManager, AMissingBankFailsThePushAndKeepsNothing)
 {
 	EffectTestEnv world;
 	CEffectManager manager;
+	manager.SetLevel(&world.level);
 	EXPECT_FALSE(manager.Push(CEffect::EFFECT_SMOKE));
 	EXPECT_EQ(manager.GetEffect(CEffect::EFFECT_SMOKE), nullptr);
 	EXPECT_TRUE(manager.Push(CEffect::EFFECT_STONE)) << "the stone effect needs no bank";

@@ -100,6 +100,7 @@ TEST_F(EffectPaintTest, ALayerTwoForegroundStaysAtItsPlaceInTheViewWhereverTheCa
 		SCOPED_TRACE(cx);
 		level.LookAt(cx, cy, 1280.f, 720.f);
 		CForegroundAnimManager manager(&clock);
+		manager.SetLevel(&level);
 		CForegroundAnim* cloud =
 		    manager.GetForegroundAnim(manager.Load(CForegroundAnimManager::FOREGROUND_CLOUD, kBank, 2));
 		ASSERT_NE(cloud, nullptr);

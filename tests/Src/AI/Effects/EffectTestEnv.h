@@ -5,6 +5,7 @@
 // running level whose camera, area, heroes and pickups the test sets.
 #include "../../GameTestEnv.h"
 #include "BankFixture.h"
+#include "TestActorLevel.h"
 
 #include "AI/Framework/IActorLevel.h"
 #include "Common/Math.h"
@@ -32,11 +33,10 @@ inline std::string EffectBankManifest(int anims = 1, int ticks = 2, int w = 20, 
 	return m;
 }
 
-class FakeEffectLevel : public IActorLevel
+class FakeEffectLevel : public TestActorLevel
 {
 public:
-	FakeEffectLevel() { SetCurrent(this); }
-	~FakeEffectLevel() override { SetCurrent(nullptr); }
+	FakeEffectLevel() = default;
 	FakeEffectLevel(const FakeEffectLevel&) = delete;
 	FakeEffectLevel& operator=(const FakeEffectLevel&) = delete;
 

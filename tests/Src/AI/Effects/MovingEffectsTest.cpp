@@ -27,6 +27,7 @@ struct TyreTest : ::testing::Test
 	void SetUp() override
 	{
 		world.AddBank("data/2d/lv_scrapton/tyres.celpack");
+		tyres.SetLevel(&world.level);
 		ASSERT_TRUE(tyres.LoadEffect());
 	}
 	EffectTestEnv world;
@@ -89,6 +90,7 @@ struct BonusTest : ::testing::Test
 	void SetUp() override
 	{
 		world.AddBank("data/2d/lv_common/bonus.celpack", qm_test::EffectBankManifest(2));
+		bonus.SetLevel(&world.level);
 		ASSERT_TRUE(bonus.LoadEffect());
 	}
 	EffectTestEnv world;
@@ -169,6 +171,7 @@ struct BubbleTest : ::testing::Test
 	void SetUp() override
 	{
 		world.AddBank("data/2d/lv_underwater/bubble.celpack");
+		bubbles.SetLevel(&world.level);
 		ASSERT_TRUE(bubbles.LoadEffect());
 	}
 	int Active() const

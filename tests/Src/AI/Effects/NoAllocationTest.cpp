@@ -63,6 +63,7 @@ TEST(EffectsAllocation, SixHundredFramesOfPlayAllocateNothing)
 	CWorm* hero = world.level.AddHero({600, 300, 700, 400});
 
 	CEffectManager effects;
+	effects.SetLevel(&world.level);
 	for (CEffect::RQ_EFFECT_TYPE t :
 	     {CEffect::EFFECT_SHOOT, CEffect::EFFECT_BONUS, CEffect::EFFECT_SMOKE, CEffect::EFFECT_DIE,
 	      CEffect::EFFECT_DUST, CEffect::EFFECT_TYRE, CEffect::EFFECT_DOG_HP_BONUS, CEffect::EFFECT_BUBBLES,
@@ -71,6 +72,7 @@ TEST(EffectsAllocation, SixHundredFramesOfPlayAllocateNothing)
 	UniqueTimer clock(nullptr);
 	clock.Tick(16);
 	CForegroundAnimManager foregrounds(&clock);
+	foregrounds.SetLevel(&world.level);
 	for (int type = 0; type <= 5; ++type)
 	{
 		CForegroundAnim* f = foregrounds.GetForegroundAnim(foregrounds.Load(type, "data/2d/fg.celpack", 2));
@@ -81,7 +83,7 @@ TEST(EffectsAllocation, SixHundredFramesOfPlayAllocateNothing)
 		f->Play(3);
 	}
 	qm_test::FakeAttachActorPool pool;
-	BulletShell shells(pool);
+	BulletShell shells(pool, &world.level);
 	ASSERT_TRUE(shells.Init());
 
 	auto* bonus = static_cast<CDogHPBonusEffect*>(effects.GetEffect(CEffect::EFFECT_DOG_HP_BONUS));

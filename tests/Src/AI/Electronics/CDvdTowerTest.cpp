@@ -153,7 +153,7 @@ TEST_F(DvdTowerTest, ADiscIsFreeAgainOnceItLeavesTheViewAndFliesAgain)
 		furthest = std::min(furthest, last);
 	}
 	EXPECT_GE(launches, 2) << "freed, then shot again";
-	const float left = CLevelActor::CameraRect().UpperLeftCorner.X;
+	const float left = CLevelActor::CameraRect(level).UpperLeftCorner.X;
 	// Its box (120 px in the test bank) wholly past the edge, one step at most.
 	EXPECT_GT(furthest, left - 70.f) << "freed at the view's edge";
 	EXPECT_LT(furthest, left + 30.f);

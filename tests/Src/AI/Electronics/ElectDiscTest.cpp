@@ -1,5 +1,6 @@
 // The electronics world's disc (class 142): the queen's circling platform,
 // live from the level's start, with the disc's narrowing body.
+#include "../Framework/ActorTestEnv.h"
 #include "ElectronicsLevelFixture.h"
 
 #include "AI/Thorn/CQueenPlatform.h"
@@ -73,7 +74,8 @@ TEST(ElectDiscRow, TheDiscIsTheQueenPlatformBuiltFromItsOwnBank)
 	ASSERT_NE(row, nullptr);
 	EXPECT_STREQ(row->bank, "data/2d/lv_elect/elect_disk.celpack");
 	EXPECT_EQ(row->label, nullptr) << "the editor offers the thorn platform, not the disc";
-	std::unique_ptr<CActor> actor(ActorClasses::Create(CQueenPlatform::DISC_CLASS_ID));
+	qm_test::FakeActorLevel fake;
+	std::unique_ptr<CActor> actor(ActorClasses::Create(CQueenPlatform::DISC_CLASS_ID, fake));
 	EXPECT_NE(dynamic_cast<CQueenPlatform*>(actor.get()), nullptr);
 	EXPECT_EQ(ActorClasses::FindId("CQueenPlatform"), CQueenPlatform::CLASS_ID)
 	    << "the name keeps the smaller id";

@@ -50,6 +50,7 @@ protected:
 TEST_F(ActorSoundTest, OncePlaysAnEffectOnlyWhileNoneOfThatNamePlays)
 {
 	CActor a;
+	t.Place(a);
 	char name[16] = "SFX/BONK8";
 	const CSoundHandel h = a.playSound(name, true, false, false, 0);
 	ASSERT_GE(h, 0);
@@ -77,6 +78,8 @@ TEST_F(ActorSoundTest, OncePlaysAnEffectOnlyWhileNoneOfThatNamePlays)
 TEST_F(ActorSoundTest, AnExclusivePlayCutsOnlyThisActorsCuttableSounds)
 {
 	CActor a, b;
+	t.Place(a);
+	t.Place(b);
 	const CSoundHandel cut = a.playSound("SFX/LONG", false, true, false, 0);
 	const CSoundHandel kept = a.playSound("SFX/LONG", false, false, false, 0);
 	const CSoundHandel other = b.playSound("SFX/LONG", false, true, false, 0);

@@ -47,6 +47,7 @@ TEST(ActorTest, UpdatePositionIntegratesWithinTheVelocityLimits)
 	for (const Case& c : cases)
 	{
 		CActor a;
+		t.Place(a);
 		a.SetPosition(10.f, 20.f, 5.f);
 		a.m_VLimit.LowerRightCorner.set(c.max, c.max);
 		a.SetV(c.v, c.v);
@@ -64,6 +65,7 @@ TEST(ActorTest, ActivationNeedsTheStartBoxToLeaveTheGrownAreaOnce)
 {
 	ActorTestEnv t; // view 1280 x 720: half extents 640 x 360
 	BoxActor a;
+	t.Place(a);
 	const std::vector<short> r = Record({{ActorRecord::POSX, 1000}, {ActorRecord::POSY, 500}});
 	a.ReadParams(r.data());
 	// The start box's left edge 990 against the area's right edge cx + 740.
@@ -92,6 +94,7 @@ TEST(ActorTest, ReadParamsTakesTheRecordAsStored)
 {
 	ActorTestEnv t;
 	CActor a;
+	t.Place(a);
 	std::vector<short> r = Record({{ActorRecord::CLASS_ID, 13},
 	                               {ActorRecord::ID, 7},
 	                               {ActorRecord::POSX, 40000},
@@ -118,6 +121,7 @@ TEST(ActorTest, ReadParamsTakesTheRecordAsStored)
 
 	// A count beyond the record reads ids only up to its last word.
 	CActor b;
+	t.Place(b);
 	r = Record({{ActorRecord::BandedTriggers, 32000}});
 	for (int w = ActorRecord::NamedWords; w < ActorRecord::WordCount; ++w)
 		r[static_cast<std::size_t>(w)] = static_cast<short>(w);
@@ -139,6 +143,7 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 	Hero hero;
 	hero.SetPlayerIndex(1);
 	CActor enemy;
+	t.Place(enemy);
 	const std::vector<short> r = Record({{ActorRecord::CLASS_ID, 13}, {ActorRecord::KILLSCORE, 300}});
 	enemy.ReadParams(r.data());
 	enemy.m_nMaxHP = 50;
@@ -165,6 +170,8 @@ TEST(ActorTest, HitPointsClampAndAHeroKillScoresOnce)
 
 	// Killed by something else, or with kill score 0: no score, no kill counted.
 	CActor other, cheap;
+	t.Place(other);
+	t.Place(cheap);
 	other.AddAttacker(&enemy, 1, 0);
 	other.SetHP(0);
 	cheap.ReadParams(Record({{ActorRecord::CLASS_ID, 14}}).data());
@@ -178,6 +185,7 @@ TEST(ActorTest, ContractsStopTheProgram)
 {
 	ActorTestEnv t;
 	CActor a;
+	t.Place(a);
 	EXPECT_DEATH(a.AddHP(-1), "hpIncrease >= 0");
 	EXPECT_DEATH(a.DecreaseHP(-1), "hpDecrease >= 0");
 	EXPECT_DEATH(CActor::CastPointer(nullptr), "false");
@@ -187,6 +195,7 @@ TEST(ActorTest, AutoAimingMaskBitsOutsideTheWordAreFalse)
 {
 	ActorTestEnv t;
 	CActor a;
+	t.Place(a);
 	a.m_nAutoAimingMask = 0x80000001u;
 	EXPECT_TRUE(a.IsAutoAimingTarget(0));
 	EXPECT_FALSE(a.IsAutoAimingTarget(1));
@@ -200,6 +209,7 @@ TEST(ActorTest, BodyFollowsTheActorAndLeavesNoShapeBehind)
 	ActorTestEnv t;
 	ASSERT_EQ(t.physics.Load(PhysicsMap()), 1);
 	BoxActor a;
+	t.Place(a);
 	a.SetPosition(300.f, 200.f);
 	a.InitActorColBox();
 	t.physics.physics()->AddActor(&a);
@@ -219,6 +229,7 @@ TEST(ActorTest, BoxesComeFromTheShownFrameOfTheBank)
 {
 	ActorTestEnv t;
 	CActor a;
+	t.Place(a);
 	a.m_pCelbank = bankfixture::Load(R"(image a.png
 module m 0 0 0 16 8
 frame f0
@@ -270,6 +281,7 @@ TEST(ActorTest, InitReadsTheRecordAndLoadsTheClassBank)
 	    CelbankManager::GetSingletonPtr()->CreateCelbank(dogBank, dogBank, false)); // no textures here
 
 	CActor dog;
+	t.Place(dog);
 	EXPECT_TRUE(dog.Init(Record({{ActorRecord::CLASS_ID, 13}, {ActorRecord::POSX, 400}}).data()));
 	EXPECT_EQ(dog.GetCelbankPtr().get(), CelbankManager::GetSingletonPtr()->GetCelbank(dogBank).get());
 	EXPECT_EQ(dog.GetX(), 400.f);
@@ -279,6 +291,8 @@ TEST(ActorTest, InitReadsTheRecordAndLoadsTheClassBank)
 
 	// A class without a bank, or whose bank is missing, does not load.
 	CActor none, missing;
+	t.Place(none);
+	t.Place(missing);
 	EXPECT_FALSE(none.Init(Record({{ActorRecord::CLASS_ID, 0}}).data()));
 	EXPECT_FALSE(missing.Init(Record({{ActorRecord::CLASS_ID, 14}}).data()));
 	CelbankManager::DeleteSingleton();

@@ -3,13 +3,14 @@
 // physics world and frame clock of the physics fixture (16 ms a tick), a fake
 // level with a camera, heroes, an effect record and the damage tables
 // registered as the actors' level, and a Lua state holding the tables a test
-// defines.
+// defines. Actors a test builds live in the fake level once Place()d.
 #include "../../Game/Physics/PhysicsFixture.h"
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Common/LuaBootstrap.h"
 #include "Game/Achievements/CAchievements.h"
+#include "TestActorLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 
 namespace qm_test
 {
-class FakeActorLevel : public IActorLevel
+class FakeActorLevel : public TestActorLevel
 {
 public:
 	struct Effect
@@ -51,7 +52,6 @@ public:
 	// script: Lua run into a fresh global state (may be empty).
 	explicit ActorTestEnv(const char* script = "")
 	{
-		IActorLevel::SetCurrent(&level);
 		L = luaL_newstate();
 		luaL_openlibs(L);
 		EXPECT_EQ(luaL_dostring(L, script), 0) << lua_tostring(L, -1);
@@ -61,12 +61,19 @@ public:
 	}
 	~ActorTestEnv()
 	{
-		IActorLevel::SetCurrent(nullptr);
 		lua_close(L);
 		L = nullptr;
 	}
 	ActorTestEnv(const ActorTestEnv&) = delete;
 	ActorTestEnv& operator=(const ActorTestEnv&) = delete;
+
+	// The actor lives in the fake level; returns it.
+	template <class T>
+	T& Place(T& actor)
+	{
+		actor.SetLevel(&level);
+		return actor;
+	}
 
 	// The level's frame: the clock ticks, then every actor updates.
 	void Tick(const std::vector<CActor*>& actors, int ms = 16)

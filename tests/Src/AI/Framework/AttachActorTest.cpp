@@ -31,7 +31,7 @@ public:
 		SetPosition(x, y);
 	}
 	// Takes enemy attacks as the heroes do.
-	int GetEnemyAttackDamage(int attack) override { return CWeaponInfo::GetDamage(attack, this); }
+	int GetEnemyAttackDamage(int attack) override { return CWeaponInfo::GetDamage(Level(), attack, this); }
 };
 
 // A pool on a level whose ground is a "Ground" square at (0, 1000), a
@@ -65,7 +65,7 @@ protected:
 	// A flying actor of the collision type at (100, 990).
 	CAttachActor* Flying(int type, float factor, zov::core::vector2df v)
 	{
-		CAttachActor* a = pool()->CreateAttachActor();
+		CAttachActor* a = pool()->CreateAttachActor(&t.level);
 		a->Activate();
 		a->SetPosition(100.f, 990.f);
 		a->ChangeState(AttachActorStateInit::GetSingletonPtr());
@@ -143,6 +143,7 @@ TEST_F(AttachActorTest, ADisarmedActorAndContactsThatAreNotGroundAreIgnored)
 
 	// Lacking the ground bit, marked -100, another actor's shape, no separation.
 	PlainHero other(0.f, 0.f);
+	t.Place(other);
 	other.InitActorColBox();
 	t.physics.physics()->AddActor(&other);
 	for (b2Fixture* f : {solid, marked, other.m_pShape})
@@ -201,11 +202,11 @@ TEST_F(AttachActorTest, ThePoolGrowsAndHandsReleasedActorsOutAgain)
 {
 	std::vector<CAttachActor*> taken;
 	for (int i = 0; i < 21; ++i)
-		taken.push_back(pool()->CreateAttachActor());
+		taken.push_back(pool()->CreateAttachActor(&t.level));
 	EXPECT_EQ(pool()->GetPool().size(), 21u);
 	taken[5]->SetV(3.f, 3.f);
 	pool()->ReleaseAttachActor(taken[5]);
-	CAttachActor* again = pool()->CreateAttachActor();
+	CAttachActor* again = pool()->CreateAttachActor(&t.level);
 	EXPECT_EQ(again, taken[5]);
 	EXPECT_EQ(again->GetV(), zov::core::vector2df(0.f, 0.f));
 	EXPECT_EQ(pool()->GetPool().size(), 21u);
@@ -218,6 +219,7 @@ TEST_F(AttachActorTest, ThePoolGrowsAndHandsReleasedActorsOutAgain)
 
 	// Pointers from elsewhere and null are ignored.
 	CAttachActor stranger(nullptr, 0.5f);
+	t.Place(stranger);
 	stranger.SetInUse(true);
 	pool()->ReleaseAttachActor(&stranger);
 	pool()->ReleaseAttachActor(nullptr);
@@ -229,11 +231,11 @@ TEST_F(AttachActorTest, AnActorHandedOutAgainForgetsTheClockOfAnEarlierApplicati
 	// The pool outlives the application that first used it (a level bench
 	// repeats, tests start the game afresh): pieces that kept the old clock
 	// stood still and piled up.
-	CAttachActor* a = pool()->CreateAttachActor();
+	CAttachActor* a = pool()->CreateAttachActor(&t.level);
 	UniqueTimer closed;
 	a->m_pTimer = &closed;
 	pool()->ReleaseAttachActor(a);
-	CAttachActor* again = pool()->CreateAttachActor();
+	CAttachActor* again = pool()->CreateAttachActor(&t.level);
 	ASSERT_EQ(again, a);
 	EXPECT_NE(again->m_pTimer, &closed);
 	CAttachActor* clone = again->Clone();
@@ -282,8 +284,11 @@ TEST_F(AttachActorTest, AResetLeavesTheWorldWithoutItsActorsBodies)
 TEST_F(AttachActorTest, TouchingHeroesAreAttackedUnlessDrawnUpsideDown)
 {
 	PlainHero first(100.f, 100.f), second(110.f, 100.f), far(500.f, 100.f);
+	t.Place(first);
+	t.Place(second);
+	t.Place(far);
 	t.level.heroes = {&first, &second, &far};
-	CAttachActor* a = pool()->CreateAttachActor();
+	CAttachActor* a = pool()->CreateAttachActor(&t.level);
 	a->m_colBox = zov::core::rect<int>(-5, -5, 5, 5);
 	a->SetPosition(105.f, 100.f);
 	a->m_nFlags = 2;
@@ -309,8 +314,9 @@ TEST_F(AttachActorTest, TouchingHeroesAreAttackedUnlessDrawnUpsideDown)
 
 TEST_F(AttachActorTest, AHeroCarryingItAnnouncesItself)
 {
-	CAttachActor* a = pool()->CreateAttachActor();
+	CAttachActor* a = pool()->CreateAttachActor(&t.level);
 	PlainHero hero(0.f, 0.f);
+	t.Place(hero);
 	RQ_MESSAGE_PACK other{RQ_MESSAGE_TAG_WORM, 0x8001, 0, 0, &hero};
 	a->ReceiveMsg(other);
 	EXPECT_EQ(a->m_pLinkActor, nullptr);
@@ -329,7 +335,7 @@ TEST_F(AttachActorTest, ShellCasingsFlyBounceOnceAndStayTakenOnTheRealPool)
 	t.physics.env.write(file, std::string(bank.begin(), bank.end()));
 	ASSERT_TRUE(CelbankManager::GetSingletonPtr()->CreateCelbank(file, file, false)); // no textures here
 	Math::SetSeed(1);
-	BulletShell shells(*pool());
+	BulletShell shells(*pool(), &t.level);
 	ASSERT_TRUE(shells.Init());
 	auto* shell = static_cast<CAttachActor*>(shells.GetShell(0));
 	EXPECT_TRUE(shell->IsInUse());

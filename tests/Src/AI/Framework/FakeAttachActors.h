@@ -48,7 +48,7 @@ public:
 		for (int i = 0; i < size; ++i)
 			free.push_back(std::make_unique<FakeAttachActor>());
 	}
-	IAttachActor* CreateAttachActor() override
+	IAttachActor* CreateAttachActor(IActorLevel*) override
 	{
 		if (free.empty())
 			return nullptr;

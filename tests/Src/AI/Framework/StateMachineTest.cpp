@@ -66,6 +66,7 @@ TEST(StateMachineTest, ChangeStateRunsExitThenEnterAndKeepsPreviousAndNext)
 {
 	ActorTestEnv t;
 	LoggingActor a;
+	t.Place(a);
 	a.ChangeState(StateP::GetSingletonPtr());
 	a.ChangeState(StateQ::GetSingletonPtr());
 	EXPECT_EQ(a.log, "enterP exitP enterQ ");
@@ -93,6 +94,7 @@ TEST(StateMachineTest, OnlyTheFirstAnsweringCheckRunsAndTheChangeBeatsTheUpdate)
 {
 	ActorTestEnv t;
 	LoggingActor a;
+	t.Place(a);
 	a.ChangeState(StateP::GetSingletonPtr());
 	a.log.clear();
 
@@ -118,6 +120,8 @@ TEST(StateMachineTest, AnActiveActorStepsMovesAndDropsItsAttackRecordEachFrame)
 {
 	ActorTestEnv t;
 	LoggingActor a, attacker;
+	t.Place(a);
+	t.Place(attacker);
 	a.Activate();
 	a.ChangeState(CActorInitState::GetSingletonPtr());
 	a.SetV(100.f, 0.f);

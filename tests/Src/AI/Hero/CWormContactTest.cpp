@@ -316,7 +316,7 @@ TEST_F(CWormContactTest, ALayerSwitchFlipsHisLayerOnceAndFiltersTheOtherLayersGr
 
 TEST_F(CWormContactTest, HurtingGroundThrowsHimBackAndRecordsItsDamage)
 {
-	const int tableDamage = CWeaponInfo::GetDamage(3, hero);
+	const int tableDamage = CWeaponInfo::GetDamage(level, 3, hero);
 	const struct
 	{
 		const char* what;

@@ -34,7 +34,7 @@ public:
 TEST(WeaponInfoTest, DamageComesFromTheTablesByTargetTag)
 {
 	ActorTestEnv t(kDamageScript);
-	EXPECT_EQ(CWeaponInfo::ShootWidth(), 640);
+	EXPECT_EQ(CWeaponInfo::ShootWidth(&t.level), 640);
 	Target dog(RQ_MESSAGE_TAG_DOG), office(RQ_MESSAGE_TAG_OFFICEWORK), balloon(RQ_MESSAGE_TAG_BALLOON);
 	Target hero(RQ_MESSAGE_TAG_WORM), flyHero(RQ_MESSAGE_TAG_FLY_WORM);
 	struct Case
@@ -55,13 +55,13 @@ TEST(WeaponInfoTest, DamageComesFromTheTablesByTargetTag)
 	for (const Case& c : cases)
 	{
 		CSaveState::m_saveData[0].difficulty = c.difficulty;
-		EXPECT_EQ(CWeaponInfo::GetDamage(c.kind, c.target), c.damage) << c.kind;
+		EXPECT_EQ(CWeaponInfo::GetDamage(&t.level, c.kind, c.target), c.damage) << c.kind;
 	}
 	CSaveState::m_saveData[0].difficulty = 0;
-	EXPECT_DEATH(CWeaponInfo::GetDamage(51, &hero), "attackType < ACTOR_ATTACK_NUM");
-	EXPECT_DEATH(CWeaponInfo::GetDamage(-1, &hero), "0 <= attackType");
-	EXPECT_DEATH(CWeaponInfo::GetDamage(4, &dog), "attackType < WORM_ATTACK_NUM");
-	EXPECT_DEATH(CWeaponInfo::GetDamage(-1, &dog), "0 <= attackType");
+	EXPECT_DEATH(CWeaponInfo::GetDamage(&t.level, 51, &hero), "attackType < ACTOR_ATTACK_NUM");
+	EXPECT_DEATH(CWeaponInfo::GetDamage(&t.level, -1, &hero), "0 <= attackType");
+	EXPECT_DEATH(CWeaponInfo::GetDamage(&t.level, 4, &dog), "attackType < WORM_ATTACK_NUM");
+	EXPECT_DEATH(CWeaponInfo::GetDamage(&t.level, -1, &dog), "0 <= attackType");
 }
 
 TEST(WeaponInfoTest, HugeTableValuesSaturate)
@@ -69,9 +69,9 @@ TEST(WeaponInfoTest, HugeTableValuesSaturate)
 	ActorTestEnv t("function weapon_damage_table() return { damageparam = { hero_multiple = 1000 }, "
 	               "whip = { general = 70, dog = 1e12 }, attackhero = { general = -5 } } end");
 	Target dog(RQ_MESSAGE_TAG_DOG), other(RQ_MESSAGE_TAG_BALLOON), hero(RQ_MESSAGE_TAG_WORM);
-	EXPECT_EQ(CWeaponInfo::GetDamage(0, &dog), 65535);
-	EXPECT_EQ(CWeaponInfo::GetDamage(0, &other), 65535);
-	EXPECT_EQ(CWeaponInfo::GetDamage(2, &hero), 0);
+	EXPECT_EQ(CWeaponInfo::GetDamage(&t.level, 0, &dog), 65535);
+	EXPECT_EQ(CWeaponInfo::GetDamage(&t.level, 0, &other), 65535);
+	EXPECT_EQ(CWeaponInfo::GetDamage(&t.level, 2, &hero), 0);
 }
 
 TEST(WeaponInfoTest, TheGunRefillsSlowlyOrFromAPickup)

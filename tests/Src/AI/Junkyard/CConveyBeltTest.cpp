@@ -79,7 +79,7 @@ TEST_F(ConveyBeltTest, APieceOnTheBandHurtsAHeroItTouches)
 	ASSERT_NE(piece, nullptr);
 	piece->SetPosition(Hero()->GetX(), Hero()->GetY() - 20.f, 0.f);
 	Frame();
-	EXPECT_EQ(Taken(), CWeaponInfo::GetDamage(CConveyBelt::DAMAGE_KIND, Hero()));
+	EXPECT_EQ(Taken(), CWeaponInfo::GetDamage(level, CConveyBelt::DAMAGE_KIND, Hero()));
 }
 
 class ConveyBeltStruckTest : public ConveyBeltTest, public ::testing::WithParamInterface<bool>

@@ -200,7 +200,7 @@ TEST_P(DogBiteTest, BitesOnlyAHangingHero)
 		bit = dog->m_pCurrentState == CDogBiting::GetSingletonPtr();
 	}
 	EXPECT_EQ(bit, hangs);
-	EXPECT_EQ(CWeaponInfo::GetDamage(4, Hero()), 80) << "the bite's damage";
+	EXPECT_EQ(CWeaponInfo::GetDamage(level, 4, Hero()), 80) << "the bite's damage";
 	if (!hangs)
 		return;
 	// The bite costs him its damage and he holds on to the line through it.

@@ -80,7 +80,7 @@ TEST_F(RavenTest, AWhipSheddsFiveFeathersAndTheThirdKillsIt)
 {
 	CRaven* raven = StartWithRaven(700, 300, 0);
 	Frames(2);
-	EXPECT_EQ(CWeaponInfo::GetDamage(WP_WHIP, raven), 80);
+	EXPECT_EQ(CWeaponInfo::GetDamage(level, WP_WHIP, raven), 80);
 	Strike(raven, WP_WHIP);
 	Frame();
 	EXPECT_EQ(raven->m_pCurrentState, CRavenStateHurt::GetSingletonPtr());

@@ -62,7 +62,7 @@ protected:
 	// A hero's blow of the weapon kind (0 whip, 1 shot) with the table's damage.
 	void Strike(CActor* target, int kind)
 	{
-		target->AddAttacker(Hero(), CWeaponInfo::GetDamage(kind, target), kind);
+		target->AddAttacker(Hero(), CWeaponInfo::GetDamage(level, kind, target), kind);
 	}
 };
 

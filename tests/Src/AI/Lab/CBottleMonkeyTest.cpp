@@ -107,7 +107,7 @@ TEST_F(BottleMonkeyTest, ABottleEveryThirtyTwoFramesHurtsTheHeroItMeetsWithoutBu
 	}
 	EXPECT_FALSE(bottle->m_bActive);
 	EXPECT_LT(bottle->GetY(), 480.f) << "stopped on the hero, not on the floor";
-	EXPECT_EQ(Taken(), static_cast<int>(CBottleMonkey::BOTTLE_DAMAGE * CWeaponInfo::EnemyMultiple()));
+	EXPECT_EQ(Taken(), static_cast<int>(CBottleMonkey::BOTTLE_DAMAGE * CWeaponInfo::EnemyMultiple(level)));
 	EXPECT_EQ(FramesToBottle(), 32 - frames) << "the next one a throw interval after the first";
 }
 
@@ -156,7 +156,7 @@ TEST_F(BottleMonkeyTest, AHitTakesItsDamageAndARecoilToTheLinesEndSendsItOff)
 	Strike(monkey, WP_WHIP);
 	Frame();
 	ASSERT_EQ(monkey->m_pCurrentState, CBottleMonkeyHurtState::GetSingletonPtr());
-	EXPECT_EQ(monkey->GetHP(), full - CWeaponInfo::GetDamage(WP_WHIP, monkey));
+	EXPECT_EQ(monkey->GetHP(), full - CWeaponInfo::GetDamage(level, WP_WHIP, monkey));
 	ASSERT_FALSE(monkey->IsDead());
 	const float x0 = monkey->GetX();
 	ASSERT_TRUE(Until(CBottleMonkeyRunAwayState::GetSingletonPtr(), 120));

@@ -167,7 +167,7 @@ TEST_F(EyeWindowTest, ItsEyesGoBackToThePoolStoppedAndALevelResetStopsThoseOut)
 		EXPECT_FALSE(eye->m_bActive) << "released still flying";
 		EXPECT_EQ(eye->GetHost(), nullptr);
 	}
-	CAttachActor* again = pool->CreateAttachActor();
+	CAttachActor* again = pool->CreateAttachActor(level);
 	EXPECT_FALSE(again->m_bActive) << "handed out again still active";
 	pool->ReleaseAttachActor(again);
 }

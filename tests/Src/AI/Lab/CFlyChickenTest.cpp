@@ -195,7 +195,7 @@ TEST_F(FlyChickenTest, TheBlastReachesHeroesAndTheChickenWithinTwoHundredPixels)
 		Frames(2);
 		EXPECT_FALSE(BombOut());
 		EXPECT_EQ(Taken() > taken, c.heroHit);
-		const int blast = CWeaponInfo::GetDamage(CFlyChicken::BOMB_KIND, Hero());
+		const int blast = CWeaponInfo::GetDamage(level, CFlyChicken::BOMB_KIND, Hero());
 		EXPECT_EQ(hp - chicken->GetHP(), c.chickenHit ? blast : 0);
 	}
 }

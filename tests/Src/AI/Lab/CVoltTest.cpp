@@ -79,9 +79,9 @@ TEST_F(VoltTest, ALiveVoltAtAStandingHerosFeetShocksHimWithTheElectricDamageAnOf
 		ASSERT_EQ(Taken(), 0);
 		volt->SetPosition(Hero()->GetX(), Hero()->GetY(), 0.f);
 		Frames(2);
-		EXPECT_EQ(Taken(), live ? CWeaponInfo::GetDamage(CVolt::ATTACK_KIND, Hero()) : 0);
+		EXPECT_EQ(Taken(), live ? CWeaponInfo::GetDamage(level, CVolt::ATTACK_KIND, Hero()) : 0);
 	}
-	EXPECT_GT(CWeaponInfo::GetDamage(CVolt::ATTACK_KIND, Hero()), 0) << "the table's electric row";
+	EXPECT_GT(CWeaponInfo::GetDamage(level, CVolt::ATTACK_KIND, Hero()), 0) << "the table's electric row";
 }
 
 TEST_F(VoltTest, AHeroJumpingOverALiveVoltIsNotShocked)

@@ -106,7 +106,7 @@ TEST_F(GrimtabTest, ItsRecordCannotChangeItsLivesAndItOwnsFiveBalls)
 TEST_F(GrimtabTest, ASixthFireFindsNoBallAndShakesNothing)
 {
 	CGrimtab* cat = StartHunt();
-	Camera* camera = IActorLevel::CurrentCamera();
+	Camera* camera = level->GetLevelCamera();
 	ASSERT_NE(camera, nullptr);
 	for (int i = 0; i < CGrimtab::FIRES; ++i)
 		cat->Fire(CGrimtab::WEAPON_FIRE, 600.f + 50.f * i, 100.f, 400.f, 5000, true);

@@ -153,7 +153,7 @@ TEST_F(OfficeWorkTest, TheBundleBurstsIntoTenBillsOnTheHeroItHitsOnce)
 		Frame(16);
 	EXPECT_FALSE(w->GetBundle()->m_bVisible);
 	EXPECT_EQ(VisibleBills(w, COfficeWork::SHED_BILLS, COfficeWork::BILLS), 10);
-	EXPECT_EQ(Taken(), CWeaponInfo::GetDamage(COfficeWork::ATTACK_KIND, Hero())) << "one blow";
+	EXPECT_EQ(Taken(), CWeaponInfo::GetDamage(level, COfficeWork::ATTACK_KIND, Hero())) << "one blow";
 }
 
 struct HitCase

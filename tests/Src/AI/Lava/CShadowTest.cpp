@@ -78,7 +78,7 @@ TEST_F(ShadowTest, ItReaimsAtMostEvery38FramesNeverOutruns3000AndBitesWithTheSha
 	}
 	for (size_t i = 1; i < reaims.size(); ++i)
 		EXPECT_GE(reaims[i] - reaims[i - 1], 38);
-	const int bite = CWeaponInfo::GetDamage(CShadow::ATTACK_KIND, Hero());
+	const int bite = CWeaponInfo::GetDamage(level, CShadow::ATTACK_KIND, Hero());
 	ASSERT_GT(bite, 0);
 	EXPECT_GT(Taken(), 0) << "it reached and bit him";
 	EXPECT_EQ(Taken() % bite, 0) << "in bites of the shadow's damage";

@@ -163,7 +163,8 @@ TEST_F(MeteorTest, AMiddleStoneHurtsTheHeroItTouchesOnceAndBouncesOffHim)
 	stone->m_V.X = -100.f;
 	const int before = Taken();
 	Frames(1);
-	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(CMeteor::ATTACK_ROCK_MEDIUM, Hero())) << "rock_medium";
+	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(level, CMeteor::ATTACK_ROCK_MEDIUM, Hero()))
+	    << "rock_medium";
 	EXPECT_EQ(stone->m_V.X, 100.f) << "bounced off him";
 	stone->SetPosition(Hero()->GetX(), Hero()->GetY() - 50.f);
 	const int after = Taken();

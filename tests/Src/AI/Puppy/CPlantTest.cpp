@@ -95,7 +95,7 @@ TEST_F(PlantTest, ItsBiteReachesTheHerosPlantHurtRowEveryUpdateOfContact)
 	// Pushed by the plant's speed (the hurt state's brake already took its share).
 	EXPECT_GT(Hero()->GetV().X, 0.9f * Hero()->Tuning().plantAttackSpeed);
 	EXPECT_LE(Hero()->GetV().X, Hero()->Tuning().plantAttackSpeed);
-	EXPECT_GE(Taken(), CWeaponInfo::GetDamage(CPlant::ATTACK_PLANT, Hero()));
+	EXPECT_GE(Taken(), CWeaponInfo::GetDamage(level, CPlant::ATTACK_PLANT, Hero()));
 	// Held in its mouth, he is bitten again each update and the bite never ends.
 	for (int i = 0; i < 20; ++i)
 	{

@@ -105,7 +105,7 @@ TEST_F(UfoTest, ItCatchesItsHeroBeamsHimThriceLetsHimGoHurtAndRisesBeforeItHunts
 	EXPECT_NEAR(beamUpdates, 18, 1);
 	Frames(1);
 	EXPECT_FALSE(HeroHeld()) << "let go";
-	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(CUfo::ATTACK_UFO, Hero())) << "the ufo row";
+	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(level, CUfo::ATTACK_UFO, Hero())) << "the ufo row";
 	EXPECT_NEAR(ufo->m_V.Y, -80.f, 0.01f) << "it rises at 80 px/s";
 	EXPECT_TRUE(UfoIn<CUfoAttack>(ufo));
 	const float heroY = Hero()->GetY();
@@ -171,7 +171,7 @@ TEST_F(UfoTest, OneHitShootsItDownWhileItHoldsHimItLetsHimGoHurt)
 	EXPECT_EQ(ufo->m_nAnim, LvPlanetUfoAnim::hit);
 	Frames(1);
 	EXPECT_FALSE(HeroHeld());
-	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(CUfo::ATTACK_UFO, Hero()));
+	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(level, CUfo::ATTACK_UFO, Hero()));
 	for (int i = 0; i < 20 && ufo->m_nAnim != LvPlanetUfoAnim::fall; ++i)
 		Frames(1);
 	ASSERT_EQ(ufo->m_nAnim, LvPlanetUfoAnim::fall);

@@ -71,6 +71,7 @@ TEST_F(FlyWormTest, ARockStunsAtMinus300UntilTheStunEndsUnlessInvincible)
 	ASSERT_NE(hero, nullptr);
 	Frames(2);
 	CSpaceObject rock;
+	rock.SetLevel(level);
 	rock.m_nClassID = CSpaceObject::kRock;
 	rock.SetTagByClassId(CSpaceObject::kRock);
 	hero->AddAttacker(&rock, 100, 50);
@@ -150,7 +151,7 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	CCurrentLevel::m_preLevelId = 2;
 	if (c.rivalFirst)
 		CSpaceGorVaneTestPeer::FinishTime(*Rival()) = 1234;
-	CFlyWormTestPeer::Distance(*hero) = SpaceRace::Manager()->GetWholeDistance() * 10.f + 1.f;
+	CFlyWormTestPeer::Distance(*hero) = SpaceRace::Manager(level)->GetWholeDistance() * 10.f + 1.f;
 	Frame();
 	EXPECT_TRUE(hero->HasArrived());
 	EXPECT_EQ(hero->HasWon(), !c.rivalFirst);
@@ -161,8 +162,8 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	{
 		Frame();
 		text = std::max(text, level->GetTextEffectAnimation());
-		const bool seen = std::fabs(hero->GetY() - CFlyWorm::CameraY()) < SCREEN_HEIGHT / 2 + 64 &&
-		                  std::fabs(hero->GetX() - CFlyWorm::CameraX()) < SCREEN_WIDTH / 2 + 64;
+		const bool seen = std::fabs(hero->GetY() - CFlyWorm::CameraY(level)) < SCREEN_HEIGHT / 2 + 64 &&
+		                  std::fabs(hero->GetX() - CFlyWorm::CameraX(level)) < SCREEN_WIDTH / 2 + 64;
 		if (seen)
 			lastSeen = frames;
 	}

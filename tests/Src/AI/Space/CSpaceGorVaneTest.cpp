@@ -108,13 +108,13 @@ TEST_F(GorVaneTest, RecordsItsFinishTimeOnceAndFliesOn)
 	CSpaceGorVane* rival = Start();
 	ASSERT_NE(rival, nullptr);
 	Frame();
-	CSpaceObjectTestPeer::Distance(*rival) = SpaceRace::Manager()->GetWholeDistance() * 10.f + 10.f;
+	CSpaceObjectTestPeer::Distance(*rival) = SpaceRace::Manager(level)->GetWholeDistance() * 10.f + 10.f;
 	Frame();
 	const unsigned first = CSpaceGorVaneTestPeer::FinishTime(*rival);
 	EXPECT_NE(first, 0u);
 	Frames(5);
 	EXPECT_EQ(CSpaceGorVaneTestPeer::FinishTime(*rival), first);
-	EXPECT_LT(CSpaceObjectTestPeer::Distance(*rival), SpaceRace::Manager()->GetWholeDistance() * 10.f);
+	EXPECT_LT(CSpaceObjectTestPeer::Distance(*rival), SpaceRace::Manager(level)->GetWholeDistance() * 10.f);
 }
 
 TEST_F(GorVaneTest, ShovesATouchedHeroAsideOnItsFirstFourFramesThenLetsGo)

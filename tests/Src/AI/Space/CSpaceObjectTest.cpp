@@ -300,7 +300,7 @@ TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWra
 	CFlyWorm* hero = Hero();
 	ASSERT_NE(hero, nullptr);
 	CFlyWormTestPeer::Speed(*hero) = -8000.f;
-	EXPECT_NEAR(SpaceDrift::Step(0, 0.016f), 0.629f, 0.001f);
+	EXPECT_NEAR(SpaceDrift::Step(level, 0, 0.016f), 0.629f, 0.001f);
 	zov::core::vector3df at(0.f, 0.f, 0.f);
 	SpaceDrift::Move(at, 1.f);
 	EXPECT_NEAR(at.X, 0.866f, 1e-3f) << "down the 30-degree line";

@@ -66,10 +66,10 @@ protected:
 		if (withStarfield)
 			qm_test::WriteBoxBank("lv02/bg_space", 1, 1, 64, false, false);
 	}
-	CFlyWorm* Hero(int i = 0) const { return SpaceRace::Hero(i); }
-	CSpaceGorVane* Rival() const { return SpaceRace::Rival(); }
-	CSpaceObjectManager* Manager() const { return SpaceRace::Manager(); }
-	CSpaceHUDObject* Hud() const { return SpaceRace::Hud(); }
+	CFlyWorm* Hero(int i = 0) const { return SpaceRace::Hero(level, i); }
+	CSpaceGorVane* Rival() const { return SpaceRace::Rival(level); }
+	CSpaceObjectManager* Manager() const { return SpaceRace::Manager(level); }
+	CSpaceHUDObject* Hud() const { return SpaceRace::Hud(level); }
 	// Cleared by a test that loads a race without its starfield bank.
 	bool withStarfield = true;
 };

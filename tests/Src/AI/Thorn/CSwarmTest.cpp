@@ -98,6 +98,6 @@ TEST_F(SwarmTest, ItsStingHurtsTheHeroOnceAndFreesIt)
 	EXPECT_TRUE(swarm->IsDead());
 	Frames(10);
 	EXPECT_FALSE(swarm->m_bActive);
-	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(CSwarm::ATTACK_STING, Hero()));
+	EXPECT_EQ(Taken() - before, CWeaponInfo::GetDamage(level, CSwarm::ATTACK_STING, Hero()));
 	EXPECT_GT(Taken() - before, 0);
 }

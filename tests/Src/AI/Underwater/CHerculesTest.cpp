@@ -65,7 +65,7 @@ TEST_F(HerculesTest, ATouchGrabsTheHeroAndThePunchDealsItsDamageAndThrowsHim)
 	EXPECT_EQ(cat->GetHeldHero(), nullptr);
 	Frames(2);
 	EXPECT_EQ(before - Hero()->GetHP() + Hero()->GetHurtPending(),
-	          CWeaponInfo::GetDamage(CHercules::ATTACK_HERCULES, Hero()));
+	          CWeaponInfo::GetDamage(level, CHercules::ATTACK_HERCULES, Hero()));
 	EXPECT_LT(Hero()->GetV().X, 0.f) << "knocked the cat's way";
 	for (int i = 0; i < 30 && !In(CHerculesPatrol::GetSingletonPtr()); ++i)
 		Frame();

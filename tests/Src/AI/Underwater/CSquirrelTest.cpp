@@ -48,7 +48,7 @@ TEST_F(SquirrelTest, ATouchSeizesTheHeroForFiveSlamsThenHeIsThrown)
 	EXPECT_TRUE(Held(Hero()));
 	EXPECT_EQ(monster->GetHeldHero(), Hero());
 	// Four slams of pose 1 from four down to one, then the last of pose 2.
-	const int damage = CWeaponInfo::GetDamage(CSquirrel::ATTACK_SQUIRREL, Hero());
+	const int damage = CWeaponInfo::GetDamage(level, CSquirrel::ATTACK_SQUIRREL, Hero());
 	std::vector<std::pair<int, int>> slams = {{monster->GetSlamCount(), monster->m_nAnim}};
 	for (int i = 0; i < 200 && In(CSquirrelAttack::GetSingletonPtr()); ++i)
 	{

@@ -21,6 +21,7 @@ class CDamageTable;
 class CTrigger;
 class IOxygenTimer;
 class Lightning;
+struct LevelRules;
 
 class IActorLevel
 {
@@ -142,6 +143,8 @@ public:
 	virtual void ResetLevel(bool /*keepProgress*/) {}
 	// The first HUD shows the timer's oxygen time, or stops showing it.
 	virtual void ShowOxygenTime(const IOxygenTimer* /*timer*/, bool /*shown*/) {}
+	// The rules the level table gives the level (see LevelRules).
+	virtual const LevelRules& GetLevelRules() const = 0;
 
 	static IActorLevel* GetCurrent() { return s_pCurrent; }
 	// The running level's camera; null outside a level.

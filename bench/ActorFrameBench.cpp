@@ -5,6 +5,7 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Framework/NoParamSingleton.h"
 #include "BenchLevelFolder.h"
@@ -89,6 +90,9 @@ public:
 	int GetMainPlayerCount() const override { return 0; }
 	CActor* GetMainPlayerActor(int) const override { return nullptr; }
 	void PlayEffect(int, float, float) override {}
+	const LevelRules& GetLevelRules() const override { return rules; }
+
+	LevelRules rules;
 };
 
 void BM_ActorFrame(benchmark::State& state)

@@ -14,6 +14,7 @@
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Effects/CShootEffect.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Framework/IAttachActor.h"
 #include "AI/Framework/IAttachActorPool.h"
 #include "Common/UniqueTimer.h"
@@ -37,6 +38,7 @@ namespace
 class BenchLevel : public IActorLevel
 {
 public:
+	const LevelRules& GetLevelRules() const override { return rules; }
 	core::rect<float> GetLevelArea() const override { return {0.f, 0.f, 20000.f, 3000.f}; }
 	bool HasCamera() const override { return true; }
 	core::rect<float> GetCameraRect() const override
@@ -54,6 +56,7 @@ public:
 	void BonusAction(int, int, int, CWorm*) override {}
 
 	float cx = 2000.f, cy = 1000.f;
+	LevelRules rules;
 	CWorm* hero = reinterpret_cast<CWorm*>(&token);
 
 private:

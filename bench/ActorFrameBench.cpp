@@ -4,10 +4,10 @@
 // Goal: at most 1000 us a frame.
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/ActorState.h"
-#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Framework/NoParamSingleton.h"
 #include "BenchLevelFolder.h"
+#include "TestActorLevel.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Physics/Physics.h"
@@ -80,7 +80,7 @@ public:
 	}
 };
 
-class BenchLevel : public IActorLevel
+class BenchLevel : public qm_test::TestActorLevel
 {
 public:
 	zov::core::vector2df GetCameraCenter() const override { return {5000.f, 1000.f}; }
@@ -89,6 +89,9 @@ public:
 	int GetMainPlayerCount() const override { return 0; }
 	CActor* GetMainPlayerActor(int) const override { return nullptr; }
 	void PlayEffect(int, float, float) override {}
+	const LevelRules& GetLevelRules() const override { return rules; }
+
+	LevelRules rules;
 };
 
 void BM_ActorFrame(benchmark::State& state)
@@ -106,7 +109,6 @@ void BM_ActorFrame(benchmark::State& state)
 	zov::bench::BenchLevelFolder folder("quillmoth_actor_bench", map.Write());
 	CApplication* app = folder.app;
 	BenchLevel level;
-	IActorLevel::SetCurrent(&level);
 	Physics* physics = Physics::GetSingletonPtr();
 	if (!physics->Create("level.bin"))
 		state.SkipWithError("the level map did not load");
@@ -117,6 +119,7 @@ void BM_ActorFrame(benchmark::State& state)
 		actors.push_back(std::make_unique<BenchActor>(static_cast<float>((i % 50) * 200 + 75),
 		                                              static_cast<float>(1150 - i / 50)));
 		BenchActor* a = actors.back().get();
+		a->SetLevel(&level);
 		a->InitActorColBox();
 		a->Activate();
 		a->ChangeState(WalkState::GetSingletonPtr());
@@ -125,6 +128,7 @@ void BM_ActorFrame(benchmark::State& state)
 	}
 	BenchActor hero(0.f, 0.f);
 	hero.m_Type = RQ_MESSAGE_TAG_WORM;
+	hero.SetLevel(&level);
 
 	const zov::core::vector2df cam = level.GetCameraCenter();
 	double seconds = 0.0;
@@ -159,7 +163,6 @@ void BM_ActorFrame(benchmark::State& state)
 		physics->RemoveActor(a.get());
 	actors.clear();
 	Physics::DeleteSingleton();
-	IActorLevel::SetCurrent(nullptr);
 }
 BENCHMARK(BM_ActorFrame)->Unit(benchmark::kMicrosecond);
 } // namespace

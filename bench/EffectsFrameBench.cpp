@@ -13,7 +13,7 @@
 #include "AI/Effects/CDogHPBonusEffect.h"
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Effects/CShootEffect.h"
-#include "AI/Framework/IActorLevel.h"
+#include "TestActorLevel.h"
 #include "AI/Framework/IAttachActor.h"
 #include "AI/Framework/IAttachActorPool.h"
 #include "Common/UniqueTimer.h"
@@ -34,7 +34,7 @@ using namespace zov;
 namespace
 {
 // A level 20000 wide whose camera pans right.
-class BenchLevel : public IActorLevel
+class BenchLevel : public qm_test::TestActorLevel
 {
 public:
 	core::rect<float> GetLevelArea() const override { return {0.f, 0.f, 20000.f, 3000.f}; }
@@ -83,7 +83,7 @@ public:
 class BenchPool : public IAttachActorPool
 {
 public:
-	IAttachActor* CreateAttachActor() override
+	IAttachActor* CreateAttachActor(IActorLevel*) override
 	{
 		actors.push_back(std::make_unique<BenchActor>());
 		return actors.back().get();
@@ -121,8 +121,8 @@ void BM_EffectsFrame(benchmark::State& state)
 	root->SetGraphics(graphics);
 	{
 		BenchLevel level;
-		IActorLevel::SetCurrent(&level);
 		CEffectManager effects;
+		effects.SetLevel(&level);
 		bool loaded = true;
 		for (CEffect::RQ_EFFECT_TYPE t :
 		     {CEffect::EFFECT_SHOOT, CEffect::EFFECT_BONUS, CEffect::EFFECT_SMOKE, CEffect::EFFECT_DIE,
@@ -132,6 +132,7 @@ void BM_EffectsFrame(benchmark::State& state)
 		UniqueTimer clock(nullptr);
 		clock.Tick(16);
 		CForegroundAnimManager foregrounds(&clock);
+		foregrounds.SetLevel(&level);
 		for (int i = 0; i < 6; ++i)
 		{
 			const int index = foregrounds.Load(CForegroundAnimManager::FOREGROUND_CLOUD,
@@ -147,7 +148,7 @@ void BM_EffectsFrame(benchmark::State& state)
 			f->Play(5);
 		}
 		BenchPool pool;
-		BulletShell shells(pool);
+		BulletShell shells(pool, &level);
 		loaded = shells.Init() && loaded;
 		if (!loaded)
 			state.SkipWithError("the data build's sprite banks are missing");
@@ -180,7 +181,6 @@ void BM_EffectsFrame(benchmark::State& state)
 			layer->ClearMeshBuffers();
 			++frame;
 		}
-		IActorLevel::SetCurrent(nullptr);
 	}
 	CelbankManager::DeleteSingleton();
 	root->SetGraphics(nullptr);

@@ -73,7 +73,7 @@ void BM_HeroShootFrame(benchmark::State& state)
 		level->ActivateActor(a, true);
 	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
 	for (int i = 0; i < 50; ++i)
-		if (CAttachActor* a = pool->CreateAttachActor())
+		if (CAttachActor* a = pool->CreateAttachActor(level))
 		{
 			a->m_bActive = true;
 			a->m_colBox = zov::core::rect<int>(-8, -8, 8, 8);

@@ -52,7 +52,7 @@ void BM_RaceFrame(benchmark::State& state)
 	state.counters["active"] = active;
 	state.counters["heroes"] = level->GetMainPlayerCount();
 	state.counters["ended"] = level->IsEnded();
-	if (const CFlyWorm* hero = SpaceRace::Hero(0))
+	if (const CFlyWorm* hero = SpaceRace::Hero(level, 0))
 		state.counters["distance"] = hero->Distance();
 }
 // A fixed count keeps every timed frame short of the finish.

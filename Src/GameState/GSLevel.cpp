@@ -6,6 +6,7 @@
 #include "Game/CLevelTable.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
+#include "Game/StoryLevels.h"
 
 #include "3D/VKLevelSceneNode.h"
 #include "3D/VKTextSceneNode.h"
@@ -146,6 +147,13 @@ void GSLevel::Enter()
 	}
 	UInterface::RefreshLua(*m_hudShared);
 	m_damageTable.ReadFromScript();
+	std::string rulesError;
+	if (!LevelRules::ReadFromScript(CCurrentLevel::m_curLevelId, m_rules, rulesError))
+	{
+		LogError("level table: %s", rulesError.c_str());
+		SetResourceError("data/level_config.lua", rulesError.c_str());
+		return;
+	}
 	if (!UInterface::InitLoading(*m_hudShared))
 	{
 		LogError("level %ls: the loading screen cannot be loaded",
@@ -166,10 +174,8 @@ void GSLevel::Enter()
 	CSaveState::SaveGameCurLevel(CCurrentLevel::m_curLevelId);
 	m_deathMusicStopped = false;
 	ClearKeys();
-	for (const wchar_t* first : {L"newScrapton", L"murk_1", L"underWater_1", L"bungee_01", L"lab_01",
-	                             L"puppy", L"organ", L"thorn_01"})
-		if (LevelNameIs(first))
-			CAchievements::InitPlayers_Achievement(true, -1);
+	if (m_rules.worldStart)
+		CAchievements::InitPlayers_Achievement(true, -1);
 	if (FadeInOut* fade = Fade())
 		fade->reset();
 	m_fadeOutStarted = false;
@@ -242,20 +248,11 @@ bool GSLevel::RunLoadingStep(int step)
 	case 9:
 	{
 		using E = CEffect::RQ_EFFECT_TYPE;
+		// Every level's pools, then the level's own.
 		std::vector<E> pools = {E::EFFECT_SHOOT, E::EFFECT_BONUS, E::EFFECT_SMOKE, E::EFFECT_DIE,
 		                        E::EFFECT_DUST};
-		if (LevelNameIs(L"newScrapton"))
-			pools.insert(pools.end(), {E::EFFECT_TYRE, E::EFFECT_DOG_HP_BONUS});
-		else if (LevelNameIs(L"murk_2"))
-			pools.insert(pools.end(), {E::EFFECT_STONE, E::EFFECT_SNOW_SHOOT, E::EFFECT_SNOW_WHIP});
-		else if (LevelNameIs(L"murk_1"))
-			pools.push_back(E::EFFECT_STONE);
-		else if (LevelNameIs(L"underWater_1") || LevelNameIs(L"underWater_2"))
-			pools.push_back(E::EFFECT_BUBBLES);
-		else if (LevelNameIs(L"thorn_02"))
-			pools.push_back(E::EFFECT_MAGGOT_SHOOT);
-		else if (LevelNameIs(L"lab_01") || LevelNameIs(L"lab_03"))
-			pools.push_back(E::EFFECT_BOMB);
+		for (int type : m_rules.effectPools)
+			pools.push_back(static_cast<E>(type));
 		for (E type : pools)
 			if (!m_effectManager->Push(type))
 			{
@@ -373,7 +370,7 @@ bool GSLevel::LoadBackground()
 	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
 	{
 		m_spaceBackground = std::make_unique<SpaceBackground>();
-		if (!m_spaceBackground->Load(CCurrentLevel::m_maxPlayer == 1 ? 1 : 2, smgr))
+		if (!m_spaceBackground->Load(m_rules.race, CCurrentLevel::m_maxPlayer == 1 ? 1 : 2, smgr))
 		{
 			LogError("level %ls: %s cannot be loaded", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 			         SpaceBackground::kBank);
@@ -428,12 +425,8 @@ void GSLevel::RePositionCamera()
 	{
 		m_camera.SetPosition(800.f, 350.f);
 		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
-		if (LevelNameIs(L"bungee_01"))
-			m_rounds.SetRoundNumber(0);
-		else if (LevelNameIs(L"bungee_02"))
-			m_rounds.SetRoundNumber(1);
-		else if (LevelNameIs(L"bungee_03"))
-			m_rounds.SetRoundNumber(2);
+		if (m_rules.duelRound >= 0)
+			m_rounds.SetRoundNumber(m_rules.duelRound);
 	}
 	else
 	{
@@ -512,8 +505,7 @@ void GSLevel::Exit()
 void GSLevel::StartHintDialog(int classId, int id)
 {
 	// The later bungee rounds show their hint only when asked.
-	const bool laterRound = LevelNameIs(L"bungee_02") || LevelNameIs(L"bungee_03") || GetRoundNumber() == 1 ||
-	                        GetRoundNumber() == 2;
+	const bool laterRound = m_rules.duelRound >= 1 || GetRoundNumber() == 1 || GetRoundNumber() == 2;
 	m_bossHint.Start(classId, id, GetAllActors(), laterRound);
 }
 
@@ -559,7 +551,7 @@ void GSLevel::Update()
 
 bool GSLevel::UpdateTutorial()
 {
-	switch (m_tutorial.Update())
+	switch (m_tutorial.Update(m_rules.tutorialPage))
 	{
 	case LevelTutorial::Closed:
 		ClearKeys();
@@ -914,7 +906,7 @@ void GSLevel::BonusAction(int kind, int x, int y, CWorm* hero)
 
 zov::core::rect<float> GSLevel::GetLevelArea() const
 {
-	return LevelArea::Compute(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
+	return LevelArea::Compute(m_rules.areaScale,
 	                          m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent()
 	                                                                          : nullptr,
 	                          CCurrentLevel::m_curLevelRightFringe, CCurrentLevel::m_curLevelBottomFringe);
@@ -1136,7 +1128,7 @@ void GSLevel::Draw() const
 		return;
 	}
 	DrawLevel();
-	if (LevelNameIs(L"end"))
+	if (LevelNameIs(story_level::kFinale))
 		LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 	const IGMEditor* editor = FindIGMEditor(); // its windows cover the HUD and pad, so neither is drawn
 	const bool paused = g_gsIGMMenu != nullptr || (editor && editor->IsVisible());
@@ -1158,7 +1150,7 @@ void GSLevel::Draw() const
 			font->DrawText(title, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 4, FONT_ALIGN_CENTER);
 			g->EndUIRender();
 		}
-	if (m_pad && !paused && !LevelNameIs(L"end") && !m_bossHint.IsOpen())
+	if (m_pad && !paused && !LevelNameIs(story_level::kFinale) && !m_bossHint.IsOpen())
 	{
 		g->StartUIRender();
 		m_pad->Draw();

@@ -7,6 +7,7 @@
 #include "3D/ILevelLayerHost.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
@@ -89,6 +90,7 @@ public:
 	// Requests a reset after a hero's death (once while one is pending).
 	void ResetLevel(bool keepProgress) override;
 	void ShowOxygenTime(const IOxygenTimer* timer, bool shown) override;
+	const LevelRules& GetLevelRules() const override { return m_rules; }
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
 	void EndRound() override { m_rounds.EndRound(); }
@@ -98,7 +100,11 @@ public:
 	void RequestRoundReset() override { m_rounds.RequestRoundReset(); }
 	// The bungee duel's round-end title while it is shown: the menu title of
 	// the level of the round now starting; null otherwise.
-	const wchar_t* GetRoundTitle() const { return m_rounds.GetRoundTitle(); }
+	const wchar_t* GetRoundTitle() const
+	{
+		return m_rounds.GetRoundTitle(
+		    m_rules.duelRound < 0 ? -1 : CCurrentLevel::m_curLevelId - m_rules.duelRound);
+	}
 	bool IsHintDialogOpen() const { return m_bossHint.IsOpen(); }
 	// Ready: a boss hint was set up and its boss is still in play.
 	bool IsHintDialogReady() const { return m_bossHint.IsReady(); }
@@ -311,6 +317,7 @@ private:
 	std::unique_ptr<CEffectManager> m_effectManager;
 	// Read as the level is entered, before its heroes start.
 	CDamageTable m_damageTable;
+	LevelRules m_rules;
 	// Hero updates before the gun sound may start again.
 	int m_gunSoundCoolDown = 0;
 	bool m_resetPending = false;

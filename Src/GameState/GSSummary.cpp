@@ -5,6 +5,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Game.h"
+#include "Game/StoryLevels.h"
 #include "GameState/GSManager.h"
 #include "GameState/StateServices.h"
 #include "GroovyAnim.h"
@@ -50,7 +51,7 @@ void GSSummary::Enter()
 	const int next = CCurrentLevel::m_nextLevelId;
 	m_nextInTable = next >= 0 && next < CLevelTable::m_totalLevelNumber;
 	// A table without the last level's name must not make level 0 the end.
-	const int lastLevel = CLevelTable::GetLevelIdxByName(L"thorn_02");
+	const int lastLevel = CLevelTable::GetLevelIdxByName(story_level::kLast);
 	m_gameComplete = (lastLevel >= 0 && next == lastLevel + 1) || next == CLevelTable::m_totalLevelNumber;
 
 	SUMMARY_SUB_STATE s = SUMMARY_LEAVE;

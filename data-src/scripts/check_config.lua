@@ -3,12 +3,16 @@
 -- game reads is missing or has the wrong type, when the level table is
 -- inconsistent or when a bank lists a sound that has no source. The actors'
 -- tuning keys come from their key tables (the *Tuning.cpp sources).
---   lua5.1 check_config.lua SCRIPT_DIR [SOUND_SOURCE_DIR] [KEY_TABLE.cpp ...]
+-- A level's `rules` are checked against the rule rows of LevelRules.cpp.
+--   lua5.1 check_config.lua SCRIPT_DIR [SOUND_SOURCE_DIR] [LevelRules.cpp] [KEY_TABLE.cpp ...]
 local script_dir = arg[1]
 local sound_dir
+local rules_source
 local key_sources = {}
 for i = 2, #arg do
-	if arg[i]:match("%.cpp$") then
+	if arg[i]:match("LevelRules%.cpp$") then
+		rules_source = arg[i]
+	elseif arg[i]:match("%.cpp$") then
 		key_sources[#key_sources + 1] = arg[i]
 	else
 		sound_dir = arg[i]
@@ -300,7 +304,93 @@ for n = 1, count do
 		end
 	end
 end
--- Levels the game starts or tests by name.
+-- The rules a level may give: rows of LevelRules.cpp like
+--   {"duel_round", LevelRuleKind::Whole, 0, 2, ...}
+-- and the effect pools it may name, rows like {"TYRE", CEffect::EFFECT_TYRE}.
+local function read_rule_rows(path)
+	local rows, effects = {}, {}
+	local f = io.open(path, "r")
+	if not f then
+		fail(path, "cannot read the level rules")
+		return nil
+	end
+	local n = 0
+	for line in f:lines() do
+		n = n + 1
+		local key, kind, min, max = line:match('{%s*"([%w_]+)"%s*,%s*LevelRuleKind::(%a+)%s*,%s*([-%d.e]+)%s*,%s*([-%d.e]+)')
+		if key then
+			rows[key] = { kind = kind, min = tonumber(min), max = tonumber(max), line = n }
+		end
+		local effect = line:match('{%s*"([%w_]+)"%s*,%s*CEffect::EFFECT_')
+		if effect then
+			effects[effect] = true
+		end
+	end
+	f:close()
+	if next(rows) == nil or next(effects) == nil then
+		fail(path, "no rule rows or no effect names")
+		return nil
+	end
+	return rows, effects
+end
+
+-- The fault of one rule's value, or nil.
+local function rule_fault(row, value, effects)
+	if row.kind == "Flag" then
+		return type(value) ~= "boolean" and "must be true or false" or nil
+	elseif row.kind == "Whole" or row.kind == "Number" then
+		if type(value) ~= "number" then
+			return "must be a number"
+		elseif not (value >= row.min and value <= row.max) then
+			return value .. " is outside " .. row.min .. " to " .. row.max
+		elseif row.kind == "Whole" and value ~= math.floor(value) then
+			return value .. " is not a whole number"
+		end
+	elseif row.kind == "Level" then
+		if type(value) ~= "string" or not names[value] then
+			return "names no level of the table"
+		end
+	elseif row.kind == "Effects" then
+		if type(value) ~= "table" then
+			return "must be a list of effect names"
+		end
+		for i, effect in ipairs(value) do
+			if not effects[effect] then
+				return "[" .. i .. "] " .. tostring(effect) .. " is no effect pool"
+			end
+		end
+	else
+		return "has a kind the check does not know: " .. row.kind
+	end
+	return nil
+end
+
+if rules_source then
+	local rows, effects = read_rule_rows(rules_source)
+	for n = 1, rows and count or 0 do
+		local l = GetLevelInfo(n)
+		local rules = type(l) == "table" and l.rules
+		if rules ~= nil and type(rules) ~= "table" then
+			fail(level_where, "level " .. n .. ": rules must be a table")
+		elseif rules then
+			for key, value in pairs(rules) do
+				local row = rows[key]
+				if not row then
+					fail(level_where, "level " .. n .. " (" .. tostring(l.en_name) .. "): rules." .. tostring(key)
+						.. ": the game knows no such rule (" .. rules_source .. ")")
+				else
+					local fault = rule_fault(row, value, effects)
+					if fault then
+						fail(level_where, "level " .. n .. " (" .. tostring(l.en_name) .. "): rules." .. key .. " "
+							.. fault .. " (" .. rules_source .. ":" .. row.line .. ")")
+					end
+				end
+			end
+		end
+	end
+end
+
+-- Levels the game's course names (Src/Game/StoryLevels.h).
 for _, name in ipairs({ "newScrapton", "thorn_02", "gorvane", "end" }) do
 	if not names[name] then
 		fail(level_where, "the level table has no level " .. name)

@@ -53,6 +53,26 @@ local default_settings = {
 -- maxhp_reduce_percent table).
 local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.2 }
 
+-- A level's `rules` (each optional; the game reads these keys and the data
+-- build refuses any other, see Src/AI/Framework/LevelRules.cpp):
+--   effects            effect pools loaded beyond every level's own, by name
+--                      (TYRE, DOG_HP_BONUS, STONE, SNOW_SHOOT, SNOW_WHIP,
+--                      BUBBLES, BOMB, MAGGOT_SHOOT, ...)
+--   world_start        true: entering it starts its world's achievements afresh
+--   tutorial_page      the help page (0 to 7, see TUTORIAL) shown as its
+--                      tutorial picture once it has loaded
+--   duel_round         the rope duel's round it starts (0 to 2)
+--   after_duel         the level the duel goes on to after its last round
+--   race               the space race's number: its sky picture, and the
+--                      crow's hit points (the number plus one) after losing it
+--   area_scale         the factor from the scenery's extent to the level
+--                      area's first corner (16/7 when not given)
+--   hurt_jump_above_y  a hurt hero above this height may jump at once
+--   ceiling_bump_honks true: a hero bumping into a ceiling honks
+
+-- The help pages shown as tutorial pictures (0 is tutorial_01).
+local TUTORIAL = { scrapton = 0, heap = 1, race = 2, murk = 3, underwater = 4, duel = 5, puppy = 6, lab = 7 }
+
 -- Builds one level entry. `name` is the level's English name (with "@" for
 -- a sub-level), `world` a key of `worlds`, `title` the English title shown
 -- where no string-table title exists, `o` optional overrides.
@@ -90,6 +110,8 @@ local function level(name, world, title, o)
 		-- of ground_type, anim, animID, initAnimNum, layer, vx_near, vy,
 		-- pos_min, pos_max, pos_v_0, interval_time_min, interval_time_max.
 		foregrounds = o.foregrounds or {},
+		-- The level's own rules (see `rules` below); none by default.
+		rules = o.rules or {},
 	}
 end
 
@@ -107,10 +129,20 @@ local junkyard_clouds = {
 }
 
 -- Every round of the rope duel loads bungee_01's files; the camera keeps
--- within the shaft (2048 x 9472).
-local function bungee_round()
+-- within the shaft (2048 x 9472). After the last round the hero goes on to
+-- the fourth race.
+local function bungee_round(round)
 	return { ready = true, ltype = BUNGEE, files = "bungee_01", rightFringe = 2048, bottomFringe = 9472,
-	         difficulty = { easy = 0.7, normal = 1.0, hard = 1.3, original = 1.6 } }
+	         difficulty = { easy = 0.7, normal = 1.0, hard = 1.3, original = 1.6 },
+	         rules = { duel_round = round, after_duel = "space_4", tutorial_page = TUTORIAL.duel,
+	                   world_start = round == 0 } }
+end
+
+-- The space race numbered n; its pass_time_threshold is a good run to the
+-- level's end (the finish and the flight after it) and a fifth more.
+local function race(n, pass_time_threshold)
+	return { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = pass_time_threshold, ready = true,
+	         rules = { race = n, tutorial_page = TUTORIAL.race } }
 end
 
 local levels = {
@@ -121,9 +153,11 @@ local levels = {
 		{ bg_sound = "m_boss", sound_file = "GORVANE", foregrounds = {}, rightFringe = 960, bottomFringe = 640, ready = true }),
 	-- The camera keeps within (0, 0) and the map's right and bottom edges.
 	level("newScrapton", "junkyard", "Scrap Town",
-		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640 }),
+		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640,
+		  rules = { world_start = true, tutorial_page = TUTORIAL.scrapton, effects = { "TYRE", "DOG_HP_BONUS" } } }),
 	level("@newScrapton2", "junkyard", "Scrap Town: the Heap",
-		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 10240, bottomFringe = 640 }),
+		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 10240, bottomFringe = 640,
+		  rules = { tutorial_page = TUTORIAL.heap } }),
 	-- The bosses' arenas: the junk heap at x 15600-17200 on a floor at y 1800
 	-- (where its tuning puts the magnet, spring and box), then the garbage truck.
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",
@@ -138,45 +172,56 @@ local levels = {
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 920,
 		  camera_offset_y = -100 }),
-	-- A race's pass_time_threshold: a good run to the level's end (the finish and
-	-- the flight after it) and a fifth more.
-	level("@space_1", "space", "Star Tube 1", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 38000, ready = true }),
-	-- The lava world: the camera keeps within each map's right and bottom edges.
-	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640 }),
-	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 3840, bottomFringe = 640 }),
+	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
+	-- The lava world: the camera keeps within each map's right and bottom edges;
+	-- its scenery is drawn at a scale of 3.
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640,
+		rules = { world_start = true, tutorial_page = TUTORIAL.murk, effects = { "STONE" }, area_scale = 3 } }),
+	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 3840, bottomFringe = 640,
+		rules = { effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),
 	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
 	-- (x 2560-3840) opened by its boss trigger.
 	level("@grimtabBoss", "lava", "The Grim Tablet",
-		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640, ready = true }),
-	level("@space_2", "space", "Star Tube 2", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 42000, ready = true }),
-	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048 }),
-	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 8960, bottomFringe = 2048 }),
-	level("@space_3", "space", "Star Tube 3", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 45000, ready = true }),
+		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640, ready = true,
+		  rules = { area_scale = 3 } }),
+	level("@space_2", "space", "Star Tube 2", race(2, 42000)),
+	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048,
+		rules = { world_start = true, tutorial_page = TUTORIAL.underwater, effects = { "BUBBLES" } } }),
+	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 8960, bottomFringe = 2048,
+		rules = { tutorial_page = TUTORIAL.underwater, effects = { "BUBBLES" } } }),
+	level("@space_3", "space", "Star Tube 3", race(3, 45000)),
 	-- The rope duel: one level played in three rounds (the level state takes
 	-- the round from the entry's name and shows the next entry's title between
 	-- rounds). The opponent's hit points keep the plain difficulty factors.
-	level("bungee_01", "bungee", "Rope Duel", bungee_round()),
-	level("@bungee_02", "bungee", "Rope Duel: Round 2", bungee_round()),
-	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round()),
-	level("@space_4", "space", "Star Tube 4", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 53000, ready = true }),
-	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 5952, bottomFringe = 640 }),
+	level("bungee_01", "bungee", "Rope Duel", bungee_round(0)),
+	level("@bungee_02", "bungee", "Rope Duel: Round 2", bungee_round(1)),
+	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round(2)),
+	level("@space_4", "space", "Star Tube 4", race(4, 53000)),
+	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 5952, bottomFringe = 640,
+		rules = { world_start = true, tutorial_page = TUTORIAL.lab, effects = { "BOMB" } } }),
 	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 8192, bottomFringe = 640 }),
 	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
 	-- the arena past the check point (x 1280 on); the chicken's death ends
-	-- the level.
+	-- the level. Its low ceiling honks when the hero bumps into it.
 	level("@lab_03", "lab", "The Laboratory: the Core",
-		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true }),
-	level("@space_5", "space", "Star Tube 5", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 52000, ready = true }),
+		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true,
+		  rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
+	level("@space_5", "space", "Star Tube 5", race(5, 52000)),
 	-- The puppy escort ends at the puppy's good-bye at its door.
-	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024 }),
-	level("@space_6", "space", "Star Tube 6", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 64000, ready = true }),
-	-- The gut: a descent from the right to the boss's arena (x 0-1024, floor y 1216).
-	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536 }),
-	level("@space_7", "space", "Star Tube 7", { ltype = SPACE_RACE, far_bg = "", pass_time_threshold = 68000, ready = true }),
+	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024,
+		rules = { world_start = true, tutorial_page = TUTORIAL.puppy } }),
+	level("@space_6", "space", "Star Tube 6", race(6, 64000)),
+	-- The gut: a descent from the right to the boss's arena (x 0-1024, floor y
+	-- 1216); a hurt hero above y 1160 may jump at once.
+	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536,
+		rules = { world_start = true, hurt_jump_above_y = 1160 } }),
+	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
 	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 4800, bottomFringe = 640 }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 3520, bottomFringe = 640 }),
-	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640 }),
-	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640 }),
+	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640,
+		rules = { world_start = true } }),
+	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640,
+		rules = { effects = { "MAGGOT_SHOOT" } } }),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "", ready = true, rightFringe = 2048, bottomFringe = 960 }),
 }
 

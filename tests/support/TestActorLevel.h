@@ -4,6 +4,7 @@
 // nothing; full hurt-box damage, the gun sound always free, the title ended).
 // A test's fake derives from it and answers the parts its test is about.
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 
 #include <string>
 #include <vector>
@@ -74,8 +75,10 @@ public:
 	void StartHintDialog(int, int) override {}
 	void ResetLevel(bool) override {}
 	void ShowOxygenTime(const IOxygenTimer*, bool) override {}
+	const LevelRules& GetLevelRules() const override { return m_noRules; }
 
 private:
+	LevelRules m_noRules;
 	std::vector<CActor*> m_noActors;
 	std::vector<CTrigger*> m_noTriggers;
 };

@@ -61,6 +61,9 @@ struct TestLevelEntry
 	std::string baxTextures = "*";
 	// The background type (far_bg_type): 3 lightning, 4 thorn sky.
 	int farBgType = 0;
+	// The level's rules as the level table writes them ("duel_round = 0, ...");
+	// none when empty.
+	std::string rules;
 };
 
 inline TestLevelEntry LevelEntry(const std::string& name, bool ready = true, int type = LEVEL_TYPE_NORMAL)
@@ -101,7 +104,7 @@ inline std::string TestLevelScript(const std::vector<TestLevelEntry>& entries)
 		     "pass_time_threshold=60000, settings={easy={hurt_box_damage_reduce_percent=0}, "
 		     "normal={hurt_box_damage_reduce_percent=0}, hard={hurt_box_damage_reduce_percent=0}, "
 		     "original={hurt_box_damage_reduce_percent=0}}, foregrounds={" +
-		     e.foregrounds + "} },\n";
+		     e.foregrounds + "}, rules={" + e.rules + "} },\n";
 	}
 	s += "}\n";
 	s += R"(

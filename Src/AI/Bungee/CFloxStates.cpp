@@ -4,6 +4,7 @@
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
@@ -12,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
 
 using namespace BungeeShaft;
 namespace FloxAnim = LvBungeeSuspensionMonsterAnim;
@@ -215,11 +217,13 @@ void CFloxRoundState::EndRound(CFlox* flox) const
 		level->RequestRoundReset();
 		return;
 	}
-	int next = CLevelTable::GetLevelIdxByName(L"space_4");
+	const std::wstring& after = level->GetLevelRules().afterDuel;
+	int next = CLevelTable::GetLevelIdxByName(after.c_str());
 	if (next < 0)
 	{
 		// A missing table entry must not leave the duel without an end.
-		LogError("level table: no level \"space_4\" after the bungee duel; going on to the next level");
+		LogError("level table: no level \"%ls\" after the bungee duel; going on to the next level",
+		         after.c_str());
 		next = CCurrentLevel::m_curLevelId + 1;
 	}
 	level->EndLevel(next, -1, true);

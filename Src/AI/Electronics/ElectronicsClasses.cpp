@@ -24,7 +24,7 @@ constexpr int kSoftwareDiskPlatformClassId = 115;
 
 // The disc-platform record is refused: the level keeps nothing of it (the
 // discs heroes ride are the queen's platforms in the thorn world's rows).
-CActor* RefuseDiscPlatformRecord()
+CActor* RefuseDiscPlatformRecord(IActorLevel&)
 {
 	return nullptr;
 }

@@ -9,6 +9,7 @@ class CActor;
 class CTrigger;
 class IOxygenTimer;
 class Lightning;
+struct LevelRules;
 
 class ILevelCourse
 {
@@ -46,4 +47,6 @@ public:
 	virtual void ResetLevel(bool keepProgress) = 0;
 	// The first HUD shows the timer's oxygen time, or stops showing it.
 	virtual void ShowOxygenTime(const IOxygenTimer* timer, bool shown) = 0;
+	// The rules the level table gives the level (see LevelRules).
+	virtual const LevelRules& GetLevelRules() const = 0;
 };

@@ -1,6 +1,8 @@
 #include "AI/Hero/CWormStateEnd.h"
 
 #include "AI/Framework/AttachActor.h"
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -13,12 +15,10 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Achievements/CAchievements.h"
-#include "Game/CCurrentLevel.h"
-#include "Game/CLevelTable.h"
 #include "SoundIds.h"
 
 #include <cmath>
-#include <cwchar>
+#include <optional>
 
 namespace
 {
@@ -35,8 +35,6 @@ constexpr int kAnimBite = BaxAllAnim::a73;
 constexpr int kAnimCatScream = BaxAllAnim::a78;
 constexpr int kAnimElectrocuted = BaxAllAnim::a11;
 constexpr int kAnimBareHurt = BaxAllAnim::a81;
-// Above this line of the organ level a hurt hero may jump on.
-constexpr float kOrganJumpLineY = 1160.f;
 
 int Round(float x)
 {
@@ -283,9 +281,10 @@ CState* CWormStateHurt::CheckChange2Jump(CStateMachine* machine)
 	const KeySnapshot* keys = hero->Keys();
 	if (hero->m_nAnim != BaxAllAnim::hurt || !keys || !keys->WasKeyPressed(GAME_KEY_JUMP))
 		return nullptr;
-	const wchar_t* level = CLevelTable::GetLevelName(CCurrentLevel::GetCurLevelId());
-	// A NaN height fails the comparison.
-	if (!level || std::wcscmp(level, L"organ") != 0 || !(hero->GetY() < kOrganJumpLineY))
+	// Only where the level's rules draw a line, above it; a NaN height fails the comparison.
+	const IActorLevel* level = CActor::LevelOf(machine);
+	const std::optional<float> line = level ? level->GetLevelRules().hurtJumpAboveY : std::nullopt;
+	if (!line || !(hero->GetY() < *line))
 		return nullptr;
 	return CWormStateJump::GetSingletonPtr();
 }

@@ -6,10 +6,9 @@
 #include "AI/Framework/ICarryingGround.h"
 #include "AI/Framework/ISeesawGround.h"
 #include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "Game/CCurrentLevel.h"
-#include "Game/CLevelTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "Game/Save/CSaveState.h"
@@ -20,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cwchar>
 
 namespace
 {
@@ -61,10 +59,11 @@ float MergePush(float& done, float p)
 	return p;
 }
 
-bool IsLevel(const wchar_t* name)
+// The hero's level's rules make a ceiling bump honk.
+bool CeilingBumpHonks(const CWorm& hero)
 {
-	const wchar_t* current = CLevelTable::GetLevelName(CCurrentLevel::GetCurLevelId());
-	return current && std::wcscmp(current, name) == 0;
+	const IActorLevel* level = hero.Level();
+	return level && level->GetLevelRules().ceilingBumpHonks;
 }
 } // namespace
 
@@ -427,7 +426,7 @@ void CWormContact::Solid(CWorm& hero, const b2Fixture* other, float nx, float ny
 	{
 		// A ceiling bump.
 		hero.m_V.Y *= -0.5f;
-		if (IsLevel(L"lab_03"))
+		if (CeilingBumpHonks(hero))
 			hero.PlayLevelSound(SoundId::HONKHIT);
 	}
 	if (ny < -0.8f)

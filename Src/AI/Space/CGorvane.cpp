@@ -4,6 +4,7 @@
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Space/CGorvaneStates.h"
@@ -16,7 +17,7 @@
 #include "core/zovAssert.h"
 
 #include <cmath>
-#include <cwchar>
+#include <string>
 
 namespace
 {
@@ -53,21 +54,21 @@ CGorvane::CGorvane()
 	CGorvane::Init();
 }
 
-int CGorvane::StartHPAfter(const wchar_t* previousLevel)
+int CGorvane::StartHPAfter(int race)
 {
-	static constexpr const wchar_t* kRaces[] = {L"space_1", L"space_2", L"space_3", L"space_4",
-	                                            L"space_5", L"space_6", L"space_7"};
-	for (int i = 0; previousLevel && i < 7; ++i)
-		if (std::wcscmp(previousLevel, kRaces[i]) == 0)
-			return i + 2;
-	return 1;
+	return race > 0 ? race + 1 : 1;
 }
 
 bool CGorvane::Init()
 {
 	m_V.set(0.f, 0.f);
 	m_A.set(0.f, 0.f);
-	m_nStartHP = StartHPAfter(CLevelTable::GetLevelName(CCurrentLevel::m_preLevelId));
+	// The race lost before the crow's level is the level before it.
+	LevelRules lost;
+	std::string error;
+	if (!LevelRules::ReadFromScript(CCurrentLevel::m_preLevelId, lost, error))
+		LogError("level table: %s", error.c_str());
+	m_nStartHP = StartHPAfter(lost.race);
 	m_nMaxHP = m_nStartHP;
 	SetHP(m_nStartHP);
 	m_nTrimTimer = 0;

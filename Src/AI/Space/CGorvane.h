@@ -49,8 +49,9 @@ public:
 	CGorvane();
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_GORVANE};
-	// Hit points after losing the named race: 2..8 for space_1..7, else 1.
-	static int StartHPAfter(const wchar_t* previousLevel);
+	// Hit points after losing race number `race`: the number plus one; 1
+	// after no race (0).
+	static int StartHPAfter(int race);
 
 	using CLevelActor::Init;
 	bool Init() override;

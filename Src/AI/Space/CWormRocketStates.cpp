@@ -1,6 +1,7 @@
 #include "AI/Space/CWormRocketStates.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "Game/StoryLevels.h"
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
@@ -65,10 +66,11 @@ void EndRace(IActorLevel* level, int next)
 // The lost race's hand-over: to the crow's level, remembering this one.
 void EndLostRace(IActorLevel* level)
 {
-	const int crow = CLevelTable::GetLevelIdxByName(L"gorvane");
+	const int crow = CLevelTable::GetLevelIdxByName(story_level::kCrow);
 	if (crow < 0)
 	{
-		LogError("level table: no level \"gorvane\" after a lost race; going on to the next level");
+		LogError("level table: no level \"%ls\" after a lost race; going on to the next level",
+		         story_level::kCrow);
 		EndRace(level, CCurrentLevel::GetCurLevelId() + 1);
 		return;
 	}

@@ -4,12 +4,8 @@
 #include "3D/Graphics.h"
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/SpaceRace.h"
-#include "Game/CCurrentLevel.h"
-#include "Game/CLevelTable.h"
 #include "Utility/Celbank.h"
 #include "scene/ISceneManager.h"
-
-#include <cwchar>
 
 SpaceBackground::~SpaceBackground()
 {
@@ -20,13 +16,12 @@ SpaceBackground::~SpaceBackground()
 	}
 }
 
-bool SpaceBackground::Load(int views, zov::scene::ISceneManager* smgr)
+bool SpaceBackground::Load(int race, int views, zov::scene::ISceneManager* smgr)
 {
 	if (!m_picture.Load(kBank))
 		return false;
 	const CelbankPtr bank = m_picture.GetCelbankPtr();
-	m_frame = FrameOf(CLevelTable::GetLevelName(CCurrentLevel::GetCurLevelId()),
-	                  bank ? bank->GetNumberOfFrames() : 0);
+	m_frame = FrameOf(race, bank ? bank->GetNumberOfFrames() : 0);
 	if (!smgr)
 		return true;
 	for (int i = 0; i < views; ++i)
@@ -72,14 +67,9 @@ void SpaceBackground::Paint(Graphics& g)
 	g.SetPassLayer(pass);
 }
 
-int SpaceBackground::FrameOf(const wchar_t* level, int frames)
+int SpaceBackground::FrameOf(int race, int frames)
 {
-	constexpr const wchar_t* kPrefix = L"space_";
-	const std::size_t n = std::wcslen(kPrefix);
-	if (!level || std::wcsncmp(level, kPrefix, n) != 0 || std::wcslen(level) != n + 1)
-		return 0;
-	const int frame = static_cast<int>(level[n] - L'1');
-	return frame >= 0 && frame < frames && level[n] <= L'9' ? frame : 0;
+	return race >= 1 && race <= frames ? race - 1 : 0;
 }
 
 void SpaceBackground::DrawView(int view)

@@ -26,9 +26,10 @@ public:
 	SpaceBackground& operator=(const SpaceBackground&) = delete;
 	~SpaceBackground();
 
-	// One layer per view under the scene's root; false when the bank cannot
-	// be loaded. Without a scene there are no layers and nothing is drawn.
-	bool Load(int views, zov::scene::ISceneManager* smgr);
+	// One layer per view under the scene's root, showing race `race`'s
+	// picture; false when the bank cannot be loaded. Without a scene there
+	// are no layers and nothing is drawn.
+	bool Load(int race, int views, zov::scene::ISceneManager* smgr);
 	// Each layer's step for a frame of `ms` from its hero's speed (0 without
 	// that hero).
 	void Update(const IActorLevel* level, float ms);
@@ -36,9 +37,9 @@ public:
 	void Stop();
 	// Paints the picture into every layer the first time only.
 	void Paint(Graphics& g);
-	// The bank's frame of the race named `level` ("space_N" has frame N - 1);
-	// 0 for another name or a race the bank of `frames` has no picture for.
-	static int FrameOf(const wchar_t* level, int frames);
+	// The bank's frame of race number `race` (race N has frame N - 1); 0
+	// outside a race or for a race the bank of `frames` has no picture for.
+	static int FrameOf(int race, int frames);
 	int Frame() const { return m_frame; }
 	// Streams and draws view i's layer in the current pass.
 	void DrawView(int view);

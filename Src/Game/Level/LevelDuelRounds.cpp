@@ -11,13 +11,11 @@ void LevelDuelRounds::EndRound()
 	m_roundEndTime = 0;
 }
 
-const wchar_t* LevelDuelRounds::GetRoundTitle() const
+const wchar_t* LevelDuelRounds::GetRoundTitle(int firstRoundLevel) const
 {
-	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_BUNGEE || !m_roundEnded)
+	if (firstRoundLevel < 0 || !m_roundEnded)
 		return nullptr;
-	// The duel's rounds are the table's bungee levels in order.
-	const int first = CLevelTable::GetLevelIdxByName(L"bungee_01");
-	const wchar_t* title = first >= 0 ? CLevelTable::GetLevelMenuTitle(first + m_roundNumber) : nullptr;
+	const wchar_t* title = CLevelTable::GetLevelMenuTitle(firstRoundLevel + m_roundNumber);
 	return title && *title ? title : nullptr;
 }
 

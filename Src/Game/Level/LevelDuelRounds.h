@@ -13,8 +13,9 @@ public:
 	// The next round starts; its title shows.
 	void EndRound();
 	// The menu title of the level of the round now starting while the
-	// round-end title is shown in the duel; null otherwise.
-	const wchar_t* GetRoundTitle() const;
+	// round-end title is shown in the duel; null otherwise. The duel's
+	// rounds are the table's levels from firstRoundLevel on (-1: no duel).
+	const wchar_t* GetRoundTitle(int firstRoundLevel) const;
 	// Counts the title's time down; it hides after 1.5 s.
 	void UpdateTitle(int ms);
 	// Moves the level's far background on by ms; in the duel it shows the

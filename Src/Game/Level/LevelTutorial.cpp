@@ -2,8 +2,6 @@
 
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
-#include "Game/CCurrentLevel.h"
-#include "Game/CLevelTable.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/Menu/MenuInput.h"
@@ -17,7 +15,6 @@
 #include "video/IVideoDriver.h"
 
 #include <algorithm>
-#include <cwchar>
 #include <iterator>
 
 using namespace state_services;
@@ -32,7 +29,7 @@ constexpr float kPromptScales[] = {1.2f, 1.f, 0.9f, 0.8f};
 // design x = 640 + (x - 240) * 2.25.
 const zov::core::rect<int> LevelTutorial::k_PROMPT_ROW(130, 632, 975, 684);
 
-LevelTutorial::Step LevelTutorial::Update()
+LevelTutorial::Step LevelTutorial::Update(int page)
 {
 	if (m_tutorialShown)
 	{
@@ -48,30 +45,11 @@ LevelTutorial::Step LevelTutorial::Update()
 	if (!m_tutorialDone)
 	{
 		// The help pages' pictures, by page (0 is tutorial_01).
-		const struct
+		if (page >= 0 && page < MSHelpMenu::PAGE_COUNT)
 		{
-			const wchar_t* name;
-			int type;
-			int page;
-		} kPictures[] = {
-		    {L"newScrapton", 0, 0},
-		    {L"newScrapton2", 0, 1},
-		    {nullptr, LEVEL_TYPE_SPACE_RACE, 2},
-		    {L"murk_1", 0, 3},
-		    {L"underWater_1", 0, 4},
-		    {L"underWater_2", 0, 4},
-		    {nullptr, LEVEL_TYPE_BUNGEE, 5},
-		    {L"puppy", 0, 6},
-		    {L"lab_01", 0, 7},
-		};
-		for (const auto& p : kPictures)
-			if (p.name ? std::wcscmp(CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), p.name) == 0
-			           : CCurrentLevel::m_curLevelType == p.type)
-			{
-				m_page = p.page;
-				m_tutorialPath = MSHelpMenu::k_TUTORAL_NAME[p.page];
-				break;
-			}
+			m_page = page;
+			m_tutorialPath = MSHelpMenu::k_TUTORAL_NAME[page];
+		}
 		if (m_tutorialPath.empty())
 			m_tutorialDone = true;
 		else

@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial picture some levels show once their loading ends: picked by
-// the level's name or type, held until a touch, then play starts while the
+// The tutorial picture some levels show once their loading ends: the help
+// page their rules name, held until a touch, then play starts while the
 // picture fades out over the level. While shown it carries its help page's
 // caption and the prompt to continue.
 #include "core/rect.h"
@@ -34,7 +34,8 @@ public:
 	}
 	// The game's difficulty shows no tutorials.
 	void Skip() { m_tutorialDone = true; }
-	Step Update();
+	// page: the help page the level shows (its rules' tutorial page); -1 none.
+	Step Update(int page);
 	bool IsPictureShown() const { return m_tutorialShown; }
 	const std::string& GetPicture() const { return m_tutorialPath; }
 	// The help page the picture is (its caption's page).

@@ -6,6 +6,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Save/CSaveState.h"
+#include "Game/StoryLevels.h"
 #include "GameState/GSManager.h"
 
 #include "Game/Game.h"
@@ -17,7 +18,7 @@ namespace
 // The level a new game starts in, or -1 (logged) while its files are not made.
 int FirstLevelIfReady()
 {
-	int level = CLevelTable::GetLevelIdxByName(L"newScrapton");
+	int level = CLevelTable::GetLevelIdxByName(story_level::kFirst);
 	if (level < 0)
 		level = 0;
 	if (CLevelTable::IsLevelReady(level))
@@ -66,7 +67,7 @@ void new_game()
 	const int level = FirstLevelIfReady();
 	if (level < 0)
 		return;
-	StartLevel(level, L"newScrapton");
+	StartLevel(level, story_level::kFirst);
 }
 
 void StartNewGameAtLevel(int level, int difficulty)

@@ -18,6 +18,7 @@
 #include "Sound/SoundEngine.h"
 
 #include <string>
+#include <tuple>
 
 namespace
 {
@@ -37,13 +38,15 @@ protected:
 		g_isInterrupted = false;
 		ASSERT_TRUE(CSoundManager::GetSingletonPtr()->StartUp());
 		std::vector<qm_test::TestLevelEntry> entries;
-		for (auto [name, type] : {std::pair{"normal", LEVEL_TYPE_NORMAL},
-		                          {"race", LEVEL_TYPE_SPACE_RACE},
-		                          {"no_pause", LEVEL_TYPE_NO_PAUSE},
-		                          {"bungee", LEVEL_TYPE_BUNGEE}})
+		// The race and the duel show their tutorial pictures, as the game's do.
+		for (auto [name, type, rules] : {std::tuple{"normal", LEVEL_TYPE_NORMAL, ""},
+		                                 {"race", LEVEL_TYPE_SPACE_RACE, "tutorial_page = 2"},
+		                                 {"no_pause", LEVEL_TYPE_NO_PAUSE, ""},
+		                                 {"bungee", LEVEL_TYPE_BUNGEE, "tutorial_page = 5"}})
 		{
 			entries.push_back(qm_test::LevelEntry(name, true, type));
 			entries.back().files = "testLevel";
+			entries.back().rules = rules;
 		}
 		MakeTestLevel(entries);
 	}
@@ -121,7 +124,7 @@ TEST_F(LevelOverlaysTest, ThePadsButtonModeFollowsTheLevelType)
 }
 
 // A duel's round end shows the menu title of the next round's level (the
-// table's bungee levels in order); other levels show none. The bungee levels
+// table's levels from the duel's first round on); other levels show none. The bungee levels
 // stand past the string table's 28 level titles, so their titles are the
 // table's own.
 TEST_F(LevelOverlaysTest, ARoundEndShowsTheNextRoundsTitleInTheDuelOnly)
@@ -134,6 +137,7 @@ TEST_F(LevelOverlaysTest, ARoundEndShowsTheNextRoundsTitleInTheDuelOnly)
 	{
 		entries.push_back(qm_test::LevelEntry(name, true, LEVEL_TYPE_BUNGEE));
 		entries.back().title = title;
+		entries.back().rules = "duel_round = " + std::to_string(entries.size() - 29);
 	}
 	for (qm_test::TestLevelEntry& e : entries)
 		e.files = "testLevel";

@@ -64,11 +64,13 @@ protected:
 		GSManager::SetStateCreator(CreateStates);
 	}
 	void MakeLevel(const zov::test::TestLevel& files = qm_test::DefaultTestLevel(),
-	               const std::string& foregrounds = "", const std::string& name = "testLevel")
+	               const std::string& foregrounds = "", const std::string& name = "testLevel",
+	               const std::string& rules = "")
 	{
 		qm_test::WriteTestLevelFiles(name, files);
 		qm_test::TestLevelEntry entry = qm_test::LevelEntry(name);
 		entry.foregrounds = foregrounds;
+		entry.rules = rules;
 		m_table = std::make_unique<qm_test::TestLevelTable>(std::vector<qm_test::TestLevelEntry>{entry});
 		CCurrentLevel::m_nextLevelId = 0;
 	}
@@ -191,7 +193,8 @@ TEST_F(LevelPictureTest, CloudsDriftBehindTheLevelAndADustPuffShows)
 // A level's start picture fills the screen until a touch.
 namespace
 {
-// An orange start picture for the level murk_1, which shows tutorial picture 4.
+// An orange start picture for a level like murk_1, whose rules show tutorial
+// picture 4 (help page 3).
 bool WriteOrangeStartPicture()
 {
 	std::filesystem::create_directories("data/2d");
@@ -227,7 +230,7 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 			CMusicLibrary::SetSharedFolder("");
 		}
 	} reset;
-	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
+	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1", "tutorial_page = 3");
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
 	for (int i = 0; i < 120; ++i)
 		Frame();
@@ -287,7 +290,7 @@ class StartPictureKeyTest : public LevelPictureTest, public testing::WithParamIn
 TEST_P(StartPictureKeyTest, ClosesThePictureWhenLetGo)
 {
 	ASSERT_TRUE(WriteOrangeStartPicture());
-	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1");
+	MakeLevel(qm_test::DefaultTestLevel(), "", "murk_1", "tutorial_page = 3");
 	auto* keyboard = static_cast<Keyboard*>(InputManager::GetSingletonPtr()->GetInputDevice("KEYBOARD_0"));
 	ASSERT_NE(keyboard, nullptr);
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);

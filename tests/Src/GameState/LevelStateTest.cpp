@@ -11,6 +11,7 @@
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/FadeInOut.h"
@@ -139,7 +140,10 @@ TEST_F(LevelStateTest, ActorsAreFiledByDepthLaterFirstAndHeroesNeedTheirFlags)
 	                TestActor(13, 10, 600, 500, 0),  TestActor(13, 11, 600, 500, 0),
 	                TestActor(13, 12, 600, 500, 0),  TestActor(13, 13, 600, 500, 5),
 	                TestActor(13, 14, 600, 500, -1), TestActor(1, 15, 400, 500, 0, 1)};
-	MakeTestLevel({LevelEntry("testLevel"), LevelEntry("race", true, LEVEL_TYPE_SPACE_RACE)}, files);
+	std::vector<qm_test::TestLevelEntry> entries = {LevelEntry("testLevel"),
+	                                                LevelEntry("race", true, LEVEL_TYPE_SPACE_RACE)};
+	entries[1].rules = "tutorial_page = 2";
+	MakeTestLevel(entries, files);
 	// A race runs only with its rival and its starfield.
 	zov::test::TestLevel race = files;
 	race.actors.push_back(TestActor(22, 30, 600, 500));
@@ -382,7 +386,9 @@ TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 {
 	zov::test::TestLevel files = qm_test::DefaultTestLevel();
 	files.actors = {TestActor(48, 1, 300, 500)};
-	MakeTestLevel({LevelEntry("duel", true, LEVEL_TYPE_BUNGEE)}, files);
+	qm_test::TestLevelEntry duel = LevelEntry("duel", true, LEVEL_TYPE_BUNGEE);
+	duel.rules = "tutorial_page = 5";
+	MakeTestLevel({duel}, files);
 	ASSERT_TRUE(StartTestLevel()->HasLoadingFinished());
 	ASSERT_FALSE(IsResourceError());
 	ASSERT_TRUE(Level()->IsTutorialPictureShown()) << "the duel's tutorial picture";
@@ -538,6 +544,36 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	EXPECT_FALSE(level->IsHintDialogOpen());
 	GSManager::DeleteSingleton();
 	Root::GetSingletonPtr()->SetGraphics(nullptr);
+}
+
+// The level reads the rules of its entry in the table as it is entered and
+// hands them to its actors.
+TEST_F(LevelStateTest, ActorsSeeTheRulesOfTheLevelsEntry)
+{
+	qm_test::TestLevelEntry entry = LevelEntry("testLevel");
+	entry.rules = "hurt_jump_above_y = 400, ceiling_bump_honks = true, race = 3";
+	MakeTestLevel({entry});
+	GSLevel* level = StartTestLevel();
+	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	const LevelRules& rules = static_cast<const IActorLevel*>(level)->GetLevelRules();
+	EXPECT_EQ(rules.hurtJumpAboveY, 400.f);
+	EXPECT_TRUE(rules.ceilingBumpHonks);
+	EXPECT_EQ(rules.race, 3);
+	EXPECT_EQ(rules.duelRound, -1) << "not given";
+}
+
+// Rules the game cannot use stop the level before it loads anything, and the
+// error screen names the rule and its fault.
+TEST_F(LevelStateTest, ALevelWhoseRulesAreRefusedNeverLoads)
+{
+	qm_test::TestLevelEntry entry = LevelEntry("testLevel");
+	entry.rules = "duel_round = 5";
+	MakeTestLevel({entry});
+	GSLevel* level = StartTestLevel(5);
+	ASSERT_TRUE(IsResourceError());
+	EXPECT_EQ(std::string(ResourceErrorMessage()),
+	          "data/level_config.lua: level testLevel: rules.duel_round: 5 is outside 0 to 2");
+	EXPECT_FALSE(level->IsLoadingEnded());
 }
 
 TEST_F(LevelStateTest, TheFinalLevelNeedsItsCompletePicture)

@@ -1,6 +1,7 @@
 #pragma once
 // A test-built bungee duel on the 16 ms clock: the table's three round
-// entries sharing one level's files and "space_4" after them, the hero at
+// entries sharing one level's files, their rules naming their round and
+// "space_4" after them, the hero at
 // (800, 350), the opponent and the water monster at y 9110, the real tuning
 // script and small banks: every body a 60 x 60 box, the monster's bite
 // eight frames long.
@@ -40,6 +41,7 @@ protected:
 			qm_test::TestLevelEntry e = qm_test::LevelEntry(name, true, LEVEL_TYPE_BUNGEE);
 			e.files = "duel";
 			e.title = std::string("Round of ") + name;
+			e.rules = "duel_round = " + std::to_string(plan.entries.size()) + ", after_duel = 'space_4'";
 			plan.entries.push_back(e);
 		}
 		qm_test::TestLevelEntry next = qm_test::LevelEntry("space_4");

@@ -8,6 +8,7 @@
 #include "TestActorLevel.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "Common/Math.h"
 #include "Utility/CelbankManager.h"
 
@@ -41,6 +42,7 @@ public:
 	FakeEffectLevel& operator=(const FakeEffectLevel&) = delete;
 
 	zov::core::rect<float> GetLevelArea() const override { return area; }
+	const LevelRules& GetLevelRules() const override { return rules; }
 	bool HasCamera() const override { return camera; }
 	zov::core::rect<float> GetCameraRect() const override { return view; }
 	int GetCameraPosX() const override
@@ -89,6 +91,7 @@ public:
 	std::vector<CWorm*> players;
 	std::map<const CWorm*, zov::core::rect<int>> boxes;
 	std::vector<Given> given;
+	LevelRules rules;
 
 private:
 	int heroTokens[4] = {};

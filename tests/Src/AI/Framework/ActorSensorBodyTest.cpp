@@ -4,6 +4,7 @@
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "ActorTestEnv.h"
 #include "Game/Physics/Box2DAdapter.h"
+#include "PhysicsMapFixture.h"
 
 #include <algorithm>
 #include <vector>
@@ -52,6 +53,7 @@ zov::core::rect<float> SensorBodyBounds(const b2Fixture* shape)
 TEST(ActorSensorBody, TheBodyStandsAtTheActorWithItsPolygonOfTheKindAndTheActorAsOwner)
 {
 	qm_test::ActorTestEnv t;
+	ASSERT_EQ(t.physics.Load(PhysicsMap()), 1);
 	b2World* world = t.physics.physics()->GetWorld();
 	const struct
 	{
@@ -61,7 +63,8 @@ TEST(ActorSensorBody, TheBodyStandsAtTheActorWithItsPolygonOfTheKindAndTheActorA
 		zov::core::rect<float> bounds;
 		int dirMask, damage;
 	} cases[] = {
-	    {"given points", false, GroundKind::MovingActorGround, {-50, -10, 50, 10}, PushDir::Up, 0},
+	    // The plain builder leaves the push directions as the actor set them (none).
+	    {"given points", false, GroundKind::MovingActorGround, {-50, -10, 50, 10}, 0, 0},
 	    {"the collision box", true, GroundKind::Hurt, {-30, -60, 30, 0}, 17, 10},
 	};
 	for (const auto& c : cases)
@@ -90,9 +93,10 @@ TEST(ActorSensorBody, WithoutAWorldTheColBoxBuilderLeavesTheActorAlone)
 {
 	qm_test::ActorTestEnv t;
 	SensorBodyActor a;
+	const ShapeProperties before = a.m_ShapeProperties;
 	ActorSensorBody::BuildFromColBox(a, nullptr, GroundKind::Transfer, 17, 10, SensorBodyBoxCorners);
 	EXPECT_EQ(a.m_pBody, nullptr);
 	EXPECT_EQ(a.m_pShape, nullptr);
-	EXPECT_EQ(a.m_ShapeProperties.dirMask, PushDir::Up);
-	EXPECT_EQ(a.m_ShapeProperties.damage, 0);
+	EXPECT_EQ(a.m_ShapeProperties.dirMask, before.dirMask);
+	EXPECT_EQ(a.m_ShapeProperties.damage, before.damage);
 }

@@ -8,6 +8,7 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "Common/LuaBootstrap.h"
 #include "Game/Achievements/CAchievements.h"
 #include "TestActorLevel.h"
@@ -37,6 +38,7 @@ public:
 	}
 	void PlayEffect(int type, float x, float y) override { effects.push_back({type, x, y}); }
 	const CDamageTable* GetDamageTable() const override { return &damage; }
+	const LevelRules& GetLevelRules() const override { return rules; }
 
 	zov::core::vector2df center;
 	int width = 1280;
@@ -44,6 +46,7 @@ public:
 	std::vector<CActor*> heroes;
 	std::vector<Effect> effects;
 	CDamageTable damage;
+	LevelRules rules;
 };
 
 class ActorTestEnv

@@ -32,11 +32,10 @@ protected:
 
 TEST(GorvaneHP, GrowsWithTheRaceLost)
 {
-	const std::pair<const wchar_t*, int> cases[] = {{L"space_1", 2}, {L"space_3", 4},     {L"space_7", 8},
-	                                                {L"space_8", 1}, {L"newScrapton", 1}, {L"", 1},
-	                                                {nullptr, 1}};
-	for (auto [name, hp] : cases)
-		EXPECT_EQ(CGorvane::StartHPAfter(name), hp) << (name ? name : L"(null)");
+	// (race number, hit points); 0 is a level that is no race.
+	const std::pair<int, int> cases[] = {{1, 2}, {3, 4}, {7, 8}, {0, 1}};
+	for (auto [race, hp] : cases)
+		EXPECT_EQ(CGorvane::StartHPAfter(race), hp) << "race " << race;
 }
 
 TEST_F(GorvaneTest, AShotStunsOnlyAfterASecondOfAimingAndTheWhipOnlyHurtsAStunnedCrow)

@@ -282,16 +282,14 @@ TEST(SpaceBackgroundTest, EachRacePaintsItsOwnPictureAndAnyOtherTheFirst)
 {
 	struct Case
 	{
-		const wchar_t* level;
+		int race;
 		int frames, frame;
 	};
-	for (const Case& c :
-	     {Case{L"space_1", 7, 0}, Case{L"space_4", 7, 3}, Case{L"space_7", 7, 6}, Case{L"space_7", 6, 0},
-	      Case{L"space_9", 7, 0}, Case{L"space_0", 7, 0}, Case{L"space_12", 20, 0}, Case{L"space_", 7, 0},
-	      Case{L"gorvane", 7, 0}, Case{L"", 7, 0}, Case{nullptr, 7, 0}})
-		EXPECT_EQ(SpaceBackground::FrameOf(c.level, c.frames), c.frame)
-		    << ::testing::PrintToString(std::wstring(c.level ? c.level : L"(none)")) << ", " << c.frames
-		    << " frames";
+	// Race 0 is a level that is no race.
+	for (const Case& c : {Case{1, 7, 0}, Case{4, 7, 3}, Case{7, 7, 6}, Case{7, 6, 0}, Case{9, 7, 0},
+	                      Case{0, 7, 0}, Case{-1, 7, 0}, Case{1, 0, 0}})
+		EXPECT_EQ(SpaceBackground::FrameOf(c.race, c.frames), c.frame)
+		    << "race " << c.race << ", " << c.frames << " frames";
 }
 
 TEST_F(SpaceCourseTest, TheSkyDriftsAt0Point629PixelsAFrameAtTopSpeedAndStarsWrapAScreenBack)

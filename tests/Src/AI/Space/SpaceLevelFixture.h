@@ -47,10 +47,12 @@ protected:
 		plan.files.actors = actors;
 		qm_test::TestLevelEntry race = qm_test::LevelEntry("space_1", true, LEVEL_TYPE_SPACE_RACE);
 		race.files = "race";
+		race.rules = "race = 1";
 		qm_test::TestLevelEntry crow = qm_test::LevelEntry("gorvane");
 		crow.files = "race";
 		qm_test::TestLevelEntry next = qm_test::LevelEntry("space_2", true, LEVEL_TYPE_SPACE_RACE);
 		next.files = "race";
+		next.rules = "race = 2";
 		plan.entries = {crow, race, next};
 		plan.startEntry = 1;
 		plan.gameTuning = true;

@@ -104,18 +104,15 @@ TEST(ActorSysFlags, PlayerCountAndDifficultyMask)
 TEST(LevelArea, ScalesTheSceneryExtentByTheLevelsFactor)
 {
 	const float extent[4] = {-70, 5, 140, 9};
-	const auto murk = LevelArea::Compute(L"murk_1", extent, 4000, 900);
+	const auto murk = LevelArea::Compute(3.f, extent, 4000, 900);
 	EXPECT_FLOAT_EQ(murk.UpperLeftCorner.X, -210.f);
 	EXPECT_FLOAT_EQ(murk.UpperLeftCorner.Y, 420.f);
 	EXPECT_FLOAT_EQ(murk.LowerRightCorner.X, 4000.f);
 	EXPECT_FLOAT_EQ(murk.LowerRightCorner.Y, 900.f);
-	const auto other = LevelArea::Compute(L"murk_3", extent, 1, 2);
+	const auto other = LevelArea::Compute(16.f / 7.f, extent, 1, 2);
 	EXPECT_FLOAT_EQ(other.UpperLeftCorner.X, -160.f);
 	EXPECT_FLOAT_EQ(other.UpperLeftCorner.Y, 320.f);
-	for (const wchar_t* name : {L"murk_2", L"grimtabBoss"})
-		EXPECT_FLOAT_EQ(LevelArea::Scale(name), 3.f);
-	EXPECT_FLOAT_EQ(LevelArea::Scale(nullptr), 16.f / 7.f);
-	const auto bare = LevelArea::Compute(L"murk_1", nullptr, 10, 20);
+	const auto bare = LevelArea::Compute(3.f, nullptr, 10, 20);
 	EXPECT_EQ(bare.UpperLeftCorner.X, 0.f);
 	EXPECT_EQ(bare.LowerRightCorner.Y, 20.f);
 }

@@ -1,0 +1,38 @@
+#pragma once
+// What a level's entry in the level table says about its own play (its
+// `rules`): the effect pools it loads, its tutorial picture, the duel round
+// it starts, and the few rules its heroes and actors follow there. A level
+// whose entry names no rule plays by the defaults below.
+#include <optional>
+#include <string>
+#include <vector>
+
+struct LevelRules
+{
+	// Effect pools (CEffect types) the level loads beyond those every level
+	// loads, in load order.
+	std::vector<int> effectPools;
+	// Entering the level starts its world's achievements afresh.
+	bool worldStart = false;
+	// The help page shown as the level's tutorial picture; -1 none.
+	int tutorialPage = -1;
+	// The rope duel's round the level starts (0 to 2); -1 outside the duel.
+	int duelRound = -1;
+	// The level the duel goes on to after its last round; empty: none named.
+	std::wstring afterDuel;
+	// The space race's number (from 1): its sky picture and the crow's hit
+	// points after losing it; 0 outside a race.
+	int race = 0;
+	// The level area's first corner is the scenery's extent times this.
+	float areaScale = 16.f / 7.f;
+	// A hurt hero above this height may jump at once; none: never.
+	std::optional<float> hurtJumpAboveY;
+	// A hero bumping into a ceiling honks.
+	bool ceilingBumpHonks = false;
+
+	// Level `index`'s (from 0) rules from the running script's level table.
+	// False, with `error` naming the level, the key and the fault, for a key
+	// the game does not know or a value it refuses; `out` keeps the defaults
+	// then. Without a script or an entry there are no rules.
+	static bool ReadFromScript(int index, LevelRules& out, std::string& error);
+};

@@ -70,8 +70,7 @@ void CTreasureBox::PutOutTreasure()
 
 CBonusActor* CTreasureBox::GetBonusTreasure()
 {
-	auto actor = std::make_unique<CBonusActor>(static_cast<EBONUS_TYPE>(Math::Rand(5)), m_rManager);
-	actor->SetLevel(Level());
+	auto actor = CActor::BuildIn<CBonusActor>(Level(), static_cast<EBONUS_TYPE>(Math::Rand(5)), m_rManager);
 	if (!actor->LoadRes())
 		return nullptr;
 	m_Treasures.push_back(std::move(actor));

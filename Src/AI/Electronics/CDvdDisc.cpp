@@ -15,8 +15,7 @@ CDvdDisc::CDvdDisc()
 
 std::unique_ptr<CDvdDisc> CDvdDisc::Make(const CActor& owner)
 {
-	auto disc = std::make_unique<CDvdDisc>();
-	disc->SetLevel(owner.Level());
+	auto disc = CActor::BuildIn<CDvdDisc>(owner.Level());
 	if (!disc->InitFromRecord(PoolRecord(owner, 0)) || !disc->LoadRes())
 		return nullptr;
 	disc->InitActorColBox();

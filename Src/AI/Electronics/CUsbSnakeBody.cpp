@@ -23,8 +23,7 @@ CUsbSnakeBody::CUsbSnakeBody()
 
 std::unique_ptr<CUsbSnakeBody> CUsbSnakeBody::Make(CUsbSnake& anchor)
 {
-	auto body = std::make_unique<CUsbSnakeBody>();
-	body->SetLevel(anchor.Level());
+	auto body = CActor::BuildIn<CUsbSnakeBody>(anchor.Level());
 	if (!body->InitFromRecord(PoolRecord(anchor, 0)) || !body->LoadRes())
 		return nullptr;
 	body->m_anchor = &anchor;

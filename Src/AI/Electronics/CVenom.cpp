@@ -19,8 +19,7 @@ CVenom::CVenom()
 
 std::unique_ptr<CVenom> CVenom::Make(const CActor& owner)
 {
-	auto drop = std::make_unique<CVenom>();
-	drop->SetLevel(owner.Level());
+	auto drop = CActor::BuildIn<CVenom>(owner.Level());
 	if (!drop->InitFromRecord(PoolRecord(owner, CLASS_ID)) || !drop->LoadRes())
 		return nullptr;
 	drop->Free();

@@ -14,6 +14,8 @@
 #include "core/rect.h"
 #include "core/vector2d.h"
 
+#include <memory>
+#include <utility>
 #include <vector>
 
 class b2World;
@@ -66,6 +68,28 @@ public:
 	void SetLevel(IActorLevel* level) { m_pLevel = level; }
 	// The level of the actor that owns a machine (shared states reach it so).
 	static IActorLevel* LevelOf(CStateMachine* machine) { return CastPointer(machine)->Level(); }
+	// Hands a level to the constructors of the actors built while it stands:
+	// many classes initialise from their constructor, which already asks the
+	// level (its camera, heroes and damage table). Outside one, a new actor
+	// starts without a level.
+	class BuiltIn
+	{
+	public:
+		explicit BuiltIn(IActorLevel* level) : m_previous(s_pBuildingLevel) { s_pBuildingLevel = level; }
+		~BuiltIn() { s_pBuildingLevel = m_previous; }
+		BuiltIn(const BuiltIn&) = delete;
+		BuiltIn& operator=(const BuiltIn&) = delete;
+
+	private:
+		IActorLevel* m_previous;
+	};
+	// A new actor of class T built in the level.
+	template <class T, class... Args>
+	static std::unique_ptr<T> BuildIn(IActorLevel* level, Args&&... args)
+	{
+		const BuiltIn building(level);
+		return std::make_unique<T>(std::forward<Args>(args)...);
+	}
 
 	using AnimObject2D::Update;
 	void Draw() override;
@@ -223,5 +247,6 @@ public:
 	bool m_bScored = false;
 
 private:
-	IActorLevel* m_pLevel = nullptr;
+	IActorLevel* m_pLevel = s_pBuildingLevel;
+	inline static IActorLevel* s_pBuildingLevel = nullptr;
 };

@@ -69,8 +69,7 @@ bool CFireActor::InitFromRecord(const ActorRecord& record)
 		return true;
 	for (int i = 0; i < FLAMES; ++i)
 	{
-		auto flame = std::make_unique<CFireActor>();
-		flame->SetLevel(Level());
+		auto flame = CActor::BuildIn<CFireActor>(Level());
 		flame->m_owner = this;
 		flame->InitFromRecord(record);
 		m_children.push_back(std::move(flame));
@@ -89,8 +88,7 @@ void CFireActor::InitBallFire(CGrimtab* cat)
 	m_children.clear();
 	for (int i = 0; i < FLAMES; ++i)
 	{
-		auto flame = std::make_unique<CFireActor>();
-		flame->SetLevel(Level());
+		auto flame = CActor::BuildIn<CFireActor>(Level());
 		flame->m_kind = ROLL;
 		flame->m_owner = this;
 		flame->m_nClassID = CLASS_ID;

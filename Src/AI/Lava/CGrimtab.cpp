@@ -75,8 +75,7 @@ bool CGrimtab::LoadRes()
 	m_pool.clear();
 	for (int i = 0; i < FIRES; ++i)
 	{
-		auto ball = std::make_unique<CFireActor>();
-		ball->SetLevel(Level());
+		auto ball = CActor::BuildIn<CFireActor>(Level());
 		ball->InitBallFire(this);
 		if (!ball->LoadRes())
 			return false;

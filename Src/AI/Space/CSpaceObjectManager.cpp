@@ -105,8 +105,7 @@ CSpaceObject* CSpaceObjectManager::AddSpaceObject(const short* record)
 	m_Properties.insert(at, p);
 	if (m_nSpaceObjectCount >= kMaxObjects)
 		return nullptr;
-	auto* object = new CSpaceObject();
-	object->SetLevel(Level());
+	auto* object = CActor::BuildIn<CSpaceObject>(Level()).release();
 	m_pSpaceObjects[m_nSpaceObjectCount++] = object;
 	return object;
 }
@@ -120,8 +119,7 @@ CSpaceRing* CSpaceObjectManager::AddSpaceRing(const short*)
 		player = 1;
 	if (player < 0)
 		return nullptr;
-	auto* ring = new CSpaceRing();
-	ring->SetLevel(Level());
+	auto* ring = CActor::BuildIn<CSpaceRing>(Level()).release();
 	m_pSpaceRings[m_nRingCount[player]++][player] = ring;
 	return ring;
 }

@@ -17,8 +17,7 @@ namespace
 template <int ClassId>
 CActor* CreateSpaceCloud(IActorLevel& level)
 {
-	auto* cloud = new CSpaceCloud(*CSpaceCloud::FindLook(ClassId));
-	cloud->SetLevel(&level);
+	auto* cloud = CActor::BuildIn<CSpaceCloud>(&level, *CSpaceCloud::FindLook(ClassId)).release();
 	return cloud;
 }
 

@@ -17,8 +17,7 @@ CExudant::CExudant()
 
 std::unique_ptr<CExudant> CExudant::Make(const CActor& owner, int kind)
 {
-	auto blob = std::make_unique<CExudant>();
-	blob->SetLevel(owner.Level());
+	auto blob = CActor::BuildIn<CExudant>(owner.Level());
 	if (!blob->InitFromRecord(PoolRecord(owner, CLASS_ID)) || !blob->LoadRes())
 		return nullptr;
 	blob->m_kind = kind;

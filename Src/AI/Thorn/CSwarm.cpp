@@ -27,8 +27,7 @@ std::vector<CSwarm*> CSwarm::MakePool(const CActor& owner, int count)
 	const ActorRecord record = PoolRecord(owner, CLASS_ID);
 	for (int i = 0; i < count; ++i)
 	{
-		auto swarm = std::make_unique<CSwarm>();
-		swarm->SetLevel(owner.Level());
+		auto swarm = CActor::BuildIn<CSwarm>(owner.Level());
 		if (!swarm->InitFromRecord(record) || !swarm->LoadRes())
 		{
 			for (CSwarm* s : pool)

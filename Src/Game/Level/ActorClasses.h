@@ -5,6 +5,8 @@
 // the actor. Each world lists its own rows beside its actors (the area
 // functions below); the ids no world builds yet stand in the registry's own
 // pending rows, which build placeholders.
+#include "AI/Framework/Actor.h"
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,9 +50,8 @@ struct ActorClassRow
 template <class T>
 CActor* CreateActor(IActorLevel& level)
 {
-	T* actor = new T();
-	actor->SetLevel(&level);
-	return actor;
+	const CActor::BuiltIn building(&level);
+	return new T();
 }
 
 // Each world's rows, kept beside its actors (AI/<World>/<World>Classes.cpp).

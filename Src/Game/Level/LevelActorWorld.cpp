@@ -89,6 +89,8 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 		return true;
 	if (!m_pLevel)
 		return false;
+	// Whatever the actor builds as it starts lives in this level too.
+	const CActor::BuiltIn building(m_pLevel);
 	CActor* actor = course
 	                    ? SpaceActorFactory::CreateCourseActor(GetSpaceObjectManager(), record.words.data())
 	                    : ActorClasses::Create(classId, *m_pLevel);

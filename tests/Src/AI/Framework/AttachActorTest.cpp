@@ -335,7 +335,7 @@ TEST_F(AttachActorTest, ShellCasingsFlyBounceOnceAndStayTakenOnTheRealPool)
 	t.physics.env.write(file, std::string(bank.begin(), bank.end()));
 	ASSERT_TRUE(CelbankManager::GetSingletonPtr()->CreateCelbank(file, file, false)); // no textures here
 	Math::SetSeed(1);
-	BulletShell shells(*pool(), &t.level);
+	BulletShell shells(*pool(), &view);
 	ASSERT_TRUE(shells.Init());
 	auto* shell = static_cast<CAttachActor*>(shells.GetShell(0));
 	EXPECT_TRUE(shell->IsInUse());

@@ -2,9 +2,8 @@
 // The one table of actor classes, one row per class id: the class name that
 // level sources, the level compiler and the Tiled project use, the label the
 // editor's New window offers, the sprite bank, and the function that builds
-// the actor. Each world lists its own rows beside its actors (the area
-// functions below); the ids no world builds yet stand in the registry's own
-// pending rows, which build placeholders.
+// the actor in its level. Each world lists its own rows beside its actors
+// (the area functions below); an id without a row builds nothing.
 #include "AI/Framework/Actor.h"
 
 #include <span>
@@ -73,8 +72,7 @@ public:
 	// Class ids run 0..ClassCount-1.
 	static constexpr int ClassCount = 148;
 
-	// Every row as the worlds and the pending rows list them (a duplicate id
-	// shows here twice).
+	// Every row as the worlds list them (a duplicate id shows here twice).
 	static std::vector<const ActorClassRow*> Rows();
 	// The row of the id, or null.
 	static const ActorClassRow* Find(int classId);

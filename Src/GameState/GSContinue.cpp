@@ -8,7 +8,7 @@
 #include "Game/Game.h"
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSManager.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"

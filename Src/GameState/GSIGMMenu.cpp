@@ -6,7 +6,7 @@
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/MSIGMMenu.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MainMenu2Anim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuResourceAnim.h"

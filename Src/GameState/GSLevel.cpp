@@ -41,7 +41,7 @@
 #include "Game/UI/UInterface.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "SoundIds.h"
 #include "ZovDevice.h"

@@ -7,7 +7,7 @@
 #include "Game/Game.h"
 #include "Game/StoryLevels.h"
 #include "GameState/GSManager.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "GroovyAnim.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"

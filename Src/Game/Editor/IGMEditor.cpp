@@ -23,7 +23,7 @@
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
 #include "gui/IGUIButton.h"

@@ -5,7 +5,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/KeyRoute.h"
 #include "Game/Level/ICameraLevel.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "video/IVideoDriver.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "Game/UI/HudShared.h"
 #include "Game/UI/rqBossHintDialog.h"
 #include "GameState/Menu/MenuInput.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "AI/Hero/WormBase.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 
 using namespace state_services;
 

@@ -5,7 +5,7 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Level/Camera.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 

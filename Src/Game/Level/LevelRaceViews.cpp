@@ -3,7 +3,7 @@
 #include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 

@@ -5,7 +5,7 @@
 #include "Game/Level/LevelMusicPlayer.h"
 #include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/Menu/MenuInput.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuText.h"
 #include "SoundIds.h"

@@ -7,7 +7,7 @@
 #include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 
 #include <algorithm>
 #include <cmath>

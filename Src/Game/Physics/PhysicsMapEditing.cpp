@@ -10,7 +10,7 @@
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -10,7 +10,7 @@
 #include "Game/Level/Camera.h"
 #include "Game/Level/HudFormat.h"
 #include "GameState/GSLevel.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "SoundIds.h"
 

@@ -7,7 +7,7 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "SoundIds.h"
 
 using namespace state_services;

@@ -8,7 +8,7 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"

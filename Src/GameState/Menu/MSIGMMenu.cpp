@@ -11,7 +11,7 @@
 #include "GameState/Menu/MSNewSettingMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuText.h"
 

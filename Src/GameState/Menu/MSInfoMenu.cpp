@@ -10,7 +10,7 @@
 #include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MenuText.h"
 #include "NewLoadingBAnim.h"
 #include "Online/InfoLink.h"

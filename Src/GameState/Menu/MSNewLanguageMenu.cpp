@@ -9,7 +9,7 @@
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "GameState/StateServices.h"
+#include "Game/StateServices.h"
 #include "MenuResourceAnim.h"
 #include "MenuText.h"
 #include "Utility/AnimObject2D.h"

@@ -13,7 +13,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/FontManager.h"
 

@@ -4,7 +4,7 @@
 #include "Common/FadeInOut.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuInput.h"

@@ -9,7 +9,7 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuInput.h"

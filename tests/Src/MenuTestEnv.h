@@ -12,7 +12,7 @@
 #include "Common/LangMgr.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSManager.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"

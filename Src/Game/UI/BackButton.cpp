@@ -1,7 +1,7 @@
 #include "Game/UI/BackButton.h"
 
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"
 #include "Utility/AnimObject2D.h"

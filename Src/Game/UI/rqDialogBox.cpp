@@ -3,7 +3,7 @@
 #include "Common/GameKeys.h"
 #include "Common/LangMgr.h"
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuInput.h"

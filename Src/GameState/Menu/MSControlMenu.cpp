@@ -6,7 +6,7 @@
 #include "Game/Application.h"
 #include "Game/Save/CSaveState.h"
 #include "Game/UI/BackButton.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"

@@ -3,7 +3,7 @@
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"

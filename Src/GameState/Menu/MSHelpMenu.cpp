@@ -4,7 +4,7 @@
 
 #include "Common/LangMgr.h"
 #include "Game/UI/BackButton.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuInput.h"

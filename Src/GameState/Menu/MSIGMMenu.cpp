@@ -4,7 +4,7 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/MSDialogConfirm.h"

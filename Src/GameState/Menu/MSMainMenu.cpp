@@ -5,7 +5,7 @@
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"

@@ -4,7 +4,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Root.h"
 #include "Game/UI/BackButton.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSMainMenu.h"

@@ -6,7 +6,7 @@
 #include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSContinue.h"
 #include "GameState/GSSummary.h"
 #include "Utility/AnimObject2D.h"

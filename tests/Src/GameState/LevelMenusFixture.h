@@ -15,7 +15,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
 #include "Game/Root.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"

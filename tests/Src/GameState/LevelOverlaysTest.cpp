@@ -9,7 +9,7 @@
 #include "Common/Input/TouchPad.h"
 #include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "MediaPlayer/InGameMediaPlayer.h"

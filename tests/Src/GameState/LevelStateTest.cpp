@@ -17,7 +17,7 @@
 #include "Common/FadeInOut.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Physics/Physics.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
 

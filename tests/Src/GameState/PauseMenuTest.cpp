@@ -6,7 +6,7 @@
 #include "Common/GameKeys.h"
 #include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"

@@ -8,7 +8,7 @@
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSManager.h"
 #include "GameState/GSSplash.h"
 

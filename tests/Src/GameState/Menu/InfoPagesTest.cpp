@@ -5,7 +5,7 @@
 #include "../LevelMenusFixture.h"
 
 #include "Common/GameKeys.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"

@@ -10,7 +10,7 @@
 #include "Common/LangMgr.h"
 #include "GSPlaceholder.h"
 #include "Game/Save/CSaveState.h"
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/MSControlMenu.h"

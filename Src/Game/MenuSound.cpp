@@ -1,4 +1,4 @@
-#include "Game/UI/MenuSound.h"
+#include "Game/MenuSound.h"
 
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"

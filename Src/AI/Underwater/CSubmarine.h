@@ -11,7 +11,7 @@
 #include "AI/Underwater/BubblePuffer.h"
 #include "AI/Underwater/CSubmarineTuning.h"
 #include "Common/Input/KeySnapshot.h"
-#include "Game/UI/IOxygenTimer.h"
+#include "Game/IOxygenTimer.h"
 
 #include <array>
 #include <memory>

@@ -5,7 +5,7 @@
 // loading screen, the hero's death sequence and the hint button, all kept in
 // the level's HudShared.
 #include "Game/UI/HudShared.h"
-#include "Game/UI/IOxygenTimer.h"
+#include "Game/IOxygenTimer.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>

@@ -9,7 +9,7 @@
 #include "Common/IPhonePad.h"
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Level/Camera.h"
-#include "Game/Level/HudFormat.h"
+#include "Game/HudFormat.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvUnderwaterSubmarineAnim.h"
 #include "LvUnderwaterSubmarineJetAnim.h"

@@ -8,7 +8,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Level/Camera.h"
-#include "Game/Level/HudFormat.h"
+#include "Game/HudFormat.h"
 #include "GameState/GSLevel.h"
 #include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"

@@ -3,7 +3,7 @@
 // numbers and texts.
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/ActorSysFlags.h"
-#include "Game/Level/HudFormat.h"
+#include "Game/HudFormat.h"
 #include "Game/Level/LevelArea.h"
 #include "Game/Level/SpriteBankTable.h"
 

@@ -1,4 +1,4 @@
-#include "Game/Level/HudFormat.h"
+#include "Game/HudFormat.h"
 
 int HudFormat::HpPercent(int hp, int maxHp)
 {

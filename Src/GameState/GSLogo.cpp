@@ -5,7 +5,7 @@
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "Utility/AnimObject2D.h"
 #include "video/IVideoDriver.h"
 

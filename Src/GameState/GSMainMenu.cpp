@@ -7,7 +7,7 @@
 #include "Game/MenuSound.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "GameState/Menu/MenuGameLink.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "MainMenu2Anim.h"
 #include "MainMenuAnim.h"
 #include "MenuResourceAnim.h"

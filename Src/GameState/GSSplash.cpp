@@ -12,7 +12,7 @@
 #include "Game/MenuSound.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"

@@ -5,7 +5,7 @@
 #include "Game/Level/LevelMusicPlayer.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/rqBossHintDialog.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 

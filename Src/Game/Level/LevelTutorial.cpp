@@ -4,7 +4,7 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "GameState/Menu/MSHelpMenu.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuText.h"

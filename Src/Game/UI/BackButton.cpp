@@ -3,7 +3,7 @@
 #include "Game/Root.h"
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "Utility/AnimObject2D.h"
 
 BackButton::BackButton() : Button(POS_X, POS_Y) {}

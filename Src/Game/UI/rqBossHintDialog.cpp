@@ -3,7 +3,7 @@
 #include "3D/Graphics.h"
 #include "Common/LangMgr.h"
 #include "Game/Root.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "MenuText.h"
 #include "Utility/FontManager.h"
 #include "video/S3DVertex.h"

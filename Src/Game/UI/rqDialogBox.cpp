@@ -6,7 +6,7 @@
 #include "Game/MenuSound.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "MenuText.h"
 #include "SoundIds.h"

@@ -9,7 +9,7 @@
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/ScrollBar.h"
 #include "Game/StateServices.h"

@@ -7,7 +7,7 @@
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/StateServices.h"
 #include "MenuText.h"
 #include "SoundIds.h"

@@ -10,7 +10,7 @@
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuHost.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/MenuPages.h"
 #include "MenuText.h"

@@ -9,7 +9,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "MainMenuAnim.h"
 #include "Utility/AnimObject2D.h"

@@ -3,7 +3,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Root.h"
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"
 

@@ -1,4 +1,4 @@
-#include "GameState/Menu/MenuInput.h"
+#include "Common/Input/MenuInput.h"
 
 #include "Common/FadeInOut.h"
 #include "Common/GameKeys.h"

@@ -7,7 +7,7 @@
 #include "FixedStepClock.h"
 #include "Game/Application.h"
 #include "Game/DataFolderCheck.h"
-#include "Game/DirectStart.h"
+#include "GameState/DirectStart.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "HeadlessGLSurface.h"
 #include "InputScriptPlayer.h"

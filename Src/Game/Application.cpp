@@ -2,7 +2,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
 #include "Game/CLevelTable.h"
-#include "Game/DirectStart.h"
+#include "GameState/DirectStart.h"
 
 #include "3D/Graphics.h"
 #include "3D/TextureCache.h"

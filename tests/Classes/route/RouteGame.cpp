@@ -6,7 +6,7 @@
 #include "EAGLView.h"
 #include "FixedStepClock.h"
 #include "Game/Application.h"
-#include "Game/DirectStart.h"
+#include "GameState/DirectStart.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "HeadlessGLSurface.h"

@@ -1,4 +1,4 @@
-#include "Game/DirectStart.h"
+#include "GameState/DirectStart.h"
 
 #include "Common/ResourceFailure.h"
 #include "Game/CLevelTable.h"

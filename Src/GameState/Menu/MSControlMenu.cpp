@@ -5,7 +5,7 @@
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
 #include "Game/Save/CSaveState.h"
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"

@@ -1,7 +1,7 @@
 #include "GameState/Menu/MSCreditsMenu.h"
 
 #include "Common/LangMgr.h"
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Common/LangMgr.h"
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"

@@ -2,7 +2,7 @@
 
 #include "Common/DebugLog.h"
 #include "Common/LangMgr.h"
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/UI/rqDialogBox.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"

@@ -3,7 +3,7 @@
 #include "Common/ByLanguage.h"
 #include "Common/LangMgr.h"
 #include "Game/Save/CSaveState.h"
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"

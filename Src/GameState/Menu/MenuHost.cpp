@@ -3,7 +3,7 @@
 #include "3D/Graphics.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Root.h"
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"

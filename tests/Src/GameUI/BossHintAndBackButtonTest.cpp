@@ -1,5 +1,5 @@
 // The boss hint's set-up by class id and the back button's click.
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 #include "Game/UI/rqBossHintDialog.h"
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/CMenuStateMachine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The back arrow of the menu pages: a click pops the current page of the
 // main menu's or the pause menu's page stack.
-#include "Game/UI/Button.h"
+#include "GameState/Menu/Button.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "Game/UI/BackButton.h"
+#include "GameState/Menu/BackButton.h"
 
 #include "Game/Root.h"
 #include "Game/MenuSound.h"

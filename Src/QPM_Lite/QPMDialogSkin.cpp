@@ -1,6 +1,6 @@
 #include "QPM_Lite/QPMDialogSkin.h"
 
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "Utility/Celbank.h"
 #include "Utility/CelbankManager.h"
 

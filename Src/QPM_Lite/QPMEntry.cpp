@@ -2,7 +2,7 @@
 
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "Online/LinkRequest.h"
 #include "QPM_Lite/QPM.h"
 #include "QPM_Lite/QPMPages.h"

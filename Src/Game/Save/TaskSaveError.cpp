@@ -5,7 +5,7 @@
 #include "Game/Save/CSaveState.h"
 #include "Game/Save/TaskAcknowledge.h"
 #include "Game/Save/TaskSelectSaveDevice.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Save/TaskAcknowledge.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 
 #include <string>
 

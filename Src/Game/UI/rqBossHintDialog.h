@@ -1,7 +1,7 @@
 #pragma once
 // The hint box of a boss fight: title and short hint, or with auto-show the
 // long hint, chosen by the boss's actor class id; the level opens and closes it.
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 
 class CActor;
 

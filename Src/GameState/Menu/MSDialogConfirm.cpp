@@ -4,7 +4,7 @@
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/CMenuStateMachine.h"

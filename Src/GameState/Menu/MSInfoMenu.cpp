@@ -3,7 +3,7 @@
 #include "Common/DebugLog.h"
 #include "Common/LangMgr.h"
 #include "GameState/Menu/BackButton.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MSCreditsMenu.h"

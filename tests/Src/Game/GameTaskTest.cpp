@@ -7,7 +7,7 @@
 #include "Game/GameTaskInterface.h"
 #include "Game/Root.h"
 #include "Game/Save/TaskSaveError.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/GSManager.h"
 #include "GameState/GameState.h"
 

@@ -7,7 +7,7 @@
 #include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/MSDialogConfirm.h"

@@ -1,6 +1,6 @@
 // The dialog box: buttons by type, key navigation, back keys, the tap that
 // fires after the release, the pressed and blinking frame, and the layout.
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 
 #include "Common/GameKeys.h"
 

@@ -15,7 +15,7 @@
 #include "Game/Save/SaveFile.h"
 #include "Game/Save/TaskSaveError.h"
 #include "Game/Save/TaskSelectSaveDevice.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"

@@ -2,7 +2,7 @@
 // headless GL ES device: in every language its box stands opaque and centred
 // over the page, the message is wrapped by the font's real widths inside the
 // box (Japanese too), and its button answers anywhere on its own box.
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "QPM_Lite/QPMAlert.h"
 #include "QPM_Lite/QPMPages.h"
 #include "Utility/CelbankManager.h"

@@ -6,7 +6,7 @@
 
 #include "Common/GameKeys.h"
 #include "Game/MenuSound.h"
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MSCreditsMenu.h"

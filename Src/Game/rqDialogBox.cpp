@@ -1,4 +1,4 @@
-#include "Game/UI/rqDialogBox.h"
+#include "Game/rqDialogBox.h"
 
 #include "Common/GameKeys.h"
 #include "Common/LangMgr.h"

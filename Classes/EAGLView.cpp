@@ -7,6 +7,7 @@
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
+#include "GameState/GameStage.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "QPM_Lite/QPMEntry.h"
 #include "ScreenshotWriter.h"
@@ -82,6 +83,7 @@ std::unique_ptr<EAGLView> EAGLView::initWithSurface(std::unique_ptr<shell::GLSur
 	driver->setOrthoOrientation(zov::video::EOO_270);
 
 	view->m_application = new CApplication();
+	GameStage::Install(*view->m_application);
 	root->SetApplication(view->m_application);
 	root->RegisterSceneManager(view->m_device->getSceneManager());
 	view->m_startedUp = view->m_application->StartUp();

@@ -2,18 +2,14 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
 #include "Game/CLevelTable.h"
-#include "GameState/DirectStart.h"
+#include "Game/IGameStage.h"
 
 #include "3D/Graphics.h"
 #include "3D/TextureCache.h"
 #include "3D/VKMaterialRenderers.h"
 #include "3D/VKTextSceneNode.h"
 #include "Game/Save/CSaveState.h"
-#include "QPM_Lite/QPMEntry.h"
-#include "QPM_Lite/QPMHttpTransfer.h"
-#include "QPM_Lite/QPMSendInfo.h"
 
-#include "AI/Framework/AttachActorManager.h"
 #include "Common/DeviceLanguage.h"
 #include "Common/FadeInOut.h"
 #include "Common/Input/ExampleEventReceiver.h"
@@ -23,13 +19,8 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/ResourceFailure.h"
 #include "Common/UniqueTimer.h"
-#include "Game/Editor/IGMEditor.h"
-#include "Game/Game.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
-#include "GameState/GSManager.h"
-#include "GameState/GameState.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/CSoundManager.h"
 #include "Utility/BinaryPackageManager.h"
@@ -109,7 +100,6 @@ CApplication::~CApplication()
 	if (m_pTextLayer)
 		m_pTextLayer->drop();
 	m_pQPMSendInfo.reset();
-	QPMHttpTransfer::JoinAll();
 }
 
 int CApplication::LangIdFromDeviceCode(const char* code, bool& unsupported)
@@ -162,12 +152,8 @@ bool CApplication::StartUp()
 	// Sound restored after an interruption reloads the banks of the current
 	// state and the running level, and restarts the level's music.
 	sound->SetGameContext(
-	    {[]
-	     {
-		     GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
-		     return state ? state->GetStateId() : -1;
-	     },
-	     [] { return CCurrentLevel::m_Curlevel && !CCurrentLevel::m_Curlevel->IsResetPending(); },
+	    {[stage = m_pStage] { return stage ? stage->CurrentStateId() : -1; },
+	     [stage = m_pStage] { return stage && stage->IsLevelRunning(); },
 	     [] { return CCurrentLevel::m_curLevel_SoundBank; },
 	     [] { return CCurrentLevel::m_curLevelBG_Sound; }});
 
@@ -207,12 +193,8 @@ bool CApplication::StartUp()
 	CSaveState::ReadOptionData();
 	CSaveState::ReadSaveGameData();
 
-	// The attach-actor pool, emptied with the game's other resources.
-	Game::SetActorPools(CAttachActorManager::GetSingletonPtr());
-	// The command line's --level skips the logo and the menus.
-	if (!DirectStart::Requested())
-		GSManager::GetSingletonPtr()->ChangeGameState(GS_LOGO, nullptr, false);
-	else if (!DirectStart::Begin())
+	// The actor pools and the first state.
+	if (m_pStage && !m_pStage->Begin())
 		return false; // noted why
 
 	// The in-game music player.
@@ -242,8 +224,8 @@ void CApplication::Update(int ms)
 	CSoundManager::GetSingletonPtr()->Update();
 	InputManager::GetSingletonPtr()->Update();
 	// Only when no game task holds the game does the state update.
-	if (!CGameTasks::UpdateTask())
-		GSManager::GetSingletonPtr()->Update();
+	if (!CGameTasks::UpdateTask() && m_pStage)
+		m_pStage->Update();
 	InGameMediaPlayer::GetSingletonPtr()->Update(static_cast<float>(ms));
 }
 
@@ -251,19 +233,20 @@ void CApplication::Render()
 {
 	if (IsResourceError())
 		return;
-	GSManager::GetSingletonPtr()->Draw();
+	if (m_pStage)
+		m_pStage->Draw();
 	CGameTasks::RenderTask();
 	InGameMediaPlayer::GetSingletonPtr()->Render();
 	if (m_pTextLayer)
 		m_pTextLayer->ClearMeshBuffers();
-	if (IGMEditor* editor = FindIGMEditor())
-		editor->Render();
+	if (m_pStage)
+		m_pStage->DrawEditor();
 	m_pFade->draw();
 	// The frame rate (g_bShowFPS) is drawn here with font 1 once fonts exist.
 
 	// Unless the promotion catalog is open, the driver gets a default material.
 	zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver();
-	if (driver && !isInQPM())
+	if (driver && !(m_pStage && m_pStage->IsCatalogOpen()))
 	{
 		static const zov::video::SMaterial defaultMaterial;
 		driver->setMaterial(defaultMaterial);
@@ -272,10 +255,9 @@ void CApplication::Render()
 
 void CApplication::ShutDown()
 {
-	GSManager::DeleteSingleton();
-	Game::SetActorPools(nullptr);
-	CAttachActorManager::DeleteSingleton();
-	ReleaseIGMEditor();
+	// The state stack, the attach-actor pool and the editor.
+	if (m_pStage)
+		m_pStage->ShutDown();
 	if (CSoundManager::msSingleton)
 		CSoundManager::msSingleton->ShutDown();
 	// The help dialog is released here as it joins.

@@ -1,9 +1,11 @@
 #pragma once
 // The game's application object: the GL view creates one, runs StartUp once,
 // Update and Render every frame and ShutDown when it goes away. It owns the
-// frame clock and the screen fade every game state uses.
+// frame clock and the screen fade every game state uses. The game above the
+// services (states, editor, catalog) runs through the stage the top installs.
 #include <memory>
 
+class IGameStage;
 class UniqueTimer;
 class FadeInOut;
 class VKTextSceneNode;
@@ -35,6 +37,9 @@ public:
 	// The first text and quad layer ("TEXT_NODE_LAYER_00").
 	VKTextSceneNode* GetTextLayer() const { return m_pTextLayer; }
 	ExampleEventReceiver* GetEventReceiver() const { return m_pEventReceiver; }
+	// Not owned; set before StartUp. Null runs the services only.
+	void SetStage(IGameStage* stage) { m_pStage = stage; }
+	IGameStage* GetStage() const { return m_pStage; }
 
 	// The language id of a device language code; sets unsupported for codes
 	// other than the six the game has tables for (English is used then).
@@ -42,10 +47,12 @@ public:
 
 	// The catalog's status, read and written by its game state: open (the
 	// controller exists), closed this frame, and the launch tracker made on
-	// the first entry and kept for the run.
+	// the first entry and kept for the run. The state that makes the tracker
+	// gives its deleter, which also joins the catalog's transfer threads.
+	using CatalogTracker = std::unique_ptr<QPMSendInfo, void (*)(QPMSendInfo*)>;
 	bool m_qpmOpen = false;
 	bool m_qpmClosed = false;
-	std::unique_ptr<QPMSendInfo> m_pQPMSendInfo;
+	CatalogTracker m_pQPMSendInfo{nullptr, nullptr};
 
 private:
 	// The two batched text and quad layers, made through the game's node factory.
@@ -55,6 +62,7 @@ private:
 	FadeInOut* m_pFade = nullptr;
 	VKTextSceneNode* m_pTextLayer = nullptr;
 	ExampleEventReceiver* m_pEventReceiver = nullptr;
+	IGameStage* m_pStage = nullptr;
 };
 
 // A resource failed to load: from the next frame the device closes and nothing

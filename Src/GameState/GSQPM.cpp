@@ -8,6 +8,7 @@
 #include "GameState/Menu/MSMainMenu.h"
 #include "QPM_Lite/QPMDevice.h"
 #include "QPM_Lite/QPMEntry.h"
+#include "QPM_Lite/QPMHttpTransfer.h"
 #include "QPM_Lite/QPMSendInfo.h"
 #include "Sound/CSoundManager.h"
 
@@ -28,8 +29,14 @@ void GSQPM::Enter()
 	if (app && !app->m_pQPMSendInfo)
 	{
 		// Once a run: it also writes the install date the catalog needs to open.
+		// Deleted with the application, after which no transfer of the catalog may run on.
 		app->m_pQPMSendInfo =
-		    std::make_unique<QPMSendInfo>(QPMServers::FromConfig(), QPMDevice::FromMachine());
+		    CApplication::CatalogTracker(new QPMSendInfo(QPMServers::FromConfig(), QPMDevice::FromMachine()),
+		                                 [](QPMSendInfo* tracker)
+		                                 {
+			                                 delete tracker;
+			                                 QPMHttpTransfer::JoinAll();
+		                                 });
 		app->m_pQPMSendInfo->QPMSendGameInfo(int(LangMgr::GetLangId()), kGameVersion);
 	}
 	if (zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver())

@@ -1,5 +1,6 @@
 #include "Common/Input/ExampleEventReceiver.h"
 
+#include "Common/Input/IEventFront.h"
 #include "Common/Input/KeyBindings.h"
 #include "Common/Input/KeyRoute.h"
 #include "Common/Input/Keyboard.h"
@@ -7,10 +8,7 @@
 #include "Common/Input/Mouse.h"
 #include "EKeyCode.h"
 #include "Game/Application.h"
-#include "Game/Editor/EditorSwitch.h"
-#include "Game/Editor/IGMEditor.h"
 #include "Game/Root.h"
-#include "QPM_Lite/QPMEntry.h"
 
 namespace
 {
@@ -21,34 +19,25 @@ constexpr zov::EKEY_CODE KEY_STEP_FORWARD = zov::KC_2;
 
 bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 {
-	// The open catalog's pages take typed text and the wheel before the game.
-	if (isInQPM() && handleEventInQPM(event))
+	// The open catalog's pages and the level editor see events first; what
+	// they hold (a click on the editor's windows) stays away from the game.
+	switch (m_pFront ? m_pFront->Take(event) : IEventFront::Route::Game)
+	{
+	case IEventFront::Route::Taken:
 		return true;
-	// The level editor sees key, mouse and GUI events first once it exists;
-	// what lands on its windows stays away from the game.
-	IGMEditor* editor = EditorSwitch::Enabled() ? FindIGMEditor() : nullptr;
+	case IEventFront::Route::Held:
+		return false;
+	case IEventFront::Route::Game:
+		break;
+	}
 	switch (event.EventType)
 	{
 	case zov::EET_KEY_INPUT_EVENT:
-		if (editor)
-		{
-			editor->OnEvent(event);
-			if (editor->HoldsInput(event))
-				return false;
-		}
 		OnKeyEvent(event.KeyInput);
 		return false;
 	case zov::EET_MOUSE_INPUT_EVENT:
-		if (editor)
-		{
-			editor->OnEvent(event);
-			if (editor->HoldsInput(event))
-				return false;
-		}
 		OnMouseEvent(event.MouseInput);
 		return false;
-	case zov::EET_GUI_EVENT:
-		return editor && editor->OnEvent(event);
 	default:
 		return false;
 	}

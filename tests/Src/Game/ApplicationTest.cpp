@@ -10,6 +10,7 @@
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
+#include "GameState/GameStage.h"
 #include "Sound/CSoundManager.h"
 
 #include "../GameTestEnv.h"
@@ -96,6 +97,7 @@ protected:
 	void SetUp() override
 	{
 		app = new CApplication();
+		GameStage::Install(*app);
 		Root::GetSingletonPtr()->SetApplication(app);
 	}
 	void TearDown() override
@@ -147,9 +149,25 @@ TEST_F(ApplicationTest, StartUpRunsItsStepsAndShutDownReleasesThem)
 	EXPECT_EQ(L, nullptr);
 	delete app;
 	app = new CApplication(); // for TearDown
+	GameStage::Install(*app);
 	ReleaseAllSingleton();
 	EXPECT_EQ(Root::msSingleton, nullptr);
 	Root::GetSingletonPtr()->SetDevice(env.device); // the environment's teardown expects a Root
+}
+
+TEST_F(ApplicationTest, WithoutAStageOnlyTheServicesRun)
+{
+	delete app;
+	app = new CApplication();
+	Root::GetSingletonPtr()->SetApplication(app);
+	writeData();
+	ASSERT_TRUE(app->StartUp());
+	EXPECT_STREQ(LangMgr::GetString(LangMgr::TEXT_MENU, 0), L"Start");
+	app->Update(16);
+	app->Render();
+	EXPECT_EQ(app->GetTimer()->GetCurrentTime(), 16);
+	EXPECT_EQ(GSManager::msSingleton, nullptr) << "no state stack without the game above";
+	EXPECT_EQ(CSoundManager::GetSingletonPtr()->GetGameContext().currentStateId(), -1);
 }
 
 TEST_F(ApplicationTest, AFailingStepEndsStartUpCleanly)

@@ -9,6 +9,7 @@
 #include "Game/Save/TaskSaveError.h"
 #include "Game/rqDialogBox.h"
 #include "GameState/GSManager.h"
+#include "GameState/GameStage.h"
 #include "GameState/GameState.h"
 
 #include <algorithm>
@@ -153,6 +154,7 @@ TEST(GameTasks, SaveErrorHoldsTheGameStateUntilJumpOrALiftedTouch)
 	CountingState* state = g_state;
 	ASSERT_NE(nullptr, state);
 	CApplication app;
+	GameStage::Install(app);
 
 	for (int round = 0; round < 2; ++round)
 	{

@@ -1,5 +1,6 @@
 #include "Common/Input/ExampleEventReceiver.h"
 #include "Common/GameKeys.h"
+#include "Common/Input/IEventFront.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/KeyBindings.h"
 #include "Common/Input/Keyboard.h"
@@ -43,6 +44,12 @@ protected:
 		event.MouseInput.Event = kind;
 		event.MouseInput.X = x;
 		event.MouseInput.Y = y;
+		return event;
+	}
+	static zov::SEvent Gui()
+	{
+		zov::SEvent event{};
+		event.EventType = zov::EET_GUI_EVENT;
 		return event;
 	}
 
@@ -190,4 +197,58 @@ TEST_F(ReceiverFixture, WithoutInputDevicesEventsAreIgnored)
 	zov::SEvent gui{};
 	gui.EventType = zov::EET_GUI_EVENT;
 	EXPECT_FALSE(receiver.OnEvent(gui));
+}
+
+namespace
+{
+// A front that answers every event the same and counts what it saw.
+class FixedFront : public IEventFront
+{
+public:
+	explicit FixedFront(Route route) : route(route) {}
+	Route Take(const zov::SEvent&) override
+	{
+		++seen;
+		return route;
+	}
+	Route route;
+	int seen = 0;
+};
+} // namespace
+
+// The catalog and the editor answer through the front: what it takes is
+// handled, what it holds is not, and only what it leaves reaches the devices.
+TEST_F(ReceiverFixture, TheFrontSeesEveryEventFirstAndDecidesWhetherTheGameGetsIt)
+{
+	const struct
+	{
+		IEventFront::Route route;
+		bool handled;
+		bool gameGetsIt;
+	} cases[] = {
+	    {IEventFront::Route::Taken, true, false},
+	    {IEventFront::Route::Held, false, false},
+	    {IEventFront::Route::Game, false, true},
+	};
+	for (const auto& c : cases)
+	{
+		FixedFront front(c.route);
+		receiver.SetFront(&front);
+		EXPECT_EQ(receiver.OnEvent(Key(37, true)), c.handled) << int(c.route);
+		EXPECT_EQ(receiver.OnEvent(MouseAt(zov::EMIE_LMOUSE_PRESSED_DOWN, 30, 40)), c.handled)
+		    << int(c.route);
+		EXPECT_EQ(receiver.OnEvent(Gui()), c.handled) << int(c.route);
+		EXPECT_EQ(front.seen, 3) << int(c.route);
+		keyboard->Update();
+		mouse->Update();
+		EXPECT_EQ(keyboard->IsKeyDown(GAME_KEY_LEFT), c.gameGetsIt) << int(c.route);
+		EXPECT_EQ(mouse->IsButtonDown(0), c.gameGetsIt) << int(c.route);
+		receiver.OnEvent(Key(37, false));
+		receiver.OnEvent(MouseAt(zov::EMIE_LMOUSE_LEFT_UP, 30, 40));
+		receiver.SetFront(nullptr);
+		receiver.OnEvent(Key(37, false));
+		receiver.OnEvent(MouseAt(zov::EMIE_LMOUSE_LEFT_UP, 30, 40));
+		keyboard->Update();
+		mouse->Update();
+	}
 }

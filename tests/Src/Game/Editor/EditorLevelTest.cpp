@@ -23,6 +23,7 @@
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
+#include "GameState/GameStage.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
@@ -71,6 +72,7 @@ protected:
 		PausableLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
+		GameStage::Install(*app);
 		m_device->setEventReceiver(app->GetEventReceiver());
 		// The game's GUI root is the landscape screen.
 		m_device->getGUIEnvironment()->getRootGUIElement()->setRelativePosition({0, 0, 480, 320});

@@ -1,13 +1,12 @@
 #include "Game/rqDialogBox.h"
 
 #include "Common/GameKeys.h"
-#include "Common/LangMgr.h"
-#include "Game/Root.h"
-#include "Game/MenuSound.h"
-#include "GameState/GSMainMenu.h"
-#include "GameState/Menu/CMenuStateMachine.h"
 #include "Common/Input/MenuInput.h"
-#include "GameState/Menu/MenuLayout.h"
+#include "Common/LangMgr.h"
+#include "Game/IDialogBackdrop.h"
+#include "Game/MenuPageTitle.h"
+#include "Game/MenuSound.h"
+#include "Game/Root.h"
 #include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
@@ -290,14 +289,14 @@ void rqDialogBox::Draw()
 	if (!m_bShown)
 		return;
 	GFX_StartUIRender();
-	if (g_gsMainMenu)
-		g_gsMainMenu->DrawBackGround(true);
+	if (s_mainMenu)
+		s_mainMenu->DrawUnderDialog();
 
 	FontManager* fonts = FontManager::GetSingletonPtr();
-	const bool overMenu = g_gsMainMenu || g_gsIGMMenu;
-	const int titleX = g_gsIGMMenu ? 1280 / 2 : (g_gsMainMenu ? MENU_PAGE_TITLE_X : 0);
+	const bool overMenu = s_mainMenu || s_overPauseMenu;
+	const int titleX = s_overPauseMenu ? 1280 / 2 : (s_mainMenu ? MENU_PAGE_TITLE_X : 0);
 	const int titleY = overMenu ? MENU_PAGE_TITLE_Y : 0;
-	const int titleAlign = g_gsMainMenu ? FONT_ALIGN_LEFT : FONT_ALIGN_CENTER;
+	const int titleAlign = s_mainMenu ? FONT_ALIGN_LEFT : FONT_ALIGN_CENTER;
 	if (Font* font = fonts->GetFontEn(FONT_M))
 	{
 		const zov::u32 saved = font->GetFontColor();

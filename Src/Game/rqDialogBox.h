@@ -8,6 +8,7 @@
 #include <string>
 
 class AnimObject2D;
+class IDialogBackdrop;
 
 // What Update hands back: nothing, or the chosen button's result.
 enum E_DIALOGBOX
@@ -33,6 +34,14 @@ public:
 	// The width the two texts of a three-text box wrap at; the box stands
 	// centred on the screen, 10 wider on each side.
 	static constexpr int TWO_TEXT_WIDTH = 640 - 100;
+
+	// The menu states a box may stand over, set by each while it exists:
+	// over the main menu the box draws the menu's background first and takes
+	// the page title's place; over the pause menu its title is centred at the
+	// same height; over neither (the level, a task) it stands alone.
+	static void SetMainMenu(const IDialogBackdrop* menu) { s_mainMenu = menu; }
+	static const IDialogBackdrop* GetMainMenu() { return s_mainMenu; }
+	static void SetOverPauseMenu(bool on) { s_overPauseMenu = on; }
 
 	rqDialogBox();
 	virtual ~rqDialogBox();
@@ -111,4 +120,8 @@ protected:
 	int m_nCenterX = 640;
 	int m_nCenterY = 360;
 	int m_nVertical = 0;
+
+private:
+	static inline const IDialogBackdrop* s_mainMenu = nullptr;
+	static inline bool s_overPauseMenu = false;
 };

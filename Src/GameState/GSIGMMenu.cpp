@@ -2,11 +2,12 @@
 
 #include "AI/Space/CFlyWorm.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/StateServices.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/MSIGMMenu.h"
-#include "Game/StateServices.h"
 #include "MainMenu2Anim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuResourceAnim.h"
@@ -18,13 +19,17 @@ GSIGMMenu::GSIGMMenu() : GameState(GS_IGM_MENU)
 {
 	g_gsIGMMenu = this;
 	g_igmMenuMachine = this;
+	rqDialogBox::SetOverPauseMenu(true);
 }
 
 GSIGMMenu::~GSIGMMenu()
 {
 	DeleteSprites();
 	if (g_gsIGMMenu == this)
+	{
 		g_gsIGMMenu = nullptr;
+		rqDialogBox::SetOverPauseMenu(false);
+	}
 	if (g_igmMenuMachine == this)
 		g_igmMenuMachine = nullptr;
 }

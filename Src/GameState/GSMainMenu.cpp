@@ -2,12 +2,13 @@
 
 #include "3D/Graphics.h"
 #include "Common/FadeInOut.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/Application.h"
-#include "Game/Root.h"
 #include "Game/MenuSound.h"
+#include "Game/Root.h"
+#include "Game/rqDialogBox.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "GameState/Menu/MenuGameLink.h"
-#include "Common/Input/MenuInput.h"
 #include "MainMenu2Anim.h"
 #include "MainMenuAnim.h"
 #include "MenuResourceAnim.h"
@@ -53,12 +54,15 @@ GSMainMenu::GSMainMenu() : GameState(GS_MAIN_MENU)
 	m_nLoadingStep = 0;
 	g_gsMainMenu = this;
 	g_mainMenuMachine = this;
+	rqDialogBox::SetMainMenu(this);
 }
 
 GSMainMenu::~GSMainMenu()
 {
 	if (g_gsMainMenu == this)
 		g_gsMainMenu = nullptr;
+	if (rqDialogBox::GetMainMenu() == this)
+		rqDialogBox::SetMainMenu(nullptr);
 	if (g_mainMenuMachine == this)
 		g_mainMenuMachine = nullptr;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The main menu game state: owns the menu's background and decoration
 // sprites and the page stack whose first page is the main page.
+#include "Game/IDialogBackdrop.h"
 #include "GameState/GameState.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuLayout.h"
@@ -9,7 +10,7 @@
 
 class AnimObject2D;
 
-class GSMainMenu : public GameState, public CMenuStateMachine
+class GSMainMenu : public GameState, public CMenuStateMachine, public IDialogBackdrop
 {
 public:
 	// Frames of the menu background bank (splash).
@@ -29,6 +30,8 @@ public:
 	// Background frame, with the sub-pages' frame when withFrame, and the corner animation;
 	// the sky without its stars when !withStars (pages of scrolling text).
 	void DrawBackGround(bool withFrame, bool withStars = true) const;
+	// A dialog over the menu stands on the framed background.
+	void DrawUnderDialog() const override { DrawBackGround(true); }
 	// The layout values read as the menu was entered.
 	const MenuLayout& Layout() const { return m_layout; }
 

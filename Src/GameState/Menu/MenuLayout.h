@@ -2,6 +2,7 @@
 // Layout values of the menu pages (design-space units) from the Lua table
 // "user_interface": each menu state reads its own as it is entered and its
 // pages ask for it through menu_host::Layout.
+#include "Game/MenuPageTitle.h"
 
 struct MenuLayout
 {
@@ -52,12 +53,6 @@ struct MenuLayout
 	// Every member from the running script; a key the table lacks reads 0.
 	void ReadFromScript();
 };
-
-// Where a page title of the main menu stands, left-aligned, and a dialog's
-// over either menu: the info page's and the dialogs' own, which the settings
-// pages' Lua title position follows.
-inline constexpr int MENU_PAGE_TITLE_X = 105;
-inline constexpr int MENU_PAGE_TITLE_Y = 54;
 
 // The info button of the main page.
 inline constexpr int MM_MAINMENU_I_BUTTON_X = 130;

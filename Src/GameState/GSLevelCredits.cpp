@@ -4,7 +4,7 @@
 
 bool GSLevel::HaveEndCreditsFinished() const
 {
-	const MSCreditsMenu* credits = m_hudShared ? m_hudShared->GetCredits() : nullptr;
+	const CreditsRoll* credits = m_hudShared ? m_hudShared->GetCredits() : nullptr;
 	return credits && credits->m_bFinished;
 }
 

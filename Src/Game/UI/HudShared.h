@@ -4,7 +4,7 @@
 // fade, the hint button and the end credits. The level owns one, so nothing
 // of it outlives the level; UInterface loads, runs and draws it.
 #include "Common/FadeInOut.h"
-#include "GameState/Menu/MSCreditsMenu.h"
+#include "Game/CreditsRoll.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>
@@ -29,7 +29,7 @@ public:
 	bool IsLoadingDrawn() const { return m_loadingDrawn; }
 	const AnimObject2D* GetBaxDie() const { return m_baxDie.get(); }
 	const FadeInOut* GetDeathFade() const { return m_fader.get(); }
-	MSCreditsMenu* GetCredits() const { return m_credits.get(); }
+	CreditsRoll* GetCredits() const { return m_credits.get(); }
 	// The end credits of the final level: while set, its HUD scrolls and draws
 	// the credits page, and clears it when the page has run out.
 	bool IsShowingCredits() const { return m_showCredits; }
@@ -41,7 +41,7 @@ private:
 	Tuning m_tuning;
 	std::unique_ptr<AnimObject2D> m_animBax, m_animBlueCircle, m_baxDie, m_hintButton, m_animComplete;
 	std::unique_ptr<FadeInOut> m_fader;
-	std::unique_ptr<MSCreditsMenu> m_credits;
+	std::unique_ptr<CreditsRoll> m_credits;
 	int m_hintTextId = -1;
 	int m_textTimer = 0;
 	float m_alpha = 0.f;

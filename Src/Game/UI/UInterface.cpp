@@ -7,10 +7,10 @@
 #include "Common/ShellGlobals.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
-#include "Game/Level/Camera.h"
 #include "Game/HudFormat.h"
-#include "GameState/GSLevel.h"
+#include "Game/Level/Camera.h"
 #include "Game/StateServices.h"
+#include "GameState/GSLevel.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "SoundIds.h"
 
@@ -365,7 +365,7 @@ void UInterface::Draw(GSLevel& level)
 		DrawBungee(level);
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_showCredits &&
 	         m_shared.m_credits)
-		m_shared.m_credits->Draw(nullptr);
+		m_shared.m_credits->DrawAlone();
 	if (m_slot == 0 && m_shared.m_hintTextId > 0)
 		DrawHintText(m_shared, level);
 }
@@ -450,8 +450,7 @@ bool UInterface::InitLoading(HudShared& s)
 	s.m_loadingDrawn = false;
 	if (!s.m_credits)
 	{
-		s.m_credits = std::make_unique<MSCreditsMenu>();
-		s.m_credits->m_fTextX = SCREEN_WIDTH / 2.f;
+		s.m_credits = std::make_unique<CreditsRoll>(SCREEN_WIDTH / 2.f);
 		s.m_credits->m_fSpeed = 100.f;
 	}
 	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)

@@ -16,8 +16,8 @@
 #include "AI/Trigger/Trigger.h"
 #include "Common/FadeInOut.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Physics/Physics.h"
 #include "Game/MenuSound.h"
+#include "Game/Physics/Physics.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
 
@@ -593,7 +593,7 @@ TEST_F(LevelStateTest, TheFinalLevelScrollsTheCreditsWhileAskedUntilThePageEnds)
 	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
 	ASSERT_TRUE(level->IsLoadingEnded());
 	HudShared& shared = Level()->GetHud(0)->Shared();
-	MSCreditsMenu* credits = shared.GetCredits();
+	CreditsRoll* credits = shared.GetCredits();
 	ASSERT_NE(credits, nullptr);
 	EXPECT_FLOAT_EQ(credits->m_fTextX, SCREEN_WIDTH / 2.f);
 	const float y = credits->m_fTextY;

@@ -1,0 +1,33 @@
+#pragma once
+// The credit texts of the string table and the version line, scrolling
+// upward without end. The credits page runs it in the menu; the final
+// level's HUD shows the same roll outside any menu.
+#include "MenuText.h"
+
+class CreditsRoll
+{
+public:
+	static constexpr int FIRST_STRING = MenuText::CREDITS_FIRST;
+	static constexpr int LAST_STRING = MenuText::CREDITS_LAST;
+	static constexpr int VERSION_STRING = MenuText::CREDITS_VERSION;
+
+	// The roll starts at the bottom of the screen, standing until given a speed.
+	explicit CreditsRoll(float textX);
+
+	// Moves the text up by the frame's interval at the speed.
+	void UpdateTextPos();
+	// The visible lines, within the caller's 2D pass. True when the last line
+	// had passed the top: the roll starts again at the bottom, finished, and
+	// draws nothing more this frame.
+	bool DrawLines();
+	// The lines in a 2D pass of their own.
+	void DrawAlone();
+
+	float m_fTextX = 0.f;
+	// Where the first credit line is drawn.
+	float m_fTextY = 0.f;
+	// Design units a second.
+	float m_fSpeed = 0.f;
+	// The last line has scrolled past the top at least once.
+	bool m_bFinished = false;
+};

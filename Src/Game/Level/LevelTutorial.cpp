@@ -1,11 +1,11 @@
 #include "Game/Level/LevelTutorial.h"
 
+#include "Common/Input/MenuInput.h"
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Level/LevelMusicPlayer.h"
-#include "GameState/Menu/MSHelpMenu.h"
-#include "Common/Input/MenuInput.h"
 #include "Game/StateServices.h"
+#include "Game/TutorialPages.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "MenuText.h"
 #include "SoundIds.h"
@@ -45,10 +45,10 @@ LevelTutorial::Step LevelTutorial::Update(int page)
 	if (!m_tutorialDone)
 	{
 		// The help pages' pictures, by page (0 is tutorial_01).
-		if (page >= 0 && page < MSHelpMenu::PAGE_COUNT)
+		if (page >= 0 && page < TutorialPages::PAGE_COUNT)
 		{
 			m_page = page;
-			m_tutorialPath = MSHelpMenu::k_TUTORAL_NAME[page];
+			m_tutorialPath = TutorialPages::k_TUTORAL_NAME[page];
 		}
 		if (m_tutorialPath.empty())
 			m_tutorialDone = true;
@@ -130,8 +130,8 @@ void LevelTutorial::Draw(Graphics& graphics) const
 	{
 		const float saved = font->GetScale();
 		// The help page's caption in the band above the panels.
-		const wchar_t* caption = MSHelpMenu::Caption(m_page);
-		const MSHelpMenu::CaptionLayout layout = MSHelpMenu::LayoutCaption(font, caption);
+		const wchar_t* caption = TutorialPages::Caption(m_page);
+		const TutorialPages::CaptionLayout layout = TutorialPages::LayoutCaption(font, caption);
 		font->SetScale(layout.scale);
 		font->DrawPage(caption, layout.band.UpperLeftCorner.X, layout.textY, FONT_ALIGN_LEFT,
 		               layout.band.getWidth(), 0, nullptr);

@@ -1,15 +1,12 @@
 #include "GameState/Menu/MSHelpMenu.h"
 
-#include <algorithm>
-
-#include "Common/LangMgr.h"
-#include "GameState/Menu/BackButton.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/MenuSound.h"
+#include "Game/StateServices.h"
+#include "Game/TutorialPages.h"
+#include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "Common/Input/MenuInput.h"
-#include "Game/StateServices.h"
-#include "MenuText.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/Font.h"
@@ -20,21 +17,9 @@
 using namespace state_services;
 
 const char* MSHelpMenu::m_szClassName = "MSHelpMenu";
-const char* const MSHelpMenu::k_TUTORAL_NAME[MSHelpMenu::PAGE_COUNT] = {
-    "data/2d/tutorial_01.png", "data/2d/tutorial_02.png", "data/2d/tutorial_03.png",
-    "data/2d/tutorial_04.png", "data/2d/tutorial_05.png", "data/2d/tutorial_06.png",
-    "data/2d/tutorial_07.png", "data/2d/tutorial_08.png",
-};
-
-// The pictures keep the band above their panels free, right of the page
-// number: (64, 3)-(468, 57) of the 480 x 320 picture. The design screen is
-// scaled by 320 / 720 on both axes and centred, so design x = 640 + (x - 240) * 2.25.
-const zov::core::rect<int> MSHelpMenu::k_CAPTION_BAND(244, 6, 1152, 128);
 
 namespace
 {
-constexpr float kCaptionScales[] = {1.f, 0.9f, 0.8f, 0.7f, 0.6f};
-
 zov::video::IVideoDriver* driver()
 {
 	return Root::msSingleton ? Root::msSingleton->GetVideoDriver() : nullptr;
@@ -60,35 +45,6 @@ MSHelpMenu::~MSHelpMenu()
 			d->removeTexture(m_pPicture);
 }
 
-MSHelpMenu::CaptionLayout MSHelpMenu::LayoutCaption(Font* font, const wchar_t* text)
-{
-	CaptionLayout out;
-	out.band = k_CAPTION_BAND;
-	out.textY = out.band.UpperLeftCorner.Y;
-	if (!font || !text)
-		return out;
-	const float saved = font->GetScale();
-	for (float scale : kCaptionScales)
-	{
-		font->SetScale(scale);
-		out.scale = scale;
-		out.height = font->GetPageHeight(text, out.band.getWidth());
-		if (out.height <= out.band.getHeight())
-			break;
-	}
-	font->SetScale(saved);
-	out.textY = out.band.UpperLeftCorner.Y + std::max(0, out.band.getHeight() - out.height) / 2;
-	return out;
-}
-
-const wchar_t* MSHelpMenu::Caption(int page)
-{
-	if (page < 0 || page >= PAGE_COUNT)
-		return L"";
-	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::HELP_PAGE_1 + page);
-	return text ? text : L"";
-}
-
 void MSHelpMenu::Enter(bool)
 {
 	m_nCurrentItem = 0;
@@ -96,7 +52,7 @@ void MSHelpMenu::Enter(bool)
 	m_nLastVisible = -1;
 	if (!m_pPicture)
 		if (zov::video::IVideoDriver* d = driver())
-			m_pPicture = d->getTexture(k_TUTORAL_NAME[m_nPage]);
+			m_pPicture = d->getTexture(TutorialPages::k_TUTORAL_NAME[m_nPage]);
 	m_pCurrentMenuStateMachine = menu_host::MachineOf(menu_host::HOST_MAIN);
 	ZOV_ASSERT(m_pCurrentMenuStateMachine);
 	menu_host::EnsureBackButton(m_pBackButton);
@@ -112,7 +68,7 @@ void MSHelpMenu::TurnTo(int page)
 	m_pPicture = nullptr;
 	m_nPage = page;
 	if (d)
-		m_pPicture = d->getTexture(k_TUTORAL_NAME[m_nPage]);
+		m_pPicture = d->getTexture(TutorialPages::k_TUTORAL_NAME[m_nPage]);
 	MenuSound::Play(SoundId::BROWSE);
 }
 
@@ -129,7 +85,7 @@ void MSHelpMenu::Update()
 		return;
 	if (x >= 172 && x <= 222 && y <= 319)
 	{
-		if (m_nPage < PAGE_COUNT - 1)
+		if (m_nPage < TutorialPages::PAGE_COUNT - 1)
 			TurnTo(m_nPage + 1);
 	}
 	else if (x >= 92 && x <= 142 && y <= 319)
@@ -154,8 +110,8 @@ void MSHelpMenu::Draw(const CMenuStateMachine*)
 	}
 	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
 	{
-		const wchar_t* text = Caption(m_nPage);
-		const CaptionLayout caption = LayoutCaption(font, text);
+		const wchar_t* text = TutorialPages::Caption(m_nPage);
+		const TutorialPages::CaptionLayout caption = TutorialPages::LayoutCaption(font, text);
 		const float saved = font->GetScale();
 		font->SetScale(caption.scale);
 		font->DrawPage(text, caption.band.UpperLeftCorner.X, caption.textY, FONT_ALIGN_LEFT,
@@ -169,7 +125,7 @@ void MSHelpMenu::Draw(const CMenuStateMachine*)
 	{
 		if (m_nPage != 0)
 			m_pArrows->PaintFrame(held && menuinput::RawTouchIn(92, 250, 142, 320) ? 1 : 37, 300.f, 580.f, 0);
-		if (m_nPage < PAGE_COUNT - 1)
+		if (m_nPage < TutorialPages::PAGE_COUNT - 1)
 			m_pArrows->PaintFrame(held && menuinput::RawTouchIn(172, 250, 222, 320) ? 1 : 36, 480.f, 580.f,
 			                      0);
 	}

@@ -3,7 +3,7 @@
 // font's real glyph widths at the scale the page draws it, stay inside the
 // band above the picture's panels, at a readable size.
 #include "Game/Level/LevelTutorial.h"
-#include "GameState/Menu/MSHelpMenu.h"
+#include "Game/TutorialPages.h"
 #include "MenuText.h"
 #include "Utility/Font.h"
 
@@ -23,13 +23,13 @@ TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage
 		Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T);
 		ASSERT_NE(font, nullptr);
 		const float saved = font->GetScale();
-		for (int page = 0; page < MSHelpMenu::PAGE_COUNT; ++page)
+		for (int page = 0; page < TutorialPages::PAGE_COUNT; ++page)
 		{
 			SCOPED_TRACE(testing::Message() << "language " << lang << ", page " << page + 1);
-			const wchar_t* text = MSHelpMenu::Caption(page);
+			const wchar_t* text = TutorialPages::Caption(page);
 			const int length = static_cast<int>(std::wcslen(text));
 			ASSERT_GT(length, 0) << "the page has a caption";
-			const MSHelpMenu::CaptionLayout l = MSHelpMenu::LayoutCaption(font, text);
+			const TutorialPages::CaptionLayout l = TutorialPages::LayoutCaption(font, text);
 			EXPECT_GE(l.scale, 0.7f) << "readable on the 480 x 320 screen";
 			EXPECT_GE(l.textY, l.band.UpperLeftCorner.Y);
 			EXPECT_LE(l.textY + l.height, l.band.LowerRightCorner.Y) << "the rows end inside the band";

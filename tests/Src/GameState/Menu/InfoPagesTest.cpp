@@ -6,6 +6,7 @@
 
 #include "Common/GameKeys.h"
 #include "Game/MenuSound.h"
+#include "Game/TutorialPages.h"
 #include "Game/rqDialogBox.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/Menu/CMenuStateMachine.h"
@@ -68,8 +69,8 @@ protected:
 TEST_F(InfoPagesTest, HelpArrowsTurnThroughEveryStartPictureInOrderAndStopAtTheEnds)
 {
 	// Each numbered picture is a page, none skipped: the number shown on page n is n + 1.
-	for (int page = 0; page < MSHelpMenu::PAGE_COUNT; ++page)
-		EXPECT_EQ(std::string(MSHelpMenu::k_TUTORAL_NAME[page]),
+	for (int page = 0; page < TutorialPages::PAGE_COUNT; ++page)
+		EXPECT_EQ(std::string(TutorialPages::k_TUTORAL_NAME[page]),
 		          "data/2d/tutorial_0" + std::to_string(page + 1) + ".png");
 	auto* help = new MSHelpMenu();
 	menu->PushState(help);

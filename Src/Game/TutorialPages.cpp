@@ -1,0 +1,52 @@
+#include "Game/TutorialPages.h"
+
+#include "Common/LangMgr.h"
+#include "MenuText.h"
+#include "Utility/Font.h"
+
+#include <algorithm>
+
+const char* const TutorialPages::k_TUTORAL_NAME[TutorialPages::PAGE_COUNT] = {
+    "data/2d/tutorial_01.png", "data/2d/tutorial_02.png", "data/2d/tutorial_03.png",
+    "data/2d/tutorial_04.png", "data/2d/tutorial_05.png", "data/2d/tutorial_06.png",
+    "data/2d/tutorial_07.png", "data/2d/tutorial_08.png",
+};
+
+// The pictures keep the band above their panels free, right of the page
+// number: (64, 3)-(468, 57) of the 480 x 320 picture. The design screen is
+// scaled by 320 / 720 on both axes and centred, so design x = 640 + (x - 240) * 2.25.
+const zov::core::rect<int> TutorialPages::k_CAPTION_BAND(244, 6, 1152, 128);
+
+namespace
+{
+constexpr float kCaptionScales[] = {1.f, 0.9f, 0.8f, 0.7f, 0.6f};
+} // namespace
+
+TutorialPages::CaptionLayout TutorialPages::LayoutCaption(Font* font, const wchar_t* text)
+{
+	CaptionLayout out;
+	out.band = k_CAPTION_BAND;
+	out.textY = out.band.UpperLeftCorner.Y;
+	if (!font || !text)
+		return out;
+	const float saved = font->GetScale();
+	for (float scale : kCaptionScales)
+	{
+		font->SetScale(scale);
+		out.scale = scale;
+		out.height = font->GetPageHeight(text, out.band.getWidth());
+		if (out.height <= out.band.getHeight())
+			break;
+	}
+	font->SetScale(saved);
+	out.textY = out.band.UpperLeftCorner.Y + std::max(0, out.band.getHeight() - out.height) / 2;
+	return out;
+}
+
+const wchar_t* TutorialPages::Caption(int page)
+{
+	if (page < 0 || page >= PAGE_COUNT)
+		return L"";
+	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::HELP_PAGE_1 + page);
+	return text ? text : L"";
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The tutorial pictures, one per help page, and their captions: the help
+// page turns through them, and a level that opens with a tutorial shows its
+// page with the same caption.
+#include "core/rect.h"
+
+class Font;
+
+class TutorialPages
+{
+public:
+	static constexpr int PAGE_COUNT = 8;
+	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
+
+	// Where a caption goes: wrapped to the band's width at the largest scale
+	// whose rows fit its height (the smallest scale when none does).
+	struct CaptionLayout
+	{
+		zov::core::rect<int> band;
+		float scale = 1.f;
+		int textY = 0;
+		int height = 0;
+	};
+	static const zov::core::rect<int> k_CAPTION_BAND;
+	static CaptionLayout LayoutCaption(Font* font, const wchar_t* text);
+	// The caption of a page in the current language (empty when the table lacks it).
+	static const wchar_t* Caption(int page);
+};

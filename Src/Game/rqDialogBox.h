@@ -42,6 +42,7 @@ public:
 	static void SetMainMenu(const IDialogBackdrop* menu) { s_mainMenu = menu; }
 	static const IDialogBackdrop* GetMainMenu() { return s_mainMenu; }
 	static void SetOverPauseMenu(bool on) { s_overPauseMenu = on; }
+	static bool IsOverPauseMenu() { return s_overPauseMenu; }
 
 	rqDialogBox();
 	virtual ~rqDialogBox();

@@ -7,7 +7,7 @@
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/ICameraLevel.h"
-#include "Game/Level/ILevelPlayers.h"
+#include "Game/Save/ILevelPlayers.h"
 
 #include <cstdint>
 #include <functional>

@@ -11,7 +11,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
-#include "Game/Level/ILevelPlayers.h"
+#include "Game/Save/ILevelPlayers.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/DebugDraw.h"
 #include "Game/Physics/LinePhysics.h"

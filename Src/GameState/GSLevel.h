@@ -80,6 +80,9 @@ public:
 	const std::string& GetTutorialPicture() const { return m_tutorial.GetPicture(); }
 
 	// ---- Level course ------------------------------------------------------
+	int GetLevelId() const override { return CCurrentLevel::m_curLevelId; }
+	int GetLevelType() const override { return CCurrentLevel::m_curLevelType; }
+	int GetMaxPlayers() const override { return CCurrentLevel::m_maxPlayer; }
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
 	// otherwise once the heroes have flown away.
 	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override;
@@ -147,6 +150,8 @@ public:
 	{
 		return m_world.GetNearestMainPlayer(actor, orientation);
 	}
+	IMainPlayer* GetMainPlayer(int index) override { return m_world.GetMainPlayer(index); }
+	void KillMainPlayer(int index) override { m_world.KillMainPlayer(index); }
 	bool TakeGunSoundTurn() override { return m_world.TakeGunSoundTurn(); }
 	void CountHeroUpdate() override { m_world.CountHeroUpdate(); }
 
@@ -156,6 +161,7 @@ public:
 	const Camera& GetCamera() const override { return m_camera; }
 	IPhonePad* GetPad() const override { return m_pad; }
 	VKLevelSceneNode* GetLayerNode() const { return m_layerNode; }
+	CLinePhysics* GetLinePhysics() override { return m_linePhysics.get(); }
 	BonusManager* GetBonusManager() const override { return m_bonusManager.get(); }
 	CEffectManager* GetEffectManager() const override { return m_effectManager.get(); }
 	const CDamageTable* GetDamageTable() const override { return &m_damageTable; }

@@ -133,7 +133,7 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 	if (!line || line->nKind != CWormHand::kHandLineKind)
 		return;
 	const float d = static_cast<float>(static_cast<int>(hero->GetV().X * hero->GetFrameMs() / 1000.f));
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(hero->Level());
 	zov::core::vector2df pos, dir;
 	if (lines && lines->GetPosition(pos, dir, hero, d, true))
 		hero->SetPosition(pos.X, pos.Y, 0.f);

@@ -374,7 +374,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 		return;
 	hero->m_pSwingTrigger = nullptr;
 	const int dest = transfer->GetDestLevel();
-	if (dest != CCurrentLevel::GetCurLevelId() && dest >= 0 && dest < CLevelTable::m_totalLevelNumber)
+	if (dest != level->GetLevelId() && dest >= 0 && dest < CLevelTable::m_totalLevelNumber)
 	{
 		level->EndLevel(dest, -1, true);
 		if (transfer->GetDestX() > 0 && transfer->GetDestY() > 0)
@@ -382,7 +382,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 			    {static_cast<float>(transfer->GetDestX()), static_cast<float>(transfer->GetDestY())});
 		return;
 	}
-	if (dest == CCurrentLevel::GetCurLevelId())
+	if (dest == level->GetLevelId())
 	{
 		const float x = static_cast<float>(transfer->GetDestX()),
 		            y = static_cast<float>(transfer->GetDestY());

@@ -382,6 +382,25 @@ TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
 	EXPECT_EQ(level->GetForgroundLayerNum(), 2);
 }
 
+TEST_F(LevelStateTest, ActorsAndTheSaveDataFindTheSameHeroesLineGroundAndLevel)
+{
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	GSLevel* level = Level();
+	IActorLevel* actors = level;
+	ILevelPlayers* saves = CCurrentLevel::GetLevelPlayers();
+	ASSERT_NE(saves, nullptr);
+	ASSERT_NE(actors->GetLinePhysics(), nullptr);
+	EXPECT_EQ(saves->GetLinePhysics(), actors->GetLinePhysics());
+	EXPECT_EQ(CCurrentLevel::GetCurLinePhysics(), actors->GetLinePhysics());
+	EXPECT_EQ(saves->GetMainPlayerCount(), actors->GetMainPlayerCount());
+	EXPECT_EQ(saves->GetMainPlayer(0), actors->GetMainPlayer(0));
+	EXPECT_EQ(actors->GetMainPlayer(0), static_cast<IMainPlayer*>(level->GetMainHero(0)));
+	EXPECT_EQ(actors->GetLevelId(), CCurrentLevel::m_curLevelId);
+	EXPECT_EQ(actors->GetLevelType(), CCurrentLevel::m_curLevelType);
+	EXPECT_EQ(actors->GetMaxPlayers(), CCurrentLevel::m_maxPlayer);
+}
+
 TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
 {
 	zov::test::TestLevel files = qm_test::DefaultTestLevel();

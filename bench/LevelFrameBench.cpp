@@ -42,7 +42,7 @@ void BM_LevelUpdate200Actors(benchmark::State& state)
 		auto* a = dynamic_cast<CLevelActor*>(actor);
 		if (!a || dynamic_cast<CWormBase*>(a))
 			continue;
-		level->InActivateActor(a);
+		level->GetWorld().InActivateActor(a);
 		if (auto* placeholder = dynamic_cast<CPlaceholderActor*>(a))
 			placeholder->SetHasCollision(true);
 		level->ActivateActor(a, true);

@@ -8,11 +8,11 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
-#include "Game/Level/ILevelPlayers.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Physics/PhysicsMap.h"
 #include "Game/Root.h"
+#include "Game/Save/ILevelPlayers.h"
 #include "zov.h"
 
 #include <benchmark/benchmark.h>

@@ -4,8 +4,8 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/lua_tinker.h"
 #include "Game/CLevelTable.h"
-#include "Game/Level/ILevelPlayers.h"
 #include "Game/Save/CSaveState.h"
+#include "Game/Save/ILevelPlayers.h"
 
 int g_levelSettings = 100;
 

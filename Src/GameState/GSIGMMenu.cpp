@@ -139,9 +139,8 @@ void GSIGMMenu::Exit()
 	// The race's end and the hint dialog keep the player hidden.
 	if (GSLevel* level = CCurrentLevel::m_Curlevel)
 	{
-		const auto* racer = level->GetMainPlayerCount() > 0
-		                        ? dynamic_cast<const CFlyWorm*>(level->GetMainPlayer(0))
-		                        : nullptr;
+		const auto* racer =
+		    level->GetMainPlayerCount() > 0 ? dynamic_cast<const CFlyWorm*>(level->GetMainHero(0)) : nullptr;
 		if ((racer && racer->IsRaceOver()) || level->IsHintDialogOpen())
 			state = InGameMediaPlayer::STATE_HIDDEN;
 	}

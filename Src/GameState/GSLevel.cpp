@@ -118,12 +118,13 @@ bool GSLevel::LevelNameIs(const wchar_t* name) const
 void GSLevel::Enter()
 {
 	m_entered = true;
-	CCurrentLevel::RegisterCurrentLevel(this, this);
+	CCurrentLevel::RegisterCurrentLevel(this, &m_world);
 	if (EditorSwitch::Enabled())
 		GetIGMEditor()->Init(Device(), this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
 	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
+	m_world.SetLinePhysics(m_linePhysics.get());
 	if (!m_pad)
 		m_pad = new IPhonePad();
 	m_loadingStep = 0;
@@ -229,7 +230,7 @@ bool GSLevel::RunLoadingStep(int step)
 	case 5:
 		return LoadActors();
 	case 6:
-		ActorTriggerBanded();
+		m_world.ActorTriggerBanded();
 		return true;
 	case 7:
 		RePositionCamera();
@@ -335,8 +336,9 @@ bool GSLevel::LoadActors()
 	zov::ZovDevice* device = Device();
 	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
 	m_world.ResetDepthOrder(CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
-	const bool ok = loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
-	                                  [this](const ActorRecord& record) { return LoadActor(record); });
+	const bool ok =
+	    loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
+	                      [this](const ActorRecord& record) { return m_world.LoadActor(record); });
 	if (!ok)
 		LogError("level %ls: actor file %s failed", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 		         CCurrentLevel::m_curLevelLayerFile.c_str());
@@ -484,6 +486,7 @@ void GSLevel::Exit()
 		// The world outlives the level; its camera does not.
 		Physics::msSingleton->SetCamera(nullptr);
 	}
+	m_world.SetLinePhysics(nullptr);
 	m_linePhysics.reset();
 	delete m_pad;
 	m_pad = nullptr;
@@ -599,20 +602,11 @@ void GSLevel::UpdateRunning()
 		return;
 	}
 
-	const int n = GetMainPlayerCount();
-	int alive = 0;
-	int inGame = 0;
-	for (int i = 0; i < n; ++i)
-	{
-		CWormBase* hero = GetMainHero(i);
-		if (hero->m_bActive)
-			++alive;
-		if (hero->m_bActive || hero->GetLives() > 0)
-			++inGame;
-	}
+	const LevelActorWorld::HeroTally heroes = m_world.CountHeroes();
+	const int n = heroes.count;
 	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
-		if (alive == 0)
+		if (heroes.alive == 0)
 			m_rounds.RequestRoundReset();
 		if (n > 0 && GetMainPlayerGameOverCount() == n)
 		{
@@ -620,12 +614,12 @@ void GSLevel::UpdateRunning()
 			return;
 		}
 	}
-	else if (alive > 0)
+	else if (heroes.alive > 0)
 	{
 		m_world.UpdateRebirthTimers(dt);
 	}
 	else if (n > 0)
-		ResetLevel(inGame > 0);
+		ResetLevel(heroes.inGame > 0);
 
 	UInterface::UpdateDeathFade(*m_hudShared, dt);
 	if (m_resetPending)
@@ -672,16 +666,7 @@ void GSLevel::UpdateRunning()
 
 	m_world.HandKeys(keys);
 	if (!m_updatesSuspended)
-	{
-		m_world.CheckAndActivateActors(m_camera.GetX(), m_camera.GetY());
-		for (std::size_t i = 0; i < m_world.GetActiveActors().size(); ++i)
-			m_world.GetActiveActors()[i]->Update();
-		m_world.CheckAndInActivateActors(m_camera.GetX(), m_camera.GetY());
-		m_world.StoreRebirthPoints();
-		for (CTrigger* t : m_world.GetTriggers())
-			if (CheckCanUpdateTrigger(t))
-				t->Update();
-	}
+		m_world.UpdateActors(m_camera.GetX(), m_camera.GetY());
 	else
 		m_editorHooks.UpdateEditorPick(m_camera, GetAllActors(), [this](CActor* a) { ReleaseActor(a); });
 	m_world.SortByDepth();
@@ -714,7 +699,7 @@ void GSLevel::GoToNextState()
 			if (IsMainPlayerGameOver(i))
 			{
 				CSaveState::ResetPlayerData(i);
-				PlayerRebirth(i);
+				m_world.PlayerRebirth(i);
 			}
 		const float time = float(CCurrentLevel::m_mainLevelTimeForRecord);
 		if (CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_nextLevelId) ==
@@ -827,29 +812,9 @@ void GSLevel::ResetLevelNow()
 		m_musicStarted = true;
 		m_deathMusicStopped = false;
 	}
-	InactivateAll();
-	for (CActor* a : GetAllActors())
-		a->Reset();
-	for (CTrigger* t : GetTriggers())
-		if (t->IsResettable())
-			t->Reset();
+	m_world.ResetActors();
 	m_bonusManager->Reset();
-	for (int i = 0; i < GetMainPlayerCount(); ++i)
-	{
-		CWormBase* hero = GetMainHero(i);
-		if (!m_resetKeepsProgress)
-		{
-			CSaveState::ResetPlayerData(i);
-			hero->SetLives(CWorm::kStartLives);
-			ActivateActor(hero, true);
-		}
-		else if (hero->GetLives() > 0)
-		{
-			hero->SetLives(hero->GetLives() - 1);
-			ActivateActor(hero, true);
-			CSaveState::LoadCheckPoint(hero->GetPlayerIndex());
-		}
-	}
+	m_world.RestartHeroes(m_resetKeepsProgress);
 	if (!m_resetKeepsProgress)
 	{
 		CSaveState::CleanRebirthPointData();
@@ -863,7 +828,7 @@ void GSLevel::ResetLevelNow()
 
 void GSLevel::ReleaseAllActors()
 {
-	m_world.ReleaseAllActors(m_linePhysics.get());
+	m_world.ReleaseAllActors();
 	m_camera.SetFollowActor(nullptr);
 }
 
@@ -878,16 +843,11 @@ void GSLevel::ReleaseActor(CActor* actor)
 	delete actor;
 }
 
-// ---- Main players -------------------------------------------------------------
-
-IMainPlayer* GSLevel::GetMainPlayer(int index)
-{
-	return GetMainHero(index);
-}
+// ---- Heroes ------------------------------------------------------------------
 
 CActor* GSLevel::GetMainPlayerActor(int index) const
 {
-	return GetMainHero(index);
+	return m_world.GetMainHero(index);
 }
 
 zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const
@@ -1168,8 +1128,8 @@ void GSLevel::Draw() const
 
 CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 {
-	return CTriggerFactory::Create(record,
-	                               {m_bonusManager.get(), [this](const ActorRecord& a) { LoadActor(a); }})
+	return CTriggerFactory::Create(
+	           record, {m_bonusManager.get(), [this](const ActorRecord& a) { m_world.LoadActor(a); }})
 	    .release();
 }
 

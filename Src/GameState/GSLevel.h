@@ -1,17 +1,18 @@
 #pragma once
 // The game state that loads and runs one level: the loading steps one per
-// frame behind the loading screen, the start of play, the frame (heroes,
-// deaths and resets, actors near the camera, triggers, physics, camera,
-// backgrounds, HUD), the level's end and the move to the next state, and the
-// services actors, the camera, effects and the HUD call on the running level.
+// frame behind the loading screen, the start of play, the frame (deaths and
+// resets, the actor world's frame, physics, camera, backgrounds, HUD), the
+// level's end and the move to the next state, and the services actors, the
+// camera, effects, the HUD and the editor call on the running level (those
+// about actors and heroes answered by its LevelActorWorld).
 #include "3D/ILevelLayerHost.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/LevelRules.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/Editor/IEditorLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
-#include "Game/Level/ILevelPlayers.h"
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/Level/LevelBossHint.h"
 #include "Game/Level/LevelDeathSequence.h"
@@ -19,6 +20,7 @@
 #include "Game/Level/LevelEditorHooks.h"
 #include "Game/Level/LevelTutorial.h"
 #include "Game/LevelFiles/BonusFile.h"
+#include "Game/UI/IHudLevel.h"
 #include "GameState/GameState.h"
 #include "Utility/AnimObject2D.h"
 
@@ -47,9 +49,10 @@ class SpaceBackground;
 struct ActorRecord;
 
 class GSLevel : public GameState,
-                public ILevelPlayers,
                 public ICameraLevel,
                 public IActorLevel,
+                public IHudLevel,
+                public IEditorLevel,
                 public ILevelLayerHost
 {
 public:
@@ -77,6 +80,9 @@ public:
 	const std::string& GetTutorialPicture() const { return m_tutorial.GetPicture(); }
 
 	// ---- Level course ------------------------------------------------------
+	int GetLevelId() const override { return CCurrentLevel::m_curLevelId; }
+	int GetLevelType() const override { return CCurrentLevel::m_curLevelType; }
+	int GetMaxPlayers() const override { return CCurrentLevel::m_maxPlayer; }
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
 	// otherwise once the heroes have flown away.
 	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override;
@@ -105,9 +111,9 @@ public:
 		return m_rounds.GetRoundTitle(
 		    m_rules.duelRound < 0 ? -1 : CCurrentLevel::m_curLevelId - m_rules.duelRound);
 	}
-	bool IsHintDialogOpen() const { return m_bossHint.IsOpen(); }
+	bool IsHintDialogOpen() const override { return m_bossHint.IsOpen(); }
 	// Ready: a boss hint was set up and its boss is still in play.
-	bool IsHintDialogReady() const { return m_bossHint.IsReady(); }
+	bool IsHintDialogReady() const override { return m_bossHint.IsReady(); }
 	void EndHintDialog() { m_bossHint.End(); }
 	// The boss trigger's call: the hint of the boss class, for the level's
 	// actor of that class and id; an unknown class leaves no hint.
@@ -115,38 +121,26 @@ public:
 	void ShakeScreen(bool on) override { m_screenShake = on; }
 
 	// ---- Actors ------------------------------------------------------------
-	// Builds one actor from a record; false when the actor cannot initialise
-	// or load its pictures.
-	bool LoadActor(const ActorRecord& record) { return m_world.LoadActor(record); }
-	static int GetSpriteID(int classId) { return LevelActorWorld::GetSpriteID(classId); }
+	// The level's actors, heroes and triggers and their frame.
+	LevelActorWorld& GetWorld() override { return m_world; }
+	const LevelActorWorld& GetWorld() const override { return m_world; }
+	// Every actor leaves the level; the camera follows none.
+	void ReleaseAllActors() override;
+	// Takes the actor out of every list and pointer of the level and deletes it.
+	void ReleaseActor(CActor* actor);
+
+	// ---- IActorLevel: what the world answers ---------------------------------
 	const std::vector<CActor*>& GetAllActors() const override { return m_world.GetAllActors(); }
 	const std::vector<CActor*>& GetActiveActorList() override { return m_world.GetActiveActorList(); }
 	const std::vector<CTrigger*>& GetTriggers() const override { return m_world.GetTriggers(); }
 	void ActivateActor(CActor* actor, bool force) override { m_world.ActivateActor(actor, force); }
-	void InActivateActor(CActor* actor) { m_world.InActivateActor(actor); }
-	void InactivateAll() { m_world.InactivateAll(); }
-	void ReleaseAllActors();
-	// Takes the actor out of every list and pointer of the level and deletes it.
-	void ReleaseActor(CActor* actor);
-	bool CheckFlagCanActivateActor(uint16_t flags, bool force) const
-	{
-		return m_world.CheckFlagCanActivateActor(flags, force);
-	}
-	bool CheckCanUpdateTrigger(const CTrigger* trigger) const
-	{
-		return m_world.CheckCanUpdateTrigger(trigger);
-	}
 	CActor* GetSpaceObjectManager() const override { return m_world.GetSpaceObjectManager(); }
 	CActor* GetRivalRacer() const override { return m_world.GetRivalRacer(); }
 	CActor* GetEscortedPuppy() const override { return m_world.GetEscortedPuppy(); }
-	int GetLargestTriggerId() const { return m_world.GetLargestTriggerId(); }
-
-	// ---- Main players ------------------------------------------------------
 	int GetMainPlayerCount() const override { return m_world.GetMainPlayerCount(); }
 	// The steered hero of slot i; null for a standing one or outside the slots.
 	CWorm* GetMainWorm(int i) const override { return m_world.GetMainWorm(i); }
 	CWormBase* GetMainHero(int i) const override { return m_world.GetMainHero(i); }
-	bool IsMainPlayer(const CActor* actor) const { return m_world.IsMainPlayer(actor); }
 	bool IsMainPlayerAlive(int i) const override { return m_world.IsMainPlayerAlive(i); }
 	CWormBase* GetMainPlayerAlive(int n) const override { return m_world.GetMainPlayerAlive(n); }
 	int GetMainPlayerAliveCount() const override { return m_world.GetMainPlayerAliveCount(); }
@@ -156,37 +150,29 @@ public:
 	{
 		return m_world.GetNearestMainPlayer(actor, orientation);
 	}
-	void PlayerRebirth(int i) { m_world.PlayerRebirth(i); }
+	IMainPlayer* GetMainPlayer(int index) override { return m_world.GetMainPlayer(index); }
+	void KillMainPlayer(int index) override { m_world.KillMainPlayer(index); }
+	bool TakeGunSoundTurn() override { return m_world.TakeGunSoundTurn(); }
+	void CountHeroUpdate() override { m_world.CountHeroUpdate(); }
 
 	// ---- Level-wide values -------------------------------------------------
 	Camera& GetCamera() { return m_camera; }
 	Camera* GetLevelCamera() override { return &m_camera; }
-	const Camera& GetCamera() const { return m_camera; }
+	const Camera& GetCamera() const override { return m_camera; }
 	IPhonePad* GetPad() const override { return m_pad; }
 	VKLevelSceneNode* GetLayerNode() const { return m_layerNode; }
+	CLinePhysics* GetLinePhysics() override { return m_linePhysics.get(); }
 	BonusManager* GetBonusManager() const override { return m_bonusManager.get(); }
 	CEffectManager* GetEffectManager() const override { return m_effectManager.get(); }
 	const CDamageTable* GetDamageTable() const override { return &m_damageTable; }
-	bool TakeGunSoundTurn() override
-	{
-		if (m_gunSoundCoolDown != 0)
-			return false;
-		m_gunSoundCoolDown = 3;
-		return true;
-	}
-	void CountHeroUpdate() override
-	{
-		if (m_gunSoundCoolDown > 0)
-			--m_gunSoundCoolDown;
-	}
 	// The sky lightning of a lightning background; null otherwise.
 	Lightning* GetLightning() const override { return m_lightning.get(); }
 	ThornBackground* GetThornBackground() const { return m_thornBackground.get(); }
 	UInterface* GetHud(int slot) const;
 	int GetHudCount() const { return static_cast<int>(m_huds.size()); }
-	int GetForgroundLayerNum() const;
-	bool GetForgroundLayerViewStatus(int group) const;
-	void SetForgroundLayerViewStatus(int group, bool shown);
+	int GetForgroundLayerNum() const override;
+	bool GetForgroundLayerViewStatus(int group) const override;
+	void SetForgroundLayerViewStatus(int group, bool shown) override;
 	float GetWormJumpSpeedModifier() const override;
 	std::vector<std::string> GetBaxTexturesNames() const override
 	{
@@ -204,11 +190,6 @@ public:
 		return m_textEffect && m_textEffect->m_bVisible ? m_textEffect->m_nAnim : -1;
 	}
 	int GetDrawCount() const { return m_drawCount; }
-
-	// ---- ILevelPlayers -----------------------------------------------------
-	IMainPlayer* GetMainPlayer(int index) override;
-	void KillMainPlayer(int index) override { m_world.KillMainPlayer(index); }
-	CLinePhysics* GetLinePhysics() override { return m_linePhysics.get(); }
 
 	// ---- ICameraLevel ------------------------------------------------------
 	CActor* GetMainPlayerActor(int index) const override;
@@ -234,30 +215,17 @@ public:
 
 	// ---- Level editor -------------------------------------------------------
 	bool IsUpdateSuspended() const override { return m_updatesSuspended; }
-	void SetUpdateSuspended(bool on) { m_updatesSuspended = on; }
+	void SetUpdateSuspended(bool on) override { m_updatesSuspended = on; }
 	// 0 pick and 1 drag actors, 2 pick and 3 drag home points.
-	int GetActorDragState() const { return m_editorHooks.GetActorDragState(); }
-	void SetActorDragState(int state) { m_editorHooks.SetActorDragState(state); }
+	int GetActorDragState() const override { return m_editorHooks.GetActorDragState(); }
+	void SetActorDragState(int state) override { m_editorHooks.SetActorDragState(state); }
 	const LevelEditorPick& GetEditorPick() const { return m_editorHooks.GetEditorPick(); }
-	// The trigger takes the next id of the level's counter.
 	// A trigger of the record's kind (a placeholder for kinds not built yet).
-	CTrigger* CreateTrigger(const TriggerRecord& record);
-	void AddTrigger(CTrigger* trigger) { m_world.AddTrigger(trigger); }
-	// Out of the list (not deleted); the actors bound to it forget it.
-	void RemoveTrigger(CTrigger* trigger) { m_world.RemoveTrigger(trigger); }
-	void AddItemToBonusManager(const BonusFile::Pickup& pickup);
-	void debug_SetClassKillScore(int classId, int score) { m_world.debug_SetClassKillScore(classId, score); }
+	CTrigger* CreateTrigger(const TriggerRecord& record) override;
+	void AddItemToBonusManager(const BonusFile::Pickup& pickup) override;
 	// The editor's layer file as the level's scenery, in a node of its own;
 	// a file that does not load leaves the scenery as it was (false).
-	bool LoadLevelBackground_editor(const char* file);
-	// Deletes the old triggers (their actors forget them), takes these and
-	// binds them to the actors that name them.
-	void ReplaceTriggers(std::vector<CTrigger*> triggers, int largestId)
-	{
-		m_world.ReplaceTriggers(std::move(triggers), largestId);
-	}
-	// Binds every actor's trigger ids to the triggers that carry them.
-	void ActorTriggerBanded() { m_world.ActorTriggerBanded(); }
+	bool LoadLevelBackground_editor(const char* file) override;
 
 private:
 	friend class GSLevelTestPeer;
@@ -318,8 +286,6 @@ private:
 	// Read as the level is entered, before its heroes start.
 	CDamageTable m_damageTable;
 	LevelRules m_rules;
-	// Hero updates before the gun sound may start again.
-	int m_gunSoundCoolDown = 0;
 	bool m_resetPending = false;
 	bool m_resetKeepsProgress = false;
 	LevelBossHint m_bossHint;

@@ -1,10 +1,13 @@
 #pragma once
 // The smallest level an actor test can hand its actors: every call of
 // IActorLevel answers as a level without that part would (null, zero, false,
-// nothing; full hurt-box damage, the gun sound always free, the title ended).
-// A test's fake derives from it and answers the parts its test is about.
+// nothing; full hurt-box damage, the gun sound always free, the title ended),
+// but for the level table's values and the line ground, which are those the
+// test made current (CCurrentLevel). A test's fake derives from it and
+// answers the parts its test is about.
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/LevelRules.h"
+#include "Game/CCurrentLevel.h"
 
 #include <string>
 #include <vector>
@@ -33,6 +36,9 @@ public:
 
 	// ---- Heroes ----------------------------------------------------------------
 	int GetMainPlayerCount() const override { return 0; }
+	IMainPlayer* GetMainPlayer(int) override { return nullptr; }
+	void KillMainPlayer(int) override {}
+	CLinePhysics* GetLinePhysics() override { return CCurrentLevel::GetCurLinePhysics(); }
 	CActor* GetMainPlayerActor(int) const override { return nullptr; }
 	CWormBase* GetMainHero(int) const override { return nullptr; }
 	CWorm* GetMainWorm(int) const override { return nullptr; }
@@ -58,6 +64,9 @@ public:
 	const CDamageTable* GetDamageTable() const override { return nullptr; }
 
 	// ---- Course ----------------------------------------------------------------
+	int GetLevelId() const override { return CCurrentLevel::m_curLevelId; }
+	int GetLevelType() const override { return CCurrentLevel::m_curLevelType; }
+	int GetMaxPlayers() const override { return CCurrentLevel::m_maxPlayer; }
 	const std::vector<CActor*>& GetAllActors() const override { return m_noActors; }
 	const std::vector<CActor*>& GetActiveActorList() override { return m_noActors; }
 	void ActivateActor(CActor*, bool) override {}

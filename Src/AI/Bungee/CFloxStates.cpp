@@ -6,7 +6,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/LevelRules.h"
 #include "Common/ErrorLog.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "LvBungeeSuspensionMonsterAnim.h"
 #include "SoundIds.h"
@@ -224,7 +223,7 @@ void CFloxRoundState::EndRound(CFlox* flox) const
 		// A missing table entry must not leave the duel without an end.
 		LogError("level table: no level \"%ls\" after the bungee duel; going on to the next level",
 		         after.c_str());
-		next = CCurrentLevel::m_curLevelId + 1;
+		next = level->GetLevelId() + 1;
 	}
 	level->EndLevel(next, -1, true);
 }

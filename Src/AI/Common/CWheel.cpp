@@ -80,7 +80,7 @@ void CWheel::Activate()
 	m_fSpeed = 0.f;
 	m_V = m_A = {};
 	m_pLinkActor = nullptr;
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	if (CLinePhysics* lines = LinePhysicsOf(Level()))
 	{
 		lines->AddActor(this, true, true);
 		m_bLineEnabled = true;
@@ -93,7 +93,7 @@ void CWheel::Activate()
 
 void CWheel::InActivate()
 {
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	if (CLinePhysics* lines = LinePhysicsOf(Level()))
 		lines->RemoveActor(this);
 	// Leaving the wait state lets a rider go.
 	CLevelActor::InActivate();

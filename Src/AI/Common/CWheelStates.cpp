@@ -1,7 +1,7 @@
 #include "AI/Common/CWheelStates.h"
 
 #include "AI/Common/CWheel.h"
-#include "Game/CCurrentLevel.h"
+#include "AI/Framework/IActorLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "LvCommonPulleyAnim.h"
 
@@ -15,7 +15,7 @@ namespace
 void MoveWheel(CWheel* wheel, float distance, float speed, float dt)
 {
 	wheel->m_bAnimating = true;
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(wheel->Level());
 	zov::core::vector2df pos, dir;
 	if (lines && lines->GetPosition(pos, dir, wheel, distance, true, nullptr))
 	{
@@ -94,7 +94,7 @@ void CWheelStateWait::MoveOnLine(CWheel* wheel, const RQ_MESSAGE_PACK& line, con
 	const CWheelTuning& p = wheel->GetParams();
 	if (line.nKind == CWheel::kLineAuto)
 	{
-		if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+		if (CLinePhysics* lines = LinePhysicsOf(wheel->Level()))
 			wheel->SetFace2(lines->GetCurLineDirection(wheel).X >= 0.f);
 		const float s = wheel->m_fSpeed;
 		float s0 = s, a = p.autoDecelerate;

@@ -1,8 +1,9 @@
 #pragma once
-// The running level's course: its actors and triggers, the race's and the
-// escort's special actors, the sky's lightning, and the commands that move
-// the level on (end it, a duel's rounds, the boss hint, a restart, the oxygen
-// time on the HUD). One of the roles of IActorLevel.
+// The running level's course: which level of the table it is, its actors and
+// triggers, the race's and the escort's special actors, the sky's lightning,
+// and the commands that move the level on (end it, a duel's rounds, the boss
+// hint, a restart, the oxygen time on the HUD). One of the roles of
+// IActorLevel.
 #include <vector>
 
 class CActor;
@@ -15,6 +16,14 @@ class ILevelCourse
 {
 public:
 	virtual ~ILevelCourse() = default;
+
+	// The level's index in the level table.
+	virtual int GetLevelId() const = 0;
+	// Its kind in the level table (a LEVEL_TYPE: platform, race, duel, fall,
+	// no pause).
+	virtual int GetLevelType() const = 0;
+	// The players the game runs for (1 or 2), whether or not each has a hero.
+	virtual int GetMaxPlayers() const = 0;
 
 	virtual const std::vector<CActor*>& GetAllActors() const = 0;
 	virtual const std::vector<CActor*>& GetActiveActorList() = 0;

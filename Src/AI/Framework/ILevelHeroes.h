@@ -1,8 +1,10 @@
 #pragma once
-// The running level's main players (heroes) as actors see them: who plays,
-// who is alive or out of the game, who is nearest, and the level's rules for
-// heroes (hurt boxes, air steering, images, the gun sound's turn, the touch
-// pad). One of the roles of IActorLevel.
+// The running level's main players (heroes) as actors see them: who plays
+// (the save data's view, ILevelPlayers, with the line ground), who is alive
+// or out of the game, who is nearest, and the level's rules for heroes (hurt
+// boxes, air steering, images, the gun sound's turn, the touch pad). One of
+// the roles of IActorLevel.
+#include "Game/Save/ILevelPlayers.h"
 #include "core/rect.h"
 
 #include <string>
@@ -13,7 +15,7 @@ class CWorm;
 class CWormBase;
 class IPhonePad;
 
-class ILevelHeroes
+class ILevelHeroes : public ILevelPlayers
 {
 public:
 	// The axis GetNearestMainPlayer measures along (both for the true distance).
@@ -23,9 +25,8 @@ public:
 		NEAR_Y = 2,
 	};
 
-	virtual ~ILevelHeroes() = default;
+	~ILevelHeroes() override = default;
 
-	virtual int GetMainPlayerCount() const = 0;
 	// Null for an index outside 0 .. count - 1 (the same for the calls below).
 	virtual CActor* GetMainPlayerActor(int index) const = 0;
 	virtual CWormBase* GetMainHero(int index) const = 0;
@@ -55,3 +56,9 @@ public:
 	virtual void CountHeroUpdate() = 0;
 	virtual IPhonePad* GetPad() const = 0;
 };
+
+// The level's line ground; null without a level or line ground.
+inline CLinePhysics* LinePhysicsOf(ILevelHeroes* level)
+{
+	return level ? level->GetLinePhysics() : nullptr;
+}

@@ -171,7 +171,7 @@ void CWorm::Activate()
 	if (m_pBulletShell)
 		m_pBulletShell->Reset();
 	// He joins the line ground, which tells him of the hand lines near him.
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	if (CLinePhysics* lines = LinePhysicsOf(Level()))
 		lines->AddActor(this, true, true);
 	ChangeState(CWormStateInit::GetSingletonPtr());
 }

@@ -133,7 +133,7 @@ void CWormStateHang::UpdateSlope(CWorm* hero)
 	if (!line || line->nKind != CWormHand::kHandLineKind)
 		return;
 	const float d = static_cast<float>(static_cast<int>(hero->GetV().X * hero->GetFrameMs() / 1000.f));
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(hero->Level());
 	zov::core::vector2df pos, dir;
 	if (lines && lines->GetPosition(pos, dir, hero, d, true))
 		hero->SetPosition(pos.X, pos.Y, 0.f);
@@ -374,7 +374,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 		return;
 	hero->m_pSwingTrigger = nullptr;
 	const int dest = transfer->GetDestLevel();
-	if (dest != CCurrentLevel::GetCurLevelId() && dest >= 0 && dest < CLevelTable::m_totalLevelNumber)
+	if (dest != level->GetLevelId() && dest >= 0 && dest < CLevelTable::m_totalLevelNumber)
 	{
 		level->EndLevel(dest, -1, true);
 		if (transfer->GetDestX() > 0 && transfer->GetDestY() > 0)
@@ -382,7 +382,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 			    {static_cast<float>(transfer->GetDestX()), static_cast<float>(transfer->GetDestY())});
 		return;
 	}
-	if (dest == CCurrentLevel::GetCurLevelId())
+	if (dest == level->GetLevelId())
 	{
 		const float x = static_cast<float>(transfer->GetDestX()),
 		            y = static_cast<float>(transfer->GetDestY());

@@ -8,7 +8,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/Input/KeySnapshot.h"
-#include "Game/Level/IMainPlayer.h"
+#include "Game/Save/IMainPlayer.h"
 #include "Game/Save/SaveData.h"
 
 #include <optional>

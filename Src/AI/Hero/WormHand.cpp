@@ -1,8 +1,8 @@
 #include "AI/Hero/WormHand.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWorm.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 
 RQ_MESSAGE_PACK* CWormHand::LineMessage(CWorm* hero)
@@ -59,7 +59,7 @@ void CWormHand::HandInPosition(CWorm* hero, float x, float y)
 void CWormHand::EnableLockToLineAfterLeaveLine(CWorm* hero)
 {
 	RQ_MESSAGE_PACK* line = LineMessage(hero);
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(hero->Level());
 	if (!line || line->nKind == 2)
 		hero->m_bCanLockToLine = true;
 	else if (line->nKind == kHandLineKind)

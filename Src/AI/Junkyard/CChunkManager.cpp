@@ -7,7 +7,6 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CChunkManagerStates.h"
 #include "Common/Math.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/Physics.h"
 #include "LvScraptonChunkAnim.h"
@@ -368,7 +367,7 @@ void CChunkManager::DeathWalk()
 			{
 				m_bLevelEndCalled = true;
 				if (IActorLevel* level = Level())
-					level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+					level->EndLevel(level->GetLevelId() + 1, 1, true);
 			}
 		}
 		break;

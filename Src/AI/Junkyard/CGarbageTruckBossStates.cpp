@@ -8,7 +8,6 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/Math.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Save/CSaveState.h"
 #include "LvScraptonGarbageTruckAnim.h"
@@ -320,7 +319,7 @@ void CGarbageTruckDie::Exit(CStateMachine* m)
 	if (!Truck(m)->m_bFinished)
 		return;
 	if (IActorLevel* level = CActor::LevelOf(m))
-		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+		level->EndLevel(level->GetLevelId() + 1, 1, true);
 }
 
 // ---- The part --------------------------------------------------------------

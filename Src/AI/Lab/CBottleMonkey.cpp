@@ -4,7 +4,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CBottleMonkeyStates.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Physics/LinePhysics.h"
 
@@ -52,7 +51,7 @@ void CBottleMonkey::Activate()
 	CLevelActor::Activate();
 	m_nLineEnd = LINE_END_NONE;
 	m_pLinkActor = nullptr;
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	if (CLinePhysics* lines = LinePhysicsOf(Level()))
 	{
 		lines->AddActor(this, true, true);
 		lines->LockActorToLine(this, nullptr);
@@ -67,7 +66,7 @@ void CBottleMonkey::InActivate()
 		m_bFinished = true;
 	m_bottles.ReleaseClones();
 	CLevelActor::InActivate();
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	if (CLinePhysics* lines = LinePhysicsOf(Level()))
 	{
 		lines->UnlockActorToLine(this);
 		lines->RemoveActor(this);
@@ -97,7 +96,7 @@ void CBottleMonkey::FaceTarget()
 
 void CBottleMonkey::MoveAlongLine()
 {
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(Level());
 	if (!lines)
 		return;
 	zov::core::vector2df dir = lines->GetCurLineDirection(this), p;

@@ -4,7 +4,6 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CEggCock.h"
 #include "Common/Math.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Lv05CockAnim.h"
 #include "SoundIds.h"
@@ -259,7 +258,7 @@ void CEggCockFlyState::Enter(CStateMachine* machine)
 void CEggCockFlyState::Update(CStateMachine* machine)
 {
 	CEggCock& cock = EggCockOf(machine);
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(cock.Level());
 	const auto aim = [&cock]
 	{
 		const CActor* target = cock.m_pLinkActor;

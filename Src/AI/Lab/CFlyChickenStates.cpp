@@ -7,7 +7,6 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "Common/Math.h"
-#include "Game/CCurrentLevel.h"
 #include "Lv05CockAnim.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"
@@ -158,7 +157,7 @@ void CFlyChickenHurtState::Update(CStateMachine* machine)
 	{
 		chicken.m_bFinished = true;
 		if (IActorLevel* level = CActor::LevelOf(machine))
-			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, -1, true);
+			level->EndLevel(level->GetLevelId() + 1, -1, true);
 	}
 	CActorState::Update(machine);
 }

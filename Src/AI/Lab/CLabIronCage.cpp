@@ -3,7 +3,6 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Lab/CVolt.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "SoundIds.h"
 
@@ -81,7 +80,7 @@ void CLabIronCage::TakePath()
 {
 	m_path.clear();
 	m_nNext = 0;
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(Level());
 	if (!lines)
 		return;
 	lines->AddActor(this, true, true);

@@ -4,7 +4,6 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lab/COrganBoss.h"
 #include "Common/Math.h"
-#include "Game/CCurrentLevel.h"
 #include "LvOrganOrganBossAnim.h"
 #include "SoundIds.h"
 
@@ -153,7 +152,7 @@ void COrganBossDead::Update(CStateMachine* machine)
 		boss.m_bAnimating = false;
 		boss.m_bVisible = false;
 		if (IActorLevel* level = CActor::LevelOf(machine))
-			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+			level->EndLevel(level->GetLevelId() + 1, 1, true);
 	}
 	CActorState::Update(machine);
 }

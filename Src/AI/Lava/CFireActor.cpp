@@ -8,7 +8,6 @@
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "Common/ErrorLog.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "SoundIds.h"
@@ -249,7 +248,7 @@ void CFireActor::Show(bool shown)
 
 void CFireActor::LockToLine()
 {
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
+	if (CLinePhysics* lines = LinePhysicsOf(Level()))
 	{
 		lines->AddActor(this, true, true);
 		lines->LockActorToLine(this, nullptr);
@@ -280,7 +279,7 @@ void CFireActor::PlayLineFire()
 	const int interval = SpawnInterval();
 	if (interval < 0 || m_timer <= static_cast<float>(interval))
 		return;
-	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
+	CLinePhysics* lines = LinePhysicsOf(Level());
 	zov::core::vector2df p, dir;
 	bool found = false;
 	if (lines)

@@ -7,7 +7,6 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
 #include "Common/Math.h"
-#include "Game/CCurrentLevel.h"
 #include "Lv03GrimTabAnim.h"
 #include "SoundIds.h"
 #include "core/zovMath.h"
@@ -378,7 +377,7 @@ void CGrimtabGotoHeaven::Update(CStateMachine* m)
 	    !level->IsEnded())
 	{
 		cat->m_bFinished = true;
-		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+		level->EndLevel(level->GetLevelId() + 1, 1, true);
 	}
 	CActorState::Update(m);
 }

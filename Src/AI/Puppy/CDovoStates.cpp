@@ -6,7 +6,6 @@
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/IDovoHolder.h"
 #include "AI/Puppy/IDovoLauncher.h"
-#include "Game/CCurrentLevel.h"
 #include "LvPlanetDovoAnim.h"
 #include "SoundIds.h"
 #include "core/zovAssert.h"
@@ -506,7 +505,7 @@ void CDovoBye::Update(CStateMachine* m)
 	{
 		d->SetAnimation(DovoAnim::bye, -1, true);
 		if (IActorLevel* level = CActor::LevelOf(m))
-			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+			level->EndLevel(level->GetLevelId() + 1, 1, true);
 	}
 	else if (const RQ_MESSAGE_PACK* msg = d->m_pool.GetMsg(0, RQ_MESSAGE_TAG_DOVO_DOOR, -1);
 	         !d->m_bVisible && msg && msg->nKind == 2)

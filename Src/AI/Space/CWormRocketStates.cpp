@@ -63,6 +63,12 @@ void EndRace(IActorLevel* level, int next)
 		level->EndLevel(next, -1, true);
 }
 
+void EndRaceToNextLevel(IActorLevel* level)
+{
+	if (level)
+		level->EndLevel(level->GetLevelId() + 1, -1, true);
+}
+
 // The lost race's hand-over: to the crow's level, remembering this one.
 void EndLostRace(IActorLevel* level)
 {
@@ -71,7 +77,7 @@ void EndLostRace(IActorLevel* level)
 	{
 		LogError("level table: no level \"%ls\" after a lost race; going on to the next level",
 		         story_level::kCrow);
-		EndRace(level, CCurrentLevel::GetCurLevelId() + 1);
+		EndRaceToNextLevel(level);
 		return;
 	}
 	CCurrentLevel::m_preLevelId = CCurrentLevel::GetCurLevelId();
@@ -459,14 +465,14 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 		if (LeftTheView(hero))
 		{
 			if (hero->GetAnotherFinished())
-				EndRace(CActor::LevelOf(machine), CCurrentLevel::GetCurLevelId() + 1);
+				EndRaceToNextLevel(CActor::LevelOf(machine));
 			else
 				hero->m_nFinishStep = 4;
 		}
 		break;
 	default:
 		if (hero->GetAnotherFinished())
-			EndRace(CActor::LevelOf(machine), CCurrentLevel::GetCurLevelId() + 1);
+			EndRaceToNextLevel(CActor::LevelOf(machine));
 		break;
 	}
 	CWormState::Update(machine);
@@ -486,7 +492,7 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 		if (!hero->GetAnotherFinished())
 			return false;
 		if (hero->GetAnotherResult())
-			EndRace(hero->Level(), CCurrentLevel::GetCurLevelId() + 1);
+			EndRaceToNextLevel(hero->Level());
 		else
 			EndLostRace(hero->Level());
 		return true;

@@ -2,7 +2,6 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Thorn/CQueen.h"
-#include "Game/CCurrentLevel.h"
 #include "LvThronQueenAnim.h"
 #include "SoundIds.h"
 
@@ -194,7 +193,7 @@ void CQueenDead::Update(CStateMachine* machine)
 	{
 		q->Remove();
 		if (IActorLevel* level = CActor::LevelOf(machine))
-			level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, -1, true);
+			level->EndLevel(level->GetLevelId() + 1, -1, true);
 	}
 	CActorState::Update(machine);
 }

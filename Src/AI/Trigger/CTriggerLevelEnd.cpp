@@ -4,7 +4,6 @@
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/CCurrentLevel.h"
 
 CTriggerLevelEnd::CTriggerLevelEnd(const zov::core::rect<int>& rect) : CTrigger(rect)
 {
@@ -27,5 +26,5 @@ void CTriggerLevelEnd::Update()
 		++inGame;
 	}
 	if (inGame > 0)
-		level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+		level->EndLevel(level->GetLevelId() + 1, 1, true);
 }

@@ -2,7 +2,6 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "Game/CCurrentLevel.h"
 #include "LvUnderwaterFishAnim.h"
 #include "SoundIds.h"
 
@@ -51,7 +50,7 @@ void CGoldFishTank::Update(float ms)
 		{
 			SetAnimation(LvUnderwaterFishAnim::breaking, 1, true);
 			if (IActorLevel* level = Level())
-				level->EndLevel(CCurrentLevel::GetCurLevelId() + 1, 1, true);
+				level->EndLevel(level->GetLevelId() + 1, 1, true);
 			PlaySfx(SoundId::GLASS3);
 		}
 	}

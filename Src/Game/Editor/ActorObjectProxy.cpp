@@ -1,10 +1,11 @@
 #include "Game/Editor/ActorObjectProxy.h"
 
 #include "AI/Framework/Actor.h"
-#include "Game/CCurrentLevel.h"
+#include "Game/Editor/IEditorLevel.h"
+#include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
-#include "GameState/GSLevel.h"
+#include "Game/Level/LevelActorWorld.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -98,8 +99,8 @@ bool ActorObjectProxy::SetStringProp(const std::wstring& name, const std::wstrin
 		flags = static_cast<int16_t>(stringToInt(value) != 0 ? flags | bit : flags & ~bit);
 	else if (name == L"Kill Me U Got Score:")
 	{
-		if (GSLevel* level = CCurrentLevel::m_Curlevel)
-			level->debug_SetClassKillScore(m_pActor->m_nClassID, stringToInt(value));
+		if (const IGMEditor* editor = FindIGMEditor(); editor && editor->GetLevel())
+			editor->GetLevel()->GetWorld().debug_SetClassKillScore(m_pActor->m_nClassID, stringToInt(value));
 		return true;
 	}
 	else if (const int word = WordOfName(name); word >= 0)

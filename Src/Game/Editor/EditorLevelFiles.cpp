@@ -6,6 +6,8 @@
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "Game/Editor/IEditorLevel.h"
+#include "Game/Level/LevelActorWorld.h"
 #include "Game/LevelFiles/ActorFileWriter.h"
 #include "Game/LevelFiles/BonusFile.h"
 #include "Game/LevelFiles/LevelFileLoader.h"
@@ -15,7 +17,6 @@
 #include "Game/Physics/PhysicsMap.h"
 #include "Game/Root.h"
 #include "Game/Save/SaveFile.h"
-#include "GameState/GSLevel.h"
 #include "ZovDevice.h"
 #include "os/Printer.h"
 
@@ -96,16 +97,16 @@ bool EditorLevelFiles::Write(const std::string& folder, const std::string& name,
 std::string EditorLevelFiles::TriggerBytes() const
 {
 	std::vector<TriggerRecord> records;
-	for (const CTrigger* t : m_level.GetTriggers())
+	for (const CTrigger* t : m_level.GetWorld().GetTriggers())
 		records.push_back(t->GetRecord());
-	int largest = m_level.GetLargestTriggerId();
+	int largest = m_level.GetWorld().GetLargestTriggerId();
 	return XmlBytes([&](zov::io::IXMLWriter& w) { TriggerFile::Write(w, records, largest); });
 }
 
 std::string EditorLevelFiles::ActorBytes() const
 {
 	std::vector<ActorRecord> records;
-	for (const CActor* a : m_level.GetAllActors())
+	for (const CActor* a : m_level.GetWorld().GetAllActors())
 	{
 		ActorRecord r = a->GetRecord();
 		// The bindings as they stand now (the link tool changes them).
@@ -208,7 +209,7 @@ bool EditorLevelFiles::ReplaceTriggersFrom(const std::string& file)
 	std::vector<CTrigger*> triggers;
 	for (const TriggerRecord& r : records)
 		triggers.push_back(m_level.CreateTrigger(r));
-	m_level.ReplaceTriggers(std::move(triggers), largest);
+	m_level.GetWorld().ReplaceTriggers(std::move(triggers), largest);
 	LogDone(file + " loaded");
 	return true;
 }
@@ -244,8 +245,8 @@ bool EditorLevelFiles::ReplaceActorsFrom(const std::string& file)
 	}
 	m_level.ReleaseAllActors();
 	for (const ActorRecord& r : records)
-		m_level.LoadActor(r);
-	m_level.ActorTriggerBanded();
+		m_level.GetWorld().LoadActor(r);
+	m_level.GetWorld().ActorTriggerBanded();
 	LogDone(file + " loaded");
 	return true;
 }

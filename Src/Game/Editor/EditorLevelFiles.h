@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-class GSLevel;
+class IEditorLevel;
 
 class EditorLevelFiles
 {
 public:
-	explicit EditorLevelFiles(GSLevel& level) : m_level(level) {}
+	explicit EditorLevelFiles(IEditorLevel& level) : m_level(level) {}
 
 	// The absolute editor folder, made when missing; empty (logged) when it cannot be.
 	static std::string Folder();
@@ -44,5 +44,5 @@ private:
 	std::string TriggerBytes() const;
 	std::string BonusBytes() const;
 
-	GSLevel& m_level;
+	IEditorLevel& m_level;
 };

@@ -4,8 +4,10 @@
 #include "AI/Trigger/Trigger.h"
 #include "Common/Input/Mouse.h"
 #include "Game/Editor/EditorPointer.h"
+#include "Game/Editor/IEditorLevel.h"
+#include "Game/Level/Camera.h"
+#include "Game/Level/LevelActorWorld.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
 
 void EditorLinkTool::Reset()
 {
@@ -14,7 +16,7 @@ void EditorLinkTool::Reset()
 	m_targetActor = -1;
 }
 
-void EditorLinkTool::Update(GSLevel& level)
+void EditorLinkTool::Update(IEditorLevel& level)
 {
 	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
 	if (!level.IsUpdateSuspended() || !mouse)
@@ -23,8 +25,8 @@ void EditorLinkTool::Update(GSLevel& level)
 	const int mx = mouse->GetCursorX(), my = mouse->GetCursorY();
 	// Pins and actors are hit where they are drawn, in pointer points.
 	const auto onScreen = [&camera](float x, float y) { return WorldToPointer(camera, {x, y}); };
-	const std::vector<CTrigger*>& triggers = level.GetTriggers();
-	const std::vector<CActor*>& actors = level.GetAllActors();
+	const std::vector<CTrigger*>& triggers = level.GetWorld().GetTriggers();
+	const std::vector<CActor*>& actors = level.GetWorld().GetAllActors();
 	// Ids to triggers once a frame: every bound id of every actor is looked up.
 	m_byId.clear();
 	for (CTrigger* t : triggers)

@@ -6,12 +6,12 @@
 #include <unordered_map>
 
 class CTrigger;
-class GSLevel;
+class IEditorLevel;
 
 class EditorLinkTool
 {
 public:
-	void Update(GSLevel& level);
+	void Update(IEditorLevel& level);
 	// The level's trigger list changed: any drag in progress ends.
 	void Reset();
 	int GetState() const { return m_state; }

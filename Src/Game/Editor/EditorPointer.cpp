@@ -4,10 +4,11 @@
 #include "AI/Framework/Actor.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
-#include "Game/CCurrentLevel.h"
+#include "Game/Editor/IEditorLevel.h"
+#include "Game/Editor/IGMEditor.h"
 #include "Game/Level/Camera.h"
+#include "Game/Level/LevelActorWorld.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,8 @@ zov::core::vector2df PointerToWholeWorld(const Camera& camera, int x, int y)
 
 zov::core::vector3df EditorPointerInWorld()
 {
-	GSLevel* level = CCurrentLevel::m_Curlevel;
+	const IGMEditor* editor = FindIGMEditor();
+	const IEditorLevel* level = editor ? editor->GetLevel() : nullptr;
 	auto* mouse = Root::msSingleton ? dynamic_cast<Mouse*>(Root::msSingleton->GetMouse()) : nullptr;
 	if (!level || !mouse)
 		return {0, 0, 0};
@@ -56,11 +58,11 @@ zov::core::vector3df EditorPointerInWorld()
 	return {at.X, at.Y, 0};
 }
 
-CActor* ActorUnderPointer(GSLevel& level)
+CActor* ActorUnderPointer(const LevelActorWorld& world)
 {
 	const zov::core::vector3df p = EditorPointerInWorld();
 	CActor* found = nullptr;
-	for (CActor* a : level.GetAllActors())
+	for (CActor* a : world.GetAllActors())
 	{
 		const zov::core::vector2df at = a->GetWorldPos();
 		if (p.X >= at.X - 13 && p.X <= at.X + 13 && p.Y >= at.Y - 13 && p.Y <= at.Y + 13)

@@ -16,8 +16,8 @@ zov::core::vector2df PointerToWholeWorld(const Camera& camera, int x, int y);
 zov::core::vector3df EditorPointerInWorld();
 
 class CActor;
-class GSLevel;
+class LevelActorWorld;
 
 // The last actor of the level's list whose 26 x 26 square around its
 // position holds the pointer, or null.
-CActor* ActorUnderPointer(GSLevel& level);
+CActor* ActorUnderPointer(const LevelActorWorld& world);

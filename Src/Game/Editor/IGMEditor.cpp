@@ -15,14 +15,16 @@
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorPropertyRow.h"
 #include "Game/Editor/EditorSkin.h"
+#include "Game/Editor/IEditorLevel.h"
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
 #include "Game/Level/ActorClasses.h"
+#include "Game/Level/Camera.h"
+#include "Game/Level/LevelActorWorld.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
-#include "GameState/GSLevel.h"
 #include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
@@ -148,7 +150,7 @@ IGUIEnvironment* IGMEditor::Gui() const
 	return m_pDevice ? m_pDevice->getGUIEnvironment() : nullptr;
 }
 
-void IGMEditor::Init(zov::ZovDevice* device, GSLevel* level)
+void IGMEditor::Init(zov::ZovDevice* device, IEditorLevel* level)
 {
 	m_pDevice = device;
 	m_pLevel = level;
@@ -737,7 +739,7 @@ void IGMEditor::Render()
 		                           bottomRight =
 		                               PointerToWorld(camera, LOGIC_SCREEN_WIDTH, LOGIC_SCREEN_HEIGHT);
 		m_triggerOutlines.Begin({topLeft.X, topLeft.Y, bottomRight.X, bottomRight.Y});
-		for (const CTrigger* t : m_pLevel->GetTriggers())
+		for (const CTrigger* t : m_pLevel->GetWorld().GetTriggers())
 			if (t)
 				m_triggerOutlines.Add(*t, m_pLevel->IsUpdateSuspended());
 		m_triggerOutlines.Draw(*driver);
@@ -979,7 +981,7 @@ ObjectProxy* IGMEditor::GetCurrentObject()
 	case IGM_TOOL_TRIGGER:
 	{
 		const zov::core::vector3df p = EditorPointerInWorld();
-		for (CTrigger* t : m_pLevel->GetTriggers())
+		for (CTrigger* t : m_pLevel->GetWorld().GetTriggers())
 			if (t && t->IsColWithTrigger(p))
 			{
 				auto* proxy = new TriggerObjectProxy();
@@ -990,7 +992,7 @@ ObjectProxy* IGMEditor::GetCurrentObject()
 		return nullptr;
 	}
 	case IGM_TOOL_ACTOR:
-		if (CActor* actor = ActorUnderPointer(*m_pLevel))
+		if (CActor* actor = ActorUnderPointer(m_pLevel->GetWorld()))
 		{
 			auto* proxy = new ActorObjectProxy();
 			proxy->m_nProxyType = PROXY_TYPE_ACTOR;
@@ -1035,7 +1037,7 @@ void IGMEditor::ClickAt(float wx, float wy)
 		{
 			auto* proxy = static_cast<TriggerObjectProxy*>(m_pCurObject);
 			auto* trigger = static_cast<CTrigger*>(proxy->GetTrigger());
-			m_pLevel->RemoveTrigger(trigger);
+			m_pLevel->GetWorld().RemoveTrigger(trigger);
 			delete trigger;
 			// The rows stay but no longer reach anything.
 			DropProxy();
@@ -1052,7 +1054,7 @@ void IGMEditor::ClickAt(float wx, float wy)
 		else if (m_nCurAction == IGM_ACTION_ADD_MANY)
 		{
 			m_creationBox = rect<int>(int(wx - 10), int(wy - 10), int(wx + 10), int(wy + 10));
-			m_pLevel->LoadActor(NewActorRecord(67));
+			m_pLevel->GetWorld().LoadActor(NewActorRecord(67));
 		}
 		break;
 	case IGM_TOOL_BONUS:
@@ -1115,10 +1117,10 @@ bool IGMEditor::NewWindowButton(IGUIElement* caller)
 		record.top = m_creationBox.UpperLeftCorner.Y;
 		record.right = m_creationBox.LowerRightCorner.X;
 		record.bottom = m_creationBox.LowerRightCorner.Y;
-		m_pLevel->AddTrigger(m_pLevel->CreateTrigger(record));
+		m_pLevel->GetWorld().AddTrigger(m_pLevel->CreateTrigger(record));
 	}
 	else if (m_nCurTool == IGM_TOOL_ACTOR && m_nCurAction != IGM_ACTION_ADD_MANY)
-		m_pLevel->LoadActor(NewActorRecord(11));
+		m_pLevel->GetWorld().LoadActor(NewActorRecord(11));
 	else if (m_nCurTool == IGM_TOOL_BONUS && m_nCurAction != IGM_ACTION_ADD_MANY)
 	{
 		const zov::core::vector2d<int> c = m_creationBox.getCenter();

@@ -29,7 +29,7 @@ class IGUIWindow;
 } // namespace gui
 } // namespace zov
 
-class GSLevel;
+class IEditorLevel;
 class ObjectProxy;
 
 enum IGM_TOOL
@@ -90,7 +90,9 @@ public:
 	IGMEditor(const IGMEditor&) = delete;
 	IGMEditor& operator=(const IGMEditor&) = delete;
 
-	void Init(zov::ZovDevice* device, GSLevel* level);
+	void Init(zov::ZovDevice* device, IEditorLevel* level);
+	// The level the editor works on; null before Init.
+	IEditorLevel* GetLevel() const { return m_pLevel; }
 	void Render();
 	bool OnEvent(const zov::SEvent& event) override;
 
@@ -154,7 +156,7 @@ private:
 	void ClearPropertiesWindow();
 	void CreateSelectedObjectProperties();
 	void CreateProperty(const wchar_t* name, int type, int x, int y, bool attribute,
-	                   zov::gui::IGUIElement* parent);
+	                    zov::gui::IGUIElement* parent);
 	void UpdateProperties();
 	const SEditorPropertyRow* RowOf(const zov::gui::IGUIElement* widget) const;
 	bool PropertyCheckBoxChanged(zov::gui::IGUIElement* caller);
@@ -172,7 +174,7 @@ private:
 	void DropProxy();
 
 	zov::ZovDevice* m_pDevice = nullptr;
-	GSLevel* m_pLevel = nullptr;
+	IEditorLevel* m_pLevel = nullptr;
 	bool m_bInitialised = false;
 	bool m_bVisible = false;
 	zov::gui::IGUIWindow* m_pToolWindow = nullptr;

@@ -10,7 +10,6 @@
 #include "Game/CLevelTable.h"
 #include "Game/Level/ActorClasses.h"
 #include "Game/Level/ActorSysFlags.h"
-#include "Game/Level/SpriteBankTable.h"
 #include "Game/LevelFiles/ActorRecord.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
@@ -22,6 +21,76 @@ void LevelActorWorld::ForgetEditorPick()
 {
 	if (m_onListChange)
 		m_onListChange();
+}
+
+void LevelActorWorld::UpdateActors(float cameraX, float cameraY)
+{
+	CheckAndActivateActors(cameraX, cameraY);
+	// By index: an update may rebuild the list (GetActiveActorList).
+	for (std::size_t i = 0; i < m_activeActors.size(); ++i)
+		m_activeActors[i]->Update();
+	CheckAndInActivateActors(cameraX, cameraY);
+	StoreRebirthPoints();
+	for (CTrigger* t : m_triggers)
+		if (CheckCanUpdateTrigger(t))
+			t->Update();
+}
+
+void LevelActorWorld::ResetActors()
+{
+	InactivateAll();
+	for (CActor* a : m_actors)
+		a->Reset();
+	for (CTrigger* t : m_triggers)
+		if (t->IsResettable())
+			t->Reset();
+}
+
+void LevelActorWorld::RestartHeroes(bool keepProgress)
+{
+	for (int i = 0; i < GetMainPlayerCount(); ++i)
+	{
+		CWormBase* hero = m_mainPlayers[i];
+		if (!keepProgress)
+		{
+			CSaveState::ResetPlayerData(i);
+			hero->SetLives(CWorm::kStartLives);
+			ActivateActor(hero, true);
+		}
+		else if (hero->GetLives() > 0)
+		{
+			hero->SetLives(hero->GetLives() - 1);
+			ActivateActor(hero, true);
+			CSaveState::LoadCheckPoint(hero->GetPlayerIndex());
+		}
+	}
+}
+
+LevelActorWorld::HeroTally LevelActorWorld::CountHeroes() const
+{
+	HeroTally tally;
+	tally.count = GetMainPlayerCount();
+	for (const CWormBase* hero : m_mainPlayers)
+	{
+		if (hero->m_bActive)
+			++tally.alive;
+		if (hero->m_bActive || hero->GetLives() > 0)
+			++tally.inGame;
+	}
+	return tally;
+}
+
+bool LevelActorWorld::TakeGunSoundTurn()
+{
+	if (m_gunSoundCoolDown != 0)
+		return false;
+	m_gunSoundCoolDown = 3;
+	return true;
+}
+
+IMainPlayer* LevelActorWorld::GetMainPlayer(int index)
+{
+	return GetMainHero(index);
 }
 
 void LevelActorWorld::ResetDepthOrder(bool race)
@@ -129,11 +198,6 @@ bool LevelActorWorld::LoadActor(const ActorRecord& record)
 	return true;
 }
 
-int LevelActorWorld::GetSpriteID(int classId)
-{
-	return SpriteBankTable::GetSpriteID(classId);
-}
-
 void LevelActorWorld::FileActor(CActor* actor)
 {
 	const std::size_t at =
@@ -236,7 +300,7 @@ void LevelActorWorld::InactivateAll()
 		InActivateActor(a);
 }
 
-void LevelActorWorld::ReleaseAllActors(CLinePhysics* linePhysics)
+void LevelActorWorld::ReleaseAllActors()
 {
 	m_activeActors.clear();
 	m_depthSorted.clear();
@@ -249,8 +313,8 @@ void LevelActorWorld::ReleaseAllActors(CLinePhysics* linePhysics)
 	for (CActor* a : m_actors)
 	{
 		InActivateActor(a);
-		if (linePhysics)
-			linePhysics->RemoveActor(a);
+		if (m_linePhysics)
+			m_linePhysics->RemoveActor(a);
 	}
 	for (CActor* a : m_actors)
 		delete a;

@@ -1,11 +1,13 @@
 #pragma once
-// The running level's actors: every actor in update and draw order, the ones
-// in play, the main players (heroes) and their rebirth timers, the triggers,
-// activation near the camera, the depth order of a race and taking actors out
-// of play and out of the level.
+// The running level's actors and their frame: every actor in update and draw
+// order, the ones in play, the main players (heroes) and their rebirth timers,
+// the triggers, activation near the camera, the actors' and triggers' update,
+// the depth order of a race and taking actors out of play and out of the
+// level. The save data reaches the heroes through it.
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/ICameraLevel.h"
+#include "Game/Save/ILevelPlayers.h"
 
 #include <cstdint>
 #include <functional>
@@ -20,9 +22,18 @@ class CLinePhysics;
 class IActorLevel;
 struct ActorRecord;
 
-class LevelActorWorld
+class LevelActorWorld : public ILevelPlayers
 {
 public:
+	// How many heroes play, how many are in play and how many are in play or
+	// still have a life.
+	struct HeroTally
+	{
+		int count = 0;
+		int alive = 0;
+		int inGame = 0;
+	};
+
 	LevelActorWorld() = default;
 	LevelActorWorld(const LevelActorWorld&) = delete;
 	LevelActorWorld& operator=(const LevelActorWorld&) = delete;
@@ -32,6 +43,14 @@ public:
 	// The level its actors and triggers live in; each is handed it as it is
 	// built or filed.
 	void SetLevel(IActorLevel* level) { m_pLevel = level; }
+	// The line ground actors stand on; actors leave it as they leave the level.
+	void SetLinePhysics(CLinePhysics* lines) { m_linePhysics = lines; }
+
+	// ---- Frame -------------------------------------------------------------
+	// One frame of play: actors near the camera come into play, those in
+	// play update, far ones leave play, the heroes' rebirth points are kept
+	// and the triggers that may run update.
+	void UpdateActors(float cameraX, float cameraY);
 
 	// ---- Actors ------------------------------------------------------------
 	// A new actor file starts loading; a race keeps the file order.
@@ -39,19 +58,13 @@ public:
 	// Builds one actor from a record; false when the actor cannot initialise
 	// or load its pictures.
 	bool LoadActor(const ActorRecord& record);
-	static int GetSpriteID(int classId);
 	const std::vector<CActor*>& GetAllActors() const { return m_actors; }
 	const std::vector<CActor*>& GetActiveActorList();
-	// The actors in play as the last update left them.
-	const std::vector<CActor*>& GetActiveActors() const { return m_activeActors; }
 	void ActivateActor(CActor* actor, bool force);
 	void InActivateActor(CActor* actor);
-	// Actors near the camera come into play, far ones leave it.
-	void CheckAndActivateActors(float cameraX, float cameraY);
-	void CheckAndInActivateActors(float cameraX, float cameraY);
 	void InactivateAll();
 	// Every actor leaves play and is deleted; each leaves the line ground too.
-	void ReleaseAllActors(CLinePhysics* linePhysics);
+	void ReleaseAllActors();
 	// Takes the actor out of play and out of every list; false when the level
 	// does not hold it. The caller deletes it.
 	bool RemoveActor(CActor* actor);
@@ -71,11 +84,15 @@ public:
 	CActor* GetEscortedPuppy() const { return m_puppy; }
 	void debug_SetClassKillScore(int classId, int score);
 
+	// The level starts again: every actor leaves play and is reset, and so
+	// is every trigger that can be.
+	void ResetActors();
+
 	// ---- Main players ------------------------------------------------------
 	// Hands each hero the keys published at the frame's start, before any
 	// actor updates: whatever he rides reads them from him in the same frame.
 	void HandKeys(const std::optional<KeySnapshot>& keys);
-	int GetMainPlayerCount() const { return static_cast<int>(m_mainPlayers.size()); }
+	int GetMainPlayerCount() const override { return static_cast<int>(m_mainPlayers.size()); }
 	const std::vector<CWormBase*>& GetMainPlayers() const { return m_mainPlayers; }
 	// The steered hero of slot i; null for a standing one or outside the slots.
 	CWorm* GetMainWorm(int i) const;
@@ -87,11 +104,26 @@ public:
 	bool IsMainPlayerGameOver(int i) const;
 	int GetMainPlayerGameOverCount() const;
 	CWormBase* GetNearestMainPlayer(const CActor* actor, int orientation) const;
+	HeroTally CountHeroes() const;
 	void PlayerRebirth(int i);
-	// With two heroes or more, each safe stand is the partner's rebirth point.
-	void StoreRebirthPoints();
+	// After the level's reset each hero comes back into play: from the
+	// start with full lives, or, keeping progress, with one life less at his
+	// last check point (a hero without lives stays out).
+	void RestartHeroes(bool keepProgress);
+	// Null for an index outside the slots.
+	IMainPlayer* GetMainPlayer(int index) override;
 	// Marks the hero dead and takes it out of play.
-	void KillMainPlayer(int index);
+	void KillMainPlayer(int index) override;
+	CLinePhysics* GetLinePhysics() override { return m_linePhysics; }
+	// The gun sound restarts at most every third hero update of the level:
+	// true when it may start now, which starts the count.
+	bool TakeGunSoundTurn();
+	// One hero update has passed.
+	void CountHeroUpdate()
+	{
+		if (m_gunSoundCoolDown > 0)
+			--m_gunSoundCoolDown;
+	}
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const;
 	// A hero in play keeps his timer full; one out of play comes back when
 	// his timer runs out.
@@ -118,6 +150,11 @@ public:
 	void ActorTriggerBanded();
 
 private:
+	// Actors near the camera come into play, far ones leave it.
+	void CheckAndActivateActors(float cameraX, float cameraY);
+	void CheckAndInActivateActors(float cameraX, float cameraY);
+	// With two heroes or more, each safe stand is the partner's rebirth point.
+	void StoreRebirthPoints();
 	void FileActor(CActor* actor);
 	void ForgetEditorPick();
 
@@ -135,4 +172,7 @@ private:
 	int m_largestTriggerId = 0;
 	std::function<void()> m_onListChange;
 	IActorLevel* m_pLevel = nullptr;
+	CLinePhysics* m_linePhysics = nullptr;
+	// Hero updates before the gun sound may start again.
+	int m_gunSoundCoolDown = 0;
 };

@@ -1,26 +1,26 @@
 #include "Game/Level/LevelDeathSequence.h"
 
 #include "AI/Hero/WormBase.h"
-#include "Game/UI/UInterface.h"
-#include "GameState/GSLevel.h"
+#include "Game/Level/LevelActorWorld.h"
 #include "Game/StateServices.h"
+#include "Game/UI/UInterface.h"
 
 using namespace state_services;
 
-bool LevelDeathSequence::AnyDeathShown(const GSLevel& level)
+bool LevelDeathSequence::AnyDeathShown(const LevelActorWorld& world)
 {
-	for (int i = 0; i < level.GetMainPlayerCount(); ++i)
-		if (CWormBase* hero = level.GetMainHero(i); hero && hero->IsDieAnimNeeded())
+	for (int i = 0; i < world.GetMainPlayerCount(); ++i)
+		if (CWormBase* hero = world.GetMainHero(i); hero && hero->IsDieAnimNeeded())
 			return true;
 	return false;
 }
 
-bool LevelDeathSequence::Update(GSLevel& level, HudShared& hud, float ms)
+bool LevelDeathSequence::Update(const IHudLevel& level, HudShared& hud, float ms)
 {
 	if (!UInterface::UpdateBaxDie(hud, level, ms))
 		return false;
 	FadeInOut* fade = Fade();
-	if (!fade || AnyDeathShown(level))
+	if (!fade || AnyDeathShown(level.GetWorld()))
 		return true;
 	if (!m_fallStarted)
 	{
@@ -32,8 +32,8 @@ bool LevelDeathSequence::Update(GSLevel& level, HudShared& hud, float ms)
 		return false;
 	m_fallStarted = false;
 	// A lost level holds the black into its own fade-out.
-	const int players = level.GetMainPlayerCount();
-	if (players > 0 && level.GetMainPlayerGameOverCount() == players)
+	const int players = level.GetWorld().GetMainPlayerCount();
+	if (players > 0 && level.GetWorld().GetMainPlayerGameOverCount() == players)
 		return true;
 	fade->setColor(0xFF000000, 0x00000000);
 	fade->fadeIn(kFallFadeMs);

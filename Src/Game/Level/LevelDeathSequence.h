@@ -4,8 +4,9 @@
 // fade through black for one lost without it (a fall out of the level), so
 // the checkpoint does not replace the fall in one frame.
 class FadeInOut;
-class GSLevel;
 class HudShared;
+class IHudLevel;
+class LevelActorWorld;
 
 class LevelDeathSequence
 {
@@ -15,9 +16,9 @@ public:
 	// One frame of a pending reset; true once the level may reset (the
 	// screen is black then after a fall and clears over kFallFadeMs, or
 	// stays black when no hero has a life left).
-	bool Update(GSLevel& level, HudShared& hud, float ms);
+	bool Update(const IHudLevel& level, HudShared& hud, float ms);
 	// Whether any main player's death is the animated one.
-	static bool AnyDeathShown(const GSLevel& level);
+	static bool AnyDeathShown(const LevelActorWorld& world);
 
 private:
 	bool m_fallStarted = false;

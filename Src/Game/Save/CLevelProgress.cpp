@@ -2,9 +2,9 @@
 
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/Level/ILevelPlayers.h"
-#include "Game/Level/IMainPlayer.h"
 #include "Game/Root.h"
+#include "Game/Save/ILevelPlayers.h"
+#include "Game/Save/IMainPlayer.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>

@@ -9,8 +9,8 @@
 #include "Game/CLevelTable.h"
 #include "Game/HudFormat.h"
 #include "Game/Level/Camera.h"
+#include "Game/Level/LevelActorWorld.h"
 #include "Game/StateServices.h"
-#include "GameState/GSLevel.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "SoundIds.h"
 
@@ -159,13 +159,13 @@ std::unique_ptr<AnimObject2D> UInterface::LoadPicture(const char* bank, int anim
 	return picture;
 }
 
-bool UInterface::Load(GSLevel& level)
+bool UInterface::Load(const IHudLevel& level)
 {
 	Release();
 	Init();
 	if (IsPlatformLevel())
 	{
-		CWorm* hero = level.GetMainWorm(m_slot);
+		CWorm* hero = level.GetWorld().GetMainWorm(m_slot);
 		if (!hero)
 			return false;
 		m_pLives = LoadPicture(kBonusBank, 8);
@@ -282,11 +282,11 @@ bool UInterface::IsSubmarineHidden(int index) const
 	return index < 0 || index >= kMaxSubmarines || m_submarineBlink[index];
 }
 
-void UInterface::Update(GSLevel& level, float ms)
+void UInterface::Update(const IHudLevel& level, float ms)
 {
 	if (IsPlatformLevel())
 	{
-		if (CWorm* hero = level.GetMainWorm(m_slot))
+		if (CWorm* hero = level.GetWorld().GetMainWorm(m_slot))
 			UpdatePlatform(*hero, ms);
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
@@ -329,9 +329,9 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 			p->Update(ms);
 }
 
-void UInterface::UpdateBungee(GSLevel& level, float ms)
+void UInterface::UpdateBungee(const IHudLevel& level, float ms)
 {
-	const auto* hero = dynamic_cast<const CBungeeWorm*>(level.GetMainHero(m_slot));
+	const auto* hero = dynamic_cast<const CBungeeWorm*>(level.GetWorld().GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
 	const int d = std::clamp(hero->RopeDamage(), 0, CBungeeWorm::kMaxRopeDamage);
@@ -354,11 +354,11 @@ void UInterface::UpdateBungee(GSLevel& level, float ms)
 		m_pOpponent->Update(ms);
 }
 
-void UInterface::Draw(GSLevel& level)
+void UInterface::Draw(const IHudLevel& level)
 {
 	if (IsPlatformLevel())
 	{
-		if (CWorm* hero = level.GetMainWorm(m_slot))
+		if (CWorm* hero = level.GetWorld().GetMainWorm(m_slot))
 			DrawPlatform(level, *hero);
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
@@ -370,7 +370,7 @@ void UInterface::Draw(GSLevel& level)
 		DrawHintText(m_shared, level);
 }
 
-void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
+void UInterface::DrawPlatform(const IHudLevel& level, CWorm& hero)
 {
 	const HudTuning& t = m_shared.m_tuning;
 	Font* font = GetFont(2);
@@ -414,10 +414,10 @@ void UInterface::DrawPlatform(GSLevel& level, CWorm& hero)
 	DrawNumberText(font, L"x%d", hero.GetLives(), lx + 20, t.hpY + 15);
 }
 
-void UInterface::DrawBungee(GSLevel& level)
+void UInterface::DrawBungee(const IHudLevel& level)
 {
 	const HudTuning& t = m_shared.m_tuning;
-	const CWormBase* hero = level.GetMainHero(m_slot);
+	const CWormBase* hero = level.GetWorld().GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
 	m_pLives->Draw();
@@ -434,7 +434,7 @@ void UInterface::DrawBungee(GSLevel& level)
 		DrawHintText(m_shared, level);
 }
 
-void UInterface::DrawHintText(const HudShared& s, GSLevel& level)
+void UInterface::DrawHintText(const HudShared& s, const IHudLevel& level)
 {
 	if (!s.m_hintButton || level.IsHintDialogOpen())
 		return;
@@ -548,7 +548,7 @@ void UInterface::DrawComplete(const HudShared& s)
 	g->EndUIRender();
 }
 
-bool UInterface::UpdateBaxDie(HudShared& s, GSLevel& level, float ms)
+bool UInterface::UpdateBaxDie(HudShared& s, const IHudLevel& level, float ms)
 {
 	if (IsResourceError())
 		return false;
@@ -556,8 +556,8 @@ bool UInterface::UpdateBaxDie(HudShared& s, GSLevel& level, float ms)
 	if (!s.m_dieStarted)
 	{
 		CWorm* dying = nullptr;
-		for (int i = 0; i < level.GetMainPlayerCount() && !dying; ++i)
-			if (CWorm* hero = level.GetMainWorm(i); hero && hero->IsDieAnimNeeded())
+		for (int i = 0; i < level.GetWorld().GetMainPlayerCount() && !dying; ++i)
+			if (CWorm* hero = level.GetWorld().GetMainWorm(i); hero && hero->IsDieAnimNeeded())
 				dying = hero;
 		if (!dying)
 			return true;
@@ -569,7 +569,7 @@ bool UInterface::UpdateBaxDie(HudShared& s, GSLevel& level, float ms)
 			return false;
 		}
 		s.m_dieStarted = true;
-		const zov::core::rect<float> view = level.GetCamera().GetCameraRect();
+		const zov::core::rect<float> view = level.GetCameraRect();
 		const float w = std::max(1.f, view.getWidth()), h = std::max(1.f, view.getHeight());
 		const float sx = std::clamp((dying->GetX() - view.UpperLeftCorner.X) * SCREEN_WIDTH / w, 0.f,
 		                            float(SCREEN_WIDTH - 1));

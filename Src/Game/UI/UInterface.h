@@ -4,8 +4,9 @@
 // duel, oxygen times of listed submarines. Static members draw the level's
 // loading screen, the hero's death sequence and the hint button, all kept in
 // the level's HudShared.
-#include "Game/UI/HudShared.h"
 #include "Game/IOxygenTimer.h"
+#include "Game/UI/HudShared.h"
+#include "Game/UI/IHudLevel.h"
 #include "Utility/AnimObject2D.h"
 
 #include <array>
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-class GSLevel;
 class CWorm;
 
 class UInterface
@@ -40,9 +40,9 @@ public:
 	void Init();
 	// The pictures of the current level type; false when a bank does not load
 	// or a platform level has no hero for this slot.
-	bool Load(GSLevel& level);
-	void Update(GSLevel& level, float ms);
-	void Draw(GSLevel& level);
+	bool Load(const IHudLevel& level);
+	void Update(const IHudLevel& level, float ms);
+	void Draw(const IHudLevel& level);
 	void Release();
 
 	// Null ignored; a ninth at once is listed but never shown.
@@ -66,11 +66,11 @@ public:
 	static void DrawLoading(HudShared& s, float progress);
 	static void ReleaseLoading(HudShared& s);
 	// True once the sequence is over (or none was needed).
-	static bool UpdateBaxDie(HudShared& s, GSLevel& level, float ms);
+	static bool UpdateBaxDie(HudShared& s, const IHudLevel& level, float ms);
 	static void DrawBaxDie(const HudShared& s);
 	// Runs the death's whitening and the rebirth's clearing on; every level frame.
 	static void UpdateDeathFade(HudShared& s, float ms);
-	static void DrawHintText(const HudShared& s, GSLevel& level);
+	static void DrawHintText(const HudShared& s, const IHudLevel& level);
 	// Lets the shared pictures go as the level exits.
 	static void ReleaseShared(HudShared& s);
 	// The final level's "complete" picture on a light grey screen.
@@ -79,9 +79,9 @@ public:
 private:
 	void LoadPlatform(CWorm& hero);
 	void UpdatePlatform(CWorm& hero, float ms);
-	void DrawPlatform(GSLevel& level, CWorm& hero);
-	void UpdateBungee(GSLevel& level, float ms);
-	void DrawBungee(GSLevel& level);
+	void DrawPlatform(const IHudLevel& level, CWorm& hero);
+	void UpdateBungee(const IHudLevel& level, float ms);
+	void DrawBungee(const IHudLevel& level);
 	static std::unique_ptr<AnimObject2D> LoadPicture(const char* bank, int anim);
 
 	int m_slot;

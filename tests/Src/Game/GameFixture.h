@@ -11,9 +11,9 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CGameTasks.h"
 #include "Game/CLevelTable.h"
-#include "Game/Level/ILevelPlayers.h"
-#include "Game/Level/IMainPlayer.h"
 #include "Game/Save/CSaveState.h"
+#include "Game/Save/ILevelPlayers.h"
+#include "Game/Save/IMainPlayer.h"
 #include "Game/Save/SaveFile.h"
 #include "ScopedTempDir.h"
 

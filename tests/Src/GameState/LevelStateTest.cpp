@@ -191,7 +191,7 @@ TEST_F(LevelStateTest, TriggersBindTheActorsThatNameThemAndUnknownIdsAreDropped)
 	ASSERT_EQ(bound->m_nID, 2);
 	EXPECT_EQ(bound->m_BandTriggers, (std::vector<CTrigger*>{t}));
 	EXPECT_TRUE(Level()->GetMainWorm(0)->m_BandTriggers.empty());
-	EXPECT_EQ(Level()->GetLargestTriggerId(), 5);
+	EXPECT_EQ(Level()->GetWorld().GetLargestTriggerId(), 5);
 
 	// A deleted actor leaves every list.
 	Level()->ReleaseActor(bound);
@@ -213,7 +213,7 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 	CWorm* hero = Level()->GetMainWorm(0);
 	hero->SetLives(3);
-	Level()->KillMainPlayer(0);
+	Level()->GetWorld().KillMainPlayer(0);
 	sounds.clear();
 	std::vector<int> anims;
 	// The white over the screen, one entry a drawn frame.
@@ -257,7 +257,7 @@ TEST_F(LevelStateTest, ALostHeroPlaysTheDeathSequenceThenLosesALifeOrEndsInTheCo
 
 	// Without lives left the level is lost: the continue screen follows its fade-out.
 	hero->SetLives(0);
-	Level()->KillMainPlayer(0);
+	Level()->GetWorld().KillMainPlayer(0);
 	EXPECT_LT(FramesUntilStateChanges(), 300);
 	EXPECT_EQ(CurrentId(), GS_CONTINUE);
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, 0) << "the lost level is played again";
@@ -271,7 +271,7 @@ TEST_F(LevelStateTest, AHeroLostWithoutHisDeathShownFadesThroughBlackToTheReset)
 	CWorm* hero = Level()->GetMainWorm(0);
 	hero->SetLives(3);
 	// Out of play with hit points left, as after a fall out of the level.
-	Level()->KillMainPlayer(0);
+	Level()->GetWorld().KillMainPlayer(0);
 	hero->SetHP(50);
 	// The black over the screen, one entry a drawn frame, to the reset and after it.
 	std::vector<int> dark;
@@ -316,7 +316,7 @@ TEST_F(LevelStateTest, ALastLifeLostKeepsTheScreenCoveredIntoTheLevelEndFade)
 		ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
 		CWorm* hero = Level()->GetMainWorm(0);
 		hero->SetLives(0);
-		Level()->KillMainPlayer(0);
+		Level()->GetWorld().KillMainPlayer(0);
 		if (!c.shown)
 			hero->SetHP(50);
 		// How much of the level is hidden (0..255) under the death's white and the black over it.
@@ -371,7 +371,7 @@ TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
 	EXPECT_EQ(level->GetMainPlayerAlive(5), hero);
 	EXPECT_FALSE(level->IsMainPlayerAlive(1));
 	EXPECT_TRUE(level->IsMainPlayerGameOver(1));
-	EXPECT_EQ(level->GetMainPlayer(1), nullptr);
+	EXPECT_EQ(level->GetWorld().GetMainPlayer(1), nullptr);
 	EXPECT_EQ(level->GetMainPlayerActor(-1), nullptr);
 	EXPECT_EQ(level->GetNearestMainPlayer(level->GetAllActors().back(), GSLevel::NEAR_X), hero);
 	EXPECT_EQ(level->GetSpaceObjectManager(), nullptr);
@@ -380,6 +380,25 @@ TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
 	EXPECT_FLOAT_EQ(area.UpperLeftCorner.X, 0.f);
 	EXPECT_FLOAT_EQ(area.LowerRightCorner.X, 2000.f);
 	EXPECT_EQ(level->GetForgroundLayerNum(), 2);
+}
+
+TEST_F(LevelStateTest, ActorsAndTheSaveDataFindTheSameHeroesLineGroundAndLevel)
+{
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	GSLevel* level = Level();
+	IActorLevel* actors = level;
+	ILevelPlayers* saves = CCurrentLevel::GetLevelPlayers();
+	ASSERT_NE(saves, nullptr);
+	ASSERT_NE(actors->GetLinePhysics(), nullptr);
+	EXPECT_EQ(saves->GetLinePhysics(), actors->GetLinePhysics());
+	EXPECT_EQ(CCurrentLevel::GetCurLinePhysics(), actors->GetLinePhysics());
+	EXPECT_EQ(saves->GetMainPlayerCount(), actors->GetMainPlayerCount());
+	EXPECT_EQ(saves->GetMainPlayer(0), actors->GetMainPlayer(0));
+	EXPECT_EQ(actors->GetMainPlayer(0), static_cast<IMainPlayer*>(level->GetMainHero(0)));
+	EXPECT_EQ(actors->GetLevelId(), CCurrentLevel::m_curLevelId);
+	EXPECT_EQ(actors->GetLevelType(), CCurrentLevel::m_curLevelType);
+	EXPECT_EQ(actors->GetMaxPlayers(), CCurrentLevel::m_maxPlayer);
 }
 
 TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)
@@ -456,12 +475,12 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 	ASSERT_TRUE(dog);
 	ASSERT_EQ(dog->GetClassId(), 13);
 	ASSERT_TRUE(dog->HasCollision());
-	Level()->InActivateActor(dog);
+	Level()->GetWorld().InActivateActor(dog);
 	Level()->ActivateActor(dog, true);
 	ASSERT_TRUE(dog->IsActive());
 	EXPECT_NE(dog->GetBody(), nullptr);
 	DrawnFrame(); // a physics step with the body in the world
-	Level()->InActivateActor(dog);
+	Level()->GetWorld().InActivateActor(dog);
 	EXPECT_EQ(dog->GetBody(), nullptr);
 }
 

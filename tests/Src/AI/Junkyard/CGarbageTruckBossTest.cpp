@@ -233,7 +233,7 @@ TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
 	truck->ChangeState(CGarbageTruckDie::GetSingletonPtr());
 	Frames(10);
 	CCurrentLevel::m_nextLevelId = -7;
-	level->InActivateActor(truck);
+	level->GetWorld().InActivateActor(truck);
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, -7);
 	EXPECT_FALSE(level->IsWon());
 }

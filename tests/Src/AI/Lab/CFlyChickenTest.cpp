@@ -113,7 +113,7 @@ TEST_F(FlyChickenTest, ThePickupDropsBesideItAndTakesNoSecondRecordOverWakings)
 	const int handle = chicken->BonusHandle();
 	for (int i = 0; i < 3; ++i)
 	{
-		level->InActivateActor(chicken);
+		level->GetWorld().InActivateActor(chicken);
 		level->ActivateActor(chicken, true);
 	}
 	EXPECT_EQ(level->GetBonusManager()->GetDynamicBonusCount(), records);

@@ -138,7 +138,7 @@ TEST_F(SpaceCourseTest, SixtyObjectsSplitThirtyAPlayerAndRingsRun1000ApartThen20
 	for (int j = 0; j < 2; ++j)
 		CSpaceObjectManagerTestPeer::NextProperty(*manager)[j] = int(manager->GetProperties().size());
 	for (int s = 0; s < 60; ++s)
-		level->InActivateActor(manager->GetObject(s));
+		level->GetWorld().InActivateActor(manager->GetObject(s));
 	for (int s = 0; s < 60; ++s)
 		manager->GetObject(s)->MarkPassed();
 	Frame();

@@ -568,7 +568,7 @@ TEST_F(EditorLevelTest, AnEnteredActorRowMovesItAndKeepsItsOneBody)
 			dog = dynamic_cast<CLevelActor*>(a);
 	ASSERT_NE(dog, nullptr);
 	ASSERT_TRUE(dog->HasCollision());
-	level->InActivateActor(dog);
+	level->GetWorld().InActivateActor(dog);
 	level->ActivateActor(dog, true);
 	const b2Body* body = dog->GetBody();
 	ASSERT_NE(body, nullptr);
@@ -785,7 +785,7 @@ TEST_F(EditorLevelTest, LoadTriggersPrefersTheSavedCopyAndKeepsTheLevelsOnAFault
 	ASSERT_EQ(level->GetTriggers().size(), 1u);
 	EXPECT_EQ(level->GetTriggers()[0]->GetBox(), centred) << "the saved copy was read";
 	EXPECT_EQ(level->GetTriggers()[0]->GetId(), 57);
-	EXPECT_EQ(level->GetLargestTriggerId(), 57);
+	EXPECT_EQ(level->GetWorld().GetLargestTriggerId(), 57);
 
 	const std::filesystem::path copy = editorDir / "first_triggers.xml";
 	const CTrigger* kept = level->GetTriggers()[0];

@@ -11,11 +11,11 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/ICameraLevel.h"
-#include "Game/Level/ILevelPlayers.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/DebugDraw.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
+#include "Game/Save/ILevelPlayers.h"
 #include "PhysicsMapFixture.h"
 
 #include <gtest/gtest.h>

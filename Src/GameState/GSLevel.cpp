@@ -34,7 +34,7 @@
 #include "Game/Level/ActorClasses.h"
 #include "Game/Level/LevelArea.h"
 #include "Game/Level/LevelMusicPlayer.h"
-#include "Game/LevelFiles/LevelFileLoader.h"
+#include "LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"

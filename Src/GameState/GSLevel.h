@@ -18,7 +18,7 @@
 #include "Game/Level/LevelDuelRounds.h"
 #include "Game/Level/LevelEditorHooks.h"
 #include "Game/Level/LevelTutorial.h"
-#include "Game/LevelFiles/BonusFile.h"
+#include "LevelData/BonusFile.h"
 #include "GameState/GameState.h"
 #include "Utility/AnimObject2D.h"
 

@@ -2,7 +2,7 @@
 
 #include "BonusBuilder.h"
 #include "Game/Level/ActorClasses.h"
-#include "Game/LevelFiles/TriggerKinds.h"
+#include "LevelData/TriggerKinds.h"
 
 #include <set>
 #include <sstream>

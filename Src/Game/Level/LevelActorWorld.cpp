@@ -11,7 +11,7 @@
 #include "Game/Level/ActorClasses.h"
 #include "Game/Level/ActorSysFlags.h"
 #include "Game/Level/SpriteBankTable.h"
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"

@@ -19,7 +19,7 @@
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/ObjectProxy.h"
 #include "Game/Level/ActorClasses.h"
-#include "Game/LevelFiles/LevelFileLoader.h"
+#include "LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"

@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/DecimalText.h"
+#include "LevelData/DecimalText.h"
 
 #include <limits>
 

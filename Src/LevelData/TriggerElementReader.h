@@ -2,7 +2,7 @@
 // Shows one element of a trigger record through the XML reader interface,
 // so that a trigger built from a record reads its own elements with the same
 // Load it uses on a trigger file. Numbers convert as the file reader does.
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 #include "io/IZovXMLReader.h"
 
 class TriggerElementReader : public zov::io::IXMLReader

@@ -1,6 +1,6 @@
-#include "Game/LevelFiles/TriggerKinds.h"
+#include "LevelData/TriggerKinds.h"
 
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 
 #include <algorithm>
 

@@ -1,5 +1,5 @@
-#include "Game/LevelFiles/ActorFileReader.h"
-#include "Game/LevelFiles/ActorFileWriter.h"
+#include "LevelData/ActorFileReader.h"
+#include "LevelData/ActorFileWriter.h"
 
 #include "XmlBuffer.h"
 

@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/LayerGeometryWriter.h"
+#include "LevelData/LayerGeometryWriter.h"
 
 #include <algorithm>
 #include <bit>

@@ -2,7 +2,7 @@
 // Reads a level's actor file, binary or XML, into actor records handed one by
 // one to a sink (the level builds an actor from each). A malformed file stops
 // the read with a reason; records already handed over stay with the sink.
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 #include "io/IZovXMLReader.h"
 
 #include <cstddef>

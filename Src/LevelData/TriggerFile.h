@@ -1,7 +1,7 @@
 #pragma once
 // Reads and writes a level's trigger file (wide XML, root `Triggers`): one
 // `Trigger` per trigger in list order, its `Box` and `Flag`, then its own elements.
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 

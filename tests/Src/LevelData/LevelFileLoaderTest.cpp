@@ -1,6 +1,6 @@
 // Loading a level's actor, trigger and pickup files from disk through the
 // engine's file system, as the level's loading steps do.
-#include "Game/LevelFiles/LevelFileLoader.h"
+#include "LevelData/LevelFileLoader.h"
 
 #include "RecordingLogger.h"
 #include "ScopedTempDir.h"

@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/TriggerFile.h"
+#include "LevelData/TriggerFile.h"
 
 #include "XmlBuffer.h"
 

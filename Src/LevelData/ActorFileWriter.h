@@ -2,7 +2,7 @@
 // Writes actor records in both actor-file encodings, byte for byte the same
 // for the same records: the level compiler writes the binary files, the level
 // editor saves XML.
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 
 #include <vector>
 

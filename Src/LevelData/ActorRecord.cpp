@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 
 const wchar_t* const ActorParamName[ActorRecord::NamedWords] = {
     L"CLASS_ID",

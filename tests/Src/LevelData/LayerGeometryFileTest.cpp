@@ -1,5 +1,5 @@
-#include "Game/LevelFiles/LayerGeometryReader.h"
-#include "Game/LevelFiles/LayerGeometryWriter.h"
+#include "LevelData/LayerGeometryReader.h"
+#include "LevelData/LayerGeometryWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Game/LevelFiles/BonusFile.h"
+#include "LevelData/BonusFile.h"
 
-#include "Game/LevelFiles/DecimalText.h"
+#include "LevelData/DecimalText.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 

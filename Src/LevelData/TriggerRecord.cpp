@@ -1,6 +1,6 @@
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 
-#include "Game/LevelFiles/TriggerKinds.h"
+#include "LevelData/TriggerKinds.h"
 
 const wchar_t* TriggerRecord::Element::Attribute(const wchar_t* attributeName) const
 {

@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/ActorFileWriter.h"
+#include "LevelData/ActorFileWriter.h"
 
 #include "io/IXMLWriter.h"
 

@@ -1,6 +1,6 @@
-#include "Game/LevelFiles/ActorFileReader.h"
+#include "LevelData/ActorFileReader.h"
 
-#include "Game/LevelFiles/DecimalText.h"
+#include "LevelData/DecimalText.h"
 #include "io/IZovXMLReader.h"
 
 #include <cstring>

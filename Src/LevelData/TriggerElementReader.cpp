@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/TriggerElementReader.h"
+#include "LevelData/TriggerElementReader.h"
 
 #include "core/fast_atof.h"
 

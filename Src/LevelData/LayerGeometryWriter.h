@@ -1,7 +1,7 @@
 #pragma once
 // Encodes layer geometry into the bytes of a layer geometry file (the level
 // compiler's output and the tests' fixtures).
-#include "Game/LevelFiles/LayerGeometry.h"
+#include "LevelData/LayerGeometry.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/LayerGeometryReader.h"
+#include "LevelData/LayerGeometryReader.h"
 
 #include "core/zovLittleEndian.h"
 

@@ -1,6 +1,6 @@
-#include "Game/LevelFiles/TriggerFile.h"
+#include "LevelData/TriggerFile.h"
 
-#include "Game/LevelFiles/DecimalText.h"
+#include "LevelData/DecimalText.h"
 #include "core/zovArray.h"
 #include "core/zovString.h"
 #include "io/IXMLWriter.h"

@@ -1,7 +1,7 @@
-#include "Game/LevelFiles/LevelFileLoader.h"
+#include "LevelData/LevelFileLoader.h"
 
 #include "Common/ErrorLog.h"
-#include "Game/LevelFiles/TriggerFile.h"
+#include "LevelData/TriggerFile.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
 

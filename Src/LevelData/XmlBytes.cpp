@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/XmlBytes.h"
+#include "LevelData/XmlBytes.h"
 
 #include "io/CMemoryReadFile.h"
 #include "io/IWriteFile.h"

@@ -1,4 +1,4 @@
-#include "Game/LevelFiles/BonusFile.h"
+#include "LevelData/BonusFile.h"
 
 #include "XmlBuffer.h"
 

@@ -2,9 +2,9 @@
 // Opens a level's actor, trigger and pickup files through the engine's file
 // system and runs the matching reader; a file that cannot be opened or is
 // malformed is logged with its name and the reason, and the load fails.
-#include "Game/LevelFiles/ActorFileReader.h"
-#include "Game/LevelFiles/BonusFile.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/ActorFileReader.h"
+#include "LevelData/BonusFile.h"
+#include "LevelData/TriggerRecord.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // Decodes a layer geometry file, refusing what would break its invariants:
 // counts past the bytes left, texture and quad indices out of range, layer
 // groups not numbered 0, 1, 2, ... in order, unusable blocks.
-#include "Game/LevelFiles/LayerGeometry.h"
+#include "LevelData/LayerGeometry.h"
 
 #include <cstddef>
 #include <string>

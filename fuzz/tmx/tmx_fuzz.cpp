@@ -2,7 +2,7 @@
 // world folder that holds the art and the tileset file the seeds name. What it compiles must
 // encode to files the game's readers accept.
 #include "LevelData/LayerGeometryReader.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "LevelCompiler.h"
 #include "LevelOutput.h"
 #include "SourceFile.h"

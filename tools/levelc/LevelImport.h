@@ -5,7 +5,7 @@
 #include "LevelData/ActorRecord.h"
 #include "LevelData/BonusFile.h"
 #include "LevelData/TriggerRecord.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "LevelTable.h"
 
 #include <optional>

@@ -12,7 +12,7 @@
 #include "LevelData/TriggerFile.h"
 #include "LevelData/XmlBytes.h"
 #include "Game/Physics/Physics.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "Game/Root.h"
 #include "Game/Save/SaveFile.h"
 #include "GameState/GSLevel.h"

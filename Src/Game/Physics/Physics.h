@@ -8,7 +8,7 @@
 #include "Common/Singleton.h"
 #include "Game/Physics/ContactListener.h"
 #include "Game/Physics/DebugDraw.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "Game/Physics/ShapeProperties.h"
 
 #include <box2d/box2d.h>

@@ -8,7 +8,7 @@
 #include "LevelData/BonusFile.h"
 #include "LevelData/LayerGeometryReader.h"
 #include "LevelData/TriggerFile.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IZovXMLReader.h"
 

@@ -2,7 +2,7 @@
 #include "LevelData/BonusFile.h"
 #include "LevelData/LayerGeometryReader.h"
 #include "LevelData/TriggerFile.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "LevelOutput.h"
 #include "LevelcFixture.h"
 #include "io/CMemoryReadFile.h"

@@ -1,4 +1,4 @@
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 
 namespace
 {

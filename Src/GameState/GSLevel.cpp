@@ -31,7 +31,7 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "Game/Level/LevelArea.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "LevelData/LevelFileLoader.h"

@@ -3,7 +3,7 @@
 #include "AI/Electronics/CSpider.h"
 #include "AI/Lava/CFireActor.h"
 #include "AI/Thorn/CMaggotPlatform.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "MapObject.h"
 #include "Properties.h"
 

@@ -1,7 +1,7 @@
 #include "LevelImport.h"
 
 #include "BonusBuilder.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "LevelData/ActorFileReader.h"
 #include "LevelData/TriggerFile.h"
 #include "LevelData/TriggerKinds.h"

@@ -1,7 +1,7 @@
 #include "TiledProject.h"
 
 #include "BonusBuilder.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "LevelData/TriggerKinds.h"
 
 #include <set>

@@ -1,5 +1,5 @@
 // The rows of the objects every world shares.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Common/CArmor.h"
 #include "AI/Common/CArrowRoad.h"

@@ -1,7 +1,7 @@
 // The electronics world's and the final level's class rows. The circling
 // disc is the thorn queen's platform in its disc shape: its row stands with
 // the thorn world's.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Electronics/CBaxFinal.h"
 #include "AI/Electronics/CBeauty.h"

@@ -1,5 +1,5 @@
 // The hero's class row.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Hero/CWorm.h"
 

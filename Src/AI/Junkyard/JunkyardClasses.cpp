@@ -1,5 +1,5 @@
 // The junkyard world's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Junkyard/CChunkManager.h"
 #include "AI/Junkyard/CConveyBelt.h"

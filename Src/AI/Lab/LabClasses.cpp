@@ -1,5 +1,5 @@
 // The laboratory's and the intestine's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Lab/CBottleMonkey.h"
 #include "AI/Lab/CEggCock.h"

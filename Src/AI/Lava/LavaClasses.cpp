@@ -1,5 +1,5 @@
 // The lava world's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CFireActor.h"

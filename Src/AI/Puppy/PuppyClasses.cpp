@@ -1,5 +1,5 @@
 // The puppy escort's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoDoor.h"

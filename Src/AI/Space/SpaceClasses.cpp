@@ -1,6 +1,6 @@
 // The space race's class rows: the rocket hero, the rival, the manager, the
 // clouds and the star; the course objects and rings come from the manager.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"

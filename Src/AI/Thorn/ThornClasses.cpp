@@ -1,6 +1,6 @@
 // The thorn world's class rows. Swarms (65) and blobs (71) have none: their
 // owners build them and they load their banks themselves.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Thorn/CCentipede.h"
 #include "AI/Thorn/CHoneycomb.h"

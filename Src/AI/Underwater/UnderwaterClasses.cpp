@@ -1,5 +1,5 @@
 // The underwater world's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"

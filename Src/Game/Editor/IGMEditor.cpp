@@ -18,7 +18,7 @@
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"

@@ -1,7 +1,7 @@
 // The one table of actor classes against the built data and the places that
 // read it: the editor's New window, the level compiler and the Tiled project.
-#include "Game/Level/ActorClasses.h"
-#include "Game/Level/SpriteBankTable.h"
+#include "AI/Framework/ActorClasses.h"
+#include "LevelData/SpriteBankTable.h"
 #include "TiledProject.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 
 #include "AI/Common/CBonusActor.h"
 #include "AI/Common/CTreasureBox.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "BankFixture.h"
 
 namespace

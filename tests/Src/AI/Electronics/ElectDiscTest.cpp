@@ -4,7 +4,7 @@
 #include "ElectronicsLevelFixture.h"
 
 #include "AI/Thorn/CQueenPlatform.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include <box2d/box2d.h>
 

@@ -12,7 +12,7 @@
 #include "CPlaceholderActor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 

@@ -18,7 +18,7 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/ObjectProxy.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"

@@ -1,7 +1,7 @@
 // The editor's property texts: integers saturate, only ASCII digits count,
 // points read as far as they can.
 #include "Game/Editor/PropertyText.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "Game/Level/ActorSysFlags.h"
 #include "Game/Level/HudFormat.h"
 #include "Game/Level/LevelArea.h"
-#include "Game/Level/SpriteBankTable.h"
+#include "LevelData/SpriteBankTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include <array>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "Game/Level/SpriteBankTable.h"
+#include "LevelData/SpriteBankTable.h"
 
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include <cstring>
 

@@ -297,7 +297,7 @@ bool GSLevel::RunLoadingStep(int step)
 bool GSLevel::LoadBonusManager()
 {
 	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
 	std::vector<BonusFile::Pickup> pickups;
 	if (!loader.LoadPickups(CCurrentLevel::m_curLevelBonusFile.c_str(), pickups))
 		return false;
@@ -316,7 +316,7 @@ bool GSLevel::LoadBonusManager()
 bool GSLevel::LoadTriggers()
 {
 	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
 	std::vector<TriggerRecord> records;
 	int largestId = m_world.GetLargestTriggerId();
 	const bool loaded =
@@ -333,7 +333,7 @@ bool GSLevel::LoadActors()
 {
 	Game::ResetActorPools();
 	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
 	m_world.ResetDepthOrder(CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
 	const bool ok = loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
 	                                  [this](const ActorRecord& record) { return LoadActor(record); });

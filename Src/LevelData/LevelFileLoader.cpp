@@ -1,6 +1,5 @@
 #include "LevelData/LevelFileLoader.h"
 
-#include "Common/ErrorLog.h"
 #include "LevelData/TriggerFile.h"
 #include "io/IFileSystem.h"
 #include "io/IReadFile.h"
@@ -9,22 +8,20 @@
 #include <string>
 #include <vector>
 
-namespace
+bool LevelFileLoader::Failed(const char* kind, const char* fileName, const std::string& reason) const
 {
-bool Failed(const char* kind, const char* fileName, const std::string& reason)
-{
-	LogError("%s %s: %s", kind, fileName ? fileName : "(none)", reason.c_str());
+	if (m_report)
+		m_report("%s %s: %s", kind, fileName ? fileName : "(none)", reason.c_str());
 	return false;
 }
 
-// Runs `read` over an XML reader on the file; false (logged) when it cannot be opened.
 template <class Read>
-bool WithXmlReader(zov::io::IFileSystem* fs, const char* kind, const char* fileName, Read read)
+bool LevelFileLoader::WithXmlReader(const char* kind, const char* fileName, Read read) const
 {
-	zov::io::IReadFile* file = fs && fileName ? fs->createAndOpenFile(fileName) : nullptr;
+	zov::io::IReadFile* file = m_fs && fileName ? m_fs->createAndOpenFile(fileName) : nullptr;
 	if (!file)
 		return Failed(kind, fileName, "cannot be opened");
-	zov::io::IXMLReader* reader = fs->createXMLReader(file);
+	zov::io::IXMLReader* reader = m_fs->createXMLReader(file);
 	file->drop();
 	if (!reader)
 		return Failed(kind, fileName, "cannot be opened");
@@ -33,7 +30,6 @@ bool WithXmlReader(zov::io::IFileSystem* fs, const char* kind, const char* fileN
 	reader->drop();
 	return ok || Failed(kind, fileName, error);
 }
-} // namespace
 
 bool LevelFileLoader::LoadActors(const char* fileName, const ActorFileReader::Sink& sink) const
 {
@@ -41,7 +37,7 @@ bool LevelFileLoader::LoadActors(const char* fileName, const ActorFileReader::Si
 	if (!fileName || !*(slash ? slash + 1 : fileName))
 		return Failed("actor file", fileName, "no file name");
 	if (ActorFileReader::IsXmlName(fileName))
-		return WithXmlReader(m_fs, "actor file", fileName,
+		return WithXmlReader("actor file", fileName,
 		                     [&](zov::io::IXMLReader& reader, std::string& error)
 		                     { return ActorFileReader::ReadXml(reader, sink, error); });
 
@@ -62,7 +58,7 @@ bool LevelFileLoader::LoadActors(const char* fileName, const ActorFileReader::Si
 bool LevelFileLoader::LoadTriggers(const char* fileName, std::vector<TriggerRecord>& triggers,
                                    int& largestId) const
 {
-	return WithXmlReader(m_fs, "trigger file", fileName,
+	return WithXmlReader("trigger file", fileName,
 	                     [&](zov::io::IXMLReader& reader, std::string& error)
 	                     { return TriggerFile::Read(reader, triggers, largestId, error); });
 }
@@ -71,7 +67,7 @@ bool LevelFileLoader::LoadPickups(const char* fileName, std::vector<BonusFile::P
 {
 	if (!fileName || !*fileName)
 		return true;
-	return WithXmlReader(m_fs, "pickup file", fileName,
+	return WithXmlReader("pickup file", fileName,
 	                     [&](zov::io::IXMLReader& reader, std::string& error)
 	                     { return BonusFile::Read(reader, pickups, error); });
 }

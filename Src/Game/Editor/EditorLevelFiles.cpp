@@ -191,7 +191,7 @@ bool EditorLevelFiles::SaveCurrentLevel()
 bool EditorLevelFiles::ReadTriggers(const std::string& file, std::vector<TriggerRecord>& records,
                                     int& largestId)
 {
-	LevelFileLoader loader(FileSystem());
+	LevelFileLoader loader(FileSystem(), LogError);
 	largestId = 0;
 	return loader.LoadTriggers(file.c_str(), records, largestId);
 }
@@ -231,7 +231,7 @@ bool EditorLevelFiles::LoadTriggers()
 bool EditorLevelFiles::ReplaceActorsFrom(const std::string& file)
 {
 	std::vector<ActorRecord> records;
-	LevelFileLoader loader(FileSystem());
+	LevelFileLoader loader(FileSystem(), LogError);
 	if (!loader.LoadActors(file.c_str(),
 	                       [&](const ActorRecord& r)
 	                       {

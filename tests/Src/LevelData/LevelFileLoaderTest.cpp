@@ -2,6 +2,8 @@
 // engine's file system, as the level's loading steps do.
 #include "LevelData/LevelFileLoader.h"
 
+#include "Common/ErrorLog.h"
+
 #include "RecordingLogger.h"
 #include "ScopedTempDir.h"
 #include "TestDevice.h"
@@ -35,7 +37,7 @@ protected:
 	std::vector<ActorRecord> Actors(const std::filesystem::path& path, bool expected = true)
 	{
 		std::vector<ActorRecord> got;
-		EXPECT_EQ(LevelFileLoader(device->getFileSystem())
+		EXPECT_EQ(LevelFileLoader(device->getFileSystem(), LogError)
 		              .LoadActors(path.c_str(),
 		                          [&](const ActorRecord& r)
 		                          {
@@ -67,15 +69,16 @@ TEST_F(LevelFileLoaderTest, LoadsWhatTheTestLevelWriterWrote)
 
 		std::vector<TriggerRecord> triggers;
 		int largest = 0;
-		ASSERT_TRUE(
-		    LevelFileLoader(device->getFileSystem()).LoadTriggers(paths.triggers.c_str(), triggers, largest));
+		ASSERT_TRUE(LevelFileLoader(device->getFileSystem(), LogError)
+		                .LoadTriggers(paths.triggers.c_str(), triggers, largest));
 		ASSERT_EQ(triggers.size(), 2u);
 		EXPECT_EQ(triggers[1].type, TriggerRecord::CheckPoint);
 		EXPECT_EQ(triggers[1].id, 5);
 		EXPECT_EQ(largest, 5);
 
 		std::vector<BonusFile::Pickup> pickups;
-		ASSERT_TRUE(LevelFileLoader(device->getFileSystem()).LoadPickups(paths.pickups.c_str(), pickups));
+		ASSERT_TRUE(
+		    LevelFileLoader(device->getFileSystem(), LogError).LoadPickups(paths.pickups.c_str(), pickups));
 		EXPECT_EQ(pickups, level.pickups);
 	}
 }
@@ -83,7 +86,7 @@ TEST_F(LevelFileLoaderTest, LoadsWhatTheTestLevelWriterWrote)
 TEST_F(LevelFileLoaderTest, FailuresAreLoggedWithTheFileAndTheReason)
 {
 	test::RecordingLogger logger;
-	const LevelFileLoader loader(device->getFileSystem());
+	const LevelFileLoader loader(device->getFileSystem(), LogError);
 	const auto missing = dir.path() / "missing.xml";
 	const auto bad = dir.write("bad_actors.bin", std::string("\x05\x01\x00", 3));
 	const auto badXml = dir.write("bad_triggers.xml", "<Triggers><Trigger Type=\"7\"/></Triggers>");
@@ -107,5 +110,5 @@ TEST_F(LevelFileLoaderTest, FailuresAreLoggedWithTheFileAndTheReason)
 	EXPECT_TRUE(loader.LoadPickups("", pickups));
 	EXPECT_FALSE(loader.LoadPickups(missing.c_str(), pickups));
 	EXPECT_TRUE(logger.contains("pickup file " + missing.string() + ": cannot be opened", ELL_ERROR));
-	EXPECT_FALSE(LevelFileLoader(nullptr).LoadPickups(missing.c_str(), pickups));
+	EXPECT_FALSE(LevelFileLoader(nullptr, LogError).LoadPickups(missing.c_str(), pickups));
 }

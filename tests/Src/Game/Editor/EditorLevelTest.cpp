@@ -10,6 +10,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Trigger/CTriggerFlyingCow.h"
 #include "AI/Trigger/CTriggerVehicleExit.h"
+#include "Common/ErrorLog.h"
 #include "Common/Input/ExampleEventReceiver.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -616,7 +617,7 @@ TEST_F(EditorLevelTest, SaveCurrentLevelWritesFourFilesThatLoadBackTheSame)
 	EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers) << "a second save is byte-equal";
 	EXPECT_EQ(ReadAll(out("first_actors_saved.xml")), actors);
 
-	LevelFileLoader loader(m_device->getFileSystem());
+	LevelFileLoader loader(m_device->getFileSystem(), LogError);
 	std::vector<TriggerRecord> records;
 	int largest = 0;
 	ASSERT_TRUE(loader.LoadTriggers(out("first_triggers_saved.xml").c_str(), records, largest));

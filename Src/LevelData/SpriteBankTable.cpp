@@ -1,6 +1,6 @@
 #include "LevelData/SpriteBankTable.h"
 
-#include "AI/Framework/ActorClasses.h"
+#include "LevelData/ActorClassTable.h"
 
 #include <cstring>
 
@@ -250,7 +250,7 @@ constexpr const char* SpriteNames[SpriteBankTable::BankCount] = {
 
 int SpriteBankTable::GetSpriteID(int classId)
 {
-	const ActorClassRow* row = ActorClasses::Find(classId);
+	const ActorClassEntry* row = ActorClassTable::Find(classId);
 	return row && row->bank ? FindRow(row->bank) : -1;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sprite bank files by row, "data/2d/<path>.celpack"; an actor class
-// reaches its row through the bank its registry row names.
+// reaches its row through the bank its class table row names.
 class SpriteBankTable
 {
 public:

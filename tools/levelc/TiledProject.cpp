@@ -1,7 +1,7 @@
 #include "TiledProject.h"
 
 #include "BonusBuilder.h"
-#include "AI/Framework/ActorClasses.h"
+#include "LevelData/ActorClassTable.h"
 #include "LevelData/TriggerKinds.h"
 
 #include <set>
@@ -60,9 +60,9 @@ std::string TiledProject::Text(const std::string& levelsFolder)
 	    << Quoted(levelsFolder) << "\n    ],\n    \"propertyTypes\": [\n";
 	int id = 1;
 	std::set<std::string> seen;
-	for (int classId = 0; classId < ActorClasses::ClassCount; ++classId)
+	for (int classId = 0; classId < ActorClassTable::ClassCount; ++classId)
 	{
-		const char* name = ActorClasses::GetName(classId);
+		const char* name = ActorClassTable::GetName(classId);
 		if (!name || !seen.insert(name).second)
 			continue;
 		std::vector<Member> members;

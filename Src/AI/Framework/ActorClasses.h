@@ -1,14 +1,12 @@
 #pragma once
-// The one table of actor classes, one row per class id: the class name that
-// level sources, the level compiler and the Tiled project use, the label the
-// editor's New window offers, the sprite bank, and the function that builds
-// the actor in its level. Each world lists its own rows beside its actors
-// (the area functions below); an id without a row builds nothing.
+// The game's binding of actor classes, one row per class id it builds: the
+// function that builds the actor in its level and what the level does with
+// it. Each world lists its own rows beside its actors (the area functions
+// below); an id without a row builds nothing. The class names, labels and
+// sprite banks are level data (LevelData/ActorClassTable.h).
 #include "AI/Framework/Actor.h"
 
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 class CActor;
@@ -33,12 +31,6 @@ enum class ActorRole
 struct ActorClassRow
 {
 	int id;
-	// The class name ("CDog").
-	const char* name;
-	// The editor's label ("Dog"); null when the editor does not offer it.
-	const char* label;
-	// The sprite bank file; null when the class has none of its own.
-	const char* bank;
 	// A new actor of the class living in the level; null when no create
 	// function builds it.
 	CActor* (*create)(IActorLevel& level);
@@ -69,17 +61,10 @@ std::span<const ActorClassRow> ElectronicsClasses();
 class ActorClasses
 {
 public:
-	// Class ids run 0..ClassCount-1.
-	static constexpr int ClassCount = 148;
-
 	// Every row as the worlds list them (a duplicate id shows here twice).
 	static std::vector<const ActorClassRow*> Rows();
 	// The row of the id, or null.
 	static const ActorClassRow* Find(int classId);
-	// The class name, or null for an id without a row.
-	static const char* GetName(int classId);
-	// The id of the class name, or -1. A name two ids share gives the smaller id.
-	static int FindId(std::string_view name);
 	// Whether a record of the class builds an actor through its create function.
 	static bool Builds(int classId);
 	// A new actor of the class, or null when the id builds nothing by itself.
@@ -89,16 +74,6 @@ public:
 
 	// Rows a test program gives ids no world uses; they answer before the
 	// worlds' rows. The span must outlive its use; an empty one removes them.
+	// The class's name and bank come from ActorClassTable::SetTestRows.
 	static void SetTestRows(std::span<const ActorClassRow> rows);
-
-	// One line of the editor's New window and the class id it writes (-1: none).
-	struct EditorEntry
-	{
-		std::string label;
-		int classId;
-	};
-	// The labelled rows by id, then the labels no class answers yet.
-	static std::vector<EditorEntry> EditorList();
-	// The class id of an offered label (exact, case-sensitive), else -1.
-	static int FindEditorId(std::string_view label);
 };

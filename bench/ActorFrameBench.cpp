@@ -11,7 +11,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Physics/Physics.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "Game/Root.h"
 #include "zov.h"
 

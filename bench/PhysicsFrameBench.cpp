@@ -10,7 +10,7 @@
 #include "Game/Level/ICameraLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 #include "Game/Root.h"
 #include "Game/Save/ILevelPlayers.h"
 #include "zov.h"

@@ -31,10 +31,10 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 #include "Game/Level/LevelArea.h"
 #include "Game/Level/LevelMusicPlayer.h"
-#include "Game/LevelFiles/LevelFileLoader.h"
+#include "LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"
@@ -298,7 +298,7 @@ bool GSLevel::RunLoadingStep(int step)
 bool GSLevel::LoadBonusManager()
 {
 	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
 	std::vector<BonusFile::Pickup> pickups;
 	if (!loader.LoadPickups(CCurrentLevel::m_curLevelBonusFile.c_str(), pickups))
 		return false;
@@ -317,7 +317,7 @@ bool GSLevel::LoadBonusManager()
 bool GSLevel::LoadTriggers()
 {
 	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
 	std::vector<TriggerRecord> records;
 	int largestId = m_world.GetLargestTriggerId();
 	const bool loaded =
@@ -334,7 +334,7 @@ bool GSLevel::LoadActors()
 {
 	Game::ResetActorPools();
 	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr);
+	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
 	m_world.ResetDepthOrder(CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
 	const bool ok =
 	    loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),

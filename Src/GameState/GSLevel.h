@@ -19,9 +19,9 @@
 #include "Game/Level/LevelDuelRounds.h"
 #include "Game/Level/LevelEditorHooks.h"
 #include "Game/Level/LevelTutorial.h"
-#include "Game/LevelFiles/BonusFile.h"
 #include "Game/UI/IHudLevel.h"
 #include "GameState/GameState.h"
+#include "LevelData/BonusFile.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the layer geometry reader. What it accepts must
 // hold the node's invariants and encode to bytes that read back to the same
 // encoding.
-#include "Game/LevelFiles/LayerGeometryReader.h"
-#include "Game/LevelFiles/LayerGeometryWriter.h"
+#include "LevelData/LayerGeometryReader.h"
+#include "LevelData/LayerGeometryWriter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,7 +5,7 @@
 // physics world's check must become a Box2D shape that steps without fault.
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/PhysicsMap.h"
 
 #include <cstdlib>
 #include <memory>

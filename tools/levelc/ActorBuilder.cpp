@@ -1,9 +1,9 @@
 #include "ActorBuilder.h"
 
-#include "AI/Electronics/CSpider.h"
-#include "AI/Lava/CFireActor.h"
-#include "AI/Thorn/CMaggotPlatform.h"
-#include "Game/Level/ActorClasses.h"
+#include "LevelData/ActorClassTable.h"
+#include "LevelData/FireRecord.h"
+#include "LevelData/MaggotSegmentRecord.h"
+#include "LevelData/SpiderRecord.h"
 #include "MapObject.h"
 #include "Properties.h"
 
@@ -27,10 +27,10 @@ int WordOfName(const std::string& name)
 int ClassOf(const MapObject& object)
 {
 	const std::string& name = object.ClassName();
-	int id = ActorClasses::FindId(name);
+	int id = ActorClassTable::FindId(name);
 	if (id < 0)
 		if (const std::optional<long> number = ParseInteger(name);
-		    number && ActorClasses::GetName(int(*number)))
+		    number && ActorClassTable::GetName(int(*number)))
 			id = static_cast<int>(*number);
 	if (id < 0)
 		object.Refuse("unknown actor class \"" + name + "\"");
@@ -63,15 +63,15 @@ void CheckFire(const MapObject& object, const Properties& props, const ActorReco
 {
 	const std::string fire =
 	    std::string("fire object ") + object.Node().attribute("id").as_string("?") + ": ";
-	const int kind = record.words[CFireActor::WORD_FIRE_TYPE];
-	if (kind < CFireActor::SPOUT || kind > CFireActor::ROLL)
+	const int kind = record.words[FireRecord::WORD_FIRE_TYPE];
+	if (kind < FireRecord::SPOUT || kind > FireRecord::ROLL)
 	{
 		const std::string reason = fire + "FIRE_TYPE is 0..3, not " + std::to_string(kind);
 		if (props.Has("FIRE_TYPE"))
 			props.Refuse("FIRE_TYPE", reason);
 		object.Refuse(reason);
 	}
-	if (kind == CFireActor::ROLL && record.words[CFireActor::WORD_FIREROLL_SPEED] == 0)
+	if (kind == FireRecord::ROLL && record.words[FireRecord::WORD_FIREROLL_SPEED] == 0)
 		props.Refuse("FIREROLL_SPEED",
 		             fire + "a rolling fire (FIRE_TYPE 3) needs a FIREROLL_SPEED other than 0");
 }
@@ -82,8 +82,8 @@ void CheckSpider(const MapObject& object, const Properties& props, const ActorRe
 {
 	const std::string spider =
 	    std::string("spider object ") + object.Node().attribute("id").as_string("?") + ": ";
-	for (auto [word, name] : {std::pair{CSpider::WORD_GOSSAMER_MAX, "SPIDER_GOSSAMER_MAX"},
-	                          std::pair{CSpider::WORD_GOSSAMER_ANGLE, "SPIDER_GOSSAMER_ANGLE"}})
+	for (auto [word, name] : {std::pair{SpiderRecord::WORD_GOSSAMER_MAX, "SPIDER_GOSSAMER_MAX"},
+	                          std::pair{SpiderRecord::WORD_GOSSAMER_ANGLE, "SPIDER_GOSSAMER_ANGLE"}})
 		if (record.words[static_cast<std::size_t>(word)] <= 0)
 		{
 			const std::string reason = spider + name + " must be above 0";
@@ -102,8 +102,8 @@ void CheckSegments(const std::vector<std::pair<MapObject, ActorRecord>>& segment
 		ids.insert(s.second.words[ActorRecord::ID]);
 	for (const auto& [object, record] : segments)
 		for (const auto& [word, name] :
-		     {std::pair{CMaggotPlatform::WORD_PREVIOUS, "MAGGOT_PLATFORM_PREVIOUS"},
-		      std::pair{CMaggotPlatform::WORD_BACK, "MAGGOT_PLATFORM_BACK"}})
+		     {std::pair{MaggotSegmentRecord::WORD_PREVIOUS, "MAGGOT_PLATFORM_PREVIOUS"},
+		      std::pair{MaggotSegmentRecord::WORD_BACK, "MAGGOT_PLATFORM_BACK"}})
 			if (!ids.count(record.words[word]))
 				object.Refuse(std::string("maggot segment: ") + name + " " +
 				              std::to_string(record.words[word]) + " is the ID of no maggot segment");
@@ -147,11 +147,11 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 				record.words[static_cast<std::size_t>(word)] =
 				    static_cast<int16_t>(*props.Integer(key, -32768, 32767));
 		}
-		if (classId == CFireActor::CLASS_ID)
+		if (classId == FireRecord::CLASS_ID)
 			CheckFire(object, props, record);
-		if (classId == CSpider::CLASS_ID)
+		if (classId == SpiderRecord::CLASS_ID)
 			CheckSpider(object, props, record);
-		if (classId == CMaggotPlatform::CLASS_ID)
+		if (classId == MaggotSegmentRecord::CLASS_ID)
 			segments.emplace_back(object, record);
 		records.push_back(record);
 	}

@@ -1,6 +1,7 @@
 #include "GroundBuilder.h"
 
-#include "Game/Physics/Physics.h"
+#include "LevelData/GroundKindLists.h"
+#include "LevelData/GroundPolygonCheck.h"
 #include "MapObject.h"
 #include "Properties.h"
 
@@ -52,10 +53,10 @@ void PutInGameOrder(std::vector<PhysicsMapPoint>& points)
 
 bool IsConvex(const std::vector<PhysicsMapPoint>& points)
 {
-	std::vector<b2Vec2> v;
+	std::vector<GroundPolygonCheck::Vertex> v;
 	for (const PhysicsMapPoint& p : points)
-		v.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
-	return Physics::TestIsContex(static_cast<int>(v.size()), v.data(), 0, 0, -1);
+		v.push_back({static_cast<float>(p.x), static_cast<float>(p.y)});
+	return GroundPolygonCheck::IsConvex(v.data(), static_cast<int>(v.size()));
 }
 } // namespace
 
@@ -108,7 +109,7 @@ PhysicsMap GroundBuilder::Build(const pugi::xml_node& layer) const
 				if (entry.first != "type")
 					props.Refuse(entry.first, "is no ground line property (type)");
 			map.AddLine(static_cast<std::int16_t>(
-			                ListValue(props, "type", LineTypeNames(), Physics::LineTypeOfIndex, 4)),
+			                ListValue(props, "type", LineTypeNames(), GroundKindLists::LineTypeOfIndex, 4)),
 			            points);
 			extraWords.emplace_back();
 			continue;
@@ -118,7 +119,8 @@ PhysicsMap GroundBuilder::Build(const pugi::xml_node& layer) const
 		PutInGameOrder(points);
 		if (!IsConvex(points))
 			object.Refuse("ground polygon is not convex (or has edges that turn less than 2 degrees)");
-		const int category = ListValue(props, "category", CategoryNames(), Physics::CategoryOfIndex, 2);
+		const int category =
+		    ListValue(props, "category", CategoryNames(), GroundKindLists::CategoryOfIndex, 2);
 		const auto mask = static_cast<std::uint16_t>(props.Integer("mask", 0, 65535).value_or(0));
 		const auto damage = static_cast<std::int16_t>(props.Integer("damage", -32768, 32767).value_or(0));
 		map.AddPolygon(mask, static_cast<std::int16_t>(category), damage, points);

@@ -1,11 +1,11 @@
 #pragma once
 // Compiles one level source (a Tiled map) into what the game's level files
 // hold, refusing at the first fault with its file, line and reason.
-#include "Game/LevelFiles/ActorRecord.h"
-#include "Game/LevelFiles/BonusFile.h"
-#include "Game/LevelFiles/LayerGeometry.h"
-#include "Game/LevelFiles/TriggerRecord.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/ActorRecord.h"
+#include "LevelData/BonusFile.h"
+#include "LevelData/LayerGeometry.h"
+#include "LevelData/TriggerRecord.h"
+#include "LevelData/PhysicsMap.h"
 #include "LevelTable.h"
 
 #include <string>

@@ -1,14 +1,14 @@
 #include "LevelImport.h"
 
 #include "BonusBuilder.h"
-#include "Game/Level/ActorClasses.h"
-#include "Game/LevelFiles/ActorFileReader.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/TriggerKinds.h"
-#include "Game/LevelFiles/XmlBytes.h"
-#include "Game/Physics/Physics.h"
 #include "GroundBuilder.h"
 #include "LevelCompiler.h"
+#include "LevelData/ActorClassTable.h"
+#include "LevelData/ActorFileReader.h"
+#include "LevelData/GroundKindLists.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/TriggerKinds.h"
+#include "LevelData/XmlBytes.h"
 #include "SourceFile.h"
 #include "ToolFiles.h"
 #include "io/IZovXMLReader.h"
@@ -144,12 +144,14 @@ void WriteGround(LayerWriter& out, const PhysicsMap& ground, const std::string& 
 				throw Refusal(path, 0,
 				              "ground line " + std::to_string(i) + " has header words a source cannot keep");
 			LayerWriter::Property(
-			    o, "type", ListName(GroundBuilder::LineTypeNames(), Physics::IndexOfLineType(h[2]), h[2]));
+			    o, "type",
+			    ListName(GroundBuilder::LineTypeNames(), GroundKindLists::IndexOfLineType(h[2]), h[2]));
 			LayerWriter::Points(o, "polyline", g.points);
 			continue;
 		}
-		LayerWriter::Property(o, "category",
-		                      ListName(GroundBuilder::CategoryNames(), Physics::IndexOfCategory(h[2]), h[2]));
+		LayerWriter::Property(
+		    o, "category",
+		    ListName(GroundBuilder::CategoryNames(), GroundKindLists::IndexOfCategory(h[2]), h[2]));
 		if (h[0] != 0)
 			LayerWriter::Property(o, "mask", std::to_string(static_cast<std::uint16_t>(h[0])), true);
 		if (h[3] != 0)
@@ -174,7 +176,7 @@ void WriteActors(LayerWriter& out, const std::vector<ActorRecord>& actors, const
 	for (const ActorRecord& a : actors)
 	{
 		const int classId = a.words[ActorRecord::CLASS_ID];
-		const char* name = ActorClasses::GetName(classId);
+		const char* name = ActorClassTable::GetName(classId);
 		// The actors read their position as unsigned words.
 		pugi::xml_node o = out.Object(name ? name : std::to_string(classId),
 		                              static_cast<std::uint16_t>(a.words[ActorRecord::POSX]),

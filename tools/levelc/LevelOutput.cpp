@@ -1,10 +1,10 @@
 #include "LevelOutput.h"
 
-#include "Game/LevelFiles/ActorFileReader.h"
-#include "Game/LevelFiles/ActorFileWriter.h"
-#include "Game/LevelFiles/LayerGeometryWriter.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/XmlBytes.h"
+#include "LevelData/ActorFileReader.h"
+#include "LevelData/ActorFileWriter.h"
+#include "LevelData/LayerGeometryWriter.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/XmlBytes.h"
 #include "io/IWriteFile.h"
 #include "io/IXMLWriter.h"
 

@@ -1,8 +1,8 @@
 #include "TiledProject.h"
 
 #include "BonusBuilder.h"
-#include "Game/Level/ActorClasses.h"
-#include "Game/LevelFiles/TriggerKinds.h"
+#include "LevelData/ActorClassTable.h"
+#include "LevelData/TriggerKinds.h"
 
 #include <set>
 #include <sstream>
@@ -60,9 +60,9 @@ std::string TiledProject::Text(const std::string& levelsFolder)
 	    << Quoted(levelsFolder) << "\n    ],\n    \"propertyTypes\": [\n";
 	int id = 1;
 	std::set<std::string> seen;
-	for (int classId = 0; classId < ActorClasses::ClassCount; ++classId)
+	for (int classId = 0; classId < ActorClassTable::ClassCount; ++classId)
 	{
-		const char* name = ActorClasses::GetName(classId);
+		const char* name = ActorClassTable::GetName(classId);
 		if (!name || !seen.insert(name).second)
 			continue;
 		std::vector<Member> members;

@@ -1,6 +1,6 @@
 #include "TriggerBuilder.h"
 
-#include "Game/LevelFiles/TriggerKinds.h"
+#include "LevelData/TriggerKinds.h"
 #include "MapObject.h"
 #include "Properties.h"
 

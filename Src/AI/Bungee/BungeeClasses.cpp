@@ -1,5 +1,5 @@
 // The bungee duel's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
@@ -8,11 +8,9 @@
 namespace
 {
 const ActorClassRow BungeeRows[] = {
-    {CFlox::CLASS_ID, "CFlox", "Flox", "data/2d/lv_bungee/suspension_monster.celpack", CreateActor<CFlox>},
-    {CBungeeWorm::CLASS_ID, "CBungeeWorm", "BungeeWorm", "data/2d/lv_bungee/bax_fly.celpack",
-     CreateActor<CBungeeWorm>, ActorRole::Hero},
-    {CWeirdMouth::CLASS_ID, "CWeirdMouth", nullptr, "data/2d/lv_bungee/water_monster.celpack",
-     CreateActor<CWeirdMouth>},
+    {CFlox::CLASS_ID, CreateActor<CFlox>},
+    {CBungeeWorm::CLASS_ID, CreateActor<CBungeeWorm>, ActorRole::Hero},
+    {CWeirdMouth::CLASS_ID, CreateActor<CWeirdMouth>},
 };
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "AI/Electronics/CSpiderTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "LevelData/SpiderRecord.h"
 
 #include <memory>
 #include <vector>
@@ -16,18 +17,18 @@ class CVenom;
 class CSpider final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 103;
+	static constexpr int CLASS_ID = SpiderRecord::CLASS_ID;
 	// The hero's damage table row of a touch.
 	static constexpr int ATTACK_SPIDER = 40;
 	// The bank frame of the spitting animation at which a drop is spat.
 	static constexpr int SPIT_FRAME = 15;
 	// Record words: the thread's lengths, the swing, the speeds, the burst.
-	static constexpr int WORD_GOSSAMER_MIN = 39;
-	static constexpr int WORD_GOSSAMER_MAX = 40;
-	static constexpr int WORD_GOSSAMER_ANGLE = 41;
-	static constexpr int WORD_FALL_VELOCITY = 42;
-	static constexpr int WORD_VELOCITY = 43;
-	static constexpr int WORD_ATTACK_NUM = 44;
+	static constexpr int WORD_GOSSAMER_MIN = SpiderRecord::WORD_GOSSAMER_MIN;
+	static constexpr int WORD_GOSSAMER_MAX = SpiderRecord::WORD_GOSSAMER_MAX;
+	static constexpr int WORD_GOSSAMER_ANGLE = SpiderRecord::WORD_GOSSAMER_ANGLE;
+	static constexpr int WORD_FALL_VELOCITY = SpiderRecord::WORD_FALL_VELOCITY;
+	static constexpr int WORD_VELOCITY = SpiderRecord::WORD_VELOCITY;
+	static constexpr int WORD_ATTACK_NUM = SpiderRecord::WORD_ATTACK_NUM;
 	// Bursts are capped (the pool holds one drop more).
 	static constexpr int MAX_ATTACK_NUM = 16;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_SPIDER};

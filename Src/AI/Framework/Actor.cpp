@@ -5,7 +5,7 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/Application.h"
-#include "Game/Level/SpriteBankTable.h"
+#include "LevelData/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
 #include "Utility/Celbank.h"

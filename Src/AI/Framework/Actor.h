@@ -8,7 +8,7 @@
 #include "AI/Framework/MySoundManager.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Framework/StateMachine.h"
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "Utility/AnimObject2D.h"
 #include "core/rect.h"

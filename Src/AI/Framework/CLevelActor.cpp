@@ -2,7 +2,7 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "Common/UniqueTimer.h"
-#include "Game/Level/SpriteBankTable.h"
+#include "LevelData/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
 #include "Sound/CSoundManager.h"

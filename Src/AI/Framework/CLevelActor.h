@@ -7,7 +7,7 @@
 // few shown through a sprite of their own (the placeholder, the balloon)
 // use the protected sprite tools below.
 #include "AI/Framework/Actor.h"
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cstdint>

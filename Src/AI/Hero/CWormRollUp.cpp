@@ -3,7 +3,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/CTriggerRollUp.h"
 #include "BaxAllAnim.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 #include "SoundIds.h"
 
 namespace

@@ -1,12 +1,12 @@
 // The hero's class row.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Hero/CWorm.h"
 
 namespace
 {
 const ActorClassRow HeroRows[] = {
-    {CWorm::kHeroClassId, "CWorm", nullptr, "data/2d/bax.celpack", CreateActor<CWorm>, ActorRole::Hero},
+    {CWorm::kHeroClassId, CreateActor<CWorm>, ActorRole::Hero},
 };
 } // namespace
 

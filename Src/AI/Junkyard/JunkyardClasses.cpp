@@ -1,5 +1,5 @@
 // The junkyard world's class rows.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Junkyard/CChunkManager.h"
 #include "AI/Junkyard/CConveyBelt.h"
@@ -12,17 +12,13 @@
 namespace
 {
 const ActorClassRow JunkyardRows[] = {
-    {CDog::CLASS_ID, "CDog", "Dog", "data/2d/lv_scrapton/dog.celpack", CreateActor<CDog>},
-    {CRaven::CLASS_ID, "CRaven", "Raven", "data/2d/lv_scrapton/bird.celpack", CreateActor<CRaven>},
-    {CGarbageTruckBoss::CLASS_ID, "CGarbageTruckBoss", "GarbageTruckBoss",
-     "data/2d/lv_scrapton/garbage_truck.celpack", CreateActor<CGarbageTruckBoss>},
-    {CChunkManager::CLASS_ID, "CChunkManager", "Chunk", "data/2d/lv_scrapton/chunk.celpack",
-     CreateActor<CChunkManager>},
-    {CConveyBelt::CLASS_ID, "CConveyBelt", "ConveyBelt", "data/2d/lv_scrapton/conveybelt.celpack",
-     CreateActor<CConveyBelt>},
-    {CRefrigerator::CLASS_ID, "CRefrigerator", "Refrigerator", "data/2d/lv_scrapton/fridge.celpack",
-     CreateActor<CRefrigerator>},
-    {CSupercow::CLASS_ID, "CSupercow", "Supercow", "data/2d/lv_scrapton/cow.celpack", CreateActor<CSupercow>},
+    {CDog::CLASS_ID, CreateActor<CDog>},
+    {CRaven::CLASS_ID, CreateActor<CRaven>},
+    {CGarbageTruckBoss::CLASS_ID, CreateActor<CGarbageTruckBoss>},
+    {CChunkManager::CLASS_ID, CreateActor<CChunkManager>},
+    {CConveyBelt::CLASS_ID, CreateActor<CConveyBelt>},
+    {CRefrigerator::CLASS_ID, CreateActor<CRefrigerator>},
+    {CSupercow::CLASS_ID, CreateActor<CSupercow>},
 };
 } // namespace
 

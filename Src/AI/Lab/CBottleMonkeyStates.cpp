@@ -7,7 +7,7 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CBottleMonkey.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 #include "Lv05MonkeyAnim.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"

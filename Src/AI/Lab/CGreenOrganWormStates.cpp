@@ -7,7 +7,7 @@
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 #include "Lv05GreenOrganAnim.h"
 #include "SoundIds.h"
 

@@ -7,7 +7,7 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 #include "Lv05BrainJumpAnim.h"
 
 CJumpBrain::CJumpBrain()

@@ -11,6 +11,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CFireTuning.h"
+#include "LevelData/FireRecord.h"
 
 #include <memory>
 #include <vector>
@@ -20,20 +21,21 @@ class CGrimtab;
 class CFireActor final : public CLevelActor
 {
 public:
+	// The record's kinds, and the ball only the cat boss makes.
 	enum Kind
 	{
-		SPOUT = 0,
-		RANDOM = 1,
-		LINE = 2,
-		ROLL = 3,
+		SPOUT = FireRecord::SPOUT,
+		RANDOM = FireRecord::RANDOM,
+		LINE = FireRecord::LINE,
+		ROLL = FireRecord::ROLL,
 		BALL = 4,
 	};
-	static constexpr int CLASS_ID = 49;
+	static constexpr int CLASS_ID = FireRecord::CLASS_ID;
 	// The record words of a fire.
-	static constexpr int WORD_FIRE_TYPE = 17;
-	static constexpr int WORD_FIRELINE_RANGE = 18;
-	static constexpr int WORD_FIRELINE_OFFSET = 19;
-	static constexpr int WORD_FIREROLL_SPEED = 20;
+	static constexpr int WORD_FIRE_TYPE = FireRecord::WORD_FIRE_TYPE;
+	static constexpr int WORD_FIRELINE_RANGE = FireRecord::WORD_FIRELINE_RANGE;
+	static constexpr int WORD_FIRELINE_OFFSET = FireRecord::WORD_FIRELINE_OFFSET;
+	static constexpr int WORD_FIREROLL_SPEED = FireRecord::WORD_FIREROLL_SPEED;
 	// The hero's row of the enemy attacks a fire deals.
 	static constexpr int ATTACK_KIND = 15;
 	static constexpr int FLAMES = 10;

@@ -4,7 +4,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGateStates.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 
 namespace
 {

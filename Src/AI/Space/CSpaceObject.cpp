@@ -12,7 +12,7 @@
 #include "AI/Space/SpaceRace.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
-#include "Game/Level/SpriteBankTable.h"
+#include "LevelData/SpriteBankTable.h"
 #include "Lv02SpaceAnim.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"

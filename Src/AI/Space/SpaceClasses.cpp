@@ -1,6 +1,6 @@
 // The space race's class rows: the rocket hero, the rival, the manager, the
 // clouds and the star; the course objects and rings come from the manager.
-#include "Game/Level/ActorClasses.h"
+#include "AI/Framework/ActorClasses.h"
 
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"
@@ -22,25 +22,19 @@ CActor* CreateSpaceCloud(IActorLevel& level)
 }
 
 const ActorClassRow SpaceRows[] = {
-    {CSpaceObject::kRock, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {CSpaceObject::kBubble, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {CSpaceObject::kBall, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {CSpaceObject::kShield, "CSpaceObject", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {CSpaceGorVane::CLASS_ID, "CSpaceGorVane", "SpaceGorvane", "data/2d/lv02/space_gorvane.celpack",
-     CreateActor<CSpaceGorVane>, ActorRole::RaceRival},
-    {CSpaceRing::CLASS_ID, "CSpaceRing", nullptr, nullptr, nullptr, ActorRole::RaceCourse},
-    {CGorvane::CLASS_ID, "CGorvane", "Gorvane", "data/2d/lv02/gorvane.celpack", CreateActor<CGorvane>},
-    {CFlyWorm::CLASS_ID, "CFlyWorm", nullptr, "data/2d/lv02/bax_rocket.celpack", CreateActor<CFlyWorm>,
-     ActorRole::Hero},
-    {CSpaceCloud::CLASS_ID, "CSpaceCloud", nullptr, "data/2d/lv02/space.celpack",
-     CreateSpaceCloud<CSpaceCloud::CLASS_ID>},
-    {CSpaceObjectManager::CLASS_ID, "CSpaceObjectManager", nullptr, "data/2d/lv02/space.celpack",
-     CreateActor<CSpaceObjectManager>, ActorRole::RaceManager},
-    {CSpaceCloud::CLASS_ID_2, "CSpaceCloud2", nullptr, "data/2d/lv02/space.celpack",
-     CreateSpaceCloud<CSpaceCloud::CLASS_ID_2>},
-    {CSpaceStar::CLASS_ID, "CSpaceStar", nullptr, "data/2d/lv_common/star.celpack", CreateActor<CSpaceStar>},
-    {CSpaceCloud::CLASS_ID_3, "CSpaceCloud3", nullptr, "data/2d/lv02/space.celpack",
-     CreateSpaceCloud<CSpaceCloud::CLASS_ID_3>},
+    {CSpaceObject::kRock, nullptr, ActorRole::RaceCourse},
+    {CSpaceObject::kBubble, nullptr, ActorRole::RaceCourse},
+    {CSpaceObject::kBall, nullptr, ActorRole::RaceCourse},
+    {CSpaceObject::kShield, nullptr, ActorRole::RaceCourse},
+    {CSpaceGorVane::CLASS_ID, CreateActor<CSpaceGorVane>, ActorRole::RaceRival},
+    {CSpaceRing::CLASS_ID, nullptr, ActorRole::RaceCourse},
+    {CGorvane::CLASS_ID, CreateActor<CGorvane>},
+    {CFlyWorm::CLASS_ID, CreateActor<CFlyWorm>, ActorRole::Hero},
+    {CSpaceCloud::CLASS_ID, CreateSpaceCloud<CSpaceCloud::CLASS_ID>},
+    {CSpaceObjectManager::CLASS_ID, CreateActor<CSpaceObjectManager>, ActorRole::RaceManager},
+    {CSpaceCloud::CLASS_ID_2, CreateSpaceCloud<CSpaceCloud::CLASS_ID_2>},
+    {CSpaceStar::CLASS_ID, CreateActor<CSpaceStar>},
+    {CSpaceCloud::CLASS_ID_3, CreateSpaceCloud<CSpaceCloud::CLASS_ID_3>},
 };
 } // namespace
 

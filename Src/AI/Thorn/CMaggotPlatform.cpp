@@ -6,7 +6,7 @@
 #include "AI/Thorn/CMaggotPlatformStates.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 #include "LvThronTentacleAnim.h"
 
 CMaggotPlatform::Chain& CMaggotPlatform::Shared()

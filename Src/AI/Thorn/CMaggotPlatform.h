@@ -8,6 +8,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Thorn/CMaggotPlatformTuning.h"
+#include "LevelData/MaggotSegmentRecord.h"
 
 #include <box2d/box2d.h>
 
@@ -16,9 +17,9 @@
 class CMaggotPlatform final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 69;
-	static constexpr int WORD_PREVIOUS = 26;
-	static constexpr int WORD_BACK = 27;
+	static constexpr int CLASS_ID = MaggotSegmentRecord::CLASS_ID;
+	static constexpr int WORD_PREVIOUS = MaggotSegmentRecord::WORD_PREVIOUS;
+	static constexpr int WORD_BACK = MaggotSegmentRecord::WORD_BACK;
 	// A thorny segment's ground value (it hurts).
 	static constexpr short THORNY_VALUE = 10;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_MAGGOT_PLATFORM};

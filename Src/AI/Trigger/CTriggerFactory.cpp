@@ -1,8 +1,8 @@
 #include "AI/Trigger/CTriggerFactory.h"
 
 #include "AI/Trigger/CPlaceholderTrigger.h"
-#include "Game/LevelFiles/TriggerElementReader.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerElementReader.h"
+#include "LevelData/TriggerRecord.h"
 
 std::unique_ptr<CTrigger> CTriggerFactory::Create(const TriggerRecord& record, const TriggerLevelParts& level)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The game's side of the trigger kinds: each kind's class, its create
 // function and the settings the editor's Properties window shows, bound by
-// `Type` to the plain rows of Game/LevelFiles/TriggerKinds (which the level
+// `Type` to the plain rows of LevelData/TriggerKinds (which the level
 // compiler reads without the game). A new kind is a row there, a row here and
 // its own class files.
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/Kit/SensorBody.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 #include "LvUnderwaterBluedoorAnim.h"
 
 CBlueDoor::CBlueDoor()

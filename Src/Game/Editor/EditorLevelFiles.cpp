@@ -8,15 +8,15 @@
 #include "Game/CLevelTable.h"
 #include "Game/Editor/IEditorLevel.h"
 #include "Game/Level/LevelActorWorld.h"
-#include "Game/LevelFiles/ActorFileWriter.h"
-#include "Game/LevelFiles/BonusFile.h"
-#include "Game/LevelFiles/LevelFileLoader.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/XmlBytes.h"
 #include "Game/Physics/Physics.h"
-#include "Game/Physics/PhysicsMap.h"
 #include "Game/Root.h"
 #include "Game/Save/SaveFile.h"
+#include "LevelData/ActorFileWriter.h"
+#include "LevelData/BonusFile.h"
+#include "LevelData/LevelFileLoader.h"
+#include "LevelData/PhysicsMap.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/XmlBytes.h"
 #include "ZovDevice.h"
 #include "os/Printer.h"
 
@@ -192,7 +192,7 @@ bool EditorLevelFiles::SaveCurrentLevel()
 bool EditorLevelFiles::ReadTriggers(const std::string& file, std::vector<TriggerRecord>& records,
                                     int& largestId)
 {
-	LevelFileLoader loader(FileSystem());
+	LevelFileLoader loader(FileSystem(), LogError);
 	largestId = 0;
 	return loader.LoadTriggers(file.c_str(), records, largestId);
 }
@@ -232,7 +232,7 @@ bool EditorLevelFiles::LoadTriggers()
 bool EditorLevelFiles::ReplaceActorsFrom(const std::string& file)
 {
 	std::vector<ActorRecord> records;
-	LevelFileLoader loader(FileSystem());
+	LevelFileLoader loader(FileSystem(), LogError);
 	if (!loader.LoadActors(file.c_str(),
 	                       [&](const ActorRecord& r)
 	                       {

@@ -19,13 +19,13 @@
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Editor/TriggerObjectProxy.h"
-#include "Game/Level/ActorClasses.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/Level/LevelMusicPlayer.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "Game/StateServices.h"
+#include "LevelData/ActorClassTable.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
 #include "gui/IGUIButton.h"
@@ -110,7 +110,7 @@ int EditorClassOf(const wchar_t* label)
 			return -1;
 		narrow += static_cast<char>(*label);
 	}
-	return ActorClasses::FindEditorId(narrow);
+	return ActorClassTable::FindEditorId(narrow);
 }
 } // namespace
 
@@ -1047,7 +1047,7 @@ void IGMEditor::ClickAt(float wx, float wy)
 		if (m_nCurAction == IGM_ACTION_ADD)
 		{
 			std::vector<std::wstring> names;
-			for (const ActorClasses::EditorEntry& e : ActorClasses::EditorList())
+			for (const ActorClassTable::EditorEntry& e : ActorClassTable::EditorList())
 				names.emplace_back(e.label.begin(), e.label.end());
 			OpenNewWindow(wx, wy, names);
 		}

@@ -7,7 +7,7 @@
 #include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Editor/EditorPropertyRow.h"
 #include "Game/Editor/EditorTriggerOutlines.h"
-#include "Game/LevelFiles/ActorRecord.h"
+#include "LevelData/ActorRecord.h"
 #include "IEventReceiver.h"
 #include "core/rect.h"
 

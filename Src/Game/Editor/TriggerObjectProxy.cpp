@@ -7,9 +7,9 @@
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/PropertyText.h"
 #include "Game/Editor/SysFlagNames.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/TriggerKinds.h"
-#include "Game/LevelFiles/XmlBytes.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/TriggerKinds.h"
+#include "LevelData/XmlBytes.h"
 
 void TriggerObjectProxy::SetTrigger(CTrigger* trigger)
 {

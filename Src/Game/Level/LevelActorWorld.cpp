@@ -1,6 +1,7 @@
 #include "Game/Level/LevelActorWorld.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
+#include "AI/Framework/ActorClasses.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/SpaceActorFactory.h"
@@ -8,12 +9,11 @@
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
-#include "Game/Level/ActorClasses.h"
 #include "Game/Level/ActorSysFlags.h"
-#include "Game/LevelFiles/ActorRecord.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"
+#include "LevelData/ActorRecord.h"
 
 #include <algorithm>
 

@@ -8,6 +8,7 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/StateServices.h"
+#include "LevelData/GroundPolygonCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -251,43 +252,17 @@ int Physics::RecordIndex(const b2Fixture* shape) const
 
 bool Physics::TestIsContex(int count, const b2Vec2* vertices, int x, int y, int n)
 {
+	static_assert(GroundPolygonCheck::MaxVertices == b2_maxPolygonVertices);
 	if (count < 3)
 		return true;
 	if (count > b2_maxPolygonVertices || !vertices)
 		return false;
-	b2Vec2 v[b2_maxPolygonVertices];
+	GroundPolygonCheck::Vertex v[b2_maxPolygonVertices];
 	for (int i = 0; i < count; ++i)
-		v[i] = vertices[i];
+		v[i] = {vertices[i].x, vertices[i].y};
 	if (n >= 0 && n < count)
-		v[n].Set(static_cast<float>(x), static_cast<float>(y));
-
-	b2Vec2 normals[b2_maxPolygonVertices];
-	for (int i = 0; i < count; ++i)
-	{
-		const b2Vec2 edge = v[(i + 1) % count] - v[i];
-		normals[i].Set(edge.y, -edge.x);
-		normals[i].Normalize();
-	}
-	for (int i = 0; i < count; ++i)
-	{
-		const int next = (i + 1) % count;
-		for (int k = 0; k < count; ++k)
-		{
-			if (k == i || k == next)
-				continue;
-			if (b2Dot(v[k] - v[i], normals[i]) > -b2_linearSlop)
-				return false;
-		}
-	}
-	// 2 degrees: consecutive edges must turn at least this much.
-	constexpr float kAngularSlop = 0.034906585f;
-	for (int i = 1; i < count; ++i)
-	{
-		const float cross = std::clamp(b2Cross(normals[i - 1], normals[i]), -1.f, 1.f);
-		if (std::asin(cross) < kAngularSlop)
-			return false;
-	}
-	return true;
+		v[n] = {static_cast<float>(x), static_cast<float>(y)};
+	return GroundPolygonCheck::IsConvex(v, count);
 }
 
 void Physics::Draw(EditorMarkBatch& marks) const

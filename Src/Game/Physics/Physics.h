@@ -8,8 +8,8 @@
 #include "Common/Singleton.h"
 #include "Game/Physics/ContactListener.h"
 #include "Game/Physics/DebugDraw.h"
-#include "Game/Physics/PhysicsMap.h"
 #include "Game/Physics/ShapeProperties.h"
+#include "LevelData/PhysicsMap.h"
 
 #include <box2d/box2d.h>
 
@@ -64,7 +64,8 @@ public:
 	void FreeShapeProperties(ShapeProperties* p);
 	void ResetPropertiesBuffer();
 
-	// Whether Box2D accepts the polygon with vertex n replaced by (x, y).
+	// Whether Box2D accepts the polygon with vertex n replaced by (x, y)
+	// (LevelData/GroundPolygonCheck.h).
 	static bool TestIsContex(int count, const b2Vec2* vertices, int x, int y, int n);
 
 	// Editor reload: a fresh ground body, no lines; the world and actor bodies stay.
@@ -107,12 +108,6 @@ public:
 	int GetSelectedPolygon() const { return m_selectedPolygon; }
 	int GetSelectedLine() const { return m_selectedLine; }
 	bool IsNotConvex() const { return m_notConvex; }
-
-	// The category bits of the editor's category table index (-1 outside it), and back.
-	static int CategoryOfIndex(int index);
-	static int IndexOfCategory(int category);
-	static int LineTypeOfIndex(int index);
-	static int IndexOfLineType(int type);
 
 private:
 	bool ReadMap(const char* fileName, PhysicsMap::Reader reader);

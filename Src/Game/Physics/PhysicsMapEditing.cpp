@@ -11,6 +11,7 @@
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
 #include "Game/StateServices.h"
+#include "LevelData/GroundKindLists.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -18,22 +19,6 @@
 
 namespace
 {
-// The editor's category and line-type tables, by index.
-constexpr int CATEGORY_LIST[] = {GroundKind::Ground,
-                                 GroundKind::Tyre,
-                                 GroundKind::Slide,
-                                 GroundKind::Solid,
-                                 GroundKind::SlideDown,
-                                 GroundKind::Hurt,
-                                 GroundKind::Cover,
-                                 GroundKind::Transfer,
-                                 GroundKind::SlideDownFast,
-                                 GroundKind::Roller,
-                                 GroundKind::MovingActorGround,
-                                 GroundKind::InvisibleWall};
-constexpr int LINE_TYPE_LIST[] = {
-    LineType::Wall, LineType::Path, LineType::Slope, LineType::SelfRunningSlope, LineType::HandDrivenSlope,
-    LineType::Pure};
 constexpr int kHoverDistance = 9;
 constexpr int kMaxEditorPolygonPoints = 8;
 constexpr int kGroundCategory = GroundKind::Ground;
@@ -44,32 +29,6 @@ bool Near(float a, float b)
 	return std::fabs(a - b) <= kHoverDistance;
 }
 } // namespace
-
-int Physics::CategoryOfIndex(int index)
-{
-	return index >= 0 && index < static_cast<int>(std::size(CATEGORY_LIST)) ? CATEGORY_LIST[index] : -1;
-}
-
-int Physics::IndexOfCategory(int category)
-{
-	for (int i = 0; i < static_cast<int>(std::size(CATEGORY_LIST)); ++i)
-		if (CATEGORY_LIST[i] == category)
-			return i;
-	return -1;
-}
-
-int Physics::LineTypeOfIndex(int index)
-{
-	return index >= 0 && index < static_cast<int>(std::size(LINE_TYPE_LIST)) ? LINE_TYPE_LIST[index] : -1;
-}
-
-int Physics::IndexOfLineType(int type)
-{
-	for (int i = 0; i < static_cast<int>(std::size(LINE_TYPE_LIST)); ++i)
-		if (LINE_TYPE_LIST[i] == type)
-			return i;
-	return -1;
-}
 
 bool Physics::ReadMap(const char* fileName, PhysicsMap::Reader reader)
 {
@@ -541,7 +500,8 @@ bool Physics::GetGroundBoxProperty(std::int16_t* words, int size) const
 	if (n > 1)
 		words[1] = static_cast<std::int16_t>(record ? record->dirMask : 0);
 	if (n > 2)
-		words[2] = static_cast<std::int16_t>(IndexOfCategory(shape->GetFilterData().categoryBits));
+		words[2] =
+		    static_cast<std::int16_t>(GroundKindLists::IndexOfCategory(shape->GetFilterData().categoryBits));
 	if (n > 3)
 		words[3] = static_cast<std::int16_t>(record ? record->damage : 0);
 	return true;
@@ -553,7 +513,7 @@ bool Physics::GetLineProperty(std::int16_t* words) const
 	const Line2DInfo* line = lines ? lines->GetLine(m_selectedLine) : nullptr;
 	if (m_editorMode != 3 || !words || !line)
 		return false;
-	words[2] = static_cast<std::int16_t>(IndexOfLineType(line->type));
+	words[2] = static_cast<std::int16_t>(GroundKindLists::IndexOfLineType(line->type));
 	return true;
 }
 
@@ -562,7 +522,7 @@ void Physics::SetSelectedGroundBoxProperty(std::uint16_t index)
 	b2Fixture* shape = m_editorMode == 3 ? GroundShapeAt(m_selectedPolygon) : nullptr;
 	if (!shape)
 		return;
-	const int category = CategoryOfIndex(index);
+	const int category = GroundKindLists::CategoryOfIndex(index);
 	b2Vec2 vs[b2_maxPolygonVertices];
 	const int n = box2d_adapter::GetVertices(shape, vs);
 	RebuildSelected(vs, n, category < 0 ? 65535 : category,
@@ -602,5 +562,5 @@ void Physics::SetSelectedLineProperty(std::uint16_t index)
 	Line2DInfo* line = lines ? lines->GetLine(m_selectedLine) : nullptr;
 	if (m_editorMode != 3 || !line)
 		return;
-	line->type = LineTypeOfIndex(index);
+	line->type = GroundKindLists::LineTypeOfIndex(index);
 }

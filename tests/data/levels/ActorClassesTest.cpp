@@ -1,7 +1,9 @@
-// The one table of actor classes against the built data and the places that
-// read it: the editor's New window, the level compiler and the Tiled project.
-#include "Game/Level/ActorClasses.h"
-#include "Game/Level/SpriteBankTable.h"
+// The class table and the game's create rows against the built data and the
+// places that read them: the editor's New window, the level compiler and the
+// Tiled project.
+#include "AI/Framework/ActorClasses.h"
+#include "LevelData/ActorClassTable.h"
+#include "LevelData/SpriteBankTable.h"
 #include "TiledProject.h"
 
 #include <gtest/gtest.h>
@@ -16,54 +18,64 @@ namespace fs = std::filesystem;
 
 TEST(ActorClasses, EveryRowIsOneClassTheDataAndTheToolsAgreeOn)
 {
-	std::set<const ActorClassRow*> worldRows;
+	std::set<int> worldIds;
 	for (auto area : {HeroClasses, CommonClasses, JunkyardClasses, SpaceClasses, BungeeClasses})
 		for (const ActorClassRow& row : area())
-			worldRows.insert(&row);
-	const std::vector<ActorClasses::EditorEntry> editor = ActorClasses::EditorList();
+			worldIds.insert(row.id);
+	const std::vector<ActorClassTable::EditorEntry> editor = ActorClassTable::EditorList();
 	const std::string tiled = levelc::TiledProject::Text("levels");
 	std::set<int> ids;
-	for (const ActorClassRow* row : ActorClasses::Rows())
+	for (const ActorClassEntry& row : ActorClassTable::Rows())
 	{
-		SCOPED_TRACE(row->id);
-		EXPECT_TRUE(ids.insert(row->id).second) << "two rows of one id";
-		EXPECT_TRUE(row->id > 0 && row->id < ActorClasses::ClassCount);
-		ASSERT_NE(row->name, nullptr);
-		EXPECT_EQ(row->name[0], 'C') << row->name;
-		EXPECT_EQ(ActorClasses::Find(row->id), row);
+		SCOPED_TRACE(row.id);
+		EXPECT_TRUE(ids.insert(row.id).second) << "two rows of one id";
+		EXPECT_TRUE(row.id > 0 && row.id < ActorClassTable::ClassCount);
+		ASSERT_NE(row.name, nullptr);
+		EXPECT_EQ(row.name[0], 'C') << row.name;
+		EXPECT_EQ(ActorClassTable::Find(row.id), &row);
 
-		// Only the race's course comes without a bank and a create function.
-		const bool course = row->role == ActorRole::RaceCourse;
-		EXPECT_EQ(row->bank == nullptr, course) << row->name;
-		EXPECT_EQ(row->create == nullptr, course) << row->name;
-		if (row->bank)
+		// Every class the level files name has the game's row; only the race's
+		// course comes without a bank and a create function.
+		const ActorClassRow* bound = ActorClasses::Find(row.id);
+		ASSERT_NE(bound, nullptr) << row.name << " has no create row";
+		const bool course = bound->role == ActorRole::RaceCourse;
+		EXPECT_EQ(row.bank == nullptr, course) << row.name;
+		EXPECT_EQ(bound->create == nullptr, course) << row.name;
+		if (row.bank)
 		{
-			const int bankRow = SpriteBankTable::FindRow(row->bank);
-			EXPECT_GE(bankRow, 0) << row->bank;
-			EXPECT_EQ(SpriteBankTable::GetSpriteID(row->id), bankRow);
+			const int bankRow = SpriteBankTable::FindRow(row.bank);
+			EXPECT_GE(bankRow, 0) << row.bank;
+			EXPECT_EQ(SpriteBankTable::GetSpriteID(row.id), bankRow);
 			// The walking hero draws from banks of his own, never his row's.
-			if (worldRows.count(row) && std::string(row->name) != "CWorm")
+			if (worldIds.count(row.id) && std::string(row.name) != "CWorm")
 			{
-				EXPECT_TRUE(fs::is_regular_file(fs::path(QM_DATA_DIR).parent_path() / row->bank))
-				    << row->bank;
+				EXPECT_TRUE(fs::is_regular_file(fs::path(QM_DATA_DIR).parent_path() / row.bank)) << row.bank;
 			}
 		}
 
 		// The level compiler reads a name back to its id (a shared name to the first).
-		const int named = ActorClasses::FindId(row->name);
-		EXPECT_LE(named, row->id);
-		EXPECT_STREQ(ActorClasses::GetName(named), row->name);
-		EXPECT_NE(tiled.find("\"name\": \"" + std::string(row->name) + "\""), std::string::npos) << row->name;
+		const int named = ActorClassTable::FindId(row.name);
+		EXPECT_LE(named, row.id);
+		EXPECT_STREQ(ActorClassTable::GetName(named), row.name);
+		EXPECT_NE(tiled.find("\"name\": \"" + std::string(row.name) + "\""), std::string::npos) << row.name;
 
 		// The editor offers each labelled class once, under its label.
 		const auto offered =
 		    std::count_if(editor.begin(), editor.end(),
-		                  [&](const ActorClasses::EditorEntry& e) { return e.classId == row->id; });
-		EXPECT_EQ(offered, row->label ? 1 : 0) << row->name;
-		if (row->label)
+		                  [&](const ActorClassTable::EditorEntry& e) { return e.classId == row.id; });
+		EXPECT_EQ(offered, row.label ? 1 : 0) << row.name;
+		if (row.label)
 		{
-			EXPECT_EQ(ActorClasses::FindEditorId(row->label), row->id) << row->label;
+			EXPECT_EQ(ActorClassTable::FindEditorId(row.label), row.id) << row.label;
 		}
+	}
+
+	// The game builds no class the level files cannot name, and binds each once.
+	std::set<int> bound;
+	for (const ActorClassRow* row : ActorClasses::Rows())
+	{
+		EXPECT_TRUE(bound.insert(row->id).second) << "two create rows of id " << row->id;
+		EXPECT_NE(ActorClassTable::Find(row->id), nullptr) << "create row " << row->id << " has no class row";
 	}
 }
 

@@ -4,11 +4,11 @@
 // hero is there in a one-player game of every difficulty and no actor is
 // kept out of every game by its system flags.
 #include "Game/Level/ActorSysFlags.h"
-#include "Game/LevelFiles/ActorFileReader.h"
-#include "Game/LevelFiles/BonusFile.h"
-#include "Game/LevelFiles/LayerGeometryReader.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/Physics/PhysicsMap.h"
+#include "LevelData/ActorFileReader.h"
+#include "LevelData/BonusFile.h"
+#include "LevelData/LayerGeometryReader.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/PhysicsMap.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IZovXMLReader.h"
 

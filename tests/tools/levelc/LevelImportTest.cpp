@@ -2,9 +2,9 @@
 // compiled, saved by the game's writers, imported and compiled again is the
 // same level; what was edited arrives; a bad file changes nothing.
 #include "LevelImport.h"
-#include "Game/LevelFiles/ActorFileWriter.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/XmlBytes.h"
+#include "LevelData/ActorFileWriter.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/XmlBytes.h"
 #include "LevelOutput.h"
 #include "LevelcFixture.h"
 #include "ToolFiles.h"

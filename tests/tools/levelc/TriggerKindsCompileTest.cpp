@@ -1,9 +1,9 @@
 // Every trigger kind of the kind rows, with a value in each field its row
 // lists, goes through the level compiler into the trigger file the way the
 // row says; the Tiled project offers each kind with those fields.
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/TriggerKinds.h"
-#include "Game/LevelFiles/XmlBytes.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/TriggerKinds.h"
+#include "LevelData/XmlBytes.h"
 #include "LevelcFixture.h"
 #include "TiledProject.h"
 

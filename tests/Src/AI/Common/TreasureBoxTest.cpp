@@ -5,8 +5,8 @@
 
 #include "AI/Common/CBonusActor.h"
 #include "AI/Common/CTreasureBox.h"
-#include "Game/Level/ActorClasses.h"
 #include "BankFixture.h"
+#include "LevelData/ActorClassTable.h"
 
 namespace
 {
@@ -81,7 +81,7 @@ TEST_F(TreasureBoxTest, TheSixthStrikeOfOnePlayerCallsOutAShadowBelowLeftOfTheCe
 	box.PutOutTreasure();
 	ASSERT_EQ(spawned.size(), 2u);
 	const ActorRecord& r = spawned[0];
-	EXPECT_STREQ(ActorClasses::GetName(r.words[ActorRecord::CLASS_ID]), "CShadow");
+	EXPECT_STREQ(ActorClassTable::GetName(r.words[ActorRecord::CLASS_ID]), "CShadow");
 	EXPECT_EQ(r.words[ActorRecord::POSX], 1050 - 150);
 	EXPECT_EQ(r.words[ActorRecord::POSY], 250 + 100);
 	EXPECT_EQ(r.words[ActorRecord::EX_FLAGS], 0);

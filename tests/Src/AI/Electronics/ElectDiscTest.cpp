@@ -3,8 +3,9 @@
 #include "../Framework/ActorTestEnv.h"
 #include "ElectronicsLevelFixture.h"
 
+#include "AI/Framework/ActorClasses.h"
 #include "AI/Thorn/CQueenPlatform.h"
-#include "Game/Level/ActorClasses.h"
+#include "LevelData/ActorClassTable.h"
 
 #include <box2d/box2d.h>
 
@@ -70,14 +71,14 @@ TEST_F(ElectDiscTest, TheDiscCirclesFromTheStartWithItsNarrowingBody)
 
 TEST(ElectDiscRow, TheDiscIsTheQueenPlatformBuiltFromItsOwnBank)
 {
-	const ActorClassRow* row = ActorClasses::Find(CQueenPlatform::DISC_CLASS_ID);
+	const ActorClassEntry* row = ActorClassTable::Find(CQueenPlatform::DISC_CLASS_ID);
 	ASSERT_NE(row, nullptr);
 	EXPECT_STREQ(row->bank, "data/2d/lv_elect/elect_disk.celpack");
 	EXPECT_EQ(row->label, nullptr) << "the editor offers the thorn platform, not the disc";
 	qm_test::FakeActorLevel fake;
 	std::unique_ptr<CActor> actor(ActorClasses::Create(CQueenPlatform::DISC_CLASS_ID, fake));
 	EXPECT_NE(dynamic_cast<CQueenPlatform*>(actor.get()), nullptr);
-	EXPECT_EQ(ActorClasses::FindId("CQueenPlatform"), CQueenPlatform::CLASS_ID)
+	EXPECT_EQ(ActorClassTable::FindId("CQueenPlatform"), CQueenPlatform::CLASS_ID)
 	    << "the name keeps the smaller id";
 }
 

@@ -5,7 +5,7 @@
 #include "HeroLevelFixture.h"
 
 #include "Game/Level/Camera.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "HeroLevelFixture.h"
 
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/Physics/GroundKind.h"
+#include "LevelData/GroundKind.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Physics/ShapeProperties.h"
 

@@ -6,15 +6,16 @@
 // muzzle as piece 0; the swing's frames hold the whip's end on an arc.
 #include "ActorLevelFixture.h"
 
+#include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "BaxAllAnim.h"
 #include "CPlaceholderActor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
-#include "Game/Level/ActorClasses.h"
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
+#include "LevelData/ActorClassTable.h"
 
 #include <lua.hpp>
 
@@ -46,8 +47,9 @@ constexpr float kFloorY = 500.f;
 // it for the test to read. Its box reaches 32 px to either side of its feet.
 constexpr int kTarget = 133;
 // Its row draws from a bank the fixture writes.
-inline const ActorClassRow kTargetRow[] = {
-    {kTarget, "CTestTarget", nullptr, "data/2d/level_end/rock.celpack", CreateActor<CPlaceholderActor>}};
+inline const ActorClassEntry kTargetEntry[] = {
+    {kTarget, "CTestTarget", nullptr, "data/2d/level_end/rock.celpack"}};
+inline const ActorClassRow kTargetRow[] = {{kTarget, CreateActor<CPlaceholderActor>}};
 constexpr float kTargetHalf = 32.f;
 constexpr int kReach = 190;
 // The muzzle, from the feet, facing right.
@@ -144,10 +146,15 @@ protected:
 		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 			level->GetMainWorm(i)->RefreshLua();
 	}
-	~HeroLevelTest() override { ActorClasses::SetTestRows({}); }
+	~HeroLevelTest() override
+	{
+		ActorClasses::SetTestRows({});
+		ActorClassTable::SetTestRows({});
+	}
 
 	void BeforeLoading() override
 	{
+		ActorClassTable::SetTestRows(kTargetEntry);
 		ActorClasses::SetTestRows(kTargetRow);
 		qm_test::WriteColourBank("level_end/rock", 64, 48, 0xC04020, 1, 1, 2, 32, 48);
 		bankfixture::WriteBank("data/2d/bax_all.celpack", HeroManifest(), 48, 96);

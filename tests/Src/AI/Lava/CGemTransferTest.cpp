@@ -7,7 +7,7 @@
 #include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/CGemTransferStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 
 #include <string>
 

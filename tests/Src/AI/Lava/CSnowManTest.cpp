@@ -10,7 +10,7 @@
 #include "AI/Lava/CSnowManStates.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Trigger/CTriggerTransfer.h"
-#include "Game/LevelFiles/TriggerRecord.h"
+#include "LevelData/TriggerRecord.h"
 
 #include <string>
 

@@ -6,9 +6,9 @@
 
 #include "AI/Trigger/TriggerClasses.h"
 #include "Game/Editor/TriggerObjectProxy.h"
-#include "Game/LevelFiles/TriggerFile.h"
-#include "Game/LevelFiles/TriggerKinds.h"
-#include "Game/LevelFiles/XmlBytes.h"
+#include "LevelData/TriggerFile.h"
+#include "LevelData/TriggerKinds.h"
+#include "LevelData/XmlBytes.h"
 
 #include <memory>
 #include <set>

@@ -10,6 +10,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Trigger/CTriggerFlyingCow.h"
 #include "AI/Trigger/CTriggerVehicleExit.h"
+#include "Common/ErrorLog.h"
 #include "Common/Input/ExampleEventReceiver.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Editor/ActorObjectProxy.h"
@@ -18,12 +19,13 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/ObjectProxy.h"
-#include "Game/Level/ActorClasses.h"
-#include "Game/LevelFiles/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
 #include "GameState/GameStage.h"
+#include "LevelData/ActorClassTable.h"
+#include "LevelData/GroundKindLists.h"
+#include "LevelData/LevelFileLoader.h"
 #include "gui/IGUIButton.h"
 #include "gui/IGUIComboBox.h"
 #include "gui/IGUIContextMenu.h"
@@ -392,9 +394,10 @@ TEST_F(EditorLevelTest, AddCreatesTriggersActorsAndPickupsWhereTheClickWas)
 	// A name without a class makes no actor.
 	Press(editor->GetActionWindow(), 1);
 	editor->ClickAt(10, 10);
-	const std::vector<ActorClasses::EditorEntry> offered = ActorClasses::EditorList();
-	const auto granny = std::find_if(offered.begin(), offered.end(),
-	                                 [](const ActorClasses::EditorEntry& e) { return e.label == "Granny"; });
+	const std::vector<ActorClassTable::EditorEntry> offered = ActorClassTable::EditorList();
+	const auto granny =
+	    std::find_if(offered.begin(), offered.end(),
+	                 [](const ActorClassTable::EditorEntry& e) { return e.label == "Granny"; });
 	ASSERT_NE(granny, offered.end());
 	editor->GetNewCombo()->setSelected(int(granny - offered.begin()));
 	Press(editor->GetNewWindow(), 0);
@@ -483,7 +486,7 @@ TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 	CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics();
 	ASSERT_NE(lines, nullptr);
 	const zov::core::vector2df at = PointerToWholeWorld(level->GetCamera(), 240, 160);
-	Line2DInfo* line = lines->CreateLine(Physics::LineTypeOfIndex(1));
+	Line2DInfo* line = lines->CreateLine(GroundKindLists::LineTypeOfIndex(1));
 	lines->AddPoint(at.X, at.Y, 0, line);
 	lines->AddPoint(at.X + 100, at.Y, 1, line);
 	lines->AddLine(line);
@@ -512,7 +515,7 @@ TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 	changed.GUIEvent.EventType = zov::gui::GUIEV_COMBO_BOX_CHANGED;
 	changed.GUIEvent.Caller = combo;
 	EXPECT_TRUE(editor->OnEvent(changed));
-	EXPECT_EQ(line->type, Physics::LineTypeOfIndex(2));
+	EXPECT_EQ(line->type, GroundKindLists::LineTypeOfIndex(2));
 }
 
 // The Line tool from the desktop keyboard: Insert starts a line under the
@@ -618,7 +621,7 @@ TEST_F(EditorLevelTest, SaveCurrentLevelWritesFourFilesThatLoadBackTheSame)
 	EXPECT_EQ(ReadAll(out("first_triggers_saved.xml")), triggers) << "a second save is byte-equal";
 	EXPECT_EQ(ReadAll(out("first_actors_saved.xml")), actors);
 
-	LevelFileLoader loader(m_device->getFileSystem());
+	LevelFileLoader loader(m_device->getFileSystem(), LogError);
 	std::vector<TriggerRecord> records;
 	int largest = 0;
 	ASSERT_TRUE(loader.LoadTriggers(out("first_triggers_saved.xml").c_str(), records, largest));

@@ -5,6 +5,7 @@
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
 #include "Game/Physics/ShapeProperties.h"
+#include "LevelData/GroundKindLists.h"
 
 using namespace qm_test;
 
@@ -68,7 +69,7 @@ TEST(GroundProxyTest, APickedPolygonShowsAndTakesItsKindDirectionsAndDamage)
 	box->SetStringProp(L"Up", L"1", 0);
 	box->SetStringProp(L"Param", L"9", 0);
 	const b2Fixture* shape = p->GetGroundBody()->GetFixtureList();
-	EXPECT_EQ(shape->GetFilterData().categoryBits, Physics::CategoryOfIndex(5));
+	EXPECT_EQ(shape->GetFilterData().categoryBits, GroundKindLists::CategoryOfIndex(5));
 	const auto* record = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(shape));
 	EXPECT_EQ(record->dirMask, 1 | 64);
 	EXPECT_EQ(record->damage, 9);
@@ -99,5 +100,5 @@ TEST(GroundProxyTest, APickedLineShowsAndTakesItsType)
 	    (std::vector<std::wstring>{L"Wall", L"*Path", L"Slope", L"Slope_auto", L"Slope_manu", L"Pure"}));
 	line->SetStringProp(L"$Type", L"Pure", 0);
 	line->SetStringProp(L"$Type", L"Bridge", 0);
-	EXPECT_EQ(t.level.lines.GetLine(0)->type, Physics::LineTypeOfIndex(5));
+	EXPECT_EQ(t.level.lines.GetLine(0)->type, GroundKindLists::LineTypeOfIndex(5));
 }

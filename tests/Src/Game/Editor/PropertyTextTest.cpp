@@ -1,7 +1,7 @@
 // The editor's property texts: integers saturate, only ASCII digits count,
 // points read as far as they can.
 #include "Game/Editor/PropertyText.h"
-#include "Game/Level/ActorClasses.h"
+#include "LevelData/ActorClassTable.h"
 
 #include <gtest/gtest.h>
 
@@ -73,16 +73,16 @@ TEST(ActorClassNamesTest, NamesMapToTheFactorysClassIdsExactly)
 	    {"Granny", -1},    {"ThornStar", -1},  {"Balloon", 32},     {"PinkOrgan", -1},
 	};
 	for (const auto& [name, id] : cases)
-		EXPECT_EQ(ActorClasses::FindEditorId(name), id) << name;
+		EXPECT_EQ(ActorClassTable::FindEditorId(name), id) << name;
 
 	std::set<std::string> names;
 	std::set<int> ids;
 	int mapped = 0;
-	const std::vector<ActorClasses::EditorEntry> list = ActorClasses::EditorList();
-	for (const ActorClasses::EditorEntry& e : list)
+	const std::vector<ActorClassTable::EditorEntry> list = ActorClassTable::EditorList();
+	for (const ActorClassTable::EditorEntry& e : list)
 	{
 		names.insert(e.label);
-		EXPECT_EQ(ActorClasses::FindEditorId(e.label), e.classId);
+		EXPECT_EQ(ActorClassTable::FindEditorId(e.label), e.classId);
 		if (e.classId >= 0)
 		{
 			++mapped;

@@ -1,11 +1,9 @@
 // Level rules that need no running level: the actor list's depth order, the
-// class-to-sprite-bank table, the system flags, the level area and the HUD's
-// numbers and texts.
+// system flags, the level area and the HUD's numbers and texts.
 #include "Game/Level/ActorDepthOrder.h"
 #include "Game/Level/ActorSysFlags.h"
 #include "Game/HudFormat.h"
 #include "Game/Level/LevelArea.h"
-#include "Game/Level/SpriteBankTable.h"
 
 #include <gtest/gtest.h>
 
@@ -64,23 +62,6 @@ TEST(ActorDepthOrder, ReportsWhereTheActorLanded)
 {
 	EXPECT_EQ(FileAll({{"A", 0}, {"B", 3}, {"C", 0}, {"D", -1}}, false).second,
 	          (std::vector<std::size_t>{0, 1, 0, 0}));
-}
-
-TEST(SpriteBankTable, MapsClassesToBankFilesAndRefusesOtherIds)
-{
-	const std::pair<int, const char*> cases[] = {
-	    {1, "data/2d/bax.celpack"},
-	    {29, "data/2d/lv02/bax_rocket.celpack"},
-	    {90, "data/2d/lv_common/continue.celpack"},
-	    {147, "data/2d/level_end/rock.celpack"},
-	};
-	for (auto [classId, file] : cases)
-		EXPECT_STREQ(SpriteBankTable::GetFileName(SpriteBankTable::GetSpriteID(classId)), file) << classId;
-	for (int classId : {-1, 0, 15, 148, 1000})
-		EXPECT_EQ(SpriteBankTable::GetSpriteID(classId), -1) << classId;
-	EXPECT_EQ(SpriteBankTable::GetFileName(-1), nullptr);
-	EXPECT_EQ(SpriteBankTable::GetFileName(238), nullptr);
-	EXPECT_STREQ(SpriteBankTable::GetFileName(237), "data/2d/twitter.celpack");
 }
 
 TEST(ActorSysFlags, PlayerCountAndDifficultyMask)

@@ -20,7 +20,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Game.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/LinePhysics.h"
 #include "SoundIds.h"
 

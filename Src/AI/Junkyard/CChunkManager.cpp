@@ -8,7 +8,7 @@
 #include "AI/Junkyard/CChunkManagerStates.h"
 #include "Common/Math.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Physics.h"
 #include "LvScraptonChunkAnim.h"
 #include "LvScraptonGarbageTruckAnim.h"

@@ -5,7 +5,7 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CBottleMonkeyStates.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/LinePhysics.h"
 
 CBottleMonkey::CBottleMonkey()

@@ -11,7 +11,7 @@
 #include "Common/ErrorLog.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 

@@ -5,7 +5,7 @@
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Root.h"
 #include "GameState/GSLevel.h"
 

@@ -5,7 +5,7 @@
 // of play and out of the level.
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Level/ActorDepthOrder.h"
-#include "Game/Level/ICameraLevel.h"
+#include "Game/Camera/ICameraLevel.h"
 
 #include <cstdint>
 #include <functional>

@@ -4,7 +4,7 @@
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "GameState/StateServices.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"

@@ -1,7 +1,7 @@
 #include "Game/Physics/LinePhysics.h"
 
 #include "AI/Framework/Actor.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "Common/ShellGlobals.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Level/HudFormat.h"
 #include "GameState/GSLevel.h"
 #include "GameState/StateServices.h"

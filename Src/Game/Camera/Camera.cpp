@@ -1,10 +1,10 @@
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include "AI/Framework/Actor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/KeyRoute.h"
-#include "Game/Level/ICameraLevel.h"
+#include "Game/Camera/ICameraLevel.h"
 #include "GameState/StateServices.h"
 #include "video/IVideoDriver.h"
 

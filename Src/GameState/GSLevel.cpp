@@ -123,7 +123,7 @@ void GSLevel::Enter()
 		GetIGMEditor()->Init(Device(), this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
-	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
+	m_linePhysics = std::make_unique<CLinePhysics>([this] { return m_camera.GetCameraRect(); });
 	if (!m_pad)
 		m_pad = new IPhonePad();
 	m_loadingStep = 0;
@@ -219,11 +219,7 @@ bool GSLevel::RunLoadingStep(int step)
 	case 2:
 		return LoadBonusManager();
 	case 3:
-	{
-		Physics* physics = Physics::GetSingletonPtr();
-		physics->SetCamera(&m_camera);
-		return physics->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
-	}
+		return Physics::GetSingletonPtr()->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
 	case 4:
 		return LoadTriggers();
 	case 5:
@@ -479,11 +475,7 @@ void GSLevel::Exit()
 	ReleaseAllActors();
 	m_world.DeleteTriggers();
 	if (Physics::msSingleton)
-	{
 		Physics::msSingleton->Destroy();
-		// The world outlives the level; its camera does not.
-		Physics::msSingleton->SetCamera(nullptr);
-	}
 	m_linePhysics.reset();
 	delete m_pad;
 	m_pad = nullptr;
@@ -888,6 +880,14 @@ IMainPlayer* GSLevel::GetMainPlayer(int index)
 CActor* GSLevel::GetMainPlayerActor(int index) const
 {
 	return GetMainHero(index);
+}
+
+std::optional<CameraHero> GSLevel::GetCameraHero(int index) const
+{
+	CActor* hero = GetMainPlayerActor(index);
+	if (!hero)
+		return std::nullopt;
+	return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
 }
 
 zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const

@@ -10,7 +10,6 @@
 #include "AI/Framework/LevelRules.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
-#include "Game/Camera/ICameraLevel.h"
 #include "Game/Level/ILevelPlayers.h"
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/Level/LevelBossHint.h"
@@ -46,11 +45,7 @@ class UInterface;
 class SpaceBackground;
 struct ActorRecord;
 
-class GSLevel : public GameState,
-                public ILevelPlayers,
-                public ICameraLevel,
-                public IActorLevel,
-                public ILevelLayerHost
+class GSLevel : public GameState, public ILevelPlayers, public IActorLevel, public ILevelLayerHost
 {
 public:
 	// Step 11 waits for the loading screen; from step 13 on play starts.
@@ -211,6 +206,7 @@ public:
 	CLinePhysics* GetLinePhysics() override { return m_linePhysics.get(); }
 
 	// ---- ICameraLevel ------------------------------------------------------
+	std::optional<CameraHero> GetCameraHero(int index) const override;
 	CActor* GetMainPlayerActor(int index) const override;
 	zov::core::rect<float> GetLevelArea() const override;
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const override { return m_world.GetBungeeHeroInfo(index); }

@@ -25,7 +25,9 @@ public:
 
 	virtual ~ILevelHeroes() = default;
 
-	virtual int GetMainPlayerCount() const = 0;
+	// The heroes' count (GetMainPlayerCount) comes with the view role, which
+	// carries the camera's reads of the level.
+
 	// Null for an index outside 0 .. count - 1 (the same for the calls below).
 	virtual CActor* GetMainPlayerActor(int index) const = 0;
 	virtual CWormBase* GetMainHero(int index) const = 0;

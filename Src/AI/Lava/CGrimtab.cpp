@@ -257,7 +257,7 @@ void CGrimtab::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (!other || !point)
 		return;
 	const auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
-	CActor* owner = props ? props->owner : nullptr;
+	CActor* owner = CActor::OwnerOf(props);
 	// Only level ground and the standing platform hold it.
 	if (owner && (owner != GetPlatform() || GetPlatform()->HasLanded()))
 		return;

@@ -1,10 +1,21 @@
 #pragma once
-// What the level camera reads of the running level: its main players (heroes),
-// the level area and, in bungee levels, the bungee heroes' rope state. The
-// level state implements it.
+// What the level camera reads of the running level: its main players
+// (heroes), the level area and, in bungee levels, the bungee heroes' rope
+// state. The level implements it; the actors' view of the level carries it.
 #include "core/rect.h"
 
-class CActor;
+#include <optional>
+
+// What the camera reads of one hero.
+struct CameraHero
+{
+	float x = 0.f;
+	float y = 0.f;
+	// The follow looks ahead where he moves, or where he faces while still.
+	float speedX = 0.f;
+	bool faceRight = false;
+	bool dead = false;
+};
 
 // The rope state of one bungee hero.
 struct BungeeHeroInfo
@@ -25,9 +36,9 @@ class ICameraLevel
 public:
 	virtual ~ICameraLevel() = default;
 	virtual int GetMainPlayerCount() const = 0;
-	// Null for an index outside 0 .. count - 1.
-	virtual CActor* GetMainPlayerActor(int index) const = 0;
-	// Left, top, right, bottom in world pixels.
+	// Nothing for an index outside 0 .. count - 1 or a slot without a hero.
+	virtual std::optional<CameraHero> GetCameraHero(int index) const = 0;
+	// Left, top, right, bottom in world pixels (y grows downwards).
 	virtual zov::core::rect<float> GetLevelArea() const = 0;
 	virtual BungeeHeroInfo GetBungeeHeroInfo(int index) const = 0;
 };

@@ -17,6 +17,8 @@
 #include "Game/Editor/EditorSkin.h"
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
+#include "Game/Editor/PhysicsEditorInput.h"
+#include "Game/Editor/PhysicsMapMarks.h"
 #include "Game/Editor/TriggerObjectProxy.h"
 #include "Game/Level/ActorClasses.h"
 #include "Game/Level/LevelMusicPlayer.h"
@@ -721,9 +723,9 @@ void IGMEditor::Render()
 		if (physics && physics->GetWorld())
 		{
 			if (m_nCurTool == IGM_TOOL_BOX)
-				physics->UpdateDebugBox();
+				physics->UpdateDebugBox(PhysicsEditorInput::Read(m_pLevel->GetCamera()));
 			else if (m_nCurTool == IGM_TOOL_LINE)
-				physics->UpdateDebugLine();
+				physics->UpdateDebugLine(PhysicsEditorInput::Read(m_pLevel->GetCamera()));
 		}
 		if (m_nCurTool == IGM_TOOL_TRIGGER)
 			m_linkTool.Update(*m_pLevel);
@@ -744,8 +746,9 @@ void IGMEditor::Render()
 		if (groundTool && physics && physics->GetWorld())
 		{
 			m_groundMarks.Clear();
-			physics->Draw(m_groundMarks);
-			physics->DrawLine(m_groundMarks);
+			const PhysicsEditView view = physics->GetEditView();
+			PhysicsMapMarks::AddGround(view, m_groundMarks);
+			PhysicsMapMarks::AddLines(view, m_groundMarks);
 			m_groundMarks.Draw(*driver);
 		}
 		g->End2DRender();

@@ -138,6 +138,7 @@ public:
 
 	// ---- Main players ------------------------------------------------------
 	int GetMainPlayerCount() const override { return m_world.GetMainPlayerCount(); }
+	CActor* GetMainPlayerActor(int index) const override;
 	// The steered hero of slot i; null for a standing one or outside the slots.
 	CWorm* GetMainWorm(int i) const override { return m_world.GetMainWorm(i); }
 	CWormBase* GetMainHero(int i) const override { return m_world.GetMainHero(i); }
@@ -207,7 +208,6 @@ public:
 
 	// ---- ICameraLevel ------------------------------------------------------
 	std::optional<CameraHero> GetCameraHero(int index) const override;
-	CActor* GetMainPlayerActor(int index) const override;
 	zov::core::rect<float> GetLevelArea() const override;
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const override { return m_world.GetBungeeHeroInfo(index); }
 

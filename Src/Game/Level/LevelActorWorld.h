@@ -4,8 +4,8 @@
 // activation near the camera, the depth order of a race and taking actors out
 // of play and out of the level.
 #include "Common/Input/KeySnapshot.h"
-#include "Game/Level/ActorDepthOrder.h"
 #include "Game/Camera/ICameraLevel.h"
+#include "Game/Level/ActorDepthOrder.h"
 
 #include <cstdint>
 #include <functional>

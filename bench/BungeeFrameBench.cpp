@@ -6,7 +6,7 @@
 #include "AI/Bungee/CFlox.h"
 #include "BenchTestLevel.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,13 +6,13 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
-#include "Game/Level/ICameraLevel.h"
+#include "Game/Camera/Camera.h"
+#include "Game/Camera/ICameraLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
-#include "LevelData/PhysicsMap.h"
 #include "Game/Root.h"
 #include "Game/Save/ILevelPlayers.h"
+#include "LevelData/PhysicsMap.h"
 #include "zov.h"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +46,12 @@ public:
 	IMainPlayer* GetMainPlayer(int) override { return nullptr; }
 	void KillMainPlayer(int) override {}
 	CLinePhysics* GetLinePhysics() override { return &lines; }
-	CActor* GetMainPlayerActor(int i) const override { return i == 0 ? hero : nullptr; }
+	std::optional<CameraHero> GetCameraHero(int i) const override
+	{
+		if (i != 0 || !hero)
+			return std::nullopt;
+		return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+	}
 	zov::core::rect<float> GetLevelArea() const override { return {0.f, 0.f, 20000.f, 4000.f}; }
 	BungeeHeroInfo GetBungeeHeroInfo(int) const override { return {}; }
 
@@ -87,9 +92,8 @@ void BM_PhysicsFrame(benchmark::State& state)
 	CCurrentLevel::RegisterCurrentLevel(nullptr, level.get());
 	Camera camera(level.get());
 	camera.SetCameraMode(Camera::MODE_FOLLOW);
-	level->lines.SetCamera(&camera);
+	level->lines.SetView([&camera] { return camera.GetCameraRect(); });
 	Physics* physics = Physics::GetSingletonPtr();
-	physics->SetCamera(&camera);
 	if (!physics->Create("level.bin"))
 		state.SkipWithError("the level map did not load");
 

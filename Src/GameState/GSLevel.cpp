@@ -16,6 +16,7 @@
 #include "AI/Backdrop/ThornBackground.h"
 #include "AI/Common/BonusManager.h"
 #include "AI/Effects/CEffectManager.h"
+#include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/SpaceActorFactory.h"
@@ -31,17 +32,16 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "AI/Framework/ActorClasses.h"
 #include "Game/Level/LevelArea.h"
 #include "Game/Level/LevelMusicPlayer.h"
-#include "LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"
+#include "Game/StateServices.h"
 #include "Game/UI/UInterface.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "Game/StateServices.h"
+#include "LevelData/LevelFileLoader.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "SoundIds.h"
 #include "ZovDevice.h"
@@ -123,7 +123,7 @@ void GSLevel::Enter()
 		GetIGMEditor()->Init(Device(), this);
 	if (Graphics* g = Gfx())
 		g->ResetWorldScale();
-	m_linePhysics = std::make_unique<CLinePhysics>(&m_camera);
+	m_linePhysics = std::make_unique<CLinePhysics>([this] { return m_camera.GetCameraRect(); });
 	m_world.SetLinePhysics(m_linePhysics.get());
 	if (!m_pad)
 		m_pad = new IPhonePad();
@@ -220,11 +220,7 @@ bool GSLevel::RunLoadingStep(int step)
 	case 2:
 		return LoadBonusManager();
 	case 3:
-	{
-		Physics* physics = Physics::GetSingletonPtr();
-		physics->SetCamera(&m_camera);
-		return physics->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
-	}
+		return Physics::GetSingletonPtr()->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
 	case 4:
 		return LoadTriggers();
 	case 5:
@@ -481,11 +477,7 @@ void GSLevel::Exit()
 	ReleaseAllActors();
 	m_world.DeleteTriggers();
 	if (Physics::msSingleton)
-	{
 		Physics::msSingleton->Destroy();
-		// The world outlives the level; its camera does not.
-		Physics::msSingleton->SetCamera(nullptr);
-	}
 	m_world.SetLinePhysics(nullptr);
 	m_linePhysics.reset();
 	delete m_pad;
@@ -848,6 +840,14 @@ void GSLevel::ReleaseActor(CActor* actor)
 CActor* GSLevel::GetMainPlayerActor(int index) const
 {
 	return m_world.GetMainHero(index);
+}
+
+std::optional<CameraHero> GSLevel::GetCameraHero(int index) const
+{
+	CActor* hero = GetMainPlayerActor(index);
+	if (!hero)
+		return std::nullopt;
+	return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
 }
 
 zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const

@@ -10,9 +10,8 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/LevelRules.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Editor/IEditorLevel.h"
-#include "Game/Level/Camera.h"
-#include "Game/Level/ICameraLevel.h"
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/Level/LevelBossHint.h"
 #include "Game/Level/LevelDeathSequence.h"
@@ -49,7 +48,6 @@ class SpaceBackground;
 struct ActorRecord;
 
 class GSLevel : public GameState,
-                public ICameraLevel,
                 public IActorLevel,
                 public IHudLevel,
                 public IEditorLevel,
@@ -138,6 +136,7 @@ public:
 	CActor* GetRivalRacer() const override { return m_world.GetRivalRacer(); }
 	CActor* GetEscortedPuppy() const override { return m_world.GetEscortedPuppy(); }
 	int GetMainPlayerCount() const override { return m_world.GetMainPlayerCount(); }
+	CActor* GetMainPlayerActor(int index) const override;
 	// The steered hero of slot i; null for a standing one or outside the slots.
 	CWorm* GetMainWorm(int i) const override { return m_world.GetMainWorm(i); }
 	CWormBase* GetMainHero(int i) const override { return m_world.GetMainHero(i); }
@@ -192,7 +191,7 @@ public:
 	int GetDrawCount() const { return m_drawCount; }
 
 	// ---- ICameraLevel ------------------------------------------------------
-	CActor* GetMainPlayerActor(int index) const override;
+	std::optional<CameraHero> GetCameraHero(int index) const override;
 	zov::core::rect<float> GetLevelArea() const override;
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const override { return m_world.GetBungeeHeroInfo(index); }
 

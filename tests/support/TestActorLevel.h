@@ -27,6 +27,8 @@ public:
 	int GetCameraPosY() const override { return 0; }
 	Camera* GetLevelCamera() override { return nullptr; }
 	zov::core::rect<float> GetLevelArea() const override { return {}; }
+	std::optional<CameraHero> GetCameraHero(int) const override { return std::nullopt; }
+	BungeeHeroInfo GetBungeeHeroInfo(int) const override { return {}; }
 	void ShakeScreen(bool) override {}
 	void SetTextEffect(int) override {}
 	bool HasTextEffectEnded() const override { return true; }

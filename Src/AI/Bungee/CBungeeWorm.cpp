@@ -6,7 +6,7 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/WormIndicator.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "LvBungeeBaxFlyAnim.h"
 #include "Sound/CSoundManager.h"
 #include "SoundIds.h"

@@ -24,5 +24,5 @@ void CLucencyWall::CreatePhysics(b2World* world)
 	m_pShape =
 	    SensorBody::AddBox(m_pBody, m_fWidth, m_fHeight, GroundKind::InvisibleWall, &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
 }

@@ -83,5 +83,5 @@ void CRoller::CreatePhysics(b2World* world)
 	m_pShape = SensorBody::AddBox(m_pBody, m_fSliceWidth, m_Tuning.physicsHeight, GroundKind::Roller,
 	                              &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
 }

@@ -52,5 +52,5 @@ void CSlidePlatform::CreatePhysics(b2World* world)
 	                                   {float(L + (R - L) / 4), float(B)}},
 	                                  GroundKind::SlideDown, &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
 }

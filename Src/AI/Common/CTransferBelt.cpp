@@ -249,5 +249,5 @@ void CTransferBelt::CreatePhysics(b2World* world)
 			m_pShape = f;
 	}
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
 }

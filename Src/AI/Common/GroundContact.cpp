@@ -58,7 +58,7 @@ float GroundContact::TransferSpeed(const b2Fixture* shape)
 	if (!shape || (shape->GetFilterData().categoryBits & GroundKind::Transfer) == 0)
 		return 0.f;
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(shape));
-	if (!props || (props->owner && props->owner->GetType() == RQ_MESSAGE_TAG_FAN))
+	if (!props || (props->owner && CActor::OwnerOf(props)->GetType() == RQ_MESSAGE_TAG_FAN))
 		return 0.f;
 	// The record keeps the signed speed in its unsigned second value.
 	return static_cast<float>(static_cast<std::int16_t>(props->damage));

@@ -144,7 +144,7 @@ void CLaserCamera::CreatePhysics(b2World* world)
 	    SensorBody::AddPolygon(m_pBody, {{-1.f, 0.f}, {1.f, 0.f}, {1.f, kBeamLength}, {-1.f, kBeamLength}},
 	                           0x0001, &m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
 }
 
 bool CLaserCamera::IsInBorder(float x) const
@@ -338,7 +338,7 @@ void CLaserCamera::BeamContact(b2Fixture* other)
 		if (b2RayCastOutput out; other->RayCast(&out, input, child) && out.fraction < fraction)
 			fraction = out.fraction;
 	auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
-	CActor* owner = props ? props->owner : nullptr;
+	CActor* owner = CActor::OwnerOf(props);
 	const bool roller = owner && owner->GetType() == RQ_MESSAGE_TAG_ROLLER;
 	if (owner && !roller)
 	{

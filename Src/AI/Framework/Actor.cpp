@@ -5,9 +5,9 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/Application.h"
-#include "LevelData/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
+#include "LevelData/SpriteBankTable.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
 
@@ -15,6 +15,9 @@
 
 namespace
 {
+// The kind of the line message that says the actor went past its line's end.
+constexpr int kLineLeftKind = 2;
+
 zov::core::rect<int> ToRect(const CelRect& r)
 {
 	return {r.left, r.top, r.right, r.bottom};
@@ -478,7 +481,25 @@ void CActor::CreatePhysics(b2World* world)
 	m_pShapeDef->userData = &m_ShapeProperties;
 	m_pShape = box2d_adapter::CreateShape(m_pBody, *m_pShapeDef);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
+}
+
+void CActor::OnLine(int slopeType, int height, int resting)
+{
+	RQ_MESSAGE_PACK msg;
+	msg.nTag = RQ_MESSAGE_TAG_LINE;
+	msg.nKind = slopeType;
+	msg.nParam1 = height;
+	msg.nParam2 = resting;
+	ReceiveMsg(msg);
+}
+
+void CActor::OnLeftLine()
+{
+	RQ_MESSAGE_PACK msg;
+	msg.nTag = RQ_MESSAGE_TAG_LINE;
+	msg.nKind = kLineLeftKind;
+	ReceiveMsg(msg);
 }
 
 void CActor::DestroyPhysics(b2World* world)

@@ -3,13 +3,18 @@
 // behaviour state machine and the attackable interface with its type tag.
 // It keeps the level record, hit points, one attacker record, velocity and
 // acceleration, at most one physics body, its bound triggers and its own
-// sound list; the level activates, updates, draws and deactivates it.
+// sound list; the level activates, updates, draws and deactivates it. It owns
+// its body in the physics world, rides the line ground and is what the camera
+// follows.
 #include "AI/Framework/Attackable.h"
 #include "AI/Framework/MySoundManager.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Framework/StateMachine.h"
-#include "LevelData/ActorRecord.h"
+#include "Game/Camera/ICameraSubject.h"
+#include "Game/Physics/IBodyOwner.h"
+#include "Game/Physics/ILineRider.h"
 #include "Game/Physics/ShapeProperties.h"
+#include "LevelData/ActorRecord.h"
 #include "Utility/AnimObject2D.h"
 #include "core/rect.h"
 #include "core/vector2d.h"
@@ -49,7 +54,12 @@ inline constexpr float ACTOR_DEFAULT_INACTIVATE_BOX_MOD_BOTTOM = 200.f;
 // Bits of CActor::m_nFlag; the classes that use them define them.
 using ACTOR_FLAG = int;
 
-class CActor : public AnimObject2D, public CStateMachine, public CAttackable
+class CActor : public AnimObject2D,
+               public CStateMachine,
+               public CAttackable,
+               public IBodyOwner,
+               public ILineRider,
+               public ICameraSubject
 {
 public:
 	CActor();
@@ -100,7 +110,7 @@ public:
 	void Update() override;
 	virtual void PostUpdate() {}
 	// A penetrating contact of the actor's shape with other.
-	virtual void CheckCollision(b2Fixture* /*other*/, const b2ContactPoint* /*point*/) {}
+	void CheckCollision(b2Fixture* /*other*/, const b2ContactPoint* /*point*/) override {}
 	zov::core::vector2df GetWorldPos() const override { return {m_fPosX, m_fPosY}; }
 	virtual void SetPosition(float x, float y, float z = 0.f);
 	virtual bool IsDead() { return m_nHP <= 0; }
@@ -128,28 +138,42 @@ public:
 	// (cx, cy): the camera centre.
 	virtual bool CheckActivate(float cx, float cy);
 	virtual bool CheckInActivate(float cx, float cy);
-	// Creates the body once at the actor position (the actor as its user
-	// data) and the shape from the shape definition, whose user record is
+	// Creates the body once at the actor position (the actor as its owner)
+	// and the shape from the shape definition, whose user record is
 	// m_ShapeProperties (owner = this). Called by Physics::AddActor.
-	virtual void CreatePhysics(b2World* world);
+	void CreatePhysics(b2World* world) override;
 	// Destroys the body; called by Physics::RemoveActor.
-	virtual void DestroyPhysics(b2World* world);
+	void DestroyPhysics(b2World* world) override;
 	virtual void InitActorColBox();
 	zov::core::rect<int> GetActorColBoxInWorld() override;
 	// The point of the actor that rides on a line of the type, and back.
-	virtual zov::core::vector2df GetKeyPoint(int lineType);
-	virtual zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point);
+	zov::core::vector2df GetKeyPoint(int lineType) override;
+	zov::core::vector2df ConvertKeyPoint2ActorPoint(int lineType, const zov::core::vector2df& point) override;
+	// The line ground's reports arrive as line messages (RQ_MESSAGE_TAG_LINE).
+	void OnLine(int slopeType, int height, int resting) override;
+	void OnLeftLine() override;
+	bool IsLineEnabled() const override { return m_bLineEnabled; }
+	void SetLineEnabled(bool enabled) override { m_bLineEnabled = enabled; }
+	float GetVelocityY() const override { return m_V.Y; }
 	virtual void ReceiveMsg(RQ_MESSAGE_PACK& /*msg*/) {}
 	virtual void RefreshLua() {}
 	virtual void* GenerateNetPack() { return nullptr; }
 	virtual void ProcessNetPack(void*) {}
 	// Where the body must stand this frame.
-	virtual zov::core::vector2df GetPhysicsPos() { return GetWorldPos(); }
+	zov::core::vector2df GetPhysicsPos() override { return GetWorldPos(); }
+	float GetPhysicsAngle() const override { return m_fAngle; }
+	// The actor owning a shape's record (every body owner is an actor); null
+	// for the ground's shapes.
+	static CActor* OwnerOf(const ShapeProperties* props)
+	{
+		return props ? static_cast<CActor*>(props->owner) : nullptr;
+	}
 	bool Init() override;
 	bool Release() override;
 	// The bounding box of the current sprite frame, relative to the position
 	// (m_frameBox while no bank is loaded).
-	virtual zov::core::rect<int> GetFrameBox();
+	zov::core::rect<int> GetFrameBox() override;
+	zov::core::vector2df GetSubjectPos() const override { return {m_fPosX, m_fPosY}; }
 
 	void SetV(const zov::core::vector2df& v) { m_V = v; }
 	void SetV(float x, float y) { m_V.set(x, y); }

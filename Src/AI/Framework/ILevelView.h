@@ -1,16 +1,18 @@
 #pragma once
-// The running level as it is shown: its camera and area, the shake of the
-// view and what plays across it (the big title, the flying cow, the end
-// credits). One of the roles of IActorLevel.
+// The running level as it is shown: its camera and area (the camera's own
+// reads of the level included), the shake of the view and what plays across
+// it (the big title, the flying cow, the end credits). One of the roles of
+// IActorLevel.
+#include "Game/Camera/ICameraLevel.h"
 #include "core/rect.h"
 #include "core/vector2d.h"
 
 class Camera;
 
-class ILevelView
+class ILevelView : public ICameraLevel
 {
 public:
-	virtual ~ILevelView() = default;
+	~ILevelView() override = default;
 
 	// The camera centre and the view size in world units.
 	virtual zov::core::vector2df GetCameraCenter() const = 0;
@@ -24,8 +26,6 @@ public:
 	virtual int GetCameraPosX() const = 0;
 	virtual int GetCameraPosY() const = 0;
 	virtual Camera* GetLevelCamera() = 0;
-	// The level's extent in world units (y grows downwards).
-	virtual zov::core::rect<float> GetLevelArea() const = 0;
 	// Shakes the view while on.
 	virtual void ShakeScreen(bool on) = 0;
 

@@ -28,7 +28,7 @@
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"

@@ -19,8 +19,8 @@
 #include "Common/Input/Keyboard.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Game.h"
-#include "Game/Level/Camera.h"
 #include "Game/Physics/LinePhysics.h"
 #include "SoundIds.h"
 

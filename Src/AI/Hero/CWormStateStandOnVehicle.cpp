@@ -13,7 +13,7 @@
 #include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "SoundIds.h"
 
 namespace

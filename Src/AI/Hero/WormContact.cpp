@@ -86,7 +86,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 		return;
 
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-	CActor* owner = props ? props->owner : nullptr;
+	CActor* owner = CActor::OwnerOf(props);
 	auto* carrier = dynamic_cast<ICarryingGround*>(owner);
 	if (carrier && (kind & GroundKind::Ground))
 	{

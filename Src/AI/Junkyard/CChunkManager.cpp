@@ -7,7 +7,7 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CChunkManagerStates.h"
 #include "Common/Math.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Physics.h"
 #include "LvScraptonChunkAnim.h"
 #include "LvScraptonGarbageTruckAnim.h"

@@ -14,7 +14,7 @@
 #include "Common/ErrorLog.h"
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"

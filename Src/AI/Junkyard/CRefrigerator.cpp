@@ -98,7 +98,7 @@ void CRefrigerator::CreatePhysics(b2World* world)
 	def.vertices[3].Set(l, yc + 50.f);
 	box2d_adapter::CreateShape(m_pBody, def);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, static_cast<CActor*>(this));
+	box2d_adapter::SetBodyOwner(m_pBody, static_cast<CActor*>(this));
 }
 
 void CRefrigerator::CheckCollision(b2Fixture* other, const b2ContactPoint* point)

@@ -29,7 +29,7 @@ CState* IsFallDown(CStateMachine* m)
 CActor* FixtureOwner(const b2Fixture* shape)
 {
 	auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(shape));
-	return props ? props->owner : nullptr;
+	return CActor::OwnerOf(props);
 }
 
 bool TouchesCircle(const CRefrigerator* fridge, const b2ContactPoint* point)

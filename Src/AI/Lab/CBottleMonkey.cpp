@@ -4,7 +4,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CBottleMonkeyStates.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/LinePhysics.h"
 
 CBottleMonkey::CBottleMonkey()

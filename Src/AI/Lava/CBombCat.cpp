@@ -5,7 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Lava/CBombCatStates.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Lv03BombCatAnim.h"
 
 #include <algorithm>

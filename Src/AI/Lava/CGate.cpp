@@ -115,5 +115,5 @@ void CGate::CreatePhysics(b2World* world)
 	                       {{l - c + 2, t - 10}, {r + c - 2, t - 10}, {r + c - 2, t}, {l - c + 2, t}},
 	                       GroundKind::Hurt, &m_topStrip);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, static_cast<CActor*>(this));
+	box2d_adapter::SetBodyOwner(m_pBody, static_cast<CActor*>(this));
 }

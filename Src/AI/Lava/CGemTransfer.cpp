@@ -215,7 +215,7 @@ void CGemTransfer::CreatePhysics(b2World* world)
 	                       {p(x1, ty - kTopStrip), p(x2, ty - kTopStrip), p(x2, ty - 1), p(x1, ty - 1)},
 	                       kTopCategory, &m_topProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, this);
+	box2d_adapter::SetBodyOwner(m_pBody, this);
 }
 
 void CGemTransfer::Update(float ms)

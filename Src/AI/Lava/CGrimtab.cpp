@@ -11,7 +11,7 @@
 #include "Common/ErrorLog.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 
@@ -257,7 +257,7 @@ void CGrimtab::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (!other || !point)
 		return;
 	const auto* props = static_cast<ShapeProperties*>(box2d_adapter::GetUserData(other));
-	CActor* owner = props ? props->owner : nullptr;
+	CActor* owner = CActor::OwnerOf(props);
 	// Only level ground and the standing platform hold it.
 	if (owner && (owner != GetPlatform() || GetPlatform()->HasLanded()))
 		return;

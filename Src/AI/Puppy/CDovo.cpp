@@ -58,7 +58,7 @@ void CDovo::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (!other || !point || (other->GetFilterData().categoryBits & kNeedleCategory) || m_V.Y < 0.f)
 		return;
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-	if (props && props->owner && props->owner->GetType() != RQ_MESSAGE_TAG_SEESAW)
+	if (props && props->owner && CActor::OwnerOf(props)->GetType() != RQ_MESSAGE_TAG_SEESAW)
 		return;
 	if (point->separation == 0.f || !m_bGroundContact)
 		return;

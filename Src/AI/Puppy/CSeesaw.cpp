@@ -95,7 +95,7 @@ void CSeesaw::CreatePhysics(b2World* world)
 	def.vertices[3].Set(-hw, hh - 20.f);
 	m_pNeedle = box2d_adapter::CreateShape(m_pBody, def);
 	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetUserData(m_pBody, static_cast<CActor*>(this));
+	box2d_adapter::SetBodyOwner(m_pBody, static_cast<CActor*>(this));
 }
 
 void CSeesaw::DestroyPhysics(b2World* world)
@@ -112,7 +112,7 @@ void CSeesaw::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	    state && state->CheckCollision(this, other, point))
 		return;
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
-	CActor* owner = props ? props->owner : nullptr;
+	CActor* owner = CActor::OwnerOf(props);
 	if (!owner)
 		return;
 	// The normal runs from the first shape to the second: seen from the board, up is y < 0.

@@ -9,7 +9,7 @@
 #include "AI/Space/SpaceRace.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Lv02EffectRocketAnim.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"

@@ -9,7 +9,7 @@
 #include "AI/Thorn/CSwarm.h"
 #include "AI/Thorn/RandomSpan.h"
 #include "Common/Math.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "SoundIds.h"
 
 CQueen::CQueen()

@@ -3,7 +3,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 

@@ -8,7 +8,7 @@
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/KeySnapshot.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/HudFormat.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvUnderwaterSubmarineAnim.h"

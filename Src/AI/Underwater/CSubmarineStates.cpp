@@ -4,7 +4,7 @@
 #include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CSubmarine.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvUnderwaterSubmarineAnim.h"
 #include "SoundIds.h"

@@ -4,9 +4,9 @@
 #include "AI/Framework/Actor.h"
 #include "Common/Input/Mouse.h"
 #include "Common/ShellGlobals.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Editor/IEditorLevel.h"
 #include "Game/Editor/IGMEditor.h"
-#include "Game/Level/Camera.h"
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/Root.h"
 

@@ -18,6 +18,8 @@
 #include "Game/Editor/IEditorLevel.h"
 #include "Game/Editor/PhyBoxObjectProxy.h"
 #include "Game/Editor/PhyLineObjectProxy.h"
+#include "Game/Editor/PhysicsEditorInput.h"
+#include "Game/Editor/PhysicsMapMarks.h"
 #include "Game/Editor/TriggerObjectProxy.h"
 #include "Game/Level/Camera.h"
 #include "Game/Level/LevelActorWorld.h"
@@ -723,9 +725,9 @@ void IGMEditor::Render()
 		if (physics && physics->GetWorld())
 		{
 			if (m_nCurTool == IGM_TOOL_BOX)
-				physics->UpdateDebugBox();
+				physics->UpdateDebugBox(PhysicsEditorInput::Read(m_pLevel->GetCamera()));
 			else if (m_nCurTool == IGM_TOOL_LINE)
-				physics->UpdateDebugLine();
+				physics->UpdateDebugLine(PhysicsEditorInput::Read(m_pLevel->GetCamera()));
 		}
 		if (m_nCurTool == IGM_TOOL_TRIGGER)
 			m_linkTool.Update(*m_pLevel);
@@ -746,8 +748,9 @@ void IGMEditor::Render()
 		if (groundTool && physics && physics->GetWorld())
 		{
 			m_groundMarks.Clear();
-			physics->Draw(m_groundMarks);
-			physics->DrawLine(m_groundMarks);
+			const PhysicsEditView view = physics->GetEditView();
+			PhysicsMapMarks::AddGround(view, m_groundMarks);
+			PhysicsMapMarks::AddLines(view, m_groundMarks);
 			m_groundMarks.Draw(*driver);
 		}
 		g->End2DRender();

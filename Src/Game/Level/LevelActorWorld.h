@@ -5,8 +5,8 @@
 // the depth order of a race and taking actors out of play and out of the
 // level. The save data reaches the heroes through it.
 #include "Common/Input/KeySnapshot.h"
+#include "Game/Camera/ICameraLevel.h"
 #include "Game/Level/ActorDepthOrder.h"
-#include "Game/Level/ICameraLevel.h"
 #include "Game/Save/ILevelPlayers.h"
 
 #include <cstdint>

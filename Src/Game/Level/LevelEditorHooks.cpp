@@ -1,10 +1,10 @@
 #include "Game/Level/LevelEditorHooks.h"
 
 #include "Common/Input/Mouse.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Editor/EditorPointer.h"
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
-#include "Game/Level/Camera.h"
 #include "Game/StateServices.h"
 #include "ZovDevice.h"
 #include "video/IVideoDriver.h"

@@ -100,15 +100,15 @@ void* GetUserData(const b2Fixture* shape)
 	return shape ? reinterpret_cast<void*>(const_cast<b2Fixture*>(shape)->GetUserData().pointer) : nullptr;
 }
 
-void* GetUserData(const b2Body* body)
+IBodyOwner* GetBodyOwner(const b2Body* body)
 {
-	return body ? reinterpret_cast<void*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
+	return body ? reinterpret_cast<IBodyOwner*>(const_cast<b2Body*>(body)->GetUserData().pointer) : nullptr;
 }
 
-void SetUserData(b2Body* body, void* data)
+void SetBodyOwner(b2Body* body, IBodyOwner* owner)
 {
 	if (body)
-		body->GetUserData().pointer = reinterpret_cast<uintptr_t>(data);
+		body->GetUserData().pointer = reinterpret_cast<uintptr_t>(owner);
 }
 
 void SetXForm(b2Body* body, const b2Vec2& position, float angle)

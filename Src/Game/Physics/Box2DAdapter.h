@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class IBodyOwner;
+
 // 2.0's common shape definition fields, with 2.0's defaults.
 struct b2ShapeDef
 {
@@ -62,8 +64,9 @@ void DestroyShape(b2Body* body, b2Fixture* shape);
 
 // The user record a shape was created with.
 void* GetUserData(const b2Fixture* shape);
-void* GetUserData(const b2Body* body);
-void SetUserData(b2Body* body, void* data);
+// The owner a body was given: the physics step places the body where it says.
+IBodyOwner* GetBodyOwner(const b2Body* body);
+void SetBodyOwner(b2Body* body, IBodyOwner* owner);
 
 // 2.0's SetXForm.
 void SetXForm(b2Body* body, const b2Vec2& position, float angle);

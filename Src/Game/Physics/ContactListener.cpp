@@ -1,13 +1,13 @@
 #include "Game/Physics/ContactListener.h"
 
-#include "AI/Framework/Actor.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/DebugDraw.h"
+#include "Game/Physics/IBodyOwner.h"
 #include "Game/Physics/ShapeProperties.h"
 
 namespace
 {
-CActor* Owner(const b2Fixture* shape)
+IBodyOwner* Owner(const b2Fixture* shape)
 {
 	const auto* record = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(shape));
 	return record ? record->owner : nullptr;
@@ -18,9 +18,9 @@ void ContactListener::Add(const b2ContactPoint* point)
 {
 	if (!g_vaildCallBack || !point || !(point->separation < 0.f))
 		return;
-	if (CActor* a = Owner(point->shape1))
+	if (IBodyOwner* a = Owner(point->shape1))
 		a->CheckCollision(point->shape2, point);
-	if (CActor* b = Owner(point->shape2))
+	if (IBodyOwner* b = Owner(point->shape2))
 		b->CheckCollision(point->shape1, point);
 }
 

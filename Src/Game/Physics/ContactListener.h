@@ -1,6 +1,6 @@
 #pragma once
-// Hands each penetrating contact point of the physics world to the actors
-// that own its two shapes: the first shape's owner first.
+// Hands each penetrating contact point of the physics world to the owners
+// of its two shapes: the first shape's owner first.
 struct b2ContactPoint;
 
 class ContactListener

@@ -1,8 +1,5 @@
 #include "Game/Physics/LinePhysics.h"
 
-#include "AI/Framework/Actor.h"
-#include "Game/Level/Camera.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +7,6 @@ namespace
 {
 constexpr float kNoLine = 1000000.f;
 constexpr float kVertexSnap = 0.01f;
-constexpr int kLeftLineKind = 2;
 
 using PointIt = Line2DInfo::Points::Iterator;
 
@@ -25,7 +21,7 @@ bool InXRange(float x, const Point2DInfo& a, const Point2DInfo& b)
 }
 } // namespace
 
-CLinePhysics::CLinePhysics(const Camera* camera) : m_pCamera(camera) {}
+CLinePhysics::CLinePhysics(View view) : m_view(std::move(view)) {}
 
 CLinePhysics::~CLinePhysics()
 {
@@ -100,7 +96,7 @@ void CLinePhysics::Release()
 	m_actors.clear();
 }
 
-CLinePhysics::ActorInfo* CLinePhysics::FindActorInfo(const CActor* actor) const
+CLinePhysics::ActorInfo* CLinePhysics::FindActorInfo(const ILineRider* actor) const
 {
 	if (!actor)
 		return nullptr;
@@ -110,7 +106,7 @@ CLinePhysics::ActorInfo* CLinePhysics::FindActorInfo(const CActor* actor) const
 	return nullptr;
 }
 
-void CLinePhysics::AddActor(CActor* actor, bool lockNow, bool lineEnabled)
+void CLinePhysics::AddActor(ILineRider* actor, bool lockNow, bool lineEnabled)
 {
 	if (!actor)
 		return;
@@ -120,12 +116,12 @@ void CLinePhysics::AddActor(CActor* actor, bool lockNow, bool lineEnabled)
 		info->actor = actor;
 		m_actors.push_back(std::move(info));
 	}
-	actor->m_bLineEnabled = lineEnabled;
+	actor->SetLineEnabled(lineEnabled);
 	if (lockNow || lineEnabled)
 		LockActorToLine(actor, nullptr);
 }
 
-void CLinePhysics::RemoveActor(CActor* actor)
+void CLinePhysics::RemoveActor(ILineRider* actor)
 {
 	ActorInfo* info = FindActorInfo(actor);
 	if (!info)
@@ -147,13 +143,13 @@ void CLinePhysics::DropRemoved()
 	               m_actors.end());
 }
 
-bool CLinePhysics::IsActorLocked(const CActor* actor) const
+bool CLinePhysics::IsActorLocked(const ILineRider* actor) const
 {
 	const ActorInfo* info = FindActorInfo(actor);
 	return info && info->locked;
 }
 
-Line2DInfo* CLinePhysics::GetActorLine(const CActor* actor) const
+Line2DInfo* CLinePhysics::GetActorLine(const ILineRider* actor) const
 {
 	const ActorInfo* info = FindActorInfo(actor);
 	return info ? info->line : nullptr;
@@ -207,11 +203,11 @@ bool CLinePhysics::IsRectColWithLine(const zov::core::rect<int>& rect, const Poi
 	return above != 4 && below != 4;
 }
 
-bool CLinePhysics::IsLineInCamera(const Line2DInfo& line) const
+bool CLinePhysics::IsLineInView(const Line2DInfo& line) const
 {
-	if (!m_pCamera)
+	if (!m_view)
 		return true;
-	const zov::core::rect<float> v = m_pCamera->GetCameraRect();
+	const zov::core::rect<float> v = m_view();
 	const zov::core::rect<int> view(
 	    static_cast<int>(std::floor(v.UpperLeftCorner.X)), static_cast<int>(std::floor(v.UpperLeftCorner.Y)),
 	    static_cast<int>(std::ceil(v.LowerRightCorner.X)), static_cast<int>(std::ceil(v.LowerRightCorner.Y)));
@@ -236,7 +232,7 @@ bool CLinePhysics::FindNearestLine(ActorInfo& info)
 	Point2DPairInfo found;
 	for (const auto& line : m_lines)
 	{
-		if (!IsLineInCamera(*line))
+		if (!IsLineInView(*line))
 			continue;
 		auto it = line->points.begin();
 		if (it == line->points.end())
@@ -269,7 +265,7 @@ bool CLinePhysics::IsActorColWithLine(ActorInfo& info) const
 	                         *info.segment->second);
 }
 
-bool CLinePhysics::LockActorToLine(CActor* actor, Line2DInfo* line)
+bool CLinePhysics::LockActorToLine(ILineRider* actor, Line2DInfo* line)
 {
 	ActorInfo* info = FindActorInfo(actor);
 	if (!info)
@@ -288,7 +284,7 @@ bool CLinePhysics::LockActorToLine(CActor* actor, Line2DInfo* line)
 	return info->locked;
 }
 
-bool CLinePhysics::UnlockActorToLine(CActor* actor)
+bool CLinePhysics::UnlockActorToLine(ILineRider* actor)
 {
 	ActorInfo* info = FindActorInfo(actor);
 	if (!info)
@@ -297,7 +293,7 @@ bool CLinePhysics::UnlockActorToLine(CActor* actor)
 	return true;
 }
 
-zov::core::vector2df CLinePhysics::GetCurLineDirection(CActor* actor)
+zov::core::vector2df CLinePhysics::GetCurLineDirection(ILineRider* actor)
 {
 	const ActorInfo* info = FindActorInfo(actor);
 	if (!info || !info->locked || !info->segment || info->segment->IsEmpty())
@@ -331,7 +327,7 @@ bool CLinePhysics::StepSegment(Point2DPairInfo& pair, bool forward)
 	return true;
 }
 
-bool CLinePhysics::GetPosition(zov::core::vector2df& outPos, zov::core::vector2df& outDir, CActor* actor,
+bool CLinePhysics::GetPosition(zov::core::vector2df& outPos, zov::core::vector2df& outDir, ILineRider* actor,
                                float distance, bool continueOverVertices, bool* reachedVertex)
 {
 	ActorInfo* info = FindActorInfo(actor);
@@ -376,25 +372,13 @@ bool CLinePhysics::GetPosition(zov::core::vector2df& outPos, zov::core::vector2d
 	return true;
 }
 
-void CLinePhysics::SendOnLine(CActor* actor, int type, float d)
+void CLinePhysics::ReportOnLine(ILineRider* actor, int type, float d)
 {
-	RQ_MESSAGE_PACK msg;
-	msg.nTag = RQ_MESSAGE_TAG_LINE;
 	const bool slope = type == LineType::Slope || type == LineType::SelfRunningSlope ||
 	                   type == LineType::HandDrivenSlope || type == LineType::UnlistedSlope ||
 	                   type == LineType::Pure;
-	msg.nKind = slope ? type : 0;
-	msg.nParam1 = static_cast<int>(d);
-	msg.nParam2 = (actor->GetV().Y > -0.01f && d < 0.01f) ? 1 : 2;
-	actor->ReceiveMsg(msg);
-}
-
-void CLinePhysics::SendLeftLine(CActor* actor)
-{
-	RQ_MESSAGE_PACK msg;
-	msg.nTag = RQ_MESSAGE_TAG_LINE;
-	msg.nKind = kLeftLineKind;
-	actor->ReceiveMsg(msg);
+	actor->OnLine(slope ? type : 0, static_cast<int>(d),
+	              (actor->GetVelocityY() > -0.01f && d < 0.01f) ? 1 : 2);
 }
 
 void CLinePhysics::Update()
@@ -404,10 +388,10 @@ void CLinePhysics::Update()
 	for (std::size_t i = 0; i < m_actors.size(); ++i)
 	{
 		ActorInfo* info = m_actors[i].get();
-		CActor* actor = info->actor;
+		ILineRider* actor = info->actor;
 		if (!actor)
 			continue;
-		if (!actor->m_bLineEnabled)
+		if (!actor->IsLineEnabled())
 		{
 			info->line = nullptr;
 			info->locked = false;
@@ -429,7 +413,7 @@ void CLinePhysics::Update()
 			if (!StepSegment(seg, !backwards))
 			{
 				info->locked = false;
-				SendLeftLine(actor);
+				actor->OnLeftLine();
 				continue;
 			}
 		}
@@ -437,10 +421,10 @@ void CLinePhysics::Update()
 		if (!GetPoint2LineDisInY(key, *seg.first, *seg.second, d))
 		{
 			info->locked = false;
-			SendLeftLine(actor);
+			actor->OnLeftLine();
 			continue;
 		}
-		SendOnLine(actor, type, d);
+		ReportOnLine(actor, type, d);
 	}
 	m_walking = false;
 	DropRemoved();

@@ -1,27 +1,29 @@
 #pragma once
-// The level's ground made of polylines, apart from the physics world: actors
-// register, are locked to the nearest line in view, are told every frame how
-// far their key point lies above or below it, and can be moved along it.
+// The level's ground made of polylines, apart from the physics world: riders
+// (actors) register, are locked to the nearest line in view, are told every
+// frame how far their key point lies above or below it, and can be moved
+// along it.
+#include "Game/Physics/ILineRider.h"
 #include "Game/Physics/Line2DInfo.h"
 #include "core/rect.h"
 #include "core/vector2d.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
-
-class CActor;
-class Camera;
 
 class CLinePhysics
 {
 public:
-	// The camera decides which lines are in view; without one every line is.
-	explicit CLinePhysics(const Camera* camera = nullptr);
+	// The view (world units) decides which lines an actor may be locked to;
+	// without one every line is in view.
+	using View = std::function<zov::core::rect<float>()>;
+	explicit CLinePhysics(View view = nullptr);
 	~CLinePhysics();
 	CLinePhysics(const CLinePhysics&) = delete;
 	CLinePhysics& operator=(const CLinePhysics&) = delete;
 
-	void SetCamera(const Camera* camera) { m_pCamera = camera; }
+	void SetView(View view) { m_view = std::move(view); }
 
 	// A new empty line, owned by the caller until AddLine.
 	Line2DInfo* CreateLine(int type);
@@ -36,16 +38,16 @@ public:
 	// Every actor record and every line.
 	void Release();
 
-	void AddActor(CActor* actor, bool lockNow, bool lineEnabled);
-	void RemoveActor(CActor* actor);
-	bool LockActorToLine(CActor* actor, Line2DInfo* line);
-	bool UnlockActorToLine(CActor* actor);
-	bool IsActorLocked(const CActor* actor) const;
+	void AddActor(ILineRider* actor, bool lockNow, bool lineEnabled);
+	void RemoveActor(ILineRider* actor);
+	bool LockActorToLine(ILineRider* actor, Line2DInfo* line);
+	bool UnlockActorToLine(ILineRider* actor);
+	bool IsActorLocked(const ILineRider* actor) const;
 	// The line the actor is on (or was last found nearest to); null when none.
-	Line2DInfo* GetActorLine(const CActor* actor) const;
-	zov::core::vector2df GetCurLineDirection(CActor* actor);
+	Line2DInfo* GetActorLine(const ILineRider* actor) const;
+	zov::core::vector2df GetCurLineDirection(ILineRider* actor);
 	// Where the actor would stand after moving distance along its line.
-	bool GetPosition(zov::core::vector2df& outPos, zov::core::vector2df& outDir, CActor* actor,
+	bool GetPosition(zov::core::vector2df& outPos, zov::core::vector2df& outDir, ILineRider* actor,
 	                 float distance, bool continueOverVertices, bool* reachedVertex = nullptr);
 	// One frame: locks, steps and messages every registered actor.
 	void Update();
@@ -59,25 +61,24 @@ public:
 private:
 	struct ActorInfo
 	{
-		CActor* actor = nullptr;
+		ILineRider* actor = nullptr;
 		Line2DInfo* line = nullptr;
 		std::unique_ptr<Point2DPairInfo> segment;
 		bool locked = false;
 	};
 
-	ActorInfo* FindActorInfo(const CActor* actor) const;
+	ActorInfo* FindActorInfo(const ILineRider* actor) const;
 	bool FindNearestLine(ActorInfo& info);
 	bool IsActorColWithLine(ActorInfo& info) const;
 	bool IsActorInPointPair(const zov::core::vector2df& p, Point2DPairInfo pair) const;
-	bool IsLineInCamera(const Line2DInfo& line) const;
+	bool IsLineInView(const Line2DInfo& line) const;
 	// Moves the segment one step past its second (forward) or first point; false at the line's end.
 	static bool StepSegment(Point2DPairInfo& pair, bool forward);
 	void ForgetLine(const Line2DInfo* line);
-	void SendOnLine(CActor* actor, int type, float d);
-	void SendLeftLine(CActor* actor);
+	static void ReportOnLine(ILineRider* actor, int type, float d);
 	void DropRemoved();
 
-	const Camera* m_pCamera = nullptr;
+	View m_view;
 	std::vector<std::unique_ptr<ActorInfo>> m_actors;
 	std::vector<std::unique_ptr<Line2DInfo>> m_lines;
 	// While Update walks the actors, removals only clear the record's actor.

@@ -1,11 +1,10 @@
 #include "Game/Physics/Physics.h"
 
-#include "AI/Framework/Actor.h"
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/IBodyOwner.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/StateServices.h"
 #include "LevelData/GroundPolygonCheck.h"
@@ -18,35 +17,6 @@ namespace
 {
 constexpr float kWorldExtent = 1000000.f;
 constexpr int kIterations = 10;
-
-zov::video::SColor CategoryColour(int category)
-{
-	switch (category)
-	{
-	case GroundKind::Ground:
-		return {255, 255, 255, 0};
-	case GroundKind::Tyre:
-		return {255, 121, 0, 0};
-	case GroundKind::Slide:
-		return {255, 0, 111, 111};
-	case GroundKind::Solid:
-		return {255, 244, 44, 222};
-	case GroundKind::SlideDown:
-		return {255, 12, 127, 247};
-	case GroundKind::Hurt:
-		return {255, 10, 10, 200};
-	case GroundKind::Cover:
-		return {255, 10, 255, 255};
-	case GroundKind::SlideDownFast:
-		return {255, 127, 127, 247};
-	case GroundKind::InvisibleWall:
-		return {255, 0, 255, 0};
-	case GroundKind::Roller:
-		return {255, 0, 0, 100};
-	default:
-		return {255, 255, 255, 255};
-	}
-}
 
 zov::core::vector2df Unpack(std::uint32_t packed)
 {
@@ -142,11 +112,11 @@ void Physics::Update()
 	std::vector<Placement> placed;
 	for (b2Body* body = m_pWorld->GetBodyList(); body; body = body->GetNext())
 	{
-		auto* actor = static_cast<CActor*>(box2d_adapter::GetUserData(body));
-		if (!actor)
+		IBodyOwner* owner = box2d_adapter::GetBodyOwner(body);
+		if (!owner)
 			continue;
-		const zov::core::vector2df p = actor->GetPhysicsPos();
-		placed.push_back({body, b2Vec2(p.X, p.Y), actor->m_fAngle});
+		const zov::core::vector2df p = owner->GetPhysicsPos();
+		placed.push_back({body, b2Vec2(p.X, p.Y), owner->GetPhysicsAngle()});
 		box2d_adapter::SetXForm(body, placed.back().position, placed.back().angle);
 	}
 
@@ -173,13 +143,13 @@ void Physics::Update()
 	FinishRemovals();
 }
 
-void Physics::AddActor(CActor* actor)
+void Physics::AddActor(IBodyOwner* actor)
 {
 	if (m_pWorld && actor)
 		actor->CreatePhysics(m_pWorld);
 }
 
-void Physics::RemoveActor(CActor* actor)
+void Physics::RemoveActor(IBodyOwner* actor)
 {
 	if (!m_pWorld || !actor)
 		return;
@@ -194,9 +164,9 @@ void Physics::RemoveActor(CActor* actor)
 
 void Physics::FinishRemovals()
 {
-	std::vector<CActor*> removals;
+	std::vector<IBodyOwner*> removals;
 	removals.swap(m_pendingRemovals);
-	for (CActor* actor : removals)
+	for (IBodyOwner* actor : removals)
 		RemoveActor(actor);
 }
 
@@ -265,41 +235,32 @@ bool Physics::TestIsContex(int count, const b2Vec2* vertices, int x, int y, int 
 	return GroundPolygonCheck::IsConvex(v, count);
 }
 
-void Physics::Draw(EditorMarkBatch& marks) const
+PhysicsEditView Physics::GetEditView() const
 {
+	PhysicsEditView view;
 	const int groundCount = m_pGroundBody ? GroundShapeCount() : 0;
 	const int firstGround = g_totlePolygonCount - groundCount;
 	for (int i = 0; i < std::min(g_totlePolygonCount, kDebugPolygonCapacity); ++i)
 	{
-		zov::video::SColor colour(255, 255, 255, 255);
+		PhysicsEditView::Outline outline;
 		if (i >= firstGround)
 		{
 			const int position = i - firstGround;
-			if (m_editorMode == 3 && position == m_selectedPolygon)
-				colour = zov::video::SColor(200, 0, 255, 0);
-			else if (const b2Fixture* shape = GroundShapeAt(position))
-				colour = CategoryColour(shape->GetFilterData().categoryBits);
+			outline.selected = m_editorMode == 3 && position == m_selectedPolygon;
+			if (const b2Fixture* shape = GroundShapeAt(position))
+				outline.category = shape->GetFilterData().categoryBits;
 		}
 		const DebugPolygonInfo& info = g_debugDrawInfo[i];
 		for (int k = 0; k < info.count; ++k)
-		{
-			const zov::core::vector2df a = Unpack(info.points[k]),
-			                           b = Unpack(info.points[(k + 1) % info.count]);
-			marks.Line(a.X, a.Y, b.X, b.Y, colour);
-		}
+			outline.points.push_back(Unpack(info.points[k]));
+		view.outlines.push_back(std::move(outline));
 	}
 
-	// The polygon being drawn.
 	if (m_editorMode == 1)
 	{
-		const zov::video::SColor colour =
-		    m_notConvex ? zov::video::SColor(255, 0, 0, 255) : zov::video::SColor(255, 255, 255, 255);
 		for (int k = 0; k < m_newPolygonCount; ++k)
-		{
-			const b2Vec2& a = m_newPolygon[k];
-			const b2Vec2& b = m_newPolygon[(k + 1) % m_newPolygonCount];
-			marks.Line(a.x, a.y, b.x, b.y, colour);
-		}
+			view.newPolygon.push_back({m_newPolygon[k].x, m_newPolygon[k].y});
+		view.newPolygonNotConvex = m_notConvex;
 	}
 
 	// The hovered (idle) or dragged vertex.
@@ -309,13 +270,31 @@ void Physics::Draw(EditorMarkBatch& marks) const
 		const int n = box2d_adapter::GetVertices(GroundShapeAt(m_selectedPolygon), vs);
 		if (m_selectedVertex >= 0 && m_selectedVertex < n)
 		{
-			const float x = m_editorMode == 2 ? static_cast<float>(m_dragX) : vs[m_selectedVertex].x;
-			const float y = m_editorMode == 2 ? static_cast<float>(m_dragY) : vs[m_selectedVertex].y;
-			const zov::video::SColor c =
-			    m_editorMode == 2 ? zov::video::SColor(110, 0, 255, 0) : zov::video::SColor(110, 0, 0, 255);
-			marks.Quad({x - 10, y - 10, x + 10, y + 10}, c);
+			view.dragging = m_editorMode == 2;
+			view.pickedVertex =
+			    view.dragging ? zov::core::vector2df(static_cast<float>(m_dragX), static_cast<float>(m_dragY))
+			                  : zov::core::vector2df(vs[m_selectedVertex].x, vs[m_selectedVertex].y);
 		}
 	}
+
+	if (CLinePhysics* lines = Lines())
+	{
+		for (int i = 0; i < lines->GetLineInfoPoolSize(); ++i)
+		{
+			PhysicsEditView::Points points;
+			const Line2DInfo* line = lines->GetLine(i);
+			for (auto it = line->points.begin(); it != line->points.end(); ++it)
+				points.push_back({(*it).x, (*it).y});
+			view.lines.push_back(std::move(points));
+		}
+		const Line2DInfo* selected = lines->GetLine(m_selectedLine);
+		if (selected && m_selectedPoint >= 0 && m_selectedPoint < static_cast<int>(selected->points.size()))
+		{
+			const Point2DInfo& p = *(selected->points.begin() + m_selectedPoint);
+			view.pickedLinePoint = zov::core::vector2df(p.x, p.y);
+		}
+	}
+	return view;
 }
 
 b2Fixture* Physics::GroundShapeAt(int position) const

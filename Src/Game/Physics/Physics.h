@@ -8,6 +8,7 @@
 #include "Common/Singleton.h"
 #include "Game/Physics/ContactListener.h"
 #include "Game/Physics/DebugDraw.h"
+#include "Game/Physics/PhysicsEditView.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "LevelData/PhysicsMap.h"
 
@@ -17,18 +18,16 @@
 #include <string>
 #include <vector>
 
-class CActor;
-class Camera;
+class IBodyOwner;
 class CLinePhysics;
-class EditorMarkBatch;
 struct b2PolygonDef;
 
-// One editor frame of pointer and keys: cursor in the 480 x 320 logical
-// screen, mouse buttons 0 and 2, keyboard bits pressed this frame.
+// One editor frame of pointer and keys: the world point under the pointer
+// (whole units), mouse buttons 0 and 2, keyboard bits pressed this frame.
 struct EditorInput
 {
-	int cursorX = 0;
-	int cursorY = 0;
+	float worldX = 0.f;
+	float worldY = 0.f;
 	bool button0Held = false;
 	bool button0Pressed = false;
 	bool button2Pressed = false;
@@ -53,12 +52,12 @@ public:
 	void CreateGroundBody();
 	// The per-frame step: actor bodies placed, world stepped, contacts handed out.
 	virtual void Update();
-	// The editor's drawing of the recorded polygons, in world coordinates.
-	virtual void Draw(EditorMarkBatch& marks) const;
+	// What the editor draws of the recorded polygons, the editing and the lines.
+	PhysicsEditView GetEditView() const;
 
-	void AddActor(CActor* actor);
+	void AddActor(IBodyOwner* actor);
 	// Waits until the contacts of the running step are handed out.
-	void RemoveActor(CActor* actor);
+	void RemoveActor(IBodyOwner* actor);
 
 	ShapeProperties* AllocShapeProperties();
 	void FreeShapeProperties(ShapeProperties* p);
@@ -81,11 +80,9 @@ public:
 	// The map bytes of the current ground polygons and lines.
 	std::vector<std::uint8_t> BuildMapBytes() const;
 
-	void UpdateDebugBox();
+	// One editor frame of the polygon tool and of the line tool.
 	void UpdateDebugBox(const EditorInput& input);
-	void UpdateDebugLine();
 	void UpdateDebugLine(const EditorInput& input);
-	void DrawLine(EditorMarkBatch& marks) const;
 
 	// size: number of words the array holds.
 	bool GetGroundBoxProperty(std::int16_t* words, int size) const;
@@ -95,9 +92,6 @@ public:
 	void SetSelectedGroundBoxDirection(std::uint16_t on, std::uint16_t bits);
 	void SetSelectedLineProperty(std::uint16_t index);
 
-	// The camera whose view the editor picks in; without one the pointer edits nothing.
-	void SetCamera(const Camera* camera) { m_pCamera = camera; }
-	const Camera* GetCamera() const { return m_pCamera; }
 	b2World* GetWorld() const { return m_pWorld; }
 	b2Body* GetGroundBody() const { return m_pGroundBody; }
 	int GetEditorMode() const { return m_editorMode; }
@@ -118,9 +112,6 @@ private:
 	int GroundShapeCount() const;
 	void DestroyGroundPolygon(int position);
 	void RebuildSelected(const b2Vec2* vertices, int count, int category, ShapeProperties* record);
-	EditorInput ReadEditorInput() const;
-	// The whole world point under the cursor; false without a camera.
-	bool CursorToWorld(const EditorInput& input, b2Vec2& world) const;
 	CLinePhysics* Lines() const;
 	void FinishRemovals();
 
@@ -146,11 +137,10 @@ private:
 	std::uint8_t m_propertyInUse[kPropertyPoolSize] = {};
 	int m_lastProperty = 0;
 
-	const Camera* m_pCamera = nullptr;
 	DebugDraw m_debugDraw;
 	// Set while contacts are handed out; removals wait in m_pendingRemovals.
 	bool m_dispatching = false;
-	std::vector<CActor*> m_pendingRemovals;
+	std::vector<IBodyOwner*> m_pendingRemovals;
 	std::vector<b2ContactPoint> m_points;
 	// The editor polygon being drawn (mode 1).
 	b2Vec2 m_newPolygon[b2_maxPolygonVertices];

@@ -1,16 +1,11 @@
 // Physics: reading, writing and editing the level's physics map.
-#include "AI/Framework/Actor.h"
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
-#include "Common/Input/KeyRoute.h"
 #include "Common/SaveFolder.h"
-#include "Game/Editor/EditorMarkBatch.h"
-#include "Game/Editor/EditorPointer.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
-#include "Game/StateServices.h"
 #include "LevelData/GroundKindLists.h"
 
 #include <cmath>
@@ -175,45 +170,6 @@ bool Physics::SaveEditorData(const char* folder)
 
 // ---- Editing ---------------------------------------------------------------
 
-EditorInput Physics::ReadEditorInput() const
-{
-	EditorInput in;
-	if (Mouse* mouse = state_services::TouchMouse())
-	{
-		in.cursorX = mouse->GetCursorX();
-		in.cursorY = mouse->GetCursorY();
-		in.button0Held = mouse->IsButtonDown(0);
-		in.button0Pressed = mouse->WasButtonPressed(0);
-		in.button2Pressed = mouse->WasButtonPressed(2);
-	}
-	if (const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys())
-	{
-		for (std::uint32_t bit : {kKeyDraw, kKeyDelete})
-			if (keys->WasKeyPressed(bit))
-				in.keysPressed |= bit;
-	}
-	return in;
-}
-
-bool Physics::CursorToWorld(const EditorInput& input, b2Vec2& world) const
-{
-	if (!m_pCamera)
-		return false;
-	const zov::core::vector2df at = PointerToWholeWorld(*m_pCamera, input.cursorX, input.cursorY);
-	world.Set(at.X, at.Y);
-	return true;
-}
-
-void Physics::UpdateDebugBox()
-{
-	UpdateDebugBox(ReadEditorInput());
-}
-
-void Physics::UpdateDebugLine()
-{
-	UpdateDebugLine(ReadEditorInput());
-}
-
 b2Fixture* Physics::CreateGroundPolygon(const b2PolygonDef& def)
 {
 	return box2d_adapter::CreateShape(m_pGroundBody, def);
@@ -254,9 +210,9 @@ void Physics::RebuildSelected(const b2Vec2* vertices, int count, int category, S
 
 void Physics::UpdateDebugBox(const EditorInput& input)
 {
-	b2Vec2 cursor;
-	if (!m_pGroundBody || !CursorToWorld(input, cursor))
+	if (!m_pGroundBody)
 		return;
+	const b2Vec2 cursor(input.worldX, input.worldY);
 	switch (m_editorMode)
 	{
 	case 0:
@@ -377,9 +333,9 @@ void Physics::UpdateDebugBox(const EditorInput& input)
 void Physics::UpdateDebugLine(const EditorInput& input)
 {
 	CLinePhysics* lines = Lines();
-	b2Vec2 cursor;
-	if (!lines || !CursorToWorld(input, cursor))
+	if (!lines)
 		return;
+	const b2Vec2 cursor(input.worldX, input.worldY);
 	switch (m_editorMode)
 	{
 	case 0:
@@ -460,28 +416,6 @@ void Physics::UpdateDebugLine(const EditorInput& input)
 	default:
 		m_editorMode = 0;
 		break;
-	}
-}
-
-void Physics::DrawLine(EditorMarkBatch& marks) const
-{
-	CLinePhysics* lines = Lines();
-	if (!lines)
-		return;
-	for (int i = 0; i < lines->GetLineInfoPoolSize(); ++i)
-	{
-		Line2DInfo* line = lines->GetLine(i);
-		auto it = line->points.begin();
-		if (it == line->points.end())
-			continue;
-		for (auto next = it + 1; next != line->points.end(); ++it, ++next)
-			marks.Line((*it).x, (*it).y, (*next).x, (*next).y, zov::video::SColor(255, 255, 255, 255));
-	}
-	Line2DInfo* selected = lines->GetLine(m_selectedLine);
-	if (selected && m_selectedPoint >= 0 && m_selectedPoint < static_cast<int>(selected->points.size()))
-	{
-		const Point2DInfo& p = *(selected->points.begin() + m_selectedPoint);
-		marks.Quad({p.x - 10, p.y - 10, p.x + 10, p.y + 10}, zov::video::SColor(110, 0, 0, 255));
 	}
 }
 

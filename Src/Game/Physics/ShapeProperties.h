@@ -1,17 +1,17 @@
 #pragma once
-// The user record of a shape in the physics world: its owning actor (null for
-// ground polygons), the push directions a ground polygon allows and the damage
-// it deals. Actors embed one for their own shapes.
+// The user record of a shape in the physics world: its owner (null for ground
+// polygons), the push directions a ground polygon allows and the damage it
+// deals. Actors embed one for their own shapes.
 #include "LevelData/GroundKind.h"
 #include "core/vector2d.h"
 
 #include <cstdint>
 
-class CActor;
+class IBodyOwner;
 
 struct ShapeProperties
 {
-	CActor* owner = nullptr;
+	IBodyOwner* owner = nullptr;
 	// Bit k allows push direction k (k * 45 degrees from +x towards +y, y down).
 	std::uint16_t dirMask = PushDir::Up;
 	std::uint16_t damage = 0;

@@ -484,18 +484,6 @@ TEST_F(LevelStateTest, AnActorWithCollisionHasABodyOnlyWhileActive)
 	EXPECT_EQ(dog->GetBody(), nullptr);
 }
 
-TEST_F(LevelStateTest, TheEndedLevelTakesItsCameraBackFromThePhysicsWorld)
-{
-	MakeTestLevel();
-	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
-	ASSERT_NE(Physics::msSingleton, nullptr);
-	EXPECT_EQ(Physics::msSingleton->GetCamera(), &Level()->GetCamera());
-	// The world outlives the level, so the editor's pointer must not reach its camera.
-	GSManager::DeleteSingleton();
-	ASSERT_NE(Physics::msSingleton, nullptr);
-	EXPECT_EQ(Physics::msSingleton->GetCamera(), nullptr);
-}
-
 TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 {
 	zov::test::TestLevel files = qm_test::DefaultTestLevel();

@@ -14,7 +14,7 @@ void ActorSensorBody::Build(CActor& actor, b2World* world, const std::vector<b2V
 	actor.m_ShapeProperties.owner = &actor;
 	actor.m_pShape = SensorBody::AddPolygon(actor.m_pBody, points, category, &actor.m_ShapeProperties);
 	box2d_adapter::SetMassFromShapes(actor.m_pBody);
-	box2d_adapter::SetUserData(actor.m_pBody, &actor);
+	box2d_adapter::SetBodyOwner(actor.m_pBody, &actor);
 }
 
 void ActorSensorBody::BuildFromColBox(CActor& actor, b2World* world, unsigned short category, int dirMask,

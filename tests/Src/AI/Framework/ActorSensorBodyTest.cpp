@@ -78,7 +78,7 @@ TEST(ActorSensorBody, TheBodyStandsAtTheActorWithItsPolygonOfTheKindAndTheActorA
 		ASSERT_NE(a.m_pShape, nullptr) << c.name;
 		EXPECT_EQ(a.m_pBody->GetPosition().x, 200.f) << c.name;
 		EXPECT_EQ(a.m_pBody->GetPosition().y, 300.f) << c.name;
-		EXPECT_EQ(box2d_adapter::GetUserData(a.m_pBody), &a) << c.name;
+		EXPECT_EQ(box2d_adapter::GetBodyOwner(a.m_pBody), &a) << c.name;
 		EXPECT_TRUE(a.m_pShape->IsSensor()) << c.name;
 		EXPECT_EQ(a.m_pShape->GetFilterData().categoryBits, c.kind) << c.name;
 		EXPECT_EQ(box2d_adapter::GetUserData(a.m_pShape), &a.m_ShapeProperties) << c.name;

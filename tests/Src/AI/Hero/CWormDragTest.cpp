@@ -4,7 +4,7 @@
 // view is fetched after 3 s to his partner's fresh rebirth point.
 #include "HeroLevelFixture.h"
 
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "LevelData/TriggerRecord.h"
 
 namespace

@@ -17,7 +17,7 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormSubStateMachine.h"
 #include "AI/Hero/CWormVehicle.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "SoundIds.h"
 
 #include <deque>

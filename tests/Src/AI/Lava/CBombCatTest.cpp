@@ -6,7 +6,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Lava/CBombCat.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include <string>
 

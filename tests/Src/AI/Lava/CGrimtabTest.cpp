@@ -14,7 +14,7 @@
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include <cmath>
 

@@ -10,7 +10,7 @@
 #include "AI/Thorn/CQueenStates.h"
 #include "AI/Thorn/CSwarm.h"
 #include "Common/GameKeys.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "Common/IPhonePad.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/KeySnapshot.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/UI/UInterface.h"
 #include "SoundIds.h"

@@ -19,6 +19,7 @@
 #include "Game/Editor/EditorSwitch.h"
 #include "Game/Editor/IGMEditor.h"
 #include "Game/Editor/ObjectProxy.h"
+#include "Game/Editor/PhysicsEditorInput.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
@@ -491,9 +492,7 @@ TEST_F(EditorLevelTest, APickedGroundLineListsItsKindsAndTakesTheChosenOne)
 	lines->AddPoint(at.X + 100, at.Y, 1, line);
 	lines->AddLine(line);
 	// The frame's pick, as the editor's drawing runs it, then the right click.
-	EditorInput pick;
-	pick.cursorX = 240;
-	pick.cursorY = 160;
+	EditorInput pick = PhysicsEditorInput::At(level->GetCamera(), 240, 160);
 	pick.button2Pressed = true;
 	Physics::msSingleton->UpdateDebugLine(pick);
 	RightClick(240, 160);
@@ -533,7 +532,7 @@ TEST_F(EditorLevelTest, InsertDrawsAGroundLineUnderThePointer)
 	auto EditorFrame = [&]
 	{
 		Frame();
-		Physics::msSingleton->UpdateDebugLine();
+		Physics::msSingleton->UpdateDebugLine(PhysicsEditorInput::Read(level->GetCamera()));
 	};
 	Pointer(zov::EMIE_MOUSE_MOVED, 200, 250);
 	EditorFrame();

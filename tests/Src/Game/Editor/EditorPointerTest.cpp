@@ -1,7 +1,7 @@
 // The editor's pointer view: the 480 x 320 pointer points show the level as
 // it is drawn, the design-space picture around the camera.
 #include "Game/Editor/EditorPointer.h"
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
 #include <gtest/gtest.h>
 

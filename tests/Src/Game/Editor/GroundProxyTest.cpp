@@ -11,11 +11,9 @@ using namespace qm_test;
 
 namespace
 {
-EditorInput RightClickAt(int x, int y)
+EditorInput RightClickAt(const PhysicsTestEnv& t, int x, int y)
 {
-	EditorInput in;
-	in.cursorX = x;
-	in.cursorY = y;
+	EditorInput in = t.At(x, y);
 	in.button2Pressed = true;
 	return in;
 }
@@ -40,7 +38,7 @@ TEST(GroundProxyTest, APickedPolygonShowsAndTakesItsKindDirectionsAndDamage)
 	Physics* p = t.physics();
 	// The pointer's centre shows its corner (150, 50).
 	t.EditorView(150.f, 50.f);
-	p->UpdateDebugBox(RightClickAt(240, 160));
+	p->UpdateDebugBox(RightClickAt(t, 240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 3);
 
 	Held<PhyBoxObjectProxy> box;
@@ -76,7 +74,7 @@ TEST(GroundProxyTest, APickedPolygonShowsAndTakesItsKindDirectionsAndDamage)
 	EXPECT_EQ(box->GetStringProp(L"Param"), std::vector<std::wstring>{L"9"});
 
 	// Unpicked (a second right click), the rows read empty and change nothing.
-	p->UpdateDebugBox(RightClickAt(240, 160));
+	p->UpdateDebugBox(RightClickAt(t, 240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 0);
 	EXPECT_EQ(box->GetStringProp(L"$Type"), std::vector<std::wstring>{L""});
 	box->SetStringProp(L"Param", L"1", 0);
@@ -93,7 +91,7 @@ TEST(GroundProxyTest, APickedLineShowsAndTakesItsType)
 	Held<PhyLineObjectProxy> line;
 	EXPECT_EQ(line->GetStringProp(L"$Type"), std::vector<std::wstring>{L""}) << "nothing picked yet";
 	t.EditorView(100.f, 300.f);
-	p->UpdateDebugLine(RightClickAt(240, 160));
+	p->UpdateDebugLine(RightClickAt(t, 240, 160));
 	ASSERT_EQ(p->GetEditorMode(), 3);
 	EXPECT_EQ(
 	    line->GetStringProp(L"$Type"),

@@ -8,7 +8,7 @@ using namespace qm_test;
 
 namespace
 {
-// A slope line (0,100) -> (100,100) -> (200,150) on a ground without camera.
+// A slope line (0,100) -> (100,100) -> (200,150) on a ground without a view.
 class LineGroundTest : public ::testing::Test
 {
 protected:
@@ -110,6 +110,33 @@ TEST_F(LineGroundTest, WithLinesDisabledAnActorIsNeverLocked)
 	EXPECT_FALSE(lines.IsActorLocked(&a));
 	EXPECT_TRUE(a.messages.empty());
 	EXPECT_TRUE(lines.UnlockActorToLine(&a)) << "still registered";
+}
+
+// The view decides which lines can carry an actor: one outside it is passed
+// over, even the nearest.
+TEST_F(LineGroundTest, OnlyLinesInTheViewCarryAnActor)
+{
+	Line2DInfo* nearer = AddLine(4, {{0, 106}, {100, 106}});
+	struct Case
+	{
+		zov::core::rect<float> view;
+		Line2DInfo* carrier;
+	};
+	const Case cases[] = {
+	    {{-500.f, -500.f, -400.f, -400.f}, nullptr}, // no line in view
+	    {{0.f, 0.f, 200.f, 200.f}, nearer},          // both in view: the nearer one
+	    {{40.f, 90.f, 60.f, 104.f}, line},           // the nearer one lies below the view
+	};
+	for (const Case& c : cases)
+	{
+		lines.SetView([&c] { return c.view; });
+		RecordingActor a(50, 104);
+		lines.AddActor(&a, true, true);
+		EXPECT_EQ(lines.GetActorLine(&a), c.carrier) << c.view.UpperLeftCorner.X;
+		EXPECT_EQ(lines.IsActorLocked(&a), c.carrier != nullptr) << c.view.UpperLeftCorner.X;
+		lines.RemoveActor(&a);
+	}
+	lines.SetView(nullptr);
 }
 
 TEST_F(LineGroundTest, GetPositionWalksAlongTheLine)

@@ -9,8 +9,9 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Level/Camera.h"
-#include "Game/Level/ICameraLevel.h"
+#include "Game/Camera/Camera.h"
+#include "Game/Camera/ICameraLevel.h"
+#include "Game/Editor/PhysicsEditorInput.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/DebugDraw.h"
 #include "Game/Physics/LinePhysics.h"
@@ -79,9 +80,14 @@ public:
 	IMainPlayer* GetMainPlayer(int) override { return nullptr; }
 	void KillMainPlayer(int) override {}
 	CLinePhysics* GetLinePhysics() override { return &lines; }
-	CActor* GetMainPlayerActor(int i) const override
+	std::optional<CameraHero> GetCameraHero(int i) const override
 	{
-		return i >= 0 && i < static_cast<int>(heroes.size()) ? heroes[static_cast<std::size_t>(i)] : nullptr;
+		if (i < 0 || i >= static_cast<int>(heroes.size()))
+			return std::nullopt;
+		CActor* hero = heroes[static_cast<std::size_t>(i)];
+		if (!hero)
+			return std::nullopt;
+		return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
 	}
 	zov::core::rect<float> GetLevelArea() const override { return area; }
 	BungeeHeroInfo GetBungeeHeroInfo(int i) const override
@@ -140,16 +146,18 @@ public:
 	}
 
 	// The editor's view centred on the world point (x, y), a pointer point
-	// 2.25 world units: the camera the physics editing maps the pointer
-	// through. Made on first use: a camera reads its tuning once, when made.
+	// 2.25 world units: the camera the editor maps the pointer through. Made
+	// on first use: a camera reads its tuning once, when made.
 	const Camera& EditorView(float x, float y)
 	{
 		if (!editorCamera)
 			editorCamera = std::make_unique<Camera>();
 		editorCamera->SetPosition(x, y);
-		physics()->SetCamera(editorCamera.get());
 		return *editorCamera;
 	}
+	// One editor frame at a pointer point (0-479, 0-319) of the editor view
+	// (the view's centre is (240, 160)), nothing pressed.
+	EditorInput At(int x, int y) const { return PhysicsEditorInput::At(*editorCamera, x, y); }
 
 	GameTestEnv env;
 	CApplication* app = nullptr;

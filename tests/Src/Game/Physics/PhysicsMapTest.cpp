@@ -4,6 +4,7 @@
 
 #include "Game/Editor/EditorMarkBatch.h"
 #include "Game/Editor/EditorPointer.h"
+#include "Game/Editor/PhysicsMapMarks.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -33,16 +34,6 @@ PhysicsMap ThreeObjects()
 	map.AddPolygon(64, 16, 3, Square(100, 0, 50));
 	map.AddLine(2, {{0, 300}, {100, 300}, {200, 350}});
 	return map;
-}
-
-// One editor frame at a pointer point (0-479, 0-319); the world point under
-// it is 2.25 units a point from the editor view's centre (240, 160).
-EditorInput At(int x, int y)
-{
-	EditorInput in;
-	in.cursorX = x;
-	in.cursorY = y;
-	return in;
 }
 
 // Restores an environment variable a test changes.
@@ -214,28 +205,28 @@ TEST(PhysicsMapTest, SaveEditorDataWritesBesideTheFolderOnlyWhenIdle)
 	// shows the square's corner (50, 50) at the centre.
 	t.EditorView(50.f, 50.f);
 	Physics* p = t.physics();
-	EditorInput draw = At(400, 250);
+	EditorInput draw = t.At(400, 250);
 	draw.keysPressed = Physics::kKeyDraw;
 	p->UpdateDebugBox(draw);
 	ASSERT_EQ(p->GetEditorMode(), 1);
 	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
 	p->UpdateDebugBox(draw); // two points only: finishing is ignored
-	EditorInput finish = At(400, 250);
+	EditorInput finish = t.At(400, 250);
 	finish.keysPressed = Physics::kKeyDraw;
-	EditorInput click = At(450, 250);
+	EditorInput click = t.At(450, 250);
 	click.button0Pressed = true;
 	p->UpdateDebugBox(click);
 	p->UpdateDebugBox(finish); // three points on one line: not convex, dropped
 	ASSERT_EQ(p->GetEditorMode(), 0);
 
-	EditorInput grab = At(240, 160);
+	EditorInput grab = t.At(240, 160);
 	grab.button0Held = true;
 	p->UpdateDebugBox(grab);
 	ASSERT_EQ(p->GetEditorMode(), 2);
 	EXPECT_FALSE(p->SaveEditorData(folder.c_str()));
-	p->UpdateDebugBox(At(240, 160));
+	p->UpdateDebugBox(t.At(240, 160));
 
-	EditorInput select = At(240, 160);
+	EditorInput select = t.At(240, 160);
 	select.button2Pressed = true;
 	p->UpdateDebugBox(select);
 	ASSERT_EQ(p->GetEditorMode(), 3);
@@ -259,7 +250,7 @@ TEST(PhysicsEditorTest, HoverPicksVerticesWithinNineWorldUnitsOfThePointersPoint
 	for (const Case c :
 	     {Case{244, 164, true}, Case{236, 156, true}, Case{245, 160, false}, Case{240, 165, false}})
 	{
-		EditorInput in = At(c.x, c.y);
+		EditorInput in = t.At(c.x, c.y);
 		in.button2Pressed = true;
 		p->UpdateDebugBox(in);
 		EXPECT_EQ(p->GetEditorMode(), c.picked ? 3 : 0) << c.x << "," << c.y;
@@ -281,15 +272,15 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 	PhysicsTestEnv t;
 	ASSERT_EQ(t.Load(PhysicsMap()), 1);
 	Physics* p = t.physics();
-	auto key = [](int x, int y, std::uint32_t k)
+	auto key = [&t](int x, int y, std::uint32_t k)
 	{
-		EditorInput in = At(x, y);
+		EditorInput in = t.At(x, y);
 		in.keysPressed = k;
 		return in;
 	};
-	auto click = [](int x, int y)
+	auto click = [&t](int x, int y)
 	{
-		EditorInput in = At(x, y);
+		EditorInput in = t.At(x, y);
 		in.button0Pressed = true;
 		in.button0Held = true;
 		return in;
@@ -302,10 +293,10 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 	// and it is drawn where it was clicked.
 	p->UpdateDebugBox(key(240, 160, Physics::kKeyDraw));
 	p->UpdateDebugBox(click(280, 160));
-	p->UpdateDebugBox(At(280, 200));
+	p->UpdateDebugBox(t.At(280, 200));
 	EXPECT_FALSE(p->IsNotConvex());
 	EditorMarkBatch marks;
-	p->Draw(marks);
+	PhysicsMapMarks::AddGround(p->GetEditView(), marks);
 	ASSERT_EQ(marks.LineCount(), 3u);
 	const zov::core::vector2df pointer[] = {{240, 160}, {280, 160}, {280, 200}};
 	for (std::size_t i = 0; i < 3; ++i)
@@ -330,17 +321,17 @@ TEST(PhysicsEditorTest, DrawingDraggingDeletingAndRetyping)
 	// Dragging (1090,590) to (1045,491) would fold the triangle: dropped.
 	p->UpdateDebugBox(click(280, 200));
 	ASSERT_EQ(p->GetEditorMode(), 2);
-	p->UpdateDebugBox(At(260, 156));
+	p->UpdateDebugBox(t.At(260, 156));
 	ASSERT_EQ(box2d_adapter::GetVertices(p->GetGroundBody()->GetFixtureList(), vs), 3);
 	EXPECT_EQ(vs[2], b2Vec2(1090, 590));
 	// A sound drag moves the vertex, to whole world units: (1099.5,599) is (1099,599).
 	p->UpdateDebugBox(click(280, 200));
-	p->UpdateDebugBox(At(284, 204));
+	p->UpdateDebugBox(t.At(284, 204));
 	box2d_adapter::GetVertices(p->GetGroundBody()->GetFixtureList(), vs);
 	EXPECT_EQ(vs[2], b2Vec2(1099, 599));
 
 	// Retype the selected polygon: edits stay within 16 bits, written unsigned.
-	EditorInput select = At(240, 160);
+	EditorInput select = t.At(240, 160);
 	select.button2Pressed = true;
 	p->UpdateDebugBox(select);
 	ASSERT_EQ(p->GetEditorMode(), 3);
@@ -374,13 +365,13 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 
 	// Points (200,160) (240,160) (281,180) are the world's (910,500)
 	// (1000,500) (1092,545), 1092.25 taken whole.
-	EditorInput start = At(200, 160);
+	EditorInput start = t.At(200, 160);
 	start.keysPressed = Physics::kKeyDraw;
 	p->UpdateDebugLine(start);
-	EditorInput click = At(240, 160);
+	EditorInput click = t.At(240, 160);
 	click.button0Pressed = true;
 	p->UpdateDebugLine(click);
-	EditorInput end = At(281, 180);
+	EditorInput end = t.At(281, 180);
 	end.keysPressed = Physics::kKeyDraw;
 	p->UpdateDebugLine(end);
 	ASSERT_EQ(p->GetEditorMode(), 0);
@@ -401,7 +392,7 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	}
 	// Drawn under the points clicked: the last one lies a quarter unit short of its point.
 	EditorMarkBatch marks;
-	p->DrawLine(marks);
+	PhysicsMapMarks::AddLines(p->GetEditView(), marks);
 	ASSERT_EQ(marks.LineCount(), 2u);
 	const zov::core::vector2df pointer[] = {WorldToPointer(view, marks.LineEnd(0, 0)),
 	                                        WorldToPointer(view, marks.LineEnd(1, 0)),
@@ -411,7 +402,7 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	EXPECT_NEAR(pointer[2].X, 281.f - 0.25f / 2.25f, 1e-3f);
 	EXPECT_FLOAT_EQ(pointer[2].Y, 180.f);
 
-	EditorInput select = At(240, 160);
+	EditorInput select = t.At(240, 160);
 	select.button2Pressed = true;
 	p->UpdateDebugLine(select);
 	ASSERT_EQ(p->GetEditorMode(), 3);
@@ -422,8 +413,63 @@ TEST(PhysicsEditorTest, LinesAreDrawnAndDeleted)
 	EXPECT_EQ(line->type, -1);
 	p->UpdateDebugLine(select);
 
-	EditorInput del = At(242, 162);
+	EditorInput del = t.At(242, 162);
 	del.keysPressed = Physics::kKeyDelete;
 	p->UpdateDebugLine(del);
 	EXPECT_EQ(lines.GetLineInfoPoolSize(), 0);
+}
+
+// What the editor draws comes from the edit view: after a step it holds each
+// ground polygon where it stands with its category, in the ground's order,
+// and each line point for point; picks show as the tools make them.
+TEST(PhysicsEditorTest, TheEditViewHoldsEveryPolygonAndLineOfTheMapAndThePicks)
+{
+	PhysicsTestEnv t;
+	ASSERT_EQ(t.Load(ThreeObjects()), 1);
+	Physics* p = t.physics();
+	t.Frame(); // the step records the outlines
+	PhysicsEditView view = p->GetEditView();
+
+	ASSERT_EQ(view.outlines.size(), 2u);
+	int position = 0;
+	for (const b2Fixture* f = p->GetGroundBody()->GetFixtureList(); f; f = f->GetNext(), ++position)
+	{
+		const PhysicsEditView::Outline& outline = view.outlines[static_cast<std::size_t>(position)];
+		EXPECT_EQ(outline.category, f->GetFilterData().categoryBits) << position;
+		EXPECT_FALSE(outline.selected) << position;
+		b2Vec2 vs[8];
+		const int n = box2d_adapter::GetVertices(f, vs);
+		ASSERT_EQ(outline.points.size(), static_cast<std::size_t>(n)) << position;
+		for (int k = 0; k < n; ++k)
+			EXPECT_EQ(outline.points[static_cast<std::size_t>(k)], zov::core::vector2df(vs[k].x, vs[k].y))
+			    << position << "," << k;
+	}
+	ASSERT_EQ(view.lines.size(), 1u);
+	EXPECT_EQ(view.lines[0], (PhysicsEditView::Points{{0, 300}, {100, 300}, {200, 350}}));
+	EXPECT_TRUE(view.newPolygon.empty());
+	EXPECT_FALSE(view.pickedVertex);
+	EXPECT_FALSE(view.pickedLinePoint);
+
+	// The pointer's centre over the first polygon's vertex (150,50): hovered,
+	// then selected (its outline marked, no vertex shown while selected).
+	t.EditorView(150.f, 50.f);
+	p->UpdateDebugBox(t.At(240, 160));
+	view = p->GetEditView();
+	ASSERT_TRUE(view.pickedVertex);
+	EXPECT_EQ(*view.pickedVertex, zov::core::vector2df(150.f, 50.f));
+	EXPECT_FALSE(view.dragging);
+	EditorInput select = t.At(240, 160);
+	select.button2Pressed = true;
+	p->UpdateDebugBox(select);
+	view = p->GetEditView();
+	EXPECT_FALSE(view.pickedVertex);
+	EXPECT_TRUE(view.outlines[static_cast<std::size_t>(p->GetSelectedPolygon())].selected);
+	p->UpdateDebugBox(select);
+
+	// The line's middle point under the pointer: picked.
+	t.EditorView(100.f, 300.f);
+	p->UpdateDebugLine(t.At(240, 160));
+	view = p->GetEditView();
+	ASSERT_TRUE(view.pickedLinePoint);
+	EXPECT_EQ(*view.pickedLinePoint, zov::core::vector2df(100.f, 300.f));
 }

@@ -6,8 +6,8 @@
 #include "core/rect.h"
 #include "core/vector2d.h"
 
-class CActor;
 class ICameraLevel;
+class ICameraSubject;
 
 class Camera
 {
@@ -61,10 +61,10 @@ public:
 	// when he gets off (true from the start).
 	void SetHeroOnFoot(bool onFoot) { m_heroOnFoot = onFoot; }
 	bool IsHeroOnFoot() const { return m_heroOnFoot; }
-	void SetFollowActor(CActor* actor) { m_pFollowActor = actor; }
-	CActor* GetFollowActor() const { return m_pFollowActor; }
+	void SetFollowActor(ICameraSubject* actor) { m_pFollowActor = actor; }
+	ICameraSubject* GetFollowActor() const { return m_pFollowActor; }
 	// The level forgets a deleted actor here too.
-	void ForgetActor(const CActor* actor);
+	void ForgetActor(const ICameraSubject* actor);
 
 	void ResetTargetOffsetX();
 	void ResetTargetOffsetY();
@@ -84,7 +84,7 @@ public:
 	zov::core::rect<float> GetCameraRect() const;
 	zov::core::vector2df GetScreenPosition(const zov::core::vector2df& world) const;
 	zov::core::vector2df GetWorldPosition(const zov::core::vector2df& screen) const;
-	bool IsInCamera(CActor* actor) const;
+	bool IsInCamera(ICameraSubject* actor) const;
 	bool IsZoomed() const { return m_zoom; }
 
 	// Changed directly by actors, reset with the calls above.
@@ -138,7 +138,7 @@ private:
 	float m_followEase = 1.f;
 	int m_shakeStep = 0;
 	unsigned m_shakeTimer = 0;
-	CActor* m_pFollowActor = nullptr;
+	ICameraSubject* m_pFollowActor = nullptr;
 	ICameraLevel* m_pLevel = nullptr;
 	Tuning m_tuning;
 };

@@ -1,10 +1,10 @@
-#include "Game/Level/Camera.h"
+#include "Game/Camera/Camera.h"
 
-#include "AI/Framework/Actor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/KeyRoute.h"
-#include "Game/Level/ICameraLevel.h"
+#include "Game/Camera/ICameraLevel.h"
+#include "Game/Camera/ICameraSubject.h"
 #include "Game/StateServices.h"
 #include "video/IVideoDriver.h"
 
@@ -101,7 +101,7 @@ void Camera::ResetSightOffsetX()
 	m_sightOffsetX = 150.f;
 }
 
-void Camera::ForgetActor(const CActor* actor)
+void Camera::ForgetActor(const ICameraSubject* actor)
 {
 	if (actor && m_pFollowActor == actor)
 		m_pFollowActor = nullptr;
@@ -142,13 +142,14 @@ zov::core::vector2df Camera::GetWorldPosition(const zov::core::vector2df& screen
 	return {screen.X + m_x - CAMERA_WIDTH / 2, screen.Y + m_y - CAMERA_HEIGHT / 2};
 }
 
-bool Camera::IsInCamera(CActor* actor) const
+bool Camera::IsInCamera(ICameraSubject* actor) const
 {
 	if (!actor)
 		return false;
 	const zov::core::rect<int> box = actor->GetFrameBox();
-	const float x = static_cast<float>(static_cast<int>(actor->GetX()));
-	const float y = static_cast<float>(static_cast<int>(actor->GetY()));
+	const zov::core::vector2df at = actor->GetSubjectPos();
+	const float x = static_cast<float>(static_cast<int>(at.X));
+	const float y = static_cast<float>(static_cast<int>(at.Y));
 	const float l = box.UpperLeftCorner.X + x, t = box.UpperLeftCorner.Y + y;
 	const float r = box.LowerRightCorner.X + x, b = box.LowerRightCorner.Y + y;
 	const zov::core::rect<float> view = GetCameraRect();
@@ -247,19 +248,19 @@ void Camera::FollowHeroes(float seconds)
 	float tx, ty;
 	if (count == 1)
 	{
-		CActor* hero = m_pLevel->GetMainPlayerActor(0);
+		const std::optional<CameraHero> hero = m_pLevel->GetCameraHero(0);
 		if (!hero)
 			return;
-		const float vx = hero->GetV().X;
-		const bool right = vx > 0.01f ? true : (vx < -0.01f ? false : hero->IsFace2Right());
+		const float vx = hero->speedX;
+		const bool right = vx > 0.01f ? true : (vx < -0.01f ? false : hero->faceRight);
 		const float sight = right ? m_sightOffsetX : -m_sightOffsetX;
 		if (right != m_lastFace2Right)
 		{
 			m_lastFace2Right = right;
 			m_followEase = 0.f;
 		}
-		tx = hero->GetX() + m_targetOffsetX + sight;
-		ty = hero->GetY() + m_targetOffsetY;
+		tx = hero->x + m_targetOffsetX + sight;
+		ty = hero->y + m_targetOffsetY;
 		m_zoom = false;
 	}
 	else
@@ -267,9 +268,9 @@ void Camera::FollowHeroes(float seconds)
 		Spread spread;
 		for (int i = 0; i < count; ++i)
 		{
-			CActor* hero = m_pLevel->GetMainPlayerActor(i);
-			if (hero && !hero->IsDead())
-				spread.Add(hero->GetX(), hero->GetY());
+			const std::optional<CameraHero> hero = m_pLevel->GetCameraHero(i);
+			if (hero && !hero->dead)
+				spread.Add(hero->x, hero->y);
 		}
 		if (!spread.any)
 		{
@@ -333,8 +334,9 @@ void Camera::FollowActor(float seconds)
 {
 	if (!m_pFollowActor || !m_pLevel)
 		return;
-	const float tx = m_pFollowActor->GetX() + m_targetOffsetX;
-	const float ty = m_pFollowActor->GetY() + m_targetOffsetY;
+	const zov::core::vector2df at = m_pFollowActor->GetSubjectPos();
+	const float tx = at.X + m_targetOffsetX;
+	const float ty = at.Y + m_targetOffsetY;
 	m_zoom = false;
 	const float cx = static_cast<float>(GetCameraPosX());
 	const float cy = static_cast<float>(GetCameraPosY());
@@ -356,44 +358,44 @@ void Camera::Bungee()
 		return;
 	if (count == 1)
 	{
-		CActor* hero = m_pLevel->GetMainPlayerActor(0);
+		const std::optional<CameraHero> hero = m_pLevel->GetCameraHero(0);
 		if (!hero)
 			return;
 		const BungeeHeroInfo info = m_pLevel->GetBungeeHeroInfo(0);
-		m_x = hero->GetX();
-		m_y = info.ropeMarker == -1 ? hero->GetY() : hero->GetY() + info.cameraOffsetY;
+		m_x = hero->x;
+		m_y = info.ropeMarker == -1 ? hero->y : hero->y + info.cameraOffsetY;
 		return;
 	}
 
-	CActor* reference = nullptr;
+	std::optional<CameraHero> reference;
 	Spread spread;
 	for (int i = 0; i < count; ++i)
 	{
-		CActor* hero = m_pLevel->GetMainPlayerActor(i);
+		const std::optional<CameraHero> hero = m_pLevel->GetCameraHero(i);
 		if (!hero)
 			continue;
 		if (!reference && !m_pLevel->GetBungeeHeroInfo(i).gameOver)
 			reference = hero;
-		spread.Add(hero->GetX(), hero->GetY());
+		spread.Add(hero->x, hero->y);
 	}
 	if (!spread.any)
 		return;
 	const float minX = spread.minX, maxX = spread.maxX, minY = spread.minY, maxY = spread.maxY;
 	if (!reference)
-		reference = m_pLevel->GetMainPlayerActor(0);
+		reference = m_pLevel->GetCameraHero(0);
 	if (Graphics* g = state_services::Gfx())
 		g->ZoomBungee(maxX - minX, maxY - minY, 1220.f, 1200.f);
 	m_x = (minX + maxX) / 2.f;
 	float y = (minY + maxY) / 2.f;
 	if (reference)
-		y = std::clamp(y, reference->GetY() - 400.f, reference->GetY() + 400.f);
+		y = std::clamp(y, reference->y - 400.f, reference->y + 400.f);
 	for (int i = 0; i < count; ++i)
 	{
-		CActor* hero = m_pLevel->GetMainPlayerActor(i);
+		const std::optional<CameraHero> hero = m_pLevel->GetCameraHero(i);
 		const BungeeHeroInfo info = m_pLevel->GetBungeeHeroInfo(i);
 		if (hero && (info.ropeDamage == 9 || info.halfCut) && info.activity > 0)
 		{
-			y = hero->GetY();
+			y = hero->y;
 			break;
 		}
 	}

@@ -87,7 +87,7 @@ void CSeesaw::CreatePhysics(b2World* world)
 	def.vertices[2].Set(hw - 10.f, hh + r + 10.f);
 	def.vertices[3].Set(-hw + 10.f, hh + r + 10.f);
 	m_pBoard = box2d_adapter::CreateShape(m_pBody, def);
-	def.filter.categoryBits = NEEDLE_CATEGORY;
+	def.filter.categoryBits = GroundMask::NotGround;
 	def.userData = &m_needleProps;
 	def.vertices[0].Set(-hw, -hh - 120.f);
 	def.vertices[1].Set(hw, -hh - 120.f);

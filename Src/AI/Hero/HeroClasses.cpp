@@ -6,7 +6,7 @@
 namespace
 {
 const ActorClassRow HeroRows[] = {
-    {CWorm::kHeroClassId, "CWorm", nullptr, "data/2d/bax.celpack", CreateActor<CWorm>, ActorRole::Hero},
+    {CWorm::CLASS_ID, "CWorm", nullptr, "data/2d/bax.celpack", CreateActor<CWorm>, ActorRole::Hero},
 };
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "LvPlanetDovoAnim.h"
 #include "SoundIds.h"
 #include "core/zovAssert.h"
+#include "core/zovMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@
 
 namespace
 {
-constexpr double kDegToRad = 0.017453292;
 // A throw slower upwards than this leaves the puppy walking.
 constexpr float kMinThrowSpeedY = -200.f;
 // The puppy hangs this far below its hook, and comes out this far above the plant.
@@ -168,7 +168,7 @@ struct DovoChecks
 			return true;
 		}
 		const double strength = std::trunc(std::fabs(static_cast<double>(launcher->GetLaunchStrength())));
-		const double r = angle * kDegToRad;
+		const double r = angle * zov::core::DEGTORAD64;
 		const auto vy = static_cast<float>(-(strength * t.seesawSpeedY) * std::sin(r));
 		if (vy > kMinThrowSpeedY)
 			return false;

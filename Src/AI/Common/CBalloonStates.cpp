@@ -3,10 +3,10 @@
 #include "AI/Common/CBalloon.h"
 #include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Root.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 #include <cmath>
@@ -81,8 +81,7 @@ void CBalloonDead::Enter(CStateMachine* machine)
 		b->SetV(0.f, b->Tuning().fallingSpeed);
 		b->SetA(0.f, b->Tuning().acceleration);
 		b->m_bFalling = true;
-		if (CSoundManager* sound = CSoundManager::msSingleton)
-			sound->PlaySound(SoundId::SPLOCH, 0, true);
+		Sfx::Play(SoundId::SPLOCH);
 		return;
 	}
 	b->Burst();

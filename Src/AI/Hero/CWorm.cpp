@@ -5,6 +5,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -33,7 +34,6 @@
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"
 #include "Game/Save/CSaveState.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
@@ -570,8 +570,7 @@ void CWorm::PlayGunSound()
 void CWorm::PlayLevelSound(const char* name)
 {
 	m_lastLevelSound = name;
-	if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-		sound->PlaySound(name, 0, true);
+	Sfx::Play(name);
 }
 
 // ---- Messages ---------------------------------------------------------------

@@ -3,12 +3,12 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/GroundKind.h"
 #include "Lv05CockAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 #include <cmath>
@@ -32,12 +32,6 @@ float EggHostGravity(const CAttachActor& projectile)
 {
 	const CActor* host = projectile.GetHost();
 	return host ? host->m_A.Y : 0.f;
-}
-
-void PlayEggSound(const char* name)
-{
-	if (CSoundManager* sounds = CSoundManager::GetSingletonPtr())
-		sounds->PlaySound(name, 0, true);
 }
 
 void PlayEggEffect(int type, const CAttachActor& projectile)
@@ -106,7 +100,7 @@ void CEggWeaponShotState::Enter(CStateMachine* machine)
 		dy = high ? -180.f : -150.f;
 		sound = high ? SoundId::CHICKEN2 : SoundId::CHICKEN;
 	}
-	PlayEggSound(sound);
+	Sfx::Play(sound);
 	egg.SetPosition(egg.GetX() + dx, egg.GetY() + dy, 0.f);
 	egg.m_V.set(vx, vy);
 	egg.SetFace2(vx > 0.f);
@@ -122,7 +116,7 @@ void CEggWeaponShotState::Update(CStateMachine* machine)
 	{
 		egg.InActivate();
 		PlayEggEffect(CEffect::EFFECT_BOMB, egg);
-		PlayEggSound(SoundId::EXPLOSION);
+		Sfx::Play(SoundId::EXPLOSION);
 		return;
 	}
 	CActorState::Update(machine);

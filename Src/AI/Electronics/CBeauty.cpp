@@ -166,7 +166,7 @@ void CBeauty::NextKiss()
 {
 	++m_kisses;
 	SetAnimation(LevelEndSisterAnim::kiss, 1, true);
-	PlaySfx(SoundId::KISS1);
+	Sfx::Play(SoundId::KISS1);
 }
 
 void CBeauty::LaunchCow()
@@ -179,7 +179,7 @@ void CBeauty::LaunchCow()
 	m_cow->m_bVisible = true;
 	m_cow->SetCollisionType(kCowMode);
 	m_cow->SetMotion({0.f, 0.f}, {0.f, m_tuning.cowFallAccY});
-	PlaySfx(SoundId::MOO3);
+	Sfx::Play(SoundId::MOO3);
 }
 
 bool CBeauty::IsCowOnTop() const
@@ -191,7 +191,7 @@ void CBeauty::DropCrown()
 {
 	if (!m_crown || m_crown->m_bVisible)
 		return;
-	PlaySfx(SoundId::BONK8);
+	Sfx::Play(SoundId::BONK8);
 	m_crown->SetAnimation(LevelEndSisterAnim::crown_flying, -1, true);
 	m_crown->m_bVisible = true;
 	m_crown->SetCollisionType(kCrownMode);
@@ -270,7 +270,7 @@ bool CBeauty::CheckCrownOnLand()
 {
 	if (!m_crown || !m_crown->WasHitFromAbove())
 		return false;
-	PlaySfx(SoundId::CAGE);
+	Sfx::Play(SoundId::CAGE);
 	m_crown->SetHitFromAbove(false);
 	if (static_cast<double>(m_crown->GetBounceFactor()) < 0.1)
 	{
@@ -291,6 +291,6 @@ void CBeauty::CountMoo(float ms)
 	if (m_mooTimer > m_tuning.cowMooIntervalTime)
 	{
 		m_mooTimer = 0.f;
-		PlaySfx(SoundId::MOO3);
+		Sfx::Play(SoundId::MOO3);
 	}
 }

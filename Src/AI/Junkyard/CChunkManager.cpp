@@ -255,7 +255,7 @@ void CChunkManager::ShowDeadEffect(int index, float x, float y)
 	effect->m_fPosX = x;
 	effect->m_fPosY = y;
 	effect->m_fPosZ = 0.f;
-	PlaySfx(SoundId::CRASH2);
+	Sfx::Play(SoundId::CRASH2);
 	if (Camera* camera = CameraOf(Level()))
 		camera->ShakeMe(1);
 }
@@ -298,7 +298,7 @@ void CChunkManager::VolleyStep()
 		fish->SetA(static_cast<float>(m_Tuning.fishAcceSpeedX) / m_fAccelDivisor,
 		           static_cast<float>(m_Tuning.fishAcceSpeedY));
 		fish->m_bVisible = true;
-		PlaySfx(SoundId::PUKE5);
+		Sfx::Play(SoundId::PUKE5);
 		SetAnimation(ChunkAnim::heap_spat, 1, true);
 		SetAnimationTime(over);
 		return;
@@ -385,7 +385,7 @@ void CChunkManager::UpdateSpring()
 		if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		{
 			m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
-			PlaySfx(SoundId::WORMHOP);
+			Sfx::Play(SoundId::WORMHOP);
 		}
 		RQ_MESSAGE_PACK msg;
 		msg.nTag = RQ_MESSAGE_TAG_CHUNK;
@@ -434,7 +434,7 @@ void CChunkManager::KnockTrump(float vx, bool ownSound)
 	if (ownSound)
 		m_pTrump->playSound(SoundId::PYOONG, false, false, false, 0);
 	else
-		PlaySfx(SoundId::PYOONG);
+		Sfx::Play(SoundId::PYOONG);
 	m_pTrump->m_nAutoAimingMask = 0;
 }
 
@@ -588,7 +588,7 @@ void CChunkManager::UpdateBoxOnSpring()
 	if (touching && !Is(m_pSpring, ChunkAnim::spring_pressed))
 	{
 		m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
-		PlaySfx(SoundId::WORMHOP);
+		Sfx::Play(SoundId::WORMHOP);
 	}
 	if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		return;

@@ -165,7 +165,7 @@ void CEyeWindow::TakeHit()
 		if (hit.nAttackType == WP_WHIP)
 			DecreaseHP(hit.nDamage);
 		else
-			PlaySfx(SoundId::PYOONG);
+			Sfx::Play(SoundId::PYOONG);
 	}
 	if (GetHP() < 1 && m_nAnim != Lv05EyeballAnim::broken)
 		SetAnimation(Lv05EyeballAnim::broken, 1, true);

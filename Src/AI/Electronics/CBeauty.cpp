@@ -7,6 +7,7 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "CowAnim.h"
 #include "LevelEndSisterAnim.h"
 #include "SoundIds.h"
@@ -48,22 +49,14 @@ bool CBeauty::Init()
 
 bool CBeauty::Release()
 {
-	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-		for (CAttachActor** piece : {&m_cow, &m_crown})
-			if (*piece)
-				pool->ReleaseAttachActor(*piece);
-	m_cow = m_crown = nullptr;
+	PooledPiece::Give(m_cow);
+	PooledPiece::Give(m_crown);
 	return true;
 }
 
 CAttachActor* CBeauty::TakePiece(CAttachActor* piece, const char* bank, float x, float y)
 {
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!pool)
-		return nullptr;
-	if (!piece)
-		piece = pool->CreateAttachActor(Level());
-	if (!piece || !piece->Load(bank, true))
+	if (!PooledPiece::Take(*this, piece) || !piece->Load(bank, true))
 		return nullptr;
 	piece->SetHost(this);
 	piece->m_nAutoAimingMask = 0;

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -57,7 +58,6 @@ bool CChunkManager::Init()
 	m_nMagnetPhase = 0;
 	m_nBoxPhase = 1;
 	GetFrameTime();
-	m_pAttachManager = CAttachActorManager::GetSingletonPtr();
 	RefreshLua();
 	return true;
 }
@@ -71,7 +71,7 @@ void CChunkManager::RefreshLua()
 
 bool CChunkManager::LoadRes()
 {
-	if (!CLevelActor::LoadRes() || !m_pAttachManager)
+	if (!CLevelActor::LoadRes())
 		return false;
 	struct PartSpec
 	{
@@ -88,13 +88,8 @@ bool CChunkManager::LoadRes()
 		parts.push_back({&fish, kChunkBank, ChunkAnim::fish, false});
 	for (const PartSpec& spec : parts)
 	{
-		if (!*spec.part)
-		{
-			*spec.part = m_pAttachManager->CreateAttachActor(Level());
-			(*spec.part)->SetHost(this);
-		}
-		CAttachActor* part = *spec.part;
-		if (!part->Load(spec.bank, true))
+		CAttachActor* part = PooledPiece::Take(*this, *spec.part);
+		if (!part || !part->Load(spec.bank, true))
 			return false;
 		part->SetAnimation(spec.anim, 1, true);
 		part->InitActorColBox();
@@ -115,23 +110,9 @@ bool CChunkManager::LoadRes()
 bool CChunkManager::Release()
 {
 	for (CAttachActor** part : {&m_pBox, &m_pTrump, &m_pMagnet, &m_pSpring})
-	{
-		if (*part && m_pAttachManager)
-		{
-			RemoveBody(*part);
-			m_pAttachManager->ReleaseAttachActor(*part);
-		}
-		*part = nullptr;
-	}
+		PooledPiece::RemoveAndGive(*part);
 	for (CAttachActor*& fish : m_pFish)
-	{
-		if (fish && m_pAttachManager)
-		{
-			RemoveBody(fish);
-			m_pAttachManager->ReleaseAttachActor(fish);
-		}
-		fish = nullptr;
-	}
+		PooledPiece::RemoveAndGive(fish);
 	for (auto& effect : m_pDeadEffect)
 		effect.reset();
 	return true;

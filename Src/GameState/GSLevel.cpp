@@ -1110,7 +1110,6 @@ void GSLevel::DrawLevel() const
 
 void GSLevel::Draw() const
 {
-	++m_drawCount;
 	if (IsResourceError())
 		return;
 	if (m_loadingStep >= 0)

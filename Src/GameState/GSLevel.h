@@ -203,7 +203,6 @@ public:
 	{
 		return m_textEffect && m_textEffect->m_bVisible ? m_textEffect->m_nAnim : -1;
 	}
-	int GetDrawCount() const { return m_drawCount; }
 
 	// ---- ILevelPlayers -----------------------------------------------------
 	IMainPlayer* GetMainPlayer(int index) override;
@@ -328,7 +327,6 @@ private:
 	LevelDuelRounds m_rounds;
 	bool m_updatesSuspended = false;
 	bool m_renderLayerOnce = false;
-	mutable int m_drawCount = 0;
 	bool m_entered = false;
 	LevelEditorHooks m_editorHooks;
 };

@@ -333,7 +333,7 @@ void CGorvane::Draw()
 		fx.m_pivotX = hook.sprite->m_fPosX;
 		fx.m_pivotY = hook.sprite->m_fPosY;
 		zov::core::quaternion q;
-		q.fromAngleAxis(a * zov::core::PI / 180.f, {0.f, 0.f, 1.f});
+		q.fromAngleAxis(a * zov::core::DEGTORAD, {0.f, 0.f, 1.f});
 		fx.SetRotate(q);
 		hook.sprite->Draw();
 	}

@@ -399,7 +399,7 @@ void CSpaceObject::Update()
 	if (m_fHaloRotation >= 360.f)
 		m_fHaloRotation = 0.f;
 	zov::core::quaternion q;
-	q.fromAngleAxis(m_fHaloRotation * zov::core::PI / 180.f, zov::core::vector3df(0.f, 0.f, -1.f));
+	q.fromAngleAxis(m_fHaloRotation * zov::core::DEGTORAD, zov::core::vector3df(0.f, 0.f, -1.f));
 	RenderFX& fx = halo->GetRenderFX();
 	fx.SetRotate(q);
 	halo->m_fPosX = fx.m_pivotX = m_fPosX;

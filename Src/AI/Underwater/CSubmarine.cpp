@@ -15,6 +15,7 @@
 #include "LvUnderwaterSubmarineJetAnim.h"
 #include "SoundIds.h"
 #include "core/quaternion.h"
+#include "core/zovMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -468,7 +469,7 @@ CSubmarine::Course CSubmarine::Steer(float ms, float startAngle)
 		m_bFlame = true;
 		if (m_pValve)
 			return Course::Hold;
-		const float a = m_fEngineAngle * std::numbers::pi_v<float> / 180.f;
+		const float a = m_fEngineAngle * zov::core::DEGTORAD;
 		const zov::core::vector2df d(std::sin(a), -std::cos(a));
 		SetA(d * m_Tuning.engineAcc - u * m_Tuning.waterAcc);
 		return Course::Move;

@@ -10,6 +10,7 @@
 #include "Game/Physics/GroundKind.h"
 #include "Lv05CockAnim.h"
 #include "SoundIds.h"
+#include "core/zovMath.h"
 
 #include <cmath>
 
@@ -172,7 +173,7 @@ void CEggWeaponMissileState::HomeIn(CAttachActor& missile, float aimX, float aim
 		d.X = d.Y;
 	d.normalize();
 	missile.m_V.set(HOMING_SPEED * d.X, HOMING_SPEED * d.Y);
-	RotateEgg(missile, EggScreenAngle(d.X, d.Y) * kPi / -180.f + kPi / 2.f);
+	RotateEgg(missile, EggScreenAngle(d.X, d.Y) * -zov::core::DEGTORAD + kPi / 2.f);
 }
 
 void CEggWeaponMissileState::Enter(CStateMachine* machine)

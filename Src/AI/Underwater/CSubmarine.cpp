@@ -308,7 +308,7 @@ void CSubmarine::UpdateEngine(float ms)
 	left.m_fPosY = right.m_fPosY = m_fPosY;
 	left.m_fPosZ = right.m_fPosZ = 0.f;
 	zov::core::quaternion q;
-	q.fromAngleAxis(m_fEngineAngle * std::numbers::pi_v<float> / -180.f + 2.f * std::numbers::pi_v<float>,
+	q.fromAngleAxis(m_fEngineAngle * -zov::core::DEGTORAD + 2.f * std::numbers::pi_v<float>,
 	                {0.f, 0.f, -1.f});
 	TurnAboutItsPlace(left, q);
 	TurnAboutItsPlace(right, q);

@@ -1070,7 +1070,6 @@ void GSLevel::DrawLevel() const
 
 void GSLevel::Draw() const
 {
-	++m_drawCount;
 	if (IsResourceError())
 		return;
 	if (m_loadingStep >= 0)

@@ -188,7 +188,6 @@ public:
 	{
 		return m_textEffect && m_textEffect->m_bVisible ? m_textEffect->m_nAnim : -1;
 	}
-	int GetDrawCount() const { return m_drawCount; }
 
 	// ---- ICameraLevel ------------------------------------------------------
 	std::optional<CameraHero> GetCameraHero(int index) const override;
@@ -293,7 +292,6 @@ private:
 	LevelDuelRounds m_rounds;
 	bool m_updatesSuspended = false;
 	bool m_renderLayerOnce = false;
-	mutable int m_drawCount = 0;
 	bool m_entered = false;
 	LevelEditorHooks m_editorHooks;
 };

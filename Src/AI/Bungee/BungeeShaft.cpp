@@ -7,7 +7,6 @@
 #include "Common/Math.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 
@@ -61,12 +60,6 @@ int RandBelow(int n)
 void PlayCry()
 {
 	static const char* const cries[] = {SoundId::AAOW, SoundId::OUCH1, SoundId::OW1, SoundId::OW5};
-	PlaySfx(cries[RandBelow(4)]);
-}
-
-void PlaySfx(const char* name)
-{
-	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound(name, 0, true);
+	Sfx::Play(cries[RandBelow(4)]);
 }
 } // namespace BungeeShaft

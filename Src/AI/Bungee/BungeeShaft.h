@@ -59,5 +59,4 @@ void DrawRope(float x, float endY);
 int RandBelow(int n);
 // One of the four cries a hurt hero gives.
 void PlayCry();
-void PlaySfx(const char* name);
 } // namespace BungeeShaft

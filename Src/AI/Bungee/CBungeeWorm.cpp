@@ -3,12 +3,12 @@
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CWormStateBungee.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/WormIndicator.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
 #include "LvBungeeBaxFlyAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "core/zovAssert.h"
 
@@ -153,8 +153,7 @@ bool CBungeeWorm::IsHitWall()
 
 void CBungeeWorm::SetHalfCut()
 {
-	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound(SoundId::SCREAM4X, 0, false);
+	Sfx::Play(SoundId::SCREAM4X, false);
 	m_bHalfCut = true;
 	m_LowerHalf.SetAnimation(LvBungeeBaxFlyAnim::lower_half, -1, true);
 	PlaceSprite(m_LowerHalf, m_fPosX, m_fPosY);

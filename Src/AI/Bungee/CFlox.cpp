@@ -395,7 +395,7 @@ void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 {
 	m_vPushDir.set(m_fPosX - hero->m_fPosX, m_fPosY - hero->m_fPosY);
 	m_nContactArmed[i] = 0;
-	PlaySfx(SoundId::SPLOCH);
+	Sfx::Play(SoundId::SPLOCH);
 	if (m_bSpinning)
 	{
 		SpinHit(hero);

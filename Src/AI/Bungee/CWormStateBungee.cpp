@@ -187,7 +187,7 @@ void CWormStateBungee::StepRope(CBungeeWorm* hero, unsigned dt)
 			hero->m_V.Y = hero->m_A.Y = 0.f;
 			hero->m_nModeTime = 0;
 			hero->SetAnimation(FlyAnim::bottom, 1, true);
-			PlaySfx(SoundId::GRUNT2);
+			Sfx::Play(SoundId::GRUNT2);
 		}
 		break;
 	case ROPE_BOTTOM:
@@ -224,7 +224,7 @@ void CWormStateBungee::StepRope(CBungeeWorm* hero, unsigned dt)
 			hero->SetAnimation(FlyAnim::splash, 1, true);
 			hero->m_nEndTime = 2000;
 			hero->m_nRopeMode = ROPE_ENDED;
-			PlaySfx(SoundId::DRIP5);
+			Sfx::Play(SoundId::DRIP5);
 		}
 		break;
 	default:

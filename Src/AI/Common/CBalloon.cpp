@@ -4,11 +4,11 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Framework/RQMessage.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 CBalloon::CBalloon()
@@ -77,8 +77,7 @@ void CBalloon::Burst()
 	m_bFalling = false;
 	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
-	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound(SoundId::FART4, 0, true);
+	Sfx::Play(SoundId::FART4);
 	m_bFinished = true;
 	SetHP(0);
 	Remove();

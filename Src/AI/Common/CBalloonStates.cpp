@@ -3,14 +3,14 @@
 #include "AI/Common/CBalloon.h"
 #include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Root.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
+#include "core/zovMath.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace
 {
@@ -53,7 +53,7 @@ void CBalloonFloating::Update(CStateMachine* machine)
 {
 	CBalloon* b = Balloon(machine);
 	b->m_fRotateAngle = NextAngle(b->m_fRotateAngle, b->m_fFrameMs / 1000.f, b->Tuning().rotateSpeed);
-	const float a = b->m_fRotateAngle * std::numbers::pi_v<float> / 180.f;
+	const float a = b->m_fRotateAngle * zov::core::DEGTORAD;
 	const double x = double(b->m_vStartPos.X) + double(b->Tuning().radius) * std::cos(double(a));
 	const double y = double(b->m_vStartPos.Y) + double(b->Tuning().radius) * std::sin(double(a));
 	b->SetPosition(float(x), float(y), 0.f);
@@ -81,8 +81,7 @@ void CBalloonDead::Enter(CStateMachine* machine)
 		b->SetV(0.f, b->Tuning().fallingSpeed);
 		b->SetA(0.f, b->Tuning().acceleration);
 		b->m_bFalling = true;
-		if (CSoundManager* sound = CSoundManager::msSingleton)
-			sound->PlaySound(SoundId::SPLOCH, 0, true);
+		Sfx::Play(SoundId::SPLOCH);
 		return;
 	}
 	b->Burst();

@@ -38,7 +38,7 @@ void CCheckPoint::Update(float ms)
 			if (!CSaveState::IsCheckPointActivated(id, -1))
 			{
 				m_bCheered = true;
-				PlaySfx(SoundId::OHYEAH1);
+				Sfx::Play(SoundId::OHYEAH1);
 			}
 			for (int j = 0; j < HeroCount(); ++j)
 				CSaveState::SaveCheckPoint(j, &point);

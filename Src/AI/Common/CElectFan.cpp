@@ -8,13 +8,13 @@
 #include "AI/Hero/WormBase.h"
 #include "Game/Game.h"
 #include "core/quaternion.h"
+#include "core/zovMath.h"
 
 #include <cmath>
 #include <numbers>
 
 namespace
 {
-constexpr float kDegToRad = 0.0174533f;
 constexpr float kZoneMargin = 50.f;
 constexpr float kParticleSpeed = 0.3f; // px per ms
 constexpr float kParticleStart = -200.f;
@@ -50,7 +50,7 @@ bool CElectFan::InitFromRecord(const ActorRecord& record)
 	CLevelActor::InitFromRecord(record);
 	const auto& w = record.words;
 	m_bStartFace2Right = (w[ActorRecord::FLAGS] & 1) != 0;
-	m_fAngle = float(w[kWordAngle]) * kDegToRad;
+	m_fAngle = float(w[kWordAngle]) * zov::core::DEGTORAD;
 	m_fStrength = float(w[kWordSpeed]);
 	m_fRange = float(w[kWordRange]);
 	m_bRunning = w[kWordRun] == 1;

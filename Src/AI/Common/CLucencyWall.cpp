@@ -1,8 +1,7 @@
 #include "AI/Common/CLucencyWall.h"
 
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
-#include "AI/Framework/Kit/SensorBody.h"
-#include "Game/Physics/Box2DAdapter.h"
 
 bool CLucencyWall::InitFromRecord(const ActorRecord& record)
 {
@@ -16,13 +15,10 @@ bool CLucencyWall::InitFromRecord(const ActorRecord& record)
 
 void CLucencyWall::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world);
+	if (!body)
 		return;
 	m_ShapeProperties = {this, 0, 0};
-	m_pShape =
-	    SensorBody::AddBox(m_pBody, m_fWidth, m_fHeight, GroundKind::InvisibleWall, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, this);
+	m_pShape = body.AddBox(m_fWidth, m_fHeight, GroundKind::InvisibleWall, &m_ShapeProperties);
+	body.Finish();
 }

@@ -1,10 +1,9 @@
 #include "AI/Common/CRoller.h"
 
 #include "AI/Common/CRollerStates.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
-#include "AI/Framework/Kit/SensorBody.h"
 #include "Common/ErrorLog.h"
-#include "Game/Physics/Box2DAdapter.h"
 
 CRoller::CRoller()
 {
@@ -75,13 +74,10 @@ zov::core::vector2df CRoller::GetPhysicsPos()
 void CRoller::CreatePhysics(b2World* world)
 {
 	const zov::core::vector2df at = GetPhysicsPos();
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, at.X, at.Y);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world, at.X, at.Y);
+	if (!body)
 		return;
 	m_ShapeProperties = {this, 0, 0};
-	m_pShape = SensorBody::AddBox(m_pBody, m_fSliceWidth, m_Tuning.physicsHeight, GroundKind::Roller,
-	                              &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, this);
+	m_pShape = body.AddBox(m_fSliceWidth, m_Tuning.physicsHeight, GroundKind::Roller, &m_ShapeProperties);
+	body.Finish();
 }

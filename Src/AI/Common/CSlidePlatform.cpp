@@ -1,8 +1,7 @@
 #include "AI/Common/CSlidePlatform.h"
 
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
-#include "AI/Framework/Kit/SensorBody.h"
-#include "Game/Physics/Box2DAdapter.h"
 
 bool CSlidePlatform::InitFromRecord(const ActorRecord& record)
 {
@@ -34,9 +33,8 @@ bool CSlidePlatform::CheckActivate(float cx, float cy)
 
 void CSlidePlatform::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world);
+	if (!body)
 		return;
 	const zov::core::rect<int> b = GetActorColBox();
 	const int L = b.UpperLeftCorner.X, T = b.UpperLeftCorner.Y, R = b.LowerRightCorner.X,
@@ -44,13 +42,11 @@ void CSlidePlatform::CreatePhysics(b2World* world)
 	const int m = T + (B - T) / 8;
 	const int y1 = m + (B - m) / 4;
 	m_ShapeProperties = {this, 0, 0};
-	m_pShape = SensorBody::AddPolygon(m_pBody,
-	                                  {{float(L), float(y1)},
-	                                   {float(L + (R - L) / 2), float(m - (B - m) / 14)},
-	                                   {float(R), float(y1)},
-	                                   {float(R - (R - L) / 4), float(B)},
-	                                   {float(L + (R - L) / 4), float(B)}},
-	                                  GroundKind::SlideDown, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, this);
+	m_pShape = body.Add({{float(L), float(y1)},
+	                     {float(L + (R - L) / 2), float(m - (B - m) / 14)},
+	                     {float(R), float(y1)},
+	                     {float(R - (R - L) / 4), float(B)},
+	                     {float(L + (R - L) / 4), float(B)}},
+	                    GroundKind::SlideDown, &m_ShapeProperties);
+	body.Finish();
 }

@@ -1,15 +1,14 @@
 #include "AI/Common/CTransferBelt.h"
 
 #include "3D/CConveyBeltSceneNode.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
-#include "AI/Framework/Kit/SensorBody.h"
 #include "Common/ErrorLog.h"
-#include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
-#include "Utility/Celbank.h"
-#include "ZovDevice.h"
 #include "scene/ISceneManager.h"
+#include "Utility/Celbank.h"
 #include "video/ITexture.h"
+#include "ZovDevice.h"
 
 #include <algorithm>
 
@@ -232,9 +231,8 @@ std::vector<CTransferBelt::Polygon> CTransferBelt::BuildPolygons() const
 
 void CTransferBelt::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_rcArea.UpperLeftCorner.X, m_rcArea.UpperLeftCorner.Y);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world, m_rcArea.UpperLeftCorner.X, m_rcArea.UpperLeftCorner.Y);
+	if (!body)
 		return;
 	m_ShapeProperties = {this, 0, static_cast<std::uint16_t>(int(GetTransferVelocity().X))};
 	m_SlideProperties = {this, 2, 3000};
@@ -244,10 +242,9 @@ void CTransferBelt::CreatePhysics(b2World* world)
 		void* record = nullptr;
 		if (poly.withRecord)
 			record = poly.category == GroundKind::SlideDownFast ? &m_SlideProperties : &m_ShapeProperties;
-		b2Fixture* f = SensorBody::AddPolygon(m_pBody, poly.points, poly.category, record);
+		b2Fixture* f = body.Add(poly.points, poly.category, record);
 		if (poly.category == GroundKind::Transfer)
 			m_pShape = f;
 	}
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, this);
+	body.Finish();
 }

@@ -102,7 +102,7 @@ void CBaxFinal::StartMeet()
 	SetV(0.f, 0.f);
 	SetA(0.f, 0.f);
 	m_hearts = 0;
-	PlaySfx(SoundId::GIGGLE);
+	Sfx::Play(SoundId::GIGGLE);
 }
 
 void CBaxFinal::UpdateMeet()
@@ -110,27 +110,27 @@ void CBaxFinal::UpdateMeet()
 	if (HasActionEnded())
 	{
 		SetAnimation(BaxAllAnim::last_greeting, 1, true);
-		PlaySfx(SoundId::SHINE);
+		Sfx::Play(SoundId::SHINE);
 	}
 	else if (!HasEnded())
 		return;
 	else if (m_nAnim == BaxAllAnim::surprise)
 	{
 		SetAnimation(BaxAllAnim::greet, 1, true);
-		PlaySfx(SoundId::LASSIE);
+		Sfx::Play(SoundId::LASSIE);
 	}
 	else if (m_nAnim == BaxAllAnim::greet)
 	{
 		SetAnimation(BaxAllAnim::heart, 1, true);
 		m_hearts = 1;
-		PlaySfx(SoundId::HEART2);
+		Sfx::Play(SoundId::HEART2);
 	}
 	else if (m_nAnim == BaxAllAnim::heart)
 	{
 		SetAnimation(BaxAllAnim::heart, 1, true);
-		PlaySfx(SoundId::HEART2);
+		Sfx::Play(SoundId::HEART2);
 		if (++m_hearts == 3)
-			PlaySfx(SoundId::GIGGLE);
+			Sfx::Play(SoundId::GIGGLE);
 	}
 }
 
@@ -144,7 +144,7 @@ void CBaxFinal::UpdateReturn()
 	if (m_nAnim == BaxAllAnim::turn_away && HasEnded())
 	{
 		SetAnimation(BaxAllAnim::step_off, 1, true);
-		PlaySfx(SoundId::SPLOCH);
+		Sfx::Play(SoundId::SPLOCH);
 	}
 	else if (m_nAnim == BaxAllAnim::step_off && HasEnded())
 	{
@@ -176,7 +176,7 @@ void CBaxFinal::UpdateSteal(float ms)
 	if (HasGotCrown())
 	{
 		SetAnimation(BaxAllAnim::leave_with_crown, 1, true);
-		PlaySfx(SoundId::WORMHOP);
+		Sfx::Play(SoundId::WORMHOP);
 	}
 	if (m_nAnim == BaxAllAnim::leave_with_crown && m_bVisible && HasEnded())
 	{

@@ -7,6 +7,7 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "CowAnim.h"
 #include "LevelEndSisterAnim.h"
 #include "SoundIds.h"
@@ -48,22 +49,14 @@ bool CBeauty::Init()
 
 bool CBeauty::Release()
 {
-	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-		for (CAttachActor** piece : {&m_cow, &m_crown})
-			if (*piece)
-				pool->ReleaseAttachActor(*piece);
-	m_cow = m_crown = nullptr;
+	PooledPiece::Give(m_cow);
+	PooledPiece::Give(m_crown);
 	return true;
 }
 
 CAttachActor* CBeauty::TakePiece(CAttachActor* piece, const char* bank, float x, float y)
 {
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!pool)
-		return nullptr;
-	if (!piece)
-		piece = pool->CreateAttachActor(Level());
-	if (!piece || !piece->Load(bank, true))
+	if (!PooledPiece::Take(*this, piece) || !piece->Load(bank, true))
 		return nullptr;
 	piece->SetHost(this);
 	piece->m_nAutoAimingMask = 0;
@@ -166,7 +159,7 @@ void CBeauty::NextKiss()
 {
 	++m_kisses;
 	SetAnimation(LevelEndSisterAnim::kiss, 1, true);
-	PlaySfx(SoundId::KISS1);
+	Sfx::Play(SoundId::KISS1);
 }
 
 void CBeauty::LaunchCow()
@@ -179,7 +172,7 @@ void CBeauty::LaunchCow()
 	m_cow->m_bVisible = true;
 	m_cow->SetCollisionType(kCowMode);
 	m_cow->SetMotion({0.f, 0.f}, {0.f, m_tuning.cowFallAccY});
-	PlaySfx(SoundId::MOO3);
+	Sfx::Play(SoundId::MOO3);
 }
 
 bool CBeauty::IsCowOnTop() const
@@ -191,7 +184,7 @@ void CBeauty::DropCrown()
 {
 	if (!m_crown || m_crown->m_bVisible)
 		return;
-	PlaySfx(SoundId::BONK8);
+	Sfx::Play(SoundId::BONK8);
 	m_crown->SetAnimation(LevelEndSisterAnim::crown_flying, -1, true);
 	m_crown->m_bVisible = true;
 	m_crown->SetCollisionType(kCrownMode);
@@ -270,7 +263,7 @@ bool CBeauty::CheckCrownOnLand()
 {
 	if (!m_crown || !m_crown->WasHitFromAbove())
 		return false;
-	PlaySfx(SoundId::CAGE);
+	Sfx::Play(SoundId::CAGE);
 	m_crown->SetHitFromAbove(false);
 	if (static_cast<double>(m_crown->GetBounceFactor()) < 0.1)
 	{
@@ -291,6 +284,6 @@ void CBeauty::CountMoo(float ms)
 	if (m_mooTimer > m_tuning.cowMooIntervalTime)
 	{
 		m_mooTimer = 0.f;
-		PlaySfx(SoundId::MOO3);
+		Sfx::Play(SoundId::MOO3);
 	}
 }

@@ -30,7 +30,7 @@ CBeautyWait::CBeautyWait()
 void CBeautyWait::Enter(CStateMachine* m)
 {
 	ActorCast<CBeauty>(m)->SetAnimation(LevelEndSisterAnim::wait, -1, true);
-	CLevelActor::PlaySfx(SoundId::GIGGLE);
+	Sfx::Play(SoundId::GIGGLE);
 }
 
 CBeautyKiss::CBeautyKiss()
@@ -88,7 +88,7 @@ void CBeautyFallDown::Update(CStateMachine* m)
 	if (girl->IsInWater() && girl->m_bVisible)
 	{
 		girl->StopFalling();
-		CLevelActor::PlaySfx(SoundId::DRIP5);
+		Sfx::Play(SoundId::DRIP5);
 	}
 	if (girl->IsCrownStolen())
 		girl->HideCrown();

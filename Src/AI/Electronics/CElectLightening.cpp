@@ -3,6 +3,7 @@
 #include "AI/Framework/TurnSprite.h"
 #include "Common/Math.h"
 #include "core/quaternion.h"
+#include "core/zovMath.h"
 
 CElectLightening::CElectLightening()
 {
@@ -24,7 +25,7 @@ bool CElectLightening::InitFromRecord(const ActorRecord& record)
 	CLevelActor::InitFromRecord(record);
 	// Degrees; a negative word leaves it unturned.
 	const int degrees = record.words[WORD_ANGLE];
-	m_angle = float(degrees < 0 ? 0 : degrees) * 0.0174533f;
+	m_angle = float(degrees < 0 ? 0 : degrees) * zov::core::DEGTORAD;
 	Init();
 	return true;
 }

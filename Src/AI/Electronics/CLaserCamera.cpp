@@ -1,16 +1,17 @@
 #include "AI/Electronics/CLaserCamera.h"
 
 #include "AI/Electronics/CLaserCameraStates.h"
-#include "AI/Framework/Kit/SensorBody.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/Math.h"
+#include "core/quaternion.h"
+#include "core/zovMath.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LvElectElectCamAnim.h"
 #include "LvElectLaserAnim.h"
-#include "core/quaternion.h"
-#include "core/zovMath.h"
 
 #include <box2d/box2d.h>
 
@@ -132,19 +133,16 @@ void CLaserCamera::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 
 void CLaserCamera::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world);
+	if (!body)
 		return;
 	m_ShapeProperties.owner = this;
 	m_ShapeProperties.dirMask = 0;
 	m_ShapeProperties.damage = 0;
 	// A 2 px strip from the camera down; the body turns with the beam.
-	m_pShape =
-	    SensorBody::AddPolygon(m_pBody, {{-1.f, 0.f}, {1.f, 0.f}, {1.f, kBeamLength}, {-1.f, kBeamLength}},
-	                           0x0001, &m_ShapeProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, this);
+	m_pShape = body.Add({{-1.f, 0.f}, {1.f, 0.f}, {1.f, kBeamLength}, {-1.f, kBeamLength}},
+	                    GroundMask::NotGround, &m_ShapeProperties);
+	body.Finish();
 }
 
 bool CLaserCamera::IsInBorder(float x) const

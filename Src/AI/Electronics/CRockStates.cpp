@@ -36,11 +36,11 @@ void CRockFall::Update(CStateMachine* m)
 		{
 		case LevelEndRockAnim::tremble:
 			rock->SetAnimation(LevelEndRockAnim::tremble_harder, 1, true);
-			CLevelActor::PlaySfx(SoundId::DRIP2);
+			Sfx::Play(SoundId::DRIP2);
 			break;
 		case LevelEndRockAnim::tremble_harder:
 			rock->SetAnimation(LevelEndRockAnim::shaking, 1, true);
-			CLevelActor::PlaySfx(SoundId::DRIP3);
+			Sfx::Play(SoundId::DRIP3);
 			break;
 		case LevelEndRockAnim::shaking:
 			rock->SetAnimation(LevelEndRockAnim::falling, 1, true);

@@ -3,9 +3,9 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 #include <algorithm>
@@ -142,7 +142,7 @@ void CAttachActor::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 		m_A.set(0.f, 2000.f);
 		m_bCollisionResponse = false;
 		if (m_nCollisionType == 6)
-			CSoundManager::GetSingletonPtr()->PlaySound(SoundId::BONK8, 0, true);
+			Sfx::Play(SoundId::BONK8);
 		break;
 	case 3:
 		v.set(v.X, -v.Y * f);

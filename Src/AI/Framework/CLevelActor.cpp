@@ -5,7 +5,6 @@
 #include "LevelData/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
-#include "Sound/CSoundManager.h"
 
 #include <algorithm>
 
@@ -163,12 +162,6 @@ CWorm* CLevelActor::Hero(const IActorLevel* level, int i)
 zov::core::rect<float> CLevelActor::CameraRect(const IActorLevel* level)
 {
 	return level ? level->GetCameraRect() : zov::core::rect<float>();
-}
-
-void CLevelActor::PlaySfx(const char* name)
-{
-	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound(name, 0, true);
 }
 
 bool CLevelActor::Overlap(const zov::core::rect<int>& a, const zov::core::rect<int>& b)

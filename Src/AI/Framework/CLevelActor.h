@@ -7,6 +7,7 @@
 // few shown through a sprite of their own (the placeholder, the balloon)
 // use the protected sprite tools below.
 #include "AI/Framework/Actor.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "LevelData/ActorRecord.h"
 #include "Utility/AnimObject2D.h"
 
@@ -65,8 +66,6 @@ public:
 	// The level camera's view (left, top, right, bottom); empty without a level.
 	zov::core::rect<float> CameraRect() const { return CameraRect(Level()); }
 	static zov::core::rect<float> CameraRect(const IActorLevel* level);
-	// A fresh instance of a sound effect through the sound manager.
-	static void PlaySfx(const char* name);
 	// Boxes meet (edges touching count).
 	static bool Overlap(const zov::core::rect<int>& a, const zov::core::rect<int>& b);
 	// In and out of the level's physics world (nothing without one).

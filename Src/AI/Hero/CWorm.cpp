@@ -5,6 +5,8 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/SensorBody.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -33,7 +35,6 @@
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"
 #include "Game/Save/CSaveState.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
@@ -319,17 +320,9 @@ void CWorm::CreatePhysics(b2World* world)
 		return;
 	// The feet box reaches below him: ground met there lets him jump a moment
 	// before he lands.
-	b2PolygonDef feet;
-	feet.vertexCount = 4;
-	feet.vertices[0].Set(-25.f, -4.f);
-	feet.vertices[1].Set(25.f, -4.f);
-	feet.vertices[2].Set(25.f, 46.f);
-	feet.vertices[3].Set(-25.f, 46.f);
-	feet.density = 1.f;
-	feet.isSensor = true;
 	m_FeetShapeProperties = ShapeProperties{this, 0, 0, 0};
-	feet.userData = &m_FeetShapeProperties;
-	m_pFeetShape = box2d_adapter::CreateShape(m_pBody, feet);
+	m_pFeetShape = SensorBody::AddPolygon(m_pBody, {{-25.f, -4.f}, {25.f, -4.f}, {25.f, 46.f}, {-25.f, 46.f}},
+	                                      GroundMask::NotGround, &m_FeetShapeProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
 }
 
@@ -570,8 +563,7 @@ void CWorm::PlayGunSound()
 void CWorm::PlayLevelSound(const char* name)
 {
 	m_lastLevelSound = name;
-	if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-		sound->PlaySound(name, 0, true);
+	Sfx::Play(name);
 }
 
 // ---- Messages ---------------------------------------------------------------

@@ -7,6 +7,7 @@
 // indicator and the muzzle flash.
 #include "AI/Common/IPickupTaker.h"
 #include "AI/Framework/ActorCast.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWormCutInTwo.h"
 #include "AI/Hero/CWormTuning.h"
 #include "AI/Hero/WormBase.h"
@@ -64,7 +65,7 @@ class CWorm final : public CWormBase, public IPickupTaker
 
 public:
 	static constexpr int kStartLives = 9;
-	static constexpr int kHeroClassId = 1;
+	static constexpr int CLASS_ID = 1;
 	// Falling this long at the maximum speed makes the hard landing.
 	static constexpr float kHardLandingMs = 500.f;
 	static constexpr float kWhipAutoCheckRange = 400.f;
@@ -76,11 +77,6 @@ public:
 	// Took off by a jump (the key, a spring, a pulley let go by the key).
 	static constexpr int kFlagJump = 0x4;
 	static constexpr int kFlagRunningJump = 0x10;
-	// Ground kinds (category bits): slide ground; the kinds he stands on,
-	// those his feet box reports.
-	static constexpr unsigned kGroundSlide = 0x8;
-	static constexpr unsigned kStandableKinds = 0x1776;
-	static constexpr unsigned kFeetKinds = 0x632;
 
 	CWorm();
 	~CWorm() override;
@@ -164,7 +160,7 @@ public:
 	void Move(float ay, float minVy);
 	// Standable ground touched by the last physics step.
 	bool IsOnGround() const { return m_bStepSeen ? IsCanStand() : m_bStoodAtLastStep; }
-	bool IsCanStand() const { return m_bCanStand && IsContactKind(kStandableKinds); }
+	bool IsCanStand() const { return m_bCanStand && IsContactKind(GroundMask::Standable); }
 	// Standable ground seen in the last few frames, by the body / the feet box.
 	bool IsStandFlagSet() const { return m_bCanStand; }
 	bool IsPreStandFlagSet() const { return m_bPreCanStand; }
@@ -173,7 +169,7 @@ public:
 	bool IsContactKind(unsigned kinds) const { return (m_nContactFlags & kinds) != 0; }
 	bool IsContactCanStand() const { return IsCanStand(); }
 	// Standable ground under the feet box while falling.
-	bool IsPreCanStand() const { return m_bPreCanStand && (m_nPreContactFlags & kStandableKinds) != 0; }
+	bool IsPreCanStand() const { return m_bPreCanStand && (m_nPreContactFlags & GroundMask::Standable) != 0; }
 	// Carried off the ground (by a fan's air).
 	void LeaveGround() { m_bCanStand = false; }
 	// The layer of layered ground he walks on, and the one before the last switch.

@@ -1,6 +1,7 @@
 #include "AI/Hero/CWormStateBaxFall.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateHeld.h"
@@ -13,7 +14,6 @@
 #include "Common/Input/Keyboard.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 #include <cmath>
@@ -317,8 +317,7 @@ void CBaxFallStateWhip::Update(CStateMachine* machine)
 	CActorState::Update(machine);
 	hero->AttackTravel(this, 1, WP_WHIP);
 	// Every frame: the sound manager keeps one lash sound running.
-	if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-		sound->PlaySound(SoundId::WHIP2, 0, false);
+	Sfx::Play(SoundId::WHIP2, false);
 }
 
 void CBaxFallStateWhip::CheckAttacked(CActor* hero, CAttackable* target, int, int)

@@ -6,7 +6,7 @@
 namespace
 {
 const ActorClassRow HeroRows[] = {
-    {CWorm::kHeroClassId, CreateActor<CWorm>, ActorRole::Hero},
+    {CWorm::CLASS_ID, CreateActor<CWorm>, ActorRole::Hero},
 };
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "AI/Hero/WormIndicator.h"
 
 #include "IndicatorAnim.h"
+#include "core/zovMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,7 +70,7 @@ void CWormIndicator::Update(const zov::core::vector2df& hero, bool inView, const
 	if (m_arrow)
 	{
 		zov::core::quaternion q;
-		q.fromAngleAxis((m_angle - 90.f) * std::numbers::pi_v<float> / 180.f, {0.f, 0.f, -1.f});
+		q.fromAngleAxis((m_angle - 90.f) * zov::core::DEGTORAD, {0.f, 0.f, -1.f});
 		fx.SetRotate(q);
 	}
 	m_sprite.SetAnimation(m_arrow ? kArrowAnims[i] : kRingAnims[i], -1, false);

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -56,7 +57,6 @@ bool CChunkManager::Init()
 	m_nMagnetPhase = 0;
 	m_nBoxPhase = 1;
 	GetFrameTime();
-	m_pAttachManager = CAttachActorManager::GetSingletonPtr();
 	RefreshLua();
 	return true;
 }
@@ -70,7 +70,7 @@ void CChunkManager::RefreshLua()
 
 bool CChunkManager::LoadRes()
 {
-	if (!CLevelActor::LoadRes() || !m_pAttachManager)
+	if (!CLevelActor::LoadRes())
 		return false;
 	struct PartSpec
 	{
@@ -87,13 +87,8 @@ bool CChunkManager::LoadRes()
 		parts.push_back({&fish, kChunkBank, ChunkAnim::fish, false});
 	for (const PartSpec& spec : parts)
 	{
-		if (!*spec.part)
-		{
-			*spec.part = m_pAttachManager->CreateAttachActor(Level());
-			(*spec.part)->SetHost(this);
-		}
-		CAttachActor* part = *spec.part;
-		if (!part->Load(spec.bank, true))
+		CAttachActor* part = PooledPiece::Take(*this, *spec.part);
+		if (!part || !part->Load(spec.bank, true))
 			return false;
 		part->SetAnimation(spec.anim, 1, true);
 		part->InitActorColBox();
@@ -114,23 +109,9 @@ bool CChunkManager::LoadRes()
 bool CChunkManager::Release()
 {
 	for (CAttachActor** part : {&m_pBox, &m_pTrump, &m_pMagnet, &m_pSpring})
-	{
-		if (*part && m_pAttachManager)
-		{
-			RemoveBody(*part);
-			m_pAttachManager->ReleaseAttachActor(*part);
-		}
-		*part = nullptr;
-	}
+		PooledPiece::RemoveAndGive(*part);
 	for (CAttachActor*& fish : m_pFish)
-	{
-		if (fish && m_pAttachManager)
-		{
-			RemoveBody(fish);
-			m_pAttachManager->ReleaseAttachActor(fish);
-		}
-		fish = nullptr;
-	}
+		PooledPiece::RemoveAndGive(fish);
 	for (auto& effect : m_pDeadEffect)
 		effect.reset();
 	return true;
@@ -254,7 +235,7 @@ void CChunkManager::ShowDeadEffect(int index, float x, float y)
 	effect->m_fPosX = x;
 	effect->m_fPosY = y;
 	effect->m_fPosZ = 0.f;
-	PlaySfx(SoundId::CRASH2);
+	Sfx::Play(SoundId::CRASH2);
 	if (Camera* camera = CameraOf(Level()))
 		camera->ShakeMe(1);
 }
@@ -297,7 +278,7 @@ void CChunkManager::VolleyStep()
 		fish->SetA(static_cast<float>(m_Tuning.fishAcceSpeedX) / m_fAccelDivisor,
 		           static_cast<float>(m_Tuning.fishAcceSpeedY));
 		fish->m_bVisible = true;
-		PlaySfx(SoundId::PUKE5);
+		Sfx::Play(SoundId::PUKE5);
 		SetAnimation(ChunkAnim::heap_spat, 1, true);
 		SetAnimationTime(over);
 		return;
@@ -384,7 +365,7 @@ void CChunkManager::UpdateSpring()
 		if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		{
 			m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
-			PlaySfx(SoundId::WORMHOP);
+			Sfx::Play(SoundId::WORMHOP);
 		}
 		RQ_MESSAGE_PACK msg;
 		msg.nTag = RQ_MESSAGE_TAG_CHUNK;
@@ -433,7 +414,7 @@ void CChunkManager::KnockTrump(float vx, bool ownSound)
 	if (ownSound)
 		m_pTrump->playSound(SoundId::PYOONG, false, false, false, 0);
 	else
-		PlaySfx(SoundId::PYOONG);
+		Sfx::Play(SoundId::PYOONG);
 	m_pTrump->m_nAutoAimingMask = 0;
 }
 
@@ -587,7 +568,7 @@ void CChunkManager::UpdateBoxOnSpring()
 	if (touching && !Is(m_pSpring, ChunkAnim::spring_pressed))
 	{
 		m_pSpring->SetAnimation(ChunkAnim::spring_pressed, 1, true);
-		PlaySfx(SoundId::WORMHOP);
+		Sfx::Play(SoundId::WORMHOP);
 	}
 	if (!Is(m_pSpring, ChunkAnim::spring_pressed))
 		return;

@@ -13,7 +13,6 @@
 #include <memory>
 
 class CAttachActor;
-class CAttachActorManager;
 
 class CChunkManager final : public CLevelActor
 {
@@ -102,7 +101,6 @@ private:
 	int m_nBoxPhase = 1;
 	unsigned m_nWaitStartTime = 0;
 	unsigned m_nDeadEffectTime = 0;
-	CAttachActorManager* m_pAttachManager = nullptr;
 	CAttachActor* m_pBox = nullptr;
 	CAttachActor* m_pTrump = nullptr;
 	CAttachActor* m_pMagnet = nullptr;

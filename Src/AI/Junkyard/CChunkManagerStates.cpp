@@ -92,7 +92,7 @@ void CChunkStateBoxOrGun::Enter(CStateMachine* m)
 		heap->SetAnimation(ChunkAnim::heap_flinch, 1, true);
 	else if (heap->m_bHitByGun)
 		heap->SetAnimation(ChunkAnim::heap_flinch_shot, 10, true);
-	CLevelActor::PlaySfx(SoundId::FAT1);
+	Sfx::Play(SoundId::FAT1);
 }
 
 CChunkStateShoot::CChunkStateShoot()

@@ -1,6 +1,7 @@
 #include "AI/Junkyard/CConveyBelt.h"
 
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Junkyard/CConveyBeltStates.h"
 #include "Common/ErrorLog.h"
 #include "Game/Application.h"
@@ -67,12 +68,7 @@ bool CConveyBelt::Init()
 	m_Property = property;
 	m_bAnimating = true;
 	GetFrameTime();
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!m_pStuffTemplate && pool)
-	{
-		m_pStuffTemplate = pool->CreateAttachActor(Level());
-		m_pStuffTemplate->SetHost(this);
-	}
+	PooledPiece::Take(*this, m_pStuffTemplate);
 	zov::scene::ISceneManager* scene = Scene();
 	if (!scene)
 		return true;
@@ -221,22 +217,14 @@ bool CConveyBelt::Release()
 	for (CConveyBeltSceneNode* node : m_Nodes)
 		node->remove();
 	m_Nodes.clear();
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
 	// Live pieces leave the physics world before the pool takes them back.
-	for (CAttachActor* piece : m_ActiveStuff)
-	{
-		RemoveBody(piece);
-		if (pool)
-			pool->ReleaseAttachActor(piece);
-	}
+	for (CAttachActor*& piece : m_ActiveStuff)
+		PooledPiece::RemoveAndGive(piece);
 	m_ActiveStuff.clear();
 	m_RemoveList.clear();
-	for (CAttachActor* piece : m_StuffPool)
-		if (pool)
-			pool->ReleaseAttachActor(piece);
+	for (CAttachActor*& piece : m_StuffPool)
+		PooledPiece::Give(piece);
 	m_StuffPool.clear();
-	if (m_pStuffTemplate && pool)
-		pool->ReleaseAttachActor(m_pStuffTemplate);
-	m_pStuffTemplate = nullptr;
+	PooledPiece::Give(m_pStuffTemplate);
 	return true;
 }

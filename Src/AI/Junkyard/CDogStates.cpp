@@ -123,7 +123,7 @@ void CDogInit::Enter(CStateMachine* m)
 	CDog* dog = ActorCast<CDog>(m);
 	dog->SetV(0.f, 0.f);
 	dog->SetA(0.f, kGravity);
-	CLevelActor::PlaySfx(SoundId::BENJI);
+	Sfx::Play(SoundId::BENJI);
 }
 
 CDogWaiting::CDogWaiting()
@@ -165,7 +165,7 @@ void CDogRunning::Enter(CStateMachine* m)
 		dog->m_V.X = -static_cast<float>(dog->Tuning().runSpeedX);
 	}
 	dog->m_V.Y = static_cast<float>(dog->Tuning().runSpeedY);
-	CLevelActor::PlaySfx(SoundId::LASSIE);
+	Sfx::Play(SoundId::LASSIE);
 }
 
 void CDogRunning::Update(CStateMachine* m)
@@ -196,7 +196,7 @@ void CDogHopping::Enter(CStateMachine* m)
 	dog->ChooseHopTarget();
 	dog->SetAnimation(LvScraptonDogAnim::hop, 1, true);
 	dog->ResetVX();
-	CLevelActor::PlaySfx(SoundId::BONEBITE);
+	Sfx::Play(SoundId::BONEBITE);
 }
 
 void CDogHopping::Update(CStateMachine* m)
@@ -223,7 +223,7 @@ void CDogBiting::Enter(CStateMachine* m)
 		dog->SetPosition(target->GetX(), dog->GetY(), 0.f);
 	}
 	dog->ResetVX();
-	CLevelActor::PlaySfx(SoundId::RINTINTN);
+	Sfx::Play(SoundId::RINTINTN);
 }
 
 void CDogBiting::Exit(CStateMachine* m)
@@ -258,7 +258,7 @@ void CDogHurt::Enter(CStateMachine* m)
 	if (attack.pAttacker)
 		dog->SetFace2(dog->GetX() < attack.pAttacker->GetX());
 	dog->GiveHPBonuses(attack.pAttacker);
-	CLevelActor::PlaySfx(SoundId::PUPPYCRY);
+	Sfx::Play(SoundId::PUPPYCRY);
 }
 
 void CDogToDie::Enter(CStateMachine* m)

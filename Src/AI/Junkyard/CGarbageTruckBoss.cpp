@@ -5,6 +5,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/GroundPush.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -57,13 +58,8 @@ bool CGarbageTruckBoss::Init()
 	CActor::Init();
 	m_Type = RQ_MESSAGE_TAG_GARBAGE_TRUCK;
 	m_bAnimating = true;
-	if (!m_pPart)
-		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-		{
-			m_pPart = pool->CreateAttachActor(Level());
-			m_pPart->SetHost(this);
-			m_pPart->SetBounceFactor(0.1f);
-		}
+	if (!m_pPart && PooledPiece::Take(*this, m_pPart))
+		m_pPart->SetBounceFactor(0.1f);
 	RefreshLua();
 	m_nMaxHP = static_cast<int>(m_Tuning.maxHp);
 	SetHP(m_nMaxHP);
@@ -110,13 +106,7 @@ bool CGarbageTruckBoss::InitFromRecord(const ActorRecord& record)
 
 bool CGarbageTruckBoss::Release()
 {
-	if (m_pPart)
-	{
-		RemoveBody(m_pPart);
-		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-			pool->ReleaseAttachActor(m_pPart);
-	}
-	m_pPart = nullptr;
+	PooledPiece::RemoveAndGive(m_pPart);
 	m_bPartLoaded = false;
 	return true;
 }

@@ -88,7 +88,7 @@ void ExplodeAround(CGarbageTruckBoss* truck)
 	CGarbageTruckBoss::PlayEffectAround(truck->Level(), CEffect::EFFECT_SHOOT,
 	                                    truck->GetX() + float(Math::Rand(-50, 50)),
 	                                    truck->GetY() + float(Math::Rand(-100, 20)));
-	CLevelActor::PlaySfx(SoundId::CRASH2);
+	Sfx::Play(SoundId::CRASH2);
 }
 
 // Dropped from the top of the view above the hero.
@@ -204,7 +204,7 @@ void CGarbageTruckManStamp::Update(CStateMachine* m)
 	{
 		truck->m_nTimer = 0;
 		CGarbageTruckBoss::ShakeCamera(CActor::LevelOf(m));
-		CLevelActor::PlaySfx(SoundId::BONK8);
+		Sfx::Play(SoundId::BONK8);
 	}
 	CActorState::Update(m);
 }
@@ -371,7 +371,7 @@ bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, cons
 	trump->SetV(0.f, -vy * trump->GetBounceFactor());
 	trump->SetA(0.f, 2000.f);
 	trump->SetGroundResponse(false);
-	CLevelActor::PlaySfx(SoundId::HONKHIT);
+	Sfx::Play(SoundId::HONKHIT);
 	return true;
 }
 
@@ -383,7 +383,7 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 	stithy->SetV(truck->IsFace2Right() ? -truck->Tuning().stithyInitSpeedX : truck->Tuning().stithyInitSpeedX,
 	             truck->Tuning().stithyInitSpeedY);
 	stithy->SetA(0.f, truck->Tuning().gravity);
-	CLevelActor::PlaySfx(SoundId::SCOOTER2);
+	Sfx::Play(SoundId::SCOOTER2);
 	stithy->SetGroundResponse(true);
 	stithy->m_nAutoAimingMask = 0xFFFFFFFFu;
 	stithy->SetHitFromAbove(false);

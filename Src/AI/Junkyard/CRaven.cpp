@@ -179,7 +179,7 @@ void CRaven::BurstFeathers(int first, int last)
 void CRaven::TakeHit()
 {
 	SetHP(GetHP() - GetAttackerInfo(0).nDamage);
-	PlaySfx(SoundId::BUZZARD2);
+	Sfx::Play(SoundId::BUZZARD2);
 }
 
 bool CRaven::CheckInActivate(float cx, float cy)

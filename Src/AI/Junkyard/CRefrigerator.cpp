@@ -1,5 +1,6 @@
 #include "AI/Junkyard/CRefrigerator.h"
 
+#include "AI/Framework/Kit/SensorBody.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/CRefrigeratorStates.h"
 #include "Game/Physics/Box2DAdapter.h"
@@ -83,20 +84,11 @@ void CRefrigerator::CreatePhysics(b2World* world)
 	// A bank without the fridge's frame gives no block to bump.
 	if (r <= l)
 		return;
-	b2PolygonDef def;
-	def.isSensor = true;
-	def.density = 1.f;
-	def.filter.categoryBits = GroundKind::Solid;
 	m_BlockProperties.owner = this;
 	m_BlockProperties.dirMask = PushDir::Down;
 	m_BlockProperties.damage = 0;
-	def.userData = &m_BlockProperties;
-	def.vertexCount = 4;
-	def.vertices[0].Set(l, yc - 50.f);
-	def.vertices[1].Set(r, yc - 50.f);
-	def.vertices[2].Set(r, yc + 50.f);
-	def.vertices[3].Set(l, yc + 50.f);
-	box2d_adapter::CreateShape(m_pBody, def);
+	SensorBody::AddPolygon(m_pBody, {{l, yc - 50.f}, {r, yc - 50.f}, {r, yc + 50.f}, {l, yc + 50.f}},
+	                       GroundKind::Solid, &m_BlockProperties);
 	box2d_adapter::SetMassFromShapes(m_pBody);
 	box2d_adapter::SetBodyOwner(m_pBody, static_cast<CActor*>(this));
 }

@@ -39,12 +39,12 @@ void CSupercowStateWait::Update(CStateMachine* m)
 {
 	CSupercow* cow = ActorCast<CSupercow>(m);
 	if (cow->m_nAFrame == MOO_FRAME && (Math::Rand() & 3) == 0)
-		CLevelActor::PlaySfx((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
+		Sfx::Play((Math::Rand() & 3) != 0 ? SoundId::MOOX : SoundId::MOO3);
 	CActorState::Update(m);
 }
 
 void CSupercowStateLanuch::Enter(CStateMachine* m)
 {
-	CLevelActor::PlaySfx(SoundId::MOO3);
+	Sfx::Play(SoundId::MOO3);
 	ActorCast<CSupercow>(m)->SetAnimation(LvScraptonCowAnim::launch, 1, true);
 }

@@ -1,15 +1,11 @@
 #include "AI/Lab/CAttachClones.h"
 
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 
 bool CAttachClones::LoadTemplate(CActor& host, const char* bank)
 {
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!bank || !pool)
-		return false;
-	if (!m_pTemplate)
-		m_pTemplate = pool->CreateAttachActor(host.Level());
-	if (!m_pTemplate || !m_pTemplate->Load(bank, true))
+	if (!bank || !PooledPiece::Take(host, m_pTemplate) || !m_pTemplate->Load(bank, true))
 		return false;
 	m_pTemplate->SetHost(&host);
 	m_pTemplate->SetPosition(host.GetX(), host.GetY(), 0.f);
@@ -65,11 +61,7 @@ void CAttachClones::PutAway(CAttachActor* actor)
 {
 	if (actor->m_bActive)
 		actor->InActivate();
-	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-	{
-		pool->RemoveFromPhysics(actor);
-		pool->ReleaseAttachActor(actor);
-	}
+	PooledPiece::RemoveAndGive(actor);
 }
 
 void CAttachClones::ReleaseClones()

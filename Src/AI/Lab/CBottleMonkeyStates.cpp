@@ -3,13 +3,13 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CBottleMonkey.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
 #include "Lv05MonkeyAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 #include <cmath>
@@ -221,8 +221,7 @@ void CThrowBottleState::Update(CStateMachine* machine)
 	{
 		if (level)
 			level->PlayEffect(CEffect::EFFECT_BOMB, bottle.GetX(), bottle.GetY());
-		if (CSoundManager* sounds = CSoundManager::GetSingletonPtr())
-			sounds->PlaySound(SoundId::GLASS3, 0, true);
+		Sfx::Play(SoundId::GLASS3);
 		bottle.InActivate();
 	}
 	if (bottle.m_bActive)

@@ -329,7 +329,7 @@ void CEggCockHurtState::Enter(CStateMachine* machine)
 		cock.ActiveTransferTrigger();
 		cock.m_bCanActivate = false;
 	}
-	cock.PlaySfx(SoundId::CHICKEN2);
+	Sfx::Play(SoundId::CHICKEN2);
 }
 
 void CEggCockHurtState::Exit(CStateMachine* machine)

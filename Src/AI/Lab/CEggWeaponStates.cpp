@@ -3,13 +3,14 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
 #include "Lv05CockAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
+#include "core/zovMath.h"
 
 #include <cmath>
 
@@ -32,12 +33,6 @@ float EggHostGravity(const CAttachActor& projectile)
 {
 	const CActor* host = projectile.GetHost();
 	return host ? host->m_A.Y : 0.f;
-}
-
-void PlayEggSound(const char* name)
-{
-	if (CSoundManager* sounds = CSoundManager::GetSingletonPtr())
-		sounds->PlaySound(name, 0, true);
 }
 
 void PlayEggEffect(int type, const CAttachActor& projectile)
@@ -106,7 +101,7 @@ void CEggWeaponShotState::Enter(CStateMachine* machine)
 		dy = high ? -180.f : -150.f;
 		sound = high ? SoundId::CHICKEN2 : SoundId::CHICKEN;
 	}
-	PlayEggSound(sound);
+	Sfx::Play(sound);
 	egg.SetPosition(egg.GetX() + dx, egg.GetY() + dy, 0.f);
 	egg.m_V.set(vx, vy);
 	egg.SetFace2(vx > 0.f);
@@ -122,7 +117,7 @@ void CEggWeaponShotState::Update(CStateMachine* machine)
 	{
 		egg.InActivate();
 		PlayEggEffect(CEffect::EFFECT_BOMB, egg);
-		PlayEggSound(SoundId::EXPLOSION);
+		Sfx::Play(SoundId::EXPLOSION);
 		return;
 	}
 	CActorState::Update(machine);
@@ -178,7 +173,7 @@ void CEggWeaponMissileState::HomeIn(CAttachActor& missile, float aimX, float aim
 		d.X = d.Y;
 	d.normalize();
 	missile.m_V.set(HOMING_SPEED * d.X, HOMING_SPEED * d.Y);
-	RotateEgg(missile, EggScreenAngle(d.X, d.Y) * kPi / -180.f + kPi / 2.f);
+	RotateEgg(missile, EggScreenAngle(d.X, d.Y) * -zov::core::DEGTORAD + kPi / 2.f);
 }
 
 void CEggWeaponMissileState::Enter(CStateMachine* machine)

@@ -5,6 +5,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CEyeWindowStates.h"
 #include "Lv05EyeballAnim.h"
@@ -63,10 +64,8 @@ bool CEyeWindow::Release()
 			if (eye->m_bActive)
 				eye->InActivate();
 			eye->SetHost(nullptr);
-			if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-				pool->ReleaseAttachActor(eye);
 		}
-		eye = nullptr;
+		PooledPiece::Give(eye);
 	}
 	return true;
 }
@@ -98,20 +97,15 @@ const std::array<CAttachActor*, CEyeWindow::EYES>& CEyeWindow::Eyes() const
 
 void CEyeWindow::FillEyes()
 {
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!pool)
-		return;
 	for (CAttachActor*& eye : m_eyes)
 	{
 		if (eye)
 			continue;
-		eye = pool->CreateAttachActor(Level());
-		if (!eye)
+		if (!PooledPiece::Take(*this, eye))
 			return;
 		if (!eye->Load(EYE_BANK, true))
 		{
-			pool->ReleaseAttachActor(eye);
-			eye = nullptr;
+			PooledPiece::Give(eye);
 			return;
 		}
 		eye->SetHost(nullptr);
@@ -165,7 +159,7 @@ void CEyeWindow::TakeHit()
 		if (hit.nAttackType == WP_WHIP)
 			DecreaseHP(hit.nDamage);
 		else
-			PlaySfx(SoundId::PYOONG);
+			Sfx::Play(SoundId::PYOONG);
 	}
 	if (GetHP() < 1 && m_nAnim != Lv05EyeballAnim::broken)
 		SetAnimation(Lv05EyeballAnim::broken, 1, true);

@@ -7,6 +7,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -48,10 +49,7 @@ bool CFlyChicken::LoadRes()
 	    !m_missiles.LoadTemplate(*this, m_loadedFiles.front()))
 		return false;
 	m_missiles.Template()->m_nAutoAimingMask = 0xFFFFFFFFu;
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!m_pBomb && pool)
-		m_pBomb = pool->CreateAttachActor(Level());
-	if (!m_pBomb || !m_pBomb->Load(BOMB_BANK, true))
+	if (!PooledPiece::Take(*this, m_pBomb) || !m_pBomb->Load(BOMB_BANK, true))
 	{
 		LogError("flying chicken %d: its bomb cannot be loaded", GetId());
 		return false;
@@ -67,14 +65,11 @@ void CFlyChicken::ReleaseBomb()
 		return;
 	if (m_pBomb->m_bActive)
 		m_pBomb->InActivate();
-	if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-	{
-		if (m_bBombInPhysics)
+	if (m_bBombInPhysics)
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 			pool->RemoveFromPhysics(m_pBomb);
-		pool->ReleaseAttachActor(m_pBomb);
-	}
 	m_bBombInPhysics = false;
-	m_pBomb = nullptr;
+	PooledPiece::Give(m_pBomb);
 }
 
 bool CFlyChicken::Release()

@@ -23,7 +23,7 @@ CFlyChicken& ChickenOf(CStateMachine* machine)
 
 void PlayCrash()
 {
-	CLevelActor::PlaySfx(Math::Rand(0, 1) != 0 ? SoundId::CRASH1 : SoundId::CRASH2);
+	Sfx::Play(Math::Rand(0, 1) != 0 ? SoundId::CRASH1 : SoundId::CRASH2);
 }
 
 CState* ChickenChangeToHurt(CStateMachine* machine)
@@ -131,8 +131,8 @@ void CFlyChickenHurtState::Enter(CStateMachine* machine)
 	}
 	chicken.m_nTimer = 0;
 	chicken.SetFace2(!chicken.IsFace2Right());
-	CLevelActor::PlaySfx(SoundId::CRASH3);
-	CLevelActor::PlaySfx(SoundId::CHICKEN2);
+	Sfx::Play(SoundId::CRASH3);
+	Sfx::Play(SoundId::CHICKEN2);
 }
 
 void CFlyChickenHurtState::Update(CStateMachine* machine)
@@ -212,7 +212,7 @@ void CChickenBombInitState::Update(CStateMachine* machine)
 			    CFlyChicken::PECK_KIND);
 		if (level)
 			level->PlayEffect(CEffect::EFFECT_DIE, bomb.GetX(), bomb.GetY());
-		CLevelActor::PlaySfx(SoundId::EXPLOSION);
+		Sfx::Play(SoundId::EXPLOSION);
 		bomb.InActivate();
 		return;
 	}

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -49,14 +50,11 @@ bool CGreenOrganWorm::LoadRes()
 	if (!CLevelActor::LoadRes())
 		return false;
 	const char* bank = m_loadedFiles.empty() ? nullptr : m_loadedFiles.front();
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
-	if (!bank || !pool)
+	if (!bank)
 		return false;
 	for (CAttachActor*& worm : m_worms)
 	{
-		if (!worm)
-			worm = pool->CreateAttachActor(Level());
-		if (!worm || !worm->Load(bank, true))
+		if (!PooledPiece::Take(*this, worm) || !worm->Load(bank, true))
 			return false;
 		worm->SetHost(this);
 		worm->SetCollisionType(WORM_KIND);
@@ -72,13 +70,8 @@ bool CGreenOrganWorm::Release()
 {
 	// The pool hands a worm out again as it gets it back: put away first.
 	PutWormsAway();
-	CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr();
 	for (CAttachActor*& worm : m_worms)
-	{
-		if (worm && pool)
-			pool->ReleaseAttachActor(worm);
-		worm = nullptr;
-	}
+		PooledPiece::Give(worm);
 	return true;
 }
 

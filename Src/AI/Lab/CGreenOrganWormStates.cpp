@@ -155,7 +155,7 @@ void CGreenOrganWormAttack::Enter(CStateMachine* machine)
 	}
 	organ.SetFace2(vx > 0.f);
 	organ.m_V.set(vx, vy);
-	CLevelActor::PlaySfx(SoundId::FART4);
+	Sfx::Play(SoundId::FART4);
 }
 
 void CGreenOrganWormAttack::Update(CStateMachine* machine)

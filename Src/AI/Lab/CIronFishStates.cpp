@@ -2,9 +2,9 @@
 
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Lab/CIronFish.h"
 #include "LvOrganHelicopterFishAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 namespace
@@ -45,8 +45,7 @@ void CIronFishDead::Enter(CStateMachine* machine)
 	CIronFish& fish = IronFishOf(machine);
 	if (IActorLevel* level = CActor::LevelOf(machine))
 		level->PlayEffect(CEffect::EFFECT_DIE, fish.GetX(), fish.GetY());
-	if (CSoundManager* sounds = CSoundManager::GetSingletonPtr())
-		sounds->PlaySound(SoundId::FART4, 0, true);
+	Sfx::Play(SoundId::FART4);
 	fish.m_bFinished = true;
 	fish.SetHP(0);
 }

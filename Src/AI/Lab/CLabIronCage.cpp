@@ -249,7 +249,7 @@ void CLabIronCage::MoveOn()
 	if (GetNextPosition(point))
 	{
 		if (soundDue)
-			PlaySfx(SoundId::CAGE);
+			Sfx::Play(SoundId::CAGE);
 		SetPosition(point.X, point.Y, 0.f);
 		return;
 	}

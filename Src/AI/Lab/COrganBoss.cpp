@@ -227,7 +227,7 @@ void COrganBoss::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 
 void COrganBoss::SpillLandFallAcid()
 {
-	PlaySfx(SoundId::SPLOCH);
+	Sfx::Play(SoundId::SPLOCH);
 	m_bLandingHandled = true;
 	SetAnimation(LvOrganOrganBossAnim::land, 1, true);
 	m_V.set(0.f, 0.f);
@@ -242,7 +242,7 @@ void COrganBoss::SpillLandFallAcid()
 
 void COrganBoss::SqueezeAcid()
 {
-	PlaySfx(SoundId::SPLOCH);
+	Sfx::Play(SoundId::SPLOCH);
 	SetAnimation(LvOrganOrganBossAnim::squeeze, 1, true);
 	m_V.set(0.f, 0.f);
 	m_A.set(0.f, 0.f);

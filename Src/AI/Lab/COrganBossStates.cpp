@@ -42,7 +42,7 @@ CState* COrganBossStaticFunc::IsHurt(CStateMachine* machine)
 	COrganBoss& boss = OrganBossOf(machine);
 	if (boss.IsInvincible() || !boss.HasAttacker())
 		return nullptr;
-	boss.PlaySfx(SoundId::PUKE5);
+	Sfx::Play(SoundId::PUKE5);
 	const AttackerInfo& hit = boss.GetAttackerInfo(0);
 	switch (hit.nAttackType)
 	{
@@ -138,7 +138,7 @@ void COrganBossDead::Enter(CStateMachine* machine)
 {
 	COrganBoss& boss = OrganBossOf(machine);
 	boss.SetAnimation(LvOrganOrganBossAnim::death, 1, true);
-	boss.PlaySfx(SoundId::SPLOCH);
+	Sfx::Play(SoundId::SPLOCH);
 	boss.m_V.X = 0.f;
 	boss.SpillBlood();
 }

@@ -4,10 +4,10 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Lab/CLauncher.h"
 #include "Common/ErrorLog.h"
 #include "Lv05TrackAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 CStairSwitch::CStairSwitch()
@@ -75,8 +75,7 @@ void CStairSwitch::Update(float ms)
 		{
 			SetAnimation(Lv05TrackAnim::switch_struck, 1, true);
 			static_cast<CTransferBelt*>(m_pLinked)->SetStairState(CTransferBelt::STAIR_RUNNING);
-			if (CSoundManager* sounds = CSoundManager::GetSingletonPtr())
-				sounds->PlaySound(SoundId::PYOONG, 0, true);
+			Sfx::Play(SoundId::PYOONG);
 		}
 	}
 	else if (m_bActive && m_nMode == LAUNCHER)

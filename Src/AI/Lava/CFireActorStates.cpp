@@ -201,7 +201,7 @@ void CFireStateBurn::Enter(CStateMachine* m)
 	fire->SetAnimation(Lv03EffectFireAnim::flare, 1, true);
 	fire->Show(true);
 	if (fire->IsSpawner())
-		CLevelActor::PlaySfx(SoundId::FART4);
+		Sfx::Play(SoundId::FART4);
 }
 
 void CFireStateBurn::Update(CStateMachine* m)

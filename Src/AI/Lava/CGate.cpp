@@ -1,9 +1,8 @@
 #include "AI/Lava/CGate.h"
 
-#include "AI/Framework/Kit/SensorBody.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGateStates.h"
-#include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
 
 namespace
@@ -94,9 +93,8 @@ bool CGate::IsCollisionWithHero(int i)
 
 void CGate::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world);
+	if (!body)
 		return;
 	const zov::core::rect<int> box = GetActorColBox();
 	const float l = float(box.UpperLeftCorner.X), t = float(box.UpperLeftCorner.Y);
@@ -109,11 +107,9 @@ void CGate::CreatePhysics(b2World* world)
 	m_topStrip.owner = nullptr;
 	m_topStrip.dirMask = 0;
 	m_topStrip.damage = kTopStripDamage;
-	m_pShape = SensorBody::AddPolygon(m_pBody, {{l - c, t}, {r + c, t}, {r + c, b}, {l - c, b}},
-	                                  GroundKind::Solid, &m_ShapeProperties);
-	SensorBody::AddPolygon(m_pBody,
-	                       {{l - c + 2, t - 10}, {r + c - 2, t - 10}, {r + c - 2, t}, {l - c + 2, t}},
-	                       GroundKind::Hurt, &m_topStrip);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, static_cast<CActor*>(this));
+	m_pShape =
+	    body.Add({{l - c, t}, {r + c, t}, {r + c, b}, {l - c, b}}, GroundKind::Solid, &m_ShapeProperties);
+	body.Add({{l - c + 2, t - 10}, {r + c - 2, t - 10}, {r + c - 2, t}, {l - c + 2, t}}, GroundKind::Hurt,
+	         &m_topStrip);
+	body.Finish();
 }

@@ -1,20 +1,18 @@
 #include "AI/Lava/CGemTransfer.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
-#include "AI/Framework/Kit/SensorBody.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGemTransferStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "Common/ErrorLog.h"
-#include "Game/Physics/Box2DAdapter.h"
 
 #include <cmath>
 #include <cstdlib>
 
 namespace
 {
-constexpr unsigned short kTopCategory = 0x1;
 // The hero's box is tested this far below where he stands.
 constexpr int kFeetBelow = 20;
 constexpr int kTopStrip = 20;
@@ -189,9 +187,8 @@ void CGemTransfer::CreatePhysics(b2World* world)
 {
 	if (!world)
 		return;
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world);
+	if (!body)
 		return;
 	const zov::core::rect<int> box = GetActorColBox();
 	const int left = box.UpperLeftCorner.X, right = box.LowerRightCorner.X;
@@ -208,14 +205,12 @@ void CGemTransfer::CreatePhysics(b2World* world)
 	const int ty = upper + (lower - upper) / 3, c = (x2 - x1) / 3;
 	const auto p = [](int x, int y) { return b2Vec2(static_cast<float>(x), static_cast<float>(y)); };
 	m_ShapeProperties.owner = this;
-	m_pShape = SensorBody::AddPolygon(m_pBody, {p(x1, ty), p(x2, ty), p(x2 - c, lower), p(x1 + c, lower)},
-	                                  GroundKind::Ground, &m_ShapeProperties);
+	m_pShape = body.Add({p(x1, ty), p(x2, ty), p(x2 - c, lower), p(x1 + c, lower)}, GroundKind::Ground,
+	                    &m_ShapeProperties);
 	m_topProperties = m_ShapeProperties;
-	SensorBody::AddPolygon(m_pBody,
-	                       {p(x1, ty - kTopStrip), p(x2, ty - kTopStrip), p(x2, ty - 1), p(x1, ty - 1)},
-	                       kTopCategory, &m_topProperties);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, this);
+	body.Add({p(x1, ty - kTopStrip), p(x2, ty - kTopStrip), p(x2, ty - 1), p(x1, ty - 1)},
+	         GroundMask::NotGround, &m_topProperties);
+	body.Finish();
 }
 
 void CGemTransfer::Update(float ms)

@@ -187,7 +187,7 @@ void CGrimtabShooting::Exit(CStateMachine* m)
 	CGrimtab* cat = Cat(m);
 	cat->Fire(CGrimtab::WEAPON_FIRE, cat->GetX() + kShotDX, cat->GetY() + kShotDY,
 	          cat->Tuning().rollFireSpeed, 0, false);
-	CLevelActor::PlaySfx(SoundId::PLASMAGUN);
+	Sfx::Play(SoundId::PLASMAGUN);
 }
 
 void CGrimtabEscape::Enter(CStateMachine* m)
@@ -366,7 +366,7 @@ void CGrimtabGotoHeaven::Enter(CStateMachine* m)
 		cat->Fire(CGrimtab::WEAPON_FIRE, view.LowerRightCorner.X + t.finalFireRightOffset, t.finalFirePosY,
 		          -t.rollFireSpeed, waiting == 1 ? wait : 0, true);
 	}
-	CLevelActor::PlaySfx(SoundId::CAT);
+	Sfx::Play(SoundId::CAT);
 }
 
 void CGrimtabGotoHeaven::Update(CStateMachine* m)

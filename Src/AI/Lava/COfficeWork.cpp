@@ -6,6 +6,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/GroundPush.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateEnd.h"
@@ -77,10 +78,7 @@ bool COfficeWork::LoadRes()
 	const char* bank = nullptr;
 	if (!m_loadedFiles.empty())
 		bank = m_loadedFiles.front();
-	if (!m_bundle)
-		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-			m_bundle = pool->CreateAttachActor(Level());
-	if (!m_bundle || !bank || !m_bundle->Load(bank, true))
+	if (!PooledPiece::Take(*this, m_bundle) || !bank || !m_bundle->Load(bank, true))
 		return false;
 	m_bundle->SetHost(this);
 	m_bundle->m_nClassID = CLASS_ID;
@@ -99,10 +97,7 @@ bool COfficeWork::LoadRes()
 
 bool COfficeWork::Release()
 {
-	if (m_bundle)
-		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
-			pool->ReleaseAttachActor(m_bundle);
-	m_bundle = nullptr;
+	PooledPiece::Give(m_bundle);
 	for (auto& bill : m_bills)
 		bill.reset();
 	ClearPickup();

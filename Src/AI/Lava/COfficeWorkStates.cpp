@@ -169,7 +169,7 @@ void COfficeWorkStateHurt::Update(CStateMachine* m)
 	if (w->m_bFinished)
 		return;
 	if (w->m_nAnim == WorkerAnim::reel && w->m_nAFrame == HOP_FRAME)
-		CLevelActor::PlaySfx(SoundId::WORMHOP);
+		Sfx::Play(SoundId::WORMHOP);
 	if (w->m_nAnim == WorkerAnim::stagger_a && w->HasEnded())
 		w->SetAnimation(WorkerAnim::stagger_b, 1, true);
 	if (w->HasAttacker())
@@ -183,7 +183,7 @@ void COfficeWorkStateHurt::Update(CStateMachine* m)
 		}
 		else if (w->m_nAnim == WorkerAnim::reel && !w->HasEnded() && hit.nAttackType != kWhip)
 		{
-			CLevelActor::PlaySfx(SoundId::CRASH2);
+			Sfx::Play(SoundId::CRASH2);
 			w->Destroy();
 			return;
 		}

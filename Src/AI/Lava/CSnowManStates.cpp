@@ -3,11 +3,11 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Lava/CSnowMan.h"
 #include "Common/Math.h"
 #include "Lv03SnowmanAnim.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 
 namespace
@@ -194,8 +194,7 @@ void CSnowManDie::Update(CStateMachine* m)
 			level->PlayEffect(CEffect::EFFECT_SHOOT, a.X, a.Y);
 			level->PlayEffect(CEffect::EFFECT_DIE, b.X, b.Y);
 		}
-		if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-			sound->PlaySound(SoundId::SPLOCH, 0, true);
+		Sfx::Play(SoundId::SPLOCH);
 		++s->m_splashes;
 	}
 	if (s->HasEnded() && s->m_bVisible && s->m_timer > CSnowMan::OPEN_MS)

@@ -1,17 +1,12 @@
 #include "AI/Puppy/CDovo.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Puppy/CDovoStates.h"
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-
-namespace
-{
-// The seesaw's needle: the puppy never lands on it.
-constexpr unsigned kNeedleCategory = 0x0001;
-} // namespace
 
 CDovo::CDovo()
 {
@@ -55,7 +50,8 @@ void CDovo::CheckCollision(b2Fixture* other, const b2ContactPoint* point)
 	if (auto* state = dynamic_cast<CActorState*>(m_pCurrentState);
 	    state && state->CheckCollision(this, other, point))
 		return;
-	if (!other || !point || (other->GetFilterData().categoryBits & kNeedleCategory) || m_V.Y < 0.f)
+	// The seesaw's needle: the puppy never lands on it.
+	if (!other || !point || (other->GetFilterData().categoryBits & GroundMask::NotGround) || m_V.Y < 0.f)
 		return;
 	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
 	if (props && props->owner && CActor::OwnerOf(props)->GetType() != RQ_MESSAGE_TAG_SEESAW)

@@ -47,7 +47,7 @@ void CDovoDoor::Update(float ms)
 			{
 				SendDovo(kComeOut);
 				m_bDone = true;
-				PlaySfx(SoundId::CLOSE2);
+				Sfx::Play(SoundId::CLOSE2);
 			}
 		}
 		else if (IsCollisionWithDovo())

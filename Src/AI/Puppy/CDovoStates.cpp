@@ -9,6 +9,7 @@
 #include "LvPlanetDovoAnim.h"
 #include "SoundIds.h"
 #include "core/zovAssert.h"
+#include "core/zovMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +17,6 @@
 
 namespace
 {
-constexpr double kDegToRad = 0.017453292;
 // A throw slower upwards than this leaves the puppy walking.
 constexpr float kMinThrowSpeedY = -200.f;
 // The puppy hangs this far below its hook, and comes out this far above the plant.
@@ -84,7 +84,7 @@ struct DovoChecks
 		CDovo* d = Puppy(m);
 		if (d->CheckAttack(WP_WHIP))
 		{
-			CLevelActor::PlaySfx(SoundId::YIPP);
+			Sfx::Play(SoundId::YIPP);
 			return CDovoJump::GetSingletonPtr();
 		}
 		const RQ_MESSAGE_PACK* msg = d->m_pool.GetMsg(0, RQ_MESSAGE_TAG_SEESAW, -1);
@@ -167,7 +167,7 @@ struct DovoChecks
 			return true;
 		}
 		const double strength = std::trunc(std::fabs(static_cast<double>(launcher->GetLaunchStrength())));
-		const double r = angle * kDegToRad;
+		const double r = angle * zov::core::DEGTORAD64;
 		const auto vy = static_cast<float>(-(strength * t.seesawSpeedY) * std::sin(r));
 		if (vy > kMinThrowSpeedY)
 			return false;
@@ -238,13 +238,13 @@ void CDovoJump::Update(CStateMachine* m)
 	}
 	if (d->m_bLanded && d->m_nAnim == DovoAnim::fall)
 	{
-		CLevelActor::PlaySfx(SoundId::FALL);
+		Sfx::Play(SoundId::FALL);
 		d->SetAnimation(DovoAnim::land, 1, true);
 		d->SetV(0.f, 0.f);
 	}
 	if (d->CheckAttack(WP_WHIP))
 	{
-		CLevelActor::PlaySfx(SoundId::YIPP);
+		Sfx::Play(SoundId::YIPP);
 		d->SetAnimation(DovoAnim::rise, -1, true);
 		d->ResetJumpSpeed();
 	}
@@ -263,7 +263,7 @@ void CDovoGrovel::Enter(CStateMachine* m)
 	d->m_fCowerTime = d->m_Tuning.fallDownTime;
 	d->SetV(0.f, 0.f);
 	d->CleanAttackerInfo();
-	CLevelActor::PlaySfx(SoundId::FIDO);
+	Sfx::Play(SoundId::FIDO);
 }
 
 void CDovoGrovel::Update(CStateMachine* m)
@@ -297,7 +297,7 @@ void CDovoHang::Enter(CStateMachine* m)
 	d->SetV(0.f, 0.f);
 	d->SetA(0.f, 0.f);
 	d->m_bGroundContact = false;
-	CLevelActor::PlaySfx(SoundId::WORMHOP);
+	Sfx::Play(SoundId::WORMHOP);
 }
 
 void CDovoHang::Update(CStateMachine* m)
@@ -327,7 +327,7 @@ void CDovoBind::Enter(CStateMachine* m)
 	d->SetA(0.f, 0.f);
 	d->m_bGroundContact = false;
 	d->m_bVisible = false;
-	CLevelActor::PlaySfx(SoundId::FIDO);
+	Sfx::Play(SoundId::FIDO);
 }
 
 CDovoChange::CDovoChange()
@@ -351,13 +351,13 @@ void CDovoChange::Update(CStateMachine* m)
 	CDovo* d = Puppy(m);
 	if (d->GetY() <= d->GetAfterChangeY() && d->m_nAnim == DovoAnim::fall)
 	{
-		CLevelActor::PlaySfx(SoundId::BUBBLES4);
+		Sfx::Play(SoundId::BUBBLES4);
 		d->SetAnimation(DovoAnim::change, 1, true);
 		d->SetV(0.f, 0.f);
 	}
 	if (!d->m_bVisible)
 	{
-		CLevelActor::PlaySfx(SoundId::BUBBLES4);
+		Sfx::Play(SoundId::BUBBLES4);
 		d->SetAnimation(DovoAnim::change, 1, true);
 		d->m_bVisible = true;
 	}
@@ -365,7 +365,7 @@ void CDovoChange::Update(CStateMachine* m)
 	{
 		const double t = d->m_fAnimTime, roar = kRoarAt * d->GetCurrentAnimationTotalTime();
 		if (t - d->FrameMs() < roar && roar <= t)
-			CLevelActor::PlaySfx(SoundId::BIGMON2);
+			Sfx::Play(SoundId::BIGMON2);
 		if (d->HasEnded())
 			d->SetAnimation(DovoAnim::monster_in, 1, true);
 	}
@@ -392,7 +392,7 @@ void CDovoChange::Chase(CStateMachine* m)
 		if (othersPlay && d->m_nAnim == DovoAnim::monster)
 		{
 			d->SetAnimation(DovoAnim::carry_one, -1, true);
-			CLevelActor::PlaySfx(SoundId::BIGMON2);
+			Sfx::Play(SoundId::BIGMON2);
 			for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
 				if (CLevelActor::Hero(CActor::LevelOf(m), i) &&
 				    CLevelActor::Hero(CActor::LevelOf(m), i) != d->m_pTarget)
@@ -465,7 +465,7 @@ void CDovoGrab::Update(CStateMachine* m)
 			{
 				d->SetV(0.f, t.spitMoveSpeedY);
 				d->SetAnimation(DovoAnim::spit, 1, true);
-				CLevelActor::PlaySfx(SoundId::BUBBLES2);
+				Sfx::Play(SoundId::BUBBLES2);
 			}
 			else
 				d->GetV().X = 0.f;

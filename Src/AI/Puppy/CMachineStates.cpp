@@ -37,7 +37,7 @@ void CMachineInit::Update(CStateMachine* m)
 	{
 		machine->SetHP(machine->GetHP() - machine->GetAttackerInfo(0).nDamage);
 		machine->CleanAttackerInfo();
-		CLevelActor::PlaySfx(SoundId::CAGE);
+		Sfx::Play(SoundId::CAGE);
 	}
 	for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)
 		if (CWorm* hero = CLevelActor::Hero(CActor::LevelOf(m), i);
@@ -58,5 +58,5 @@ void CMachineDead::Enter(CStateMachine* m)
 	machine->SetHP(0);
 	// Broken for good: the level never wakes it again.
 	machine->Remove();
-	CLevelActor::PlaySfx(SoundId::CRASH2);
+	Sfx::Play(SoundId::CRASH2);
 }

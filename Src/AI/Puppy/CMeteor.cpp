@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CMeteorStates.h"
@@ -31,7 +32,6 @@ CMeteor::CMeteor()
 	m_nMaxHP = 1;
 	SetHP(1);
 	m_bAnimating = true;
-	m_pPool = CAttachActorManager::GetSingletonPtr();
 	RefreshLua();
 }
 
@@ -49,17 +49,9 @@ bool CMeteor::LoadRes()
 {
 	if (!CLevelActor::LoadRes())
 		return false;
-	m_pPool = CAttachActorManager::GetSingletonPtr();
-	if (!m_pPool)
-		return false;
 	for (CAttachActor*& stone : m_stones)
 	{
-		if (!stone)
-		{
-			stone = m_pPool->CreateAttachActor(Level());
-			stone->SetHost(this);
-		}
-		if (!stone->Load(kMeteorBank, true))
+		if (!PooledPiece::Take(*this, stone) || !stone->Load(kMeteorBank, true))
 			return false;
 		stone->InitActorColBox();
 		stone->m_nAutoAimingMask = 0;
@@ -71,12 +63,7 @@ bool CMeteor::Release()
 {
 	for (CAttachActor*& stone : m_stones)
 	{
-		if (stone && m_pPool)
-		{
-			RemoveBody(stone);
-			m_pPool->ReleaseAttachActor(stone);
-		}
-		stone = nullptr;
+		PooledPiece::RemoveAndGive(stone);
 	}
 	return true;
 }

@@ -13,7 +13,6 @@
 #include <array>
 
 class CAttachActor;
-class CAttachActorManager;
 
 class CMeteor final : public CLevelActor
 {
@@ -91,7 +90,6 @@ private:
 	bool HurtTouchedHeroes(CAttachActor* stone);
 	zov::core::vector2df NextStartPoint() const;
 
-	CAttachActorManager* m_pPool = nullptr;
 	std::array<CAttachActor*, MAX_STONE> m_stones{};
 	std::array<bool, MAX_STONE> m_inFlight{};
 	std::array<bool, MAX_STONE> m_hasHit{};

@@ -103,7 +103,7 @@ void CPlantHurt::Enter(CStateMachine* m)
 	CPlant* p = Plant(m);
 	p->SetAnimation(LvPlanetPlantAnim::stunned, -1, true);
 	p->m_fStunTime = p->m_Tuning.hurtTime;
-	CLevelActor::PlaySfx(SoundId::SPLOCH);
+	Sfx::Play(SoundId::SPLOCH);
 }
 
 void CPlantHurt::Update(CStateMachine* m)
@@ -132,13 +132,13 @@ void CPlantBind::Update(CStateMachine* m)
 	{
 		if (p->m_nAnim == LvPlanetPlantAnim::swallow)
 		{
-			CLevelActor::PlaySfx(SoundId::FART4);
+			Sfx::Play(SoundId::FART4);
 			p->SetAnimation(LvPlanetPlantAnim::chew, 1, true);
 			--p->m_nChewCount;
 		}
 		else if (p->m_nAnim == LvPlanetPlantAnim::chew)
 		{
-			CLevelActor::PlaySfx(SoundId::FART4);
+			Sfx::Play(SoundId::FART4);
 			if (p->m_nChewCount != 0)
 			{
 				p->SetAnimation(LvPlanetPlantAnim::chew, 1, true);

@@ -1,11 +1,12 @@
 #include "AI/Puppy/CSeesaw.h"
 
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CSeesawStates.h"
-#include "Game/Physics/Box2DAdapter.h"
 #include "core/zovMath.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -65,37 +66,20 @@ void CSeesaw::CreatePhysics(b2World* world)
 	if (!world || m_pBody)
 		return;
 	const zov::core::vector2df c = BoxCenter();
-	b2BodyDef bd;
-	bd.fixedRotation = true;
-	bd.bullet = true;
-	bd.linearDamping = 0.f;
-	bd.position.Set(c.X, c.Y);
-	m_pBody = world->CreateBody(&bd);
+	ActorSensorBody body(*this, world, c.X, c.Y);
+	if (!body)
+		return;
 	const zov::core::rect<int> box = GetActorColBox();
 	const float hw = static_cast<float>(box.getWidth() / 2), hh = static_cast<float>(box.getHeight() / 2);
 	const float r = m_Tuning.physicsRectification;
 	m_boardProps.owner = m_needleProps.owner = this;
 	m_boardProps.damage = m_needleProps.damage = 0;
-	b2PolygonDef def;
-	def.isSensor = true;
-	def.density = 1.f;
-	def.vertexCount = 4;
-	def.filter.categoryBits = GroundKind::Ground;
-	def.userData = &m_boardProps;
-	def.vertices[0].Set(-hw, -hh + 10.f);
-	def.vertices[1].Set(hw, -hh + 10.f);
-	def.vertices[2].Set(hw - 10.f, hh + r + 10.f);
-	def.vertices[3].Set(-hw + 10.f, hh + r + 10.f);
-	m_pBoard = box2d_adapter::CreateShape(m_pBody, def);
-	def.filter.categoryBits = NEEDLE_CATEGORY;
-	def.userData = &m_needleProps;
-	def.vertices[0].Set(-hw, -hh - 120.f);
-	def.vertices[1].Set(hw, -hh - 120.f);
-	def.vertices[2].Set(hw, hh - 20.f);
-	def.vertices[3].Set(-hw, hh - 20.f);
-	m_pNeedle = box2d_adapter::CreateShape(m_pBody, def);
-	box2d_adapter::SetMassFromShapes(m_pBody);
-	box2d_adapter::SetBodyOwner(m_pBody, static_cast<CActor*>(this));
+	m_pBoard = body.Add(
+	    {{-hw, -hh + 10.f}, {hw, -hh + 10.f}, {hw - 10.f, hh + r + 10.f}, {-hw + 10.f, hh + r + 10.f}},
+	    GroundKind::Ground, &m_boardProps);
+	m_pNeedle = body.Add({{-hw, -hh - 120.f}, {hw, -hh - 120.f}, {hw, hh - 20.f}, {-hw, hh - 20.f}},
+	                     GroundMask::NotGround, &m_needleProps);
+	body.Finish();
 }
 
 void CSeesaw::DestroyPhysics(b2World* world)

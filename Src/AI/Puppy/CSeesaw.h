@@ -23,7 +23,6 @@ public:
 	static constexpr float PRESS_ACTUAL_ANGLE = -3.f;
 	// Rest angles beyond this are taken as this (the board's cosine stays away from 0).
 	static constexpr float MAX_REST_ANGLE = 80.f;
-	static constexpr int NEEDLE_CATEGORY = 0x0001;
 	// How far the actor's box is moved down for its standing tests.
 	static constexpr int STAND_REACH = 20;
 

@@ -91,7 +91,7 @@ void CSeesawStatePress::Enter(CStateMachine* m)
 	CSeesaw* s = Board(m);
 	s->SetAnimation(SeesawAnim::press_down, 1, true);
 	s->m_bPressDone = false;
-	CLevelActor::PlaySfx(SoundId::SCOOTER2);
+	Sfx::Play(SoundId::SCOOTER2);
 }
 
 void CSeesawStatePress::Update(CStateMachine* m)
@@ -111,7 +111,7 @@ void CSeesawStatePress::Update(CStateMachine* m)
 		{
 			s->SendMsgToDovo();
 			Reverse(s, SeesawAnim::spring_back);
-			CLevelActor::PlaySfx(SoundId::WORMHOP);
+			Sfx::Play(SoundId::WORMHOP);
 		}
 	}
 	else if (s->m_nAnim == SeesawAnim::spring_back)
@@ -123,7 +123,7 @@ void CSeesawStatePress::Update(CStateMachine* m)
 		if (pressed)
 		{
 			Reverse(s, SeesawAnim::press_down);
-			CLevelActor::PlaySfx(SoundId::SCOOTER2);
+			Sfx::Play(SoundId::SCOOTER2);
 		}
 		else if (s->HasEnded())
 			s->m_bPressDone = true;
@@ -158,7 +158,7 @@ void CSeesawStateSway::Turn(CStateMachine* m, float dH, float dP)
 	// A hero landing on the raised end starts a tilt; a puppy on the rising end is thrown.
 	auto start = [&](int phase, bool bounce, bool puppyRises)
 	{
-		CLevelActor::PlaySfx(SoundId::CLOSE2);
+		Sfx::Play(SoundId::CLOSE2);
 		s->m_nSwayPhase = phase;
 		if (bounce)
 			s->m_bBounceArmed = true;

@@ -21,11 +21,6 @@ namespace
 constexpr float kTilt = zov::core::PI / 12.f;
 // The other players' view sees a hero this far ahead at most.
 constexpr float kFarthestSeen = 31415.927f;
-
-float Radians(float degrees)
-{
-	return degrees * zov::core::PI / 180.f;
-}
 } // namespace
 
 CFlyWorm::CFlyWorm()
@@ -274,7 +269,7 @@ void CFlyWorm::SetAnimationByDegree()
 	m_fRocketRotation = sign * m_Tuning.rocketRotation[6];
 	for (int k = 0; k < 6; ++k)
 	{
-		const float t = Radians(m_Tuning.flyAngle[k]);
+		const float t = m_Tuning.flyAngle[k] * zov::core::DEGTORAD;
 		if (m_fTubeAngle < t || m_fTubeAngle > zov::core::PI - t)
 		{
 			m_fRocketRotation = sign * m_Tuning.rocketRotation[k];
@@ -319,7 +314,7 @@ void CFlyWorm::AppendRocketEmitter()
 	if (!e || !e->m_bVisible)
 		return;
 	zov::core::quaternion q;
-	q.fromAngleAxis(Radians(m_fRocketRotation), zov::core::vector3df(0.f, 0.f, -1.f));
+	q.fromAngleAxis(m_fRocketRotation * zov::core::DEGTORAD, zov::core::vector3df(0.f, 0.f, -1.f));
 	TurnAboutItsPlace(*e, q);
 	e->Draw();
 }

@@ -203,7 +203,7 @@ void CGorvane::KnockByShot(Hook& hook, const CWorm& hero)
 		hook.dir.X = -hook.dir.X;
 	if (std::fabs(hook.dir.X) < 0.1f)
 		hook.dir = zov::core::vector2df(hero.GetX() < at.X ? 1.f : -1.f, 1.f).normalize();
-	PlaySfx(SoundId::PYOONG);
+	Sfx::Play(SoundId::PYOONG);
 	m_HitEffect.m_fPosX = at.X;
 	m_HitEffect.m_fPosY = at.Y;
 	m_HitEffect.m_fPosZ = 0.f;
@@ -333,7 +333,7 @@ void CGorvane::Draw()
 		fx.m_pivotX = hook.sprite->m_fPosX;
 		fx.m_pivotY = hook.sprite->m_fPosY;
 		zov::core::quaternion q;
-		q.fromAngleAxis(a * zov::core::PI / 180.f, {0.f, 0.f, 1.f});
+		q.fromAngleAxis(a * zov::core::DEGTORAD, {0.f, 0.f, 1.f});
 		fx.SetRotate(q);
 		hook.sprite->Draw();
 	}

@@ -192,7 +192,7 @@ void CGorvaneShoot::Enter(CStateMachine* m)
 {
 	CGorvane* crow = Crow(m);
 	crow->m_bAimDone = false;
-	CLevelActor::PlaySfx(SoundId::SCOOTER2);
+	Sfx::Play(SoundId::SCOOTER2);
 	if (crow->m_pTarget)
 		crow->ThrowHook();
 }
@@ -250,7 +250,7 @@ void CGorvaneFlee::Enter(CStateMachine* m)
 	CGorvane* crow = Crow(m);
 	// The whip that sent it fleeing costs it a hit point.
 	crow->SetHP(crow->GetHP() - 1);
-	CLevelActor::PlaySfx(SoundId::BUZZARD2);
+	Sfx::Play(SoundId::BUZZARD2);
 	crow->SetAnimation(Lv02GorvaneAnim::flee, -1, false);
 	crow->m_fScale = 1.f;
 	crow->m_nFleeTime = 0;

@@ -98,7 +98,7 @@ void CSpaceCloud::Update(float ms)
 	m_fRotation = static_cast<float>(m_fRotation + static_cast<double>(t) * m_look.turn * 60.0);
 	if (m_fRotation >= 360.f)
 		m_fRotation = 0.f;
-	m_qRotation.fromAngleAxis(m_fRotation * zov::core::PI / 180.f,
+	m_qRotation.fromAngleAxis(m_fRotation * zov::core::DEGTORAD,
 	                          zov::core::vector3df(0.f, 0.f, m_look.turnAxisZ));
 	for (int k = 0; k < m_look.tilts; ++k)
 	{

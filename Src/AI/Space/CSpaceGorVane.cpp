@@ -203,7 +203,7 @@ void CSpaceGorVane::ResetCollideState()
 	else
 		m_bPushDecreasing = !(heroAngle <= kLowest);
 	m_bAngleDecreasing = !m_bPushDecreasing;
-	SpaceRace::PlaySfx(SoundId::BUZZARD2);
+	Sfx::Play(SoundId::BUZZARD2);
 }
 
 void CSpaceGorVane::FaceHero(const CFlyWorm* hero)

@@ -307,7 +307,7 @@ void CSpaceObject::Response()
 		if (IActorLevel* level = Level())
 			if (IPhonePad* pad = level->GetPad())
 				pad->SetButtonMode(BUTTON_MODE_TILT_2);
-		SpaceRace::PlaySfx(SoundId::GROOVY1);
+		Sfx::Play(SoundId::GROOVY1);
 		break;
 	case kBubble:
 	{
@@ -317,7 +317,7 @@ void CSpaceObject::Response()
 		CAchievements::AddBubblesCounter(m_nPlayerIndex);
 		static constexpr const char* kDrips[] = {SoundId::DRIP1, SoundId::DRIP2, SoundId::DRIP3,
 		                                         SoundId::DRIP4};
-		SpaceRace::PlaySfx(kDrips[Math::Rand() % 4]);
+		Sfx::Play(kDrips[Math::Rand() % 4]);
 		m_bBubbleCounted = true;
 		break;
 	}
@@ -336,12 +336,12 @@ bool CSpaceObject::HitHero()
 	if (m_nClassID == kRock)
 	{
 		if (hero->IsInInvincibleFlight() || hero->InvincibleTime() > 0.f)
-			SpaceRace::PlaySfx(SoundId::EXPLOSION);
+			Sfx::Play(SoundId::EXPLOSION);
 		else
 		{
 			hero->AddAttacker(this, CWeaponInfo::GetDamage(Level(), SPACE_ROCK_ATTACK, hero),
 			                  SPACE_ROCK_ATTACK);
-			SpaceRace::PlaySfx(SoundId::BONK8);
+			Sfx::Play(SoundId::BONK8);
 		}
 	}
 	else if (m_nClassID == kBall)
@@ -399,7 +399,7 @@ void CSpaceObject::Update()
 	if (m_fHaloRotation >= 360.f)
 		m_fHaloRotation = 0.f;
 	zov::core::quaternion q;
-	q.fromAngleAxis(m_fHaloRotation * zov::core::PI / 180.f, zov::core::vector3df(0.f, 0.f, -1.f));
+	q.fromAngleAxis(m_fHaloRotation * zov::core::DEGTORAD, zov::core::vector3df(0.f, 0.f, -1.f));
 	RenderFX& fx = halo->GetRenderFX();
 	fx.SetRotate(q);
 	halo->m_fPosX = fx.m_pivotX = m_fPosX;

@@ -90,7 +90,7 @@ void CSpaceObjectStateCollide::Enter(CStateMachine* machine)
 	object->m_bVisible = false;
 	for (int i = 0; i < CSpaceObject::kPieces; ++i)
 	{
-		const float a = static_cast<float>(Math::Rand(360) - 180) * zov::core::PI / 180.f;
+		const float a = static_cast<float>(Math::Rand(360) - 180) * zov::core::DEGTORAD;
 		const int k = Math::Rand(5);
 		object->m_PieceVelocities[i].set(kPieceSpeed * std::cos(a), kPieceSpeed * std::sin(a));
 		object->m_PieceAccelerations[i].set(0.f, kPieceFall);

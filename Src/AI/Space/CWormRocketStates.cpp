@@ -306,7 +306,7 @@ void CWormStateFlyCollide::Update(CStateMachine* machine)
 	const float dt = FrameMs(hero) / 1000.f;
 	hero->m_fDistance += hero->m_fSpeed * dt;
 	hero->SetFace2(hero->m_fTubeAngle <= zov::core::PI / 2.f);
-	const float t = hero->Tuning().flyAngle[4] * zov::core::PI / 180.f;
+	const float t = hero->Tuning().flyAngle[4] * zov::core::DEGTORAD;
 	const int anim = hero->m_fTubeAngle <= t || hero->m_fTubeAngle >= zov::core::PI - t
 	                     ? Lv02BaxRocketAnim::stun_side
 	                     : Lv02BaxRocketAnim::stun;

@@ -10,7 +10,6 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
-#include "Sound/CSoundManager.h"
 
 namespace
 {
@@ -77,12 +76,6 @@ void SetViewIndex(const IActorLevel* level, int i)
 {
 	if (CSpaceObjectManager* manager = Manager(level))
 		manager->SetViewIndex(i);
-}
-
-void PlaySfx(const char* name)
-{
-	if (CSoundManager* sound = CSoundManager::msSingleton)
-		sound->PlaySound(name, 0, true);
 }
 
 int Now()

@@ -36,8 +36,6 @@ float GetCameraPos(const IActorLevel* level, int i);
 // without one).
 int ViewIndex(const IActorLevel* level);
 void SetViewIndex(const IActorLevel* level, int i);
-// A fresh instance of the sound effect.
-void PlaySfx(const char* name);
 // The game clock in ms and the frame's interval in ms (0 without a clock).
 int Now();
 float FrameMs();

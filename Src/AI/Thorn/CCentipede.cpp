@@ -167,7 +167,7 @@ void CCentipede::TakeHit()
 	SetAnimation(LvThronCentipedeAnim::die, 1, true);
 	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_DIE, m_fPosX, m_fPosY);
-	PlaySfx(SoundId::CRASH2);
+	Sfx::Play(SoundId::CRASH2);
 	for (int i = 0; i < DROPS; ++i)
 		ThrowDrop(i, -800.f);
 }

@@ -77,7 +77,7 @@ void CExudant::Throw(float x, float y, const zov::core::vector2df& v, const zov:
 	m_bVisible = true;
 	m_bAnimating = true;
 	if (sound)
-		PlaySfx(SoundId::BUBBLES3);
+		Sfx::Play(SoundId::BUBBLES3);
 }
 
 void CExudant::Free()

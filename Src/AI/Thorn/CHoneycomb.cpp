@@ -70,7 +70,7 @@ bool CHoneycomb::CheckAttack()
 	if (!HasAttacker())
 		return false;
 	SetHP(GetHP() - GetAttackerInfo(0).nDamage);
-	PlaySfx(SoundId::FART4);
+	Sfx::Play(SoundId::FART4);
 	return true;
 }
 

@@ -80,7 +80,7 @@ void CLongTongueOut::Enter(CStateMachine* machine)
 {
 	CLongTongue* t = Tongue(machine);
 	t->SetAnimation(LvThronLongTonguedAnim::come_out, 1, true);
-	t->PlaySfx(SoundId::GREENAPPEARS);
+	Sfx::Play(SoundId::GREENAPPEARS);
 }
 
 void CLongTongueLash::Enter(CStateMachine* machine)

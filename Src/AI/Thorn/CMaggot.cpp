@@ -129,7 +129,7 @@ bool CMaggot::CheckAttack()
 	SetHP(GetHP() - GetAttackerInfo(0).nDamage);
 	if (IActorLevel* level = Level())
 		level->PlayEffect(CEffect::EFFECT_MAGGOT_SHOOT, m_fPosX, m_fPosY);
-	PlaySfx(SoundId::BLACKMONSTER);
+	Sfx::Play(SoundId::BLACKMONSTER);
 	return true;
 }
 
@@ -156,7 +156,7 @@ void CMaggot::Attack(bool allRound)
 		}
 		blob->Throw(m_vStartPos.X, m_vStartPos.Y, {vx, 0.f}, {0.f, t.accelerateY}, false);
 	}
-	PlaySfx(SoundId::BUBBLES3);
+	Sfx::Play(SoundId::BUBBLES3);
 	m_launchPending = true;
 	m_launchTime = m_clock;
 }

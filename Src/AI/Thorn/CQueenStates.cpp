@@ -173,15 +173,15 @@ void CQueenDead::Update(CStateMachine* machine)
 	CQueen* q = Queen(machine);
 	const int frame = q->m_pCelbank ? q->m_pCelbank->GetFrameFromAFrame(q->m_nAnim, q->m_nAFrame) : -1;
 	if (frame == kHeartFrame)
-		CLevelActor::PlaySfx(SoundId::HEART);
+		Sfx::Play(SoundId::HEART);
 	else if (frame == kBurstFrame)
 	{
-		CLevelActor::PlaySfx(SoundId::CRASH2);
-		CLevelActor::PlaySfx(SoundId::BUBBLES2);
-		CLevelActor::PlaySfx(SoundId::BUBBLES4);
+		Sfx::Play(SoundId::CRASH2);
+		Sfx::Play(SoundId::BUBBLES2);
+		Sfx::Play(SoundId::BUBBLES4);
 	}
 	else if (frame == kSplashFrame)
-		CLevelActor::PlaySfx(SoundId::SPLOCH);
+		Sfx::Play(SoundId::SPLOCH);
 	else if (frame == kLastBreathFrame && !q->m_dyingSoundPlayed)
 	{
 		q->m_dyingSoundPlayed = true;

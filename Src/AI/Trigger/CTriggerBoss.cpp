@@ -2,11 +2,11 @@
 
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Save/CSaveState.h"
-#include "Sound/CSoundManager.h"
 #include "SoundIds.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
@@ -85,8 +85,7 @@ void CTriggerBoss::CheckPlayers()
 				{
 					level->SetTextEffect(m_nTextID * 6);
 					if (m_nTextID == 0)
-						if (CSoundManager* sound = CSoundManager::GetSingletonPtr())
-							sound->PlaySound(SoundId::WARNING, 0, false);
+						Sfx::Play(SoundId::WARNING, false);
 				}
 				ActivateBossHint();
 			}

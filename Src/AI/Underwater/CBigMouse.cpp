@@ -167,7 +167,7 @@ void CBigMouse::Bite()
 	if (m_nAnim == LvUnderwaterRatAnim::bite && !HasEnded() && m_nAFrame <= BITE_LOCK_FRAMES)
 		return;
 	SetAnimation(LvUnderwaterRatAnim::bite, 1, true);
-	PlaySfx(SoundId::BONEBITE);
+	Sfx::Play(SoundId::BONEBITE);
 }
 
 void CBigMouse::Bump()

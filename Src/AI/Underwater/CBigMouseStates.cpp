@@ -74,7 +74,7 @@ void CBigMouseWait::Update(CStateMachine* m)
 		rat->m_bBusy = true;
 		rat->m_pLinkActor = static_cast<CActor*>(aboard->pSender);
 		rat->m_nMode = CBigMouse::CARRYING;
-		CLevelActor::PlaySfx(SoundId::WOAHNELI);
+		Sfx::Play(SoundId::WOAHNELI);
 	}
 	if (rat->m_nMode == CBigMouse::WAITING)
 		for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)

@@ -1,8 +1,7 @@
 #include "AI/Underwater/CBlueDoor.h"
 
 #include "AI/Framework/ActorInitState.h"
-#include "AI/Framework/Kit/SensorBody.h"
-#include "Game/Physics/Box2DAdapter.h"
+#include "AI/Framework/Kit/ActorSensorBody.h"
 #include "LevelData/GroundKind.h"
 #include "LvUnderwaterBluedoorAnim.h"
 
@@ -69,15 +68,14 @@ void CBlueDoor::Update(float ms)
 
 void CBlueDoor::CreatePhysics(b2World* world)
 {
-	if (!m_pBody)
-		m_pBody = SensorBody::Create(world, m_fPosX, m_fPosY);
-	if (!m_pBody)
+	ActorSensorBody body(*this, world);
+	if (!body)
 		return;
 	const zov::core::rect<int> box = GetActorColBox();
 	const float l = static_cast<float>(box.UpperLeftCorner.X), t = static_cast<float>(box.UpperLeftCorner.Y);
 	const float r = static_cast<float>(box.LowerRightCorner.X),
 	            b = static_cast<float>(box.LowerRightCorner.Y);
-	m_pShape =
-	    SensorBody::AddPolygon(m_pBody, {{l, t}, {r, t}, {r, b}, {l, b}}, GroundKind::Solid, &m_ground);
-	box2d_adapter::SetMassFromShapes(m_pBody);
+	m_pShape = body.Add({{l, t}, {r, t}, {r, b}, {l, b}}, GroundKind::Solid, &m_ground);
+	// Not his: the physics step leaves the wall where it was made.
+	body.FinishInPlace();
 }

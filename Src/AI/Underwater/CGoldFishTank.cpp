@@ -51,7 +51,7 @@ void CGoldFishTank::Update(float ms)
 			SetAnimation(LvUnderwaterFishAnim::breaking, 1, true);
 			if (IActorLevel* level = Level())
 				level->EndLevel(level->GetLevelId() + 1, 1, true);
-			PlaySfx(SoundId::GLASS3);
+			Sfx::Play(SoundId::GLASS3);
 		}
 	}
 	CLevelActor::Update(ms);

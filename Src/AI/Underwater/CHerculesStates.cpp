@@ -106,7 +106,7 @@ void CHerculesPunch::Enter(CStateMachine* m)
 	cat->SetFace2(!cat->m_bStartFaceRight);
 	cat->SetV(0.f, 0.f);
 	cat->SetAnimation(LvUnderwaterMuscleCatAnim::grab, 1, true);
-	CLevelActor::PlaySfx(SoundId::BIGMON2);
+	Sfx::Play(SoundId::BIGMON2);
 }
 
 void CHerculesPunch::Update(CStateMachine* m)
@@ -119,7 +119,7 @@ void CHerculesPunch::Update(CStateMachine* m)
 		    held ? CWeaponInfo::GetDamage(CActor::LevelOf(m), CHercules::ATTACK_HERCULES, held) : 0;
 		cat->SetAnimation(LvUnderwaterMuscleCatAnim::punch, 1, true);
 		cat->SendHeld(GrabKind::Punch, damage);
-		CLevelActor::PlaySfx(SoundId::BONK8);
+		Sfx::Play(SoundId::BONK8);
 	}
 	CActorState::Update(m);
 }
@@ -149,7 +149,7 @@ void CHerculesDefend::Update(CStateMachine* m)
 	CHercules* cat = Cat(m);
 	if (cat->HasAttacker())
 	{
-		CLevelActor::PlaySfx(SoundId::PYOONG);
+		Sfx::Play(SoundId::PYOONG);
 		cat->m_fGuardMs = cat->Tuning().defenceTime;
 	}
 	else

@@ -56,7 +56,7 @@ CState* SquirrelAttackToWait(CStateMachine* m)
 	if (monster->m_nSlams != 0)
 		return nullptr;
 	monster->ReleaseHero();
-	CLevelActor::PlaySfx(SoundId::CACKLE2);
+	Sfx::Play(SoundId::CACKLE2);
 	return CSquirrelWait::GetSingletonPtr();
 }
 
@@ -105,7 +105,7 @@ void CSquirrelAttack::Enter(CStateMachine* m)
 	CSquirrel* monster = Monster(m);
 	monster->m_bBusy = true;
 	monster->SetFace2(true);
-	CLevelActor::PlaySfx(SoundId::BONK8);
+	Sfx::Play(SoundId::BONK8);
 	monster->SetAnimation(LvUnderwaterRedMonsterAnim::slam, 1, true);
 	monster->m_nSlams = CSquirrel::SLAMS;
 	monster->SendHeroHurt(1);
@@ -121,7 +121,7 @@ void CSquirrelAttack::Update(CStateMachine* m)
 		{
 			monster->SendHeroHurt(2);
 			monster->SetFace2(true);
-			CLevelActor::PlaySfx(SoundId::BONK8);
+			Sfx::Play(SoundId::BONK8);
 			monster->SetAnimation(A::last_slam, 1, true);
 		}
 		else if (monster->m_nSlams == 1)
@@ -130,7 +130,7 @@ void CSquirrelAttack::Update(CStateMachine* m)
 		{
 			monster->SendHeroHurt(1);
 			monster->SetFace2(!monster->IsFace2Right());
-			CLevelActor::PlaySfx(monster->IsFace2Right() ? SoundId::BONK8 : SoundId::CRASH1);
+			Sfx::Play(monster->IsFace2Right() ? SoundId::BONK8 : SoundId::CRASH1);
 			monster->SetAnimation(A::slam, 1, true);
 			--monster->m_nSlams;
 		}

@@ -15,6 +15,7 @@
 #include "LvUnderwaterSubmarineJetAnim.h"
 #include "SoundIds.h"
 #include "core/quaternion.h"
+#include "core/zovMath.h"
 
 #include <cmath>
 #include <numbers>
@@ -307,7 +308,7 @@ void CSubmarine::UpdateEngine(float ms)
 	left.m_fPosY = right.m_fPosY = m_fPosY;
 	left.m_fPosZ = right.m_fPosZ = 0.f;
 	zov::core::quaternion q;
-	q.fromAngleAxis(m_fEngineAngle * std::numbers::pi_v<float> / -180.f + 2.f * std::numbers::pi_v<float>,
+	q.fromAngleAxis(m_fEngineAngle * -zov::core::DEGTORAD + 2.f * std::numbers::pi_v<float>,
 	                {0.f, 0.f, -1.f});
 	TurnAboutItsPlace(left, q);
 	TurnAboutItsPlace(right, q);
@@ -468,7 +469,7 @@ CSubmarine::Course CSubmarine::Steer(float ms, float startAngle)
 		m_bFlame = true;
 		if (m_pValve)
 			return Course::Hold;
-		const float a = m_fEngineAngle * std::numbers::pi_v<float> / 180.f;
+		const float a = m_fEngineAngle * zov::core::DEGTORAD;
 		const zov::core::vector2df d(std::sin(a), -std::cos(a));
 		SetA(d * m_Tuning.engineAcc - u * m_Tuning.waterAcc);
 		return Course::Move;

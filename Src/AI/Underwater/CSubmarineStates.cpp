@@ -120,7 +120,7 @@ void CSubmarineMove::Update(CStateMachine* m)
 	if (sub->m_fSonarMs >= CSubmarine::SONAR_INTERVAL_MS)
 	{
 		sub->m_fSonarMs = 0.f;
-		CLevelActor::PlaySfx(SoundId::SONAR);
+		Sfx::Play(SoundId::SONAR);
 	}
 	else
 		sub->m_fSonarMs += ms;
@@ -177,7 +177,7 @@ bool CSubmarineMove::CheckCollision(CStateMachine* m, b2Fixture* other, const b2
 	if (const char* sound = CSubmarine::StrikeSound(delta, sub->Tuning()))
 	{
 		sub->SetHP(sub->GetHP() - sub->Tuning().collisionDamage);
-		CLevelActor::PlaySfx(sound);
+		Sfx::Play(sound);
 	}
 	return true;
 }
@@ -191,9 +191,9 @@ void CSubmarineDead::Enter(CStateMachine* m)
 	sub->SetAnimation(LvUnderwaterSubmarineAnim::crash, 1, true);
 	sub->m_bAnimating = true;
 	if (sub->GetRider(0))
-		CLevelActor::PlaySfx(SoundId::SCREAM4X);
+		Sfx::Play(SoundId::SCREAM4X);
 	sub->SendMessageToAllWorms(CWormVehicle::kCrash, 1);
-	CLevelActor::PlaySfx(SoundId::CRASH2);
+	Sfx::Play(SoundId::CRASH2);
 }
 
 void CSubmarineDead::Update(CStateMachine* m)

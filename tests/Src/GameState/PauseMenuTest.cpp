@@ -19,6 +19,23 @@
 
 namespace
 {
+// The game's level, counting how often it is drawn.
+class DrawnLevel final : public GSLevel
+{
+public:
+	void Draw() const override
+	{
+		++draws;
+		GSLevel::Draw();
+	}
+	static inline int draws = 0;
+};
+
+GameState* CreateDrawnLevelState(GameStateName name)
+{
+	return name == GS_LEVEL ? new DrawnLevel() : levelmenus::CreateLevelState(name);
+}
+
 class PauseMenuTest : public levelmenus::PausableLevelTest
 {
 protected:
@@ -27,6 +44,7 @@ protected:
 		PausableLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
+		GSManager::SetStateCreator(CreateDrawnLevelState);
 		g_pausedByInterruption = false;
 		level = StartTestLevel();
 		ASSERT_TRUE(level->IsLoadingEnded());
@@ -67,9 +85,9 @@ TEST_F(PauseMenuTest, ThePauseKeyPushesThePauseMenuOverTheLevelAndResumeReturnsT
 	EXPECT_TRUE(g_isInIGM);
 	EXPECT_EQ(GSManager::GetSingletonPtr()->GetStateStack().size(), 2u);
 	// The level is drawn under the pause page.
-	const int drawn = level->GetDrawCount();
+	const int drawn = DrawnLevel::draws;
 	GSManager::GetSingletonPtr()->Draw();
-	EXPECT_EQ(level->GetDrawCount(), drawn + 1);
+	EXPECT_EQ(DrawnLevel::draws, drawn + 1);
 
 	Pause()->GetCurrentState()->DoAction(0, 0);
 	Frame();

@@ -5,6 +5,9 @@
 
 namespace GroundMask
 {
+// The physics world's default category: a shape of no ground kind (a
+// seesaw's needle, a camera's beam, a lift's top strip).
+inline constexpr unsigned short NotGround = 0x0001;
 // Every kind that stops a body: all but cover ground.
 inline constexpr unsigned short Stopping =
     GroundKind::Ground | GroundKind::Tyre | GroundKind::Slide | GroundKind::Solid | GroundKind::SlideDown |

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/CLevelActor.h"
 
 CAttachActor* PooledPiece::Load(CActor& host, CAttachActor* piece)
 {
@@ -20,6 +21,17 @@ CAttachActor* PooledPiece::Load(CActor& host, CAttachActor* piece)
 	return piece;
 }
 
+CAttachActor* PooledPiece::Take(CActor& host, CAttachActor*& piece)
+{
+	if (!piece)
+		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
+		{
+			piece = pool->CreateAttachActor(host.Level());
+			piece->SetHost(&host);
+		}
+	return piece;
+}
+
 CAttachActor* PooledPiece::Clone(CActor& host, CAttachActor& piece)
 {
 	CAttachActor* copy = piece.Clone();
@@ -33,4 +45,11 @@ void PooledPiece::Give(CAttachActor*& piece)
 		if (CAttachActorManager* pool = CAttachActorManager::GetSingletonPtr())
 			pool->ReleaseAttachActor(piece);
 	piece = nullptr;
+}
+
+void PooledPiece::RemoveAndGive(CAttachActor*& piece)
+{
+	if (piece)
+		CLevelActor::RemoveBody(piece);
+	Give(piece);
 }

@@ -54,7 +54,7 @@ TEST_F(CWormDragTest, ALockedViewLeavesHimWhereHeIs)
 
 TEST_F(CWormDragTest, ThreeSecondsAboveTheViewHeIsFetchedToHisPartnersFreshPoint)
 {
-	StartLevel({{CWorm::kHeroClassId, 700}});
+	StartLevel({{CWorm::CLASS_ID, 700}});
 	CWorm* partner = level->GetMainWorm(1);
 	ASSERT_TRUE(partner && partner->IsActive());
 	Frame();

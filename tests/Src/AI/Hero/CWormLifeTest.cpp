@@ -115,7 +115,7 @@ TEST_F(CWormLifeTest, FallingOutOfTheLevelAloneResetsItWithALifeLess)
 
 TEST_F(CWormLifeTest, BesideALivePartnerTheHeroIsRebornAtThePartnersPointAfterHalfASecond)
 {
-	StartLevel({{CWorm::kHeroClassId, 700}});
+	StartLevel({{CWorm::CLASS_ID, 700}});
 	ASSERT_EQ(level->GetMainPlayerCount(), 2);
 	CWorm* partner = level->GetMainWorm(1);
 	ASSERT_TRUE(partner && partner->IsActive());
@@ -134,7 +134,7 @@ TEST_F(CWormLifeTest, BesideALivePartnerTheHeroIsRebornAtThePartnersPointAfterHa
 
 TEST_F(CWormLifeTest, TheLevelEndsOnceEveryHeroHasFlownAway)
 {
-	StartLevel({{CWorm::kHeroClassId, 700}});
+	StartLevel({{CWorm::CLASS_ID, 700}});
 	CWorm* partner = level->GetMainWorm(1);
 	level->EndLevel(CCurrentLevel::m_curLevelId + 1, 1, true);
 	std::vector<int> anims;

@@ -8,9 +8,9 @@
 #include "Common/Input/TouchPad.h"
 #include "Game/Root.h"
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "Common/LuaBootstrap.h"
 #include "Common/lua_tinker.h"
 #include "Game/CCurrentLevel.h"
-#include "MenuText.h"
+#include "generated/MenuText.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -2,7 +2,7 @@
 // The credit texts of the string table and the version line, scrolling
 // upward without end. The credits page runs it in the menu; the final
 // level's HUD shows the same roll outside any menu.
-#include "MenuText.h"
+#include "generated/MenuText.h"
 
 class CreditsRoll
 {

@@ -1,7 +1,7 @@
 #include "Game/MenuSound.h"
 
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 void MenuSound::Play(const char* name)
 {

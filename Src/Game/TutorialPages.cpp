@@ -1,8 +1,8 @@
 #include "Game/TutorialPages.h"
 
 #include "Common/LangMgr.h"
-#include "MenuText.h"
 #include "Utility/Font.h"
+#include "generated/MenuText.h"
 
 #include <algorithm>
 

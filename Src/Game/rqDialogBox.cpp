@@ -7,11 +7,11 @@
 #include "Game/MenuPageTitle.h"
 #include "Game/MenuSound.h"
 #include "Game/Root.h"
-#include "MenuText.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

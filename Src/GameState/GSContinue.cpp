@@ -7,13 +7,13 @@
 #include "Game/CLevelTable.h"
 #include "Game/Game.h"
 #include "Game/Save/CSaveState.h"
-#include "GameState/GSManager.h"
 #include "Game/StateServices.h"
-#include "MenuText.h"
-#include "SoundIds.h"
+#include "GameState/GSManager.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 
 #include <string>
 #include <vector>

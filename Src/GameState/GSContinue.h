@@ -3,8 +3,8 @@
 // "yes" side by side and the hero idling below them. "Yes" sends the hero off
 // to the right and replays the level, "no" walks him off to the left and
 // returns to the main menu.
-#include "BaxAllAnim.h"
 #include "GameState/GameState.h"
+#include "generated/BaxAllAnim.h"
 
 #include "core/rect.h"
 

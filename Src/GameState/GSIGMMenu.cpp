@@ -8,10 +8,10 @@
 #include "GameState/GSManager.h"
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/MSIGMMenu.h"
-#include "MainMenu2Anim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
-#include "MenuResourceAnim.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/MainMenu2Anim.h"
+#include "generated/MenuResourceAnim.h"
 
 using namespace state_services;
 

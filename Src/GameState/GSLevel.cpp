@@ -43,8 +43,8 @@
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "LevelData/LevelFileLoader.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
-#include "SoundIds.h"
 #include "ZovDevice.h"
+#include "generated/SoundIds.h"
 #include "scene/ISceneManager.h"
 #include "video/IVideoDriver.h"
 

@@ -1,12 +1,12 @@
 #include "GameState/GSLogo.h"
 
-#include "BaxLogoIphoneAnim.h"
 #include "Common/FadeInOut.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
 #include "GameState/GSManager.h"
-#include "Common/Input/MenuInput.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/BaxLogoIphoneAnim.h"
 #include "video/IVideoDriver.h"
 
 namespace

@@ -9,11 +9,11 @@
 #include "Game/rqDialogBox.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "GameState/Menu/MenuGameLink.h"
-#include "MainMenu2Anim.h"
-#include "MainMenuAnim.h"
-#include "MenuResourceAnim.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/MainMenu2Anim.h"
+#include "generated/MainMenuAnim.h"
+#include "generated/MenuResourceAnim.h"
+#include "generated/SoundIds.h"
 
 bool g_lite_switchToGameStateQPM = false;
 

@@ -1,16 +1,16 @@
 #include "GameState/GSSummary.h"
 
 #include "Common/ErrorLog.h"
-#include "CompleteAnim.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Game.h"
+#include "Game/StateServices.h"
 #include "Game/StoryLevels.h"
 #include "GameState/GSManager.h"
-#include "Game/StateServices.h"
-#include "GroovyAnim.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/CompleteAnim.h"
+#include "generated/GroovyAnim.h"
+#include "generated/SoundIds.h"
 
 using namespace state_services;
 

@@ -4,10 +4,10 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Root.h"
-#include "MenuText.h"
-#include "MusicPlayerAnim.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
+#include "generated/MenuText.h"
+#include "generated/MusicPlayerAnim.h"
 #include "video/IVideoDriver.h"
 
 #include <algorithm>

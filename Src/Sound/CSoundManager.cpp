@@ -4,7 +4,7 @@
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/SoundBankConfig.h"
 #include "Sound/SoundEngine.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <cstdio>
 #include <set>

@@ -1,7 +1,7 @@
 // soundids: writes the header of named sounds from the sound configuration
 // script, after checking that every name it lists has a source.
 //   soundids SOUND_CONFIG.lua SOUND_SOURCE_DIR HEADER.h
-#include "SoundIds.h"
+#include "SoundIdHeader.h"
 #include "SoundTable.h"
 #include "ToolFiles.h"
 

@@ -7,8 +7,8 @@
 #include "Common/Math.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -8,9 +8,9 @@
 #include "AI/Hero/WormIndicator.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
-#include "LvBungeeBaxFlyAnim.h"
-#include "SoundIds.h"
 #include "core/zovAssert.h"
+#include "generated/LvBungeeBaxFlyAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 

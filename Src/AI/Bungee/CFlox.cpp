@@ -7,9 +7,9 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/CCurrentLevel.h"
-#include "LvBungeeSuspensionMonsterAnim.h"
-#include "SoundIds.h"
 #include "core/zovAssert.h"
+#include "generated/LvBungeeSuspensionMonsterAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

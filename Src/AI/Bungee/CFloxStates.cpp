@@ -7,8 +7,8 @@
 #include "AI/Framework/LevelRules.h"
 #include "Common/ErrorLog.h"
 #include "Game/CLevelTable.h"
-#include "LvBungeeSuspensionMonsterAnim.h"
-#include "SoundIds.h"
+#include "generated/LvBungeeSuspensionMonsterAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <cstdlib>

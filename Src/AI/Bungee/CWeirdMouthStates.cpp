@@ -3,8 +3,8 @@
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CWeirdMouth.h"
-#include "LvBungeeWaterMonsterAnim.h"
-#include "SoundIds.h"
+#include "generated/LvBungeeWaterMonsterAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cstdlib>
 

@@ -9,8 +9,8 @@
 #include "Common/Input/Keyboard.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
-#include "LvBungeeBaxFlyAnim.h"
-#include "SoundIds.h"
+#include "generated/LvBungeeBaxFlyAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

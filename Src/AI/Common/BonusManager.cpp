@@ -9,8 +9,8 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/Root.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/SoundIds.h"
 #include "video/IVideoDriver.h"
 
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include "AI/Framework/RQMessage.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 CBalloon::CBalloon()
 {

@@ -7,8 +7,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Root.h"
-#include "SoundIds.h"
 #include "core/zovMath.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

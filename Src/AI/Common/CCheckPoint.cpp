@@ -5,7 +5,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 CCheckPoint::CCheckPoint()
 {

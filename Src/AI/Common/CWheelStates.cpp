@@ -3,7 +3,7 @@
 #include "AI/Common/CWheel.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Game/Physics/LinePhysics.h"
-#include "LvCommonPulleyAnim.h"
+#include "generated/LvCommonPulleyAnim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 // The hero's ejected shell casings: seven pooled attach actors thrown back
 // out of the gun now and then, spinning as they fall out of the view.
-#include "LvCommonBonusAnim.h"
 #include "core/vector2d.h"
+#include "generated/LvCommonBonusAnim.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 // hero who earned them and heal the main player they touch.
 #include "AI/Effects/CEffect.h"
 #include "AI/Effects/CSpritePool.h"
-#include "LvCommonBonusAnim.h"
+#include "generated/LvCommonBonusAnim.h"
 
 #include <array>
 

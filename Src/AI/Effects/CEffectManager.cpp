@@ -9,11 +9,11 @@
 #include "AI/Effects/CStoneEffect.h"
 #include "AI/Effects/CTyreEffect.h"
 #include "AI/Effects/CWhipEffect.h"
-#include "LvCommonBonusAnim.h"
-#include "LvCommonEffectBombAnim.h"
-#include "LvCommonEffectDieAnim.h"
-#include "LvCommonEffectDustAnim.h"
-#include "LvCommonEffectSmokeAnim.h"
+#include "generated/LvCommonBonusAnim.h"
+#include "generated/LvCommonEffectBombAnim.h"
+#include "generated/LvCommonEffectDieAnim.h"
+#include "generated/LvCommonEffectDustAnim.h"
+#include "generated/LvCommonEffectSmokeAnim.h"
 
 std::unique_ptr<CEffect> CEffectManager::Create(CEffect::RQ_EFFECT_TYPE type)
 {

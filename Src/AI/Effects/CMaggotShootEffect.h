@@ -2,7 +2,7 @@
 
 // The maggot's shot: one death-puff sprite played in place.
 #include "AI/Effects/CGeneralEffect.h"
-#include "LvCommonEffectDieAnim.h"
+#include "generated/LvCommonEffectDieAnim.h"
 
 class CMaggotShootEffect final : public CGeneralEffect
 {

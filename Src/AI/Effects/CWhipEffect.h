@@ -4,8 +4,8 @@
 // or played when idle (the hero's).
 #include "AI/Effects/CEffect.h"
 #include "AI/Effects/CSpritePool.h"
-#include "Lv03EffectSnowmanAnim.h"
-#include "LvCommonEffectWhipAnim.h"
+#include "generated/Lv03EffectSnowmanAnim.h"
+#include "generated/LvCommonEffectWhipAnim.h"
 
 class CWhipEffect final : public CEffect
 {

@@ -6,7 +6,7 @@
 #include "AI/Electronics/SceneActors.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WormBase.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

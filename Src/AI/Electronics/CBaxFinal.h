@@ -7,7 +7,7 @@
 #include "AI/Electronics/CLevelFinalTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
-#include "BaxAllAnim.h"
+#include "generated/BaxAllAnim.h"
 
 class CBeauty;
 

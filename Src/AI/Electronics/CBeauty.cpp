@@ -8,9 +8,9 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/PooledPiece.h"
-#include "CowAnim.h"
-#include "LevelEndSisterAnim.h"
-#include "SoundIds.h"
+#include "generated/CowAnim.h"
+#include "generated/LevelEndSisterAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "AI/Electronics/CBeautyStates.h"
 
 #include "AI/Electronics/CBeauty.h"
-#include "LevelEndSisterAnim.h"
-#include "SoundIds.h"
+#include "generated/LevelEndSisterAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
-#include "LvElectElectCapacitanceAnim.h"
-#include "SoundIds.h"
 #include "core/quaternion.h"
+#include "generated/LvElectElectCapacitanceAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

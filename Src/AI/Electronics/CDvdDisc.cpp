@@ -4,7 +4,7 @@
 #include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "LvElectDvdromAnim.h"
+#include "generated/LvElectDvdromAnim.h"
 
 CDvdDisc::CDvdDisc()
 {

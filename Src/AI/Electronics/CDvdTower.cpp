@@ -8,8 +8,8 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "LvElectDvdromAnim.h"
-#include "SoundIds.h"
+#include "generated/LvElectDvdromAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "AI/Electronics/CElectBeeDebris.h"
 
 #include "Common/Math.h"
-#include "LvElectElectBeeAnim.h"
+#include "generated/LvElectElectBeeAnim.h"
 
 bool CElectBeeDebris::Load(const char* bank)
 {

@@ -3,8 +3,8 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Electronics/CElectBee.h"
 #include "AI/Framework/IActorLevel.h"
-#include "LvElectElectBeeAnim.h"
-#include "SoundIds.h"
+#include "generated/LvElectElectBeeAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

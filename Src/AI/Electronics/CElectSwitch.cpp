@@ -1,7 +1,7 @@
 #include "AI/Electronics/CElectSwitch.h"
 
 #include "AI/Framework/ActorInitState.h"
-#include "LvElectFanButtonAnim.h"
+#include "generated/LvElectFanButtonAnim.h"
 
 CElectSwitch::CElectSwitch()
 {

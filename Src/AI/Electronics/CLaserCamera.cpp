@@ -7,11 +7,11 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/Math.h"
+#include "Game/Physics/Box2DAdapter.h"
 #include "core/quaternion.h"
 #include "core/zovMath.h"
-#include "Game/Physics/Box2DAdapter.h"
-#include "LvElectElectCamAnim.h"
-#include "LvElectLaserAnim.h"
+#include "generated/LvElectElectCamAnim.h"
+#include "generated/LvElectLaserAnim.h"
 
 #include <box2d/box2d.h>
 

@@ -1,8 +1,8 @@
 #include "AI/Electronics/CLaserCameraStates.h"
 
 #include "AI/Electronics/CLaserCamera.h"
-#include "LvElectElectCamAnim.h"
-#include "SoundIds.h"
+#include "generated/LvElectElectCamAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "3D/Graphics.h"
 #include "AI/Electronics/CRockStates.h"
 #include "AI/Framework/IActorLevel.h"
-#include "LevelEndRockAnim.h"
+#include "generated/LevelEndRockAnim.h"
 
 CRock::CRock()
 {

@@ -1,8 +1,8 @@
 #include "AI/Electronics/CRockStates.h"
 
 #include "AI/Electronics/CRock.h"
-#include "LevelEndRockAnim.h"
-#include "SoundIds.h"
+#include "generated/LevelEndRockAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

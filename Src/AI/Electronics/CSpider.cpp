@@ -11,8 +11,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/ErrorLog.h"
 #include "Game/Root.h"
-#include "LvElectElectSpiderAnim.h"
-#include "SoundIds.h"
+#include "generated/LvElectElectSpiderAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

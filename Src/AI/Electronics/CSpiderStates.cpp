@@ -1,7 +1,7 @@
 #include "AI/Electronics/CSpiderStates.h"
 
 #include "AI/Electronics/CSpider.h"
-#include "LvElectElectSpiderAnim.h"
+#include "generated/LvElectElectSpiderAnim.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
-#include "LvElectUsbsnakeAnim.h"
+#include "generated/LvElectUsbsnakeAnim.h"
 
 #include <cmath>
 

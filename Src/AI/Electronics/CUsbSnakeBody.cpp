@@ -7,7 +7,7 @@
 #include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Hero/CWorm.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvElectUsbsnakeAnim.h"
+#include "generated/LvElectUsbsnakeAnim.h"
 
 #include <cmath>
 

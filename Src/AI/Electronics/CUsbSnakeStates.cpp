@@ -4,8 +4,8 @@
 #include "AI/Electronics/CUsbSnake.h"
 #include "AI/Electronics/CUsbSnakeBody.h"
 #include "AI/Framework/IActorLevel.h"
-#include "LvElectUsbsnakeAnim.h"
-#include "SoundIds.h"
+#include "generated/LvElectUsbsnakeAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

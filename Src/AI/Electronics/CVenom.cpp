@@ -6,7 +6,7 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "LvElectElectSpiderMucusAnim.h"
+#include "generated/LvElectElectSpiderMucusAnim.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "AI/Electronics/CVenomStates.h"
 
 #include "AI/Electronics/CVenom.h"
-#include "LvElectElectSpiderMucusAnim.h"
+#include "generated/LvElectElectSpiderMucusAnim.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "AI/Framework/Kit/Sfx.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

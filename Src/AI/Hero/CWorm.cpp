@@ -24,7 +24,6 @@
 #include "AI/Hero/WormIndicator.h"
 #include "AI/Hero/WormState.h"
 #include "AI/Trigger/Trigger.h"
-#include "BaxAllAnim.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
@@ -35,10 +34,11 @@
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Root.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
 #include "core/zovAssert.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <box2d/box2d.h>
 

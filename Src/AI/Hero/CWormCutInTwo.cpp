@@ -1,6 +1,6 @@
 #include "AI/Hero/CWormCutInTwo.h"
 
-#include "BaxHurt05Anim.h"
+#include "generated/BaxHurt05Anim.h"
 
 #include <algorithm>
 

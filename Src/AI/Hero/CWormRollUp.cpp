@@ -2,9 +2,9 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/CTriggerRollUp.h"
-#include "BaxAllAnim.h"
 #include "LevelData/TriggerRecord.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Trigger/CTriggerSuperJump.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 bool CWormSpringJump::IsThrown(CWorm* hero)
 {

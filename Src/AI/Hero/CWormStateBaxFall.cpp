@@ -9,12 +9,12 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

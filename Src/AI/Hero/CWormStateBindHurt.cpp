@@ -6,7 +6,7 @@
 #include "AI/Hero/CWormGrabber.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "BaxAllAnim.h"
+#include "generated/BaxAllAnim.h"
 
 #include <limits>
 

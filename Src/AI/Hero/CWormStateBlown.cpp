@@ -8,11 +8,11 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAimTables.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,11 +11,11 @@
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormHand.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Achievements/CAchievements.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <optional>

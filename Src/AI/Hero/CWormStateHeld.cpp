@@ -13,7 +13,6 @@
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Trigger/CTriggerTransfer.h"
-#include "BaxAllAnim.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
@@ -22,7 +21,8 @@
 #include "Game/Camera/Camera.h"
 #include "Game/Game.h"
 #include "Game/Physics/LinePhysics.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -18,10 +18,10 @@
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Hero/WormSlide.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <limits>

@@ -8,9 +8,9 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormSlide.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "generated/BaxAllAnim.h"
 
 #include <cmath>
 

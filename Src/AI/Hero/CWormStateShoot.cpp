@@ -15,12 +15,12 @@
 #include "AI/Hero/WormAimTables.h"
 #include "AI/Hero/WormHand.h"
 #include "AI/Hero/WormSlide.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
 #include "Utility/CelbankRecords.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "generated/BaxAllAnim.h"
 
 #include <algorithm>
 #include <cmath>

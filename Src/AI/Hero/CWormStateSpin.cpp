@@ -6,10 +6,10 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
-#include "BaxAllAnim.h"
 #include "Game/Game.h"
 #include "Game/Physics/Physics.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -4,9 +4,9 @@
 #include "AI/Hero/CWormStateTable.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormSlide.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "generated/BaxAllAnim.h"
 
 namespace
 {

@@ -10,11 +10,11 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/CWormSubStateMachine.h"
 #include "AI/Hero/CWormVehicle.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Camera/Camera.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

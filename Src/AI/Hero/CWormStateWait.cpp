@@ -9,9 +9,9 @@
 #include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormSlide.h"
-#include "BaxAllAnim.h"
 #include "Common/Math.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <array>
 

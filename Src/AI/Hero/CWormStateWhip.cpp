@@ -13,11 +13,11 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormSlide.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 

@@ -26,7 +26,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -6,9 +6,9 @@
 #include "AI/Hero/CWormStateSquat.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/CWormStaticFunc.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "generated/BaxAllAnim.h"
 
 void CWormSubStateMachine::ChangeState(CState* next, CStateMachine* heroMachine)
 {

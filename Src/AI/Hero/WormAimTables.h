@@ -1,7 +1,7 @@
 #pragma once
 // The hero's gun animations by aim direction (0 up, 1 up-forward, 2 forward,
 // 3 down-forward, 4 down), standing and hanging, and the muzzle flash's.
-#include "BaxAllAnim.h"
+#include "generated/BaxAllAnim.h"
 
 namespace WormAimTables
 {

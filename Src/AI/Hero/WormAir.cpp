@@ -2,10 +2,10 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "SoundIds.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,8 +12,8 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
 #include "core/zovMath.h"
+#include "generated/SoundIds.h"
 
 #include <box2d/box2d.h>
 

@@ -1,7 +1,7 @@
 #include "AI/Hero/WormIndicator.h"
 
-#include "IndicatorAnim.h"
 #include "core/zovMath.h"
+#include "generated/IndicatorAnim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "AI/Hero/CWormStateWhip.h"
 #include "AI/Hero/WormAir.h"
 #include "AI/Hero/WormContact.h"
-#include "BaxAllAnim.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
+#include "generated/BaxAllAnim.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,10 +10,10 @@
 #include "Common/Math.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Physics.h"
-#include "LvScraptonChunkAnim.h"
-#include "LvScraptonGarbageTruckAnim.h"
-#include "SoundIds.h"
 #include "core/zovAssert.h"
+#include "generated/LvScraptonChunkAnim.h"
+#include "generated/LvScraptonGarbageTruckAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "AI/Junkyard/CChunkManagerStates.h"
 
 #include "AI/Junkyard/CChunkManager.h"
-#include "LvScraptonChunkAnim.h"
-#include "SoundIds.h"
+#include "generated/LvScraptonChunkAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -8,10 +8,10 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDogStates.h"
-#include "BaxAllAnim.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvScraptonDogAnim.h"
 #include "core/zovAssert.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/LvScraptonDogAnim.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CDog.h"
 #include "Common/Math.h"
-#include "LvScraptonDogAnim.h"
-#include "SoundIds.h"
+#include "generated/LvScraptonDogAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -19,9 +19,9 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -10,9 +10,9 @@
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Save/CSaveState.h"
-#include "LvScraptonGarbageTruckAnim.h"
-#include "SoundIds.h"
 #include "Utility/Celbank.h"
+#include "generated/LvScraptonGarbageTruckAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

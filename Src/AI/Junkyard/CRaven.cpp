@@ -8,11 +8,11 @@
 #include "Common/ErrorLog.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvScraptonBirdAnim.h"
-#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
 #include "core/zovMath.h"
+#include "generated/LvScraptonBirdAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

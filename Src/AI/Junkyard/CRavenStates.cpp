@@ -4,8 +4,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CRaven.h"
 #include "Common/Math.h"
-#include "LvScraptonBirdAnim.h"
-#include "SoundIds.h"
+#include "generated/LvScraptonBirdAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

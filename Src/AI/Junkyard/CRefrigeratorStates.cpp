@@ -6,8 +6,8 @@
 #include "AI/Junkyard/CSupercow.h"
 #include "AI/Trigger/Trigger.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvScraptonFridgeAnim.h"
-#include "SoundIds.h"
+#include "generated/LvScraptonFridgeAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

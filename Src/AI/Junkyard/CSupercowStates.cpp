@@ -2,8 +2,8 @@
 
 #include "AI/Junkyard/CSupercow.h"
 #include "Common/Math.h"
-#include "LvScraptonCowAnim.h"
-#include "SoundIds.h"
+#include "generated/LvScraptonCowAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -9,8 +9,8 @@
 #include "AI/Lab/CBottleMonkey.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
-#include "Lv05MonkeyAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05MonkeyAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 #include "AI/Lab/CEggCock.h"
 #include "Common/Math.h"
 #include "Game/Physics/LinePhysics.h"
-#include "Lv05CockAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05CockAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 

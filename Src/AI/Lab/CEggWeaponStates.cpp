@@ -8,9 +8,9 @@
 #include "AI/Hero/WormBase.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
-#include "Lv05CockAnim.h"
-#include "SoundIds.h"
 #include "core/zovMath.h"
+#include "generated/Lv05CockAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Lab/CEyeWindowStates.h"
-#include "Lv05EyeballAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05EyeballAnim.h"
+#include "generated/SoundIds.h"
 
 CEyeWindow::CEyeWindow()
 {

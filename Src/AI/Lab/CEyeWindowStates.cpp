@@ -5,7 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CEyeWindow.h"
-#include "Lv05EyeballAnim.h"
+#include "generated/Lv05EyeballAnim.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/RQMessage.h"
-#include "Lv05LabElementsAnim.h"
+#include "generated/Lv05LabElementsAnim.h"
 
 CFan::CFan()
 {

@@ -7,9 +7,9 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "Common/Math.h"
-#include "Lv05CockAnim.h"
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
+#include "generated/Lv05CockAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
-#include "Lv05GreenOrganAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05GreenOrganAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/Sfx.h"
 #include "AI/Lab/CIronFish.h"
-#include "LvOrganHelicopterFishAnim.h"
-#include "SoundIds.h"
+#include "generated/LvOrganHelicopterFishAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -8,7 +8,7 @@
 #include "AI/Hero/WormBase.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "LevelData/GroundKind.h"
-#include "Lv05BrainJumpAnim.h"
+#include "generated/Lv05BrainJumpAnim.h"
 
 CJumpBrain::CJumpBrain()
 {

@@ -4,7 +4,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Lab/CVolt.h"
 #include "Game/Physics/LinePhysics.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

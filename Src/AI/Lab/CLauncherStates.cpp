@@ -4,8 +4,8 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lab/CLauncher.h"
-#include "Lv05CellAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05CellAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

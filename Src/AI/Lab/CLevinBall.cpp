@@ -4,8 +4,8 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
-#include "Lv05ElecBallAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05ElecBallAnim.h"
+#include "generated/SoundIds.h"
 
 CLevinBall::CLevinBall()
 {

@@ -11,8 +11,8 @@
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "LvOrganOrganBossAnim.h"
-#include "SoundIds.h"
+#include "generated/LvOrganOrganBossAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 

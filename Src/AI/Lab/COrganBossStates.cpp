@@ -4,8 +4,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lab/COrganBoss.h"
 #include "Common/Math.h"
-#include "LvOrganOrganBossAnim.h"
-#include "SoundIds.h"
+#include "generated/LvOrganOrganBossAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cstdlib>
 

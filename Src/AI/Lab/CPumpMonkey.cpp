@@ -3,8 +3,8 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/IActorLevel.h"
 #include "Common/ErrorLog.h"
-#include "Lv05MonkeyAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05MonkeyAnim.h"
+#include "generated/SoundIds.h"
 
 CPumpMonkey::CPumpMonkey()
 {

@@ -2,7 +2,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Lab/CShitBallStates.h"
-#include "LvOrganGoldBallAnim.h"
+#include "generated/LvOrganGoldBallAnim.h"
 
 CShitBall1::CShitBall1() : CShitBallSpawner({7, 0.25f, 4.f, 5.f, 5.f, 6.f}) {}
 

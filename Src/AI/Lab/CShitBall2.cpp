@@ -4,7 +4,7 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Lab/CShitBallStates.h"
-#include "LvOrganOrganWheelAnim.h"
+#include "generated/LvOrganOrganWheelAnim.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -7,8 +7,8 @@
 #include "AI/Framework/Kit/Sfx.h"
 #include "AI/Lab/CLauncher.h"
 #include "Common/ErrorLog.h"
-#include "Lv05TrackAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv05TrackAnim.h"
+#include "generated/SoundIds.h"
 
 CStairSwitch::CStairSwitch()
 {

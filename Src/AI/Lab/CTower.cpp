@@ -6,7 +6,7 @@
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
-#include "Lv05LabElementsAnim.h"
+#include "generated/Lv05LabElementsAnim.h"
 
 CTower::CTower()
 {

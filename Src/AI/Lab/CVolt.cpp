@@ -3,7 +3,7 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "Lv05VoltAnim.h"
+#include "generated/Lv05VoltAnim.h"
 
 static_assert(Lv05VoltAnim::live == 0 && Lv05VoltAnim::off == 1);
 

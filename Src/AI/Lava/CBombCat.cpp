@@ -6,7 +6,7 @@
 #include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Lava/CBombCatStates.h"
 #include "Game/Camera/Camera.h"
-#include "Lv03BombCatAnim.h"
+#include "generated/Lv03BombCatAnim.h"
 
 #include <algorithm>
 #include <cmath>

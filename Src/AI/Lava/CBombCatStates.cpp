@@ -2,7 +2,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Lava/CBombCat.h"
-#include "Lv03BombCatAnim.h"
+#include "generated/Lv03BombCatAnim.h"
 
 namespace
 {

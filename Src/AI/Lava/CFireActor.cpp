@@ -10,7 +10,7 @@
 #include "Common/ErrorLog.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

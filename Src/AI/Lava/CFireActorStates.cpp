@@ -2,8 +2,8 @@
 
 #include "AI/Lava/CFireActor.h"
 #include "Common/Math.h"
-#include "Lv03EffectFireAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv03EffectFireAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGateControlStates.h"
-#include "Lv03WheelAnim.h"
+#include "generated/Lv03WheelAnim.h"
 
 CGateControl::CGateControl()
 {

@@ -1,7 +1,7 @@
 #include "AI/Lava/CGateControlStates.h"
 
 #include "AI/Lava/CGateControl.h"
-#include "Lv03WheelAnim.h"
+#include "generated/Lv03WheelAnim.h"
 
 namespace
 {

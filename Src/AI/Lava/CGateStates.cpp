@@ -3,7 +3,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lava/CGate.h"
-#include "Lv03WheelAnim.h"
+#include "generated/Lv03WheelAnim.h"
 
 void CGateStateInit::Enter(CStateMachine* m)
 {

@@ -3,7 +3,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGemTransfer.h"
-#include "Lv03GemAnim.h"
+#include "generated/Lv03GemAnim.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundPush.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Lv03GrimTabAnim.h"
+#include "generated/Lv03GrimTabAnim.h"
 
 namespace
 {

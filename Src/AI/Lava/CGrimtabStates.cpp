@@ -7,9 +7,9 @@
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabPlatform.h"
 #include "Common/Math.h"
-#include "Lv03GrimTabAnim.h"
-#include "SoundIds.h"
 #include "core/zovMath.h"
+#include "generated/Lv03GrimTabAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,8 +14,8 @@
 #include "AI/Lava/COfficeWorkStates.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Lv03OfficeWorkerAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv03OfficeWorkerAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/COfficeWork.h"
 #include "Game/Achievements/CAchievements.h"
-#include "Lv03OfficeWorkerAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv03OfficeWorkerAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

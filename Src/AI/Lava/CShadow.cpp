@@ -5,7 +5,7 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Lava/CShadowStates.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 CShadow::CShadow()
 {

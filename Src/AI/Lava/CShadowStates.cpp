@@ -3,8 +3,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lava/CShadow.h"
-#include "Lv03ShadowAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv03ShadowAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -12,7 +12,7 @@
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Lava/CSnowMan.h"
 #include "Common/Math.h"
-#include "Lv03SnowmanAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv03SnowmanAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

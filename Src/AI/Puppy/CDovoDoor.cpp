@@ -2,8 +2,8 @@
 
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Puppy/CDovo.h"
-#include "LvPlanetDovoAnim.h"
-#include "SoundIds.h"
+#include "generated/LvPlanetDovoAnim.h"
+#include "generated/SoundIds.h"
 
 CDovoDoor::CDovoDoor()
 {

@@ -6,10 +6,10 @@
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/IDovoHolder.h"
 #include "AI/Puppy/IDovoLauncher.h"
-#include "LvPlanetDovoAnim.h"
-#include "SoundIds.h"
 #include "core/zovAssert.h"
 #include "core/zovMath.h"
+#include "generated/LvPlanetDovoAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CMachine.h"
-#include "LvPlanetMachineAnim.h"
-#include "SoundIds.h"
+#include "generated/LvPlanetMachineAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

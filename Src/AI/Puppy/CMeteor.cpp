@@ -7,8 +7,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CMeteorStates.h"
 #include "Common/Math.h"
-#include "LvPlanetMeteorAnim.h"
-#include "SoundIds.h"
+#include "generated/LvPlanetMeteorAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

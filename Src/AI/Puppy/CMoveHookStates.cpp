@@ -2,7 +2,7 @@
 
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CMoveHook.h"
-#include "LvPlanetMovingHookAnim.h"
+#include "generated/LvPlanetMovingHookAnim.h"
 
 void CMoveHookStateInit::Enter(CStateMachine* m)
 {

@@ -4,7 +4,7 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CPlantStates.h"
-#include "LvPlanetPlantAnim.h"
+#include "generated/LvPlanetPlantAnim.h"
 
 #include <cmath>
 

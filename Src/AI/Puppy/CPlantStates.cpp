@@ -1,8 +1,8 @@
 #include "AI/Puppy/CPlantStates.h"
 
 #include "AI/Puppy/CPlant.h"
-#include "LvPlanetPlantAnim.h"
-#include "SoundIds.h"
+#include "generated/LvPlanetPlantAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Puppy/CSeesaw.h"
-#include "LvPlanetSeesawAnim.h"
-#include "SoundIds.h"
+#include "generated/LvPlanetSeesawAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,8 +7,8 @@
 #include "AI/Puppy/CSeesaw.h"
 #include "AI/Puppy/CUfoStates.h"
 #include "Common/Math.h"
-#include "LvPlanetSeesawAnim.h"
-#include "LvPlanetUfoAnim.h"
+#include "generated/LvPlanetSeesawAnim.h"
+#include "generated/LvPlanetUfoAnim.h"
 
 #include <cmath>
 

@@ -3,8 +3,8 @@
 #include "AI/Framework/GrabKind.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Puppy/CUfo.h"
-#include "LvPlanetUfoAnim.h"
-#include "SoundIds.h"
+#include "generated/LvPlanetUfoAnim.h"
+#include "generated/SoundIds.h"
 
 // The UFO's transition checks, in the order its states try them.
 struct UfoChecks

@@ -10,9 +10,9 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
 #include "Game/Camera/Camera.h"
-#include "Lv02EffectRocketAnim.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
+#include "generated/Lv02EffectRocketAnim.h"
 
 #include <cmath>
 

@@ -11,10 +11,10 @@
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/Math.h"
-#include "Lv02GorvaneAnim.h"
-#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
+#include "generated/Lv02GorvaneAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <string>

@@ -4,8 +4,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CGorvane.h"
 #include "Common/Math.h"
-#include "Lv02GorvaneAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv02GorvaneAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

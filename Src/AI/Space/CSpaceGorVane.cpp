@@ -8,9 +8,9 @@
 #include "AI/Space/CSpaceObjectStates.h"
 #include "AI/Space/CWormRocketStates.h"
 #include "AI/Space/SpaceRace.h"
-#include "Lv02SpaceGorvaneAnim.h"
-#include "SoundIds.h"
 #include "core/zovAssert.h"
+#include "generated/Lv02SpaceGorvaneAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
-#include "Lv02SpaceGorvaneAnim.h"
+#include "generated/Lv02SpaceGorvaneAnim.h"
 
 #include <algorithm>
 #include <cmath>

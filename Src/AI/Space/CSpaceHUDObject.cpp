@@ -4,10 +4,10 @@
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
-#include "Lv02SpaceAnim.h"
 #include "Utility/Font.h"
 #include "Utility/FontManager.h"
 #include "core/quaternion.h"
+#include "generated/Lv02SpaceAnim.h"
 
 #include <algorithm>
 #include <cwchar>

@@ -13,11 +13,11 @@
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
 #include "LevelData/SpriteBankTable.h"
-#include "Lv02SpaceAnim.h"
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"
+#include "generated/Lv02SpaceAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <string>

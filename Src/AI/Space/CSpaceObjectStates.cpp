@@ -8,8 +8,8 @@
 #include "AI/Space/SpaceRace.h"
 #include "Common/Math.h"
 #include "Common/ShellGlobals.h"
-#include "Lv02SpaceAnim.h"
-#include "SoundIds.h"
+#include "generated/Lv02SpaceAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

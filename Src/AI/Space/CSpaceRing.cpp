@@ -5,8 +5,8 @@
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CSpaceObjectStates.h"
 #include "AI/Space/SpaceRace.h"
-#include "Lv02SpaceAnim.h"
 #include "core/quaternion.h"
+#include "generated/Lv02SpaceAnim.h"
 
 #include <cmath>
 

@@ -15,11 +15,11 @@
 #include "Common/ErrorLog.h"
 #include "Common/IPhonePad.h"
 #include "Common/ShellGlobals.h"
-#include "Lv02BaxRocketAnim.h"
-#include "Lv02SpaceAnim.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
+#include "generated/Lv02BaxRocketAnim.h"
+#include "generated/Lv02SpaceAnim.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

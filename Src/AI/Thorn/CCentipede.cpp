@@ -8,8 +8,8 @@
 #include "AI/Thorn/CCentipedeStates.h"
 #include "AI/Thorn/CExudant.h"
 #include "Common/Math.h"
-#include "LvThronCentipedeAnim.h"
-#include "SoundIds.h"
+#include "generated/LvThronCentipedeAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include "AI/Thorn/CCentipede.h"
 #include "Common/Math.h"
-#include "LvThronCentipedeAnim.h"
+#include "generated/LvThronCentipedeAnim.h"
 
 namespace
 {

@@ -6,7 +6,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Thorn/CExudantStates.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 CExudant::CExudant()
 {

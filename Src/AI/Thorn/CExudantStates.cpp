@@ -1,7 +1,7 @@
 #include "AI/Thorn/CExudantStates.h"
 
 #include "AI/Thorn/CExudant.h"
-#include "LvThronBloodAnim.h"
+#include "generated/LvThronBloodAnim.h"
 
 namespace
 {

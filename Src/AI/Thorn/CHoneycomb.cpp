@@ -8,7 +8,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CHoneycombStates.h"
 #include "AI/Thorn/CSwarm.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

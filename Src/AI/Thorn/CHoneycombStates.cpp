@@ -1,7 +1,7 @@
 #include "AI/Thorn/CHoneycombStates.h"
 
 #include "AI/Thorn/CHoneycomb.h"
-#include "LvThronBeeAnim.h"
+#include "generated/LvThronBeeAnim.h"
 
 namespace
 {

@@ -1,8 +1,8 @@
 #include "AI/Thorn/CLongTongueStates.h"
 
 #include "AI/Thorn/CLongTongue.h"
-#include "LvThronLongTonguedAnim.h"
-#include "SoundIds.h"
+#include "generated/LvThronLongTonguedAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -16,7 +16,7 @@
 #include "AI/Thorn/RandomSpan.h"
 #include "AI/Trigger/Trigger.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 CMaggot::CMaggot()
 {

@@ -7,7 +7,7 @@
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "LevelData/GroundKind.h"
-#include "LvThronTentacleAnim.h"
+#include "generated/LvThronTentacleAnim.h"
 
 CMaggotPlatform::Chain& CMaggotPlatform::Shared()
 {

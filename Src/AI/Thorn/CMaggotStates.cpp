@@ -2,7 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CMaggot.h"
-#include "LvThronTentacleAnim.h"
+#include "generated/LvThronTentacleAnim.h"
 
 #include <cstdlib>
 

@@ -10,7 +10,7 @@
 #include "AI/Thorn/RandomSpan.h"
 #include "Common/Math.h"
 #include "Game/Camera/Camera.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 CQueen::CQueen()
 {

@@ -1,7 +1,7 @@
 #include "AI/Thorn/CQueenPlatformStates.h"
 
 #include "AI/Thorn/CQueenPlatform.h"
-#include "LvThronQueenAnim.h"
+#include "generated/LvThronQueenAnim.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Thorn/CQueen.h"
-#include "LvThronQueenAnim.h"
-#include "SoundIds.h"
+#include "generated/LvThronQueenAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "AI/Thorn/CSwarmStates.h"
 #include "Common/Math.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvThronBeeAnim.h"
+#include "generated/LvThronBeeAnim.h"
 
 #include <cmath>
 #include <memory>

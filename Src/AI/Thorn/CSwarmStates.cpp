@@ -1,7 +1,7 @@
 #include "AI/Thorn/CSwarmStates.h"
 
 #include "AI/Thorn/CSwarm.h"
-#include "LvThronBeeAnim.h"
+#include "generated/LvThronBeeAnim.h"
 
 namespace
 {

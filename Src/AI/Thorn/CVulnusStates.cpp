@@ -1,7 +1,7 @@
 #include "AI/Thorn/CVulnusStates.h"
 
 #include "AI/Thorn/CVulnus.h"
-#include "LvThronBloodAnim.h"
+#include "generated/LvThronBloodAnim.h"
 
 namespace
 {

@@ -7,7 +7,7 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Save/CSaveState.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 

@@ -9,8 +9,8 @@
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvUnderwaterRatAnim.h"
-#include "SoundIds.h"
+#include "generated/LvUnderwaterRatAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "Common/IPhonePad.h"
-#include "LvUnderwaterRatAnim.h"
-#include "SoundIds.h"
+#include "generated/LvUnderwaterRatAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

@@ -3,7 +3,7 @@
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "LevelData/GroundKind.h"
-#include "LvUnderwaterBluedoorAnim.h"
+#include "generated/LvUnderwaterBluedoorAnim.h"
 
 CBlueDoor::CBlueDoor()
 {

@@ -2,8 +2,8 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
-#include "LvUnderwaterFishAnim.h"
-#include "SoundIds.h"
+#include "generated/LvUnderwaterFishAnim.h"
+#include "generated/SoundIds.h"
 
 CGoldFishTank::CGoldFishTank()
 {

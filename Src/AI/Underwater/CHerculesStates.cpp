@@ -3,8 +3,8 @@
 #include "AI/Framework/GrabKind.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Underwater/CHercules.h"
-#include "LvUnderwaterMuscleCatAnim.h"
-#include "SoundIds.h"
+#include "generated/LvUnderwaterMuscleCatAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -4,8 +4,8 @@
 #include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Underwater/CSquirrel.h"
-#include "LvUnderwaterRedMonsterAnim.h"
-#include "SoundIds.h"
+#include "generated/LvUnderwaterRedMonsterAnim.h"
+#include "generated/SoundIds.h"
 
 namespace
 {

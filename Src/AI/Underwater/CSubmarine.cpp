@@ -11,11 +11,11 @@
 #include "Game/Camera/Camera.h"
 #include "Game/HudFormat.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvUnderwaterSubmarineAnim.h"
-#include "LvUnderwaterSubmarineJetAnim.h"
-#include "SoundIds.h"
 #include "core/quaternion.h"
 #include "core/zovMath.h"
+#include "generated/LvUnderwaterSubmarineAnim.h"
+#include "generated/LvUnderwaterSubmarineJetAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <numbers>

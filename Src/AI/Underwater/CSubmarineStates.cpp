@@ -6,8 +6,8 @@
 #include "AI/Underwater/CSubmarine.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LvUnderwaterSubmarineAnim.h"
-#include "SoundIds.h"
+#include "generated/LvUnderwaterSubmarineAnim.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Underwater/CValve.h"
-#include "LvUnderwaterValveAnim.h"
+#include "generated/LvUnderwaterValveAnim.h"
 
 namespace
 {

@@ -7,11 +7,11 @@
 #include "Game/StateServices.h"
 #include "Game/TutorialPages.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
-#include "MenuText.h"
-#include "SoundIds.h"
 #include "Utility/Font.h"
 #include "Utility/FontManager.h"
 #include "ZovDevice.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 #include "video/IVideoDriver.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "Game/Level/LevelActorWorld.h"
 #include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

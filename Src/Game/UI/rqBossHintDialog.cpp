@@ -1,11 +1,11 @@
 #include "Game/UI/rqBossHintDialog.h"
 
 #include "3D/Graphics.h"
+#include "Common/Input/MenuInput.h"
 #include "Common/LangMgr.h"
 #include "Game/Root.h"
-#include "Common/Input/MenuInput.h"
-#include "MenuText.h"
 #include "Utility/FontManager.h"
+#include "generated/MenuText.h"
 #include "video/S3DVertex.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "GameState/Menu/CMenuState.h"
 
+#include "Common/Input/MenuInput.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Common/Math.h"
@@ -7,14 +8,13 @@
 #include "Game/MenuSound.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "MenuText.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/Celbank.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <array>

@@ -1,22 +1,22 @@
 #include "GameState/Menu/MSControlMenu.h"
 
 #include "Common/Accelerometer.h"
+#include "Common/Input/MenuInput.h"
 #include "Common/Input/TouchPad.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
-#include "Game/Save/CSaveState.h"
-#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
+#include "Game/Save/CSaveState.h"
+#include "Game/StateServices.h"
+#include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/ScrollBar.h"
-#include "Game/StateServices.h"
-#include "MenuText.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 
 using namespace state_services;
 

@@ -4,12 +4,12 @@
 #include "Game/Application.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
+#include "Game/StateServices.h"
 #include "Game/rqDialogBox.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "Game/StateServices.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 using namespace state_services;
 

@@ -7,11 +7,11 @@
 #include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/Font.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
+#include "generated/SoundIds.h"
 #include "video/IVideoDriver.h"
 
 using namespace state_services;

@@ -5,15 +5,15 @@
 #include "Common/ShellGlobals.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
+#include "Game/StateServices.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Menu/MSDialogConfirm.h"
 #include "GameState/Menu/MSNewSettingMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "Game/StateServices.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
-#include "MenuText.h"
+#include "generated/MenuText.h"
 
 #include <string>
 

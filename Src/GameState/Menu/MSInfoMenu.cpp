@@ -2,21 +2,21 @@
 
 #include "Common/DebugLog.h"
 #include "Common/LangMgr.h"
-#include "GameState/Menu/BackButton.h"
+#include "Game/StateServices.h"
 #include "Game/rqDialogBox.h"
 #include "GameState/GSMainMenu.h"
+#include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MSCreditsMenu.h"
 #include "GameState/Menu/MSHelpMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "Game/StateServices.h"
-#include "MenuText.h"
-#include "NewLoadingBAnim.h"
 #include "Online/InfoLink.h"
 #include "Online/LinkRequest.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
+#include "generated/MenuText.h"
+#include "generated/NewLoadingBAnim.h"
 
 using namespace state_services;
 

@@ -1,22 +1,22 @@
 #include "GameState/Menu/MSMainMenu.h"
 
 #include "Common/ByLanguage.h"
+#include "Common/Input/MenuInput.h"
 #include "Common/Input/Mouse.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
-#include "Game/Root.h"
 #include "Game/MenuSound.h"
+#include "Game/Root.h"
 #include "GameState/GSMainMenu.h"
 #include "GameState/GSManager.h"
 #include "GameState/Menu/MenuGameLink.h"
 #include "GameState/Menu/MenuHost.h"
-#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/MenuPages.h"
-#include "MenuText.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/FontManager.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 
 const char* MSMainMenu::m_szClassName = "MSMainMenu";
 bool g_bInOnlineGame = false;

@@ -1,19 +1,19 @@
 #include "GameState/Menu/MSNewLanguageMenu.h"
 
 #include "Common/ByLanguage.h"
+#include "Common/Input/MenuInput.h"
 #include "Common/LangMgr.h"
-#include "Game/Save/CSaveState.h"
-#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
+#include "Game/Save/CSaveState.h"
+#include "Game/StateServices.h"
+#include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "Game/StateServices.h"
-#include "MenuResourceAnim.h"
-#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
+#include "generated/MenuResourceAnim.h"
+#include "generated/MenuText.h"
 
 using namespace state_services;
 

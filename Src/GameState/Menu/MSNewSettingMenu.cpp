@@ -10,9 +10,9 @@
 #include "GameState/Menu/MSOptionMenu.h"
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "MenuText.h"
 #include "Utility/FontManager.h"
 #include "core/zovAssert.h"
+#include "generated/MenuText.h"
 
 const char* MSNewSettingMenu::m_szClassName = "MSNewSettingMenu";
 

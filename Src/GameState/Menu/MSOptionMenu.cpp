@@ -1,21 +1,21 @@
 #include "GameState/Menu/MSOptionMenu.h"
 
 #include "Common/ByLanguage.h"
+#include "Common/Input/MenuInput.h"
 #include "Common/LangMgr.h"
 #include "Game/Application.h"
-#include "Game/Save/CSaveState.h"
-#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
+#include "Game/Save/CSaveState.h"
+#include "Game/StateServices.h"
+#include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/Menu/MenuHost.h"
-#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/ScrollBar.h"
-#include "Game/StateServices.h"
-#include "MenuText.h"
-#include "SoundIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
+#include "generated/MenuText.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 

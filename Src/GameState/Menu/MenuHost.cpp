@@ -1,18 +1,18 @@
 #include "GameState/Menu/MenuHost.h"
 
 #include "3D/Graphics.h"
+#include "Common/Input/MenuInput.h"
 #include "Game/CCurrentLevel.h"
-#include "Game/Root.h"
-#include "GameState/Menu/BackButton.h"
 #include "Game/MenuSound.h"
+#include "Game/Root.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSMainMenu.h"
+#include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
-#include "Common/Input/MenuInput.h"
 #include "GameState/Menu/MenuLayout.h"
-#include "MainMenuAnim.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/MainMenuAnim.h"
 
 namespace menu_host
 {

@@ -4,9 +4,9 @@
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/MSControlMenu.h"
 #include "GameState/Menu/MenuHost.h"
-#include "MainMenuAnim.h"
-#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/MainMenuAnim.h"
+#include "generated/MenuText.h"
 
 #include "RealBankDialogFixture.h"
 

@@ -4,8 +4,8 @@
 // band above the picture's panels, at a readable size.
 #include "Game/Level/LevelTutorial.h"
 #include "Game/TutorialPages.h"
-#include "MenuText.h"
 #include "Utility/Font.h"
+#include "generated/MenuText.h"
 
 #include "RealBankDialogFixture.h"
 

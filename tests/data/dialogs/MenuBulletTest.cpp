@@ -3,8 +3,8 @@
 // language each marker stands just before its own label, never over it and
 // never far out to its left.
 #include "GameState/Menu/CMenuState.h"
-#include "MenuText.h"
 #include "Utility/AnimObject2D.h"
+#include "generated/MenuText.h"
 
 #include "RealBankDialogFixture.h"
 

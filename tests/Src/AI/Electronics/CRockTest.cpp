@@ -7,7 +7,7 @@
 #include "AI/Electronics/CRock.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/UInterface.h"
-#include "LevelEndRockAnim.h"
+#include "generated/LevelEndRockAnim.h"
 
 #include <vector>
 

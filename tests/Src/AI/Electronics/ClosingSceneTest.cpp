@@ -10,12 +10,12 @@
 #include "AI/Electronics/CBeautyStates.h"
 #include "AI/Electronics/CRock.h"
 #include "AI/Framework/AttachActor.h"
-#include "BaxAllAnim.h"
-#include "CowAnim.h"
 #include "Game/UI/HudShared.h"
 #include "Game/UI/UInterface.h"
-#include "LevelEndRockAnim.h"
-#include "LevelEndSisterAnim.h"
+#include "generated/BaxAllAnim.h"
+#include "generated/CowAnim.h"
+#include "generated/LevelEndRockAnim.h"
+#include "generated/LevelEndSisterAnim.h"
 
 #include <cmath>
 #include <functional>

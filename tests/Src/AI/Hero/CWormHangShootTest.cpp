@@ -8,7 +8,7 @@
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAimTables.h"
-#include "BaxAllAnim.h"
+#include "generated/BaxAllAnim.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/CWormStateEnd.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <cmath>
 #include <string_view>

@@ -13,7 +13,7 @@
 #include "Common/ShellGlobals.h"
 #include "LevelData/TriggerRecord.h"
 #include "Sound/CSoundManager.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <filesystem>
 #include <string>

@@ -18,7 +18,7 @@
 #include "AI/Hero/CWormSubStateMachine.h"
 #include "AI/Hero/CWormVehicle.h"
 #include "Game/Camera/Camera.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <deque>
 

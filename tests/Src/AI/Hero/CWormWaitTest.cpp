@@ -8,7 +8,7 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/WormAir.h"
-#include "BaxAllAnim.h"
+#include "generated/BaxAllAnim.h"
 
 #include <algorithm>
 #include <array>

@@ -9,13 +9,13 @@
 #include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "BaxAllAnim.h"
 #include "CPlaceholderActor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 #include "LevelData/ActorClassTable.h"
+#include "generated/BaxAllAnim.h"
 
 #include <lua.hpp>
 

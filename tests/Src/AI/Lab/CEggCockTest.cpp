@@ -13,7 +13,7 @@
 #include "AI/Lab/CEggWeaponStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "LevelData/TriggerRecord.h"
-#include "Lv05CockAnim.h"
+#include "generated/Lv05CockAnim.h"
 
 #include <cmath>
 #include <set>

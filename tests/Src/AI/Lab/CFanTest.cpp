@@ -8,7 +8,7 @@
 #include "AI/Lab/CFan.h"
 #include "AI/Lab/CPumpMonkey.h"
 #include "AI/Lab/CTower.h"
-#include "Lv05MonkeyAnim.h"
+#include "generated/Lv05MonkeyAnim.h"
 
 using lab_test::Record;
 

@@ -12,7 +12,7 @@
 #include "AI/Lab/CFlyChicken.h"
 #include "AI/Lab/CFlyChickenStates.h"
 #include "GameState/GSLevel.h"
-#include "Lv05CockAnim.h"
+#include "generated/Lv05CockAnim.h"
 
 #include <cmath>
 #include <string>

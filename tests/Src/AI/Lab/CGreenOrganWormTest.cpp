@@ -9,7 +9,7 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CGreenOrganWormStates.h"
-#include "Lv05GreenOrganAnim.h"
+#include "generated/Lv05GreenOrganAnim.h"
 
 using lab_test::Record;
 

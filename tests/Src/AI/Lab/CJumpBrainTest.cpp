@@ -7,7 +7,7 @@
 
 #include "AI/Lab/CJumpBrain.h"
 #include "AI/Lab/CLevinBall.h"
-#include "Lv05BrainJumpAnim.h"
+#include "generated/Lv05BrainJumpAnim.h"
 
 #include <cmath>
 #include <limits>

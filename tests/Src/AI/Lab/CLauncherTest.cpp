@@ -14,7 +14,7 @@
 #include "AI/Lab/CLauncherStates.h"
 #include "AI/Lab/CStairSwitch.h"
 #include "LevelData/TriggerRecord.h"
-#include "Lv05TrackAnim.h"
+#include "generated/Lv05TrackAnim.h"
 
 #include <set>
 

@@ -5,7 +5,7 @@
 
 #include "AI/Lab/CVolt.h"
 #include "Common/GameKeys.h"
-#include "Lv05VoltAnim.h"
+#include "generated/Lv05VoltAnim.h"
 
 #include <set>
 

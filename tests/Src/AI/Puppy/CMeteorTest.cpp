@@ -7,7 +7,7 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CMeteor.h"
-#include "LvPlanetMeteorAnim.h"
+#include "generated/LvPlanetMeteorAnim.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CPlant.h"
 #include "AI/Puppy/CPlantStates.h"
-#include "LvPlanetPlantAnim.h"
+#include "generated/LvPlanetPlantAnim.h"
 
 using puppy_test::Record;
 

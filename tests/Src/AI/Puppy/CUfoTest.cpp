@@ -9,8 +9,8 @@
 #include "AI/Puppy/CSeesaw.h"
 #include "AI/Puppy/CUfo.h"
 #include "AI/Puppy/CUfoStates.h"
-#include "LvPlanetSeesawAnim.h"
-#include "LvPlanetUfoAnim.h"
+#include "generated/LvPlanetSeesawAnim.h"
+#include "generated/LvPlanetUfoAnim.h"
 
 #include <cmath>
 

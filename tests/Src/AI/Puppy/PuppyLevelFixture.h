@@ -15,7 +15,7 @@
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoStates.h"
 #include "AI/Puppy/IDovoLauncher.h"
-#include "LvPlanetDovoAnim.h"
+#include "generated/LvPlanetDovoAnim.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "Common/GameKeys.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/KeySnapshot.h"
-#include "LvUnderwaterRatAnim.h"
+#include "generated/LvUnderwaterRatAnim.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Underwater/CHercules.h"
 #include "AI/Underwater/CHerculesStates.h"
-#include "LvUnderwaterMuscleCatAnim.h"
+#include "generated/LvUnderwaterMuscleCatAnim.h"
 
 using underwater_test::Record;
 

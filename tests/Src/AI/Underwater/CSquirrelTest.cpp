@@ -7,7 +7,7 @@
 #include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSquirrelStates.h"
-#include "LvUnderwaterRedMonsterAnim.h"
+#include "generated/LvUnderwaterRedMonsterAnim.h"
 
 #include <utility>
 #include <vector>

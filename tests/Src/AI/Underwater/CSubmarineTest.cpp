@@ -13,7 +13,7 @@
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/UI/UInterface.h"
-#include "SoundIds.h"
+#include "generated/SoundIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "AI/Underwater/CSwitch.h"
 #include "Common/LangMgr.h"
 #include "Game/CCurrentLevel.h"
-#include "LvUnderwaterFishAnim.h"
+#include "generated/LvUnderwaterFishAnim.h"
 
 using underwater_test::Record;
 

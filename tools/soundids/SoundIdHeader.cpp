@@ -1,4 +1,4 @@
-#include "SoundIds.h"
+#include "SoundIdHeader.h"
 
 #include "IdHeader.h"
 

@@ -1,8 +1,8 @@
 #include "SdlInputRouter.h"
 
 #include "EAGLView.h"
-#include "Game/Editor/EditorSwitch.h"
-#include "Game/Editor/IGMEditor.h"
+#include "GameState/Editor/EditorSwitch.h"
+#include "GameState/Editor/IGMEditor.h"
 #include "SdlEventTranslator.h"
 #include "ZovDevice.h"
 

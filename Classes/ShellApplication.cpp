@@ -8,7 +8,7 @@
 #include "Game/Application.h"
 #include "Game/DataFolderCheck.h"
 #include "GameState/DirectStart.h"
-#include "Game/Editor/EditorSwitch.h"
+#include "GameState/Editor/EditorSwitch.h"
 #include "HeadlessGLSurface.h"
 #include "InputScriptPlayer.h"
 #include "QuillmothAppDelegate.h"

@@ -7,12 +7,12 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Framework/NoParamSingleton.h"
 #include "BenchLevelFolder.h"
-#include "TestActorLevel.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
+#include "Game/LevelData/PhysicsMap.h"
 #include "Game/Physics/Physics.h"
-#include "LevelData/PhysicsMap.h"
 #include "Game/Root.h"
+#include "TestActorLevel.h"
 #include "zov.h"
 
 #include <benchmark/benchmark.h>

@@ -6,8 +6,8 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Trigger/Trigger.h"
 #include "BenchTestLevel.h"
-#include "Game/Editor/EditorSwitch.h"
-#include "Game/Editor/IGMEditor.h"
+#include "GameState/Editor/EditorSwitch.h"
+#include "GameState/Editor/IGMEditor.h"
 #include "gui/IGUIWindow.h"
 #include "video/IVideoDriver.h"
 

@@ -12,7 +12,7 @@
 #include "AI/Lab/CLauncher.h"
 #include "BenchTestLevel.h"
 #include "Game/CCurrentLevel.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 #include <benchmark/benchmark.h>
 

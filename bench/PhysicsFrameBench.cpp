@@ -8,11 +8,11 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Camera/ICameraLevel.h"
+#include "Game/LevelData/PhysicsMap.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "Game/Save/ILevelPlayers.h"
-#include "LevelData/PhysicsMap.h"
 #include "zov.h"
 
 #include <benchmark/benchmark.h>

@@ -5,7 +5,7 @@
 #include "3D/VK2DSceneNode.h"
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
-#include "LevelData/LayerGeometryReader.h"
+#include "Game/LevelData/LayerGeometryReader.h"
 #include "core/zovAssert.h"
 #include "scene/ISceneManager.h"
 #include "video/EDriverOptions.h"

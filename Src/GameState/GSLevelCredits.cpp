@@ -1,6 +1,6 @@
 // The level's end credits as its actors see them, beside the level state's own file.
-#include "Game/UI/HudShared.h"
 #include "GameState/GSLevel.h"
+#include "GameState/Hud/HudShared.h"
 
 bool GSLevel::HaveEndCreditsFinished() const
 {

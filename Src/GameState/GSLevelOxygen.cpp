@@ -1,6 +1,6 @@
 // The level's HUD service to the submarines, beside the level state's own file.
-#include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
+#include "GameState/Hud/UInterface.h"
 
 void GSLevel::ShowOxygenTime(const IOxygenTimer* timer, bool shown)
 {

@@ -1,7 +1,7 @@
 #include "GameState/StageEventFront.h"
 
-#include "Game/Editor/EditorSwitch.h"
-#include "Game/Editor/IGMEditor.h"
+#include "GameState/Editor/EditorSwitch.h"
+#include "GameState/Editor/IGMEditor.h"
 #include "QPM_Lite/QPMEntry.h"
 
 IEventFront::Route StageEventFront::Take(const zov::SEvent& event)

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the binary actor file reader. The records it hands
 // over must fit the record and survive the writer and a second read.
-#include "LevelData/ActorFileReader.h"
-#include "LevelData/ActorFileWriter.h"
+#include "Game/LevelData/ActorFileReader.h"
+#include "Game/LevelData/ActorFileWriter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // over must fit the record; written back as XML they must read again with
 // the same named words and bound trigger ids.
 #include "FuzzXmlBuffer.h"
-#include "LevelData/ActorFileReader.h"
-#include "LevelData/ActorFileWriter.h"
+#include "Game/LevelData/ActorFileReader.h"
+#include "Game/LevelData/ActorFileWriter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Feeds arbitrary text to the pickup file reader; what it accepts must survive
 // the writer and a second read unchanged.
 #include "FuzzXmlBuffer.h"
-#include "LevelData/BonusFile.h"
+#include "Game/LevelData/BonusFile.h"
 
 #include <cstddef>
 #include <cstdint>

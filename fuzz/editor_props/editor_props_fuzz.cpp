@@ -4,11 +4,11 @@
 // the trigger file accepts, and the point codec reads its own text back.
 #include "AI/Trigger/CPlaceholderTrigger.h"
 #include "CPlaceholderActor.h"
-#include "Game/Editor/ActorObjectProxy.h"
-#include "Game/Editor/PhyBoxObjectProxy.h"
-#include "Game/Editor/PhyLineObjectProxy.h"
-#include "Game/Editor/PropertyText.h"
-#include "Game/Editor/TriggerObjectProxy.h"
+#include "GameState/Editor/ActorObjectProxy.h"
+#include "GameState/Editor/PhyBoxObjectProxy.h"
+#include "GameState/Editor/PhyLineObjectProxy.h"
+#include "GameState/Editor/PropertyText.h"
+#include "GameState/Editor/TriggerObjectProxy.h"
 
 #include <cstddef>
 #include <cstdint>

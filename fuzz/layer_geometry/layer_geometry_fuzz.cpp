@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the layer geometry reader. What it accepts must
 // hold the node's invariants and encode to bytes that read back to the same
 // encoding.
-#include "LevelData/LayerGeometryReader.h"
-#include "LevelData/LayerGeometryWriter.h"
+#include "Game/LevelData/LayerGeometryReader.h"
+#include "Game/LevelData/LayerGeometryWriter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,9 +3,9 @@
 // One run of a physics-map reader over arbitrary bytes: what it accepts must
 // write and read back to the same objects, and every polygon that passes the
 // physics world's check must become a Box2D shape that steps without fault.
+#include "Game/LevelData/PhysicsMap.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
-#include "LevelData/PhysicsMap.h"
 
 #include <cstdlib>
 #include <memory>

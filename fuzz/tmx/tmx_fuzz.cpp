@@ -1,8 +1,8 @@
 // Feeds arbitrary text to the level compiler as the map of level "tiny" in a
 // world folder that holds the art and the tileset file the seeds name. What it compiles must
 // encode to files the game's readers accept.
-#include "LevelData/LayerGeometryReader.h"
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/LayerGeometryReader.h"
+#include "Game/LevelData/PhysicsMap.h"
 #include "LevelCompiler.h"
 #include "LevelOutput.h"
 #include "SourceFile.h"

@@ -2,7 +2,7 @@
 // known types and survive the writer and a second read with the same
 // rectangles, ids, flags and element counts.
 #include "FuzzXmlBuffer.h"
-#include "LevelData/TriggerFile.h"
+#include "Game/LevelData/TriggerFile.h"
 
 #include <cstddef>
 #include <cstdint>

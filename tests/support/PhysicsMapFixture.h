@@ -1,7 +1,7 @@
 #pragma once
 // Small physics maps for tests, written by the game's own map writer: shapes
 // in the winding the physics world accepts, and the map's bytes as a string.
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/PhysicsMap.h"
 
 #include <string>
 #include <vector>

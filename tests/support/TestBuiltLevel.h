@@ -10,7 +10,7 @@
 #include "Common/LuaBootstrap.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/PhysicsMap.h"
 #include "PhysicsMapFixture.h"
 #include "TestLevelFiles.h"
 

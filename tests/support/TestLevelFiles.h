@@ -3,10 +3,10 @@
 // Writes a small level's files into a folder with the game's own level file
 // writers, for tests that load levels. Header only: the support library does
 // not link the game, the tests that include this do.
-#include "LevelData/ActorFileWriter.h"
-#include "LevelData/BonusFile.h"
-#include "LevelData/LayerGeometryWriter.h"
-#include "LevelData/TriggerFile.h"
+#include "Game/LevelData/ActorFileWriter.h"
+#include "Game/LevelData/BonusFile.h"
+#include "Game/LevelData/LayerGeometryWriter.h"
+#include "Game/LevelData/TriggerFile.h"
 #include "zov.h"
 
 #include <algorithm>

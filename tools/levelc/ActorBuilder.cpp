@@ -1,9 +1,9 @@
 #include "ActorBuilder.h"
 
-#include "LevelData/ActorClassTable.h"
-#include "LevelData/FireRecord.h"
-#include "LevelData/MaggotSegmentRecord.h"
-#include "LevelData/SpiderRecord.h"
+#include "Game/LevelData/ActorClassTable.h"
+#include "Game/LevelData/FireRecord.h"
+#include "Game/LevelData/MaggotSegmentRecord.h"
+#include "Game/LevelData/SpiderRecord.h"
 #include "MapObject.h"
 #include "Properties.h"
 

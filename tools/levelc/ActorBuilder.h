@@ -2,7 +2,7 @@
 // Turns the `actors` object layer into actor records: the object's class
 // names the actor class, its position gives POSX and POSY, properties named
 // after record words set those words; every other word stays -1.
-#include "LevelData/ActorRecord.h"
+#include "Game/LevelData/ActorRecord.h"
 #include "SourceFile.h"
 
 #include <set>

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the `bonus` object layer into the level's pickups: points whose class
 // names the pickup kind.
-#include "LevelData/BonusFile.h"
+#include "Game/LevelData/BonusFile.h"
 #include "SourceFile.h"
 
 #include <vector>

@@ -1,7 +1,7 @@
 #include "GroundBuilder.h"
 
-#include "LevelData/GroundKindLists.h"
-#include "LevelData/GroundPolygonCheck.h"
+#include "Game/LevelData/GroundKindLists.h"
+#include "Game/LevelData/GroundPolygonCheck.h"
 #include "MapObject.h"
 #include "Properties.h"
 

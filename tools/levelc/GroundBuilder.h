@@ -1,7 +1,7 @@
 #pragma once
 // Turns the `ground` object layer into the level's physics map: polygons (and
 // rectangles) become convex ground polygons, polylines become ground lines.
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/PhysicsMap.h"
 #include "SourceFile.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 
 #include "ActorBuilder.h"
 #include "BonusBuilder.h"
-#include "LevelData/SpriteBankTable.h"
+#include "Game/LevelData/SpriteBankTable.h"
 #include "GroundBuilder.h"
 #include "Properties.h"
 #include "SceneryBuilder.h"

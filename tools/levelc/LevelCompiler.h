@@ -1,11 +1,11 @@
 #pragma once
 // Compiles one level source (a Tiled map) into what the game's level files
 // hold, refusing at the first fault with its file, line and reason.
-#include "LevelData/ActorRecord.h"
-#include "LevelData/BonusFile.h"
-#include "LevelData/LayerGeometry.h"
-#include "LevelData/TriggerRecord.h"
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/ActorRecord.h"
+#include "Game/LevelData/BonusFile.h"
+#include "Game/LevelData/LayerGeometry.h"
+#include "Game/LevelData/PhysicsMap.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "LevelTable.h"
 
 #include <string>

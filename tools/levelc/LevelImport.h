@@ -2,10 +2,10 @@
 // Brings the level editor's saved files (ground, actors, triggers, pickups)
 // back into a level source: each file replaces the objects of its object
 // layer in the Tiled map, every other layer and setting stays as it was.
-#include "LevelData/ActorRecord.h"
-#include "LevelData/BonusFile.h"
-#include "LevelData/TriggerRecord.h"
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/ActorRecord.h"
+#include "Game/LevelData/BonusFile.h"
+#include "Game/LevelData/PhysicsMap.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "LevelTable.h"
 
 #include <optional>

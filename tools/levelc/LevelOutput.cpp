@@ -1,10 +1,10 @@
 #include "LevelOutput.h"
 
-#include "LevelData/ActorFileReader.h"
-#include "LevelData/ActorFileWriter.h"
-#include "LevelData/LayerGeometryWriter.h"
-#include "LevelData/TriggerFile.h"
-#include "LevelData/XmlBytes.h"
+#include "Game/LevelData/ActorFileReader.h"
+#include "Game/LevelData/ActorFileWriter.h"
+#include "Game/LevelData/LayerGeometryWriter.h"
+#include "Game/LevelData/TriggerFile.h"
+#include "Game/LevelData/XmlBytes.h"
 #include "io/IWriteFile.h"
 #include "io/IXMLWriter.h"
 

@@ -2,7 +2,7 @@
 // Turns the map's image and tile layers, in layer order, into the level's
 // layer geometry: one texture per layer, a quad per picture or tile, layer
 // groups from the layers' "group" property and the screen-block lists.
-#include "LevelData/LayerGeometry.h"
+#include "Game/LevelData/LayerGeometry.h"
 #include "SourceFile.h"
 #include "TileSets.h"
 

@@ -1,8 +1,8 @@
 #include "TiledProject.h"
 
 #include "BonusBuilder.h"
-#include "LevelData/ActorClassTable.h"
-#include "LevelData/TriggerKinds.h"
+#include "Game/LevelData/ActorClassTable.h"
+#include "Game/LevelData/TriggerKinds.h"
 
 #include <set>
 #include <sstream>

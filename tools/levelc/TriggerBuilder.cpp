@@ -1,6 +1,6 @@
 #include "TriggerBuilder.h"
 
-#include "LevelData/TriggerKinds.h"
+#include "Game/LevelData/TriggerKinds.h"
 #include "MapObject.h"
 #include "Properties.h"
 

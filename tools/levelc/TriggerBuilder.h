@@ -2,7 +2,7 @@
 // Turns the `triggers` object layer into trigger records: rectangles whose
 // class (or "Type" property) names the trigger kind of the trigger kind rows,
 // with "Flag", "Id" and the kind's fields as "element.attribute" properties.
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "LevelTable.h"
 #include "SourceFile.h"
 

@@ -4,8 +4,8 @@
 // enemy instead. The box owns the pickups it shook out.
 #include "AI/Common/CTreasureBoxTuning.h"
 #include "AI/Trigger/Trigger.h"
-#include "LevelData/ActorRecord.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/ActorRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 #include <functional>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "AI/Electronics/CSpiderTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
-#include "LevelData/SpiderRecord.h"
+#include "Game/LevelData/SpiderRecord.h"
 
 #include <memory>
 #include <vector>

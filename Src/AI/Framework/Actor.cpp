@@ -5,9 +5,9 @@
 #include "Common/UniqueTimer.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/Application.h"
+#include "Game/LevelData/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Root.h"
-#include "LevelData/SpriteBankTable.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
 

@@ -1,6 +1,6 @@
 #include "AI/Framework/ActorClasses.h"
 
-#include "LevelData/ActorClassTable.h"
+#include "Game/LevelData/ActorClassTable.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "Common/UniqueTimer.h"
-#include "LevelData/SpriteBankTable.h"
+#include "Game/LevelData/SpriteBankTable.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
 

@@ -8,7 +8,7 @@
 // use the protected sprite tools below.
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/Kit/Sfx.h"
-#include "LevelData/ActorRecord.h"
+#include "Game/LevelData/ActorRecord.h"
 #include "Utility/AnimObject2D.h"
 
 #include <cstdint>

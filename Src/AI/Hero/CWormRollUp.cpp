@@ -2,7 +2,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/CTriggerRollUp.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "generated/BaxAllAnim.h"
 #include "generated/SoundIds.h"
 

@@ -7,8 +7,8 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CBottleMonkey.h"
+#include "Game/LevelData/GroundKind.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LevelData/GroundKind.h"
 #include "generated/Lv05MonkeyAnim.h"
 #include "generated/SoundIds.h"
 

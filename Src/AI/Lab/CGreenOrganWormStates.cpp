@@ -6,8 +6,8 @@
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "Common/Math.h"
+#include "Game/LevelData/GroundKind.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LevelData/GroundKind.h"
 #include "generated/Lv05GreenOrganAnim.h"
 #include "generated/SoundIds.h"
 

@@ -6,8 +6,8 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
+#include "Game/LevelData/GroundKind.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LevelData/GroundKind.h"
 #include "generated/Lv05BrainJumpAnim.h"
 
 CJumpBrain::CJumpBrain()

@@ -11,7 +11,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CFireTuning.h"
-#include "LevelData/FireRecord.h"
+#include "Game/LevelData/FireRecord.h"
 
 #include <memory>
 #include <vector>

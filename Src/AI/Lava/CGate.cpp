@@ -3,7 +3,7 @@
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGateStates.h"
-#include "LevelData/GroundKind.h"
+#include "Game/LevelData/GroundKind.h"
 
 namespace
 {

@@ -12,7 +12,7 @@
 #include "AI/Space/SpaceRace.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
-#include "LevelData/SpriteBankTable.h"
+#include "Game/LevelData/SpriteBankTable.h"
 #include "Sound/CSoundManager.h"
 #include "core/quaternion.h"
 #include "core/zovAssert.h"

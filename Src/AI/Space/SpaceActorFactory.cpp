@@ -3,7 +3,7 @@
 #include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceObjectManager.h"
 #include "AI/Space/CSpaceRing.h"
-#include "LevelData/ActorRecord.h"
+#include "Game/LevelData/ActorRecord.h"
 
 namespace SpaceActorFactory
 {

@@ -6,7 +6,7 @@
 #include "AI/Thorn/CMaggotPlatformStates.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
-#include "LevelData/GroundKind.h"
+#include "Game/LevelData/GroundKind.h"
 #include "generated/LvThronTentacleAnim.h"
 
 CMaggotPlatform::Chain& CMaggotPlatform::Shared()

@@ -8,7 +8,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Thorn/CMaggotPlatformTuning.h"
-#include "LevelData/MaggotSegmentRecord.h"
+#include "Game/LevelData/MaggotSegmentRecord.h"
 
 #include <box2d/box2d.h>
 

@@ -3,7 +3,7 @@
 // without the level's pickups): it keeps the record's rectangle, id, flags
 // and type tag and does nothing.
 #include "AI/Trigger/Trigger.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 class CPlaceholderTrigger final : public CTrigger
 {

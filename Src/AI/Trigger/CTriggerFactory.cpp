@@ -1,8 +1,8 @@
 #include "AI/Trigger/CTriggerFactory.h"
 
 #include "AI/Trigger/CPlaceholderTrigger.h"
-#include "LevelData/TriggerElementReader.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerElementReader.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 std::unique_ptr<CTrigger> CTriggerFactory::Create(const TriggerRecord& record, const TriggerLevelParts& level)
 {

@@ -3,7 +3,7 @@
 // to the heroes standing in it or striking it. The level loads, updates,
 // resets, draws (in the editor), saves and deletes its triggers; actors bind
 // to them by id.
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "IReferenceCounted.h"
 #include "core/rect.h"
 #include "core/vector3d.h"

@@ -13,8 +13,8 @@
 #include "AI/Trigger/CTriggerSwing.h"
 #include "AI/Trigger/CTriggerTransfer.h"
 #include "AI/Trigger/CTriggerVehicleExit.h"
-#include "LevelData/TriggerElementReader.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerElementReader.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 #include <functional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "AI/Framework/ActorInitState.h"
 #include "AI/Framework/Kit/ActorSensorBody.h"
-#include "LevelData/GroundKind.h"
+#include "Game/LevelData/GroundKind.h"
 #include "generated/LvUnderwaterBluedoorAnim.h"
 
 CBlueDoor::CBlueDoor()

@@ -2,7 +2,7 @@
 // One polyline of the level's line ground: its points in walking order and its
 // line type (LineType: wall, path, slope, self-running slope, hand-driven
 // slope, pure).
-#include "LevelData/GroundKind.h"
+#include "Game/LevelData/GroundKind.h"
 #include "core/zovList.h"
 
 struct Point2DInfo

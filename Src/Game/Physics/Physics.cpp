@@ -3,11 +3,11 @@
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/LevelData/GroundPolygonCheck.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/IBodyOwner.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/StateServices.h"
-#include "LevelData/GroundPolygonCheck.h"
 
 #include <algorithm>
 #include <cmath>

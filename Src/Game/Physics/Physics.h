@@ -6,11 +6,11 @@
 // level's physics map (ground polygons and polylines).
 #include "Common/GameKeys.h"
 #include "Common/Singleton.h"
+#include "Game/LevelData/PhysicsMap.h"
 #include "Game/Physics/ContactListener.h"
 #include "Game/Physics/DebugDraw.h"
 #include "Game/Physics/PhysicsEditView.h"
 #include "Game/Physics/ShapeProperties.h"
-#include "LevelData/PhysicsMap.h"
 
 #include <box2d/box2d.h>
 

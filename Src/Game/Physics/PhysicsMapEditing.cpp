@@ -2,11 +2,11 @@
 #include "Common/CFileStream.h"
 #include "Common/ErrorLog.h"
 #include "Common/SaveFolder.h"
+#include "Game/LevelData/GroundKindLists.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/SaveFile.h"
-#include "LevelData/GroundKindLists.h"
 
 #include <cmath>
 #include <cstdlib>

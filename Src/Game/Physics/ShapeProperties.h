@@ -2,7 +2,7 @@
 // The user record of a shape in the physics world: its owner (null for ground
 // polygons), the push directions a ground polygon allows and the damage it
 // deals. Actors embed one for their own shapes.
-#include "LevelData/GroundKind.h"
+#include "Game/LevelData/GroundKind.h"
 #include "core/vector2d.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "3D/VKLevelSceneNode.h"
 #include "3D/TextureCache.h"
 #include "FakeTexture.h"
-#include "LevelData/LayerGeometryWriter.h"
+#include "Game/LevelData/LayerGeometryWriter.h"
 #include "Game/Root.h"
 #include "LayerTestDriver.h"
 #include "ScopedTempDir.h"

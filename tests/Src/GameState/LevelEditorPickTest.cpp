@@ -3,8 +3,8 @@
 #include "../AI/Framework/ActorTestEnv.h"
 #include "BankFixture.h"
 
-#include "GameState/LevelEditorMarks.h"
-#include "GameState/LevelEditorPick.h"
+#include "GameState/Editor/LevelEditorMarks.h"
+#include "GameState/Editor/LevelEditorPick.h"
 
 #include <memory>
 #include <vector>

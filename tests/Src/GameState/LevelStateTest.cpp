@@ -18,8 +18,8 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
 #include "Game/Physics/Physics.h"
-#include "Game/UI/UInterface.h"
 #include "GameState/GSLevel.h"
+#include "GameState/Hud/UInterface.h"
 
 #include <filesystem>
 #include <ostream>

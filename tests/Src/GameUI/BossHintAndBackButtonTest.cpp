@@ -1,6 +1,6 @@
 // The boss hint's set-up by class id and the back button's click.
+#include "GameState/Hud/rqBossHintDialog.h"
 #include "GameState/Menu/BackButton.h"
-#include "Game/UI/rqBossHintDialog.h"
 #include "GameState/Menu/CMenuState.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 

@@ -1,7 +1,7 @@
 // The loading screen's spinner, level title and running hero stand apart:
 // the title's two lines (waving 10 up and down) between the spinner above
 // and the hero below, whatever the title's width.
-#include "Game/UI/UInterface.h"
+#include "GameState/Hud/UInterface.h"
 #include "UiConfig.h"
 #include "Utility/Celbank.h"
 

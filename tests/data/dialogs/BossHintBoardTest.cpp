@@ -2,7 +2,7 @@
 // languages and for every boss: the board stands centred, its title and
 // texts wrap inside it, the long hint's second text begins under the first
 // as drawn, and the board ends above the blinking prompt.
-#include "Game/UI/rqBossHintDialog.h"
+#include "GameState/Hud/rqBossHintDialog.h"
 
 #include "RealBankDialogFixture.h"
 

@@ -1,7 +1,7 @@
 // The level editor's menu bar with its real fonts: each of its six entries
 // lies under the spot a tester clicks for it, with its whole label, in the
 // editor's own face rather than the engine's built-in one.
-#include "Game/Editor/EditorSkin.h"
+#include "GameState/Editor/EditorSkin.h"
 #include "gui/IGUIContextMenu.h"
 #include "gui/IGUIEnvironment.h"
 #include "gui/IGUIFont.h"

@@ -2,8 +2,8 @@
 // page in all six languages: each has a text, and its rows, measured by the
 // font's real glyph widths at the scale the page draws it, stay inside the
 // band above the picture's panels, at a readable size.
-#include "Game/Level/LevelTutorial.h"
 #include "Game/TutorialPages.h"
+#include "GameState/Level/LevelTutorial.h"
 #include "Utility/Font.h"
 #include "generated/MenuText.h"
 

@@ -2,8 +2,8 @@
 // places that read them: the editor's New window, the level compiler and the
 // Tiled project.
 #include "AI/Framework/ActorClasses.h"
-#include "LevelData/ActorClassTable.h"
-#include "LevelData/SpriteBankTable.h"
+#include "Game/LevelData/ActorClassTable.h"
+#include "Game/LevelData/SpriteBankTable.h"
 #include "TiledProject.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // names was rendered, and each level has its hero and its level end; the
 // hero is there in a one-player game of every difficulty and no actor is
 // kept out of every game by its system flags.
-#include "Game/Level/ActorSysFlags.h"
-#include "LevelData/ActorFileReader.h"
-#include "LevelData/BonusFile.h"
-#include "LevelData/LayerGeometryReader.h"
-#include "LevelData/TriggerFile.h"
-#include "LevelData/PhysicsMap.h"
+#include "Game/LevelData/ActorFileReader.h"
+#include "Game/LevelData/BonusFile.h"
+#include "Game/LevelData/LayerGeometryReader.h"
+#include "Game/LevelData/PhysicsMap.h"
+#include "Game/LevelData/TriggerFile.h"
+#include "GameState/Level/ActorSysFlags.h"
 #include "io/CMemoryReadFile.h"
 #include "io/IZovXMLReader.h"
 

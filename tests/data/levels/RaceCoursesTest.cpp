@@ -3,7 +3,7 @@
 // where they lie, stars where they stand, the clouds; the cast every race
 // needs, the manager, hero, rival and rings, is left out), each race is
 // longer than the one before, and each places clouds and stars.
-#include "LevelData/ActorFileReader.h"
+#include "Game/LevelData/ActorFileReader.h"
 
 #include <gtest/gtest.h>
 

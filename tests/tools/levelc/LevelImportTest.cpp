@@ -2,9 +2,9 @@
 // compiled, saved by the game's writers, imported and compiled again is the
 // same level; what was edited arrives; a bad file changes nothing.
 #include "LevelImport.h"
-#include "LevelData/ActorFileWriter.h"
-#include "LevelData/TriggerFile.h"
-#include "LevelData/XmlBytes.h"
+#include "Game/LevelData/ActorFileWriter.h"
+#include "Game/LevelData/TriggerFile.h"
+#include "Game/LevelData/XmlBytes.h"
 #include "LevelOutput.h"
 #include "LevelcFixture.h"
 #include "ToolFiles.h"

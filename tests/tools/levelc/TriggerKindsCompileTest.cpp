@@ -1,9 +1,9 @@
 // Every trigger kind of the kind rows, with a value in each field its row
 // lists, goes through the level compiler into the trigger file the way the
 // row says; the Tiled project offers each kind with those fields.
-#include "LevelData/TriggerFile.h"
-#include "LevelData/TriggerKinds.h"
-#include "LevelData/XmlBytes.h"
+#include "Game/LevelData/TriggerFile.h"
+#include "Game/LevelData/TriggerKinds.h"
+#include "Game/LevelData/XmlBytes.h"
 #include "LevelcFixture.h"
 #include "TiledProject.h"
 

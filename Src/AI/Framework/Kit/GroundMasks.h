@@ -1,7 +1,7 @@
 #pragma once
 // The sets of ground kinds actors test a shape's category bits against,
 // composed from the named kinds so no actor spells a bit of its own.
-#include "LevelData/GroundKind.h"
+#include "Game/LevelData/GroundKind.h"
 
 namespace GroundMask
 {

@@ -3,7 +3,7 @@
 // discs): the class id at the owner's place, facing as the owner does; and
 // how such a pooled creature starts from its record.
 #include "AI/Framework/Actor.h"
-#include "LevelData/ActorRecord.h"
+#include "Game/LevelData/ActorRecord.h"
 
 inline ActorRecord PoolRecord(const CActor& owner, int classId)
 {

@@ -6,7 +6,7 @@
 #include "AI/Common/CBonusActor.h"
 #include "AI/Common/CTreasureBox.h"
 #include "BankFixture.h"
-#include "LevelData/ActorClassTable.h"
+#include "Game/LevelData/ActorClassTable.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 
 #include "3D/Graphics.h"
 #include "AI/Electronics/CRock.h"
-#include "Game/UI/HudShared.h"
-#include "Game/UI/UInterface.h"
+#include "GameState/Hud/HudShared.h"
+#include "GameState/Hud/UInterface.h"
 #include "generated/LevelEndRockAnim.h"
 
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "AI/Framework/ActorClasses.h"
 #include "AI/Thorn/CQueenPlatform.h"
-#include "LevelData/ActorClassTable.h"
+#include "Game/LevelData/ActorClassTable.h"
 
 #include <box2d/box2d.h>
 

@@ -5,7 +5,7 @@
 #include "HeroLevelFixture.h"
 
 #include "Game/Camera/Camera.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 namespace
 {

@@ -11,7 +11,7 @@
 #include "AI/Hero/CWormStateJump.h"
 #include "AI/Hero/CWormStateWhip.h"
 #include "Common/ShellGlobals.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "Sound/CSoundManager.h"
 #include "generated/SoundIds.h"
 

@@ -8,7 +8,7 @@
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateWait.h"
 #include "AI/Hero/CWormStateWhip.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 namespace
 {

@@ -5,8 +5,8 @@
 // goes through both.
 #include "HeroLevelFixture.h"
 
+#include "Game/LevelData/GroundKind.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "LevelData/GroundKind.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Physics/ShapeProperties.h"
 

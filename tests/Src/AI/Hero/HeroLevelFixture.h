@@ -12,9 +12,9 @@
 #include "CPlaceholderActor.h"
 #include "Common/ConfigValue.h"
 #include "Common/GameKeys.h"
+#include "Game/LevelData/ActorClassTable.h"
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
-#include "LevelData/ActorClassTable.h"
 #include "generated/BaxAllAnim.h"
 
 #include <lua.hpp>

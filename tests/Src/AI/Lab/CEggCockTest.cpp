@@ -12,7 +12,7 @@
 #include "AI/Lab/CEggCockStates.h"
 #include "AI/Lab/CEggWeaponStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "generated/Lv05CockAnim.h"
 
 #include <cmath>

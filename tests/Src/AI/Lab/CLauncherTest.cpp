@@ -13,7 +13,7 @@
 #include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CLauncherStates.h"
 #include "AI/Lab/CStairSwitch.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 #include "generated/Lv05TrackAnim.h"
 
 #include <set>

@@ -7,7 +7,7 @@
 #include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/CGemTransferStates.h"
 #include "AI/Trigger/CTriggerTransfer.h"
-#include "LevelData/TriggerRecord.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 #include <string>
 

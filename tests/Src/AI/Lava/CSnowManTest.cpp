@@ -8,9 +8,9 @@
 #include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/CSnowMan.h"
 #include "AI/Lava/CSnowManStates.h"
-#include "AI/Trigger/Trigger.h"
 #include "AI/Trigger/CTriggerTransfer.h"
-#include "LevelData/TriggerRecord.h"
+#include "AI/Trigger/Trigger.h"
+#include "Game/LevelData/TriggerRecord.h"
 
 #include <string>
 

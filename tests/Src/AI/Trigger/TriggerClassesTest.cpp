@@ -5,10 +5,10 @@
 #include "TriggerLevelFixture.h"
 
 #include "AI/Trigger/TriggerClasses.h"
-#include "Game/Editor/TriggerObjectProxy.h"
-#include "LevelData/TriggerFile.h"
-#include "LevelData/TriggerKinds.h"
-#include "LevelData/XmlBytes.h"
+#include "Game/LevelData/TriggerFile.h"
+#include "Game/LevelData/TriggerKinds.h"
+#include "Game/LevelData/XmlBytes.h"
+#include "GameState/Editor/TriggerObjectProxy.h"
 
 #include <memory>
 #include <set>

@@ -12,7 +12,7 @@
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "Game/UI/UInterface.h"
+#include "GameState/Hud/UInterface.h"
 #include "generated/SoundIds.h"
 
 #include <algorithm>

@@ -11,12 +11,12 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Camera/ICameraLevel.h"
-#include "Game/Editor/PhysicsEditorInput.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/DebugDraw.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/ILevelPlayers.h"
+#include "GameState/Editor/PhysicsEditorInput.h"
 #include "PhysicsMapFixture.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // operations on polygons and lines.
 #include "PhysicsFixture.h"
 
-#include "Game/Editor/EditorMarkBatch.h"
-#include "Game/Editor/EditorPointer.h"
-#include "Game/Editor/PhysicsMapMarks.h"
+#include "GameState/Editor/EditorMarkBatch.h"
+#include "GameState/Editor/EditorPointer.h"
+#include "GameState/Editor/PhysicsMapMarks.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,9 +1,0 @@
-#include "Game/Level/LevelMusicPlayer.h"
-
-#include "MediaPlayer/InGameMediaPlayer.h"
-
-void LevelMusicPlayer::Switch(int state)
-{
-	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-		player->SwitchState(state);
-}

@@ -69,7 +69,7 @@ std::string SensorBodyText(CActor& a)
 {
 	if (!a.m_pBody)
 		return "no body";
-	const void* owner = box2d_adapter::GetUserData(a.m_pBody);
+	const IBodyOwner* owner = box2d_adapter::GetBodyOwner(a.m_pBody);
 	char buf[256];
 	std::snprintf(buf, sizeof buf, "at %g,%g %s", double(a.m_pBody->GetPosition().x),
 	              double(a.m_pBody->GetPosition().y),

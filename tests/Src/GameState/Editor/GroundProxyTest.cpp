@@ -1,7 +1,7 @@
 // The ground polygon and ground line proxies over the physics world: the
 // picked shape's kind, push directions and damage as rows, and what a
 // written row changes; without a pick nothing reads or changes.
-#include "../Physics/PhysicsFixture.h"
+#include "../../Game/Physics/PhysicsFixture.h"
 #include "Game/LevelData/GroundKindLists.h"
 #include "Game/Physics/ShapeProperties.h"
 #include "GameState/Editor/PhyBoxObjectProxy.h"

@@ -5,6 +5,7 @@
 // whip on the switch drops, once the switch has re-armed, which hurts the
 // cock and bursts on landing; the switch that starts a stair on any weapon,
 // and one linked to neither that drives nothing.
+#include "ActorLevelFixture.h"
 #include "LabLevelFixture.h"
 
 #include "AI/Common/CTransferBelt.h"
@@ -22,7 +23,10 @@ using lab_test::Record;
 
 namespace
 {
-class LauncherTest : public lab_test::LabLevelTest
+// On the running level state: a burst still being sent at the launcher's end
+// keeps launching, and whether one is rests on the random draws before it;
+// on the test world one is, and the check of no new bursts counts its balls.
+class LauncherTest : public lab_test::LabLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	// A launcher at (x, 300) bound to `spots` position triggers along the

@@ -1,5 +1,4 @@
-// The thorn world's class rows. Swarms (65) and blobs (71) have none: their
-// owners build them and they load their banks themselves.
+// The thorn world's class rows.
 #include "AI/Framework/ActorClasses.h"
 #include "Game/LevelData/ActorClassIds.h"
 

@@ -1,4 +1,5 @@
 #include "ActorBuilder.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "Game/LevelData/ActorClassTable.h"
 #include "Game/LevelData/FireRecord.h"
@@ -124,8 +125,9 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 		const int classId = ClassOf(object);
 		record.words[ActorRecord::CLASS_ID] = static_cast<int16_t>(classId);
 		// The game drops race objects and rings that come before their manager.
-		raceManager = raceManager || classId == 34;
-		if (!raceManager && ((classId >= 16 && classId <= 19) || classId == 23))
+		raceManager = raceManager || classId == actor_class::CSpaceObjectManager;
+		if (!raceManager && ((classId >= actor_class::SpaceRock && classId <= actor_class::SpaceShield) ||
+		                     classId == actor_class::CSpaceRing))
 			object.Refuse("race object before the race manager (class 34)");
 		const MapPoint p = object.Position();
 		if (p.x < 0 || p.x > 65535 || p.y < 0 || p.y > 65535)

@@ -1,5 +1,6 @@
 // The bungee duel's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
@@ -7,11 +8,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow BungeeRows[] = {
-    {CFlox::CLASS_ID, CreateActor<CFlox>},
-    {CBungeeWorm::CLASS_ID, CreateActor<CBungeeWorm>, ActorRole::Hero},
-    {CWeirdMouth::CLASS_ID, CreateActor<CWeirdMouth>},
+#include "Game/LevelData/ActorClassRows/Bungee.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> BungeeClasses()

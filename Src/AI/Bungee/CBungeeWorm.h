@@ -5,6 +5,7 @@
 // bite him in half. His one state, CWormStateBungee, runs the rope and keys.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Hero/WormBase.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
@@ -16,7 +17,7 @@ class CWormIndicator;
 class CBungeeWorm final : public CWormBase
 {
 public:
-	static constexpr int CLASS_ID = 48;
+	static constexpr int CLASS_ID = actor_class::CBungeeWorm;
 	static constexpr int kMaxRopeDamage = 9;
 
 	CBungeeWorm();

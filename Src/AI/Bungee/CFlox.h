@@ -6,6 +6,7 @@
 // (CFloxStates) run its rope, chase and the end of each round.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "Utility/AnimObject2D.h"
 #include "core/vector2d.h"
 
@@ -15,7 +16,7 @@ class UniqueTimer;
 class CFlox final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 44;
+	static constexpr int CLASS_ID = actor_class::CFlox;
 	static constexpr int kDrops = 100;
 	static constexpr int kPlayers = 4;
 

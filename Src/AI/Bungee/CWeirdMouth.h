@@ -4,13 +4,14 @@
 // a hero it catches in half. It takes no hits.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class UniqueTimer;
 
 class CWeirdMouth final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 52;
+	static constexpr int CLASS_ID = actor_class::CWeirdMouth;
 
 	CWeirdMouth();
 

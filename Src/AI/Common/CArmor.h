@@ -5,6 +5,7 @@
 // suit (word 35 set) stays hidden until a hero loses his suit. It runs the
 // generic state; its behaviour is its own update.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CMessagePool;
 class CWorm;
@@ -12,7 +13,7 @@ class CWorm;
 class CArmor final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 54;
+	static constexpr int CLASS_ID = actor_class::CArmor;
 	static constexpr int kWordAttachActor = 35;
 	static constexpr float kGravity = 2200.f;
 	static constexpr float kHardLandingSpeed = 500.f;

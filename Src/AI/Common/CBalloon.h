@@ -8,11 +8,12 @@
 #include "AI/Common/CBalloonTuning.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CBalloon final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 32;
+	static constexpr int CLASS_ID = actor_class::CBalloon;
 	static constexpr int kAnimFloating = 0;
 	static constexpr int kAnimFalling = 1;
 	static constexpr int kAnimBurst = 2;

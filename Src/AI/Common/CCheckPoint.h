@@ -3,13 +3,14 @@
 // every hero's rebirth point, with a cheer when it was nobody's yet; it shows
 // its reached look while the checkpoint store holds it.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CWorm;
 
 class CCheckPoint final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 90;
+	static constexpr int CLASS_ID = actor_class::CCheckPoint;
 	static constexpr int kAnimWaiting = 0;
 	static constexpr int kAnimReached = 6;
 

@@ -5,6 +5,7 @@
 // particles show the stream. A trigger starts or stops it once; a capacitor
 // blast breaks it for good.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -12,7 +13,7 @@
 class CElectFan final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 120;
+	static constexpr int CLASS_ID = actor_class::CElectFan;
 	static constexpr int kWordAngle = 57;
 	static constexpr int kWordSpeed = 58;
 	static constexpr int kWordRange = 59;

@@ -2,11 +2,12 @@
 // An invisible wall (class 101): a sensor box of the record's width and
 // height around its position, of the ground kind heroes cannot pass.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CLucencyWall final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 101;
+	static constexpr int CLASS_ID = actor_class::CLucencyWall;
 	static constexpr int kWordWidth = 28;
 	static constexpr int kWordHeight = 29;
 

@@ -5,11 +5,12 @@
 // CRollerStates.
 #include "AI/Common/CRollerTuning.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CRoller final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 110;
+	static constexpr int CLASS_ID = actor_class::CRoller;
 	static constexpr int kWordFallSpeed = 25;
 	static constexpr float kDefaultLeft = 170.f;
 	static constexpr float kDefaultRight = 720.f;

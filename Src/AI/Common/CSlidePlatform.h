@@ -3,11 +3,12 @@
 // shaped from its frame's box. A record with word 45 at 0 keeps it hidden for
 // good, level resets included.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CSlidePlatform final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 102;
+	static constexpr int CLASS_ID = actor_class::CSlidePlatform;
 	static constexpr int kWordActivate = 45;
 
 	using CLevelActor::CheckActivate;

@@ -4,6 +4,7 @@
 // started. A conveyor scene node draws it; it acts on others only through its
 // sensor shapes, whose record carries the transfer speed. It has no state.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "core/rect.h"
 
 #include <box2d/box2d.h>
@@ -14,7 +15,7 @@ class CConveyBeltSceneNode;
 class CTransferBelt final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 74;
+	static constexpr int CLASS_ID = actor_class::CTransferBelt;
 	enum E_STAIR_STATE
 	{
 		STAIR_RUNNING = 0,

@@ -4,6 +4,7 @@
 // enemy instead. The box owns the pickups it shook out.
 #include "AI/Common/CTreasureBoxTuning.h"
 #include "AI/Trigger/Trigger.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "Game/LevelData/ActorRecord.h"
 #include "Game/LevelData/TriggerRecord.h"
 
@@ -19,7 +20,7 @@ class CTreasureBox final : public CTrigger
 public:
 	static constexpr int kTreasuresPerPlayer = 5;
 	// An empty box calls out the lava world's shadow.
-	static constexpr int kShadowClassId = 35;
+	static constexpr int kShadowClassId = actor_class::CShadow;
 	// The level's actor maker, for the enemy of an empty box.
 	using ActorSpawner = std::function<void(const ActorRecord&)>;
 

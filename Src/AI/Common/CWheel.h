@@ -8,13 +8,14 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <cstdint>
 
 class CWheel final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 39;
+	static constexpr int CLASS_ID = actor_class::CWheel;
 	// Line kinds the line ground reports.
 	static constexpr int kLineAuto = 8;
 	static constexpr int kLineManual = 16;

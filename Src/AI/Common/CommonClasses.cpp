@@ -1,5 +1,6 @@
 // The rows of the objects every world shares.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Common/CArmor.h"
 #include "AI/Common/CArrowRoad.h"
@@ -15,19 +16,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow CommonRows[] = {
-    {CBalloon::CLASS_ID, CreateActor<CBalloon>},
-    {CWheel::CLASS_ID, CreateActor<CWheel>},
-    {CArmor::CLASS_ID, CreateActor<CArmor>},
-    {CTransferBelt::CLASS_ID, CreateActor<CTransferBelt>},
-    {CCheckPoint::CLASS_ID, CreateActor<CCheckPoint>},
-    {CLucencyWall::CLASS_ID, CreateActor<CLucencyWall>},
-    {CSlidePlatform::CLASS_ID, CreateActor<CSlidePlatform>},
-    {CRoller::CLASS_ID, CreateActor<CRoller>},
-    {CRollUpFan::CLASS_ID, CreateActor<CRollUpFan>},
-    {CElectFan::CLASS_ID, CreateActor<CElectFan>},
-    {CArrowRoad::CLASS_ID, CreateActor<CArrowRoad>},
+#include "Game/LevelData/ActorClassRows/Common.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> CommonClasses()

@@ -7,6 +7,7 @@
 #include "AI/Electronics/CLevelFinalTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "generated/BaxAllAnim.h"
 
 class CBeauty;
@@ -14,7 +15,7 @@ class CBeauty;
 class CBaxFinal final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 144;
+	static constexpr int CLASS_ID = actor_class::CBaxFinal;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_BAX_FINAL};
 	// Gone once this far left of the camera centre.
 	static constexpr int DISAPPEAR_OFFSET_X = -800;

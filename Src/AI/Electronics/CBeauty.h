@@ -7,6 +7,7 @@
 #include "AI/Electronics/CLevelFinalTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CAttachActor;
 class CRock;
@@ -14,7 +15,7 @@ class CRock;
 class CBeauty final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 143;
+	static constexpr int CLASS_ID = actor_class::CBeauty;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_BEAUTY};
 	// How far below her start she counts as in the water.
 	static constexpr float FALL_DISTANCE = 280.f;

@@ -5,11 +5,12 @@
 // toward the hero who set it off. A level reset brings it back.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CBombCapacitor final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 116;
+	static constexpr int CLASS_ID = actor_class::CBombCapacitor;
 	static constexpr int WORD_ANGLE = 38;
 	static constexpr int WORD_DAMAGE_RANGE = 65;
 	// A negative radius word gives this one.

@@ -7,6 +7,7 @@
 #include "AI/Electronics/CDvdTowerTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
 
@@ -16,7 +17,7 @@ class CDvdTowerManager;
 class CDvdTower final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 117;
+	static constexpr int CLASS_ID = actor_class::CDvdTower;
 	// Record word: the ID of the manager whose column it joins.
 	static constexpr int WORD_MANAGER_ID = 35;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_DVD_TOWER};

@@ -8,6 +8,7 @@
 #include "AI/Electronics/CDvdTowerTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <vector>
 
@@ -16,7 +17,7 @@ class CDvdTower;
 class CDvdTowerManager final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 121;
+	static constexpr int CLASS_ID = actor_class::CDvdTowerManager;
 	// Record words: the time between two shots (ms), the hop's offset (px).
 	static constexpr int WORD_SHOOT_INTERVAL = 55;
 	static constexpr int WORD_TARGET_OFFSET = 56;

@@ -8,11 +8,12 @@
 #include "AI/Electronics/CElectBeeTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CElectBee final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 122;
+	static constexpr int CLASS_ID = actor_class::CElectBee;
 	// The hero's damage table row of a sting ("electbee").
 	static constexpr int ATTACK_ELECTBEE = 42;
 	// Its bobbing: half a period (ms) and the speed (px/s).

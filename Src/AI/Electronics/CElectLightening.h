@@ -2,11 +2,12 @@
 // A lightning arc of the electronics world: scenery crackling at a fixed
 // angle in one of four looks picked at random. No body, hurts nobody.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CElectLightening final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 113;
+	static constexpr int CLASS_ID = actor_class::CElectLightening;
 	static constexpr int WORD_ANGLE = 62;
 	static constexpr int kLooks = 4;
 

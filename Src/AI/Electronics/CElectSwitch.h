@@ -2,11 +2,12 @@
 // The button drawn beside an electric fan: the first trigger that reaches it
 // flips it once between closed and open. It does nothing else.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CElectSwitch final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 119;
+	static constexpr int CLASS_ID = actor_class::CElectSwitch;
 	static constexpr int WORD_OPEN = 63;
 
 	CElectSwitch();

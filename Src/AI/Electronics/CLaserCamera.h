@@ -5,6 +5,7 @@
 // burn there); a hero on the beam before that point is hurt.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -14,7 +15,7 @@ class b2Fixture;
 class CLaserCamera final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 108;
+	static constexpr int CLASS_ID = actor_class::CLaserCamera;
 	// Record words.
 	static constexpr int WORD_IDLE_TIME = 47;
 	static constexpr int WORD_MAX_ANGLE = 48;

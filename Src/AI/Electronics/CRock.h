@@ -5,11 +5,12 @@
 // for the crown.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CRock final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 147;
+	static constexpr int CLASS_ID = actor_class::CRock;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_ROCK};
 
 	CRock();

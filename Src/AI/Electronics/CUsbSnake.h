@@ -6,6 +6,7 @@
 #include "AI/Electronics/CUsbSnakeTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
 
@@ -14,7 +15,7 @@ class CUsbSnakeBody;
 class CUsbSnake final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 139;
+	static constexpr int CLASS_ID = actor_class::CUsbSnake;
 	// A hero this near in x (whole px) makes it drop at once.
 	static constexpr int DROP_RANGE = 10;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_USB_SNAKE};

@@ -2,6 +2,7 @@
 // disc is the thorn queen's platform in its disc shape: its row stands with
 // the thorn world's.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Electronics/CBaxFinal.h"
 #include "AI/Electronics/CBeauty.h"
@@ -19,9 +20,6 @@
 
 namespace
 {
-// The disc platform's class: its records are read and refused.
-constexpr int kSoftwareDiskPlatformClassId = 115;
-
 // The disc-platform record is refused: the level keeps nothing of it (the
 // discs heroes ride are the queen's platforms in the thorn world's rows).
 CActor* RefuseDiscPlatformRecord(IActorLevel&)
@@ -29,23 +27,14 @@ CActor* RefuseDiscPlatformRecord(IActorLevel&)
 	return nullptr;
 }
 
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow ElectronicsRows[] = {
-    {CLaserCamera::CLASS_ID, CreateActor<CLaserCamera>},
-    {CElectLightening::CLASS_ID, CreateActor<CElectLightening>},
-    {kSoftwareDiskPlatformClassId, RefuseDiscPlatformRecord},
-    {CBombCapacitor::CLASS_ID, CreateActor<CBombCapacitor>},
-    {CElectSwitch::CLASS_ID, CreateActor<CElectSwitch>},
-    {CLava::CLASS_ID, CreateActor<CLava>},
-    {CRock::CLASS_ID, CreateActor<CRock>},
-    {CSpider::CLASS_ID, CreateActor<CSpider>},
-    {CBeauty::CLASS_ID, CreateActor<CBeauty>},
-    {CBaxFinal::CLASS_ID, CreateActor<CBaxFinal>},
-    // The second level's columns, bees and USB snakes.
-    {CDvdTower::CLASS_ID, CreateActor<CDvdTower>},
-    {CDvdTowerManager::CLASS_ID, CreateActor<CDvdTowerManager>},
-    {CElectBee::CLASS_ID, CreateActor<CElectBee>},
-    {CUsbSnake::CLASS_ID, CreateActor<CUsbSnake>},
+#include "Game/LevelData/ActorClassRows/Electronics.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> ElectronicsClasses()

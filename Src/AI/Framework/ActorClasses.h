@@ -1,9 +1,10 @@
 #pragma once
 // The game's binding of actor classes, one row per class id it builds: the
 // function that builds the actor in its level and what the level does with
-// it. Each world lists its own rows beside its actors (the area functions
-// below); an id without a row builds nothing. The class names, labels and
-// sprite banks are level data (LevelData/ActorClassTable.h).
+// it. Each world's class file (the area functions below) reads the world's
+// class list of the level data (Game/LevelData/ActorClassIds.h), whose rows
+// also give the class names, labels and sprite banks
+// (Game/LevelData/ActorClassTable.h); an id without a row builds nothing.
 #include "AI/Framework/Actor.h"
 
 #include <span>

@@ -11,6 +11,7 @@
 #include "AI/Hero/CWormCutInTwo.h"
 #include "AI/Hero/CWormTuning.h"
 #include "AI/Hero/WormBase.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
 
@@ -65,7 +66,7 @@ class CWorm final : public CWormBase, public IPickupTaker
 
 public:
 	static constexpr int kStartLives = 9;
-	static constexpr int CLASS_ID = 1;
+	static constexpr int CLASS_ID = actor_class::CWorm;
 	// Falling this long at the maximum speed makes the hard landing.
 	static constexpr float kHardLandingMs = 500.f;
 	static constexpr float kWhipAutoCheckRange = 400.f;

@@ -1,4 +1,5 @@
 #include "AI/Hero/CWormStateSpin.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Common/CArmor.h"
 #include "AI/Framework/IActorLevel.h"
@@ -13,7 +14,7 @@
 
 namespace
 {
-constexpr int kArmorClassId = 54;
+constexpr int kArmorClassId = actor_class::CArmor;
 
 CWorm* SpinHero(CStateMachine* machine)
 {

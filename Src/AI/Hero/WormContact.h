@@ -2,6 +2,7 @@
 // What one contact of the hero's body with the level's ground means: by the
 // ground's kind it pushes him out, stops, bounces, hurts, carries or slides
 // him, and records the kinds he touches for his checks and states.
+#include "Game/LevelData/ActorClassIds.h"
 class CWorm;
 class b2Fixture;
 struct b2ContactPoint;
@@ -13,8 +14,8 @@ public:
 	static constexpr int kFastSlideDownRight = 2;
 	static constexpr int kFastSlideDownLeft = 8;
 	// Class id of the gem carrier, whose ride ignores other ground.
-	static constexpr int kGemCarrierClassId = 47;
-	static constexpr int kMaggotPlatformClassId = 69;
+	static constexpr int kGemCarrierClassId = actor_class::CGemTransfer;
+	static constexpr int kMaggotPlatformClassId = actor_class::CMaggotPlatform;
 	static constexpr unsigned kSeesawTag = 0x80040000u;
 	// Ground this wide on both sides of him (30 px x the scale) makes a safe
 	// rebirth point.

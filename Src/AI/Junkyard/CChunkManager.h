@@ -8,6 +8,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CChunkManagerTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -17,7 +18,7 @@ class CAttachActor;
 class CChunkManager final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 25;
+	static constexpr int CLASS_ID = actor_class::CChunkManager;
 	static constexpr int FISH_NUM = 7;
 	static constexpr int DEAD_EFFECT_NUM = 3;
 	static constexpr unsigned CHUNK_TIME_DEAD_EFFECT = 150;

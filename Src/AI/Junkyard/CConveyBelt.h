@@ -6,6 +6,7 @@
 #include "3D/CConveyBeltSceneNode.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CConveyBeltTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <list>
 #include <vector>
@@ -15,7 +16,7 @@ class CAttachActor;
 class CConveyBelt final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 27;
+	static constexpr int CLASS_ID = actor_class::CConveyBelt;
 	// Fallbacks for tuning that would stall or flood the drops.
 	static constexpr float FALLBACK_ROLL_SPEED = 100.f;
 	static constexpr int FALLBACK_SLICE_HEIGHT = 32;

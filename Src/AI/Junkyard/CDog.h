@@ -7,11 +7,12 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CDogTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CDog final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 13;
+	static constexpr int CLASS_ID = actor_class::CDog;
 	static constexpr int BIG_PIECES = 4;
 	static constexpr int SMALL_PIECES = 7;
 	static constexpr int PIECES = BIG_PIECES + SMALL_PIECES;

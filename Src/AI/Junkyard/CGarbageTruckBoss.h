@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CGarbageTruckBossTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CAttachActor;
 class CState;
@@ -14,7 +15,7 @@ class CState;
 class CGarbageTruckBoss final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 24;
+	static constexpr int CLASS_ID = actor_class::CGarbageTruckBoss;
 	static constexpr int ATTACK_SHAKE = 12;
 	static constexpr int GUN_BONUS_KIND = 3;
 	static constexpr float FALLBACK_MAX_HP = 100.f;

@@ -6,6 +6,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CRavenTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@
 class CRaven final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 14;
+	static constexpr int CLASS_ID = actor_class::CRaven;
 	// Feather counts the tuning may ask for.
 	static constexpr int MAX_FEATHERS = 64;
 	static constexpr int ATTACK_TOUCH = 1;

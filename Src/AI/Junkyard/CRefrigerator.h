@@ -4,11 +4,12 @@
 // cow, which launches, and the triggers bound to it switch off for good.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CRefrigerator final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 45;
+	static constexpr int CLASS_ID = actor_class::CRefrigerator;
 	static constexpr int MAX_HP = 200;
 	static constexpr float G = 2200.f;
 

@@ -3,11 +3,12 @@
 // falling fridge strikes it. Nothing else hurts it.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CSupercow final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 46;
+	static constexpr int CLASS_ID = actor_class::CSupercow;
 	CSupercow();
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_SUPERCOW};

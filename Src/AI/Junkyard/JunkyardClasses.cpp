@@ -1,5 +1,6 @@
 // The junkyard world's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Junkyard/CChunkManager.h"
 #include "AI/Junkyard/CConveyBelt.h"
@@ -11,15 +12,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow JunkyardRows[] = {
-    {CDog::CLASS_ID, CreateActor<CDog>},
-    {CRaven::CLASS_ID, CreateActor<CRaven>},
-    {CGarbageTruckBoss::CLASS_ID, CreateActor<CGarbageTruckBoss>},
-    {CChunkManager::CLASS_ID, CreateActor<CChunkManager>},
-    {CConveyBelt::CLASS_ID, CreateActor<CConveyBelt>},
-    {CRefrigerator::CLASS_ID, CreateActor<CRefrigerator>},
-    {CSupercow::CLASS_ID, CreateActor<CSupercow>},
+#include "Game/LevelData/ActorClassRows/Junkyard.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> JunkyardClasses()

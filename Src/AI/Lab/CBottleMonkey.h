@@ -8,11 +8,12 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CAttachClones.h"
 #include "AI/Lab/CBottleMonkeyTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CBottleMonkey final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 93;
+	static constexpr int CLASS_ID = actor_class::CBottleMonkey;
 	static constexpr float BOTTLE_V_X = 500.f;
 	static constexpr float BOTTLE_V_Y = 0.f;
 	static constexpr float BOTTLE_GRAVITY = 2200.f;

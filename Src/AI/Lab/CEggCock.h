@@ -11,6 +11,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CAttachClones.h"
 #include "AI/Lab/CEggCockTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <vector>
 
@@ -20,7 +21,7 @@ class CTriggerTransfer;
 class CEggCock final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 97;
+	static constexpr int CLASS_ID = actor_class::CEggCock;
 	static constexpr float COCK_WALK_SPEED = 200.f;
 	static constexpr float COCK_FLY_SPEED_X = 500.f;
 	static constexpr float COCK_FLY_SPEED_Y = -800.f;

@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CEyeWindowTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ class CAttachActor;
 class CEyeWindow final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 77;
+	static constexpr int CLASS_ID = actor_class::CEyeWindow;
 	// Record word: 1 is the armoured kind; anything else the vulnerable one.
 	static constexpr int EYE_WINDOW_TYPE = 37;
 	static constexpr int EYES = 5;

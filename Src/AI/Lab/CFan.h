@@ -5,11 +5,12 @@
 // 100 px below it. Once awake it stays awake.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CFan final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 88;
+	static constexpr int CLASS_ID = actor_class::CFan;
 	// The shape value the heroes' contact code reads.
 	static constexpr short SHAPE_VALUE = 300;
 

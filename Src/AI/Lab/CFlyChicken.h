@@ -10,6 +10,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CAttachClones.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ class CWorm;
 class CFlyChicken final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 98;
+	static constexpr int CLASS_ID = actor_class::CFlyChicken;
 	static constexpr float PURSUE_V_X = 200.f;
 	static constexpr float PURSUE_V_UP = -50.f;
 	static constexpr float PURSUE_V_DOWN = 50.f;

@@ -9,6 +9,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CGreenOrganWormTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ class CAttachActor;
 class CGreenOrganWorm final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 60;
+	static constexpr int CLASS_ID = actor_class::CGreenOrganWorm;
 	static constexpr int WORMS = 3;
 	// The worms' collision kind among the attach actors.
 	static constexpr int WORM_KIND = 9;

@@ -4,11 +4,12 @@
 // the first hit of any kind.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CIronFish final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 86;
+	static constexpr int CLASS_ID = actor_class::CIronFish;
 	// Enemy attack kind of its touch.
 	static constexpr int ATTACK_KIND = 2;
 

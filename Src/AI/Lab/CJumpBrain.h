@@ -7,11 +7,12 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CJumpBrainTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CJumpBrain final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 75;
+	static constexpr int CLASS_ID = actor_class::CJumpBrain;
 	static constexpr float GRAVITY = 2200.f;
 	// The hero's row of the enemy attacks its touch deals ("general").
 	static constexpr int ATTACK_KIND = 2;

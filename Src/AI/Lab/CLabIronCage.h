@@ -11,6 +11,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CLabIronCageTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <vector>
@@ -18,7 +19,7 @@
 class CLabIronCage final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 78;
+	static constexpr int CLASS_ID = actor_class::CLabIronCage;
 	// Points of the journey with their own speed and wait; later points use
 	// the last one's.
 	static constexpr int SEGMENTS = 15;

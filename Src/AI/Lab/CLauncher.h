@@ -11,6 +11,7 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CAttachClones.h"
 #include "AI/Lab/CLauncherTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 
@@ -19,7 +20,7 @@ class CAttachActor;
 class CLauncher final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 85;
+	static constexpr int CLASS_ID = actor_class::CLauncher;
 	static constexpr int MAX_SPOTS = 8;
 	static constexpr unsigned LIFETIME = 15000;
 	// The balls' collision kind among the attach actors: they slide along

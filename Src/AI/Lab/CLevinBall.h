@@ -6,11 +6,12 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lab/CLevinBallTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CLevinBall final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 76;
+	static constexpr int CLASS_ID = actor_class::CLevinBall;
 	// The hero's row of the enemy attacks its shock deals ("electric").
 	static constexpr int ATTACK_KIND = 27;
 

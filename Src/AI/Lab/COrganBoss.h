@@ -7,6 +7,7 @@
 // it, and it keeps the heroes and itself inside the arena.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 
@@ -15,7 +16,7 @@ class CAttachActor;
 class COrganBoss final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 92;
+	static constexpr int CLASS_ID = actor_class::COrganBoss;
 	// Enemy attack kinds of the body (and the landing splash) and the acid,
 	// and the kind the hero records them by.
 	static constexpr int BODY_ATTACK_KIND = 22;

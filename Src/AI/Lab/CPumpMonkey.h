@@ -5,11 +5,12 @@
 // to nothing stops nothing.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CPumpMonkey final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 83;
+	static constexpr int CLASS_ID = actor_class::CPumpMonkey;
 	// Record word: the id of the actor it works.
 	static constexpr int WORD_LINKED_ID = 35;
 	static constexpr float FLY_AWAY_SPEED = -400.f;

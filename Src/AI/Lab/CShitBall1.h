@@ -4,11 +4,12 @@
 // hurts the heroes it touches and is put away once it rolls out to the
 // level's left edge.
 #include "AI/Lab/CShitBallSpawner.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CShitBall1 final : public CShitBallSpawner
 {
 public:
-	static constexpr int CLASS_ID = 87;
+	static constexpr int CLASS_ID = actor_class::CShitBall1;
 	static constexpr unsigned DROP_PERIOD = 2400;
 	static constexpr float DROP_SPEED_Y = 300.f;
 	static constexpr float DROP_GRAVITY = 2000.f;

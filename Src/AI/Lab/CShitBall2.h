@@ -5,12 +5,13 @@
 // While the camera looks into the cave it drops none and clears its
 // wheels; a lone hero standing at it stops it and puts it to sleep.
 #include "AI/Lab/CShitBallSpawner.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "core/vector2d.h"
 
 class CShitBall2 final : public CShitBallSpawner
 {
 public:
-	static constexpr int CLASS_ID = 91;
+	static constexpr int CLASS_ID = actor_class::CShitBall2;
 	static constexpr unsigned DROP_PERIOD = 4000;
 	static constexpr float DROP_GRAVITY = 2000.f;
 	static constexpr float MAX_FALL_SPEED = 700.f;

@@ -6,13 +6,14 @@
 // once the switch has re-armed. Linked to anything else it does nothing.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CStairSwitch final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 82;
-	static constexpr int STAIR_CLASS_ID = 74;
-	static constexpr int LAUNCHER_CLASS_ID = 85;
+	static constexpr int CLASS_ID = actor_class::CStairSwitch;
+	static constexpr int STAIR_CLASS_ID = actor_class::CTransferBelt;
+	static constexpr int LAUNCHER_CLASS_ID = actor_class::CLauncher;
 	// Record word: the id of the actor it drives.
 	static constexpr int WORD_LINKED_ID = 35;
 

@@ -4,11 +4,12 @@
 // right is safe.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CTower final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 89;
+	static constexpr int CLASS_ID = actor_class::CTower;
 	// The hero's row of the enemy attacks it deals ("tower").
 	static constexpr int ATTACK_KIND = 29;
 	// The shape value the heroes' contact code reads; attach actors pass by.

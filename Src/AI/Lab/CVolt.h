@@ -6,13 +6,14 @@
 // across deactivation.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CWorm;
 
 class CVolt final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 79;
+	static constexpr int CLASS_ID = actor_class::CVolt;
 	// The hero's row of the enemy attacks a shock deals ("electric").
 	static constexpr int ATTACK_KIND = 27;
 

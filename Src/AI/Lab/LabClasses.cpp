@@ -1,5 +1,6 @@
 // The laboratory's and the intestine's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Lab/CBottleMonkey.h"
 #include "AI/Lab/CEggCock.h"
@@ -23,29 +24,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow LabRows[] = {
-    {CGreenOrganWorm::CLASS_ID, CreateActor<CGreenOrganWorm>},
-    {CJumpBrain::CLASS_ID, CreateActor<CJumpBrain>},
-    {CLevinBall::CLASS_ID, CreateActor<CLevinBall>},
-    {CEyeWindow::CLASS_ID, CreateActor<CEyeWindow>},
-    {CLabIronCage::CLASS_ID, CreateActor<CLabIronCage>},
-    {CVolt::CLASS_ID, CreateActor<CVolt>},
-    {CStairSwitch::CLASS_ID, CreateActor<CStairSwitch>},
-    {CPumpMonkey::CLASS_ID, CreateActor<CPumpMonkey>},
-    {CLauncher::CLASS_ID, CreateActor<CLauncher>},
-    {CFan::CLASS_ID, CreateActor<CFan>},
-    {CTower::CLASS_ID, CreateActor<CTower>},
-    {CEggCock::CLASS_ID, CreateActor<CEggCock>},
-    // The bottle monkey.
-    {CBottleMonkey::CLASS_ID, CreateActor<CBottleMonkey>},
-    // The flying chicken.
-    {CFlyChicken::CLASS_ID, CreateActor<CFlyChicken>},
-    // The intestine.
-    {CIronFish::CLASS_ID, CreateActor<CIronFish>},
-    {CShitBall1::CLASS_ID, CreateActor<CShitBall1>},
-    {CShitBall2::CLASS_ID, CreateActor<CShitBall2>},
-    {COrganBoss::CLASS_ID, CreateActor<COrganBoss>},
+#include "Game/LevelData/ActorClassRows/Lab.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> LabClasses()

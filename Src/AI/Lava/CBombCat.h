@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CBombCatTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ class CAttachActor;
 class CBombCat final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 51;
+	static constexpr int CLASS_ID = actor_class::CBombCat;
 	// The throw's frame on which the bomb leaves its paw.
 	static constexpr int BOMB_FRAME = 8;
 	// A rain is this many sweeps of every sinker it owns.

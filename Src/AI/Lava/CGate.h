@@ -6,11 +6,12 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Lava/CGateTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CGate final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 42;
+	static constexpr int CLASS_ID = actor_class::CGate;
 	// The hero's row of the enemy attacks a gate deals.
 	static constexpr int ATTACK_KIND = 13;
 

@@ -4,11 +4,12 @@
 // stay open until the turn is over.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CGateControl final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 43;
+	static constexpr int CLASS_ID = actor_class::CGateControl;
 	CGateControl();
 
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_NONE, true};

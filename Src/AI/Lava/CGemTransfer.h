@@ -9,13 +9,14 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/ICarryingGround.h"
 #include "AI/Lava/CGemTransferTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CTriggerTransfer;
 
 class CGemTransfer final : public CLevelActor, public ICarryingGround
 {
 public:
-	static constexpr int CLASS_ID = 47;
+	static constexpr int CLASS_ID = actor_class::CGemTransfer;
 	// Record words: the kind and the travel (px).
 	static constexpr int WORD_TYPE = 13;
 	static constexpr int WORD_RANGE = 14;

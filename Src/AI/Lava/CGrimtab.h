@@ -10,6 +10,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CGrimtabTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +22,7 @@ class CGrimtabPlatform;
 class CGrimtab final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 28;
+	static constexpr int CLASS_ID = actor_class::CGrimtab;
 	static constexpr int FIRES = 5;
 	static constexpr int LIVES = 9;
 	static constexpr int LIVES_SPANISH = 7;

@@ -3,11 +3,12 @@
 // animation shows how far (one per step of damage), and once it falls its
 // bound triggers switch off for good and it leaves the level's play.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CGrimtabPillar final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 53;
+	static constexpr int CLASS_ID = actor_class::CGrimtabPillar;
 
 	CGrimtabPillar();
 

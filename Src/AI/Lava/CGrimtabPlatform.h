@@ -3,11 +3,12 @@
 // escapes it lets the ledge fall; the ledge stays where it lands, through a
 // level reset too. No hero weapon aims at it.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CGrimtabPlatform final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 56;
+	static constexpr int CLASS_ID = actor_class::CGrimtabPlatform;
 
 	CGrimtabPlatform();
 

@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/COfficeWorkTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -16,7 +17,7 @@ class CAttachActor;
 class COfficeWork final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 38;
+	static constexpr int CLASS_ID = actor_class::COfficeWork;
 	// The hero's row of the enemy attacks he and his bundle deal.
 	static constexpr int ATTACK_KIND = 11;
 	static constexpr int BILLS = 20;

@@ -5,11 +5,12 @@
 // when it settles again. It has no body and passes through everything.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CShadow final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 35;
+	static constexpr int CLASS_ID = actor_class::CShadow;
 	// The hero's row of the enemy attacks it deals; the blow counts as a plasma shot.
 	static constexpr int ATTACK_KIND = 16;
 	static constexpr int ATTACK_TYPE = 2;

@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CSnowManTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ class CTrigger;
 class CSnowMan final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 30;
+	static constexpr int CLASS_ID = actor_class::CSnowMan;
 	static constexpr int FIREBALL_NUM = 3;
 	// Fireballs leave this far in front of it.
 	static constexpr float FIREBALL_AHEAD = 180.f;

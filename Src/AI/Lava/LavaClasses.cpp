@@ -1,5 +1,6 @@
 // The lava world's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CFireActor.h"
@@ -15,19 +16,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow LavaRows[] = {
-    {CGrimtab::CLASS_ID, CreateActor<CGrimtab>},
-    {CSnowMan::CLASS_ID, CreateActor<CSnowMan>},
-    {CShadow::CLASS_ID, CreateActor<CShadow>},
-    {COfficeWork::CLASS_ID, CreateActor<COfficeWork>},
-    {CGate::CLASS_ID, CreateActor<CGate>},
-    {CGateControl::CLASS_ID, CreateActor<CGateControl>},
-    {CGemTransfer::CLASS_ID, CreateActor<CGemTransfer>},
-    {CFireActor::CLASS_ID, CreateActor<CFireActor>},
-    {CBombCat::CLASS_ID, CreateActor<CBombCat>},
-    {CGrimtabPillar::CLASS_ID, CreateActor<CGrimtabPillar>},
-    {CGrimtabPlatform::CLASS_ID, CreateActor<CGrimtabPlatform>},
+#include "Game/LevelData/ActorClassRows/Lava.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> LavaClasses()

@@ -9,11 +9,12 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Puppy/CDovoTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CDovo final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 80;
+	static constexpr int CLASS_ID = actor_class::CDovo;
 	// Kinds of its messages: to a hook or a hero it holds, and the spit.
 	static constexpr int kHold = 0x400;
 	static constexpr int kSpit = 0x800;

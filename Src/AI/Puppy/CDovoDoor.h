@@ -4,11 +4,12 @@
 // it to wave good-bye (the good-bye ends the level).
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CDovoDoor final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 94;
+	static constexpr int CLASS_ID = actor_class::CDovoDoor;
 	// Kinds of its messages to the puppy.
 	static constexpr int kTaken = 1;
 	static constexpr int kComeOut = 2;

@@ -4,11 +4,12 @@
 // good.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CMachine final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 95;
+	static constexpr int CLASS_ID = actor_class::CMachine;
 	static constexpr float MOVE_SPEED = 200.f;
 	// How far it walks to either side when its record gives no end.
 	static constexpr float DEFAULT_RANGE = 500.f;

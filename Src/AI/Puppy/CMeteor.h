@@ -9,6 +9,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Puppy/CMeteorTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ class CAttachActor;
 class CMeteor final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 100;
+	static constexpr int CLASS_ID = actor_class::CMeteor;
 	static constexpr int MAX_STONE = 20;
 	// A start point is one of RAND_COUNT + 1 points along the line.
 	static constexpr int RAND_COUNT = 20;

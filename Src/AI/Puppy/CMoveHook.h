@@ -8,11 +8,12 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Puppy/CMoveHookTuning.h"
 #include "AI/Puppy/IDovoHolder.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CMoveHook final : public CLevelActor, public IDovoHolder
 {
 public:
-	static constexpr int CLASS_ID = 81;
+	static constexpr int CLASS_ID = actor_class::CMoveHook;
 	enum Phase
 	{
 		WAITING = 0,

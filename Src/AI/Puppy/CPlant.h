@@ -9,11 +9,12 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Puppy/CPlantTuning.h"
 #include "AI/Puppy/IDovoHolder.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CPlant final : public CLevelActor, public IDovoHolder
 {
 public:
-	static constexpr int CLASS_ID = 96;
+	static constexpr int CLASS_ID = actor_class::CPlant;
 	static constexpr int SPLINTERS = 5;
 	// The level's attack row of its bite.
 	static constexpr int ATTACK_PLANT = 32;

@@ -10,12 +10,13 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Puppy/CSeesawTuning.h"
 #include "AI/Puppy/IDovoLauncher.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "Game/Physics/ShapeProperties.h"
 
 class CSeesaw final : public CLevelActor, public ISeesawGround, public IDovoLauncher
 {
 public:
-	static constexpr int CLASS_ID = 84;
+	static constexpr int CLASS_ID = actor_class::CSeesaw;
 	// The record word of the rest angle (whole degrees).
 	static constexpr int SEESAW_ANGLE = 38;
 	// The rest angle that makes a springboard, and its body's tilt.

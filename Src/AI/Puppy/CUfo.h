@@ -9,13 +9,14 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormGrabber.h"
 #include "AI/Puppy/CUfoTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CWorm;
 
 class CUfo final : public CLevelActor, public CWormGrabber
 {
 public:
-	static constexpr int CLASS_ID = 99;
+	static constexpr int CLASS_ID = actor_class::CUfo;
 	// The level's attack row of its release.
 	static constexpr int ATTACK_UFO = 36;
 	// A shot UFO is gone once it has fallen to this level y.

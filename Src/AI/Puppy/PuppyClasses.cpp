@@ -1,5 +1,6 @@
 // The puppy escort's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoDoor.h"
@@ -12,16 +13,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow PuppyRows[] = {
-    {CDovo::CLASS_ID, CreateActor<CDovo>, ActorRole::Puppy},
-    {CMoveHook::CLASS_ID, CreateActor<CMoveHook>},
-    {CSeesaw::CLASS_ID, CreateActor<CSeesaw>},
-    {CDovoDoor::CLASS_ID, CreateActor<CDovoDoor>},
-    {CMachine::CLASS_ID, CreateActor<CMachine>},
-    {CPlant::CLASS_ID, CreateActor<CPlant>},
-    {CUfo::CLASS_ID, CreateActor<CUfo>},
-    {CMeteor::CLASS_ID, CreateActor<CMeteor>},
+#include "Game/LevelData/ActorClassRows/Puppy.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> PuppyClasses()

@@ -9,6 +9,7 @@
 #include "AI/Space/CFlyWormTuning.h"
 #include "AI/Space/RocketTilt.h"
 #include "Common/ShellGlobals.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
 #include <vector>
@@ -30,7 +31,7 @@ class CFlyWorm final : public CWormBase
 	friend class CFlyWormTestPeer;
 
 public:
-	static constexpr int CLASS_ID = 29;
+	static constexpr int CLASS_ID = actor_class::CFlyWorm;
 	// The hero's circle around the view's centre.
 	static constexpr float RADIUS = static_cast<float>(SCREEN_HEIGHT / 2 - 110);
 	static constexpr float WORM_FINISH_DELAY_TIME = 2000.f;

@@ -6,6 +6,7 @@
 // one. Its hooks are plain sprites it flies and trims itself.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -24,7 +25,7 @@ class CGorvane final : public CLevelActor
 	friend class CGorvaneTestPeer;
 
 public:
-	static constexpr int CLASS_ID = 26;
+	static constexpr int CLASS_ID = actor_class::CGorvane;
 	static constexpr int kWayPoints = 13;
 	static constexpr std::size_t kHooksKept = 5;
 	static constexpr unsigned kTrimMs = 5000;

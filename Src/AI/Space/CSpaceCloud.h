@@ -5,6 +5,7 @@
 // upper left once past the lower right.
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "core/quaternion.h"
 #include "core/vector3d.h"
 
@@ -14,9 +15,9 @@ class CSpaceCloud final : public CLevelActor
 {
 public:
 	// One class id per look, each with its own registry row.
-	static constexpr int CLASS_ID = 31;
-	static constexpr int CLASS_ID_2 = 41;
-	static constexpr int CLASS_ID_3 = 134;
+	static constexpr int CLASS_ID = actor_class::CSpaceCloud;
+	static constexpr int CLASS_ID_2 = actor_class::CSpaceCloud2;
+	static constexpr int CLASS_ID_3 = actor_class::CSpaceCloud3;
 	// What tells the three clouds apart.
 	struct Look
 	{

@@ -7,6 +7,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Space/CSpaceGorVaneTuning.h"
 #include "AI/Space/CSpaceObject.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "core/vector3d.h"
 
 #include <array>
@@ -25,7 +26,7 @@ class CSpaceGorVane final : public CSpaceObject
 	friend class CSpaceGorVaneTestPeer;
 
 public:
-	static constexpr int CLASS_ID = 22;
+	static constexpr int CLASS_ID = actor_class::CSpaceGorVane;
 	// The rival's angle stays within these, and weaves this much a frame.
 	static constexpr float kLowest = -std::numbers::pi_v<float> / 12.f;
 	static constexpr float kHighest = 13.f * std::numbers::pi_v<float> / 12.f;

@@ -8,6 +8,7 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Space/CSpaceObjectTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -20,10 +21,10 @@ class CSpaceObject : public CActor
 	friend class CSpaceObjectTestPeer;
 
 public:
-	static constexpr int kRock = 16;
-	static constexpr int kBubble = 17;
-	static constexpr int kBall = 18;
-	static constexpr int kShield = 19;
+	static constexpr int kRock = actor_class::SpaceRock;
+	static constexpr int kBubble = actor_class::SpaceBubble;
+	static constexpr int kBall = actor_class::SpaceBall;
+	static constexpr int kShield = actor_class::SpaceShield;
 	static constexpr int kPieces = 3;
 
 	CSpaceObject();

@@ -7,6 +7,7 @@
 // HUD.
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -19,7 +20,7 @@ class CSpaceHUDObject;
 class CSpaceObjectManager final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 34;
+	static constexpr int CLASS_ID = actor_class::CSpaceObjectManager;
 	static constexpr int kMaxObjects = 60;
 	static constexpr int kMaxRings = 40;
 	static constexpr int kPlayers = 2;

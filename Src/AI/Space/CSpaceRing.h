@@ -4,11 +4,12 @@
 // manager places them 1000 apart, then 200 apart as the finale row. Rings
 // are never hit.
 #include "AI/Space/CSpaceObject.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CSpaceRing final : public CSpaceObject
 {
 public:
-	static constexpr int CLASS_ID = 23;
+	static constexpr int CLASS_ID = actor_class::CSpaceRing;
 	// The bend's radius.
 	static constexpr float kBend = 30000.f;
 

@@ -4,6 +4,7 @@
 // tenth and grows back out of step with the others.
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "core/vector3d.h"
 
 #include <array>
@@ -11,7 +12,7 @@
 class CSpaceStar final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 123;
+	static constexpr int CLASS_ID = actor_class::CSpaceStar;
 	static constexpr float SPACESTAR_CHANGE_SPEED = 4.f;
 	static constexpr float SPACESTAR_LARGE_TIME = 800.f;
 

@@ -1,6 +1,7 @@
 // The space race's class rows: the rocket hero, the rival, the manager, the
 // clouds and the star; the course objects and rings come from the manager.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Space/CFlyWorm.h"
 #include "AI/Space/CGorvane.h"
@@ -21,21 +22,14 @@ CActor* CreateSpaceCloud(IActorLevel& level)
 	return cloud;
 }
 
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow SpaceRows[] = {
-    {CSpaceObject::kRock, nullptr, ActorRole::RaceCourse},
-    {CSpaceObject::kBubble, nullptr, ActorRole::RaceCourse},
-    {CSpaceObject::kBall, nullptr, ActorRole::RaceCourse},
-    {CSpaceObject::kShield, nullptr, ActorRole::RaceCourse},
-    {CSpaceGorVane::CLASS_ID, CreateActor<CSpaceGorVane>, ActorRole::RaceRival},
-    {CSpaceRing::CLASS_ID, nullptr, ActorRole::RaceCourse},
-    {CGorvane::CLASS_ID, CreateActor<CGorvane>},
-    {CFlyWorm::CLASS_ID, CreateActor<CFlyWorm>, ActorRole::Hero},
-    {CSpaceCloud::CLASS_ID, CreateSpaceCloud<CSpaceCloud::CLASS_ID>},
-    {CSpaceObjectManager::CLASS_ID, CreateActor<CSpaceObjectManager>, ActorRole::RaceManager},
-    {CSpaceCloud::CLASS_ID_2, CreateSpaceCloud<CSpaceCloud::CLASS_ID_2>},
-    {CSpaceStar::CLASS_ID, CreateActor<CSpaceStar>},
-    {CSpaceCloud::CLASS_ID_3, CreateSpaceCloud<CSpaceCloud::CLASS_ID_3>},
+#include "Game/LevelData/ActorClassRows/Space.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> SpaceClasses()

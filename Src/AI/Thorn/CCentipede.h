@@ -7,11 +7,12 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Thorn/CCentipedeTuning.h"
 #include "AI/Thorn/ThrownBlobs.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CCentipede final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 62;
+	static constexpr int CLASS_ID = actor_class::CCentipede;
 	static constexpr int DROPS = 7;
 	// The hero's damage table row of the lunge (its cut); drops hurt as stings.
 	static constexpr int ATTACK_CUT = 24;

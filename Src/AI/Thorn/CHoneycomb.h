@@ -5,6 +5,7 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Thorn/CHoneycombTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <vector>
 
@@ -13,7 +14,7 @@ class CSwarm;
 class CHoneycomb final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 64;
+	static constexpr int CLASS_ID = actor_class::CHoneycomb;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_HONEYCOMB};
 
 	CHoneycomb();

@@ -7,11 +7,12 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Thorn/CLongTongueTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CLongTongue final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 63;
+	static constexpr int CLASS_ID = actor_class::CLongTongue;
 	static constexpr int WORD_TYPE = 21;
 	static constexpr int TYPE_IN_OUT = 0;
 	static constexpr int TYPE_FLIP = 1;

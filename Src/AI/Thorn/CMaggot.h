@@ -9,15 +9,16 @@
 #include "AI/Thorn/CExudantTuning.h"
 #include "AI/Thorn/CMaggotTuning.h"
 #include "AI/Thorn/ThrownBlobs.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CMaggot final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 68;
+	static constexpr int CLASS_ID = actor_class::CMaggot;
 	static constexpr int BLOBS = 8;
 	// The classes its death reaches.
-	static constexpr int LUCENCY_WALL_CLASS_ID = 101;
-	static constexpr int SLIDE_PLATFORM_CLASS_ID = 102;
+	static constexpr int LUCENCY_WALL_CLASS_ID = actor_class::CLucencyWall;
+	static constexpr int SLIDE_PLATFORM_CLASS_ID = actor_class::CSlidePlatform;
 	static constexpr float BOUNCE_PULL = 2000.f;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_MAGGOT};
 

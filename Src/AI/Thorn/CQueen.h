@@ -8,6 +8,7 @@
 #include "AI/Thorn/CExudantTuning.h"
 #include "AI/Thorn/CQueenTuning.h"
 #include "AI/Thorn/ThrownBlobs.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <vector>
@@ -18,7 +19,7 @@ class CSwarm;
 class CQueen final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 72;
+	static constexpr int CLASS_ID = actor_class::CQueen;
 	static constexpr int BLOBS = 8;
 	// The blobs wake this long after her throw, in list order (ms).
 	static constexpr std::array<int, BLOBS> kLaunchDelays{60, 120, 180, 240, 280, 320, 360, 400};

@@ -5,6 +5,7 @@
 // Once seen it keeps circling off screen as well.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <box2d/box2d.h>
 
@@ -13,8 +14,8 @@
 class CQueenPlatform final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 73;
-	static constexpr int DISC_CLASS_ID = 142;
+	static constexpr int CLASS_ID = actor_class::CQueenPlatform;
+	static constexpr int DISC_CLASS_ID = actor_class::CQueenPlatformDisc;
 	// Record words of the circle.
 	static constexpr int WORD_CENTER_X = 30;
 	static constexpr int WORD_CENTER_Y = 31;

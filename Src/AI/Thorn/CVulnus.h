@@ -7,6 +7,7 @@
 #include "AI/Thorn/CExudantTuning.h"
 #include "AI/Thorn/CVulnusTuning.h"
 #include "AI/Thorn/ThrownBlobs.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <vector>
 
@@ -15,7 +16,7 @@ class CSwarm;
 class CVulnus final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 70;
+	static constexpr int CLASS_ID = actor_class::CVulnus;
 	static constexpr ActorCastRule kActorCast{RQ_MESSAGE_TAG_VULNUS};
 
 	CVulnus();

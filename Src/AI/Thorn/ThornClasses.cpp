@@ -1,6 +1,6 @@
-// The thorn world's class rows. Swarms (65) and blobs (71) have none: their
-// owners build them and they load their banks themselves.
+// The thorn world's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Thorn/CCentipede.h"
 #include "AI/Thorn/CHoneycomb.h"
@@ -13,18 +13,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow ThornRows[] = {
-    {CCentipede::CLASS_ID, CreateActor<CCentipede>},
-    {CLongTongue::CLASS_ID, CreateActor<CLongTongue>},
-    {CHoneycomb::CLASS_ID, CreateActor<CHoneycomb>},
-    {CMaggot::CLASS_ID, CreateActor<CMaggot>},
-    {CMaggotPlatform::CLASS_ID, CreateActor<CMaggotPlatform>},
-    {CVulnus::CLASS_ID, CreateActor<CVulnus>},
-    {CQueen::CLASS_ID, CreateActor<CQueen>},
-    {CQueenPlatform::CLASS_ID, CreateActor<CQueenPlatform>},
-    // The electronics world's circling disc is the queen's platform in its disc shape.
-    {CQueenPlatform::DISC_CLASS_ID, CreateActor<CQueenPlatform>},
+#include "Game/LevelData/ActorClassRows/Thorn.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> ThornClasses()

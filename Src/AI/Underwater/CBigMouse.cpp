@@ -1,4 +1,5 @@
 #include "AI/Underwater/CBigMouse.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Framework/GrabKind.h"
 #include "AI/Framework/IActorLevel.h"
@@ -14,7 +15,7 @@
 
 namespace
 {
-constexpr int kBalloonClassId = 32;
+constexpr int kBalloonClassId = actor_class::CBalloon;
 constexpr int kBiteKeys = GAME_KEY_JUMP | GAME_KEY_WHIP | GAME_KEY_SHOOT;
 } // namespace
 

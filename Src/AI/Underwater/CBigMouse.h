@@ -9,11 +9,12 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormVehicle.h"
 #include "AI/Underwater/CBigMouseTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CBigMouse final : public CLevelActor, public CWormVehicle
 {
 public:
-	static constexpr int CLASS_ID = 37;
+	static constexpr int CLASS_ID = actor_class::CBigMouse;
 	enum Mode
 	{
 		AT_HOME = 0,

@@ -3,12 +3,13 @@
 // to the side its record names. When a bound trigger fires it drops away,
 // sinking more than 500 px, and is gone for good.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "Game/Physics/ShapeProperties.h"
 
 class CBlueDoor final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 67;
+	static constexpr int CLASS_ID = actor_class::CBlueDoor;
 	// Record word: 1 pushes heroes right, anything else left.
 	static constexpr int DOOR_DIRECTION = 36;
 	static constexpr float SINK_PX = 500.f;

@@ -3,11 +3,12 @@
 // the game stands at it, or a hero's gun or plasma hits it, it breaks and the
 // level ends toward the next one.
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CGoldFishTank final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 118;
+	static constexpr int CLASS_ID = actor_class::CGoldFishTank;
 	CGoldFishTank();
 
 	void Activate() override;

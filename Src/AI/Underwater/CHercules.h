@@ -6,11 +6,12 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Hero/CWormGrabber.h"
 #include "AI/Underwater/CHerculesTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CHercules final : public CLevelActor, public CWormGrabber
 {
 public:
-	static constexpr int CLASS_ID = 33;
+	static constexpr int CLASS_ID = actor_class::CHercules;
 	// The enemy attack its punch deals.
 	static constexpr int ATTACK_HERCULES = 18;
 

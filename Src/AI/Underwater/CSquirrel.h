@@ -8,11 +8,12 @@
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/CWormGrabber.h"
 #include "AI/Underwater/CSquirrelTuning.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CSquirrel final : public CLevelActor, public CWormGrabber
 {
 public:
-	static constexpr int CLASS_ID = 36;
+	static constexpr int CLASS_ID = actor_class::CSquirrel;
 	// The enemy attack its slams deal.
 	static constexpr int ATTACK_SQUIRREL = 19;
 	static constexpr int SLAMS = 4;

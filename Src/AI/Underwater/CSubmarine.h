@@ -12,6 +12,7 @@
 #include "AI/Underwater/CSubmarineTuning.h"
 #include "Common/Input/KeySnapshot.h"
 #include "Game/IOxygenTimer.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,7 @@
 class CSubmarine final : public CLevelActor, public CWormVehicle, public IOxygenTimer
 {
 public:
-	static constexpr int CLASS_ID = 50;
+	static constexpr int CLASS_ID = actor_class::CSubmarine;
 	static constexpr int MAX_HP = 100;
 	static constexpr int MAX_RIDERS = 4;
 	static constexpr float SONAR_INTERVAL_MS = 4000.f;

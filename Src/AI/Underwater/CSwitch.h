@@ -3,11 +3,12 @@
 // player's language, and its switched picture once a bound trigger has fired
 // (a hero whipped it).
 #include "AI/Framework/CLevelActor.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CSwitch final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 66;
+	static constexpr int CLASS_ID = actor_class::CSwitch;
 	// The first of the six language pictures of each state.
 	static constexpr int ANIM_SWITCHED = 0;
 	static constexpr int ANIM_UNSWITCHED = 6;

@@ -5,11 +5,12 @@
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Underwater/BubblePuffer.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 class CValve final : public CLevelActor
 {
 public:
-	static constexpr int CLASS_ID = 59;
+	static constexpr int CLASS_ID = actor_class::CValve;
 	// The record word of a charge's air limit in whole seconds.
 	static constexpr int VALVE_MAX_CHARGE_COUNT = 46;
 	// The kind of its offer to a touching submarine.

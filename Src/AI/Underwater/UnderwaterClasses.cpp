@@ -1,5 +1,6 @@
 // The underwater world's class rows.
 #include "AI/Framework/ActorClasses.h"
+#include "Game/LevelData/ActorClassIds.h"
 
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
@@ -12,12 +13,14 @@
 
 namespace
 {
+#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
+#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
+	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow UnderwaterRows[] = {
-    {CHercules::CLASS_ID, CreateActor<CHercules>}, {CSquirrel::CLASS_ID, CreateActor<CSquirrel>},
-    {CBigMouse::CLASS_ID, CreateActor<CBigMouse>}, {CSubmarine::CLASS_ID, CreateActor<CSubmarine>},
-    {CValve::CLASS_ID, CreateActor<CValve>},       {CSwitch::CLASS_ID, CreateActor<CSwitch>},
-    {CBlueDoor::CLASS_ID, CreateActor<CBlueDoor>}, {CGoldFishTank::CLASS_ID, CreateActor<CGoldFishTank>},
+#include "Game/LevelData/ActorClassRows/Underwater.inc"
 };
+#undef QM_ACTOR_CLASS
+#undef QM_ACTOR_ROW
 } // namespace
 
 std::span<const ActorClassRow> UnderwaterClasses()

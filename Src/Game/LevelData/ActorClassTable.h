@@ -2,8 +2,9 @@
 // Every actor class a level file may name, one row per class id, as plain
 // data: the class name that level sources, the level compiler and the Tiled
 // project use, the label the editor's New window offers and the sprite bank.
-// The game binds the create functions to these ids (AI/Framework/ActorClasses.h),
-// so the level compiler reads the rows without the actors.
+// The rows are the worlds' class lists (ActorClassRows/<World>.inc), which the
+// game reads too for the create functions (AI/Framework/ActorClasses.h), so
+// the level compiler reads them without the actors.
 #include <span>
 #include <string>
 #include <string_view>

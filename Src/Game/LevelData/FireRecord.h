@@ -2,9 +2,11 @@
 // A fire's record as level files store it: its class, the words it reads
 // beyond the common ones and the kinds its type word names. The fire actor
 // reads it; the level compiler checks maps against it.
+#include "Game/LevelData/ActorClassIds.h"
+
 struct FireRecord
 {
-	static constexpr int CLASS_ID = 49;
+	static constexpr int CLASS_ID = actor_class::CFireActor;
 	static constexpr int WORD_FIRE_TYPE = 17;
 	static constexpr int WORD_FIRELINE_RANGE = 18;
 	static constexpr int WORD_FIRELINE_OFFSET = 19;

@@ -3,9 +3,11 @@
 // thread, swing, speeds and burst. The spider reads it; the level compiler
 // checks maps against it (the swing divides by the thread's full length and
 // the swing angle).
+#include "Game/LevelData/ActorClassIds.h"
+
 struct SpiderRecord
 {
-	static constexpr int CLASS_ID = 103;
+	static constexpr int CLASS_ID = actor_class::CSpider;
 	static constexpr int WORD_GOSSAMER_MIN = 39;
 	static constexpr int WORD_GOSSAMER_MAX = 40;
 	static constexpr int WORD_GOSSAMER_ANGLE = 41;

@@ -4,37 +4,25 @@
 #include "AI/Common/BonusManager.h"
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Hero/CWorm.h"
-#include "AI/Space/SpaceActorFactory.h"
-#include "AI/Trigger/CTriggerFactory.h"
 #include "AI/Trigger/Trigger.h"
-#include "Common/ErrorLog.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/KeyRoute.h"
-#include "Common/LangMgr.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/Game.h"
-#include "Game/LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"
 #include "Game/StateServices.h"
 #include "GameState/Level/LevelArea.h"
+#include "GameState/Level/LevelFrame.h"
+#include "GameState/Level/LevelLoadSteps.h"
+#include "GameState/Level/LevelTextEffect.h"
 #include "Utility/AnimObject2D.h"
-#include "ZovDevice.h"
 
 #include <cmath>
 
 namespace qm_test
 {
-namespace
-{
-LevelFileLoader WorldFileLoader()
-{
-	zov::ZovDevice* device = Root::msSingleton ? Root::msSingleton->GetDevice() : nullptr;
-	return LevelFileLoader(device ? device->getFileSystem() : nullptr, LogError);
-}
-} // namespace
-
 TestLevelWorld::TestLevelWorld() : m_camera(nullptr)
 {
 	CCurrentLevel::EnterNextLevel();
@@ -90,123 +78,36 @@ bool TestLevelWorld::Load()
 	if (m_rules.worldStart)
 		CAchievements::InitPlayers_Achievement(true, -1);
 
-	std::vector<BonusFile::Pickup> pickups;
-	if (!WorldFileLoader().LoadPickups(CCurrentLevel::m_curLevelBonusFile.c_str(), pickups))
+	const LevelLoadSteps steps(m_world);
+	if (steps.LoadPickups(*m_bonusManager) == LevelLoadSteps::Pickups::FileFailed)
 		return false;
-	if (m_bonusManager->Init())
-		for (const BonusFile::Pickup& p : pickups)
-			m_bonusManager->Add({p.classId, p.x, p.y, 1});
-	if (!Physics::GetSingletonPtr()->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) || !LoadTriggers() ||
-	    !LoadActors())
+	if (!Physics::GetSingletonPtr()->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) ||
+	    !steps.LoadTriggers(m_bonusManager.get()) || !steps.LoadActors().Ok())
 		return false;
 	m_world.ActorTriggerBanded();
-	PlaceCamera();
-
-	using E = CEffect::RQ_EFFECT_TYPE;
-	std::vector<E> pools = {E::EFFECT_SHOOT, E::EFFECT_BONUS, E::EFFECT_SMOKE, E::EFFECT_DIE, E::EFFECT_DUST};
-	for (int type : m_rules.effectPools)
-		pools.push_back(static_cast<E>(type));
-	for (E type : pools)
-		if (!m_effectManager->Push(type))
-			return false;
-	if (!m_textEffect->Load("data/2d/font_big.celpack"))
+	steps.PlaceCamera(m_camera);
+	if (!LevelLoadSteps::LoadEffects(*m_effectManager, m_rules.effectPools, *m_textEffect).Ok())
 		return false;
-	m_textEffect->m_bAnimating = false;
-	m_textEffect->m_bVisible = false;
 	m_pad->Init();
-	for (std::size_t i = 0; i < m_world.GetMainPlayers().size(); ++i)
-	{
-		m_world.GetMainPlayers()[i]->SetPlayerIndex(int(i));
-		m_world.GetMainPlayers()[i]->SetLocalPlayer(true);
-	}
+	steps.NumberHeroes();
 	CSaveState::LoadLevelData(true);
 	CAchievements::InitAchivementLevel1upNum(0, 0);
 	return true;
-}
-
-bool TestLevelWorld::LoadTriggers()
-{
-	std::vector<TriggerRecord> records;
-	int largestId = m_world.GetLargestTriggerId();
-	const bool loaded =
-	    WorldFileLoader().LoadTriggers(CCurrentLevel::m_curLevelTriggersFile.c_str(), records, largestId);
-	m_world.SetLargestTriggerId(largestId);
-	if (!loaded)
-		return false;
-	for (const TriggerRecord& r : records)
-		m_world.TakeTrigger(CreateTrigger(r));
-	return true;
-}
-
-bool TestLevelWorld::LoadActors()
-{
-	Game::ResetActorPools();
-	const bool race = CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE;
-	m_world.ResetDepthOrder(race);
-	const bool ok =
-	    WorldFileLoader().LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
-	                                 [this](const ActorRecord& record) { return m_world.LoadActor(record); });
-	return ok && !(race && SpaceActorFactory::CheckRace(GetSpaceObjectManager(), GetRivalRacer()));
-}
-
-void TestLevelWorld::PlaceCamera()
-{
-	m_camera.ShakeMe(Camera::SHAKE_NONE);
-	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
-	{
-		m_camera.SetPosition(0.f, 0.f);
-		m_camera.SetCameraMode(Camera::MODE_STATIC);
-		m_world.SetDepthSortOn(true);
-	}
-	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
-	{
-		m_camera.SetPosition(800.f, 350.f);
-		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
-	}
-	else
-	{
-		if (CWormBase* hero = GetMainHero(0))
-			m_camera.SetPosition(hero->GetX(), hero->GetY());
-		m_camera.SetCameraMode(Camera::MODE_FOLLOW);
-		m_world.SetDepthSortOn(false);
-	}
 }
 
 void TestLevelWorld::Update()
 {
 	const int ms = state_services::IntervalMs();
 	const float dt = float(ms);
-	if (!m_ended)
-		CCurrentLevel::m_mainLevelTimeForRecord += ms;
-	if (m_flyAwayParam != -1)
-		SendExitNotice();
-	if (m_ended)
+	m_ending.StartFrame(ms, m_world);
+	if (m_ending.IsEnded())
 		return;
 	const LevelActorWorld::HeroTally heroes = m_world.CountHeroes();
 	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_BUNGEE)
-	{
-		if (heroes.alive > 0)
-			m_world.UpdateRebirthTimers(dt);
-		else if (heroes.count > 0)
-			ResetLevel(heroes.inGame > 0);
-	}
-	m_bonusManager->Update(dt);
-	m_pad->Update();
-	m_effectManager->Update(dt);
-	m_world.HandKeys(KeyRoute::FrameKeys());
-	m_world.UpdateActors(m_camera.GetX(), m_camera.GetY());
-	m_world.SortByDepth();
-	if (Physics::msSingleton && Physics::msSingleton->GetWorld())
-		Physics::msSingleton->Update();
-	m_linePhysics->Update();
-	m_camera.Update();
-	if (m_textEffect->m_bAnimating)
-	{
-		if (m_textEffect->HasEnded())
-			m_textEffect->m_bAnimating = m_textEffect->m_bVisible = false;
-		else
-			m_textEffect->Update(dt);
-	}
+		m_world.TendHeroes(heroes, dt);
+	LevelFrame::Play(
+	    {m_world, m_camera, *m_bonusManager, *m_pad, *m_effectManager, *m_linePhysics, m_textEffect.get()},
+	    {}, dt);
 }
 
 void TestLevelWorld::Draw() const
@@ -215,52 +116,14 @@ void TestLevelWorld::Draw() const
 	if (!g)
 		return;
 	g->Start2DRender(std::trunc(m_camera.GetX()), std::trunc(-m_camera.GetY()));
-	for (CActor* a : m_world.GetDrawOrder())
-		a->Draw();
-	if (m_effectManager)
-		m_effectManager->Draw();
-	if (m_bonusManager)
-		m_bonusManager->Draw();
+	LevelFrame::DrawPlay(m_world, m_effectManager.get(), m_bonusManager.get());
 	g->Flush2DCache();
 	g->End2DRender();
 }
 
-void TestLevelWorld::EndLevel(int nextLevelId, int flyAwayParam, bool won)
-{
-	m_won = won;
-	if (flyAwayParam == -1)
-		m_ended = true;
-	m_flyAwayParam = flyAwayParam;
-	CCurrentLevel::m_nextLevelId = nextLevelId;
-}
-
-void TestLevelWorld::SendExitNotice()
-{
-	bool sent = false;
-	for (int i = 0; i < GetMainPlayerCount(); ++i)
-	{
-		CWorm* hero = GetMainWorm(i);
-		if (IsMainPlayerGameOver(i) || !hero || hero->IsFlyAway())
-			continue;
-		RQ_MESSAGE_PACK notice;
-		notice.nTag = static_cast<RQ_MESSAGE_TAG>(1);
-		notice.nKind = RQ_MESSAGE_KIND_EXIT_LEVEL;
-		notice.nParam1 = m_flyAwayParam;
-		hero->ReceiveMsg(notice);
-		sent = true;
-	}
-	if (!sent)
-	{
-		m_ended = true;
-		m_flyAwayParam = -1;
-	}
-}
-
 CTrigger* TestLevelWorld::CreateTrigger(const TriggerRecord& record)
 {
-	return CTriggerFactory::Create(
-	           record, {m_bonusManager.get(), [this](const ActorRecord& a) { m_world.LoadActor(a); }})
-	    .release();
+	return m_world.CreateTrigger(record, m_bonusManager.get());
 }
 
 zov::core::rect<float> TestLevelWorld::GetLevelArea() const
@@ -280,15 +143,12 @@ std::optional<CameraHero> TestLevelWorld::GetCameraHero(int index) const
 
 void TestLevelWorld::SetTextEffect(int animation)
 {
-	if (!m_textEffect)
-		return;
-	m_textEffect->m_bAnimating = m_textEffect->m_bVisible = true;
-	m_textEffect->SetAnimation(int(LangMgr::GetLangId()) + animation, 1, true);
+	LevelTextEffect::Start(m_textEffect.get(), animation);
 }
 
 bool TestLevelWorld::HasTextEffectEnded() const
 {
-	return !m_textEffect || m_textEffect->HasEnded();
+	return LevelTextEffect::HasEnded(m_textEffect.get());
 }
 
 CActor* TestLevelWorld::GetMainPlayerActor(int index) const

@@ -9,6 +9,7 @@
 #include "AI/Framework/LevelRules.h"
 #include "Game/Camera/Camera.h"
 #include "GameState/Level/LevelActorWorld.h"
+#include "GameState/Level/LevelEnding.h"
 #include "TestActorLevel.h"
 
 #include <memory>
@@ -40,7 +41,7 @@ public:
 
 	LevelActorWorld& GetWorld() { return m_world; }
 	Camera& GetCamera() { return m_camera; }
-	bool IsWon() const { return m_won; }
+	bool IsWon() const { return m_ending.IsWon(); }
 	// A hero's death asked for the level's reset (the death sequence is not run here).
 	bool IsResetRequested() const { return m_resetRequested; }
 	CTrigger* CreateTrigger(const TriggerRecord& record);
@@ -102,18 +103,15 @@ public:
 	CActor* GetEscortedPuppy() const override { return m_world.GetEscortedPuppy(); }
 	// As the level state: at once with flyAwayParam -1, otherwise once the
 	// heroes have flown away.
-	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override;
-	bool IsEnded() const override { return m_ended; }
+	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override
+	{
+		m_ending.End(nextLevelId, flyAwayParam, won);
+	}
+	bool IsEnded() const override { return m_ending.IsEnded(); }
 	void ResetLevel(bool) override { m_resetRequested = true; }
 	const LevelRules& GetLevelRules() const override { return m_rules; }
 
 private:
-	bool LoadTriggers();
-	bool LoadActors();
-	void PlaceCamera();
-	// Tells every steered hero still in play to leave; ends the level when none can.
-	void SendExitNotice();
-
 	LevelActorWorld m_world;
 	Camera m_camera;
 	std::unique_ptr<CLinePhysics> m_linePhysics;
@@ -123,9 +121,7 @@ private:
 	std::unique_ptr<AnimObject2D> m_textEffect;
 	CDamageTable m_damageTable;
 	LevelRules m_rules;
-	bool m_ended = false;
-	bool m_won = false;
-	int m_flyAwayParam = -1;
+	LevelEnding m_ending;
 	bool m_resetRequested = false;
 };
 } // namespace qm_test

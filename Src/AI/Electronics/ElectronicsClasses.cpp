@@ -27,10 +27,8 @@ CActor* RefuseDiscPlatformRecord(IActorLevel&)
 	return nullptr;
 }
 
-#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
-#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
-	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow ElectronicsRows[] = {
+#include "AI/Framework/ActorCreateRows.h"
 #include "Game/LevelData/ActorClassRows/Electronics.inc"
 };
 #undef QM_ACTOR_CLASS

@@ -22,10 +22,8 @@ CActor* CreateSpaceCloud(IActorLevel& level)
 	return cloud;
 }
 
-#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
-#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
-	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow SpaceRows[] = {
+#include "AI/Framework/ActorCreateRows.h"
 #include "Game/LevelData/ActorClassRows/Space.inc"
 };
 #undef QM_ACTOR_CLASS

@@ -13,10 +13,8 @@
 
 namespace
 {
-#define QM_ACTOR_CLASS(cls, id, label, bank, role) {actor_class::cls, CreateActor<cls>, ActorRole::role},
-#define QM_ACTOR_ROW(name, idName, id, label, bank, create, role)                                            \
-	{actor_class::idName, create, ActorRole::role},
 const ActorClassRow ThornRows[] = {
+#include "AI/Framework/ActorCreateRows.h"
 #include "Game/LevelData/ActorClassRows/Thorn.inc"
 };
 #undef QM_ACTOR_CLASS

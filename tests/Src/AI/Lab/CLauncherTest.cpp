@@ -23,9 +23,6 @@ using lab_test::Record;
 
 namespace
 {
-// On the running level state: a burst still being sent at the launcher's end
-// keeps launching, and whether one is rests on the random draws before it;
-// on the test world one is, and the check of no new bursts counts its balls.
 class LauncherTest : public lab_test::LabLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
@@ -105,9 +102,13 @@ TEST_F(LauncherTest, FifteenSecondsOnItStopsAndGoesOnceItsLastBallIsGone)
 	Start(8);
 	Frames(15000 / 16 + 2);
 	EXPECT_TRUE(launcher->IsRemoved());
-	const int left = Out();
-	Frames(40);
-	EXPECT_LE(Out(), left) << "no new bursts";
+	// A burst still being sent finishes; no new one is planned.
+	for (int f = 0; f < 150; ++f)
+	{
+		const int next = launcher->NextBurst();
+		Frame();
+		EXPECT_LE(launcher->NextBurst(), next) << "frame " << f << ": a burst planned after the end";
+	}
 	for (int i = 0; i < 600 && launcher->IsActive(); ++i)
 		Frame();
 	EXPECT_FALSE(launcher->IsActive());

@@ -19,20 +19,16 @@
 #include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CSpaceHUDObject.h"
-#include "AI/Space/SpaceActorFactory.h"
 #include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceRace.h"
-#include "AI/Trigger/CTriggerFactory.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/KeyRoute.h"
 #include "Common/Input/TouchPad.h"
-#include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/Game.h"
-#include "Game/LevelData/LevelFileLoader.h"
 #include "Game/Physics/LinePhysics.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Save/CSaveState.h"
@@ -40,7 +36,10 @@
 #include "GameState/GSManager.h"
 #include "GameState/Hud/UInterface.h"
 #include "GameState/Level/LevelArea.h"
+#include "GameState/Level/LevelFrame.h"
+#include "GameState/Level/LevelLoadSteps.h"
 #include "GameState/Level/LevelMusicPlayer.h"
+#include "GameState/Level/LevelTextEffect.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
@@ -222,7 +221,7 @@ bool GSLevel::RunLoadingStep(int step)
 	case 3:
 		return Physics::GetSingletonPtr()->Create(CCurrentLevel::m_curLevelPhyFile.c_str()) != 0;
 	case 4:
-		return LoadTriggers();
+		return LevelLoadSteps(m_world).LoadTriggers(m_bonusManager.get());
 	case 5:
 		return LoadActors();
 	case 6:
@@ -244,32 +243,18 @@ bool GSLevel::RunLoadingStep(int step)
 		return true;
 	case 9:
 	{
-		using E = CEffect::RQ_EFFECT_TYPE;
-		// Every level's pools, then the level's own.
-		std::vector<E> pools = {E::EFFECT_SHOOT, E::EFFECT_BONUS, E::EFFECT_SMOKE, E::EFFECT_DIE,
-		                        E::EFFECT_DUST};
-		for (int type : m_rules.effectPools)
-			pools.push_back(static_cast<E>(type));
-		for (E type : pools)
-			if (!m_effectManager->Push(type))
-			{
-				LogError("level %ls: effect pool %d cannot be loaded",
-				         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), int(type));
-				return false;
-			}
-		if (!m_textEffect->Load("data/2d/font_big.celpack"))
+		const LevelLoadSteps::Effects effects =
+		    LevelLoadSteps::LoadEffects(*m_effectManager, m_rules.effectPools, *m_textEffect);
+		if (effects.failedPool >= 0)
+			LogError("level %ls: effect pool %d cannot be loaded",
+			         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), effects.failedPool);
+		if (!effects.Ok())
 			return false;
-		m_textEffect->m_bAnimating = false;
-		m_textEffect->m_bVisible = false;
 		m_pad->Init();
 		return true;
 	}
 	case 10:
-		for (std::size_t i = 0; i < m_world.GetMainPlayers().size(); ++i)
-		{
-			m_world.GetMainPlayers()[i]->SetPlayerIndex(int(i));
-			m_world.GetMainPlayers()[i]->SetLocalPlayer(true);
-		}
+		LevelLoadSteps(m_world).NumberHeroes();
 		return LoadBackground();
 	case kWaitStep:
 		if (!m_hudShared->IsLoadingDrawn())
@@ -293,58 +278,31 @@ bool GSLevel::RunLoadingStep(int step)
 
 bool GSLevel::LoadBonusManager()
 {
-	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
-	std::vector<BonusFile::Pickup> pickups;
-	if (!loader.LoadPickups(CCurrentLevel::m_curLevelBonusFile.c_str(), pickups))
-		return false;
-	// Without the pickup sprites the level plays on without pickups.
-	if (!m_bonusManager->Init())
+	switch (LevelLoadSteps(m_world).LoadPickups(*m_bonusManager))
 	{
+	case LevelLoadSteps::Pickups::FileFailed:
+		return false;
+	case LevelLoadSteps::Pickups::NoBank:
+		// Without the pickup sprites the level plays on without pickups.
 		LogError("level %ls: %s cannot be loaded: no pickups",
 		         CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId), BonusManager::kBankName);
 		return true;
+	case LevelLoadSteps::Pickups::Loaded:
+		break;
 	}
-	for (const BonusFile::Pickup& p : pickups)
-		m_bonusManager->Add({p.classId, p.x, p.y, 1});
-	return true;
-}
-
-bool GSLevel::LoadTriggers()
-{
-	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
-	std::vector<TriggerRecord> records;
-	int largestId = m_world.GetLargestTriggerId();
-	const bool loaded =
-	    loader.LoadTriggers(CCurrentLevel::m_curLevelTriggersFile.c_str(), records, largestId);
-	m_world.SetLargestTriggerId(largestId);
-	if (!loaded)
-		return false;
-	for (const TriggerRecord& r : records)
-		m_world.TakeTrigger(CreateTrigger(r));
 	return true;
 }
 
 bool GSLevel::LoadActors()
 {
-	Game::ResetActorPools();
-	zov::ZovDevice* device = Device();
-	LevelFileLoader loader(device ? device->getFileSystem() : nullptr, LogError);
-	m_world.ResetDepthOrder(CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE);
-	const bool ok =
-	    loader.LoadActors(CCurrentLevel::m_curLevelLayerFile.c_str(),
-	                      [this](const ActorRecord& record) { return m_world.LoadActor(record); });
-	if (!ok)
+	const LevelLoadSteps::Actors actors = LevelLoadSteps(m_world).LoadActors();
+	if (!actors.fileLoaded)
 		LogError("level %ls: actor file %s failed", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
 		         CCurrentLevel::m_curLevelLayerFile.c_str());
-	const char* race = CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE
-	                       ? SpaceActorFactory::CheckRace(GetSpaceObjectManager(), GetRivalRacer())
-	                       : nullptr;
-	if (ok && race)
+	else if (actors.raceFault)
 		LogError("level %ls: actor file %s: %s", CLevelTable::GetLevelName(CCurrentLevel::m_curLevelId),
-		         CCurrentLevel::m_curLevelLayerFile.c_str(), race);
-	return ok && !race;
+		         CCurrentLevel::m_curLevelLayerFile.c_str(), actors.raceFault);
+	return actors.Ok();
 }
 
 bool GSLevel::LoadBackground()
@@ -412,27 +370,9 @@ bool GSLevel::LoadBackground()
 
 void GSLevel::RePositionCamera()
 {
-	m_camera.ShakeMe(Camera::SHAKE_NONE);
-	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
-	{
-		m_camera.SetPosition(0.f, 0.f);
-		m_camera.SetCameraMode(Camera::MODE_STATIC);
-		m_world.SetDepthSortOn(true);
-	}
-	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
-	{
-		m_camera.SetPosition(800.f, 350.f);
-		m_camera.SetCameraMode(Camera::MODE_BUNGEE);
-		if (m_rules.duelRound >= 0)
-			m_rounds.SetRoundNumber(m_rules.duelRound);
-	}
-	else
-	{
-		if (CWormBase* hero = GetMainHero(0))
-			m_camera.SetPosition(hero->GetX(), hero->GetY());
-		m_camera.SetCameraMode(Camera::MODE_FOLLOW);
-		m_world.SetDepthSortOn(false);
-	}
+	LevelLoadSteps(m_world).PlaceCamera(m_camera);
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE && m_rules.duelRound >= 0)
+		m_rounds.SetRoundNumber(m_rules.duelRound);
 }
 
 void GSLevel::StartPlay()
@@ -570,12 +510,8 @@ void GSLevel::UpdateRunning()
 		return;
 
 	const float dt = float(IntervalMs());
-	if (!m_levelEnded)
-		CCurrentLevel::m_mainLevelTimeForRecord += IntervalMs();
-
-	if (m_flyAwayParam != -1)
-		SendExitNotice();
-	if (m_levelEnded)
+	m_ending.StartFrame(IntervalMs(), m_world);
+	if (m_ending.IsEnded())
 	{
 		FadeInOut* fade = Fade();
 		if (fade && !m_fadeOutStarted)
@@ -606,12 +542,8 @@ void GSLevel::UpdateRunning()
 			return;
 		}
 	}
-	else if (heroes.alive > 0)
-	{
-		m_world.UpdateRebirthTimers(dt);
-	}
-	else if (n > 0)
-		ResetLevel(heroes.inGame > 0);
+	else
+		m_world.TendHeroes(heroes, dt);
 
 	UInterface::UpdateDeathFade(*m_hudShared, dt);
 	if (m_resetPending)
@@ -633,15 +565,16 @@ void GSLevel::UpdateRunning()
 	}
 	m_rounds.UpdateTitle(IntervalMs());
 
-	m_bonusManager->Update(dt);
-	m_pad->Update();
-	for (auto& hud : m_huds)
-		hud->Update(*this, dt);
-	m_effectManager->Update(dt);
-
-	const std::optional<KeySnapshot> keys = KeyRoute::FrameKeys();
-	if (keys && keys->WasKeyReleased(GAME_KEY_PAUSE))
+	LevelFrame::Hooks hooks;
+	hooks.afterPad = [this](float frameDt)
 	{
+		for (auto& hud : m_huds)
+			hud->Update(*this, frameDt);
+	};
+	hooks.takeKeys = [this](const std::optional<KeySnapshot>& keys)
+	{
+		if (!keys || !keys->WasKeyReleased(GAME_KEY_PAUSE))
+			return false;
 		// The pause menu draws the level under it: the starfield holds still.
 		if (m_spaceBackground)
 			m_spaceBackground->Stop();
@@ -653,39 +586,30 @@ void GSLevel::UpdateRunning()
 			LevelMusicPlayer::Switch(InGameMediaPlayer::STATE_HIDDEN);
 		}
 		ClearKeys();
-		return;
-	}
-
-	m_world.HandKeys(keys);
-	if (!m_updatesSuspended)
-		m_world.UpdateActors(m_camera.GetX(), m_camera.GetY());
-	else
-		m_editorHooks.UpdateEditorPick(m_camera, GetAllActors(), [this](CActor* a) { ReleaseActor(a); });
-	m_world.SortByDepth();
-	if (Physics::msSingleton && Physics::msSingleton->GetWorld())
-		Physics::msSingleton->Update();
-	m_linePhysics->Update();
-	m_camera.Update();
-	UpdateBackGround(dt);
-	if (m_spaceBackground)
-		m_spaceBackground->Update(this, dt);
-	if (m_textEffect && m_textEffect->m_bAnimating)
+		return true;
+	};
+	hooks.holdActors = [this]
 	{
-		if (m_textEffect->HasEnded())
-			m_textEffect->m_bAnimating = m_textEffect->m_bVisible = false;
-		else
-		{
-			m_textEffect->m_fPosX = SCREEN_WIDTH / 2.f;
-			m_textEffect->m_fPosY = SCREEN_HEIGHT / 2.f;
-			m_textEffect->Update(dt);
-		}
-	}
+		if (!m_updatesSuspended)
+			return false;
+		m_editorHooks.UpdateEditorPick(m_camera, GetAllActors(), [this](CActor* a) { ReleaseActor(a); });
+		return true;
+	};
+	hooks.afterCamera = [this](float frameDt)
+	{
+		UpdateBackGround(frameDt);
+		if (m_spaceBackground)
+			m_spaceBackground->Update(this, frameDt);
+	};
+	LevelFrame::Play(
+	    {m_world, m_camera, *m_bonusManager, *m_pad, *m_effectManager, *m_linePhysics, m_textEffect.get()},
+	    hooks, dt);
 }
 
 void GSLevel::GoToNextState()
 {
 	GameStateName next = GS_MAIN_MENU;
-	if (m_levelWon)
+	if (m_ending.IsWon())
 	{
 		for (int i = 0; i < GetMainPlayerCount(); ++i)
 			if (IsMainPlayerGameOver(i))
@@ -731,40 +655,7 @@ void GSLevel::EndLevel(int nextLevelId, int flyAwayParam, bool won)
 	if (CSoundManager* sound = Sound())
 		sound->StopSound(0, -1);
 	CAchievements::FlushAchieveData();
-	m_levelWon = won;
-	if (flyAwayParam == -1)
-	{
-		m_levelEnded = true;
-		m_flyAwayParam = -1;
-	}
-	else
-		m_flyAwayParam = flyAwayParam;
-	CCurrentLevel::m_nextLevelId = nextLevelId;
-}
-
-void GSLevel::SendExitNotice()
-{
-	bool sent = false;
-	for (int i = 0; i < GetMainPlayerCount(); ++i)
-	{
-		CWorm* hero = GetMainWorm(i);
-		if (IsMainPlayerGameOver(i) || !hero)
-			continue;
-		if (hero->IsFlyAway())
-			continue;
-		RQ_MESSAGE_PACK notice;
-		notice.nTag = static_cast<RQ_MESSAGE_TAG>(1);
-		notice.nKind = RQ_MESSAGE_KIND_EXIT_LEVEL;
-		notice.nParam1 = m_flyAwayParam;
-		hero->ReceiveMsg(notice);
-		sent = true;
-	}
-	// Standing heroes never fly: without a steered one the level ends at once.
-	if (!sent)
-	{
-		m_levelEnded = true;
-		m_flyAwayParam = -1;
-	}
+	m_ending.End(nextLevelId, flyAwayParam, won);
 }
 
 bool GSLevel::IsMainLevelEnd() const
@@ -919,15 +810,12 @@ int GSLevel::GetHurtBoxDamagePercent() const
 
 void GSLevel::SetTextEffect(int animation)
 {
-	if (!m_textEffect)
-		return;
-	m_textEffect->m_bAnimating = m_textEffect->m_bVisible = true;
-	m_textEffect->SetAnimation(int(LangMgr::GetLangId()) + animation, 1, true);
+	LevelTextEffect::Start(m_textEffect.get(), animation);
 }
 
 bool GSLevel::HasTextEffectEnded() const
 {
-	return !m_textEffect || m_textEffect->HasEnded();
+	return LevelTextEffect::HasEnded(m_textEffect.get());
 }
 
 // ---- Backgrounds and drawing ----------------------------------------------------
@@ -997,12 +885,7 @@ void GSLevel::RenderLayer(int group, bool last)
 	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
 	{
 		m_renderLayerOnce = true;
-		for (CActor* a : m_world.GetDrawOrder())
-			a->Draw();
-		if (m_effectManager)
-			m_effectManager->Draw();
-		if (m_bonusManager)
-			m_bonusManager->Draw();
+		LevelFrame::DrawPlay(m_world, m_effectManager.get(), m_bonusManager.get());
 		if (m_updatesSuspended)
 			m_editorHooks.DrawEditorMarks(GetAllActors());
 	}
@@ -1127,9 +1010,7 @@ void GSLevel::Draw() const
 
 CTrigger* GSLevel::CreateTrigger(const TriggerRecord& record)
 {
-	return CTriggerFactory::Create(
-	           record, {m_bonusManager.get(), [this](const ActorRecord& a) { m_world.LoadActor(a); }})
-	    .release();
+	return m_world.CreateTrigger(record, m_bonusManager.get());
 }
 
 void GSLevel::AddItemToBonusManager(const BonusFile::Pickup& pickup)

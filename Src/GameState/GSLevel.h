@@ -20,6 +20,7 @@
 #include "GameState/Level/LevelDeathSequence.h"
 #include "GameState/Level/LevelDuelRounds.h"
 #include "GameState/Level/LevelEditorHooks.h"
+#include "GameState/Level/LevelEnding.h"
 #include "GameState/Level/LevelTutorial.h"
 #include "Utility/AnimObject2D.h"
 
@@ -84,8 +85,8 @@ public:
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
 	// otherwise once the heroes have flown away.
 	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override;
-	bool IsEnded() const override { return m_levelEnded; }
-	bool IsWon() const { return m_levelWon; }
+	bool IsEnded() const override { return m_ending.IsEnded(); }
+	bool IsWon() const { return m_ending.IsWon(); }
 	// The race's starfield, null outside a race.
 	const SpaceBackground* GetSpaceBackground() const { return m_spaceBackground.get(); }
 	// The far background picture; null for a level without one.
@@ -230,7 +231,6 @@ private:
 
 	bool RunLoadingStep(int step);
 	bool LoadBonusManager();
-	bool LoadTriggers();
 	bool LoadActors();
 	bool LoadBackground();
 	void RePositionCamera();
@@ -238,8 +238,6 @@ private:
 	void UpdateRunning();
 	bool UpdateTutorial();
 	void GoToNextState();
-	// Tells every hero still in play to leave; the level ends once all flew.
-	void SendExitNotice();
 	void ResetLevelNow();
 	void UpdateBackGround(float dt);
 	void DrawBackGround() const;
@@ -270,10 +268,8 @@ private:
 	std::unique_ptr<CLinePhysics> m_linePhysics;
 	std::unique_ptr<BonusManager> m_bonusManager;
 	std::unique_ptr<CForegroundAnimManager> m_foregrounds;
-	bool m_levelEnded = false;
+	LevelEnding m_ending;
 	bool m_mainLevelEnded = false;
-	bool m_levelWon = false;
-	int m_flyAwayParam = -1;
 	int m_loadingStep = 0;
 	bool m_deathMusicStopped = false;
 	IPhonePad* m_pad = nullptr;

@@ -5,6 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/SpaceActorFactory.h"
+#include "AI/Trigger/CTriggerFactory.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/ErrorLog.h"
 #include "Game/CCurrentLevel.h"
@@ -112,6 +113,14 @@ void LevelActorWorld::SortByDepth()
 			m_depthSorted.insert(at, a);
 		}
 	}
+}
+
+void LevelActorWorld::TendHeroes(const HeroTally& heroes, float dt)
+{
+	if (heroes.alive > 0)
+		UpdateRebirthTimers(dt);
+	else if (heroes.count > 0 && m_pLevel)
+		m_pLevel->ResetLevel(heroes.inGame > 0);
 }
 
 void LevelActorWorld::UpdateRebirthTimers(float dt)
@@ -435,6 +444,12 @@ CWormBase* LevelActorWorld::GetNearestMainPlayer(const CActor* actor, int orient
 		}
 	}
 	return nearest ? nearest : m_mainPlayers[0];
+}
+
+CTrigger* LevelActorWorld::CreateTrigger(const TriggerRecord& record, BonusManager* bonuses)
+{
+	return CTriggerFactory::Create(record, {bonuses, [this](const ActorRecord& a) { LoadActor(a); }})
+	    .release();
 }
 
 void LevelActorWorld::TakeTrigger(CTrigger* trigger)

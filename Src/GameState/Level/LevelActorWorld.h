@@ -21,6 +21,8 @@ class CTrigger;
 class CLinePhysics;
 class IActorLevel;
 struct ActorRecord;
+struct TriggerRecord;
+class BonusManager;
 
 class LevelActorWorld : public ILevelPlayers
 {
@@ -128,6 +130,9 @@ public:
 	// A hero in play keeps his timer full; one out of play comes back when
 	// his timer runs out.
 	void UpdateRebirthTimers(float dt);
+	// Off the bungee duel: the rebirth timers run while a hero is in play;
+	// once none is, the level is asked for its reset.
+	void TendHeroes(const HeroTally& heroes, float dt);
 	// The duel's round again: everyone back to the start, a hero who fell
 	// losing a life.
 	void ReplayRound();
@@ -136,6 +141,9 @@ public:
 	const std::vector<CTrigger*>& GetTriggers() const { return m_triggers; }
 	int GetLargestTriggerId() const { return m_largestTriggerId; }
 	void SetLargestTriggerId(int id) { m_largestTriggerId = id; }
+	// Builds a trigger from its record: the pickups it drops go to bonuses,
+	// the actors it spawns into this world.
+	CTrigger* CreateTrigger(const TriggerRecord& record, BonusManager* bonuses);
 	// A trigger read from the level file.
 	void TakeTrigger(CTrigger* trigger);
 	// The trigger takes the next id of the level's counter.

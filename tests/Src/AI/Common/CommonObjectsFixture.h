@@ -2,11 +2,10 @@
 // A test-built level for the common objects: the hero standing on the floor
 // at (300, 500), with the objects, triggers and pickups a test adds, their
 // sprite banks made from coloured squares, stepped on the 16 ms clock.
-#include "ActorLevelFixture.h"
+#include "ActorWorldFixture.h"
 
 #include "AI/Common/BonusManager.h"
 #include "AI/Hero/CWorm.h"
-#include "GameState/GSLevel.h"
 
 namespace commonobjects
 {
@@ -25,12 +24,12 @@ inline const char* kHeroKeys = "WORM_MAX_HP = 50, WORM_SUPER_JUMP_SPEED_Y = -180
 constexpr float kFloorY = 500.f;
 constexpr float kHeroX = 300.f;
 
-class CommonObjectsTest : public qm_test::ActorLevelTest
+class CommonObjectsTest : public qm_test::ActorWorldTest
 {
 protected:
 	void SetUp() override
 	{
-		ActorLevelTest::SetUp();
+		ActorWorldTest::SetUp();
 		if (HasFatalFailure())
 			return;
 		plan.files.actors.resize(1);

@@ -1,6 +1,7 @@
 // The closing scene's rock: it rests until the level's end credits have run
 // out, then plays its animations in turn, one step a frame, and stays in the
 // water.
+#include "ActorLevelFixture.h"
 #include "ElectronicsLevelFixture.h"
 
 #include "3D/Graphics.h"
@@ -15,12 +16,12 @@ using elect_test::Record;
 
 namespace
 {
-class RockTest : public elect_test::ElectronicsLevelTest
+class RockTest : public elect_test::ElectronicsLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	void BeforeLoading() override
 	{
-		ElectronicsLevelTest::BeforeLoading();
+		elect_test::ElectronicsLevelTestOn<qm_test::ActorLevelTest>::BeforeLoading();
 		// Five animations of two 2-tick frames each.
 		qm_test::WriteColourBank("level_end/rock", 200, 166, 0x6B6270, 5, 5, 2, 100, 166);
 	}

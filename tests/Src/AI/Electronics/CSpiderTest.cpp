@@ -26,7 +26,7 @@ class SpiderTest : public elect_test::ElectronicsLevelTest
 protected:
 	void BeforeLoading() override
 	{
-		ElectronicsLevelTest::BeforeLoading();
+		elect_test::ElectronicsLevelTest::BeforeLoading();
 		// Seventeen frames; the spitting animation shows 14, 15 (the spit), 16.
 		std::string m = "image p_spider.png\nmodule m 0 0 0 40 40\n";
 		for (int i = 0; i < 17; ++i)

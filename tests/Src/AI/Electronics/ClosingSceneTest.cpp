@@ -2,6 +2,7 @@
 // girl, she kisses him, the cow drops on her and knocks her crown off, he
 // walks off and starts the end credits; after them the rock falls, she drops
 // into the water, he comes back for the crown and the level ends, not won.
+#include "ActorLevelFixture.h"
 #include "ElectronicsLevelFixture.h"
 
 #include "AI/Electronics/CBaxFinal.h"
@@ -26,12 +27,12 @@ namespace
 {
 constexpr int kBaxX = 200, kGirlX = 900, kRockX = 1100, kFloorY = 500;
 
-class ClosingSceneTest : public elect_test::ElectronicsLevelTest
+class ClosingSceneTest : public elect_test::ElectronicsLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	void BeforeLoading() override
 	{
-		ElectronicsLevelTest::BeforeLoading();
+		elect_test::ElectronicsLevelTestOn<qm_test::ActorLevelTest>::BeforeLoading();
 		// Every animation two ticks long; the pieces' boxes round their origins.
 		qm_test::WriteBoxBank("level_end/sister", 6, 6, 14, false, false);
 		qm_test::WriteBoxBank("cow", 7, 7, 40, false, false);

@@ -11,7 +11,7 @@ class ColumnLevelTest : public ElectronicsLevelTest
 protected:
 	void BeforeLoading() override
 	{
-		ElectronicsLevelTest::BeforeLoading();
+		elect_test::ElectronicsLevelTest::BeforeLoading();
 		// Hopping (0), the disc (1), standing (2); feet at the origin.
 		qm_test::WriteColourBank("lv_elect/dvdrom", 120, 60, 0x8D96A6, 3, 3, 2, 60, 60);
 		// Flying, winding up, hurt, dying, stinging and three pieces.

@@ -6,12 +6,13 @@
 
 namespace elect_test
 {
-class ElectronicsLevelTest : public junkyard_test::JunkyardLevelTest
+template <class LevelTest>
+class ElectronicsLevelTestOn : public junkyard_test::JunkyardLevelTestOn<LevelTest>
 {
 protected:
 	void BeforeLoading() override
 	{
-		JunkyardLevelTest::BeforeLoading();
+		junkyard_test::JunkyardLevelTestOn<LevelTest>::BeforeLoading();
 		// The disc: 180 x 48 round its origin, rect 0 its body.
 		bankfixture::WriteBank("data/2d/lv_elect/elect_disk.celpack",
 		                       "image p_elect_disk.png\nmodule m 0 0 0 180 48\n"
@@ -32,5 +33,6 @@ protected:
 	}
 };
 
+using ElectronicsLevelTest = ElectronicsLevelTestOn<qm_test::ActorWorldTest>;
 using qm_test::Record;
 } // namespace elect_test

@@ -30,7 +30,7 @@ protected:
 	void TearDown() override
 	{
 		CCurrentLevel::m_curLevelWormJumpSpeedModifierX = 0;
-		HeroLevelTest::TearDown();
+		herotest::HeroLevelTest::TearDown();
 	}
 	bool InTheAir() const { return hero->m_pCurrentState == CWormStateJump::GetSingletonPtr(); }
 	// Jump held from standing until he falls faster than `vy`.

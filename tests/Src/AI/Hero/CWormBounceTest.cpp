@@ -30,7 +30,7 @@ class CWormBounceTest : public herotest::HeroLevelTest
 protected:
 	void SetUp() override
 	{
-		HeroLevelTest::SetUp();
+		herotest::HeroLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
 		StartLevelTuned(kBounceTuning);

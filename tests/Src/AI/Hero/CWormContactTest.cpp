@@ -25,7 +25,7 @@ class CWormContactTest : public herotest::HeroLevelTest
 protected:
 	void SetUp() override
 	{
-		HeroLevelTest::SetUp();
+		herotest::HeroLevelTest::SetUp();
 		if (!HasFatalFailure())
 			StartLevel();
 	}

@@ -1,6 +1,7 @@
 // The hero's reaction to a hit, by who hit him: the pose, the push, the
 // scream instead of the cry, whether invincibility follows, and the
 // centipede's cut in two.
+#include "ActorLevelFixture.h"
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
@@ -12,10 +13,9 @@
 
 namespace
 {
-using herotest::HeroLevelTest;
 using herotest::kTarget;
 
-class CWormHurtByAttackerTest : public HeroLevelTest
+class CWormHurtByAttackerTest : public herotest::HeroLevelTestOn<qm_test::ActorLevelTest>
 {
 };
 

@@ -2,6 +2,7 @@
 // level: pending damage and invincibility after a hit, the kinds that hurt
 // through it, a fall out of the level alone and beside a partner, and the
 // exit with the fly-away that ends the level.
+#include "ActorLevelFixture.h"
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
@@ -12,11 +13,10 @@
 
 namespace
 {
-using herotest::HeroLevelTest;
 using herotest::kFloorY;
 using herotest::kTarget;
 
-class CWormLifeTest : public HeroLevelTest
+class CWormLifeTest : public herotest::HeroLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	// An enemy standing beside the hero that attacks him.

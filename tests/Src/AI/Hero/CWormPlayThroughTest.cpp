@@ -1,6 +1,7 @@
 // A scripted play of the test-built level on the 16 ms step, as a player
 // presses keys: run right, jump, whip the target in the way, take a hit, run on
 // to the end and fly away; the level then leaves for the summary.
+#include "ActorLevelFixture.h"
 #include "HeroLevelFixture.h"
 
 #include "AI/Hero/CWormStateEnd.h"
@@ -12,7 +13,6 @@
 
 namespace
 {
-using herotest::HeroLevelTest;
 using herotest::kFloorY;
 
 // Where the level's end stands (its trigger kind is not built yet: the
@@ -21,7 +21,7 @@ constexpr float kEndX = 1500.f;
 // The pad's whip button on the 480 x 320 screen.
 constexpr int kPadWhipX = 423, kPadWhipY = 200;
 
-class CWormPlayThroughTest : public HeroLevelTest
+class CWormPlayThroughTest : public herotest::HeroLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	// Frames with the keys held until the condition holds (limit: fail).

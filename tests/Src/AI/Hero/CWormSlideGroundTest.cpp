@@ -44,7 +44,7 @@ class CWormSlideGroundTest : public herotest::HeroLevelTest
 protected:
 	void SetUp() override
 	{
-		HeroLevelTest::SetUp();
+		herotest::HeroLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
 		StartLevelTuned(kSlideTuning);

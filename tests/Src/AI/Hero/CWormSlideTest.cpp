@@ -21,7 +21,7 @@ class CWormSlideTest : public herotest::HeroLevelTest
 protected:
 	void SetUp() override
 	{
-		HeroLevelTest::SetUp();
+		herotest::HeroLevelTest::SetUp();
 		if (!HasFatalFailure())
 			StartLevel();
 	}

@@ -30,7 +30,7 @@ protected:
 	void TearDown() override
 	{
 		CCurrentLevel::m_curLevelType = LEVEL_TYPE_NORMAL;
-		HeroLevelTest::TearDown();
+		herotest::HeroLevelTest::TearDown();
 	}
 	const CState* State() const { return hero->m_pCurrentState; }
 	// A frame inside the fan's air stream.

@@ -18,7 +18,7 @@ class CWormTest : public herotest::HeroLevelTest
 protected:
 	void SetUp() override
 	{
-		HeroLevelTest::SetUp();
+		herotest::HeroLevelTest::SetUp();
 		if (!HasFatalFailure())
 			StartLevel();
 	}

@@ -40,7 +40,7 @@ class CWormWaitTest : public herotest::HeroLevelTest
 protected:
 	void SetUp() override
 	{
-		HeroLevelTest::SetUp();
+		herotest::HeroLevelTest::SetUp();
 		if (HasFatalFailure())
 			return;
 		StartLevelTuned(kWaitTuning);

@@ -4,7 +4,7 @@
 // animation shows the body (rect 0) for two ticks; the whip's strikes show a
 // lash-out frame whose reach (rect 1) ends 190 px ahead; the guns' frames carry the
 // muzzle as piece 0; the swing's frames hold the whip's end on an arc.
-#include "ActorLevelFixture.h"
+#include "ActorWorldFixture.h"
 
 #include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
@@ -14,7 +14,6 @@
 #include "Common/GameKeys.h"
 #include "Game/LevelData/ActorClassTable.h"
 #include "Game/Save/CSaveState.h"
-#include "GameState/GSLevel.h"
 #include "generated/BaxAllAnim.h"
 
 #include <lua.hpp>
@@ -106,7 +105,10 @@ inline std::string HeroManifest()
 	return m;
 }
 
-class HeroLevelTest : public qm_test::ActorLevelTest
+// On the test world, or on the running level state for a test about the
+// level's reset, its end or its drawing.
+template <class LevelTest>
+class HeroLevelTestOn : public LevelTest
 {
 protected:
 	// The test level with extra actors (class, x) on the floor, triggers and
@@ -114,6 +116,7 @@ protected:
 	void StartLevel(const std::vector<std::pair<int, int>>& extra = {},
 	                std::vector<TriggerRecord> triggers = {}, const std::vector<ActorRecord>& records = {})
 	{
+		qm_test::ActorLevelPlan& plan = this->plan;
 		plan.files = qm_test::DefaultTestLevel();
 		zov::test::TestLevel& tl = plan.files;
 		tl.triggers = std::move(triggers);
@@ -131,22 +134,22 @@ protected:
 		plan.lua = {kWeaponTable};
 		if (followingCamera)
 			plan.lua.push_back(qm_test::kCameraTuning);
-		LoadStanding();
-		if (HasFatalFailure())
+		this->LoadStanding();
+		if (this->HasFatalFailure())
 			return;
-		ASSERT_FLOAT_EQ(hero->GetY(), kFloorY);
+		ASSERT_FLOAT_EQ(this->hero->GetY(), kFloorY);
 	}
 	// The test level, then the tuning's changes laid over the test tuning.
 	void StartLevelTuned(const char* tuning)
 	{
 		StartLevel();
-		if (HasFatalFailure())
+		if (this->HasFatalFailure())
 			return;
 		ASSERT_EQ(luaL_dostring(L, tuning), 0);
-		for (int i = 0; i < level->GetMainPlayerCount(); ++i)
-			level->GetMainWorm(i)->RefreshLua();
+		for (int i = 0; i < this->level->GetMainPlayerCount(); ++i)
+			this->level->GetMainWorm(i)->RefreshLua();
 	}
-	~HeroLevelTest() override
+	~HeroLevelTestOn() override
 	{
 		ActorClasses::SetTestRows({});
 		ActorClassTable::SetTestRows({});
@@ -165,7 +168,7 @@ protected:
 	std::vector<CPlaceholderActor*> Actors(int classId) const
 	{
 		std::vector<CPlaceholderActor*> found;
-		for (CPlaceholderActor* p : FindAll<CPlaceholderActor>())
+		for (CPlaceholderActor* p : this->template FindAll<CPlaceholderActor>())
 			if (p->GetClassId() == classId)
 				found.push_back(p);
 		return found;
@@ -185,4 +188,6 @@ protected:
 	// The level's list of the hero's images.
 	std::string baxTextures = "*";
 };
+
+using HeroLevelTest = HeroLevelTestOn<qm_test::ActorWorldTest>;
 } // namespace herotest

@@ -2,10 +2,11 @@
 // A test-built level for the junkyard's actors on the 16 ms clock: a hero,
 // the actors a test places, the real tuning script and banks with as many
 // frames and animations as the actors play.
-#include "ActorLevelFixture.h"
+#include "ActorWorldFixture.h"
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "Game/Application.h"
 
 #include <lua.hpp>
 
@@ -13,15 +14,19 @@
 
 namespace junkyard_test
 {
-class JunkyardLevelTest : public qm_test::ActorLevelTest
+// On the test world, or on the running level state for a test about its
+// HUD, its scenery or its reset.
+template <class LevelTest>
+class JunkyardLevelTestOn : public LevelTest
 {
 protected:
 	// Starts a level with the hero at (300, 500) on the floor at y 500, the
 	// records and hand lines given; lua runs after the tuning script (to
 	// change a table).
-	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
-	                    const std::vector<std::vector<PhysicsMapPoint>>& handLines = {})
+	auto* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
+	                 const std::vector<std::vector<PhysicsMapPoint>>& handLines = {})
 	{
+		qm_test::ActorLevelPlan& plan = this->plan;
 		plan.files = qm_test::DefaultTestLevel();
 		plan.files.triggers = levelTriggers;
 		plan.files.actors = {qm_test::TestActor(1, 1, 300, 500)};
@@ -34,9 +39,9 @@ protected:
 		plan.lua.clear();
 		if (lua)
 			plan.lua.emplace_back(lua);
-		Load();
+		this->Load();
 		EXPECT_FALSE(IsResourceError()) << ResourceErrorMessage();
-		return level;
+		return this->level;
 	}
 	// Banks whose animation k shows frame k for 2 ticks, origin at the feet.
 	void BeforeLoading() override
@@ -56,15 +61,16 @@ protected:
 	// StartLevel lists the hero after the records instead of before them.
 	bool heroLast = false;
 
-	CWorm* Hero() const { return level->GetMainWorm(0); }
+	CWorm* Hero() const { return this->level->GetMainWorm(0); }
 	// What the hero has lost of his full health: off his hit points, or still pending.
 	int Taken() const { return Hero()->GetMaxHP() - Hero()->GetHP() + Hero()->GetHurtPending(); }
 	// A hero's blow of the weapon kind (0 whip, 1 shot) with the table's damage.
 	void Strike(CActor* target, int kind)
 	{
-		target->AddAttacker(Hero(), CWeaponInfo::GetDamage(level, kind, target), kind);
+		target->AddAttacker(Hero(), CWeaponInfo::GetDamage(this->level, kind, target), kind);
 	}
 };
 
+using JunkyardLevelTest = JunkyardLevelTestOn<qm_test::ActorWorldTest>;
 using qm_test::Record;
 } // namespace junkyard_test

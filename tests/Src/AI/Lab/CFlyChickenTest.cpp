@@ -11,7 +11,6 @@
 #include "AI/Lab/CEggWeaponStates.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "AI/Lab/CFlyChickenStates.h"
-#include "GameState/GSLevel.h"
 #include "generated/Lv05CockAnim.h"
 
 #include <cmath>
@@ -27,7 +26,7 @@ protected:
 	// The lava world's bomb bank, whose third animation is the chicken's bomb.
 	void BeforeLoading() override
 	{
-		LabLevelTest::BeforeLoading();
+		lab_test::LabLevelTest::BeforeLoading();
 		const std::string m = "image p_bomb.png\nmodule m 0 0 0 36 36\n"
 		                      "frame -\n  piece m -18 -18\n  rect -18 -18 18 18\n"
 		                      "anim throw\n  show 0 2\nanim sinker\n  show 0 2\nanim bomb\n  show 0 4\n";

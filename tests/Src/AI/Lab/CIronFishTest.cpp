@@ -5,7 +5,6 @@
 
 #include "AI/Lab/CIronFish.h"
 #include "AI/Lab/CIronFishStates.h"
-#include "GameState/GSLevel.h"
 
 using organ_test::Record;
 

@@ -5,6 +5,7 @@
 // whip on the switch drops, once the switch has re-armed, which hurts the
 // cock and bursts on landing; the switch that starts a stair on any weapon,
 // and one linked to neither that drives nothing.
+#include "ActorLevelFixture.h"
 #include "LabLevelFixture.h"
 
 #include "AI/Common/CTransferBelt.h"
@@ -22,7 +23,7 @@ using lab_test::Record;
 
 namespace
 {
-class LauncherTest : public lab_test::LabLevelTest
+class LauncherTest : public lab_test::LabLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	// A launcher at (x, 300) bound to `spots` position triggers along the
@@ -101,9 +102,13 @@ TEST_F(LauncherTest, FifteenSecondsOnItStopsAndGoesOnceItsLastBallIsGone)
 	Start(8);
 	Frames(15000 / 16 + 2);
 	EXPECT_TRUE(launcher->IsRemoved());
-	const int left = Out();
-	Frames(40);
-	EXPECT_LE(Out(), left) << "no new bursts";
+	// A burst still being sent finishes; no new one is planned.
+	for (int f = 0; f < 150; ++f)
+	{
+		const int next = launcher->NextBurst();
+		Frame();
+		EXPECT_LE(launcher->NextBurst(), next) << "frame " << f << ": a burst planned after the end";
+	}
 	for (int i = 0; i < 600 && launcher->IsActive(); ++i)
 		Frame();
 	EXPECT_FALSE(launcher->IsActive());

@@ -9,7 +9,6 @@
 #include "AI/Lab/COrganBoss.h"
 #include "AI/Lab/COrganBossStates.h"
 #include "Game/CCurrentLevel.h"
-#include "GameState/GSLevel.h"
 
 #include <algorithm>
 

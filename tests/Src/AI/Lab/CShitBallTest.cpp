@@ -8,7 +8,6 @@
 #include "AI/Framework/AttachActor.h"
 #include "AI/Lab/CShitBall1.h"
 #include "AI/Lab/CShitBall2.h"
-#include "GameState/GSLevel.h"
 
 #include <algorithm>
 #include <functional>

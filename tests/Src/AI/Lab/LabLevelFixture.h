@@ -15,12 +15,13 @@
 
 namespace lab_test
 {
-class LabLevelTest : public junkyard_test::JunkyardLevelTest
+template <class LevelTest>
+class LabLevelTestOn : public junkyard_test::JunkyardLevelTestOn<LevelTest>
 {
 protected:
 	void BeforeLoading() override
 	{
-		JunkyardLevelTest::BeforeLoading();
+		junkyard_test::JunkyardLevelTestOn<LevelTest>::BeforeLoading();
 		WriteVoltBank();
 		WriteCageBank();
 		WriteEyeballBank();
@@ -192,5 +193,6 @@ private:
 	}
 };
 
+using LabLevelTest = LabLevelTestOn<qm_test::ActorWorldTest>;
 using qm_test::Record;
 } // namespace lab_test

@@ -17,7 +17,7 @@ class OrganLevelTest : public junkyard_test::JunkyardLevelTest
 protected:
 	void BeforeLoading() override
 	{
-		JunkyardLevelTest::BeforeLoading();
+		junkyard_test::JunkyardLevelTest::BeforeLoading();
 		WriteBossBank();
 		WriteBallBanks();
 	}

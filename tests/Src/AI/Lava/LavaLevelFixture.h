@@ -14,8 +14,8 @@ class LavaLevelTest : public junkyard_test::JunkyardLevelTest
 protected:
 	// lua runs after the tuning script (to change a table); lines: ground
 	// polylines the line-bound actors ride.
-	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
-	                    const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
+	qm_test::TestLevelWorld* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr,
+	                                    const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
 	{
 		WritePillarBank();
 		WriteFireBank();
@@ -26,7 +26,7 @@ protected:
 		WriteBombCatBank();
 		WriteGemBank();
 		WriteSnowmanBank();
-		return JunkyardLevelTest::StartLevel(actors, lua, lines);
+		return junkyard_test::JunkyardLevelTest::StartLevel(actors, lua, lines);
 	}
 	int m_pillarAnims = 5;
 	// Ticks of the wheel's turn (46.875 ms each).

@@ -42,15 +42,16 @@ class PuppyLevelTest : public junkyard_test::JunkyardLevelTest
 {
 protected:
 	// The level with the records; the puppy found, landed and walking.
-	GSLevel* StartPuppyLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr)
+	qm_test::TestLevelWorld* StartPuppyLevel(const std::vector<ActorRecord>& actors,
+	                                         const char* lua = nullptr)
 	{
-		JunkyardLevelTest::StartLevel(actors, lua);
+		junkyard_test::JunkyardLevelTest::StartLevel(actors, lua);
 		puppy = Find<CDovo>();
 		return level;
 	}
 	void BeforeLoading() override
 	{
-		JunkyardLevelTest::BeforeLoading();
+		junkyard_test::JunkyardLevelTest::BeforeLoading();
 		std::string m = "image p_dovo.png\nmodule m 0 0 0 100 120\n"
 		                "frame pup\n  piece m -20 -40\n  rect -20 -40 20 0\n"
 		                "frame door\n  piece m -50 -120\n  rect -50 -120 50 0\n  rect -20 -100 20 0\n";

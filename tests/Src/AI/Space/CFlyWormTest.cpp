@@ -1,6 +1,7 @@
 // The rocket hero on a test-built race: his speed law, the ball's boost, the
 // stun after a rock, the keyboard's tilt and jolt, and the hand-over at the
 // finish, won or lost.
+#include "ActorLevelFixture.h"
 #include "CFlyWormTestPeer.h"
 #include "CSpaceGorVaneTestPeer.h"
 #include "SpaceLevelFixture.h"
@@ -23,7 +24,7 @@ namespace
 {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-class FlyWormTest : public spacetest::SpaceLevelTest
+class FlyWormTest : public spacetest::SpaceLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	CFlyWorm* Start()

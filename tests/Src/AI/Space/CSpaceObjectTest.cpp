@@ -1,6 +1,7 @@
 // The race objects: the tube projection, the hero's hit window, what a rock
 // and a ball do to the hero, and the manager's course: its order, angles,
 // pool split, ring spacing and length, and the starfield behind them.
+#include "ActorLevelFixture.h"
 #include "CFlyWormTestPeer.h"
 #include "CSpaceObjectManagerTestPeer.h"
 #include "CSpaceObjectTestPeer.h"
@@ -101,7 +102,7 @@ TEST(SpaceManagerTest, SortsPlacementsNearestFirstAndTurnsPlaceIntoTubeAngle)
 
 namespace
 {
-class SpaceCourseTest : public spacetest::SpaceLevelTest
+class SpaceCourseTest : public spacetest::SpaceLevelTestOn<qm_test::ActorLevelTest>
 {
 };
 } // namespace
@@ -220,7 +221,8 @@ struct MissingCase
 	bool manager, rival;
 };
 
-class SpaceLoadTest : public spacetest::SpaceLevelTest, public ::testing::WithParamInterface<MissingCase>
+class SpaceLoadTest : public spacetest::SpaceLevelTestOn<qm_test::ActorLevelTest>,
+                      public ::testing::WithParamInterface<MissingCase>
 {
 };
 

@@ -4,7 +4,7 @@
 // the real tuning script, and small banks with the frames, animations and
 // boxes the race plays (and its starfield): the hero's rect 1 is the box the rival shoves, the
 // rival's shove runs 7 frames.
-#include "ActorLevelFixture.h"
+#include "ActorWorldFixture.h"
 
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Space/CFlyWorm.h"
@@ -16,7 +16,6 @@
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Game/CCurrentLevel.h"
-#include "GameState/GSLevel.h"
 
 #include <vector>
 
@@ -26,12 +25,15 @@ inline constexpr int kManagerX = 640;
 
 using qm_test::Record;
 
-class SpaceLevelTest : public qm_test::ActorLevelTest
+// On the test world, or on the running level state for a test about its
+// starfield, its titles or its pause menu.
+template <class LevelTest>
+class SpaceLevelTestOn : public LevelTest
 {
 protected:
 	// The race's records: manager, hero (player 1), rival, then the test's; the
 	// level table holds the race, "gorvane" and one more level.
-	GSLevel* StartRace(const std::vector<ActorRecord>& records, bool withRival = true, int heroes = 1)
+	auto* StartRace(const std::vector<ActorRecord>& records, bool withRival = true, int heroes = 1)
 	{
 		std::vector<ActorRecord> actors = {Record(CSpaceObjectManager::CLASS_ID, 1, kManagerX, 0)};
 		for (const ActorRecord& hero : qm_test::HeroRecords(CFlyWorm::CLASS_ID, heroes, 2, kManagerX, 0))
@@ -41,8 +43,9 @@ protected:
 		actors.insert(actors.end(), records.begin(), records.end());
 		return StartWith(actors);
 	}
-	GSLevel* StartWith(const std::vector<ActorRecord>& actors)
+	auto* StartWith(const std::vector<ActorRecord>& actors)
 	{
+		qm_test::ActorLevelPlan& plan = this->plan;
 		plan.files = qm_test::DefaultTestLevel();
 		plan.files.actors = actors;
 		qm_test::TestLevelEntry race = qm_test::LevelEntry("space_1", true, LEVEL_TYPE_SPACE_RACE);
@@ -56,7 +59,7 @@ protected:
 		plan.entries = {crow, race, next};
 		plan.startEntry = 1;
 		plan.gameTuning = true;
-		return Load();
+		return this->Load();
 	}
 	void BeforeLoading() override
 	{
@@ -68,11 +71,13 @@ protected:
 		if (withStarfield)
 			qm_test::WriteBoxBank("lv02/bg_space", 1, 1, 64, false, false);
 	}
-	CFlyWorm* Hero(int i = 0) const { return SpaceRace::Hero(level, i); }
-	CSpaceGorVane* Rival() const { return SpaceRace::Rival(level); }
-	CSpaceObjectManager* Manager() const { return SpaceRace::Manager(level); }
-	CSpaceHUDObject* Hud() const { return SpaceRace::Hud(level); }
+	CFlyWorm* Hero(int i = 0) const { return SpaceRace::Hero(this->level, i); }
+	CSpaceGorVane* Rival() const { return SpaceRace::Rival(this->level); }
+	CSpaceObjectManager* Manager() const { return SpaceRace::Manager(this->level); }
+	CSpaceHUDObject* Hud() const { return SpaceRace::Hud(this->level); }
 	// Cleared by a test that loads a race without its starfield bank.
 	bool withStarfield = true;
 };
+
+using SpaceLevelTest = SpaceLevelTestOn<qm_test::ActorWorldTest>;
 } // namespace spacetest

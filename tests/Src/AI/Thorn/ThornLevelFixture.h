@@ -9,12 +9,13 @@
 
 namespace thorn_test
 {
-class ThornLevelTest : public junkyard_test::JunkyardLevelTest
+template <class LevelTest>
+class ThornLevelTestOn : public junkyard_test::JunkyardLevelTestOn<LevelTest>
 {
 protected:
 	void BeforeLoading() override
 	{
-		JunkyardLevelTest::BeforeLoading();
+		junkyard_test::JunkyardLevelTestOn<LevelTest>::BeforeLoading();
 		WriteQueenBank();
 		qm_test::WriteColourBank("lv_thron/bee", 40, 40, 0x2A2140, 5, 5, 1, 20, 20);
 		qm_test::WriteColourBank("lv_thron/blood", 24, 24, 0x9E1B2F, 5, 5, 2, 12, 12);
@@ -48,5 +49,6 @@ protected:
 	}
 };
 
+using ThornLevelTest = ThornLevelTestOn<qm_test::ActorWorldTest>;
 using qm_test::Record;
 } // namespace thorn_test

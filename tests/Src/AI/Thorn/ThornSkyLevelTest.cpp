@@ -1,5 +1,6 @@
 // The level's sky by its background type: the lightning for type 3, the
 // thorn sky for type 4, scrolling with the frames and still in the pause.
+#include "ActorLevelFixture.h"
 #include "ThornLevelFixture.h"
 
 #include "3D/CThornLevelSceneNode.h"
@@ -9,12 +10,12 @@
 
 namespace
 {
-class ThornSkyTest : public thorn_test::ThornLevelTest
+class ThornSkyTest : public thorn_test::ThornLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	void BeforeLoading() override
 	{
-		ThornLevelTest::BeforeLoading();
+		thorn_test::ThornLevelTestOn<qm_test::ActorLevelTest>::BeforeLoading();
 		qm_test::WriteColourBank("lv_thron/effect_lightening", 20, 20, 0xFFFFFF, 6, 6);
 		qm_test::WriteColourBank("lv_thron/effect_lightening0", 64, 64, 0x2A2140, 4, 4);
 	}

@@ -1,7 +1,8 @@
 // The final level's flying-cow cue in a test-built level: it flies the cow
 // once for a hero inside it, never for one outside, never again after a reset
 // or once the cow has gone, never when loaded as fired, and saves the flag it
-// was loaded with.
+// was loaded with. On the running level state: the cow is its picture.
+#include "ActorLevelFixture.h"
 #include "TriggerLevelFixture.h"
 
 #include "AI/Trigger/CTriggerFlyingCow.h"
@@ -13,7 +14,6 @@
 #include <cwchar>
 
 using triggertest::Trigger;
-using triggertest::TriggerLevelTest;
 using Elem = TriggerRecord::Element;
 
 namespace
@@ -27,9 +27,11 @@ TriggerRecord Cow(const wchar_t* loaded = nullptr)
 	return Trigger(TriggerRecord::FlyingCow, 1, 900, 100, 1000, 200, elements);
 }
 const zov::core::rect<int> kAroundHero(250, 380, 350, 520);
+
+using FlyingCowTriggerTest = triggertest::TriggerLevelTestOn<qm_test::ActorLevelTest>;
 } // namespace
 
-TEST_F(TriggerLevelTest, TheCowFliesOnceForAHeroInsideAndOnlyForAFreshTrigger)
+TEST_F(FlyingCowTriggerTest, TheCowFliesOnceForAHeroInsideAndOnlyForAFreshTrigger)
 {
 	const struct
 	{
@@ -55,7 +57,7 @@ TEST_F(TriggerLevelTest, TheCowFliesOnceForAHeroInsideAndOnlyForAFreshTrigger)
 	}
 }
 
-TEST_F(TriggerLevelTest, AFiredCowTriggerStaysSpentThroughResetsAndTheCowsEnd)
+TEST_F(FlyingCowTriggerTest, AFiredCowTriggerStaysSpentThroughResetsAndTheCowsEnd)
 {
 	Start({Cow()});
 	auto* cow = TriggerAt<CTriggerFlyingCow>(0);
@@ -76,7 +78,7 @@ TEST_F(TriggerLevelTest, AFiredCowTriggerStaysSpentThroughResetsAndTheCowsEnd)
 	EXPECT_TRUE(cow->IsTriggered());
 }
 
-TEST_F(TriggerLevelTest, ACowTriggerSavedAfterPlayStillFliesWhenLoaded)
+TEST_F(FlyingCowTriggerTest, ACowTriggerSavedAfterPlayStillFliesWhenLoaded)
 {
 	Start({Cow()});
 	auto* fired = TriggerAt<CTriggerFlyingCow>(0);

@@ -1,13 +1,13 @@
 #pragma once
 // A test-built level with the hero on its floor and the triggers a test
 // gives, on the 16 ms clock, with the hero's tuning and the keyboard a
-// player uses.
-#include "ActorLevelFixture.h"
+// player uses: on the test world, or on the running level state for a test
+// about what only the level state shows.
+#include "ActorWorldFixture.h"
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/GameKeys.h"
-#include "GameState/GSLevel.h"
 
 #include <string>
 #include <utility>
@@ -34,7 +34,8 @@ inline TriggerRecord Trigger(int32_t type, int id, int l, int t, int r, int b,
 	return rec;
 }
 
-class TriggerLevelTest : public qm_test::ActorLevelTest
+template <class LevelTest>
+class TriggerLevelTestOn : public LevelTest
 {
 protected:
 	// Builds the level (entries name the table; the first is played) with
@@ -43,6 +44,7 @@ protected:
 	           const std::vector<qm_test::TestLevelEntry>& entries = {qm_test::TestLevelEntry{}},
 	           const std::vector<std::vector<PhysicsMapPoint>>& handLines = {})
 	{
+		qm_test::ActorLevelPlan& plan = this->plan;
 		plan.files = qm_test::DefaultTestLevel();
 		plan.files.triggers = std::move(triggers);
 		plan.entries = entries;
@@ -50,12 +52,15 @@ protected:
 		for (const auto& line : handLines)
 			plan.lines.push_back(qm_test::HandLine(line));
 		plan.heroKeys = "WORM_KEY_POINT_Y_OFFSET_SLOPE = 90";
-		LoadStanding();
+		this->LoadStanding();
 	}
 	template <class T>
 	T* TriggerAt(std::size_t i) const
 	{
-		return i < level->GetTriggers().size() ? dynamic_cast<T*>(level->GetTriggers()[i]) : nullptr;
+		const std::vector<CTrigger*>& triggers = this->level->GetTriggers();
+		return i < triggers.size() ? dynamic_cast<T*>(triggers[i]) : nullptr;
 	}
 };
+
+using TriggerLevelTest = TriggerLevelTestOn<qm_test::ActorWorldTest>;
 } // namespace triggertest

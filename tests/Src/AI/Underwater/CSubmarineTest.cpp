@@ -1,6 +1,7 @@
 // The submarine on a test-built level: boarding with every hero in the game,
 // the thrust, drag and turn of its engines, its air on the HUD and at the
 // valves, strikes on the ground, its sonar, the exit area and the crash.
+#include "ActorLevelFixture.h"
 #include "UnderwaterLevelFixture.h"
 
 #include "AI/Underwater/CSubmarine.h"
@@ -28,7 +29,7 @@ namespace
 constexpr int kSubX = 600;
 constexpr int kSubY = 300;
 
-class SubmarineTest : public underwater_test::UnderwaterLevelTest
+class SubmarineTest : public underwater_test::UnderwaterLevelTestOn<qm_test::ActorLevelTest>
 {
 protected:
 	// The level with its submarine (the actors given first update first).

@@ -13,10 +13,11 @@
 
 namespace underwater_test
 {
-class UnderwaterLevelTest : public junkyard_test::JunkyardLevelTest
+template <class LevelTest>
+class UnderwaterLevelTestOn : public junkyard_test::JunkyardLevelTestOn<LevelTest>
 {
 protected:
-	GSLevel* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr)
+	auto* StartLevel(const std::vector<ActorRecord>& actors, const char* lua = nullptr)
 	{
 		WriteSubmarineBanks();
 		WriteValveBank();
@@ -26,7 +27,7 @@ protected:
 		WriteCreatureBank("fish", 2, 2);
 		WriteCreatureBank("bluedoor", 1, 2);
 		WriteCreatureBank("switch", 12, 2);
-		return JunkyardLevelTest::StartLevel(actors, lua);
+		return junkyard_test::JunkyardLevelTestOn<LevelTest>::StartLevel(actors, lua);
 	}
 	// The hero in a jump at (x, y), falling.
 	static void Airborne(CWorm* hero, float x, float y)
@@ -98,5 +99,6 @@ private:
 	}
 };
 
+using UnderwaterLevelTest = UnderwaterLevelTestOn<qm_test::ActorWorldTest>;
 using qm_test::Record;
 } // namespace underwater_test

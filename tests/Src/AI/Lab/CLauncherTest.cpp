@@ -5,7 +5,7 @@
 // whip on the switch drops, once the switch has re-armed, which hurts the
 // cock and bursts on landing; the switch that starts a stair on any weapon,
 // and one linked to neither that drives nothing.
-#include "ActorLevelFixture.h"
+#include "ActorWorldFixture.h"
 #include "LabLevelFixture.h"
 
 #include "AI/Common/CTransferBelt.h"
@@ -23,7 +23,7 @@ using lab_test::Record;
 
 namespace
 {
-class LauncherTest : public lab_test::LabLevelTestOn<qm_test::ActorLevelTest>
+class LauncherTest : public lab_test::LabLevelTest
 {
 protected:
 	// A launcher at (x, 300) bound to `spots` position triggers along the

@@ -29,6 +29,9 @@ public:
 	static MULTILANG GetLangId() { return s_idLang; }
 	static bool IsSpanish() { return s_idLang == LANG_ES; }
 	static bool IsJapanese() { return s_idLang == LANG_JA; }
+	// An animation drawn once per language, the English one first: the
+	// current language's.
+	static int AdjustAnimByLanguage(int anim) { return anim + static_cast<int>(s_idLang); }
 	static const char* GetLangResPath(MULTILANG lang);
 	// Unloads the current language's tables and makes lang current (the caller
 	// loads its table). Values outside 0-5 are ignored.

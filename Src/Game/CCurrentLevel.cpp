@@ -135,7 +135,7 @@ float CCurrentLevel::GetCurLevelDifficulty()
 
 int CCurrentLevel::AdjustAnimByLanguage(int anim)
 {
-	return anim + static_cast<int>(LangMgr::GetLangId());
+	return LangMgr::AdjustAnimByLanguage(anim);
 }
 
 void CCurrentLevel::SetStartPosition(const zov::core::vector2df& pos)

@@ -2,6 +2,8 @@
 // The level being played: its index, the next and the previous level, the
 // running level state and its heroes, and the values the level table gives
 // it (files, backgrounds, difficulty, sounds, fringes).
+#include "Game/ForegroundProperty.h"
+#include "Game/LevelType.h"
 #include "core/vector2d.h"
 
 #include <map>
@@ -12,39 +14,12 @@ class GSLevel;
 class CLinePhysics;
 class ILevelPlayers;
 
-enum LEVEL_TYPE
-{
-	LEVEL_TYPE_NONE = 0,
-	LEVEL_TYPE_NORMAL = 1,
-	LEVEL_TYPE_SPACE_RACE = 2,
-	LEVEL_TYPE_BUNGEE = 3,
-	LEVEL_TYPE_FALL = 4,
-	LEVEL_TYPE_NO_PAUSE = 5,
-};
-
 enum BACKGROUND_TYPE
 {
 	BACKGROUND_TYPE_PARALLAX = 1,
 	BACKGROUND_TYPE_SWAY = 2,
 	BACKGROUND_TYPE_LIGHTNING = 3,
 	BACKGROUND_TYPE_THORN = 4,
-};
-
-// One foreground animation layer of a level.
-struct FOREGROUND_PROPERTY
-{
-	int groundType = 0;
-	std::string animFile;
-	int animID = 0;
-	int initAnimNum = 0;
-	int layer = 0;
-	float vxNear = 0.f;
-	float vy = 0.f;
-	float posMin = 0.f;
-	float posMax = 0.f;
-	float posV0 = 0.f;
-	float intervalTimeMin = 0.f;
-	float intervalTimeMax = 0.f;
 };
 
 // 100 minus the hurt-box damage reduction of the current level and difficulty.

@@ -117,6 +117,7 @@ bool GSLevel::LevelNameIs(const wchar_t* name) const
 void GSLevel::Enter()
 {
 	m_entered = true;
+	m_world.Course() = LevelCourseValues::FromCurrentLevel();
 	CCurrentLevel::RegisterCurrentLevel(this, &m_world);
 	if (EditorSwitch::Enabled())
 		GetIGMEditor()->Init(Device(), this);
@@ -435,6 +436,14 @@ void GSLevel::Exit()
 	m_musicStarted = false;
 	if (CCurrentLevel::m_Curlevel == this)
 		CCurrentLevel::RegisterCurrentLevel(nullptr);
+}
+
+bool GSLevel::TakeStartPosition(zov::core::vector2df& out)
+{
+	if (!CCurrentLevel::GetStartPosition(out))
+		return false;
+	CCurrentLevel::CleanStartPosition();
+	return true;
 }
 
 void GSLevel::StartHintDialog(int classId, int id)

@@ -80,8 +80,15 @@ public:
 
 	// ---- Level course ------------------------------------------------------
 	int GetLevelId() const override { return CCurrentLevel::m_curLevelId; }
-	int GetLevelType() const override { return CCurrentLevel::m_curLevelType; }
-	int GetMaxPlayers() const override { return CCurrentLevel::m_maxPlayer; }
+	int GetLevelType() const override { return m_world.Course().type; }
+	int GetMaxPlayers() const override { return m_world.Course().maxPlayers; }
+	float GetCurLevelDifficulty() const override { return m_world.Course().DifficultyFactor(); }
+	// The start position and the level before a lost race's duel outlive the
+	// level: they are the game's.
+	void SetStartPosition(const zov::core::vector2df& pos) override { CCurrentLevel::SetStartPosition(pos); }
+	bool TakeStartPosition(zov::core::vector2df& out) override;
+	int GetPreLevelId() const override { return CCurrentLevel::m_preLevelId; }
+	void SetPreLevelId(int id) override { CCurrentLevel::m_preLevelId = id; }
 	// Stops the sounds and ends the level: at once with flyAwayParam -1,
 	// otherwise once the heroes have flown away.
 	void EndLevel(int nextLevelId, int flyAwayParam, bool won) override;

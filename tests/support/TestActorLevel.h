@@ -2,12 +2,17 @@
 // The smallest level an actor test can hand its actors: every call of
 // IActorLevel answers as a level without that part would (null, zero, false,
 // nothing; full hurt-box damage, the gun sound always free, the title ended),
-// but for the level table's values and the line ground, which are those the
-// test made current (CCurrentLevel). A test's fake derives from it and
-// answers the parts its test is about.
+// but for the level id and the line ground, which are those the test made
+// current (CCurrentLevel), and the level table's values, the start a transfer
+// left and the level before a lost race, which the test sets on it (a plain
+// level for one player by default). A test's fake derives from it and answers
+// the parts its test is about.
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/LevelRules.h"
 #include "Game/CCurrentLevel.h"
+#include "GameState/Level/LevelCourseValues.h"
+
+#include <optional>
 
 #include <string>
 #include <vector>
@@ -67,8 +72,20 @@ public:
 
 	// ---- Course ----------------------------------------------------------------
 	int GetLevelId() const override { return CCurrentLevel::m_curLevelId; }
-	int GetLevelType() const override { return CCurrentLevel::m_curLevelType; }
-	int GetMaxPlayers() const override { return CCurrentLevel::m_maxPlayer; }
+	int GetLevelType() const override { return Course().type; }
+	int GetMaxPlayers() const override { return Course().maxPlayers; }
+	float GetCurLevelDifficulty() const override { return Course().DifficultyFactor(); }
+	void SetStartPosition(const zov::core::vector2df& pos) override { m_startPosition = pos; }
+	bool TakeStartPosition(zov::core::vector2df& out) override
+	{
+		if (!m_startPosition)
+			return false;
+		out = *m_startPosition;
+		m_startPosition.reset();
+		return true;
+	}
+	int GetPreLevelId() const override { return m_preLevelId; }
+	void SetPreLevelId(int id) override { m_preLevelId = id; }
 	const std::vector<CActor*>& GetAllActors() const override { return m_noActors; }
 	const std::vector<CActor*>& GetActiveActorList() override { return m_noActors; }
 	void ActivateActor(CActor*, bool) override {}
@@ -88,7 +105,14 @@ public:
 	void ShowOxygenTime(const IOxygenTimer*, bool) override {}
 	const LevelRules& GetLevelRules() const override { return m_noRules; }
 
+	// The level table's values the level answers with; a test sets them.
+	virtual LevelCourseValues& Course() { return m_course; }
+	virtual const LevelCourseValues& Course() const { return m_course; }
+
 private:
+	LevelCourseValues m_course;
+	std::optional<zov::core::vector2df> m_startPosition;
+	int m_preLevelId = 1;
 	LevelRules m_noRules;
 	std::vector<CActor*> m_noActors;
 	std::vector<CTrigger*> m_noTriggers;

@@ -61,6 +61,7 @@ TestLevelWorld::~TestLevelWorld()
 
 bool TestLevelWorld::Load()
 {
+	m_world.Course() = LevelCourseValues::FromCurrentLevel();
 	m_damageTable.ReadFromScript();
 	std::string rulesError;
 	if (!LevelRules::ReadFromScript(CCurrentLevel::m_curLevelId, m_rules, rulesError))
@@ -103,7 +104,7 @@ void TestLevelWorld::Update()
 	if (m_ending.IsEnded())
 		return;
 	const LevelActorWorld::HeroTally heroes = m_world.CountHeroes();
-	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_BUNGEE)
+	if (Course().type != LEVEL_TYPE_BUNGEE)
 		m_world.TendHeroes(heroes, dt);
 	LevelFrame::Play(
 	    {m_world, m_camera, *m_bonusManager, *m_pad, *m_effectManager, *m_linePhysics, m_textEffect.get()},
@@ -119,6 +120,14 @@ void TestLevelWorld::Draw() const
 	LevelFrame::DrawPlay(m_world, m_effectManager.get(), m_bonusManager.get());
 	g->Flush2DCache();
 	g->End2DRender();
+}
+
+bool TestLevelWorld::TakeStartPosition(zov::core::vector2df& out)
+{
+	if (!CCurrentLevel::GetStartPosition(out))
+		return false;
+	CCurrentLevel::CleanStartPosition();
+	return true;
 }
 
 CTrigger* TestLevelWorld::CreateTrigger(const TriggerRecord& record)

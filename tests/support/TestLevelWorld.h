@@ -110,6 +110,15 @@ public:
 	bool IsEnded() const override { return m_ending.IsEnded(); }
 	void ResetLevel(bool) override { m_resetRequested = true; }
 	const LevelRules& GetLevelRules() const override { return m_rules; }
+	// The level table's values are its world's, copied as it loads; the start
+	// position and the level before a lost race are the game's, as in the
+	// level state.
+	LevelCourseValues& Course() override { return m_world.Course(); }
+	const LevelCourseValues& Course() const override { return m_world.Course(); }
+	void SetStartPosition(const zov::core::vector2df& pos) override { CCurrentLevel::SetStartPosition(pos); }
+	bool TakeStartPosition(zov::core::vector2df& out) override;
+	int GetPreLevelId() const override { return CCurrentLevel::m_preLevelId; }
+	void SetPreLevelId(int id) override { CCurrentLevel::m_preLevelId = id; }
 
 private:
 	LevelActorWorld m_world;

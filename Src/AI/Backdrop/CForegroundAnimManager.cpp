@@ -6,7 +6,7 @@
 #include "AI/Backdrop/CLabFrameForeground.h"
 #include "AI/Backdrop/CLavaForeground.h"
 #include "AI/Backdrop/CStaticForeground.h"
-#include "Game/CCurrentLevel.h"
+#include "Game/ForegroundProperty.h"
 #include "core/zovAssert.h"
 
 #include <algorithm>

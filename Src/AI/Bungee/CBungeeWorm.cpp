@@ -6,7 +6,6 @@
 #include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/MessagePool.h"
 #include "AI/Hero/WormIndicator.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
 #include "core/zovAssert.h"
 #include "generated/LvBungeeBaxFlyAnim.h"
@@ -232,7 +231,7 @@ void CBungeeWorm::TakeBump(const zov::core::vector2df& from)
 	}
 	const float vy = m_V.Y;
 	m_V.set(m_fBumpSpeed * dir.X, m_fBumpSpeed * dir.Y + vy);
-	if (CCurrentLevel::m_maxPlayer == 2)
+	if (MaxPlayersOf(Level()) == 2)
 	{
 		m_V.Y = vy;
 		m_fBumpSpeed = 0.f;

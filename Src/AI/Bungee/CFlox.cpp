@@ -6,7 +6,6 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/WeaponInfo.h"
-#include "Game/CCurrentLevel.h"
 #include "core/zovAssert.h"
 #include "generated/LvBungeeSuspensionMonsterAnim.h"
 #include "generated/SoundIds.h"
@@ -62,7 +61,7 @@ bool CFlox::Release()
 
 void CFlox::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("FLOX");
+	m_nMaxHP = GetMaxHPFromLua<int>("FLOX", Level());
 	SetHP(m_nMaxHP);
 }
 
@@ -108,7 +107,7 @@ bool CFlox::LoadRes()
 
 void CFlox::SetRound(int round)
 {
-	const bool two = CCurrentLevel::m_maxPlayer == 2;
+	const bool two = MaxPlayersOf(Level()) == 2;
 	switch (round)
 	{
 	case 0:
@@ -463,7 +462,7 @@ void CFlox::Update(float ms)
 		if (m_nContactArmed[i] && !IsRopeOver(m_nRopeMode) && !IsRopeOver(hero->RopeMode()))
 			TouchHero(i, hero, v0);
 	}
-	if (CCurrentLevel::m_maxPlayer == 2)
+	if (MaxPlayersOf(Level()) == 2)
 		TouchHeroes();
 	CLevelActor::Update(ms);
 }

@@ -20,7 +20,7 @@ CBalloon::CBalloon()
 bool CBalloon::Init()
 {
 	CActor::Init();
-	m_nMaxHP = GetMaxHPFromLua<int>("BALLOON");
+	m_nMaxHP = GetMaxHPFromLua<int>("BALLOON", Level());
 	SetHP(m_nMaxHP);
 	GetSprite().m_bAnimating = true;
 	RefreshLua();

@@ -2,7 +2,7 @@
 
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
-#include "Game/CCurrentLevel.h"
+#include "Common/LangMgr.h"
 #include "Game/Save/CSaveState.h"
 #include "Game/Save/SaveData.h"
 #include "generated/SoundIds.h"
@@ -16,7 +16,7 @@ CCheckPoint::CCheckPoint()
 void CCheckPoint::Activate()
 {
 	CLevelActor::Activate();
-	SetAnimation(CCurrentLevel::AdjustAnimByLanguage(kAnimWaiting), 1, true);
+	SetAnimation(LangMgr::AdjustAnimByLanguage(kAnimWaiting), 1, true);
 }
 
 void CCheckPoint::Update(float ms)
@@ -46,7 +46,7 @@ void CCheckPoint::Update(float ms)
 		}
 	}
 	const bool reached = id >= 0 && CSaveState::IsCheckPointActivated(id, -1);
-	const int anim = CCurrentLevel::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
+	const int anim = LangMgr::AdjustAnimByLanguage(reached ? kAnimReached : kAnimWaiting);
 	SetAnimation(anim, -1, false);
 	CLevelActor::Update(ms);
 }

@@ -5,7 +5,6 @@
 #include "AI/Hero/CWorm.h"
 #include "Common/ConfigValue.h"
 #include "Common/ErrorLog.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Physics/LinePhysics.h"
 #include "core/zovAssert.h"
 
@@ -30,8 +29,9 @@ CWheel::CWheel()
 
 CWheel::~CWheel()
 {
-	if (CLinePhysics* lines = CCurrentLevel::GetCurLinePhysics())
-		lines->RemoveActor(this);
+	if (IActorLevel* level = Level())
+		if (CLinePhysics* lines = level->GetLinePhysics())
+			lines->RemoveActor(this);
 }
 
 bool CWheel::Init()

@@ -29,7 +29,7 @@ CDvdTower::~CDvdTower()
 void CDvdTower::RefreshLua()
 {
 	m_tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("DVD_TOWER");
+	m_nMaxHP = GetMaxHPFromLua<int>("DVD_TOWER", Level());
 	SetHP(m_nMaxHP);
 }
 

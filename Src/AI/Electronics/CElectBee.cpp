@@ -29,7 +29,7 @@ CElectBee::~CElectBee()
 void CElectBee::RefreshLua()
 {
 	m_tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("ELECT_BEE");
+	m_nMaxHP = GetMaxHPFromLua<int>("ELECT_BEE", Level());
 	SetHP(m_nMaxHP);
 }
 

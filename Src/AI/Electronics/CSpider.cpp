@@ -33,7 +33,7 @@ CSpider::~CSpider()
 void CSpider::RefreshLua()
 {
 	m_tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("SPIDER");
+	m_nMaxHP = GetMaxHPFromLua<int>("SPIDER", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -25,7 +25,7 @@ CUsbSnake::~CUsbSnake()
 void CUsbSnake::RefreshLua()
 {
 	m_tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("USB_SNAKE_MAX_HP");
+	m_nMaxHP = GetMaxHPFromLua<int>("USB_SNAKE_MAX_HP", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -29,7 +29,7 @@ std::unique_ptr<CVenom> CVenom::Make(const CActor& owner)
 void CVenom::RefreshLua()
 {
 	m_tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("VENOM");
+	m_nMaxHP = GetMaxHPFromLua<int>("VENOM", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
-// The running level's course: which level of the table it is, its actors and
+// The running level's course: which level of the table it is and the values
+// the table gives it, what the game carries over to the next level (a
+// transfer's start, the race before the crow's duel), its actors and
 // triggers, the race's and the escort's special actors, the sky's lightning,
 // and the commands that move the level on (end it, a duel's rounds, the boss
 // hint, a restart, the oxygen time on the HUD). One of the roles of
 // IActorLevel.
+#include "Game/LevelType.h"
+#include "core/vector2d.h"
+
 #include <vector>
 
 class CActor;
@@ -24,6 +29,16 @@ public:
 	virtual int GetLevelType() const = 0;
 	// The players the game runs for (1 or 2), whether or not each has a hero.
 	virtual int GetMaxPlayers() const = 0;
+	// The level's own hit-point factor for the chosen difficulty; 0 when the
+	// level table gives none.
+	virtual float GetCurLevelDifficulty() const = 0;
+	// Where a transfer leaves the hero to start the next level.
+	virtual void SetStartPosition(const zov::core::vector2df& pos) = 0;
+	// The start a transfer from another level left: true once, with it.
+	virtual bool TakeStartPosition(zov::core::vector2df& out) = 0;
+	// The level a lost race was run in, kept for the crow's duel after it.
+	virtual int GetPreLevelId() const = 0;
+	virtual void SetPreLevelId(int id) = 0;
 
 	virtual const std::vector<CActor*>& GetAllActors() const = 0;
 	virtual const std::vector<CActor*>& GetActiveActorList() = 0;
@@ -59,3 +74,15 @@ public:
 	// The rules the level table gives the level (see LevelRules).
 	virtual const LevelRules& GetLevelRules() const = 0;
 };
+
+// The level's kind; LEVEL_TYPE_NONE without a level.
+inline int LevelTypeOf(const ILevelCourse* level)
+{
+	return level ? level->GetLevelType() : LEVEL_TYPE_NONE;
+}
+
+// The players the game runs for; one without a level.
+inline int MaxPlayersOf(const ILevelCourse* level)
+{
+	return level ? level->GetMaxPlayers() : 1;
+}

@@ -1,14 +1,14 @@
 #include "AI/Framework/MaxHPFromLua.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "Common/ConfigValue.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
 
-float GetMaxHPFactor()
+float GetMaxHPFactor(const IActorLevel* level)
 {
-	const float level = CCurrentLevel::GetCurLevelDifficulty();
-	if (level != 0.f)
-		return level;
+	const float own = level ? level->GetCurLevelDifficulty() : 1.f;
+	if (own != 0.f)
+		return own;
 	const char* name = "easy";
 	switch (CSaveState::GetDifficulty())
 	{
@@ -28,16 +28,16 @@ float GetMaxHPFactor()
 }
 
 template <>
-int GetMaxHPFromLua<int>(const char* name)
+int GetMaxHPFromLua<int>(const char* name, const IActorLevel* level)
 {
-	const float factor = GetMaxHPFactor();
+	const float factor = GetMaxHPFactor(level);
 	const int base = getConfigValue<int>(name, "actor_maxhp");
 	return static_cast<int>(static_cast<float>(base) * factor);
 }
 
 template <>
-float GetMaxHPFromLua<float>(const char* name)
+float GetMaxHPFromLua<float>(const char* name, const IActorLevel* level)
 {
-	const float factor = GetMaxHPFactor();
+	const float factor = GetMaxHPFactor(level);
 	return factor * getConfigValue<float>(name, "actor_maxhp");
 }

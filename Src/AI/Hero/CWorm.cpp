@@ -28,7 +28,6 @@
 #include "Common/Input/Keyboard.h"
 #include "Common/ShellGlobals.h"
 #include "Common/UniqueTimer.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
@@ -101,11 +100,10 @@ bool CWorm::Init(const short* record)
 	SetBareState(m_bStartBare);
 	// A transfer from another level set where this one starts.
 	zov::core::vector2df start;
-	if (CCurrentLevel::GetStartPosition(start))
+	if (Level() && Level()->TakeStartPosition(start))
 	{
 		SetPosition(start.X, start.Y);
 		SetFlag(WORM_FLAG_START_AT_TRANSFER);
-		CCurrentLevel::CleanStartPosition();
 	}
 	return true;
 }
@@ -227,10 +225,10 @@ void CWorm::Update()
 	UpdateEffects(m_frameMs);
 }
 
-bool CWorm::InHeroLessLevel()
+bool CWorm::InHeroLessLevel() const
 {
 	// The closing scene plays a hero of its own.
-	return CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE;
+	return LevelTypeOf(Level()) == LEVEL_TYPE_NO_PAUSE;
 }
 
 void CWorm::UpdateCut()
@@ -401,8 +399,7 @@ void CWorm::UpdateDamage(float ms)
 	}
 	// Hits taken in the air; standing ones are the states' to answer, and
 	// the free fall answers its own.
-	if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_FALL && !IsCanStand() && m_nHurtPending == 0 &&
-	    HasAttacker())
+	if (LevelTypeOf(Level()) != LEVEL_TYPE_FALL && !IsCanStand() && m_nHurtPending == 0 && HasAttacker())
 	{
 		const AttackerInfo& info = GetAttackerInfo(0);
 		if (info.nAttackType < 3)

@@ -322,7 +322,7 @@ private:
 	// The halves of a cut fall; their end finishes his life.
 	void UpdateCut();
 	// A level type whose scene neither moves nor draws him.
-	static bool InHeroLessLevel();
+	bool InHeroLessLevel() const;
 	// Drags him back to the view's side he left, or after 3 s above or below it.
 	void AdjustInCamera(float ms);
 	// Contacts set the flags again after each update.

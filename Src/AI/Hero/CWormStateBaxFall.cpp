@@ -11,7 +11,6 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
 #include "generated/BaxAllAnim.h"
 #include "generated/SoundIds.h"
@@ -57,9 +56,9 @@ Vec FallAim(CWorm* hero, float range, int mode)
 
 // ---- Shared -------------------------------------------------------------------------
 
-bool CBaxFallStaticFunc::IsFallLevel()
+bool CBaxFallStaticFunc::IsFallLevel(CStateMachine* machine)
 {
-	return CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL;
+	return LevelTypeOf(CActor::LevelOf(machine)) == LEVEL_TYPE_FALL;
 }
 
 void CBaxFallStaticFunc::UpdatePosition(CWorm* hero)
@@ -168,20 +167,21 @@ CState* CBaxFallStaticFunc::IsWhip(CStateMachine* machine)
 
 CState* CBaxFallStaticFunc::InitToFall(CStateMachine* machine)
 {
-	return IsFallLevel() && CWormStateInit::IsInitOver(machine) ? CBaxFallStateFly::GetSingletonPtr()
-	                                                            : nullptr;
+	return IsFallLevel(machine) && CWormStateInit::IsInitOver(machine) ? CBaxFallStateFly::GetSingletonPtr()
+	                                                                   : nullptr;
 }
 
 CState* CBaxFallStaticFunc::TransferToFall(CStateMachine* machine)
 {
-	return IsFallLevel() && CWormStateTransfer::ChangeToWait(machine) ? CBaxFallStateFly::GetSingletonPtr()
-	                                                                  : nullptr;
+	return IsFallLevel(machine) && CWormStateTransfer::ChangeToWait(machine)
+	           ? CBaxFallStateFly::GetSingletonPtr()
+	           : nullptr;
 }
 
 CState* CBaxFallStaticFunc::AirWhipToFall(CStateMachine* machine)
 {
-	return IsFallLevel() && ActorCast<CWorm>(machine)->HasEnded() ? CBaxFallStateFly::GetSingletonPtr()
-	                                                              : nullptr;
+	return IsFallLevel(machine) && ActorCast<CWorm>(machine)->HasEnded() ? CBaxFallStateFly::GetSingletonPtr()
+	                                                                     : nullptr;
 }
 
 // ---- Falling --------------------------------------------------------------------------

@@ -28,7 +28,8 @@ public:
 	static CState* InitToFall(CStateMachine* machine);
 	static CState* TransferToFall(CStateMachine* machine);
 	static CState* AirWhipToFall(CStateMachine* machine);
-	static bool IsFallLevel();
+	// The hero's level is a free fall.
+	static bool IsFallLevel(CStateMachine* machine);
 };
 
 class CBaxFallStateFly : public CWormState, public NoParamSingleton<CBaxFallStateFly>

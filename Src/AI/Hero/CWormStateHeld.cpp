@@ -16,7 +16,6 @@
 #include "Common/ErrorLog.h"
 #include "Common/GameKeys.h"
 #include "Common/Input/Keyboard.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Game.h"
@@ -378,7 +377,7 @@ void CWormStateTransfer::Update(CStateMachine* machine)
 	{
 		level->EndLevel(dest, -1, true);
 		if (transfer->GetDestX() > 0 && transfer->GetDestY() > 0)
-			CCurrentLevel::SetStartPosition(
+			level->SetStartPosition(
 			    {static_cast<float>(transfer->GetDestX()), static_cast<float>(transfer->GetDestY())});
 		return;
 	}

@@ -63,7 +63,7 @@ bool CChunkManager::Init()
 
 void CChunkManager::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("CHUNK");
+	m_nMaxHP = GetMaxHPFromLua<int>("CHUNK", Level());
 	SetHP(m_nMaxHP);
 	m_Tuning.ReadFromScript();
 }

@@ -55,7 +55,7 @@ bool CDog::InitFromRecord(const ActorRecord& record)
 
 void CDog::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("DOG");
+	m_nMaxHP = GetMaxHPFromLua<int>("DOG", Level());
 	SetHP(m_nMaxHP);
 	m_Tuning.ReadFromScript();
 }

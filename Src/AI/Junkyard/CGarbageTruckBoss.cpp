@@ -76,7 +76,7 @@ void CGarbageTruckBoss::RefreshLua()
 	m_Tuning.stampHp *= factor;
 	m_Tuning.jumpHp *= factor;
 	m_Tuning.runHp *= factor;
-	m_Tuning.maxHp = GetMaxHPFromLua<float>("GARBAGE_TRUCK");
+	m_Tuning.maxHp = GetMaxHPFromLua<float>("GARBAGE_TRUCK", Level());
 	if (!(m_Tuning.maxHp >= 1.f))
 	{
 		LogError("actor_maxhp: GARBAGE_TRUCK gives %g hit points; the truck has %g", double(m_Tuning.maxHp),

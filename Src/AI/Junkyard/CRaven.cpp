@@ -37,7 +37,7 @@ CRaven::CRaven()
 
 void CRaven::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("CROW");
+	m_nMaxHP = GetMaxHPFromLua<int>("CROW", Level());
 	SetHP(m_nMaxHP);
 	m_Tuning.ReadFromScript();
 	// The feather arrays are sized by these, and the peck damage divides by

@@ -26,7 +26,7 @@ bool CBottleMonkey::Init()
 
 void CBottleMonkey::RefreshLua()
 {
-	m_nMaxHP = static_cast<int>(GetMaxHPFromLua<float>("BOTTELE_MONKEY"));
+	m_nMaxHP = static_cast<int>(GetMaxHPFromLua<float>("BOTTELE_MONKEY", Level()));
 	SetHP(m_nMaxHP);
 	m_Tuning.ReadFromScript();
 }

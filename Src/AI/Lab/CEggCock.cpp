@@ -36,7 +36,7 @@ bool CEggCock::Init()
 void CEggCock::RefreshLua()
 {
 	m_Tuning.ReadFromScript();
-	m_nMaxHP = static_cast<int>(GetMaxHPFromLua<float>("EGG_COCK"));
+	m_nMaxHP = static_cast<int>(GetMaxHPFromLua<float>("EGG_COCK", Level()));
 	SetHP(m_nMaxHP);
 }
 

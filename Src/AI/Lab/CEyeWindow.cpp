@@ -33,7 +33,7 @@ bool CEyeWindow::Init()
 void CEyeWindow::RefreshLua()
 {
 	m_Tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("BIT_BLOOD");
+	m_nMaxHP = GetMaxHPFromLua<int>("BIT_BLOOD", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -39,7 +39,7 @@ bool CFlyChicken::Init()
 
 void CFlyChicken::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("FLYCHICKEN");
+	m_nMaxHP = GetMaxHPFromLua<int>("FLYCHICKEN", Level());
 	SetHP(m_nMaxHP);
 }
 

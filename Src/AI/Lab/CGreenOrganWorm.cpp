@@ -34,7 +34,7 @@ void CGreenOrganWorm::RefreshLua()
 {
 	m_Tuning.ReadFromScript();
 	// It shares the raven's entry.
-	m_nMaxHP = GetMaxHPFromLua<int>("CROW");
+	m_nMaxHP = GetMaxHPFromLua<int>("CROW", Level());
 	SetHP(m_nMaxHP);
 	const int wormHP = L ? getConfigValue<int>("ATTACHWORM", "actor_maxhp") : 1;
 	for (CAttachActor* worm : m_worms)

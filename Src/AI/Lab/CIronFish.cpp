@@ -13,7 +13,7 @@ CIronFish::CIronFish()
 
 bool CIronFish::Init()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("IRONFISH");
+	m_nMaxHP = GetMaxHPFromLua<int>("IRONFISH", Level());
 	SetHP(m_nMaxHP);
 	m_bAnimating = true;
 	return true;

@@ -26,7 +26,7 @@ bool CJumpBrain::Init()
 void CJumpBrain::RefreshLua()
 {
 	m_Tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("BIT_BLOOD");
+	m_nMaxHP = GetMaxHPFromLua<int>("BIT_BLOOD", Level());
 	SetHP(m_nMaxHP);
 }
 

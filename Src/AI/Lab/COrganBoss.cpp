@@ -38,7 +38,7 @@ bool COrganBoss::Init()
 
 void COrganBoss::RefreshLua()
 {
-	m_nMaxHP = static_cast<int>(GetMaxHPFromLua<float>("ORGAN_BOSS_MAX_HP"));
+	m_nMaxHP = static_cast<int>(GetMaxHPFromLua<float>("ORGAN_BOSS_MAX_HP", Level()));
 	SetHP(m_nMaxHP);
 }
 

@@ -28,7 +28,7 @@ bool CGrimtabPillar::Init()
 
 void CGrimtabPillar::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("PILLAR");
+	m_nMaxHP = GetMaxHPFromLua<int>("PILLAR", Level());
 	SetHP(m_nMaxHP);
 }
 

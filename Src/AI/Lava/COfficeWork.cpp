@@ -48,7 +48,7 @@ COfficeWork::~COfficeWork()
 bool COfficeWork::Init()
 {
 	m_bAnimating = true;
-	m_nMaxHP = GetMaxHPFromLua<int>("OFFICEWORK");
+	m_nMaxHP = GetMaxHPFromLua<int>("OFFICEWORK", Level());
 	SetHP(m_nMaxHP);
 	m_pickup = -1;
 	RefreshLua();

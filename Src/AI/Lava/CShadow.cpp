@@ -24,7 +24,7 @@ bool CShadow::Init()
 
 void CShadow::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("SHADOW");
+	m_nMaxHP = GetMaxHPFromLua<int>("SHADOW", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -46,7 +46,7 @@ bool CSnowMan::Init()
 void CSnowMan::RefreshLua()
 {
 	m_tuning.ReadFromScript();
-	m_nMaxHP = GetMaxHPFromLua<int>("SNOWMAN");
+	m_nMaxHP = GetMaxHPFromLua<int>("SNOWMAN", Level());
 	SetHP(m_nMaxHP);
 }
 

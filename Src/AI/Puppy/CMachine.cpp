@@ -14,7 +14,7 @@ CMachine::CMachine()
 
 void CMachine::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("MACHINE");
+	m_nMaxHP = GetMaxHPFromLua<int>("MACHINE", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -1,5 +1,4 @@
 #include "AI/Space/CGorvane.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "core/zovMath.h"
 
@@ -66,7 +65,8 @@ bool CGorvane::Init()
 	// The race lost before the crow's level is the level before it.
 	LevelRules lost;
 	std::string error;
-	if (!LevelRules::ReadFromScript(CCurrentLevel::m_preLevelId, lost, error))
+	if (const IActorLevel* level = Level();
+	    level && !LevelRules::ReadFromScript(level->GetPreLevelId(), lost, error))
 		LogError("level table: %s", error.c_str());
 	m_nStartHP = StartHPAfter(lost.race);
 	m_nMaxHP = m_nStartHP;
@@ -184,16 +184,18 @@ void CGorvane::ThrowHook()
 void CGorvane::EndFight()
 {
 	m_bFinished = true;
-	int next = CCurrentLevel::m_preLevelId + 1;
+	IActorLevel* level = Level();
+	if (!level)
+		return;
+	int next = level->GetPreLevelId() + 1;
 	if (next < 0 || next >= CLevelTable::m_totalLevelNumber)
 	{
 		LogError(
 		    "crow boss: level %d after the lost race is outside the level table; going on to the next level",
 		    next);
-		next = CCurrentLevel::GetCurLevelId() + 1;
+		next = level->GetLevelId() + 1;
 	}
-	if (IActorLevel* level = Level())
-		level->EndLevel(next, -1, true);
+	level->EndLevel(next, -1, true);
 }
 
 void CGorvane::KnockByShot(Hook& hook, const CWorm& hero)

@@ -91,7 +91,7 @@ void CSpaceCloud::Activate()
 
 void CSpaceCloud::Update(float ms)
 {
-	if (!m_bActive || !SpaceRace::IsRaceLevel())
+	if (!m_bActive || !SpaceRace::IsRaceLevel(Level()))
 		return;
 	m_bVisible = true;
 	const float t = ms / 1000.f;
@@ -125,7 +125,7 @@ void CSpaceCloud::Update(float ms)
 
 void CSpaceCloud::Draw()
 {
-	if (!m_bActive || !SpaceRace::IsRaceLevel())
+	if (!m_bActive || !SpaceRace::IsRaceLevel(Level()))
 		return;
 	const int v = std::clamp(SpaceRace::ViewIndex(Level()), 0, 1);
 	const float players = static_cast<float>(std::clamp(SpaceRace::HeroCount(Level()), 1, 2));

@@ -81,7 +81,7 @@ void CSpaceHUDObject::Update(float ms)
 
 void CSpaceHUDObject::Draw()
 {
-	if (!SpaceRace::IsRaceLevel() || !AnyHeroFlying(m_pLevel))
+	if (!SpaceRace::IsRaceLevel(m_pLevel) || !AnyHeroFlying(m_pLevel))
 		return;
 	PaintProgressor();
 	PaintBonus();

@@ -410,7 +410,7 @@ void CSpaceObject::Update()
 
 void CSpaceObject::Draw()
 {
-	if (!m_bActive || SpaceRace::ViewIndex(Level()) != m_nPlayerIndex || !SpaceRace::IsRaceLevel())
+	if (!m_bActive || SpaceRace::ViewIndex(Level()) != m_nPlayerIndex || !SpaceRace::IsRaceLevel(Level()))
 		return;
 	const CFlyWorm* viewer = SpaceRace::Hero(Level(), SpaceRace::ViewIndex(Level()));
 	if (viewer && viewer->HasArrived())

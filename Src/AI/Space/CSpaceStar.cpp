@@ -50,7 +50,7 @@ void CSpaceStar::Activate()
 
 void CSpaceStar::Update(float ms)
 {
-	if (!m_bActive || !SpaceRace::IsRaceLevel())
+	if (!m_bActive || !SpaceRace::IsRaceLevel(Level()))
 		return;
 	const float t = ms / 1000.f;
 	const int players = std::min(SpaceRace::HeroCount(Level()), 2);
@@ -90,7 +90,7 @@ void CSpaceStar::Update(float ms)
 
 void CSpaceStar::Draw()
 {
-	if (!m_bActive || !SpaceRace::IsRaceLevel())
+	if (!m_bActive || !SpaceRace::IsRaceLevel(Level()))
 		return;
 	const int v = std::clamp(SpaceRace::ViewIndex(Level()), 0, 1);
 	GetRenderFX().SetScale(1.f / m_fSizeDivisor, 1.f / m_fSizeDivisor);

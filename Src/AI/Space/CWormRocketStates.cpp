@@ -1,5 +1,4 @@
 #include "AI/Space/CWormRocketStates.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/StoryLevels.h"
 #include "core/zovMath.h"
@@ -80,7 +79,8 @@ void EndLostRace(IActorLevel* level)
 		EndRaceToNextLevel(level);
 		return;
 	}
-	CCurrentLevel::m_preLevelId = CCurrentLevel::GetCurLevelId();
+	if (level)
+		level->SetPreLevelId(level->GetLevelId());
 	EndRace(level, crow);
 }
 

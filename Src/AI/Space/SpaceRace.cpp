@@ -7,7 +7,6 @@
 #include "AI/Space/CSpaceRaceTuning.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Game.h"
 #include "Game/Root.h"
 
@@ -23,9 +22,9 @@ UniqueTimer* Timer()
 
 namespace SpaceRace
 {
-bool IsRaceLevel()
+bool IsRaceLevel(const IActorLevel* level)
 {
-	return CCurrentLevel::m_curLevelType == kRaceLevelType;
+	return LevelTypeOf(level) == kRaceLevelType;
 }
 
 int HeroCount(const IActorLevel* level)

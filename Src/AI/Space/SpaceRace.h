@@ -19,7 +19,7 @@ inline constexpr float kNearDepth = 125.f;
 // The camera sits this far behind its hero.
 inline constexpr float kCameraBehind = 500.f;
 
-bool IsRaceLevel();
+bool IsRaceLevel(const IActorLevel* level);
 int HeroCount(const IActorLevel* level);
 // Main player i as the rocket hero, null when there is none.
 CFlyWorm* Hero(const IActorLevel* level, int i);

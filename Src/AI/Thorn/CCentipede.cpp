@@ -27,7 +27,7 @@ CCentipede::~CCentipede()
 
 void CCentipede::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("CENTIPEDE");
+	m_nMaxHP = GetMaxHPFromLua<int>("CENTIPEDE", Level());
 	SetHP(m_nMaxHP);
 	m_tuning.ReadFromScript();
 }

@@ -27,7 +27,7 @@ std::unique_ptr<CExudant> CExudant::Make(const CActor& owner, int kind)
 
 void CExudant::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("EXUDANT");
+	m_nMaxHP = GetMaxHPFromLua<int>("EXUDANT", Level());
 	SetHP(m_nMaxHP);
 }
 

@@ -21,7 +21,7 @@ CHoneycomb::CHoneycomb()
 
 void CHoneycomb::RefreshLua()
 {
-	m_nMaxHP = int(GetMaxHPFromLua<float>("HONEYCOMB"));
+	m_nMaxHP = int(GetMaxHPFromLua<float>("HONEYCOMB", Level()));
 	SetHP(m_nMaxHP);
 	m_tuning.ReadFromScript();
 }

@@ -32,7 +32,7 @@ CMaggot::~CMaggot()
 
 void CMaggot::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("MAGGOT");
+	m_nMaxHP = GetMaxHPFromLua<int>("MAGGOT", Level());
 	SetHP(m_nMaxHP);
 	m_tuning.ReadFromScript();
 	m_blobTuning.ReadFromScript();

@@ -26,7 +26,7 @@ CQueen::~CQueen()
 
 void CQueen::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("QUEEN");
+	m_nMaxHP = GetMaxHPFromLua<int>("QUEEN", Level());
 	SetHP(m_nMaxHP);
 	m_tuning.ReadFromScript();
 	m_blobTuning.ReadFromScript();

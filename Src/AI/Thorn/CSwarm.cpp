@@ -42,7 +42,7 @@ std::vector<CSwarm*> CSwarm::MakePool(const CActor& owner, int count)
 
 void CSwarm::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("SWARM");
+	m_nMaxHP = GetMaxHPFromLua<int>("SWARM", Level());
 	SetHP(m_nMaxHP);
 	m_tuning.ReadFromScript();
 }

@@ -21,7 +21,7 @@ CVulnus::~CVulnus()
 
 void CVulnus::RefreshLua()
 {
-	m_nMaxHP = GetMaxHPFromLua<int>("VULNUS");
+	m_nMaxHP = GetMaxHPFromLua<int>("VULNUS", Level());
 	SetHP(m_nMaxHP);
 	m_tuning.ReadFromScript();
 	m_blobTuning.ReadFromScript();

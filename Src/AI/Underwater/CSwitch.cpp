@@ -1,7 +1,7 @@
 #include "AI/Underwater/CSwitch.h"
 
 #include "AI/Framework/ActorInitState.h"
-#include "Game/CCurrentLevel.h"
+#include "Common/LangMgr.h"
 
 CSwitch::CSwitch()
 {
@@ -12,8 +12,7 @@ CSwitch::CSwitch()
 
 void CSwitch::ShowState()
 {
-	SetAnimation(CCurrentLevel::AdjustAnimByLanguage(m_bSwitched ? ANIM_SWITCHED : ANIM_UNSWITCHED), -1,
-	             false);
+	SetAnimation(LangMgr::AdjustAnimByLanguage(m_bSwitched ? ANIM_SWITCHED : ANIM_UNSWITCHED), -1, false);
 }
 
 void CSwitch::Activate()

@@ -294,6 +294,8 @@ bool EditorLevelFiles::LoadLevel(int index)
 	const int previous = CCurrentLevel::m_curLevelId;
 	CCurrentLevel::m_curLevelId = index;
 	CLevelTable::InitLevelInfo();
+	// The actors read from here on ask the level for the new level's values.
+	m_level.GetWorld().Course() = LevelCourseValues::FromCurrentLevel();
 	std::vector<TriggerRecord> check;
 	int largest = 0;
 	if (!ReadTriggers(CCurrentLevel::m_curLevelTriggersFile, check, largest))
@@ -301,6 +303,7 @@ bool EditorLevelFiles::LoadLevel(int index)
 		LogError("editor: level %d not loaded; the level stays", index + 1);
 		CCurrentLevel::m_curLevelId = previous;
 		CLevelTable::InitLevelInfo();
+		m_level.GetWorld().Course() = LevelCourseValues::FromCurrentLevel();
 		return false;
 	}
 	LoadPhysics(CCurrentLevel::m_curLevelPhyFile);

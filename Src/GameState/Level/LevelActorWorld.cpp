@@ -248,8 +248,7 @@ void LevelActorWorld::PlayerRebirth(int i)
 
 bool LevelActorWorld::CheckFlagCanActivateActor(uint16_t flags, bool force) const
 {
-	const int players =
-	    force ? CCurrentLevel::m_maxPlayer : GetMainPlayerCount() - GetMainPlayerGameOverCount();
+	const int players = force ? m_course.maxPlayers : GetMainPlayerCount() - GetMainPlayerGameOverCount();
 	return ActorSysFlags::Passes(flags, players, CSaveState::GetDifficulty());
 }
 

@@ -3,11 +3,13 @@
 // order, the ones in play, the main players (heroes) and their rebirth timers,
 // the triggers, activation near the camera, the actors' and triggers' update,
 // the depth order of a race and taking actors out of play and out of the
-// level. The save data reaches the heroes through it.
+// level; and the level table's values the level keeps for its actors. The
+// save data reaches the heroes through it.
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Camera/ICameraLevel.h"
 #include "Game/Save/ILevelPlayers.h"
 #include "GameState/Level/ActorDepthOrder.h"
+#include "GameState/Level/LevelCourseValues.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,6 +49,9 @@ public:
 	void SetLevel(IActorLevel* level) { m_pLevel = level; }
 	// The line ground actors stand on; actors leave it as they leave the level.
 	void SetLinePhysics(CLinePhysics* lines) { m_linePhysics = lines; }
+	// The level table's values for the level, copied as it loads.
+	LevelCourseValues& Course() { return m_course; }
+	const LevelCourseValues& Course() const { return m_course; }
 
 	// ---- Frame -------------------------------------------------------------
 	// One frame of play: actors near the camera come into play, those in
@@ -181,6 +186,7 @@ private:
 	std::function<void()> m_onListChange;
 	IActorLevel* m_pLevel = nullptr;
 	CLinePhysics* m_linePhysics = nullptr;
+	LevelCourseValues m_course;
 	// Hero updates before the gun sound may start again.
 	int m_gunSoundCoolDown = 0;
 };

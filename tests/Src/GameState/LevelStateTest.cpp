@@ -18,10 +18,13 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
 #include "Game/Physics/Physics.h"
+#include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Hud/UInterface.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -399,6 +402,67 @@ TEST_F(LevelStateTest, ActorsAndTheSaveDataFindTheSameHeroesLineGroundAndLevel)
 	EXPECT_EQ(actors->GetLevelId(), CCurrentLevel::m_curLevelId);
 	EXPECT_EQ(actors->GetLevelType(), CCurrentLevel::m_curLevelType);
 	EXPECT_EQ(actors->GetMaxPlayers(), CCurrentLevel::m_maxPlayer);
+}
+
+TEST_F(LevelStateTest, TheLevelAnswersItsActorsWithTheTableValuesItLoadedWith)
+{
+	const float own[4] = {0.5f, 0.75f, 1.25f, 0.f};
+	std::copy(std::begin(own), std::end(own), std::begin(CCurrentLevel::m_curLevelDifficulty));
+	MakeTestLevel({LevelEntry("fall", true, LEVEL_TYPE_FALL)});
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	IActorLevel* level = Level();
+	const int savedDifficulty = CSaveState::m_saveData[0].difficulty;
+	const int players = CCurrentLevel::m_maxPlayer;
+
+	// Another level made current (the menus, the next level's table read)
+	// changes nothing for the running level's actors.
+	CCurrentLevel::m_curLevelType = LEVEL_TYPE_BUNGEE;
+	CCurrentLevel::m_maxPlayer = players + 1;
+	std::fill(std::begin(CCurrentLevel::m_curLevelDifficulty), std::end(CCurrentLevel::m_curLevelDifficulty),
+	          9.f);
+	EXPECT_EQ(level->GetLevelType(), LEVEL_TYPE_FALL);
+	EXPECT_EQ(level->GetMaxPlayers(), players);
+	// The factor follows the difficulty the player chose; 0 leaves it to the
+	// game's table.
+	const struct
+	{
+		int difficulty;
+		float factor;
+	} cases[] = {{0, 0.5f}, {1, 0.75f}, {2, 1.25f}, {3, 0.f}, {7, 0.75f}, {-1, 0.75f}};
+	for (const auto& c : cases)
+	{
+		CSaveState::m_saveData[0].difficulty = c.difficulty;
+		EXPECT_FLOAT_EQ(level->GetCurLevelDifficulty(), c.factor) << c.difficulty;
+	}
+	CSaveState::m_saveData[0].difficulty = savedDifficulty;
+	CCurrentLevel::m_maxPlayer = players;
+	CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
+	std::fill(std::begin(CCurrentLevel::m_curLevelDifficulty), std::end(CCurrentLevel::m_curLevelDifficulty),
+	          1.f);
+}
+
+TEST_F(LevelStateTest, TheStartATransferLeavesAndTheRaceBeforeTheDuelOutliveTheLevel)
+{
+	MakeTestLevel();
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	IActorLevel* level = Level();
+	zov::core::vector2df start;
+	EXPECT_FALSE(level->TakeStartPosition(start));
+	level->SetStartPosition({640.f, 200.f});
+	// The game keeps it for the next level, whose hero takes it once.
+	ASSERT_TRUE(CCurrentLevel::GetStartPosition(start));
+	EXPECT_EQ(start, zov::core::vector2df(640.f, 200.f));
+	start = {};
+	EXPECT_TRUE(level->TakeStartPosition(start));
+	EXPECT_EQ(start, zov::core::vector2df(640.f, 200.f));
+	EXPECT_FALSE(level->TakeStartPosition(start));
+	EXPECT_FALSE(CCurrentLevel::GetStartPosition(start));
+
+	const int before = CCurrentLevel::m_preLevelId;
+	level->SetPreLevelId(level->GetLevelId());
+	EXPECT_EQ(CCurrentLevel::m_preLevelId, level->GetLevelId());
+	EXPECT_EQ(level->GetPreLevelId(), level->GetLevelId());
+	CCurrentLevel::m_preLevelId = before;
 }
 
 TEST_F(LevelStateTest, TheBungeeHudStartsTheHitAnimationWhenTheRopeDamageRises)

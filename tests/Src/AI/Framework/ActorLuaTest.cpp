@@ -2,7 +2,6 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "ActorTestEnv.h"
 #include "Common/ConfigValue.h"
-#include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
 
 #include <algorithm>
@@ -15,12 +14,6 @@ const char* kTables = R"(
 	function actor_maxhp() return { BALLOON = 250 } end
 	function maxhp_reduce_percent() return { easy = 0.7, normal = 0.333, hard = 1.3, original = 1.6 } end
 )";
-
-void SetDifficulty(int d, float levelFactor)
-{
-	CSaveState::m_saveData[0].difficulty = d;
-	CCurrentLevel::m_curLevelDifficulty[d] = levelFactor;
-}
 } // namespace
 
 TEST(ActorLuaTest, MaxHitPointsScaleByTheDifficultyFactor)
@@ -42,27 +35,35 @@ TEST(ActorLuaTest, MaxHitPointsScaleByTheDifficultyFactor)
 	};
 	for (const Case& c : cases)
 	{
-		std::fill(std::begin(CCurrentLevel::m_curLevelDifficulty),
-		          std::end(CCurrentLevel::m_curLevelDifficulty), 0.f);
-		SetDifficulty(c.difficulty & 3, c.levelFactor);
+		SCOPED_TRACE(c.difficulty);
+		t.level.Course().difficulty.fill(0.f);
+		t.level.Course().difficulty[static_cast<std::size_t>(c.difficulty & 3)] = c.levelFactor;
 		CSaveState::m_saveData[0].difficulty = c.difficulty;
-		EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON"), c.hp) << c.difficulty;
-		EXPECT_NEAR(GetMaxHPFromLua<float>("BALLOON"), c.hpF, 1e-3f) << c.difficulty;
+		EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON", &t.level), c.hp);
+		EXPECT_NEAR(GetMaxHPFromLua<float>("BALLOON", &t.level), c.hpF, 1e-3f);
 	}
-	std::fill(std::begin(CCurrentLevel::m_curLevelDifficulty), std::end(CCurrentLevel::m_curLevelDifficulty),
-	          1.f);
+	CSaveState::m_saveData[0].difficulty = 0;
+}
+
+TEST(ActorLuaTest, AnActorWithoutALevelKeepsItsBaseHitPoints)
+{
+	ActorTestEnv t(kTables);
+	for (int difficulty : {0, 2})
+	{
+		CSaveState::m_saveData[0].difficulty = difficulty;
+		EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON", nullptr), 250) << difficulty;
+	}
 	CSaveState::m_saveData[0].difficulty = 0;
 }
 
 TEST(ActorLuaTest, MissingTablesReadZeroAndPlayGoesOn)
 {
 	ActorTestEnv t("function actor_maxhp() return { BALLOON = 'many' } end");
-	SetDifficulty(0, 0.f);
-	EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON"), 0);
-	EXPECT_EQ(GetMaxHPFromLua<int>("NOBODY"), 0);
+	t.level.Course().difficulty.fill(0.f);
+	EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON", &t.level), 0);
+	EXPECT_EQ(GetMaxHPFromLua<int>("NOBODY", &t.level), 0);
 	EXPECT_EQ(getConfigValue<float>("x", "no_such_table"), 0.f);
 	EXPECT_EQ(getConfigValue<int>("x", "no.such:table"), 0);
-	CCurrentLevel::m_curLevelDifficulty[0] = 1.f;
 }
 
 TEST(ActorLuaTest, NumbersBeyondTheIntegerRangeAreClampedAndNaNIsZero)

@@ -27,11 +27,6 @@ using herotest::kFloorY;
 class BlownHeroTest : public HeroLevelTest
 {
 protected:
-	void TearDown() override
-	{
-		CCurrentLevel::m_curLevelType = LEVEL_TYPE_NORMAL;
-		herotest::HeroLevelTest::TearDown();
-	}
 	const CState* State() const { return hero->m_pCurrentState; }
 	// A frame inside the fan's air stream.
 	void BlownFrame()
@@ -54,7 +49,7 @@ protected:
 	void StartFreeFall()
 	{
 		StartLevel();
-		CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
+		level->GetWorld().Course().type = LEVEL_TYPE_FALL;
 		hero->ChangeState(CBaxFallStateFly::GetSingletonPtr());
 		hero->SetPosition(hero->GetX(), kFloorY - 150.f);
 	}
@@ -317,7 +312,7 @@ TEST_F(BlownHeroTest, FreeFallGunAndWhipWorkBareAndReturnToTheFall)
 TEST_F(BlownHeroTest, AFreeFallLevelHandsTheNewLifeToTheFallAndKeepsHimInTheCamerasHeight)
 {
 	StartLevel();
-	CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
+	level->GetWorld().Course().type = LEVEL_TYPE_FALL;
 	hero->ChangeState(CWormStateInit::GetSingletonPtr());
 	Frame();
 	EXPECT_EQ(State(), CBaxFallStateFly::GetSingletonPtr());

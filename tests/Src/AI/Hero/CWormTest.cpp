@@ -205,7 +205,7 @@ TEST_F(CWormTest, InTheClosingScenesLevelTypeHeStandsOutOfPlay)
 	{
 		SCOPED_TRACE(type);
 		StartLevel();
-		CCurrentLevel::m_curLevelType = type;
+		level->GetWorld().Course().type = type;
 		hero->SetPosition(hero->GetX(), kFloorY - 200.f);
 		const CState* state = hero->m_pCurrentState;
 		Frames(10);
@@ -213,5 +213,4 @@ TEST_F(CWormTest, InTheClosingScenesLevelTypeHeStandsOutOfPlay)
 		EXPECT_EQ(hero->GetY() == kFloorY - 200.f, scene) << "no fall in the scene";
 		EXPECT_EQ(hero->m_pCurrentState == state, scene);
 	}
-	CCurrentLevel::m_curLevelType = LEVEL_TYPE_NORMAL;
 }

@@ -153,10 +153,9 @@ TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd
 	{
 		SCOPED_TRACE(freeFall);
 		Start({Trigger(TriggerRecord::LevelEnd, 1, 600, 300, 700, 560)}, ThreeLevels());
-		const auto type = CCurrentLevel::m_curLevelType;
 		if (freeFall)
 		{
-			CCurrentLevel::m_curLevelType = LEVEL_TYPE_FALL;
+			level->GetWorld().Course().type = LEVEL_TYPE_FALL;
 			hero->ChangeState(CWormStateInit::GetSingletonPtr());
 		}
 		Press(PAD_KEY_RIGHT);
@@ -181,7 +180,6 @@ TEST_F(TriggerLevelTest, TheLevelEndsTowardTheNextLevelOnceTheHeroStandsInTheEnd
 		EXPECT_TRUE(level->IsEnded());
 		EXPECT_TRUE(level->IsWon());
 		Lift(PAD_KEY_RIGHT);
-		CCurrentLevel::m_curLevelType = type;
 	}
 }
 

@@ -802,6 +802,21 @@ TEST_F(EditorLevelTest, LoadTriggersPrefersTheSavedCopyAndKeepsTheLevelsOnAFault
 	EXPECT_EQ(level->GetTriggers()[0]->GetBox(), zov::core::rect<int>(100, 200, 160, 230));
 }
 
+// Another level of the table loaded in the editor: the actors read from it
+// ask the level for that level's kind; a level outside the table changes
+// nothing.
+TEST_F(EditorLevelTest, ALevelLoadedInTheEditorAnswersWithItsOwnKind)
+{
+	MakeTestLevel({LevelEntry("first"), LevelEntry("fall", true, LEVEL_TYPE_FALL)});
+	GSLevel* level = StartTestLevel();
+	ASSERT_TRUE(level->IsLoadingEnded());
+	EXPECT_EQ(level->GetLevelType(), LEVEL_TYPE_NORMAL);
+	ASSERT_TRUE(EditorLevelFiles(*level).LoadLevel(1));
+	EXPECT_EQ(level->GetLevelType(), LEVEL_TYPE_FALL);
+	EXPECT_FALSE(EditorLevelFiles(*level).LoadLevel(7));
+	EXPECT_EQ(level->GetLevelType(), LEVEL_TYPE_FALL);
+}
+
 // The bar's six entries, in order, each opening its own drop-down from the
 // spot a tester clicks for it (the real fonts' widths: EditorMenuBarTest).
 TEST_F(EditorLevelTest, TheBarsSixEntriesOpenTheirOwnDropDownsWhereClicked)

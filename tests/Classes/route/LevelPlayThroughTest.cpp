@@ -756,11 +756,13 @@ struct EscortWatch
 } // namespace
 
 // The escort: the puppy whipped over the first pit; the first plant swallows
-// it and the monster carries the hero back; the springboard throws it onto the
-// high ground, where the hero shoots the saw machine, a kill that scores; the
-// hook carries it over the wide pit; the sway seesaw throws it onto the ledge;
-// under the UFOs' beams and the meteor rain it walks to the door, and its
-// good-bye ends the level.
+// it and the monster carries the hero back; he shoots the saw machine of the
+// flat ahead of the puppy; the springboard throws it onto the high ground,
+// where the hero shoots two more saw machines, kills that score; the hook
+// carries it over the wide pit under a meteor rain; the sway seesaw throws it
+// onto the ledge; on the last stretch the hero stands on the springboards,
+// where the UFOs cannot catch him, and shoots them down over his head; he
+// waits by the hut, and the puppy's good-bye ends the level.
 TEST(LevelPlayThrough, Puppy)
 {
 	EscortWatch escort;
@@ -769,9 +771,14 @@ TEST(LevelPlayThrough, Puppy)
 	// board, turned from +15 by the hero on its raised end with the puppy on
 	// the end that rises, at 105 degrees: (150 cos 105 + 100, -1500 sin 105).
 	// Gravity has had one update.
-	ASSERT_EQ(escort.throws.size(), 2u);
-	EXPECT_NEAR(escort.throws[0].X, 100.f, 0.01f);
-	EXPECT_NEAR(escort.throws[0].Y, -1500.f + 32.f, 1.f);
+	// The last springboard, the hero's shelter from the UFOs, throws it
+	// straight up once more as he steps off.
+	ASSERT_EQ(escort.throws.size(), 3u);
+	for (const std::size_t springboard : {0u, 2u})
+	{
+		EXPECT_NEAR(escort.throws[springboard].X, 100.f, 0.01f);
+		EXPECT_NEAR(escort.throws[springboard].Y, -1500.f + 32.f, 1.f);
+	}
 	EXPECT_NEAR(escort.throws[1].X, 61.18f, 0.1f);
 	EXPECT_NEAR(escort.throws[1].Y, -1448.9f + 32.f, 1.f);
 	EXPECT_TRUE(escort.hooked);
@@ -806,6 +813,59 @@ TEST(LevelPlayThrough, PuppyIsNotWonByStandingStill)
 		carried = now;
 	}
 	EXPECT_GE(carries, 2) << "the monster brings him back to the pit again and again";
+}
+
+// A death in the escort costs a life, not the escort: the hero comes back at
+// the last checkpoint sign he passed, and the puppy with him, walking on.
+TEST(LevelPlayThrough, PuppyDeathResumesAtTheCheckpointWithThePuppy)
+{
+	struct Case
+	{
+		float killPastX; // he dies once past here, on the route
+		float signX;     // the checkpoint he passed last
+	};
+	for (const Case c : {Case{1700.f, 1600.f}, Case{3500.f, 3400.f}, Case{6400.f, 6300.f}})
+	{
+		SCOPED_TRACE(c.signX);
+		route::RouteLevel files;
+		route::RouteDriver driver(route::ReadRoute(LevelSource("puppy")));
+		route::RouteGame game(files.GameDir(), "puppy");
+		int livesBefore = -1;
+		game.AfterEachFrame(
+		    [&]
+		    {
+			    CWorm* hero = game.Hero();
+			    if (livesBefore < 0 && hero && hero->m_bActive && hero->m_bVisible &&
+			        hero->GetX() > c.killPastX)
+			    {
+				    livesBefore = hero->GetLives();
+				    game.Level()->KillMainPlayer(0);
+			    }
+		    });
+		driver.Play(game);
+		game.AfterEachFrame({});
+		ASSERT_GE(livesBefore, 1) << "he never got past " << c.killPastX;
+		std::string why;
+		bool back = false;
+		for (int i = 0; i < 900 && !back && game.Running(why) && game.Level(); ++i)
+		{
+			game.Frame({});
+			back = game.Hero()->m_bActive && game.Hero()->GetLives() == livesBefore - 1;
+		}
+		ASSERT_TRUE(back) << "no rebirth";
+		// A few frames to land and for the puppy to take its place.
+		for (int i = 0; i < 30 && game.Running(why); ++i)
+			game.Frame({});
+		const CWorm* hero = game.Hero();
+		const CDovo* puppy = CDovo::OfLevel(game.Level());
+		ASSERT_NE(puppy, nullptr);
+		EXPECT_NEAR(hero->GetX(), c.signX, 64.f) << "at the checkpoint, not the start";
+		EXPECT_NEAR(puppy->GetX(), hero->GetX(), 120.f) << "the puppy comes back with him";
+		const float puppyX = puppy->GetX();
+		for (int i = 0; i < 120 && game.Running(why); ++i)
+			game.Frame({});
+		EXPECT_GT(CDovo::OfLevel(game.Level())->GetX(), puppyX + 50.f) << "and walks on";
+	}
 }
 
 // The laboratory's test wing: the hero jumps the live volts of the start,

@@ -18,8 +18,8 @@ void ParseAction(const std::string& text, RoutePoint& point)
 		const char* text;
 		Action action;
 	} kPlain[] = {{"run to", Action::RunTo}, {"jump", Action::Jump},   {"long jump", Action::LongJump},
-	              {"whip", Action::Whip},    {"shoot", Action::Shoot}, {"hang", Action::Hang},
-	              {"climb", Action::Climb}};
+	              {"whip", Action::Whip},    {"shoot", Action::Shoot}, {"shoot up", Action::ShootUp},
+	              {"hang", Action::Hang},    {"climb", Action::Climb}};
 	for (const auto& plain : kPlain)
 		if (text == plain.text)
 		{

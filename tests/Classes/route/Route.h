@@ -15,6 +15,8 @@ enum class Action
 	LongJump,
 	Whip,
 	Shoot,
+	// Fires the gun holding Up: at what hovers over him.
+	ShootUp,
 	Wait,
 	Hang,
 	Climb,

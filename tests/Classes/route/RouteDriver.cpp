@@ -170,6 +170,7 @@ void RouteDriver::Arrive(int point)
 	{
 		m_actionFrames = frames;
 		m_actionKey = key;
+		m_aimKey = SDLK_UNKNOWN;
 		m_standStill = still;
 	};
 	switch (p.action)
@@ -187,6 +188,10 @@ void RouteDriver::Arrive(int point)
 		break;
 	case Action::Shoot:
 		hold(kTapFrames, GameKey("Shoot"), true);
+		break;
+	case Action::ShootUp:
+		hold(kTapFrames, GameKey("Shoot"), true);
+		m_aimKey = GameKey("Up");
 		break;
 	case Action::Wait:
 		hold((p.waitMs + 15) / 16, SDLK_UNKNOWN, true);
@@ -264,6 +269,8 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 		--m_actionFrames;
 		if (m_actionKey != SDLK_UNKNOWN)
 			keys.insert(m_actionKey);
+		if (m_aimKey != SDLK_UNKNOWN)
+			keys.insert(m_aimKey);
 		m_actionKeyHeld = m_actionKey != SDLK_UNKNOWN;
 		still = m_standStill;
 	}

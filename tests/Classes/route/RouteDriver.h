@@ -89,6 +89,8 @@ private:
 	// The action under way: frames left of it and the key it holds.
 	int m_actionFrames = 0;
 	SDL_Keycode m_actionKey = SDLK_UNKNOWN;
+	// Held with the action key (Up for a shot upward).
+	SDL_Keycode m_aimKey = SDLK_UNKNOWN;
 	// A `wait for target` under way: where, and the frames it has waited;
 	// the side he steps to from under something dropping on him meanwhile.
 	bool m_waitingForTarget = false;

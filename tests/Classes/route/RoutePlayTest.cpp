@@ -144,6 +144,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"long jump", route::Action::LongJump, 0, ""},
 	             {"whip", route::Action::Whip, 0, ""},
 	             {"shoot", route::Action::Shoot, 0, ""},
+	             {"shoot up", route::Action::ShootUp, 0, ""},
 	             {"wait 500", route::Action::Wait, 500, ""},
 	             {"hang", route::Action::Hang, 0, ""},
 	             {"climb", route::Action::Climb, 0, ""},
@@ -158,7 +159,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		EXPECT_EQ(p.key, k.key) << k.text;
 	}
 	for (const char* bad : {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop",
-	                        "press", "press Up Down", "Jump"})
+	                        "press", "press Up Down", "Jump", "shoot down"})
 	{
 		route::RoutePoint p;
 		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';

@@ -22,7 +22,7 @@ namespace
 bool KnownAction(const std::string& action)
 {
 	for (const char* plain :
-	     {"run to", "jump", "long jump", "whip", "shoot", "hang", "climb", "wait for target"})
+	     {"run to", "jump", "long jump", "whip", "shoot", "shoot up", "hang", "climb", "wait for target"})
 		if (action == plain)
 			return true;
 	if (action.starts_with("wait "))

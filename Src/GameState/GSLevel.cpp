@@ -678,6 +678,7 @@ void GSLevel::ResetLevel(bool keepProgress)
 			if (hero->IsDieAnimNeeded())
 			{
 				m_deathMusicStopped = true;
+				m_musicStateBeforeDeath = LevelMusicPlayer::State();
 				if (CSoundManager* sound = Sound())
 					sound->StopSound(0, -1);
 				break;
@@ -694,6 +695,9 @@ void GSLevel::ResetLevelNow()
 		PlayLevelMusic();
 		m_musicStarted = true;
 		m_deathMusicStopped = false;
+		if (m_musicStateBeforeDeath != InGameMediaPlayer::STATE_NONE)
+			LevelMusicPlayer::Switch(m_musicStateBeforeDeath);
+		m_musicStateBeforeDeath = InGameMediaPlayer::STATE_NONE;
 	}
 	m_world.ResetActors();
 	m_bonusManager->Reset();

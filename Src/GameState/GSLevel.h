@@ -272,6 +272,8 @@ private:
 	bool m_mainLevelEnded = false;
 	int m_loadingStep = 0;
 	bool m_deathMusicStopped = false;
+	// The music player's state as a shown death hid it; the reset brings it back.
+	int m_musicStateBeforeDeath = -1;
 	IPhonePad* m_pad = nullptr;
 	// Outlives the HUDs, which hold it.
 	std::unique_ptr<HudShared> m_hudShared;

@@ -985,7 +985,7 @@ void GSLevel::Draw() const
 			hud->Draw(*self);
 		if (CSpaceHUDObject* race = SpaceRace::Hud(this))
 			race->Draw();
-		if (m_textEffect && m_textEffect->m_bVisible)
+		if (IsTextEffectShown())
 			m_textEffect->Draw();
 		g->EndUIRender();
 	}

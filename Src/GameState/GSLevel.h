@@ -189,6 +189,11 @@ public:
 	{
 		return m_textEffect && m_textEffect->m_bVisible ? m_textEffect->m_nAnim : -1;
 	}
+	// Whether the big text is drawn: not while a boss hint opens or stands over it.
+	bool IsTextEffectShown() const
+	{
+		return GetTextEffectAnimation() >= 0 && !m_bossHint.IsOpen() && !m_bossHint.IsAboutToOpen();
+	}
 
 	// ---- ICameraLevel ------------------------------------------------------
 	std::optional<CameraHero> GetCameraHero(int index) const override;

@@ -21,6 +21,7 @@
 #include "GameState/GSLevel.h"
 #include "GameState/Hud/UInterface.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -549,6 +550,59 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	EXPECT_FALSE(level->IsHintDialogReady());
 	Tap(390, 30);
 	EXPECT_FALSE(level->IsHintDialogOpen());
+	GSManager::DeleteSingleton();
+	Root::GetSingletonPtr()->SetGraphics(nullptr);
+}
+
+// A boss's warning shows once: not in the moment before its hint opens by
+// itself nor under the hint, then the rest of it once the hint is tapped away.
+TEST_F(LevelStateTest, ABossWarningShowsOnceAfterTheHintIsTappedAway)
+{
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	files.actors.push_back(TestActor(24, 7, 700, 500));
+	ASSERT_TRUE(InitVideoDriver(m_device->getVideoDriver()));
+	Graphics graphics(m_device, m_device->getVideoDriver());
+	Root::GetSingletonPtr()->SetGraphics(&graphics);
+	qm_test::WriteColourBank("lv_scrapton/garbage_truck", 64, 48, 0x808080);
+	MakeTestLevel({LevelEntry("testLevel")}, files);
+	// Texts of about a second, as long as the game's warning.
+	qm_test::WriteColourBank("font_big", 16, 16, 0xFFFFFF, 1, 30, 20);
+	GSLevel* level = StartTestLevel();
+	ASSERT_TRUE(level->IsLoadingEnded());
+
+	level->SetTextEffect(0);
+	level->StartHintDialog(24, 7);
+	ASSERT_TRUE(level->IsHintDialogReady());
+	// Shown-or-not of the warning a drawn frame, 1 for shown.
+	std::vector<int> shown;
+	int frames = 0;
+	while (!level->IsHintDialogOpen() && frames < 200)
+	{
+		DrawnFrame();
+		shown.push_back(level->IsTextEffectShown());
+		++frames;
+	}
+	ASSERT_TRUE(level->IsHintDialogOpen());
+	for (int i = 0; i < 120; ++i)
+	{
+		DrawnFrame();
+		shown.push_back(level->IsTextEffectShown());
+	}
+	EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 0) << "no warning before or under the hint";
+	Tap(100, 100);
+	ASSERT_FALSE(level->IsHintDialogOpen());
+	shown.clear();
+	for (int i = 0; i < 150; ++i)
+	{
+		DrawnFrame();
+		shown.push_back(level->IsTextEffectShown());
+	}
+	// One unbroken run of the warning, then none.
+	const auto first = std::find(shown.begin(), shown.end(), 1);
+	ASSERT_NE(first, shown.end()) << "the warning shows after the hint";
+	const auto after = std::find(first, shown.end(), 0);
+	EXPECT_GT(after - first, 30);
+	EXPECT_EQ(std::find(after, shown.end(), 1), shown.end()) << "and only once";
 	GSManager::DeleteSingleton();
 	Root::GetSingletonPtr()->SetGraphics(nullptr);
 }

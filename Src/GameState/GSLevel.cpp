@@ -41,6 +41,7 @@
 #include "GameState/Level/LevelMusicPlayer.h"
 #include "GameState/Level/LevelTextEffect.h"
 #include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/RaceCard.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
 #include "generated/SoundIds.h"
@@ -618,6 +619,10 @@ void GSLevel::GoToNextState()
 				m_world.PlayerRebirth(i);
 			}
 		const float time = float(CCurrentLevel::m_mainLevelTimeForRecord);
+		if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+			RaceCard::Keep(CCurrentLevel::m_mainLevelTimeForRecord,
+			               CAchievements::TimeBonus(CCurrentLevel::m_curLevelPassTimeThres,
+			                                        CCurrentLevel::m_mainLevelTimeForRecord));
 		if (CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_nextLevelId) ==
 		    CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId))
 		{

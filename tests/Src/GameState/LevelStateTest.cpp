@@ -20,6 +20,7 @@
 #include "Game/Physics/Physics.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Hud/UInterface.h"
+#include "GameState/RaceCard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -361,6 +362,36 @@ TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 	EXPECT_EQ(CurrentId(), GS_SUMMARY);
 	EXPECT_EQ(CCurrentLevel::m_Curlevel, nullptr);
 	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord, 0) << "the main level ended";
+}
+
+// A won race leaves its time and the time bonus for the card after it; any
+// other won level leaves nothing.
+TEST_F(LevelStateTest, AWonRaceLeavesItsTimeAndBonusForTheCard)
+{
+	for (const int type : {LEVEL_TYPE_SPACE_RACE, LEVEL_TYPE_NORMAL})
+	{
+		SCOPED_TRACE(type);
+		RaceCard::Take();
+		MakeTestLevel({LevelEntry("intro"), LevelEntry("testLevel"), LevelEntry("next")});
+		CCurrentLevel::m_nextLevelId = 1;
+		ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+		// The test level plays as a race from here: its end is what counts.
+		CCurrentLevel::m_curLevelType = type;
+		CCurrentLevel::m_mainLevelTimeForRecord = 0;
+		for (int i = 0; i < 10; ++i)
+			DrawnFrame();
+		CCurrentLevel::m_curLevelPassTimeThres = 5000;
+		Level()->EndLevel(2, -1, true);
+		FramesUntilStateChanges();
+		ASSERT_EQ(CurrentId(), GS_SUMMARY);
+		const std::optional<RaceCard> card = RaceCard::Take();
+		ASSERT_EQ(card.has_value(), type == LEVEL_TYPE_SPACE_RACE);
+		if (card)
+		{
+			EXPECT_GE(card->TimeMs(), 10 * 16);
+			EXPECT_EQ(card->Bonus(), 5000 - card->TimeMs() + 10000);
+		}
+	}
 }
 
 TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)

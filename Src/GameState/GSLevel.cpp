@@ -998,6 +998,18 @@ void GSLevel::Draw() const
 		if (Font* font = GetFont(0))
 		{
 			g->StartUIRender();
+			// A dark panel with a light edge under the title: the ropes and the
+			// heroes hanging on them run through the middle of the view.
+			int w = 0, h = 0;
+			font->GetLinesWidthHeight(title, &w, &h);
+			const float cx = SCREEN_WIDTH / 2.f, top = SCREEN_HEIGHT / 4.f;
+			const zov::core::rect<float> panel(cx - float(w) / 2.f - 24.f, top - 14.f,
+			                                   cx + float(w) / 2.f + 24.f, top + float(h) + 14.f);
+			g->Fill2DRect(zov::core::rect<float>(panel.UpperLeftCorner.X - 3.f, panel.UpperLeftCorner.Y - 3.f,
+			                                     panel.LowerRightCorner.X + 3.f,
+			                                     panel.LowerRightCorner.Y + 3.f),
+			              0xFFF4EFE6, 0.f, false);
+			g->Fill2DRect(panel, 0xFF2B2833, 0.f, false);
 			font->DrawText(title, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 4, FONT_ALIGN_CENTER);
 			g->EndUIRender();
 		}

@@ -166,12 +166,11 @@ local levels = {
 	-- of junk 1280 wide and 4096 deep, the camera within it.
 	level("@scrapton_drop", "junkyard", "Scrap Town: the Long Drop",
 		{ ready = true, ltype = FALL, foregrounds = {}, rightFringe = 1280, bottomFringe = 4096 }),
-	-- The truck's floor (y 512) stands at two thirds of the view, its high
-	-- ledges (y 288) with a hero on them well below the HUD: the view rests
-	-- on the map's foot (y 770) while the hero is on the floor and follows
-	-- him up as he jumps or climbs.
+	-- The truck's floor (y 512) stands high in the view, above the on-screen
+	-- pad's reach: the view rests on the map's foot (y 920) while the hero is
+	-- on the floor and follows him up as he jumps or climbs.
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
-		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 770,
+		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 920,
 		  camera_offset_y = -100 }),
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;

@@ -435,6 +435,8 @@ void CChunkManager::RestTrumpOnFloor()
 	m_pTrump->SetPosition(m_pTrump->GetX(), m_pTrump->GetY() - (bottom - kLandedY), 0.f);
 	m_pTrump->SetV(0.f, 0.f);
 	m_pTrump->SetA(0.f, 0.f);
+	// Lying there it is no target for the hero's aim.
+	m_pTrump->m_nAutoAimingMask = 0;
 	Sfx::Play(SoundId::BONK8);
 }
 

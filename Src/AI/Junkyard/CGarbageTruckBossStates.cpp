@@ -124,6 +124,8 @@ void MeetGround(CAttachActor* piece, b2Fixture* other, const b2ContactPoint* poi
 	{
 		piece->SetV(0.f, 0.f);
 		piece->SetA(0.f, 0.f);
+		// Lying there it is no target for the hero's aim.
+		piece->m_nAutoAimingMask = 0;
 		Sfx::Play(SoundId::BONK8);
 	}
 	piece->SetGroundResponse(false);

@@ -166,10 +166,18 @@ void IPhonePad::SendKey(Keyboard* keyboard, bool was, bool now, int code)
 
 void IPhonePad::Update()
 {
-	if (LastInput::Get() == LastInput::TOUCH)
-		m_opacity = 1.f;
-	else
+	zov::core::vector2d<float> touches[2];
+	const TouchPad* touchPad = PadTouchPad();
+	const int count = touchPad ? touchPad->getAllTouchedPosition(touches, 2) : 0;
+	// A faded pad comes back for a touch on it only: a click that closes a
+	// hint board or presses a HUD button leaves the view clear.
+	bool onPad = false;
+	for (int i = 0; i < count; ++i)
+		onPad = onPad || Covers(touches[i].X, touches[i].Y);
+	if (LastInput::Get() == LastInput::KEYS)
 		m_opacity = std::max(0.f, m_opacity - 1.f / FADE_FRAMES);
+	else if (onPad)
+		m_opacity = 1.f;
 	if (m_buttonMode == BUTTON_MODE_OFF)
 		return;
 	for (int i = 0; i < PAD_PART_COUNT; ++i)
@@ -177,9 +185,6 @@ void IPhonePad::Update()
 		m_previous[i] = m_current[i];
 		m_current[i] = 0;
 	}
-	zov::core::vector2d<float> touches[2];
-	const TouchPad* touchPad = PadTouchPad();
-	const int count = touchPad ? touchPad->getAllTouchedPosition(touches, 2) : 0;
 	for (int i = 0; i < count; ++i)
 		ReadTouch(touches[i].X, touches[i].Y);
 

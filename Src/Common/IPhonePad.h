@@ -4,7 +4,8 @@
 // action buttons at the lower right and a pause button at the upper right.
 // Each level frame it reads up to two touches and presses or releases the
 // matching device key codes on the first keyboard. On a desktop it fades out
-// once the player presses a key and comes back with the next touch or click.
+// once the player presses a key and comes back with the next touch or click
+// on it.
 #include <vector>
 
 class Keyboard;
@@ -75,7 +76,8 @@ public:
 	int GetStickOffsetX() const { return m_stickOffsetX; }
 	int GetStickOffsetY() const { return m_stickOffsetY; }
 	bool IsInitialised() const { return m_initialised; }
-	// 1 while touches are in use, down to 0 over FADE_FRAMES updates after a key press.
+	// 1 while touches are in use, down to 0 over FADE_FRAMES updates after a
+	// key press, 1 again with a touch on the pad.
 	float GetOpacity() const { return m_opacity; }
 
 	// Whether a point of the logical touch space lies under the stick, the

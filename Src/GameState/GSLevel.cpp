@@ -41,6 +41,7 @@
 #include "GameState/Level/LevelMusicPlayer.h"
 #include "GameState/Level/LevelTextEffect.h"
 #include "GameState/Menu/CMenuStateMachine.h"
+#include "GameState/RaceCard.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
 #include "ZovDevice.h"
 #include "generated/SoundIds.h"
@@ -627,6 +628,10 @@ void GSLevel::GoToNextState()
 				m_world.PlayerRebirth(i);
 			}
 		const float time = float(CCurrentLevel::m_mainLevelTimeForRecord);
+		if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
+			RaceCard::Keep(CCurrentLevel::m_mainLevelTimeForRecord,
+			               CAchievements::TimeBonus(CCurrentLevel::m_curLevelPassTimeThres,
+			                                        CCurrentLevel::m_mainLevelTimeForRecord));
 		if (CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_nextLevelId) ==
 		    CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId))
 		{
@@ -687,6 +692,7 @@ void GSLevel::ResetLevel(bool keepProgress)
 			if (hero->IsDieAnimNeeded())
 			{
 				m_deathMusicStopped = true;
+				m_musicStateBeforeDeath = LevelMusicPlayer::State();
 				if (CSoundManager* sound = Sound())
 					sound->StopSound(0, -1);
 				break;
@@ -703,6 +709,9 @@ void GSLevel::ResetLevelNow()
 		PlayLevelMusic();
 		m_musicStarted = true;
 		m_deathMusicStopped = false;
+		if (m_musicStateBeforeDeath != InGameMediaPlayer::STATE_NONE)
+			LevelMusicPlayer::Switch(m_musicStateBeforeDeath);
+		m_musicStateBeforeDeath = InGameMediaPlayer::STATE_NONE;
 	}
 	m_world.ResetActors();
 	m_bonusManager->Reset();
@@ -990,7 +999,7 @@ void GSLevel::Draw() const
 			hud->Draw(*self);
 		if (CSpaceHUDObject* race = SpaceRace::Hud(this))
 			race->Draw();
-		if (m_textEffect && m_textEffect->m_bVisible)
+		if (IsTextEffectShown())
 			m_textEffect->Draw();
 		g->EndUIRender();
 	}
@@ -998,6 +1007,18 @@ void GSLevel::Draw() const
 		if (Font* font = GetFont(0))
 		{
 			g->StartUIRender();
+			// A dark panel with a light edge under the title: the ropes and the
+			// heroes hanging on them run through the middle of the view.
+			int w = 0, h = 0;
+			font->GetLinesWidthHeight(title, &w, &h);
+			const float cx = SCREEN_WIDTH / 2.f, top = SCREEN_HEIGHT / 4.f;
+			const zov::core::rect<float> panel(cx - float(w) / 2.f - 24.f, top - 14.f,
+			                                   cx + float(w) / 2.f + 24.f, top + float(h) + 14.f);
+			g->Fill2DRect(zov::core::rect<float>(panel.UpperLeftCorner.X - 3.f, panel.UpperLeftCorner.Y - 3.f,
+			                                     panel.LowerRightCorner.X + 3.f,
+			                                     panel.LowerRightCorner.Y + 3.f),
+			              0xFFF4EFE6, 0.f, false);
+			g->Fill2DRect(panel, 0xFF2B2833, 0.f, false);
 			font->DrawText(title, SCREEN_WIDTH / 2, SCREEN_HEIGHT / 4, FONT_ALIGN_CENTER);
 			g->EndUIRender();
 		}

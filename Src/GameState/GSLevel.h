@@ -196,6 +196,11 @@ public:
 	{
 		return m_textEffect && m_textEffect->m_bVisible ? m_textEffect->m_nAnim : -1;
 	}
+	// Whether the big text is drawn: not while a boss hint opens or stands over it.
+	bool IsTextEffectShown() const
+	{
+		return GetTextEffectAnimation() >= 0 && !m_bossHint.IsOpen() && !m_bossHint.IsAboutToOpen();
+	}
 
 	// ---- ICameraLevel ------------------------------------------------------
 	std::optional<CameraHero> GetCameraHero(int index) const override;
@@ -279,6 +284,8 @@ private:
 	bool m_mainLevelEnded = false;
 	int m_loadingStep = 0;
 	bool m_deathMusicStopped = false;
+	// The music player's state as a shown death hid it; the reset brings it back.
+	int m_musicStateBeforeDeath = -1;
 	IPhonePad* m_pad = nullptr;
 	// Outlives the HUDs, which hold it.
 	std::unique_ptr<HudShared> m_hudShared;

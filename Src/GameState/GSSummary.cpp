@@ -1,6 +1,7 @@
 #include "GameState/GSSummary.h"
 
 #include "Common/ErrorLog.h"
+#include "Common/LangMgr.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "Game/Game.h"
@@ -10,7 +11,10 @@
 #include "Utility/AnimObject2D.h"
 #include "generated/CompleteAnim.h"
 #include "generated/GroovyAnim.h"
+#include "generated/MenuText.h"
 #include "generated/SoundIds.h"
+
+#include <algorithm>
 
 using namespace state_services;
 
@@ -48,6 +52,7 @@ AnimObject2D* GSSummary::CreateCentred(const char* bank, int englishAnim)
 
 void GSSummary::Enter()
 {
+	m_race = RaceCard::Take();
 	const int next = CCurrentLevel::m_nextLevelId;
 	m_nextInTable = next >= 0 && next < CLevelTable::m_totalLevelNumber;
 	// A table without the last level's name must not make level 0 the end.
@@ -149,7 +154,42 @@ void GSSummary::Draw() const
 	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFFE0E0E0,
 	              0.f, false);
 	sprite->Draw();
+	if (sprite == m_pGroovy)
+		DrawRaceCard();
 	g->EndUIRender();
+}
+
+void GSSummary::DrawRaceCard() const
+{
+	Graphics* g = Gfx();
+	Font* font = GetFont(FONT_M);
+	if (!m_race || !g || !font)
+		return;
+	const std::wstring lines[] = {
+	    m_race->TimeLine(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::RACE_TIME)),
+	    m_race->BonusLine(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::RACE_BONUS))};
+	// A dark panel with a light edge under the groovy title, as the menus'
+	// panels: the card's bright rays would swallow light letters.
+	constexpr float kTop = 468.f, kRow = 66.f, kScale = 1.3f;
+	const float oldScale = font->GetScale();
+	const zov::u32 oldColour = font->GetFontColor();
+	font->SetScale(kScale);
+	int widest = 0;
+	for (const std::wstring& line : lines)
+	{
+		int w = 0, h = 0;
+		font->GetLinesWidthHeight(line.c_str(), &w, &h);
+		widest = std::max(widest, w);
+	}
+	const float cx = SCREEN_WIDTH / 2.f, half = float(widest) / 2.f + 40.f, bottom = kTop + 2.f * kRow + 20.f;
+	g->Fill2DRect(zov::core::rect<float>(cx - half - 4.f, kTop - 4.f, cx + half + 4.f, bottom + 4.f),
+	              0xFFF4EFE6, 0.f, false);
+	g->Fill2DRect(zov::core::rect<float>(cx - half, kTop, cx + half, bottom), 0xFF2B2833, 0.f, false);
+	font->SetFontColor(0xFFFFFF00);
+	for (int i = 0; i < 2; ++i)
+		font->DrawText(lines[i].c_str(), int(cx), int(kTop + 16.f + kRow * float(i)), FONT_ALIGN_CENTER);
+	font->SetFontColor(oldColour);
+	font->SetScale(oldScale);
 }
 
 void GSSummary::Exit()

@@ -2,8 +2,11 @@
 // The screen after a won level: the "groovy" animation for five seconds, after
 // the game's last level also the "complete" animation for four, then the next
 // level, or the main menu once the game is complete. A next level that is a
-// sub-level follows at once.
+// sub-level follows at once. After a race the card shows its time and bonus.
 #include "GameState/GameState.h"
+#include "GameState/RaceCard.h"
+
+#include <optional>
 
 class AnimObject2D;
 
@@ -37,12 +40,15 @@ public:
 	bool IsGameComplete() const { return m_gameComplete; }
 	AnimObject2D* GetGroovy() const { return m_pGroovy; }
 	AnimObject2D* GetComplete() const { return m_pComplete; }
+	// The won race's result the groovy card shows, none after other levels.
+	const std::optional<RaceCard>& GetRaceCard() const { return m_race; }
 
 private:
 	// A full-screen animation of the current language (the bank's anims follow the
 	// languages' order from englishAnim on), or null when its bank is missing.
 	static AnimObject2D* CreateCentred(const char* bank, int englishAnim);
 	void DeleteSprites();
+	void DrawRaceCard() const;
 
 	SUMMARY_SUB_STATE m_subState = SUMMARY_LEAVE;
 	AnimObject2D* m_pGroovy = nullptr;
@@ -51,4 +57,5 @@ private:
 	// The next level id lies in the level table.
 	bool m_nextInTable = false;
 	float m_completeTime = 0.f;
+	std::optional<RaceCard> m_race;
 };

@@ -1,5 +1,6 @@
 #include "AI/Junkyard/CChunkManager.h"
 
+#include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/PooledPiece.h"
@@ -418,6 +419,27 @@ void CChunkManager::KnockTrump(float vx, bool ownSound)
 	m_pTrump->m_nAutoAimingMask = 0;
 }
 
+bool CChunkManager::TrumpRests() const
+{
+	return m_pTrump->m_bVisible && !m_pTrump->RespondsToGround() && m_pTrump->GetV().X == 0.f &&
+	       m_pTrump->GetV().Y == 0.f;
+}
+
+void CChunkManager::RestTrumpOnFloor()
+{
+	if (!m_pTrump->m_bVisible || m_pTrump->RespondsToGround() || m_pTrump->GetV().Y <= 0.f)
+		return;
+	const auto bottom = static_cast<float>(m_pTrump->GetActorColBoxInWorld().LowerRightCorner.Y);
+	if (bottom < kLandedY)
+		return;
+	m_pTrump->SetPosition(m_pTrump->GetX(), m_pTrump->GetY() - (bottom - kLandedY), 0.f);
+	m_pTrump->SetV(0.f, 0.f);
+	m_pTrump->SetA(0.f, 0.f);
+	// Lying there it is no target for the hero's aim.
+	m_pTrump->m_nAutoAimingMask = 0;
+	Sfx::Play(SoundId::BONK8);
+}
+
 void CChunkManager::HurtHeroes()
 {
 	for (int i = 0; i < HeroCount(); ++i)
@@ -425,8 +447,8 @@ void CChunkManager::HurtHeroes()
 		CWorm* hero = Hero(i);
 		if (IsTwoActorsTouched(hero, this))
 			Hurt(this, hero, ATTACK_CHUNK);
-		// A horn knocked upside down no longer hurts.
-		if (!(m_pTrump->m_nFlags & CEL_FLIP_Y) && IsTwoActorsTouched(hero, m_pTrump))
+		// A horn knocked upside down or lying on the floor no longer hurts.
+		if (!(m_pTrump->m_nFlags & CEL_FLIP_Y) && !TrumpRests() && IsTwoActorsTouched(hero, m_pTrump))
 			Hurt(this, hero, ATTACK_TRUMP);
 	}
 }
@@ -457,6 +479,10 @@ void CChunkManager::ReloadAtHome()
 		m_nMagnetPhase = 0;
 		return;
 	}
+	// The horn left on the floor goes in a puff, not a cut.
+	if (TrumpRests())
+		if (IActorLevel* level = Level())
+			level->PlayEffect(CEffect::EFFECT_SMOKE, m_pTrump->GetX(), m_pTrump->GetY());
 	m_pTrump->m_bVisible = true;
 	m_pTrump->SetPosition(gx, gy, 0.f);
 	m_pTrump->SetV(0.f, 0.f);
@@ -510,13 +536,15 @@ void CChunkManager::UpdateMagnet()
 		MagnetReturns();
 		break;
 	case 3:
-		if (m_pTrump->GetY() > kLostY)
+		RestTrumpOnFloor();
+		if (m_pTrump->GetY() > kLostY || TrumpRests())
 			m_nMagnetPhase = 4;
 		else if (!m_pTrump->HasAttacker())
 			m_pTrump->SetA(0.f, gravity);
 		MagnetReturns();
 		break;
 	default:
+		RestTrumpOnFloor();
 		if (m_pMagnet->GetX() < static_cast<float>(m_Tuning.magnetInitPosX))
 			m_pMagnet->SetV(static_cast<float>(m_Tuning.goodsMoveSpeedX), 0.f);
 		else

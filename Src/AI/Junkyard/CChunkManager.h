@@ -122,6 +122,10 @@ private:
 	void UpdateSpring();
 	void UpdatePatrol();
 	void KnockTrump(float vx, bool ownSound);
+	// The horn lies on the arena's floor: after its bounce or a knock it
+	// stops there instead of falling through.
+	bool TrumpRests() const;
+	void RestTrumpOnFloor();
 	void HurtHeroes();
 	void UpdateMagnet();
 	void UpdateBox();

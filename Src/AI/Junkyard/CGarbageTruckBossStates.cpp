@@ -3,6 +3,8 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
@@ -91,10 +93,57 @@ void ExplodeAround(CGarbageTruckBoss* truck)
 	Sfx::Play(SoundId::CRASH2);
 }
 
+// Junk that lies on the floor it fell on: stopped, no longer answering the
+// ground, harmless until it is dropped or thrown again.
+bool Rests(CAttachActor* piece)
+{
+	return !piece->RespondsToGround() && piece->GetV().X == 0.f && piece->GetV().Y == 0.f;
+}
+
+// Junk meets level ground: it is pushed out of whatever it falls into; from
+// above, a piece still answering the ground and meant to bounce (the horn
+// first) bounces once, and any other lands and rests there.
+void MeetGround(CAttachActor* piece, b2Fixture* other, const b2ContactPoint* point, bool bounce)
+{
+	if (!other || !(other->GetFilterData().categoryBits & GroundMask::Standable) ||
+	    !GroundPush::IsPressingLevelGround(other, point))
+		return;
+	const bool fromAbove = point->normal.y < 0.f;
+	const float vy = piece->GetV().Y;
+	CLevelActor::PushOutOfContact(*piece, *point);
+	if (!fromAbove || vy < 0.f)
+		return;
+	piece->SetHitFromAbove(true);
+	if (bounce && piece->RespondsToGround())
+	{
+		piece->SetV(0.f, -vy * piece->GetBounceFactor());
+		piece->SetA(0.f, 2000.f);
+		Sfx::Play(SoundId::HONKHIT);
+	}
+	else
+	{
+		piece->SetV(0.f, 0.f);
+		piece->SetA(0.f, 0.f);
+		// Lying there it is no target for the hero's aim.
+		piece->m_nAutoAimingMask = 0;
+		Sfx::Play(SoundId::BONK8);
+	}
+	piece->SetGroundResponse(false);
+}
+
+// A resting piece taken away for the next drop leaves in a puff, not a cut.
+void LiftFromFloor(CAttachActor* piece)
+{
+	if (Rests(piece) && piece->m_bVisible)
+		CGarbageTruckBoss::PlayEffectAround(piece->Level(), CEffect::EFFECT_SMOKE, piece->GetX(),
+		                                    piece->GetY());
+}
+
 // Dropped from the top of the view above the hero.
 void DropTrump(CAttachActor* trump, const CActor* above)
 {
 	const float x = above ? above->GetX() : trump->GetX();
+	LiftFromFloor(trump);
 	trump->SetPosition(x, CLevelActor::CameraRect(trump->Level()).UpperLeftCorner.Y, 0.f);
 	trump->SetV(0.f, 0.f);
 	trump->SetA(0.f, HostOf(trump)->Tuning().gravity);
@@ -292,34 +341,28 @@ void CGarbageTruckDie::Update(CStateMachine* m)
 	CGarbageTruckBoss* truck = Truck(m);
 	truck->SetV(0.f, 0.f);
 	truck->FaceNearestHero();
-	const unsigned before = truck->m_nTimer / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS;
+	const unsigned was = truck->m_nTimer;
 	truck->m_nTimer += truck->GetFrameTime();
-	if (truck->m_nTimer / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS > before)
+	const unsigned now = truck->m_nTimer;
+	if (now <= CGarbageTruckBoss::DEATH_MS &&
+	    now / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS > was / CGarbageTruckBoss::DEATH_EFFECT_STEP_MS)
 		ExplodeAround(truck);
-	if (truck->m_nAnim == TruckAnim::death && truck->HasEnded())
-		truck->m_bVisible = false;
-	if (truck->m_nTimer > CGarbageTruckBoss::DEATH_MS && !truck->m_bFinished)
+	// The wreck, the death animation's last frame, stays in view through the
+	// level's closing fade: the truck neither hides nor leaves play.
+	if (was <= CGarbageTruckBoss::DEATH_MS && now > CGarbageTruckBoss::DEATH_MS)
 	{
 		for (CTrigger* trigger : truck->m_BandTriggers)
 			if (trigger)
 				trigger->SetActive(false);
-		truck->m_bFinished = true;
-		truck->m_bAnimating = false;
 		CGarbageTruckBoss::PlayEffectAround(CActor::LevelOf(m), CEffect::EFFECT_DIE, truck->GetX(),
 		                                    truck->GetY());
 		if (IActorLevel* level = CActor::LevelOf(m))
+		{
 			level->SetTextEffect(CGarbageTruckBoss::DEATH_TEXT);
+			level->EndLevel(level->GetLevelId() + 1, 1, true);
+		}
 	}
 	CActorState::Update(m);
-}
-
-void CGarbageTruckDie::Exit(CStateMachine* m)
-{
-	// Only a finished death wins the level; a reset in the middle of it does not.
-	if (!Truck(m)->m_bFinished)
-		return;
-	if (IActorLevel* level = CActor::LevelOf(m))
-		level->EndLevel(level->GetLevelId() + 1, 1, true);
 }
 
 // ---- The part --------------------------------------------------------------
@@ -338,7 +381,7 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 	const Celbank* bank = truck->GetCelbankPtr().get();
 	const int frames = bank && truck->m_nAnim >= 0 ? bank->GetNumberOfAFrames(truck->m_nAnim) : 0;
 	if (truck->m_nAFrame == frames - 4 &&
-	    trump->GetY() > CLevelActor::CameraRect(CActor::LevelOf(m)).LowerRightCorner.Y)
+	    (Rests(trump) || trump->GetY() > CLevelActor::CameraRect(CActor::LevelOf(m)).LowerRightCorner.Y))
 	{
 		IActorLevel* level = CActor::LevelOf(m);
 		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, IActorLevel::NEAR_X) : nullptr);
@@ -355,23 +398,15 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		trump->m_nAutoAimingMask = 0;
 		trump->playSound(SoundId::PYOONG, false, false, false, 0);
 	}
-	trump->TryToAttack();
+	if (!Rests(trump))
+		trump->TryToAttack();
 	CActorState::Update(m);
 }
 
 bool CGarbageTrumpState::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
 {
 	CAttachActor* trump = Part(m);
-	if (!point || point->separation == 0.f || !trump->RespondsToGround() || !other ||
-	    !(other->GetFilterData().categoryBits & GroundKind::Ground))
-		return true;
-	trump->SetHitFromAbove(point->normal.y < 0.f);
-	const float vy = trump->GetV().Y;
-	CLevelActor::PushOutOfContact(*trump, *point);
-	trump->SetV(0.f, -vy * trump->GetBounceFactor());
-	trump->SetA(0.f, 2000.f);
-	trump->SetGroundResponse(false);
-	Sfx::Play(SoundId::HONKHIT);
+	MeetGround(trump, other, point, !(trump->m_nFlags & CEL_FLIP_Y));
 	return true;
 }
 
@@ -379,6 +414,7 @@ void CGarbageStithyState::ResetAttachState(CStateMachine* m)
 {
 	CAttachActor* stithy = Part(m);
 	CGarbageTruckBoss* truck = HostOf(stithy);
+	LiftFromFloor(stithy);
 	stithy->SetPosition(truck->GetX(), truck->GetY() + truck->Tuning().stithyInitPosAdjustY, 0.f);
 	stithy->SetV(truck->IsFace2Right() ? -truck->Tuning().stithyInitSpeedX : truck->Tuning().stithyInitSpeedX,
 	             truck->Tuning().stithyInitSpeedY);
@@ -399,7 +435,7 @@ void CGarbageStithyState::Update(CStateMachine* m)
 {
 	CAttachActor* stithy = Part(m);
 	if (HostOf(stithy)->ShowsLastFrame() &&
-	    stithy->GetY() > CLevelActor::CameraRect(CActor::LevelOf(m)).LowerRightCorner.Y)
+	    (Rests(stithy) || stithy->GetY() > CLevelActor::CameraRect(CActor::LevelOf(m)).LowerRightCorner.Y))
 	{
 		ResetAttachState(m);
 		stithy->m_nFlags &= ~CEL_FLIP_Y;
@@ -411,6 +447,13 @@ void CGarbageStithyState::Update(CStateMachine* m)
 		stithy->SetGroundResponse(false);
 		stithy->m_nAutoAimingMask = 0;
 	}
-	stithy->TryToAttack();
+	if (!Rests(stithy))
+		stithy->TryToAttack();
 	CActorState::Update(m);
+}
+
+bool CGarbageStithyState::CheckCollision(CStateMachine* m, b2Fixture* other, const b2ContactPoint* point)
+{
+	MeetGround(Part(m), other, point, false);
+	return true;
 }

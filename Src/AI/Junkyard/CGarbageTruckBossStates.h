@@ -73,10 +73,10 @@ class CGarbageTruckDie : public CActorState, public NoParamSingleton<CGarbageTru
 public:
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
-	void Exit(CStateMachine* machine) override;
 };
 
-// The part as the horn: dropped from the top of the view, one bounce.
+// The part as the horn: dropped from the top of the view, one bounce, then
+// it lies on the floor until the next drop.
 class CGarbageTrumpState : public CActorState, public NoParamSingleton<CGarbageTrumpState>
 {
 public:
@@ -92,4 +92,5 @@ public:
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	static void ResetAttachState(CStateMachine* machine);
+	bool CheckCollision(CStateMachine* machine, b2Fixture* other, const b2ContactPoint* point) override;
 };

@@ -34,7 +34,9 @@ public:
 	static constexpr int CLASS_ID = actor_class::CFlyWorm;
 	// The hero's circle around the view's centre.
 	static constexpr float RADIUS = static_cast<float>(SCREEN_HEIGHT / 2 - 110);
-	static constexpr float WORM_FINISH_DELAY_TIME = 2000.f;
+	// The pause after the finish line before the jingle: the race's end runs
+	// straight into its card, not through seconds of empty stars.
+	static constexpr float WORM_FINISH_DELAY_TIME = 600.f;
 	// The level's big text that tells a player he lost the race.
 	static constexpr int kTextRaceLost = 24;
 

@@ -36,8 +36,8 @@ constexpr float kWinStep = 0.0523599f;
 constexpr float kWinNear = 0.1309f;
 // Half the hero's picture: past the view's edge by this much he is gone.
 constexpr float kHeroHalf = 64.f;
-// The speed of both finishes' diagonal flight off the screen, px/s.
-constexpr float kFlyOffSpeed = 200.f;
+// The speed of the lost race's diagonal fall off the screen, px/s.
+constexpr float kFlyOffSpeed = 300.f;
 
 float FrameMs(CFlyWorm* hero)
 {
@@ -101,9 +101,8 @@ void FlyOffScreen(CFlyWorm* hero)
 	hero->SetA(0.f, 0.f);
 }
 
-// The flights after the finish go off at the view's lower left; they end
-// when the hero has left the view (centred on the camera) there, not a
-// screen's height further down.
+// The lost race's fall goes off at the view's lower left; it ends when the
+// hero has left the view (centred on the camera) there.
 bool LeftTheView(const CFlyWorm* hero)
 {
 	return hero->GetY() >
@@ -444,31 +443,20 @@ void CWormStateFlyWin::Update(CStateMachine* machine)
 		hero->m_fTubeAngle += hero->m_fTubeAngle > kWinAngle ? -kWinStep : kWinStep;
 		hero->SetPosition(cx + std::cos(hero->m_fTubeAngle) * kWinRadius,
 		                  cy + std::sin(hero->m_fTubeAngle) * kWinRadius, 0.f);
+		// His victory pose in the view, and the level fades into its card.
 		if (std::fabs(hero->m_fTubeAngle - kWinAngle) <= kWinNear)
 		{
-			hero->SetV((cx + SCREEN_WIDTH / 2 - hero->GetX()) * 0.5f, (cy - hero->GetY()) * 0.5f);
+			hero->SetV(0.f, 0.f);
 			hero->SetA(0.f, 0.f);
-			hero->m_nFinishStep = 2;
-			hero->SetAnimationByDegree();
-		}
-		return;
-	case 2:
-		if (hero->GetX() >= static_cast<float>(SCREEN_WIDTH / 2))
-		{
-			FlyOffScreen(hero);
 			hero->SetAnimation(Lv02BaxRocketAnim::win, -1, false);
-			hero->SetPosition(cx + SCREEN_WIDTH / 2, cy - SCREEN_HEIGHT / 2, 0.f);
 			hero->m_nFinishStep = 3;
 		}
-		break;
+		return;
 	case 3:
-		if (LeftTheView(hero))
-		{
-			if (hero->GetAnotherFinished())
-				EndRaceToNextLevel(CActor::LevelOf(machine));
-			else
-				hero->m_nFinishStep = 4;
-		}
+		if (hero->GetAnotherFinished())
+			EndRaceToNextLevel(CActor::LevelOf(machine));
+		else
+			hero->m_nFinishStep = 4;
 		break;
 	default:
 		if (hero->GetAnotherFinished())
@@ -530,17 +518,12 @@ void CWormStateFlyLose::Update(CStateMachine* machine)
 			FlyOffScreen(hero);
 			hero->SetAnimation(Lv02BaxRocketAnim::lose_fall, -1, false);
 		}
-		// A screen's height below the view's centre, then the pause.
-		if (hero->GetY() > CFlyWorm::CameraY(CActor::LevelOf(machine)) + static_cast<float>(SCREEN_HEIGHT))
-		{
+		// Out of the view, the level goes on at once.
+		if (LeftTheView(hero))
 			hero->m_nFinishStep = 3;
-			hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
-		}
 		break;
 	case 3:
-		if (hero->m_fFinishDelay > 0.f)
-			hero->m_fFinishDelay = std::max(hero->m_fFinishDelay - ms, 0.f);
-		if (hero->m_fFinishDelay == 0.f && !decide())
+		if (!decide())
 			hero->m_nFinishStep = 4;
 		break;
 	default:

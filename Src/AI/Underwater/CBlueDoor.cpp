@@ -5,6 +5,8 @@
 #include "Game/LevelData/GroundKind.h"
 #include "generated/LvUnderwaterBluedoorAnim.h"
 
+#include <cmath>
+
 CBlueDoor::CBlueDoor()
 {
 	m_nMaxHP = 1;
@@ -56,7 +58,8 @@ void CBlueDoor::Update(float ms)
 	CLevelActor::Update(ms);
 	if (!m_bOpening || IsRemoved())
 		return;
-	if (m_fPosY - m_fStartY > SINK_PX)
+	const float sunk = m_fPosY - m_fStartY;
+	if (sunk > SINK_PX)
 	{
 		Remove();
 		SetHP(0);
@@ -64,6 +67,12 @@ void CBlueDoor::Update(float ms)
 	}
 	else
 		SetA(0.f, FALL_G);
+	// Only what is still above the floor shows.
+	const int frame = static_cast<int>(std::ceil(sunk / SINK_STEP_PX));
+	if (frame > SINK_FRAMES)
+		m_bVisible = false;
+	else if (frame > 0)
+		SetCurrentFrameID(frame);
 }
 
 void CBlueDoor::CreatePhysics(b2World* world)

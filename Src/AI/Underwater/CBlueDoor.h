@@ -1,7 +1,7 @@
 #pragma once
 // The blue door: a wall across the way that heroes meet like ground, pushed
 // to the side its record names. When a bound trigger fires it drops away,
-// sinking more than 500 px, and is gone for good.
+// sinking behind the floor it stands on, and is gone for good.
 #include "AI/Framework/CLevelActor.h"
 #include "Game/LevelData/ActorClassIds.h"
 #include "Game/Physics/ShapeProperties.h"
@@ -14,6 +14,10 @@ public:
 	static constexpr int DOOR_DIRECTION = 36;
 	static constexpr float SINK_PX = 500.f;
 	static constexpr float FALL_G = 2000.f;
+	// Its bank's frames 1..SINK_FRAMES show it sunk SINK_STEP_PX more each
+	// into the floor, cut off at the floor's line.
+	static constexpr int SINK_FRAMES = 73;
+	static constexpr float SINK_STEP_PX = 4.f;
 
 	CBlueDoor();
 

@@ -6,6 +6,7 @@
 #include "Game/Save/CSaveState.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -96,12 +97,18 @@ void CAchievements::SetAchievementBaxDead(int p)
 	playersAchievement[p].diedInWorld = true;
 }
 
+int CAchievements::TimeBonus(int threshold, int time)
+{
+	const long long bonus = std::max(0LL, static_cast<long long>(threshold) - time + 10000);
+	return static_cast<int>(std::min<long long>(bonus, std::numeric_limits<int>::max()));
+}
+
 void CAchievements::SetEvaluatedCurScores_Achievement(int p, int threshold, int time)
 {
 	if (!IsPlayerIndex(p))
 		return;
 	Achievement& a = playersAchievement[p];
-	const long long timeBonus = std::max(0LL, static_cast<long long>(threshold) - time + 10000);
+	const long long timeBonus = TimeBonus(threshold, time);
 	const float raw = static_cast<float>(a.levelScore + a.levelBonusScore + timeBonus);
 	a.evaluatedLevelScore = static_cast<int>(raw * DifficultyFactor(CSaveState::GetDifficulty()));
 }

@@ -19,6 +19,8 @@ public:
 	static void AddCurLevel1upCollected_Achievement(int, int) {}
 	static void InitAchivementLevel1upNum(int, int) {}
 	// threshold and time in ms.
+	// The time bonus a main level's score gets: what is left of its threshold, plus 10000.
+	static int TimeBonus(int threshold, int time);
 	static void SetEvaluatedCurScores_Achievement(int p, int threshold, int time);
 	static int GetEvaluatedCurScores_Achievement(int p);
 	static void SetKillEnemyStats_Achievement(int p, int classId, int n);

@@ -379,24 +379,35 @@ void UInterface::DrawPlatform(const IHudLevel& level, CWorm& hero)
 	const int h = font ? font->GetCharHeight(L'8') : 0;
 	if (!m_hpBlink && m_pHp)
 	{
-		m_pHp->m_fPosX = float(t.hpX[m_slot] - m_pHp->GetFrameOffsetX(0));
+		const int hpX = HealthX(hero.GetLives());
+		m_pHp->m_fPosX = float(hpX - m_pHp->GetFrameOffsetX(0));
 		m_pHp->m_fPosY = float(t.hpY - m_pHp->GetFrameOffsetY(0));
 		m_pHp->Draw();
-		DrawNumberText(font, L"%d%%", HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP()),
-		               t.hpX[m_slot] + m_hpW, t.hpY + 15);
+		DrawNumberText(font, L"%d%%", HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP()), hpX + m_hpW,
+		               t.hpY + 15);
 	}
 	const int special = hero.Weapons().m_nAmmo[WP_PLASMA];
+	// The counter low in the view turns see-through over the hero it would hide.
+	const bool overHero = AmmoCoversHero(level, hero);
+	const float alpha = overHero ? kAmmoOverHeroAlpha : 1.f;
+	const zov::u32 oldColour = font ? font->GetFontColor() : 0xFFFFFFFFu;
+	if (font && overHero)
+		font->SetFontColor((oldColour & 0x00FFFFFFu) | (zov::u32(kAmmoOverHeroAlpha * 255.f) << 24));
 	if (special > 0)
 	{
+		m_pSpecial->GetRenderFX().m_alpha = alpha;
 		m_pSpecial->Draw();
 		DrawNumberText(font, L"x%d", special, t.weaponX[m_slot] + m_specialW * 3 / 4, t.weaponY - h);
 	}
 	else if (!m_ammoBlink)
 	{
+		m_pWeapon->GetRenderFX().m_alpha = alpha;
 		m_pWeapon->Draw();
 		DrawNumberText(font, L"x%d", hero.Weapons().GetActualRemaing(WP_SHOOT),
 		               t.weaponX[m_slot] + m_weaponW * 3 / 4, t.weaponY - h);
 	}
+	if (font)
+		font->SetFontColor(oldColour);
 	if (Font* big = GetFont(1))
 	{
 		big->SetScale(2.f);
@@ -410,8 +421,63 @@ void UInterface::DrawPlatform(const IHudLevel& level, CWorm& hero)
 	if (level.IsHintDialogReady())
 		DrawHintText(m_shared, level);
 	m_pLives->Draw();
+	DrawNumberText(font, L"x%d", hero.GetLives(), LivesTextX(), t.hpY + 15);
+}
+
+zov::core::rect<int> UInterface::AmmoRect() const
+{
+	const HudTuning& t = m_shared.m_tuning;
+	const int iconH = m_pWeapon ? m_pWeapon->GetFrameHeight(0) : 0;
+	// The icon and a four-digit count after it.
+	constexpr int kCountWidth = 160;
+	return {t.weaponX[m_slot], t.weaponY - iconH, t.weaponX[m_slot] + m_weaponW * 3 / 4 + kCountWidth,
+	        t.weaponY};
+}
+
+bool UInterface::AmmoCoversHero(const IHudLevel& level, CWorm& hero) const
+{
+	const zov::core::rect<float> view = level.GetCameraRect();
+	const float w = view.getWidth(), h = view.getHeight();
+	if (w <= 0.f || h <= 0.f)
+		return false;
+	const zov::core::rect<int> box = hero.GetActorColBoxInWorld();
+	auto sx = [&](float x) { return int((x - view.UpperLeftCorner.X) * SCREEN_WIDTH / w); };
+	auto sy = [&](float y) { return int((y - view.UpperLeftCorner.Y) * SCREEN_HEIGHT / h); };
+	const zov::core::rect<int> onScreen(sx(float(box.UpperLeftCorner.X)), sy(float(box.UpperLeftCorner.Y)),
+	                                    sx(float(box.LowerRightCorner.X)), sy(float(box.LowerRightCorner.Y)));
+	return onScreen.isRectCollided(AmmoRect());
+}
+
+int UInterface::LivesTextX() const
+{
+	const HudTuning& t = m_shared.m_tuning;
 	const int lx = m_slot == 0 ? t.lifeX[0] + m_livesW / 2 : t.lifeX[1] - m_livesW / 2 - 48;
-	DrawNumberText(font, L"x%d", hero.GetLives(), lx + 20, t.hpY + 15);
+	return lx + 20;
+}
+
+int UInterface::LivesTextRight(int lives) const
+{
+	Font* font = GetFont(2);
+	if (!font)
+		return LivesTextX();
+	const float scale = font->GetScale();
+	font->SetScale(1.f);
+	wchar_t text[32];
+	std::swprintf(text, 32, L"x%d", lives);
+	int w = 0, h = 0;
+	font->GetLinesWidthHeight(text, &w, &h);
+	font->SetScale(scale);
+	return LivesTextX() + w;
+}
+
+int UInterface::HealthX(int lives) const
+{
+	// The room a one-digit count leaves before the icon, kept for longer counts.
+	constexpr int kGap = 6;
+	const int x = m_shared.m_tuning.hpX[m_slot];
+	if (m_slot != 0)
+		return x;
+	return std::max(x, LivesTextRight(lives) + kGap);
 }
 
 void UInterface::DrawBungee(const IHudLevel& level)

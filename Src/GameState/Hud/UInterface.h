@@ -31,6 +31,8 @@ public:
 	// The death whitens the screen over kWhitenMs; the rebirth clears it over kRebirthMs.
 	static constexpr unsigned kWhitenMs = 1000;
 	static constexpr unsigned kRebirthMs = 500;
+	// How much of the ammunition counter shows while it stands over the hero.
+	static constexpr float kAmmoOverHeroAlpha = 0.35f;
 
 	UInterface(int slot, HudShared& shared);
 	~UInterface();
@@ -56,6 +58,12 @@ public:
 	const AnimObject2D* GetRopeDisplay() const { return m_pHp.get(); }
 	const AnimObject2D* GetHitAnim() const { return m_pHit.get(); }
 	HudShared& Shared() const { return m_shared; }
+	// The platform HUD's lives text ("x12") and where the health block after
+	// it starts, in the HUD's pixels: a count of 10 or more moves the health
+	// block right rather than running under its icon (the first slot's; the
+	// second slot's mirror grows away from it).
+	int LivesTextRight(int lives) const;
+	int HealthX(int lives) const;
 
 	// ---- Shared by every HUD ------------------------------------------------
 	// Reads the HUD layout of "user_interface"; the level does as it starts.
@@ -80,6 +88,10 @@ private:
 	void LoadPlatform(CWorm& hero);
 	void UpdatePlatform(CWorm& hero, float ms);
 	void DrawPlatform(const IHudLevel& level, CWorm& hero);
+	int LivesTextX() const;
+	// The ammunition counter (icon and count) at the view's foot, in the HUD's pixels.
+	zov::core::rect<int> AmmoRect() const;
+	bool AmmoCoversHero(const IHudLevel& level, CWorm& hero) const;
 	void UpdateBungee(const IHudLevel& level, float ms);
 	void DrawBungee(const IHudLevel& level);
 	static std::unique_ptr<AnimObject2D> LoadPicture(const char* bank, int anim);

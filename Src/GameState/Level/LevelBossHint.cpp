@@ -67,6 +67,11 @@ bool LevelBossHint::IsReady() const
 	return !IsBossGone(m_hintDialog->m_pBoss);
 }
 
+bool LevelBossHint::IsAboutToOpen() const
+{
+	return !m_hintDialogOpen && IsReady() && m_hintDialog->m_bAutoShow;
+}
+
 void LevelBossHint::Start(int classId, int id, const std::vector<CActor*>& actors, bool laterRound)
 {
 	if (!m_hintDialog)

@@ -33,6 +33,9 @@ public:
 	// Opens and closes the dialog; true while it holds the level. A pending
 	// reset ends it and clears the HUDs' hint text.
 	bool Update(bool resetPending, HudShared& hud);
+	// Set up to open by itself and not open yet: the boss's warning waits
+	// unseen until the player has read the hint, so it shows once, after it.
+	bool IsAboutToOpen() const;
 	void End();
 	// The actor leaves the level: no hint points at it any more.
 	void ForgetBoss(const CActor* actor);

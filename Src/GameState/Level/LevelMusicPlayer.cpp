@@ -7,3 +7,9 @@ void LevelMusicPlayer::Switch(int state)
 	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
 		player->SwitchState(state);
 }
+
+int LevelMusicPlayer::State()
+{
+	const InGameMediaPlayer* player = InGameMediaPlayer::msSingleton;
+	return player ? player->GetState() : InGameMediaPlayer::STATE_NONE;
+}

@@ -6,4 +6,6 @@ class LevelMusicPlayer
 public:
 	// One of InGameMediaPlayer's states.
 	static void Switch(int state);
+	// The state it shows or is about to show; STATE_NONE without a player.
+	static int State();
 };

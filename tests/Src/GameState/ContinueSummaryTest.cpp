@@ -1,5 +1,6 @@
 // The continue and summary screens: answers taken by touch, the hero leaving
-// either way, the idle loop, the summary's timings and where each screen goes.
+// either way, the idle loop, the summary's timings and where each screen goes,
+// and the race's result on the card after a race.
 #include "LevelMenusFixture.h"
 
 #include "Common/Math.h"
@@ -9,6 +10,7 @@
 #include "Game/MenuSound.h"
 #include "GameState/GSContinue.h"
 #include "GameState/GSSummary.h"
+#include "GameState/RaceCard.h"
 #include "Utility/AnimObject2D.h"
 
 #include <algorithm>
@@ -280,4 +282,35 @@ TEST_F(ContinueSummaryTest, ATapReplaysTheGroovyAnimationWithoutExtendingIt)
 		++frames;
 	}
 	EXPECT_NEAR(frames * 16, 5000, 32);
+}
+
+// The card after a won race shows the race's time and time bonus once; the
+// card after the next level shows neither.
+TEST_F(ContinueSummaryTest, TheCardAfterARaceShowsItsTimeAndBonusOnce)
+{
+	SetLevels({L"space_1", L"space_2", L"b"});
+	CCurrentLevel::m_nextLevelId = 1;
+	RaceCard::Keep(31245, 16755);
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_SUMMARY, nullptr, true);
+	auto* summary = static_cast<GSSummary*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	ASSERT_TRUE(summary->GetRaceCard().has_value());
+	EXPECT_EQ(summary->GetRaceCard()->TimeLine(L"Time"), L"Time  0:31.24");
+	EXPECT_EQ(summary->GetRaceCard()->BonusLine(L"Time bonus"), L"Time bonus  +16755");
+
+	CCurrentLevel::m_nextLevelId = 2;
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_SUMMARY, nullptr, true);
+	summary = static_cast<GSSummary*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	EXPECT_FALSE(summary->GetRaceCard().has_value());
+}
+
+TEST(RaceCardTest, TimesReadAsMinutesSecondsAndHundredths)
+{
+	const struct
+	{
+		int ms;
+		const wchar_t* text;
+	} cases[] = {{0, L"0:00.00"},     {9, L"0:00.00"},       {1010, L"0:01.01"}, {59999, L"0:59.99"},
+	             {60000, L"1:00.00"}, {754321, L"12:34.32"}, {-500, L"0:00.00"}};
+	for (const auto& c : cases)
+		EXPECT_EQ(RaceCard::TimeText(c.ms), c.text) << c.ms;
 }

@@ -1,9 +1,11 @@
 // The level's on-screen pad and music player: the pad's touches
 // become the level's keys (its pause button pauses the level), its button
 // mode follows the level type, and the music player shows its icon while
-// the level plays and hides under the pause menu and after the level.
+// the level plays, hides under the pause menu and after the level, and
+// comes back after a lost life.
 #include "LevelMenusFixture.h"
 
+#include "AI/Hero/CWorm.h"
 #include "Common/GameKeys.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/TouchPad.h"
@@ -193,4 +195,40 @@ TEST_F(LevelOverlaysTest, AnInterruptionWhileLoadingPausesTheLevelWhenItsPlaySta
 	EXPECT_TRUE(level->IsLoadingEnded());
 	player->Update(16);
 	EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_HIDDEN);
+}
+
+// A lost life, shown or a fall, hides the player's icon no longer than the
+// death takes: the reborn level shows it again.
+TEST_F(LevelOverlaysTest, TheMusicPlayersIconComesBackAfterALostLife)
+{
+	for (const bool shown : {true, false})
+	{
+		SCOPED_TRACE(shown ? "death by lost health" : "fall");
+		InGameMediaPlayer* player = MusicPlayer();
+		qm_test::WriteColourBank("die", 64, 64, 0xFF4040, 3, 3, 15);
+		GSLevel* level = StartTestLevel();
+		ASSERT_TRUE(level->IsLoadingEnded());
+		Frame();
+		player->Update(16);
+		ASSERT_EQ(player->GetState(), InGameMediaPlayer::STATE_ICON);
+		CWorm* hero = level->GetMainWorm(0);
+		hero->SetLives(3);
+		level->GetWorld().KillMainPlayer(0);
+		if (!shown)
+			hero->SetHP(50);
+		for (int i = 0; i < 300 && !hero->IsActive(); ++i)
+		{
+			DrawnFrame();
+			player->Update(16);
+		}
+		ASSERT_TRUE(hero->IsActive());
+		for (int i = 0; i < 5; ++i)
+		{
+			DrawnFrame();
+			player->Update(16);
+		}
+		EXPECT_EQ(player->GetState(), InGameMediaPlayer::STATE_ICON);
+		GSManager::GetSingletonPtr()->ChangeGameState(GS_MAIN_MENU, nullptr, true);
+		Frame();
+	}
 }

@@ -21,6 +21,7 @@
 #include "Game/Save/CSaveState.h"
 #include "GameState/GSLevel.h"
 #include "GameState/Hud/UInterface.h"
+#include "GameState/RaceCard.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -365,6 +366,36 @@ TEST_F(LevelStateTest, AWonLevelGoesToTheSummaryAndTheTimeCountsForTheRecord)
 	EXPECT_EQ(CCurrentLevel::m_mainLevelTimeForRecord, 0) << "the main level ended";
 }
 
+// A won race leaves its time and the time bonus for the card after it; any
+// other won level leaves nothing.
+TEST_F(LevelStateTest, AWonRaceLeavesItsTimeAndBonusForTheCard)
+{
+	for (const int type : {LEVEL_TYPE_SPACE_RACE, LEVEL_TYPE_NORMAL})
+	{
+		SCOPED_TRACE(type);
+		RaceCard::Take();
+		MakeTestLevel({LevelEntry("intro"), LevelEntry("testLevel"), LevelEntry("next")});
+		CCurrentLevel::m_nextLevelId = 1;
+		ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+		// The test level plays as a race from here: its end is what counts.
+		CCurrentLevel::m_curLevelType = type;
+		CCurrentLevel::m_mainLevelTimeForRecord = 0;
+		for (int i = 0; i < 10; ++i)
+			DrawnFrame();
+		CCurrentLevel::m_curLevelPassTimeThres = 5000;
+		Level()->EndLevel(2, -1, true);
+		FramesUntilStateChanges();
+		ASSERT_EQ(CurrentId(), GS_SUMMARY);
+		const std::optional<RaceCard> card = RaceCard::Take();
+		ASSERT_EQ(card.has_value(), type == LEVEL_TYPE_SPACE_RACE);
+		if (card)
+		{
+			EXPECT_GE(card->TimeMs(), 10 * 16);
+			EXPECT_EQ(card->Bonus(), 5000 - card->TimeMs() + 10000);
+		}
+	}
+}
+
 TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
 {
 	MakeTestLevel();
@@ -613,6 +644,59 @@ TEST_F(LevelStateTest, ABossHintOpensByItselfHoldsTheLevelAndClosesOnATap)
 	EXPECT_FALSE(level->IsHintDialogReady());
 	Tap(390, 30);
 	EXPECT_FALSE(level->IsHintDialogOpen());
+	GSManager::DeleteSingleton();
+	Root::GetSingletonPtr()->SetGraphics(nullptr);
+}
+
+// A boss's warning shows once: not in the moment before its hint opens by
+// itself nor under the hint, then the rest of it once the hint is tapped away.
+TEST_F(LevelStateTest, ABossWarningShowsOnceAfterTheHintIsTappedAway)
+{
+	zov::test::TestLevel files = qm_test::DefaultTestLevel();
+	files.actors.push_back(TestActor(24, 7, 700, 500));
+	ASSERT_TRUE(InitVideoDriver(m_device->getVideoDriver()));
+	Graphics graphics(m_device, m_device->getVideoDriver());
+	Root::GetSingletonPtr()->SetGraphics(&graphics);
+	qm_test::WriteColourBank("lv_scrapton/garbage_truck", 64, 48, 0x808080);
+	MakeTestLevel({LevelEntry("testLevel")}, files);
+	// Texts of about a second, as long as the game's warning.
+	qm_test::WriteColourBank("font_big", 16, 16, 0xFFFFFF, 1, 30, 20);
+	GSLevel* level = StartTestLevel();
+	ASSERT_TRUE(level->IsLoadingEnded());
+
+	level->SetTextEffect(0);
+	level->StartHintDialog(24, 7);
+	ASSERT_TRUE(level->IsHintDialogReady());
+	// Shown-or-not of the warning a drawn frame, 1 for shown.
+	std::vector<int> shown;
+	int frames = 0;
+	while (!level->IsHintDialogOpen() && frames < 200)
+	{
+		DrawnFrame();
+		shown.push_back(level->IsTextEffectShown());
+		++frames;
+	}
+	ASSERT_TRUE(level->IsHintDialogOpen());
+	for (int i = 0; i < 120; ++i)
+	{
+		DrawnFrame();
+		shown.push_back(level->IsTextEffectShown());
+	}
+	EXPECT_EQ(std::count(shown.begin(), shown.end(), 1), 0) << "no warning before or under the hint";
+	Tap(100, 100);
+	ASSERT_FALSE(level->IsHintDialogOpen());
+	shown.clear();
+	for (int i = 0; i < 150; ++i)
+	{
+		DrawnFrame();
+		shown.push_back(level->IsTextEffectShown());
+	}
+	// One unbroken run of the warning, then none.
+	const auto first = std::find(shown.begin(), shown.end(), 1);
+	ASSERT_NE(first, shown.end()) << "the warning shows after the hint";
+	const auto after = std::find(first, shown.end(), 0);
+	EXPECT_GT(after - first, 30);
+	EXPECT_EQ(std::find(after, shown.end(), 1), shown.end()) << "and only once";
 	GSManager::DeleteSingleton();
 	Root::GetSingletonPtr()->SetGraphics(nullptr);
 }

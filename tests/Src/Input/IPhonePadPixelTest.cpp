@@ -149,7 +149,7 @@ TEST_F(PadPixelTest, ModesHideTheirParts)
 	}
 }
 
-TEST_F(PadPixelTest, AKeyPressFadesThePadOutAndTheNextTouchBringsItBack)
+TEST_F(PadPixelTest, AKeyPressFadesThePadOutAndTheNextTouchOnItBringsItBack)
 {
 	ExampleEventReceiver receiver;
 	zov::SEvent key{};
@@ -169,6 +169,16 @@ TEST_F(PadPixelTest, AKeyPressFadesThePadOutAndTheNextTouchBringsItBack)
 		EXPECT_EQ(At(*s), Black) << s->name << " faded out";
 	keyboard->Update();
 	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_RIGHT)) << "the keyboard keeps its keys";
+
+	// A click elsewhere (a hint board tapped away, a HUD button) leaves it faded.
+	touchPad->touchBegan(240, 120, 0.0, 1, 240, 120, 2);
+	for (int i = 0; i < 3; ++i)
+		pad->Update();
+	touchPad->touchEnded(240, 120, 0.0, 1, 240, 120, 2);
+	pad->Update();
+	Draw();
+	for (const Spot* s : {&Upper, &Left, &Lower, &Pause, &Stick})
+		EXPECT_EQ(At(*s), Black) << s->name << " after a click away from the pad";
 
 	touchPad->touchBegan(423, 300, 0.0, 1, 423, 300, 1);
 	pad->Update();

@@ -1,7 +1,8 @@
 // The sprite banks built from data-src: every frame and animation number the
 // game paints exists and shows something, the continue screen's hero
 // animations only use the images that screen gives textures, and the race's
-// turned ruler lies on screen with the race tuning's HUD places.
+// turned ruler lies on screen with the race tuning's HUD places, and the
+// sinking door's frames end at the floor.
 #include "Utility/Celbank.h"
 #include "Utility/CelbankManager.h"
 
@@ -324,4 +325,22 @@ TEST(SpriteBanks, TheQueensDeathShowsItsSoundingFramesAndHerBroodMarksBothSides)
 	const CelRect brood = bank->GetFrameBoundingRect(18, 0);
 	EXPECT_LT(brood.left, 0);
 	EXPECT_GT(brood.right, 0);
+}
+
+// The sinking blue door shows only what is still above the floor: frame k is
+// the door sunk 4k px, its picture ending at the floor's line, its top where
+// the standing door's top has sunk to.
+TEST(SpriteBanks, TheSinkingDoorsFramesEndAtTheFloor)
+{
+	auto bank = LoadBuilt("lv_underwater/bluedoor");
+	ASSERT_TRUE(bank);
+	const CelRect standing = bank->GetFrameBoundingRect(0, 0);
+	ASSERT_GE(bank->GetNumberOfFrames(), 74);
+	for (int k = 1; k <= 73; ++k)
+	{
+		const CelRect sunk = bank->GetFrameBoundingRect(k, 0);
+		EXPECT_LE(sunk.bottom + 4 * k, 0) << "sunk " << 4 * k << " px: below the floor";
+		EXPECT_EQ(sunk.top, standing.top) << "frame " << k;
+		EXPECT_GT(sunk.bottom, sunk.top) << "frame " << k;
+	}
 }

@@ -1,7 +1,7 @@
 // The garbage-truck boss on a test-built level: its phase thresholds, the
 // stamp a first whip starts, the drive and its shot-proof front, the touch
 // that costs the fight its progress, the gun pickup and the death that ends
-// the level.
+// the level with its wreck in view, and its horn and anvil landing on the floor.
 #include "JunkyardLevelFixture.h"
 
 #include "AI/Common/BonusManager.h"
@@ -11,6 +11,9 @@
 #include "AI/Trigger/Trigger.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Save/CSaveState.h"
+#include "generated/LvScraptonGarbageTruckAnim.h"
+
+#include <algorithm>
 
 using junkyard_test::Record;
 
@@ -71,6 +74,41 @@ TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
 	EXPECT_LT(truck->GetV().Y, -400.f) << "kicked up at 500";
 	EXPECT_TRUE(truck->GetPart()->m_bActive) << "the horn drops while it stamps";
 	EXPECT_EQ(truck->GetPart()->m_pCurrentState, CGarbageTrumpState::GetSingletonPtr());
+}
+
+// Its horn and its anvil land on the floor they fall on, the horn after one
+// bounce, and lie there harmless instead of falling through it.
+TEST_F(TruckTest, ItsHornAndAnvilLandOnTheFloorAndLieThere)
+{
+	const struct
+	{
+		const char* part;
+		CState* phase; // the truck's phase that drops or throws it
+	} cases[] = {{"horn", CGarbageTruckManStamp::GetSingletonPtr()},
+	             {"anvil", CGarbageTruckJump::GetSingletonPtr()}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.part);
+		CGarbageTruckBoss* truck = StartWithTruck();
+		ASSERT_NE(truck, nullptr);
+		truck->ChangeState(c.phase);
+		CAttachActor* part = truck->GetPart();
+		ASSERT_NE(part, nullptr);
+		// The part's lowest edge over its fall, and the frames it lay still.
+		float lowest = -1e9f;
+		int still = 0;
+		for (int i = 0; i < 150; ++i)
+		{
+			Frame();
+			if (!part->m_bActive)
+				continue;
+			lowest = std::max(lowest, float(part->GetActorColBoxInWorld().LowerRightCorner.Y));
+			if (part->GetV().X == 0.f && part->GetV().Y == 0.f && !part->RespondsToGround())
+				++still;
+		}
+		EXPECT_LE(lowest, 500.f + 8.f) << "through the floor at y 500";
+		EXPECT_GT(still, 0) << "it comes to rest on the floor";
+	}
 }
 
 TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
@@ -201,7 +239,9 @@ TEST_F(TruckTest, APickupThatNamesNothingIsNoneUntilTheNextActivation)
 	EXPECT_EQ(truck->GetGunBonusIndex(), -1);
 }
 
-TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsTheLevel)
+// Its defeat plays on screen: the dented truck shakes and bursts, and the
+// wreck stays drawn through the level's closing fade instead of vanishing.
+TEST_F(TruckTest, DeadItEndsTheLevelInSixtyThreeFramesAndItsWreckStaysInView)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
@@ -209,20 +249,27 @@ TEST_F(TruckTest, DeadItFinishesInSixtyThreeFramesSwitchesItsTriggersOffAndEndsT
 	truck->m_BandTriggers.push_back(&trigger);
 	truck->SetHP(0);
 	truck->ChangeState(CGarbageTruckDie::GetSingletonPtr());
+	const int current = CCurrentLevel::GetCurLevelId();
 	int frames = 0;
-	while (!truck->m_bFinished && frames < 200)
+	while (!level->IsWon() && frames < 200)
 	{
 		Frame();
 		++frames;
+		ASSERT_TRUE(truck->IsActive() && truck->m_bVisible) << "frame " << frames;
 	}
 	EXPECT_EQ(frames, 63);
 	EXPECT_FALSE(trigger.IsActive());
-	const int current = CCurrentLevel::GetCurLevelId();
-	Frames(2);
-	truck->m_BandTriggers.clear();
-	EXPECT_FALSE(truck->IsActive());
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
-	EXPECT_TRUE(level->IsWon());
+	truck->m_BandTriggers.clear();
+	const int wonAt = frames;
+	for (; frames < wonAt + 90; ++frames)
+	{
+		Frame();
+		ASSERT_TRUE(truck->IsActive() && truck->m_bVisible) << "frame " << frames;
+	}
+	EXPECT_EQ(truck->m_nAnim, LvScraptonGarbageTruckAnim::death);
+	EXPECT_TRUE(truck->HasEnded()) << "the wreck is the death's last frame";
+	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1) << "the level is won once";
 }
 
 TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
@@ -234,6 +281,7 @@ TEST_F(TruckTest, LeavingItsDeathBeforeItIsFinishedDoesNotWinTheLevel)
 	Frames(10);
 	CCurrentLevel::m_nextLevelId = -7;
 	level->GetWorld().InActivateActor(truck);
+	Frames(60);
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, -7);
 	EXPECT_FALSE(level->IsWon());
 }

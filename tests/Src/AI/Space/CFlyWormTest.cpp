@@ -157,7 +157,7 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 	EXPECT_TRUE(hero->HasArrived());
 	EXPECT_EQ(hero->HasWon(), !c.rivalFirst);
 	// The hero stays in the view through his flight after the finish: the
-	// level ends once he has left it (a lost race after its jingle's pause).
+	// won race ends on his victory pose, the lost one as he has fallen out.
 	int frames = 0, lastSeen = 0, text = -1;
 	for (; frames < 2000 && !level->IsEnded(); ++frames)
 	{
@@ -180,11 +180,12 @@ TEST_P(FlyWormArrivalTest, ThePassedFinishDecidesTheNextLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Race, FlyWormArrivalTest,
-                         // The lost fall runs a screen's height at 200 px/s down the
-                         // screen's diagonal, then pauses two seconds.
-                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1, 0, 1000, 3},
-                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost, 690, 740,
-                                                       340}));
+                         // The race's end runs straight into its card: the won lap
+                         // round the view's centre, or the lost fall off its lower
+                         // left at 300 px/s down the diagonal, and no empty view.
+                         ::testing::Values(ArrivalCase{false, L"space_2", 2, -1, 30, 120, 3},
+                                           ArrivalCase{true, L"gorvane", 1, CFlyWorm::kTextRaceLost, 120, 200,
+                                                       8}));
 
 TEST_F(FlyWormTest, LeavingThePauseMenuAtTheRacesEndKeepsTheMusicPlayerHidden)
 {

@@ -20,6 +20,7 @@
 #include "AI/Electronics/CUsbSnake.h"
 #include "AI/Electronics/CUsbSnakeStates.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateEnd.h"
@@ -76,6 +77,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -832,29 +834,65 @@ TEST(LevelPlayThrough, Lab02)
 
 namespace
 {
-// What the mainboard's foes did while it ran.
+// What the mainboard's foes and moving parts did while it ran, and where the
+// hero went: each deck stood on, the air tube's lift, the fan's stream.
 struct MainboardWatch
 {
-	bool beeChased = false, discFlew = false, snakeDropped = false;
+	// The decks' walking edges.
+	static constexpr float kBottomDeck = 1280.f, kMiddleDeck = 896.f, kTopDeck = 512.f;
+	static constexpr std::pair<float, float> kTopDeckGaps[] = {{2560.f, 3040.f}, {3520.f, 4000.f}};
 
-	void Look(GSLevel& level)
+	bool beeChased = false, discFlew = false, snakeDropped = false, beamLit = false;
+	bool lifted = false, blown = false, rodeDisc = false;
+	bool onMiddle = false, onTop = false;
+	int towersKilled = 0;
+	// Where a hit took hit points off him, and how many hits did.
+	int hits = 0;
+	int lastHp = -1;
+
+	void Look(GSLevel& level, CWorm* hero)
 	{
+		int towersDead = 0;
 		for (CActor* a : level.GetAllActors())
 		{
 			if (auto* bee = dynamic_cast<CElectBee*>(a))
 				beeChased = beeChased || bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr();
 			if (auto* tower = dynamic_cast<CDvdTower*>(a))
+			{
 				discFlew = discFlew || (tower->GetDisc() && !tower->GetDisc()->IsFree());
+				towersDead += tower->GetHP() <= 0;
+			}
 			if (auto* snake = dynamic_cast<CUsbSnake*>(a))
 				snakeDropped =
 				    snakeDropped || snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr();
+			if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
+				beamLit = beamLit || camera->IsLaserOn();
 		}
+		towersKilled = std::max(towersKilled, towersDead);
+		if (!hero)
+			return;
+		lifted = lifted || CWormSpringJump::IsOnSuperJump(hero);
+		blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		const bool standing = hero->IsStandFlagSet();
+		onMiddle = onMiddle || (standing && std::fabs(hero->GetY() - kMiddleDeck) < 8.f);
+		onTop = onTop || (standing && std::fabs(hero->GetY() - kTopDeck) < 8.f);
+		// Standing over a gap of the top deck: on a disc.
+		for (const auto& [from, to] : kTopDeckGaps)
+			rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to &&
+			                        std::fabs(hero->GetY() - kTopDeck) < 120.f);
+		hits += lastHp >= 0 && hero->GetHP() < lastHp;
+		lastHp = hero->GetHP();
 	}
 };
 } // namespace
 
-// Over the mainboard under the electric bees, past the USB snakes' sockets
-// and through the two disc columns' fire to the level end.
+// The mainboard in three decks: along the bottom deck, the lone bee whipped,
+// under the USB sockets, the first disc column whipped down; the air tube
+// lifts him to the middle deck, walked back to the left past the bees, the
+// camera's sweep, the socket and the second column; the switch whipped, the
+// fan blows him up to the top deck, crossed over the gaps on the circling
+// discs and past the last column to the exit socket. The board hurts him on
+// the way.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;
@@ -862,11 +900,19 @@ TEST(LevelPlayThrough, Elect02)
 	            [&](route::RouteGame& game)
 	            {
 		            if (GSLevel* level = game.Level())
-			            watch.Look(*level);
+			            watch.Look(*level, game.Hero());
 	            });
 	EXPECT_TRUE(watch.beeChased);
 	EXPECT_TRUE(watch.discFlew);
+	EXPECT_GE(watch.towersKilled, 3) << "a column is whipped down on the way";
 	EXPECT_TRUE(watch.snakeDropped);
+	EXPECT_TRUE(watch.beamLit);
+	EXPECT_TRUE(watch.lifted) << "the air tube lifts him to the middle deck";
+	EXPECT_TRUE(watch.onMiddle);
+	EXPECT_TRUE(watch.blown) << "the fan blows him up to the top deck";
+	EXPECT_TRUE(watch.onTop);
+	EXPECT_TRUE(watch.rodeDisc);
+	EXPECT_GE(watch.hits, 1) << "the board's foes reach him";
 }
 
 // Standing still at the start never ends the mainboard: the bees come for
@@ -882,8 +928,54 @@ TEST(LevelPlayThrough, Elect02IsNotWonByStandingStill)
 	for (int i = 0; i < 2000 && game.Running(why) && game.Level(); ++i)
 	{
 		game.Frame({});
-		watch.Look(*game.Level());
+		watch.Look(*game.Level(), game.Hero());
 		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
 	}
 	EXPECT_TRUE(watch.beeChased) << "the first bee comes for him";
 }
+
+namespace
+{
+// A player who holds Right and beats jump and fire at a steady pace: jump
+// held 8 frames of every 24, fire tapped every 12th frame.
+std::set<SDL_Keycode> MashKeys(int frame)
+{
+	std::set<SDL_Keycode> keys{route::GameKey("Right")};
+	if (frame % 24 < 8)
+		keys.insert(route::GameKey("Jump"));
+	if (frame % 12 < 3)
+		keys.insert(route::GameKey("Shoot"));
+	return keys;
+}
+} // namespace
+
+// Holding one way and mashing never wins these levels: each asks for a turn
+// back, a whip or a wait somewhere.
+class LevelMash : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(LevelMash, IsNotWonByHoldingRightAndMashing)
+{
+	const std::string level = GetParam();
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), level);
+	ToTheLevelStart(game);
+	ASSERT_NE(game.Hero(), nullptr);
+	// Twice the clean route's frames.
+	const int frames = 2 * route::ReadRoute(LevelSource(level)).frames;
+	std::string why;
+	float furthest = 0.f;
+	for (int i = 0; i < frames && game.Running(why) && game.Level(); ++i)
+	{
+		game.Frame(MashKeys(i));
+		if (const CWorm* hero = game.Hero())
+			furthest = std::max(furthest, hero->GetX());
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+	}
+	std::printf("%s mashed: furthest x %.0f\n", level.c_str(), furthest);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPlayThrough, LevelMash, testing::Values("elect_02"),
+                         [](const testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });

@@ -216,7 +216,7 @@ local levels = {
 	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536,
 		rules = { world_start = true, hurt_jump_above_y = 1160 } }),
 	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
-	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 4800, bottomFringe = 640 }),
+	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 8000, bottomFringe = 640 }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 6400, bottomFringe = 1408 }),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640,
 		rules = { world_start = true } }),

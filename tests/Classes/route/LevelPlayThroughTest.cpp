@@ -10,6 +10,7 @@
 #include "AI/Electronics/CBaxFinalStates.h"
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBeautyStates.h"
+#include "AI/Electronics/CBombCapacitor.h"
 #include "AI/Electronics/CDvdDisc.h"
 #include "AI/Electronics/CDvdTower.h"
 #include "AI/Electronics/CElectBee.h"
@@ -663,13 +664,21 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }
 
-// Circuit City: past the camera while its beam sweeps the floor (the shelf
-// under it takes the beam), the switch whipped so the fan lifts him onto the
-// ledge, the capacitor whipped so its blast kills the spider on its thread,
-// and the pit crossed on the circling disc.
+// Circuit City, one thing at a time: past a camera while its beam sweeps the
+// floor (the shelf under it takes the beam), then past two in a row; the
+// switch whipped so the fan blows him onto the block no jump clears; a
+// capacitor whipped so its blast kills the spider beyond it, a spider
+// whipped off its thread, then a chain of three capacitors for three more;
+// the pits crossed on the circling discs, one and then two, to the exit lift.
 TEST(LevelPlayThrough, Elect01)
 {
-	bool beamLit = false, fanRan = false, blown = false, spiderKilledByBlast = false, rodeDisc = false;
+	// The block's top and extent and the two pits, as the map lays them out.
+	constexpr float kBlockTop = 160.f;
+	constexpr std::pair<float, float> kBlock = {3616.f, 4032.f};
+	constexpr std::pair<float, float> kPits[] = {{6720.f, 6944.f}, {7168.f, 7616.f}};
+	bool beamLit = false, fanRan = false, blown = false, onBlock = false, rodeDisc = false;
+	int hits = 0, lastHp = -1;
+	std::set<const CActor*> deadSpiders, blasts;
 	PlayThrough("elect_01",
 	            [&](route::RouteGame& game)
 	            {
@@ -678,27 +687,34 @@ TEST(LevelPlayThrough, Elect01)
 		            if (!hero || !level)
 			            return;
 		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		            const bool standing = hero->IsStandFlagSet();
+		            onBlock = onBlock || (hero->GetX() > kBlock.first && hero->GetX() < kBlock.second &&
+		                                  std::fabs(hero->GetY() - kBlockTop) < 8.f);
+		            for (const auto& [from, to] : kPits)
+			            rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to);
+		            hits += lastHp >= 0 && hero->GetHP() < lastHp;
+		            lastHp = hero->GetHP();
 		            for (CActor* a : level->GetAllActors())
 		            {
 			            if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
 				            beamLit = beamLit || camera->IsLaserOn();
 			            else if (const auto* fan = dynamic_cast<CElectFan*>(a))
 				            fanRan = fanRan || fan->IsRunning();
-			            else if (auto* spider = dynamic_cast<CSpider*>(a))
-				            // Dead while he stands beyond his whip's reach of it.
-				            spiderKilledByBlast =
-				                spiderKilledByBlast ||
-				                (spider->GetHP() < 1 && spider->GetX() - hero->GetX() > 200.f);
-			            else if (auto* disc = dynamic_cast<CQueenPlatform*>(a))
-				            rodeDisc = rodeDisc || (hero->GetX() > 3800.f && hero->GetX() < 4240.f &&
-				                                    std::fabs(hero->GetY() - disc->GetY()) < 40.f);
+			            else if (dynamic_cast<CSpider*>(a) && a->GetHP() < 1)
+				            deadSpiders.insert(a);
+			            else if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a);
+			                     capacitor && capacitor->IsBlasting())
+				            blasts.insert(a);
 		            }
 	            });
 	EXPECT_TRUE(beamLit);
 	EXPECT_TRUE(fanRan);
 	EXPECT_TRUE(blown);
-	EXPECT_TRUE(spiderKilledByBlast);
+	EXPECT_TRUE(onBlock) << "the fan blows him onto the block";
+	EXPECT_EQ(blasts.size(), 4u) << "one capacitor whipped, then the chain of three";
+	EXPECT_GE(deadSpiders.size(), 5u);
 	EXPECT_TRUE(rodeDisc);
+	EXPECT_GE(hits, 1) << "the city's foes reach him";
 }
 
 namespace
@@ -976,6 +992,6 @@ TEST_P(LevelMash, IsNotWonByHoldingRightAndMashing)
 	std::printf("%s mashed: furthest x %.0f\n", level.c_str(), furthest);
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelPlayThrough, LevelMash, testing::Values("elect_02"),
+INSTANTIATE_TEST_SUITE_P(LevelPlayThrough, LevelMash, testing::Values("elect_01", "elect_02"),
                          [](const testing::TestParamInfo<const char*>& info)
                          { return std::string(info.param); });

@@ -4,10 +4,11 @@
 # lifted by the air tube at its end, walks the middle deck back to the left
 # past the camera, the spider and a second column, whips the switch of the
 # fan that blows him up to the top deck, and crosses the top deck to the
-# right over the circling discs and the last column to the exit socket.
+# right over the circling discs, past a column and the capacitor that
+# brings the last one down, to the exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-W, H, T = 200, 44, 32
+W, H, T = 260, 44, 32
 INK = '#1d1a24'
 O = 'stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"' % INK
 
@@ -21,8 +22,9 @@ WALL_X = 4480             # the wall that ends the bottom and middle decks
 B_LEFT_WALL = 1088        # the middle deck's left wall
 TUBE = (4336, 96)         # the air tube's x and width on the bottom deck
 FAN_X = 1248              # the fan that blows him from the middle to the top deck
-C_PITS = [(2560, 3040), (3520, 4000)]  # gaps in the top deck, crossed on discs
-EXIT_X = 6080
+C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880)]  # gaps in the top deck, crossed on discs
+EXIT_X = 8000
+CAPACITOR_X = 7200          # the capacitor whose blast fells the last column
 SWITCH_X = FAN_X - 96     # the fan's switch, whipped from its right
 
 
@@ -204,7 +206,7 @@ def main():
     o.add('  <object id="%%(id)d" type="SuperJump" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
         TUBE[0], YB + 32, TUBE[1], YA - YB - 32, props([('Id', 4), ('JumpParam.speed', -1200)])))
     checkpoints = []
-    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC)]):
+    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC)]):
         t = trigger('CheckPoint', cx - 48, cy - 224, 96, 224, [('index.data', i + 1)])
         checkpoints.append((cx, cy, t))
     # The fan's switch: a whip's strike at it starts the fan and flips the button.
@@ -270,11 +272,15 @@ def main():
         cx = (a + b) // 2
         actor('142', cx, YC - 160, [('QUEEN_PLATFORM_CENTER_X', cx), ('QUEEN_PLATFORM_CENTER_Y', YC - 64),
                                    ('QUEEN_PLATFORM_VELOCITY', 150), ('QUEEN_PLATFORM_ACCELERATION', 100),
-                                   ('QUEEN_PLATFORM_CLOCKWISE', 1 - i), ('FRAME_ID', 0)])
+                                   ('QUEEN_PLATFORM_CLOCKWISE', 1 - i % 2), ('FRAME_ID', 0)])
     snake(4250, YC - 200)
     snake(4650, YC - 200)
     column(5100, YC, 3)
     bee(5600, YC - 120)
+    # Past the third gap, a capacitor whipped brings the last column down.
+    actor('CBombCapacitor', CAPACITOR_X, YC, [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
+    column(7480, YC, 3)
+    bee(7750, YC - 140)
     for cx, cy, t in checkpoints:
         actor('CCheckPoint', cx, cy, [('BANDED_TRIGGERS', str(t))])
     for x, y in [(640, YA - 240), (2300, YA - 260), (3900, YB - 250), (1400, YB - 260), (5000, YC - 250)]:
@@ -312,6 +318,10 @@ def main():
         (3760, YC - 64, 'long jump'),
         (4100, YC, 'run to'),
         (4900, YC, 'run to'), (4900, YC, 'whip'), (4900, YC, 'whip'), (4900, YC, 'whip'),
+        (6360, YC, 'run to'), (6360, YC, 'wait 100'), (6360, YC, 'long jump'), (6640, YC - 64, 'wait 500'),
+        (6640, YC - 64, 'long jump'),
+        (6960, YC, 'run to'),
+        (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
         (EXIT_X + 64, YC, 'run to'),
     ]
     fr, props_list = 0, [('action.0', 'run to'), ('frame.0', 0)]

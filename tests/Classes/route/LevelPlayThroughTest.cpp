@@ -856,10 +856,11 @@ struct MainboardWatch
 {
 	// The decks' walking edges.
 	static constexpr float kBottomDeck = 1280.f, kMiddleDeck = 896.f, kTopDeck = 512.f;
-	static constexpr std::pair<float, float> kTopDeckGaps[] = {{2560.f, 3040.f}, {3520.f, 4000.f}};
+	static constexpr std::pair<float, float> kTopDeckGaps[] = {
+	    {2560.f, 3040.f}, {3520.f, 4000.f}, {6400.f, 6880.f}};
 
 	bool beeChased = false, discFlew = false, snakeDropped = false, beamLit = false;
-	bool lifted = false, blown = false, rodeDisc = false;
+	bool lifted = false, blown = false, rodeDisc = false, blasted = false;
 	bool onMiddle = false, onTop = false;
 	int towersKilled = 0;
 	// Where a hit took hit points off him, and how many hits did.
@@ -883,6 +884,8 @@ struct MainboardWatch
 				    snakeDropped || snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr();
 			if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
 				beamLit = beamLit || camera->IsLaserOn();
+			if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a))
+				blasted = blasted || capacitor->IsBlasting();
 		}
 		towersKilled = std::max(towersKilled, towersDead);
 		if (!hero)
@@ -906,9 +909,9 @@ struct MainboardWatch
 // under the USB sockets, the first disc column whipped down; the air tube
 // lifts him to the middle deck, walked back to the left past the bees, the
 // camera's sweep, the socket and the second column; the switch whipped, the
-// fan blows him up to the top deck, crossed over the gaps on the circling
-// discs and past the last column to the exit socket. The board hurts him on
-// the way.
+// fan blows him up to the top deck, crossed over three gaps on the circling
+// discs, past a column, and the capacitor whipped so its blast fells the
+// last one before the exit lift. The board hurts him on the way.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;
@@ -920,7 +923,8 @@ TEST(LevelPlayThrough, Elect02)
 	            });
 	EXPECT_TRUE(watch.beeChased);
 	EXPECT_TRUE(watch.discFlew);
-	EXPECT_GE(watch.towersKilled, 3) << "a column is whipped down on the way";
+	EXPECT_TRUE(watch.blasted);
+	EXPECT_GE(watch.towersKilled, 6) << "a column whipped down on the way, the last one blasted";
 	EXPECT_TRUE(watch.snakeDropped);
 	EXPECT_TRUE(watch.beamLit);
 	EXPECT_TRUE(watch.lifted) << "the air tube lifts him to the middle deck";

@@ -116,10 +116,6 @@ def props(d):
     return s + '   </properties>\n'
 
 
-def in_pit(x):
-    return any(a <= x < b for a, b in C_PITS)
-
-
 def main():
     open('column_tiles.svg', 'w').write(tiles_svg())
     far = [[0] * W for _ in range(H)]

@@ -1066,7 +1066,8 @@ function electbee_params()
 		ELECTBEE_FLYUP_DISTANCE = 300,
 		ELECTBEE_READY_DISTANCE = 300,
 		ELECTBEE_RANGE_X = 500,
-		ELECTBEE_RANGE_Y = 1000,
+		-- up and down: short of the next deck of the mainboard (384 px away)
+		ELECTBEE_RANGE_Y = 250,
 		ELECTBEE_WAIT_TIME = 200,
 		ELECTBEE_HURT_TIME = 200,
 		ELECTBEE_READY_SPEED = 300,

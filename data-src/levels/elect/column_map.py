@@ -1,12 +1,31 @@
 # Writes the mainboard level "elect_02" (elect_02.tmx) and its tileset
-# (column_tiles.svg): a long run over the board under the bees, past the
-# USB snakes' sockets and through two disc columns to the level end.
+# (column_tiles.svg). The board stands in three decks: the hero crosses the
+# bottom deck to the right under its bees, USB sockets and a disc column, is
+# lifted by the air tube at its end, walks the middle deck back to the left
+# past the camera, the spider and a second column, whips the switch of the
+# fan that blows him up to the top deck, and crosses the top deck to the
+# right over the circling discs, past a column and the capacitor that
+# brings the last one down, to the exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-W, H, T = 110, 20, 32
-FLOOR = 16  # tile row of the walking edge (y 512)
+W, H, T = 260, 44, 32
 INK = '#1d1a24'
 O = 'stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"' % INK
+
+# Walking edges of the three decks (tile rows) and their spans in px.
+ROW_A, ROW_B, ROW_C = 40, 28, 16
+YA, YB, YC = ROW_A * T, ROW_B * T, ROW_C * T
+A_SPAN = (0, 4480)        # bottom deck, walked to the right
+B_SPAN = (1088, 4480)     # middle deck, walked back to the left
+C_SPAN = (1344, W * T)    # top deck, walked to the right to the exit
+WALL_X = 4480             # the wall that ends the bottom and middle decks
+B_LEFT_WALL = 1088        # the middle deck's left wall
+TUBE = (4336, 96)         # the air tube's x and width on the bottom deck
+FAN_X = 1248              # the fan that blows him from the middle to the top deck
+C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880)]  # gaps in the top deck, crossed on discs
+EXIT_X = 8000
+CAPACITOR_X = 7200          # the capacitor whose blast fells the last column
+SWITCH_X = FAN_X - 96     # the fan's switch, whipped from its right
 
 
 def tiles_svg():
@@ -47,10 +66,26 @@ def tiles_svg():
     cell(13, '<rect x="2" y="12" width="28" height="20" fill="%s"/><path d="M6 12 v-4 M12 12 v-4 M18 12 v-4 M24 12 v-4" stroke="%s" stroke-width="3"/>' % (far, far))
     cell(14, '<rect x="12" y="2" width="8" height="30" fill="%s"/><rect x="8" y="10" width="16" height="12" rx="3" fill="%s"/>' % (far, far))
     cell(15, '<path d="M0 32 L0 20 Q16 4 32 20 L32 32 Z" fill="%s"/>' % far)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="64" viewBox="0 0 256 64">\n'
+    # third row: a grate over the air tube, the decks' undersides, the walls' faces
+    cell(16, '<rect width="32" height="32" fill="%s"/><rect width="32" height="3" fill="%s"/>'
+             '<path d="M0 9 L32 9" stroke="%s" stroke-width="2"/>'
+             '<path d="M6 10 v22 M16 10 v22 M26 10 v22" stroke="#8d96a6" stroke-width="4"/>'
+             '<path d="M6 10 v22 M16 10 v22 M26 10 v22" stroke="%s" stroke-width="1"/>' % (
+                 '#6b7a8c', copper_hi, INK, INK))
+    cell(17, fill + '<rect y="24" width="32" height="8" fill="#0a2a1e"/><path d="M0 24 L32 24" stroke="%s" stroke-width="2"/>'
+             '<path d="M8 24 v5 M24 24 v5" stroke="%s" stroke-width="2"/>' % (INK, copper))
+    cell(18, fill + '<rect width="6" height="32" fill="%s"/><path d="M6 0 v32" stroke="%s" stroke-width="2"/>' % (board_hi, INK))
+    cell(19, fill + '<rect x="26" width="6" height="32" fill="%s"/><path d="M26 0 v32" stroke="%s" stroke-width="2"/>' % (board_hi, INK))
+    # a capacitor standing on a trace, far
+    cell(20, '<rect x="9" y="8" width="14" height="24" rx="4" fill="%s"/><rect x="9" y="8" width="14" height="5" rx="2" fill="#123d2c"/>' % far)
+    # a cable run along a far wall
+    cell(21, '<path d="M0 14 Q16 24 32 14" fill="none" stroke="%s" stroke-width="5"/>' % far)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="96" viewBox="0 0 256 96">\n'
             '<!-- The mainboard\'s tiles: board ground with a copper walking edge (plain, with a via),\n'
             '     board ledges (left, middle, right), a chip, a socket bracket, an LED, board fill\n'
-            '     (plain, traces, via) and far components in silhouette. -->\n' + '\n'.join(t) + '\n</svg>\n')
+            '     (plain, traces, via), far components in silhouette, a grate over the air tube,\n'
+            '     a deck\'s underside, the walls\' left and right faces, a far capacitor and cable. -->\n'
+            + '\n'.join(t) + '\n</svg>\n')
 
 
 def layer(lid, name, grid, props=''):
@@ -84,79 +119,236 @@ def props(d):
 def main():
     open('column_tiles.svg', 'w').write(tiles_svg())
     far = [[0] * W for _ in range(H)]
-    for x in range(0, W, 3):
-        far[FLOOR - 1][x] = 13 + (x // 3) % 4
     ground = [[0] * W for _ in range(H)]
-    for x in range(W):
-        ground[FLOOR][x] = 2 if x % 5 == 2 else 1
-        for y in range(FLOOR + 1, H):
-            ground[y][x] = 9 + (x * 7 + y * 3) % 4
-    ledges = [(30, 12), (62, 12), (86, 12)]
-    for lx, ly in ledges:
-        ground[ly][lx], ground[ly][lx + 1], ground[ly][lx + 2], ground[ly][lx + 3] = 3, 4, 4, 5
-    snakes = [1350, 2250]
     deco = [[0] * W for _ in range(H)]
-    for sx in snakes:
-        deco[7][sx // T] = 7
-    for x in range(4, W, 9):
-        deco[FLOOR - 1][x] = 8 if x % 2 else 6
+
+    def deck(row, x0, x1, pits=()):
+        for x in range(x0 // T, x1 // T):
+            if any(a // T <= x < b // T for a, b in pits):
+                continue
+            ground[row][x] = 2 if x % 5 == 2 else 1
+            ground[row + 1][x] = 18
+        for x in range(x0 // T, x1 // T, 3):
+            if not any(a // T <= x < b // T for a, b in pits) and x + 1 < x1 // T:
+                far[row - 1][x] = [13, 14, 15, 16, 21, 22][(x // 3) % 6]
+
+    # The bottom deck and the solid board under it.
+    deck(ROW_A, *A_SPAN)
+    for x in range(A_SPAN[0] // T, A_SPAN[1] // T):
+        for y in range(ROW_A + 1, H):
+            ground[y][x] = 9 + (x * 7 + y * 3) % 4
+    deck(ROW_B, *B_SPAN)
+    deck(ROW_C, *C_SPAN, pits=C_PITS)
+    # The grate over the air tube.
+    for x in range(TUBE[0] // T, (TUBE[0] + TUBE[1]) // T):
+        ground[ROW_B][x] = 17
+    # The wall that ends the two lower decks, and the board beyond it under the top deck.
+    for y in range(ROW_C + 2, H):
+        for x in range(WALL_X // T, W):
+            ground[y][x] = 19 if x == WALL_X // T else 9 + (x * 7 + y * 3) % 4
+    # The middle deck's left wall up to the top deck's height.
+    for y in range(ROW_C + 2, ROW_B + 2):
+        ground[y][B_LEFT_WALL // T - 1] = 20
+    # The air tube's wall-side bracket, LEDs and chips along the decks.
+    for x in range(6, W, 9):
+        for row in (ROW_A, ROW_B, ROW_C):
+            if ground[row][x] in (1, 2) and ground[row - 1][x] == 0 and not (TUBE[0] // T - 1 <= x <= (TUBE[0] + TUBE[1]) // T):
+                deco[row - 1][x] = 8 if x % 2 else 6
 
     o = Objects()
-    gnd = []
-    gnd.append(o.add('  <object id="%%(id)d" x="0" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
-        FLOOR * T, W * T, (H - FLOOR) * T, props([('category', 'Ground')]))))
-    gnd.append(o.add('  <object id="%%(id)d" x="0" y="%d">\n%s   <polyline points="0,0 %d,0"/>\n  </object>\n' % (
-        FLOOR * T, props([('type', 'Slope')]), W * T)))
-    for lx, ly in ledges:
-        o.add('  <object id="%%(id)d" x="%d" y="%d" width="128" height="20">\n%s  </object>\n' % (
-            lx * T, ly * T + 2, props([('category', 'Ground')])))
+
+    def rect(x, y, w, h, cat='Ground', extra=()):
+        o.add('  <object id="%%(id)d" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
+            x, y, w, h, props([('category', cat)] + list(extra))))
+
+    def line(x0, x1, y):
+        o.add('  <object id="%%(id)d" x="%d" y="%d">\n%s   <polyline points="0,0 %d,0"/>\n  </object>\n' % (
+            x0, y, props([('type', 'Slope')]), x1 - x0))
+
+    rect(A_SPAN[0], YA, A_SPAN[1] - A_SPAN[0], H * T - YA)
+    line(A_SPAN[0], A_SPAN[1], YA)
+    rect(B_SPAN[0], YB, B_SPAN[1] - B_SPAN[0], 64)
+    line(B_SPAN[0], B_SPAN[1], YB)
+    c_parts = []
+    x0 = C_SPAN[0]
+    for a, b in C_PITS:
+        c_parts.append((x0, a))
+        x0 = b
+    c_parts.append((x0, C_SPAN[1]))
+    for a, b in c_parts:
+        rect(a, YC, b - a, 64)
+        line(a, b, YC)
+    # Walls: the end of the two lower decks, the middle deck's left end.
+    rect(WALL_X, YC + 64, 64, H * T - YC - 64, 'Solid', [('mask', 255)])
+    rect(B_LEFT_WALL - T, YC + 64, T, YB + 64 - YC - 64, 'Solid', [('mask', 255)])
     ground_objs = list(o.out)
     o.out = []
-    trig = []
-    trig.append(o.add('  <object id="%%(id)d" type="CameraLock" x="0" y="0" width="16" height="%d">\n%s  </object>\n' % (
-        H * T, props([('Id', 1), ('lock.dir', 'left'), ('lock.type', 'blocker')]))))
-    trig.append(o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="320" width="128" height="192">\n%s  </object>\n' % (
-        W * T - 200, props([('Id', 3)]))))
-    trig.append(o.add('  <object id="%%(id)d" type="CameraLock" x="%d" y="0" width="16" height="%d">\n%s  </object>\n' % (
-        W * T - 16, H * T, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')]))))
+
+    tid = [10]
+
+    def trigger(kind, x, y, w, h, extra=()):
+        tid[0] += 1
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
+            kind, x, y, w, h, props([('Id', tid[0])] + list(extra))))
+        return tid[0]
+
+    o.add('  <object id="%%(id)d" type="CameraLock" x="0" y="0" width="16" height="%d">\n%s  </object>\n' % (
+        H * T, props([('Id', 1), ('lock.dir', 'left'), ('lock.type', 'blocker')])))
+    o.add('  <object id="%%(id)d" type="CameraLock" x="%d" y="0" width="16" height="%d">\n%s  </object>\n' % (
+        W * T - 16, H * T, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')])))
+    # The level end is the lift's doorway: he stands inside before he leaves.
+    o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="%d" width="48" height="160">\n%s  </object>\n' % (
+        EXIT_X + 40, YC - 160, props([('Id', 3)])))
+    o.add('  <object id="%%(id)d" type="SuperJump" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
+        TUBE[0], YB + 32, TUBE[1], YA - YB - 32, props([('Id', 4), ('JumpParam.speed', -1200)])))
+    checkpoints = []
+    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC)]):
+        t = trigger('CheckPoint', cx - 48, cy - 224, 96, 224, [('index.data', i + 1)])
+        checkpoints.append((cx, cy, t))
+    # The fan's switch: a whip's strike at it starts the fan and flips the button.
+    fan_id, switch_id = 101, 102
+    for boss in (fan_id, switch_id):
+        trigger('Boss', SWITCH_X - 32, YB - 64, 64, 64,
+                [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
+                 ('delaytime.data', 0)])
     trig_objs = list(o.out)
     o.out = []
+
     aid = [1]
 
-    def actor(cls, x, y, extra=()):
-        aid[0] += 1
+    def actor(cls, x, y, extra=(), ident=None):
+        if ident is None:
+            aid[0] += 1
+            ident = aid[0]
         o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d">\n%s  </object>\n' % (
-            cls, x, y, props([('ID', aid[0]), ('EX_FLAGS', 0)] + list(extra))))
-        return aid[0]
+            cls, x, y, props([('ID', ident), ('EX_FLAGS', 0)] + list(extra))))
+        return ident
 
-    o.add('  <object id="%%(id)d" type="CWorm" x="512" y="%d">\n%s  </object>\n' % (
-        FLOOR * T, props([('ID', 1), ('EX_FLAGS', 0)])))
-    for bx, by in [(1000, 260), (1900, 240), (2700, 260)]:
-        actor('CElectBee', bx, by, [('KILLSCORE', 100)])
-    for sx in snakes:
-        actor('CUsbSnake', sx, 7 * T + 40, [('KILLSCORE', 100)])
-    # Two columns on the floor: three drives, then two.
-    for mx, n in [(1650, 3), (2950, 2)]:
-        m = actor('CDvdTowerManager', mx, FLOOR * T, [('SHOOT_INTERVAL_TIME', 700), ('TARGET_POS_OFFSET', 160)])
+    def bee(x, y):
+        actor('CElectBee', x, y, [('KILLSCORE', 100)])
+
+    def snake(x, y):
+        actor('CUsbSnake', x, y, [('KILLSCORE', 100)])
+
+    def column(x, y, n, hop=160):
+        m = actor('CDvdTowerManager', x, y, [('SHOOT_INTERVAL_TIME', 700), ('TARGET_POS_OFFSET', hop)])
         for i in range(n):
-            actor('CDvdTower', mx, FLOOR * T - 26 * i, [('ATTACH_ACTOR_ID', m), ('KILLSCORE', 50)])
+            actor('CDvdTower', x, y - 26 * i, [('ATTACH_ACTOR_ID', m), ('KILLSCORE', 50)])
+
+    o.add('  <object id="%%(id)d" type="CWorm" x="544" y="%d">\n%s  </object>\n' % (
+        YA, props([('ID', 1), ('EX_FLAGS', 0)])))
+    # Bottom deck: a lone bee to whip; two sockets under the middle deck;
+    # the first column; two bees together before the tube.
+    bee(1000, YA - 130)
+    snake(1600, YB + 72)
+    snake(1900, YB + 72)
+    column(2700, YA, 3)
+    bee(3500, YA - 140)
+    bee(3750, YA - 120)
+    # Middle deck, walked to the left: two bees, the camera under the top
+    # deck sweeping the floor, a socket, the second column, the spider.
+    bee(4000, YB - 110)
+    bee(3800, YB - 130)
+    actor('CLaserCamera', 3050, YC + 80, [('IDLE_TIME', 700), ('MAX_ANGEL', 40), ('MIN_ANGEL', -40),
+                                         ('SCAN_TIME', 1600), ('LEFT_RANGE', -360), ('RIGHT_RANGE', 360),
+                                         ('IS_INTERMIT', 1), ('SCAN_ORIENTATION', 2)])
+    snake(2650, YC + 72)
+    column(2150, YB, 2)
+    actor('CSpider', 1650, YC + 80, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', 200),
+                                     ('SPIDER_GOSSAMER_ANGLE', 30), ('SPIDER_FALL_VELOCITY', 150),
+                                     ('SPIDER_VELOCITY', 300), ('SPIDER_ATTACK_NUM', 2), ('KILLSCORE', 100)])
+    actor('CElectFan', FAN_X, YB, [('ELECT_FAN_ANGLE', 0), ('ELECT_FAN_SPEED', 0), ('ELECT_FAN_RANGE', 300),
+                                   ('ELECT_FAN_RUN', 0), ('ELECT_FAN_SMALL', 0)], ident=fan_id)
+    actor('CElectSwitch', SWITCH_X, YB, [('FAN_BUTTON_OPEN', 0)], ident=switch_id)
+    # Top deck: the circling discs over the two gaps, two sockets on
+    # brackets, the last column with three bees about it.
+    bee(4900, YC - 140)
+    bee(5250, YC - 160)
+    for i, (a, b) in enumerate(C_PITS):
+        cx = (a + b) // 2
+        actor('142', cx, YC - 160, [('QUEEN_PLATFORM_CENTER_X', cx), ('QUEEN_PLATFORM_CENTER_Y', YC - 64),
+                                   ('QUEEN_PLATFORM_VELOCITY', 150), ('QUEEN_PLATFORM_ACCELERATION', 100),
+                                   ('QUEEN_PLATFORM_CLOCKWISE', 1 - i % 2), ('FRAME_ID', 0)])
+    snake(4250, YC - 200)
+    snake(4650, YC - 200)
+    column(5100, YC, 3)
+    bee(5600, YC - 120)
+    # Past the third gap, a capacitor whipped brings the last column down.
+    actor('CBombCapacitor', CAPACITOR_X, YC, [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
+    column(7480, YC, 3)
+    bee(7750, YC - 140)
+    for cx, cy, t in checkpoints:
+        actor('CCheckPoint', cx, cy, [('BANDED_TRIGGERS', str(t))])
+    for x, y in [(640, YA - 240), (2300, YA - 260), (3900, YB - 250), (1400, YB - 260), (5000, YC - 250)]:
+        actor('CElectLightening', x, y, [('ELECT_LIGHTENING_ANGLE', 0)])
+    # Brackets over the top deck's sockets.
+    bar = (YC - 200) // T - 2
+    for x in range(4250 // T - 2, 4650 // T + 3):
+        ground[bar][x] = 3 if x == 4250 // T - 2 else 5 if x == 4650 // T + 2 else 4
+    for sx in (4250, 4650):
+        deco[bar + 1][sx // T] = 7
+    for sx in (1600, 1900):
+        deco[ROW_B + 2][sx // T] = 7
+    deco[ROW_C + 2][2650 // T] = 7
     actor_objs = list(o.out)
     o.out = []
-    end_x = W * T - 160
-    frames = int((end_x - 512) / 4.5) + 60
-    o.add('  <object id="%%(id)d" name="over the mainboard" x="512" y="%d">\n%s   <polyline points="0,0 %d,0"/>\n  </object>\n' % (
-        FLOOR * T, props([('frames', frames), ('action.0', 'run to'), ('frame.0', 0),
-                          ('action.1', 'run to'), ('frame.1', frames)]), end_x - 512))
+
+    # The route: (x, y, action).
+    pts = [
+        (544, YA, 'run to'),
+        (900, YA, 'run to'), (900, YA, 'whip'), (900, YA, 'whip'), (900, YA, 'whip'),
+        (1500, YA, 'run to'),
+        (2400, YA, 'run to'), (2520, YA, 'whip'), (2520, YA, 'whip'), (2520, YA, 'whip'), (2520, YA, 'whip'),
+        (2640, YA, 'run to'), (2640, YA, 'whip'), (2640, YA, 'whip'), (2640, YA, 'whip'),
+        (3400, YA, 'run to'), (3400, YA, 'whip'), (3400, YA, 'whip'), (3400, YA, 'whip'),
+        (TUBE[0] + 48, YA, 'run to'), (TUBE[0] + 48, YA, 'wait 1200'),
+        (4100, YB, 'run to')] + [(4100, YB, a) for a in ['whip', 'wait 250'] * 8] + [
+        (2300, YB, 'run to'), (2300, YB, 'whip'), (2300, YB, 'whip'), (2300, YB, 'whip'),
+        (SWITCH_X + 48, YB, 'run to'), (SWITCH_X + 48, YB, 'whip'),
+        (FAN_X, YB, 'run to'), (FAN_X, YB, 'jump'), (FAN_X, YB, 'wait 400'),
+        (1560, YC, 'run to'),
+        (2520, YC, 'run to'), (2520, YC, 'wait 100'), (2520, YC, 'long jump'), (2800, YC - 64, 'wait 500'),
+        (2800, YC - 64, 'long jump'),
+        (3100, YC, 'run to'),
+        (3480, YC, 'run to'), (3480, YC, 'wait 700'), (3480, YC, 'long jump'), (3760, YC - 64, 'wait 500'),
+        (3760, YC - 64, 'long jump'),
+        (4100, YC, 'run to'),
+        (4900, YC, 'run to'), (4900, YC, 'whip'), (4900, YC, 'whip'), (4900, YC, 'whip'),
+        (6360, YC, 'run to'), (6360, YC, 'wait 100'), (6360, YC, 'long jump'), (6640, YC - 64, 'wait 500'),
+        (6640, YC - 64, 'long jump'),
+        (6960, YC, 'run to'),
+        (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
+        (EXIT_X + 64, YC, 'run to'),
+    ]
+    fr, props_list = 0, [('action.0', 'run to'), ('frame.0', 0)]
+    for i in range(1, len(pts)):
+        x0, y0, _ = pts[i - 1]
+        x, y, act = pts[i]
+        fr += int(abs(x - x0) / 6) + 1
+        if act.startswith('wait '):
+            fr += int(act.split()[1]) // 16
+        elif act in ('whip', 'shoot', 'jump', 'long jump'):
+            fr += 40
+        props_list += [('action.%d' % i, act), ('frame.%d' % i, fr)]
+    points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)
+    o.add('  <object id="%%(id)d" name="over the mainboard" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
+        pts[0][0], pts[0][1], props([('frames', fr)] + props_list), points))
     route_objs = list(o.out)
 
     s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
-         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="9" nextobjectid="%d">\n'
-         ' <tileset firstgid="1" name="column_tiles" tilewidth="32" tileheight="32" tilecount="16" columns="8">\n'
-         '  <image source="column_tiles.svg" width="256" height="64"/>\n </tileset>\n' % (W, H, o.next))
+         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="10" nextobjectid="%d">\n'
+         ' <tileset firstgid="1" name="column_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">\n'
+         '  <image source="column_tiles.svg" width="256" height="96"/>\n </tileset>\n' % (W, H, o.next))
     s += layer(1, 'far_components', far)
     s += layer(2, 'board', ground)
     s += layer(3, 'board_parts', deco)
+    s += (' <imagelayer id="8" name="air_tube" offsetx="%d" offsety="%d">\n'
+          '  <image source="air_tube.svg" width="%d" height="%d"/>\n </imagelayer>\n' % (
+              TUBE[0] - 16, YB + 64, TUBE[1] + 32, YA - YB - 64))
+    # The exit lift: he stands in its doorway and his rocket takes him up its shaft.
+    s += (' <imagelayer id="9" name="exit_lift" offsetx="%d" offsety="%d">\n'
+          '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (EXIT_X, YC - 512))
     s += ' <objectgroup id="4" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="5" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="6" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'

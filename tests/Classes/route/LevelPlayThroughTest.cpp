@@ -10,6 +10,7 @@
 #include "AI/Electronics/CBaxFinalStates.h"
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CBeautyStates.h"
+#include "AI/Electronics/CBombCapacitor.h"
 #include "AI/Electronics/CDvdDisc.h"
 #include "AI/Electronics/CDvdTower.h"
 #include "AI/Electronics/CElectBee.h"
@@ -20,6 +21,7 @@
 #include "AI/Electronics/CUsbSnake.h"
 #include "AI/Electronics/CUsbSnakeStates.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormSpringJump.h"
 #include "AI/Hero/CWormStateBaxFall.h"
 #include "AI/Hero/CWormStateBlown.h"
 #include "AI/Hero/CWormStateEnd.h"
@@ -76,6 +78,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -661,13 +664,21 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }
 
-// Circuit City: past the camera while its beam sweeps the floor (the shelf
-// under it takes the beam), the switch whipped so the fan lifts him onto the
-// ledge, the capacitor whipped so its blast kills the spider on its thread,
-// and the pit crossed on the circling disc.
+// Circuit City, one thing at a time: past a camera while its beam sweeps the
+// floor (the shelf under it takes the beam), then past two in a row; the
+// switch whipped so the fan blows him onto the block no jump clears; a
+// capacitor whipped so its blast kills the spider beyond it, a spider
+// whipped off its thread, then a chain of three capacitors for three more;
+// the pits crossed on the circling discs, one and then two, to the exit lift.
 TEST(LevelPlayThrough, Elect01)
 {
-	bool beamLit = false, fanRan = false, blown = false, spiderKilledByBlast = false, rodeDisc = false;
+	// The block's top and extent and the two pits, as the map lays them out.
+	constexpr float kBlockTop = 160.f;
+	constexpr std::pair<float, float> kBlock = {3616.f, 4032.f};
+	constexpr std::pair<float, float> kPits[] = {{6720.f, 6944.f}, {7168.f, 7616.f}};
+	bool beamLit = false, fanRan = false, blown = false, onBlock = false, rodeDisc = false;
+	int hits = 0, lastHp = -1;
+	std::set<const CActor*> deadSpiders, blasts;
 	PlayThrough("elect_01",
 	            [&](route::RouteGame& game)
 	            {
@@ -676,27 +687,34 @@ TEST(LevelPlayThrough, Elect01)
 		            if (!hero || !level)
 			            return;
 		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		            const bool standing = hero->IsStandFlagSet();
+		            onBlock = onBlock || (hero->GetX() > kBlock.first && hero->GetX() < kBlock.second &&
+		                                  std::fabs(hero->GetY() - kBlockTop) < 8.f);
+		            for (const auto& [from, to] : kPits)
+			            rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to);
+		            hits += lastHp >= 0 && hero->GetHP() < lastHp;
+		            lastHp = hero->GetHP();
 		            for (CActor* a : level->GetAllActors())
 		            {
 			            if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
 				            beamLit = beamLit || camera->IsLaserOn();
 			            else if (const auto* fan = dynamic_cast<CElectFan*>(a))
 				            fanRan = fanRan || fan->IsRunning();
-			            else if (auto* spider = dynamic_cast<CSpider*>(a))
-				            // Dead while he stands beyond his whip's reach of it.
-				            spiderKilledByBlast =
-				                spiderKilledByBlast ||
-				                (spider->GetHP() < 1 && spider->GetX() - hero->GetX() > 200.f);
-			            else if (auto* disc = dynamic_cast<CQueenPlatform*>(a))
-				            rodeDisc = rodeDisc || (hero->GetX() > 3800.f && hero->GetX() < 4240.f &&
-				                                    std::fabs(hero->GetY() - disc->GetY()) < 40.f);
+			            else if (dynamic_cast<CSpider*>(a) && a->GetHP() < 1)
+				            deadSpiders.insert(a);
+			            else if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a);
+			                     capacitor && capacitor->IsBlasting())
+				            blasts.insert(a);
 		            }
 	            });
 	EXPECT_TRUE(beamLit);
 	EXPECT_TRUE(fanRan);
 	EXPECT_TRUE(blown);
-	EXPECT_TRUE(spiderKilledByBlast);
+	EXPECT_TRUE(onBlock) << "the fan blows him onto the block";
+	EXPECT_EQ(blasts.size(), 4u) << "one capacitor whipped, then the chain of three";
+	EXPECT_GE(deadSpiders.size(), 5u);
 	EXPECT_TRUE(rodeDisc);
+	EXPECT_GE(hits, 1) << "the city's foes reach him";
 }
 
 namespace
@@ -892,29 +910,68 @@ TEST(LevelPlayThrough, Lab02)
 
 namespace
 {
-// What the mainboard's foes did while it ran.
+// What the mainboard's foes and moving parts did while it ran, and where the
+// hero went: each deck stood on, the air tube's lift, the fan's stream.
 struct MainboardWatch
 {
-	bool beeChased = false, discFlew = false, snakeDropped = false;
+	// The decks' walking edges.
+	static constexpr float kBottomDeck = 1280.f, kMiddleDeck = 896.f, kTopDeck = 512.f;
+	static constexpr std::pair<float, float> kTopDeckGaps[] = {
+	    {2560.f, 3040.f}, {3520.f, 4000.f}, {6400.f, 6880.f}};
 
-	void Look(GSLevel& level)
+	bool beeChased = false, discFlew = false, snakeDropped = false, beamLit = false;
+	bool lifted = false, blown = false, rodeDisc = false, blasted = false;
+	bool onMiddle = false, onTop = false;
+	int towersKilled = 0;
+	// Where a hit took hit points off him, and how many hits did.
+	int hits = 0;
+	int lastHp = -1;
+
+	void Look(GSLevel& level, CWorm* hero)
 	{
+		int towersDead = 0;
 		for (CActor* a : level.GetAllActors())
 		{
 			if (auto* bee = dynamic_cast<CElectBee*>(a))
 				beeChased = beeChased || bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr();
 			if (auto* tower = dynamic_cast<CDvdTower*>(a))
+			{
 				discFlew = discFlew || (tower->GetDisc() && !tower->GetDisc()->IsFree());
+				towersDead += tower->GetHP() <= 0;
+			}
 			if (auto* snake = dynamic_cast<CUsbSnake*>(a))
 				snakeDropped =
 				    snakeDropped || snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr();
+			if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
+				beamLit = beamLit || camera->IsLaserOn();
+			if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a))
+				blasted = blasted || capacitor->IsBlasting();
 		}
+		towersKilled = std::max(towersKilled, towersDead);
+		if (!hero)
+			return;
+		lifted = lifted || CWormSpringJump::IsOnSuperJump(hero);
+		blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		const bool standing = hero->IsStandFlagSet();
+		onMiddle = onMiddle || (standing && std::fabs(hero->GetY() - kMiddleDeck) < 8.f);
+		onTop = onTop || (standing && std::fabs(hero->GetY() - kTopDeck) < 8.f);
+		// Standing over a gap of the top deck: on a disc.
+		for (const auto& [from, to] : kTopDeckGaps)
+			rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to &&
+			                        std::fabs(hero->GetY() - kTopDeck) < 120.f);
+		hits += lastHp >= 0 && hero->GetHP() < lastHp;
+		lastHp = hero->GetHP();
 	}
 };
 } // namespace
 
-// Over the mainboard under the electric bees, past the USB snakes' sockets
-// and through the two disc columns' fire to the level end.
+// The mainboard in three decks: along the bottom deck, the lone bee whipped,
+// under the USB sockets, the first disc column whipped down; the air tube
+// lifts him to the middle deck, walked back to the left past the bees, the
+// camera's sweep, the socket and the second column; the switch whipped, the
+// fan blows him up to the top deck, crossed over three gaps on the circling
+// discs, past a column, and the capacitor whipped so its blast fells the
+// last one before the exit lift. The board hurts him on the way.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;
@@ -922,11 +979,20 @@ TEST(LevelPlayThrough, Elect02)
 	            [&](route::RouteGame& game)
 	            {
 		            if (GSLevel* level = game.Level())
-			            watch.Look(*level);
+			            watch.Look(*level, game.Hero());
 	            });
 	EXPECT_TRUE(watch.beeChased);
 	EXPECT_TRUE(watch.discFlew);
+	EXPECT_TRUE(watch.blasted);
+	EXPECT_GE(watch.towersKilled, 6) << "a column whipped down on the way, the last one blasted";
 	EXPECT_TRUE(watch.snakeDropped);
+	EXPECT_TRUE(watch.beamLit);
+	EXPECT_TRUE(watch.lifted) << "the air tube lifts him to the middle deck";
+	EXPECT_TRUE(watch.onMiddle);
+	EXPECT_TRUE(watch.blown) << "the fan blows him up to the top deck";
+	EXPECT_TRUE(watch.onTop);
+	EXPECT_TRUE(watch.rodeDisc);
+	EXPECT_GE(watch.hits, 1) << "the board's foes reach him";
 }
 
 // Standing still at the start never ends the mainboard: the bees come for
@@ -942,8 +1008,54 @@ TEST(LevelPlayThrough, Elect02IsNotWonByStandingStill)
 	for (int i = 0; i < 2000 && game.Running(why) && game.Level(); ++i)
 	{
 		game.Frame({});
-		watch.Look(*game.Level());
+		watch.Look(*game.Level(), game.Hero());
 		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
 	}
 	EXPECT_TRUE(watch.beeChased) << "the first bee comes for him";
 }
+
+namespace
+{
+// A player who holds Right and beats jump and fire at a steady pace: jump
+// held 8 frames of every 24, fire tapped every 12th frame.
+std::set<SDL_Keycode> MashKeys(int frame)
+{
+	std::set<SDL_Keycode> keys{route::GameKey("Right")};
+	if (frame % 24 < 8)
+		keys.insert(route::GameKey("Jump"));
+	if (frame % 12 < 3)
+		keys.insert(route::GameKey("Shoot"));
+	return keys;
+}
+} // namespace
+
+// Holding one way and mashing never wins these levels: each asks for a turn
+// back, a whip or a wait somewhere.
+class LevelMash : public testing::TestWithParam<const char*>
+{
+};
+
+TEST_P(LevelMash, IsNotWonByHoldingRightAndMashing)
+{
+	const std::string level = GetParam();
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), level);
+	ToTheLevelStart(game);
+	ASSERT_NE(game.Hero(), nullptr);
+	// Twice the clean route's frames.
+	const int frames = 2 * route::ReadRoute(LevelSource(level)).frames;
+	std::string why;
+	float furthest = 0.f;
+	for (int i = 0; i < frames && game.Running(why) && game.Level(); ++i)
+	{
+		game.Frame(MashKeys(i));
+		if (const CWorm* hero = game.Hero())
+			furthest = std::max(furthest, hero->GetX());
+		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
+	}
+	std::printf("%s mashed: furthest x %.0f\n", level.c_str(), furthest);
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelPlayThrough, LevelMash, testing::Values("elect_01", "elect_02"),
+                         [](const testing::TestParamInfo<const char*>& info)
+                         { return std::string(info.param); });

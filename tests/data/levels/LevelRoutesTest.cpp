@@ -61,15 +61,17 @@ bool RouteMeets(const std::vector<levelc::MapPoint>& route, double x, double y)
 // Each set piece built for the platform levels stands in a ready level where
 // its route goes by it: the walls, platform, roller and arrow signs, the
 // rolled-up fan with its roll-up trigger, the electric fan that blows the
-// hero, the fridge with its cow and the conveyor belt.
+// hero, the super-jump trigger's lift, the fridge with its cow and the
+// conveyor belt.
 TEST(LevelRoutes, EveryBuiltSetPieceStandsOnTheRouteOfAReadyLevel)
 {
 	levelc::LevelTable table;
 	std::string error;
 	ASSERT_TRUE(table.Load(QM_DATA_SRC_DIR "/scripts/level_config.lua", error)) << error;
 	std::map<std::string, std::string> metIn;
-	for (const char* piece : {"CLucencyWall", "CSlidePlatform", "CRoller", "CArrowRoad", "CRollUpFan",
-	                          "RollUp", "CElectFan", "CRefrigerator", "CSupercow", "CConveyBelt"})
+	for (const char* piece :
+	     {"CLucencyWall", "CSlidePlatform", "CRoller", "CArrowRoad", "CRollUpFan", "RollUp", "CElectFan",
+	      "SuperJump", "CRefrigerator", "CSupercow", "CConveyBelt"})
 		metIn[piece];
 	for (const fs::directory_entry& entry :
 	     fs::recursive_directory_iterator(fs::path(QM_DATA_SRC_DIR) / "levels"))

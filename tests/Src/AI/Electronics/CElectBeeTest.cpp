@@ -43,8 +43,8 @@ TEST_F(ElectBeeTest, AHeroIsNoticedWithinItsRangeEdgesIncluded)
 		bool noticed;
 	};
 	const Case cases[] = {
-	    {500.f, 0.f, true},      {500.9f, 0.f, true},  {501.f, 0.f, false},
-	    {-500.f, -1000.f, true}, {0.f, 1001.f, false},
+	    {500.f, 0.f, true},     {500.9f, 0.f, true}, {501.f, 0.f, false},
+	    {-500.f, -250.f, true}, {0.f, 251.f, false}, {0.f, -251.f, false},
 	};
 	for (const Case& c : cases)
 	{
@@ -58,10 +58,10 @@ TEST_F(ElectBeeTest, AHeroIsNoticedWithinItsRangeEdgesIncluded)
 
 TEST_F(ElectBeeTest, ItChasesTheHeroWaitsAboveHimThenDivesAndStings)
 {
-	CElectBee* bee = Start(700, 200);
+	CElectBee* bee = Start(700, 300);
 	ASSERT_NE(bee, nullptr);
 	EXPECT_EQ(bee->m_pCurrentState, CElectBeeStateChase::GetSingletonPtr())
-	    << "the hero is 400 px off: in range";
+	    << "the hero is 400 px off and 200 px below: in range";
 	ASSERT_LT(Until<CElectBeeStateWait>(bee, 300), 300);
 	EXPECT_TRUE(bee->CheckReady());
 	EXPECT_LT(bee->GetY(), Hero()->GetY() - 100.f) << "above him";

@@ -1,0 +1,249 @@
+# Writes Circuit City, the electronics world's first level (elect_01.tmx),
+# in its own tiles (elect_tiles.svg). One thing at a time along the board:
+# a laser camera over a shelf that takes its beam, then two cameras in a
+# row; the switch whipped so the fan blows him onto the block no jump
+# clears; past a spider spitting from its thread; a capacitor whipped so its
+# blast kills the spider beyond it; a spider whipped off its thread; a chain
+# of three capacitors for three more; the circling discs over the pits, one
+# and then two, under a last camera; the exit lift. Rerun after changing the layout, from this folder:
+#   python3 circuit_map.py
+W, H, T = 250, 20, 32
+FLOOR = 16
+YF = FLOOR * T
+PITS = [(6720, 6944), (7168, 7616)]
+BLOCK = (3616, 160, 416)   # the block the fan lifts him onto: x, top y, width
+FAN_X, SWITCH_X = 3520, 3424
+EXIT_X = 7744
+CAMERAS = [  # x, orientation, left and right range
+    (1504, 2, -480, 320),
+    (2464, 0, -400, 300),
+    (2912, 1, -300, 400),
+    (4256, 2, -260, 260),
+    (7056, 2, -360, 360),
+]
+
+
+def layer(lid, name, grid, props=''):
+    rows = [','.join(str(v) for v in r) for r in grid]
+    return (' <layer id="%d" name="%s" width="%d" height="%d">%s\n  <data encoding="csv">\n%s\n</data>\n </layer>\n' % (
+        lid, name, W, H, props, ',\n'.join(rows)))
+
+
+class Objects:
+    def __init__(self):
+        self.next = 1
+        self.out = []
+
+    def add(self, body):
+        oid = self.next
+        self.next += 1
+        self.out.append(body % {'id': oid})
+        return oid
+
+
+def props(d):
+    s = '   <properties>\n'
+    for k, v in d:
+        if isinstance(v, int):
+            s += '    <property name="%s" type="int" value="%d"/>\n' % (k, v)
+        else:
+            s += '    <property name="%s" value="%s"/>\n' % (k, v)
+    return s + '   </properties>\n'
+
+
+def in_pit(x):
+    return any(a <= x < b for a, b in PITS)
+
+
+def main():
+    far = [[0] * W for _ in range(H)]
+    ground = [[0] * W for _ in range(H)]
+    for x in range(W):
+        if in_pit(x * T):
+            continue
+        ground[FLOOR][x] = 1 + x % 2
+        for y in range(FLOOR + 1, H):
+            ground[y][x] = [10, 9, 11, 9][(x + y) % 4]
+    # Far board: chips, traces and solder dots in silhouette.
+    for x in range(2, W, 7):
+        far[FLOOR - 2 - (x % 3)][x] = 15
+        far[FLOOR - 6 - (x % 4)][(x + 3) % W] = 14
+        far[3 + x % 5][(x + 5) % W] = 7
+    # Each camera hangs from a chip on the ceiling and has a shelf below it
+    # that takes its beam.
+    shelves = []
+    for cx, _, _, _ in CAMERAS:
+        c = cx // T
+        for x in range(c - 3, c + 3):
+            ground[1][x] = ground[2][x] = 12
+            ground[3][x] = 6
+        shelf = (cx - 112, 368, 224)
+        if not in_pit(cx):
+            shelves.append(shelf)
+            s0 = shelf[0] // T
+            for x in range(s0, s0 + 7):
+                ground[11][x] = 3 if x == s0 else 5 if x == s0 + 6 else 4
+    # The block: board fill under a copper top, too high to jump.
+    bx, by, bw = BLOCK
+    for x in range(bx // T, (bx + bw) // T):
+        ground[by // T][x] = 1 + x % 2
+        for y in range(by // T + 1, FLOOR):
+            ground[y][x] = 16 if x in (bx // T, (bx + bw) // T - 1) else [9, 10, 11][(x + y) % 3]
+
+    o = Objects()
+
+    def rect(x, y, w, h, cat='Ground', extra=()):
+        o.add('  <object id="%%(id)d" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
+            x, y, w, h, props([('category', cat)] + list(extra))))
+
+    def line(x0, x1, y, kind='Slope'):
+        o.add('  <object id="%%(id)d" x="%d" y="%d">\n%s   <polyline points="0,0 %d,0"/>\n  </object>\n' % (
+            x0, y, props([('type', kind)]), x1 - x0))
+
+    x0 = 0
+    for a, b in PITS + [(W * T, W * T)]:
+        rect(x0, YF, a - x0, H * T - YF)
+        line(x0, a, YF)
+        x0 = b
+    for sx, sy, sw in shelves:
+        rect(sx, sy, sw, 16)
+        line(sx, sx + sw, sy)
+    for cx, _, _, _ in CAMERAS:
+        rect(cx - 96, 32, 192, 64)
+    rect(bx, by, bw, YF - by, 'Solid', [('mask', 255)])
+    line(bx, bx + bw, by)
+    for wx in (0, W * T):
+        o.add('  <object id="%%(id)d" x="%d" y="0">\n%s   <polyline points="0,0 0,%d"/>\n  </object>\n' % (
+            wx, props([('type', 'Wall')]), YF))
+    ground_objs = list(o.out)
+    o.out = []
+
+    tid = [3]
+
+    def trigger(kind, x, y, w, h, extra=()):
+        tid[0] += 1
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
+            kind, x, y, w, h, props([('Id', tid[0])] + list(extra))))
+        return tid[0]
+
+    o.add('  <object id="%%(id)d" type="CameraLock" x="0" y="0" width="16" height="%d">\n%s  </object>\n' % (
+        H * T, props([('Id', 1), ('lock.dir', 'left'), ('lock.type', 'blocker')])))
+    o.add('  <object id="%%(id)d" type="CameraLock" x="%d" y="0" width="16" height="%d">\n%s  </object>\n' % (
+        W * T - 16, H * T, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')])))
+    # The level end is the lift's doorway: he stands inside before he leaves.
+    o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="%d" width="48" height="160">\n%s  </object>\n' % (
+        EXIT_X + 40, YF - 160, props([('Id', 3)])))
+    checkpoints = []
+    for i, cx in enumerate([3232, 5504, 6656]):
+        checkpoints.append((cx, trigger('CheckPoint', cx - 48, YF - 224, 96, 224, [('index.data', i + 1)])))
+    fan_id, switch_id = 101, 102
+    for boss in (fan_id, switch_id):
+        trigger('Boss', SWITCH_X - 32, YF - 64, 64, 64,
+                [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
+                 ('delaytime.data', 0)])
+    trig_objs = list(o.out)
+    o.out = []
+
+    aid = [1]
+
+    def actor(cls, x, y, extra=(), ident=None):
+        if ident is None:
+            aid[0] += 1
+            ident = aid[0]
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d">\n%s  </object>\n' % (
+            cls, x, y, props([('ID', ident), ('EX_FLAGS', 0)] + list(extra))))
+        return ident
+
+    def spider(x, low=200, swing=30):
+        actor('CSpider', x, 144, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', low),
+                                  ('SPIDER_GOSSAMER_ANGLE', swing), ('SPIDER_FALL_VELOCITY', 150),
+                                  ('SPIDER_VELOCITY', 300), ('SPIDER_ATTACK_NUM', 2), ('KILLSCORE', 100)])
+
+    def capacitor(x):
+        actor('CBombCapacitor', x, YF, [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
+
+    o.add('  <object id="%%(id)d" type="CWorm" x="448" y="%d">\n%s  </object>\n' % (
+        YF, props([('ID', 1), ('EX_FLAGS', 0)])))
+    for x, y, a in [(640, 288, 0), (900, 240, 30), (4700, 220, 0), (7900, 220, 0)]:
+        actor('CElectLightening', x, y, [('ELECT_LIGHTENING_ANGLE', a)])
+    for cx, orient, left, right in CAMERAS:
+        actor('CLaserCamera', cx, 176, [('IDLE_TIME', 600), ('MAX_ANGEL', 40), ('MIN_ANGEL', -40),
+                                        ('SCAN_TIME', 1500), ('LEFT_RANGE', left), ('RIGHT_RANGE', right),
+                                        ('IS_INTERMIT', 1), ('SCAN_ORIENTATION', orient)])
+    actor('CElectFan', FAN_X, YF, [('ELECT_FAN_ANGLE', 0), ('ELECT_FAN_SPEED', 0), ('ELECT_FAN_RANGE', 100),
+                                   ('ELECT_FAN_RUN', 0), ('ELECT_FAN_SMALL', 0)], ident=fan_id)
+    actor('CElectSwitch', SWITCH_X, YF, [('FAN_BUTTON_OPEN', 0)], ident=switch_id)
+    # A spider alone, spitting from its thread; a capacitor's blast for the
+    # next; one low enough to whip; a chain of three capacitors for three more.
+    spider(4700, 290)
+    capacitor(4960)
+    spider(5120)
+    spider(5440, 290, 20)
+    for x in (5760, 5940, 6120):
+        capacitor(x)
+    for x in (5850, 6030, 6180):
+        spider(x, 220, 30)
+    for i, (a, b) in enumerate(PITS):
+        n = 1 if i == 0 else 2
+        for k in range(n):
+            cx = a + (b - a) * (2 * k + 1) // (2 * n)
+            actor('142', cx, YF - 96, [('QUEEN_PLATFORM_CENTER_X', cx), ('QUEEN_PLATFORM_CENTER_Y', YF),
+                                       ('QUEEN_PLATFORM_VELOCITY', 150), ('QUEEN_PLATFORM_ACCELERATION', 100),
+                                       ('QUEEN_PLATFORM_CLOCKWISE', (i + k) % 2), ('FRAME_ID', 0)])
+    for cx, t in checkpoints:
+        actor('CCheckPoint', cx, YF, [('BANDED_TRIGGERS', str(t))])
+    actor_objs = list(o.out)
+    o.out = []
+
+    pts = [
+        (448, YF, 'run to'),
+        (1400, YF, 'run to'), (1400, YF, 'wait 1200'),
+        (2000, YF, 'run to'),
+        (2380, YF, 'run to'), (2380, YF, 'wait 1000'),
+        (2830, YF, 'run to'), (2830, YF, 'wait 1000'),
+        (3300, YF, 'run to'),
+        (SWITCH_X - 64, YF, 'run to'), (SWITCH_X - 64, YF, 'whip'),
+        (FAN_X, YF, 'run to'), (FAN_X, YF, 'jump'), (FAN_X, YF, 'wait 400'),
+        (3900, BLOCK[1], 'run to'),
+        (4920, YF, 'run to'), (4920, YF, 'whip'), (4920, YF, 'wait 1500'),
+        (5340, YF, 'run to'), (5340, YF, 'whip'), (5340, YF, 'whip'), (5340, YF, 'whip'), (5340, YF, 'whip'),
+        (5720, YF, 'run to'), (5720, YF, 'whip'), (5720, YF, 'wait 2500'),
+        (6660, YF, 'run to'), (6660, YF, 'wait 500'), (6660, YF, 'long jump'),
+        (7040, YF, 'run to'), (7100, YF, 'wait 500'), (7100, YF, 'long jump'),
+        (EXIT_X + 64, YF, 'run to'),
+    ]
+    fr, props_list = 0, [('action.0', 'run to'), ('frame.0', 0)]
+    for i in range(1, len(pts)):
+        x0, y0, _ = pts[i - 1]
+        x, y, act = pts[i]
+        fr += int(abs(x - x0) / 6) + 1
+        if act.startswith('wait '):
+            fr += int(act.split()[1]) // 16
+        elif act in ('whip', 'shoot', 'jump', 'long jump'):
+            fr += 40
+        props_list += [('action.%d' % i, act), ('frame.%d' % i, fr)]
+    points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)
+    o.add('  <object id="%%(id)d" name="through Circuit City" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
+        pts[0][0], pts[0][1], props([('frames', fr)] + props_list), points))
+    route_objs = list(o.out)
+
+    s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+         '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
+         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="8" nextobjectid="%d">\n'
+         ' <tileset firstgid="1" name="elect_tiles" tilewidth="32" tileheight="32" tilecount="16" columns="8">\n'
+         '  <image source="elect_tiles.svg" width="256" height="64"/>\n </tileset>\n' % (W, H, o.next))
+    s += layer(1, 'far_board', far)
+    s += layer(2, 'ground_tiles', ground)
+    # The exit lift: he stands in its doorway and his rocket takes him up its shaft.
+    s += (' <imagelayer id="7" name="exit_lift" offsetx="%d" offsety="%d">\n'
+          '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (EXIT_X, YF - 512))
+    s += ' <objectgroup id="3" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
+    s += ' <objectgroup id="4" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
+    s += ' <objectgroup id="5" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
+    s += ' <objectgroup id="6" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
+    s += '</map>\n'
+    open('elect_01.tmx', 'w').write(s)
+
+
+if __name__ == '__main__':
+    main()

@@ -175,7 +175,7 @@ local levels = {
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.
-	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640,
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19200, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.murk, effects = { "STONE" }, area_scale = 3 } }),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 3840, bottomFringe = 640,
 		rules = { effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),

@@ -496,26 +496,41 @@ TEST(LevelPlayThrough, Murk1IsNotWonByMashing)
 	ExpectNotWonByMashing("murk_1", 9000);
 }
 
-// The cold cave, right to left: past the burst in the passage, over the
-// crevasse on the two shared elevators, then the snowman whipped wherever it
-// pops up until it melts; the pad it leaves takes him to the cat.
+// The cold cave, right to left: the random bursts under the passage roof, a
+// worker on the rock bridge, the rolling fire outrun to the ledge, the
+// shadows, the bomb cat's rain sat out under the shelves, into the frost past
+// the worker at the gate, the line fire walking up the frozen trench at him,
+// the crevasse on the two shared elevators, then the snowman whipped wherever
+// it pops up until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
+	LavaWatch watch;
 	bool melted = false;
 	float elevatorTop = 1e9f;
 	PlayThrough("murk_2",
 	            [&](route::RouteGame& game)
 	            {
-		            if (GSLevel* level = game.Level())
-			            for (CActor* a : level->GetAllActors())
-			            {
-				            if (dynamic_cast<CSnowMan*>(a))
-					            melted = melted || a->GetHP() <= 0;
-				            if (const auto* gem = dynamic_cast<CGemTransfer*>(a);
-				                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
-					            elevatorTop = std::min(elevatorTop, gem->GetY());
-			            }
+		            GSLevel* level = game.Level();
+		            const CWorm* hero = game.Hero();
+		            if (!level || !hero || !level->IsLoadingEnded())
+			            return;
+		            watch.Look(*level, *hero);
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (dynamic_cast<CSnowMan*>(a))
+				            melted = melted || a->GetHP() <= 0;
+			            if (const auto* gem = dynamic_cast<CGemTransfer*>(a);
+			                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
+				            elevatorTop = std::min(elevatorTop, gem->GetY());
+		            }
 	            });
+	for (int kind : {CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
+		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
+	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
+	EXPECT_EQ(watch.workersDown, 6);
+	EXPECT_GE(watch.shadowsDown, 3);
+	EXPECT_TRUE(watch.gateUp);
+	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(melted);
 	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
 }

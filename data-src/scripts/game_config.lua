@@ -161,7 +161,7 @@ function actor_maxhp()
 		PILLAR = 100,
 		OFFICEWORK = 1,
 		SHADOW = 30,
-		SNOWMAN = 400,
+		SNOWMAN = 290,
 		-- The thorn world.
 		QUEEN = 300,
 		SWARM = 1,

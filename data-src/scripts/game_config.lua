@@ -161,7 +161,7 @@ function actor_maxhp()
 		PILLAR = 100,
 		OFFICEWORK = 1,
 		SHADOW = 30,
-		SNOWMAN = 9,
+		SNOWMAN = 290,
 		-- The thorn world.
 		QUEEN = 300,
 		SWARM = 1,
@@ -645,7 +645,7 @@ function snowman_params()
 		SNOWMAN_WAIT_TIME_ONE = 1000,
 		SNOWMAN_WAIT_TIME_TWO = 500,
 		SNOWMAN_WAIT_TIME_THREE = 0,
-		SNOWMAN_RANDOM_POS_MIN = 280,
+		SNOWMAN_RANDOM_POS_MIN = 600,
 		SNOWMAN_RANDOM_POS_MAX = 1400,
 		SNOWMAN_RANDOM_POS_Y = 400,
 	}

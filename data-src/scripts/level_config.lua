@@ -175,14 +175,14 @@ local levels = {
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.
-	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 7040, bottomFringe = 640,
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19200, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.murk, effects = { "STONE" }, area_scale = 3 } }),
-	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 3840, bottomFringe = 640,
+	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 16896, bottomFringe = 640,
 		rules = { effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),
 	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
 	-- (x 2560-3840) opened by its boss trigger.
 	level("@grimtabBoss", "lava", "The Grim Tablet",
-		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640, ready = true,
+		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 16896, bottomFringe = 640, ready = true,
 		  rules = { area_scale = 3 } }),
 	level("@space_2", "space", "Star Tube 2", race(2, 42000)),
 	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048,

@@ -36,11 +36,13 @@
 #include "AI/Junkyard/CSupercow.h"
 #include "AI/Lab/CLevinBall.h"
 #include "AI/Lava/CBombCat.h"
+#include "AI/Lava/CFireActor.h"
 #include "AI/Lava/CGate.h"
 #include "AI/Lava/CGemTransfer.h"
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/COfficeWork.h"
+#include "AI/Lava/CShadow.h"
 #include "AI/Lava/CSnowMan.h"
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoStates.h"
@@ -379,67 +381,165 @@ TEST(LevelPlayThrough, UnderWater2)
 	EXPECT_TRUE(tankBroken);
 }
 
-// The first lava level: a long jump over the spout's pit, the office worker
-// whipped and shot, the wheel whipped to raise the gate, the shadow whipped
-// off, the lava lake crossed on two gem platforms, the bomb cat's rain run
-// through, the lift ridden up the cliff and the pad's teleporter to the cold
-// cave.
+namespace
+{
+// What makes a lava level a contest, seen on the way: each fire kind's flames
+// reaching the hero, the hits he takes and the enemies that fall.
+struct LavaWatch
+{
+	// A burning flame of a fire of this kind came this near him.
+	static constexpr float kNear = 160.f;
+	std::set<int> firesMet;
+	int hits = 0;
+	int lastHp = -1;
+	int workersDown = 0, shadowsDown = 0;
+	bool gateUp = false, catBombed = false;
+
+	void Look(GSLevel& level, const CWorm& hero)
+	{
+		if (lastHp >= 0 && hero.GetHP() < lastHp)
+			++hits;
+		lastHp = hero.GetHP();
+		workersDown = shadowsDown = 0;
+		for (CActor* a : level.GetAllActors())
+		{
+			if (const auto* fire = dynamic_cast<CFireActor*>(a))
+			{
+				// A spout or a burst burns itself; the line and the rolling
+				// fire burn through their flames.
+				if (fire->IsActive() && fire->m_bVisible && Near(*fire, hero))
+					firesMet.insert(fire->GetKind());
+				for (const auto& flame : fire->GetFlames())
+					if (flame->IsActive() && flame->m_bVisible && Near(*flame, hero))
+						firesMet.insert(fire->GetKind());
+			}
+			workersDown += dynamic_cast<COfficeWork*>(a) && a->GetHP() <= 0;
+			shadowsDown += dynamic_cast<CShadow*>(a) && a->GetHP() <= 0;
+			if (const auto* gate = dynamic_cast<CGate*>(a))
+				gateUp = gateUp || gate->GetY() < gate->GetRestY() - 100.f;
+			if (const auto* cat = dynamic_cast<CBombCat*>(a))
+				catBombed = catBombed || cat->IsBombed();
+		}
+	}
+	static bool Near(const CActor& a, const CWorm& hero)
+	{
+		return std::fabs(a.GetX() - hero.GetX()) < kNear && std::fabs(a.GetY() - hero.GetY()) < kNear;
+	}
+};
+
+// Right held, with a jump and a shot at a steady beat, for as long as the
+// level's route may take: the level must not be won by it.
+void ExpectNotWonByMashing(const std::string& level, int frames)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), level);
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
+	{
+		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
+		game.Frame({}, touching);
+	}
+	ASSERT_NE(game.Hero(), nullptr);
+	float farthest = 0.f;
+	for (int i = 0; i < frames && game.Running(why) && game.Level(); ++i)
+	{
+		std::set<SDL_Keycode> keys{route::GameKey("Right")};
+		if (i % 40 < 8)
+			keys.insert(route::GameKey("Jump"));
+		if (i % 40 >= 20 && i % 40 < 24)
+			keys.insert(route::GameKey("Shoot"));
+		touching = game.Level()->IsHintDialogOpen() && !touching;
+		game.Frame(keys, touching);
+		if (game.Hero())
+			farthest = std::max(farthest, game.Hero()->GetX());
+		ASSERT_FALSE(game.Level() && game.Level()->IsEnded() && game.Level()->IsWon())
+		    << level << " won by mashing at frame " << i << ", x " << farthest;
+	}
+	std::printf("%s mashed: no farther than x %.0f\n", level.c_str(), farthest);
+}
+} // namespace
+
+// The first lava level, one lesson at a time: the spout waited out on the
+// floor and jumped while it smoulders in the pit, the office worker whipped
+// and shot while he reels, the wheel whipped to raise the gate in the rock
+// wall, the line fire's flames jumped as they walk up the trench, the
+// shadows whipped off, the rolling fire outrun along the hall, the lava lake
+// crossed on gem stones, the bomb cat's rain sat out under the rock shelves,
+// the second worker and gate together, and the lift up to the pad.
 TEST(LevelPlayThrough, Murk1)
 {
-	bool workerDown = false, gateUp = false, catBombed = false, lifted = false;
-	int sinkersDropped = 0;
+	LavaWatch watch;
+	bool lifted = false;
 	PlayThrough("murk_1",
 	            [&](route::RouteGame& game)
 	            {
 		            const CWorm* hero = game.Hero();
 		            GSLevel* level = game.Level();
-		            if (!hero || !level)
+		            if (!hero || !level || !level->IsLoadingEnded())
 			            return;
-		            for (CActor* a : level->GetAllActors())
-		            {
-			            if (dynamic_cast<COfficeWork*>(a))
-				            workerDown = workerDown || a->GetHP() <= 0;
-			            if (const auto* gate = dynamic_cast<CGate*>(a))
-				            gateUp = gateUp || gate->GetY() < gate->GetRestY() - 100.f;
-			            if (const auto* cat = dynamic_cast<CBombCat*>(a))
-			            {
-				            catBombed = catBombed || cat->IsBombed();
-				            sinkersDropped = std::max(sinkersDropped, cat->GetDropped());
-			            }
-		            }
-		            // Only the lift carries him this high beside the cliff.
+		            watch.Look(*level, *hero);
+		            // Only the lift carries him this high before the last cliff.
 		            lifted =
-		                lifted || (hero->GetX() < 5632.f && hero->GetY() < 300.f && hero->GetX() > 5400.f);
+		                lifted || (hero->GetX() > 17920.f && hero->GetX() < 18176.f && hero->GetY() < 400.f);
 	            });
-	EXPECT_TRUE(workerDown) << "whipped, then shot while he reels";
-	EXPECT_TRUE(gateUp);
-	EXPECT_TRUE(catBombed);
-	EXPECT_GT(sinkersDropped, 0);
+	for (int kind : {CFireActor::SPOUT, CFireActor::LINE, CFireActor::ROLL})
+		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
+	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
+	EXPECT_EQ(watch.workersDown, 5) << "whipped, then shot while they reel";
+	EXPECT_GE(watch.shadowsDown, 3);
+	EXPECT_TRUE(watch.gateUp);
+	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(lifted);
 }
 
-// The cold cave, right to left: past the burst in the passage, over the
-// crevasse on the two shared elevators, then the snowman whipped wherever it
-// pops up until it melts; the pad it leaves takes him to the cat.
+TEST(LevelPlayThrough, Murk1IsNotWonByMashing)
+{
+	ExpectNotWonByMashing("murk_1", 9000);
+}
+
+// The cold cave, right to left: the random bursts under the passage roof, a
+// worker on the rock bridge, the rolling fire outrun to the ledge, the
+// shadows, the bomb cat's rain sat out under the shelves, into the frost past
+// the worker at the gate, the line fire walking up the frozen trench at him,
+// the crevasse on the two shared elevators, then the snowman whipped wherever
+// it pops up until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
+	LavaWatch watch;
 	bool melted = false;
 	float elevatorTop = 1e9f;
 	PlayThrough("murk_2",
 	            [&](route::RouteGame& game)
 	            {
-		            if (GSLevel* level = game.Level())
-			            for (CActor* a : level->GetAllActors())
-			            {
-				            if (dynamic_cast<CSnowMan*>(a))
-					            melted = melted || a->GetHP() <= 0;
-				            if (const auto* gem = dynamic_cast<CGemTransfer*>(a);
-				                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
-					            elevatorTop = std::min(elevatorTop, gem->GetY());
-			            }
+		            GSLevel* level = game.Level();
+		            const CWorm* hero = game.Hero();
+		            if (!level || !hero || !level->IsLoadingEnded())
+			            return;
+		            watch.Look(*level, *hero);
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (dynamic_cast<CSnowMan*>(a))
+				            melted = melted || a->GetHP() <= 0;
+			            if (const auto* gem = dynamic_cast<CGemTransfer*>(a);
+			                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
+				            elevatorTop = std::min(elevatorTop, gem->GetY());
+		            }
 	            });
+	for (int kind : {CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
+		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
+	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
+	EXPECT_EQ(watch.workersDown, 6);
+	EXPECT_GE(watch.shadowsDown, 3);
+	EXPECT_TRUE(watch.gateUp);
+	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(melted);
 	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
+}
+
+TEST(LevelPlayThrough, Murk2IsNotWonByMashing)
+{
+	ExpectNotWonByMashing("murk_2", 9000);
 }
 
 // Idle input never beats the cat: the hero walks to the pillar, whips it down,

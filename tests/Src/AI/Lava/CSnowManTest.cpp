@@ -58,6 +58,9 @@ protected:
 		return -1;
 	}
 	void Hit(CSnowMan* s, int damage, int type) { s->AddAttacker(hero, damage, type); }
+	// Nine hit points, whatever the shipped tuning gives it: the hit sums below count on them.
+	static constexpr const char* kNineHp =
+	    "local m = actor_maxhp function actor_maxhp() local t = m() t.SNOWMAN = 9 return t end";
 };
 
 TEST_F(SnowManTest, WithoutTheGemAndTheTransferTriggerItNeverWakes)
@@ -148,7 +151,7 @@ class SnowManHitTest : public SnowManTest, public ::testing::WithParamInterface<
 TEST_P(SnowManHitTest, AWhipOrAPlasmaShotSendsItIntoHidingAnyHitCostsHitPoints)
 {
 	const SnowHitCase c = GetParam();
-	CSnowMan* s = Start(400);
+	CSnowMan* s = Start(400, true, kNineHp);
 	Frames(5);
 	ASSERT_EQ(s->m_pCurrentState, CSnowManStand::GetSingletonPtr());
 	Hit(s, 2, c.type);
@@ -214,7 +217,7 @@ TEST_F(SnowManTest, ItPopsUpElsewhereInTheFirstFrameItsHideTimeHasPassed)
 
 TEST_F(SnowManTest, Melting39SplashesThenInUpdate313TheTriggerAndTheGemComeToWhereItMelted)
 {
-	CSnowMan* s = Start(400);
+	CSnowMan* s = Start(400, true, kNineHp);
 	Frames(5);
 	Hit(s, 9, 1);
 	ASSERT_EQ(FramesUntil(s, CSnowManDie::GetSingletonPtr(), 3), 2);

@@ -45,6 +45,12 @@
 #include "AI/Puppy/CMachine.h"
 #include "AI/Puppy/CMeteor.h"
 #include "AI/Puppy/CMoveHook.h"
+#include "AI/Thorn/CCentipede.h"
+#include "AI/Thorn/CCentipedeStates.h"
+#include "AI/Thorn/CHoneycomb.h"
+#include "AI/Thorn/CHoneycombStates.h"
+#include "AI/Thorn/CLongTongue.h"
+#include "AI/Thorn/CLongTongueStates.h"
 #include "AI/Thorn/CMaggot.h"
 #include "AI/Thorn/CMaggotPlatform.h"
 #include "AI/Thorn/CQueen.h"
@@ -76,6 +82,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -479,11 +486,59 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 	EXPECT_TRUE(catHunting) << "the boss trigger starts the cat of arena B";
 }
 
-// Under the hive's ledges: the centipedes and the long tongues up there never
-// reach him, the combs' swarms sting him on the way.
+// Through the hive, one creature at a time, then mixed: the combs whipped
+// down from beside their branches, each tongue whipped as it lashes, the
+// thorn pits jumped, each centipede baited into its lunge short of him and
+// whipped while it is out (or passed while it sinks back), the flipping
+// tongues shot with the plasma picked up before them. He is hurt on the way
+// (stings or a lash) and ends alive.
 TEST(LevelPlayThrough, Thorn01)
 {
-	PlayThrough("thorn_01");
+	std::set<const CActor*> lunged, tonguesHit, combsDown, flippersGone;
+	bool hurt = false;
+	int centipedes = 0, tongues = 0, combs = 0, flippers = 0;
+	PlayThrough("thorn_01",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		            centipedes = tongues = combs = flippers = 0;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (dynamic_cast<CCentipede*>(a))
+			            {
+				            ++centipedes;
+				            if (a->m_pCurrentState == CCentipedeAttack::GetSingletonPtr() &&
+				                std::fabs(a->GetX() - hero->GetX()) < 300.f)
+					            lunged.insert(a);
+			            }
+			            else if (auto* t = dynamic_cast<CLongTongue*>(a))
+			            {
+				            if (t->GetKind() == CLongTongue::TYPE_FLIP && (++flippers, t->IsRemoved()))
+					            flippersGone.insert(a);
+				            else if (t->GetKind() == CLongTongue::TYPE_FLIP)
+					            continue;
+				            else if (++tongues; a->m_pCurrentState == CLongTongueHurt::GetSingletonPtr())
+					            tonguesHit.insert(a);
+			            }
+			            else if (dynamic_cast<CHoneycomb*>(a))
+			            {
+				            ++combs;
+				            if (a->m_pCurrentState == CHoneycombDead::GetSingletonPtr())
+					            combsDown.insert(a);
+			            }
+		            }
+	            });
+	EXPECT_TRUE(hurt) << "the hive hurts him on the way";
+	// One may be passed while it still lurks after his stop short of it.
+	EXPECT_GE(lunged.size() + 1, std::size_t(centipedes)) << "the centipedes lunged at him";
+	EXPECT_EQ(tonguesHit.size(), std::size_t(tongues)) << "every tongue whipped";
+	EXPECT_EQ(combsDown.size(), std::size_t(combs)) << "every comb whipped down";
+	EXPECT_GT(flippers, 0);
+	EXPECT_EQ(flippersGone.size(), std::size_t(flippers)) << "every flipping tongue shot away";
 }
 
 // The closing scene plays by itself: the final hero runs to the girl, she

@@ -55,6 +55,7 @@
 #include "AI/Thorn/CMaggotPlatform.h"
 #include "AI/Thorn/CQueen.h"
 #include "AI/Thorn/CQueenPlatform.h"
+#include "AI/Thorn/CQueenStates.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
@@ -63,6 +64,7 @@
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
+#include "FirstActor.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
@@ -609,6 +611,8 @@ struct ThornHall
 	// Actors draw in the level's order: no segment after the maggot.
 	bool maggotDrawnOverSegments = true;
 	int queenHp = -1;
+	// Her states seen, in the order first seen.
+	std::vector<const CState*> queenPhases;
 
 	void Look(GSLevel& level)
 	{
@@ -627,7 +631,12 @@ struct ThornHall
 			if (dynamic_cast<CMaggot*>(a))
 				maggotDead = maggotDead || a->GetHP() <= 0;
 			if (dynamic_cast<CQueen*>(a))
+			{
 				queenHp = a->GetHP();
+				if (std::find(queenPhases.begin(), queenPhases.end(), a->m_pCurrentState) ==
+				    queenPhases.end())
+					queenPhases.push_back(a->m_pCurrentState);
+			}
 		}
 		for (const CTrigger* t : level.GetTriggers())
 			if (t->GetId() == kHallLock && crawling)
@@ -659,15 +668,40 @@ TEST(LevelPlayThrough, Thorn02)
 	ThornHall hall;
 	// The lowest his feet came over the thorn pit (x 1280 to 2176, thorns at y 560).
 	float lowestOverPit = 0.f;
-	PlayThrough("thorn_02",
-	            [&](route::RouteGame& game)
-	            {
-		            if (GSLevel* level = game.Level())
-			            hall.Look(*level);
-		            if (const CWorm* hero = game.Hero();
-		                hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
-			            lowestOverPit = std::max(lowestOverPit, hero->GetY());
-	            });
+	// Her death scene, up to the level's end and on while it fades: she and
+	// the hero both in the view and drawn on every frame.
+	int deathFrames = 0, endedFrames = 0;
+	std::string outOfSight;
+	PlayThrough(
+	    "thorn_02",
+	    [&](route::RouteGame& game)
+	    {
+		    GSLevel* level = game.Level();
+		    if (level)
+			    hall.Look(*level);
+		    CWorm* hero = game.Hero();
+		    CQueen* queen = level ? route::FirstActor<CQueen>(*level, false) : nullptr;
+		    if (hero && queen && queen->m_pCurrentState == CQueenDead::GetSingletonPtr())
+		    {
+			    ++deathFrames;
+			    endedFrames += level->IsEnded() ? 1 : 0;
+			    const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
+			    auto inView = [&](CActor& a)
+			    {
+				    const zov::core::rect<int> box = a.GetActorColBoxInWorld();
+				    return a.m_bVisible && float(box.UpperLeftCorner.X) >= view.UpperLeftCorner.X &&
+				           float(box.LowerRightCorner.X) <= view.LowerRightCorner.X &&
+				           float(box.UpperLeftCorner.Y) >= view.UpperLeftCorner.Y &&
+				           float(box.LowerRightCorner.Y) <= view.LowerRightCorner.Y;
+			    };
+			    if (outOfSight.empty() && !inView(*queen))
+				    outOfSight = "the queen, " + std::to_string(deathFrames) + " frames into her death";
+			    if (outOfSight.empty() && !inView(*hero))
+				    outOfSight = "the hero, " + std::to_string(deathFrames) + " frames into her death";
+		    }
+		    if (const CWorm* hero = game.Hero(); hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
+			    lowestOverPit = std::max(lowestOverPit, hero->GetY());
+	    });
 	EXPECT_GT(lowestOverPit, 0.f);
 	EXPECT_LT(lowestOverPit, 530.f) << "carried over the thorns on the segments";
 	EXPECT_TRUE(hall.chainCrawled);
@@ -675,6 +709,14 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_TRUE(hall.maggotDead);
 	EXPECT_TRUE(hall.maggotDrawnOverSegments);
 	EXPECT_EQ(hall.queenHp, 0);
+	auto seen = [&](const CState* phase)
+	{ return std::find(hall.queenPhases.begin(), hall.queenPhases.end(), phase) != hall.queenPhases.end(); };
+	EXPECT_TRUE(seen(CQueenPrepare::GetSingletonPtr())) << "she readies a brood";
+	EXPECT_TRUE(seen(CQueenHatch::GetSingletonPtr())) << "she hatches swarms at him";
+	EXPECT_TRUE(seen(CQueenHurt::GetSingletonPtr())) << "she is hit and reels";
+	EXPECT_GT(deathFrames, 60) << "her death is shown";
+	EXPECT_GT(endedFrames, 0) << "the level ends over her body";
+	EXPECT_TRUE(outOfSight.empty()) << outOfSight << " is out of the view or not drawn";
 }
 
 // Idle input never beats the queen: the hero crosses the pit, whips the

@@ -69,7 +69,8 @@ TEST_P(ThornMash, HoldingRightAndMashingWinsNothing)
 	EXPECT_TRUE(everInLevel);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ThornMash, ::testing::Values(MashCase{"thorn_01", 9000}),
+INSTANTIATE_TEST_SUITE_P(Levels, ThornMash,
+                         ::testing::Values(MashCase{"thorn_01", 9000}, MashCase{"thorn_02", 9000}),
                          [](const ::testing::TestParamInfo<MashCase>& info)
                          { return std::string(info.param.level); });
 } // namespace thorn_mash

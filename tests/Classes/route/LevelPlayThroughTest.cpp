@@ -660,9 +660,12 @@ void ToTheLevelStart(route::RouteGame& game)
 }
 } // namespace
 
-// Over the thorn pit on the maggot's crawling body, the maggot whipped dead
-// (its body falls away, the hall's lock lets go), then the queen woken by
-// its death and whipped until her death scene ends the level.
+// Over the thorn pit on the maggot's crawling body under the combs' swarms,
+// the maggot whipped dead (its body falls away, the hall's lock lets go),
+// past the tongue, the comb and the centipede of her hall, then the queen
+// woken by its death and whipped in bursts, her broods whipped between: she
+// readies a brood, hatches it and reels from his hits. Her death scene ends
+// the level with her and the hero in the view and drawn, on to its fade.
 TEST(LevelPlayThrough, Thorn02)
 {
 	ThornHall hall;
@@ -671,6 +674,7 @@ TEST(LevelPlayThrough, Thorn02)
 	// Her death scene, up to the level's end and on while it fades: she and
 	// the hero both in the view and drawn on every frame.
 	int deathFrames = 0, endedFrames = 0;
+	int leastHp = -1, fullHp = -1;
 	std::string outOfSight;
 	PlayThrough(
 	    "thorn_02",
@@ -681,6 +685,11 @@ TEST(LevelPlayThrough, Thorn02)
 			    hall.Look(*level);
 		    CWorm* hero = game.Hero();
 		    CQueen* queen = level ? route::FirstActor<CQueen>(*level, false) : nullptr;
+		    if (hero)
+		    {
+			    fullHp = hero->GetMaxHP();
+			    leastHp = leastHp < 0 ? hero->GetHP() : std::min(leastHp, hero->GetHP());
+		    }
 		    if (hero && queen && queen->m_pCurrentState == CQueenDead::GetSingletonPtr())
 		    {
 			    ++deathFrames;
@@ -714,6 +723,7 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_TRUE(seen(CQueenPrepare::GetSingletonPtr())) << "she readies a brood";
 	EXPECT_TRUE(seen(CQueenHatch::GetSingletonPtr())) << "she hatches swarms at him";
 	EXPECT_TRUE(seen(CQueenHurt::GetSingletonPtr())) << "she is hit and reels";
+	EXPECT_LT(leastHp, fullHp) << "stung or spat at on the way";
 	EXPECT_GT(deathFrames, 60) << "her death is shown";
 	EXPECT_GT(endedFrames, 0) << "the level ends over her body";
 	EXPECT_TRUE(outOfSight.empty()) << outOfSight << " is out of the view or not drawn";

@@ -163,7 +163,7 @@ function actor_maxhp()
 		SHADOW = 30,
 		SNOWMAN = 290,
 		-- The thorn world.
-		QUEEN = 300,
+		QUEEN = 960,
 		SWARM = 1,
 		EXUDANT = 1,
 		HONEYCOMB = 40,

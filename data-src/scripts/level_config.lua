@@ -218,7 +218,7 @@ local levels = {
 	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
 	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 8000, bottomFringe = 640 }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 8320, bottomFringe = 1408 }),
-	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 3200, bottomFringe = 640,
+	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 23040, bottomFringe = 640,
 		rules = { world_start = true } }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640,
 		rules = { effects = { "MAGGOT_SHOOT" } } }),

@@ -101,6 +101,12 @@ void CQueen::Draw()
 {
 	m_blood.Draw();
 	CLevelActor::Draw();
+	// Frozen for her death scene, the heroes draw nothing themselves: she
+	// shows them where they stand, so the fight ends with them in view.
+	if (m_pCurrentState == CQueenDead::GetSingletonPtr())
+		for (int i = 0; i < HeroCount(); ++i)
+			if (CWorm* hero = Hero(i); hero && hero->IsFrozen() && hero->m_bVisible)
+				hero->CLevelActor::Draw();
 }
 
 bool CQueen::CheckActivate(const zov::core::rect<float>& view)
@@ -217,12 +223,11 @@ void CQueen::StartDying()
 	for (CActor* a : level->GetAllActors())
 		if (a->m_bActive && a->GetType() == RQ_MESSAGE_TAG_QUEEN_PLATFORM)
 			a->m_bVisible = false;
-	// The heroes leave the stage to her death: hidden, and frozen so their
-	// own update and draw stop.
+	// The heroes watch her death where they stand: frozen, so that their own
+	// update and draw stop; she draws them (see Draw).
 	for (int i = 0; i < HeroCount(); ++i)
 		if (CWorm* hero = Hero(i))
 		{
-			hero->m_bVisible = false;
 			hero->m_bAnimating = false;
 			hero->SetFrozen(true);
 		}

@@ -65,7 +65,8 @@ public:
 	bool IsBloodDone() const { return m_bloodDone; }
 	// Faces hero 0; false without him.
 	bool FaceHero();
-	// The frozen, hidden heroes, the hidden platforms and the camera on her.
+	// The frozen heroes (she draws them where they stand), the hidden
+	// platforms and the camera on her.
 	void StartDying();
 
 	float GetStateTimer() const { return m_stateTimer; }
@@ -78,6 +79,9 @@ public:
 	CExudant* Blob(int i) const { return m_blood[i]; }
 	// The death animation's once-played sound.
 	bool m_dyingSoundPlayed = false;
+	// The level's end, asked once her death scene is over; she stays drawn,
+	// dead in her blood, until the level has gone.
+	bool m_levelEndAsked = false;
 
 private:
 	CQueenTuning m_tuning;

@@ -164,6 +164,7 @@ void CQueenDead::Enter(CStateMachine* machine)
 {
 	CQueen* q = Queen(machine);
 	q->m_dyingSoundPlayed = false;
+	q->m_levelEndAsked = false;
 	q->SetAnimation(LvThronQueenAnim::death, 1, true);
 	q->StartDying();
 }
@@ -189,9 +190,9 @@ void CQueenDead::Update(CStateMachine* machine)
 	}
 	if (q->m_nAFrame == CQueen::THROW_AFRAME)
 		q->ShowLastBlood();
-	if (q->HasEnded() && q->IsBloodDone() && !q->IsRemoved())
+	if (q->HasEnded() && q->IsBloodDone() && !q->m_levelEndAsked)
 	{
-		q->Remove();
+		q->m_levelEndAsked = true;
 		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->EndLevel(level->GetLevelId() + 1, -1, true);
 	}

@@ -49,10 +49,17 @@
 #include "AI/Puppy/CMachine.h"
 #include "AI/Puppy/CMeteor.h"
 #include "AI/Puppy/CMoveHook.h"
+#include "AI/Thorn/CCentipede.h"
+#include "AI/Thorn/CCentipedeStates.h"
+#include "AI/Thorn/CHoneycomb.h"
+#include "AI/Thorn/CHoneycombStates.h"
+#include "AI/Thorn/CLongTongue.h"
+#include "AI/Thorn/CLongTongueStates.h"
 #include "AI/Thorn/CMaggot.h"
 #include "AI/Thorn/CMaggotPlatform.h"
 #include "AI/Thorn/CQueen.h"
 #include "AI/Thorn/CQueenPlatform.h"
+#include "AI/Thorn/CQueenStates.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CBlueDoor.h"
@@ -61,6 +68,7 @@
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
+#include "FirstActor.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
@@ -582,11 +590,59 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 	EXPECT_TRUE(catHunting) << "the boss trigger starts the cat of arena B";
 }
 
-// Under the hive's ledges: the centipedes and the long tongues up there never
-// reach him, the combs' swarms sting him on the way.
+// Through the hive, one creature at a time, then mixed: the combs whipped
+// down from beside their branches, each tongue whipped as it lashes, the
+// thorn pits jumped, each centipede baited into its lunge short of him and
+// whipped while it is out (or passed while it sinks back), the flipping
+// tongues shot with the plasma picked up before them. He is hurt on the way
+// (stings or a lash) and ends alive.
 TEST(LevelPlayThrough, Thorn01)
 {
-	PlayThrough("thorn_01");
+	std::set<const CActor*> lunged, tonguesHit, combsDown, flippersGone;
+	bool hurt = false;
+	int centipedes = 0, tongues = 0, combs = 0, flippers = 0;
+	PlayThrough("thorn_01",
+	            [&](route::RouteGame& game)
+	            {
+		            const CWorm* hero = game.Hero();
+		            GSLevel* level = game.Level();
+		            if (!hero || !level)
+			            return;
+		            hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		            centipedes = tongues = combs = flippers = 0;
+		            for (CActor* a : level->GetAllActors())
+		            {
+			            if (dynamic_cast<CCentipede*>(a))
+			            {
+				            ++centipedes;
+				            if (a->m_pCurrentState == CCentipedeAttack::GetSingletonPtr() &&
+				                std::fabs(a->GetX() - hero->GetX()) < 300.f)
+					            lunged.insert(a);
+			            }
+			            else if (auto* t = dynamic_cast<CLongTongue*>(a))
+			            {
+				            if (t->GetKind() == CLongTongue::TYPE_FLIP && (++flippers, t->IsRemoved()))
+					            flippersGone.insert(a);
+				            else if (t->GetKind() == CLongTongue::TYPE_FLIP)
+					            continue;
+				            else if (++tongues; a->m_pCurrentState == CLongTongueHurt::GetSingletonPtr())
+					            tonguesHit.insert(a);
+			            }
+			            else if (dynamic_cast<CHoneycomb*>(a))
+			            {
+				            ++combs;
+				            if (a->m_pCurrentState == CHoneycombDead::GetSingletonPtr())
+					            combsDown.insert(a);
+			            }
+		            }
+	            });
+	EXPECT_TRUE(hurt) << "the hive hurts him on the way";
+	// One may be passed while it still lurks after his stop short of it.
+	EXPECT_GE(lunged.size() + 1, std::size_t(centipedes)) << "the centipedes lunged at him";
+	EXPECT_EQ(tonguesHit.size(), std::size_t(tongues)) << "every tongue whipped";
+	EXPECT_EQ(combsDown.size(), std::size_t(combs)) << "every comb whipped down";
+	EXPECT_GT(flippers, 0);
+	EXPECT_EQ(flippersGone.size(), std::size_t(flippers)) << "every flipping tongue shot away";
 }
 
 // The closing scene plays by itself: the final hero runs to the girl, she
@@ -657,6 +713,8 @@ struct ThornHall
 	// Actors draw in the level's order: no segment after the maggot.
 	bool maggotDrawnOverSegments = true;
 	int queenHp = -1;
+	// Her states seen, in the order first seen.
+	std::vector<const CState*> queenPhases;
 
 	void Look(GSLevel& level)
 	{
@@ -675,7 +733,12 @@ struct ThornHall
 			if (dynamic_cast<CMaggot*>(a))
 				maggotDead = maggotDead || a->GetHP() <= 0;
 			if (dynamic_cast<CQueen*>(a))
+			{
 				queenHp = a->GetHP();
+				if (std::find(queenPhases.begin(), queenPhases.end(), a->m_pCurrentState) ==
+				    queenPhases.end())
+					queenPhases.push_back(a->m_pCurrentState);
+			}
 		}
 		for (const CTrigger* t : level.GetTriggers())
 			if (t->GetId() == kHallLock && crawling)
@@ -699,23 +762,57 @@ void ToTheLevelStart(route::RouteGame& game)
 }
 } // namespace
 
-// Over the thorn pit on the maggot's crawling body, the maggot whipped dead
-// (its body falls away, the hall's lock lets go), then the queen woken by
-// its death and whipped until her death scene ends the level.
+// Over the thorn pit on the maggot's crawling body under the combs' swarms,
+// the maggot whipped dead (its body falls away, the hall's lock lets go),
+// past the tongue, the comb and the centipede of her hall, then the queen
+// woken by its death and whipped in bursts, her broods whipped between: she
+// readies a brood, hatches it and reels from his hits. Her death scene ends
+// the level with her and the hero in the view and drawn, on to its fade.
 TEST(LevelPlayThrough, Thorn02)
 {
 	ThornHall hall;
 	// The lowest his feet came over the thorn pit (x 1280 to 2176, thorns at y 560).
 	float lowestOverPit = 0.f;
-	PlayThrough("thorn_02",
-	            [&](route::RouteGame& game)
-	            {
-		            if (GSLevel* level = game.Level())
-			            hall.Look(*level);
-		            if (const CWorm* hero = game.Hero();
-		                hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
-			            lowestOverPit = std::max(lowestOverPit, hero->GetY());
-	            });
+	// Her death scene, up to the level's end and on while it fades: she and
+	// the hero both in the view and drawn on every frame.
+	int deathFrames = 0, endedFrames = 0;
+	int leastHp = -1, fullHp = -1;
+	std::string outOfSight;
+	PlayThrough(
+	    "thorn_02",
+	    [&](route::RouteGame& game)
+	    {
+		    GSLevel* level = game.Level();
+		    if (level)
+			    hall.Look(*level);
+		    CWorm* hero = game.Hero();
+		    CQueen* queen = level ? route::FirstActor<CQueen>(*level, false) : nullptr;
+		    if (hero)
+		    {
+			    fullHp = hero->GetMaxHP();
+			    leastHp = leastHp < 0 ? hero->GetHP() : std::min(leastHp, hero->GetHP());
+		    }
+		    if (hero && queen && queen->m_pCurrentState == CQueenDead::GetSingletonPtr())
+		    {
+			    ++deathFrames;
+			    endedFrames += level->IsEnded() ? 1 : 0;
+			    const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
+			    auto inView = [&](CActor& a)
+			    {
+				    const zov::core::rect<int> box = a.GetActorColBoxInWorld();
+				    return a.m_bVisible && float(box.UpperLeftCorner.X) >= view.UpperLeftCorner.X &&
+				           float(box.LowerRightCorner.X) <= view.LowerRightCorner.X &&
+				           float(box.UpperLeftCorner.Y) >= view.UpperLeftCorner.Y &&
+				           float(box.LowerRightCorner.Y) <= view.LowerRightCorner.Y;
+			    };
+			    if (outOfSight.empty() && !inView(*queen))
+				    outOfSight = "the queen, " + std::to_string(deathFrames) + " frames into her death";
+			    if (outOfSight.empty() && !inView(*hero))
+				    outOfSight = "the hero, " + std::to_string(deathFrames) + " frames into her death";
+		    }
+		    if (const CWorm* hero = game.Hero(); hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
+			    lowestOverPit = std::max(lowestOverPit, hero->GetY());
+	    });
 	EXPECT_GT(lowestOverPit, 0.f);
 	EXPECT_LT(lowestOverPit, 530.f) << "carried over the thorns on the segments";
 	EXPECT_TRUE(hall.chainCrawled);
@@ -723,6 +820,15 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_TRUE(hall.maggotDead);
 	EXPECT_TRUE(hall.maggotDrawnOverSegments);
 	EXPECT_EQ(hall.queenHp, 0);
+	auto seen = [&](const CState* phase)
+	{ return std::find(hall.queenPhases.begin(), hall.queenPhases.end(), phase) != hall.queenPhases.end(); };
+	EXPECT_TRUE(seen(CQueenPrepare::GetSingletonPtr())) << "she readies a brood";
+	EXPECT_TRUE(seen(CQueenHatch::GetSingletonPtr())) << "she hatches swarms at him";
+	EXPECT_TRUE(seen(CQueenHurt::GetSingletonPtr())) << "she is hit and reels";
+	EXPECT_LT(leastHp, fullHp) << "stung or spat at on the way";
+	EXPECT_GT(deathFrames, 60) << "her death is shown";
+	EXPECT_GT(endedFrames, 0) << "the level ends over her body";
+	EXPECT_TRUE(outOfSight.empty()) << outOfSight << " is out of the view or not drawn";
 }
 
 // Idle input never beats the queen: the hero crosses the pit, whips the

@@ -61,7 +61,8 @@ TEST_F(QueenTest, WokenSheRestsTheIntervalThenPreparesOnThe189thUpdate)
 {
 	CQueen* queen = Start();
 	queen->Wake();
-	EXPECT_EQ(queen->GetHP(), 300);
+	EXPECT_GT(queen->GetMaxHP(), 0);
+	EXPECT_EQ(queen->GetHP(), queen->GetMaxHP()) << "woken at full health";
 	Frames(1);
 	ASSERT_EQ(queen->m_pCurrentState, CQueenIdle::GetSingletonPtr());
 	int updates = 1;
@@ -125,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, QueenHatchTest,
                                            HatchCase{"HeroRightOfHer", 200, -20.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QueenTest, DyingSheKillsHerSwarmsHidesPlatformsAndHeroesAndTakesTheCamera)
+TEST_F(QueenTest, DyingSheKillsHerSwarmsHidesPlatformsFreezesTheHeroesInViewAndTakesTheCamera)
 {
 	CQueen* queen =
 	    Start(nullptr, 700,
@@ -142,7 +143,8 @@ TEST_F(QueenTest, DyingSheKillsHerSwarmsHidesPlatformsAndHeroesAndTakesTheCamera
 	ASSERT_EQ(queen->m_pCurrentState, CQueenDead::GetSingletonPtr());
 	EXPECT_EQ(FreeSwarms(queen), 6);
 	EXPECT_FALSE(platform->m_bVisible);
-	EXPECT_FALSE(Hero()->m_bVisible);
+	EXPECT_TRUE(Hero()->IsFrozen());
+	EXPECT_TRUE(Hero()->m_bVisible) << "he watches her death where he stands";
 	EXPECT_EQ(level->GetCamera().GetCameraMode(), Camera::MODE_FOLLOW_ACTOR);
 	EXPECT_EQ(level->GetCamera().GetFollowActor(), queen);
 }
@@ -209,6 +211,12 @@ TEST_F(QueenTest, HerBloodWakesStaggeredAfterTheThrowAndTheLevelEndsOnceItIsDone
 		Frames(1);
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_TRUE(queen->IsBloodDone());
+	// The level fades out over her body: she does not vanish as it ends.
+	for (int i = 0; i < 30; ++i)
+	{
+		Frames(1);
+		ASSERT_TRUE(queen->m_bActive && queen->m_bVisible) << "frame " << i << " after the end";
+	}
 }
 
 TEST_F(QueenTest, BloodThatNeitherFallsNorFliesEndsTheLevelFiveSecondsAfterTheThrow)

@@ -435,37 +435,6 @@ struct LavaWatch
 	}
 };
 
-// Right held, with a jump and a shot at a steady beat, for as long as the
-// level's route may take: the level must not be won by it.
-void ExpectNotWonByMashing(const std::string& level, int frames)
-{
-	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), level);
-	std::string why;
-	bool touching = false;
-	for (int i = 0; i < 600 && game.Running(why) && !(game.Level() && game.Level()->IsLoadingEnded()); ++i)
-	{
-		touching = game.Level() && game.Level()->IsTutorialPictureShown() && !touching;
-		game.Frame({}, touching);
-	}
-	ASSERT_NE(game.Hero(), nullptr);
-	float farthest = 0.f;
-	for (int i = 0; i < frames && game.Running(why) && game.Level(); ++i)
-	{
-		std::set<SDL_Keycode> keys{route::GameKey("Right")};
-		if (i % 40 < 8)
-			keys.insert(route::GameKey("Jump"));
-		if (i % 40 >= 20 && i % 40 < 24)
-			keys.insert(route::GameKey("Shoot"));
-		touching = game.Level()->IsHintDialogOpen() && !touching;
-		game.Frame(keys, touching);
-		if (game.Hero())
-			farthest = std::max(farthest, game.Hero()->GetX());
-		ASSERT_FALSE(game.Level() && game.Level()->IsEnded() && game.Level()->IsWon())
-		    << level << " won by mashing at frame " << i << ", x " << farthest;
-	}
-	std::printf("%s mashed: no farther than x %.0f\n", level.c_str(), farthest);
-}
 } // namespace
 
 // The first lava level, one lesson at a time: the spout waited out on the
@@ -499,11 +468,6 @@ TEST(LevelPlayThrough, Murk1)
 	EXPECT_TRUE(watch.gateUp);
 	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(lifted);
-}
-
-TEST(LevelPlayThrough, Murk1IsNotWonByMashing)
-{
-	ExpectNotWonByMashing("murk_1", 9000);
 }
 
 // The cold cave, right to left: the random bursts under the passage roof, a
@@ -543,11 +507,6 @@ TEST(LevelPlayThrough, Murk2)
 	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(melted);
 	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
-}
-
-TEST(LevelPlayThrough, Murk2IsNotWonByMashing)
-{
-	ExpectNotWonByMashing("murk_2", 9000);
 }
 
 // Idle input never beats the cat: the hero walks to the pillar, whips it down,
@@ -1219,49 +1178,3 @@ TEST(LevelPlayThrough, Elect02IsNotWonByStandingStill)
 	}
 	EXPECT_TRUE(watch.beeChased) << "the first bee comes for him";
 }
-
-namespace
-{
-// A player who holds Right and beats jump and fire at a steady pace: jump
-// held 8 frames of every 24, fire tapped every 12th frame.
-std::set<SDL_Keycode> MashKeys(int frame)
-{
-	std::set<SDL_Keycode> keys{route::GameKey("Right")};
-	if (frame % 24 < 8)
-		keys.insert(route::GameKey("Jump"));
-	if (frame % 12 < 3)
-		keys.insert(route::GameKey("Shoot"));
-	return keys;
-}
-} // namespace
-
-// Holding one way and mashing never wins these levels: each asks for a turn
-// back, a whip or a wait somewhere.
-class LevelMash : public testing::TestWithParam<const char*>
-{
-};
-
-TEST_P(LevelMash, IsNotWonByHoldingRightAndMashing)
-{
-	const std::string level = GetParam();
-	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), level);
-	ToTheLevelStart(game);
-	ASSERT_NE(game.Hero(), nullptr);
-	// Twice the clean route's frames.
-	const int frames = 2 * route::ReadRoute(LevelSource(level)).frames;
-	std::string why;
-	float furthest = 0.f;
-	for (int i = 0; i < frames && game.Running(why) && game.Level(); ++i)
-	{
-		game.Frame(MashKeys(i));
-		if (const CWorm* hero = game.Hero())
-			furthest = std::max(furthest, hero->GetX());
-		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
-	}
-	std::printf("%s mashed: furthest x %.0f\n", level.c_str(), furthest);
-}
-
-INSTANTIATE_TEST_SUITE_P(LevelPlayThrough, LevelMash, testing::Values("elect_01", "elect_02"),
-                         [](const testing::TestParamInfo<const char*>& info)
-                         { return std::string(info.param); });

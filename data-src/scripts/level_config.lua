@@ -69,6 +69,13 @@ local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.
 --                      area's first corner (16/7 when not given)
 --   hurt_jump_above_y  a hurt hero above this height may jump at once
 --   ceiling_bump_honks true: a hero bumping into a ceiling honks
+--   wheel_throw_x, wheel_throw_y, wheel_throw_vx, wheel_throw_vy
+--                      the organ wheels' ramp point that throws them off, and
+--                      the speed it throws them at
+--   wheel_lift_x, wheel_lift_y  the point that lifts a wheel 100 px
+--   wheel_vanish_below_y        wheels under this line are removed
+--   wheel_quiet_left, wheel_quiet_top, wheel_quiet_right, wheel_quiet_bottom
+--                      no wheel drops while the camera's centre is inside
 
 -- The help pages shown as tutorial pictures (0 is tutorial_01).
 local TUTORIAL = { scrapton = 0, heap = 1, race = 2, murk = 3, underwater = 4, duel = 5, puppy = 6, lab = 7 }
@@ -212,9 +219,14 @@ local levels = {
 		rules = { world_start = true, tutorial_page = TUTORIAL.puppy } }),
 	level("@space_6", "space", "Star Tube 6", race(6, 64000)),
 	-- The gut: a descent from the right to the boss's arena (x 0-1024, floor y
-	-- 1216); a hurt hero above y 1160 may jump at once.
+	-- 1216); a hurt hero above y 1160 may jump at once. Its organ wheels roll
+	-- down the long slope, hop at its bump, leap off its middle over the floor
+	-- and are gone in the shaft; none drops while the camera is on the arena.
 	level("organ", "organ", "The Gut", { ready = true, rightFringe = 3328, bottomFringe = 1536,
-		rules = { world_start = true, hurt_jump_above_y = 1160 } }),
+		rules = { world_start = true, hurt_jump_above_y = 1160,
+			wheel_throw_x = 2250, wheel_throw_y = 1020, wheel_throw_vx = -650, wheel_throw_vy = -600,
+			wheel_lift_x = 2550, wheel_lift_y = 870, wheel_vanish_below_y = 1350,
+			wheel_quiet_left = 0, wheel_quiet_top = 600, wheel_quiet_right = 1150, wheel_quiet_bottom = 1536 } }),
 	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
 	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 8000, bottomFringe = 640 }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 8320, bottomFringe = 1408 }),

@@ -29,6 +29,18 @@ struct LevelRules
 	std::optional<float> hurtJumpAboveY;
 	// A hero bumping into a ceiling honks.
 	bool ceilingBumpHonks = false;
+	// The organ wheels' course in the level's own map coordinates: the ramp
+	// point that throws a wheel off and the speed it throws it at, the point
+	// that lifts one, the line under which one is removed, and the box in
+	// which the camera's centre drops none. Each value the level leaves out
+	// keeps the wheel's own.
+	struct WheelCourse
+	{
+		std::optional<float> throwX, throwY, throwVX, throwVY;
+		std::optional<float> liftX, liftY;
+		std::optional<float> vanishBelowY;
+		std::optional<float> quietLeft, quietTop, quietRight, quietBottom;
+	} wheel;
 
 	// Level `index`'s (from 0) rules from the running script's level table.
 	// False, with `error` naming the level, the key and the fault, for a key

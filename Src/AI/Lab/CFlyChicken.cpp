@@ -6,6 +6,7 @@
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/ActorSensorBody.h"
+#include "AI/Framework/Kit/GroundLineUnder.h"
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
@@ -17,6 +18,7 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
 
+#include <algorithm>
 #include <cmath>
 
 CFlyChicken::CFlyChicken()
@@ -93,6 +95,7 @@ void CFlyChicken::Reset()
 		}
 	CLevelActor::Reset();
 	m_nTimer = 0;
+	m_crashFloor.reset();
 }
 
 stBonus* CFlyChicken::GunBonus()
@@ -125,8 +128,33 @@ void CFlyChicken::InActivate()
 bool CFlyChicken::CheckInActivate(float cx, float cy)
 {
 	m_missiles.Sweep(cx, cy);
-	// It leaves only once dead and done.
-	return m_bFinished;
+	// It leaves only once dead and done, and not while the level it ended
+	// fades out: it lies there in view to the last frame.
+	const IActorLevel* level = Level();
+	return m_bFinished && !(level && level->IsEnded());
+}
+
+void CFlyChicken::StartCrash()
+{
+	m_V.set(0.f, 0.f);
+	m_A.set(0.f, CRASH_GRAVITY);
+	// Measured from its box's bottom: a ledge it hangs over, not one beside it.
+	const float bottom = static_cast<float>(GetActorColBoxInWorld().LowerRightCorner.Y);
+	m_crashFloor = GroundLineUnder::Find(Level(), m_fPosX, std::min(bottom, m_fPosY + LIE_DEPTH));
+	if (!m_crashFloor)
+		m_A.set(0.f, 0.f);
+}
+
+bool CFlyChicken::Crash()
+{
+	if (!m_crashFloor)
+		return true;
+	if (m_fPosY + LIE_DEPTH < *m_crashFloor)
+		return false;
+	SetPosition(m_fPosX, *m_crashFloor - LIE_DEPTH, m_fPosZ);
+	m_V.set(0.f, 0.f);
+	m_A.set(0.f, 0.f);
+	return true;
 }
 
 void CFlyChicken::Update(float ms)

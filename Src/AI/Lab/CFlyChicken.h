@@ -4,7 +4,8 @@
 // answer every 150 ms while the hurt lasts: with an ammunition pickup while
 // its hero is short of shots, else with its one hovering bomb (above 40 %
 // of its hit points) or egg missiles. Its bomb can blow it up too. When it
-// dies it crashes and two seconds later ends the level. Its missiles and
+// dies it tumbles onto its back on the ground under it and two seconds
+// later ends the level, lying there in view while the level fades. Its missiles and
 // its bomb come from the attach-actor pool; its pickup is one dynamic
 // record of the level's pickups, kept for the level's whole run.
 #include "AI/Framework/ActorCast.h"
@@ -12,6 +13,7 @@
 #include "AI/Lab/CAttachClones.h"
 #include "Game/LevelData/ActorClassIds.h"
 
+#include <optional>
 #include <vector>
 
 class CAttachActor;
@@ -41,6 +43,10 @@ public:
 	static constexpr float PICKUP_OFFSET_X = 50.f;
 	static constexpr float PICKUP_OFFSET_Y = 100.f;
 	static constexpr float HURT_HOP = 20.f;
+	// Its fall when beaten (px/s^2), and how far under its origin its back
+	// rests as it lies on the ground.
+	static constexpr float CRASH_GRAVITY = 1800.f;
+	static constexpr float LIE_DEPTH = 100.f;
 	// The hurt-ground category its contacts answer.
 	static constexpr const char* BOMB_BANK = "data/2d/lv03/bomb_cat.celpack";
 	static constexpr int BOMB_ANIM = 2;
@@ -94,6 +100,10 @@ public:
 	CAttachActor* Bomb() const { return m_pBomb; }
 	int BonusHandle() const { return m_nBonusHandle; }
 	unsigned Timer() const { return m_nTimer; }
+	// Beaten: starts its fall onto the ground under it.
+	void StartCrash();
+	// One frame of the fall; true once it lies on the ground.
+	bool Crash();
 
 private:
 	friend class CFlyChickenInitState;
@@ -110,4 +120,6 @@ private:
 	// Chase re-aim clock, hurt clock, death clock (ms).
 	unsigned m_nTimer = 0;
 	int m_nBonusHandle = -1;
+	// Where its back comes to rest when beaten; none: it stays where it was hit.
+	std::optional<float> m_crashFloor;
 };

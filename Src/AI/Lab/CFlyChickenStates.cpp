@@ -126,7 +126,8 @@ void CFlyChickenHurtState::Enter(CStateMachine* machine)
 	chicken.DecreaseHP(hit.nDamage);
 	if (chicken.IsDead())
 	{
-		chicken.SetAnimation(Lv05CockAnim::chicken_hurt, 1, true);
+		chicken.SetAnimation(Lv05CockAnim::chicken_down, 1, true);
+		chicken.StartCrash();
 		PlayCrash();
 	}
 	chicken.m_nTimer = 0;
@@ -153,13 +154,14 @@ void CFlyChickenHurtState::Update(CStateMachine* machine)
 	chicken.m_nTimer += chicken.GetFrameTime();
 	if (chicken.m_nTimer / CFlyChicken::CRASH_SOUND_TIME > before)
 		PlayCrash();
-	if (chicken.HasEnded() && chicken.m_nTimer > CFlyChicken::DEATH_TIME && !chicken.m_bFinished)
+	CActorState::Update(machine);
+	const bool lying = chicken.Crash();
+	if (lying && chicken.HasEnded() && chicken.m_nTimer > CFlyChicken::DEATH_TIME && !chicken.m_bFinished)
 	{
 		chicken.m_bFinished = true;
 		if (IActorLevel* level = CActor::LevelOf(machine))
 			level->EndLevel(level->GetLevelId() + 1, -1, true);
 	}
-	CActorState::Update(machine);
 }
 
 void CFlyChickenHurtState::Exit(CStateMachine* machine)

@@ -3,6 +3,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Lab/CShitBallStates.h"
 #include "generated/LvOrganOrganWheelAnim.h"
 
@@ -46,9 +47,40 @@ bool CShitBall2::IsHeroNear() const
 	       std::abs(static_cast<int>(hero->GetY() - m_fPosY)) < HERO_NEAR;
 }
 
+bool CShitBall2::Course::IsQuiet(const zov::core::vector2df& c) const
+{
+	return c.X > quiet.UpperLeftCorner.X && c.X < quiet.LowerRightCorner.X && c.Y > quiet.UpperLeftCorner.Y &&
+	       c.Y < quiet.LowerRightCorner.Y;
+}
+
 bool CShitBall2::IsQuiet(const zov::core::vector2df& c)
 {
-	return c.X > QUIET_LEFT && c.X < QUIET_RIGHT && c.Y > QUIET_TOP && c.Y < QUIET_BOTTOM;
+	return Course().IsQuiet(c);
+}
+
+CShitBall2::Course CShitBall2::CourseOf(const LevelRules& rules)
+{
+	const LevelRules::WheelCourse& w = rules.wheel;
+	Course course;
+	course.ramps[0].X = w.throwX.value_or(course.ramps[0].X);
+	course.ramps[0].Y = w.throwY.value_or(course.ramps[0].Y);
+	course.throwSpeed.X = w.throwVX.value_or(course.throwSpeed.X);
+	course.throwSpeed.Y = w.throwVY.value_or(course.throwSpeed.Y);
+	course.ramps[1].X = w.liftX.value_or(course.ramps[1].X);
+	course.ramps[1].Y = w.liftY.value_or(course.ramps[1].Y);
+	course.bottomY = w.vanishBelowY.value_or(course.bottomY);
+	course.quiet.UpperLeftCorner.X = w.quietLeft.value_or(course.quiet.UpperLeftCorner.X);
+	course.quiet.UpperLeftCorner.Y = w.quietTop.value_or(course.quiet.UpperLeftCorner.Y);
+	course.quiet.LowerRightCorner.X = w.quietRight.value_or(course.quiet.LowerRightCorner.X);
+	course.quiet.LowerRightCorner.Y = w.quietBottom.value_or(course.quiet.LowerRightCorner.Y);
+	return course;
+}
+
+void CShitBall2::Activate()
+{
+	if (const IActorLevel* level = Level())
+		m_course = CourseOf(level->GetLevelRules());
+	CShitBallSpawner::Activate();
 }
 
 bool CShitBall2::CheckInActivate(const zov::core::rect<float>& view)
@@ -58,7 +90,7 @@ bool CShitBall2::CheckInActivate(const zov::core::rect<float>& view)
 
 void CShitBall2::Update(float ms)
 {
-	const bool quiet = IsQuiet(CameraRect().getCenter());
+	const bool quiet = m_course.IsQuiet(CameraRect().getCenter());
 	if (!IsHeroNear() && TickDrop(ms, DROP_PERIOD))
 	{
 		if (!quiet)
@@ -88,18 +120,20 @@ void CShitBall2::Update(float ms)
 	CLevelActor::Update(ms);
 }
 
-void CShitBall2::UpdateWheel(CAttachActor& wheel)
+void CShitBall2::UpdateWheel(CAttachActor& wheel) const
 {
-	if (wheel.GetY() > BOTTOM_Y || std::abs(static_cast<int>(wheel.GetY() - CAVE_FLOOR_Y)) < CAVE_FLOOR_REACH)
+	if (wheel.GetY() > m_course.bottomY ||
+	    std::abs(static_cast<int>(wheel.GetY() - m_course.caveFloorY)) < CAVE_FLOOR_REACH)
 	{
 		if (IActorLevel* level = wheel.Level())
 			level->PlayEffect(CEffect::EFFECT_DIE, wheel.GetX(), wheel.GetY());
 		Hide(wheel);
 	}
-	const float d1 = WheelDistance(wheel, FLY_POS_1);
-	const float d2 = WheelDistance(wheel, FLY_POS_2);
-	const bool atRamp = d1 < FLY_REACH || d2 < FLY_REACH || WheelDistance(wheel, FLY_POS_3) < FLY_REACH ||
-	                    WheelDistance(wheel, FLY_POS_4) < FLY_REACH;
+	const float d1 = WheelDistance(wheel, m_course.ramps[0]);
+	const float d2 = WheelDistance(wheel, m_course.ramps[1]);
+	const bool atRamp = d1 < FLY_REACH || d2 < FLY_REACH ||
+	                    WheelDistance(wheel, m_course.ramps[2]) < FLY_REACH ||
+	                    WheelDistance(wheel, m_course.ramps[3]) < FLY_REACH;
 	if (atRamp && wheel.WasHitFromAbove())
 	{
 		wheel.SetHitFromAbove(false);
@@ -107,7 +141,7 @@ void CShitBall2::UpdateWheel(CAttachActor& wheel)
 		wheel.m_V.Y = 0.f;
 		if (d1 < FLY_REACH)
 		{
-			wheel.m_V = THROW_SPEED;
+			wheel.m_V = m_course.throwSpeed;
 			wheel.SetGroundResponse(false);
 		}
 		if (d2 < FLY_REACH)

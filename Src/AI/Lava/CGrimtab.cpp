@@ -96,6 +96,8 @@ void CGrimtab::Reset()
 	CLevelActor::Reset();
 	SetHP(m_nMaxHP);
 	m_fired.clear();
+	m_beatenFloor.reset();
+	m_beatenTime = 0;
 }
 
 CGrimtabPillar* CGrimtab::GetPillar()

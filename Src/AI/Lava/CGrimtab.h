@@ -5,14 +5,16 @@
 // platform drops and the cat runs off for good. Without a standing pillar it
 // hunts: sneaks unseen above a hero, throws itself at him, bites, bounces
 // away; each hit during a throw or bounce costs a life and brings two
-// rolling fires in from the view's edges; the last life ends the level. It
-// owns five fireballs, updated and drawn by it.
+// rolling fires in from the view's edges. The last life beats it: it drops
+// flat out onto the ground under it, lies there in view a moment and ends
+// the level. It owns five fireballs, updated and drawn by it.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Lava/CGrimtabTuning.h"
 #include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CFireActor;
@@ -29,6 +31,8 @@ public:
 	// The hero's row of the enemy attacks the cat deals.
 	static constexpr int ATTACK_KIND = 17;
 	static constexpr float GRAVITY = 2200.f;
+	// Beaten, it lies on the ground this long before the level ends (ms).
+	static constexpr int BEATEN_SHOW_TIME = 2000;
 	// Fire is the one weapon kind it launches.
 	static constexpr int WEAPON_FIRE = 0;
 
@@ -118,5 +122,9 @@ private:
 	CGrimtabPlatform* m_platform = nullptr;
 	bool m_landed = false;
 	bool m_bite = false;
+	// Beaten: the ground line it falls onto (none: it stays where it was
+	// hit), and how long it has lain there (ms).
+	std::optional<float> m_beatenFloor;
+	int m_beatenTime = 0;
 	CGrimtabTuning m_tuning;
 };

@@ -1,6 +1,7 @@
 #include "AI/Lava/CGrimtabStates.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundLineUnder.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CFireActor.h"
 #include "AI/Lava/CGrimtab.h"
@@ -355,7 +356,16 @@ void CGrimtabGotoHeaven::Enter(CStateMachine* m)
 	cat->m_nAutoAimingMask = 0;
 	cat->SetHP(cat->GetHP() - 1);
 	cat->SetV(0.f, -RISE_SPEED);
-	if (cat->GetHP() > 0)
+	if (cat->GetHP() <= 0)
+	{
+		// Beaten: it drops flat out where it was hit, onto the ground under it.
+		cat->SetAnimation(CatAnim::beaten, -1, true);
+		cat->SetV(0.f, 0.f);
+		cat->m_beatenTime = 0;
+		cat->m_beatenFloor = GroundLineUnder::Find(CActor::LevelOf(m), cat->GetX(), cat->GetY());
+		cat->m_A.set(0.f, cat->m_beatenFloor ? CGrimtab::GRAVITY : 0.f);
+	}
+	else
 	{
 		const CGrimtabTuning& t = cat->Tuning();
 		const zov::core::rect<float> view = View(CActor::LevelOf(m));
@@ -373,13 +383,24 @@ void CGrimtabGotoHeaven::Update(CStateMachine* m)
 {
 	CGrimtab* cat = Cat(m);
 	IActorLevel* level = CActor::LevelOf(m);
-	if (cat->GetHP() <= 0 && cat->GetY() < View(CActor::LevelOf(m)).UpperLeftCorner.Y && level &&
-	    !level->IsEnded())
+	CActorState::Update(m);
+	if (cat->GetHP() > 0)
+		return;
+	if (cat->m_beatenFloor && cat->GetY() >= *cat->m_beatenFloor)
+	{
+		cat->SetPosition(cat->GetX(), *cat->m_beatenFloor, 0.f);
+		cat->SetV(0.f, 0.f);
+		cat->m_A.set(0.f, 0.f);
+		cat->m_beatenFloor.reset();
+	}
+	if (cat->m_beatenFloor)
+		return;
+	cat->m_beatenTime += static_cast<int>(cat->GetFrameTime());
+	if (cat->m_beatenTime > CGrimtab::BEATEN_SHOW_TIME && level && !level->IsEnded() && !cat->m_bFinished)
 	{
 		cat->m_bFinished = true;
 		level->EndLevel(level->GetLevelId() + 1, 1, true);
 	}
-	CActorState::Update(m);
 }
 
 void CGrimtabGotoHeaven::Exit(CStateMachine* m)

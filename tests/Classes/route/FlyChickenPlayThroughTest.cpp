@@ -1,7 +1,7 @@
 // The flying chicken's hall (lab/lab_03) played as CI plays it: headless on
 // the fixed step, by its committed input script (lab_03.won.input beside its
-// map): the walk in, then the fight until the chicken's death ends the
-// level. The route driver cannot play it: the chicken flies after the hero,
+// map): the walk in, then the fight until the beaten chicken, lying on its
+// back, ends the level. The route driver cannot play it: the chicken flies after the hero,
 // and its bombs must be run from as they drop.
 //
 // The script is what a fighting bot pressed (route::ChickenFighter: it sees
@@ -9,6 +9,7 @@
 // drops). After a change to the hall or to the chicken's or the hero's
 // tuning, record it again by running the test with QM_RECORD_CHICKEN_SCRIPT
 // set to a folder: the bot then plays the level and writes its script there.
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "BotScript.h"
@@ -18,6 +19,7 @@
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "generated/Lv05CockAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,12 @@ namespace chicken_fight
 constexpr int kMaxFrames = 12000;
 // The crash after the last hit lasts two seconds.
 constexpr int kAfterScript = 300;
+// The last second before the level ends.
+constexpr int kSeenBeforeEnd = 60;
+// The hall's inner faces of its end walls, and how far past one the hero's
+// middle may press for a frame before it pushes him out.
+constexpr float kHallLeft = 32.f, kHallRight = 2528.f;
+constexpr float kWallGive = 12.f;
 
 std::filesystem::path ScriptPath()
 {
@@ -60,8 +68,10 @@ route::BotScript FightScript()
 }
 } // namespace chicken_fight
 
-// The chicken whipped down, its bombs run from: its death ends the level,
-// won, with the hero alive.
+// The chicken whipped down, its bombs run from and its missiles taken: a
+// fight through both its answers (bombs above 40 % of its hit points,
+// missiles below) that hurts the hero; its death ends the level, won, with
+// the hero alive, the beaten chicken lying in view beside him.
 TEST(LevelPlayThrough, Lab03)
 {
 	route::RouteLevel files;
@@ -70,7 +80,7 @@ TEST(LevelPlayThrough, Lab03)
 	route::ChickenFighter bot;
 	route::FightEnd end;
 	// Whenever it touches him, he is drawn over it.
-	bool pecked = false, drawnOver = true;
+	bool pecked = false, drawnOver = true, bombed = false, missiles = false, lying = false;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
@@ -82,19 +92,80 @@ TEST(LevelPlayThrough, Lab03)
 			    pecked = true;
 			    drawnOver = drawnOver && chicken_fight::DrawnOver(*game.Level(), game.Hero(), chicken);
 		    }
+		    if (chicken)
+		    {
+			    bombed = bombed || (chicken->Bomb() && chicken->Bomb()->m_bActive);
+			    missiles = missiles || !chicken->Missiles().empty();
+			    lying = chicken->GetHP() <= 0 && chicken->m_nAnim == Lv05CockAnim::chicken_down &&
+			            chicken->m_V.Y == 0.f;
+		    }
 		    return end.ended;
 	    },
 	    end.failure);
-	std::printf("lab_03: ended %d, won %d after %d frames, hero HP %d, chicken HP %d\n", end.ended, end.won,
-	            end.frames, end.heroHp, end.foeHp);
+	std::printf("lab_03: ended %d, won %d after %d frames (fight %d), hero HP %d, chicken HP %d\n", end.ended,
+	            end.won, end.frames, end.FightFrames(), end.heroHp, end.foeHp);
 	game.WriteEndScreenshot((std::filesystem::current_path() / "lab_03-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
 	EXPECT_TRUE(pecked);
 	EXPECT_TRUE(drawnOver) << "the chicken pecking him hides him";
+	EXPECT_TRUE(bombed) << "its first answer, the bomb";
+	EXPECT_TRUE(missiles) << "its answer below 40 %, the missiles";
+	EXPECT_TRUE(end.heroHurt);
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_LE(end.foeHp, 0);
 	EXPECT_GT(end.heroHp, 0);
+	EXPECT_TRUE(lying) << "beaten, it lies on the ground";
+	EXPECT_GE(end.bothInView, chicken_fight::kSeenBeforeEnd) << "the beaten chicken and the hero in view";
+}
+
+namespace chicken_fight
+{
+// Holds `key` from the level's start for up to `frames` frames (until he
+// loses a life); the least and most x his middle reached.
+void RunInto(const char* key, int frames, float& least, float& most)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	std::string why;
+	int lives = -1;
+	const route::BotScript::Bot run = [&](GSLevel&, const CWorm&, int) { return route::Hold(key); };
+	for (int frame = 0; frame < frames && game.Running(why); ++frame)
+	{
+		route::BotScript::Frame(game, run, frame);
+		if (!game.Level() || !game.Hero() || !game.Level()->IsLoadingEnded())
+			continue;
+		if (lives < 0)
+			lives = game.Hero()->GetLives();
+		if (game.Hero()->GetHP() <= 0 || game.Hero()->GetLives() < lives)
+			break;
+		least = std::min(least, game.Hero()->GetX());
+		most = std::max(most, game.Hero()->GetX());
+	}
+	ASSERT_TRUE(why.empty()) << why;
+}
+} // namespace chicken_fight
+
+// The hall's left wall holds a hero who runs into it from his start.
+TEST(LevelPlayThrough, Lab03HallWallHoldsTheHero)
+{
+	float least = 1e9f, most = -1e9f;
+	chicken_fight::RunInto("Left", 300, least, most);
+	EXPECT_LT(least, most) << "he was seen walking";
+	EXPECT_GE(least, chicken_fight::kHallLeft - chicken_fight::kWallGive);
+}
+
+// A hero who runs right past the chicken is pushed out of its body as it
+// flies after him; against the hall's left wall that push squeezes him
+// through it, and he falls under the hall's floor. Still open: disabled
+// until the chicken's body stops pushing him through solid ground.
+TEST(LevelPlayThrough, DISABLED_Lab03ChickenNeverPushesTheHeroThroughTheWall)
+{
+	float least = 1e9f, most = -1e9f;
+	chicken_fight::RunInto("Right", 900, least, most);
+	EXPECT_GE(least, chicken_fight::kHallLeft - chicken_fight::kWallGive);
+	EXPECT_LE(most, chicken_fight::kHallRight + chicken_fight::kWallGive);
 }
 
 // Idle input never beats the chicken: the hero walks into the hall and

@@ -11,6 +11,7 @@
 // QM_RECORD_CAT_SCRIPT set to a folder: the bot then plays the level and
 // writes its script there.
 #include "AI/Lava/CGrimtab.h"
+#include "AI/Lava/CGrimtabStates.h"
 #include "BotScript.h"
 #include "CatFighter.h"
 #include "Common/Math.h"
@@ -18,19 +19,24 @@
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "generated/Lv03GrimTabAnim.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace
 {
 constexpr int kMaxFrames = 9000;
-// After the last hit the cat floats up out of the view (100 px/s) before
-// the level ends.
-constexpr int kAfterScript = 900;
+// After the last hit the beaten cat lies two seconds before the level ends.
+constexpr int kAfterScript = 600;
+// 45 s on the fixed 16 ms step.
+constexpr int kMinFightFrames = 2813;
+// The last second before the level ends.
+constexpr int kSeenBeforeEnd = 60;
 
 std::filesystem::path ScriptPath()
 {
@@ -50,8 +56,11 @@ route::BotScript FightScript()
 }
 } // namespace
 
-// Nine hits in the cat's landings, the fires jumped: the level is won with
-// the hero alive, and the game goes on to the next level.
+// The pillar whipped down under the first cat's eyes, then nine hits in the
+// second cat's landings, the fires jumped: a fight of more than 45 s through
+// the phases of both arenas that hurts the hero; the level is won
+// with him alive, the beaten cat lying in view beside him, and the game
+// goes on to the next level.
 TEST(LevelPlayThrough, GrimtabBoss)
 {
 	route::RouteLevel files;
@@ -59,20 +68,47 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	route::RouteGame game(files.GameDir(), "grimtabBoss");
 	route::CatFighter bot;
 	route::FightEnd end;
+	std::set<const CState*> phases;
+	int firstWake = -1;
+	bool beaten = false;
 	FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    end.Observe(game, game.Level() ? route::CatFighter::HuntingCat(*game.Level()) : nullptr, frame);
+		    CGrimtab* hunting = game.Level() ? route::CatFighter::HuntingCat(*game.Level()) : nullptr;
+		    end.Observe(game, hunting, frame);
+		    if (game.Level())
+			    for (CActor* a : game.Level()->GetAllActors())
+				    if (auto* cat = dynamic_cast<CGrimtab*>(a); cat && cat->IsActive())
+				    {
+					    if (firstWake < 0)
+						    firstWake = frame;
+					    phases.insert(cat->m_pCurrentState);
+				    }
+		    if (hunting)
+			    beaten = hunting->GetHP() <= 0 && hunting->m_nAnim == Lv03GrimTabAnim::beaten &&
+			             hunting->m_V.Y == 0.f;
 		    return end.ended;
 	    },
 	    end.failure);
-	std::printf("grimtabBoss: ended %d, won %d after %d frames, hero HP %d, cat lives %d\n", end.ended,
-	            end.won, end.frames, end.heroHp, end.foeHp);
+	const int fight = end.ended && firstWake >= 0 ? end.frames - firstWake : 0;
+	std::printf("grimtabBoss: ended %d, won %d after %d frames (fight %d), hero HP %d, cat lives %d\n",
+	            end.ended, end.won, end.frames, fight, end.heroHp, end.foeHp);
 	game.WriteEndScreenshot((std::filesystem::current_path() / "grimtabBoss-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	for (const CState* phase : {static_cast<const CState*>(CGrimtabAiming::GetSingletonPtr()),
+	                            static_cast<const CState*>(CGrimtabEscape::GetSingletonPtr()),
+	                            static_cast<const CState*>(CGrimtabSneaking::GetSingletonPtr()),
+	                            static_cast<const CState*>(CGrimtabThrowItself::GetSingletonPtr()),
+	                            static_cast<const CState*>(CGrimtabBounce::GetSingletonPtr()),
+	                            static_cast<const CState*>(CGrimtabGotoHeaven::GetSingletonPtr())})
+		EXPECT_TRUE(phases.count(phase)) << "a phase of the fight never came";
+	EXPECT_TRUE(end.heroHurt);
+	EXPECT_GE(fight, kMinFightFrames);
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_EQ(end.foeHp, 0);
 	EXPECT_GT(end.heroHp, 0);
+	EXPECT_TRUE(beaten) << "beaten, it lies on the ground";
+	EXPECT_GE(end.bothInView, kSeenBeforeEnd) << "the beaten cat and the hero in view";
 }

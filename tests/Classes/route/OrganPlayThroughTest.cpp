@@ -1,6 +1,7 @@
 // The gut played as CI plays it: headless on the fixed step, by its committed
 // input script (organ/organ.won.input beside its map), from the descent past
 // the wheels, the fish and the gold balls to the boss's death in its arena.
+// The wheels' course is the level's own (its rules in level_config.lua).
 // The route driver cannot play the fight: the boss leaps at the hero, and is
 // whipped only as it lands.
 //
@@ -8,8 +9,11 @@
 // boss as a player does and answers a player's reaction time later). After a
 // change to the map or to the boss's or the hero's tuning, record it again
 // by running the test with QM_RECORD_ORGAN_SCRIPT set to a folder.
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/COrganBoss.h"
+#include "AI/Lab/COrganBossStates.h"
+#include "AI/Lab/CShitBall2.h"
 #include "BotScript.h"
 #include "Common/Math.h"
 #include "FightEnd.h"
@@ -37,6 +41,45 @@ std::filesystem::path ScriptPath()
 	return std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "organ" / "organ.won.input";
 }
 
+// What the organ wheels do on the level's course, counted over the play.
+struct WheelWatch
+{
+	int thrown = 0, lifted = 0, removed = 0;
+
+	void Observe(GSLevel& level)
+	{
+		const CShitBall2* spawner = route::FirstActor<CShitBall2>(level, false);
+		if (!spawner)
+			return;
+		const CShitBall2::Course& course = spawner->GetCourse();
+		for (std::size_t i = 0; i < spawner->Pieces().size(); ++i)
+		{
+			const CAttachActor* w = spawner->Pieces()[i];
+			if (!w)
+				continue;
+			Seen& was = m_seen[i];
+			if (w->m_bVisible && was.visible)
+			{
+				if (!w->RespondsToGround() && was.grounded && w->m_V.X == course.throwSpeed.X)
+					++thrown;
+				if (was.y - w->GetY() > CShitBall2::LIFT * 0.9f)
+					++lifted;
+			}
+			if (!w->m_bVisible && was.visible && was.y > course.bottomY - 100.f)
+				++removed;
+			was = {w->m_bVisible, w->RespondsToGround(), w->GetY()};
+		}
+	}
+
+private:
+	struct Seen
+	{
+		bool visible = false, grounded = true;
+		float y = 0.f;
+	};
+	Seen m_seen[CShitBallSpawner::PIECE_COUNT];
+};
+
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -50,8 +93,10 @@ route::BotScript FightScript()
 }
 } // namespace organ_play
 
-// Down the gut and the boss whipped in its landings: the level is won with
-// the hero alive.
+// Down the gut past wheels lifted at the slope's bump, thrown off its middle
+// and gone in the shaft, and the boss whipped in its landings through its
+// drop, its leaps and its squeezes to its burst: a fight that hurts the
+// hero, won with him alive.
 TEST(LevelPlayThrough, Organ)
 {
 	route::RouteLevel files;
@@ -59,19 +104,39 @@ TEST(LevelPlayThrough, Organ)
 	route::RouteGame game(files.GameDir(), "organ");
 	route::GutFighter bot;
 	route::FightEnd end;
+	organ_play::WheelWatch wheels;
+	std::set<const CState*> phases;
 	organ_play::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
-		    end.Observe(game, game.Level() ? route::FirstActor<COrganBoss>(*game.Level(), false) : nullptr,
-		                frame);
+		    const COrganBoss* boss =
+		        game.Level() ? route::FirstActor<COrganBoss>(*game.Level(), false) : nullptr;
+		    end.Observe(game, boss, frame);
+		    if (boss && boss->IsActive())
+			    phases.insert(boss->m_pCurrentState);
+		    if (game.Level())
+			    wheels.Observe(*game.Level());
 		    return end.ended;
 	    },
 	    end.failure);
-	std::printf("organ: ended %d, won %d after %d frames, hero HP %d, boss HP %d\n", end.ended, end.won,
-	            end.frames, end.heroHp, end.foeHp);
+	std::printf(
+	    "organ: ended %d, won %d after %d frames (fight %d), hero HP %d, boss HP %d; wheels thrown %d, "
+	    "lifted %d, removed %d\n",
+	    end.ended, end.won, end.frames, end.FightFrames(), end.heroHp, end.foeHp, wheels.thrown,
+	    wheels.lifted, wheels.removed);
 	game.WriteEndScreenshot((std::filesystem::current_path() / "organ-script-end.png").string());
 	ASSERT_TRUE(end.failure.empty()) << end.failure;
+	EXPECT_GT(wheels.thrown, 0) << "a wheel thrown off at the slope's middle";
+	EXPECT_GT(wheels.lifted, 0) << "a wheel lifted at the slope's bump";
+	EXPECT_GT(wheels.removed, 0) << "a wheel removed in the shaft";
+	for (const CState* phase : {static_cast<const CState*>(COrganBossShow::GetSingletonPtr()),
+	                            static_cast<const CState*>(COrganBossJump::GetSingletonPtr()),
+	                            static_cast<const CState*>(COrganBossSqueeze::GetSingletonPtr()),
+	                            static_cast<const CState*>(COrganBossHurt::GetSingletonPtr()),
+	                            static_cast<const CState*>(COrganBossDead::GetSingletonPtr())})
+		EXPECT_TRUE(phases.count(phase)) << "a phase of the fight never came";
+	EXPECT_TRUE(end.heroHurt);
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_LE(end.foeHp, 0);

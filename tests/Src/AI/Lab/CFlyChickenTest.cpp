@@ -11,7 +11,6 @@
 #include "AI/Lab/CEggWeaponStates.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "AI/Lab/CFlyChickenStates.h"
-#include "generated/Lv05CockAnim.h"
 
 #include <cmath>
 #include <string>
@@ -79,7 +78,7 @@ TEST_F(FlyChickenTest, AHitIsAnsweredOnItsEleventhUpdateByTheHerosShotsAndItsHit
 	    {"99 shots: the pickup instead", 99, false, 100, true, false, false},
 	    {"no shots, pickup still lying there: a bomb", 0, true, 100, true, true, false},
 	    {"full of shots, at 40 %: a missile", 500, false, 40, false, false, true},
-	    {"the hit that crosses 40 %: a missile", 100, false, 45, false, false, true},
+	    {"the hit that crosses 40 %: a missile", 100, false, 42, false, false, true},
 	};
 	for (const auto& c : cases)
 	{
@@ -226,7 +225,8 @@ TEST_F(FlyChickenTest, ItsDeathEndsTheLevelOnTheHundredTwentySixthUpdate)
 	EXPECT_TRUE(chicken->IsDead());
 	EXPECT_EQ(updates, 126) << "2000 ms passed and more";
 	EXPECT_TRUE(level->IsEnded());
-	EXPECT_TRUE(chicken->CheckInActivate(chicken->GetX(), chicken->GetY())) << "it leaves once dead";
+	EXPECT_FALSE(chicken->CheckInActivate(chicken->GetX(), chicken->GetY()))
+	    << "it lies in view while the level it ended fades";
 }
 
 TEST_F(FlyChickenTest, ItChasesTheHeroAndTurnsBeforeFlyingTheOtherWay)

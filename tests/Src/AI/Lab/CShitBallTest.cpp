@@ -6,6 +6,7 @@
 #include "OrganLevelFixture.h"
 
 #include "AI/Framework/AttachActor.h"
+#include "AI/Framework/LevelRules.h"
 #include "AI/Lab/CShitBall1.h"
 #include "AI/Lab/CShitBall2.h"
 
@@ -195,4 +196,40 @@ TEST_F(ShitBallTest, ALoneHeroAtTheWheelSpawnerStopsItAndPutsItToSleep)
 	EXPECT_TRUE(s->CheckInActivate(level->GetCameraRect()));
 	Hero()->SetPosition(360.f, 500.f, 0.f);
 	EXPECT_FALSE(s->IsHeroNear());
+}
+
+// A level with its own course puts each value it gives over the wheel's own
+// and keeps the rest: a map of another size throws, lifts, removes and stays
+// quiet where its own ground is.
+TEST(ShitBallCourse, TheLevelsValuesReplaceOnlyWhatTheyGive)
+{
+	const CShitBall2::Course defaults = CShitBall2::CourseOf(LevelRules{});
+	EXPECT_EQ(defaults.ramps[0], CShitBall2::FLY_POS_1);
+	EXPECT_EQ(defaults.throwSpeed, CShitBall2::THROW_SPEED);
+	EXPECT_EQ(defaults.bottomY, CShitBall2::BOTTOM_Y);
+
+	LevelRules rules;
+	rules.wheel.throwX = 1900.f;
+	rules.wheel.throwY = 1180.f;
+	rules.wheel.throwVX = -650.f;
+	rules.wheel.liftY = 920.f;
+	rules.wheel.vanishBelowY = 1350.f;
+	rules.wheel.quietLeft = 0.f;
+	rules.wheel.quietTop = 600.f;
+	rules.wheel.quietRight = 1150.f;
+	rules.wheel.quietBottom = 1536.f;
+	const CShitBall2::Course own = CShitBall2::CourseOf(rules);
+	EXPECT_EQ(own.ramps[0], zov::core::vector2df(1900.f, 1180.f));
+	EXPECT_EQ(own.throwSpeed, zov::core::vector2df(-650.f, CShitBall2::THROW_SPEED.Y)) << "vy kept";
+	EXPECT_EQ(own.ramps[1], zov::core::vector2df(CShitBall2::FLY_POS_2.X, 920.f)) << "lift x kept";
+	EXPECT_EQ(own.ramps[2], CShitBall2::FLY_POS_3);
+	EXPECT_EQ(own.bottomY, 1350.f);
+	EXPECT_EQ(own.caveFloorY, CShitBall2::CAVE_FLOOR_Y);
+	const struct
+	{
+		float x, y;
+		bool quiet;
+	} cases[] = {{500, 1200, true}, {1150, 1200, false}, {500, 600, false}, {2500, 5500, false}};
+	for (const auto& c : cases)
+		EXPECT_EQ(own.IsQuiet({c.x, c.y}), c.quiet) << c.x << ", " << c.y;
 }

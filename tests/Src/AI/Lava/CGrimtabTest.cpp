@@ -214,7 +214,9 @@ TEST_P(GrimtabLifeTest, AHitDuringTheThrowCostsALife)
 	Frame(16);
 	ASSERT_EQ(cat->m_pCurrentState, CGrimtabGotoHeaven::GetSingletonPtr());
 	EXPECT_EQ(cat->GetHP(), c.hp - 1);
-	EXPECT_EQ(cat->m_nAnim, c.heavenAnim);
+	// The last life shows it beaten (an animation the test bank lacks).
+	if (c.heavenAnim >= 0)
+		EXPECT_EQ(cat->m_nAnim, c.heavenAnim);
 	ASSERT_EQ(cat->GetFiredFires().size(), c.fires);
 	if (c.fires == 2)
 	{
@@ -238,10 +240,12 @@ TEST_P(GrimtabLifeTest, AHitDuringTheThrowCostsALife)
 INSTANTIATE_TEST_SUITE_P(Lives, GrimtabLifeTest,
                          ::testing::Values(LifeCase{"TheFirstShowsHeavenZeroAndBringsTwoEdgeFires", 9, 0, 2},
                                            LifeCase{"TheFifthShowsHeavenFour", 5, 4, 2},
-                                           LifeCase{"TheLastBringsNoFire", 1, 8, 0}),
+                                           LifeCase{"TheLastBringsNoFire", 1, -1, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(GrimtabTest, TheLastLifeRisesAboveTheViewAndEndsTheLevelWithTheNextId)
+// Beaten, it does not float off: it lies in the view, still drawn, for two
+// seconds before it ends the level with the next id.
+TEST_F(GrimtabTest, TheLastLifeLeavesItLyingInViewUntilItEndsTheLevelWithTheNextId)
 {
 	CGrimtab* cat = StartHunt();
 	SneakUntilArrived(cat);
@@ -251,12 +255,19 @@ TEST_F(GrimtabTest, TheLastLifeRisesAboveTheViewAndEndsTheLevelWithTheNextId)
 	Frame(16);
 	ASSERT_EQ(cat->m_pCurrentState, CGrimtabGotoHeaven::GetSingletonPtr());
 	const int current = CCurrentLevel::GetCurLevelId();
-	for (int i = 0; i < 600 && !cat->m_bFinished; ++i)
+	int frames = 0;
+	for (; frames < 600 && !cat->m_bFinished; ++frames)
+	{
 		Frame(16);
+		const zov::core::rect<float> view = level->GetCameraRect();
+		const zov::core::rect<int> box = cat->GetActorColBoxInWorld();
+		ASSERT_TRUE(static_cast<float>(box.LowerRightCorner.Y) > view.UpperLeftCorner.Y &&
+		            static_cast<float>(box.UpperLeftCorner.Y) < view.LowerRightCorner.Y)
+		    << "beaten, it left the view at frame " << frames;
+	}
 	ASSERT_TRUE(cat->m_bFinished);
-	const float top = level->GetCameraRect().UpperLeftCorner.Y;
-	EXPECT_LT(cat->GetY(), top);
-	EXPECT_GT(cat->GetY(), top - 5.f) << "ended as soon as it is above the view";
+	EXPECT_GE(frames * 16, CGrimtab::BEATEN_SHOW_TIME);
+	EXPECT_TRUE(cat->m_bVisible);
 	for (int i = 0; i < 600 && !level->IsEnded(); ++i)
 		Frame(16);
 	ASSERT_TRUE(level->IsEnded());

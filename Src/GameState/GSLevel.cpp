@@ -893,6 +893,22 @@ void GSLevel::RenderLayer(int group, bool last)
 		g->Flush2DCache();
 }
 
+void GSLevel::PlayForeground(bool restart)
+{
+	if (!m_foregrounds)
+		return;
+	// The foregrounds were loaded one per record, in the records' order.
+	const auto& records = CCurrentLevel::m_foregroundProperties;
+	for (std::size_t i = 0; i < records.size() && int(i) < m_foregrounds->GetCount(); ++i)
+	{
+		CForegroundAnim* anim = m_foregrounds->GetForegroundAnim(int(i));
+		if (restart)
+			anim->Play(records[i].initAnimNum);
+		else if (records[i].initAnimNum < 0)
+			anim->Play(1);
+	}
+}
+
 void GSLevel::DrawBackGround() const
 {
 	if (m_background)

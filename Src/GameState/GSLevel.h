@@ -182,6 +182,8 @@ public:
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
 	void StartFlyingCow() override { m_flyingCowShown = true; }
+	void PlayForeground(bool restart) override;
+	const CForegroundAnimManager* GetForegrounds() const { return m_foregrounds.get(); }
 	bool HaveEndCreditsFinished() const override;
 	void ShowEndCredits() override;
 	// The big text's animation while it shows, else -1.

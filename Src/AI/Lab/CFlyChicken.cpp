@@ -93,6 +93,9 @@ void CFlyChicken::Reset()
 		}
 	CLevelActor::Reset();
 	m_nTimer = 0;
+	// The fight played again starts with the hall as the level began.
+	if (IActorLevel* level = Level())
+		level->PlayForeground(true);
 }
 
 stBonus* CFlyChicken::GunBonus()

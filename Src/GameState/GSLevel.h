@@ -182,6 +182,7 @@ public:
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
 	void StartFlyingCow() override { m_flyingCowShown = true; }
+	bool IsFlyingCowShown() const { return m_flyingCowShown; }
 	void PlayForeground(bool restart) override;
 	const CForegroundAnimManager* GetForegrounds() const { return m_foregrounds.get(); }
 	bool HaveEndCreditsFinished() const override;
@@ -245,6 +246,7 @@ private:
 	void DrawBackGround() const;
 	void DrawLevel() const;
 	void ClearKeys();
+	void DrawFlyingCow() const;
 	bool LevelNameIs(const wchar_t* name) const;
 
 	LevelTutorial m_tutorial;

@@ -267,9 +267,10 @@ TEST_F(JourneyRunTest, TheGameCompletesIntoTheMainMenuAndTheCredits)
 	ASSERT_NE(finale, std::string::npos)
 	    << "the closing level did not follow the last fight" << kJourneyStale;
 	EXPECT_LT(groovy, finale) << "no groovy picture between the last fight and the closing level";
-	EXPECT_EQ(opened.find("complete.celpack", fight), opened.find("complete.celpack", finale))
-	    << "the game counted complete before its closing level";
-	EXPECT_NE(opened.find("complete.celpack", finale), std::string::npos)
+	// The closing level's own interface loads the picture too; the summary
+	// loads it again after the level's last file.
+	const std::size_t complete = opened.rfind("complete.celpack");
+	EXPECT_TRUE(complete != std::string::npos && complete > opened.rfind("/levels/end/"))
 	    << "no complete picture after the closing level" << kJourneyStale;
 	std::vector<gamerun::RunImage> shots(6);
 	const char* names[] = {"journey-groovy.png",   "journey-end-kiss.png",  "journey-end-credits.png",

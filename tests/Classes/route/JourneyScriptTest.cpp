@@ -86,7 +86,9 @@ struct ScreenPoint
 {
 	int x, y;
 };
-constexpr ScreenPoint kToCredits[] = {{31, 290}, {310, 174}, {232, 228}, {310, 248}};
+// The information page's lowest row is the credits (its middle row opens a
+// link of the network).
+constexpr ScreenPoint kToCredits[] = {{31, 290}, {310, 248}};
 
 std::string Narrow(const wchar_t* wide)
 {

@@ -34,6 +34,7 @@
 #include "Game/Save/CSaveState.h"
 #include "Game/StateServices.h"
 #include "GameState/GSManager.h"
+#include "GameState/GSSummary.h"
 #include "GameState/Hud/UInterface.h"
 #include "GameState/Level/LevelArea.h"
 #include "GameState/Level/LevelFrame.h"
@@ -654,6 +655,13 @@ void GSLevel::GoToNextState()
 			m_mainLevelEnded = true;
 		next = GS_SUMMARY;
 	}
+	else if (LevelNameIs(story_level::kFinale) && CCurrentLevel::m_nextLevelId < 0)
+	{
+		// The closing scene's end completes the game; the save stands as the
+		// last fight left it.
+		GSSummary::AfterClosingScene();
+		next = GS_SUMMARY;
+	}
 	else if (CCurrentLevel::m_curLevelType != LEVEL_TYPE_NO_PAUSE && CCurrentLevel::m_nextLevelId >= 0 &&
 	         CCurrentLevel::m_nextLevelId < CLevelTable::m_totalLevelNumber)
 	{
@@ -900,6 +908,8 @@ void GSLevel::RenderLayer(int group, bool last)
 {
 	// Actors go after group 4, or after the last group of a level with fewer;
 	// once a frame.
+	if (group == 0)
+		DrawFlyingCow();
 	if (group == 4 || (last && group < 4 && !m_renderLayerOnce))
 	{
 		m_renderLayerOnce = true;
@@ -911,14 +921,42 @@ void GSLevel::RenderLayer(int group, bool last)
 		g->Flush2DCache();
 }
 
+void GSLevel::PlayForeground(bool restart)
+{
+	if (!m_foregrounds)
+		return;
+	// The foregrounds were loaded one per record, in the records' order.
+	const auto& records = CCurrentLevel::m_foregroundProperties;
+	for (std::size_t i = 0; i < records.size() && int(i) < m_foregrounds->GetCount(); ++i)
+	{
+		CForegroundAnim* anim = m_foregrounds->GetForegroundAnim(int(i));
+		if (restart)
+			anim->Play(records[i].initAnimNum);
+		else if (records[i].initAnimNum < 0)
+			anim->Play(1);
+	}
+}
+
+void GSLevel::DrawFlyingCow() const
+{
+	Graphics* g = Gfx();
+	if (!g || !m_flyingCowShown || !m_flyingCow || m_flyingCow->HasEnded())
+		return;
+	// It crosses the view, not the level, over the farthest scenery (a
+	// level's own sky is its first layer group) and behind the rest.
+	g->End2DRender();
+	g->Start2DRender(0.f, 0.f);
+	m_flyingCow->Draw();
+	g->End2DRender();
+	g->Start2DRender(std::trunc(m_camera.GetX()), std::trunc(-m_camera.GetY()));
+}
+
 void GSLevel::DrawBackGround() const
 {
 	if (m_background)
 		m_background->Draw();
 	if (m_foreground)
 		m_foreground->Draw();
-	if (m_flyingCowShown && m_flyingCow && !m_flyingCow->HasEnded())
-		m_flyingCow->Draw();
 	if (m_foregrounds)
 		m_foregrounds->Draw(2);
 	// The duel's sea lies behind the shaft's scenery.

@@ -189,6 +189,9 @@ public:
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
 	void StartFlyingCow() override { m_flyingCowShown = true; }
+	bool IsFlyingCowShown() const { return m_flyingCowShown; }
+	void PlayForeground(bool restart) override;
+	const CForegroundAnimManager* GetForegrounds() const { return m_foregrounds.get(); }
 	bool HaveEndCreditsFinished() const override;
 	void ShowEndCredits() override;
 	// The big text's animation while it shows, else -1.
@@ -255,6 +258,7 @@ private:
 	void DrawBackGround() const;
 	void DrawLevel() const;
 	void ClearKeys();
+	void DrawFlyingCow() const;
 	bool LevelNameIs(const wchar_t* name) const;
 
 	LevelTutorial m_tutorial;

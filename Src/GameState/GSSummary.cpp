@@ -15,6 +15,7 @@
 #include "generated/SoundIds.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace state_services;
 
@@ -55,26 +56,35 @@ void GSSummary::Enter()
 	m_race = RaceCard::Take();
 	const int next = CCurrentLevel::m_nextLevelId;
 	m_nextInTable = next >= 0 && next < CLevelTable::m_totalLevelNumber;
-	// A table without the last level's name must not make level 0 the end.
-	const int lastLevel = CLevelTable::GetLevelIdxByName(story_level::kLast);
-	m_gameComplete = (lastLevel >= 0 && next == lastLevel + 1) || next == CLevelTable::m_totalLevelNumber;
+	// The game is complete after the closing level, never before it: its
+	// scene ends without a next level, and a table without its name must not
+	// make level 0 the end.
+	const int finale = CLevelTable::GetLevelIdxByName(story_level::kFinale);
+	const bool closingSceneEnded = std::exchange(s_closingSceneEnded, false);
+	m_gameComplete =
+	    closingSceneEnded || (finale >= 0 && next == finale + 1) || next == CLevelTable::m_totalLevelNumber;
 
 	SUMMARY_SUB_STATE s = SUMMARY_LEAVE;
 	// A next id outside the table is no level to enter: the won level still
-	// gets its animation and the screen ends in the main menu.
-	if (m_gameComplete || !m_nextInTable || CLevelTable::IsLevelSelectable(next))
+	// gets its animation and the screen ends in the main menu. The closing
+	// scene won no fight: its credits are followed by the complete picture
+	// alone.
+	if (!closingSceneEnded && (m_gameComplete || !m_nextInTable || CLevelTable::IsLevelSelectable(next)))
 	{
 		m_pGroovy = CreateCentred("data/2d/groovy.celpack", GroovyAnim::en);
 		s = SUMMARY_GROOVY;
 	}
 	if (m_gameComplete)
-	{
 		m_pComplete = CreateCentred("data/2d/complete.celpack", CompleteAnim::en);
-		s = SUMMARY_GROOVY;
-	}
 	if (CSoundManager* sound = Sound())
 		sound->LoadSound("ALL_LEVEL");
-	SwitchSubState(s);
+	if (closingSceneEnded)
+	{
+		SwitchSubState(SUMMARY_COMPLETE);
+		m_completeTime = COMPLETE_SCREEN_TIME;
+	}
+	else
+		SwitchSubState(s);
 }
 
 void GSSummary::SwitchSubState(SUMMARY_SUB_STATE s)

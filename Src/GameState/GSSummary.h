@@ -1,8 +1,9 @@
 #pragma once
-// The screen after a won level: the "groovy" animation for five seconds, after
-// the game's last level also the "complete" animation for four, then the next
-// level, or the main menu once the game is complete. A next level that is a
-// sub-level follows at once. After a race the card shows its time and bonus.
+// The screen after a won level: the "groovy" animation for five seconds, then
+// the next level; a next level that is a sub-level follows at once. After the
+// closing level's scene the game is complete: the "complete" animation for
+// four seconds, then the main menu. After a race the card shows its time and
+// bonus.
 #include "GameState/GameState.h"
 #include "GameState/RaceCard.h"
 
@@ -35,6 +36,9 @@ public:
 	void Draw() const override;
 
 	void SwitchSubState(SUMMARY_SUB_STATE s);
+	// The closing level's scene has just ended: the summary that follows
+	// counts the game complete.
+	static void AfterClosingScene() { s_closingSceneEnded = true; }
 
 	SUMMARY_SUB_STATE GetSubState() const { return m_subState; }
 	bool IsGameComplete() const { return m_gameComplete; }
@@ -58,4 +62,5 @@ private:
 	bool m_nextInTable = false;
 	float m_completeTime = 0.f;
 	std::optional<RaceCard> m_race;
+	inline static bool s_closingSceneEnded = false;
 };

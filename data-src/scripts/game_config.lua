@@ -192,7 +192,7 @@ end
 
 -- The balloon (the floating pink organ): circling speed (degrees a second),
 -- circle radius, and the speed and acceleration of its fall after a hit.
-function balloon_params()
+function pink_organ_params()
 	return {
 		BALLOON_ROTATE_SPEED = 90,
 		BALLOON_RADIUS = 45,

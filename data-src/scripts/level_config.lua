@@ -135,6 +135,18 @@ local junkyard_clouds = {
 	  interval_time_min = 6000, interval_time_max = 12000 },
 }
 
+-- The chicken's hall boils over once the fight turns (the chicken's hit that
+-- takes it to 40 % of its hit points starts them; held back until then by
+-- their negative count): bubbles rise in a chain by each of the arena's walls,
+-- in front of the hall. A chain's bubbles stand at x = a view's width (1280)
+-- times a fraction of the range: the walls are at x 1280 and 2528.
+local function lab_boil(left, right)
+	return { ground_type = 3, anim = "data/2d/lv05/fall1.celpack", animID = -1, initAnimNum = -1,
+	         layer = 0, vx_near = 0, vy = -420, pos_min = left, pos_max = right, pos_v_0 = 0,
+	         interval_time_min = 250, interval_time_max = 700 }
+end
+local lab_hall_boiling = { lab_boil(1.02, 1.07), lab_boil(1.91, 1.95) }
+
 -- Every round of the rope duel loads bungee_01's files; the camera keeps
 -- within the shaft (2048 x 9472). After the last round the hero goes on to
 -- the fourth race.
@@ -212,7 +224,7 @@ local levels = {
 	-- the level. Its low ceiling honks when the hero bumps into it.
 	level("@lab_03", "lab", "The Laboratory: the Core",
 		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true,
-		  rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
+		  foregrounds = lab_hall_boiling, rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
 	level("@space_5", "space", "Star Tube 5", race(5, 52000)),
 	-- The puppy escort ends at the puppy's good-bye at its door.
 	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024,

@@ -38,6 +38,7 @@ public:
 	void SetTextEffect(int) override {}
 	bool HasTextEffectEnded() const override { return true; }
 	void StartFlyingCow() override {}
+	void PlayForeground(bool) override {}
 	bool HaveEndCreditsFinished() const override { return false; }
 	void ShowEndCredits() override {}
 

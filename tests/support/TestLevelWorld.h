@@ -13,6 +13,7 @@
 #include "TestActorLevel.h"
 
 #include <memory>
+#include <vector>
 
 class AnimObject2D;
 struct TriggerRecord;
@@ -60,6 +61,9 @@ public:
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const override { return m_world.GetBungeeHeroInfo(index); }
 	void SetTextEffect(int animation) override;
 	bool HasTextEffectEnded() const override;
+	// The world has no foregrounds: it keeps the calls, each one's restart flag.
+	void PlayForeground(bool restart) override { foregroundPlays.push_back(restart); }
+	std::vector<bool> foregroundPlays;
 
 	// ---- Heroes ----------------------------------------------------------------
 	int GetMainPlayerCount() const override { return m_world.GetMainPlayerCount(); }

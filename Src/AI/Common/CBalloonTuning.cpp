@@ -4,7 +4,7 @@
 
 namespace
 {
-constexpr char kBalloonTuningTable[] = "balloon_params";
+constexpr char kBalloonTuningTable[] = "pink_organ_params";
 constexpr TuningRow<CBalloonTuning> kBalloonTuningRows[] = {
     {"BALLOON_ROTATE_SPEED", &CBalloonTuning::rotateSpeed},
     {"BALLOON_RADIUS", &CBalloonTuning::radius},

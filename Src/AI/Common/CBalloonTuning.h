@@ -1,6 +1,6 @@
 #pragma once
 // The balloon's tuning: how fast it circles its point and how wide, and
-// how it falls, from the script's "balloon_params" table.
+// how it falls, from the script's "pink_organ_params" table.
 struct CBalloonTuning
 {
 	float rotateSpeed = 90.f;

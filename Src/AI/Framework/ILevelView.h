@@ -34,6 +34,9 @@ public:
 	virtual bool HasTextEffectEnded() const = 0;
 	// The cow flies once across the background.
 	virtual void StartFlyingCow() = 0;
+	// The level's foreground animations: with `restart` every one starts over
+	// as the level table sets it; without, those the table holds back start.
+	virtual void PlayForeground(bool restart) = 0;
 	// The final level's end credits have scrolled to their end.
 	virtual bool HaveEndCreditsFinished() const = 0;
 	// The final level's end credits start scrolling.

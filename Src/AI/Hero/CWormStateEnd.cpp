@@ -81,6 +81,9 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 	}
 	else if (!attacker)
 	{
+		// Hurt by the ground itself: off his feet and off any slide.
+		hero->m_bCanStand = false;
+		hero->m_bOnSlideGround = false;
 		hero->m_bVulnerable = true;
 		if (info.nDamage > 0)
 			hero->SetInvincible(hero->Tuning().invincibleTime);

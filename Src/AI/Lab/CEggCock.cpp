@@ -113,6 +113,8 @@ void CEggCock::ActiveTransferTrigger()
 	if (!m_pTransfer)
 		return;
 	m_pTransfer->SetActive(true);
+	// The one hero who saw it die moves everyone on.
+	m_pTransfer->SetAnyHero(true);
 	const zov::core::rect<float> view = CameraRect();
 	m_pTransfer->SetBox({static_cast<int>(view.UpperLeftCorner.X), static_cast<int>(view.UpperLeftCorner.Y),
 	                     static_cast<int>(view.LowerRightCorner.X),

@@ -96,6 +96,9 @@ void CFlyChicken::Reset()
 	CLevelActor::Reset();
 	m_nTimer = 0;
 	m_crashFloor.reset();
+	// The fight played again starts with the hall as the level began.
+	if (IActorLevel* level = Level())
+		level->PlayForeground(true);
 }
 
 stBonus* CFlyChicken::GunBonus()

@@ -123,7 +123,12 @@ void CFlyChickenHurtState::Enter(CStateMachine* machine)
 		chicken.m_pLinkActor =
 		    level ? level->GetNearestMainPlayer(&chicken, IActorLevel::NEAR_X | IActorLevel::NEAR_Y)
 		          : nullptr;
+	const bool wasAbove = chicken.AboveMissileShare(chicken.GetHP());
 	chicken.DecreaseHP(hit.nDamage);
+	// The hit that turns the fight to missiles turns the hall's foregrounds too.
+	if (wasAbove && !chicken.AboveMissileShare(chicken.GetHP()))
+		if (IActorLevel* view = CActor::LevelOf(machine))
+			view->PlayForeground(false);
 	if (chicken.IsDead())
 	{
 		chicken.SetAnimation(Lv05CockAnim::chicken_down, 1, true);

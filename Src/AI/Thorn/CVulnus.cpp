@@ -1,11 +1,13 @@
 #include "AI/Thorn/CVulnus.h"
 
 #include "AI/Framework/Kit/PoolRecord.h"
+#include "AI/Framework/Kit/Sfx.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Thorn/CExudant.h"
 #include "AI/Thorn/CSwarm.h"
 #include "AI/Thorn/CVulnusStates.h"
 #include "Common/Math.h"
+#include "generated/SoundIds.h"
 
 CVulnus::CVulnus()
 {
@@ -87,7 +89,8 @@ void CVulnus::Update(float ms)
 	if (m_eggPending && egg->HasLanded())
 	{
 		m_eggPending = false;
-		Hatch();
+		if (Hatch())
+			Sfx::Play(SoundId::RUBRSNP2);
 	}
 	CLevelActor::Update(ms);
 }

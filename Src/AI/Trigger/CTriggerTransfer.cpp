@@ -37,20 +37,22 @@ void CTriggerTransfer::Update()
 	IActorLevel* level = Level();
 	if (!m_bActive || !level)
 		return;
-	bool anyInGame = false;
+	bool anyInGame = false, anyInIt = false;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 	{
 		if (level->IsMainPlayerGameOver(i))
 			continue;
 		CWorm* hero = level->GetMainWorm(i);
-		if (!TriggerPlayers::BoxOverlaps(*this, hero) || !IsStanding(hero))
+		anyInGame = true;
+		if (TriggerPlayers::BoxOverlaps(*this, hero) && IsStanding(hero))
+			anyInIt = true;
+		else if (!m_bAnyHero)
 		{
 			m_nElapsed = 0;
 			return;
 		}
-		anyInGame = true;
 	}
-	if (!anyInGame)
+	if (!anyInGame || !anyInIt)
 	{
 		m_nElapsed = 0;
 		return;

@@ -1,7 +1,8 @@
 #pragma once
 // A teleporter: once the players in the game have stood still enough in it
 // (waiting, running or crouching) for its time, it hands itself to every
-// hero, whose transfer state takes them to the destination.
+// hero, whose transfer state takes them to the destination. With its
+// any-hero option one such player in it is enough.
 #include "AI/Trigger/Trigger.h"
 
 class CTriggerTransfer final : public CTrigger
@@ -24,6 +25,9 @@ public:
 		m_nDestX = x;
 		m_nDestY = y;
 	}
+	// One player standing in it counts, not all of them.
+	void SetAnyHero(bool any) { m_bAnyHero = any; }
+	bool IsAnyHero() const { return m_bAnyHero; }
 	int GetTime() const { return m_nTime; }
 	void SetTime(int ms) { m_nTime = ms; }
 
@@ -36,4 +40,5 @@ private:
 	int m_nDestY = -1;
 	// How long they have stood in it so far, ms.
 	unsigned m_nElapsed = 0;
+	bool m_bAnyHero = false;
 };

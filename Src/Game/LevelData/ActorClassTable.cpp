@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string_view>
 #include <utility>
 
 namespace
@@ -13,6 +14,33 @@ const ActorClassEntry ActorClassRows[] = {
 };
 #undef QM_ACTOR_CLASS
 #undef QM_ACTOR_ROW
+
+// The labels of the editor's New window, in the order it offers them: the
+// labelled rows' and the few no class answers yet.
+// clang-format off
+constexpr const char* EditorOrder[] = {
+    "Dog", "Raven", "SpaceIndicator", "SpaceGorvane", "Chunk",
+    "GarbageTruckBoss", "Gorvane", "ConveyBelt", "SnowMan", "Grimtab",
+    "Shadow", "Wheel", "Refrigerator", "Supercow", "Flox",
+    "PinkOrgan", "MuscleCat", "RedMonster", "BigMouse", "Switch",
+    "BlueDoor", "GemTransfer", "OfficeWorker", "GateControl", "Gate",
+    "BungeeWorm", "Fire", "Submarine", "BombCat", "Pillar",
+    "Armor", "Platform", "Valve", "GreenOrganWorm", "Centipede",
+    "LongTongue", "Honeycomb", "Vulnus", "Maggot", "MaggotPlatform",
+    "ThornStar", "LucencyWall", "SlidePlatform", "Queen", "QueenPlatform",
+    "TransferBelt", "JumpBrain", "LevinBall", "EyeWindow", "IronCage",
+    "Volt", "Dovo", "DovoDoor", "Machine", "Plant",
+    "Ufo", "Roller", "StairSwitch", "PumpMonkey", "MoveHook",
+    "Seesaw", "Launcher", "Fan", "Tower", "IronFish",
+    "JumpBall_1", "Check Point", "BottleMonkey", "OrganWheel", "OrganBoss",
+    "EggCock", "FlyChicken", "LaserCamera", "Spider", "Roll Up Fan",
+    "SoftwareDiskPlatform", "ElectLightening", "BombCapacitor", "GoldFishTank", "DvdTower",
+    "DvdTowerManager", "ElectFan", "ElectSwitch", "ElectBee", "Granny",
+    "LaserMouse", "RollMouse", "Wall", "ElectHoneycomb", "MotherSpider",
+    "BabySpider", "MusicCat", "TrackPoint", "LocustManager", "UsbSnake",
+    "DiskCirclePlatform", "Beauty", "BaxFinal", "LavaFinal", "ArrowRoad",
+};
+// clang-format on
 
 // Labels the editor offers that no class answers yet, with the id they write.
 constexpr std::pair<const char*, int> UnbuiltEditorLabels[] = {
@@ -74,11 +102,25 @@ void ActorClassTable::SetTestRows(std::span<const ActorClassEntry> rows)
 std::vector<ActorClassTable::EditorEntry> ActorClassTable::EditorList()
 {
 	std::vector<EditorEntry> list;
-	for (const ActorClassEntry* row : ActorClassEntryById())
-		if (row && row->label)
-			list.push_back({row->label, row->id});
-	for (const auto& [label, id] : UnbuiltEditorLabels)
+	std::vector<bool> listed(ClassCount, false);
+	for (const char* label : EditorOrder)
+	{
+		int id = -1;
+		for (const ActorClassEntry* row : ActorClassEntryById())
+			if (row && row->label && label == std::string_view(row->label))
+				id = row->id;
+		if (id < 0)
+			for (const auto& [unbuilt, unbuiltId] : UnbuiltEditorLabels)
+				if (label == std::string_view(unbuilt))
+					id = unbuiltId;
+		if (id >= 0 && id < ClassCount)
+			listed[std::size_t(id)] = true;
 		list.push_back({label, id});
+	}
+	// A labelled row the order does not know yet still shows, at the end.
+	for (const ActorClassEntry* row : ActorClassEntryById())
+		if (row && row->label && !listed[std::size_t(row->id)])
+			list.push_back({row->label, row->id});
 	return list;
 }
 

@@ -46,7 +46,7 @@ public:
 		std::string label;
 		int classId;
 	};
-	// The labelled rows by id, then the labels no class answers yet.
+	// The labels in the New window's order, each with its class id.
 	static std::vector<EditorEntry> EditorList();
 	// The class id of an offered label (exact, case-sensitive), else -1.
 	static int FindEditorId(std::string_view label);

@@ -2,7 +2,8 @@
 // from its title with the committed chained script journey.txt (written by
 // test_classes_route's JourneyScript test): a new game, every life of the
 // first level lost and continued, every level of the table in its order, the
-// second race lost and the crow beaten, the game's completion and the credits.
+// second race lost and the crow beaten, the closing level's scene, the game's
+// completion and the credits.
 // The files it opened give the order of the levels; game.sav is read with the
 // game's own reader, as the journey left it and as each save left it (the
 // run keeps a trail of its saves). A second run on the same save folder reads the saves
@@ -219,9 +220,9 @@ TEST_F(JourneyRunTest, BothRunsExitCleanlyWithNothingWrongInTheLog)
 
 // The levels of the table from the first, in order, as the script chains
 // them; each entered after the one before ended won; the second race lost
-// into the crow's arena, which hands on to the level after that race. The
-// closing scene follows no play. A script that stops short names the level
-// it could not chain: it must still be the next one of the table.
+// into the crow's arena, which hands on to the level after that race; the
+// closing level last, after the last fight. A script that stops short names
+// the level it could not chain: it must still be the next one of the table.
 TEST_F(JourneyRunTest, EveryLevelIsEnteredInTableOrderAndWon)
 {
 	std::vector<std::string> table;
@@ -229,7 +230,7 @@ TEST_F(JourneyRunTest, EveryLevelIsEnteredInTableOrderAndWon)
 	{
 		// The duel's rounds load the first round's files.
 		const bool laterRound = level.name.starts_with("bungee_0") && level.name != "bungee_01";
-		if (level.name == "gorvane" || level.name == "end" || laterRound)
+		if (level.name == "gorvane" || laterRound)
 			continue;
 		table.push_back(level.name);
 		if (level.name == "space_2")
@@ -248,8 +249,9 @@ TEST_F(JourneyRunTest, EveryLevelIsEnteredInTableOrderAndWon)
 	EXPECT_EQ(LevelsEntered(g_run.journey.opened), chained) << kJourneyStale;
 }
 
-// Winning the table's last played level completes the game: the groovy and
-// complete pictures, then the main menu, from which the credits are opened.
+// Winning the last fight shows the groovy picture and leads to the closing
+// level; its scene (the kiss, the credits) ends the game: the complete
+// picture, then the main menu, from which the credits are opened.
 TEST_F(JourneyRunTest, TheGameCompletesIntoTheMainMenuAndTheCredits)
 {
 	gamerun::RunImage continued;
@@ -258,13 +260,21 @@ TEST_F(JourneyRunTest, TheGameCompletesIntoTheMainMenuAndTheCredits)
 	if (!g_run.chain.whole)
 		GTEST_SKIP() << "the script stops at " << g_run.chain.levels.back();
 	const std::string& opened = g_run.journey.opened;
-	const std::size_t last = opened.rfind("/levels/thorn_02/");
-	ASSERT_NE(last, std::string::npos) << kJourneyStale;
-	const std::size_t complete = opened.find("complete.celpack", last);
-	EXPECT_NE(complete, std::string::npos) << "no complete picture after the last level" << kJourneyStale;
-	std::vector<gamerun::RunImage> shots(4);
-	const char* names[] = {"journey-groovy.png", "journey-complete.png", "journey-main-menu.png",
-	                       "journey-credits.png"};
+	const std::size_t fight = opened.rfind("/levels/thorn_02/");
+	ASSERT_NE(fight, std::string::npos) << kJourneyStale;
+	const std::size_t groovy = opened.find("groovy.celpack", fight);
+	const std::size_t finale = opened.find("/levels/end/", fight);
+	ASSERT_NE(finale, std::string::npos)
+	    << "the closing level did not follow the last fight" << kJourneyStale;
+	EXPECT_LT(groovy, finale) << "no groovy picture between the last fight and the closing level";
+	// The closing level's own interface loads the picture too; the summary
+	// loads it again after the level's last file.
+	const std::size_t complete = opened.rfind("complete.celpack");
+	EXPECT_TRUE(complete != std::string::npos && complete > opened.rfind("/levels/end/"))
+	    << "no complete picture after the closing level" << kJourneyStale;
+	std::vector<gamerun::RunImage> shots(6);
+	const char* names[] = {"journey-groovy.png",   "journey-end-kiss.png",  "journey-end-credits.png",
+	                       "journey-complete.png", "journey-main-menu.png", "journey-credits.png"};
 	for (std::size_t i = 0; i < shots.size(); ++i)
 		ASSERT_TRUE(gamerun::ReadRunImage(kJourneyDir / names[i], shots[i])) << names[i];
 	for (std::size_t i = 1; i < shots.size(); ++i)
@@ -295,10 +305,11 @@ Progress JourneyProgress()
 		main += level.main ? 1 : 0;
 		p.mainOf.push_back(std::max(main, 0));
 	}
+	// The closing level records nothing: the save keeps what the last fight left.
 	int reached = -1;
 	for (const std::string& name : g_run.chain.levels)
 		for (std::size_t i = 0; i < p.table.size(); ++i)
-			if (p.table[i].name == name && name != "gorvane")
+			if (p.table[i].name == name && name != "gorvane" && name != "end")
 				reached = std::max(reached, p.mainOf[i]);
 	p.finished = g_run.chain.whole ? reached : reached - 1;
 	return p;

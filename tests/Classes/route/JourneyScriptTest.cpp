@@ -7,13 +7,18 @@
 // beside its map) or, for a fight whose script was recorded from the level's
 // own start, live by the fighting bot that recorded it; through the
 // summaries; the second race lost on purpose and the crow beaten in its
-// arena; the game's completion back to the main menu, and the credits from
-// there.
+// arena; the closing level's scene, watched to its end (its moments checked
+// from the game's own state); the game's completion back to the main menu,
+// and the credits from there.
 //
 // Run by hand with QM_RECORD_JOURNEY_SCRIPT set to a folder (in a process of
 // its own, as the executable starts): the script is written there as
 // journey.txt. Without the variable the test does nothing. Where a level
 // cannot be chained, the script ends there and the test fails naming it.
+#include "AI/Electronics/CBaxFinal.h"
+#include "AI/Electronics/CBeauty.h"
+#include "AI/Electronics/CBeautyStates.h"
+#include "AI/Electronics/CRock.h"
 #include "AI/Hero/CWorm.h"
 #include "BotScript.h"
 #include "CatFighter.h"
@@ -24,6 +29,8 @@
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
+#include "GameState/Hud/HudShared.h"
+#include "GameState/Hud/UInterface.h"
 #include "GutFighter.h"
 #include "LabFighter.h"
 #include "RouteDriver.h"
@@ -65,6 +72,8 @@ constexpr int kAfterScript = 3000;
 constexpr int kBotFrames = 12000;
 // Longest wait from a level's end to the next level (fly-away, summary, loading).
 constexpr int kBetweenLevels = 3000;
+// The closing scene, credits and all, ends well within this.
+constexpr int kFinaleFrames = 6000;
 // A race idled through ends long before this.
 constexpr int kRaceFrames = 9000;
 // Holding Right into the first level's dangers loses every life within this.
@@ -77,7 +86,9 @@ struct ScreenPoint
 {
 	int x, y;
 };
-constexpr ScreenPoint kToCredits[] = {{31, 290}, {310, 174}, {232, 228}, {310, 248}};
+// The information page's lowest row is the credits (its middle row opens a
+// link of the network).
+constexpr ScreenPoint kToCredits[] = {{31, 290}, {310, 248}};
 
 std::string Narrow(const wchar_t* wide)
 {
@@ -155,6 +166,7 @@ private:
 	bool PlayBot(const std::string& name, const BotFrame& bot, std::string& why);
 	bool LoseRace(int id, std::string& why);
 	bool BeatCrow(std::string& why);
+	bool WatchClosingScene(int id, std::string& why);
 	bool CompleteAndCredits(std::string& why);
 	void Step(const std::string& name, int from);
 
@@ -350,9 +362,97 @@ bool Journey::BeatCrow(std::string& why)
 	return true;
 }
 
+// The moments of the closing scene, as its actors and the level's interface
+// show them.
+struct ClosingScene
+{
+	bool kiss = false, cow = false, credits = false, rockFell = false, crownTaken = false;
+
+	void Look(GSLevel& level)
+	{
+		for (CActor* a : level.GetAllActors())
+		{
+			if (auto* girl = dynamic_cast<CBeauty*>(a))
+			{
+				kiss = kiss || girl->m_pCurrentState == CBeautyKiss::GetSingletonPtr();
+				cow = cow || girl->m_pCurrentState == CBeautyHurt::GetSingletonPtr();
+			}
+			if (auto* rock = dynamic_cast<CRock*>(a))
+				rockFell = rockFell || rock->IsInWater();
+			if (auto* bax = dynamic_cast<CBaxFinal*>(a))
+				crownTaken = crownTaken || bax->HasGotCrown();
+		}
+		credits = credits || (level.GetHud(0) && level.GetHud(0)->Shared().IsShowingCredits());
+	}
+	// The first moment missing, or null when the scene played whole.
+	const char* Missing() const
+	{
+		if (!kiss)
+			return "the kiss";
+		if (!cow)
+			return "the cow";
+		if (!credits)
+			return "the credits";
+		if (!rockFell)
+			return "the rock's fall";
+		if (!crownTaken)
+			return "the crown taken";
+		return nullptr;
+	}
+};
+
+bool Journey::WatchClosingScene(int id, std::string& why)
+{
+	const int from = m_game.FramesRun();
+	// The last fight's summary: the groovy picture lasts 5 s.
+	for (int i = 0; StateId() != GS_SUMMARY; ++i)
+	{
+		if (i > kBetweenLevels || !m_game.Running(why))
+		{
+			why = "no summary after the last fight " + why;
+			return false;
+		}
+		m_game.Frame({});
+	}
+	m_script.ScreenshotAt(m_game.FramesRun() + 200, "journey-groovy.png");
+	if (!WaitForLevel(id, kBetweenLevels, why))
+		return false;
+	m_game.Note("level end: the closing scene plays by itself, nothing pressed");
+	ClosingScene scene;
+	bool kissShot = false, creditsShot = false;
+	for (int i = 0; m_game.Level() && !m_game.Level()->IsEnded(); ++i)
+	{
+		if (i > kFinaleFrames || !m_game.Running(why))
+		{
+			why = "end: the closing scene did not end within " + std::to_string(kFinaleFrames) + " frames " +
+			      why;
+			return false;
+		}
+		scene.Look(*m_game.Level());
+		if (scene.kiss && !kissShot)
+		{
+			m_script.ScreenshotAt(m_game.FramesRun() + 30, "journey-end-kiss.png");
+			kissShot = true;
+		}
+		if (scene.credits && !creditsShot)
+		{
+			m_script.ScreenshotAt(m_game.FramesRun() + 120, "journey-end-credits.png");
+			creditsShot = true;
+		}
+		m_game.Frame({});
+	}
+	if (const char* missing = scene.Missing())
+	{
+		why = std::string("end: the closing scene ended without ") + missing;
+		return false;
+	}
+	Step("end", from);
+	return true;
+}
+
 bool Journey::CompleteAndCredits(std::string& why)
 {
-	m_game.Note("the game complete: the summary's pictures, then the main menu");
+	m_game.Note("the game complete: the summary's picture, then the main menu");
 	int summaryFrom = -1;
 	for (int i = 0; StateId() != GS_MAIN_MENU; ++i)
 	{
@@ -367,11 +467,15 @@ bool Journey::CompleteAndCredits(std::string& why)
 		if (summaryFrom < 0 && StateId() == GS_SUMMARY)
 		{
 			summaryFrom = m_game.FramesRun();
-			// The groovy picture lasts 5 s, the complete picture 4 s after it.
-			m_script.ScreenshotAt(summaryFrom + 200, "journey-groovy.png");
-			m_script.ScreenshotAt(summaryFrom + 420, "journey-complete.png");
+			// The complete picture lasts 4 s.
+			m_script.ScreenshotAt(summaryFrom + 120, "journey-complete.png");
 		}
 		m_game.Frame({});
+	}
+	if (summaryFrom < 0)
+	{
+		why = "the closing scene went to the main menu without the complete picture";
+		return false;
 	}
 	Idle(90);
 	m_script.ScreenshotAt(m_game.FramesRun(), "journey-main-menu.png");
@@ -457,7 +561,12 @@ bool Journey::Play(std::string& why)
 			            ": played within the one before");
 		id = id == lostRace ? id + 1 : next;
 	}
-	return CompleteAndCredits(why);
+	if (finale < 0)
+	{
+		why = "the level table has no closing level";
+		return false;
+	}
+	return WatchClosingScene(finale, why) && CompleteAndCredits(why);
 }
 } // namespace journey_script
 

@@ -4,6 +4,7 @@
 // needs plays (see the project's levels README); a ready level's must run.
 // Where the hero starts and where he stands in the level end, no button of
 // the on-screen pad covers him.
+#include "../gamerun/RunFiles.h"
 #include "AI/Common/CBalloon.h"
 #include "AI/Common/CElectFan.h"
 #include "AI/Electronics/CBaxFinal.h"
@@ -73,6 +74,7 @@
 #include "Game/CCurrentLevel.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
+#include "GameState/GSSummary.h"
 #include "GameState/Hud/HudShared.h"
 #include "GameState/Hud/UInterface.h"
 #include "PadCover.h"
@@ -606,26 +608,31 @@ TEST(LevelPlayThrough, Thorn01)
 
 // The closing scene plays by itself: the final hero runs to the girl, she
 // kisses him, the cow drops on her; he walks off, the credits scroll, the
-// rock falls, he takes the crown, and the level ends, not won, in the main
-// menu. No input at all.
+// rock falls, he takes the crown, and the level ends, not won: the game is
+// complete, its picture shown alone, then the main menu. No input at all.
 TEST(LevelPlayThrough, End)
 {
 	route::RouteLevel files;
 	route::RouteGame game(files.GameDir(), "end");
 	bool kissed = false, cowDropped = false, credits = false, rockFell = false, girlSank = false;
-	bool ended = false, won = false, shot = false;
+	bool crownTaken = false, ended = false, won = false, shot = false;
+	bool groovy = false, complete = false;
 	int frame = 0;
 	std::string why;
 	for (; frame < 12000 && game.Running(why); ++frame)
 	{
 		game.Frame({});
+		GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
+		if (state && state->GetStateId() == GS_MAIN_MENU)
+			break;
+		if (auto* summary = dynamic_cast<GSSummary*>(state))
+		{
+			groovy = groovy || summary->GetSubState() == SUMMARY_GROOVY;
+			complete = complete || (summary->IsGameComplete() && summary->GetSubState() == SUMMARY_COMPLETE);
+		}
 		GSLevel* level = game.Level();
 		if (!level)
-		{
-			if (frame > 10)
-				break;
 			continue;
-		}
 		for (CActor* a : level->GetAllActors())
 		{
 			if (auto* girl = dynamic_cast<CBeauty*>(a))
@@ -644,6 +651,8 @@ TEST(LevelPlayThrough, End)
 			}
 			if (auto* rock = dynamic_cast<CRock*>(a))
 				rockFell = rockFell || rock->IsInWater();
+			if (auto* bax = dynamic_cast<CBaxFinal*>(a))
+				crownTaken = crownTaken || bax->HasGotCrown();
 		}
 		credits = credits || level->GetHud(0)->Shared().IsShowingCredits();
 		ended = ended || level->IsEnded();
@@ -655,10 +664,69 @@ TEST(LevelPlayThrough, End)
 	EXPECT_TRUE(credits) << "he walks off and starts the credits";
 	EXPECT_TRUE(rockFell);
 	EXPECT_TRUE(girlSank);
+	EXPECT_TRUE(crownTaken);
 	EXPECT_TRUE(ended) << "after " << frame << " frames";
 	EXPECT_FALSE(won);
+	EXPECT_TRUE(complete) << "the game is complete after its closing scene";
+	EXPECT_FALSE(groovy) << "the closing scene won no fight";
 	GameState* state = GSManager::GetSingletonPtr()->GetCurrentState();
 	EXPECT_TRUE(state && state->GetStateId() == GS_MAIN_MENU) << "the main menu follows";
+}
+
+// The closing level's flying cow, seen: it tumbles across the sky over the
+// level's own sky picture, behind the cliffs. The hero stands in its trigger
+// from the start, so it flies once as the level fades in; flown again in the
+// full light, its white shows in the upper band of the view, where only sky
+// lies (the actors and the credits stay lower or come later).
+TEST(LevelPlayThrough, EndFlyingCowIsSeenCrossingTheSky)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "end");
+	std::string why;
+	bool flew = false;
+	int frame = 0;
+	for (int sinceLoaded = 0; frame < 1200 && sinceLoaded < 240 && game.Running(why); ++frame)
+	{
+		game.Frame({});
+		GSLevel* level = game.Level();
+		if (!level || !level->IsLoadingEnded())
+			continue;
+		++sinceLoaded;
+		flew = flew || level->IsFlyingCowShown();
+	}
+	ASSERT_TRUE(flew) << "the hero stands in the trigger: the cow flies at once " << why;
+	GSLevel* level = game.Level();
+	ASSERT_NE(level, nullptr);
+	ASSERT_FALSE(level->IsFlyingCowShown()) << "its first flight is over";
+
+	level->StartFlyingCow();
+	game.DrawPictures(true);
+	const std::filesystem::path dir = std::filesystem::current_path();
+	int shots = 0, shotsWithTheCow = 0;
+	for (int i = 0; i < 600 && level->IsFlyingCowShown() && game.Running(why); ++i)
+	{
+		game.Frame({});
+		if (i % 4 != 0)
+			continue;
+		const std::filesystem::path path = dir / ("end-cow-" + std::to_string(i) + ".png");
+		ASSERT_TRUE(game.WriteScreenshot(path.string()));
+		gamerun::RunImage shot;
+		ASSERT_TRUE(gamerun::ReadRunImage(path, shot));
+		++shots;
+		// The cow's white: bright and without a tint (the sky is pink and
+		// purple, the sun yellow).
+		int white = 0;
+		for (int y = 0; y < shot.height * 42 / 100; ++y)
+			for (int x = shot.width / 8; x < shot.width * 7 / 8; ++x)
+			{
+				const png_byte* p = shot.at(x, y);
+				const int hi = std::max({p[0], p[1], p[2]}), lo = std::min({p[0], p[1], p[2]});
+				white += lo > 190 && hi - lo < 30 ? 1 : 0;
+			}
+		shotsWithTheCow += white > 40 ? 1 : 0;
+	}
+	EXPECT_GE(shotsWithTheCow, 3) << "of " << shots << " pictures of the flight";
+	EXPECT_FALSE(level->IsFlyingCowShown()) << "the flight ends";
 }
 
 namespace

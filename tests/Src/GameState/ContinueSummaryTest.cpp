@@ -224,13 +224,16 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 		bool complete;
 		int leavesTo;
 		bool ready = true;
+		bool closingScene = false; // the closing level's scene ended
 	};
 	const std::vector<Case> cases = {
 	    {"next level not ready", {L"a", L"b", L"@b2"}, 1, true, false, GS_MAIN_MENU, false},
 	    {"next is a sub-level", {L"a", L"b", L"@b2"}, 2, false, false, GS_LEVEL},
 	    {"next is a main level", {L"a", L"b", L"@b2"}, 1, true, false, GS_LEVEL},
 	    {"won the last level of the table", {L"a", L"b"}, 2, true, true, GS_MAIN_MENU},
-	    {"won the named last level", {L"a", L"thorn_02", L"extra"}, 2, true, true, GS_MAIN_MENU},
+	    {"won the level before the closing one", {L"a", L"thorn_02", L"end"}, 2, true, false, GS_LEVEL},
+	    {"the closing scene ended", {L"a", L"thorn_02", L"end"}, -1, false, true, GS_MAIN_MENU, true, true},
+	    {"won a level past the closing one", {L"a", L"end", L"extra", L"more"}, 2, true, true, GS_MAIN_MENU},
 	    {"no last-level name: level 0 is no end", {L"a", L"b"}, 0, true, false, GS_LEVEL},
 	    {"next id outside the table", {L"a", L"b"}, 7, true, false, GS_MAIN_MENU},
 	    {"no next id", {L"a", L"b"}, -1, true, false, GS_MAIN_MENU},
@@ -241,6 +244,8 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 		SetLevels(c.levels);
 		SetReady(c.ready);
 		CCurrentLevel::m_nextLevelId = c.next;
+		if (c.closingScene)
+			GSSummary::AfterClosingScene();
 		sounds.clear();
 		GSManager::GetSingletonPtr()->ChangeGameState(GS_SUMMARY, nullptr, true);
 		auto* summary = static_cast<GSSummary*>(GSManager::GetSingletonPtr()->GetCurrentState());

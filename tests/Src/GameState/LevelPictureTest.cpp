@@ -5,6 +5,8 @@
 // test ran from, to be looked at.
 #include "../3D/GraphicsFixture.h"
 
+#include "AI/Backdrop/CForegroundAnimManager.h"
+#include "AI/Backdrop/CLabBallForeground.h"
 #include "AI/Effects/CEffect.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/FadeInOut.h"
@@ -188,6 +190,50 @@ TEST_F(LevelPictureTest, CloudsDriftBehindTheLevelAndADustPuffShows)
 	EXPECT_FALSE(Shows(100, 380, 1180, 720, 0xF0E0A0)) << "the ground in front of the clouds";
 	EXPECT_TRUE(Shows(440, 335, 480, 355, 0xFFFFFF)) << "the puff at the hero's right, on the ground";
 	EXPECT_TRUE(Shows(380, 270, 420, 355, 0x30D040)) << "the hero";
+}
+
+// The level's foreground play: a chain of bubbles the level table holds back
+// (a negative count) waits for the play that starts the held-back ones; a
+// restart holds it back again; the clouds the table starts at once are left
+// alone by the play of the held-back ones.
+TEST_F(LevelPictureTest, PlayingTheForegroundsStartsTheHeldBackOnesAndARestartGoesBackToTheTable)
+{
+	MakeLevel(
+	    qm_test::DefaultTestLevel(),
+	    "{ ground_type = 3, anim = 'data/2d/lv05/fall1.celpack', animID = -1, initAnimNum = -1, layer = 0, "
+	    "vx_near = 0, vy = -160, pos_min = 0.4, pos_max = 0.5, pos_v_0 = 0, interval_time_min = 1000, "
+	    "interval_time_max = 1000 }, "
+	    "{ ground_type = 0, anim = 'data/2d/lv_scrapton/effect_cloud.celpack', animID = -1, initAnimNum = 1, "
+	    "layer = 2, vx_near = -20, vy = 0, pos_min = 0.5, pos_max = 0.9, pos_v_0 = 0.6, "
+	    "interval_time_min = 2000, interval_time_max = 5000 }");
+	qm_test::WriteColourBank("lv05/fall1", 32, 32, 0x59C27A, 1, 1, 4, 16, 16);
+	qm_test::WriteColourBank("lv_scrapton/effect_cloud", 160, 64, 0xF0E0A0, 3, 3, 20, 80, 32);
+	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);
+	for (int i = 0; i < 300; ++i)
+		Frame();
+	ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
+	ASSERT_TRUE(level->IsLoadingEnded());
+	ASSERT_EQ(level->GetForegrounds()->GetCount(), 2);
+	const auto* bubbles =
+	    dynamic_cast<const CLabBallForeground*>(level->GetForegrounds()->GetForegroundAnim(0));
+	const CForegroundAnim* clouds = level->GetForegrounds()->GetForegroundAnim(1);
+	ASSERT_NE(bubbles, nullptr);
+	EXPECT_EQ(bubbles->GetCurrentSlot(), -1) << "held back";
+	EXPECT_EQ(bubbles->GetActiveCount(), 0);
+	const int cloudsBefore = clouds->GetActiveCount();
+
+	level->PlayForeground(false);
+	EXPECT_GE(bubbles->GetCurrentSlot(), 0) << "the held-back chain starts";
+	EXPECT_EQ(bubbles->GetActiveCount(), 1);
+	EXPECT_EQ(clouds->GetActiveCount(), cloudsBefore) << "the clouds are not played again";
+	// The first bubble starts below the view; the next joins as it comes up.
+	for (int i = 0; i < 400 && bubbles->GetActiveCount() < 2; ++i)
+		Frame();
+	EXPECT_GT(bubbles->GetActiveCount(), 1) << "the chain goes on";
+
+	level->PlayForeground(true);
+	EXPECT_EQ(bubbles->GetCurrentSlot(), -1) << "the restart holds the chain back again";
 }
 
 // A level's start picture fills the screen until a touch.

@@ -4,7 +4,8 @@
 # The girl is a lilac creature like the one in the hero's suit, in a petal
 # dress and a gold crown; she faces left, toward where the hero comes from.
 # Cells are 200x240; the origin is her feet, 100 px in and 220 px down.
-# The last cells hold the crown alone (flying turns, lying on its side).
+# The last cells hold the crown alone (flying turns, then at rest on its rim,
+# tipped a little, touching the ground at the origin).
 
 CELL_W, CELL_H, COLS = 200, 240, 6
 OX, OY = 100, 220
@@ -106,7 +107,7 @@ POSES = [
     ('crown_1', use('crown', 0, 14, 1.0, 90, -14)),
     ('crown_2', use('crown', 0, 14, 1.0, 180, -14)),
     ('crown_3', use('crown', 0, 14, 1.0, 270, -14)),
-    ('crown_rest', use('crown', -14, -20, 1.0, 80, -14)),
+    ('crown_rest', use('crown', 0, -5, 1.0, -10, 0)),
 ]
 
 

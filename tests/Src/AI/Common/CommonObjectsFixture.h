@@ -14,7 +14,7 @@ namespace commonobjects
 inline const char* kTuning = R"(
 function actor_maxhp() return { BALLOON = 10 } end
 function maxhp_reduce_percent() return { easy = 1, normal = 1, hard = 1, original = 1 } end
-function balloon_params()
+function pink_organ_params()
 	return { BALLOON_ROTATE_SPEED = 90, BALLOON_RADIUS = 45, BALLOON_FALLING_SPEED = 500, BALLOON_ACCELERATION = 1000 }
 end
 function roller_params() return { ROLLER_FALL_SPEED = 400, ROLLER_PHYSICS_TOP = 34, ROLLER_PHYSICS_HEIGHT = 200 } end

@@ -1,13 +1,15 @@
-// The hero shooting while he hangs from a hand line of a test-built level:
-// the hanging gun poses and muzzle flashes, no fall while the burst runs, and
-// back to the hang when it ends.
+// The hero hanging from a hand line of a test-built level: shooting there
+// (the hanging gun poses and muzzle flashes, no fall while the burst runs,
+// back to the hang when it ends), and leaving from there when the level ends.
 #include "../Trigger/TriggerLevelFixture.h"
 #include "CWormTestPeer.h"
 
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateHeld.h"
 #include "AI/Hero/CWormStateShoot.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormAimTables.h"
+#include "Game/CCurrentLevel.h"
 #include "generated/BaxAllAnim.h"
 
 namespace
@@ -62,4 +64,27 @@ TEST_F(HangShootTest, HangingHeFiresWithTheHangingPoseAndFlashAndHangsOnAfterThe
 		Frame();
 	EXPECT_EQ(hero->m_pCurrentState, CWormStateHang::GetSingletonPtr());
 	EXPECT_FLOAT_EQ(hero->GetY(), hangY);
+}
+
+// The level ends while he hangs: he lets go of the line, leaves as from the
+// ground, and the level ends once he has flown away.
+TEST_F(HangShootTest, HangingWhenTheLevelEndsHeLetsGoAndFliesAwayAndTheLevelEnds)
+{
+	Start({}, {qm_test::TestLevelEntry{}}, {{{100, 300}, {1200, 300}}});
+	Press(PAD_KEY_JUMP);
+	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
+	Lift(PAD_KEY_JUMP);
+	for (int i = 0; i < 5; ++i)
+		Frame();
+	ASSERT_EQ(hero->m_pCurrentState, CWormStateHang::GetSingletonPtr());
+
+	level->EndLevel(CCurrentLevel::m_curLevelId + 1, 1, true);
+	ASSERT_LE(FramesUntil(CWormStateExit::GetSingletonPtr(), 5), 5)
+	    << "the exit notice takes him off the line";
+	EXPECT_FALSE(CWormTestPeer::Hanging(*hero));
+	for (int i = 0; i < 300 && !level->IsEnded(); ++i)
+		Frame();
+	EXPECT_TRUE(hero->IsFlyAway());
+	EXPECT_TRUE(level->IsEnded());
+	EXPECT_TRUE(level->IsWon());
 }

@@ -95,6 +95,32 @@ TEST_F(CWormHurtByAttackerTest, EachAttackerGivesItsOwnReaction)
 	}
 }
 
+// Hurt ground hurts with no actor behind it: the reaction takes him off his
+// feet and off the slide he stood on, leaves his speed, and only a hit that
+// costs something makes him invincible.
+TEST_F(CWormHurtByAttackerTest, AHitWithNoAttackerTakesHimOffHisFeetAndOffTheSlide)
+{
+	for (const int damage : {40, 0})
+	{
+		SCOPED_TRACE(damage);
+		StartLevelTuned(kAttackerTables);
+		Frame();
+		ASSERT_TRUE(hero->IsStandFlagSet());
+		CWormTestPeer::OnSlideGround(*hero) = true;
+		hero->GetV().X = 120.f;
+		hero->SetInvincible(0.f);
+		hero->AddAttacker(nullptr, damage, 6);
+		// The reaction itself, before the frame's contacts stand him again.
+		hero->ChangeState(CWormStateHurt::GetSingletonPtr());
+		EXPECT_FALSE(hero->IsStandFlagSet());
+		EXPECT_FALSE(CWormTestPeer::OnSlideGround(*hero));
+		EXPECT_TRUE(CWormTestPeer::Vulnerable(*hero));
+		EXPECT_FLOAT_EQ(hero->GetV().X, 120.f);
+		EXPECT_FALSE(CWormTestPeer::InvincibleAfterHurt(*hero));
+		EXPECT_EQ(hero->GetInvincibleTime() > 0.f, damage > 0);
+	}
+}
+
 TEST_F(CWormHurtByAttackerTest, TheLongTongueThrowsHimUpAndAwayFromItsSide)
 {
 	for (const float side : {-1.f, 1.f})

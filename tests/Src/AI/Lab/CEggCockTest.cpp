@@ -27,7 +27,8 @@ class EggCockTest : public lab_test::LabLevelTest
 protected:
 	// The cock on the floor 500 px right of the hero, its x range given, a
 	// transfer trigger bound to it; woken as its boss trigger would.
-	void Start(int left = 0, int right = 1900, const std::vector<std::vector<PhysicsMapPoint>>& lines = {})
+	void Start(int left = 0, int right = 1900, const std::vector<std::vector<PhysicsMapPoint>>& lines = {},
+	           const std::vector<ActorRecord>& more = {})
 	{
 		TriggerRecord t;
 		t.type = TriggerRecord::Transfer;
@@ -37,12 +38,13 @@ protected:
 		t.top = 100;
 		t.bottom = 200;
 		levelTriggers = {t};
-		StartLevel({Record(CEggCock::CLASS_ID, 2, 800, 500,
-		                   {{ActorRecord::LEFT_END, left},
-		                    {ActorRecord::RIGHT_END, right},
-		                    {ActorRecord::BandedTriggers, 1},
-		                    {ActorRecord::BandedTriggers + 1, 9}})},
-		           nullptr, lines);
+		std::vector<ActorRecord> actors = {Record(CEggCock::CLASS_ID, 2, 800, 500,
+		                                          {{ActorRecord::LEFT_END, left},
+		                                           {ActorRecord::RIGHT_END, right},
+		                                           {ActorRecord::BandedTriggers, 1},
+		                                           {ActorRecord::BandedTriggers + 1, 9}})};
+		actors.insert(actors.end(), more.begin(), more.end());
+		StartLevel(actors, nullptr, lines);
 		cock = Find<CEggCock>();
 		ASSERT_NE(cock, nullptr);
 		level->ActivateActor(cock, true);
@@ -177,6 +179,51 @@ TEST_F(EggCockTest, ItsDeathSwitchesTheTransferTriggerOnOverTheView)
 	EXPECT_NEAR(transfer->GetBox().UpperLeftCorner.X, view.UpperLeftCorner.X, 8.f);
 	EXPECT_NEAR(transfer->GetBox().LowerRightCorner.Y, view.LowerRightCorner.Y, 8.f);
 	EXPECT_TRUE(Until(CEggCockAttackState::GetSingletonPtr(), 30)) << "it fights on";
+}
+
+// Two heroes, the second far from the first: the first standing in the
+// transfer the cock's death switched on is enough to move both on, where a
+// transfer that wants every hero would wait for the second for ever.
+TEST_F(EggCockTest, ItsDeathsTransferMovesBothHeroesOnOnceOneStandsInIt)
+{
+	plan.players = 2;
+	Start(0, 1900, {}, {qm_test::HeroRecords(1, 2, 1, 4000, 500)[1]});
+	CWorm* second = level->GetMainWorm(1);
+	ASSERT_NE(second, nullptr);
+	CTriggerTransfer* transfer = cock->GetTransferTrigger();
+	EXPECT_FALSE(transfer->IsAnyHero()) << "a plain transfer until the cock dies";
+	ASSERT_TRUE(Until(CEggCockWalkState::GetSingletonPtr()));
+	cock->SetHP(1);
+	Strike(cock, WP_WHIP);
+	Frame();
+	ASSERT_TRUE(cock->IsDead());
+	EXPECT_TRUE(transfer->IsAnyHero());
+	// Only the first hero inside: the view holds both heroes when the camera frames them.
+	const zov::core::rect<int> first = Hero()->GetActorColBoxInWorld();
+	transfer->SetBox({first.UpperLeftCorner.X - 100, first.UpperLeftCorner.Y - 100,
+	                  first.LowerRightCorner.X + 100, first.LowerRightCorner.Y + 20});
+	ASSERT_FALSE(transfer->IsColWithTrigger(second->GetActorColBoxInWorld()))
+	    << "the second hero is out of it";
+	// Frames run until both heroes were handed the transfer, at most its time
+	// and a little more: whether they were.
+	const int frames = transfer->GetTime() / 16 + 10;
+	auto bothHanded = [&]
+	{
+		bool first = false, other = false;
+		for (int i = 0; i < frames && !(first && other); ++i)
+		{
+			Frame();
+			first = first || Hero()->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_TRANSFER) != nullptr;
+			other = other || second->GetTrigger(0, RQ_MESSAGE_TAG_TRIGGER_TRANSFER) != nullptr;
+		}
+		return first && other;
+	};
+	// As a transfer that wants every hero: the second, away from it, holds both back.
+	transfer->SetAnyHero(false);
+	EXPECT_FALSE(bothHanded());
+	transfer->SetAnyHero(true);
+	transfer->SetActive(true);
+	EXPECT_TRUE(bothHanded()) << "both heroes are handed the transfer within its time";
 }
 
 TEST_F(EggCockTest, ItNeverLeavesItsRecordsRangeAndEndsThatMakeNoRangeHoldItNowhere)

@@ -3,7 +3,8 @@
 // chicken's hit points) on the 11th update, hits lost while it is hurt, the
 // bomb's fuse and blast range (the chicken's own too), the level's end 2 s
 // after its death, the chase and its turn, the one pickup record it keeps
-// across wakings, and a reset that takes its bomb and missiles back.
+// across wakings, a reset that takes its bomb and missiles back, and the
+// level's foregrounds that the hit crossing 40 % starts and a reset restarts.
 #include "LabLevelFixture.h"
 
 #include "AI/Common/BonusManager.h"
@@ -209,6 +210,38 @@ TEST_F(FlyChickenTest, AResetTakesItsBombAndMissilesBack)
 	EXPECT_FALSE(BombOut());
 	EXPECT_TRUE(chicken->Missiles().empty());
 	EXPECT_EQ(chicken->GetHP(), chicken->GetMaxHP());
+}
+
+// The hit that takes the chicken from above 40 % of its hit points to 40 %
+// or less starts the level's held-back foregrounds; a hit on either side of
+// the line starts nothing; a reset of the fight starts them all over.
+TEST_F(FlyChickenTest, TheHitThatCrossesFortyPercentPlaysTheForegroundsAndAResetRestartsThem)
+{
+	struct Case
+	{
+		const char* what;
+		int percentBefore; // of its hit points, before the whip
+		std::vector<bool> plays;
+	};
+	const Case cases[] = {
+	    {"well above", 90, {}},
+	    {"just above", 41, {false}},
+	    {"at the line already", 40, {}},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		Start(500);
+		level->foregroundPlays.clear();
+		chicken->SetHP(chicken->GetMaxHP() * c.percentBefore / 100);
+		Strike(chicken, WP_WHIP);
+		Frames(1);
+		ASSERT_EQ(chicken->m_pCurrentState, CFlyChickenHurtState::GetSingletonPtr());
+		EXPECT_EQ(level->foregroundPlays, c.plays);
+		level->foregroundPlays.clear();
+		chicken->Reset();
+		EXPECT_EQ(level->foregroundPlays, std::vector<bool>{true}) << "the fight played again";
+	}
 }
 
 TEST_F(FlyChickenTest, ItsDeathEndsTheLevelOnTheHundredTwentySixthUpdate)

@@ -1,14 +1,16 @@
 // The vulnus on a test-built level: asleep until woken, a spit each interval
-// plus its spit animation, a landed egg hatching a swarm where it lies (none
-// while its pool is out), and one hit closing it for good.
+// plus its spit animation, a landed egg hatching a swarm where it lies with
+// its sound (none while its pool is out), and one hit closing it for good.
 #include "ThornLevelFixture.h"
 
+#include "AI/Framework/Kit/SfxListener.h"
 #include "AI/Thorn/CExudant.h"
 #include "AI/Thorn/CSwarm.h"
 #include "AI/Thorn/CVulnus.h"
 #include "AI/Thorn/CVulnusStates.h"
 
 #include <algorithm>
+#include <string>
 
 using thorn_test::Record;
 
@@ -62,17 +64,27 @@ TEST_F(VulnusTest, ALandedEggHatchesASwarmWhereItLiesNoneWhileThePoolIsOut)
 	Frames(2);
 	ASSERT_EQ(v->Swarms().size(), 2u);
 	CExudant* egg = v->Blob(CExudant::KIND_EGG);
+	int hatchSounds = 0;
+	struct Deaf
+	{
+		~Deaf() { Sfx::SetListener({}); }
+	} deafAfter;
+	Sfx::SetListener([&](const char* name) { hatchSounds += std::string(name) == "SFX/RUBRSNP2" ? 1 : 0; });
 	for (const int expected : {1, 2, 2})
 	{
 		SCOPED_TRACE(expected);
+		const int soundsBefore = hatchSounds;
 		v->Spit(CExudant::KIND_EGG);
 		float landX = 0.f;
 		for (int frames = 0; frames < 120 && !egg->HasLanded(); ++frames)
 			Frames(1);
 		ASSERT_TRUE(egg->HasLanded());
 		landX = egg->GetX();
+		const int outBefore = Out(v);
 		Frames(1);
 		EXPECT_EQ(Out(v), expected);
+		EXPECT_EQ(hatchSounds - soundsBefore, Out(v) > outBefore ? 1 : 0)
+		    << "a hatch is heard, no hatch is not";
 		if (expected == 1)
 			for (CSwarm* s : v->Swarms())
 				if (!s->IsDead())

@@ -68,9 +68,10 @@ TEST(PropertyTextTest, PointsReadAsFarAsTheirNumbersGo)
 TEST(ActorClassNamesTest, NamesMapToTheFactorysClassIdsExactly)
 {
 	const std::pair<const char*, int> cases[] = {
-	    {"Dog", 13},       {"ArrowRoad", 146}, {"Check Point", 90}, {"Roll Up Fan", 112},
-	    {"UsbSnake", 139}, {"dog", -1},        {"Dog ", -1},        {"", -1},
-	    {"Granny", -1},    {"ThornStar", -1},  {"Balloon", 32},     {"PinkOrgan", -1},
+	    {"Dog", 13},        {"ArrowRoad", 146}, {"Check Point", 90}, {"Roll Up Fan", 112},
+	    {"UsbSnake", 139},  {"dog", -1},        {"Dog ", -1},        {"", -1},
+	    {"Granny", -1},     {"ThornStar", -1},  {"PinkOrgan", 32},   {"MuscleCat", 33},
+	    {"RedMonster", 36}, {"Balloon", -1},    {"Hercules", -1},    {"Squirrel", -1},
 	};
 	for (const auto& [name, id] : cases)
 		EXPECT_EQ(ActorClassTable::FindEditorId(name), id) << name;
@@ -92,6 +93,12 @@ TEST(ActorClassNamesTest, NamesMapToTheFactorysClassIdsExactly)
 	EXPECT_EQ(names.size(), 100u);
 	EXPECT_EQ(mapped, 88);
 	EXPECT_EQ(ids.size(), 88u) << "no two names share a class id";
-	EXPECT_EQ(list.front().label, "Dog");
-	EXPECT_EQ(list.back().label, "DiskCirclePlatform");
+	// The New window's order: some landmarks of it.
+	const std::pair<std::size_t, const char*> places[] = {
+	    {0, "Dog"},        {2, "SpaceIndicator"}, {15, "PinkOrgan"}, {16, "MuscleCat"}, {17, "RedMonster"},
+	    {40, "ThornStar"}, {66, "Check Point"},   {84, "Granny"},    {94, "UsbSnake"},  {99, "ArrowRoad"},
+	};
+	ASSERT_EQ(list.size(), 100u);
+	for (const auto& [at, label] : places)
+		EXPECT_EQ(list[at].label, label) << "place " << at;
 }

@@ -7,6 +7,7 @@
 // ends).
 #include "AI/Hero/CWorm.h"
 #include "BotScript.h"
+#include "Common/IPhonePad.h"
 #include "Common/Math.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <set>
 #include <string>
@@ -80,4 +82,117 @@ TEST(TruckArenaView, HeroInViewFromWallToWall)
 	EXPECT_GT(leftmostAfter, kArenaLeft) << "he stayed inside the arena";
 	EXPECT_LT(leftmostAfter, kArenaLeft + 100.f) << "he ran back to the left tyre pile";
 	EXPECT_FALSE(outOfView) << "the hero left the view at " << outOfView->X << ", " << outOfView->Y;
+}
+
+namespace
+{
+// The truck's high ledges (their tops at y 288), where its hint sends the
+// hero while it charges.
+struct Ledge
+{
+	float left, right;
+};
+constexpr Ledge kLedges[] = {{2240.f, 2368.f}, {2496.f, 2624.f}};
+constexpr float kLedgeTop = 288.f;
+
+// What the HUD draws along the view's top, on the 480 x 320 touch screen:
+// the lives icon and the health figure after it, the music button and the
+// hint button (the pad's pause button is asked of the pad itself).
+struct HudRect
+{
+	const char* what;
+	float left, top, right, bottom;
+};
+constexpr HudRect kTopHud[] = {
+    {"lives and health", 0.f, 0.f, 156.f, 56.f},
+    {"music button", 138.f, 0.f, 180.f, 44.f},
+    {"hint button", 370.f, 8.f, 416.f, 56.f},
+};
+
+// The first HUD piece the box (in the world) lies under, if any.
+const char* UnderHud(const GSLevel& level, const zov::core::rect<int>& box)
+{
+	// The camera's 1080 x 720 view fills the touch screen at 1 / 2.25.
+	const zov::core::vector2df a =
+	    level.GetCamera().GetScreenPosition({float(box.UpperLeftCorner.X), float(box.UpperLeftCorner.Y)});
+	const zov::core::vector2df b =
+	    level.GetCamera().GetScreenPosition({float(box.LowerRightCorner.X), float(box.LowerRightCorner.Y)});
+	const float l = a.X / 2.25f, t = a.Y / 2.25f, r = b.X / 2.25f, bottom = b.Y / 2.25f;
+	for (const HudRect& h : kTopHud)
+		if (l < h.right && r > h.left && t < h.bottom && bottom > h.top)
+			return h.what;
+	for (float x : {l, (l + r) / 2.f, r})
+		for (float y : {t, (t + bottom) / 2.f, bottom})
+			if (IPhonePad::Covers(x, y))
+				return "a pad button";
+	return nullptr;
+}
+} // namespace
+
+// The hero climbs onto one high ledge, then the other, as the truck's hint
+// tells a player to, and hops on each a while: standing on either or in the
+// air above it (as high as the level's top), he is drawn under no piece of
+// the HUD.
+TEST(TruckArenaView, HeroOnEitherHighLedgeStandsClearOfTheHud)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "scrapton_truck");
+	std::string why;
+	std::size_t next = 0;
+	int onItFrames = 0;
+	bool stood[std::size(kLedges)] = {};
+	std::optional<std::string> underHud;
+	// Toward the next ledge, a hop when below and near it; on it, hops in
+	// place while the truck would pass below.
+	auto bot = [&](GSLevel&, const CWorm& hero, int frame)
+	{
+		std::set<SDL_Keycode> keys;
+		if (next >= std::size(kLedges))
+			return keys;
+		if (stood[next])
+		{
+			if (frame % 30 < 16)
+				keys.insert(route::GameKey("Jump"));
+			return keys;
+		}
+		const Ledge& ledge = kLedges[next];
+		const float dx = (ledge.left + ledge.right) / 2.f - hero.GetX();
+		if (std::fabs(dx) > 24.f)
+			keys = route::Hold(dx > 0.f ? "Right" : "Left");
+		if (std::fabs(dx) < 160.f && hero.GetY() > kLedgeTop + 40.f && frame % 60 < 40)
+			keys.insert(route::GameKey("Jump"));
+		return keys;
+	};
+	for (int frame = 0; frame < 3000 && next < std::size(kLedges) && game.Running(why); ++frame)
+	{
+		route::BotScript::Frame(game, bot, frame);
+		GSLevel* level = game.Level();
+		CWorm* hero = game.Hero();
+		if (!level || !hero || !level->IsLoadingEnded())
+			continue;
+		const zov::core::rect<int> box = hero->GetActorColBoxInWorld();
+		const Ledge& ledge = kLedges[next];
+		const bool overLedge = hero->GetX() >= ledge.left && hero->GetX() <= ledge.right &&
+		                       float(box.LowerRightCorner.Y) <= kLedgeTop + 4.f;
+		if (!stood[next])
+		{
+			stood[next] = overLedge && hero->IsOnGround();
+			if (!stood[next])
+				continue;
+		}
+		// Standing on it, and in the air above it.
+		if (const char* what = overLedge ? UnderHud(*level, box) : nullptr; what && !underHud)
+			underHud = std::string(what) + " over ledge " + std::to_string(next) + " at " +
+			           std::to_string(hero->GetX()) + ", " + std::to_string(hero->GetY());
+		if (++onItFrames >= 120)
+		{
+			++next;
+			onItFrames = 0;
+		}
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	for (std::size_t i = 0; i < std::size(kLedges); ++i)
+		EXPECT_TRUE(stood[i]) << "he never stood on ledge " << i;
+	EXPECT_FALSE(underHud) << "the hero is drawn under " << *underHud;
 }

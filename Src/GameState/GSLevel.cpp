@@ -39,6 +39,7 @@
 #include "GameState/Level/LevelFrame.h"
 #include "GameState/Level/LevelLoadSteps.h"
 #include "GameState/Level/LevelMusicPlayer.h"
+#include "GameState/Level/LevelReset.h"
 #include "GameState/Level/LevelTextEffect.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -695,14 +696,7 @@ void GSLevel::ResetLevelNow()
 		m_musicStarted = true;
 		m_deathMusicStopped = false;
 	}
-	m_world.ResetActors();
-	m_bonusManager->Reset();
-	m_world.RestartHeroes(m_resetKeepsProgress);
-	if (!m_resetKeepsProgress)
-	{
-		CSaveState::CleanRebirthPointData();
-		CSaveState::CleanCheckPointData(-1);
-	}
+	LevelReset::Run(m_world, *m_bonusManager, m_resetKeepsProgress);
 	m_resetKeepsProgress = false;
 	RePositionCamera();
 }

@@ -40,6 +40,7 @@
 #include "GameState/Level/LevelFrame.h"
 #include "GameState/Level/LevelLoadSteps.h"
 #include "GameState/Level/LevelMusicPlayer.h"
+#include "GameState/Level/LevelReset.h"
 #include "GameState/Level/LevelTextEffect.h"
 #include "GameState/Menu/CMenuStateMachine.h"
 #include "GameState/RaceCard.h"
@@ -721,14 +722,7 @@ void GSLevel::ResetLevelNow()
 			LevelMusicPlayer::Switch(m_musicStateBeforeDeath);
 		m_musicStateBeforeDeath = InGameMediaPlayer::STATE_NONE;
 	}
-	m_world.ResetActors();
-	m_bonusManager->Reset();
-	m_world.RestartHeroes(m_resetKeepsProgress);
-	if (!m_resetKeepsProgress)
-	{
-		CSaveState::CleanRebirthPointData();
-		CSaveState::CleanCheckPointData(-1);
-	}
+	LevelReset::Run(m_world, *m_bonusManager, m_resetKeepsProgress);
 	m_resetKeepsProgress = false;
 	RePositionCamera();
 }

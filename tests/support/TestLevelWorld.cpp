@@ -16,6 +16,7 @@
 #include "GameState/Level/LevelArea.h"
 #include "GameState/Level/LevelFrame.h"
 #include "GameState/Level/LevelLoadSteps.h"
+#include "GameState/Level/LevelReset.h"
 #include "GameState/Level/LevelTextEffect.h"
 #include "Utility/AnimObject2D.h"
 
@@ -106,6 +107,20 @@ void TestLevelWorld::Update()
 	const LevelActorWorld::HeroTally heroes = m_world.CountHeroes();
 	if (Course().type != LEVEL_TYPE_BUNGEE)
 		m_world.TendHeroes(heroes, dt);
+	if (m_resetPending)
+	{
+		// As the level state once its death sequence is over: no hero with a
+		// life left loses the level, otherwise it starts again.
+		m_resetPending = false;
+		if (heroes.count > 0 && m_world.GetMainPlayerGameOverCount() == heroes.count)
+		{
+			EndLevel(CCurrentLevel::m_curLevelId, -1, false);
+			return;
+		}
+		LevelReset::Run(m_world, *m_bonusManager, m_resetKeepsProgress);
+		m_resetKeepsProgress = false;
+		LevelLoadSteps(m_world).PlaceCamera(m_camera);
+	}
 	LevelFrame::Play(
 	    {m_world, m_camera, *m_bonusManager, *m_pad, *m_effectManager, *m_linePhysics, m_textEffect.get()},
 	    {}, dt);
@@ -128,6 +143,13 @@ bool TestLevelWorld::TakeStartPosition(zov::core::vector2df& out)
 		return false;
 	CCurrentLevel::CleanStartPosition();
 	return true;
+}
+
+void TestLevelWorld::ResetLevel(bool keepProgress)
+{
+	m_resetRequested = true;
+	m_resetPending = true;
+	m_resetKeepsProgress = keepProgress;
 }
 
 CTrigger* TestLevelWorld::CreateTrigger(const TriggerRecord& record)

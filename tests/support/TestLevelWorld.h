@@ -43,7 +43,9 @@ public:
 	LevelActorWorld& GetWorld() { return m_world; }
 	Camera& GetCamera() { return m_camera; }
 	bool IsWon() const { return m_ending.IsWon(); }
-	// A hero's death asked for the level's reset (the death sequence is not run here).
+	// A hero's loss has asked for the level's reset since it was loaded. The
+	// reset runs in the frame's step where the level state runs it once its
+	// death sequence is over; there is no death sequence here.
 	bool IsResetRequested() const { return m_resetRequested; }
 	CTrigger* CreateTrigger(const TriggerRecord& record);
 
@@ -112,7 +114,7 @@ public:
 		m_ending.End(nextLevelId, flyAwayParam, won);
 	}
 	bool IsEnded() const override { return m_ending.IsEnded(); }
-	void ResetLevel(bool) override { m_resetRequested = true; }
+	void ResetLevel(bool keepProgress) override;
 	const LevelRules& GetLevelRules() const override { return m_rules; }
 	// The level table's values are its world's, copied as it loads; the start
 	// position and the level before a lost race are the game's, as in the
@@ -136,5 +138,7 @@ private:
 	LevelRules m_rules;
 	LevelEnding m_ending;
 	bool m_resetRequested = false;
+	bool m_resetPending = false;
+	bool m_resetKeepsProgress = false;
 };
 } // namespace qm_test

@@ -1,7 +1,6 @@
 // The hero's reaction to a hit, by who hit him: the pose, the push, the
 // scream instead of the cry, whether invincibility follows, and the
 // centipede's cut in two.
-#include "ActorLevelFixture.h"
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
@@ -15,7 +14,7 @@ namespace
 {
 using herotest::kTarget;
 
-class CWormHurtByAttackerTest : public herotest::HeroLevelTestOn<qm_test::ActorLevelTest>
+class CWormHurtByAttackerTest : public herotest::HeroLevelTest
 {
 };
 

@@ -2,7 +2,6 @@
 // level: pending damage and invincibility after a hit, the kinds that hurt
 // through it, a fall out of the level alone and beside a partner, and the
 // exit with the fly-away that ends the level.
-#include "ActorLevelFixture.h"
 #include "CWormTestPeer.h"
 #include "HeroLevelFixture.h"
 
@@ -16,7 +15,7 @@ namespace
 using herotest::kFloorY;
 using herotest::kTarget;
 
-class CWormLifeTest : public herotest::HeroLevelTestOn<qm_test::ActorLevelTest>
+class CWormLifeTest : public herotest::HeroLevelTest
 {
 protected:
 	// An enemy standing beside the hero that attacks him.

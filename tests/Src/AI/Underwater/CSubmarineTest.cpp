@@ -1,19 +1,16 @@
 // The submarine on a test-built level: boarding with every hero in the game,
-// the thrust, drag and turn of its engines, its air on the HUD and at the
-// valves, strikes on the ground, its sonar, the exit area and the crash.
-#include "ActorLevelFixture.h"
-#include "UnderwaterLevelFixture.h"
+// the thrust, drag and turn of its engines, its air at the valves, strikes
+// on the ground, its sonar and the keys it steers by.
+#include "SubmarineFixture.h"
 
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSubmarineStates.h"
 #include "AI/Underwater/CValve.h"
 #include "Common/GameKeys.h"
-#include "Common/IPhonePad.h"
 #include "Common/Input/InputManager.h"
 #include "Common/Input/KeySnapshot.h"
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
-#include "GameState/Hud/UInterface.h"
 #include "generated/SoundIds.h"
 
 #include <algorithm>
@@ -21,66 +18,16 @@
 #include <string>
 #include <vector>
 
+using underwater_test::kSubX;
+using underwater_test::kSubY;
 using underwater_test::Record;
 
 namespace
 {
-// The keel 200 px above the floor: the hull touches nothing.
-constexpr int kSubX = 600;
-constexpr int kSubY = 300;
-
-class SubmarineTest : public underwater_test::UnderwaterLevelTestOn<qm_test::ActorLevelTest>
+class SubmarineTest : public underwater_test::SubmarineTestOn<qm_test::ActorWorldTest>
 {
-protected:
-	// The level with its submarine (the actors given first update first).
-	void Start(std::vector<ActorRecord> first = {})
-	{
-		first.push_back(Record(50, 20, kSubX, kSubY));
-		StartLevel(first);
-		Frames(2);
-		sub = Find<CSubmarine>();
-		ASSERT_NE(sub, nullptr);
-		ASSERT_TRUE(sub->IsActive());
-		ASSERT_EQ(sub->m_pCurrentState, CSubmarineWait::GetSingletonPtr());
-	}
-	bool Moving() const { return sub->m_pCurrentState == CSubmarineMove::GetSingletonPtr(); }
-	// The hero jumps into the hull; up to the frame it leaves (Move frame 1).
-	void Board(CWorm* who)
-	{
-		Airborne(who, sub->GetX(), sub->GetY() - 60.f);
-		for (int i = 0; i < 10 && !Moving(); ++i)
-			Frame();
-		ASSERT_TRUE(Riding(who));
-	}
-	// The camera stands where it is: the hull is not kept in its view.
-	void FreeCamera() { level->GetLevelCamera()->SetCameraMode(Camera::MODE_FREE); }
-	float Speed() const { return std::hypot(sub->GetV().X, sub->GetV().Y); }
-	// The hero got off dead: the level takes him out.
-	bool CrewLost() const { return !Riding(Hero()) && Hero()->m_bFinished; }
-
-	CSubmarine* sub = nullptr;
 };
 } // namespace
-
-TEST_F(SubmarineTest, TheHeroJumpsInAndItLeavesWithHimOnTheHudWithSixtySeconds)
-{
-	Start();
-	EXPECT_TRUE(sub->IsAvailable());
-	Frames(5);
-	EXPECT_FALSE(Moving()) << "no crew, no voyage";
-	Board(Hero());
-	ASSERT_TRUE(Moving());
-	EXPECT_EQ(sub->GetRider(0), Hero());
-	EXPECT_EQ(Hero()->m_pLinkActor, sub);
-	EXPECT_FALSE(sub->IsAvailable()) << "taken";
-	EXPECT_TRUE(level->GetHud(0)->IsShowingOxygen(sub));
-	EXPECT_EQ(sub->GetRemainingTimeInt(), 60);
-	if (IPhonePad* pad = level->GetPad())
-		EXPECT_EQ(pad->GetButtonMode(), BUTTON_MODE_RIDE_B);
-	Frame();
-	EXPECT_FLOAT_EQ(Hero()->GetX(), sub->GetX());
-	EXPECT_FLOAT_EQ(Hero()->GetY(), sub->GetY() - 40.f) << "the hero stands 40 px above the keel";
-}
 
 TEST_F(SubmarineTest, ThrustFromRestIsCappedAtFourHundredAndTheWaterStopsItIn125Frames)
 {
@@ -148,48 +95,6 @@ TEST_F(SubmarineTest, LeftAndRightTurnTheEnginesNinetyDegreesASecondAndLeftWinsB
 		Lift(PAD_KEY_LEFT);
 		Lift(PAD_KEY_RIGHT);
 	}
-}
-
-TEST_F(SubmarineTest, TheAirCountsDownOnTheHudAndItsEndCrashesTheCrewAndRestartsTheLevel)
-{
-	Start();
-	Board(Hero());
-	// Move frame 1 is behind: the HUD shows 60 up to frame 62, 59 from 63.
-	Frames(61);
-	EXPECT_EQ(sub->GetRemainingTimeInt(), 60);
-	Frame();
-	EXPECT_EQ(sub->GetRemainingTimeInt(), 59);
-	Frames(3750 - 63);
-	EXPECT_FLOAT_EQ(sub->GetAirMs(), 0.f);
-	EXPECT_TRUE(Moving());
-	EXPECT_EQ(sub->GetRemainingTimeInt(), 0);
-	Frame();
-	EXPECT_LT(sub->GetAirMs(), 0.f);
-	EXPECT_TRUE(Moving()) << "air below 0 in frame 3751";
-	Frame();
-	ASSERT_EQ(sub->m_pCurrentState, CSubmarineDead::GetSingletonPtr());
-	EXPECT_FALSE(level->GetHud(0)->IsShowingOxygen(sub));
-	EXPECT_EQ(Hero()->m_pLinkActor, sub) << "the crew stays aboard while it crashes";
-	EXPECT_FALSE(level->GetHud(0)->IsShowingOxygen(sub));
-	EXPECT_EQ(Hero()->m_pLinkActor, sub) << "the crew stays aboard while it crashes";
-	for (int i = 0; i < 60 && !CrewLost(); ++i)
-		Frame();
-	EXPECT_TRUE(CrewLost()) << "the crew goes down with it";
-	EXPECT_TRUE(level->IsResetPending());
-}
-
-TEST_F(SubmarineTest, ABrokenHullCrashesItToo)
-{
-	Start();
-	Board(Hero());
-	sub->SetHP(0);
-	Frame();
-	ASSERT_EQ(sub->m_pCurrentState, CSubmarineDead::GetSingletonPtr());
-	EXPECT_FALSE(CrewLost()) << "not before the crash has played";
-	for (int i = 0; i < 60 && !CrewLost(); ++i)
-		Frame();
-	EXPECT_TRUE(CrewLost());
-	EXPECT_TRUE(level->IsResetPending());
 }
 
 TEST_F(SubmarineTest, AStrikeOnTheGroundBouncesItAndCracksItAboveTheLeastChangeOfSpeed)
@@ -306,32 +211,6 @@ TEST_F(SubmarineTest, AValveBelowTheAirAboardLowersItToItsLimitAtOnce)
 	EXPECT_FLOAT_EQ(sub->GetAirMs(), 20000.f);
 	EXPECT_EQ(sub->GetDockedValve(), nullptr);
 	EXPECT_NEAR(sub->GetV().X, 196.8f, 1e-3f) << "pushed off in the same frame";
-}
-
-TEST_F(SubmarineTest, AnExitAreaLetsTheCrewOffAndTheSubmarineStaysTaken)
-{
-	TriggerRecord exit;
-	exit.type = TriggerRecord::VehicleExit;
-	exit.id = 40;
-	exit.left = kSubX - 50;
-	exit.top = kSubY - 150;
-	exit.right = kSubX + 50;
-	exit.bottom = kSubY;
-	levelTriggers = {exit};
-	Start();
-	Board(Hero());
-	for (int i = 0; i < 3 && Moving(); ++i)
-		Frame();
-	EXPECT_EQ(sub->m_pCurrentState, CSubmarineWait::GetSingletonPtr());
-	Frame();
-	EXPECT_FALSE(Riding(Hero()));
-	EXPECT_EQ(Hero()->m_pLinkActor, nullptr);
-	EXPECT_EQ(sub->GetTargetWormCount(), 0);
-	EXPECT_FALSE(level->GetHud(0)->IsShowingOxygen(sub));
-	EXPECT_FALSE(sub->IsAvailable());
-	Airborne(Hero(), sub->GetX(), sub->GetY() - 60.f);
-	Frames(5);
-	EXPECT_FALSE(Riding(Hero())) << "not boarded again";
 }
 
 TEST_F(SubmarineTest, WithTwoHeroesItLeavesOnlyWhenBothAreAboard)

@@ -1,6 +1,6 @@
 // The bungee hero on his rope: the bounce cycle, the keys, wall hits and the
 // rope's damage, the snap, the cut in half and the end of his duel.
-#include "BungeeLevelFixture.h"
+#include "BungeeLevelStateFixture.h"
 
 #include "AI/Bungee/CWormStateBungee.h"
 

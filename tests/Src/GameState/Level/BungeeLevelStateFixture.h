@@ -5,7 +5,7 @@
 // (800, 350), the opponent and the water monster at y 9110, the real tuning
 // script and small banks: every body a 60 x 60 box, the monster's bite
 // eight frames long.
-#include "ActorLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "AI/Bungee/BungeeShaft.h"
 #include "AI/Bungee/CBungeeWorm.h"

@@ -1,17 +1,12 @@
-// The final level's flying-cow cue in a test-built level: it flies the cow
-// once for a hero inside it, never for one outside, never again after a reset
-// or once the cow has gone, never when loaded as fired, and saves the flag it
-// was loaded with. On the running level state: the cow is its picture.
-#include "ActorLevelFixture.h"
-#include "TriggerLevelFixture.h"
+// The final level's flying-cow cue on the running level state, whose picture
+// the cow is: it flies the cow once for a hero inside it, never for one
+// outside, never again after a reset or once the cow has gone, and never when
+// loaded as fired.
+#include "../../AI/Trigger/TriggerLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "AI/Trigger/CTriggerFlyingCow.h"
 #include "GSLevelTestPeer.h"
-#include "io/IFileSystem.h"
-#include "io/IXMLWriter.h"
-#include "io/IZovXMLReader.h"
-
-#include <cwchar>
 
 using triggertest::Trigger;
 using Elem = TriggerRecord::Element;
@@ -76,41 +71,4 @@ TEST_F(FlyingCowTriggerTest, AFiredCowTriggerStaysSpentThroughResetsAndTheCowsEn
 	Frames(5);
 	EXPECT_FALSE(GSLevelTestPeer::FlyingCowShown(*level)) << "the hero still stands inside: no second cow";
 	EXPECT_TRUE(cow->IsTriggered());
-}
-
-TEST_F(FlyingCowTriggerTest, ACowTriggerSavedAfterPlayStillFliesWhenLoaded)
-{
-	Start({Cow()});
-	auto* fired = TriggerAt<CTriggerFlyingCow>(0);
-	ASSERT_NE(fired, nullptr);
-	fired->SetBox(kAroundHero);
-	Frame();
-	ASSERT_TRUE(fired->IsTriggered());
-	zov::io::IFileSystem* fs = m_device->getFileSystem();
-	zov::io::IXMLWriter* w = fs->createXMLWriter("cow.xml");
-	ASSERT_NE(w, nullptr);
-	w->writeXMLHeader();
-	w->writeElement(L"Trigger", false);
-	fired->Save(w);
-	w->writeClosingTag(L"Trigger");
-	w->drop();
-
-	zov::io::IXMLReader* r = fs->createXMLReader("cow.xml");
-	ASSERT_NE(r, nullptr);
-	CTriggerFlyingCow loaded({});
-	bool sawTriggered = false;
-	while (r->read())
-		if (r->getNodeType() == zov::io::EXN_ELEMENT && std::wcscmp(r->getNodeName(), L"Trigger") != 0)
-		{
-			if (std::wcscmp(r->getNodeName(), L"triggered") == 0)
-			{
-				sawTriggered = true;
-				EXPECT_STREQ(r->getAttributeValue(L"data"), L"0");
-			}
-			loaded.Load(r);
-		}
-	r->drop();
-	EXPECT_TRUE(sawTriggered);
-	EXPECT_FALSE(loaded.IsTriggered());
-	EXPECT_EQ(loaded.GetId(), 1);
 }

@@ -1,6 +1,6 @@
 // The water monster: it only follows in the first round and bites from the
 // second on, cutting a hero it catches once.
-#include "BungeeLevelFixture.h"
+#include "BungeeLevelStateFixture.h"
 
 namespace
 {

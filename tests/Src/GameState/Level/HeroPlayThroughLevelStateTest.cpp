@@ -1,8 +1,8 @@
 // A scripted play of the test-built level on the 16 ms step, as a player
 // presses keys: run right, jump, whip the target in the way, take a hit, run on
 // to the end and fly away; the level then leaves for the summary.
-#include "ActorLevelFixture.h"
-#include "HeroLevelFixture.h"
+#include "../../AI/Hero/HeroLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/CWormStateJump.h"
@@ -13,7 +13,6 @@
 
 namespace
 {
-using herotest::kFloorY;
 
 // Where the level's end stands (its trigger kind is not built yet: the
 // script ends the level there as the trigger would).
@@ -53,11 +52,11 @@ TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 	ASSERT_TRUE(FramesUntil([&] { return hero->m_pCurrentState == CWormStateJump::GetSingletonPtr(); }));
 	Lift(PAD_KEY_JUMP);
 	ASSERT_TRUE(FramesUntil([&] { return hero->IsOnGround(); }));
-	EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
+	EXPECT_FLOAT_EQ(hero->GetY(), herotest::kFloorY);
 
 	// The target stands in reach: stop and whip it.
 	Lift(PAD_KEY_RIGHT);
-	target->SetPosition(hero->GetX() + 120.f, kFloorY);
+	target->SetPosition(hero->GetX() + 120.f, herotest::kFloorY);
 	target->CleanAttackerInfo();
 	DrawnFrame();
 	// The whip button of the on-screen pad, tapped.
@@ -85,7 +84,7 @@ TEST_F(CWormPlayThroughTest, RunJumpWhipGetHitReachTheEndAndFlyAway)
 	EXPECT_GT(hero->GetInvincibleTime(), 0.f);
 
 	// On past the target to the end, which sends the hero off.
-	target->SetPosition(1800.f, kFloorY);
+	target->SetPosition(1800.f, herotest::kFloorY);
 	Press(PAD_KEY_RIGHT);
 	ASSERT_TRUE(FramesUntil([&] { return hero->GetX() >= kEndX; }));
 	level->EndLevel(CCurrentLevel::m_curLevelId + 1, 1, true);

@@ -1,7 +1,7 @@
 // The rope opponent: its rounds' settings, the bump of a dashing hero, the
 // spinning attack after quick contacts, wall hits that snap its rope, and
 // the end of each round once it lies in the water.
-#include "BungeeLevelFixture.h"
+#include "BungeeLevelStateFixture.h"
 
 #include "AI/Bungee/CFloxStates.h"
 #include "Game/CCurrentLevel.h"

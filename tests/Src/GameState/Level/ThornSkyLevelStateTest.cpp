@@ -1,7 +1,7 @@
 // The level's sky by its background type: the lightning for type 3, the
 // thorn sky for type 4, scrolling with the frames and still in the pause.
-#include "ActorLevelFixture.h"
-#include "ThornLevelFixture.h"
+#include "../../AI/Thorn/ThornLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "3D/CThornLevelSceneNode.h"
 #include "AI/Backdrop/Lightning.h"

@@ -4,9 +4,9 @@
 // table, lines over the floor, the tuning), stepped on the 16 ms clock with
 // the keyboard a player uses. Set-up and tear-down put back what the game
 // keeps in statics from one level to the next, so that the tests of one
-// executable may share a process in any order. Built into the actor tests,
-// which link the game and the bank fixture.
-#include "../Src/GameState/LevelMenusFixture.h"
+// executable may share a process in any order. Built into the level state's
+// tests, which link the game and the bank fixture.
+#include "../LevelMenusFixture.h"
 #include "ActorLevelPlan.h"
 
 #include "AI/Hero/CWorm.h"

@@ -2,8 +2,8 @@
 // girl, she kisses him, the cow drops on her and knocks her crown off, he
 // walks off and starts the end credits; after them the rock falls, she drops
 // into the water, he comes back for the crown and the level ends, not won.
-#include "ActorLevelFixture.h"
-#include "ElectronicsLevelFixture.h"
+#include "../../AI/Electronics/ElectronicsLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "AI/Electronics/CBaxFinal.h"
 #include "AI/Electronics/CBaxFinalStates.h"

@@ -1,8 +1,8 @@
 // The closing scene's rock: it rests until the level's end credits have run
 // out, then plays its animations in turn, one step a frame, and stays in the
 // water.
-#include "ActorLevelFixture.h"
-#include "ElectronicsLevelFixture.h"
+#include "../../AI/Electronics/ElectronicsLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "3D/Graphics.h"
 #include "AI/Electronics/CRock.h"

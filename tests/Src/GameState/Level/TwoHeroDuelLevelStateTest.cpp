@@ -2,7 +2,7 @@
 // player): the contacts the opponent counts toward its spin, the two heroes
 // bumping each other, the second hero kept near the camera and the first
 // waiting at the top while the other still climbs.
-#include "BungeeLevelFixture.h"
+#include "BungeeLevelStateFixture.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "ActorLevelFixture.h"
+#include "ActorLevelStateFixture.h"
 
 #include "AI/Framework/AttachActorManager.h"
 #include "Game/Application.h"

@@ -7,6 +7,8 @@
 # of three capacitors for three more; the circling discs over the pits, one
 # and then two, under a last camera; the exit lift. Rerun after changing the layout, from this folder:
 #   python3 circuit_map.py
+from tmx_parts import Objects, layer, props
+
 W, H, T = 250, 20, 32
 FLOOR = 16
 YF = FLOOR * T
@@ -21,34 +23,6 @@ CAMERAS = [  # x, orientation, left and right range
     (4256, 2, -260, 260),
     (7056, 2, -360, 360),
 ]
-
-
-def layer(lid, name, grid, props=''):
-    rows = [','.join(str(v) for v in r) for r in grid]
-    return (' <layer id="%d" name="%s" width="%d" height="%d">%s\n  <data encoding="csv">\n%s\n</data>\n </layer>\n' % (
-        lid, name, W, H, props, ',\n'.join(rows)))
-
-
-class Objects:
-    def __init__(self):
-        self.next = 1
-        self.out = []
-
-    def add(self, body):
-        oid = self.next
-        self.next += 1
-        self.out.append(body % {'id': oid})
-        return oid
-
-
-def props(d):
-    s = '   <properties>\n'
-    for k, v in d:
-        if isinstance(v, int):
-            s += '    <property name="%s" type="int" value="%d"/>\n' % (k, v)
-        else:
-            s += '    <property name="%s" value="%s"/>\n' % (k, v)
-    return s + '   </properties>\n'
 
 
 def in_pit(x):

@@ -8,6 +8,8 @@
 # brings the last one down, to the exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
+from tmx_parts import Objects, layer, props
+
 W, H, T = 260, 44, 32
 INK = '#1d1a24'
 O = 'stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"' % INK
@@ -86,34 +88,6 @@ def tiles_svg():
             '     (plain, traces, via), far components in silhouette, a grate over the air tube,\n'
             '     a deck\'s underside, the walls\' left and right faces, a far capacitor and cable. -->\n'
             + '\n'.join(t) + '\n</svg>\n')
-
-
-def layer(lid, name, grid, props=''):
-    rows = [','.join(str(v) for v in r) for r in grid]
-    return (' <layer id="%d" name="%s" width="%d" height="%d">%s\n  <data encoding="csv">\n%s\n</data>\n </layer>\n' % (
-        lid, name, W, H, props, ',\n'.join(rows)))
-
-
-class Objects:
-    def __init__(self):
-        self.next = 1
-        self.out = []
-
-    def add(self, body):
-        oid = self.next
-        self.next += 1
-        self.out.append(body % {'id': oid})
-        return oid
-
-
-def props(d):
-    s = '   <properties>\n'
-    for k, v in d:
-        if isinstance(v, int):
-            s += '    <property name="%s" type="int" value="%d"/>\n' % (k, v)
-        else:
-            s += '    <property name="%s" value="%s"/>\n' % (k, v)
-    return s + '   </properties>\n'
 
 
 def main():

@@ -7,7 +7,7 @@
 # of three capacitors for three more; the circling discs over the pits, one
 # and then two, under a last camera; the exit lift. Rerun after changing the layout, from this folder:
 #   python3 circuit_map.py
-from tmx_parts import Objects, layer, props
+from tmx_parts import Objects, layer, props, route_object
 
 W, H, T = 250, 20, 32
 FLOOR = 16
@@ -186,19 +186,7 @@ def main():
         (7040, YF, 'run to'), (7100, YF, 'wait 500'), (7100, YF, 'long jump'),
         (EXIT_X + 64, YF, 'run to'),
     ]
-    fr, props_list = 0, [('action.0', 'run to'), ('frame.0', 0)]
-    for i in range(1, len(pts)):
-        x0, y0, _ = pts[i - 1]
-        x, y, act = pts[i]
-        fr += int(abs(x - x0) / 6) + 1
-        if act.startswith('wait '):
-            fr += int(act.split()[1]) // 16
-        elif act in ('whip', 'shoot', 'jump', 'long jump'):
-            fr += 40
-        props_list += [('action.%d' % i, act), ('frame.%d' % i, fr)]
-    points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)
-    o.add('  <object id="%%(id)d" name="through Circuit City" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
-        pts[0][0], pts[0][1], props([('frames', fr)] + props_list), points))
+    route_object(o, 'through Circuit City', pts)
     route_objs = list(o.out)
 
     s = ('<?xml version="1.0" encoding="UTF-8"?>\n'

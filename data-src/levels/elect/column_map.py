@@ -8,7 +8,7 @@
 # brings the last one down, to the exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-from tmx_parts import Objects, layer, props
+from tmx_parts import Objects, layer, props, route_object
 
 W, H, T = 260, 44, 32
 INK = '#1d1a24'
@@ -294,19 +294,7 @@ def main():
         (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
         (EXIT_X + 64, YC, 'run to'),
     ]
-    fr, props_list = 0, [('action.0', 'run to'), ('frame.0', 0)]
-    for i in range(1, len(pts)):
-        x0, y0, _ = pts[i - 1]
-        x, y, act = pts[i]
-        fr += int(abs(x - x0) / 6) + 1
-        if act.startswith('wait '):
-            fr += int(act.split()[1]) // 16
-        elif act in ('whip', 'shoot', 'jump', 'long jump'):
-            fr += 40
-        props_list += [('action.%d' % i, act), ('frame.%d' % i, fr)]
-    points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)
-    o.add('  <object id="%%(id)d" name="over the mainboard" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
-        pts[0][0], pts[0][1], props([('frames', fr)] + props_list), points))
+    route_object(o, 'over the mainboard', pts)
     route_objs = list(o.out)
 
     s = ('<?xml version="1.0" encoding="UTF-8"?>\n'

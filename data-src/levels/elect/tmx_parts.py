@@ -1,5 +1,6 @@
 # The pieces of a Tiled map that circuit_map.py and column_map.py write
-# alike: a CSV tile layer, numbered objects and their property lists.
+# alike: a CSV tile layer, numbered objects, their property lists and the
+# route polyline with its frames.
 
 
 def layer(lid, name, grid, props=''):
@@ -28,3 +29,22 @@ def props(d):
         else:
             s += '    <property name="%s" value="%s"/>\n' % (k, v)
     return s + '   </properties>\n'
+
+
+def route_object(o, name, pts):
+    """Adds the route polyline through pts (x, y, action): each point's frame is
+    reckoned from the run between points (6 px a frame), its waits and 40 frames
+    an action; the whole route's frames stand on the object."""
+    fr, props_list = 0, [('action.0', 'run to'), ('frame.0', 0)]
+    for i in range(1, len(pts)):
+        x0, y0, _ = pts[i - 1]
+        x, y, act = pts[i]
+        fr += int(abs(x - x0) / 6) + 1
+        if act.startswith('wait '):
+            fr += int(act.split()[1]) // 16
+        elif act in ('whip', 'shoot', 'jump', 'long jump'):
+            fr += 40
+        props_list += [('action.%d' % i, act), ('frame.%d' % i, fr)]
+    points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)
+    o.add('  <object id="%%(id)d" name="%s" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
+        name, pts[0][0], pts[0][1], props([('frames', fr)] + props_list), points))

@@ -7,7 +7,7 @@
 # of three capacitors for three more; the circling discs over the pits, one
 # and then two, under a last camera; the exit lift. Rerun after changing the layout, from this folder:
 #   python3 circuit_map.py
-from tmx_parts import Objects, layer, props, route_object
+from tmx_parts import Objects, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 
 W, H, T = 250, 20, 32
 FLOOR = 16
@@ -92,21 +92,8 @@ def main():
     ground_objs = list(o.out)
     o.out = []
 
-    tid = [3]
-
-    def trigger(kind, x, y, w, h, extra=()):
-        tid[0] += 1
-        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
-            kind, x, y, w, h, props([('Id', tid[0])] + list(extra))))
-        return tid[0]
-
-    o.add('  <object id="%%(id)d" type="CameraLock" x="0" y="0" width="16" height="%d">\n%s  </object>\n' % (
-        H * T, props([('Id', 1), ('lock.dir', 'left'), ('lock.type', 'blocker')])))
-    o.add('  <object id="%%(id)d" type="CameraLock" x="%d" y="0" width="16" height="%d">\n%s  </object>\n' % (
-        W * T - 16, H * T, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')])))
-    # The level end is the lift's doorway: he stands inside before he leaves.
-    o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="%d" width="48" height="160">\n%s  </object>\n' % (
-        EXIT_X + 40, YF - 160, props([('Id', 3)])))
+    trigger = trigger_writer(o, 3)
+    edge_locks_and_lift_end(o, W * T, H * T, EXIT_X, YF)
     checkpoints = []
     for i, cx in enumerate([3232, 5504, 6656]):
         checkpoints.append((cx, trigger('CheckPoint', cx - 48, YF - 224, 96, 224, [('index.data', i + 1)])))

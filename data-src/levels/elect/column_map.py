@@ -8,7 +8,7 @@
 # brings the last one down, to the exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-from tmx_parts import Objects, layer, props, route_object
+from tmx_parts import Objects, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 
 W, H, T = 260, 44, 32
 INK = '#1d1a24'
@@ -158,21 +158,8 @@ def main():
     ground_objs = list(o.out)
     o.out = []
 
-    tid = [10]
-
-    def trigger(kind, x, y, w, h, extra=()):
-        tid[0] += 1
-        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
-            kind, x, y, w, h, props([('Id', tid[0])] + list(extra))))
-        return tid[0]
-
-    o.add('  <object id="%%(id)d" type="CameraLock" x="0" y="0" width="16" height="%d">\n%s  </object>\n' % (
-        H * T, props([('Id', 1), ('lock.dir', 'left'), ('lock.type', 'blocker')])))
-    o.add('  <object id="%%(id)d" type="CameraLock" x="%d" y="0" width="16" height="%d">\n%s  </object>\n' % (
-        W * T - 16, H * T, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')])))
-    # The level end is the lift's doorway: he stands inside before he leaves.
-    o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="%d" width="48" height="160">\n%s  </object>\n' % (
-        EXIT_X + 40, YC - 160, props([('Id', 3)])))
+    trigger = trigger_writer(o, 10)
+    edge_locks_and_lift_end(o, W * T, H * T, EXIT_X, YC)
     o.add('  <object id="%%(id)d" type="SuperJump" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
         TUBE[0], YB + 32, TUBE[1], YA - YB - 32, props([('Id', 4), ('JumpParam.speed', -1200)])))
     checkpoints = []

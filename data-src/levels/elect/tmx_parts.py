@@ -1,6 +1,6 @@
 # The pieces of a Tiled map that circuit_map.py and column_map.py write
-# alike: a CSV tile layer, numbered objects, their property lists and the
-# route polyline with its frames.
+# alike: a CSV tile layer, numbered objects and their properties, the route
+# polyline with its frames, numbered triggers, the edge locks and lift end.
 
 
 def layer(lid, name, grid, props=''):
@@ -48,3 +48,27 @@ def route_object(o, name, pts):
     points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)
     o.add('  <object id="%%(id)d" name="%s" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
         name, pts[0][0], pts[0][1], props([('frames', fr)] + props_list), points))
+
+
+def trigger_writer(o, last_id):
+    """A function that adds a trigger rectangle of a kind with the next id after
+    last_id and its fields, and answers that id."""
+    tid = [last_id]
+
+    def trigger(kind, x, y, w, h, extra=()):
+        tid[0] += 1
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
+            kind, x, y, w, h, props([('Id', tid[0])] + list(extra))))
+        return tid[0]
+    return trigger
+
+
+def edge_locks_and_lift_end(o, width, height, exit_x, floor_y):
+    """The camera's blockers at both ends of the map (ids 1 and 2) and the level
+    end in the exit lift's doorway (id 3): he stands inside before he leaves."""
+    o.add('  <object id="%%(id)d" type="CameraLock" x="0" y="0" width="16" height="%d">\n%s  </object>\n' % (
+        height, props([('Id', 1), ('lock.dir', 'left'), ('lock.type', 'blocker')])))
+    o.add('  <object id="%%(id)d" type="CameraLock" x="%d" y="0" width="16" height="%d">\n%s  </object>\n' % (
+        width - 16, height, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')])))
+    o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="%d" width="48" height="160">\n%s  </object>\n' % (
+        exit_x + 40, floor_y - 160, props([('Id', 3)])))

@@ -8,8 +8,11 @@
 #   python3 hero_poses.py bungee ../lv_bungee/bax_fly/bf_bax_fly.svg > new.svg
 #     (the rope duel's hero; its splash and rope meter cells are kept from the
 #     sheet given; move new.svg over it)
+#   python3 hero_poses.py rat ../lv_underwater/rat/rt_rat.svg > new.svg
+#     (the big rat's rider; the rat is kept from the sheet given; move new.svg
+#     over it)
 # It prints the cell index of each pose on stderr (manifest order).
-import math, sys
+import math, re, sys
 
 HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!-- {title}
@@ -497,6 +500,32 @@ def bungee():
             body.append(pose(cx, cy, fx_back=rope, **p))
     return poses, body
 
+RIDER_MARK = '<g class="rider"'
+
+def rat(sheet):
+    # The hero astride the rat's saddle, facing its head (left): his poses
+    # live in <defs> with their feet at (0,0); each cell of the sheet that
+    # carries a rider gets one placed on the saddle, over the rat's body.
+    poses = [dict(name="rat_ride", bob=22, lhip=-40, lknee=42, rhip=-32, rknee=36, gun=-18, claw=-40),
+             dict(name="rat_bite", bob=22, lean=14, lhip=-46, lknee=50, rhip=-38, rknee=44, gun=-34,
+                  claw=-70, eyes="eyes_left", tilt=8)]
+    defs = "\n".join(pose(0, 0, **p) for p in poses) + "\n"
+    start = sheet.index("<svg")
+    start = sheet.index(">", start) + 1
+    # the parts come anew from HEAD: drop the sheet's own
+    body = re.sub(r"\s*<defs>.*?</defs>", "", sheet[start:sheet.index("</svg>")], flags=re.S).strip("\n")
+    # the old rider groups (or ours, when run again) close before their
+    # cell's inner group does; each becomes a placed pose
+    old = re.compile(r'<g transform="translate\(20 -112\)">.*?</g>|' + RIDER_MARK + r'.*?</g>', re.S)
+    cell_x = re.compile(r'<g transform="translate\((\d+) 0\)">')
+
+    def placed(m):
+        x0 = int(cell_x.findall(body, 0, m.start())[-1])
+        name = "rat_bite" if 1680 <= x0 < 3920 else "rat_ride"
+        return f'{RIDER_MARK} transform="translate(22 -88) scale(-1 1)"><use xlink:href="#{name}"/></g>'
+
+    return poses, defs, old.sub(placed, body)
+
 which = sys.argv[1]
 extra = ""
 cells = ("Cells are 160x160; each pose stands on the cell's baseline (y 150) with\n"
@@ -523,6 +552,14 @@ elif which == "bungee":
     cells = "Cells are 90x130; the hero hangs head down, his middle at (45, 65)."
     title = ("The bungee hero in his suit hanging head down from his rope, his halves\n"
              "     when it is cut, the splash and the rope meter of the HUD.")
+elif which == "rat":
+    sheet = open(sys.argv[2]).read()
+    poses, extra, rat_body = rat(sheet)
+    body = [rat_body]
+    w, h = 5040, 220
+    cells = ("Cells of 280x220, origin (140, 212) at its feet: four running steps, two\n"
+             "     waiting, eight of a bite with its rider aboard, four running with the rider.")
+    title = "The big rat: a brown rat the size of a pony with a teal saddle blanket, head to the left, and the hero riding it."
 else:
     poses, body = walk()
     w, h = 1280, 160

@@ -8,6 +8,7 @@
 #   python3 hero_poses.py bungee ../lv_bungee/bax_fly/bf_bax_fly.svg > new.svg
 #     (the rope duel's hero; its splash and rope meter cells are kept from the
 #     sheet given; move new.svg over it)
+#   python3 hero_poses.py lash    > bax_lash.svg
 #   python3 hero_poses.py rat ../lv_underwater/rat/rt_rat.svg > new.svg
 #     (the big rat's rider; the rat is kept from the sheet given; move new.svg
 #     over it)
@@ -224,7 +225,86 @@ def common():
         cx, cy = cell(len(poses))
         poses.append(p)
         out.append(bare(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
+    for p in drawn_more():
+        cx, cy = cell(len(poses))
+        poses.append(p)
+        out.append(pose(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
     return poses, out
+
+# The swing points the whip's end holds, feet-relative, from behind-ahead to
+# ahead-behind (rect 1 of the swing frames is centred on them).
+SWING_POINTS = [(110, -210), (70, -250), (20, -265), (-30, -260), (-75, -240), (-110, -210)]
+
+def swing_spin(k):
+    # the body hangs along the lash: spun about its middle toward the point
+    px, py = SWING_POINTS[k]
+    return math.degrees(math.atan2(px, -(py + 45)))
+
+def swing_hand(k):
+    # the claw's tip, feet-relative, with the free arm straight up the lash
+    sh = 8
+    x, y = -22 * 0.82, (-44 - 40 - sh - 34) * 0.82
+    a = math.radians(swing_spin(k))
+    y += 45
+    return x * math.cos(a) - y * math.sin(a), x * math.sin(a) + y * math.cos(a) - 45
+
+def charge(gun, lean=-3, sh=0.0, hip_h=44, bob=0.0, r=11):
+    # the big shot's charge glowing at the muzzle
+    def fx(cx, cy):
+        mx, my = muzzle(0, 0, gun=gun, lean=lean, sh=sh, hip_h=hip_h, bob=bob)
+        x, y = cx + mx, cy + my
+        return (f'<circle cx="{x}" cy="{y}" r="{r + 6}" fill="#ffb238" opacity="0.45"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r}" class="ink" fill="#ffb238"/>'
+                f'<circle cx="{x}" cy="{y}" r="{r - 5}" fill="#fff6c2"/>')
+    return fx
+
+def drawn_more():
+    # Poses of their own for moves that once borrowed others: the swing, the
+    # free fall, and the big shots standing and hanging.
+    p = []
+    for k in range(6):
+        p.append(dict(name=f"swing_{k}", spin=swing_spin(k), claw=180, sh=8, dy_head=4, gun=-40 + 12 * k,
+                      lhip=-10 + 8 * k, lknee=-30, rhip=-24 + 8 * k, rknee=-20, tilt=-swing_spin(k) / 3,
+                      eyes="eyes_open"))
+    # free fall: spread out against the wind, arms and legs fluttering
+    for k in range(2):
+        p.append(dict(name=f"ff_{k}", bob=-4, gun=-120 - 8 * k, claw=120 + 8 * k, lhip=24 + 6 * k, lknee=-30,
+                      rhip=-24 - 6 * k, rknee=-30 + 6 * k, sh=-2 + 2 * k, dy_head=-2, eyes="eyes_left"))
+    for k in range(2):
+        p.append(dict(name=f"ff_shoot_{k}", bob=-4, gun=0, claw=130, lean=-3 - 5 * k, lhip=26, lknee=-34,
+                      rhip=-22, rknee=-26, dy_head=-2))
+    p.append(dict(name="ff_hit_0", spin=-30, eyes="eyes_hurt", gun=-150, claw=150, lhip=40, lknee=-60, rhip=-30,
+                  rknee=-10, bob=-4))
+    p.append(dict(name="ff_hit_1", spin=-12, eyes="eyes_hurt", gun=-130, claw=110, lhip=30, lknee=-40, rhip=-20,
+                  rknee=-30, bob=-4))
+    p.append(dict(name="ff_hit_shoot", spin=-24, eyes="eyes_hurt", gun=-20, claw=150, lhip=36, lknee=-50, rhip=-26,
+                  rknee=-16, bob=-4))
+    p.append(dict(name="ff_recover", spin=-6, eyes="eyes_closed", gun=-110, claw=100, lhip=20, lknee=-30, rhip=-16,
+                  rknee=-24, bob=-4))
+    # big shots: feet planted wide, the charge glowing, then the kick back
+    for n, g in [("up", -90), ("upfwd", -45), ("fwd", 0), ("downfwd", 45), ("down", 90)]:
+        p.append(dict(name=f"big_{n}", gun=g, claw=-40, lean=2, lhip=16, lknee=-14, rhip=-18, rknee=-6, bob=3,
+                      fx=charge(g, lean=2, bob=3)))
+        p.append(dict(name=f"big_{n}_kick", gun=g - 8, claw=-20, lean=-10, lhip=18, lknee=-10, rhip=-22, rknee=-4,
+                      bob=3, eyes="eyes_closed", fx=charge(g - 8, lean=-10, bob=3, r=8)))
+    for n, g in [("up", -90), ("upfwd", -45), ("fwd", 0), ("downfwd", 45), ("down", 90)]:
+        p.append(dict(name=f"hang_big_{n}", claw=172, gun=g, sh=8, dy_head=8, lean=-8, lhip=14, lknee=-24, rhip=-12,
+                      rknee=-14, fx=charge(g, lean=-8, sh=8)))
+    return p
+
+def lash():
+    # The swing's lash, one cell a swing frame (280x300, the hero's feet at
+    # (140, 300)): from the claw's tip to the swing point, sagging a little.
+    out = []
+    for k, (px, py) in enumerate(SWING_POINTS):
+        hx, hy = swing_hand(k)
+        ox, oy = 280 * k + 140, 300
+        mx, my = (hx + px) / 2, (hy + py) / 2 + 6
+        d = f"M{ox + hx:.1f} {oy + hy:.1f} Q {ox + mx:.1f} {oy + my:.1f}, {ox + px:.1f} {oy + py:.1f}"
+        out.append(f'  <path d="{d}" fill="none" stroke="#1d1a24" stroke-width="8" stroke-linecap="round"/>')
+        out.append(f'  <path d="{d}" fill="none" stroke="#f4efe6" stroke-width="4" stroke-linecap="round"/>')
+        out.append(f'  <circle cx="{ox + px}" cy="{oy + py}" r="6" class="ink" fill="#f0a202"/>')
+    return out
 
 # Effects drawn with a pose; each is a function of the cell's feet point.
 def beam(alpha):
@@ -552,6 +632,11 @@ elif which == "bungee":
     cells = "Cells are 90x130; the hero hangs head down, his middle at (45, 65)."
     title = ("The bungee hero in his suit hanging head down from his rope, his halves\n"
              "     when it is cut, the splash and the rope meter of the HUD.")
+elif which == "lash":
+    poses, body = [], lash()
+    w, h = 1680, 300
+    cells = "Cells of 280x300, the swinging hero's feet at (140, 300)."
+    title = "The whip's lash while the hero swings, from his claw to the swing point."
 elif which == "rat":
     sheet = open(sys.argv[2]).read()
     poses, extra, rat_body = rat(sheet)

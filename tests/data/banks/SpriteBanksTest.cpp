@@ -5,6 +5,7 @@
 // sinking door's frames end at the floor.
 #include "Utility/Celbank.h"
 #include "Utility/CelbankManager.h"
+#include "generated/BaxAllAnim.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -224,6 +226,76 @@ TEST(SpriteBanks, HeroStrikeGunAndSparkFrames)
 	}
 	for (int f : {107, 118, 127, 139, 147})
 		EXPECT_GT(bank->GetFrame(f).numFModules, 0) << "spark frame " << f;
+}
+
+// Modules an animation paints (following whole-frame entries), leaving out
+// markers of a few pixels such as the gun point.
+std::set<int> PaintedModules(const Celbank& bank, int anim)
+{
+	std::set<int> modules;
+	std::vector<int> frames;
+	for (int i = 0; i < bank.GetNumberOfAFrames(anim); ++i)
+		frames.push_back(bank.GetFrameFromAFrame(anim, i));
+	while (!frames.empty())
+	{
+		const int frame = frames.back();
+		frames.pop_back();
+		const CelbankFrame f = bank.GetFrame(frame);
+		for (int n = 0; n < f.numFModules; ++n)
+		{
+			const CelbankFModule e = bank.GetFModule(frame, n);
+			if (e.flags & 0x10)
+				frames.push_back(e.index);
+			else if (bank.GetModule(e.index).sizeX > 4)
+				modules.insert(e.index);
+		}
+	}
+	return modules;
+}
+
+// Moves of their own are drawn with poses of their own: none paints a pose of
+// the move it once borrowed from (the swing the jump, the free fall the
+// jump's fall, the hurt and the plain shot, the big shots the plain ones).
+TEST(SpriteBanks, HeroMovesOfTheirOwnPaintNoBorrowedPose)
+{
+	auto bank = LoadBuilt("bax_all");
+	ASSERT_TRUE(bank);
+	const struct
+	{
+		int anim;
+		std::vector<int> others;
+	} cases[] = {
+	    {BaxAllAnim::swing, {BaxAllAnim::jump, BaxAllAnim::fall}},
+	    {BaxAllAnim::free_fall, {BaxAllAnim::fall, BaxAllAnim::hurt, BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::free_fall_shoot, {BaxAllAnim::fall, BaxAllAnim::hurt, BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::fall_hit, {BaxAllAnim::fall, BaxAllAnim::hurt, BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::fall_recover, {BaxAllAnim::fall, BaxAllAnim::hurt, BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::fall_hit_shoot, {BaxAllAnim::fall, BaxAllAnim::hurt, BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::fall_recover_shoot, {BaxAllAnim::fall, BaxAllAnim::hurt, BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::big_shot_up, {BaxAllAnim::shoot_up}},
+	    {BaxAllAnim::big_shot_up_forward, {BaxAllAnim::shoot_up_forward}},
+	    {BaxAllAnim::big_shot_forward, {BaxAllAnim::shoot_forward}},
+	    {BaxAllAnim::big_shot_down_forward, {BaxAllAnim::shoot_down_forward}},
+	    {BaxAllAnim::big_shot_down, {BaxAllAnim::shoot_down}},
+	    {BaxAllAnim::a56, {BaxAllAnim::a44}},
+	    {BaxAllAnim::a57, {BaxAllAnim::a46}},
+	    {BaxAllAnim::a58, {BaxAllAnim::a48}},
+	    {BaxAllAnim::a59, {BaxAllAnim::a50}},
+	    {BaxAllAnim::a60, {BaxAllAnim::a52}},
+	};
+	for (const auto& c : cases)
+	{
+		const std::set<int> own = PaintedModules(*bank, c.anim);
+		EXPECT_FALSE(own.empty()) << "animation " << c.anim;
+		for (int other : c.others)
+			for (int module : PaintedModules(*bank, other))
+				EXPECT_EQ(own.count(module), 0u)
+				    << "animation " << c.anim << " paints module " << module << " of animation " << other;
+	}
+	// The swing paints its lash beside the hero on every frame.
+	for (int i = 0; i < bank->GetNumberOfAFrames(BaxAllAnim::swing); ++i)
+		EXPECT_GE(bank->GetFrame(bank->GetFrameFromAFrame(BaxAllAnim::swing, i)).numFModules, 2)
+		    << "swing step " << i;
 }
 
 // The race HUD turns its ruler a quarter clockwise about its top-left corner:

@@ -168,7 +168,7 @@ void IPhonePad::Update()
 {
 	zov::core::vector2d<float> touches[2];
 	const TouchPad* touchPad = PadTouchPad();
-	const int count = touchPad ? touchPad->getAllTouchedPosition(touches, 2) : 0;
+	const int count = touchPad && !m_touchesIgnored ? touchPad->getAllTouchedPosition(touches, 2) : 0;
 	// A faded pad comes back for a touch on it only: a click that closes a
 	// hint board or presses a HUD button leaves the view clear.
 	bool onPad = false;

@@ -69,6 +69,9 @@ public:
 	virtual void Release();
 
 	void ClearAllKeys();
+	// While ignored (the editor's windows cover the pad) touches press
+	// nothing; keys they held are let go on the next Update.
+	void SetTouchesIgnored(bool ignored) { m_touchesIgnored = ignored; }
 	void SetButtonMode(int mode);
 	int GetButtonMode() const { return m_buttonMode; }
 
@@ -94,6 +97,7 @@ private:
 	unsigned char m_previous[PAD_PART_COUNT] = {};
 	unsigned char m_current[PAD_PART_COUNT] = {};
 	bool m_initialised = false;
+	bool m_touchesIgnored = false;
 	int m_stickOffsetX = 0;
 	int m_stickOffsetY = 0;
 	class AnimObject2D* m_sprite = nullptr;

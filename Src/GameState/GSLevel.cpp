@@ -613,6 +613,9 @@ void GSLevel::UpdateRunning()
 		if (m_spaceBackground)
 			m_spaceBackground->Update(this, frameDt);
 	};
+	// The editor's windows cover the pad: a click on them presses no button.
+	const IGMEditor* editor = FindIGMEditor();
+	m_pad->SetTouchesIgnored(editor && editor->IsVisible());
 	LevelFrame::Play(
 	    {m_world, m_camera, *m_bonusManager, *m_pad, *m_effectManager, *m_linePhysics, m_textEffect.get()},
 	    hooks, dt);

@@ -126,6 +126,24 @@ TEST_F(PadFixture, HoldingAKeyPressesItOnce)
 	EXPECT_TRUE(keyboard->WasKeyReleased(GAME_KEY_PAUSE));
 }
 
+// The editor's windows cover the pad: a click there presses nothing, and a
+// button held as they open is let go.
+TEST_F(PadFixture, IgnoredTouchesPressNothingAndLetGoOfHeldKeys)
+{
+	Touch(423, 300);
+	Frame();
+	ASSERT_TRUE(keyboard->IsKeyDown(GAME_KEY_JUMP));
+	pad->SetTouchesIgnored(true);
+	Frame();
+	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_JUMP));
+	Touch(380, 250, 2);
+	Frame();
+	EXPECT_FALSE(keyboard->IsAnyKeyDown());
+	pad->SetTouchesIgnored(false);
+	Frame();
+	EXPECT_TRUE(keyboard->IsKeyDown(GAME_KEY_SHOOT));
+}
+
 TEST_F(PadFixture, TiltModesIgnoreTheStickButKeepTheButtons)
 {
 	pad->SetButtonMode(BUTTON_MODE_TILT);

@@ -11,6 +11,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -226,6 +227,49 @@ TEST(SpriteBanks, HeroStrikeGunAndSparkFrames)
 	}
 	for (int f : {107, 118, 127, 139, 147})
 		EXPECT_GT(bank->GetFrame(f).numFModules, 0) << "spark frame " << f;
+}
+
+// Every animation of every built bank shows a drawing on each of its steps:
+// none paints an empty stand-in frame. Blank on purpose: the big font's
+// warnings blink, and the tentacle bank's first animation is the invisible
+// wall's.
+TEST(SpriteBanks, EveryAnimationStepOfEveryBankPaintsADrawing)
+{
+	const auto blankOnPurpose = [](const std::string& bank, int anim)
+	{ return bank == "font_big" || (bank == "lv_thron/tentacle" && anim == 0); };
+	const std::filesystem::path root = std::filesystem::path(QM_DATA_DIR) / "2d";
+	int banks = 0;
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+	{
+		if (entry.path().extension() != ".celpack")
+			continue;
+		std::string name = entry.path().lexically_relative(root).replace_extension().generic_string();
+		auto bank = LoadBuilt(name);
+		ASSERT_TRUE(bank) << name;
+		++banks;
+		for (int a = 0; a < bank->GetNumberOfAnims(); ++a)
+			for (int i = 0; i < bank->GetNumberOfAFrames(a); ++i)
+			{
+				std::vector<int> frames{bank->GetFrameFromAFrame(a, i)};
+				bool drawn = false;
+				for (int depth = 0; !frames.empty() && !drawn && depth < 64; ++depth)
+				{
+					const int frame = frames.back();
+					frames.pop_back();
+					const CelbankFrame f = bank->GetFrame(frame);
+					for (int n = 0; n < f.numFModules && !drawn; ++n)
+					{
+						const CelbankFModule e = bank->GetFModule(frame, n);
+						if (e.flags & 0x10)
+							frames.push_back(e.index);
+						else
+							drawn = bank->GetModule(e.index).sizeX > 4 && bank->GetModule(e.index).sizeY > 4;
+					}
+				}
+				EXPECT_TRUE(drawn || blankOnPurpose(name, a)) << name << " animation " << a << " step " << i;
+			}
+	}
+	EXPECT_GT(banks, 50);
 }
 
 // Modules an animation paints (following whole-frame entries), leaving out

@@ -7,6 +7,7 @@
 #include "Game/MenuPageTitle.h"
 #include "Game/MenuSound.h"
 #include "Game/Root.h"
+#include "Game/StateServices.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/FontManager.h"
@@ -309,6 +310,19 @@ void rqDialogBox::Draw()
 	{
 		font->SetScale(1.f);
 		font->SetFontColor(0xFFFFFFFF);
+		// A dark panel with a light edge under the message, so the menus' moon
+		// and stars never run through its lines.
+		if (Graphics* g = state_services::Gfx(); g && !m_text.empty())
+		{
+			const float h = float(font->GetPageHeight(m_text.c_str(), kTextWidth));
+			const zov::core::rect<float> panel(640.f - kTextWidth / 2.f - 24.f, 136.f,
+			                                   640.f + kTextWidth / 2.f + 24.f, 150.f + h + 14.f);
+			g->Fill2DRect(zov::core::rect<float>(panel.UpperLeftCorner.X - 3.f, panel.UpperLeftCorner.Y - 3.f,
+			                                     panel.LowerRightCorner.X + 3.f,
+			                                     panel.LowerRightCorner.Y + 3.f),
+			              0xFFF4EFE6, 0.f, false);
+			g->Fill2DRect(panel, 0xFF2B2833, 0.f, false);
+		}
 		// Wrapped at the width SetText measured its rows at.
 		font->DrawPage(m_text.c_str(), 640, 150, FONT_ALIGN_CENTER, kTextWidth, 720, nullptr);
 	}

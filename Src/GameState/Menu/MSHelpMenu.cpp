@@ -79,6 +79,16 @@ void MSHelpMenu::Update()
 		menu_host::BackClickTest(m_pBackButton, 12, 62);
 		m_pBackButton->Update();
 	}
+	// The pictures' "Enter" badge: Enter (or jump) turns to the next page,
+	// and on the last one leaves as the back button does.
+	if (menuinput::ContinueKeyReleased())
+	{
+		if (m_nPage < TutorialPages::PAGE_COUNT - 1)
+			TurnTo(m_nPage + 1);
+		else
+			menu_host::PopPage(m_pCurrentMenuStateMachine);
+		return;
+	}
 	const int x = menuinput::RawX();
 	const int y = menuinput::RawY();
 	if (y < 250 || !menuinput::TouchReleased())

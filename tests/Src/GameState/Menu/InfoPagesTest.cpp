@@ -146,3 +146,24 @@ TEST_F(InfoPagesTest, TheLinkItemShowsItsAlertAsADialogWhenTheRequestFails)
 	PageFrame();
 	EXPECT_FALSE(info->GetAlert()->IsShow());
 }
+
+TEST_F(InfoPagesTest, EnterTurnsTheHelpPagesAndLeavesAfterTheLast)
+{
+	menu->PushState(new MSInfoMenu());
+	auto* help = new MSHelpMenu();
+	menu->PushState(help);
+	for (int page = 1; page < TutorialPages::PAGE_COUNT; ++page)
+	{
+		keyboard->PressKey(PAD_KEY_OK);
+		PageFrame();
+		keyboard->ReleaseKey(PAD_KEY_OK);
+		PageFrame();
+		ASSERT_EQ(help->GetPage(), page);
+	}
+	keyboard->PressKey(PAD_KEY_OK);
+	PageFrame();
+	keyboard->ReleaseKey(PAD_KEY_OK);
+	PageFrame();
+	PageFrame();
+	EXPECT_STREQ(menu->GetCurrentState()->GetClassName(), "MSInfoMenu");
+}

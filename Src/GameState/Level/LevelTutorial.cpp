@@ -123,19 +123,21 @@ void LevelTutorial::Draw(Graphics& graphics) const
 			driver->set2DUseVertexAlpha(false);
 			driver->endScene2D();
 		}
-	if (!m_tutorialShown)
-		return;
 	graphics.StartUIRender();
 	if (Font* font = GetFont(FONT_T))
 	{
 		const float saved = font->GetScale();
-		// The help page's caption in the band above the panels.
+		const zov::u32 savedColour = font->GetFontColor();
+		// The help page's caption in the band above the panels, fading out
+		// with them once the picture is closed.
+		font->SetFontColor((zov::u32(opacity) << 24) | (savedColour & 0x00FFFFFF));
 		const wchar_t* caption = TutorialPages::Caption(m_page);
 		const TutorialPages::CaptionLayout layout = TutorialPages::LayoutCaption(font, caption);
 		font->SetScale(layout.scale);
 		font->DrawPage(caption, layout.band.UpperLeftCorner.X, layout.textY, FONT_ALIGN_LEFT,
 		               layout.band.getWidth(), 0, nullptr);
-		if (GameTimeMs() % 1000 > 500)
+		font->SetFontColor(savedColour);
+		if (m_tutorialShown && GameTimeMs() % 1000 > 500)
 			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
 			{
 				const float scale = PromptScale(*font, prompt);

@@ -25,13 +25,12 @@ WALL_X = 4480             # the wall that ends the bottom and middle decks
 B_LEFT_WALL = 1088        # the middle deck's left wall
 TUBE = (4336, 96)         # the air tube's x and width on the bottom deck
 FAN_X = 1248              # the fan that blows him from the middle to the top deck
-C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880), (13248, 13600)]  # gaps in the top deck, crossed on discs
+C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880), (13248, 13504)]  # gaps in the top deck, crossed on discs
 EXIT_X = 13888
 # Past the last gap the top deck runs on: a camera with its shelf, a spider,
 # two sockets on a bracket, a second fan that blows him onto a block a bee
 # keeps, a capacitor pair that fells a column, a bee pair, a taller column
-# and a spider over the last gap.
-LAST_GAP_WAIT = 100   # ms at the last gap's edge, till its disc comes round
+# and a spider at the last gap.
 TOP_CAMERA = 8600
 TOP_SPIDER = 9000
 TOP_SOCKETS = (9500, 9800)
@@ -292,7 +291,7 @@ def main():
     bee(12300, YC - 130)
     bee(12480, YC - 150)
     column(12900, YC, 4)
-    actor('CSpider', C_PITS[3][0] + 24, YC - 368, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', 240),
+    actor('CSpider', C_PITS[3][0] - 130, YC - 368, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', 240),
                                                ('SPIDER_GOSSAMER_ANGLE', 25), ('SPIDER_FALL_VELOCITY', 150),
                                                ('SPIDER_VELOCITY', 300), ('SPIDER_ATTACK_NUM', 2),
                                                ('KILLSCORE', 100)])
@@ -348,10 +347,8 @@ def main():
         (12200, YC, 'run to')] + [(12200, YC, 'whip')] * 6 + [
         (12720, YC, 'run to')] + [(12720, YC, 'whip')] * 4 + [
         (12840, YC, 'run to')] + [(12840, YC, 'whip')] * 4 + [
-        (C_PITS[3][0] - 76, YC, 'run to')] + [(C_PITS[3][0] - 76, YC, 'whip')] * 4 + [
-        (C_PITS[3][0] - 40, YC, 'run to'), (C_PITS[3][0] - 40, YC, 'wait %d' % LAST_GAP_WAIT),
-        (C_PITS[3][0] - 40, YC, 'long jump'), ((C_PITS[3][0] + C_PITS[3][1]) // 2, YC - 64, 'wait 500'),
-        ((C_PITS[3][0] + C_PITS[3][1]) // 2, YC - 64, 'long jump'),
+        (C_PITS[3][0] - 220, YC, 'run to')] + [(C_PITS[3][0] - 220, YC, 'whip')] * 4 + [
+        (C_PITS[3][0] - 40, YC, 'run to'), (C_PITS[3][0] - 40, YC, 'long jump'),
         (EXIT_X + 64, YC, 'run to'),
     ]
     route_object(o, 'over the mainboard', pts)

@@ -1177,7 +1177,7 @@ struct MainboardWatch
 	// The decks' walking edges.
 	static constexpr float kBottomDeck = 1280.f, kMiddleDeck = 896.f, kTopDeck = 512.f;
 	static constexpr std::pair<float, float> kTopDeckGaps[] = {
-	    {2560.f, 3040.f}, {3520.f, 4000.f}, {6400.f, 6880.f}, {13248.f, 13600.f}};
+	    {2560.f, 3040.f}, {3520.f, 4000.f}, {6400.f, 6880.f}, {13248.f, 13504.f}};
 	// The block the top deck's fan blows him onto: its top and extent.
 	static constexpr float kBlockTop = 160.f;
 	static constexpr std::pair<float, float> kBlock = {10496.f, 10912.f};
@@ -1235,7 +1235,7 @@ struct MainboardWatch
 };
 } // namespace
 
-// The mainboard in three decks: along the bottom deck, the lone bee whipped,
+// The mainboard in three decks: along the bottom deck past the lone bee,
 // under the USB sockets, the first disc column whipped down; the air tube
 // lifts him to the middle deck, walked back to the left past the bees, the
 // camera's sweep, the socket and the second column; the switch whipped, the
@@ -1243,8 +1243,8 @@ struct MainboardWatch
 // discs, past a column, and the capacitor whipped so its blast fells the
 // one beyond; then past a camera, a spider and two sockets, a second fan
 // onto a block a bee keeps, a capacitor pair that fells a column, a bee
-// pair, a taller column and a spider over the last gap to the exit lift. The board hurts him on the way,
-// on its last stretch too.
+// pair, a taller column and a spider at the last gap to the exit lift. The
+// board hurts him on the way, on its last stretch too.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;

@@ -194,7 +194,7 @@ local levels = {
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.
-	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19200, bottomFringe = 640,
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19904, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.murk, effects = { "STONE" }, area_scale = 3 } }),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 16896, bottomFringe = 640,
 		rules = { effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),
@@ -240,8 +240,8 @@ local levels = {
 			wheel_lift_x = 2550, wheel_lift_y = 870, wheel_vanish_below_y = 1350,
 			wheel_quiet_left = 0, wheel_quiet_top = 600, wheel_quiet_right = 1150, wheel_quiet_bottom = 1536 } }),
 	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
-	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 8000, bottomFringe = 640 }),
-	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 8320, bottomFringe = 1408 }),
+	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 19904, bottomFringe = 640 }),
+	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 14336, bottomFringe = 1408 }),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 23040, bottomFringe = 640,
 		rules = { world_start = true } }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 4480, bottomFringe = 640,

@@ -5,12 +5,13 @@
 # past the camera, the spider and a second column, whips the switch of the
 # fan that blows him up to the top deck, and crosses the top deck to the
 # right over the circling discs, past a column and the capacitor that
-# brings the last one down, to the exit lift.
+# brings the next one down, and on along the top deck's second half to the
+# exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
 from tmx_parts import Objects, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 
-W, H, T = 260, 44, 32
+W, H, T = 448, 44, 32
 INK = '#1d1a24'
 O = 'stroke="%s" stroke-width="3" stroke-linejoin="round" stroke-linecap="round"' % INK
 
@@ -24,8 +25,18 @@ WALL_X = 4480             # the wall that ends the bottom and middle decks
 B_LEFT_WALL = 1088        # the middle deck's left wall
 TUBE = (4336, 96)         # the air tube's x and width on the bottom deck
 FAN_X = 1248              # the fan that blows him from the middle to the top deck
-C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880)]  # gaps in the top deck, crossed on discs
-EXIT_X = 8000
+C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880), (13248, 13504)]  # gaps in the top deck, crossed on discs
+EXIT_X = 13888
+# Past the last gap the top deck runs on: a camera with its shelf, a spider,
+# two sockets on a bracket, a second fan that blows him onto a block a bee
+# keeps, a capacitor pair that fells a column, a bee pair, a taller column
+# and a spider at the last gap.
+TOP_CAMERA = 8600
+TOP_SPIDER = 9000
+TOP_SOCKETS = (9500, 9800)
+TOP_FAN = (10396, 10300, 103, 104)   # fan x, switch x, their ids
+TOP_BLOCK = (10496, YC - 352, 416)   # x, top y, width
+TOP_CAPACITORS = (11500, 11680)
 CAPACITOR_X = 7200          # the capacitor whose blast fells the last column
 SWITCH_X = FAN_X - 96     # the fan's switch, whipped from its right
 
@@ -123,6 +134,20 @@ def main():
     # The middle deck's left wall up to the top deck's height.
     for y in range(ROW_C + 2, ROW_B + 2):
         ground[y][B_LEFT_WALL // T - 1] = 20
+    # The top deck's camera hangs from a chip over a shelf that takes its beam.
+    c = TOP_CAMERA // T
+    for x in range(c - 3, c + 3):
+        ground[1][x] = ground[2][x] = 9
+        ground[3][x] = 6
+    s0 = (TOP_CAMERA - 112) // T
+    for x in range(s0, s0 + 7):
+        ground[(YC - 144) // T][x] = 3 if x == s0 else 5 if x == s0 + 6 else 4
+    # The block the second fan lifts him onto, walled on both faces.
+    bx, by, bw = TOP_BLOCK
+    for x in range(bx // T, (bx + bw) // T):
+        ground[by // T][x] = 2 if x % 5 == 2 else 1
+        for y in range(by // T + 1, ROW_C):
+            ground[y][x] = 19 if x == bx // T else 20 if x == (bx + bw) // T - 1 else 9 + (x * 7 + y * 3) % 4
     # The air tube's wall-side bracket, LEDs and chips along the decks.
     for x in range(6, W, 9):
         for row in (ROW_A, ROW_B, ROW_C):
@@ -152,6 +177,11 @@ def main():
     for a, b in c_parts:
         rect(a, YC, b - a, 64)
         line(a, b, YC)
+    rect(TOP_CAMERA - 112, YC - 144, 224, 16)
+    line(TOP_CAMERA - 112, TOP_CAMERA + 112, YC - 144)
+    rect(TOP_CAMERA - 96, 32, 192, 64)
+    rect(TOP_BLOCK[0], TOP_BLOCK[1], TOP_BLOCK[2], YC - TOP_BLOCK[1], 'Solid', [('mask', 255)])
+    line(TOP_BLOCK[0], TOP_BLOCK[0] + TOP_BLOCK[2], TOP_BLOCK[1])
     # Walls: the end of the two lower decks, the middle deck's left end.
     rect(WALL_X, YC + 64, 64, H * T - YC - 64, 'Solid', [('mask', 255)])
     rect(B_LEFT_WALL - T, YC + 64, T, YB + 64 - YC - 64, 'Solid', [('mask', 255)])
@@ -163,13 +193,17 @@ def main():
     o.add('  <object id="%%(id)d" type="SuperJump" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
         TUBE[0], YB + 32, TUBE[1], YA - YB - 32, props([('Id', 4), ('JumpParam.speed', -1200)])))
     checkpoints = []
-    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC)]):
+    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC), (8000, YC), (11200, YC)]):
         t = trigger('CheckPoint', cx - 48, cy - 224, 96, 224, [('index.data', i + 1)])
         checkpoints.append((cx, cy, t))
     # The fan's switch: a whip's strike at it starts the fan and flips the button.
     fan_id, switch_id = 101, 102
     for boss in (fan_id, switch_id):
         trigger('Boss', SWITCH_X - 32, YB - 64, 64, 64,
+                [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
+                 ('delaytime.data', 0)])
+    for boss in TOP_FAN[2:]:
+        trigger('Boss', TOP_FAN[1] - 32, YC - 64, 64, 64,
                 [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
                  ('delaytime.data', 0)])
     trig_objs = list(o.out)
@@ -238,16 +272,40 @@ def main():
     actor('CBombCapacitor', CAPACITOR_X, YC, [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
     column(7480, YC, 3)
     bee(7750, YC - 140)
+    actor('CLaserCamera', TOP_CAMERA, 176, [('IDLE_TIME', 700), ('MAX_ANGEL', 40), ('MIN_ANGEL', -40),
+                                           ('SCAN_TIME', 1600), ('LEFT_RANGE', -400), ('RIGHT_RANGE', 300),
+                                           ('IS_INTERMIT', 1), ('SCAN_ORIENTATION', 2)])
+    actor('CSpider', TOP_SPIDER, 144, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', 290),
+                                       ('SPIDER_GOSSAMER_ANGLE', 20), ('SPIDER_FALL_VELOCITY', 150),
+                                       ('SPIDER_VELOCITY', 300), ('SPIDER_ATTACK_NUM', 2), ('KILLSCORE', 100)])
+    for sx in TOP_SOCKETS:
+        snake(sx, YC - 200)
+    fan_x, switch_x, top_fan_id, top_switch_id = TOP_FAN
+    actor('CElectFan', fan_x, YC, [('ELECT_FAN_ANGLE', 0), ('ELECT_FAN_SPEED', 0), ('ELECT_FAN_RANGE', 100),
+                                   ('ELECT_FAN_RUN', 0), ('ELECT_FAN_SMALL', 0)], ident=top_fan_id)
+    actor('CElectSwitch', switch_x, YC, [('FAN_BUTTON_OPEN', 0)], ident=top_switch_id)
+    bee(10850, TOP_BLOCK[1] - 100)
+    for x in TOP_CAPACITORS:
+        actor('CBombCapacitor', x, YC, [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
+    column(11900, YC, 3)
+    bee(12300, YC - 130)
+    bee(12480, YC - 150)
+    column(12900, YC, 4)
+    actor('CSpider', C_PITS[3][0] - 130, YC - 368, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', 240),
+                                               ('SPIDER_GOSSAMER_ANGLE', 25), ('SPIDER_FALL_VELOCITY', 150),
+                                               ('SPIDER_VELOCITY', 300), ('SPIDER_ATTACK_NUM', 2),
+                                               ('KILLSCORE', 100)])
     for cx, cy, t in checkpoints:
         actor('CCheckPoint', cx, cy, [('BANDED_TRIGGERS', str(t))])
-    for x, y in [(640, YA - 240), (2300, YA - 260), (3900, YB - 250), (1400, YB - 260), (5000, YC - 250)]:
+    for x, y in [(640, YA - 240), (2300, YA - 260), (3900, YB - 250), (1400, YB - 260), (5000, YC - 250), (9300, YC - 260), (12100, YC - 240)]:
         actor('CElectLightening', x, y, [('ELECT_LIGHTENING_ANGLE', 0)])
     # Brackets over the top deck's sockets.
     bar = (YC - 200) // T - 2
-    for x in range(4250 // T - 2, 4650 // T + 3):
-        ground[bar][x] = 3 if x == 4250 // T - 2 else 5 if x == 4650 // T + 2 else 4
-    for sx in (4250, 4650):
-        deco[bar + 1][sx // T] = 7
+    for a, b in ((4250, 4650), TOP_SOCKETS):
+        for x in range(a // T - 2, b // T + 3):
+            ground[bar][x] = 3 if x == a // T - 2 else 5 if x == b // T + 2 else 4
+        for sx in (a, b):
+            deco[bar + 1][sx // T] = 7
     for sx in (1600, 1900):
         deco[ROW_B + 2][sx // T] = 7
     deco[ROW_C + 2][2650 // T] = 7
@@ -279,6 +337,18 @@ def main():
         (6640, YC - 64, 'long jump'),
         (6960, YC, 'run to'),
         (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
+        (TOP_CAMERA - 100, YC, 'run to'), (TOP_CAMERA - 100, YC, 'wait 1000'),
+        (TOP_SPIDER - 100, YC, 'run to')] + [(TOP_SPIDER - 100, YC, 'whip')] * 4 + [
+        (switch_x - 64, YC, 'run to'), (switch_x - 64, YC, 'whip'),
+        (fan_x, YC, 'run to'), (fan_x, YC, 'jump'), (fan_x, YC, 'wait 400'),
+        (10760, TOP_BLOCK[1], 'run to')] + [(10760, TOP_BLOCK[1], 'whip')] * 3 + [
+        (TOP_CAPACITORS[0] - 40, YC, 'run to'), (TOP_CAPACITORS[0] - 40, YC, 'whip'),
+        (TOP_CAPACITORS[0] - 40, YC, 'wait 2500'),
+        (12200, YC, 'run to')] + [(12200, YC, 'whip')] * 6 + [
+        (12720, YC, 'run to')] + [(12720, YC, 'whip')] * 4 + [
+        (12840, YC, 'run to')] + [(12840, YC, 'whip')] * 4 + [
+        (C_PITS[3][0] - 220, YC, 'run to')] + [(C_PITS[3][0] - 220, YC, 'whip')] * 4 + [
+        (C_PITS[3][0] - 40, YC, 'run to'), (C_PITS[3][0] - 40, YC, 'long jump'),
         (EXIT_X + 64, YC, 'run to'),
     ]
     route_object(o, 'over the mainboard', pts)

@@ -902,16 +902,26 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 // switch whipped so the fan blows him onto the block no jump clears; a
 // capacitor whipped so its blast kills the spider beyond it, a spider
 // whipped off its thread, then a chain of three capacitors for three more;
-// the pits crossed on the circling discs, one and then two, to the exit lift.
+// the pits crossed on the circling discs, one and then two. Past them the
+// city tries him again: a lone bee, the sockets' snakes, a disc column
+// whipped down, a camera with a spider beyond it, a second fan onto a block
+// a bee keeps, a capacitor pair whose blast fells a column, a bee pair, two
+// spiders, a pit on two discs, a camera, a taller column, a spider over the
+// last pit and the bees at the lift.
 TEST(LevelPlayThrough, Elect01)
 {
-	// The block's top and extent and the two pits, as the map lays them out.
+	// The blocks' top and extents and the pits, as the map lays them out.
 	constexpr float kBlockTop = 160.f;
-	constexpr std::pair<float, float> kBlock = {3616.f, 4032.f};
-	constexpr std::pair<float, float> kPits[] = {{6720.f, 6944.f}, {7168.f, 7616.f}};
-	bool beamLit = false, fanRan = false, blown = false, onBlock = false, rodeDisc = false;
-	int hits = 0, lastHp = -1;
-	std::set<const CActor*> deadSpiders, blasts;
+	constexpr std::pair<float, float> kBlocks[] = {{3616.f, 4032.f}, {11616.f, 12032.f}};
+	constexpr std::pair<float, float> kPits[] = {
+	    {6720.f, 6944.f}, {7168.f, 7616.f}, {15968.f, 16416.f}, {17824.f, 18048.f}};
+	// Where the discs' stretch ends and the second half begins.
+	constexpr float kSecondHalf = 7616.f;
+	bool beamLit = false, fanRan = false, blown = false, rodeDisc = false;
+	std::set<int> blocksReached;
+	int lastHp = -1;
+	std::vector<float> hitsAt;
+	std::set<const CActor*> deadSpiders, chasingBees, deadTowers, blasts, droppedSnakes;
 	PlayThrough("elect_01",
 	            [&](route::RouteGame& game)
 	            {
@@ -921,11 +931,14 @@ TEST(LevelPlayThrough, Elect01)
 			            return;
 		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
 		            const bool standing = hero->IsStandFlagSet();
-		            onBlock = onBlock || (hero->GetX() > kBlock.first && hero->GetX() < kBlock.second &&
-		                                  std::fabs(hero->GetY() - kBlockTop) < 8.f);
+		            for (int i = 0; i < 2; ++i)
+			            if (hero->GetX() > kBlocks[i].first && hero->GetX() < kBlocks[i].second &&
+			                std::fabs(hero->GetY() - kBlockTop) < 8.f)
+				            blocksReached.insert(i);
 		            for (const auto& [from, to] : kPits)
 			            rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to);
-		            hits += lastHp >= 0 && hero->GetHP() < lastHp;
+		            if (lastHp >= 0 && hero->GetHP() < lastHp)
+			            hitsAt.push_back(hero->GetX());
 		            lastHp = hero->GetHP();
 		            for (CActor* a : level->GetAllActors())
 		            {
@@ -935,6 +948,14 @@ TEST(LevelPlayThrough, Elect01)
 				            fanRan = fanRan || fan->IsRunning();
 			            else if (dynamic_cast<CSpider*>(a) && a->GetHP() < 1)
 				            deadSpiders.insert(a);
+			            else if (auto* bee = dynamic_cast<CElectBee*>(a);
+			                     bee && bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr())
+				            chasingBees.insert(a);
+			            else if (dynamic_cast<CDvdTower*>(a) && a->GetHP() < 1)
+				            deadTowers.insert(a);
+			            else if (auto* snake = dynamic_cast<CUsbSnake*>(a);
+			                     snake && snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr())
+				            droppedSnakes.insert(a);
 			            else if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a);
 			                     capacitor && capacitor->IsBlasting())
 				            blasts.insert(a);
@@ -943,11 +964,17 @@ TEST(LevelPlayThrough, Elect01)
 	EXPECT_TRUE(beamLit);
 	EXPECT_TRUE(fanRan);
 	EXPECT_TRUE(blown);
-	EXPECT_TRUE(onBlock) << "the fan blows him onto the block";
-	EXPECT_EQ(blasts.size(), 4u) << "one capacitor whipped, then the chain of three";
-	EXPECT_GE(deadSpiders.size(), 5u);
+	EXPECT_EQ(blocksReached.size(), 2u) << "each fan blows him onto its block";
+	EXPECT_EQ(blasts.size(), 6u) << "one capacitor whipped, the chain of three, later the pair";
+	EXPECT_GE(deadSpiders.size(), 7u);
+	EXPECT_GE(chasingBees.size(), 4u) << "the bees come for him";
+	EXPECT_EQ(deadTowers.size(), 10u) << "every column falls: two whipped, one blasted";
+	EXPECT_GE(droppedSnakes.size(), 2u) << "the sockets drop their snakes on him";
 	EXPECT_TRUE(rodeDisc);
-	EXPECT_GE(hits, 1) << "the city's foes reach him";
+	const long late = std::count_if(hitsAt.begin(), hitsAt.end(), [&](float x) { return x > kSecondHalf; });
+	const long early = static_cast<long>(hitsAt.size()) - late;
+	EXPECT_GE(early, 1) << "the city's foes reach him before the discs";
+	EXPECT_GE(late, 1) << "and after them";
 }
 
 namespace
@@ -1150,14 +1177,20 @@ struct MainboardWatch
 	// The decks' walking edges.
 	static constexpr float kBottomDeck = 1280.f, kMiddleDeck = 896.f, kTopDeck = 512.f;
 	static constexpr std::pair<float, float> kTopDeckGaps[] = {
-	    {2560.f, 3040.f}, {3520.f, 4000.f}, {6400.f, 6880.f}};
+	    {2560.f, 3040.f}, {3520.f, 4000.f}, {6400.f, 6880.f}, {13248.f, 13504.f}};
+	// The block the top deck's fan blows him onto: its top and extent.
+	static constexpr float kBlockTop = 160.f;
+	static constexpr std::pair<float, float> kBlock = {10496.f, 10912.f};
+	// Past the last gap, the top deck's second half.
+	static constexpr float kTopDeckSecondHalf = 7000.f;
 
 	bool beeChased = false, discFlew = false, snakeDropped = false, beamLit = false;
 	bool lifted = false, blown = false, rodeDisc = false, blasted = false;
-	bool onMiddle = false, onTop = false;
+	bool onMiddle = false, onTop = false, onBlock = false;
 	int towersKilled = 0;
-	// Where a hit took hit points off him, and how many hits did.
-	int hits = 0;
+	// How many hits took hit points off him, and how many of them on the top
+	// deck's second half.
+	int hits = 0, lateHits = 0;
 	int lastHp = -1;
 
 	void Look(GSLevel& level, CWorm* hero)
@@ -1192,19 +1225,26 @@ struct MainboardWatch
 		for (const auto& [from, to] : kTopDeckGaps)
 			rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to &&
 			                        std::fabs(hero->GetY() - kTopDeck) < 120.f);
-		hits += lastHp >= 0 && hero->GetHP() < lastHp;
+		onBlock = onBlock || (hero->GetX() > kBlock.first && hero->GetX() < kBlock.second &&
+		                      std::fabs(hero->GetY() - kBlockTop) < 8.f);
+		const bool hit = lastHp >= 0 && hero->GetHP() < lastHp;
+		hits += hit;
+		lateHits += hit && hero->GetX() > kTopDeckSecondHalf && hero->GetY() < kMiddleDeck - 100.f;
 		lastHp = hero->GetHP();
 	}
 };
 } // namespace
 
-// The mainboard in three decks: along the bottom deck, the lone bee whipped,
+// The mainboard in three decks: along the bottom deck past the lone bee,
 // under the USB sockets, the first disc column whipped down; the air tube
 // lifts him to the middle deck, walked back to the left past the bees, the
 // camera's sweep, the socket and the second column; the switch whipped, the
 // fan blows him up to the top deck, crossed over three gaps on the circling
 // discs, past a column, and the capacitor whipped so its blast fells the
-// last one before the exit lift. The board hurts him on the way.
+// one beyond; then past a camera, a spider and two sockets, a second fan
+// onto a block a bee keeps, a capacitor pair that fells a column, a bee
+// pair, a taller column and a spider at the last gap to the exit lift. The
+// board hurts him on the way, on its last stretch too.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;
@@ -1217,7 +1257,7 @@ TEST(LevelPlayThrough, Elect02)
 	EXPECT_TRUE(watch.beeChased);
 	EXPECT_TRUE(watch.discFlew);
 	EXPECT_TRUE(watch.blasted);
-	EXPECT_GE(watch.towersKilled, 6) << "a column whipped down on the way, the last one blasted";
+	EXPECT_GE(watch.towersKilled, 13) << "columns whipped down on the way, two blasted";
 	EXPECT_TRUE(watch.snakeDropped);
 	EXPECT_TRUE(watch.beamLit);
 	EXPECT_TRUE(watch.lifted) << "the air tube lifts him to the middle deck";
@@ -1225,7 +1265,9 @@ TEST(LevelPlayThrough, Elect02)
 	EXPECT_TRUE(watch.blown) << "the fan blows him up to the top deck";
 	EXPECT_TRUE(watch.onTop);
 	EXPECT_TRUE(watch.rodeDisc);
+	EXPECT_TRUE(watch.onBlock) << "the second fan blows him onto the block";
 	EXPECT_GE(watch.hits, 1) << "the board's foes reach him";
+	EXPECT_GE(watch.lateHits, 1) << "on the top deck's last stretch too";
 }
 
 // Standing still at the start never ends the mainboard: the bees come for

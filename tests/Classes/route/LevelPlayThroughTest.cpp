@@ -937,6 +937,59 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }
 
+// A death on the queen's level costs a life, not the level: the hero comes
+// back at the last checkpoint sign he passed; in her hall the maggot stays
+// dead and she stays awake, so the fight goes on from the sign before her.
+TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
+{
+	struct Case
+	{
+		float killPastX; // he dies once past here, on the route
+		float signX;     // the checkpoint he passed last
+		bool inHall;     // past the maggot, in the queen's hall
+	};
+	for (const Case c :
+	     {Case{5200.f, 4776.f, false}, Case{13000.f, 12600.f, false}, Case{18700.f, 18460.f, true}})
+	{
+		SCOPED_TRACE(c.signX);
+		route::RouteLevel files;
+		route::RouteDriver driver(route::ReadRoute(LevelSource("thorn_02")));
+		route::RouteGame game(files.GameDir(), "thorn_02");
+		int livesBefore = -1;
+		game.AfterEachFrame(
+		    [&]
+		    {
+			    CWorm* hero = game.Hero();
+			    if (livesBefore < 0 && hero && hero->m_bActive && hero->m_bVisible &&
+			        hero->GetX() > c.killPastX)
+			    {
+				    livesBefore = hero->GetLives();
+				    game.Level()->KillMainPlayer(0);
+			    }
+		    });
+		driver.Play(game);
+		game.AfterEachFrame({});
+		ASSERT_GE(livesBefore, 1) << "he never got past " << c.killPastX;
+		std::string why;
+		bool back = false;
+		for (int i = 0; i < 900 && !back && game.Running(why) && game.Level(); ++i)
+		{
+			game.Frame({});
+			back = game.Hero()->m_bActive && game.Hero()->GetLives() == livesBefore - 1;
+		}
+		ASSERT_TRUE(back) << "no rebirth";
+		for (int i = 0; i < 30 && game.Running(why); ++i)
+			game.Frame({});
+		EXPECT_NEAR(game.Hero()->GetX(), c.signX, 64.f) << "at the checkpoint, not the start";
+		if (!c.inHall)
+			continue;
+		ThornHall hall;
+		hall.Look(*game.Level());
+		EXPECT_TRUE(hall.maggotDead) << "the maggot stays beaten";
+		EXPECT_GT(hall.queenHp, 0) << "she is still there to fight";
+	}
+}
+
 // Circuit City, one thing at a time: past a camera while its beam sweeps the
 // floor (the shelf under it takes the beam), then past two in a row; the
 // switch whipped so the fan blows him onto the block no jump clears; a

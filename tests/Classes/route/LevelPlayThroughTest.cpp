@@ -6,6 +6,7 @@
 // the on-screen pad covers him.
 #include "../gamerun/RunFiles.h"
 #include "AI/Common/CBalloon.h"
+#include "AI/Common/CCheckPoint.h"
 #include "AI/Common/CElectFan.h"
 #include "AI/Electronics/CBaxFinal.h"
 #include "AI/Electronics/CBaxFinalStates.h"
@@ -789,26 +790,36 @@ void ToTheLevelStart(route::RouteGame& game)
 }
 } // namespace
 
-// Over the thorn pit on the maggot's crawling body under the combs' swarms,
-// the maggot whipped dead (its body falls away, the hall's lock lets go),
-// past the tongue, the comb and the centipede of her hall, then the queen
-// woken by its death and whipped in bursts, her broods whipped between: she
-// readies a brood, hatches it and reels from his hits. Her death scene ends
-// the level with her and the hero in the view and drawn, on to its fade.
+// The hive's last way first: combs whipped under their branches, tongues
+// whipped as they lash (the flipping one shot with picked-up plasma),
+// centipedes whipped on the steps, thorn pits jumped, past four checkpoint
+// signs; then over the thorn pit on the maggot's crawling body under the
+// combs' swarms, the maggot whipped dead (its body falls away, the hall's
+// lock lets go), past the tongue, the comb and the centipede of her hall and
+// the sign before her, then the queen woken by its death and whipped in
+// bursts, her broods whipped between: she rests, readies a brood, hatches it
+// and reels from his hits. Her death scene ends the level with her and the
+// hero in the view and drawn, on to its fade.
 TEST(LevelPlayThrough, Thorn02)
 {
 	ThornHall hall;
-	// The lowest his feet came over the thorn pit (x 1280 to 2176, thorns at y 560).
+	// The lowest his feet came over the maggot's thorn pit (x 16640 to 17536, thorns at y 560).
 	float lowestOverPit = 0.f;
 	// Her death scene, up to the level's end and on while it fades: she and
 	// the hero both in the view and drawn on every frame.
 	int deathFrames = 0, endedFrames = 0;
 	int leastHp = -1, fullHp = -1;
 	std::string outOfSight;
+	// Where the signs he touched stand.
+	std::set<int> signsTouched;
+	// Frames of play: when she woke, when her death began; her reels.
+	int frame = 0, wokeAt = -1, diedAt = -1, reels = 0;
+	const CState* queenWas = nullptr;
 	PlayThrough(
 	    "thorn_02",
 	    [&](route::RouteGame& game)
 	    {
+		    ++frame;
 		    GSLevel* level = game.Level();
 		    if (level)
 			    hall.Look(*level);
@@ -818,6 +829,15 @@ TEST(LevelPlayThrough, Thorn02)
 		    {
 			    fullHp = hero->GetMaxHP();
 			    leastHp = leastHp < 0 ? hero->GetHP() : std::min(leastHp, hero->GetHP());
+		    }
+		    if (queen)
+		    {
+			    wokeAt = wokeAt < 0 && queen->GetHP() > 0 ? frame : wokeAt;
+			    diedAt =
+			        diedAt < 0 && queen->m_pCurrentState == CQueenDead::GetSingletonPtr() ? frame : diedAt;
+			    reels += queen->m_pCurrentState == CQueenHurt::GetSingletonPtr() &&
+			             queenWas != queen->m_pCurrentState;
+			    queenWas = queen->m_pCurrentState;
 		    }
 		    if (hero && queen && queen->m_pCurrentState == CQueenDead::GetSingletonPtr())
 		    {
@@ -837,9 +857,14 @@ TEST(LevelPlayThrough, Thorn02)
 			    if (outOfSight.empty() && !inView(*hero))
 				    outOfSight = "the hero, " + std::to_string(deathFrames) + " frames into her death";
 		    }
-		    if (const CWorm* hero = game.Hero(); hero && hero->GetX() > 1280.f && hero->GetX() < 2176.f)
+		    if (level)
+			    for (CActor* a : level->GetAllActors())
+				    if (auto* sign = dynamic_cast<CCheckPoint*>(a); sign && sign->HasCheered())
+					    signsTouched.insert(int(sign->GetX()));
+		    if (const CWorm* hero = game.Hero(); hero && hero->GetX() > 16640.f && hero->GetX() < 17536.f)
 			    lowestOverPit = std::max(lowestOverPit, hero->GetY());
 	    });
+	std::printf("thorn_02: the queen's fight took %d frames, she reeled %d times\n", diedAt - wokeAt, reels);
 	EXPECT_GT(lowestOverPit, 0.f);
 	EXPECT_LT(lowestOverPit, 530.f) << "carried over the thorns on the segments";
 	EXPECT_TRUE(hall.chainCrawled);
@@ -849,52 +874,120 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_EQ(hall.queenHp, 0);
 	auto seen = [&](const CState* phase)
 	{ return std::find(hall.queenPhases.begin(), hall.queenPhases.end(), phase) != hall.queenPhases.end(); };
+	EXPECT_TRUE(seen(CQueenIdle::GetSingletonPtr())) << "she rests between broods";
 	EXPECT_TRUE(seen(CQueenPrepare::GetSingletonPtr())) << "she readies a brood";
 	EXPECT_TRUE(seen(CQueenHatch::GetSingletonPtr())) << "she hatches swarms at him";
 	EXPECT_TRUE(seen(CQueenHurt::GetSingletonPtr())) << "she is hit and reels";
 	EXPECT_LT(leastHp, fullHp) << "stung or spat at on the way";
+	EXPECT_EQ(signsTouched.size(), 5u) << "every checkpoint sign on the way";
+	// The last sign stands in her hall, past the maggot's lock and short of her.
+	EXPECT_TRUE(!signsTouched.empty() && *signsTouched.rbegin() > 17912 && *signsTouched.rbegin() < 19460);
 	EXPECT_GT(deathFrames, 60) << "her death is shown";
 	EXPECT_GT(endedFrames, 0) << "the level ends over her body";
 	EXPECT_TRUE(outOfSight.empty()) << outOfSight << " is out of the view or not drawn";
 }
 
-// Idle input never beats the queen: the hero crosses the pit, whips the
-// maggot dead, walks into her hall and stands still; her swarms go on (or he
-// dies), the level is not won.
+// Idle input never beats the queen: the hero takes the route through the
+// hive and over the thorn pit, whips the maggot dead, walks into her hall
+// and stands still; her swarms go on (or he dies), the level is not won.
 TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 {
+	// Where he stops: in her hall, short of her.
+	constexpr float kHallSpot = 19200.f;
+	route::Route way = route::ReadRoute(LevelSource("thorn_02"));
+	const auto stop = std::find_if(way.points.begin(), way.points.end(),
+	                               [&](const route::RoutePoint& p) { return p.x >= kHallSpot; });
+	ASSERT_NE(stop, way.points.end());
+	way.points.erase(stop + 1, way.points.end());
+	route::ParseAction("run to", way.points.back());
+	way.frames = way.points.back().frame;
 	route::RouteLevel files;
 	route::RouteGame game(files.GameDir(), "thorn_02");
-	ToTheLevelStart(game);
-	ASSERT_NE(game.Hero(), nullptr);
+	ThornHall hall;
+	game.AfterEachFrame(
+	    [&]
+	    {
+		    if (game.Level())
+			    hall.Look(*game.Level());
+	    });
+	route::RouteDriver driver(way);
+	const route::RouteResult walk = driver.Play(game);
+	game.AfterEachFrame({});
+	ASSERT_GE(walk.pointReached, int(way.points.size()) - 2) << walk.Summary();
+	ASSERT_NE(game.Level(), nullptr);
+	ASSERT_FALSE(game.Level()->IsEnded()) << walk.Summary();
 	std::string why;
 	bool touching = false;
-	ThornHall hall;
 	int idleFrames = 0;
-	for (int i = 0; i < 3000 && game.Running(why) && game.Level(); ++i)
+	for (int i = 0; i < 2400 && game.Running(why) && game.Level(); ++i)
 	{
-		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
 		if (game.Level()->IsHintDialogOpen())
 		{
 			touching = !touching;
 			game.Frame({}, touching);
 			continue;
 		}
-		if (!hall.maggotDead && x > 2200.f)
-			game.Frame({route::GameKey(i % 20 < 10 ? "Whip" : "Right")});
-		else if (x < 3700.f)
-			game.Frame({route::GameKey("Right")});
-		else
-		{
-			game.Frame({});
-			++idleFrames;
-		}
+		game.Frame({});
+		++idleFrames;
 		hall.Look(*game.Level());
 		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
 	}
 	EXPECT_TRUE(hall.maggotDead);
 	EXPECT_GT(idleFrames, 2000);
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
+}
+
+// A death on the queen's level costs a life, not the level: the hero comes
+// back at the last checkpoint sign he passed; in her hall the maggot stays
+// dead and she stays awake, so the fight goes on from the sign before her.
+TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
+{
+	struct Case
+	{
+		float killPastX; // he dies once past here, on the route
+		float signX;     // the checkpoint he passed last
+		bool inHall;     // past the maggot, in the queen's hall
+	};
+	for (const Case c :
+	     {Case{5200.f, 4776.f, false}, Case{13000.f, 12600.f, false}, Case{18700.f, 18460.f, true}})
+	{
+		SCOPED_TRACE(c.signX);
+		route::RouteLevel files;
+		route::RouteDriver driver(route::ReadRoute(LevelSource("thorn_02")));
+		route::RouteGame game(files.GameDir(), "thorn_02");
+		int livesBefore = -1;
+		game.AfterEachFrame(
+		    [&]
+		    {
+			    CWorm* hero = game.Hero();
+			    if (livesBefore < 0 && hero && hero->m_bActive && hero->m_bVisible &&
+			        hero->GetX() > c.killPastX)
+			    {
+				    livesBefore = hero->GetLives();
+				    game.Level()->KillMainPlayer(0);
+			    }
+		    });
+		driver.Play(game);
+		game.AfterEachFrame({});
+		ASSERT_GE(livesBefore, 1) << "he never got past " << c.killPastX;
+		std::string why;
+		bool back = false;
+		for (int i = 0; i < 900 && !back && game.Running(why) && game.Level(); ++i)
+		{
+			game.Frame({});
+			back = game.Hero()->m_bActive && game.Hero()->GetLives() == livesBefore - 1;
+		}
+		ASSERT_TRUE(back) << "no rebirth";
+		for (int i = 0; i < 30 && game.Running(why); ++i)
+			game.Frame({});
+		EXPECT_NEAR(game.Hero()->GetX(), c.signX, 64.f) << "at the checkpoint, not the start";
+		if (!c.inHall)
+			continue;
+		ThornHall hall;
+		hall.Look(*game.Level());
+		EXPECT_TRUE(hall.maggotDead) << "the maggot stays beaten";
+		EXPECT_GT(hall.queenHp, 0) << "she is still there to fight";
+	}
 }
 
 // Circuit City, one thing at a time: past a camera while its beam sweeps the

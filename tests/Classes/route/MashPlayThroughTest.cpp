@@ -38,7 +38,7 @@ const MashCase kMashLevels[] = {
     {"elect_01", 12000},
     {"elect_02", 12000},
     {"thorn_01", 9000},
-    {"thorn_02", 9000},
+    {"thorn_02", 12000},
 };
 
 // The beat: jump held 8 frames of every 40, fire 4 of every 20.

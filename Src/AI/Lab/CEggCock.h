@@ -28,6 +28,9 @@ public:
 	static constexpr unsigned COCK_FLY_TIME = 3000;
 	static constexpr int UPDATE_INTERVAL_TIME = 300;
 	static constexpr unsigned COCK_LAY_TIME = 300;
+	// How long the beaten cock lies in view, after its fall, before the way
+	// on opens (ms).
+	static constexpr unsigned BEATEN_SHOW_TIME = 1200;
 	// The body's collision category and its shape's user values.
 	// Ground categories its contacts answer.
 
@@ -82,6 +85,7 @@ public:
 	unsigned AttackTime() const { return m_nAttackTime; }
 	int LayTime() const { return m_nSecondTimer; }
 	unsigned StateTimer() const { return m_nStateTimer; }
+	bool WayOpened() const { return m_bWayOpened; }
 
 private:
 	friend class CEggCockInitState;
@@ -90,6 +94,7 @@ private:
 	friend class CEggCockLayState;
 	friend class CEggCockFlyState;
 	friend class CEggCockHurtState;
+	friend class CEggCockBeatenState;
 
 	CAttachClones m_eggs;
 	CTriggerTransfer* m_pTransfer = nullptr;
@@ -104,6 +109,8 @@ private:
 	std::vector<int> m_attackQueue;
 	int m_nSavedAnim = -1;
 	bool m_bFired = false;
+	// Beaten and shown: the transfer is on.
+	bool m_bWayOpened = false;
 	float m_fLeftEnd = 0.f;
 	float m_fRightEnd = 0.f;
 	CEggCockTuning m_Tuning;

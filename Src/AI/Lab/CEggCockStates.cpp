@@ -86,6 +86,11 @@ CState* CockHurtToAttack(CStateMachine* machine)
 	return CEggCockAttackState::GetSingletonPtr();
 }
 
+CState* CockHurtToBeaten(CStateMachine* machine)
+{
+	return EggCockOf(machine).IsDead() ? CEggCockBeatenState::GetSingletonPtr() : nullptr;
+}
+
 CState* CockHurtToFly(CStateMachine* machine)
 {
 	const CEggCock& cock = EggCockOf(machine);
@@ -313,7 +318,7 @@ void CEggCockFlyState::Update(CStateMachine* machine)
 
 CEggCockHurtState::CEggCockHurtState()
 {
-	m_Checks = {CockHurtToAttack, CockHurtToFly};
+	m_Checks = {CockHurtToBeaten, CockHurtToAttack, CockHurtToFly};
 }
 
 void CEggCockHurtState::Enter(CStateMachine* machine)
@@ -325,10 +330,7 @@ void CEggCockHurtState::Enter(CStateMachine* machine)
 	cock.m_A.set(0.f, 0.f);
 	cock.DecreaseHP(cock.GetAttackerInfo(0).nDamage);
 	if (cock.IsDead())
-	{
-		cock.ActiveTransferTrigger();
 		cock.m_bCanActivate = false;
-	}
 	Sfx::Play(SoundId::CHICKEN2);
 }
 
@@ -336,4 +338,36 @@ void CEggCockHurtState::Exit(CStateMachine* machine)
 {
 	CEggCock& cock = EggCockOf(machine);
 	cock.m_A.set(0.f, cock.Gravity());
+}
+
+void CEggCockBeatenState::Enter(CStateMachine* machine)
+{
+	CEggCock& cock = EggCockOf(machine);
+	// Beaten in flight, it drops off its line to the floor.
+	if (CLinePhysics* lines = LinePhysicsOf(cock.Level()))
+	{
+		lines->UnlockActorToLine(&cock);
+		lines->RemoveActor(&cock);
+	}
+	cock.m_V.set(0.f, 0.f);
+	cock.m_A.set(0.f, cock.Gravity());
+	cock.SetAnimation(Lv05CockAnim::beaten, 1, true);
+	cock.m_nStateTimer = 0;
+	cock.m_bWayOpened = false;
+}
+
+void CEggCockBeatenState::Update(CStateMachine* machine)
+{
+	CEggCock& cock = EggCockOf(machine);
+	// Further hits on the fallen cock count for nothing.
+	cock.CleanAttackerInfo();
+	cock.m_V.X = 0.f;
+	if (cock.m_nAnim == Lv05CockAnim::beaten && cock.HasEnded())
+		cock.m_nStateTimer += cock.GetFrameTime();
+	if (!cock.m_bWayOpened && cock.m_nStateTimer >= CEggCock::BEATEN_SHOW_TIME)
+	{
+		cock.ActiveTransferTrigger();
+		cock.m_bWayOpened = true;
+	}
+	CActorState::Update(machine);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The egg cock's states: its entrance, the walk at the nearest hero, the
-// volley, the laying, the flight along the line ground and the stun of a
-// hit, with their transition checks.
+// volley, the laying, the flight along the line ground, the stun of a hit
+// and the fall of the beaten cock, with their transition checks.
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/NoParamSingleton.h"
 
@@ -51,6 +51,15 @@ public:
 	CEggCockHurtState();
 	void Enter(CStateMachine* machine) override;
 	void Exit(CStateMachine* machine) override;
+};
+
+// Beaten: it topples onto its back on the floor and lies there in view; only
+// then does the way on open.
+class CEggCockBeatenState : public CActorState, public NoParamSingleton<CEggCockBeatenState>
+{
+public:
+	void Enter(CStateMachine* machine) override;
+	void Update(CStateMachine* machine) override;
 };
 
 // The checks the states share.

@@ -2,7 +2,9 @@
 // step, by its committed input script (lab/lab_01.won.input beside its map):
 // the bottle monkey whipped off its stretch, the moving stair started by
 // its wall switch and ridden up to the catwalk, the launcher's corridor run
-// under its balls, the egg cock beaten by the balls its wall switch drops
+// under its balls, the hall crossed (the live wires jumped, the hidden mines
+// run over, the jumping brains and the eye windows whipped with the eyes
+// they let out), the egg cock beaten by the balls its wall switch drops
 // until its death opens the way to the test wing. The route driver cannot
 // fight the cock: the switch must be whipped as the cock comes under the
 // drop, which a route cannot wait for.
@@ -13,17 +15,24 @@
 // test with QM_RECORD_LAB_SCRIPT set to a folder: the bot then plays the
 // level and writes its script there.
 #include "AI/Common/CTransferBelt.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CBottleMonkey.h"
 #include "AI/Lab/CEggCock.h"
+#include "AI/Lab/CEyeWindow.h"
+#include "AI/Lab/CJumpBrain.h"
 #include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CStairSwitch.h"
+#include "AI/Lab/CVolt.h"
 #include "BotScript.h"
 #include "Common/Math.h"
+#include "FightEnd.h"
+#include "FirstActor.h"
 #include "GameState/GSLevel.h"
 #include "LabFighter.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "generated/Lv05CockAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +43,12 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 // Named: the route tests build as one unit.
 namespace lab01_play
 {
-constexpr int kMaxFrames = 9000;
+constexpr int kMaxFrames = 12000;
 // After the script the transfer takes the heroes on.
 constexpr int kAfterScript = 600;
 using namespace route::lab01_layout;
@@ -57,6 +67,19 @@ struct LabSeen
 	bool launcherWoke = false;
 	bool cockWoke = false;
 	bool cockDead = false;
+	// The hall: wires jumped, brains and windows he came up to and beat,
+	// eyes that flew at him, and the frames he lost hit points there.
+	int wiresJumped = 0;
+	std::set<const CActor*> brainsMet, brainsDown, windowsMet, windowsDown;
+	bool eyesFlew = false;
+	int hurtInHall = 0;
+	// The arena's end: the cock and the hero in view to the last frame, the
+	// cock lying beaten in view that long before.
+	route::FightEnd fight;
+	int beatenInView = 0;
+	// The wall's switches and hatches near him are drawn under him.
+	bool heroOnTop = true;
+	int besideWallParts = 0;
 	bool ended = false;
 	bool won = false;
 	int frames = 0;
@@ -67,6 +90,8 @@ struct LabSeen
 	{
 		for (CActor* a : level.GetAllActors())
 		{
+			if (hero)
+				LookInHall(a, *hero);
 			if (const auto* monkey = dynamic_cast<CBottleMonkey*>(a))
 				monkeyGone = monkeyGone || monkey->m_bFinished;
 			if (const auto* launcher = dynamic_cast<CLauncher*>(a);
@@ -78,10 +103,14 @@ struct LabSeen
 				cockDead = cockDead || cock->IsDead();
 			}
 		}
+		if (hero)
+			LookAtDrawOrder(level, *hero);
 		if (const CTransferBelt* stair = route::LabFighter::Stair(level))
 			stairRunning = stairRunning || stair->GetStairState() == CTransferBelt::STAIR_RUNNING;
 		if (hero)
 		{
+			if (hero->GetHP() < heroHp && hero->GetX() > kHallLeft && hero->GetX() < kHallRight)
+				++hurtInHall;
 			heroHp = hero->GetHP();
 			onCatwalk = onCatwalk || (hero->IsOnGround() && hero->GetY() < kCatwalkY + 10.f &&
 			                          hero->GetX() > kCatwalkLeft && hero->GetX() < kCatwalkRight);
@@ -93,15 +122,70 @@ struct LabSeen
 			frames = frame + 1;
 		}
 	}
+
+	// After Look: the cock's end as a player sees it.
+	void LookAtEnd(route::RouteGame& game, int frame)
+	{
+		GSLevel* level = game.Level();
+		CEggCock* cock = level ? route::FirstActor<CEggCock>(*level, false) : nullptr;
+		fight.Observe(game, cock, frame);
+		if (cock && cock->IsDead() && cock->m_nAnim == Lv05CockAnim::beaten && fight.bothInView > 0)
+			++beatenInView;
+	}
+
+	// The level draws its actors in its list's order, the later over the
+	// earlier.
+	void LookAtDrawOrder(GSLevel& level, const CWorm& hero)
+	{
+		const std::vector<CActor*>& all = level.GetAllActors();
+		const auto me = std::find(all.begin(), all.end(), &hero);
+		for (auto it = all.begin(); it != all.end(); ++it)
+			if ((dynamic_cast<CStairSwitch*>(*it) || dynamic_cast<CEyeWindow*>(*it)) &&
+			    std::fabs((*it)->GetX() - hero.GetX()) < 100.f)
+			{
+				++besideWallParts;
+				heroOnTop = heroOnTop && me != all.end() && me > it;
+			}
+	}
+
+	void LookInHall(CActor* a, const CWorm& hero)
+	{
+		const float dx = std::fabs(a->GetX() - hero.GetX());
+		if (dynamic_cast<CJumpBrain*>(a))
+		{
+			if (dx < 200.f && a->GetHP() > 0)
+				brainsMet.insert(a);
+			if (brainsMet.count(a) && a->GetHP() <= 0)
+				brainsDown.insert(a);
+		}
+		else if (auto* window = dynamic_cast<CEyeWindow*>(a))
+		{
+			if (dx < 300.f && a->GetHP() > 0)
+				windowsMet.insert(a);
+			if (windowsMet.count(a) && a->GetHP() <= 0)
+				windowsDown.insert(a);
+			for (const CAttachActor* eye : window->Eyes())
+				eyesFlew = eyesFlew || (eye && eye->m_bActive);
+		}
+		else if (dynamic_cast<CVolt*>(a) && dx < 30.f && !hero.IsOnGround() && hero.GetY() < a->GetY() - 40.f)
+		{
+			if (a != m_lastWire)
+				++wiresJumped;
+			m_lastWire = a;
+		}
+	}
+
+private:
+	const CActor* m_lastWire = nullptr;
 };
 
 route::BotScript LabScript()
 {
 	return {ScriptPath(),
 	        "QM_RECORD_LAB_SCRIPT",
-	        {"lab_01 won: the bottle monkey whipped off, the launcher's corridor run, the wall",
-	         "switch whipped to drop balls on the egg cock until it dies; played on the fixed 16 ms "
-	         "step from the level's start",
+	        {"lab_01 won: the bottle monkey whipped off, the launcher's corridor run, the hall's wires,",
+	         "brains and eye windows passed, the wall switch whipped to drop balls on the egg cock until",
+	         "it lies beaten; played on the fixed 16 ms step from the level's start",
 	         "(build/Classes/quillmoth --headless --fixed-step --level lab_01 --input THIS);",
 	         "recorded by Lab01PlayThroughTest's fighting bot."},
 	        kMaxFrames,
@@ -114,7 +198,10 @@ route::BotScript::Watch LookAfterFrames(route::RouteGame& game, LabSeen& seen)
 	return [&game, &seen](int frame)
 	{
 		if (game.Level())
+		{
 			seen.Look(*game.Level(), game.Hero(), frame);
+			seen.LookAtEnd(game, frame);
+		}
 		return seen.ended;
 	};
 }
@@ -148,19 +235,31 @@ TEST(LevelPlayThrough, Lab01)
 	LabScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    LookAfterFrames(game, seen), seen.failure);
-	std::printf("lab_01: ended %d, won %d after %d frames, hero HP %d\n", seen.ended, seen.won, seen.frames,
-	            seen.heroHp);
+	std::printf("lab_01: ended %d, won %d after %d frames, hero HP %d, hurt %d times in the hall\n",
+	            seen.ended, seen.won, seen.frames, seen.heroHp, seen.hurtInHall);
 	game.WriteEndScreenshot((std::filesystem::current_path() / "lab_01-script-end.png").string());
 	ASSERT_TRUE(seen.failure.empty()) << seen.failure;
 	EXPECT_TRUE(seen.monkeyGone);
 	EXPECT_TRUE(seen.stairRunning);
 	EXPECT_TRUE(seen.onCatwalk);
 	EXPECT_TRUE(seen.launcherWoke);
+	EXPECT_EQ(seen.wiresJumped, 5) << "every live wire is jumped";
+	EXPECT_EQ(seen.brainsMet.size(), 3u);
+	EXPECT_EQ(seen.brainsDown.size(), 3u);
+	EXPECT_EQ(seen.windowsMet.size(), 3u);
+	EXPECT_EQ(seen.windowsDown.size(), 3u);
+	EXPECT_TRUE(seen.eyesFlew) << "the windows let out their eyes before they break";
+	EXPECT_GE(seen.hurtInHall, 1) << "the hall hurts him somewhere";
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_TRUE(seen.cockDead);
 	EXPECT_TRUE(seen.ended);
 	EXPECT_TRUE(seen.won);
 	EXPECT_GT(seen.heroHp, 0);
+	// The beaten cock lies in view with the hero before the level ends.
+	EXPECT_GE(seen.fight.bothInView, 60) << "the cock and the hero in view up to the end";
+	EXPECT_GE(seen.beatenInView, 60) << "the cock seen lying beaten";
+	EXPECT_GT(seen.besideWallParts, 100);
+	EXPECT_TRUE(seen.heroOnTop) << "a switch or a hatch drawn over the hero";
 }
 
 // Idle input never beats the cock: the hero walks into the arena past its
@@ -181,7 +280,7 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 		++idleFrames;
 		return std::set<SDL_Keycode>{};
 	};
-	PlayFor(game, seen, walk, 5000);
+	PlayFor(game, seen, walk, 9000);
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_FALSE(seen.cockDead);
 	EXPECT_FALSE(seen.ended && seen.won);
@@ -212,4 +311,20 @@ TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
 	EXPECT_FALSE(seen.stairRunning);
 	EXPECT_FALSE(seen.onCatwalk);
 	EXPECT_LT(farthest, kStepRight + 40.f);
+}
+
+// The level's left end holds: a hero running left from the start stops at
+// its wall instead of running off the map.
+TEST(LevelPlayThrough, Lab01LeftEndIsWalled)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_01");
+	LabSeen seen;
+	float nearest = 1e9f;
+	PlayFor(
+	    game, seen, [](GSLevel&, const CWorm&, int) { return route::Hold("Left"); }, 400,
+	    [&](const CWorm& hero) { nearest = std::min(nearest, hero.GetX()); });
+	EXPECT_LT(nearest, 100.f) << "he ran to the wall";
+	EXPECT_GE(nearest, 0.f);
 }

@@ -1,10 +1,14 @@
 #include "LabFighter.h"
 
 #include "AI/Common/CTransferBelt.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CBottleMonkey.h"
 #include "AI/Lab/CBottleMonkeyStates.h"
 #include "AI/Lab/CEggCock.h"
+#include "AI/Lab/CEyeWindow.h"
+#include "AI/Lab/CJumpBrain.h"
+#include "AI/Lab/CVolt.h"
 #include "FirstActor.h"
 #include "RouteGame.h"
 
@@ -18,8 +22,8 @@ namespace lab_bot
 // Within this he whips the monkey, facing it; farther he walks up to it.
 constexpr float kReach = 110.f;
 // Where he stands, left of the switch, and where the ball drops.
-constexpr float kPost = 5322.f;
-constexpr float kDrop = 5552.f;
+constexpr float kPost = 12362.f;
+constexpr float kDrop = 12592.f;
 
 using route::Hold;
 
@@ -35,6 +39,21 @@ std::set<SDL_Keycode> Strike(float dx, int frame)
 		keys.insert(GameKey("Whip"));
 	return keys;
 }
+
+// The nearest of `actors` by x, with its offset from `x`.
+template <typename T, typename Pred>
+T* Nearest(GSLevel& level, float x, float& dx, Pred wanted)
+{
+	T* best = nullptr;
+	for (CActor* a : level.GetAllActors())
+		if (auto* t = dynamic_cast<T*>(a);
+		    t && wanted(*t) && (!best || std::fabs(t->GetX() - x) < std::fabs(dx)))
+		{
+			best = t;
+			dx = t->GetX() - x;
+		}
+	return best;
+}
 } // namespace lab_bot
 
 CTransferBelt* LabFighter::Stair(GSLevel& level)
@@ -48,13 +67,21 @@ CTransferBelt* LabFighter::Stair(GSLevel& level)
 std::set<SDL_Keycode> LabFighter::Keys(GSLevel& level, const CWorm& hero, int frame)
 {
 	const float x = hero.GetX();
-	if (CBottleMonkey* monkey = FirstActor<CBottleMonkey>(level, false);
-	    monkey && monkey->IsActive() && !monkey->IsDead() &&
-	    monkey->m_pCurrentState != CBottleMonkeyRunAwayState::GetSingletonPtr() &&
-	    std::fabs(monkey->GetX() - x) < 600.f)
-		return lab_bot::Strike(monkey->GetX() - x, frame);
+	float monkeyDx = 0.f;
+	if (lab_bot::Nearest<CBottleMonkey>(level, x, monkeyDx,
+	                                    [](CBottleMonkey& m)
+	                                    {
+		                                    return m.IsActive() && !m.IsDead() &&
+		                                           m.m_pCurrentState !=
+		                                               CBottleMonkeyRunAwayState::GetSingletonPtr();
+	                                    }) &&
+	    std::fabs(monkeyDx) < 600.f)
+		return lab_bot::Strike(monkeyDx, frame);
 	if (m_bInStairSection)
 		if (std::optional<std::set<SDL_Keycode>> keys = ClimbStair(level, hero, frame))
+			return *keys;
+	if (x > lab01_layout::kHallLeft && x < lab01_layout::kHallRight)
+		if (std::optional<std::set<SDL_Keycode>> keys = CrossHall(level, hero, frame))
 			return *keys;
 	CEggCock* cock = FirstActor<CEggCock>(level, false);
 	if (x < lab01_layout::kArena)
@@ -98,7 +125,7 @@ std::optional<std::set<SDL_Keycode>> LabFighter::ClimbStair(GSLevel& level, cons
 		// On the floor and down in the pit: under the step to the wall, and
 		// up through the step onto it.
 		keys.insert(GameKey("Right"));
-		if (y > 560.f && x > lab01_layout::kStepRight - 70.f && frame % 30 < 10)
+		if (y > 530.f && x > lab01_layout::kStepRight - 70.f && frame % 30 < 10)
 			keys.insert(GameKey("Jump"));
 	}
 	else if (x <= lab01_layout::kLandingRight && y < 230.f)
@@ -109,6 +136,47 @@ std::optional<std::set<SDL_Keycode>> LabFighter::ClimbStair(GSLevel& level, cons
 	}
 	else if (x < lab01_layout::kStepRight)
 		keys.insert(GameKey("Left"));
+	return keys;
+}
+
+std::optional<std::set<SDL_Keycode>> LabFighter::CrossHall(GSLevel& level, const CWorm& hero, int frame)
+{
+	const float x = hero.GetX(), y = hero.GetY();
+	// An eye close by is whipped (it hops at him whatever he does).
+	for (CActor* a : level.GetAllActors())
+		if (auto* window = dynamic_cast<CEyeWindow*>(a))
+		{
+			for (CAttachActor* eye : window->Eyes())
+				if (eye && eye->m_bActive && !eye->IsDead() && std::fabs(eye->GetX() - x) < 160.f &&
+				    eye->GetY() > y - 130.f && eye->GetY() < y + 20.f)
+					return lab_bot::Strike(eye->GetX() - x, frame);
+			break;
+		}
+	float dx = 0.f;
+	if (lab_bot::Nearest<CEyeWindow>(level, x, dx,
+	                                 [](CEyeWindow& w) { return w.IsActive() && !w.IsDead(); }) &&
+	    dx > -40.f && dx < 260.f)
+		return lab_bot::Strike(dx, frame);
+	dx = 0.f;
+	if (lab_bot::Nearest<CJumpBrain>(level, x, dx,
+	                                 [](CJumpBrain& b) { return b.IsActive() && !b.IsDead(); }) &&
+	    std::fabs(dx) < 260.f)
+		return lab_bot::Strike(dx, frame);
+	// A live wire just ahead: a running jump over it, held while he rises
+	// (let go before he lands, so the next press jumps again).
+	dx = 0.f;
+	std::set<SDL_Keycode> keys = lab_bot::Hold("Right");
+	if (!hero.IsOnGround())
+	{
+		if (hero.m_V.Y < 0.f)
+			keys.insert(GameKey("Jump"));
+	}
+	else if (lab_bot::Nearest<CVolt>(level, x + 90.f, dx, [](CVolt& v) { return v.IsLive(); }) &&
+	         std::fabs(dx) < 24.f && m_nJumpFrame + 30 < frame)
+	{
+		keys.insert(GameKey("Jump"));
+		m_nJumpFrame = frame;
+	}
 	return keys;
 }
 } // namespace route

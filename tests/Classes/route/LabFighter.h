@@ -2,9 +2,11 @@
 // Plays as a player who watches the screen: walks right, whips the monkey
 // where it stands throwing, whips the stair's switch, drops into the pit
 // and climbs the step to the stair's foot, rides the stair up, jumps from its
-// landing onto the catwalk, runs the corridor, and in the arena stands by
-// the wall switch and whips it as the cock comes under the ball drop; once
-// the cock is dead he stands still while the way on opens.
+// landing onto the catwalk, runs the corridor, jumps the live wires, whips
+// the brains, the eye windows and their eyes as they come at him, and in
+// the arena stands by the wall switch and whips it as the cock comes under
+// the ball drop; once the cock is dead he stands still while the way on
+// opens.
 #include <SDL2/SDL_keycode.h>
 
 #include <optional>
@@ -20,7 +22,10 @@ namespace route
 namespace lab01_layout
 {
 // The arena's entrance, past its boss triggers.
-constexpr float kArena = 5122.f;
+constexpr float kArena = 12162.f;
+// The hall of wires, brains and eye windows between the corridor and the
+// arena.
+constexpr float kHallLeft = 4672.f, kHallRight = 11712.f;
 // The stair's section: the switch's post, the pit under the stair's foot, the
 // step over the pit beside the foot (walled on its right), the landing at the
 // stair's top and the catwalk over them all.
@@ -45,9 +50,13 @@ private:
 	// The stair's section from the switch's post to the catwalk; nothing
 	// elsewhere.
 	std::optional<std::set<SDL_Keycode>> ClimbStair(GSLevel& level, const CWorm& hero, int frame);
+	// The hall: what stands in his way there, if anything.
+	std::optional<std::set<SDL_Keycode>> CrossHall(GSLevel& level, const CWorm& hero, int frame);
 
 	bool m_bWhipStairSwitch;
 	// Until he stands on the catwalk.
 	bool m_bInStairSection = true;
+	// When he last took off over a wire.
+	int m_nJumpFrame = -100;
 };
 } // namespace route

@@ -163,7 +163,10 @@ TEST_F(EggCockTest, ItLaysAnEggThreeHundredMsInThatRollsAtTheHeroThenTakesOff)
 	EXPECT_TRUE(Until(CEggCockFlyState::GetSingletonPtr(), 40));
 }
 
-TEST_F(EggCockTest, ItsDeathSwitchesTheTransferTriggerOnOverTheView)
+// Beaten, it topples onto its back on the floor and lies there in view; only
+// after that does its transfer switch on over the view. Hits on the fallen
+// cock change nothing.
+TEST_F(EggCockTest, ItsDeathIsShownBeforeItsTransferSwitchesOnOverTheView)
 {
 	Start();
 	ASSERT_TRUE(Until(CEggCockWalkState::GetSingletonPtr()));
@@ -172,13 +175,34 @@ TEST_F(EggCockTest, ItsDeathSwitchesTheTransferTriggerOnOverTheView)
 	Frame();
 	ASSERT_TRUE(cock->IsDead());
 	CTriggerTransfer* transfer = cock->GetTransferTrigger();
-	EXPECT_TRUE(transfer->IsActive());
+	ASSERT_TRUE(Until(CEggCockBeatenState::GetSingletonPtr(), 5));
+	EXPECT_EQ(cock->m_nAnim, Lv05CockAnim::beaten);
+	EXPECT_FALSE(transfer->IsActive()) << "not while it falls";
+	const float floorY = cock->GetY();
+	int frames = 0;
+	while (!transfer->IsActive() && frames < 400)
+	{
+		if (frames % 10 == 0)
+			Strike(cock, WP_WHIP);
+		Frame();
+		++frames;
+		ASSERT_EQ(cock->m_pCurrentState, CEggCockBeatenState::GetSingletonPtr()) << "it fights no more";
+	}
+	ASSERT_TRUE(transfer->IsActive());
+	EXPECT_TRUE(cock->HasEnded()) << "down on its back";
+	EXPECT_GE(frames * 16, static_cast<int>(CEggCock::BEATEN_SHOW_TIME)) << "shown for a while first";
+	EXPECT_LT(frames * 16, static_cast<int>(CEggCock::BEATEN_SHOW_TIME) + 1000);
+	EXPECT_NEAR(cock->GetY(), floorY, 2.f) << "it lies on the floor";
+	EXPECT_TRUE(transfer->IsAnyHero());
 	// The view as the cock saw it, before the camera's step of the frame.
 	const zov::core::rect<float> view = level->GetCameraRect();
 	EXPECT_EQ(transfer->GetBox().getWidth(), static_cast<int>(view.getWidth()));
 	EXPECT_NEAR(transfer->GetBox().UpperLeftCorner.X, view.UpperLeftCorner.X, 8.f);
 	EXPECT_NEAR(transfer->GetBox().LowerRightCorner.Y, view.LowerRightCorner.Y, 8.f);
-	EXPECT_TRUE(Until(CEggCockAttackState::GetSingletonPtr(), 30)) << "it fights on";
+	for (int i = 0; i < 30; ++i)
+		Frame();
+	EXPECT_EQ(cock->m_pCurrentState, CEggCockBeatenState::GetSingletonPtr()) << "it stays down";
+	EXPECT_TRUE(cock->m_bActive) << "and in the level, in view";
 }
 
 // Two heroes, the second far from the first: the first standing in the
@@ -197,6 +221,9 @@ TEST_F(EggCockTest, ItsDeathsTransferMovesBothHeroesOnOnceOneStandsInIt)
 	Strike(cock, WP_WHIP);
 	Frame();
 	ASSERT_TRUE(cock->IsDead());
+	for (int i = 0; i < 400 && !cock->WayOpened(); ++i)
+		Frame();
+	ASSERT_TRUE(cock->WayOpened());
 	EXPECT_TRUE(transfer->IsAnyHero());
 	// Only the first hero inside: the view holds both heroes when the camera frames them.
 	const zov::core::rect<int> first = Hero()->GetActorColBoxInWorld();

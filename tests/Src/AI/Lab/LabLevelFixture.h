@@ -108,7 +108,9 @@ private:
 		                       "entrance 0 4",
 		                       "- 0 2",
 		                       "- 0 2",
-		                       "missile 2 2"};
+		                       "missile 2 2",
+		                       "chicken_down 0 4",
+		                       "beaten 0 4 0 4"};
 		for (const char* a : anims)
 		{
 			std::string line = a;

@@ -410,15 +410,19 @@ function SpaceObjectCfg()
 		-- At 0 the rival would keep its start speed (a third of the normal one).
 		SPACE_GORVANE_NORMAL_ACCELERATE = -2000,
 		SPACE_GORVANE_MAX_SPEED = -6000,
-		-- Easy gives the rival hardly less than normal: below about 0.8 a hero
-		-- who leans one way all the race, along a tube wall, beats it (in the
-		-- third and fourth races first), and below about 0.65 an idle one does.
-		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.81,
+		-- On easy the rival is slower and rocks line the tube's walls (see
+		-- SPACE_WALL_ROCK_SPACING_EASY), so a hero who leans one way all the
+		-- race still loses; below about 0.65 an idle one would win.
+		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.72,
 		-- At normal a race that steers round the rocks is won with room to
 		-- spare, and one flown along the tube's bottom (where every course
 		-- keeps rocks) is lost.
 		SPACE_GORVANE_SPEED_PERCENT_NORMAL = 0.82,
 		SPACE_GORVANE_SPEED_PERCENT_HARD = 0.9,
+		-- Easy's rocks along the walls: each wall has one every spacing, the
+		-- two walls taking turns, from the first on to the course's last object.
+		SPACE_WALL_ROCK_SPACING_EASY = 6000,
+		SPACE_WALL_ROCK_FIRST_EASY = 3000,
 		SPACE_ROCK_AVOID_DISTANCE = 1000,
 		SPACE_BALL_AVOID_DISTANCE = 2000,
 		SPACE_BALL_COLLIDE_DISTANCE = 500,

@@ -1,6 +1,7 @@
 #pragma once
 // The tests' one way into the race manager's own data: a set-up that skips
-// the rest of the course, and checks of where the course ends.
+// the rest of the course, checks of where the course ends, and easy's rocks
+// along the walls laid on demand.
 #include "AI/Space/CSpaceObjectManager.h"
 
 class CSpaceObjectManagerTestPeer
@@ -16,4 +17,6 @@ public:
 		return manager.m_bObjectsFinished;
 	}
 	static float FarthestDistance(const CSpaceObjectManager& manager) { return manager.m_fFarthestDistance; }
+	static CSpaceRaceTuning& Tuning(CSpaceObjectManager& manager) { return manager.m_Tuning; }
+	static void LayWallRocks(CSpaceObjectManager& manager) { manager.LayWallRocks(); }
 };

@@ -6,8 +6,49 @@
 #include "AI/Space/CSpaceRing.h"
 #include "AI/Space/SpaceRace.h"
 #include "Common/ShellGlobals.h"
+#include "Game/Save/CSaveState.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace
+{
+// Along the race, how near a course object lies to count beside a wall rock.
+constexpr float kBeside = 1000.f;
+// A rock blocks this far to each side of its angle, with a little room.
+constexpr float kRockReach = 0.52f;
+// The angles the hero's lean reaches, and the narrowest way he takes.
+constexpr float kLeanLowest = -0.2f;
+constexpr float kLeanHighest = 3.35f;
+constexpr float kNarrowestWay = 0.3f;
+
+// Whether a rock at (distance, angle) sits by no course object on its wall
+// and leaves a way past the course's rocks beside it.
+bool WallRockLeavesAWay(const std::vector<CSpaceObjectManager::SpaceObjProperty>& course, float distance,
+                        float angle)
+{
+	std::vector<std::pair<float, float>> blocked{{angle - kRockReach, angle + kRockReach}};
+	for (const CSpaceObjectManager::SpaceObjProperty& q : course)
+	{
+		if (std::fabs(q.fDistance - distance) >= kBeside)
+			continue;
+		if (std::fabs(q.fAngle - angle) < 2.f * kRockReach)
+			return false;
+		if (q.nClassID == CSpaceObject::kRock)
+			blocked.emplace_back(q.fAngle - kRockReach, q.fAngle + kRockReach);
+	}
+	std::sort(blocked.begin(), blocked.end());
+	float free = kLeanLowest;
+	for (const auto& [from, to] : blocked)
+	{
+		if (from - free >= kNarrowestWay)
+			return true;
+		free = std::max(free, to);
+	}
+	return kLeanHighest - free >= kNarrowestWay;
+}
+} // namespace
 
 CSpaceObjectManager::CSpaceObjectManager()
 {
@@ -34,6 +75,7 @@ bool CSpaceObjectManager::Init()
 	m_fRingSpacing.fill(kRingSpacing);
 	m_bObjectsFinished.fill(false);
 	m_fFarthestDistance = 0.f;
+	m_bWallRocksLaid = false;
 	RefreshLua();
 	m_fWholeDistance = m_Tuning.wholeDistance;
 	m_Properties.clear();
@@ -128,10 +170,43 @@ void CSpaceObjectManager::Update(float ms)
 {
 	if (!m_bActive)
 		return;
+	// Every record is in by the first update.
+	if (!m_bWallRocksLaid)
+	{
+		m_bWallRocksLaid = true;
+		if (CSaveState::GetDifficulty() == DIFFICULTY_EASY)
+			LayWallRocks();
+	}
 	ManageSpaceObjects();
 	ManageSpaceRings();
 	if (m_pHud)
 		m_pHud->Update(ms);
+}
+
+void CSpaceObjectManager::LayWallRocks()
+{
+	const float spacing = -std::fabs(m_Tuning.wallRockSpacingEasy);
+	const float last = m_fFarthestDistance * 10.f;
+	if (spacing == 0.f || m_Properties.empty())
+		return;
+	// The two walls take turns, half a spacing apart. A wall rock keeps off
+	// the course's own objects by that wall, and never closes the last way
+	// past the course's rocks beside it.
+	int side = 0;
+	const std::vector<SpaceObjProperty> course = m_Properties;
+	for (float d = -std::fabs(m_Tuning.wallRockFirstEasy); d >= last; d += spacing * 0.5f, side ^= 1)
+	{
+		const float angle = side ? zov::core::PI : 0.f;
+		if (!WallRockLeavesAWay(course, d, angle))
+			continue;
+		SpaceObjProperty p;
+		p.nClassID = CSpaceObject::kRock;
+		p.fAngle = angle;
+		p.fDistance = d;
+		const auto at = std::find_if(m_Properties.begin(), m_Properties.end(),
+		                             [&p](const SpaceObjProperty& q) { return q.fDistance < p.fDistance; });
+		m_Properties.insert(at, p);
+	}
 }
 
 void CSpaceObjectManager::ManageSpaceObjects()

@@ -4,7 +4,8 @@
 // and 40 rings a player and hands them out along the course as they are
 // passed; it fixes the race's length from the farthest record, keeps both
 // players' courses in step when a shared placement is hit and keeps the race
-// HUD.
+// HUD. On easy it lines the tube's walls with rocks of its own, where the
+// rival is slower: the easier race is won by steering, not by leaning.
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Space/CSpaceRaceTuning.h"
 #include "Game/LevelData/ActorClassIds.h"
@@ -94,6 +95,9 @@ private:
 	std::array<bool, kPlayers> m_bObjectsFinished{};
 	float m_fFarthestDistance = 0.f;
 
+	bool m_bWallRocksLaid = false;
+
+	void LayWallRocks();
 	void ManageSpaceObjects();
 	void ManageSpaceRings();
 	int PlayerCount() const;

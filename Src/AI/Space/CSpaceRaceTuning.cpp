@@ -14,6 +14,8 @@ constexpr TuningRow<CSpaceRaceTuning> kSpaceRaceTuningRows[] = {
     {"SPACE_WORM_INSANE_SPEED", &CSpaceRaceTuning::wormInsaneSpeed},
     {"SPACE_WORM_ACCEBALL_DECELERATE", &CSpaceRaceTuning::wormBallDecelerate},
     {"WORM_INSANE_SPEED_DURATION", &CSpaceRaceTuning::insaneSpeedDuration},
+    {"SPACE_WALL_ROCK_SPACING_EASY", &CSpaceRaceTuning::wallRockSpacingEasy},
+    {"SPACE_WALL_ROCK_FIRST_EASY", &CSpaceRaceTuning::wallRockFirstEasy},
 };
 } // namespace
 

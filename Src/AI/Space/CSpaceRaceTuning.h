@@ -17,6 +17,12 @@ struct CSpaceRaceTuning
 	float wormBallDecelerate = -2800.f;
 	// Seconds a speed ball's rush lasts.
 	int insaneSpeedDuration = 3;
+	// On easy, rocks line both walls of the tube this far apart (x10 along
+	// the race; 0 lays none), from the first of them on: a player who keeps
+	// off the walls meets none of them, one who leans against a wall all the
+	// race meets them all.
+	float wallRockSpacingEasy = 0.f;
+	float wallRockFirstEasy = 0.f;
 
 	// Every member from the running script.
 	void ReadFromScript();

@@ -13,7 +13,8 @@
 // course as a player sees it coming). After a change to a course or to the
 // race's tuning, record them again by running the scripted tests with
 // QM_RECORD_RACE_SCRIPTS set to a folder: each race is then played by the bot
-// on normal and its script written there.
+// on easy (whose course has the most rocks: its walls are lined) and its
+// script written there.
 #include "CrowFight.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
@@ -24,6 +25,7 @@
 
 #include "AI/Hero/CWorm.h"
 #include "AI/Space/CFlyWorm.h"
+#include "AI/Space/CSpaceGorVane.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/CSpaceObject.h"
 #include "AI/Space/CSpaceObjectManager.h"
@@ -34,6 +36,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -58,6 +61,12 @@ struct RaceEnd
 	int crow = -1;
 	int preLevel = -1;
 	int frames = 0;
+	// Whether the hero crossed the finish line, and how far the rival was
+	// behind him then (along the race; negative: it was ahead).
+	bool arrived = false;
+	float lead = 0.f;
+	// The finish line's distance from the start.
+	float length = 0.f;
 	std::string failure;
 };
 
@@ -79,7 +88,8 @@ RaceEnd EndOf(int frame)
 
 // Runs the race until its level ends, tapping away the help picture; the end's
 // picture is named by `label`.
-RaceEnd Race(route::RouteGame& game, const std::string& label, const std::set<SDL_Keycode>& held)
+RaceEnd RaceBy(route::RouteGame& game, const std::string& label,
+               const std::function<std::set<SDL_Keycode>(int)>& keys)
 {
 	RaceEnd end;
 	for (int frame = 0; frame < kRaceFrames; ++frame)
@@ -88,7 +98,7 @@ RaceEnd Race(route::RouteGame& game, const std::string& label, const std::set<SD
 			return end;
 		GSLevel* running = game.Level();
 		const bool help = running && running->IsTutorialPictureShown();
-		game.Frame(running && running->IsLoadingEnded() ? held : std::set<SDL_Keycode>{},
+		game.Frame(running && running->IsLoadingEnded() ? keys(frame) : std::set<SDL_Keycode>{},
 		           help && frame % 2 == 0);
 		running = game.Level();
 		if (running && running->IsEnded())
@@ -99,6 +109,11 @@ RaceEnd Race(route::RouteGame& game, const std::string& label, const std::set<SD
 	}
 	game.WriteScreenshot((std::filesystem::current_path() / (label + "-race-end.png")).string());
 	return end;
+}
+
+RaceEnd Race(route::RouteGame& game, const std::string& label, const std::set<SDL_Keycode>& held)
+{
+	return RaceBy(game, label, [&held](int) { return held; });
 }
 
 std::string RaceName(int race)
@@ -262,6 +277,22 @@ RaceEnd RecordRace(route::RouteGame& game, int race, const std::filesystem::path
 RaceEnd PlayRaceScript(route::RouteGame& game, int race)
 {
 	RaceEnd end;
+	// The hero's lead over the rival when he crosses the finish line.
+	bool arrived = false;
+	float lead = 0.f, length = 0.f;
+	game.AfterEachFrame(
+	    [&arrived, &lead, &length]
+	    {
+		    const IActorLevel* level = CCurrentLevel::m_Curlevel;
+		    CFlyWorm* hero = level ? SpaceRace::Hero(level, 0) : nullptr;
+		    const CSpaceGorVane* rival = level ? SpaceRace::Rival(level) : nullptr;
+		    if (hero && rival && hero->HasArrived() && !arrived)
+		    {
+			    arrived = true;
+			    lead = rival->Distance() - hero->Distance();
+			    length = -SpaceRace::Finish(level, hero->Tuning().race);
+		    }
+	    });
 	route::PlayScript(
 	    game, ScriptPath(race), kRaceFrames,
 	    [&](int frame)
@@ -273,16 +304,20 @@ RaceEnd PlayRaceScript(route::RouteGame& game, int race)
 		    return true;
 	    },
 	    end.failure);
+	game.AfterEachFrame({});
+	end.arrived = arrived;
+	end.lead = lead;
+	end.length = length;
 	return end;
 }
 
-// The race's end by the script, or, on normal, by the bot when scripts are
+// The race's end by the script, or, on easy, by the bot when scripts are
 // being recorded (the other difficulties play the committed script).
 RaceEnd ScriptedRace(route::RouteGame& game, int race, int difficulty)
 {
 	const char* folder = std::getenv("QM_RECORD_RACE_SCRIPTS");
 	const RaceEnd end =
-	    folder && difficulty == kNormal ? RecordRace(game, race, folder) : PlayRaceScript(game, race);
+	    folder && difficulty == kEasy ? RecordRace(game, race, folder) : PlayRaceScript(game, race);
 	game.WriteEndScreenshot((std::filesystem::current_path() /
 	                         (RaceName(race) + "-" + kDifficultyNames[difficulty] + "-won-end.png"))
 	                            .string());
@@ -398,3 +433,65 @@ TEST(RaceLost, TheCrowBeatenAfterALostRaceLeadsOnFromThatRace)
 	EXPECT_TRUE(game.Level() && game.Level()->IsWon());
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, end.current + 1) << "the level after the lost race";
 }
+
+// A hero who holds one way and presses jump (a shield's jolt) and fire at a
+// steady beat, never looking at the course, flies along a wall: on easy its
+// rocks and the rival still beat him.
+TEST_P(RacePlayThrough, LeaningOneWayWithJumpAndFireAtABeatLosesToTheRival)
+{
+	for (const char* key : {"Left", "Right"})
+	{
+		SCOPED_TRACE(key);
+		route::RouteLevel files;
+		const auto game = FreshGame(files, RaceNumber(), DifficultyNumber());
+		const RaceEnd end = RaceBy(*game, Label() + "-beat",
+		                           [key](int frame)
+		                           {
+			                           std::set<SDL_Keycode> keys = route::Hold(key);
+			                           if (frame % 40 < 8)
+				                           keys.insert(route::GameKey("Jump"));
+			                           if (frame % 20 < 4)
+				                           keys.insert(route::GameKey("Shoot"));
+			                           return keys;
+		                           });
+		std::printf("%s holding %s with the beat: ended %d after %d frames, next level %d\n", Name().c_str(),
+		            key, end.ended, end.frames, end.next);
+		ASSERT_TRUE(end.failure.empty()) << end.failure;
+		ASSERT_TRUE(end.ended);
+		EXPECT_EQ(end.next, end.crow);
+	}
+}
+
+class RaceDifficulty : public ::testing::TestWithParam<int>
+{
+};
+
+// The same steering (the race's committed script) against the rival on each
+// difficulty: the hero's lead over it as he crosses the finish line shrinks
+// from easy to normal to hard, each step by at least a twentieth of the course
+// (hard may lose the later races outright: a lead below zero).
+TEST_P(RaceDifficulty, TheSameSteeringLeadsTheRivalByLessFromEasyToHard)
+{
+	const int race = GetParam();
+	std::array<float, 3> lead{};
+	float length = 0.f;
+	for (const int difficulty : {int{kEasy}, int{kNormal}, int{kHard}})
+	{
+		SCOPED_TRACE(kDifficultyNames[difficulty]);
+		route::RouteLevel files;
+		const auto game = FreshGame(files, race, difficulty);
+		const RaceEnd end = PlayRaceScript(*game, race);
+		ASSERT_TRUE(end.failure.empty()) << end.failure;
+		ASSERT_TRUE(end.arrived) << "the hero never crossed the finish line";
+		lead[static_cast<std::size_t>(difficulty)] = end.lead;
+		length = end.length;
+		std::printf("%s on %s: the hero leads the rival by %.0f at the finish (the course %.0f long)\n",
+		            RaceName(race).c_str(), kDifficultyNames[difficulty], end.lead, length);
+	}
+	ASSERT_GT(length, 0.f);
+	EXPECT_GT(lead[kEasy] - lead[kNormal], length * 0.05f);
+	EXPECT_GT(lead[kNormal] - lead[kHard], length * 0.05f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Races, RaceDifficulty, ::testing::Range(1, 8),
+                         [](const ::testing::TestParamInfo<int>& info) { return RaceName(info.param); });

@@ -1,5 +1,6 @@
 // The race objects: the tube projection, the ring at its hero, the manager's
 // order and angles, and the picture each race's starfield paints.
+#include "CSpaceObjectManagerTestPeer.h"
 #include "CSpaceObjectTestPeer.h"
 #include "SpaceLevelFixture.h"
 
@@ -86,6 +87,56 @@ TEST(SpaceManagerTest, SortsPlacementsNearestFirstAndTurnsPlaceIntoTubeAngle)
 	EXPECT_FLOAT_EQ(p[1].fAngle, zov::core::PI / 2.f) << "equal distances keep their order";
 	EXPECT_FLOAT_EQ(p[2].fAngle, 0.f) << "far right: the right wall";
 	EXPECT_FLOAT_EQ(manager.GetWholeDistance(), -400.f + manager.Tuning().ringsLastDistance);
+	for (CSpaceObject* o : made)
+		delete o;
+}
+
+// Easy's wall rocks: the walls take turns every half spacing from the first
+// one to the course's last object, kept in the course's order; a wall that
+// has an object of the course close by keeps it alone.
+TEST(SpaceManagerTest, LinesTheWallsWithRocksInTurnClearOfTheCourse)
+{
+	CSpaceObjectManager manager;
+	manager.Init(spacetest::Record(34, 1, spacetest::kManagerX, 0).words.data());
+	CSpaceRaceTuning& tuning = CSpaceObjectManagerTestPeer::Tuning(manager);
+	tuning.wallRockSpacingEasy = 4000.f;
+	tuning.wallRockFirstEasy = 1000.f;
+	struct In
+	{
+		int y, x;
+	};
+	// Course rocks mid-tube at 4400, on the right wall at 9000 and mid-tube
+	// at 12400 (the last): wall rocks go at 1000 (right), 3000 (left), 5000,
+	// 7000 and 11000, none at 9000 beside the course's own.
+	const In records[] = {
+	    {-110, spacetest::kManagerX}, {-225, spacetest::kManagerX + 10000}, {-310, spacetest::kManagerX}};
+	std::vector<CSpaceObject*> made;
+	for (const In& r : records)
+		made.push_back(manager.AddSpaceObject(Record(16, 5, r.x, r.y).words.data()));
+	CSpaceObjectManagerTestPeer::LayWallRocks(manager);
+
+	struct Out
+	{
+		float distance, angle;
+	};
+	const float right = 0.f, left = zov::core::PI, mid = zov::core::PI / 2.f;
+	const Out expected[] = {{-1000.f, right}, {-3000.f, left},  {-4400.f, mid},   {-5000.f, right},
+	                        {-7000.f, left},  {-9000.f, right}, {-11000.f, left}, {-12400.f, mid}};
+	const auto& p = manager.GetProperties();
+	ASSERT_EQ(p.size(), std::size(expected));
+	for (std::size_t i = 0; i < p.size(); ++i)
+	{
+		SCOPED_TRACE(i);
+		EXPECT_FLOAT_EQ(p[i].fDistance, expected[i].distance);
+		EXPECT_FLOAT_EQ(p[i].fAngle, expected[i].angle);
+	}
+	for (const CSpaceObjectManager::SpaceObjProperty& q : p)
+		EXPECT_EQ(q.nClassID, CSpaceObject::kRock);
+
+	// No spacing lays none.
+	tuning.wallRockSpacingEasy = 0.f;
+	CSpaceObjectManagerTestPeer::LayWallRocks(manager);
+	EXPECT_EQ(manager.GetProperties().size(), std::size(expected));
 	for (CSpaceObject* o : made)
 		delete o;
 }

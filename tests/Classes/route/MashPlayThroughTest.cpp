@@ -35,6 +35,8 @@ const MashCase kMashLevels[] = {
     // The main levels after the first.
     {"murk_1", 9000},
     {"murk_2", 9000},
+    {"underWater_1", 10000},
+    {"underWater_2", 10000},
     {"elect_01", 9000},
     {"elect_02", 9000},
     {"thorn_01", 9000},

@@ -204,9 +204,9 @@ local levels = {
 		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 16896, bottomFringe = 640, ready = true,
 		  rules = { area_scale = 3 } }),
 	level("@space_2", "space", "Star Tube 2", race(2, 42000)),
-	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 7680, bottomFringe = 2048,
+	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 10880, bottomFringe = 2048,
 		rules = { world_start = true, tutorial_page = TUTORIAL.underwater, effects = { "BUBBLES" } } }),
-	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 8960, bottomFringe = 2048,
+	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 27648, bottomFringe = 2048,
 		rules = { tutorial_page = TUTORIAL.underwater, effects = { "BUBBLES" } } }),
 	level("@space_3", "space", "Star Tube 3", race(3, 45000)),
 	-- The rope duel: one level played in three rounds (the level state takes

@@ -313,83 +313,133 @@ TEST(LevelPlayThrough, ScraptonDrop)
 	EXPECT_EQ(dogsDown, 3) << "the dogs on the shelves, shot and whipped on the way down";
 }
 
-// He jumps into the submarine and steers it under the hanging rock, docks at
-// the first valve until its air is full, crosses the mound and leaves it on
-// the shelf; he whips the switch that drops the door, fells the muscle cat
-// with the plasma shot he picked up and breaks into the fish tank.
+namespace
+{
+// What makes an underwater level a contest, seen on the way: the hits he
+// takes, the frames he plays and what stands or falls of the world's foes.
+struct WaterWatch
+{
+	// Ninety seconds on the fixed step.
+	static constexpr int kFullLevelFrames = 5625;
+	int frames = 0;
+	int hits = 0;
+	int lastHp = -1;
+	int balloons = 0, balloonsFloating = 0;
+	int monsters = 0, monstersStanding = 0;
+	int cats = 0, catsStanding = 0;
+	bool doorStands = true, tankBroken = false, switched = false;
+
+	void Look(route::RouteGame& game)
+	{
+		GSLevel* level = game.Level();
+		const CWorm* hero = game.Hero();
+		if (!level || !hero)
+			return;
+		++frames;
+		if (lastHp >= 0 && hero->GetHP() < lastHp)
+			++hits;
+		lastHp = hero->GetHP();
+		balloons = balloonsFloating = monsters = monstersStanding = cats = catsStanding = 0;
+		doorStands = false;
+		for (CActor* a : level->GetAllActors())
+		{
+			if (const auto* balloon = dynamic_cast<CBalloon*>(a))
+			{
+				++balloons;
+				balloonsFloating += !balloon->IsRemoved();
+			}
+			if (const auto* monster = dynamic_cast<CSquirrel*>(a))
+			{
+				++monsters;
+				monstersStanding += !monster->IsRemoved();
+			}
+			if (const auto* cat = dynamic_cast<CHercules*>(a))
+			{
+				++cats;
+				catsStanding += !cat->IsRemoved();
+			}
+			if (const auto* door = dynamic_cast<CBlueDoor*>(a); door && !door->IsRemoved())
+				doorStands = true;
+			if (const auto* s = dynamic_cast<CSwitch*>(a))
+				switched = switched || s->IsSwitched();
+			if (const auto* tank = dynamic_cast<CGoldFishTank*>(a))
+				tankBroken = tankBroken || tank->IsBroken();
+		}
+	}
+
+	void ExpectFullLevel() const
+	{
+		EXPECT_GE(frames, kFullLevelFrames) << "a full level's length of play";
+		EXPECT_GE(hits, 1) << "the level's foes reach him somewhere";
+		EXPECT_TRUE(switched);
+		EXPECT_FALSE(doorStands) << "the switch dropped the door";
+		EXPECT_EQ(monstersStanding, 0) << "every red monster felled";
+		EXPECT_EQ(catsStanding, 0) << "every muscle cat felled";
+		EXPECT_TRUE(tankBroken);
+	}
+};
+} // namespace
+
+// He whips the balloons on the shore, jumps into the submarine and steers it
+// under and over the basin's rocks, docks at a valve until its air is full,
+// threads the narrows and leaves it on the reef; there he whips the balloons
+// over the steps (one reaches him), fells the red monster with the plasma he
+// picked up, whips the switch that drops the door, fells the muscle cat with
+// the next plasma shot and breaks into the fish tank.
 TEST(LevelPlayThrough, UnderWater1)
 {
-	bool rode = false, switched = false, doorStands = true, catStands = true, tankBroken = false;
+	WaterWatch watch;
+	bool rode = false;
 	float mostAir = 0.f, leastAir = 1e9f;
+	int leastHull = CSubmarine::MAX_HP;
 	PlayThrough("underWater_1",
 	            [&](route::RouteGame& game)
 	            {
-		            GSLevel* level = game.Level();
-		            if (!level)
-			            return;
-		            doorStands = catStands = false;
-		            for (CActor* a : level->GetAllActors())
-		            {
-			            if (const auto* sub = dynamic_cast<CSubmarine*>(a); sub && sub->GetRider(0))
-			            {
-				            rode = true;
-				            mostAir = std::max(mostAir, sub->GetAirMs());
-				            leastAir = std::min(leastAir, sub->GetAirMs());
-			            }
-			            if (const auto* s = dynamic_cast<CSwitch*>(a))
-				            switched = switched || s->IsSwitched();
-			            if (const auto* door = dynamic_cast<CBlueDoor*>(a); door && !door->IsRemoved())
-				            doorStands = true;
-			            if (const auto* cat = dynamic_cast<CHercules*>(a); cat && !cat->IsRemoved())
-				            catStands = true;
-			            if (const auto* tank = dynamic_cast<CGoldFishTank*>(a))
-				            tankBroken = tankBroken || tank->IsBroken();
-		            }
+		            watch.Look(game);
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+				            if (const auto* sub = dynamic_cast<CSubmarine*>(a); sub && sub->GetRider(0))
+				            {
+					            rode = true;
+					            mostAir = std::max(mostAir, sub->GetAirMs());
+					            leastAir = std::min(leastAir, sub->GetAirMs());
+					            leastHull = std::min(leastHull, sub->GetHP());
+				            }
 	            });
 	EXPECT_TRUE(rode);
 	EXPECT_GT(mostAir, 60000.f) << "a valve filled the air past its start";
 	EXPECT_GT(leastAir, 20000.f) << "the ride leaves air to spare";
-	EXPECT_TRUE(switched);
-	EXPECT_FALSE(doorStands);
-	EXPECT_FALSE(catStands);
-	EXPECT_TRUE(tankBroken);
+	EXPECT_GT(leastHull, 0) << "the hull held through the rocks";
+	watch.ExpectFullLevel();
+	EXPECT_GE(watch.balloons, 8);
+	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
 }
 
-// From the wreck's deck he fells the muscle cat with a plasma shot, walks
-// onto the ledge that wakes the rat and drops onto its back at its stop; it
-// carries him along the trench floor and bites the red monster in its way at
-// his command; dropped at the end of its run, he shoots the two balloons and
-// breaks into the fish tank.
+// From the wreck's deck he whips the balloons, fells the muscle cat with a
+// plasma shot, walks onto the ledge that wakes the rat and drops onto its
+// back at its stop; it carries him along the trench floor and bites the two
+// red monsters in its way at his command. Dropped at the end of its run, he
+// climbs the shelves to the gallery past more balloons, fells the last red
+// monster with plasma, whips the switch that drops the door and breaks into
+// the fish tank.
 TEST(LevelPlayThrough, UnderWater2)
 {
-	bool rode = false, monsterStands = true, catStands = true, balloonFloats = true, tankBroken = false;
-	PlayThrough(
-	    "underWater_2",
-	    [&](route::RouteGame& game)
-	    {
-		    GSLevel* level = game.Level();
-		    if (!level)
-			    return;
-		    monsterStands = catStands = balloonFloats = false;
-		    for (CActor* a : level->GetAllActors())
-		    {
-			    if (const auto* rat = dynamic_cast<CBigMouse*>(a); rat && rat->GetRider())
-				    rode = true;
-			    if (const auto* monster = dynamic_cast<CSquirrel*>(a); monster && !monster->IsRemoved())
-				    monsterStands = true;
-			    if (const auto* cat = dynamic_cast<CHercules*>(a); cat && !cat->IsRemoved())
-				    catStands = true;
-			    if (const auto* tank = dynamic_cast<CGoldFishTank*>(a))
-				    tankBroken = tankBroken || tank->IsBroken();
-			    if (const auto* balloon = dynamic_cast<CBalloon*>(a); balloon && !balloon->IsRemoved())
-				    balloonFloats = true;
-		    }
-	    });
+	WaterWatch watch;
+	bool rode = false;
+	PlayThrough("underWater_2",
+	            [&](route::RouteGame& game)
+	            {
+		            watch.Look(game);
+		            if (GSLevel* level = game.Level())
+			            for (CActor* a : level->GetAllActors())
+				            if (const auto* rat = dynamic_cast<CBigMouse*>(a); rat && rat->GetRider())
+					            rode = true;
+	            });
 	EXPECT_TRUE(rode);
-	EXPECT_FALSE(balloonFloats) << "both balloons shot down";
-	EXPECT_FALSE(monsterStands) << "the rat's bite killed the red monster";
-	EXPECT_FALSE(catStands);
-	EXPECT_TRUE(tankBroken);
+	watch.ExpectFullLevel();
+	EXPECT_GE(watch.monsters, 3);
+	EXPECT_GE(watch.balloons, 10);
+	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
 }
 
 namespace

@@ -37,6 +37,8 @@ const MashCase kMashLevels[] = {
     {"scrapton_drop", 3600},
     {"murk_1", 9000},
     {"murk_2", 9000},
+    {"underWater_1", 10000},
+    {"underWater_2", 10000},
     {"lab_01", 9000},
     {"elect_01", 12000},
     {"elect_02", 12000},

@@ -232,9 +232,11 @@ TEST(LevelRoutes, NoTwoLevelsOfAWorldRepeatTheirSetPiecesInOrder)
 	    {"junkyard",
 	     {"CTransferBelt", "TreasureBox", "ClimbUp", "CWheel", "Swing", "CRefrigerator", "CConveyBelt",
 	      "CRollUpFan", "CSlidePlatform", "CRoller", "CElectFan"}},
+	    // The balloons are the sea's common foe, strewn through both levels as
+	    // the dogs are through the junkyard's: no set piece of their own.
 	    {"underwater",
 	     {"CSubmarine", "CValve", "VehicleExit", "CSwitch", "CBlueDoor", "CHercules", "CBigMouse",
-	      "CSquirrel", "CBalloon", "CGoldFishTank"}},
+	      "CSquirrel", "CGoldFishTank"}},
 	};
 	for (const auto& w : worlds)
 	{

@@ -218,7 +218,7 @@ local levels = {
 	level("@space_4", "space", "Star Tube 4", race(4, 53000)),
 	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 12992, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.lab, effects = { "BOMB" } } }),
-	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 8192, bottomFringe = 640 }),
+	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 16384, bottomFringe = 640 }),
 	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
 	-- the arena past the check point (x 1280 on); the chicken's death ends
 	-- the level. Its low ceiling honks when the hero bumps into it.

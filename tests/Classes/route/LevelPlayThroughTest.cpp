@@ -36,6 +36,10 @@
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Junkyard/CSupercow.h"
+#include "AI/Lab/CBottleMonkey.h"
+#include "AI/Lab/CBottleMonkeyStates.h"
+#include "AI/Lab/CGreenOrganWorm.h"
+#include "AI/Lab/CGreenOrganWormStates.h"
 #include "AI/Lab/CLevinBall.h"
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CFireActor.h"
@@ -1289,26 +1293,74 @@ TEST(LevelPlayThrough, PuppyDeathResumesAtTheCheckpointWithThePuppy)
 	}
 }
 
+namespace
+{
+// What the test wing did to the hero on his way: the fan's spin, the mines
+// going off, the organ's lunges and the hits they dealt, the bottle monkeys
+// that came close enough to pelt him, and where he was when a hit took hit
+// points off him.
+struct TestWingWatch
+{
+	// Past the fan's pit: the wing the cage's ride does not reach.
+	static constexpr float kLowerWing = 7616.f;
+	// The organ lunging this near him counts as meeting him.
+	static constexpr float kLungeReach = 300.f;
+	bool spun = false, discharged = false;
+	bool organLunged = false, organHurtHim = false;
+	std::set<const CActor*> monkeysThrowing;
+	int hitsInLowerWing = 0;
+	int lastHp = -1;
+
+	void Look(GSLevel& level, const CWorm& hero)
+	{
+		spun = spun || hero.m_pCurrentState == CWormStateSpin::GetSingletonPtr();
+		const bool hit = lastHp >= 0 && hero.GetHP() < lastHp;
+		if (hit && hero.GetX() > kLowerWing)
+			++hitsInLowerWing;
+		lastHp = hero.GetHP();
+		for (CActor* a : level.GetAllActors())
+		{
+			discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
+			if (dynamic_cast<CGreenOrganWorm*>(a) &&
+			    a->m_pCurrentState == CGreenOrganWormAttack::GetSingletonPtr() &&
+			    std::fabs(a->GetX() - hero.GetX()) < kLungeReach)
+			{
+				organLunged = true;
+				organHurtHim = organHurtHim || hit;
+			}
+			if (dynamic_cast<CBottleMonkey*>(a) &&
+			    a->m_pCurrentState == CBottleMonkeyThrowState::GetSingletonPtr())
+				monkeysThrowing.insert(a);
+		}
+	}
+};
+} // namespace
+
 // The laboratory's test wing: the hero jumps the live volts of the start,
 // rides the iron cage's fifteen points over the pit while the volts are off,
 // jumps the landing's volt and runs on over the levin balls he sets off, leaps
 // the three humming towers the pump monkeys work and whips the last monkey
-// off its pump, and the fan at the last pit's edge dashes him over it to the
+// off its pump, and the fan at the pit's edge dashes him over it. The lower
+// wing beyond: a bottle monkey that chases and pelts him, a volt and a pit
+// with mines on its far side, the green organ that blinks in out of its
+// broken tank and lunges at him, more mines and a volt before the second
+// pit, a second monkey on the long floor, mines, and two volts before the
 // level end.
 TEST(LevelPlayThrough, Lab02)
 {
-	bool spun = false, discharged = false;
+	TestWingWatch watch;
 	PlayThrough("lab_02",
 	            [&](route::RouteGame& game)
 	            {
-		            if (!game.Hero() || !game.Level())
-			            return;
-		            spun = spun || game.Hero()->m_pCurrentState == CWormStateSpin::GetSingletonPtr();
-		            for (CActor* a : game.Level()->GetAllActors())
-			            discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
+		            if (game.Hero() && game.Level() && game.Level()->IsLoadingEnded())
+			            watch.Look(*game.Level(), *game.Hero());
 	            });
-	EXPECT_TRUE(spun) << "the fan blew him over the last pit";
-	EXPECT_TRUE(discharged) << "a levin ball he ran over went off behind him";
+	EXPECT_TRUE(watch.spun) << "the fan blew him over its pit";
+	EXPECT_TRUE(watch.discharged) << "a levin ball he ran over went off behind him";
+	EXPECT_TRUE(watch.organLunged) << "the organ lunged at him";
+	EXPECT_TRUE(watch.organHurtHim) << "and its lunge reached him";
+	EXPECT_EQ(watch.monkeysThrowing.size(), 2u) << "both bottle monkeys came close enough to pelt him";
+	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 
 namespace

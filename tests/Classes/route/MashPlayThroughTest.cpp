@@ -40,6 +40,7 @@ const MashCase kMashLevels[] = {
     {"underWater_1", 10000},
     {"underWater_2", 10000},
     {"lab_01", 9000},
+    {"lab_02", 9000},
     {"elect_01", 12000},
     {"elect_02", 12000},
     {"thorn_01", 9000},

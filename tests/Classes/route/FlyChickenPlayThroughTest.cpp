@@ -157,10 +157,9 @@ TEST(LevelPlayThrough, Lab03HallWallHoldsTheHero)
 }
 
 // A hero who runs right past the chicken is pushed out of its body as it
-// flies after him; against the hall's left wall that push squeezes him
-// through it, and he falls under the hall's floor. Still open: disabled
-// until the chicken's body stops pushing him through solid ground.
-TEST(LevelPlayThrough, DISABLED_Lab03ChickenNeverPushesTheHeroThroughTheWall)
+// flies after him and pins him to the hall's left wall; the push must stop
+// at the wall, not squeeze him through it to fall under the hall's floor.
+TEST(LevelPlayThrough, Lab03ChickenNeverPushesTheHeroThroughTheWall)
 {
 	float least = 1e9f, most = -1e9f;
 	chicken_fight::RunInto("Right", 900, least, most);

@@ -32,6 +32,7 @@ const MashCase kMashLevels[] = {
     {"gorvane", 7200},
     {"grimtabBoss", 7500},
     {"lab_03", 7500},
+    {"organ", 7500},
     // The main levels after the first.
     {"murk_1", 9000},
     {"murk_2", 9000},
@@ -100,14 +101,5 @@ TEST_P(MashPlay, HoldingOneWayWithJumpAndFireAtABeatWinsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MashPlay, testing::ValuesIn(kMashLevels),
-                         [](const testing::TestParamInfo<MashCase>& info)
-                         { return std::string(info.param.level); });
-
-// Levels that still fall to the beat: the organ boss is beaten by holding
-// Left (at frame 4175). Enabled again once its fight asks for more.
-const MashCase kStillMashed[] = {
-    {"organ", 7500},
-};
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillMashed, MashPlay, testing::ValuesIn(kStillMashed),
                          [](const testing::TestParamInfo<MashCase>& info)
                          { return std::string(info.param.level); });

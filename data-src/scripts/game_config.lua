@@ -173,14 +173,14 @@ function actor_maxhp()
 		-- The puppy escort.
 		MACHINE = 30,
 		-- The intestine.
-		ORGAN_BOSS_MAX_HP = 1000,
+		ORGAN_BOSS_MAX_HP = 1500,
 		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
 		EGG_COCK = 120,
 		BOTTELE_MONKEY = 300,
-		FLYCHICKEN = 1000,
+		FLYCHICKEN = 3500,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,
@@ -284,8 +284,8 @@ function weapon_damage_table()
 			crowpeck = 60, chunk = 90, trump = 70, fish = 60, hook = 80, gorvane = 100,
 			officework = 60, garbage_shake = 120, gate = 100, convey_belt_stuff = 70, fire = 90,
 			shadow = 80, grim_tab = 80, hercules = 110, squirrel = 70, shitball = 50,
-			organboss_attack = 110, organboss_acid = 90, longtongue = 80, swarm = 40,
-			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 90, plant = 70,
+			organboss_attack = 60, organboss_acid = 50, longtongue = 80, swarm = 40,
+			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 45, plant = 70,
 			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
 			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,
 			space_rock = 100,

@@ -147,6 +147,15 @@ local function lab_boil(left, right)
 end
 local lab_hall_boiling = { lab_boil(1.02, 1.07), lab_boil(1.91, 1.95) }
 
+-- The chicken's long fight: its body hurts less on touch than other hurt
+-- boxes, so a hero who keeps whipping it is worn down, not pecked out.
+local lab_hall_settings = {
+	easy = { hurt_box_damage_reduce_percent = 70 },
+	normal = { hurt_box_damage_reduce_percent = 55 },
+	hard = { hurt_box_damage_reduce_percent = 30 },
+	original = { hurt_box_damage_reduce_percent = 0 },
+}
+
 -- Every round of the rope duel loads bungee_01's files; the camera keeps
 -- within the shaft (2048 x 9472). After the last round the hero goes on to
 -- the fourth race.
@@ -224,7 +233,7 @@ local levels = {
 	-- the level. Its low ceiling honks when the hero bumps into it.
 	level("@lab_03", "lab", "The Laboratory: the Core",
 		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true,
-		  foregrounds = lab_hall_boiling, rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
+		  foregrounds = lab_hall_boiling, settings = lab_hall_settings, rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
 	level("@space_5", "space", "Star Tube 5", race(5, 52000)),
 	-- The puppy escort ends at the puppy's good-bye at its door.
 	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024,

@@ -1,6 +1,7 @@
 #include "AI/Hero/WormContact.h"
 
 #include "AI/Common/CRoller.h"
+#include "AI/Common/GroundContact.h"
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/ICarryingGround.h"
@@ -163,7 +164,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	switch (kind)
 	{
 	case GroundKind::Hurt:
-		Hurt(hero, nx, ny, s, first, second);
+		Hurt(hero, nx, ny, s, first, second, owner != nullptr);
 		RecordSlope(hero, nx, ny, s, slideBefore);
 		break;
 	case GroundKind::Slide:
@@ -223,8 +224,11 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 void CWormContact::Push(CWorm& hero, float nx, float ny, float s, bool bothAxes)
 {
 	const bool vertical = ny < kFloorNy && !bothAxes;
-	const float px = vertical ? 0.f : s * nx;
-	const float py = s * ny;
+	PushBy(hero, vertical ? 0.f : s * nx, s * ny);
+}
+
+void CWormContact::PushBy(CWorm& hero, float px, float py)
+{
 	const float dx = MergePush(hero.m_vStepPush.X, px);
 	const float dy = MergePush(hero.m_vStepPush.Y, py);
 	hero.SetPosition(hero.m_fPosX - dx, hero.m_fPosY - dy);
@@ -288,7 +292,7 @@ void CWormContact::Roller(CWorm& hero, const b2Fixture* other)
 	hero.SetPosition(hero.m_fPosX, y0 + roller->GetFallSpeed() * std::sqrt(1.f - q * q) * t);
 }
 
-void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor)
+void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body)
 {
 	const Vec d = ShapeProperties::GetAdjustedDir({nx, ny}, mask ? mask : GroundKind::Hurt);
 	if (d.getLengthSQ() <= 0.1f)
@@ -304,7 +308,22 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 	const IActorLevel* level = hero.Level();
 	const int percent = level ? level->GetHurtBoxDamagePercent() : 100;
 	hero.AddAttacker(nullptr, damage * percent / 100, kGroundHurtAttack);
-	Push(hero, nx, ny, s);
+	if (!body)
+	{
+		Push(hero, nx, ny, s);
+		return;
+	}
+	// A body that flies or walks into him pins him to a wall at most: its
+	// push stops where his side meets the wall and its bounce does not drive
+	// him on into it, so he is never squeezed through the wall.
+	const float from = hero.m_fPosX;
+	float to = from - (ny < kFloorNy ? 0.f : s * nx);
+	const float y = hero.m_fPosY - CWorm::kBodyRadius;
+	GroundContact::StopAtWall(from, to, y, CWorm::kBodyRadius);
+	float bounce = to + hero.m_V.X * hero.GetFrameMs() / 1000.f;
+	if (GroundContact::StopAtWall(to, bounce, y, CWorm::kBodyRadius))
+		hero.m_V.X = 0.f;
+	PushBy(hero, from - to, s * ny);
 }
 
 void CWormContact::FastSlide(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int code,

@@ -37,7 +37,8 @@ private:
 	static void Floor(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int layer,
 	                  bool plain);
 	static void Roller(CWorm& hero, const b2Fixture* other);
-	static void Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor);
+	// `body`: the hurting shape is an actor's, which moves on its own.
+	static void Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body);
 	static void FastSlide(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int code,
 	                      int accel);
 	static void SlideDown(CWorm& hero, const b2Fixture* other, float nx, float ny, float s);
@@ -47,4 +48,6 @@ private:
 	// Push out by the separation along the normal (floors only vertically,
 	// or along both axes when forced).
 	static void Push(CWorm& hero, float nx, float ny, float s, bool bothAxes = false);
+	// Moves him by (-px, -py), merged with the step's other pushes.
+	static void PushBy(CWorm& hero, float px, float py);
 };

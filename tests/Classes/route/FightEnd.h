@@ -13,6 +13,9 @@ class RouteGame;
 
 struct FightEnd
 {
+	// A boss fight lasts at least 45 s on the fixed 16 ms step.
+	static constexpr int kMinFightFrames = 2813;
+
 	bool ended = false, won = false;
 	int frames = 0, heroHp = 0, foeHp = -1;
 	// The first frame the foe was seen awake; -1 never.

@@ -69,9 +69,9 @@ route::BotScript FightScript()
 } // namespace chicken_fight
 
 // The chicken whipped down, its bombs run from and its missiles taken: a
-// fight through both its answers (bombs above 40 % of its hit points,
-// missiles below) that hurts the hero; its death ends the level, won, with
-// the hero alive, the beaten chicken lying in view beside him.
+// fight of more than 45 s through both its answers (bombs above 40 % of its
+// hit points, missiles below) that hurts the hero; its death ends the level,
+// won, with the hero alive, the beaten chicken lying in view beside him.
 TEST(LevelPlayThrough, Lab03)
 {
 	route::RouteLevel files;
@@ -111,6 +111,7 @@ TEST(LevelPlayThrough, Lab03)
 	EXPECT_TRUE(bombed) << "its first answer, the bomb";
 	EXPECT_TRUE(missiles) << "its answer below 40 %, the missiles";
 	EXPECT_TRUE(end.heroHurt);
+	EXPECT_GE(end.FightFrames(), route::FightEnd::kMinFightFrames);
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_LE(end.foeHp, 0);
@@ -157,10 +158,9 @@ TEST(LevelPlayThrough, Lab03HallWallHoldsTheHero)
 }
 
 // A hero who runs right past the chicken is pushed out of its body as it
-// flies after him; against the hall's left wall that push squeezes him
-// through it, and he falls under the hall's floor. Still open: disabled
-// until the chicken's body stops pushing him through solid ground.
-TEST(LevelPlayThrough, DISABLED_Lab03ChickenNeverPushesTheHeroThroughTheWall)
+// flies after him and pins him to the hall's left wall; the push must stop
+// at the wall, not squeeze him through it to fall under the hall's floor.
+TEST(LevelPlayThrough, Lab03ChickenNeverPushesTheHeroThroughTheWall)
 {
 	float least = 1e9f, most = -1e9f;
 	chicken_fight::RunInto("Right", 900, least, most);

@@ -33,8 +33,6 @@ namespace
 constexpr int kMaxFrames = 9000;
 // After the last hit the beaten cat lies two seconds before the level ends.
 constexpr int kAfterScript = 600;
-// 45 s on the fixed 16 ms step.
-constexpr int kMinFightFrames = 2813;
 // The last second before the level ends.
 constexpr int kSeenBeforeEnd = 60;
 
@@ -104,7 +102,7 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	                            static_cast<const CState*>(CGrimtabGotoHeaven::GetSingletonPtr())})
 		EXPECT_TRUE(phases.count(phase)) << "a phase of the fight never came";
 	EXPECT_TRUE(end.heroHurt);
-	EXPECT_GE(fight, kMinFightFrames);
+	EXPECT_GE(fight, route::FightEnd::kMinFightFrames);
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_EQ(end.foeHp, 0);

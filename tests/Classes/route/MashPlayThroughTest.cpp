@@ -32,6 +32,7 @@ const MashCase kMashLevels[] = {
     {"gorvane", 7200},
     {"grimtabBoss", 7500},
     {"lab_03", 7500},
+    {"organ", 7500},
     // The main levels after the first.
     {"newScrapton2", 9000},
     {"scrapton_drop", 3600},
@@ -109,11 +110,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, MashPlay, testing::ValuesIn(kMashLevels),
                          [](const testing::TestParamInfo<MashCase>& info)
                          { return std::string(info.param.level); });
 
-// Levels that still fall to the beat: the organ boss is beaten by holding
-// Left (at frame 4175), the escort by holding Right (the puppy reaches its
-// door at frame 6282). Enabled again once they ask for more.
+// A level that still falls to the beat: the escort, by holding Right (the
+// puppy reaches its door at frame 6282). Enabled again once it asks for more.
 const MashCase kStillMashed[] = {
-    {"organ", 7500},
     {"puppy", 9000},
 };
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillMashed, MashPlay, testing::ValuesIn(kStillMashed),

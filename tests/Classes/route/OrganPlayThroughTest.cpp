@@ -95,8 +95,8 @@ route::BotScript FightScript()
 
 // Down the gut past wheels lifted at the slope's bump, thrown off its middle
 // and gone in the shaft, and the boss whipped in its landings through its
-// drop, its leaps and its squeezes to its burst: a fight that hurts the
-// hero, won with him alive.
+// drop, its leaps and its squeezes to its burst: a fight of more than 45 s
+// that hurts the hero, won with him alive.
 TEST(LevelPlayThrough, Organ)
 {
 	route::RouteLevel files;
@@ -137,6 +137,7 @@ TEST(LevelPlayThrough, Organ)
 	                            static_cast<const CState*>(COrganBossDead::GetSingletonPtr())})
 		EXPECT_TRUE(phases.count(phase)) << "a phase of the fight never came";
 	EXPECT_TRUE(end.heroHurt);
+	EXPECT_GE(end.FightFrames(), route::FightEnd::kMinFightFrames);
 	EXPECT_TRUE(end.ended);
 	EXPECT_TRUE(end.won);
 	EXPECT_LE(end.foeHp, 0);

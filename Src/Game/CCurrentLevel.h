@@ -59,6 +59,9 @@ public:
 	inline static GSLevel* m_Curlevel = nullptr;
 	inline static int m_maxPlayer = 1;
 	inline static int m_continueTimes = 0;
+	// Left by the continue screen's Yes: the lost level starts again without
+	// the start picture its player saw when it began. The level takes it.
+	inline static bool m_continuing = false;
 	inline static bool m_isStartPosition = false;
 	inline static zov::core::vector2df m_startPosition;
 	// Time played in the current main level, ms (the record and the score).

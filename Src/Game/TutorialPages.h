@@ -1,7 +1,8 @@
 #pragma once
 // The tutorial pictures, one per help page, and their captions: the help
 // page turns through them, and a level that opens with a tutorial shows its
-// page with the same caption.
+// page with the same caption. Pages 1 to 8 keep their old numbers; the later
+// worlds' levels have pages of their own after them.
 #include "core/rect.h"
 
 class Font;
@@ -9,7 +10,7 @@ class Font;
 class TutorialPages
 {
 public:
-	static constexpr int PAGE_COUNT = 8;
+	static constexpr int PAGE_COUNT = 15;
 	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
 
 	// Where a caption goes: wrapped to the band's width at the largest scale

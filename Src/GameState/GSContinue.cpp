@@ -132,6 +132,7 @@ void GSContinue::Update()
 		{
 			--CCurrentLevel::m_continueTimes;
 			const bool ready = CLevelTable::IsLevelReady(CCurrentLevel::m_nextLevelId);
+			CCurrentLevel::m_continuing = ready;
 			if (!ready)
 				LogError("continue: level %d is not ready; back to the main menu",
 				         CCurrentLevel::m_nextLevelId);

@@ -54,6 +54,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <utility>
 
 using namespace state_services;
 
@@ -120,6 +121,7 @@ bool GSLevel::LevelNameIs(const wchar_t* name) const
 void GSLevel::Enter()
 {
 	m_entered = true;
+	m_continued = std::exchange(CCurrentLevel::m_continuing, false);
 	m_world.Course() = LevelCourseValues::FromCurrentLevel();
 	CCurrentLevel::RegisterCurrentLevel(this, &m_world);
 	if (EditorSwitch::Enabled())
@@ -514,7 +516,7 @@ bool GSLevel::UpdateTutorial()
 
 void GSLevel::UpdateRunning()
 {
-	if (CSaveState::GetDifficulty() == DIFFICULTY_ORIGINAL)
+	if (CSaveState::GetDifficulty() == DIFFICULTY_ORIGINAL || m_continued)
 		m_tutorial.Skip();
 	if (m_loadingStep == -2 && !UpdateTutorial())
 		return;

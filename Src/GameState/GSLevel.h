@@ -307,5 +307,7 @@ private:
 	bool m_updatesSuspended = false;
 	bool m_renderLayerOnce = false;
 	bool m_entered = false;
+	// Started again from the continue screen: no start picture this time.
+	bool m_continued = false;
 	LevelEditorHooks m_editorHooks;
 };

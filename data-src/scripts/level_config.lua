@@ -59,7 +59,7 @@ local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.
 --                      (TYRE, DOG_HP_BONUS, STONE, SNOW_SHOOT, SNOW_WHIP,
 --                      BUBBLES, BOMB, MAGGOT_SHOOT, ...)
 --   world_start        true: entering it starts its world's achievements afresh
---   tutorial_page      the help page (0 to 7, see TUTORIAL) shown as its
+--   tutorial_page      the help page (0 to 14, see TUTORIAL) shown as its
 --                      tutorial picture once it has loaded
 --   duel_round         the rope duel's round it starts (0 to 2)
 --   after_duel         the level the duel goes on to after its last round
@@ -77,8 +77,10 @@ local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.
 --   wheel_quiet_left, wheel_quiet_top, wheel_quiet_right, wheel_quiet_bottom
 --                      no wheel drops while the camera's centre is inside
 
--- The help pages shown as tutorial pictures (0 is tutorial_01).
-local TUTORIAL = { scrapton = 0, heap = 1, race = 2, murk = 3, underwater = 4, duel = 5, puppy = 6, lab = 7 }
+-- The help pages shown as tutorial pictures (0 is tutorial_01): each teaches
+-- what its level asks first.
+local TUTORIAL = { scrapton = 0, heap = 1, race = 2, murk = 3, submarine = 4, duel = 5, puppy = 6, stair = 7,
+                   snowman = 8, rat = 9, cage = 10, laser = 11, disc_tower = 12, thorn = 13, queen = 14 }
 
 -- Builds one level entry. `name` is the level's English name (with "@" for
 -- a sub-level), `world` a key of `worlds`, `title` the English title shown
@@ -203,10 +205,10 @@ local levels = {
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.
-	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19904, bottomFringe = 640,
+	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19200, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.murk, effects = { "STONE" }, area_scale = 3 } }),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 16896, bottomFringe = 640,
-		rules = { effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),
+		rules = { tutorial_page = TUTORIAL.snowman, effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),
 	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
 	-- (x 2560-3840) opened by its boss trigger.
 	level("@grimtabBoss", "lava", "The Grim Tablet",
@@ -214,9 +216,9 @@ local levels = {
 		  rules = { area_scale = 3 } }),
 	level("@space_2", "space", "Star Tube 2", race(2, 42000)),
 	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 10880, bottomFringe = 2048,
-		rules = { world_start = true, tutorial_page = TUTORIAL.underwater, effects = { "BUBBLES" } } }),
+		rules = { world_start = true, tutorial_page = TUTORIAL.submarine, effects = { "BUBBLES" } } }),
 	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 27648, bottomFringe = 2048,
-		rules = { tutorial_page = TUTORIAL.underwater, effects = { "BUBBLES" } } }),
+		rules = { tutorial_page = TUTORIAL.rat, effects = { "BUBBLES" } } }),
 	level("@space_3", "space", "Star Tube 3", race(3, 45000)),
 	-- The rope duel: one level played in three rounds (the level state takes
 	-- the round from the entry's name and shows the next entry's title between
@@ -226,8 +228,9 @@ local levels = {
 	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round(2)),
 	level("@space_4", "space", "Star Tube 4", race(4, 53000)),
 	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 12992, bottomFringe = 640,
-		rules = { world_start = true, tutorial_page = TUTORIAL.lab, effects = { "BOMB" } } }),
-	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 16384, bottomFringe = 640 }),
+		rules = { world_start = true, tutorial_page = TUTORIAL.stair, effects = { "BOMB" } } }),
+	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 16384, bottomFringe = 640,
+		rules = { tutorial_page = TUTORIAL.cage } }),
 	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
 	-- the arena past the check point (x 1280 on); the chicken's death ends
 	-- the level. Its low ceiling honks when the hero bumps into it.
@@ -249,12 +252,14 @@ local levels = {
 			wheel_lift_x = 2550, wheel_lift_y = 870, wheel_vanish_below_y = 1350,
 			wheel_quiet_left = 0, wheel_quiet_top = 600, wheel_quiet_right = 1150, wheel_quiet_bottom = 1536 } }),
 	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
-	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 19904, bottomFringe = 640 }),
-	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 14336, bottomFringe = 1408 }),
+	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 19904, bottomFringe = 640,
+		rules = { tutorial_page = TUTORIAL.laser } }),
+	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 14336, bottomFringe = 1408,
+		rules = { tutorial_page = TUTORIAL.disc_tower } }),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 23040, bottomFringe = 640,
-		rules = { world_start = true } }),
+		rules = { world_start = true, tutorial_page = TUTORIAL.thorn } }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 19840, bottomFringe = 640,
-		rules = { effects = { "MAGGOT_SHOOT" } } }),
+		rules = { tutorial_page = TUTORIAL.queen, effects = { "MAGGOT_SHOOT" } } }),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "", ready = true, rightFringe = 2048, bottomFringe = 960 }),
 }
 

@@ -56,6 +56,7 @@ void StartLevel(int level, const wchar_t* name)
 	CSaveState::CleanLevelData();
 	CCurrentLevel::CleanStartPosition();
 	CCurrentLevel::m_continueTimes = 1;
+	CCurrentLevel::m_continuing = false;
 	CAchievements::InitPlayers_Achievement(false, -1);
 	CAchievements::SetAchievementFirstStartLevel(0, name);
 	GSManager::GetSingletonPtr()->ChangeGameState(GS_LEVEL, nullptr, true);

@@ -717,6 +717,35 @@ TEST_F(LevelStateTest, ActorsSeeTheRulesOfTheLevelsEntry)
 	EXPECT_EQ(rules.duelRound, -1) << "not given";
 }
 
+// A lost level that the continue screen starts again opens straight into
+// play: its player saw its start picture moments ago. Any other start of it
+// shows the picture, and the continue counts for one start only.
+TEST_F(LevelStateTest, ALevelStartedAgainByContinueSkipsItsStartPictureOnce)
+{
+	qm_test::TestLevelEntry entry = LevelEntry("testLevel");
+	entry.rules = "tutorial_page = 3";
+	MakeTestLevel({entry});
+	struct Start
+	{
+		const char* how;
+		bool continuing;
+		bool picture;
+	};
+	const Start starts[] = {
+	    {"entered", false, true}, {"continued", true, false}, {"entered again", false, true}};
+	for (const Start& start : starts)
+	{
+		SCOPED_TRACE(start.how);
+		CCurrentLevel::m_nextLevelId = 0;
+		CCurrentLevel::m_continuing = start.continuing;
+		GSLevel* level = StartTestLevel();
+		ASSERT_FALSE(IsResourceError()) << ResourceErrorMessage();
+		EXPECT_EQ(level->IsTutorialPictureShown(), start.picture);
+		EXPECT_EQ(level->IsLoadingEnded(), !start.picture) << "play waits only for a picture";
+		EXPECT_FALSE(CCurrentLevel::m_continuing) << "the level took the continue";
+	}
+}
+
 // Rules the game cannot use stop the level before it loads anything, and the
 // error screen names the rule and its fault.
 TEST_F(LevelStateTest, ALevelWhoseRulesAreRefusedNeverLoads)

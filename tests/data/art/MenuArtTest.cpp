@@ -1,6 +1,7 @@
 // The built menu art holds every frame and animation the menus paint by
 // number, the slider reaches full volume, and the fixed pictures have the
 // screen size the game draws them at. Catches a renumbered or dropped frame.
+#include "Game/TutorialPages.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "Utility/Celbank.h"
 
@@ -140,22 +141,17 @@ TEST(MenuArt, SliderFillGivesTheFullVolumeRange)
 
 TEST(MenuArt, FixedPicturesAreScreenSizedPngs)
 {
-	const char* const pictures[] = {
+	std::vector<std::string> pictures = {
 	    "vantorix_logo.png",
 	    "iphone_legal.png",
 	    "TKV_splash_free_480x320.png",
 	    "TKV_splash_gratuit_480x320.png",
 	    "TKV_splash_gratis_480x320.png",
-	    "2d/tutorial_01.png",
-	    "2d/tutorial_02.png",
-	    "2d/tutorial_03.png",
-	    "2d/tutorial_04.png",
-	    "2d/tutorial_05.png",
-	    "2d/tutorial_06.png",
-	    "2d/tutorial_07.png",
-	    "2d/tutorial_08.png",
 	};
-	for (const char* name : pictures)
+	// Every help page's picture (the game names them from its data folder).
+	for (const char* page : TutorialPages::k_TUTORAL_NAME)
+		pictures.push_back(std::string(page).substr(std::string("data/").size()));
+	for (const std::string& name : pictures)
 	{
 		SCOPED_TRACE(name);
 		const std::vector<zov::u8> png = ReadFile(std::string(QM_DATA_DIR) + "/" + name);

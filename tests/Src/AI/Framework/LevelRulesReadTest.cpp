@@ -5,6 +5,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/LevelRules.h"
 #include "Common/LuaBootstrap.h"
+#include "Game/TutorialPages.h"
 
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -14,6 +15,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+// The tutorial page rows below name the last page and the first past it.
+static_assert(TutorialPages::PAGE_COUNT == 15);
 
 namespace
 {
@@ -95,7 +99,7 @@ TEST(LevelRulesRead, EachRuleIsReadWhenGivenAndDefaultsOtherwise)
 	    {"{ world_start = true }", RulesWith([](LevelRules& r) { r.worldStart = true; })},
 	    {"{ world_start = false }", LevelRules()},
 	    {"{ tutorial_page = 0 }", RulesWith([](LevelRules& r) { r.tutorialPage = 0; })},
-	    {"{ tutorial_page = 7 }", RulesWith([](LevelRules& r) { r.tutorialPage = 7; })},
+	    {"{ tutorial_page = 14 }", RulesWith([](LevelRules& r) { r.tutorialPage = 14; })},
 	    {"{ duel_round = 2, after_duel = 'space_4' }", RulesWith(
 	                                                       [](LevelRules& r)
 	                                                       {
@@ -131,7 +135,7 @@ TEST(LevelRulesRead, AValueTheGameCannotUseIsRefusedNamingLevelKeyAndFault)
 	    {"{ effects = { 'STONE', 3 } }", "level @case: rules.effects[2]: a value is no effect pool"},
 	    {"{ effects = 'BUBBLES' }", "level @case: rules.effects: must be a list of effect names"},
 	    {"{ world_start = 1 }", "level @case: rules.world_start: must be true or false"},
-	    {"{ tutorial_page = 8 }", "level @case: rules.tutorial_page: 8 is outside 0 to 7"},
+	    {"{ tutorial_page = 15 }", "level @case: rules.tutorial_page: 15 is outside 0 to 14"},
 	    {"{ tutorial_page = 1.5 }", "level @case: rules.tutorial_page: 1.5 is not a whole number"},
 	    {"{ duel_round = -1 }", "level @case: rules.duel_round: -1 is outside 0 to 2"},
 	    {"{ race = '1' }", "level @case: rules.race: must be a number"},
@@ -205,9 +209,11 @@ TEST(LevelRulesRead, TheGamesTableGivesEachLevelItsFormerRules)
 	};
 	const std::set<std::string> worldStarts = {"newScrapton", "murk_1", "underWater_1", "bungee_01",
 	                                           "lab_01",      "puppy",  "organ",        "thorn_01"};
-	const std::map<std::string, int> namedPages = {{"newScrapton", 0},  {"newScrapton2", 1}, {"murk_1", 3},
-	                                               {"underWater_1", 4}, {"underWater_2", 4}, {"puppy", 6},
-	                                               {"lab_01", 7}};
+	// The later worlds' levels have their own pages since.
+	const std::map<std::string, int> namedPages = {
+	    {"newScrapton", 0},  {"newScrapton2", 1}, {"murk_1", 3},   {"murk_2", 8},  {"underWater_1", 4},
+	    {"underWater_2", 9}, {"puppy", 6},        {"lab_01", 7},   {"lab_02", 10}, {"elect_01", 11},
+	    {"elect_02", 12},    {"thorn_01", 13},    {"thorn_02", 14}};
 	const std::map<std::string, int> rounds = {{"bungee_01", 0}, {"bungee_02", 1}, {"bungee_03", 2}};
 	const std::set<std::string> scaledBy3 = {"murk_1", "murk_2", "grimtabBoss"};
 

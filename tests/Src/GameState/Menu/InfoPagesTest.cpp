@@ -70,20 +70,23 @@ TEST_F(InfoPagesTest, HelpArrowsTurnThroughEveryStartPictureInOrderAndStopAtTheE
 {
 	// Each numbered picture is a page, none skipped: the number shown on page n is n + 1.
 	for (int page = 0; page < TutorialPages::PAGE_COUNT; ++page)
-		EXPECT_EQ(std::string(TutorialPages::k_TUTORAL_NAME[page]),
-		          "data/2d/tutorial_0" + std::to_string(page + 1) + ".png");
+	{
+		const std::string number = (page < 9 ? "0" : "") + std::to_string(page + 1);
+		EXPECT_EQ(std::string(TutorialPages::k_TUTORAL_NAME[page]), "data/2d/tutorial_" + number + ".png");
+	}
 	auto* help = new MSHelpMenu();
 	menu->PushState(help);
 	EXPECT_EQ(help->GetPage(), 0);
 	PageTap(117, 300); // no previous arrow on the first page
 	EXPECT_EQ(help->GetPage(), 0);
-	for (int i = 1; i <= 9; ++i)
+	const int last = TutorialPages::PAGE_COUNT - 1;
+	for (int i = 1; i <= last + 2; ++i)
 		PageTap(197, 300);
-	EXPECT_EQ(help->GetPage(), 7);
-	EXPECT_EQ(Count("SFX/BROWSE"), 7);
+	EXPECT_EQ(help->GetPage(), last);
+	EXPECT_EQ(Count("SFX/BROWSE"), last);
 	PageTap(197, 200); // above the arrows
 	PageTap(117, 300);
-	EXPECT_EQ(help->GetPage(), 6);
+	EXPECT_EQ(help->GetPage(), last - 1);
 }
 
 TEST_F(InfoPagesTest, HelpBackAreaIsNarrowerThanTheOtherPages)

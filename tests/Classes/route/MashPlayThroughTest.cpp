@@ -35,7 +35,7 @@ const MashCase kMashLevels[] = {
     // The main levels after the first.
     {"murk_1", 9000},
     {"murk_2", 9000},
-    {"lab_01", 9000},
+    {"lab_01", 12000},
     {"elect_01", 9000},
     {"elect_02", 9000},
     {"thorn_01", 9000},

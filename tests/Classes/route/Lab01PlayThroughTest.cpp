@@ -4,7 +4,8 @@
 // its wall switch and ridden up to the catwalk, the launcher's corridor run
 // under its balls, the hall crossed (the live wires jumped, the hidden mines
 // run over, the jumping brains and the eye windows whipped with the eyes
-// they let out), the egg cock beaten by the balls its wall switch drops
+// they let out), the gallery's bottle monkeys whipped off, first one at a
+// time and then two together, the egg cock beaten by the balls its wall switch drops
 // until its death opens the way to the test wing. The route driver cannot
 // fight the cock: the switch must be whipped as the cock comes under the
 // drop, which a route cannot wait for.
@@ -73,6 +74,10 @@ struct LabSeen
 	std::set<const CActor*> brainsMet, brainsDown, windowsMet, windowsDown;
 	bool eyesFlew = false;
 	int hurtInHall = 0;
+	// The gallery: its monkeys he came up to and drove off, and the frames he
+	// lost hit points in each of its stretches.
+	std::set<const CActor*> galleryMonkeysMet, galleryMonkeysGone;
+	int hurtInGallerySingles = 0, hurtInGalleryPairs = 0;
 	// The arena's end: the cock and the hero in view to the last frame, the
 	// cock lying beaten in view that long before.
 	route::FightEnd fight;
@@ -93,7 +98,11 @@ struct LabSeen
 			if (hero)
 				LookInHall(a, *hero);
 			if (const auto* monkey = dynamic_cast<CBottleMonkey*>(a))
+			{
 				monkeyGone = monkeyGone || monkey->m_bFinished;
+				if (hero)
+					LookInGallery(*monkey, *hero);
+			}
 			if (const auto* launcher = dynamic_cast<CLauncher*>(a);
 			    launcher && launcher->GetMode() == CLauncher::EIGHT_SPOTS)
 				launcherWoke = launcherWoke || launcher->IsActive();
@@ -111,6 +120,8 @@ struct LabSeen
 		{
 			if (hero->GetHP() < heroHp && hero->GetX() > kHallLeft && hero->GetX() < kHallRight)
 				++hurtInHall;
+			if (hero->GetHP() < heroHp && hero->GetX() > kGalleryLeft && hero->GetX() < kGalleryRight)
+				++(hero->GetX() < kGalleryPairs ? hurtInGallerySingles : hurtInGalleryPairs);
 			heroHp = hero->GetHP();
 			onCatwalk = onCatwalk || (hero->IsOnGround() && hero->GetY() < kCatwalkY + 10.f &&
 			                          hero->GetX() > kCatwalkLeft && hero->GetX() < kCatwalkRight);
@@ -175,6 +186,19 @@ struct LabSeen
 		}
 	}
 
+	void LookInGallery(const CBottleMonkey& monkey, const CWorm& hero)
+	{
+		// Once met it may flee out of the gallery; it stays counted.
+		if (galleryMonkeysMet.count(&monkey))
+		{
+			if (monkey.m_bFinished)
+				galleryMonkeysGone.insert(&monkey);
+		}
+		else if (monkey.GetX() > kGalleryLeft && monkey.GetX() < kGalleryRight && !monkey.m_bFinished &&
+		         std::fabs(monkey.GetX() - hero.GetX()) < 300.f)
+			galleryMonkeysMet.insert(&monkey);
+	}
+
 private:
 	const CActor* m_lastWire = nullptr;
 };
@@ -184,10 +208,10 @@ route::BotScript LabScript()
 	return {ScriptPath(),
 	        "QM_RECORD_LAB_SCRIPT",
 	        {"lab_01 won: the bottle monkey whipped off, the launcher's corridor run, the hall's wires,",
-	         "brains and eye windows passed, the wall switch whipped to drop balls on the egg cock until",
-	         "it lies beaten; played on the fixed 16 ms step from the level's start",
-	         "(build/Classes/quillmoth --headless --fixed-step --level lab_01 --input THIS);",
-	         "recorded by Lab01PlayThroughTest's fighting bot."},
+	         "brains and eye windows passed, the gallery's monkeys whipped off, the wall switch whipped",
+	         "to drop balls on the egg cock until it lies beaten; played on the fixed 16 ms step from",
+	         "the level's start (build/Classes/quillmoth --headless --fixed-step --level lab_01 --input",
+	         "THIS);", "recorded by Lab01PlayThroughTest's fighting bot."},
 	        kMaxFrames,
 	        kAfterScript};
 }
@@ -235,8 +259,10 @@ TEST(LevelPlayThrough, Lab01)
 	LabScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    LookAfterFrames(game, seen), seen.failure);
-	std::printf("lab_01: ended %d, won %d after %d frames, hero HP %d, hurt %d times in the hall\n",
-	            seen.ended, seen.won, seen.frames, seen.heroHp, seen.hurtInHall);
+	std::printf("lab_01: ended %d, won %d after %d frames, hero HP %d, hurt %d times in the hall, %d and %d "
+	            "in the gallery\n",
+	            seen.ended, seen.won, seen.frames, seen.heroHp, seen.hurtInHall, seen.hurtInGallerySingles,
+	            seen.hurtInGalleryPairs);
 	game.WriteEndScreenshot((std::filesystem::current_path() / "lab_01-script-end.png").string());
 	ASSERT_TRUE(seen.failure.empty()) << seen.failure;
 	EXPECT_TRUE(seen.monkeyGone);
@@ -250,6 +276,10 @@ TEST(LevelPlayThrough, Lab01)
 	EXPECT_EQ(seen.windowsDown.size(), 3u);
 	EXPECT_TRUE(seen.eyesFlew) << "the windows let out their eyes before they break";
 	EXPECT_GE(seen.hurtInHall, 1) << "the hall hurts him somewhere";
+	// The lone monkeys teach the whip's timing; two together are the test.
+	EXPECT_EQ(seen.galleryMonkeysMet.size(), 10u) << "every monkey of the gallery comes at him";
+	EXPECT_EQ(seen.galleryMonkeysGone.size(), 10u) << "and is driven off";
+	EXPECT_GE(seen.hurtInGalleryPairs, 1) << "two monkeys at once hit him";
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_TRUE(seen.cockDead);
 	EXPECT_TRUE(seen.ended);
@@ -280,7 +310,7 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 		++idleFrames;
 		return std::set<SDL_Keycode>{};
 	};
-	PlayFor(game, seen, walk, 9000);
+	PlayFor(game, seen, walk, 11000);
 	EXPECT_TRUE(seen.cockWoke);
 	EXPECT_FALSE(seen.cockDead);
 	EXPECT_FALSE(seen.ended && seen.won);

@@ -22,8 +22,8 @@ namespace lab_bot
 // Within this he whips the monkey, facing it; farther he walks up to it.
 constexpr float kReach = 110.f;
 // Where he stands, left of the switch, and where the ball drops.
-constexpr float kPost = 12362.f;
-constexpr float kDrop = 12592.f;
+constexpr float kPost = 17994.f;
+constexpr float kDrop = 18224.f;
 
 using route::Hold;
 
@@ -86,8 +86,12 @@ std::set<SDL_Keycode> LabFighter::Keys(GSLevel& level, const CWorm& hero, int fr
 	CEggCock* cock = FirstActor<CEggCock>(level, false);
 	if (x < lab01_layout::kArena)
 		return lab_bot::Hold("Right");
-	if (std::fabs(x - lab_bot::kPost) > 12.f)
-		return lab_bot::Hold(x < lab_bot::kPost ? "Right" : "Left");
+	// Turning round steps him about 7 px: facing left he walks on past the
+	// post before he turns, or the turn and the walk back undo each other.
+	if (x < lab_bot::kPost - 12.f)
+		return lab_bot::Hold("Right");
+	if (x > lab_bot::kPost + 12.f || (!hero.IsFace2Right() && x > lab_bot::kPost - 6.f))
+		return lab_bot::Hold("Left");
 	if (!cock || !cock->IsActive() || cock->IsDead())
 		return {};
 	if (!hero.IsFace2Right())

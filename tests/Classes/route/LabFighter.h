@@ -3,7 +3,8 @@
 // where it stands throwing, whips the stair's switch, drops into the pit
 // and climbs the step to the stair's foot, rides the stair up, jumps from its
 // landing onto the catwalk, runs the corridor, jumps the live wires, whips
-// the brains, the eye windows and their eyes as they come at him, and in
+// the brains, the eye windows and their eyes as they come at him, whips the
+// gallery's monkeys off one by one (the nearest first), and in
 // the arena stands by the wall switch and whips it as the cock comes under
 // the ball drop; once the cock is dead he stands still while the way on
 // opens.
@@ -22,10 +23,12 @@ namespace route
 namespace lab01_layout
 {
 // The arena's entrance, past its boss triggers.
-constexpr float kArena = 12162.f;
-// The hall of wires, brains and eye windows between the corridor and the
-// arena.
+constexpr float kArena = 17794.f;
+// The hall of wires, brains and eye windows past the corridor.
 constexpr float kHallLeft = 4672.f, kHallRight = 11712.f;
+// The monkeys' gallery between the hall and the arena: its first stretch
+// sends them one at a time, its second two together.
+constexpr float kGalleryLeft = 11712.f, kGalleryPairs = 14812.f, kGalleryRight = 17376.f;
 // The stair's section: the switch's post, the pit under the stair's foot, the
 // step over the pit beside the foot (walled on its right), the landing at the
 // stair's top and the catwalk over them all.

@@ -40,7 +40,7 @@ const MashCase kMashLevels[] = {
     {"murk_2", 9000},
     {"underWater_1", 10000},
     {"underWater_2", 10000},
-    {"lab_01", 9000},
+    {"lab_01", 12000},
     {"lab_02", 9000},
     {"elect_01", 12000},
     {"elect_02", 12000},

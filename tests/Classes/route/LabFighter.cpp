@@ -24,6 +24,8 @@ constexpr float kReach = 110.f;
 // Where he stands, left of the switch, and where the ball drops.
 constexpr float kPost = 17994.f;
 constexpr float kDrop = 18224.f;
+// Just past the drop, from where his whip reaches back to the switch.
+constexpr float kFarPost = 18236.f;
 
 using route::Hold;
 
@@ -86,16 +88,39 @@ std::set<SDL_Keycode> LabFighter::Keys(GSLevel& level, const CWorm& hero, int fr
 	CEggCock* cock = FirstActor<CEggCock>(level, false);
 	if (x < lab01_layout::kArena)
 		return lab_bot::Hold("Right");
-	// Turning round steps him about 7 px: facing left he walks on past the
-	// post before he turns, or the turn and the walk back undo each other.
-	if (x < lab_bot::kPost - 12.f)
-		return lab_bot::Hold("Right");
-	if (x > lab_bot::kPost + 12.f || (!hero.IsFace2Right() && x > lab_bot::kPost - 6.f))
-		return lab_bot::Hold("Left");
+	// The cock walks at him: it comes under the drop from the right while he
+	// stands at the post left of the switch, and from the left while he
+	// stands just past the drop, facing back to the switch. He takes the side
+	// the cock is not on.
+	if (cock && cock->IsActive() && !cock->IsDead() && cock->GetY() > 480.f)
+	{
+		if (cock->GetX() < lab_bot::kPost - 60.f)
+			m_bFarPost = true;
+		else if (cock->GetX() > lab_bot::kDrop + 60.f)
+			m_bFarPost = false;
+	}
+	const float post = m_bFarPost ? lab_bot::kFarPost : lab_bot::kPost;
+	const bool faceRight = !m_bFarPost;
+	// Turning round steps him about 7 px: he walks on past the post before
+	// he turns, or the turn and the walk back undo each other.
+	if (faceRight)
+	{
+		if (x < post - 12.f)
+			return lab_bot::Hold("Right");
+		if (x > post + 12.f || (!hero.IsFace2Right() && x > post - 6.f))
+			return lab_bot::Hold("Left");
+	}
+	else
+	{
+		if (x > post + 12.f)
+			return lab_bot::Hold("Left");
+		if (x < post - 12.f || (hero.IsFace2Right() && x < post + 6.f))
+			return lab_bot::Hold("Right");
+	}
 	if (!cock || !cock->IsActive() || cock->IsDead())
 		return {};
-	if (!hero.IsFace2Right())
-		return lab_bot::Hold("Right");
+	if (hero.IsFace2Right() != faceRight)
+		return lab_bot::Hold(faceRight ? "Right" : "Left");
 	// The ball takes about half a second from the whip to the cock's back.
 	const float ahead = cock->GetX() + cock->m_V.X * 0.5f - lab_bot::kDrop;
 	if (std::fabs(ahead) < 40.f && cock->GetY() > 480.f && frame % 12 < 6)

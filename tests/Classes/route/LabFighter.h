@@ -59,6 +59,9 @@ private:
 	bool m_bWhipStairSwitch;
 	// Until he stands on the catwalk.
 	bool m_bInStairSection = true;
+	// In the arena: he stands past the drop, facing back, while the cock is
+	// on its left.
+	bool m_bFarPost = false;
 	// When he last took off over a wire.
 	int m_nJumpFrame = -100;
 };

@@ -1125,25 +1125,27 @@ TEST(LevelPlayThrough, PuppyDeathResumesAtTheCheckpointWithThePuppy)
 
 namespace
 {
-// What the test wing did to the hero on his way: the fan's spin, the mines
-// going off, the organ's lunges and the hits they dealt, the bottle monkeys
-// that came close enough to pelt him, and where he was when a hit took hit
-// points off him.
+// What the test wing did to the hero on his way: the fan's spin and the suit
+// he put on again past its pit, the mines going off, the organ burst by his
+// whip and the worms it spilled that caught him, the bottle monkeys that came
+// close enough to pelt him and were whipped off, and where he was when a hit
+// took hit points off him.
 struct TestWingWatch
 {
 	// Past the fan's pit: the wing the cage's ride does not reach.
 	static constexpr float kLowerWing = 7616.f;
-	// The organ lunging this near him counts as meeting him.
-	static constexpr float kLungeReach = 300.f;
-	bool spun = false, discharged = false;
-	bool organLunged = false, organHurtHim = false;
-	std::set<const CActor*> monkeysThrowing;
+	// A hit this near the organ's tank, once it burst, came from its worms.
+	static constexpr float kOrganReach = 300.f;
+	bool spun = false, suitedAgain = false, discharged = false;
+	bool organBurst = false, wormsHurtHim = false;
+	std::set<const CActor*> monkeysThrowing, monkeysBeaten;
 	int hitsInLowerWing = 0;
 	int lastHp = -1;
 
 	void Look(GSLevel& level, const CWorm& hero)
 	{
 		spun = spun || hero.m_pCurrentState == CWormStateSpin::GetSingletonPtr();
+		suitedAgain = suitedAgain || (spun && hero.GetX() > kLowerWing && !hero.IsBare());
 		const bool hit = lastHp >= 0 && hero.GetHP() < lastHp;
 		if (hit && hero.GetX() > kLowerWing)
 			++hitsInLowerWing;
@@ -1152,15 +1154,17 @@ struct TestWingWatch
 		{
 			discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
 			if (dynamic_cast<CGreenOrganWorm*>(a) &&
-			    a->m_pCurrentState == CGreenOrganWormAttack::GetSingletonPtr() &&
-			    std::fabs(a->GetX() - hero.GetX()) < kLungeReach)
+			    a->m_pCurrentState == CGreenOrganWormDead::GetSingletonPtr())
 			{
-				organLunged = true;
-				organHurtHim = organHurtHim || hit;
+				organBurst = true;
+				wormsHurtHim = wormsHurtHim || (hit && std::fabs(a->GetX() - hero.GetX()) < kOrganReach);
 			}
-			if (dynamic_cast<CBottleMonkey*>(a) &&
-			    a->m_pCurrentState == CBottleMonkeyThrowState::GetSingletonPtr())
+			if (!dynamic_cast<CBottleMonkey*>(a))
+				continue;
+			if (a->m_pCurrentState == CBottleMonkeyThrowState::GetSingletonPtr())
 				monkeysThrowing.insert(a);
+			if (a->GetHP() <= 0)
+				monkeysBeaten.insert(a);
 		}
 	}
 };
@@ -1170,12 +1174,13 @@ struct TestWingWatch
 // rides the iron cage's fifteen points over the pit while the volts are off,
 // jumps the landing's volt and runs on over the levin balls he sets off, leaps
 // the three humming towers the pump monkeys work and whips the last monkey
-// off its pump, and the fan at the pit's edge dashes him over it. The lower
-// wing beyond: a bottle monkey that chases and pelts him, a volt and a pit
-// with mines on its far side, the green organ that blinks in out of its
-// broken tank and lunges at him, more mines and a volt before the second
-// pit, a second monkey on the long floor, mines, and two volts before the
-// level end.
+// off its pump, and the fan at the pit's edge dashes him over it, out of his
+// suit; he lands in the spare suit on the far side. The lower wing beyond: a
+// bottle monkey that chases and pelts him until he whips it off, a volt and a
+// pit with mines on its far side, the green organ in its broken tank that he
+// bursts with the whip and whose worms crawl and leap at him, more mines and a
+// volt before the second pit, a second monkey on the long floor whipped off
+// in turn, mines, and two volts before the level end.
 TEST(LevelPlayThrough, Lab02)
 {
 	TestWingWatch watch;
@@ -1186,10 +1191,12 @@ TEST(LevelPlayThrough, Lab02)
 			            watch.Look(*game.Level(), *game.Hero());
 	            });
 	EXPECT_TRUE(watch.spun) << "the fan blew him over its pit";
+	EXPECT_TRUE(watch.suitedAgain) << "he put the spare suit on past the fan's pit";
 	EXPECT_TRUE(watch.discharged) << "a levin ball he ran over went off behind him";
-	EXPECT_TRUE(watch.organLunged) << "the organ lunged at him";
-	EXPECT_TRUE(watch.organHurtHim) << "and its lunge reached him";
+	EXPECT_TRUE(watch.organBurst) << "his whip burst the organ";
+	EXPECT_TRUE(watch.wormsHurtHim) << "and its worms reached him";
 	EXPECT_EQ(watch.monkeysThrowing.size(), 2u) << "both bottle monkeys came close enough to pelt him";
+	EXPECT_EQ(watch.monkeysBeaten.size(), 2u) << "he whipped both bottle monkeys off";
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 

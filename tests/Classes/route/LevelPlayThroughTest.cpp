@@ -39,6 +39,7 @@
 #include "AI/Lab/CBottleMonkeyStates.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CGreenOrganWormStates.h"
+#include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CLevinBall.h"
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CFireActor.h"
@@ -1128,16 +1129,21 @@ namespace
 // What the test wing did to the hero on his way: the fan's spin and the suit
 // he put on again past its pit, the mines going off, the organ burst by his
 // whip and the worms it spilled that caught him, the bottle monkeys that came
-// close enough to pelt him and were whipped off, and where he was when a hit
-// took hit points off him.
+// close enough to pelt him and were whipped off, the launcher's cells that
+// caught him in its gallery, and where he was when a hit took hit points off
+// him.
 struct TestWingWatch
 {
 	// Past the fan's pit: the wing the cage's ride does not reach.
 	static constexpr float kLowerWing = 7616.f;
+	// The launcher's gallery: its spouts over the long floor's last stretch.
+	static constexpr float kGalleryFrom = 13584.f, kGalleryTo = 14432.f;
 	// A hit this near the organ's tank, once it burst, came from its worms.
 	static constexpr float kOrganReach = 300.f;
 	bool spun = false, suitedAgain = false, discharged = false;
 	bool organBurst = false, wormsHurtHim = false;
+	bool launcherWoke = false;
+	int hitsInGallery = 0;
 	std::set<const CActor*> monkeysThrowing, monkeysBeaten;
 	int hitsInLowerWing = 0;
 	int lastHp = -1;
@@ -1152,6 +1158,13 @@ struct TestWingWatch
 		lastHp = hero.GetHP();
 		for (CActor* a : level.GetAllActors())
 		{
+			if (const auto* launcher = dynamic_cast<CLauncher*>(a); launcher && launcher->IsActive())
+			{
+				launcherWoke = true;
+				if (hit && hero.GetX() > kGalleryFrom && hero.GetX() < kGalleryTo &&
+				    !launcher->Balls().empty())
+					++hitsInGallery;
+			}
 			discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
 			if (dynamic_cast<CGreenOrganWorm*>(a) &&
 			    a->m_pCurrentState == CGreenOrganWormDead::GetSingletonPtr())
@@ -1180,7 +1193,9 @@ struct TestWingWatch
 // pit with mines on its far side, the green organ in its broken tank that he
 // bursts with the whip and whose worms crawl and leap at him, more mines and a
 // volt before the second pit, a second monkey on the long floor whipped off
-// in turn, mines, and two volts before the level end.
+// in turn, the launcher's gallery where cells rain from the ceiling's spouts
+// and roll along the floor for fifteen seconds while he hops among them,
+// mines, and two volts before the level end.
 TEST(LevelPlayThrough, Lab02)
 {
 	TestWingWatch watch;
@@ -1197,6 +1212,8 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_TRUE(watch.wormsHurtHim) << "and its worms reached him";
 	EXPECT_EQ(watch.monkeysThrowing.size(), 2u) << "both bottle monkeys came close enough to pelt him";
 	EXPECT_EQ(watch.monkeysBeaten.size(), 2u) << "he whipped both bottle monkeys off";
+	EXPECT_TRUE(watch.launcherWoke) << "the gallery's launcher woke as he came";
+	EXPECT_GE(watch.hitsInGallery, 1) << "and its rolling cells caught him";
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 

@@ -1217,6 +1217,32 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 
+// The wing's left end wall holds a hero who runs into it from his start; he
+// never walks off the map's edge.
+TEST(LevelPlayThrough, Lab02EndWallHoldsTheHero)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "lab_02");
+	std::string why;
+	bool touching = false;
+	float least = 1e9f;
+	for (int i = 0; i < 600 && game.Running(why) && game.Level(); ++i)
+	{
+		GSLevel* level = game.Level();
+		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+		touching = help && !touching;
+		if (!help && level->IsLoadingEnded())
+			game.Frame({route::GameKey("Left")});
+		else
+			game.Frame({}, touching);
+		if (game.Hero() && level->IsLoadingEnded())
+			least = std::min(least, game.Hero()->GetX());
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	EXPECT_LT(least, 200.f) << "he ran up to the wall";
+	EXPECT_GE(least, 0.f) << "and no further";
+}
+
 namespace
 {
 // What the mainboard's foes and moving parts did while it ran, and where the

@@ -40,6 +40,7 @@
 #include "AI/Lab/CBottleMonkeyStates.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CGreenOrganWormStates.h"
+#include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CLevinBall.h"
 #include "AI/Lava/CBombCat.h"
 #include "AI/Lava/CFireActor.h"
@@ -1295,42 +1296,58 @@ TEST(LevelPlayThrough, PuppyDeathResumesAtTheCheckpointWithThePuppy)
 
 namespace
 {
-// What the test wing did to the hero on his way: the fan's spin, the mines
-// going off, the organ's lunges and the hits they dealt, the bottle monkeys
-// that came close enough to pelt him, and where he was when a hit took hit
-// points off him.
+// What the test wing did to the hero on his way: the fan's spin and the suit
+// he put on again past its pit, the mines going off, the organ burst by his
+// whip and the worms it spilled that caught him, the bottle monkeys that came
+// close enough to pelt him and were whipped off, the launcher's cells that
+// caught him in its gallery, and where he was when a hit took hit points off
+// him.
 struct TestWingWatch
 {
 	// Past the fan's pit: the wing the cage's ride does not reach.
 	static constexpr float kLowerWing = 7616.f;
-	// The organ lunging this near him counts as meeting him.
-	static constexpr float kLungeReach = 300.f;
-	bool spun = false, discharged = false;
-	bool organLunged = false, organHurtHim = false;
-	std::set<const CActor*> monkeysThrowing;
+	// The launcher's gallery: its spouts over the long floor's last stretch.
+	static constexpr float kGalleryFrom = 13584.f, kGalleryTo = 14432.f;
+	// A hit this near the organ's tank, once it burst, came from its worms.
+	static constexpr float kOrganReach = 300.f;
+	bool spun = false, suitedAgain = false, discharged = false;
+	bool organBurst = false, wormsHurtHim = false;
+	bool launcherWoke = false;
+	int hitsInGallery = 0;
+	std::set<const CActor*> monkeysThrowing, monkeysBeaten;
 	int hitsInLowerWing = 0;
 	int lastHp = -1;
 
 	void Look(GSLevel& level, const CWorm& hero)
 	{
 		spun = spun || hero.m_pCurrentState == CWormStateSpin::GetSingletonPtr();
+		suitedAgain = suitedAgain || (spun && hero.GetX() > kLowerWing && !hero.IsBare());
 		const bool hit = lastHp >= 0 && hero.GetHP() < lastHp;
 		if (hit && hero.GetX() > kLowerWing)
 			++hitsInLowerWing;
 		lastHp = hero.GetHP();
 		for (CActor* a : level.GetAllActors())
 		{
+			if (const auto* launcher = dynamic_cast<CLauncher*>(a); launcher && launcher->IsActive())
+			{
+				launcherWoke = true;
+				if (hit && hero.GetX() > kGalleryFrom && hero.GetX() < kGalleryTo &&
+				    !launcher->Balls().empty())
+					++hitsInGallery;
+			}
 			discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
 			if (dynamic_cast<CGreenOrganWorm*>(a) &&
-			    a->m_pCurrentState == CGreenOrganWormAttack::GetSingletonPtr() &&
-			    std::fabs(a->GetX() - hero.GetX()) < kLungeReach)
+			    a->m_pCurrentState == CGreenOrganWormDead::GetSingletonPtr())
 			{
-				organLunged = true;
-				organHurtHim = organHurtHim || hit;
+				organBurst = true;
+				wormsHurtHim = wormsHurtHim || (hit && std::fabs(a->GetX() - hero.GetX()) < kOrganReach);
 			}
-			if (dynamic_cast<CBottleMonkey*>(a) &&
-			    a->m_pCurrentState == CBottleMonkeyThrowState::GetSingletonPtr())
+			if (!dynamic_cast<CBottleMonkey*>(a))
+				continue;
+			if (a->m_pCurrentState == CBottleMonkeyThrowState::GetSingletonPtr())
 				monkeysThrowing.insert(a);
+			if (a->GetHP() <= 0)
+				monkeysBeaten.insert(a);
 		}
 	}
 };
@@ -1340,12 +1357,15 @@ struct TestWingWatch
 // rides the iron cage's fifteen points over the pit while the volts are off,
 // jumps the landing's volt and runs on over the levin balls he sets off, leaps
 // the three humming towers the pump monkeys work and whips the last monkey
-// off its pump, and the fan at the pit's edge dashes him over it. The lower
-// wing beyond: a bottle monkey that chases and pelts him, a volt and a pit
-// with mines on its far side, the green organ that blinks in out of its
-// broken tank and lunges at him, more mines and a volt before the second
-// pit, a second monkey on the long floor, mines, and two volts before the
-// level end.
+// off its pump, and the fan at the pit's edge dashes him over it, out of his
+// suit; he lands in the spare suit on the far side. The lower wing beyond: a
+// bottle monkey that chases and pelts him until he whips it off, a volt and a
+// pit with mines on its far side, the green organ in its broken tank that he
+// bursts with the whip and whose worms crawl and leap at him, more mines and a
+// volt before the second pit, a second monkey on the long floor whipped off
+// in turn, the launcher's gallery where cells rain from the ceiling's spouts
+// and roll along the floor for fifteen seconds while he hops among them,
+// mines, and two volts before the level end.
 TEST(LevelPlayThrough, Lab02)
 {
 	TestWingWatch watch;
@@ -1356,11 +1376,41 @@ TEST(LevelPlayThrough, Lab02)
 			            watch.Look(*game.Level(), *game.Hero());
 	            });
 	EXPECT_TRUE(watch.spun) << "the fan blew him over its pit";
+	EXPECT_TRUE(watch.suitedAgain) << "he put the spare suit on past the fan's pit";
 	EXPECT_TRUE(watch.discharged) << "a levin ball he ran over went off behind him";
-	EXPECT_TRUE(watch.organLunged) << "the organ lunged at him";
-	EXPECT_TRUE(watch.organHurtHim) << "and its lunge reached him";
+	EXPECT_TRUE(watch.organBurst) << "his whip burst the organ";
+	EXPECT_TRUE(watch.wormsHurtHim) << "and its worms reached him";
 	EXPECT_EQ(watch.monkeysThrowing.size(), 2u) << "both bottle monkeys came close enough to pelt him";
+	EXPECT_EQ(watch.monkeysBeaten.size(), 2u) << "he whipped both bottle monkeys off";
+	EXPECT_TRUE(watch.launcherWoke) << "the gallery's launcher woke as he came";
+	EXPECT_GE(watch.hitsInGallery, 1) << "and its rolling cells caught him";
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
+}
+
+// The wing's left end wall holds a hero who runs into it from his start; he
+// never walks off the map's edge.
+TEST(LevelPlayThrough, Lab02EndWallHoldsTheHero)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "lab_02");
+	std::string why;
+	bool touching = false;
+	float least = 1e9f;
+	for (int i = 0; i < 600 && game.Running(why) && game.Level(); ++i)
+	{
+		GSLevel* level = game.Level();
+		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+		touching = help && !touching;
+		if (!help && level->IsLoadingEnded())
+			game.Frame({route::GameKey("Left")});
+		else
+			game.Frame({}, touching);
+		if (game.Hero() && level->IsLoadingEnded())
+			least = std::min(least, game.Hero()->GetX());
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	EXPECT_LT(least, 200.f) << "he ran up to the wall";
+	EXPECT_GE(least, 0.f) << "and no further";
 }
 
 namespace

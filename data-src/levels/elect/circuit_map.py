@@ -114,6 +114,9 @@ def main():
     for wx in (0, W * T):
         o.add('  <object id="%%(id)d" x="%d" y="0">\n%s   <polyline points="0,0 0,%d"/>\n  </object>\n' % (
             wx, props([('type', 'Wall')]), YF))
+    # The map's ends stop him from the side (a wall line does not).
+    rect(0, 0, 16, H * T, 'Solid', [('mask', 255)])
+    rect(W * T - 16, 0, 16, H * T, 'Solid', [('mask', 255)])
     ground_objs = list(o.out)
     o.out = []
 

@@ -185,6 +185,9 @@ def main():
     # Walls: the end of the two lower decks, the middle deck's left end.
     rect(WALL_X, YC + 64, 64, H * T - YC - 64, 'Solid', [('mask', 255)])
     rect(B_LEFT_WALL - T, YC + 64, T, YB + 64 - YC - 64, 'Solid', [('mask', 255)])
+    # The map's ends stop him from the side (a wall line does not).
+    rect(0, 0, 16, H * T, 'Solid', [('mask', 255)])
+    rect(W * T - 16, 0, 16, H * T, 'Solid', [('mask', 255)])
     ground_objs = list(o.out)
     o.out = []
 

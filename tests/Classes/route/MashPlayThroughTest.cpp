@@ -35,6 +35,7 @@ const MashCase kMashLevels[] = {
     // The main levels after the first.
     {"newScrapton2", 9000},
     {"scrapton_drop", 3600},
+    {"puppy", 9000},
     {"murk_1", 9000},
     {"murk_2", 9000},
     {"elect_01", 9000},
@@ -106,11 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, MashPlay, testing::ValuesIn(kMashLevels),
                          { return std::string(info.param.level); });
 
 // Levels that still fall to the beat: the organ boss is beaten by holding
-// Left (at frame 4175), the escort by holding Right (the puppy reaches its
-// door at frame 6282). Enabled again once they ask for more.
+// Left (at frame 4175). Enabled again once it asks for more.
 const MashCase kStillMashed[] = {
     {"organ", 7500},
-    {"puppy", 9000},
 };
 INSTANTIATE_TEST_SUITE_P(DISABLED_StillMashed, MashPlay, testing::ValuesIn(kStillMashed),
                          [](const testing::TestParamInfo<MashCase>& info)

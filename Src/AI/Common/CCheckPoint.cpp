@@ -1,5 +1,6 @@
 #include "AI/Common/CCheckPoint.h"
 
+#include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/LangMgr.h"
@@ -25,7 +26,8 @@ void CCheckPoint::Update(float ms)
 	if (!m_bActive)
 		return;
 	const int id = GetCheckPointId();
-	if (id >= 0)
+	const CActor* puppy = Level() ? Level()->GetEscortedPuppy() : nullptr;
+	if (id >= 0 && (!puppy || puppy->GetX() >= m_fPosX - kEscortReach))
 	{
 		const zov::core::rect<int> box = GetActorColBoxInWorld();
 		for (int i = 0; i < HeroCount(); ++i)

@@ -1,7 +1,9 @@
 #pragma once
 // The checkpoint sign (class 90): the first live hero touching it makes it
 // every hero's rebirth point, with a cheer when it was nobody's yet; it shows
-// its reached look while the checkpoint store holds it.
+// its reached look while the checkpoint store holds it. In an escort it
+// counts only with the puppy brought near it: a hero who runs ahead alone
+// must not be reborn past the puppy's troubles, with the puppy.
 #include "AI/Framework/CLevelActor.h"
 #include "Game/LevelData/ActorClassIds.h"
 
@@ -13,6 +15,8 @@ public:
 	static constexpr int CLASS_ID = actor_class::CCheckPoint;
 	static constexpr int kAnimWaiting = 0;
 	static constexpr int kAnimReached = 6;
+	// In an escort, the puppy must be no further than this behind the sign.
+	static constexpr float kEscortReach = 640.f;
 
 	CCheckPoint();
 

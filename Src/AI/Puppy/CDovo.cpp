@@ -23,6 +23,11 @@ CDovo* CDovo::OfLevel(const IActorLevel* level)
 	return puppy && puppy->GetType() == RQ_MESSAGE_TAG_DOVO ? static_cast<CDovo*>(puppy) : nullptr;
 }
 
+bool CDovo::CanGoIn() const
+{
+	return m_pCurrentState == CDovoMove::GetSingletonPtr() || m_pCurrentState == CDovoJump::GetSingletonPtr();
+}
+
 void CDovo::RefreshLua()
 {
 	m_Tuning.ReadFromScript();

@@ -55,6 +55,9 @@ public:
 	float GetAfterChangeY() const { return m_fStartY - m_Tuning.changeRangeY; }
 	float GetMoveRangeUp() const;
 	float GetMoveRangeDown() const;
+	// Walking or thrown, it can go in at its door; swallowed, or as the
+	// monster, it cannot.
+	bool CanGoIn() const;
 	// Fallen more than kOutOfViewY below the camera centre.
 	bool CheckOutCamera() const;
 	// A whip hop away from the target (a throw keeps its speed).

@@ -25,7 +25,9 @@ void CDovoDoor::Activate()
 bool CDovoDoor::IsCollisionWithDovo()
 {
 	CDovo* puppy = CDovo::OfLevel(Level());
-	return puppy && HasAttackBox() && Overlap(GetAttackBoxInWorld(), puppy->GetActorColBoxInWorld());
+	// The monster flying by must not close it on the puppy for good.
+	return puppy && puppy->CanGoIn() && HasAttackBox() &&
+	       Overlap(GetAttackBoxInWorld(), puppy->GetActorColBoxInWorld());
 }
 
 void CDovoDoor::SendDovo(int kind)

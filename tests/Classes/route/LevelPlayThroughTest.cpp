@@ -75,6 +75,7 @@
 #include "AI/Underwater/CSquirrel.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "AI/Underwater/CSwitch.h"
+#include "Common/Math.h"
 #include "FirstActor.h"
 #include "Game/Achievements/CAchievements.h"
 #include "Game/CCurrentLevel.h"
@@ -112,12 +113,13 @@ std::string LevelSource(const std::string& level)
 	return level + ".tmx";
 }
 
-// `watch` runs after every frame of the play.
-void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {})
+// `watch` runs after every frame of the play. difficulty 0 easy .. 3 original.
+void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {},
+                 int difficulty = 1)
 {
 	route::RouteLevel files;
 	route::RouteDriver driver(route::ReadRoute(LevelSource(level)));
-	route::RouteGame game(files.GameDir(), level);
+	route::RouteGame game(files.GameDir(), level, difficulty);
 	route::PadCover pad;
 	game.AfterEachFrame(
 	    [&]
@@ -1217,6 +1219,27 @@ TEST(LevelPlayThrough, Puppy)
 	// own kills must score.
 	CAchievements::SetEvaluatedCurScores_Achievement(0, escort.passTimeMs, escort.passTimeMs + 10000);
 	EXPECT_GT(CAchievements::GetEvaluatedCurScores_Achievement(0), 0);
+}
+
+// The escort's route waits for the puppy rather than the clock and takes up
+// again wherever the monster drops him: whatever the random numbers drew
+// before the level (any change to an earlier level shifts them; the meteors
+// and the UFOs draw from them), it still wins.
+TEST(LevelPlayThrough, PuppyWinsUnderAnyDraws)
+{
+	struct Case
+	{
+		uint64_t seed;
+		int difficulty;
+	};
+	for (const Case c :
+	     {Case{1, 0}, Case{10, 0}, Case{11, 0}, Case{2, 0}, Case{77, 0}, Case{1, 1}, Case{10, 1}, Case{11, 1},
+	      Case{3, 1}, Case{12345, 1}, Case{23, 0}, Case{37, 1}, Case{5, 2}, Case{11, 2}})
+	{
+		SCOPED_TRACE("seed " + std::to_string(c.seed) + ", difficulty " + std::to_string(c.difficulty));
+		Math::SetSeed(c.seed);
+		PlayThrough("puppy", {}, c.difficulty);
+	}
 }
 
 // Standing still never wins the escort: the puppy walks into the first pit,

@@ -36,6 +36,7 @@ const MashCase kMashLevels[] = {
     // The main levels after the first.
     {"newScrapton2", 9000},
     {"scrapton_drop", 3600},
+    {"puppy", 9000},
     {"murk_1", 9000},
     {"murk_2", 9000},
     {"underWater_1", 10000},
@@ -107,14 +108,5 @@ TEST_P(MashPlay, HoldingOneWayWithJumpAndFireAtABeatWinsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, MashPlay, testing::ValuesIn(kMashLevels),
-                         [](const testing::TestParamInfo<MashCase>& info)
-                         { return std::string(info.param.level); });
-
-// A level that still falls to the beat: the escort, by holding Right (the
-// puppy reaches its door at frame 6282). Enabled again once it asks for more.
-const MashCase kStillMashed[] = {
-    {"puppy", 9000},
-};
-INSTANTIATE_TEST_SUITE_P(DISABLED_StillMashed, MashPlay, testing::ValuesIn(kStillMashed),
                          [](const testing::TestParamInfo<MashCase>& info)
                          { return std::string(info.param.level); });

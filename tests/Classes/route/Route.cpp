@@ -31,6 +31,16 @@ void ParseAction(const std::string& text, RoutePoint& point)
 		point.action = Action::WaitForTarget;
 		return;
 	}
+	if (text.starts_with("wait for puppy "))
+	{
+		const std::optional<long> px = levelc::ParseInteger(text.substr(15));
+		if (px && *px >= -2000 && *px <= 2000)
+		{
+			point.action = Action::WaitForPuppy;
+			point.puppyAhead = static_cast<int>(*px);
+			return;
+		}
+	}
 	if (text.starts_with("wait "))
 	{
 		const std::optional<long> ms = levelc::ParseInteger(text.substr(5));

@@ -22,7 +22,9 @@ enum class Action
 	Climb,
 	Press,
 	// Waits until something his whip can strike stands still, and steps up to it.
-	WaitForTarget
+	WaitForTarget,
+	// Waits until the escorted puppy is on its way again this far right of the point.
+	WaitForPuppy
 };
 
 struct RoutePoint
@@ -32,6 +34,8 @@ struct RoutePoint
 	// Wait: milliseconds; Press: the game key's name ("Down", "Up", ...).
 	int waitMs = 0;
 	std::string key;
+	// WaitForPuppy: how far right of the point (pixels, may be negative) the puppy must be.
+	int puppyAhead = 0;
 	// The frame by which the hero should have reached the point.
 	int frame = 0;
 	// The action as the route writes it.
@@ -62,7 +66,7 @@ class RouteError : public std::runtime_error
 };
 
 // One action as the route writes it ("run to", "wait 500", "wait for target",
-// "press Down").
+// "wait for puppy 120", "press Down").
 // Throws RouteError for an action nobody can play.
 void ParseAction(const std::string& text, RoutePoint& point);
 

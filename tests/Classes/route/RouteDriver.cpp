@@ -5,6 +5,8 @@
 #include "AI/Hero/CWormStateBindHurt.h"
 #include "AI/Hero/CWormStateEnd.h"
 #include "AI/Hero/WeaponInfo.h"
+#include "AI/Puppy/CDovo.h"
+#include "AI/Puppy/CDovoStates.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "Game/CCurrentLevel.h"
@@ -172,6 +174,7 @@ void RouteDriver::Arrive(int point)
 		m_actionKey = key;
 		m_aimKey = SDLK_UNKNOWN;
 		m_standStill = still;
+		m_timedWait = false;
 	};
 	switch (p.action)
 	{
@@ -195,6 +198,7 @@ void RouteDriver::Arrive(int point)
 		break;
 	case Action::Wait:
 		hold((p.waitMs + 15) / 16, SDLK_UNKNOWN, true);
+		m_timedWait = true;
 		break;
 	case Action::Hang:
 		m_jumpArmed = true;
@@ -207,6 +211,11 @@ void RouteDriver::Arrive(int point)
 	case Action::Press:
 		hold(kTapFrames, GameKey(p.key), true);
 		break;
+	case Action::WaitForPuppy:
+		m_waitingForPuppy = true;
+		m_puppyPastX = p.x + float(p.puppyAhead);
+		m_waitedFrames = 0;
+		break;
 	case Action::WaitForTarget:
 		m_waitingForTarget = true;
 		m_waitX = p.x;
@@ -215,6 +224,33 @@ void RouteDriver::Arrive(int point)
 		m_backSide = BackSide(point);
 		break;
 	}
+}
+
+void RouteDriver::TakeUpFrom(float x, float y)
+{
+	const int last = static_cast<int>(m_route.points.size()) - 1;
+	int point = 1;
+	while (point < last && m_route.points[static_cast<std::size_t>(point)].x <= x + kReach)
+		++point;
+	m_target = point;
+	m_actionFrames = m_settleFrames = m_jumpHold = 0;
+	m_actionKey = m_aimKey = SDLK_UNKNOWN;
+	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = false;
+	m_approach = Sign(m_route.points[static_cast<std::size_t>(point)].x - x);
+	m_approachY = Sign(m_route.points[static_cast<std::size_t>(point)].y - y);
+}
+
+bool RouteDriver::PuppyOnItsWay(GSLevel& level) const
+{
+	const CDovo* puppy = CDovo::OfLevel(&level);
+	if (!puppy)
+		return true;
+	// Swallowed, or the monster: it comes back on its way only after the carry.
+	const CState* state = puppy->m_pCurrentState;
+	if (state == CDovoBind::GetSingletonPtr() || state == CDovoChange::GetSingletonPtr() ||
+	    state == CDovoGrab::GetSingletonPtr())
+		return false;
+	return puppy->GetX() >= m_puppyPastX || state == CDovoBye::GetSingletonPtr();
 }
 
 bool RouteDriver::Reached(int point, float x, float y) const
@@ -298,6 +334,8 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 			Steer(*m_pSub, heroX, heroY, keys);
 		return keys;
 	}
+	if (m_waitingForPuppy)
+		return keys;
 	if (m_waitingForTarget)
 	{
 		// Out from under a drop, else back to where he waits.
@@ -448,6 +486,34 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		}
 		touching = false;
 
+		// Carried back by the escort's monster (hidden while it flies him):
+		// he takes the route up again from where it drops him, unless the
+		// route waits out the carry where it is.
+		const bool carryAwaited = m_timedWait && m_actionFrames > 0;
+		if (!hero->m_bVisible && !m_hidden)
+			m_hiddenAtX = x;
+		else if (hero->m_bVisible && m_hidden && x < m_hiddenAtX - kCarriedBack && !carryAwaited)
+		{
+			game.Note("carried back to " + At(x, y));
+			TakeUpFrom(x, y);
+			r.pointReached = m_target - 1;
+			best = Distance(m_target, x, y);
+		}
+		m_hidden = !hero->m_bVisible;
+		if (m_hidden)
+			lastGain = frame;
+		if (m_waitingForPuppy)
+		{
+			if (PuppyOnItsWay(*level))
+				m_waitingForPuppy = false;
+			else if (++m_waitedFrames > kWaitForPuppyFrames)
+			{
+				r.failure = "the puppy never came past " + std::to_string(int(m_puppyPastX)) + " at " + where;
+				return r;
+			}
+			lastGain = frame;
+		}
+
 		m_dodge = 0;
 		if (m_waitingForTarget)
 		{
@@ -472,7 +538,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		// actions in place count as progress. A point at the place of the
 		// one before waits until that one's action is over and its key up,
 		// and is then taken where he stands (a wait may have moved him).
-		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget)
+		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget && !m_waitingForPuppy)
 		{
 			const RoutePoint& before = m_route.points[static_cast<std::size_t>(m_target - 1)];
 			const RoutePoint& next = m_route.points[static_cast<std::size_t>(m_target)];

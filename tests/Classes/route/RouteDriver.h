@@ -11,6 +11,9 @@
 // Riding the submarine, he steers it to each point as a player would: he
 // turns its engines toward the way he wants to go and thrusts, and lets the
 // water slow it down near the point.
+// Escorting the puppy he waits where the route says until it is on its way
+// past a place; carried back by its monster, he takes the route again from
+// the first point ahead of where he was dropped.
 #include "Route.h"
 
 #include <SDL2/SDL_keycode.h>
@@ -19,6 +22,7 @@
 #include <string>
 
 class CSubmarine;
+class GSLevel;
 
 namespace route
 {
@@ -57,6 +61,10 @@ public:
 	static constexpr int kEndFrames = 30;
 	// A `wait for target` that sees none this long fails.
 	static constexpr int kWaitForFrames = 1500;
+	// A `wait for puppy` that it never ends this long fails.
+	static constexpr int kWaitForPuppyFrames = 3000;
+	// Shown again this far behind where he was hidden: he was carried back.
+	static constexpr float kCarriedBack = 150.f;
 
 	explicit RouteDriver(Route route) : m_route(std::move(route)) {}
 
@@ -68,6 +76,10 @@ private:
 	int BackSide(int point) const;
 	// Starts the action of the point the hero has just reached.
 	void Arrive(int point);
+	// Carried back to x: the route goes on from the first point ahead of it.
+	void TakeUpFrom(float x, float y);
+	// The level's puppy walks (or is thrown or carried) at or past where he waits for it.
+	bool PuppyOnItsWay(GSLevel& level) const;
 	// The hero at (x, y) has reached or passed the point.
 	bool Reached(int point, float x, float y) const;
 	// How far he is from the point along the ways he steers.
@@ -98,6 +110,14 @@ private:
 	int m_waitedFrames = 0;
 	int m_dodge = 0;
 	int m_stillFrames = 0;
+	// A `wait for puppy` under way: the x the puppy must reach.
+	bool m_waitingForPuppy = false;
+	float m_puppyPastX = 0.f;
+	// Hidden (held by the monster) since this x; shown is when he is not.
+	bool m_hidden = false;
+	// The action under way is a `wait MS`.
+	bool m_timedWait = false;
+	float m_hiddenAtX = 0.f;
 	int m_backSide = -1;
 	// The action's key was down in the last frame's keys.
 	bool m_actionKeyHeld = false;

@@ -139,6 +139,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		route::Action action;
 		int waitMs;
 		const char* key;
+		int puppyAhead = 0;
 	} known[] = {{"run to", route::Action::RunTo, 0, ""},
 	             {"jump", route::Action::Jump, 0, ""},
 	             {"long jump", route::Action::LongJump, 0, ""},
@@ -149,7 +150,9 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"hang", route::Action::Hang, 0, ""},
 	             {"climb", route::Action::Climb, 0, ""},
 	             {"press Down", route::Action::Press, 0, "Down"},
-	             {"wait for target", route::Action::WaitForTarget, 0, ""}};
+	             {"wait for target", route::Action::WaitForTarget, 0, ""},
+	             {"wait for puppy 120", route::Action::WaitForPuppy, 0, "", 120},
+	             {"wait for puppy -40", route::Action::WaitForPuppy, 0, "", -40}};
 	for (const auto& k : known)
 	{
 		route::RoutePoint p;
@@ -157,9 +160,11 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		EXPECT_EQ(p.action, k.action) << k.text;
 		EXPECT_EQ(p.waitMs, k.waitMs) << k.text;
 		EXPECT_EQ(p.key, k.key) << k.text;
+		EXPECT_EQ(p.puppyAhead, k.puppyAhead) << k.text;
 	}
-	for (const char* bad : {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop",
-	                        "press", "press Up Down", "Jump", "shoot down"})
+	for (const char* bad :
+	     {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop", "wait for puppy",
+	      "wait for puppy near", "wait for puppy 9000", "press", "press Up Down", "Jump", "shoot down"})
 	{
 		route::RoutePoint p;
 		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';

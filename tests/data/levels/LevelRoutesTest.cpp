@@ -25,6 +25,8 @@ bool KnownAction(const std::string& action)
 	     {"run to", "jump", "long jump", "whip", "shoot", "shoot up", "hang", "climb", "wait for target"})
 		if (action == plain)
 			return true;
+	if (action.starts_with("wait for puppy "))
+		return levelc::ParseInteger(action.substr(15)).has_value();
 	if (action.starts_with("wait "))
 	{
 		const std::optional<long> ms = levelc::ParseInteger(action.substr(5));

@@ -52,3 +52,23 @@ TEST_F(DovoDoorTest, WithoutAPuppyItNeverCloses)
 	Frames(30);
 	EXPECT_FALSE(door->IsClosing());
 }
+
+// The monster that fetches the hero may fly through the door: the door stays
+// open for the puppy it turns back into.
+TEST_F(DovoDoorTest, TheMonsterFlyingThroughLeavesItOpen)
+{
+	StartPuppyLevel({Record(80, 20, 600, 480), Record(94, 21, 800, 500)});
+	auto* door = Find<CDovoDoor>();
+	ASSERT_NE(door, nullptr);
+	ASSERT_TRUE(UntilWalking());
+	// Fallen out of the view, it rises as the monster.
+	puppy->SetPosition(800.f, level->GetCameraCenter().Y + 560.f);
+	Frames(1);
+	ASSERT_TRUE(InState<CDovoChange>());
+	for (int i = 0; i < 120 && InState<CDovoChange>(); ++i)
+	{
+		puppy->SetPosition(800.f, 480.f);
+		Frames(1);
+		ASSERT_FALSE(door->IsClosing()) << "closed on the monster at update " << i;
+	}
+}

@@ -5,6 +5,9 @@
 
 #include "RecordingLogger.h"
 
+#include "AI/Common/CCheckPoint.h"
+#include "Game/Save/CSaveState.h"
+
 #include <cmath>
 
 using puppy_test::Record;
@@ -225,4 +228,33 @@ TEST_F(DovoTest, FallenOutOfViewItRisesAsTheMonsterFetchesTheHeroAndDropsHimAtTh
 	for (int i = 0; i < 100 && !InState<CDovoInit>(); ++i)
 		Frames(1);
 	EXPECT_TRUE(InState<CDovoInit>());
+}
+
+// A checkpoint sign of the escort counts only with the puppy brought near it:
+// a hero who runs ahead alone is not reborn beyond the puppy's troubles.
+TEST_F(DovoTest, ACheckpointCountsOnlyWithThePuppyNearIt)
+{
+	CSaveState::CleanCheckPointData(-1);
+	CSaveState::CleanCheckPointData(0);
+	constexpr int kSignX = 900;
+	StartPuppyLevel({Record(80, 20, kPuppyX, kPuppyY), Record(90, 7, kSignX, 500)});
+	ASSERT_TRUE(UntilWalking());
+	auto* sign = Find<CCheckPoint>();
+	ASSERT_NE(sign, nullptr);
+	struct Case
+	{
+		float puppyX;
+		bool counts;
+	};
+	for (const Case c : {Case{kSignX - CCheckPoint::kEscortReach - 20.f, false},
+	                     Case{kSignX - CCheckPoint::kEscortReach + 20.f, true}})
+	{
+		puppy->SetPosition(c.puppyX, puppy->GetY());
+		Hero()->SetPosition(float(kSignX), 500.f);
+		Frames(1);
+		ASSERT_TRUE(sign->m_bActive);
+		EXPECT_EQ(CSaveState::IsCheckPointActivated(7, -1), c.counts) << "the puppy at " << c.puppyX;
+	}
+	CSaveState::CleanCheckPointData(-1);
+	CSaveState::CleanCheckPointData(0);
 }

@@ -8,7 +8,8 @@
 // place and its springboard pad; the machine 100 x 100 on its feet; the
 // plant 80 x 120 on its root, its eleven animations of one 2-tick frame;
 // the UFO 100 x 100 about its centre, six animations of one 2-tick frame;
-// the stones 40 x 40 about their centres, four such animations.
+// the stones 40 x 40 about their centres, four such animations; the
+// checkpoint sign 64 x 160.
 #include "../Junkyard/JunkyardLevelFixture.h"
 
 #include "AI/Framework/RQMessage.h"
@@ -77,6 +78,8 @@ protected:
 		bankfixture::WriteBank("data/2d/lv_planet/seesaw.celpack", seesaw, 240, 24);
 		bankfixture::WritePng("data/2d/lv_planet/p_seesaw.png", 240, 24, 0xC98FD0);
 		qm_test::WriteColourBank("lv_planet/machine", 100, 100, 0x8D96A6, 1, 1, 2, 50, 100);
+		// The escort's checkpoint signs.
+		qm_test::WriteColourBank("lv_common/continue", 64, 160, 0x8D96A6, 12, 12, 2, 32, 160);
 		qm_test::WriteColourBank("lv_planet/plant", 80, 120, 0xD95B9A, 11, 11, 2, 40, 120);
 		qm_test::WriteColourBank("lv_planet/ufo", 100, 100, 0x8D96A6, 6, 6, 2, 50, 50);
 		qm_test::WriteColourBank("lv_planet/meteor", 40, 40, 0x8A6F8F, 4, 4, 2, 20, 20);

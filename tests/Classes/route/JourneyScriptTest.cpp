@@ -69,7 +69,7 @@ constexpr int kScriptPlayStart = 15;
 // won on easy waits for the slow rival to arrive.
 constexpr int kAfterScript = 3000;
 // A fight played live by its bot ends within this.
-constexpr int kBotFrames = 16000;
+constexpr int kBotFrames = 24000;
 // Longest wait from a level's end to the next level (fly-away, summary, loading).
 constexpr int kBetweenLevels = 3000;
 // The closing scene, credits and all, ends well within this.

@@ -342,19 +342,3 @@ TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
 	EXPECT_FALSE(seen.onCatwalk);
 	EXPECT_LT(farthest, kStepRight + 40.f);
 }
-
-// The level's left end holds: a hero running left from the start stops at
-// its wall instead of running off the map.
-TEST(LevelPlayThrough, Lab01LeftEndIsWalled)
-{
-	route::RouteLevel files;
-	Math::SetSeed(0);
-	route::RouteGame game(files.GameDir(), "lab_01");
-	LabSeen seen;
-	float nearest = 1e9f;
-	PlayFor(
-	    game, seen, [](GSLevel&, const CWorm&, int) { return route::Hold("Left"); }, 400,
-	    [&](const CWorm& hero) { nearest = std::min(nearest, hero.GetX()); });
-	EXPECT_LT(nearest, 100.f) << "he ran to the wall";
-	EXPECT_GE(nearest, 0.f);
-}

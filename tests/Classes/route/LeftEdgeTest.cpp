@@ -13,14 +13,20 @@
 
 namespace
 {
-class LeftEdge : public testing::TestWithParam<const char*>
+struct EdgeCase
+{
+	const char* level;
+	bool startsNearTheEdge; // false: he starts far right, or a wall stops him on the way
+};
+
+class LeftEdge : public testing::TestWithParam<EdgeCase>
 {
 };
 
 TEST_P(LeftEdge, HoldingLeftFromTheStartStopsAtTheMapsWall)
 {
 	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), GetParam());
+	route::RouteGame game(files.GameDir(), GetParam().level);
 	std::string why;
 	bool touching = false;
 	float least = 1e9f;
@@ -37,13 +43,19 @@ TEST_P(LeftEdge, HoldingLeftFromTheStartStopsAtTheMapsWall)
 			least = std::min(least, game.Hero()->GetX());
 	}
 	ASSERT_TRUE(why.empty()) << why;
-	EXPECT_GE(least, 0.f);
+	if (GetParam().startsNearTheEdge)
+		EXPECT_LT(least, 200.f) << "he ran up to the wall";
+	EXPECT_GE(least, 0.f) << "and no further";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LeftEdge,
-                         testing::Values("newScrapton", "newScrapton2", "scrapton_heap", "scrapton_drop",
-                                         "scrapton_truck", "gorvane", "murk_1", "murk_2", "grimtabBoss",
-                                         "underWater_1", "underWater_2", "lab_01", "lab_02", "lab_03", "organ",
-                                         "puppy", "elect_01", "elect_02", "thorn_01", "thorn_02"),
-                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+const EdgeCase kEdges[] = {
+    {"newScrapton", true},    {"newScrapton2", true}, {"scrapton_heap", false}, {"scrapton_drop", true},
+    {"scrapton_truck", true}, {"gorvane", true},      {"murk_1", true},         {"murk_2", false},
+    {"grimtabBoss", true},    {"underWater_1", true}, {"underWater_2", false},  {"lab_01", true},
+    {"lab_02", true},         {"lab_03", true},       {"organ", false},         {"puppy", true},
+    {"elect_01", true},       {"elect_02", true},     {"thorn_01", true},       {"thorn_02", true},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, LeftEdge, testing::ValuesIn(kEdges),
+                         [](const testing::TestParamInfo<EdgeCase>& info)
+                         { return std::string(info.param.level); });
 } // namespace

@@ -994,6 +994,41 @@ TEST(LevelPlayThrough, Thorn02IsNotWonByStandingStill)
 	EXPECT_GT(hall.queenHp, 0) << "the maggot's death wakes her, standing still does not hurt her";
 }
 
+namespace
+{
+// Plays the level's route until the hero is past `killPastX`, kills him
+// there, and runs on until he is back with one life less and has landed.
+void DieOnTheRouteAndComeBack(route::RouteGame& game, const char* level, float killPastX)
+{
+	route::RouteDriver driver(route::ReadRoute(LevelSource(level)));
+	int livesBefore = -1;
+	game.AfterEachFrame(
+	    [&]
+	    {
+		    CWorm* hero = game.Hero();
+		    if (livesBefore < 0 && hero && hero->m_bActive && hero->m_bVisible && hero->GetX() > killPastX)
+		    {
+			    livesBefore = hero->GetLives();
+			    game.Level()->KillMainPlayer(0);
+		    }
+	    });
+	driver.Play(game);
+	game.AfterEachFrame({});
+	ASSERT_GE(livesBefore, 1) << "he never got past " << killPastX;
+	std::string why;
+	bool back = false;
+	for (int i = 0; i < 900 && !back && game.Running(why) && game.Level(); ++i)
+	{
+		game.Frame({});
+		back = game.Hero()->m_bActive && game.Hero()->GetLives() == livesBefore - 1;
+	}
+	ASSERT_TRUE(back) << "no rebirth";
+	// A few frames to land (and for an escorted puppy to take its place).
+	for (int i = 0; i < 30 && game.Running(why); ++i)
+		game.Frame({});
+}
+} // namespace
+
 // A death on the queen's level costs a life, not the level: the hero comes
 // back at the last checkpoint sign he passed; in her hall the maggot stays
 // dead and she stays awake, so the fight goes on from the sign before her.
@@ -1010,33 +1045,9 @@ TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
 	{
 		SCOPED_TRACE(c.signX);
 		route::RouteLevel files;
-		route::RouteDriver driver(route::ReadRoute(LevelSource("thorn_02")));
 		route::RouteGame game(files.GameDir(), "thorn_02");
-		int livesBefore = -1;
-		game.AfterEachFrame(
-		    [&]
-		    {
-			    CWorm* hero = game.Hero();
-			    if (livesBefore < 0 && hero && hero->m_bActive && hero->m_bVisible &&
-			        hero->GetX() > c.killPastX)
-			    {
-				    livesBefore = hero->GetLives();
-				    game.Level()->KillMainPlayer(0);
-			    }
-		    });
-		driver.Play(game);
-		game.AfterEachFrame({});
-		ASSERT_GE(livesBefore, 1) << "he never got past " << c.killPastX;
+		ASSERT_NO_FATAL_FAILURE(DieOnTheRouteAndComeBack(game, "thorn_02", c.killPastX));
 		std::string why;
-		bool back = false;
-		for (int i = 0; i < 900 && !back && game.Running(why) && game.Level(); ++i)
-		{
-			game.Frame({});
-			back = game.Hero()->m_bActive && game.Hero()->GetLives() == livesBefore - 1;
-		}
-		ASSERT_TRUE(back) << "no rebirth";
-		for (int i = 0; i < 30 && game.Running(why); ++i)
-			game.Frame({});
 		EXPECT_NEAR(game.Hero()->GetX(), c.signX, 64.f) << "at the checkpoint, not the start";
 		if (!c.inHall)
 			continue;
@@ -1277,34 +1288,9 @@ TEST(LevelPlayThrough, PuppyDeathResumesAtTheCheckpointWithThePuppy)
 	{
 		SCOPED_TRACE(c.signX);
 		route::RouteLevel files;
-		route::RouteDriver driver(route::ReadRoute(LevelSource("puppy")));
 		route::RouteGame game(files.GameDir(), "puppy");
-		int livesBefore = -1;
-		game.AfterEachFrame(
-		    [&]
-		    {
-			    CWorm* hero = game.Hero();
-			    if (livesBefore < 0 && hero && hero->m_bActive && hero->m_bVisible &&
-			        hero->GetX() > c.killPastX)
-			    {
-				    livesBefore = hero->GetLives();
-				    game.Level()->KillMainPlayer(0);
-			    }
-		    });
-		driver.Play(game);
-		game.AfterEachFrame({});
-		ASSERT_GE(livesBefore, 1) << "he never got past " << c.killPastX;
+		ASSERT_NO_FATAL_FAILURE(DieOnTheRouteAndComeBack(game, "puppy", c.killPastX));
 		std::string why;
-		bool back = false;
-		for (int i = 0; i < 900 && !back && game.Running(why) && game.Level(); ++i)
-		{
-			game.Frame({});
-			back = game.Hero()->m_bActive && game.Hero()->GetLives() == livesBefore - 1;
-		}
-		ASSERT_TRUE(back) << "no rebirth";
-		// A few frames to land and for the puppy to take its place.
-		for (int i = 0; i < 30 && game.Running(why); ++i)
-			game.Frame({});
 		const CWorm* hero = game.Hero();
 		const CDovo* puppy = CDovo::OfLevel(game.Level());
 		ASSERT_NE(puppy, nullptr);
@@ -1408,32 +1394,6 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_TRUE(watch.launcherWoke) << "the gallery's launcher woke as he came";
 	EXPECT_GE(watch.hitsInGallery, 1) << "and its rolling cells caught him";
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
-}
-
-// The wing's left end wall holds a hero who runs into it from his start; he
-// never walks off the map's edge.
-TEST(LevelPlayThrough, Lab02EndWallHoldsTheHero)
-{
-	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), "lab_02");
-	std::string why;
-	bool touching = false;
-	float least = 1e9f;
-	for (int i = 0; i < 600 && game.Running(why) && game.Level(); ++i)
-	{
-		GSLevel* level = game.Level();
-		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
-		touching = help && !touching;
-		if (!help && level->IsLoadingEnded())
-			game.Frame({route::GameKey("Left")});
-		else
-			game.Frame({}, touching);
-		if (game.Hero() && level->IsLoadingEnded())
-			least = std::min(least, game.Hero()->GetX());
-	}
-	ASSERT_TRUE(why.empty()) << why;
-	EXPECT_LT(least, 200.f) << "he ran up to the wall";
-	EXPECT_GE(least, 0.f) << "and no further";
 }
 
 namespace

@@ -9,7 +9,7 @@
 # with the bees, the sockets' snakes and the disc columns, up to the exit
 # lift. Rerun after changing the layout, from this folder:
 #   python3 circuit_map.py
-from tmx_parts import Objects, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
+from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 
 W, H, T = 622, 20, 32
 FLOOR = 16
@@ -127,21 +127,11 @@ def main():
         checkpoints.append((cx, trigger('CheckPoint', cx - 48, YF - 224, 96, 224, [('index.data', i + 1)])))
     for _, switch_x, fan_id, switch_id in FANS:
         for boss in (fan_id, switch_id):
-            trigger('Boss', switch_x - 32, YF - 64, 64, 64,
-                    [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
-                     ('delaytime.data', 0)])
+            boss_trigger(trigger, switch_x, YF, boss)
     trig_objs = list(o.out)
     o.out = []
 
-    aid = [1]
-
-    def actor(cls, x, y, extra=(), ident=None):
-        if ident is None:
-            aid[0] += 1
-            ident = aid[0]
-        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d">\n%s  </object>\n' % (
-            cls, x, y, props([('ID', ident), ('EX_FLAGS', 0)] + list(extra))))
-        return ident
+    actor = actor_writer(o)
 
     def spider(x, low=200, swing=30):
         actor('CSpider', x, 144, [('SPIDER_GOSSAMER_MIN', 50), ('SPIDER_GOSSAMER_MAX', low),

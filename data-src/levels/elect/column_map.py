@@ -9,7 +9,7 @@
 # exit lift.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-from tmx_parts import Objects, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
+from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 
 W, H, T = 448, 44, 32
 INK = '#1d1a24'
@@ -202,25 +202,13 @@ def main():
     # The fan's switch: a whip's strike at it starts the fan and flips the button.
     fan_id, switch_id = 101, 102
     for boss in (fan_id, switch_id):
-        trigger('Boss', SWITCH_X - 32, YB - 64, 64, 64,
-                [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
-                 ('delaytime.data', 0)])
+        boss_trigger(trigger, SWITCH_X, YB, boss)
     for boss in TOP_FAN[2:]:
-        trigger('Boss', TOP_FAN[1] - 32, YC - 64, 64, 64,
-                [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
-                 ('delaytime.data', 0)])
+        boss_trigger(trigger, TOP_FAN[1], YC, boss)
     trig_objs = list(o.out)
     o.out = []
 
-    aid = [1]
-
-    def actor(cls, x, y, extra=(), ident=None):
-        if ident is None:
-            aid[0] += 1
-            ident = aid[0]
-        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d">\n%s  </object>\n' % (
-            cls, x, y, props([('ID', ident), ('EX_FLAGS', 0)] + list(extra))))
-        return ident
+    actor = actor_writer(o)
 
     def bee(x, y):
         actor('CElectBee', x, y, [('KILLSCORE', 100)])

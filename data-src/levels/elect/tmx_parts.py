@@ -72,3 +72,25 @@ def edge_locks_and_lift_end(o, width, height, exit_x, floor_y):
         width - 16, height, props([('Id', 2), ('lock.dir', 'right'), ('lock.type', 'blocker')])))
     o.add('  <object id="%%(id)d" type="LevelEnd" x="%d" y="%d" width="48" height="160">\n%s  </object>\n' % (
         exit_x + 40, floor_y - 160, props([('Id', 3)])))
+
+
+def boss_trigger(trigger, x, y, boss):
+    """The trigger on the floor at a switch (x, y) that starts actor `boss`."""
+    return trigger('Boss', x - 32, y - 64, 64, 64,
+                   [('bossid.data', boss), ('bossid.type', 2), ('bossid.warning', 0), ('bossid.reactivate', 0),
+                    ('delaytime.data', 0)])
+
+
+def actor_writer(o):
+    """Writes actor records into `o`; one given no ident takes the next free one
+    from 2 on (the hero is 1). Returns the record's ident."""
+    aid = [1]
+
+    def actor(cls, x, y, extra=(), ident=None):
+        if ident is None:
+            aid[0] += 1
+            ident = aid[0]
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d">\n%s  </object>\n' % (
+            cls, x, y, props([('ID', ident), ('EX_FLAGS', 0)] + list(extra))))
+        return ident
+    return actor

@@ -10,24 +10,21 @@ namespace
 {
 // The application's fade drawn over a white screen through the game's
 // Graphics service on the landscape target.
-class FadePixelTest : public quill::test::GraphicsPixelTest
+class FadePixelTest : public quill::test::GraphicsGameTest
 {
 protected:
 	void SetUp() override
 	{
-		GraphicsPixelTest::SetUp();
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
+		GraphicsGameTest::SetUp();
+		if (HasFatalFailure())
+			return;
 		app = new CApplication();
-		root->SetApplication(app);
+		Root::GetSingletonPtr()->SetApplication(app);
 	}
 	void TearDown() override
 	{
 		delete app;
-		Root::DeleteSingleton();
-		GraphicsPixelTest::TearDown();
+		GraphicsGameTest::TearDown();
 	}
 	// One frame of ms: the clock ticks, the fade draws over white.
 	void frame(int ms)

@@ -3,28 +3,13 @@
 // credits page alike.
 #include "Game/CreditsRoll.h"
 
-#include "Game/Root.h"
-
 #include "../3D/GraphicsFixture.h"
 
 namespace
 {
-class CreditsPanelPixelTest : public quill::test::GraphicsPixelTest
+class CreditsPanelPixelTest : public quill::test::GraphicsGameTest
 {
 protected:
-	void SetUp() override
-	{
-		GraphicsPixelTest::SetUp();
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
-	}
-	void TearDown() override
-	{
-		Root::DeleteSingleton();
-		GraphicsPixelTest::TearDown();
-	}
 	// Red of the design-space pixel after the roll drew over white.
 	int DrawnRed(CreditsRoll& roll, float x, float y)
 	{

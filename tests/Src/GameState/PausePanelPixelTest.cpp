@@ -2,31 +2,13 @@
 // dark framed panel lies behind the centred titles and items.
 #include "GameState/GSIGMMenu.h"
 
-#include "Game/Root.h"
-
 #include <algorithm>
 
 #include "../3D/GraphicsFixture.h"
 
 namespace
 {
-class PausePanelPixelTest : public quill::test::GraphicsPixelTest
-{
-protected:
-	void SetUp() override
-	{
-		GraphicsPixelTest::SetUp();
-		Root* root = Root::GetSingletonPtr();
-		root->SetDevice(device);
-		root->SetVideoDriver(driver);
-		root->SetGraphics(graphics);
-	}
-	void TearDown() override
-	{
-		Root::DeleteSingleton();
-		GraphicsPixelTest::TearDown();
-	}
-};
+using PausePanelPixelTest = quill::test::GraphicsGameTest;
 
 TEST_F(PausePanelPixelTest, TheLevelIsDimmedAndTheLabelsStandOnADarkPanel)
 {

@@ -27,17 +27,22 @@ protected:
 		}
 		return limit + 1;
 	}
+	// A level with one line overhead: he jumps, grabs it and hangs still.
+	void HangFromTheLine()
+	{
+		Start({}, {qm_test::TestLevelEntry{}}, {{{100, 300}, {1200, 300}}});
+		Press(PAD_KEY_JUMP);
+		ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
+		Lift(PAD_KEY_JUMP);
+		for (int i = 0; i < 5; ++i)
+			Frame();
+	}
 };
 } // namespace
 
 TEST_F(HangShootTest, HangingHeFiresWithTheHangingPoseAndFlashAndHangsOnAfterTheBurst)
 {
-	Start({}, {qm_test::TestLevelEntry{}}, {{{100, 300}, {1200, 300}}});
-	Press(PAD_KEY_JUMP);
-	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
-	Lift(PAD_KEY_JUMP);
-	for (int i = 0; i < 5; ++i)
-		Frame();
+	ASSERT_NO_FATAL_FAILURE(HangFromTheLine());
 	const float hangY = hero->GetY();
 	const int ammo = hero->GetAmmo(WP_SHOOT);
 
@@ -70,12 +75,7 @@ TEST_F(HangShootTest, HangingHeFiresWithTheHangingPoseAndFlashAndHangsOnAfterThe
 // ground, and the level ends once he has flown away.
 TEST_F(HangShootTest, HangingWhenTheLevelEndsHeLetsGoAndFliesAwayAndTheLevelEnds)
 {
-	Start({}, {qm_test::TestLevelEntry{}}, {{{100, 300}, {1200, 300}}});
-	Press(PAD_KEY_JUMP);
-	ASSERT_LE(FramesUntil(CWormStateHang::GetSingletonPtr(), 80), 80);
-	Lift(PAD_KEY_JUMP);
-	for (int i = 0; i < 5; ++i)
-		Frame();
+	ASSERT_NO_FATAL_FAILURE(HangFromTheLine());
 	ASSERT_EQ(hero->m_pCurrentState, CWormStateHang::GetSingletonPtr());
 
 	level->EndLevel(CCurrentLevel::m_curLevelId + 1, 1, true);

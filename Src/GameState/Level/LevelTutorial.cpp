@@ -4,6 +4,7 @@
 #include "Common/LangMgr.h"
 #include "Common/ShellGlobals.h"
 #include "Game/StateServices.h"
+#include "Game/TutorialKeyBadges.h"
 #include "Game/TutorialPages.h"
 #include "GameState/Level/LevelMusicPlayer.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -137,6 +138,7 @@ void LevelTutorial::Draw(Graphics& graphics) const
 		font->DrawPage(caption, layout.band.UpperLeftCorner.X, layout.textY, FONT_ALIGN_LEFT,
 		               layout.band.getWidth(), 0, nullptr);
 		font->SetFontColor(savedColour);
+		TutorialKeyBadges::Draw(m_page, opacity);
 		if (m_tutorialShown && GameTimeMs() % 1000 > 500)
 			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
 			{

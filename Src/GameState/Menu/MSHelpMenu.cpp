@@ -3,6 +3,7 @@
 #include "Common/Input/MenuInput.h"
 #include "Game/MenuSound.h"
 #include "Game/StateServices.h"
+#include "Game/TutorialKeyBadges.h"
 #include "Game/TutorialPages.h"
 #include "GameState/Menu/BackButton.h"
 #include "GameState/Menu/CMenuStateMachine.h"
@@ -127,6 +128,7 @@ void MSHelpMenu::Draw(const CMenuStateMachine*)
 		font->DrawPage(text, caption.band.UpperLeftCorner.X, caption.textY, FONT_ALIGN_LEFT,
 		               caption.band.getWidth(), 0, nullptr);
 		font->SetScale(saved);
+		TutorialKeyBadges::Draw(m_nPage, 255);
 	}
 	if (m_pBackButton)
 		m_pBackButton->Draw(false);

@@ -109,11 +109,11 @@ function user_interface()
 		LIFE_2_BUNGEE_OFFSET_Y = 40,
 		LIFE_FLOX_BUNGEE_OFFSET_X = 1130,
 		LIFE_FLOX_BUNGEE_OFFSET_Y = 40,
-		HP_1_BUNGEE_OFFSET_X = 250,
+		HP_1_BUNGEE_OFFSET_X = 280, -- the rope meter, right of a two-digit lives count
 		HP_1_BUNGEE_OFFSET_Y = 60,
 		HP_2_BUNGEE_OFFSET_X = 1030,
 		HP_2_BUNGEE_OFFSET_Y = 60,
-		HP_FLOX_BUNGEE_OFFSET_X = 1110, -- the portrait's right edge, left of the pause button
+		HP_FLOX_BUNGEE_OFFSET_X = 1050, -- the portrait's right edge, left of the pause button
 		HP_FLOX_BUNGEE_OFFSET_Y = 60,
 	}
 end

@@ -147,6 +147,65 @@ Point HudLayout::OxygenText(bool oneHero) const
 	return {m_tuning.submarineX[oneHero || m_slot == 1 ? 1 : 0], m_tuning.submarineY};
 }
 
+Point HudLayout::BungeeLivesIcon() const
+{
+	return {m_tuning.lifeBungeeX[m_slot], m_tuning.lifeBungeeY[m_slot]};
+}
+
+Point HudLayout::BungeeLivesText() const
+{
+	const int h = FigureHeight();
+	return {m_tuning.lifeBungeeX[m_slot] + IconWidth(kLivesAnim) / 2,
+	        IconHeight(kLivesAnim) + m_tuning.lifeBungeeY[m_slot] - h + 2 * h / 3};
+}
+
+Point HudLayout::BungeeRope() const
+{
+	return {m_tuning.hpBungeeX[m_slot], m_tuning.hpBungeeY[m_slot]};
+}
+
+Point HudLayout::BungeeOpponent(const Celbank* opponent) const
+{
+	int width = 0;
+	if (opponent && opponent->IsLoaded() && kOpponentAnim < opponent->GetNumberOfAnims() &&
+	    opponent->GetNumberOfAFrames(kOpponentAnim) > 0)
+	{
+		const CelRect r = opponent->GetFrameBoundingRect(opponent->GetFrameFromAFrame(kOpponentAnim, 0), 0);
+		width = r.right - r.left;
+	}
+	return {m_tuning.hpFloxBungeeX - width, m_tuning.hpFloxBungeeY};
+}
+
+std::vector<HudLayout::Piece> HudLayout::BungeePieces(int lives, const Celbank* rope,
+                                                      const Celbank* opponent) const
+{
+	std::vector<Piece> pieces;
+	ScopedScale scale(m_figures, kFigureScale);
+	pieces.push_back({"lives icon", IconBox(kLivesAnim, BungeeLivesIcon(), 0)});
+	pieces.push_back(
+	    {"lives count", TextBox(m_figures, LivesString(lives), BungeeLivesText().X, BungeeLivesText().Y)});
+	const Point at = BungeeRope();
+	if (rope && rope->IsLoaded())
+	{
+		Box meter = PaintedAnimsBox(*rope, kRopeAnim, kDamageSteps, float(at.X), float(at.Y), 0);
+		const Box flash = PaintedAnimBox(*rope, kRopeFlashAnim, float(at.X), float(at.Y), 0);
+		meter.addInternalPoint(flash.UpperLeftCorner);
+		meter.addInternalPoint(flash.LowerRightCorner);
+		pieces.push_back({"rope meter", meter});
+	}
+	else
+		pieces.push_back({"rope meter", Box(at, at)});
+	if (m_slot == 0)
+	{
+		const Point face = BungeeOpponent(opponent);
+		pieces.push_back({"opponent's meter",
+		                  opponent && opponent->IsLoaded()
+		                      ? PaintedAnimBox(*opponent, kOpponentAnim, float(face.X), float(face.Y), 0)
+		                      : Box(face, face)});
+	}
+	return pieces;
+}
+
 Box HudLayout::IconBox(int anim, Point at, int flags) const
 {
 	if (!m_bonus)
@@ -229,6 +288,24 @@ Box HudLayout::PaintedAnimBox(const Celbank& bank, int anim, float x, float y, i
 			box.addInternalPoint(one.UpperLeftCorner);
 			box.addInternalPoint(one.LowerRightCorner);
 		}
+	}
+	return box;
+}
+
+Box HudLayout::PaintedAnimsBox(const Celbank& bank, int first, int count, float x, float y, int flags)
+{
+	Box box{int(x), int(y), int(x), int(y)};
+	bool any = false;
+	for (int anim = first; anim < first + count && anim < bank.GetNumberOfAnims(); ++anim)
+	{
+		if (bank.GetNumberOfAFrames(anim) <= 0)
+			continue;
+		const Box one = PaintedAnimBox(bank, anim, x, y, flags);
+		if (!any)
+			box = one;
+		box.addInternalPoint(one.UpperLeftCorner);
+		box.addInternalPoint(one.LowerRightCorner);
+		any = true;
 	}
 	return box;
 }

@@ -18,6 +18,12 @@ class HudLayout final
 public:
 	// The bonus bank's animations of the HUD's icons.
 	static constexpr int kLivesAnim = 8, kHealthAnim = 1, kWeaponAnim = 9, kSpecialAnim = 4;
+	// The bungee duel's HUD: the banks of the hero's rope meter and of the
+	// opponent's face, the meter's animations (one per step of rope damage)
+	// and its flash, the face's animation.
+	static constexpr const char* kRopeBank = "data/2d/lv_bungee/bax_fly.celpack";
+	static constexpr const char* kOpponentBank = "data/2d/lv_bungee/suspension_monster.celpack";
+	static constexpr int kRopeAnim = 13, kRopeFlashAnim = 24, kDamageSteps = 10, kOpponentAnim = 16;
 	// The hint button: its frame of the pad's bank, painted at (kHintButtonX, 0).
 	static constexpr int kHintButtonFrame = 48;
 	static constexpr float kHintButtonX = 100.f;
@@ -67,6 +73,15 @@ public:
 	// The paint flags of the slot's lives and health icons (the second slot's are mirrored).
 	int IconFlags() const { return m_slot == 1 ? 0x01 : 0; }
 
+	// The bungee duel's pieces: the lives icon and count, the rope meter and,
+	// for the first slot, the opponent's face with its right edge at its
+	// tuned x. rope and opponent are their banks (null: empty boxes).
+	zov::core::vector2d<int> BungeeLivesIcon() const;
+	zov::core::vector2d<int> BungeeLivesText() const;
+	zov::core::vector2d<int> BungeeRope() const;
+	zov::core::vector2d<int> BungeeOpponent(const Celbank* opponent) const;
+	std::vector<Piece> BungeePieces(int lives, const Celbank* rope, const Celbank* opponent) const;
+
 	// The ammunition counter, icon and count, however many digits it has.
 	zov::core::rect<int> AmmoBox(const Shown& shown) const;
 	// Every piece the HUD draws for these figures.
@@ -79,6 +94,9 @@ public:
 	// The box a bank frame, or every frame of an animation, covers painted at (x, y).
 	static zov::core::rect<int> PaintedBox(const Celbank& bank, int frame, float x, float y, int flags);
 	static zov::core::rect<int> PaintedAnimBox(const Celbank& bank, int anim, float x, float y, int flags);
+	// The same over the animations first to first + count - 1 (those the bank has).
+	static zov::core::rect<int> PaintedAnimsBox(const Celbank& bank, int first, int count, float x, float y,
+	                                            int flags);
 	// The box a text covers drawn left-aligned at (x, y) at the font's current scale.
 	static zov::core::rect<int> TextBox(const Font* font, const std::wstring& text, int x, int y);
 

@@ -184,28 +184,29 @@ bool UInterface::Load(const IHudLevel& level)
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
-		const HudTuning& t = m_shared.m_tuning;
-		m_pLives = LoadPicture(kBonusBank, 8);
-		m_pHp = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 13);
-		m_pHit = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 24);
+		m_pLives = LoadPicture(kBonusBank, HudLayout::kLivesAnim);
+		m_pHp = LoadPicture(HudLayout::kRopeBank, HudLayout::kRopeAnim);
+		m_pHit = LoadPicture(HudLayout::kRopeBank, HudLayout::kRopeFlashAnim);
 		if (!m_pLives || !m_pHp || !m_pHit)
 			return false;
-		m_pLives->m_fPosX = float(t.lifeBungeeX[m_slot]);
-		m_pLives->m_fPosY = float(t.lifeBungeeY[m_slot]);
+		const HudLayout layout = Layout();
+		m_pLives->m_fPosX = float(layout.BungeeLivesIcon().X);
+		m_pLives->m_fPosY = float(layout.BungeeLivesIcon().Y);
 		m_livesW = m_pLives->GetFrameWidth(0);
 		m_livesH = m_pLives->GetFrameHeight(0);
 		for (AnimObject2D* p : {m_pHp.get(), m_pHit.get()})
 		{
-			p->m_fPosX = float(t.hpBungeeX[m_slot]);
-			p->m_fPosY = float(t.hpBungeeY[m_slot]);
+			p->m_fPosX = float(layout.BungeeRope().X);
+			p->m_fPosY = float(layout.BungeeRope().Y);
 		}
 		if (m_slot == 0)
 		{
-			m_pOpponent = LoadPicture("data/2d/lv_bungee/suspension_monster.celpack", 16);
+			m_pOpponent = LoadPicture(HudLayout::kOpponentBank, HudLayout::kOpponentAnim);
 			if (!m_pOpponent)
 				return false;
-			m_pOpponent->m_fPosX = float(t.hpFloxBungeeX - m_pOpponent->GetFrameWidth(0));
-			m_pOpponent->m_fPosY = float(t.hpFloxBungeeY);
+			const zov::core::vector2d<int> face = layout.BungeeOpponent(m_pOpponent->GetCelbankPtr().get());
+			m_pOpponent->m_fPosX = float(face.X);
+			m_pOpponent->m_fPosY = float(face.Y);
 		}
 	}
 	// The space race's display object comes with the space-race actors.
@@ -465,7 +466,6 @@ bool UInterface::AmmoCoversHero(const IHudLevel& level, CWorm& hero) const
 
 void UInterface::DrawBungee(const IHudLevel& level)
 {
-	const HudTuning& t = m_shared.m_tuning;
 	const CWormBase* hero = level.GetWorld().GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
@@ -476,9 +476,9 @@ void UInterface::DrawBungee(const IHudLevel& level)
 	if (m_pOpponent)
 		m_pOpponent->Draw();
 	Font* font = GetFont(2);
-	const int h = font ? font->GetCharHeight(L'8') : 0;
-	DrawNumberText(font, L"x%d", hero->GetLives(), t.lifeBungeeX[m_slot] + m_livesW / 2,
-	               m_livesH + t.lifeBungeeY[m_slot] - h + 2 * h / 3);
+	if (font)
+		font->SetScale(HudLayout::kFigureScale);
+	DrawString(font, HudLayout::LivesString(hero->GetLives()), Layout().BungeeLivesText());
 	if (level.IsHintDialogReady())
 		DrawHintText(m_shared, level);
 }

@@ -145,26 +145,32 @@ protected:
 		RealBankDialogTest::TearDown();
 	}
 
-	std::vector<Piece> PiecesOf(const HudState& state)
+	HudLayout Layout() const
 	{
 		FontManager* fonts = FontManager::GetSingletonPtr();
-		const HudLayout layout(shared.GetTuning(), 0, bonus.GetCelbankPtr().get(),
-		                       fonts->GetFont(FONT_SPACE_NUMBERS), fonts->GetFont(FONT_T));
-		std::vector<Piece> pieces = layout.Pieces(state.shown);
+		return HudLayout(shared.GetTuning(), 0, bonus.GetCelbankPtr().get(),
+		                 fonts->GetFont(FONT_SPACE_NUMBERS), fonts->GetFont(FONT_T));
+	}
+
+	// What the level draws beside the HUD's own pieces: the hint button, the
+	// music player and the pad.
+	std::vector<Piece> Beside(bool hintButton, Music musicShown, int padMode)
+	{
+		std::vector<Piece> pieces;
 		const Celbank& padBank = *pad.GetCelbankPtr();
-		if (state.shown.hintButton)
+		if (hintButton)
 			pieces.push_back({"hint button", HudLayout::PaintedBox(padBank, HudLayout::kHintButtonFrame,
 			                                                       HudLayout::kHintButtonX, 0.f, 0)});
-		const int musicState = state.music == Music::Icon     ? InGameMediaPlayer::STATE_ICON
-		                       : state.music == Music::Window ? InGameMediaPlayer::STATE_WINDOW
-		                                                      : InGameMediaPlayer::STATE_HIDDEN;
+		const int musicState = musicShown == Music::Icon     ? InGameMediaPlayer::STATE_ICON
+		                       : musicShown == Music::Window ? InGameMediaPlayer::STATE_WINDOW
+		                                                     : InGameMediaPlayer::STATE_HIDDEN;
 		for (const CMediaPlayerPainter::Piece& p :
 		     CMediaPlayerPainter::Pieces(*music.GetCelbankPtr(), musicState))
 			pieces.push_back({p.name, p.box});
-		if (state.padMode >= 0)
+		if (padMode >= 0)
 		{
 			IPhonePad onScreen;
-			onScreen.SetButtonMode(state.padMode);
+			onScreen.SetButtonMode(padMode);
 			// The stick's frames (its base and knob) come before the pause
 			// button's and make one piece.
 			Piece stick{"pad stick", {}};
@@ -190,12 +196,8 @@ protected:
 	}
 
 	// Every pair apart, every piece drawn and on the screen.
-	void ExpectApart(const HudState& state, const char* language)
+	static void ExpectApart(const std::vector<Piece>& pieces, const std::string& where)
 	{
-		const std::vector<Piece> pieces = PiecesOf(state);
-		const std::string where = std::string(state.name) + ", lives " + std::to_string(state.shown.lives) +
-		                          ", ammunition " + std::to_string(state.shown.ammo) + ", pad mode " +
-		                          std::to_string(state.padMode) + ", " + language;
 		for (std::size_t i = 0; i < pieces.size(); ++i)
 		{
 			EXPECT_FALSE(Empty(pieces[i].box)) << Describe(pieces[i]) << " draws nothing; " << where;
@@ -209,6 +211,16 @@ protected:
 				EXPECT_FALSE(Overlap(pieces[i].box, pieces[j].box))
 				    << Describe(pieces[i]) << " covers " << Describe(pieces[j]) << "; " << where;
 		}
+	}
+
+	void ExpectApart(const HudState& state, const char* language)
+	{
+		std::vector<Piece> pieces = Layout().Pieces(state.shown);
+		for (Piece& p : Beside(state.shown.hintButton, state.music, state.padMode))
+			pieces.push_back(std::move(p));
+		ExpectApart(pieces, std::string(state.name) + ", lives " + std::to_string(state.shown.lives) +
+		                        ", ammunition " + std::to_string(state.shown.ammo) + ", pad mode " +
+		                        std::to_string(state.padMode) + ", " + language);
 	}
 
 	HudShared shared;
@@ -233,13 +245,33 @@ TEST_F(HudPieces, NoTwoPiecesShownTogetherCoverEachOtherInAnyLanguage)
 	touchpad_mode = stickMode;
 }
 
+// The bungee duel's HUD: the hero's lives and rope meter at the left, the
+// opponent's face at the right beside the pause button, with the music
+// player and the pad's riding buttons (the duel has no boss hint).
+TEST_F(HudPieces, TheBungeeDuelsMetersStandApartFromEveryOtherPiece)
+{
+	AnimObject2D rope, opponent;
+	ASSERT_TRUE(rope.Load(HudLayout::kRopeBank));
+	ASSERT_TRUE(opponent.Load(HudLayout::kOpponentBank));
+	for (int lives : {1, 9, 10, 99})
+		for (Music m : {Music::Icon, Music::Window})
+			for (int padMode : {-1, int(BUTTON_MODE_RIDE_C)})
+			{
+				std::vector<Piece> pieces =
+				    Layout().BungeePieces(lives, rope.GetCelbankPtr().get(), opponent.GetCelbankPtr().get());
+				for (Piece& p : Beside(false, m, padMode))
+					pieces.push_back(std::move(p));
+				ExpectApart(pieces, "bungee duel, lives " + std::to_string(lives) +
+				                        (m == Music::Window ? ", music window" : "") + ", pad mode " +
+				                        std::to_string(padMode));
+			}
+}
+
 // The health display stands right after the lives count however long the
 // count grows: the atom icon starts after the count's last digit.
 TEST_F(HudPieces, TheHealthIconFollowsTheLivesCountsLastDigit)
 {
-	FontManager* fonts = FontManager::GetSingletonPtr();
-	const HudLayout layout(shared.GetTuning(), 0, bonus.GetCelbankPtr().get(),
-	                       fonts->GetFont(FONT_SPACE_NUMBERS), fonts->GetFont(FONT_T));
+	const HudLayout layout = Layout();
 	int before = 0;
 	for (int lives : {1, 9, 10, 99, 100, 1000})
 	{

@@ -1,9 +1,10 @@
 #pragma once
-// Where a platform level's HUD puts its pieces on the 1280 x 720 screen for
-// the figures it shows: the icons by their banks' frames, the counts by the
-// font's widths. The HUD draws at the places this gives, so a check of these
-// boxes is a check of the picture; PaintedBox gives the box of any bank frame
-// painted at a point, for the pieces others draw beside the HUD.
+// Where a level's HUD (a platform level's or the bungee duel's) puts its
+// pieces on the 1280 x 720 screen for the figures it shows: the icons by
+// their banks' frames, the counts by the font's widths. The HUD draws at the
+// places this gives, so a check of these boxes is a check of the picture;
+// PaintedBox gives the box of any bank frame painted at a point, for the
+// pieces others draw beside the HUD.
 #include "GameState/Hud/HudShared.h"
 #include "core/rect.h"
 

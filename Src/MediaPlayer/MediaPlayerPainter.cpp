@@ -5,12 +5,14 @@
 #include "Common/ShellGlobals.h"
 #include "Game/Root.h"
 #include "Utility/AnimObject2D.h"
+#include "Utility/Celbank.h"
 #include "Utility/FontManager.h"
 #include "generated/MenuText.h"
 #include "generated/MusicPlayerAnim.h"
 #include "video/IVideoDriver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cwchar>
 
@@ -182,6 +184,70 @@ float CMediaPlayerPainter::MeasureText(const std::wstring& text, float scale) co
 	font->GetLinesWidthHeight(text.c_str(), &width, nullptr);
 	font->SetScale(before);
 	return width / DESIGN_SCALE;
+}
+
+namespace
+{
+// The box of frames and animations of the player's bank painted from the view's origin.
+class PaintedBox
+{
+public:
+	explicit PaintedBox(const Celbank& bank)
+	    : m_bank(bank), m_sx(bank.GetDesignScaleX() * bank.GetScaleX()),
+	      m_sy(bank.GetDesignScaleY() * bank.GetScaleY())
+	{
+	}
+	void AddFrame(int frame)
+	{
+		if (frame >= 0 && frame < m_bank.GetNumberOfFrames())
+			Add(m_bank.GetFrameBoundingRect(frame, 0));
+	}
+	void AddAnim(int anim)
+	{
+		if (anim >= 0 && anim < m_bank.GetNumberOfAnims())
+			for (int i = 0; i < m_bank.GetNumberOfAFrames(anim); ++i)
+				Add(m_bank.GetAnimFrameBoundingRect(anim, i, 0));
+	}
+	zov::core::rect<int> Box() const { return m_box; }
+
+private:
+	void Add(const CelRect& r)
+	{
+		const zov::core::rect<int> one(
+		    int(std::floor(ToDrawX(0) + r.left * m_sx)), int(std::floor(ToDrawY(0) + r.top * m_sy)),
+		    int(std::ceil(ToDrawX(0) + r.right * m_sx)), int(std::ceil(ToDrawY(0) + r.bottom * m_sy)));
+		if (m_empty)
+			m_box = one;
+		m_box.addInternalPoint(one.UpperLeftCorner);
+		m_box.addInternalPoint(one.LowerRightCorner);
+		m_empty = false;
+	}
+
+	const Celbank& m_bank;
+	float m_sx, m_sy;
+	zov::core::rect<int> m_box{int(ToDrawX(0)), int(ToDrawY(0)), int(ToDrawX(0)), int(ToDrawY(0))};
+	bool m_empty = true;
+};
+} // namespace
+
+std::vector<CMediaPlayerPainter::Piece> CMediaPlayerPainter::Pieces(const Celbank& bank, int state)
+{
+	std::vector<Piece> pieces;
+	if (state != InGameMediaPlayer::STATE_ICON && state != InGameMediaPlayer::STATE_WINDOW)
+		return pieces;
+	PaintedBox note(bank);
+	note.AddAnim(MusicPlayerAnim::notes);
+	pieces.push_back({"music note", note.Box()});
+	PaintedBox icon(bank);
+	icon.AddFrame(FRAME_ICON);
+	pieces.push_back({"music button", icon.Box()});
+	if (state == InGameMediaPlayer::STATE_WINDOW)
+	{
+		PaintedBox window(bank);
+		window.AddFrame(LanguageFrame(FRAME_WINDOW));
+		pieces.push_back({"music window", window.Box()});
+	}
+	return pieces;
 }
 
 void CMediaPlayerPainter::PaintAt(int frame, float x, float y)

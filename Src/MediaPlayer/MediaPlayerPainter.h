@@ -6,8 +6,10 @@
 #include "MediaPlayer/InGameMediaPlayer.h"
 
 #include <string>
+#include <vector>
 
 class AnimObject2D;
+class Celbank;
 
 class CMediaPlayerPainter
 {
@@ -30,6 +32,15 @@ public:
 	// Where the empty library's notice is drawn (drawing space): its wrapped
 	// rows centred in the list; empty without the list font or the string.
 	static zov::core::rect<int> EmptyNoticeRect(const zov::core::rect<int>& list);
+	// What the icon and window states cover (drawing space), piece by piece:
+	// the note bobbing beside the icon, the icon and, in the window state, the
+	// current language's window with its buttons.
+	struct Piece
+	{
+		const char* name;
+		zov::core::rect<int> box;
+	};
+	static std::vector<Piece> Pieces(const Celbank& bank, int state);
 
 private:
 	void PaintAt(int frame, float x, float y);

@@ -75,7 +75,7 @@ function user_interface()
 		LIFE_1_POS_X = 150,
 		LIFE_2_POS_X = 1020, -- left of the pause button
 		LIFE_POS_Y = 40,
-		HP_1_POS_X = 250,
+		HP_1_POS_X = 268, -- after the lives count "x1"
 		HP_2_POS_X = 760,
 		HP_POS_Y = 60,
 		WEAPON_1_POS_X = 480, -- the icon right of the on-screen stick
@@ -86,7 +86,7 @@ function user_interface()
 		-- Oxygen time while riding the submarine.
 		SUBMARINE_TIME_REMAINING_1_X = 400,
 		SUBMARINE_TIME_REMAINING_2_X = 640,
-		SUBMARINE_TIME_REMAINING_Y = 60,
+		SUBMARINE_TIME_REMAINING_Y = 140, -- under the top row, where the music window opens
 		SUBMARINE_LOW_BOUND = 10, -- seconds
 		SUBMARINE_FLASH_INTERVAL = 400, -- ms
 
@@ -109,11 +109,11 @@ function user_interface()
 		LIFE_2_BUNGEE_OFFSET_Y = 40,
 		LIFE_FLOX_BUNGEE_OFFSET_X = 1130,
 		LIFE_FLOX_BUNGEE_OFFSET_Y = 40,
-		HP_1_BUNGEE_OFFSET_X = 250,
+		HP_1_BUNGEE_OFFSET_X = 280, -- the rope meter, right of a two-digit lives count
 		HP_1_BUNGEE_OFFSET_Y = 60,
 		HP_2_BUNGEE_OFFSET_X = 1030,
 		HP_2_BUNGEE_OFFSET_Y = 60,
-		HP_FLOX_BUNGEE_OFFSET_X = 1110, -- the portrait's right edge, left of the pause button
+		HP_FLOX_BUNGEE_OFFSET_X = 1050, -- the portrait's right edge, left of the pause button
 		HP_FLOX_BUNGEE_OFFSET_Y = 60,
 	}
 end

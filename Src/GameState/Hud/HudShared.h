@@ -23,6 +23,7 @@ public:
 		int hpFloxBungeeX = 0, hpFloxBungeeY = 0;
 	};
 
+	const Tuning& GetTuning() const { return m_tuning; }
 	void SetHintTextId(int id) { m_hintTextId = id; }
 	int GetHintTextId() const { return m_hintTextId; }
 	// The loading screen has been drawn at least once.

@@ -43,6 +43,12 @@ bool IsPlatformLevel()
 	       CCurrentLevel::m_curLevelType == LEVEL_TYPE_FALL;
 }
 
+void DrawString(Font* font, const std::wstring& text, zov::core::vector2d<int> at)
+{
+	if (font)
+		font->DrawText(text.c_str(), at.X, at.Y, FONT_ALIGN_LEFT);
+}
+
 void DrawNumberText(Font* font, const wchar_t* format, int value, int x, int y)
 {
 	if (!font)
@@ -168,38 +174,39 @@ bool UInterface::Load(const IHudLevel& level)
 		CWorm* hero = level.GetWorld().GetMainWorm(m_slot);
 		if (!hero)
 			return false;
-		m_pLives = LoadPicture(kBonusBank, 8);
-		m_pHp = LoadPicture(kBonusBank, 1);
-		m_pWeapon = LoadPicture(kBonusBank, 9);
-		m_pSpecial = LoadPicture(kBonusBank, 4);
+		m_pLives = LoadPicture(kBonusBank, HudLayout::kLivesAnim);
+		m_pHp = LoadPicture(kBonusBank, HudLayout::kHealthAnim);
+		m_pWeapon = LoadPicture(kBonusBank, HudLayout::kWeaponAnim);
+		m_pSpecial = LoadPicture(kBonusBank, HudLayout::kSpecialAnim);
 		if (!m_pLives || !m_pHp || !m_pWeapon || !m_pSpecial)
 			return false;
 		LoadPlatform(*hero);
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 	{
-		const HudTuning& t = m_shared.m_tuning;
-		m_pLives = LoadPicture(kBonusBank, 8);
-		m_pHp = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 13);
-		m_pHit = LoadPicture("data/2d/lv_bungee/bax_fly.celpack", 24);
+		m_pLives = LoadPicture(kBonusBank, HudLayout::kLivesAnim);
+		m_pHp = LoadPicture(HudLayout::kRopeBank, HudLayout::kRopeAnim);
+		m_pHit = LoadPicture(HudLayout::kRopeBank, HudLayout::kRopeFlashAnim);
 		if (!m_pLives || !m_pHp || !m_pHit)
 			return false;
-		m_pLives->m_fPosX = float(t.lifeBungeeX[m_slot]);
-		m_pLives->m_fPosY = float(t.lifeBungeeY[m_slot]);
+		const HudLayout layout = Layout();
+		m_pLives->m_fPosX = float(layout.BungeeLivesIcon().X);
+		m_pLives->m_fPosY = float(layout.BungeeLivesIcon().Y);
 		m_livesW = m_pLives->GetFrameWidth(0);
 		m_livesH = m_pLives->GetFrameHeight(0);
 		for (AnimObject2D* p : {m_pHp.get(), m_pHit.get()})
 		{
-			p->m_fPosX = float(t.hpBungeeX[m_slot]);
-			p->m_fPosY = float(t.hpBungeeY[m_slot]);
+			p->m_fPosX = float(layout.BungeeRope().X);
+			p->m_fPosY = float(layout.BungeeRope().Y);
 		}
 		if (m_slot == 0)
 		{
-			m_pOpponent = LoadPicture("data/2d/lv_bungee/suspension_monster.celpack", 16);
+			m_pOpponent = LoadPicture(HudLayout::kOpponentBank, HudLayout::kOpponentAnim);
 			if (!m_pOpponent)
 				return false;
-			m_pOpponent->m_fPosX = float(t.hpFloxBungeeX - m_pOpponent->GetFrameWidth(0));
-			m_pOpponent->m_fPosY = float(t.hpFloxBungeeY);
+			const zov::core::vector2d<int> face = layout.BungeeOpponent(m_pOpponent->GetCelbankPtr().get());
+			m_pOpponent->m_fPosX = float(face.X);
+			m_pOpponent->m_fPosY = float(face.Y);
 		}
 	}
 	// The space race's display object comes with the space-race actors.
@@ -218,19 +225,25 @@ bool UInterface::Load(const IHudLevel& level)
 
 void UInterface::LoadPlatform(CWorm&)
 {
-	const HudTuning& t = m_shared.m_tuning;
 	m_livesW = m_pLives->GetFrameWidth(0);
 	m_livesH = m_pLives->GetFrameHeight(0);
 	m_hpW = m_pHp->GetFrameWidth(0);
 	m_weaponW = m_pWeapon->GetFrameWidth(0);
 	m_specialW = m_pSpecial->GetFrameWidth(0);
-	m_pLives->m_fPosX = float(t.lifeX[m_slot]);
-	m_pLives->m_fPosY = float(t.lifeY);
-	m_pWeapon->m_fPosX = m_pSpecial->m_fPosX = float(t.weaponX[m_slot]);
-	m_pWeapon->m_fPosY = float(t.weaponY - m_pWeapon->GetFrameHeight(0));
-	m_pSpecial->m_fPosY = float(t.weaponY - m_pSpecial->GetFrameHeight(0));
-	if (m_slot == 1)
-		m_pLives->m_nFlags = m_pHp->m_nFlags = 0x01;
+	const HudLayout layout = Layout();
+	m_pLives->m_fPosX = float(layout.LivesIcon().X);
+	m_pLives->m_fPosY = float(layout.LivesIcon().Y);
+	m_pWeapon->m_fPosX = float(layout.AmmoIcon(false).X);
+	m_pWeapon->m_fPosY = float(layout.AmmoIcon(false).Y);
+	m_pSpecial->m_fPosX = float(layout.AmmoIcon(true).X);
+	m_pSpecial->m_fPosY = float(layout.AmmoIcon(true).Y);
+	m_pLives->m_nFlags = m_pHp->m_nFlags = layout.IconFlags();
+}
+
+HudLayout UInterface::Layout() const
+{
+	const Celbank* bonus = m_pLives ? m_pLives->GetCelbankPtr().get() : nullptr;
+	return HudLayout(m_shared.m_tuning, m_slot, bonus, GetFont(2), GetFont(1));
 }
 
 void UInterface::Release()
@@ -372,19 +385,19 @@ void UInterface::Draw(const IHudLevel& level)
 
 void UInterface::DrawPlatform(const IHudLevel& level, CWorm& hero)
 {
-	const HudTuning& t = m_shared.m_tuning;
+	const HudLayout layout = Layout();
 	Font* font = GetFont(2);
 	if (font)
 		font->SetScale(1.f);
-	const int h = font ? font->GetCharHeight(L'8') : 0;
+	const int lives = hero.GetLives();
 	if (!m_hpBlink && m_pHp)
 	{
-		const int hpX = HealthX(hero.GetLives());
-		m_pHp->m_fPosX = float(hpX - m_pHp->GetFrameOffsetX(0));
-		m_pHp->m_fPosY = float(t.hpY - m_pHp->GetFrameOffsetY(0));
+		const zov::core::vector2d<int> icon = layout.HealthIcon(lives);
+		m_pHp->m_fPosX = float(icon.X);
+		m_pHp->m_fPosY = float(icon.Y);
 		m_pHp->Draw();
-		DrawNumberText(font, L"%d%%", HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP()), hpX + m_hpW,
-		               t.hpY + 15);
+		DrawString(font, HudLayout::HealthString(HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP())),
+		           layout.HealthText(lives));
 	}
 	const int special = hero.Weapons().m_nAmmo[WP_PLASMA];
 	// The counter low in the view turns see-through over the hero it would hide.
@@ -397,41 +410,44 @@ void UInterface::DrawPlatform(const IHudLevel& level, CWorm& hero)
 	{
 		m_pSpecial->GetRenderFX().m_alpha = alpha;
 		m_pSpecial->Draw();
-		DrawNumberText(font, L"x%d", special, t.weaponX[m_slot] + m_specialW * 3 / 4, t.weaponY - h);
+		DrawString(font, HudLayout::AmmoString(special), layout.AmmoText(true));
 	}
 	else if (!m_ammoBlink)
 	{
 		m_pWeapon->GetRenderFX().m_alpha = alpha;
 		m_pWeapon->Draw();
-		DrawNumberText(font, L"x%d", hero.Weapons().GetActualRemaing(WP_SHOOT),
-		               t.weaponX[m_slot] + m_weaponW * 3 / 4, t.weaponY - h);
+		DrawString(font, HudLayout::AmmoString(hero.Weapons().GetActualRemaing(WP_SHOOT)),
+		           layout.AmmoText(false));
 	}
 	if (font)
 		font->SetFontColor(oldColour);
 	if (Font* big = GetFont(1))
 	{
-		big->SetScale(2.f);
-		const int x = CCurrentLevel::m_maxPlayer == 1 || m_slot == 1 ? t.submarineX[1] : t.submarineX[0];
+		big->SetScale(HudLayout::kOxygenScale);
+		const zov::core::vector2d<int> at = layout.OxygenText(CCurrentLevel::m_maxPlayer == 1);
 		for (std::size_t i = 0; i < m_submarines.size(); ++i)
 			if (!IsSubmarineHidden(int(i)))
-				DrawNumberText(big, L"%d", HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()), x,
-				               t.submarineY);
+				DrawNumberText(big, L"%d", HudFormat::OxygenSeconds(m_submarines[i]->GetRemainingTimeMs()),
+				               at.X, at.Y);
 		big->SetScale(1.f);
 	}
 	if (level.IsHintDialogReady())
 		DrawHintText(m_shared, level);
 	m_pLives->Draw();
-	DrawNumberText(font, L"x%d", hero.GetLives(), LivesTextX(), t.hpY + 15);
+	DrawString(font, HudLayout::LivesString(lives), layout.LivesText());
 }
 
-zov::core::rect<int> UInterface::AmmoRect() const
+HudLayout::Shown UInterface::ShownFor(CWorm& hero) const
 {
-	const HudTuning& t = m_shared.m_tuning;
-	const int iconH = m_pWeapon ? m_pWeapon->GetFrameHeight(0) : 0;
-	// The icon and a four-digit count after it.
-	constexpr int kCountWidth = 160;
-	return {t.weaponX[m_slot], t.weaponY - iconH, t.weaponX[m_slot] + m_weaponW * 3 / 4 + kCountWidth,
-	        t.weaponY};
+	HudLayout::Shown shown;
+	shown.lives = hero.GetLives();
+	shown.healthPercent = HudFormat::HpPercent(hero.GetHP(), hero.GetMaxHP());
+	shown.health = !m_hpBlink;
+	const int special = hero.Weapons().m_nAmmo[WP_PLASMA];
+	shown.special = special > 0;
+	shown.ammo = shown.special ? special : hero.Weapons().GetActualRemaing(WP_SHOOT);
+	shown.ammoCount = !m_ammoBlink;
+	return shown;
 }
 
 bool UInterface::AmmoCoversHero(const IHudLevel& level, CWorm& hero) const
@@ -445,44 +461,11 @@ bool UInterface::AmmoCoversHero(const IHudLevel& level, CWorm& hero) const
 	auto sy = [&](float y) { return int((y - view.UpperLeftCorner.Y) * SCREEN_HEIGHT / h); };
 	const zov::core::rect<int> onScreen(sx(float(box.UpperLeftCorner.X)), sy(float(box.UpperLeftCorner.Y)),
 	                                    sx(float(box.LowerRightCorner.X)), sy(float(box.LowerRightCorner.Y)));
-	return onScreen.isRectCollided(AmmoRect());
-}
-
-int UInterface::LivesTextX() const
-{
-	const HudTuning& t = m_shared.m_tuning;
-	const int lx = m_slot == 0 ? t.lifeX[0] + m_livesW / 2 : t.lifeX[1] - m_livesW / 2 - 48;
-	return lx + 20;
-}
-
-int UInterface::LivesTextRight(int lives) const
-{
-	Font* font = GetFont(2);
-	if (!font)
-		return LivesTextX();
-	const float scale = font->GetScale();
-	font->SetScale(1.f);
-	wchar_t text[32];
-	std::swprintf(text, 32, L"x%d", lives);
-	int w = 0, h = 0;
-	font->GetLinesWidthHeight(text, &w, &h);
-	font->SetScale(scale);
-	return LivesTextX() + w;
-}
-
-int UInterface::HealthX(int lives) const
-{
-	// The room a one-digit count leaves before the icon, kept for longer counts.
-	constexpr int kGap = 6;
-	const int x = m_shared.m_tuning.hpX[m_slot];
-	if (m_slot != 0)
-		return x;
-	return std::max(x, LivesTextRight(lives) + kGap);
+	return onScreen.isRectCollided(Layout().AmmoBox(ShownFor(hero)));
 }
 
 void UInterface::DrawBungee(const IHudLevel& level)
 {
-	const HudTuning& t = m_shared.m_tuning;
 	const CWormBase* hero = level.GetWorld().GetMainHero(m_slot);
 	if (!hero || !m_pLives)
 		return;
@@ -493,9 +476,9 @@ void UInterface::DrawBungee(const IHudLevel& level)
 	if (m_pOpponent)
 		m_pOpponent->Draw();
 	Font* font = GetFont(2);
-	const int h = font ? font->GetCharHeight(L'8') : 0;
-	DrawNumberText(font, L"x%d", hero->GetLives(), t.lifeBungeeX[m_slot] + m_livesW / 2,
-	               m_livesH + t.lifeBungeeY[m_slot] - h + 2 * h / 3);
+	if (font)
+		font->SetScale(HudLayout::kFigureScale);
+	DrawString(font, HudLayout::LivesString(hero->GetLives()), Layout().BungeeLivesText());
 	if (level.IsHintDialogReady())
 		DrawHintText(m_shared, level);
 }
@@ -508,7 +491,8 @@ void UInterface::DrawHintText(const HudShared& s, const IHudLevel& level)
 	const bool pressed = TouchHeld() && mouse && mouse->GetLogicCursorX() >= 373 &&
 	                     mouse->GetLogicCursorX() <= 413 && mouse->GetLogicCursorY() >= 12 &&
 	                     mouse->GetLogicCursorY() <= 52;
-	s.m_hintButton->PaintFrame(pressed ? 49 : 48, 100.f, 0.f, 0);
+	s.m_hintButton->PaintFrame(pressed ? HudLayout::kHintButtonFrame + 1 : HudLayout::kHintButtonFrame,
+	                           HudLayout::kHintButtonX, 0.f, 0);
 }
 
 bool UInterface::InitLoading(HudShared& s)

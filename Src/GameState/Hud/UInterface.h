@@ -5,6 +5,7 @@
 // loading screen, the hero's death sequence and the hint button, all kept in
 // the level's HudShared.
 #include "Game/IOxygenTimer.h"
+#include "GameState/Hud/HudLayout.h"
 #include "GameState/Hud/HudShared.h"
 #include "GameState/Hud/IHudLevel.h"
 #include "Utility/AnimObject2D.h"
@@ -58,12 +59,8 @@ public:
 	const AnimObject2D* GetRopeDisplay() const { return m_pHp.get(); }
 	const AnimObject2D* GetHitAnim() const { return m_pHit.get(); }
 	HudShared& Shared() const { return m_shared; }
-	// The platform HUD's lives text ("x12") and where the health block after
-	// it starts, in the HUD's pixels: a count of 10 or more moves the health
-	// block right rather than running under its icon (the first slot's; the
-	// second slot's mirror grows away from it).
-	int LivesTextRight(int lives) const;
-	int HealthX(int lives) const;
+	// Where this slot's platform HUD puts its pieces; the drawing goes by it.
+	HudLayout Layout() const;
 
 	// ---- Shared by every HUD ------------------------------------------------
 	// Reads the HUD layout of "user_interface"; the level does as it starts.
@@ -88,9 +85,8 @@ private:
 	void LoadPlatform(CWorm& hero);
 	void UpdatePlatform(CWorm& hero, float ms);
 	void DrawPlatform(const IHudLevel& level, CWorm& hero);
-	int LivesTextX() const;
-	// The ammunition counter (icon and count) at the view's foot, in the HUD's pixels.
-	zov::core::rect<int> AmmoRect() const;
+	// What the platform HUD shows of the hero this frame.
+	HudLayout::Shown ShownFor(CWorm& hero) const;
 	bool AmmoCoversHero(const IHudLevel& level, CWorm& hero) const;
 	void UpdateBungee(const IHudLevel& level, float ms);
 	void DrawBungee(const IHudLevel& level);

@@ -227,8 +227,6 @@ void QPMReviewPage::FitEmailFont()
 	m_emailSmall = std::wcslen(m_email->getText()) > kLongEmail;
 	if (m_widgets.Fonts())
 		m_email->setOverrideFont(m_widgets.Fonts()->Font(false, EmailPx()));
-	// The smaller text, centred in the same row, would stand above the caption's line.
-	m_email->setTextAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_CENTER);
 	core::rect<s32> at = m_email->getRelativePosition();
 	at += core::vector2d<s32>(0, kEmailY + (m_emailSmall ? kLongEmailDrop : 0) - at.UpperLeftCorner.Y);
 	m_email->setRelativePosition(at);

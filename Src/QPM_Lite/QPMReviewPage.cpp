@@ -31,18 +31,18 @@ constexpr int kReviewTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText
 constexpr int kSuccessTag = 1;
 constexpr int kCaptionPx = 15;
 // The input rows, one under the other inside the big box's frame (its inner
-// face spans about 34..292 x 193..375), far enough apart that the inputs'
-// rims do not touch; a caption and its input share a row, so their texts
-// stand level.
-constexpr int kCaptionX = 38, kCaptionW = 250, kRowH = 22;
-constexpr int kNicknameY = 196, kEmailY = kNicknameY + kRowH + 4, kMailY = kEmailY + kRowH + 2, kMailH = 38,
+// face spans about 34..292 x 193..375). A caption and its input share a row,
+// so their texts stand level; the inputs fill their rows, so a press anywhere
+// on a row is its input's, and their rims stand inside them, apart.
+constexpr int kCaptionX = 38, kCaptionW = 250, kRowH = 24;
+constexpr int kNicknameY = 190, kEmailY = kNicknameY + kRowH, kMailY = kEmailY + kRowH, kMailH = 38,
               kReviewCaptionY = kMailY + kMailH;
-constexpr int kReviewGap = kRowH, kReviewH = 64, kRaisedReviewH = 90;
+constexpr int kReviewGap = kRowH + 2, kReviewH = 68, kRaisedReviewH = 90;
 // The review text keeps a little room from its rim.
 constexpr int kReviewX = kCaptionX + 2, kReviewW = kCaptionW - 2;
-// An input's rim, around its text: a little room on the left, and up and down
-// for the review's lines.
-constexpr int kRimLeft = 4, kRimRight = 2, kReviewRimY = 3;
+// An input's rim: a little room left of its text; a field's rim inside its
+// row, the review's a little outside its lines.
+constexpr int kRimLeft = 4, kRimRight = 2, kFieldRimInset = 2, kReviewRimOutset = 2;
 // A long address is set smaller, a little lower.
 constexpr size_t kLongEmail = 38;
 constexpr int kLongEmailPx = 12, kLongEmailDrop = 2;
@@ -125,11 +125,12 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	m_check = widgets.Image(m_root, W::At(kCaptionX, kCheckY, 19, 19), QPMPictures::SelectedCheck);
 	m_checkButton = widgets.Button(m_root, W::At(kCaptionX - 4, kCheckY - 4, 27, 27), -1, kMailCheckId);
 	const int nx = std::min(AfterCaption(widgets, nickname), 200);
-	m_nickname = Edit(W::At(nx, kNicknameY, kCaptionX + kCaptionW - nx, kRowH), m_form->m_nickname);
+	m_nickname = Edit(W::At(nx, kNicknameY, kCaptionX + kCaptionW - nx, kRowH), m_form->m_nickname, false);
 	const int ex = std::min(AfterCaption(widgets, email), 200);
-	m_email = Edit(W::At(ex, kEmailY, kCaptionX + kCaptionW - ex, kRowH), m_form->m_email);
+	m_email = Edit(W::At(ex, kEmailY, kCaptionX + kCaptionW - ex, kRowH), m_form->m_email, false);
 	FitEmailFont();
-	m_review = Edit(W::At(kReviewX, kReviewCaptionY + kReviewGap, kReviewW, kReviewH), m_form->m_review);
+	m_review =
+	    Edit(W::At(kReviewX, kReviewCaptionY + kReviewGap, kReviewW, kReviewH), m_form->m_review, true);
 	m_review->setMultiLine(true);
 	m_review->setWordWrap(true);
 	m_review->setTextAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_UPPERLEFT);
@@ -145,7 +146,7 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	SetGames({}, m_mainGame);
 }
 
-gui::IGUIEditBox* QPMReviewPage::Edit(const QPMScrollList::Rect& r, const std::wstring& text)
+gui::IGUIEditBox* QPMReviewPage::Edit(const QPMScrollList::Rect& r, const std::wstring& text, bool lines)
 {
 	gui::IGUIEditBox* box = m_widgets.Gui()->addEditBox(text.c_str(), r, false, m_root);
 	// Light on the dark input box.
@@ -154,11 +155,10 @@ gui::IGUIEditBox* QPMReviewPage::Edit(const QPMScrollList::Rect& r, const std::w
 	if (m_widgets.Fonts())
 		box->setOverrideFont(m_widgets.Fonts()->Font(false, kCaptionPx));
 	// The rim rides on the input, so it moves and hides with it.
-	const bool review = r.UpperLeftCorner.X == kReviewX;
-	const int rimY = review ? kReviewRimY : 0;
+	const int rimY = lines ? -kReviewRimOutset : kFieldRimInset;
 	auto* rim = new QPMFieldFrame(
 	    m_widgets.Gui(), box,
-	    QPMScrollList::Rect(-kRimLeft, -rimY, r.getWidth() + kRimRight, r.getHeight() + rimY),
+	    QPMScrollList::Rect(-kRimLeft, rimY, r.getWidth() + kRimRight, r.getHeight() - rimY),
 	    QPMFieldFrame::Input(), box);
 	rim->setAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_LOWERRIGHT, gui::EGUIA_UPPERLEFT,
 	                  gui::EGUIA_LOWERRIGHT);

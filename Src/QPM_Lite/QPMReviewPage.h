@@ -79,7 +79,8 @@ private:
 	std::wstring RowText(int row) const;
 	// The choose-game field shows the caption (already shortened to fit).
 	void ShowChoice(const std::wstring& caption);
-	zov::gui::IGUIEditBox* Edit(const QPMScrollList::Rect& r, const std::wstring& text);
+	// lines: the multi-line review, else a one-line field.
+	zov::gui::IGUIEditBox* Edit(const QPMScrollList::Rect& r, const std::wstring& text, bool lines);
 	bool IsInput(const zov::gui::IGUIElement* element) const;
 	// The review input over the hidden nickname and e-mail rows, or back below them.
 	void Raise(bool raised);

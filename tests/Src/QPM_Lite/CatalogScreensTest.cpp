@@ -486,7 +486,8 @@ TEST_F(CatalogScreens, TheInputsAreOutlinedLevelWithTheirCaptionsAndApart)
 		EXPECT_GT(rims.back().UpperLeftCorner.X, caption.UpperLeftCorner.X + row.caption->getTextWidth())
 		    << "the outline starts after the caption's text";
 		EXPECT_LE(rims.back().UpperLeftCorner.X, input.UpperLeftCorner.X);
-		EXPECT_GE(rims.back().LowerRightCorner.Y, input.LowerRightCorner.Y);
+		EXPECT_GE(rims.back().UpperLeftCorner.Y, input.UpperLeftCorner.Y) << "the rim stands in its row";
+		EXPECT_LE(rims.back().LowerRightCorner.Y, input.LowerRightCorner.Y);
 	}
 	const QPMFieldFrame* reviewRim = RimOf(review.Review());
 	ASSERT_NE(reviewRim, nullptr);
@@ -504,6 +505,9 @@ TEST_F(CatalogScreens, TheInputsAreOutlinedLevelWithTheirCaptionsAndApart)
 	EXPECT_FALSE(RimOf(review.Nickname())->Lit());
 	Press(*pages, float(rims[0].getCenter().X), float(rims[0].UpperLeftCorner.Y));
 	EXPECT_EQ(pages->Gui()->getFocus(), review.Nickname());
+	// The rows meet: a press between two rims is still a row's.
+	Press(*pages, float(rims[1].getCenter().X), float(rims[1].UpperLeftCorner.Y - 1));
+	EXPECT_EQ(pages->Gui()->getFocus(), review.Email());
 }
 
 TEST_F(CatalogScreens, TheChooseGameFieldShowsTheChoiceClearOfItsArrowAndOpensTheList)

@@ -9,6 +9,7 @@
 #include "Game/Save/CSaveState.h"
 #include "Game/StateServices.h"
 #include "GameState/GSManager.h"
+#include "GameState/Menu/WideButton.h"
 #include "Utility/AnimObject2D.h"
 #include "Utility/CelbankManager.h"
 #include "Utility/CelbankRecords.h"
@@ -48,11 +49,14 @@ bool GSContinue::Init()
 	for (int i = 0; i < kAnswerCount; ++i)
 		m_answerX[i] = (i + 1) * SCREEN_WIDTH / 3;
 	m_answerY = SCREEN_HEIGHT / 2 - 50;
-	// The box is painted mirrored from x + 125, so it reaches 300 to the left
-	// (centred on its label, 25 left of x); the whole box answers.
+	// Each box and its label are centred on the answer's x, so the pair stands
+	// in the middle of the screen; the whole box answers.
 	for (int i = 0; i < kAnswerCount; ++i)
-		m_area[i] = zov::core::rect<float>(float(m_answerX[i] - 175), float(m_answerY - 35),
-		                                   float(m_answerX[i] + 125), float(m_answerY + 70));
+	{
+		const zov::core::rect<int> box = BoxOf(i);
+		m_area[i] = zov::core::rect<float>(float(box.UpperLeftCorner.X), float(m_answerY - 35),
+		                                   float(box.LowerRightCorner.X), float(box.LowerRightCorner.Y));
+	}
 	if (!m_pHero)
 		m_pHero = new AnimObject2D();
 	if (!m_pHero->Load("data/2d/bax_all.celpack", false))
@@ -96,6 +100,12 @@ void GSContinue::Exit()
 {
 	CSaveState::CleanLevelData();
 	Game::ReleaseAllResource();
+}
+
+zov::core::rect<int> GSContinue::BoxOf(int i) const
+{
+	const int x = m_answerX[i] - kBoxWidth / 2, y = m_answerY - 30;
+	return zov::core::rect<int>(x, y, x + kBoxWidth, y + kBoxHeight);
 }
 
 int GSContinue::AnswerAt(float x, float y) const
@@ -209,7 +219,10 @@ void GSContinue::Draw() const
 	for (int i = 0; i < m_answerCount; ++i)
 	{
 		const bool lit = i == m_selected && (m_pressState == 0 || m_pressState % 10 > 7);
-		m_pButtons->PaintFrame(lit ? 13 : 12, float(m_answerX[i] + 125), float(m_answerY - 30), CEL_FLIP_X);
+		// The frame is painted mirrored, so it reaches left from the point given.
+		const zov::core::rect<int> box = BoxOf(i);
+		m_pButtons->PaintFrame(lit ? 13 : 12, float(box.LowerRightCorner.X), float(box.UpperLeftCorner.Y),
+		                       CEL_FLIP_X);
 	}
 	if (Font* font = GetFont(FONT_M))
 	{
@@ -223,10 +236,11 @@ void GSContinue::Draw() const
 	if (answers)
 	{
 		answers->SetFontColor(0xFFFFFF00);
-		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::NO), SCREEN_WIDTH / 3 - 25,
-		                  m_answerY + 10, FONT_ALIGN_CENTER);
-		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::YES), 2 * SCREEN_WIDTH / 3 - 25,
-		                  m_answerY + 10, FONT_ALIGN_CENTER);
+		const int top = wide_button::LabelTop(answers, BoxOf(0).UpperLeftCorner.Y);
+		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::NO), m_answerX[0], top,
+		                  FONT_ALIGN_CENTER);
+		answers->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::YES), m_answerX[1], top,
+		                  FONT_ALIGN_CENTER);
 		answers->SetFontColor(0xFFFFFFFF);
 	}
 	m_pHero->Draw();

@@ -4,6 +4,7 @@
 // to the right and replays the level, "no" walks him off to the left and
 // returns to the main menu.
 #include "GameState/GameState.h"
+#include "GameState/Menu/WideButton.h"
 #include "generated/BaxAllAnim.h"
 
 #include "core/rect.h"
@@ -18,6 +19,7 @@ public:
 	static constexpr int kAnimYes = BaxAllAnim::run;
 	static constexpr int kAnimNo = BaxAllAnim::walk_away;
 	static const int worm_wait_anim_idle[5];
+	static constexpr int kBoxWidth = wide_button::kWidth, kBoxHeight = wide_button::kHeight;
 
 	GSContinue();
 	~GSContinue() override;
@@ -34,6 +36,8 @@ public:
 	int GetPressState() const { return m_pressState; }
 	AnimObject2D* GetHero() const { return m_pHero; }
 	const zov::core::rect<float>& GetAnswerArea(int i) const { return m_area[i]; }
+	// Where answer i's box is drawn, in design space.
+	zov::core::rect<int> BoxOf(int i) const;
 
 private:
 	// The answer whose area holds the design-space point, or -1.

@@ -307,6 +307,51 @@ void CMediaPlayerPainter::DrawWindowState(const InGameMediaPlayer& p)
 	font->SetScale(before);
 }
 
+namespace
+{
+// A caption keeps this much of its button free on the left and on the right
+// (the button's rim and shadow).
+constexpr int kCaptionMarginLeft = 16, kCaptionMarginRight = 25;
+// Dark letters: the font's light fill and dark rim would both vanish into the cream buttons.
+constexpr zov::u32 kCaptionColour = 0xFF1D1A24;
+constexpr int kCaptionIds[] = {MenuText::ALBUMS, MenuText::ARTISTS, MenuText::ALL_SONGS};
+} // namespace
+
+float CMediaPlayerPainter::CaptionWidth(int stringId, float scale)
+{
+	Font* font = PlayerFont(FONT_M, true);
+	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, stringId);
+	if (!font || !text)
+		return 0.f;
+	const float before = font->GetScale();
+	font->SetScale(scale * kFontScale);
+	int width = 0, height = 0;
+	font->GetLinesWidthHeight(text, &width, &height);
+	font->SetScale(before);
+	return float(width);
+}
+
+float CMediaPlayerPainter::CaptionRoom(const zov::core::rect<int>& area)
+{
+	return ToDrawX(float(area.LowerRightCorner.X - kCaptionMarginRight)) -
+	       ToDrawX(float(area.UpperLeftCorner.X + kCaptionMarginLeft));
+}
+
+float CMediaPlayerPainter::CaptionScale(const InGameMediaPlayer::TouchAreas& areas)
+{
+	float scale = kCaptionScale;
+	const zov::core::rect<int>* buttons[] = {&areas.albums, &areas.artists, &areas.allSongs};
+	for (int i = 0; i < 3; ++i)
+	{
+		// A caption that would need to go below the smallest size rolls
+		// instead, and leaves the others their size.
+		const float width = CaptionWidth(kCaptionIds[i], scale), room = CaptionRoom(*buttons[i]);
+		if (width > room && room > 0.f && scale * room / width >= kMinCaptionScale)
+			scale = scale * room / width;
+	}
+	return scale;
+}
+
 void CMediaPlayerPainter::DrawCaption(int stringId, const zov::core::rect<int>& area, float scale,
                                       float frameSeconds)
 {
@@ -315,27 +360,24 @@ void CMediaPlayerPainter::DrawCaption(int stringId, const zov::core::rect<int>& 
 	if (!font || !text)
 		return;
 	const float before = font->GetScale();
+	const zov::u32 colour = font->GetFontColor();
 	font->SetScale(scale * kFontScale);
+	font->SetFontColor(kCaptionColour);
 	int width = 0, height = 0;
 	font->GetLinesWidthHeight(text, &width, &height);
 	const float top = ToDrawY(float(area.UpperLeftCorner.Y + area.LowerRightCorner.Y) / 2) -
 	                  font->GetCharHeight(L'M') / 2.0f;
-	const bool french = LangMgr::GetLangId() == 1;
-	if (french && stringId == MenuText::ALL_SONGS)
+	if (float(width) > CaptionRoom(area))
 	{
-		// Too long for its button in French: it rolls inside the button.
-		const float left = ToDrawX(area.UpperLeftCorner.X + 16);
-		const float right = ToDrawX(area.LowerRightCorner.X - 25);
-		if (width > right - left)
-		{
-			m_fCaptionOffset -= InGameMediaPlayer::kRollSpeed * DESIGN_SCALE * frameSeconds;
-			if (m_fCaptionOffset < -width)
-				m_fCaptionOffset = right - left;
-		}
-		else
-			m_fCaptionOffset = 0;
-		ScopedClip clip(zov::core::rect<int>(area.UpperLeftCorner.X + 16, area.UpperLeftCorner.Y,
-		                                     area.LowerRightCorner.X - 25, area.LowerRightCorner.Y));
+		// Too long for its button even at the smallest size: it rolls inside the button.
+		const float left = ToDrawX(area.UpperLeftCorner.X + kCaptionMarginLeft);
+		const float right = ToDrawX(area.LowerRightCorner.X - kCaptionMarginRight);
+		m_fCaptionOffset -= InGameMediaPlayer::kRollSpeed * DESIGN_SCALE * frameSeconds;
+		if (m_fCaptionOffset < -width)
+			m_fCaptionOffset = right - left;
+		ScopedClip clip(
+		    zov::core::rect<int>(area.UpperLeftCorner.X + kCaptionMarginLeft, area.UpperLeftCorner.Y,
+		                         area.LowerRightCorner.X - kCaptionMarginRight, area.LowerRightCorner.Y));
 		DrawLine(font, text, left + m_fCaptionOffset, top);
 	}
 	else
@@ -343,6 +385,7 @@ void CMediaPlayerPainter::DrawCaption(int stringId, const zov::core::rect<int>& 
 		               static_cast<int>(ToDrawX(float(area.UpperLeftCorner.X + area.LowerRightCorner.X) / 2)),
 		               static_cast<int>(top), FONT_ALIGN_CENTER);
 	font->SetScale(before);
+	font->SetFontColor(colour);
 }
 
 namespace
@@ -439,15 +482,10 @@ void CMediaPlayerPainter::DrawListState(const InGameMediaPlayer& p)
 				break;
 			}
 	}
-	const bool german = LangMgr::GetLangId() == 3;
-	const bool italian = LangMgr::GetLangId() == 2;
-	DrawCaption(MenuText::ALBUMS, p.m_areas.albums, german ? 0.25f : 0.3f, p.m_fFrameSeconds);
-	DrawCaption(MenuText::ARTISTS, p.m_areas.artists, german ? 0.25f : 0.3f, p.m_fFrameSeconds);
-	DrawCaption(MenuText::ALL_SONGS, p.m_areas.allSongs,
-	            italian  ? 0.3f
-	            : german ? 0.22f
-	                     : 0.25f,
-	            p.m_fFrameSeconds);
+	const float captionScale = CaptionScale(p.m_areas);
+	DrawCaption(MenuText::ALBUMS, p.m_areas.albums, captionScale, p.m_fFrameSeconds);
+	DrawCaption(MenuText::ARTISTS, p.m_areas.artists, captionScale, p.m_fFrameSeconds);
+	DrawCaption(MenuText::ALL_SONGS, p.m_areas.allSongs, captionScale, p.m_fFrameSeconds);
 
 	if (p.m_nEntryCount == 0)
 	{

@@ -42,6 +42,16 @@ public:
 	};
 	static std::vector<Piece> Pieces(const Celbank& bank, int state);
 
+	// The browse buttons' captions share one size: kCaptionScale, made
+	// smaller until each fits its button; one that would need to go below
+	// kMinCaptionScale rolls inside its button instead.
+	static constexpr float kCaptionScale = 0.3f, kMinCaptionScale = 0.22f;
+	static float CaptionScale(const InGameMediaPlayer::TouchAreas& areas);
+	// A caption's width in the drawing space at a scale; 0 without the font.
+	static float CaptionWidth(int stringId, float scale);
+	// The width a button (touch-screen area) leaves its caption in the drawing space.
+	static float CaptionRoom(const zov::core::rect<int>& area);
+
 private:
 	void PaintAt(int frame, float x, float y);
 	void DrawWindowState(const InGameMediaPlayer& p);

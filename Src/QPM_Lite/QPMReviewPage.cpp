@@ -1,5 +1,6 @@
 #include "QPM_Lite/QPMReviewPage.h"
 
+#include "QPM_Lite/QPMFieldFrame.h"
 #include "QPM_Lite/QPMFonts.h"
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMPictures.h"
@@ -29,12 +30,19 @@ constexpr int kReviewTitleText = 15, kSendText = 17, kOkText = 19, kNicknameText
               kReviewHintText = 29, kAllGamesText = 39, kAllGamesTitle = 45;
 constexpr int kSuccessTag = 1;
 constexpr int kCaptionPx = 15;
-// The input rows, each hanging below the one above it, inside the big box's
-// frame (its inner face spans about 34..292 x 193..375).
-constexpr int kCaptionX = 38, kCaptionW = 250, kRowH = 25;
-constexpr int kNicknameY = 190, kEmailY = kNicknameY + kRowH - 10, kMailY = kEmailY + kRowH - 3, kMailH = 50,
-              kReviewCaptionY = kMailY + kMailH - 3;
-constexpr int kReviewGap = 17, kReviewH = 80, kRaisedReviewH = 90;
+// The input rows, one under the other inside the big box's frame (its inner
+// face spans about 34..292 x 193..375). A caption and its input share a row,
+// so their texts stand level; the inputs fill their rows, so a press anywhere
+// on a row is its input's, and their rims stand inside them, apart.
+constexpr int kCaptionX = 38, kCaptionW = 250, kRowH = 24;
+constexpr int kNicknameY = 190, kEmailY = kNicknameY + kRowH, kMailY = kEmailY + kRowH, kMailH = 38,
+              kReviewCaptionY = kMailY + kMailH;
+constexpr int kReviewGap = kRowH + 2, kReviewH = 68, kRaisedReviewH = 90;
+// The review text keeps a little room from its rim.
+constexpr int kReviewX = kCaptionX + 2, kReviewW = kCaptionW - 2;
+// An input's rim: a little room left of its text; a field's rim inside its
+// row, the review's a little outside its lines.
+constexpr int kRimLeft = 4, kRimRight = 2, kFieldRimInset = 2, kReviewRimOutset = 2;
 // A long address is set smaller, a little lower.
 constexpr size_t kLongEmail = 38;
 constexpr int kLongEmailPx = 12, kLongEmailDrop = 2;
@@ -49,11 +57,12 @@ constexpr int kButtonsY = 67 + 30 + 5;
 // frame starts near x 126.
 constexpr int kSendLabelLeft = 57, kSendLabelRight = 123;
 
-// The x after a caption's text, where its input starts.
+// The x after a caption's text, where its input's text starts (its rim a
+// little before that).
 int AfterCaption(QPMWidgets& widgets, const std::wstring& caption)
 {
 	gui::IGUIFont* font = widgets.FontFor(true, kCaptionPx);
-	return kCaptionX + (font ? font->getDimension(caption.c_str()).Width : 90) + 5;
+	return kCaptionX + (font ? font->getDimension(caption.c_str()).Width : 90) + 5 + kRimLeft;
 }
 } // namespace
 
@@ -67,10 +76,18 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	widgets.Header(m_root);
 	widgets.BackButton(m_root, kBackButtonId);
 	widgets.Title(m_root, QPMcStr::GetNSString(kReviewTitleText));
-	m_choose = widgets.Gui()->addButton(W::At(15, 67, 290, 30), m_root, kChooseGameButtonId);
-	m_choose->setText(m_form->Caption().c_str());
-	m_choose->setOverrideFont(widgets.Fonts() ? widgets.Fonts()->Font(true, 15) : nullptr);
-	widgets.Image(m_root, W::At(280, 74, 16, 16), QPMPictures::ArrowUp);
+	// A paper field with the arrow at its end, the chosen game in it: the
+	// button only answers, its rim, label and arrow show it.
+	const QPMScrollList::Rect chooser = W::At(15, 67, 290, 30);
+	m_choose = widgets.Gui()->addButton(chooser, m_root, kChooseGameButtonId);
+	m_choose->setDrawBorder(false);
+	m_chooseFrame = new QPMFieldFrame(widgets.Gui(), m_choose, W::At(0, 0, 290, 30),
+	                                  QPMFieldFrame::Chooser(kChooseOpeningEnd), nullptr, m_choose);
+	m_chooseFrame->drop();
+	m_chooseLabel = widgets.Label(m_choose, W::At(kChooseLabelLeft, 0, kChooseLabelW, 30), L"", 15, true,
+	                              W::kCatalogRed, true);
+	ShowChoice(m_form->Caption());
+	widgets.Image(m_choose, W::At(290 - kChooseOpeningEnd + 7, 7, 16, 16), QPMPictures::ArrowUp);
 	gui::IGUIButton* send =
 	    widgets.Button(m_root, W::At(178, kButtonsY, 130, 54), QPMPictures::SendButton, kSendButtonId);
 	// The label takes the face right of the paper plane, shrunk to fit there.
@@ -104,14 +121,16 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	m_mailLabel->setText(mail.c_str());
 	m_reviewLabel = widgets.Label(m_root, W::At(kCaptionX, kReviewCaptionY, kCaptionW, kRowH),
 	                              QPMcStr::GetNSString(kReviewText), kCaptionPx, true, W::kOrange);
-	m_check = widgets.Image(m_root, W::At(kCaptionX, kMailY + 14, 19, 19), QPMPictures::SelectedCheck);
-	m_checkButton = widgets.Button(m_root, W::At(kCaptionX - 4, kMailY + 10, 27, 27), -1, kMailCheckId);
+	constexpr int kCheckY = kMailY + (kMailH - 19) / 2;
+	m_check = widgets.Image(m_root, W::At(kCaptionX, kCheckY, 19, 19), QPMPictures::SelectedCheck);
+	m_checkButton = widgets.Button(m_root, W::At(kCaptionX - 4, kCheckY - 4, 27, 27), -1, kMailCheckId);
 	const int nx = std::min(AfterCaption(widgets, nickname), 200);
-	m_nickname = Edit(W::At(nx, kNicknameY, kCaptionX + kCaptionW - nx, kRowH), m_form->m_nickname);
+	m_nickname = Edit(W::At(nx, kNicknameY, kCaptionX + kCaptionW - nx, kRowH), m_form->m_nickname, false);
 	const int ex = std::min(AfterCaption(widgets, email), 200);
-	m_email = Edit(W::At(ex, kEmailY + 4, kCaptionX + kCaptionW - ex, kRowH), m_form->m_email);
+	m_email = Edit(W::At(ex, kEmailY, kCaptionX + kCaptionW - ex, kRowH), m_form->m_email, false);
 	FitEmailFont();
-	m_review = Edit(W::At(kCaptionX, kReviewCaptionY + kReviewGap, kCaptionW, kReviewH), m_form->m_review);
+	m_review =
+	    Edit(W::At(kReviewX, kReviewCaptionY + kReviewGap, kReviewW, kReviewH), m_form->m_review, true);
 	m_review->setMultiLine(true);
 	m_review->setWordWrap(true);
 	m_review->setTextAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_UPPERLEFT);
@@ -127,7 +146,7 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	SetGames({}, m_mainGame);
 }
 
-gui::IGUIEditBox* QPMReviewPage::Edit(const QPMScrollList::Rect& r, const std::wstring& text)
+gui::IGUIEditBox* QPMReviewPage::Edit(const QPMScrollList::Rect& r, const std::wstring& text, bool lines)
 {
 	gui::IGUIEditBox* box = m_widgets.Gui()->addEditBox(text.c_str(), r, false, m_root);
 	// Light on the dark input box.
@@ -135,6 +154,15 @@ gui::IGUIEditBox* QPMReviewPage::Edit(const QPMScrollList::Rect& r, const std::w
 	box->enableOverrideColor(true);
 	if (m_widgets.Fonts())
 		box->setOverrideFont(m_widgets.Fonts()->Font(false, kCaptionPx));
+	// The rim rides on the input, so it moves and hides with it.
+	const int rimY = lines ? -kReviewRimOutset : kFieldRimInset;
+	auto* rim = new QPMFieldFrame(
+	    m_widgets.Gui(), box,
+	    QPMScrollList::Rect(-kRimLeft, rimY, r.getWidth() + kRimRight, r.getHeight() - rimY),
+	    QPMFieldFrame::Input(), box);
+	rim->setAlignment(gui::EGUIA_UPPERLEFT, gui::EGUIA_LOWERRIGHT, gui::EGUIA_UPPERLEFT,
+	                  gui::EGUIA_LOWERRIGHT);
+	rim->drop();
 	return box;
 }
 
@@ -200,7 +228,7 @@ void QPMReviewPage::FitEmailFont()
 	if (m_widgets.Fonts())
 		m_email->setOverrideFont(m_widgets.Fonts()->Font(false, EmailPx()));
 	core::rect<s32> at = m_email->getRelativePosition();
-	at += core::vector2d<s32>(0, kEmailY + 4 + (m_emailSmall ? kLongEmailDrop : 0) - at.UpperLeftCorner.Y);
+	at += core::vector2d<s32>(0, kEmailY + (m_emailSmall ? kLongEmailDrop : 0) - at.UpperLeftCorner.Y);
 	m_email->setRelativePosition(at);
 }
 
@@ -246,9 +274,8 @@ void QPMReviewPage::Raise(bool raised)
 	m_email->setEnabled(!raised);
 	const int captionY = raised ? kNicknameY : kReviewCaptionY;
 	m_reviewLabel->setRelativePosition(W::At(kCaptionX, captionY, kCaptionW, kRowH));
-	m_review->setRelativePosition(raised
-	                                  ? W::At(kCaptionX, kNicknameY + kRowH - 10, kCaptionW, kRaisedReviewH)
-	                                  : W::At(kCaptionX, captionY + kReviewGap, kCaptionW, kReviewH));
+	m_review->setRelativePosition(raised ? W::At(kReviewX, captionY + kReviewGap, kReviewW, kRaisedReviewH)
+	                                     : W::At(kReviewX, captionY + kReviewGap, kReviewW, kReviewH));
 }
 
 void QPMReviewPage::ChooseGame(int row)
@@ -261,12 +288,17 @@ void QPMReviewPage::ChooseGame(int row)
 		m_form->setCurrentGamewithName(m_mainGame);
 	else
 		m_form->setCurrentGame(m_games[size_t(row - 2)]);
-	auto shorten = [this](const std::wstring& s)
+	auto width = [this](const std::wstring& s)
 	{
 		gui::IGUIFont* font = m_widgets.FontFor(true, 15);
 		return font ? int(font->getDimension(s.c_str()).Width) : int(s.size()) * 8;
 	};
-	m_choose->setText(QPMReviewForm::Shorten(m_form->Caption(), 270, shorten).c_str());
+	ShowChoice(QPMReviewForm::Shorten(m_form->Caption(), kChooseLabelW, width));
+}
+
+void QPMReviewPage::ShowChoice(const std::wstring& caption)
+{
+	m_widgets.SetText(m_chooseLabel, caption, 15, true);
 }
 
 void QPMReviewPage::ToggleMail()

@@ -21,6 +21,7 @@ class IGUIImage;
 class IGUIStaticText;
 } // namespace zov::gui
 
+class QPMFieldFrame;
 class QPMGame;
 class QPMWidgets;
 
@@ -28,6 +29,8 @@ class QPMReviewPage
 {
 public:
 	static constexpr int kGameRowHeight = 44;
+	// The chosen game's label in the choose-game field, clear of its arrow.
+	static constexpr int kChooseOpeningEnd = 30, kChooseLabelLeft = 10, kChooseLabelW = 290 - 30 - 2 * 10;
 
 	QPMReviewPage(QPMWidgets& widgets, zov::gui::IGUIElement* parent, std::unique_ptr<QPMReviewForm> form,
 	              std::wstring mainGameTitle);
@@ -66,12 +69,18 @@ public:
 	zov::gui::IGUIEditBox* Email() const { return m_email; }
 	zov::gui::IGUIEditBox* Review() const { return m_review; }
 	zov::gui::IGUIButton* ChooseButton() const { return m_choose; }
+	zov::gui::IGUIStaticText* ChooseLabel() const { return m_chooseLabel; }
+	zov::gui::IGUIStaticText* NicknameCaption() const { return m_nicknameLabel; }
+	zov::gui::IGUIStaticText* EmailCaption() const { return m_emailLabel; }
 	zov::gui::IGUIButton* OkButton() const { return m_ok; }
 
 private:
 	void BuildGameRow(zov::gui::IGUIElement* parent, int row, const QPMScrollList::Rect& at);
 	std::wstring RowText(int row) const;
-	zov::gui::IGUIEditBox* Edit(const QPMScrollList::Rect& r, const std::wstring& text);
+	// The choose-game field shows the caption (already shortened to fit).
+	void ShowChoice(const std::wstring& caption);
+	// lines: the multi-line review, else a one-line field.
+	zov::gui::IGUIEditBox* Edit(const QPMScrollList::Rect& r, const std::wstring& text, bool lines);
 	bool IsInput(const zov::gui::IGUIElement* element) const;
 	// The review input over the hidden nickname and e-mail rows, or back below them.
 	void Raise(bool raised);
@@ -86,6 +95,8 @@ private:
 	zov::gui::IGUIElement *m_root, *m_listRoot;
 	zov::gui::IGUIButton *m_choose, *m_ok, *m_checkButton;
 	zov::gui::IGUIImage* m_check;
+	QPMFieldFrame* m_chooseFrame = nullptr;
+	zov::gui::IGUIStaticText* m_chooseLabel = nullptr;
 	zov::gui::IGUIStaticText *m_nicknameLabel, *m_emailLabel, *m_mailLabel, *m_reviewLabel;
 	zov::gui::IGUIEditBox *m_nickname, *m_email, *m_review;
 	zov::gui::IGUIEditBox* m_editing = nullptr;

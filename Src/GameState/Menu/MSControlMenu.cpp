@@ -13,6 +13,7 @@
 #include "GameState/Menu/MenuHost.h"
 #include "GameState/Menu/MenuLayout.h"
 #include "GameState/Menu/ScrollBar.h"
+#include "GameState/Menu/WideButton.h"
 #include "Utility/AnimObject2D.h"
 #include "core/zovAssert.h"
 #include "generated/MenuText.h"
@@ -87,6 +88,11 @@ MSControlMenu::LabelPlace MSControlMenu::FitLabel(int width, int left, int right
 		place.scale = room > 0 ? float(room) / float(width) : 0.f;
 	place.x = right - int(float(width) * place.scale);
 	return place;
+}
+
+int MSControlMenu::SwitchTop() const
+{
+	return menu_host::Layout().optionItemY - 60 + 2 * menu_host::Layout().optionItemVGap;
 }
 
 bool MSControlMenu::TouchOnSwitch() const
@@ -175,24 +181,30 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 
 		int w = GetOneMenuItemWidth(m_pItems[0].text);
 		DrawOneMenuItem(m_pItems[0], m_nItemX - w / 2, y0, FONT_ALIGN_LEFT, false, true, 1.f);
-		// The label ends at the switch and stays clear of the quill (or the pause panel's edge).
-		const LabelPlace place =
-		    FitLabel(GetOneMenuItemWidth(m_pItems[1].text), menu_host::LabelLeftLimit(host), m_nSwitchX);
-		DrawOneMenuItem(m_pItems[1], place.x, y0 - 20 + 2 * g, FONT_ALIGN_LEFT, false, true, place.scale);
+		// The label ends a little before the switch and stays clear of the quill
+		// (or the pause panel's edge).
+		const LabelPlace place = PlaceSwitchLabel(GetOneMenuItemWidth(m_pItems[1].text),
+		                                          menu_host::LabelLeftLimit(host), m_nSwitchX);
+		// Level with the switch's own label, however far it was shrunk (it is
+		// drawn in the language's own letters).
+		DrawOneMenuItem(m_pItems[1], place.x,
+		                wide_button::LabelTop(GetFont(FONT_M), SwitchTop(), place.scale), FONT_ALIGN_LEFT,
+		                false, true, place.scale);
 
 		if (m_pSwitchPictures)
 		{
 			const bool pressed = m_nSwitchCooldown > 7 ||
 			                     (m_nSwitchCooldown == -1 && menuinput::TouchHeld() && TouchOnSwitch());
-			m_pSwitchPictures->PaintFrame(pressed ? 13 : 12, float(m_nSwitchX + 300), float(y0 - 60 + 2 * g),
-			                              1);
+			m_pSwitchPictures->PaintFrame(pressed ? 13 : 12, float(m_nSwitchX + wide_button::kWidth),
+			                              float(SwitchTop()), 1);
 		}
 		if (m_nSwitchCooldown <= 6)
 		{
 			font->SetFontColor(0xFFFFFF00);
 			font->DrawText(LangMgr::GetString(LangMgr::TEXT_MENU,
 			                                  IsReorientationEnabled() ? MenuText::ON : MenuText::OFF),
-			               m_nSwitchX + 150, y0 - 20 + 2 * g, FONT_ALIGN_CENTER);
+			               m_nSwitchX + wide_button::kWidth / 2, wide_button::LabelTop(font, SwitchTop()),
+			               FONT_ALIGN_CENTER);
 			font->SetFontColor(0xFFFFFFFF);
 		}
 

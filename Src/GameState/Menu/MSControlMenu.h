@@ -38,11 +38,19 @@ public:
 		float scale = 1.f;
 	};
 	static LabelPlace FitLabel(int width, int left, int right);
+	// The reorientation label: it ends this far before the switch box.
+	static constexpr int kSwitchLabelGap = 24;
+	static LabelPlace PlaceSwitchLabel(int width, int left, int switchX)
+	{
+		return FitLabel(width, left, switchX - kSwitchLabelGap);
+	}
 
 private:
 	bool InPauseMenu() const;
 	// The raw touch lies on the reorientation switch.
 	bool TouchOnSwitch() const;
+	// Design y of the switch box's top.
+	int SwitchTop() const;
 
 	CMenuStateMachine* m_pCurrentMenuStateMachine = nullptr;
 	ScrollBar* m_pSlider = nullptr;

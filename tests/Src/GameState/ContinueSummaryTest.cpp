@@ -146,13 +146,14 @@ TEST_F(ContinueSummaryTest, TapsOutsideTheAnswersOrOnTheUnselectedOneTakeNothing
 
 TEST_F(ContinueSummaryTest, EachAnswerBoxAnswersFromEdgeToEdgeAndNotBeyond)
 {
-	// Each box is 300 wide, drawn from 175 left of its answer's x to 125 right of it.
+	// Each box is 300 wide, centred on its answer's x.
 	const struct
 	{
 		float designX;
 		int selected, pressState;
 	} cases[] = {
-	    {426 - 170, 0, 0}, {426 + 120, 0, 0}, {426 + 135, 1, -1}, {853 - 170, 1, 0}, {853 + 120, 1, 0},
+	    {426 - 145, 0, 0},  {426 + 145, 0, 0}, {426 - 155, 1, -1},
+	    {426 + 155, 1, -1}, {853 - 145, 1, 0}, {853 + 145, 1, 0},
 	};
 	for (const auto& c : cases)
 	{
@@ -161,6 +162,23 @@ TEST_F(ContinueSummaryTest, EachAnswerBoxAnswersFromEdgeToEdgeAndNotBeyond)
 		Hold(LogicX(c.designX), answerY);
 		EXPECT_EQ(screen->GetSelected(), c.selected);
 		EXPECT_EQ(screen->GetPressState(), c.pressState);
+	}
+}
+
+TEST_F(ContinueSummaryTest, TheTwoAnswerBoxesStandInTheMiddleOfTheScreenAndAnswerWhereDrawn)
+{
+	GSContinue* screen = EnterContinue();
+	const zov::core::rect<int> no = screen->BoxOf(0), yes = screen->BoxOf(1);
+	EXPECT_NEAR((no.UpperLeftCorner.X + yes.LowerRightCorner.X) / 2.0, SCREEN_WIDTH / 2.0, 1.0);
+	EXPECT_EQ(no.UpperLeftCorner.Y, yes.UpperLeftCorner.Y);
+	EXPECT_GT(yes.UpperLeftCorner.X, no.LowerRightCorner.X);
+	for (int i = 0; i < GSContinue::kAnswerCount; ++i)
+	{
+		const zov::core::rect<int> box = screen->BoxOf(i);
+		const zov::core::rect<float>& area = screen->GetAnswerArea(i);
+		EXPECT_EQ(area.UpperLeftCorner.X, float(box.UpperLeftCorner.X)) << i;
+		EXPECT_EQ(area.LowerRightCorner.X, float(box.LowerRightCorner.X)) << i;
+		EXPECT_EQ(area.LowerRightCorner.Y, float(box.LowerRightCorner.Y)) << i;
 	}
 }
 

@@ -9,17 +9,18 @@
 
 #include "QPM_Lite/QPM.h"
 #include "QPM_Lite/QPMCoverPage.h"
+#include "QPM_Lite/QPMFieldFrame.h"
 #include "QPM_Lite/QPMGame.h"
 #include "QPM_Lite/QPMInfoPage.h"
 #include "QPM_Lite/QPMPages.h"
 #include "QPM_Lite/QPMReviewPage.h"
-#include "gui/IGUISkin.h"
 #include "QPM_Lite/QPMScrollList.h"
 #include "QPM_Lite/QPMSpinner.h"
 #include "QPM_Lite/QPMTabBar.h"
 #include "QPM_Lite/QPMTablePage.h"
 #include "QPM_Lite/QPMWidgets.h"
 #include "QPM_Lite/QPMcStr.h"
+#include "gui/IGUISkin.h"
 
 #include "SEvent.h"
 #include "gui/IGUIEditBox.h"
@@ -30,6 +31,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace zov;
 
@@ -97,6 +99,18 @@ std::wstring Text(const gui::IGUIElement* e)
 {
 	return e->getText();
 }
+
+// The outline riding on an input.
+const QPMFieldFrame* RimOf(const gui::IGUIElement* input)
+{
+	for (const gui::IGUIElement* child : input->getChildren())
+		if (const auto* rim = dynamic_cast<const QPMFieldFrame*>(child))
+			return rim;
+	return nullptr;
+}
+
+// The foot of the big box's face that holds the form's inputs.
+constexpr int kFormBoxBottom = 375;
 
 // A catalog opened on the bundle with the pages as its screens.
 class CatalogScreens : public qm_test::HeadlessGameTest
@@ -381,7 +395,13 @@ TEST_F(CatalogScreens, EditingShowsOkAndTheReviewRisesOverTheOtherInputs)
 	EXPECT_FALSE(review.Raised());
 	PressOn(*pages, review.Review());
 	ASSERT_TRUE(review.Raised());
-	EXPECT_EQ(review.Review()->getRelativePosition(), core::rect<s32>(38, 205, 288, 295));
+	// It rises under its caption, now in the nickname's row, and grows inside the form's box.
+	const core::rect<s32> raised = review.Review()->getRelativePosition();
+	EXPECT_EQ(review.NicknameCaption()->getRelativePosition().UpperLeftCorner.Y,
+	          review.Nickname()->getRelativePosition().UpperLeftCorner.Y);
+	EXPECT_LT(raised.UpperLeftCorner.Y, lowered.UpperLeftCorner.Y);
+	EXPECT_GT(raised.getHeight(), lowered.getHeight());
+	EXPECT_LE(raised.LowerRightCorner.Y, kFormBoxBottom);
 	for (const gui::IGUIElement* hidden : {review.Nickname(), review.Email()})
 		EXPECT_FALSE(hidden->isVisible() || hidden->isEnabled());
 	Type(*pages, L"Good");
@@ -442,6 +462,78 @@ TEST_F(CatalogScreens, AFullFieldRefusesTypingButNotDeletingAndALongAddressSitsL
 		EXPECT_EQ(review.Email()->getRelativePosition().UpperLeftCorner.Y, y + c.drop) << c.length;
 		PressOn(*pages, review.OkButton());
 	}
+}
+
+TEST_F(CatalogScreens, TheInputsAreOutlinedLevelWithTheirCaptionsAndApart)
+{
+	Press(*pages, TabX(4), kTabY);
+	QPMReviewPage& review = *pages->Review();
+	const struct
+	{
+		const gui::IGUIStaticText* caption;
+		gui::IGUIEditBox* input;
+	} rows[] = {{review.NicknameCaption(), review.Nickname()}, {review.EmailCaption(), review.Email()}};
+	std::vector<core::rect<s32>> rims;
+	for (const auto& row : rows)
+	{
+		SCOPED_TRACE(Text(row.caption));
+		const core::rect<s32> caption = row.caption->getAbsolutePosition(),
+		                      input = row.input->getAbsolutePosition();
+		EXPECT_EQ(caption.getCenter().Y, input.getCenter().Y) << "caption and value stand level";
+		const QPMFieldFrame* rim = RimOf(row.input);
+		ASSERT_NE(rim, nullptr) << "every input has an outline";
+		rims.push_back(rim->getAbsolutePosition());
+		EXPECT_GT(rims.back().UpperLeftCorner.X, caption.UpperLeftCorner.X + row.caption->getTextWidth())
+		    << "the outline starts after the caption's text";
+		EXPECT_LE(rims.back().UpperLeftCorner.X, input.UpperLeftCorner.X);
+		EXPECT_GE(rims.back().UpperLeftCorner.Y, input.UpperLeftCorner.Y) << "the rim stands in its row";
+		EXPECT_LE(rims.back().LowerRightCorner.Y, input.LowerRightCorner.Y);
+	}
+	const QPMFieldFrame* reviewRim = RimOf(review.Review());
+	ASSERT_NE(reviewRim, nullptr);
+	rims.push_back(reviewRim->getAbsolutePosition());
+	EXPECT_LE(rims.back().LowerRightCorner.Y, kFormBoxBottom);
+	for (size_t i = 0; i + 1 < rims.size(); ++i)
+		EXPECT_LT(rims[i].LowerRightCorner.Y, rims[i + 1].UpperLeftCorner.Y)
+		    << "outlines " << i << " and next";
+
+	// The outline lights while its input is edited, and the rim takes no press.
+	EXPECT_FALSE(RimOf(review.Email())->Lit());
+	PressOn(*pages, review.Email());
+	EXPECT_EQ(pages->Gui()->getFocus(), review.Email());
+	EXPECT_TRUE(RimOf(review.Email())->Lit());
+	EXPECT_FALSE(RimOf(review.Nickname())->Lit());
+	Press(*pages, float(rims[0].getCenter().X), float(rims[0].UpperLeftCorner.Y));
+	EXPECT_EQ(pages->Gui()->getFocus(), review.Nickname());
+	// The rows meet: a press between two rims is still a row's.
+	Press(*pages, float(rims[1].getCenter().X), float(rims[1].UpperLeftCorner.Y - 1));
+	EXPECT_EQ(pages->Gui()->getFocus(), review.Email());
+}
+
+TEST_F(CatalogScreens, TheChooseGameFieldShowsTheChoiceClearOfItsArrowAndOpensTheList)
+{
+	Press(*pages, TabX(4), kTabY);
+	QPMReviewPage& review = *pages->Review();
+	EXPECT_EQ(Text(review.ChooseLabel()), QPMcStr::GetNSString(45));
+	const core::rect<s32> field = review.ChooseButton()->getAbsolutePosition();
+	const core::rect<s32> label = review.ChooseLabel()->getAbsolutePosition();
+	// The arrow is the field's picture, right of the label.
+	const gui::IGUIElement* arrow = nullptr;
+	for (const gui::IGUIElement* child : review.ChooseButton()->getChildren())
+		if (child->getType() == gui::EGUIT_IMAGE)
+			arrow = child;
+	ASSERT_NE(arrow, nullptr);
+	EXPECT_LT(label.LowerRightCorner.X, arrow->getAbsolutePosition().UpperLeftCorner.X);
+	EXPECT_TRUE(field.isRectCollided(arrow->getAbsolutePosition()));
+
+	// A press on the caption opens the list; a long name comes back shortened to the label.
+	PressOn(*pages, review.ChooseLabel());
+	ASSERT_EQ(pages->Front(), review.GameListRoot());
+	Press(*pages, 160, 68 + 44 + 20);
+	ASSERT_EQ(pages->Front(), review.Root());
+	const std::wstring shown = Text(review.ChooseLabel());
+	EXPECT_FALSE(shown.empty());
+	EXPECT_LE(review.ChooseLabel()->getTextWidth(), label.getWidth()) << shown;
 }
 
 TEST_F(CatalogScreens, AnEmptyReviewLeftOutsideEditingHoldsOneSpace)

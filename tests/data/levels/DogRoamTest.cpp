@@ -1,4 +1,4 @@
-// A junkyard dog roams as far as its LEFT_END and RIGHT_END (distances from
+// A dog roams as far as its LEFT_END and RIGHT_END (distances from
 // where it stands) let it and stops there, a run's frame later at most. A dog
 // drawn into a wall shows the range overlooked it: at either end its nose must
 // stay clear of every piece of ground that stands across its head's height.
@@ -62,22 +62,24 @@ int IntProperty(const pugi::xml_node& object, const char* name)
 }
 } // namespace dog_roam
 
-TEST(DogRoam, EveryJunkyardDogStopsWithItsNoseClearOfWalls)
+TEST(DogRoam, EveryDogStopsWithItsNoseClearOfWalls)
 {
 	using namespace dog_roam;
 	int dogs = 0;
-	for (const char* level : {"newScrapton", "newScrapton2", "scrapton_drop"})
+	for (const auto& entry :
+	     std::filesystem::recursive_directory_iterator(std::filesystem::path(QM_DATA_SRC_DIR) / "levels"))
 	{
-		SCOPED_TRACE(level);
-		const levelc::SourceFile source = levelc::SourceFile::Load(
-		    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "junkyard" / (std::string(level) + ".tmx"))
-		        .string());
+		if (entry.path().extension() != ".tmx")
+			continue;
+		SCOPED_TRACE(entry.path().filename().string());
+		const levelc::SourceFile source = levelc::SourceFile::Load(entry.path().string());
 		const pugi::xml_node map = source.Document().child("map");
 		const std::vector<Box> ground = GroundBoxes(map);
 		for (pugi::xml_node group : map.children("objectgroup"))
 			for (pugi::xml_node object : group.children("object"))
 			{
-				if (std::string(object.attribute("type").as_string()) != "CDog")
+				if (std::string(object.attribute("type").as_string()) != "CDog" &&
+				    std::string(object.attribute("class").as_string()) != "CDog")
 					continue;
 				++dogs;
 				const double x = object.attribute("x").as_double(), y = object.attribute("y").as_double();

@@ -231,7 +231,7 @@ TEST(LevelPlayThrough, ScraptonTruck)
 	int dyingFrames = 0, hiddenWhileDying = 0;
 	std::optional<zov::core::vector2df> truckUnderPad, heroUnderPad, heroOutOfView;
 	// The arena's side of its left tyre wall.
-	constexpr float kArenaLeft = 1824.f;
+	constexpr float kArenaLeft = 1864.f;
 	PlayThrough("scrapton_truck",
 	            [&](route::RouteGame& game)
 	            {

@@ -27,9 +27,9 @@ namespace
 {
 // The arena's side of its left tyre pile, the right tyre pile and the wall
 // behind it.
-constexpr float kArenaLeft = 1824.f;
-constexpr float kRightPileLeft = 2762.f;
-constexpr float kRightWall = 2890.f;
+constexpr float kArenaLeft = 1864.f;
+constexpr float kRightPileLeft = 2722.f;
+constexpr float kRightWall = 2850.f;
 // Long enough to reach the right pile, and then the left one, and stand at
 // each a while.
 constexpr int kFramesRight = 900;

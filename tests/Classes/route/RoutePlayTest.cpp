@@ -144,6 +144,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"jump", route::Action::Jump, 0, ""},
 	             {"long jump", route::Action::LongJump, 0, ""},
 	             {"whip", route::Action::Whip, 0, ""},
+	             {"whip up", route::Action::WhipUp, 0, ""},
 	             {"shoot", route::Action::Shoot, 0, ""},
 	             {"shoot up", route::Action::ShootUp, 0, ""},
 	             {"wait 500", route::Action::Wait, 500, ""},

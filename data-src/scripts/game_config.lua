@@ -1074,7 +1074,8 @@ function electbee_params()
 		ELECTBEE_RANGE_Y = 250,
 		ELECTBEE_WAIT_TIME = 200,
 		ELECTBEE_HURT_TIME = 200,
-		ELECTBEE_READY_SPEED = 300,
+		-- the wind-up: a short rise (about 33 px) that falls back into the dive
+		ELECTBEE_READY_SPEED = 200,
 		ELECTBEE_READY_ACC = 600,
 		ELECTBEE_ATTACK_SPEED = 900,
 		ELECTBEE_ATTACK_ACC = 1200,

@@ -197,8 +197,10 @@ void CElectBeeStatePrepare::Enter(CStateMachine* m)
 {
 	CElectBee* bee = Bee(m);
 	bee->SetAnimation(LvElectElectBeeAnim::prepare, 1, true);
+	// A short rise that slows and turns into the dive: a rise that kept
+	// speeding up carried it out of the hero's range and off the view.
 	bee->SetV(0.f, -bee->Tuning().readySpeed);
-	bee->SetA(0.f, -bee->Tuning().readyAcc);
+	bee->SetA(0.f, bee->Tuning().readyAcc);
 }
 
 CElectBeeStateFlyDown::CElectBeeStateFlyDown()

@@ -203,8 +203,9 @@ def main():
         (5720, YF, 'run to'), (5720, YF, 'whip'), (5720, YF, 'wait 2500'),
         (6660, YF, 'run to'), (6660, YF, 'wait 500'), (6660, YF, 'long jump'),
         (7040, YF, 'run to'), (7100, YF, 'wait 500'), (7100, YF, 'long jump'),
-        # the lone bee
-        (8250, YF, 'run to'), (8250, YF, 'whip'), (8250, YF, 'whip'), (8250, YF, 'whip'),
+        # the lone bee: he stops short of it and whips up at it as it stings
+        (8000, YF, 'run to'), (8000, YF, 'whip up'), (8000, YF, 'whip up'), (8000, YF, 'whip up'), (8000, YF, 'whip up'),
+        (8000, YF, 'whip up'),
         # under the sockets; the first column
         (9720, YF, 'run to'), (9720, YF, 'whip'), (9720, YF, 'whip'), (9720, YF, 'whip'), (9720, YF, 'whip'),
         (9840, YF, 'run to'), (9840, YF, 'whip'), (9840, YF, 'whip'), (9840, YF, 'whip'),
@@ -218,8 +219,8 @@ def main():
         # the capacitor pair fells the column
         (12500, YF, 'run to'), (12500, YF, 'whip'), (12500, YF, 'wait 2500'),
         # the bee pair
-        (13800, YF, 'run to'), (13800, YF, 'whip'), (13800, YF, 'whip'), (13800, YF, 'whip'),
-        (13800, YF, 'whip'), (13800, YF, 'whip'), (13800, YF, 'whip'),
+        (13550, YF, 'run to'), (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'),
+        (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'),
         # the camera, a socket under its sweep
         (14320, YF, 'run to'), (14320, YF, 'wait 1000'),
         # two spiders
@@ -236,8 +237,8 @@ def main():
         (PITS[3][0] - 68, YF, 'run to'), (PITS[3][0] - 68, YF, 'wait %d' % PIT_WAITS[1]),
         (PITS[3][0] - 68, YF, 'long jump'),
         # the bees guarding the lift
-        (18750, YF, 'run to'), (18750, YF, 'whip'), (18750, YF, 'whip'), (18750, YF, 'whip'),
-        (18750, YF, 'whip'), (18750, YF, 'whip'), (18750, YF, 'whip'),
+        (18500, YF, 'run to'), (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'),
+        (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'),
         (EXIT_X + 64, YF, 'run to'),
     ]
     route_object(o, 'through Circuit City', pts)

@@ -306,13 +306,14 @@ def main():
     # The route: (x, y, action).
     pts = [
         (544, YA, 'run to'),
-        (900, YA, 'run to'), (900, YA, 'whip'), (900, YA, 'whip'), (900, YA, 'whip'),
+        # each bee met short of it, whipped up and ahead as it hovers there
+        (700, YA, 'run to')] + [(700, YA, 'whip up')] * 4 + [
         (1500, YA, 'run to'),
         (2400, YA, 'run to'), (2520, YA, 'whip'), (2520, YA, 'whip'), (2520, YA, 'whip'), (2520, YA, 'whip'),
         (2640, YA, 'run to'), (2640, YA, 'whip'), (2640, YA, 'whip'), (2640, YA, 'whip'),
-        (3400, YA, 'run to'), (3400, YA, 'whip'), (3400, YA, 'whip'), (3400, YA, 'whip'),
+        (3150, YA, 'run to')] + [(3150, YA, 'whip up')] * 8 + [
         (TUBE[0] + 48, YA, 'run to'), (TUBE[0] + 48, YA, 'wait 1200'),
-        (4100, YB, 'run to')] + [(4100, YB, a) for a in ['whip', 'wait 250'] * 8] + [
+        (4100, YB, 'run to')] + [(4100, YB, a) for a in ['whip up', 'wait 250'] * 8] + [
         (2300, YB, 'run to'), (2300, YB, 'whip'), (2300, YB, 'whip'), (2300, YB, 'whip'),
         (SWITCH_X + 48, YB, 'run to'), (SWITCH_X + 48, YB, 'whip'),
         (FAN_X, YB, 'run to'), (FAN_X, YB, 'jump'), (FAN_X, YB, 'wait 400'),
@@ -323,19 +324,21 @@ def main():
         (3480, YC, 'run to'), (3480, YC, 'wait 700'), (3480, YC, 'long jump'), (3760, YC - 64, 'wait 500'),
         (3760, YC - 64, 'long jump'),
         (4100, YC, 'run to'),
+        (4550, YC, 'run to')] + [(4550, YC, 'whip up')] * 6 + [
         (4900, YC, 'run to'), (4900, YC, 'whip'), (4900, YC, 'whip'), (4900, YC, 'whip'),
         (6360, YC, 'run to'), (6360, YC, 'wait 100'), (6360, YC, 'long jump'), (6640, YC - 64, 'wait 500'),
         (6640, YC - 64, 'long jump'),
         (6960, YC, 'run to'),
         (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
+        (7350, YC, 'run to')] + [(7350, YC, 'whip up')] * 5 + [
         (TOP_CAMERA - 100, YC, 'run to'), (TOP_CAMERA - 100, YC, 'wait 1000'),
         (TOP_SPIDER - 100, YC, 'run to')] + [(TOP_SPIDER - 100, YC, 'whip')] * 4 + [
         (switch_x - 64, YC, 'run to'), (switch_x - 64, YC, 'whip'),
         (fan_x, YC, 'run to'), (fan_x, YC, 'jump'), (fan_x, YC, 'wait 400'),
-        (10760, TOP_BLOCK[1], 'run to')] + [(10760, TOP_BLOCK[1], 'whip')] * 3 + [
+        (10760, TOP_BLOCK[1], 'run to')] + [(10760, TOP_BLOCK[1], 'whip up')] * 4 + [
         (TOP_CAPACITORS[0] - 40, YC, 'run to'), (TOP_CAPACITORS[0] - 40, YC, 'whip'),
         (TOP_CAPACITORS[0] - 40, YC, 'wait 2500'),
-        (12200, YC, 'run to')] + [(12200, YC, 'whip')] * 6 + [
+        (12000, YC, 'run to')] + [(12000, YC, 'whip up')] * 10 + [
         (12720, YC, 'run to')] + [(12720, YC, 'whip')] * 4 + [
         (12840, YC, 'run to')] + [(12840, YC, 'whip')] * 4 + [
         (C_PITS[3][0] - 220, YC, 'run to')] + [(C_PITS[3][0] - 220, YC, 'whip')] * 4 + [

@@ -42,7 +42,7 @@ def route_object(o, name, pts):
         fr += int(abs(x - x0) / 6) + 1
         if act.startswith('wait '):
             fr += int(act.split()[1]) // 16
-        elif act in ('whip', 'shoot', 'jump', 'long jump'):
+        elif act in ('whip', 'whip up', 'shoot', 'jump', 'long jump'):
             fr += 40
         props_list += [('action.%d' % i, act), ('frame.%d' % i, fr)]
     points = ' '.join('%d,%d' % (x - pts[0][0], y - pts[0][1]) for x, y, _ in pts)

@@ -1082,7 +1082,7 @@ TEST(LevelPlayThrough, Elect01)
 	std::set<int> blocksReached;
 	int lastHp = -1;
 	std::vector<float> hitsAt;
-	std::set<const CActor*> deadSpiders, chasingBees, deadTowers, blasts, droppedSnakes;
+	std::set<const CActor*> deadSpiders, chasingBees, deadBees, deadTowers, blasts, droppedSnakes;
 	PlayThrough("elect_01",
 	            [&](route::RouteGame& game)
 	            {
@@ -1109,9 +1109,13 @@ TEST(LevelPlayThrough, Elect01)
 				            fanRan = fanRan || fan->IsRunning();
 			            else if (dynamic_cast<CSpider*>(a) && a->GetHP() < 1)
 				            deadSpiders.insert(a);
-			            else if (auto* bee = dynamic_cast<CElectBee*>(a);
-			                     bee && bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr())
-				            chasingBees.insert(a);
+			            else if (auto* bee = dynamic_cast<CElectBee*>(a))
+			            {
+				            if (bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr())
+					            chasingBees.insert(a);
+				            if (bee->GetHP() < 1)
+					            deadBees.insert(a);
+			            }
 			            else if (dynamic_cast<CDvdTower*>(a) && a->GetHP() < 1)
 				            deadTowers.insert(a);
 			            else if (auto* snake = dynamic_cast<CUsbSnake*>(a);
@@ -1129,6 +1133,7 @@ TEST(LevelPlayThrough, Elect01)
 	EXPECT_EQ(blasts.size(), 6u) << "one capacitor whipped, the chain of three, later the pair";
 	EXPECT_GE(deadSpiders.size(), 7u);
 	EXPECT_GE(chasingBees.size(), 4u) << "the bees come for him";
+	EXPECT_GE(deadBees.size(), 3u) << "the lone bee, one of the pair and one at the lift, whipped up at";
 	EXPECT_EQ(deadTowers.size(), 10u) << "every column falls: two whipped, one blasted";
 	EXPECT_GE(droppedSnakes.size(), 2u) << "the sockets drop their snakes on him";
 	EXPECT_TRUE(rodeDisc);
@@ -1416,6 +1421,7 @@ struct MainboardWatch
 	bool lifted = false, blown = false, rodeDisc = false, blasted = false;
 	bool onMiddle = false, onTop = false, onBlock = false;
 	int towersKilled = 0;
+	std::set<const CActor*> beesDowned;
 	// How many hits took hit points off him, and how many of them on the top
 	// deck's second half.
 	int hits = 0, lateHits = 0;
@@ -1427,7 +1433,11 @@ struct MainboardWatch
 		for (CActor* a : level.GetAllActors())
 		{
 			if (auto* bee = dynamic_cast<CElectBee*>(a))
+			{
 				beeChased = beeChased || bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr();
+				if (bee->GetHP() < 1)
+					beesDowned.insert(a);
+			}
 			if (auto* tower = dynamic_cast<CDvdTower*>(a))
 			{
 				discFlew = discFlew || (tower->GetDisc() && !tower->GetDisc()->IsFree());
@@ -1483,6 +1493,7 @@ TEST(LevelPlayThrough, Elect02)
 			            watch.Look(*level, game.Hero());
 	            });
 	EXPECT_TRUE(watch.beeChased);
+	EXPECT_GE(watch.beesDowned.size(), 5u) << "bees whipped up at as they hover beside him";
 	EXPECT_TRUE(watch.discFlew);
 	EXPECT_TRUE(watch.blasted);
 	EXPECT_GE(watch.towersKilled, 13) << "columns whipped down on the way, two blasted";

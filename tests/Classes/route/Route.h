@@ -14,6 +14,8 @@ enum class Action
 	Jump,
 	LongJump,
 	Whip,
+	// Strikes with the whip holding Up and ahead: at what flies over him.
+	WhipUp,
 	Shoot,
 	// Fires the gun holding Up: at what hovers over him.
 	ShootUp,

@@ -31,6 +31,9 @@ constexpr int kLongJumpFrames = 45;
 constexpr int kTapFrames = 4;
 // A whip strike lasts this long after its tap; the hero keeps his facing.
 constexpr int kStrikeFrames = 24;
+// An aimed strike holds its aim until the wind-up is over and the lash
+// takes its way.
+constexpr int kAimedStrikeFrames = 10;
 // Catching hold: the jump up with Up held, then climbing with Up.
 constexpr int kHangFrames = 60;
 constexpr int kClimbFrames = 20;
@@ -172,7 +175,7 @@ void RouteDriver::Arrive(int point)
 	{
 		m_actionFrames = frames;
 		m_actionKey = key;
-		m_aimKey = SDLK_UNKNOWN;
+		m_aimKey = m_aimSideKey = SDLK_UNKNOWN;
 		m_standStill = still;
 		m_timedWait = false;
 	};
@@ -187,6 +190,13 @@ void RouteDriver::Arrive(int point)
 		break;
 	case Action::Whip:
 		hold(kTapFrames, GameKey("Whip"), true);
+		m_settleFrames = kStrikeFrames;
+		break;
+	case Action::WhipUp:
+		hold(kAimedStrikeFrames, GameKey("Whip"), true);
+		m_aimKey = GameKey("Up");
+		// Ahead: the way he came to the point.
+		m_aimSideKey = GameKey(BackSide(point) < 0 ? "Right" : "Left");
 		m_settleFrames = kStrikeFrames;
 		break;
 	case Action::Shoot:
@@ -234,7 +244,7 @@ void RouteDriver::TakeUpFrom(float x, float y)
 		++point;
 	m_target = point;
 	m_actionFrames = m_settleFrames = m_jumpHold = 0;
-	m_actionKey = m_aimKey = SDLK_UNKNOWN;
+	m_actionKey = m_aimKey = m_aimSideKey = SDLK_UNKNOWN;
 	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = false;
 	m_approach = Sign(m_route.points[static_cast<std::size_t>(point)].x - x);
 	m_approachY = Sign(m_route.points[static_cast<std::size_t>(point)].y - y);
@@ -307,6 +317,8 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 			keys.insert(m_actionKey);
 		if (m_aimKey != SDLK_UNKNOWN)
 			keys.insert(m_aimKey);
+		if (m_aimSideKey != SDLK_UNKNOWN)
+			keys.insert(m_aimSideKey);
 		m_actionKeyHeld = m_actionKey != SDLK_UNKNOWN;
 		still = m_standStill;
 	}

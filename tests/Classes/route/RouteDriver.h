@@ -103,6 +103,8 @@ private:
 	SDL_Keycode m_actionKey = SDLK_UNKNOWN;
 	// Held with the action key (Up for a shot upward).
 	SDL_Keycode m_aimKey = SDLK_UNKNOWN;
+	// Held with the aim: the way he faces, for a strike up and ahead.
+	SDL_Keycode m_aimSideKey = SDLK_UNKNOWN;
 	// A `wait for target` under way: where, and the frames it has waited;
 	// the side he steps to from under something dropping on him meanwhile.
 	bool m_waitingForTarget = false;

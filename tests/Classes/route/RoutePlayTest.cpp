@@ -2,9 +2,11 @@
 // ground with a 128-px pit at x 1024, the hero at x 96 and the level end at
 // x 1792. Played by its route the hero jumps the pit and reaches the end; a
 // route that forgets the jump, or expects the end far too soon, fails.
+#include "AI/Hero/CWorm.h"
 #include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "generated/BaxAllAnim.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
                       PitCase{"ExpectedFarTooSoon", "jump", 100, false, "not at the end within 150 frames"}),
     [](const ::testing::TestParamInfo<PitCase>& info) { return info.param.name; });
 
+// At the pit's edge, a strike: "whip" lashes ahead, "whip up" up and ahead
+// (the way he came), both where he stands.
+TEST(RouteActions, AWhipUpStrikesUpAndAheadWhereHeStands)
+{
+	const struct
+	{
+		const char* action;
+		int strike;
+	} cases[] = {{"whip", BaxAllAnim::whip_forward}, {"whip up", BaxAllAnim::whip_up_forward}};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.action);
+		route::RouteLevel files;
+		const std::string map = files.Replace("newScrapton", PitMap(c.action, 460)).string();
+		route::RouteDriver driver(route::ReadRoute(map));
+		route::RouteGame game(files.GameDir(), "newScrapton");
+		bool struck = false, facedAhead = true;
+		float strikeX = -1.f, lastX = -1.f;
+		game.AfterEachFrame(
+		    [&]
+		    {
+			    const CWorm* hero = game.Hero();
+			    if (!hero || hero->m_nAnim != c.strike)
+				    return;
+			    if (!struck)
+				    strikeX = hero->GetX();
+			    struck = true;
+			    facedAhead = facedAhead && hero->IsFace2Right();
+			    lastX = hero->GetX();
+		    });
+		driver.Play(game);
+		game.AfterEachFrame({});
+		EXPECT_TRUE(struck);
+		EXPECT_TRUE(facedAhead);
+		EXPECT_NEAR(strikeX, 1000.f, 8.f) << "at the edge";
+		EXPECT_FLOAT_EQ(lastX, strikeX) << "standing";
+	}
+}
+
 TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 {
 	const struct
@@ -144,6 +185,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"jump", route::Action::Jump, 0, ""},
 	             {"long jump", route::Action::LongJump, 0, ""},
 	             {"whip", route::Action::Whip, 0, ""},
+	             {"whip up", route::Action::WhipUp, 0, ""},
 	             {"shoot", route::Action::Shoot, 0, ""},
 	             {"shoot up", route::Action::ShootUp, 0, ""},
 	             {"wait 500", route::Action::Wait, 500, ""},

@@ -6,6 +6,8 @@
 #include "AI/Electronics/CElectBee.h"
 #include "AI/Electronics/CElectBeeStates.h"
 
+#include <algorithm>
+
 using elect_test::Record;
 
 namespace
@@ -31,6 +33,17 @@ protected:
 			++i;
 		}
 		return i;
+	}
+};
+
+// Every animation as long as the drawn bee's wind-up (14 ticks).
+class ElectBeeDrawnWindUpTest : public ElectBeeTest
+{
+protected:
+	void BeforeLoading() override
+	{
+		ElectBeeTest::BeforeLoading();
+		qm_test::WriteColourBank("lv_elect/elect_bee", 64, 40, 0xD08A3C, 8, 8, 14, 32, 20);
 	}
 };
 } // namespace
@@ -139,4 +152,23 @@ TEST_F(ElectBeeTest, DeadItBurstsAndIsGoneWithinNinetyFourUpdates)
 	EXPECT_LE(n, 94) << "1500 ms at most, even with pieces still falling";
 	Frames(2);
 	EXPECT_FALSE(bee->m_bActive);
+}
+
+TEST_F(ElectBeeDrawnWindUpTest, AWindUpAsLongAsTheDrawnOneKeepsHimInRangeAndEndsInTheSting)
+{
+	CElectBee* bee = Start(700, 300);
+	ASSERT_NE(bee, nullptr);
+	ASSERT_LT(Until<CElectBeeStatePrepare>(bee, 400), 400);
+	float top = bee->GetY();
+	int n = 0;
+	while (n < 200 && bee->m_pCurrentState != CElectBeeStateAttack::GetSingletonPtr())
+	{
+		ASSERT_NE(bee->m_pCurrentState, CElectBeeStateIdle::GetSingletonPtr()) << "it lost him after " << n;
+		Frames(1);
+		top = std::min(top, bee->GetY());
+		++n;
+	}
+	EXPECT_EQ(bee->m_pCurrentState, CElectBeeStateAttack::GetSingletonPtr())
+	    << "it dives onto him and stings";
+	EXPECT_LE(Hero()->GetY() - top, bee->Tuning().rangeY) << "the rise stays within his reach and the view";
 }

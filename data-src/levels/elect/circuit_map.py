@@ -30,11 +30,11 @@ CAMERAS = [  # x, orientation, left and right range
 ]
 # Past the discs the city tries him again, one thing at a time: the bee
 # alone, the sockets whose snakes wrap him, a disc column whipped down, a
-# camera and a spider together, a second fan with a bee on its block, a
+# camera and a spider together, a second fan and its block with a bee past it, a
 # capacitor pair whose blast fells a column, a bee pair, a camera over a
 # socket, two spiders, a pit on two discs, a camera, a taller column, a
 # spider over the last pit, and the bees guarding the lift.
-BEES = [(8350, YF - 130), (12000, 60), (13900, YF - 140), (14080, YF - 110), (18850, YF - 130),
+BEES = [(8350, YF - 130), (12620, YF - 130), (13900, YF - 140), (14080, YF - 110), (18850, YF - 130),
         (19050, YF - 150)]
 SOCKETS = [9000, 9300, 14700]
 SOCKET_Y = YF - 256
@@ -212,10 +212,13 @@ def main():
         # the camera, then the spider beyond it
         (10300, YF, 'run to'), (10300, YF, 'wait 1000'),
         (10700, YF, 'run to'), (10700, YF, 'whip'), (10700, YF, 'whip'), (10700, YF, 'whip'), (10700, YF, 'whip'),
-        # the second fan, its bee on the block
+        # the second fan and its block; the bee past it, met on the floor where
+        # it hovers in view (above the block it would wait over the map's top)
         (11360, YF, 'run to'), (11360, YF, 'whip'),
         (11520, YF, 'run to'), (11520, YF, 'jump'), (11520, YF, 'wait 400'),
-        (11880, 160, 'run to'), (11880, 160, 'whip'), (11880, 160, 'whip'), (11880, 160, 'whip'),
+        (11880, 160, 'run to'),
+        (12200, YF, 'run to'), (12200, YF, 'whip up'), (12200, YF, 'whip up'), (12200, YF, 'whip up'),
+        (12200, YF, 'whip up'), (12200, YF, 'whip up'),
         # the capacitor pair fells the column
         (12500, YF, 'run to'), (12500, YF, 'whip'), (12500, YF, 'wait 2500'),
         # the bee pair

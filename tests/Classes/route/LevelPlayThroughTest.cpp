@@ -1066,7 +1066,7 @@ TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
 // the pits crossed on the circling discs, one and then two. Past them the
 // city tries him again: a lone bee, the sockets' snakes, a disc column
 // whipped down, a camera with a spider beyond it, a second fan onto a block
-// a bee keeps, a capacitor pair whose blast fells a column, a bee pair, two
+// with a bee past it, a capacitor pair whose blast fells a column, a bee pair, two
 // spiders, a pit on two discs, a camera, a taller column, a spider over the
 // last pit and the bees at the lift.
 TEST(LevelPlayThrough, Elect01)
@@ -1133,7 +1133,9 @@ TEST(LevelPlayThrough, Elect01)
 	EXPECT_EQ(blasts.size(), 6u) << "one capacitor whipped, the chain of three, later the pair";
 	EXPECT_GE(deadSpiders.size(), 7u);
 	EXPECT_GE(chasingBees.size(), 4u) << "the bees come for him";
-	EXPECT_GE(deadBees.size(), 3u) << "the lone bee, one of the pair and one at the lift, whipped up at";
+	EXPECT_GE(deadBees.size(), 4u)
+	    << "the lone bee, the one past the second block, one of the pair and one at "
+	       "the lift, whipped up at";
 	EXPECT_EQ(deadTowers.size(), 10u) << "every column falls: two whipped, one blasted";
 	EXPECT_GE(droppedSnakes.size(), 2u) << "the sockets drop their snakes on him";
 	EXPECT_TRUE(rodeDisc);

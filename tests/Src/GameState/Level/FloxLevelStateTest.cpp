@@ -150,6 +150,22 @@ TEST_F(FloxTest, TheHudsFaceStepsWithItsHitPointsAndPlaysEachStepOnce)
 	}
 }
 
+TEST_F(FloxTest, TheHudsFaceFollowsTheLastOpponentOfTheLevel)
+{
+	opponents = 2;
+	StartDuel(0, 1, true, false);
+	const std::vector<CFlox*> all = FindAll<CFlox>();
+	ASSERT_EQ(all.size(), 2u);
+	const AnimObject2D* face = level->GetHud(0)->GetOpponentDisplay();
+	ASSERT_NE(face, nullptr);
+	all.front()->SetHP(1);
+	Frame(16);
+	EXPECT_EQ(face->m_nAnim, 16) << "the first opponent's hit points do not count";
+	all.back()->SetHP(0);
+	Frame(16);
+	EXPECT_EQ(face->m_nAnim, 25);
+}
+
 TEST_F(FloxTest, WithoutAnOpponentTheHudsFaceStaysUnhurt)
 {
 	StartDuel(0, 1, false, false);

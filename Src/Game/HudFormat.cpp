@@ -1,10 +1,23 @@
 #include "Game/HudFormat.h"
 
+#include <algorithm>
+
 int HudFormat::HpPercent(int hp, int maxHp)
 {
 	if (maxHp <= 0)
 		return 0;
 	return static_cast<int>((static_cast<long long>(hp) * 100 + maxHp - 1) / maxHp);
+}
+
+int HudFormat::OpponentMeterAnim(int hp, int maxHp, int firstAnim)
+{
+	if (maxHp <= 0)
+		return firstAnim;
+	constexpr float kLast = float(kOpponentMeterSteps - 1);
+	// In floats, truncated: one hit point of ten left still shows the step
+	// before the last.
+	const float anim = (1.f - float(hp) / float(maxHp)) * kLast + float(firstAnim);
+	return static_cast<int>(std::clamp(anim, float(firstAnim), float(firstAnim) + kLast));
 }
 
 int HudFormat::OxygenSeconds(int remainingMs)

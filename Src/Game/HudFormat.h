@@ -1,7 +1,8 @@
 #pragma once
 // The numbers and texts the level HUD and loading screen show: hit points as
 // a rounded-up percentage, oxygen in whole seconds rounded up, blinking on a
-// period, and a level title split into lines.
+// period, a level title split into lines, and the step of the duel
+// opponent's meter.
 #include <string>
 #include <vector>
 
@@ -10,6 +11,11 @@ class HudFormat
 public:
 	// Rounded up; 0 for a maximum of 0 or less.
 	static int HpPercent(int hp, int maxHp);
+	// The duel opponent's meter: its steps are the animations firstAnim
+	// (unhurt) to firstAnim + kOpponentMeterSteps - 1 (beaten); firstAnim for
+	// a maximum of 0 or less.
+	static constexpr int kOpponentMeterSteps = 10;
+	static int OpponentMeterAnim(int hp, int maxHp, int firstAnim);
 	// Whole seconds of the remaining milliseconds, rounded up.
 	static int OxygenSeconds(int remainingMs);
 	// Advances a blink timer by elapsedMs within the period and answers

@@ -1,5 +1,6 @@
 #include "GameState/Hud/HudLayout.h"
 
+#include "Game/HudFormat.h"
 #include "Utility/Celbank.h"
 #include "Utility/Font.h"
 
@@ -200,7 +201,8 @@ std::vector<HudLayout::Piece> HudLayout::BungeePieces(int lives, const Celbank* 
 		const Point face = BungeeOpponent(opponent);
 		pieces.push_back({"opponent's meter",
 		                  opponent && opponent->IsLoaded()
-		                      ? PaintedAnimBox(*opponent, kOpponentAnim, float(face.X), float(face.Y), 0)
+		                      ? PaintedAnimsBox(*opponent, kOpponentAnim, HudFormat::kOpponentMeterSteps,
+		                                        float(face.X), float(face.Y), 0)
 		                      : Box(face, face)});
 	}
 	return pieces;

@@ -21,7 +21,7 @@ public:
 	static constexpr int kLivesAnim = 8, kHealthAnim = 1, kWeaponAnim = 9, kSpecialAnim = 4;
 	// The bungee duel's HUD: the banks of the hero's rope meter and of the
 	// opponent's face, the meter's animations (one per step of rope damage)
-	// and its flash, the face's animation.
+	// and its flash, the face's first animation (its steps follow).
 	static constexpr const char* kRopeBank = "data/2d/lv_bungee/bax_fly.celpack";
 	static constexpr const char* kOpponentBank = "data/2d/lv_bungee/suspension_monster.celpack";
 	static constexpr int kRopeAnim = 13, kRopeFlashAnim = 24, kDamageSteps = 10, kOpponentAnim = 16;

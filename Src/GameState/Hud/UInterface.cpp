@@ -9,6 +9,7 @@
 #include "Game/CLevelTable.h"
 #include "Game/Camera/Camera.h"
 #include "Game/HudFormat.h"
+#include "Game/LevelData/ActorClassIds.h"
 #include "Game/StateServices.h"
 #include "GameState/Level/LevelActorWorld.h"
 #include "MediaPlayer/InGameMediaPlayer.h"
@@ -344,6 +345,7 @@ void UInterface::UpdatePlatform(CWorm& hero, float ms)
 
 void UInterface::UpdateBungee(const IHudLevel& level, float ms)
 {
+	UpdateOpponent(level, ms);
 	const auto* hero = dynamic_cast<const CBungeeWorm*>(level.GetWorld().GetMainHero(m_slot));
 	if (!hero || !m_pHp || !m_pHit)
 		return;
@@ -363,8 +365,24 @@ void UInterface::UpdateBungee(const IHudLevel& level, float ms)
 	m_pHp->SetAnimation(13 + d, 1, true);
 	m_pLives->Update(ms);
 	m_pHp->Update(ms);
-	if (m_pOpponent)
-		m_pOpponent->Update(ms);
+}
+
+void UInterface::UpdateOpponent(const IHudLevel& level, float ms)
+{
+	if (!m_pOpponent)
+		return;
+	CActor* opponent = nullptr;
+	for (CActor* actor : level.GetWorld().GetAllActors())
+		if (actor && actor->m_nClassID == actor_class::CFlox)
+			opponent = actor;
+	// Without an opponent the face stays unhurt.
+	const int anim = opponent ? HudFormat::OpponentMeterAnim(opponent->GetHP(), opponent->GetMaxHP(),
+	                                                         HudLayout::kOpponentAnim)
+	                          : HudLayout::kOpponentAnim;
+	// Set only on a change, so a step's animation plays on undisturbed.
+	if (m_pOpponent->m_nAnim != anim)
+		m_pOpponent->SetAnimation(anim, 1, true);
+	m_pOpponent->Update(ms);
 }
 
 void UInterface::Draw(const IHudLevel& level)

@@ -58,6 +58,7 @@ public:
 	bool IsHitAnimPlaying() const { return m_hpBlink; }
 	const AnimObject2D* GetRopeDisplay() const { return m_pHp.get(); }
 	const AnimObject2D* GetHitAnim() const { return m_pHit.get(); }
+	const AnimObject2D* GetOpponentDisplay() const { return m_pOpponent.get(); }
 	HudShared& Shared() const { return m_shared; }
 	// Where this slot's platform HUD puts its pieces; the drawing goes by it.
 	HudLayout Layout() const;
@@ -89,6 +90,8 @@ private:
 	HudLayout::Shown ShownFor(CWorm& hero) const;
 	bool AmmoCoversHero(const IHudLevel& level, CWorm& hero) const;
 	void UpdateBungee(const IHudLevel& level, float ms);
+	// Slot 0's face of the duel's opponent, stepped by its hit points left.
+	void UpdateOpponent(const IHudLevel& level, float ms);
 	void DrawBungee(const IHudLevel& level);
 	static std::unique_ptr<AnimObject2D> LoadPicture(const char* bank, int anim);
 

@@ -32,7 +32,9 @@ protected:
 		plan.files = qm_test::DefaultTestLevel();
 		plan.files.actors = qm_test::HeroRecords(CBungeeWorm::CLASS_ID, heroes, 1, 800, 350);
 		if (withOpponent)
-			plan.files.actors.push_back(Record(CFlox::CLASS_ID, 5, 1125, 400));
+			for (int i = 0; i < opponents; ++i)
+				plan.files.actors.push_back(
+				    Record(CFlox::CLASS_ID, i == 0 ? 5 : 10 + i, 1125 - 150 * i, 400));
 		if (withMonster)
 			plan.files.actors.push_back(Record(CWeirdMouth::CLASS_ID, 6, 800, 9110));
 		plan.entries.clear();
@@ -71,6 +73,8 @@ protected:
 		bankfixture::WriteBank(bank, m, 60, 60);
 		bankfixture::WritePng(bank.parent_path() / "p_water_monster.png", 60, 60, 0x2a6f97);
 	}
+	// The opponents StartDuel places when it places one: the first at (1125, 400), the others each 150 left.
+	int opponents = 1;
 	CBungeeWorm* Hero(int i = 0) const { return BungeeShaft::Hero(level, i); }
 	CFlox* Opponent() const { return Find<CFlox>(); }
 	CWeirdMouth* Monster() const { return Find<CWeirdMouth>(); }

@@ -1,11 +1,12 @@
 // The rope opponent: its rounds' settings, the bump of a dashing hero, the
 // spinning attack after quick contacts, wall hits that snap its rope, and
-// the end of each round once it lies in the water.
+// the end of each round once it lies in the water; its face in the HUD.
 #include "BungeeLevelStateFixture.h"
 
 #include "AI/Bungee/CFloxStates.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
+#include "GameState/Hud/UInterface.h"
 
 namespace
 {
@@ -120,6 +121,59 @@ TEST_F(FloxTest, WallHitsCostHitPointsUntilTheRopeSnapsAndTheHeroesHearOfIt)
 	EXPECT_EQ(flox->m_nAnim, 27);
 	Frame(16);
 	EXPECT_TRUE(CBungeeWormTestPeer::FloxDefeated(*hero));
+}
+
+// The first HUD's face of the opponent drains with its hit points (five at
+// normal difficulty) and plays each step once, not starting it over while
+// the step holds.
+TEST_F(FloxTest, TheHudsFaceStepsWithItsHitPointsAndPlaysEachStepOnce)
+{
+	StartDuel(0, 1, true, false);
+	CFlox* flox = Opponent();
+	ASSERT_NE(flox, nullptr);
+	ASSERT_EQ(flox->GetMaxHP(), 5);
+	const AnimObject2D* face = level->GetHud(0)->GetOpponentDisplay();
+	ASSERT_NE(face, nullptr);
+	EXPECT_EQ(face->m_nAnim, 16) << "unhurt as the round starts";
+	const int steps[][2] = {{5, 16}, {4, 17}, {3, 19}, {2, 21}, {1, 23}, {0, 25}}; // hp, animation
+	for (const auto& step : steps)
+	{
+		flox->SetHP(step[0]);
+		Frame(16);
+		EXPECT_EQ(face->m_nAnim, step[1]) << "hp " << step[0];
+		Frames(20);
+		ASSERT_EQ(flox->GetHP(), step[0]) << "nothing else hurt it";
+		EXPECT_EQ(face->m_nAnim, step[1]) << "hp " << step[0];
+		// The unhurt face runs on as loaded; a new step plays once and holds.
+		if (step[1] != 16)
+			EXPECT_TRUE(face->HasEnded()) << "hp " << step[0] << ": started over while the step held";
+	}
+}
+
+TEST_F(FloxTest, TheHudsFaceFollowsTheLastOpponentOfTheLevel)
+{
+	opponents = 2;
+	StartDuel(0, 1, true, false);
+	const std::vector<CFlox*> all = FindAll<CFlox>();
+	ASSERT_EQ(all.size(), 2u);
+	const AnimObject2D* face = level->GetHud(0)->GetOpponentDisplay();
+	ASSERT_NE(face, nullptr);
+	all.front()->SetHP(1);
+	Frame(16);
+	EXPECT_EQ(face->m_nAnim, 16) << "the first opponent's hit points do not count";
+	all.back()->SetHP(0);
+	Frame(16);
+	EXPECT_EQ(face->m_nAnim, 25);
+}
+
+TEST_F(FloxTest, WithoutAnOpponentTheHudsFaceStaysUnhurt)
+{
+	StartDuel(0, 1, false, false);
+	ASSERT_EQ(Opponent(), nullptr);
+	const AnimObject2D* face = level->GetHud(0)->GetOpponentDisplay();
+	ASSERT_NE(face, nullptr);
+	Frames(20);
+	EXPECT_EQ(face->m_nAnim, 16);
 }
 
 struct WaterCase

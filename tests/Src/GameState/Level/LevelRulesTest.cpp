@@ -123,3 +123,17 @@ TEST(HudFormat, PercentOxygenBlinkAndTitleLines)
 	EXPECT_EQ(HudFormat::TitleLines(L"a@#"), (std::vector<std::wstring>{L"a@", L""}));
 	EXPECT_EQ(HudFormat::TitleLines(nullptr), (std::vector<std::wstring>{L""}));
 }
+
+// The opponent's face: (1 - hp / max) of nine steps past the first, truncated
+// in floats; out-of-range hit points and a missing maximum stay on the face's
+// own ten animations.
+TEST(HudFormat, OpponentMeterDrainsInTenStepsFromTheFirstAnimation)
+{
+	const int cases[][3] = {// hp, max, animation
+	                        {10, 10, 16}, {5, 10, 20},  {1, 10, 24}, {0, 10, 25},  {5, 5, 16},
+	                        {1, 5, 23},   {2, 3, 19},   {1, 3, 22},  {1, 300, 24}, {299, 300, 16},
+	                        {11, 10, 16}, {-4, 10, 25}, {3, 0, 16},  {0, 0, 16},   {3, -5, 16}};
+	for (const auto& c : cases)
+		EXPECT_EQ(HudFormat::OpponentMeterAnim(c[0], c[1], 16), c[2]) << c[0] << "/" << c[1];
+	EXPECT_EQ(HudFormat::OpponentMeterAnim(0, 10, 0), 9) << "the steps follow any first animation";
+}

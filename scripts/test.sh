@@ -15,8 +15,11 @@ kind=normal
 ctest_args=()
 if [ "${1:-}" = "--sanitize" ]; then
   kind=sanitize
-  # The fuzz replay is scripts/fuzz.sh --replay's part.
-  ctest_args+=(-LE fuzz)
+  # The fuzz replay is scripts/fuzz.sh --replay's part; the long plays
+  # (label long_play) are the normal suite's: they replay, on every
+  # difficulty and with every careless pattern, code the sanitizers already
+  # see through each level's route and the actors' own tests.
+  ctest_args+=(-LE 'fuzz|long_play')
   # Leaks inside system libraries (libdbus under X11) are not ours.
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
   # Left to the normal suite: under X11 two blocks hang off libdbus's suppressed one
@@ -36,6 +39,10 @@ export ALSOFT_DRIVERS=null
 # Every core already runs a test: llvmpipe's own rasterizer threads would only
 # contend with them (and start anew for each test's GL context).
 export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+# Each test process compiles llvmpipe's shaders anew, mostly for a frame or
+# two: LLVM's optimizing passes cost more than they save there, and the
+# pictures come out the same.
+export GALLIVM_PERF=${GALLIVM_PERF:-nopt}
 start=$SECONDS
 # One more test than cores: many wait on files or the GL rasterizer a part of the time.
 # A case failing twice is a failure. A second run is there for LeakSanitizer's

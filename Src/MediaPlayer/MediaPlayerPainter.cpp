@@ -314,7 +314,7 @@ namespace
 constexpr int kCaptionMarginLeft = 16, kCaptionMarginRight = 25;
 // Dark letters: the font's light fill and dark rim would both vanish into the cream buttons.
 constexpr zov::u32 kCaptionColour = 0xFF1D1A24;
-constexpr int kCaptionIds[] = {MenuText::ALBUMS, MenuText::ARTISTS, MenuText::ALL_SONGS};
+constexpr int kTabCaptionIds[] = {MenuText::ALBUMS, MenuText::ARTISTS, MenuText::ALL_SONGS};
 } // namespace
 
 float CMediaPlayerPainter::CaptionWidth(int stringId, float scale)
@@ -345,7 +345,7 @@ float CMediaPlayerPainter::CaptionScale(const InGameMediaPlayer::TouchAreas& are
 	{
 		// A caption that would need to go below the smallest size rolls
 		// instead, and leaves the others their size.
-		const float width = CaptionWidth(kCaptionIds[i], scale), room = CaptionRoom(*buttons[i]);
+		const float width = CaptionWidth(kTabCaptionIds[i], scale), room = CaptionRoom(*buttons[i]);
 		if (width > room && room > 0.f && scale * room / width >= kMinCaptionScale)
 			scale = scale * room / width;
 	}

@@ -35,7 +35,7 @@ bool ReadFound(const std::string& name, std::vector<uint8_t>& bytes, size_t max 
 	return !path.empty() && QPMFiles::ReadWhole(path, bytes, max);
 }
 
-std::wstring Wide(const std::string& utf8)
+std::wstring WideFromUtf8(const std::string& utf8)
 {
 	return QPMDecodeText(std::span(reinterpret_cast<const uint8_t*>(utf8.data()), utf8.size()));
 }
@@ -881,7 +881,8 @@ void QPM::openUrl(const std::string& url, bool showOnly, int messageIndex)
 		{
 			// The link-check mode shows where a button leads instead of going there.
 			if (m_screens)
-				m_screens->ShowAlert(Wide(m_identity.version), Wide(url), QPMcStr::GetNSString(19));
+				m_screens->ShowAlert(WideFromUtf8(m_identity.version), WideFromUtf8(url),
+				                     QPMcStr::GetNSString(19));
 			m_linkAllowed = true;
 			return;
 		}

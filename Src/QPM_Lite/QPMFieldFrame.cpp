@@ -9,7 +9,7 @@ using namespace zov;
 namespace
 {
 // The art's neutrals: ink, paper and the hero's amber.
-const video::SColor kInk(0xFF1D1A24), kPaper(0xFFF4EFE6), kAmber(0xFFF0A202);
+const video::SColor kFieldInk(0xFF1D1A24), kPaper(0xFFF4EFE6), kAmber(0xFFF0A202);
 } // namespace
 
 QPMFieldFrame::Look QPMFieldFrame::Input()
@@ -19,7 +19,7 @@ QPMFieldFrame::Look QPMFieldFrame::Input()
 
 QPMFieldFrame::Look QPMFieldFrame::Chooser(int openingEnd)
 {
-	return Look{kInk, kAmber, 2, kPaper, openingEnd};
+	return Look{kFieldInk, kAmber, 2, kPaper, openingEnd};
 }
 
 QPMFieldFrame::QPMFieldFrame(gui::IGUIEnvironment* gui, gui::IGUIElement* parent, const Rect& r,

@@ -31,7 +31,7 @@ RQ_MESSAGE_PACK* VehicleMessage(CWorm* hero, int kind)
 	return hero->GetMessages().GetMsg(0, RQ_MESSAGE_TAG_VEHICLES, kind);
 }
 
-RQ_MESSAGE_TAG TagOf(const CActor* actor)
+RQ_MESSAGE_TAG VehicleTag(const CActor* actor)
 {
 	return actor ? actor->GetType() : RQ_MESSAGE_TAG_NONE;
 }
@@ -61,7 +61,7 @@ void CWormStateStandOnVehicle::Enter(CStateMachine* machine)
 	vehicle->ReceiveMsg(aboard);
 	hero->SetV(0.f, 0.f);
 	hero->SetAnimation(BaxAllAnim::wait, -1, true);
-	switch (TagOf(vehicle))
+	switch (VehicleTag(vehicle))
 	{
 	case RQ_MESSAGE_TAG_SUBMARINE:
 		SetCameraHeroOnFoot(CActor::LevelOf(machine), false);
@@ -93,7 +93,7 @@ void CWormStateStandOnVehicle::Exit(CStateMachine* machine)
 	CWorm* hero = Rider(machine);
 	CActor* vehicle = hero->m_pLinkActor;
 	// The monster spits him out behind and below itself.
-	if (TagOf(vehicle) == RQ_MESSAGE_TAG_DOVO)
+	if (VehicleTag(vehicle) == RQ_MESSAGE_TAG_DOVO)
 	{
 		vehicle->playSound(SoundId::DRIP5, false, true, true, 0);
 		hero->SetPosition(vehicle->GetX() - 200.f, vehicle->GetY() + 100.f, 0.f);
@@ -110,7 +110,7 @@ void CWormStateStandOnVehicle::Update(CStateMachine* machine)
 {
 	CWorm* hero = Rider(machine);
 	CActor* vehicle = hero->m_pLinkActor;
-	switch (TagOf(vehicle))
+	switch (VehicleTag(vehicle))
 	{
 	case RQ_MESSAGE_TAG_SUBMARINE:
 		StandAtSubmarine(hero, vehicle);
@@ -153,7 +153,7 @@ void CWormStateStandOnVehicle::StandAtSubmarine(CWorm* hero, CActor* sub)
 
 bool CWormStateStandOnVehicle::CanCreateCheckPoint(CActor* hero)
 {
-	return TagOf(hero->m_pLinkActor) == RQ_MESSAGE_TAG_IRON_CAGE;
+	return VehicleTag(hero->m_pLinkActor) == RQ_MESSAGE_TAG_IRON_CAGE;
 }
 
 CState* CWormStateStandOnVehicle::IsCanStandOnVehicle(CStateMachine* machine)
@@ -162,7 +162,7 @@ CState* CWormStateStandOnVehicle::IsCanStandOnVehicle(CStateMachine* machine)
 	const RQ_MESSAGE_PACK* invite = VehicleMessage(hero, CWormVehicle::kInvite);
 	const auto* vehicle = invite ? static_cast<const CActor*>(invite->pSender) : nullptr;
 	const bool inTheAir = CWormStaticFunc::IsNormalStateInTheAir(hero->m_pCurrentState);
-	switch (TagOf(vehicle))
+	switch (VehicleTag(vehicle))
 	{
 	case RQ_MESSAGE_TAG_IRON_CAGE:
 		return GetSingletonPtr();
@@ -180,7 +180,7 @@ CState* CWormStateStandOnVehicle::IsCaptureByDovo(CStateMachine* machine)
 {
 	const RQ_MESSAGE_PACK* invite = VehicleMessage(Rider(machine), CWormVehicle::kInvite);
 	const auto* sender = invite ? static_cast<const CActor*>(invite->pSender) : nullptr;
-	return TagOf(sender) == RQ_MESSAGE_TAG_DOVO ? GetSingletonPtr() : nullptr;
+	return VehicleTag(sender) == RQ_MESSAGE_TAG_DOVO ? GetSingletonPtr() : nullptr;
 }
 
 CState* CWormStateStandOnVehicle::IsLeaveVehicle(CStateMachine* machine)

@@ -16,7 +16,7 @@ namespace
 // The big text the level shows when the cow launches.
 constexpr int kLaunchText = 6;
 
-CState* InitToWait(CStateMachine*)
+CState* FridgeInitToWait(CStateMachine*)
 {
 	return CRefrigeratorStateWait::GetSingletonPtr();
 }
@@ -46,7 +46,7 @@ zov::core::rect<int> ToInt(const zov::core::rect<float>& r)
 
 CRefrigeratorStateInit::CRefrigeratorStateInit()
 {
-	m_Checks = {InitToWait};
+	m_Checks = {FridgeInitToWait};
 }
 
 void CRefrigeratorStateInit::Exit(CStateMachine* m)

@@ -5,7 +5,7 @@
 
 namespace
 {
-constexpr int kWhip = 0;
+constexpr int kGateWhipAttack = 0;
 } // namespace
 
 void CGateControlStateInit::Enter(CStateMachine* m)
@@ -16,7 +16,7 @@ void CGateControlStateInit::Enter(CStateMachine* m)
 void CGateControlStateInit::Update(CStateMachine* m)
 {
 	CGateControl* control = ActorCast<CGateControl>(m);
-	if (control->HasAttacker() && control->GetAttackerInfo(0).nAttackType == kWhip)
+	if (control->HasAttacker() && control->GetAttackerInfo(0).nAttackType == kGateWhipAttack)
 	{
 		control->SetAnimation(Lv03WheelAnim::control_turn, 1, true);
 		control->OpenGates();

@@ -12,7 +12,7 @@ namespace
 {
 namespace WorkerAnim = Lv03OfficeWorkerAnim;
 
-constexpr int kWhip = 0;
+constexpr int kOfficeWhipAttack = 0;
 constexpr int kGun = 1;
 constexpr int kPlasma = 2;
 
@@ -55,7 +55,7 @@ CState* ShotOrPlasmaToHurt(CStateMachine* m)
 {
 	COfficeWork* w = Worker(m);
 	// A whip cannot stop a throw.
-	return w->HasAttacker() && w->GetAttackerInfo(0).nAttackType != kWhip
+	return w->HasAttacker() && w->GetAttackerInfo(0).nAttackType != kOfficeWhipAttack
 	           ? COfficeWorkStateHurt::GetSingletonPtr()
 	           : nullptr;
 }
@@ -141,7 +141,7 @@ void COfficeWorkStateHurt::Enter(CStateMachine* m)
 		w->SetFace2(w->GetX() < hit.pAttacker->GetX());
 	switch (hit.nAttackType)
 	{
-	case kWhip:
+	case kOfficeWhipAttack:
 		w->SetAnimation(WorkerAnim::reel, 1, true);
 		w->playSound(SoundId::WORMHOP, true, false, false, 0);
 		if (hit.pAttacker)
@@ -179,9 +179,10 @@ void COfficeWorkStateHurt::Update(CStateMachine* m)
 		{
 			if (hit.pAttacker)
 				w->SetFace2(w->GetX() < hit.pAttacker->GetX());
-			w->SetAnimation(hit.nAttackType == kWhip ? WorkerAnim::reel : WorkerAnim::stagger_b, 1, true);
+			w->SetAnimation(hit.nAttackType == kOfficeWhipAttack ? WorkerAnim::reel : WorkerAnim::stagger_b,
+			                1, true);
 		}
-		else if (w->m_nAnim == WorkerAnim::reel && !w->HasEnded() && hit.nAttackType != kWhip)
+		else if (w->m_nAnim == WorkerAnim::reel && !w->HasEnded() && hit.nAttackType != kOfficeWhipAttack)
 		{
 			Sfx::Play(SoundId::CRASH2);
 			w->Destroy();

@@ -19,7 +19,7 @@ CSnowMan* Snow(CStateMachine* m)
 	return ActorCast<CSnowMan>(m);
 }
 
-void Sound(CSnowMan* s, const char* name)
+void SnowManSound(CSnowMan* s, const char* name)
 {
 	s->playSound(name, true, false, false, 0);
 }
@@ -55,7 +55,7 @@ void CSnowManStand::Enter(CStateMachine* m)
 	if (const IActorLevel* level = CActor::LevelOf(m))
 		if (const CActor* hero = level->GetMainPlayerActor(0))
 			s->SetFace2(s->GetX() > hero->GetX());
-	Sound(s, SoundId::BUBBLES1);
+	SnowManSound(s, SoundId::BUBBLES1);
 	s->m_timer = 0;
 }
 
@@ -89,7 +89,7 @@ CState* CSnowManFire::ChangeFunctionOfFire(CStateMachine* m)
 	if (s->m_timer <= volley && !s->m_hurt)
 		return nullptr;
 	if (s->m_fireballCount > 0)
-		Sound(s, SoundId::CACKLE2);
+		SnowManSound(s, SoundId::CACKLE2);
 	return CSnowManHide::GetSingletonPtr();
 }
 
@@ -117,7 +117,7 @@ void CSnowManFire::Update(CStateMachine* m)
 			    !s->IsFireBallActive(i))
 			{
 				s->ActivateFireBall(i);
-				Sound(s, SoundId::FIRE);
+				SnowManSound(s, SoundId::FIRE);
 			}
 	}
 	s->TryToAttack();
@@ -142,7 +142,7 @@ void CSnowManHide::Enter(CStateMachine* m)
 	s->SetAnimation(SnowAnim::hide, 1, true);
 	s->m_nAutoAimingMask = 0;
 	s->m_hideTime = s->HideTimeFor(Math::Rand() % 3000);
-	Sound(s, SoundId::BUBBLES2);
+	SnowManSound(s, SoundId::BUBBLES2);
 }
 
 void CSnowManHide::Update(CStateMachine* m)

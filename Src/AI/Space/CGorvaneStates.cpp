@@ -13,7 +13,7 @@
 namespace
 {
 // Attack kinds of the hero's weapons.
-constexpr int kWhip = 0;
+constexpr int kCrowWhipAttack = 0;
 constexpr int kGunShot = 1;
 constexpr unsigned kStunCoolDownMs = 1000;
 constexpr unsigned kFleeMs = 1901;
@@ -43,7 +43,7 @@ CState* ThrownToAim(CStateMachine* m)
 
 CState* ToFlee(CStateMachine* m)
 {
-	return AttackedBy(Crow(m), kWhip) ? CGorvaneFlee::GetSingletonPtr() : nullptr;
+	return AttackedBy(Crow(m), kCrowWhipAttack) ? CGorvaneFlee::GetSingletonPtr() : nullptr;
 }
 
 // A velocity drawn in [-half, half) on both axes, x first.

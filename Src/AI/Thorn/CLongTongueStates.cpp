@@ -44,7 +44,7 @@ CState* NoneNearToInGround(CStateMachine* m)
 	                                                                  : nullptr;
 }
 
-CState* HitToHurt(CStateMachine* m)
+CState* TongueHitToHurt(CStateMachine* m)
 {
 	return Tongue(m)->HasAttacker() ? CLongTongueHurt::GetSingletonPtr() : nullptr;
 }
@@ -73,7 +73,7 @@ void CLongTongueInit::Enter(CStateMachine* machine)
 
 CLongTongueOut::CLongTongueOut()
 {
-	m_Checks = {InReachToLash, HopBandToJump, NoneNearToInGround, HitToHurt};
+	m_Checks = {InReachToLash, HopBandToJump, NoneNearToInGround, TongueHitToHurt};
 }
 
 void CLongTongueOut::Enter(CStateMachine* machine)
@@ -116,7 +116,7 @@ void CLongTongueLash::Update(CStateMachine* machine)
 
 CLongTongueInOutLash::CLongTongueInOutLash()
 {
-	m_Checks = {HopBandToJump, NoneNearToInGround, HitToHurt};
+	m_Checks = {HopBandToJump, NoneNearToInGround, TongueHitToHurt};
 }
 
 void CLongTongueInOutLash::Turn(CStateMachine* machine)
@@ -141,7 +141,7 @@ void CLongTongueFlipLash::Update(CStateMachine* machine)
 
 CLongTongueJump::CLongTongueJump()
 {
-	m_Checks = {InReachToLash, NoneNearToInGround, HitToHurt};
+	m_Checks = {InReachToLash, NoneNearToInGround, TongueHitToHurt};
 }
 
 void CLongTongueJump::Enter(CStateMachine* machine)

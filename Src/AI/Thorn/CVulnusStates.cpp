@@ -10,7 +10,7 @@ CVulnus* Wound(CStateMachine* m)
 	return ActorCast<CVulnus>(m);
 }
 
-CState* ToIdle(CStateMachine*)
+CState* VulnusToIdle(CStateMachine*)
 {
 	return CVulnusIdle::GetSingletonPtr();
 }
@@ -35,7 +35,7 @@ CState* SpatToIdle(CStateMachine* m)
 
 CVulnusInit::CVulnusInit()
 {
-	m_Checks = {ToIdle};
+	m_Checks = {VulnusToIdle};
 }
 
 void CVulnusInit::Enter(CStateMachine* machine)

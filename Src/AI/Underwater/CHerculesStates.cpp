@@ -10,7 +10,7 @@
 
 namespace
 {
-CHercules* Cat(CStateMachine* m)
+CHercules* Hercules(CStateMachine* m)
 {
 	return ActorCast<CHercules>(m);
 }
@@ -22,13 +22,13 @@ CState* HerculesToPatrol(CStateMachine*)
 
 CState* HerculesToPunch(CStateMachine* m)
 {
-	return Cat(m)->GetHeldHero() ? CHerculesPunch::GetSingletonPtr() : nullptr;
+	return Hercules(m)->GetHeldHero() ? CHerculesPunch::GetSingletonPtr() : nullptr;
 }
 
 // Only the plasma gun fells it.
 CState* HerculesToDead(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	return cat->HasAttacker() && cat->GetAttackerInfo(0).nAttackType == WP_PLASMA
 	           ? CHerculesDead::GetSingletonPtr()
 	           : nullptr;
@@ -36,7 +36,7 @@ CState* HerculesToDead(CStateMachine* m)
 
 CState* HerculesToDefend(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	return cat->HasAttacker() && cat->GetAttackerInfo(0).nAttackType != WP_PLASMA
 	           ? CHerculesDefend::GetSingletonPtr()
 	           : nullptr;
@@ -44,7 +44,7 @@ CState* HerculesToDefend(CStateMachine* m)
 
 CState* PunchEndedToPatrol(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	return cat->m_nAnim == LvUnderwaterMuscleCatAnim::punch && cat->HasEnded()
 	           ? CHerculesPatrol::GetSingletonPtr()
 	           : nullptr;
@@ -52,7 +52,7 @@ CState* PunchEndedToPatrol(CStateMachine* m)
 
 CState* GuardDownToPatrol(CStateMachine* m)
 {
-	return Cat(m)->GetGuardMs() <= 0.f ? CHerculesPatrol::GetSingletonPtr() : nullptr;
+	return Hercules(m)->GetGuardMs() <= 0.f ? CHerculesPatrol::GetSingletonPtr() : nullptr;
 }
 
 void WalkFacing(CHercules* cat)
@@ -74,14 +74,14 @@ CHerculesPatrol::CHerculesPatrol()
 
 void CHerculesPatrol::Enter(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	WalkFacing(cat);
 	cat->SetAnimation(LvUnderwaterMuscleCatAnim::walk, -1, true);
 }
 
 void CHerculesPatrol::Update(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	cat->CheckAndTryToAttack();
 	const float startX = cat->GetHomePoint().X;
 	const float range = cat->Tuning().patrolRange;
@@ -102,7 +102,7 @@ CHerculesPunch::CHerculesPunch()
 
 void CHerculesPunch::Enter(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	cat->SetFace2(!cat->m_bStartFaceRight);
 	cat->SetV(0.f, 0.f);
 	cat->SetAnimation(LvUnderwaterMuscleCatAnim::grab, 1, true);
@@ -111,7 +111,7 @@ void CHerculesPunch::Enter(CStateMachine* m)
 
 void CHerculesPunch::Update(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	if (cat->m_nAnim == LvUnderwaterMuscleCatAnim::grab && cat->HasEnded())
 	{
 		CActor* held = cat->GetHeldHero();
@@ -126,7 +126,7 @@ void CHerculesPunch::Update(CStateMachine* m)
 
 void CHerculesPunch::Exit(CStateMachine* m)
 {
-	Cat(m)->SendHeld(GrabKind::LetGo, 0);
+	Hercules(m)->SendHeld(GrabKind::LetGo, 0);
 }
 
 CHerculesDefend::CHerculesDefend()
@@ -136,7 +136,7 @@ CHerculesDefend::CHerculesDefend()
 
 void CHerculesDefend::Enter(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	if (const CActor* attacker = cat->GetAttackerInfo(0).pAttacker)
 		cat->SetFace2(attacker->GetX() > cat->GetX());
 	cat->SetV(0.f, 0.f);
@@ -146,7 +146,7 @@ void CHerculesDefend::Enter(CStateMachine* m)
 
 void CHerculesDefend::Update(CStateMachine* m)
 {
-	CHercules* cat = Cat(m);
+	CHercules* cat = Hercules(m);
 	if (cat->HasAttacker())
 	{
 		Sfx::Play(SoundId::PYOONG);
@@ -159,5 +159,5 @@ void CHerculesDefend::Update(CStateMachine* m)
 
 void CHerculesDead::Update(CStateMachine* m)
 {
-	Cat(m)->Remove();
+	Hercules(m)->Remove();
 }

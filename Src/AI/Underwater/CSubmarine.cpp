@@ -28,7 +28,7 @@ constexpr int kThrustKeys = GAME_KEY_JUMP | GAME_KEY_WHIP | GAME_KEY_SHOOT;
 constexpr float kCameraLead = 0.05f;
 constexpr float kCameraRaise = -70.f;
 
-zov::core::vector2df Unit(const zov::core::vector2df& v)
+zov::core::vector2df DirectionOf(const zov::core::vector2df& v)
 {
 	const float len = CSubmarine::Length(v);
 	return len > 0.f ? zov::core::vector2df(v.X / len, v.Y / len) : zov::core::vector2df(0.f, 0.f);
@@ -463,7 +463,7 @@ CSubmarine::Course CSubmarine::Steer(float ms, float startAngle)
 		SetEngineAngle(startAngle - turn);
 	else if (keys && keys->IsKeyDown(GAME_KEY_RIGHT))
 		SetEngineAngle(startAngle + turn);
-	const zov::core::vector2df u = Unit(m_V);
+	const zov::core::vector2df u = DirectionOf(m_V);
 	if (keys && keys->IsKeyDown(kThrustKeys))
 	{
 		m_bFlame = true;

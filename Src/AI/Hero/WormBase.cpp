@@ -55,8 +55,9 @@ void CWormBase::AddLife(int n)
 
 void CWormBase::ForgetKeys()
 {
-	// A forgotten frame reads as nothing held, pressed or released.
-	if (KeyRoute::ForgetFrameKeys())
+	// A forgotten frame reads as nothing held, pressed or released; keys
+	// handed to him without a process keyboard are forgotten too.
+	if (KeyRoute::ForgetFrameKeys() || m_keys)
 		m_keys = KeySnapshot();
 }
 

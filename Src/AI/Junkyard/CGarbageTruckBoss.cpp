@@ -124,7 +124,7 @@ void CGarbageTruckBoss::Activate()
 	SetA(0.f, m_Tuning.gravity);
 	ChangeState(CGarbageTruckManIdle::GetSingletonPtr());
 	// A fall cut short in an earlier fight must not hold this one's pickup back.
-	m_nGunBonusFallingSpeed = 0;
+	m_fGunBonusFallingSpeed = 0.f;
 	IActorLevel* level = Level();
 	if (BonusManager* bonuses = level ? level->GetBonusManager() : nullptr)
 		m_nGunBonusIndex = bonuses->AddDynamicBonus(
@@ -253,7 +253,7 @@ void CGarbageTruckBoss::UpateGunBonus()
 		m_nGunBonusIndex = -1;
 		return;
 	}
-	if (bonus->bActive && m_nGunBonusFallingSpeed == 0)
+	if (bonus->bActive && m_fGunBonusFallingSpeed == 0.f)
 		return;
 	const zov::core::rect<int> box = bonuses->GetColBoxInWorld(*bonus);
 	const float w = static_cast<float>(box.getWidth()), h = static_cast<float>(box.getHeight());
@@ -265,27 +265,29 @@ void CGarbageTruckBoss::UpateGunBonus()
 		const CWeaponInfo& weapons = hero->Weapons();
 		if (weapons.m_bRefilling && weapons.m_bBonusRefill)
 			break;
-		if (weapons.m_nAmmo[WP_SHOOT] <= 99 && m_nGunBonusFallingSpeed == 0)
+		if (weapons.m_nAmmo[WP_SHOOT] <= 99 && m_fGunBonusFallingSpeed == 0.f)
 		{
 			const zov::core::rect<int> truck = GetActorColBoxInWorld();
 			const float offset = static_cast<float>(truck.getWidth()) / 2.f + w + 10.f;
 			bonus->nX = static_cast<int>(hero->GetX() < m_fPosX ? m_fPosX - offset : m_fPosX + offset);
 			bonus->nY = static_cast<int>(m_fPosY - h - 1.1f * static_cast<float>(SCREEN_HEIGHT));
 			bonus->bActive = 1;
-			m_nGunBonusFallingSpeed = 1;
+			m_fGunBonusFallingSpeed = 1.f;
 			break;
 		}
 	}
 	const float landing = m_fPosY - h - 20.f;
 	if (static_cast<float>(bonus->nY) < landing)
 	{
-		bonus->nY += static_cast<int>(static_cast<float>(m_nGunBonusFallingSpeed) * FrameMs());
-		m_nGunBonusFallingSpeed = static_cast<int>(static_cast<float>(m_nGunBonusFallingSpeed) + 0.5f);
+		const float ms = FrameMs();
+		bonus->nY += static_cast<int>(m_fGunBonusFallingSpeed * ms);
+		// It drops like the horn: the tuned gravity is in px/s², the speed in px/ms.
+		m_fGunBonusFallingSpeed += m_Tuning.gravity * ms / 1'000'000.f;
 	}
 	else
 	{
 		bonus->nY = static_cast<int>(landing);
-		m_nGunBonusFallingSpeed = 0;
+		m_fGunBonusFallingSpeed = 0.f;
 	}
 }
 

@@ -62,9 +62,9 @@ public:
 	// The horn and anvil it drops and throws.
 	CAttachActor* GetPart() const { return m_pPart; }
 	// The gun pickup's handle in the level's list (-1: none), and how fast
-	// it falls (0 while it does not).
+	// it falls in px/ms (0 while it does not).
 	int GetGunBonusIndex() const { return m_nGunBonusIndex; }
-	int GetGunBonusFallingSpeed() const { return m_nGunBonusFallingSpeed; }
+	float GetGunBonusFallingSpeed() const { return m_fGunBonusFallingSpeed; }
 
 private:
 	friend class CGarbageTruckFightState;
@@ -96,8 +96,8 @@ private:
 	int m_nGunBonusIndex = -1;
 	float m_fLeftEnd = 0.f;
 	float m_fRightEnd = 0.f;
-	// How fast a dropped gun pickup falls; 0 while none falls.
-	int m_nGunBonusFallingSpeed = 0;
+	// How fast a dropped gun pickup falls, in px/ms; 0 while none falls.
+	float m_fGunBonusFallingSpeed = 0.f;
 	bool m_bHit = false;
 	CGarbageTruckBossTuning m_Tuning;
 };

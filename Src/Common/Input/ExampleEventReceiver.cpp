@@ -19,6 +19,15 @@ constexpr zov::EKEY_CODE KEY_STEP_FORWARD = zov::KC_2;
 
 bool ExampleEventReceiver::OnEvent(const zov::SEvent& event)
 {
+	// Which bound keys are down, whoever takes their events.
+	if (event.EventType == zov::EET_KEY_INPUT_EVENT &&
+	    KeyBindings::DeviceCodeForVirtualKey(event.KeyInput.Key) >= 0)
+	{
+		if (event.KeyInput.PressedDown)
+			m_keysDown.insert(event.KeyInput.Key);
+		else
+			m_keysDown.erase(event.KeyInput.Key);
+	}
 	// The open catalog's pages and the level editor see events first; what
 	// they hold (a click on the editor's windows) stays away from the game.
 	switch (m_pFront ? m_pFront->Take(event) : IEventFront::Route::Game)
@@ -57,7 +66,8 @@ void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
 				keyboard->PressKey(code);
 				LastInput::Set(LastInput::KEYS);
 			}
-			else
+			// Two keys bound to one game key: it stays held until both are up.
+			else if (!IsAnyKeyDownFor(code))
 				keyboard->ReleaseKey(code);
 		}
 	}
@@ -68,6 +78,14 @@ void ExampleEventReceiver::OnKeyEvent(const zov::SEvent::SKeyInput& key)
 		else if (key.Key == KEY_STEP_FORWARD)
 			gStepForward = true;
 	}
+}
+
+bool ExampleEventReceiver::IsAnyKeyDownFor(int code) const
+{
+	for (const int key : m_keysDown)
+		if (KeyBindings::DeviceCodeForVirtualKey(key) == code)
+			return true;
+	return false;
 }
 
 void ExampleEventReceiver::OnMouseEvent(const zov::SEvent::SMouseInput& input)

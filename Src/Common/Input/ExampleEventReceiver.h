@@ -5,6 +5,8 @@
 // first, then the first keyboard and the mouse. Owned by the application.
 #include "IEventReceiver.h"
 
+#include <set>
+
 class IEventFront;
 
 class ExampleEventReceiver : public zov::IEventReceiver
@@ -17,6 +19,10 @@ public:
 private:
 	void OnKeyEvent(const zov::SEvent::SKeyInput& key);
 	void OnMouseEvent(const zov::SEvent::SMouseInput& mouse);
+	// A key down now is bound to this device code.
+	bool IsAnyKeyDownFor(int code) const;
 
 	IEventFront* m_pFront = nullptr;
+	// The bound engine keys down now.
+	std::set<int> m_keysDown;
 };

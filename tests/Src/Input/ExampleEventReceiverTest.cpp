@@ -125,6 +125,37 @@ TEST_F(ReceiverFixture, KeyEventsPressAndReleaseGameKeysOnTheFirstKeyboard)
 	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_SHOOT));
 }
 
+// Two keys bound to one game key: the first of them let go leaves the game
+// key held; the second one up lets it go.
+TEST_F(ReceiverFixture, AGameKeyStaysHeldWhileAnyOfItsKeysIsDown)
+{
+	const struct
+	{
+		int down1, down2, up1, up2;
+		std::uint32_t gameKey;
+	} cases[] = {
+	    {39, 'D', 'D', 39, GAME_KEY_RIGHT}, // holding Right and tapping D
+	    {39, 'D', 39, 'D', GAME_KEY_RIGHT},
+	    {32, 'Z', 'Z', 32, GAME_KEY_JUMP},
+	    {'W', 38, 'W', 38, GAME_KEY_UP},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(testing::Message() << c.down1 << " " << c.down2 << ", up " << c.up1);
+		receiver.OnEvent(Key(c.down1, true));
+		keyboard->Update();
+		receiver.OnEvent(Key(c.down2, true));
+		receiver.OnEvent(Key(c.up1, false));
+		keyboard->Update();
+		EXPECT_TRUE(keyboard->IsKeyDown(c.gameKey));
+		EXPECT_FALSE(keyboard->WasKeyReleased(c.gameKey));
+		receiver.OnEvent(Key(c.up2, false));
+		keyboard->Update();
+		EXPECT_FALSE(keyboard->IsKeyDown(c.gameKey));
+		EXPECT_TRUE(keyboard->WasKeyReleased(c.gameKey));
+	}
+}
+
 TEST_F(ReceiverFixture, ReleasingOneAndTwoDriveSingleStepping)
 {
 	gSingleStepEnabled = false;
@@ -251,4 +282,19 @@ TEST_F(ReceiverFixture, TheFrontSeesEveryEventFirstAndDecidesWhetherTheGameGetsI
 		keyboard->Update();
 		mouse->Update();
 	}
+}
+
+// D let go while the front takes key events still counts as up: Right, let
+// go afterwards, lets the game key go instead of leaving it stuck.
+TEST_F(ReceiverFixture, AKeyLetGoWhileTheFrontTakesItsEventHoldsNothing)
+{
+	receiver.OnEvent(Key(39, true));
+	receiver.OnEvent(Key('D', true));
+	FixedFront front(IEventFront::Route::Taken);
+	receiver.SetFront(&front);
+	receiver.OnEvent(Key('D', false));
+	receiver.SetFront(nullptr);
+	receiver.OnEvent(Key(39, false));
+	keyboard->Update();
+	EXPECT_FALSE(keyboard->IsKeyDown(GAME_KEY_RIGHT));
 }

@@ -119,6 +119,12 @@ TEST(WormBaseTest, EveryHeroHoldsTheKeysHandedToHimAndMarksItsLocalPlayer)
 	EXPECT_EQ(noKeyboard.Keys(), nullptr) << "no keyboard, no keys";
 	noKeyboard.SetLocalPlayer(true); // no keyboard: only the flag
 	EXPECT_TRUE(noKeyboard.IsLocalPlayer());
+	// Keys a level hands him without a keyboard are forgotten all the same.
+	noKeyboard.TakeKeys(KeySnapshot(GAME_KEY_JUMP, GAME_KEY_JUMP, 0));
+	noKeyboard.ForgetKeys();
+	ASSERT_NE(noKeyboard.Keys(), nullptr);
+	EXPECT_FALSE(noKeyboard.Keys()->IsKeyDown(GAME_KEY_JUMP));
+	EXPECT_FALSE(noKeyboard.Keys()->WasKeyPressed(GAME_KEY_JUMP));
 
 	InputManager* input = InputManager::GetSingletonPtr();
 	auto* keyboard = static_cast<Keyboard*>(input->CreateInputDevice(INPUT_DEVICE_KEYBOARD, "KEYBOARD_0"));

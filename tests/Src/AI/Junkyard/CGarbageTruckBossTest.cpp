@@ -221,10 +221,20 @@ TEST_P(TruckGunTest, AGunPickupFallsBesideItWhenAHeroHasNinetyNineShotsOrFewer)
 		return;
 	EXPECT_LT(pickup->nX, int(truck->GetX())) << "on the hero's side";
 	EXPECT_LT(pickup->nY, int(truck->GetY()) - 500) << "it falls from above the view";
+	// It speeds up as it falls: a later frame carries it further than an early one.
+	const float earlySpeed = truck->GetGunBonusFallingSpeed();
+	const int beforeEarlyStep = pickup->nY;
+	Frame();
+	const int earlyStep = pickup->nY - beforeEarlyStep;
+	Frames(10);
+	EXPECT_GT(truck->GetGunBonusFallingSpeed(), earlySpeed);
+	const int beforeLateStep = pickup->nY;
+	Frame();
+	EXPECT_GT(pickup->nY - beforeLateStep, earlyStep);
 	Frames(120);
 	const zov::core::rect<int> box = level->GetBonusManager()->GetColBoxInWorld(*pickup);
 	EXPECT_EQ(pickup->nY, int(truck->GetY() - float(box.getHeight()) - 20.f)) << "landed beside it";
-	EXPECT_EQ(truck->GetGunBonusFallingSpeed(), 0);
+	EXPECT_EQ(truck->GetGunBonusFallingSpeed(), 0.f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ammo, TruckGunTest, ::testing::Values(100, 99));

@@ -635,10 +635,12 @@ void GSLevel::GoToNextState()
 				m_world.PlayerRebirth(i);
 			}
 		const float time = float(CCurrentLevel::m_mainLevelTimeForRecord);
+		// A race is the last sub-level of its main level: the record's time
+		// includes the levels before it, the card shows the race's own.
 		if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_SPACE_RACE)
-			RaceCard::Keep(CCurrentLevel::m_mainLevelTimeForRecord,
-			               CAchievements::TimeBonus(CCurrentLevel::m_curLevelPassTimeThres,
-			                                        CCurrentLevel::m_mainLevelTimeForRecord));
+			RaceCard::Keep(
+			    m_ending.PlayedMs(),
+			    CAchievements::TimeBonus(CCurrentLevel::m_curLevelPassTimeThres, m_ending.PlayedMs()));
 		if (CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_nextLevelId) ==
 		    CLevelTable::GetMainLevelIdByLevel(CCurrentLevel::m_curLevelId))
 		{

@@ -16,7 +16,10 @@ void LevelEnding::End(int nextLevelId, int flyAwayParam, bool won)
 void LevelEnding::StartFrame(int ms, LevelActorWorld& world)
 {
 	if (!m_ended)
+	{
 		CCurrentLevel::m_mainLevelTimeForRecord += ms;
+		m_playedMs += ms;
+	}
 	if (m_flyAwayParam != -1)
 		SendExitNotice(world);
 }

@@ -396,6 +396,41 @@ TEST_F(LevelStateTest, AWonRaceLeavesItsTimeAndBonusForTheCard)
 	}
 }
 
+// A race reached from the level before it, as the game chains them, shows
+// only its own time on its card and the bonus for that time.
+TEST_F(LevelStateTest, AChainedRaceCardShowsOnlyTheRacesOwnTimeAndBonus)
+{
+	RaceCard::Take();
+	MakeTestLevel({LevelEntry("intro"), LevelEntry("testLevel"), LevelEntry("@race"), LevelEntry("next")});
+	CCurrentLevel::m_nextLevelId = 1;
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	for (int i = 0; i < 100; ++i)
+		DrawnFrame();
+	Level()->EndLevel(2, -1, true);
+	FramesUntilStateChanges();
+	ASSERT_EQ(CurrentId(), GS_SUMMARY);
+	ASSERT_FALSE(RaceCard::Take().has_value());
+
+	// The summary leads on to the race, a sub-level of the same main level.
+	const int before = CCurrentLevel::m_mainLevelTimeForRecord;
+	ASSERT_GE(before, 100 * 16);
+	ASSERT_TRUE(StartTestLevel()->IsLoadingEnded());
+	ASSERT_EQ(CCurrentLevel::m_curLevelId, 2);
+	CCurrentLevel::m_curLevelType = LEVEL_TYPE_SPACE_RACE;
+	CCurrentLevel::m_curLevelPassTimeThres = 5000;
+	const int raceStart = CCurrentLevel::m_mainLevelTimeForRecord;
+	for (int i = 0; i < 10; ++i)
+		DrawnFrame();
+	Level()->EndLevel(3, -1, true);
+	FramesUntilStateChanges();
+	ASSERT_EQ(CurrentId(), GS_SUMMARY);
+	const std::optional<RaceCard> card = RaceCard::Take();
+	ASSERT_TRUE(card.has_value());
+	// Everything the record counted since the race began, nothing before.
+	EXPECT_EQ(card->TimeMs(), raceStart - before + 10 * 16);
+	EXPECT_EQ(card->Bonus(), 5000 - card->TimeMs() + 10000);
+}
+
 TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
 {
 	MakeTestLevel();

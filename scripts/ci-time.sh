@@ -21,6 +21,8 @@ start=$SECONDS
 status=0
 (cd "$work/clone" && CCACHE_DIR="$work/ccache" taskset -c "$cores" .ci/run) >"$log" 2>&1 || status=$?
 echo "=== .ci/run: $((SECONDS - start)) s, exit status $status"
+# head closes the pipes below early; that is no failure here.
+set +o pipefail
 
 echo "--- stages"
 grep -E '^(===|---) ' "$log" || true

@@ -4,6 +4,8 @@
 #include "Common/ConfigValue.h"
 #include "Game/Save/CSaveState.h"
 
+#include <algorithm>
+
 float GetMaxHPFactor(const IActorLevel* level)
 {
 	const float own = level ? level->GetCurLevelDifficulty() : 1.f;
@@ -30,14 +32,17 @@ float GetMaxHPFactor(const IActorLevel* level)
 template <>
 int GetMaxHPFromLua<int>(const char* name, const IActorLevel* level)
 {
-	const float factor = GetMaxHPFactor(level);
 	const int base = getConfigValue<int>(name, "actor_maxhp");
-	return static_cast<int>(static_cast<float>(base) * factor);
+	const int scaled = static_cast<int>(static_cast<float>(base) * GetMaxHPFactor(level));
+	// A creature of 1 would scale to 0 on the easier difficulties, and an
+	// actor without hit points takes its level record's instead.
+	return base > 0 ? std::max(scaled, 1) : scaled;
 }
 
 template <>
 float GetMaxHPFromLua<float>(const char* name, const IActorLevel* level)
 {
-	const float factor = GetMaxHPFactor(level);
-	return factor * getConfigValue<float>(name, "actor_maxhp");
+	const float base = getConfigValue<float>(name, "actor_maxhp");
+	const float scaled = GetMaxHPFactor(level) * base;
+	return base > 0.f ? std::max(scaled, 1.f) : scaled;
 }

@@ -5,6 +5,11 @@
 #include "Game/Save/CSaveState.h"
 
 #include <algorithm>
+#include <array>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 using qm_test::ActorTestEnv;
 
@@ -53,6 +58,74 @@ TEST(ActorLuaTest, AnActorWithoutALevelKeepsItsBaseHitPoints)
 		CSaveState::m_saveData[0].difficulty = difficulty;
 		EXPECT_EQ(GetMaxHPFromLua<int>("BALLOON", nullptr), 250) << difficulty;
 	}
+	CSaveState::m_saveData[0].difficulty = 0;
+}
+
+// Every creature of the game's table, under the game's factors and each
+// level's own: no difficulty leaves one without hit points (a maximum of 0
+// takes the level record's instead), and an easier one never has more.
+TEST(ActorLuaTest, TheGamesHitPointsStayAtLeastOneAndGrowWithTheDifficulty)
+{
+	ActorTestEnv t("dofile('" QM_DATA_SRC_DIR "/scripts/game_config.lua') "
+	               "dofile('" QM_DATA_SRC_DIR "/scripts/level_config.lua')");
+	std::vector<std::string> names;
+	lua_getglobal(L, "actor_maxhp");
+	ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0) << lua_tostring(L, -1);
+	for (lua_pushnil(L); lua_next(L, -2) != 0; lua_pop(L, 1))
+		names.emplace_back(lua_tostring(L, -2));
+	lua_pop(L, 1);
+	ASSERT_FALSE(names.empty());
+
+	const char* const difficulties[] = {"easy", "normal", "hard", "original"};
+	// All zero: the level has none of its own and the game's table holds.
+	std::set<std::array<float, 4>> factorTables = {{0.f, 0.f, 0.f, 0.f}};
+	lua_getglobal(L, "GetLevelNumber");
+	ASSERT_EQ(lua_pcall(L, 0, 1, 0), 0) << lua_tostring(L, -1);
+	const int levels = static_cast<int>(lua_tointeger(L, -1));
+	lua_pop(L, 1);
+	for (int n = 1; n <= levels; ++n)
+	{
+		lua_getglobal(L, "GetLevelDifficulty");
+		lua_pushinteger(L, n);
+		ASSERT_EQ(lua_pcall(L, 1, 1, 0), 0) << lua_tostring(L, -1);
+		std::array<float, 4> factors{};
+		for (std::size_t d = 0; d < factors.size() && lua_istable(L, -1); ++d)
+		{
+			lua_getfield(L, -1, difficulties[d]);
+			factors[d] = static_cast<float>(lua_tonumber(L, -1));
+			lua_pop(L, 1);
+		}
+		lua_pop(L, 1);
+		factorTables.insert(factors);
+	}
+
+	for (const std::array<float, 4>& factors : factorTables)
+		for (const std::string& name : names)
+		{
+			std::ostringstream where;
+			where << name << " with ";
+			if (factors[0] == 0.f)
+				where << "the game's factors";
+			else
+				where << "level factors " << factors[0] << " " << factors[1] << " " << factors[2] << " "
+				      << factors[3];
+			SCOPED_TRACE(where.str());
+			t.level.Course().difficulty = factors;
+			std::array<int, 4> hp{};
+			std::array<float, 4> hpF{};
+			for (std::size_t d = 0; d < hp.size(); ++d)
+			{
+				CSaveState::m_saveData[0].difficulty = static_cast<int>(d);
+				hp[d] = GetMaxHPFromLua<int>(name.c_str(), &t.level);
+				hpF[d] = GetMaxHPFromLua<float>(name.c_str(), &t.level);
+				EXPECT_GE(hp[d], 1) << difficulties[d];
+				EXPECT_GE(hpF[d], 1.f) << difficulties[d];
+			}
+			EXPECT_LE(hp[0], hp[1]) << "easy above normal";
+			EXPECT_LE(hp[1], hp[2]) << "hard below normal";
+			EXPECT_LE(hpF[0], hpF[1]) << "easy above normal";
+			EXPECT_LE(hpF[1], hpF[2]) << "hard below normal";
+		}
 	CSaveState::m_saveData[0].difficulty = 0;
 }
 

@@ -16,9 +16,9 @@ ctest_args=()
 if [ "${1:-}" = "--sanitize" ]; then
   kind=sanitize
   # The fuzz replay is scripts/fuzz.sh --replay's part; the long plays
-  # (label long_play) are the normal suite's: they replay, on every
-  # difficulty and with every careless pattern, code the sanitizers already
-  # see through each level's route and the actors' own tests.
+  # (label long_play) are the normal suite's: they replay code the
+  # sanitizers already see through one route of each world and the actors'
+  # own tests.
   ctest_args+=(-LE 'fuzz|long_play')
   # Leaks inside system libraries (libdbus under X11) are not ours.
   export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"

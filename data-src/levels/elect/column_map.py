@@ -39,6 +39,13 @@ TOP_BLOCK = (10496, YC - 352, 416)   # x, top y, width
 TOP_CAPACITORS = (11500, 11680)
 CAPACITOR_X = 7200          # the capacitor whose blast fells the last column
 SWITCH_X = FAN_X - 96     # the fan's switch, whipped from its right
+# The lightning arcs' left posts on their decks' floors; the arc crackles
+# ARC_HEIGHT over the floor between two posts (arc_poles.svg).
+ARCS = [(640, YA), (2300, YA), (3900, YB), (1400, YB), (5700, YC), (9300, YC), (12100, YC)]
+ARC_HEIGHT = 112
+# Pickups where the board has cost him: (kind, x, the floor under it).
+PICKUPS = [('HP_SMALL', 3000, YB), ('HP_FULL', 7050, YC), ('HP_SMALL', 9250, YC), ('HP_SMALL', 11100, YC),
+           ('HP_SMALL', 12620, YC)]
 
 
 def tiles_svg():
@@ -288,8 +295,8 @@ def main():
                                                ('KILLSCORE', 100)])
     for cx, cy, t in checkpoints:
         actor('CCheckPoint', cx, cy, [('BANDED_TRIGGERS', str(t))])
-    for x, y in [(640, YA - 240), (2300, YA - 260), (3900, YB - 250), (1400, YB - 260), (5000, YC - 250), (9300, YC - 260), (12100, YC - 240)]:
-        actor('CElectLightening', x, y, [('ELECT_LIGHTENING_ANGLE', 0)])
+    for x, y in ARCS:
+        actor('CElectLightening', x, y - ARC_HEIGHT, [('ELECT_LIGHTENING_ANGLE', 0)])
     # Brackets over the top deck's sockets.
     bar = (YC - 200) // T - 2
     for a, b in ((4250, 4650), TOP_SOCKETS):
@@ -301,6 +308,10 @@ def main():
         deco[ROW_B + 2][sx // T] = 7
     deco[ROW_C + 2][2650 // T] = 7
     actor_objs = list(o.out)
+    o.out = []
+    for kind, x, y in PICKUPS:
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d"/>\n' % (kind, x, y - 40))
+    bonus_objs = list(o.out)
     o.out = []
 
     # The route: (x, y, action).
@@ -350,10 +361,15 @@ def main():
 
     s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
-         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="10" nextobjectid="%d">\n'
+         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
          ' <tileset firstgid="1" name="column_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">\n'
-         '  <image source="column_tiles.svg" width="256" height="96"/>\n </tileset>\n' % (W, H, o.next))
+         '  <image source="column_tiles.svg" width="256" height="96"/>\n </tileset>\n' % (W, H, 20 + len(ARCS), o.next))
     s += layer(1, 'far_components', far)
+    # The arcs' posts stand behind the decks' fronts.
+    for i, (x, y) in enumerate(ARCS):
+        s += (' <imagelayer id="%d" name="arc_posts_%d" offsetx="%d" offsety="%d">\n'
+              '  <image source="arc_poles.svg" width="240" height="128"/>\n </imagelayer>\n' % (
+                  20 + i, i + 1, x - 16, y - 128))
     s += layer(2, 'board', ground)
     s += layer(3, 'board_parts', deco)
     s += (' <imagelayer id="8" name="air_tube" offsetx="%d" offsety="%d">\n'
@@ -365,6 +381,7 @@ def main():
     s += ' <objectgroup id="4" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="5" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="6" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
+    s += ' <objectgroup id="10" name="bonus">\n' + ''.join(bonus_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="7" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
     s += '</map>\n'
     open('elect_02.tmx', 'w').write(s)

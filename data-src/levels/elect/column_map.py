@@ -27,6 +27,11 @@ TUBE = (4336, 96)         # the air tube's x and width on the bottom deck
 FAN_X = 1248              # the fan that blows him from the middle to the top deck
 C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880), (13248, 13504)]  # gaps in the top deck, crossed on discs
 EXIT_X = 13888
+# The top deck's second half climbs and dips: a chip package jumped onto and
+# dropped off, and a trench the bee pair keeps, jumped out of (x0, x1).
+CHIP = (7904, 8320)
+TRENCH = (12160, 12640)
+STEP = 64
 # Past the last gap the top deck runs on: a camera with its shelf, a spider,
 # two sockets on a bracket, a second fan that blows him onto a block a bee
 # keeps, a capacitor pair that fells a column, a bee pair, a taller column
@@ -41,11 +46,11 @@ CAPACITOR_X = 7200          # the capacitor whose blast fells the last column
 SWITCH_X = FAN_X - 96     # the fan's switch, whipped from its right
 # The lightning arcs' left posts on their decks' floors; the arc crackles
 # ARC_HEIGHT over the floor between two posts (arc_poles.svg).
-ARCS = [(640, YA), (2300, YA), (3900, YB), (1400, YB), (5700, YC), (9300, YC), (12100, YC)]
+ARCS = [(640, YA), (2300, YA), (3900, YB), (1400, YB), (5700, YC), (9300, YC), (12200, YC + STEP)]
 ARC_HEIGHT = 112
 # Pickups where the board has cost him: (kind, x, the floor under it).
 PICKUPS = [('HP_SMALL', 3000, YB), ('HP_FULL', 7050, YC), ('HP_SMALL', 9250, YC), ('HP_SMALL', 11100, YC),
-           ('HP_SMALL', 12620, YC)]
+           ('HP_SMALL', 12400, YC + 64)]
 
 
 def tiles_svg():
@@ -130,7 +135,18 @@ def main():
         for y in range(ROW_A + 1, H):
             ground[y][x] = 9 + (x * 7 + y * 3) % 4
     deck(ROW_B, *B_SPAN)
-    deck(ROW_C, *C_SPAN, pits=C_PITS)
+    deck(ROW_C, *C_SPAN, pits=C_PITS + [TRENCH])
+    # The chip package on the top deck: board fill under a copper top, faced at both ends.
+    for x in range(CHIP[0] // T, CHIP[1] // T):
+        ground[(YC - STEP) // T][x] = 2 if x % 5 == 2 else 1
+        for y in range((YC - STEP) // T + 1, ROW_C + 2):
+            ground[y][x] = 19 if x == CHIP[0] // T else 20 if x == CHIP[1] // T - 1 else 9 + (x * 7 + y * 3) % 4
+    # The trench: its floor a step under the deck, its walls the deck's faces.
+    for x in range(TRENCH[0] // T, TRENCH[1] // T):
+        ground[(YC + STEP) // T][x] = 2 if x % 5 == 2 else 1
+    for y in range(ROW_C, (YC + STEP) // T):
+        ground[y][TRENCH[0] // T - 1] = 20
+        ground[y][TRENCH[1] // T] = 19
     # The grate over the air tube.
     for x in range(TUBE[0] // T, (TUBE[0] + TUBE[1]) // T):
         ground[ROW_B][x] = 17
@@ -177,13 +193,19 @@ def main():
     line(B_SPAN[0], B_SPAN[1], YB)
     c_parts = []
     x0 = C_SPAN[0]
-    for a, b in C_PITS:
+    for a, b in sorted(C_PITS + [TRENCH]):
         c_parts.append((x0, a))
         x0 = b
     c_parts.append((x0, C_SPAN[1]))
     for a, b in c_parts:
         rect(a, YC, b - a, 64)
         line(a, b, YC)
+    rect(CHIP[0], YC - STEP, CHIP[1] - CHIP[0], STEP, 'Solid', [('mask', 255)])
+    line(CHIP[0], CHIP[1], YC - STEP)
+    rect(TRENCH[0], YC + STEP, TRENCH[1] - TRENCH[0], 64)
+    line(TRENCH[0], TRENCH[1], YC + STEP)
+    rect(TRENCH[0] - 16, YC, 16, STEP, 'Solid', [('mask', 255)])
+    rect(TRENCH[1], YC, 16, STEP, 'Solid', [('mask', 255)])
     rect(TOP_CAMERA - 112, YC - 144, 224, 16)
     line(TOP_CAMERA - 112, TOP_CAMERA + 112, YC - 144)
     rect(TOP_CAMERA - 96, 32, 192, 64)
@@ -203,7 +225,7 @@ def main():
     o.add('  <object id="%%(id)d" type="SuperJump" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
         TUBE[0], YB + 32, TUBE[1], YA - YB - 32, props([('Id', 4), ('JumpParam.speed', -1200)])))
     checkpoints = []
-    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC), (8000, YC), (11200, YC)]):
+    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC), (7700, YC), (11200, YC)]):
         t = trigger('CheckPoint', cx - 48, cy - 224, 96, 224, [('index.data', i + 1)])
         checkpoints.append((cx, cy, t))
     # The fan's switch: a whip's strike at it starts the fan and flips the button.
@@ -342,6 +364,7 @@ def main():
         (6960, YC, 'run to'),
         (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
         (7350, YC, 'run to')] + [(7350, YC, 'whip up')] * 5 + [
+        (CHIP[0] - 60, YC, 'run to'), (CHIP[0] - 60, YC, 'jump'), (CHIP[1] - 100, YC - STEP, 'run to'),
         (TOP_CAMERA - 100, YC, 'run to'), (TOP_CAMERA - 100, YC, 'wait 1000'),
         (TOP_SPIDER - 100, YC, 'run to')] + [(TOP_SPIDER - 100, YC, 'whip')] * 4 + [
         (switch_x - 64, YC, 'run to'), (switch_x - 64, YC, 'whip'),
@@ -350,6 +373,7 @@ def main():
         (TOP_CAPACITORS[0] - 40, YC, 'run to'), (TOP_CAPACITORS[0] - 40, YC, 'whip'),
         (TOP_CAPACITORS[0] - 40, YC, 'wait 2500'),
         (12000, YC, 'run to')] + [(12000, YC, 'whip up')] * 10 + [
+        (TRENCH[1] - 60, YC + STEP, 'run to'), (TRENCH[1] - 60, YC + STEP, 'jump'),
         (12720, YC, 'run to')] + [(12720, YC, 'whip')] * 4 + [
         (12840, YC, 'run to')] + [(12840, YC, 'whip')] * 4 + [
         (C_PITS[3][0] - 220, YC, 'run to')] + [(C_PITS[3][0] - 220, YC, 'whip')] * 4 + [

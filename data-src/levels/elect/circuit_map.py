@@ -1,13 +1,17 @@
 # Writes Circuit City, the electronics world's first level (elect_01.tmx),
-# in its own tiles (elect_tiles.svg). One thing at a time along the board:
-# a laser camera over a shelf that takes its beam, then two cameras in a
-# row; the switch whipped so the fan blows him onto the block no jump
-# clears; past a spider spitting from its thread; a capacitor whipped so its
-# blast kills the spider beyond it; a spider whipped off its thread; a chain
-# of three capacitors for three more; the circling discs over the pits, one
-# and then two, under a last camera. The second half mixes what he has met
-# with the bees, the sockets' snakes and the disc columns, up to the exit
-# lift. Rerun after changing the layout, from this folder:
+# in its own tiles (elect_tiles.svg). One thing at a time along a board
+# whose floor climbs and drops: up a ramp to a laser camera over a shelf that
+# takes its beam, down to a second, a step jumped up under a third that
+# sweeps the floor itself; the switch whipped so the fan blows him onto the
+# block no jump clears; down in a trench, past a spider spitting from its
+# thread, a capacitor whipped so its blast kills the spider beyond it, a
+# spider whipped off its thread, a chain of three capacitors for three more;
+# the circling discs over the pits, one and then two, a camera over the
+# island between them. The second half mixes what he has met with the bees,
+# the sockets' snakes and the disc columns, on rises, a terrace and a step,
+# a second fan whose catwalk is the way over the floor with a pickup on it,
+# up to the exit lift. Health pickups follow the places that hurt. Rerun
+# after changing the layout, from this folder:
 #   python3 circuit_map.py
 from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 

@@ -5,8 +5,9 @@
 # past the camera, the spider and a second column, whips the switch of the
 # fan that blows him up to the top deck, and crosses the top deck to the
 # right over the circling discs, past a column and the capacitor that
-# brings the next one down, and on along the top deck's second half to the
-# exit lift.
+# brings the next one down, and on along the top deck's second half (over a
+# chip package, down through a trench the bee pair keeps) to the exit lift.
+# Health pickups follow the places that hurt.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
 from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer

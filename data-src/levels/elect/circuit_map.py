@@ -83,7 +83,7 @@ ARC_HEIGHT = 112     # the arc over the floor; its posts (arc_poles.svg) stand u
 # Pickups where the board has cost him: (kind, x); they float over the floor.
 PICKUPS = [('HP_SMALL', 6500), ('HP_SMALL', 10300), ('HP_SMALL', 11900), ('HP_SMALL', 14250),
            ('HP_SMALL', 16560), ('HP_SMALL', 17600), ('HP_SMALL', 18500)]
-PIT_WAITS = (875, 500)   # ms at the edges of the last two pits, till a disc comes round
+PIT_WAITS = (875, 625)   # ms at the edges of the last two pits, till a disc comes round
 
 
 def in_pit(x):

@@ -289,7 +289,6 @@ def main():
     actor_objs = list(o.out)
     o.out = []
 
-    bonus_objs = []
     for kind, x in PICKUPS:
         y = CATWALK[1] if CATWALK[0] <= x < CATWALK[0] + CATWALK[2] else floor_at(x)
         o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d"/>\n' % (kind, x, y - 40))

@@ -1443,12 +1443,16 @@ struct MainboardWatch
 	// The block the top deck's fan blows him onto: its top and extent.
 	static constexpr float kBlockTop = 160.f;
 	static constexpr std::pair<float, float> kBlock = {10496.f, 10912.f};
+	// The chip package a step over the top deck and the trench a step under it.
+	static constexpr std::pair<float, float> kChip = {7904.f, 8320.f}, kTrench = {12160.f, 12640.f};
 	// Past the last gap, the top deck's second half.
 	static constexpr float kTopDeckSecondHalf = 7000.f;
 
 	bool beeChased = false, discFlew = false, snakeDropped = false, beamLit = false;
 	bool lifted = false, blown = false, rodeDisc = false, blasted = false;
 	bool onMiddle = false, onTop = false, onBlock = false;
+	// Frames he ran on the chip package's top and on the trench's floor.
+	int chipFrames = 0, trenchFrames = 0;
 	int towersKilled = 0;
 	std::set<const CActor*> beesDowned;
 	// How many hits took hit points off him, and how many of them on the top
@@ -1494,6 +1498,12 @@ struct MainboardWatch
 			                        std::fabs(hero->GetY() - kTopDeck) < 120.f);
 		onBlock = onBlock || (hero->GetX() > kBlock.first && hero->GetX() < kBlock.second &&
 		                      std::fabs(hero->GetY() - kBlockTop) < 8.f);
+		const auto runsOn = [&](std::pair<float, float> span, float y) {
+			return hero->GetX() > span.first && hero->GetX() < span.second &&
+			       std::fabs(hero->GetY() - y) < 0.5f;
+		};
+		chipFrames += runsOn(kChip, kTopDeck - 64.f);
+		trenchFrames += runsOn(kTrench, kTopDeck + 64.f);
 		const bool hit = lastHp >= 0 && hero->GetHP() < lastHp;
 		hits += hit;
 		lateHits += hit && hero->GetX() > kTopDeckSecondHalf && hero->GetY() < kMiddleDeck - 100.f;
@@ -1508,10 +1518,11 @@ struct MainboardWatch
 // camera's sweep, the socket and the second column; the switch whipped, the
 // fan blows him up to the top deck, crossed over three gaps on the circling
 // discs, past a column, and the capacitor whipped so its blast fells the
-// one beyond; then past a camera, a spider and two sockets, a second fan
-// onto a block a bee keeps, a capacitor pair that fells a column, a bee
-// pair, a taller column and a spider at the last gap to the exit lift. The
-// board hurts him on the way, on its last stretch too.
+// one beyond; over a chip package, then past a camera, a spider and two
+// sockets, a second fan onto a block a bee keeps, a capacitor pair that
+// fells a column, a bee pair over a trench, a taller column and a spider at
+// the last gap to the exit lift. The board hurts him on the way, on its last
+// stretch too; the pickups leave him a third of his health at the end.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;
@@ -1537,6 +1548,8 @@ TEST(LevelPlayThrough, Elect02)
 	EXPECT_TRUE(watch.onTop);
 	EXPECT_TRUE(watch.rodeDisc);
 	EXPECT_TRUE(watch.onBlock) << "the second fan blows him onto the block";
+	EXPECT_GE(watch.chipFrames, 10) << "he climbs onto the chip package";
+	EXPECT_GE(watch.trenchFrames, 10) << "and down into the trench";
 	EXPECT_GE(watch.hits, 1) << "the board's foes reach him";
 	EXPECT_GE(watch.lateHits, 1) << "on the top deck's last stretch too";
 }

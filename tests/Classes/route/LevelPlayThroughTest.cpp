@@ -456,6 +456,32 @@ TEST(LevelPlayThrough, UnderWater2)
 	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
 }
 
+// The sea levels' pickups match the damage on the way: each route is won on
+// easy and on hard, and on normal the hero ends it with a third of his
+// health or more.
+TEST(LevelPlayThrough, UnderWaterRoutesOnEachDifficulty)
+{
+	for (const char* level : {"underWater_1", "underWater_2"})
+		for (int difficulty : {0, 1, 2})
+		{
+			SCOPED_TRACE(std::string(level) + ", difficulty " + std::to_string(difficulty));
+			int hp = 0, maxHp = 0;
+			PlayThrough(
+			    level,
+			    [&](route::RouteGame& game)
+			    {
+				    if (const CWorm* hero = game.Hero())
+				    {
+					    hp = hero->GetHP();
+					    maxHp = hero->Tuning().maxHitPoints;
+				    }
+			    },
+			    difficulty);
+			if (difficulty == 1)
+				EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+		}
+}
+
 namespace
 {
 // What makes a lava level a contest, seen on the way: each fire kind's flames

@@ -429,8 +429,8 @@ TEST(LevelPlayThrough, UnderWater1)
 }
 
 // From the wreck's deck he whips the balloons, climbs the floating shelves
-// by the door to whip its switch, shoots the red monster past it, fells the
-// muscle cat with a plasma shot, walks onto the ledge that wakes the rat and
+// by the door to whip its switch, fells the muscle cats past it with plasma
+// shots, walks onto the ledge that wakes the rat and
 // drops onto its back at its stop; it carries him over the urchin bed along
 // the trench floor and bites the four red monsters in its way at his
 // command. Dropped at the end of its run, he climbs the shelves past more

@@ -393,10 +393,11 @@ struct WaterWatch
 // He whips the balloons on the shore, jumps into the submarine and steers it
 // under and over the basin's rocks past the balloons that circle in its
 // gaps, docks at a valve until its air is full, threads the narrows and
-// leaves it on the reef; there he whips the balloons
-// over the steps (one reaches him), fells the red monster with the plasma he
-// picked up, whips the switch that drops the door, fells the muscle cat with
-// the next plasma shot and breaks into the fish tank.
+// leaves it on the reef; there he fells the muscle cat by the landing with
+// the plasma he picked up, whips the balloons over the steps (one reaches
+// him), fells the red monster with the next plasma, whips the switch that
+// drops the door, fells the second muscle cat with another plasma shot and
+// breaks into the fish tank.
 TEST(LevelPlayThrough, UnderWater1)
 {
 	WaterWatch watch;

@@ -349,6 +349,8 @@ struct WaterWatch
 	int hits = 0;
 	int lastHp = -1;
 	int balloons = 0, balloonsFloating = 0;
+	// Balloons still floating between these x: ones he steers past, not whips.
+	float dodgeLeft = 0.f, dodgeRight = 0.f;
 	int monsters = 0, monstersStanding = 0;
 	int cats = 0, catsStanding = 0;
 	bool doorStands = true, tankBroken = false, switched = false;
@@ -370,7 +372,8 @@ struct WaterWatch
 			if (const auto* balloon = dynamic_cast<CBalloon*>(a))
 			{
 				++balloons;
-				balloonsFloating += !balloon->IsRemoved();
+				const bool dodged = balloon->GetX() > dodgeLeft && balloon->GetX() < dodgeRight;
+				balloonsFloating += !balloon->IsRemoved() && !dodged;
 			}
 			if (const auto* monster = dynamic_cast<CSquirrel*>(a))
 			{
@@ -405,14 +408,18 @@ struct WaterWatch
 } // namespace
 
 // He whips the balloons on the shore, jumps into the submarine and steers it
-// under and over the basin's rocks, docks at a valve until its air is full,
-// threads the narrows and leaves it on the reef; there he whips the balloons
-// over the steps (one reaches him), fells the red monster with the plasma he
-// picked up, whips the switch that drops the door, fells the muscle cat with
-// the next plasma shot and breaks into the fish tank.
+// under and over the basin's rocks past the balloons that circle in its
+// gaps, docks at a valve until its air is full, threads the narrows and
+// leaves it on the reef; there he fells the muscle cat by the landing with
+// the plasma he picked up, whips the balloons over the steps (one reaches
+// him), fells the red monster with the next plasma, whips the switch that
+// drops the door, fells the second muscle cat with another plasma shot and
+// breaks into the fish tank.
 TEST(LevelPlayThrough, UnderWater1)
 {
 	WaterWatch watch;
+	watch.dodgeLeft = 2048.f;
+	watch.dodgeRight = 6912.f;
 	bool rode = false;
 	float mostAir = 0.f, leastAir = 1e9f;
 	int leastHull = CSubmarine::MAX_HP;
@@ -435,17 +442,18 @@ TEST(LevelPlayThrough, UnderWater1)
 	EXPECT_GT(leastAir, 20000.f) << "the ride leaves air to spare";
 	EXPECT_GT(leastHull, 0) << "the hull held through the rocks";
 	watch.ExpectFullLevel();
-	EXPECT_GE(watch.balloons, 8);
-	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
+	EXPECT_GE(watch.balloons, 15);
+	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way ashore whipped down";
 }
 
-// From the wreck's deck he whips the balloons, fells the muscle cat with a
-// plasma shot, walks onto the ledge that wakes the rat and drops onto its
-// back at its stop; it carries him along the trench floor and bites the two
-// red monsters in its way at his command. Dropped at the end of its run, he
-// climbs the shelves to the gallery past more balloons, fells the last red
-// monster with plasma, whips the switch that drops the door and breaks into
-// the fish tank.
+// From the wreck's deck he whips the balloons, climbs the floating shelves
+// by the door to whip its switch, fells the muscle cats past it with plasma
+// shots, walks onto the ledge that wakes the rat and
+// drops onto its back at its stop; it carries him over the urchin bed along
+// the trench floor and bites the four red monsters in its way at his
+// command. Dropped at the end of its run, he climbs the shelves past more
+// balloons, fells the last red monster with plasma and breaks into the fish
+// tank.
 TEST(LevelPlayThrough, UnderWater2)
 {
 	WaterWatch watch;
@@ -461,9 +469,35 @@ TEST(LevelPlayThrough, UnderWater2)
 	            });
 	EXPECT_TRUE(rode);
 	watch.ExpectFullLevel();
-	EXPECT_GE(watch.monsters, 3);
+	EXPECT_GE(watch.monsters, 6);
 	EXPECT_GE(watch.balloons, 10);
 	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
+}
+
+// The sea levels' pickups match the damage on the way: each route is won on
+// easy and on hard, and on normal the hero ends it with a third of his
+// health or more.
+TEST(LevelPlayThrough, UnderWaterRoutesOnEachDifficulty)
+{
+	for (const char* level : {"underWater_1", "underWater_2"})
+		for (int difficulty : {0, 1, 2})
+		{
+			SCOPED_TRACE(std::string(level) + ", difficulty " + std::to_string(difficulty));
+			int hp = 0, maxHp = 0;
+			PlayThrough(
+			    level,
+			    [&](route::RouteGame& game)
+			    {
+				    if (const CWorm* hero = game.Hero())
+				    {
+					    hp = hero->GetHP();
+					    maxHp = hero->Tuning().maxHitPoints;
+				    }
+			    },
+			    difficulty);
+			if (difficulty == 1)
+				EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+		}
 }
 
 namespace

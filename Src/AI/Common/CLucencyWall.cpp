@@ -2,6 +2,9 @@
 
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
+#include "AI/Trigger/Trigger.h"
+
+#include <algorithm>
 
 bool CLucencyWall::InitFromRecord(const ActorRecord& record)
 {
@@ -21,4 +24,17 @@ void CLucencyWall::CreatePhysics(b2World* world)
 	m_ShapeProperties = {this, 0, 0};
 	m_pShape = body.AddBox(m_fWidth, m_fHeight, GroundKind::InvisibleWall, &m_ShapeProperties);
 	body.Finish();
+}
+
+bool CLucencyWall::IsOpened() const
+{
+	return !m_BandTriggers.empty() && std::none_of(m_BandTriggers.begin(), m_BandTriggers.end(),
+	                                               [](const CTrigger* t) { return t->IsActive(); });
+}
+
+void CLucencyWall::Update(float ms)
+{
+	if (IsOpened())
+		Remove();
+	CLevelActor::Update(ms);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // An invisible wall (class 101): a sensor box of the record's width and
-// height around its position, of the ground kind heroes cannot pass.
+// height around its position, of the ground kind heroes cannot pass. A wall
+// bound to triggers stands only while one of them is on, so a pillar or a
+// boss that switches its camera lock off opens the arena's exit too.
 #include "AI/Framework/CLevelActor.h"
 #include "Game/LevelData/ActorClassIds.h"
 
@@ -14,6 +16,10 @@ public:
 	bool InitFromRecord(const ActorRecord& record) override;
 	bool HasCollision() override { return true; }
 	void CreatePhysics(b2World* world) override;
+	void Update(float ms) override;
+	using CLevelActor::Update;
+	// Bound to triggers, all of them off.
+	bool IsOpened() const;
 
 	float GetWidth() const { return m_fWidth; }
 	float GetHeight() const { return m_fHeight; }

@@ -11,6 +11,7 @@
 // QM_RECORD_CAT_SCRIPT set to a folder: the bot then plays the level and
 // writes its script there.
 #include "AI/Lava/CGrimtab.h"
+#include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabStates.h"
 #include "BotScript.h"
 #include "CatFighter.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -109,4 +111,54 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	EXPECT_GT(end.heroHp, 0);
 	EXPECT_TRUE(beaten) << "beaten, it lies on the ground";
 	EXPECT_GE(end.bothInView, kSeenBeforeEnd) << "the beaten cat and the hero in view";
+}
+
+namespace
+{
+bool ArenaPillarStands(GSLevel& level)
+{
+	for (CActor* a : level.GetAllActors())
+		if (dynamic_cast<CGrimtabPillar*>(a) && a->GetHP() > 0)
+			return true;
+	return false;
+}
+} // namespace
+
+// A careless player holding Right (and jumping on a beat, or not) stays in
+// the arena the camera holds: arena A's exit opens only with the pillar
+// down, and arena B ends in a wall at the map's right edge.
+TEST(GrimtabArenas, HoldingRightNeverLeavesTheArenaTheCameraHolds)
+{
+	for (const bool jumping : {false, true})
+	{
+		SCOPED_TRACE(jumping ? "jumping on a beat" : "walking");
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "grimtabBoss");
+		std::string why;
+		bool touching = false;
+		float mostWhileStanding = 0.f, most = 0.f;
+		for (int i = 0; i < 2400 && game.Running(why) && game.Level(); ++i)
+		{
+			GSLevel* level = game.Level();
+			const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+			touching = help && !touching;
+			std::set<SDL_Keycode> keys;
+			if (!help && level->IsLoadingEnded())
+			{
+				keys.insert(route::GameKey("Right"));
+				if (jumping && i % 24 < 6)
+					keys.insert(route::GameKey("Space"));
+			}
+			game.Frame(keys, help && touching);
+			if (!game.Hero() || !level->IsLoadingEnded())
+				continue;
+			most = std::max(most, game.Hero()->GetX());
+			if (ArenaPillarStands(*level))
+				mostWhileStanding = std::max(mostWhileStanding, game.Hero()->GetX());
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		EXPECT_LT(mostWhileStanding, 1920.f) << "over arena A's gap before the pillar fell";
+		EXPECT_LE(most, 3840.f) << "off arena B's right end";
+	}
 }

@@ -1,8 +1,10 @@
 // The arena pillar on a test-built level: damage stages by hit points, a
 // damage step that never divides by zero, and a fall that switches its
-// bound triggers off for good and survives a level reset.
+// bound triggers off for good and survives a level reset; the invisible wall
+// bound to the same camera lock holds the arena's exit until then.
 #include "LavaLevelFixture.h"
 
+#include "AI/Common/CLucencyWall.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Trigger/Trigger.h"
 
@@ -123,5 +125,44 @@ TEST_F(PillarTest, FallingSwitchesItsTriggersOffForGoodAndAResetKeepsItFallen)
 	EXPECT_EQ(pillar->GetHP(), 0);
 	EXPECT_FALSE(pillar->IsActive()) << "a fallen pillar never comes back";
 	pillar->m_BandTriggers.clear();
+}
+
+TEST_F(PillarTest, TheWallOnItsCameraLockStandsUntilThePillarFalls)
+{
+	StartLevel(
+	    {Record(53, 2, 700, 500),
+	     Record(101, 3, 900, 400, {{CLucencyWall::kWordWidth, 16}, {CLucencyWall::kWordHeight, 300}})});
+	CGrimtabPillar* pillar = Find<CGrimtabPillar>();
+	CLucencyWall* wall = Find<CLucencyWall>();
+	ASSERT_NE(pillar, nullptr);
+	ASSERT_NE(wall, nullptr);
+	StillTrigger lock(1);
+	pillar->BandTrigger(&lock);
+	wall->BandTrigger(&lock);
+	Frames(2);
+	ASSERT_TRUE(wall->IsActive());
+	Hit(pillar, 99);
+	Frames(2);
+	EXPECT_FALSE(wall->IsRemoved()) << "the exit stays shut while the pillar stands";
+	Hit(pillar, 1);
+	Frames(2);
+	EXPECT_TRUE(wall->IsRemoved());
+	EXPECT_FALSE(wall->IsActive()) << "a removed wall leaves the physics with its sleep";
+	pillar->m_BandTriggers.clear();
+	wall->m_BandTriggers.clear();
+}
+
+TEST(InvisibleWall, AnUnboundWallNeverOpens)
+{
+	CLucencyWall wall;
+	EXPECT_FALSE(wall.IsOpened());
+	CLucencyWall bound;
+	StillTrigger on(1), off(2);
+	off.SetActive(false);
+	bound.BandTrigger(&off);
+	EXPECT_TRUE(bound.IsOpened());
+	bound.BandTrigger(&on);
+	EXPECT_FALSE(bound.IsOpened()) << "one trigger still on holds it";
+	bound.m_BandTriggers.clear();
 }
 } // namespace

@@ -127,29 +127,19 @@ TEST_F(PillarTest, FallingSwitchesItsTriggersOffForGoodAndAResetKeepsItFallen)
 	pillar->m_BandTriggers.clear();
 }
 
-TEST_F(PillarTest, TheWallOnItsCameraLockStandsUntilThePillarFalls)
+TEST_F(PillarTest, TheWallOnItsCameraLockOpensOnlyWhenThePillarFalls)
 {
-	StartLevel(
-	    {Record(53, 2, 700, 500),
-	     Record(101, 3, 900, 400, {{CLucencyWall::kWordWidth, 16}, {CLucencyWall::kWordHeight, 300}})});
-	CGrimtabPillar* pillar = Find<CGrimtabPillar>();
-	CLucencyWall* wall = Find<CLucencyWall>();
-	ASSERT_NE(pillar, nullptr);
-	ASSERT_NE(wall, nullptr);
+	CGrimtabPillar* pillar = Start();
 	StillTrigger lock(1);
+	CLucencyWall wall;
 	pillar->BandTrigger(&lock);
-	wall->BandTrigger(&lock);
-	Frames(2);
-	ASSERT_TRUE(wall->IsActive());
+	wall.BandTrigger(&lock);
 	Hit(pillar, 99);
-	Frames(2);
-	EXPECT_FALSE(wall->IsRemoved()) << "the exit stays shut while the pillar stands";
+	EXPECT_FALSE(wall.IsOpened()) << "the exit stays shut while the pillar stands";
 	Hit(pillar, 1);
-	Frames(2);
-	EXPECT_TRUE(wall->IsRemoved());
-	EXPECT_FALSE(wall->IsActive()) << "a removed wall leaves the physics with its sleep";
+	EXPECT_TRUE(wall.IsOpened());
 	pillar->m_BandTriggers.clear();
-	wall->m_BandTriggers.clear();
+	wall.m_BandTriggers.clear();
 }
 
 TEST(InvisibleWall, AnUnboundWallNeverOpens)

@@ -58,7 +58,8 @@ route::BotScript FightScript()
 
 // The pillar whipped down under the first cat's eyes, then nine hits in the
 // second cat's landings, the fires jumped: a fight of more than 45 s through
-// the phases of both arenas that hurts the hero; the level is won
+// the phases of both arenas that hurts the hero, the cat shown in view (its
+// sneaking shimmer included) nearly all the hunt; the level is won
 // with him alive, the beaten cat lying in view beside him, and the game
 // goes on to the next level.
 TEST(LevelPlayThrough, GrimtabBoss)
@@ -71,6 +72,8 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	std::set<const CState*> phases;
 	int firstWake = -1;
 	bool beaten = false;
+	// Hunt frames, and those with the cat drawn (whole or as its shimmer) in view.
+	int huntFrames = 0, catShown = 0;
 	FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
@@ -88,6 +91,13 @@ TEST(LevelPlayThrough, GrimtabBoss)
 		    if (hunting)
 			    beaten = hunting->GetHP() <= 0 && hunting->m_nAnim == Lv03GrimTabAnim::beaten &&
 			             hunting->m_V.Y == 0.f;
+		    if (hunting && hunting->GetHP() > 0 && game.Level())
+		    {
+			    const zov::core::rect<float> view = game.Level()->GetCameraRect();
+			    ++huntFrames;
+			    if (hunting->ShownAlpha() > 0.f && view.isPointInside(hunting->GetWorldPos()))
+				    ++catShown;
+		    }
 		    return end.ended;
 	    },
 	    end.failure);
@@ -111,6 +121,9 @@ TEST(LevelPlayThrough, GrimtabBoss)
 	EXPECT_GT(end.heroHp, 0);
 	EXPECT_TRUE(beaten) << "beaten, it lies on the ground";
 	EXPECT_GE(end.bothInView, kSeenBeforeEnd) << "the beaten cat and the hero in view";
+	ASSERT_GT(huntFrames, 0);
+	EXPECT_GE(catShown * 10, huntFrames * 9)
+	    << "the player can follow the cat: " << catShown << " of " << huntFrames << " hunt frames show it";
 }
 
 namespace

@@ -532,8 +532,8 @@ TEST(LevelPlayThrough, Murk1)
 
 // The cold cave, right to left: the random bursts under the passage roof, a
 // worker on the rock bridge, the rolling fire outrun to the ledge, the
-// shadows, the bomb cat's rain sat out under the shelves, into the frost past
-// the worker at the gate, the line fire walking up the frozen trench at him,
+// shadows, into the frost: the bomb cat's rain sat out under the frozen
+// shelves, the worker at the gate, the line fire walking up the frozen trench at him,
 // the crevasse on the two shared elevators, then the snowman whipped wherever
 // it pops up until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)

@@ -128,6 +128,12 @@ TEST(LevelPlayThrough, GrimtabBoss)
 
 namespace
 {
+// The right edges of the views the camera locks hold on the two arenas, and
+// how far the hero's drawing reaches ahead of his centre.
+constexpr float kArenaAViewRight = 1912.f;
+constexpr float kArenaBViewRight = 3832.f;
+constexpr float kHeroFront = 40.f;
+
 bool ArenaPillarStands(GSLevel& level)
 {
 	for (CActor* a : level.GetAllActors())
@@ -137,9 +143,9 @@ bool ArenaPillarStands(GSLevel& level)
 }
 } // namespace
 
-// A careless player holding Right (and jumping on a beat, or not) stays in
-// the arena the camera holds: arena A's exit opens only with the pillar
-// down, and arena B ends in a wall at the map's right edge.
+// A careless player holding Right (and jumping on a beat, or not) stays whole
+// in the view of the arena the camera holds: arena A's exit opens only with
+// the pillar down, and arena B ends in a wall short of the view's edge.
 TEST(GrimtabArenas, HoldingRightNeverLeavesTheArenaTheCameraHolds)
 {
 	for (const bool jumping : {false, true})
@@ -171,7 +177,8 @@ TEST(GrimtabArenas, HoldingRightNeverLeavesTheArenaTheCameraHolds)
 				mostWhileStanding = std::max(mostWhileStanding, game.Hero()->GetX());
 		}
 		ASSERT_TRUE(why.empty()) << why;
-		EXPECT_LT(mostWhileStanding, 1920.f) << "over arena A's gap before the pillar fell";
-		EXPECT_LE(most, 3840.f) << "off arena B's right end";
+		EXPECT_LE(mostWhileStanding, kArenaAViewRight - kHeroFront)
+		    << "out of arena A's view before the pillar fell";
+		EXPECT_LE(most, kArenaBViewRight - kHeroFront) << "out of arena B's view at its right end";
 	}
 }

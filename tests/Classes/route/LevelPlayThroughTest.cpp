@@ -1544,9 +1544,8 @@ class LavaRoutes : public testing::TestWithParam<HealthCase>
 {
 };
 
-// The pickups make up for the damage: the route wins on easy and normal with
-// at least 30 % of the hero's health left, and murk_1's on hard too (on hard
-// murk_2's snowman takes a whip more than its route gives it).
+// The pickups make up for the damage: the route wins on every difficulty,
+// on easy and normal with at least 30 % of the hero's health left.
 TEST_P(LavaRoutes, WinWithTheHealthThePickupsLeave)
 {
 	const HealthCase& c = GetParam();
@@ -1570,7 +1569,7 @@ TEST_P(LavaRoutes, WinWithTheHealthThePickupsLeave)
 INSTANTIATE_TEST_SUITE_P(Levels, LavaRoutes,
                          testing::Values(HealthCase{"murk_1", 0, 0.3f}, HealthCase{"murk_1", 1, 0.3f},
                                          HealthCase{"murk_1", 2, 0.f}, HealthCase{"murk_2", 0, 0.3f},
-                                         HealthCase{"murk_2", 1, 0.3f}),
+                                         HealthCase{"murk_2", 1, 0.3f}, HealthCase{"murk_2", 2, 0.f}),
                          [](const testing::TestParamInfo<HealthCase>& info) {
 	                         return std::string(info.param.level) + "_" +
 	                                std::to_string(info.param.difficulty);

@@ -132,6 +132,7 @@ namespace
 // how far the hero's drawing reaches ahead of his centre.
 constexpr float kArenaAViewRight = 1912.f;
 constexpr float kArenaBViewRight = 3832.f;
+constexpr float kArenaBViewLeft = 2552.f;
 constexpr float kHeroFront = 40.f;
 
 bool ArenaPillarStands(GSLevel& level)
@@ -181,4 +182,47 @@ TEST(GrimtabArenas, HoldingRightNeverLeavesTheArenaTheCameraHolds)
 		    << "out of arena A's view before the pillar fell";
 		EXPECT_LE(most, kArenaBViewRight - kHeroFront) << "out of arena B's view at its right end";
 	}
+}
+
+// Once the cat of arena B hunts, the way back out is shut: held Left, the
+// hero stays in the arena's view.
+TEST(GrimtabArenas, HoldingLeftOnceTheHuntStartsNeverLeavesArenaB)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "grimtabBoss");
+	std::string why;
+	bool touching = false, hunting = false;
+	float least = 1e9f;
+	int leftFrames = 0;
+	for (int i = 0; i < 4000 && leftFrames < 400 && game.Running(why) && game.Level(); ++i)
+	{
+		GSLevel* level = game.Level();
+		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+		touching = help && !touching;
+		const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
+		std::set<SDL_Keycode> keys;
+		if (!help && level->IsLoadingEnded())
+		{
+			if (hunting)
+				keys.insert(route::GameKey("Left"));
+			else if (ArenaPillarStands(*level) && x > 1300.f)
+				keys.insert(route::GameKey(i % 20 < 10 ? "Whip" : "Right"));
+			else if (x < 2200.f && i % 40 < 8)
+				keys = {route::GameKey("Right"), route::GameKey("Jump")};
+			else
+				keys.insert(route::GameKey("Right"));
+		}
+		game.Frame(keys, help && touching);
+		hunting = hunting || (game.Level() && route::CatFighter::HuntingCat(*game.Level()));
+		if (hunting && game.Hero() && game.Level()->IsLoadingEnded() && game.Hero()->GetHP() > 0)
+		{
+			++leftFrames;
+			least = std::min(least, game.Hero()->GetX());
+		}
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	ASSERT_TRUE(hunting) << "the boss trigger starts the cat of arena B";
+	std::printf("grimtabBoss, Left held in the hunt: x down to %.0f\n", least);
+	EXPECT_GE(least, kArenaBViewLeft + kHeroFront) << "out of arena B's view on its left";
 }

@@ -36,6 +36,7 @@ class StillTrigger final : public CTrigger
 public:
 	explicit StillTrigger(int id) : CTrigger({0, 0, 10, 10}) { m_nTriggerID = id; }
 	void Update() override {}
+	void MakeBoss() { m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_BOSS; }
 };
 
 struct StageCase
@@ -154,5 +155,19 @@ TEST(InvisibleWall, AnUnboundWallNeverOpens)
 	bound.BandTrigger(&on);
 	EXPECT_FALSE(bound.IsOpened()) << "one trigger still on holds it";
 	bound.m_BandTriggers.clear();
+}
+
+TEST(InvisibleWall, ABossTriggersWallShutsAsTheFightStartsAndOpensOnARebirth)
+{
+	StillTrigger boss(4);
+	boss.MakeBoss();
+	CLucencyWall door;
+	door.BandTrigger(&boss);
+	EXPECT_TRUE(door.IsOpened()) << "the way into the arena is open";
+	boss.SetActive(false);
+	EXPECT_FALSE(door.IsOpened()) << "the fired trigger shuts the arena behind him";
+	boss.Reset();
+	EXPECT_TRUE(door.IsOpened()) << "reborn outside, he can walk back in";
+	door.m_BandTriggers.clear();
 }
 } // namespace

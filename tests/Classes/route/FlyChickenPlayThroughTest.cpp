@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 // Named: the route tests are built as one unit with the cat's.
@@ -40,6 +41,8 @@ constexpr int kSeenBeforeEnd = 60;
 // middle may press for a frame before it pushes him out.
 constexpr float kHallLeft = 32.f, kHallRight = 2528.f;
 constexpr float kWallGive = 12.f;
+// The hall's floor.
+constexpr float kFloorY = 512.f;
 
 std::filesystem::path ScriptPath()
 {
@@ -166,6 +169,51 @@ TEST(LevelPlayThrough, Lab03ChickenNeverPushesTheHeroThroughTheWall)
 	chicken_fight::RunInto("Right", 900, least, most);
 	EXPECT_GE(least, chicken_fight::kHallLeft - chicken_fight::kWallGive);
 	EXPECT_LE(most, chicken_fight::kHallRight + chicken_fight::kWallGive);
+}
+
+// A careless player holds Right and jumps on a beat: the chicken pins him to
+// the hall's right wall and pecks him. The hall holds him: he never sinks
+// through its floor, and every life he loses is a death he was seen to die
+// (his hit points gone first), never a slide out of the map.
+TEST(LevelPlayThrough, Lab03PinnedAtTheWallHeStaysOnTheFloor)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	std::string why;
+	int lives = -1, lastHp = 0, deaths = 0, pinnedFrames = 0;
+	float lowest = 0.f;
+	const route::BotScript::Bot careless = [](GSLevel&, const CWorm&, int frame)
+	{
+		std::set<SDL_Keycode> keys = route::Hold("Right");
+		if (frame % 30 < 8)
+			keys.insert(route::GameKey("Jump"));
+		return keys;
+	};
+	for (int frame = 0; frame < 3600 && game.Running(why); ++frame)
+	{
+		route::BotScript::Frame(game, careless, frame);
+		const CWorm* hero = game.Hero();
+		if (!game.Level() || !hero || !game.Level()->IsLoadingEnded())
+			continue;
+		if (lives >= 0 && hero->GetLives() < lives)
+		{
+			EXPECT_LE(lastHp, 0) << "a life lost at frame " << frame << " with no death";
+			++deaths;
+		}
+		lives = hero->GetLives();
+		lastHp = hero->GetHP();
+		if (hero->GetHP() > 0)
+			lowest = std::max(lowest, hero->GetY());
+		if (hero->GetX() > chicken_fight::kHallRight - 60.f)
+			++pinnedFrames;
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	EXPECT_GT(pinnedFrames, 60) << "he reached the right wall";
+	// The chicken may press him a little way into the floor for a frame;
+	// never under it.
+	EXPECT_LE(lowest, chicken_fight::kFloorY + 64.f) << "he sank under the floor";
+	std::printf("lab_03 careless: %d deaths, lowest %.0f\n", deaths, lowest);
 }
 
 // Idle input never beats the chicken: the hero walks into the hall and

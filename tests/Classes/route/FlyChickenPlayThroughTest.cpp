@@ -244,3 +244,41 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 	ASSERT_NE(route::ChickenFighter::Chicken(*game.Level()), nullptr);
 	EXPECT_GT(route::ChickenFighter::Chicken(*game.Level())->GetHP(), 0) << "standing still never kills it";
 }
+
+// The fighting bot, playing as it sees, beats the chicken on easy and on
+// hard too.
+TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE(difficulty == 0 ? "easy" : "hard");
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "lab_03", difficulty);
+		route::ChickenFighter bot;
+		const route::BotScript::Bot keys = [&](GSLevel& level, const CWorm& hero, int frame)
+		{ return bot.Keys(level, hero, frame); };
+		std::string why;
+		bool won = false;
+		int frames = 0, hp = 0, lives = -1, livesLost = 0;
+		for (int frame = 0; frame < chicken_fight::kMaxFrames && game.Running(why); ++frame)
+		{
+			route::BotScript::Frame(game, keys, frame);
+			if (GSLevel* level = game.Level(); level && level->IsEnded())
+			{
+				won = level->IsWon();
+				frames = frame + 1;
+				break;
+			}
+			if (const CWorm* hero = game.Hero())
+			{
+				hp = hero->GetHP();
+				livesLost += lives >= 0 && hero->GetLives() < lives;
+				lives = hero->GetLives();
+			}
+		}
+		std::printf("lab_03 on difficulty %d: won %d after %d frames, HP %d, lives lost %d\n", difficulty,
+		            won, frames, hp, livesLost);
+		EXPECT_TRUE(won);
+	}
+}

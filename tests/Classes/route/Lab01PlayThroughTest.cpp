@@ -364,3 +364,32 @@ TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
 		EXPECT_LT(farthest, kStepRight + 40.f);
 	}
 }
+
+// The fighting bot, playing as it sees, wins the level on easy and on hard
+// too, without losing a life.
+TEST(LevelPlayThrough, Lab01FightingBotWinsOnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE(difficulty == 0 ? "easy" : "hard");
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "lab_01", difficulty);
+		route::LabFighter bot;
+		LabSeen seen;
+		int lives = -1, livesLost = 0;
+		PlayFor(
+		    game, seen,
+		    [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
+		    lab01_play::kMaxFrames,
+		    [&](const CWorm& hero)
+		    {
+			    livesLost += lives >= 0 && hero.GetLives() < lives;
+			    lives = hero.GetLives();
+		    });
+		std::printf("lab_01 on difficulty %d: won %d after %d frames, HP %d, lives lost %d\n", difficulty,
+		            seen.won, seen.frames, seen.heroHp, livesLost);
+		EXPECT_TRUE(seen.won);
+		EXPECT_EQ(livesLost, 0);
+	}
+}

@@ -1464,6 +1464,31 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 
+// The test wing's route is won on easy, normal and hard, and leaves him a
+// third of his health on normal.
+TEST(LevelPlayThrough, Lab02RouteOnEachDifficulty)
+{
+	for (int difficulty : {0, 1, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		int hp = 0, maxHp = 0;
+		PlayThrough(
+		    "lab_02",
+		    [&](route::RouteGame& game)
+		    {
+			    if (const CWorm* hero = game.Hero())
+			    {
+				    hp = hero->GetHP();
+				    maxHp = hero->Tuning().maxHitPoints;
+			    }
+		    },
+		    difficulty);
+		std::printf("lab_02 on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
+		if (difficulty == 1)
+			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+	}
+}
+
 // The lower wing's second pit is wider than a short hop carries him: only a
 // long jump held from its edge crosses it. A careless player who holds Right
 // and taps jump every half second (for 8 frames) drops into it and never

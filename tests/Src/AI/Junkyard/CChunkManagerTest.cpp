@@ -268,6 +268,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	for (int i = 0; i < 400 && heap->m_pCurrentState != CChunkStateDie::GetSingletonPtr(); ++i)
 		Frame();
 	ASSERT_EQ(heap->m_pCurrentState, CChunkStateDie::GetSingletonPtr());
+	EXPECT_EQ(heap->m_nAnim, 17) << "beaten, not the grin it pushes with";
 	const float x0 = heap->GetX();
 	Frame();
 	EXPECT_NEAR(x0 - heap->GetX(), 6.4f, 0.01f);

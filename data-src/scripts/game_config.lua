@@ -270,7 +270,7 @@ function weapon_damage_table()
 		},
 		shoot = {
 			general = 2,
-			crow = 2, dog = 3, centipede = 2, maggot = 2, queen = 1, machine = 1,
+			crow = 2, dog = 3, garbagetruck = 1, centipede = 2, maggot = 2, queen = 1, machine = 1,
 			granny = 2, snowman = 3, organboss = 1, locust = 3,
 		},
 		plasma = {
@@ -548,9 +548,9 @@ end
 -- the rest moves the truck, its horn (trump) and its anvil (stithy).
 function garbageboss_property()
 	return {
-		BOSS_STAMP_HP = 800,
-		BOSS_JUMP_HP = 600,
-		BOSS_RUN_HP = 300,
+		BOSS_STAMP_HP = 950,
+		BOSS_JUMP_HP = 400,
+		BOSS_RUN_HP = 150,
 		JUMP_SPEED_Y = -500,
 		POSITION_ADJUST_Y = 10,
 		STITHY_INIT_SPEED_X = 700,

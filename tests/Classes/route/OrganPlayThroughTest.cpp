@@ -166,3 +166,39 @@ TEST(LevelPlayThrough, OrganIsNotWonByStandingStill)
 	EXPECT_TRUE(awake) << "he walked past the boss trigger";
 	EXPECT_FALSE(game.Level() && game.Level()->IsWon());
 }
+
+// A careless player at the arena's left wall, Left held, jump and whip on a
+// beat, never wins: the beast lands beside him and squeezes, and its squeeze
+// guards it. On easy too, where his blows count for more.
+TEST(LevelPlayThrough, OrganIsNotWonFromTheLeftWallByABeat)
+{
+	for (int difficulty : {0, 1})
+	{
+		SCOPED_TRACE(difficulty);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "organ", difficulty);
+		route::GutFighter walker;
+		std::string why;
+		bool awake = false;
+		const route::BotScript::Bot mash = [&](GSLevel& level, const CWorm& hero, int frame)
+		{
+			if (!awake)
+				return walker.Keys(level, hero, frame);
+			std::set<SDL_Keycode> keys = route::Hold("Left");
+			if (frame % 40 < 8)
+				keys.insert(route::GameKey("Jump"));
+			if (frame % 20 < 4)
+				keys.insert(route::GameKey("Whip"));
+			return keys;
+		};
+		for (int i = 0; i < 6000 && game.Running(why) && game.Level() && !game.Level()->IsEnded(); ++i)
+		{
+			awake = awake || route::FirstActor<COrganBoss>(*game.Level(), true) != nullptr;
+			route::BotScript::Frame(game, mash, i);
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		EXPECT_TRUE(awake) << "he walked past the boss trigger";
+		EXPECT_FALSE(game.Level() && game.Level()->IsWon());
+	}
+}

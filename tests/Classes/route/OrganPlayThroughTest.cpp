@@ -95,8 +95,9 @@ route::BotScript FightScript()
 
 // Down the gut past wheels lifted at the slope's bump, thrown off its middle
 // and gone in the shaft, and the boss whipped in its landings through its
-// drop, its leaps and its squeezes to its burst: a fight of more than 45 s
-// that hurts the hero, won with him alive.
+// drop and its leaps (its squeezes guard it; he backs off to draw the next
+// leap) to its burst: a fight of more than 45 s that hurts the hero, won
+// with him alive.
 TEST(LevelPlayThrough, Organ)
 {
 	route::RouteLevel files;

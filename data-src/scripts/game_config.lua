@@ -270,7 +270,7 @@ function weapon_damage_table()
 		},
 		shoot = {
 			general = 2,
-			crow = 2, dog = 3, garbagetruck = 1, centipede = 2, maggot = 2, queen = 1, machine = 1,
+			crow = 2, dog = 3, centipede = 2, maggot = 2, queen = 1, machine = 1,
 			granny = 2, snowman = 3, organboss = 1, locust = 3,
 		},
 		plasma = {

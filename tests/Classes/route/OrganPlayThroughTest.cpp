@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -202,4 +203,35 @@ TEST(LevelPlayThrough, OrganIsNotWonFromTheLeftWallByABeat)
 		EXPECT_TRUE(awake) << "he walked past the boss trigger";
 		EXPECT_FALSE(game.Level() && game.Level()->IsWon());
 	}
+}
+
+// Left held from the start, he walks off into the shaft before the arena. Its
+// walls hold him there: below the floor's top he never moves on under the
+// arena's floor, inside the ground, before the shaft's bottom kills him.
+TEST(LevelPlayThrough, OrganShaftWallsHoldAHeroWhoFallsInHoldingLeft)
+{
+	// The shaft between the arena's floor and the gut's slope, and the floor's top.
+	constexpr float kShaftLeft = 1024.f, kShaftRight = 1152.f, kFloorTop = 1216.f;
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "organ");
+	std::string why;
+	bool fellIn = false;
+	float leftmostBelow = 1e9f;
+	const route::BotScript::Bot holdLeft = [](GSLevel&, const CWorm&, int) { return route::Hold("Left"); };
+	for (int i = 0; i < 900 && game.Running(why); ++i)
+	{
+		route::BotScript::Frame(game, holdLeft, i);
+		const CWorm* hero = game.Hero();
+		if (!hero || hero->GetHP() <= 0)
+			continue;
+		if (hero->GetY() > kFloorTop + 40.f && hero->GetX() < kShaftRight + 40.f)
+		{
+			fellIn = true;
+			leftmostBelow = std::min(leftmostBelow, hero->GetX());
+		}
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	ASSERT_TRUE(fellIn) << "he walked off into the shaft";
+	EXPECT_GE(leftmostBelow, kShaftLeft) << "he moved on under the arena's floor";
 }

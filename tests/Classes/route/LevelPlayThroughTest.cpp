@@ -224,7 +224,8 @@ TEST(LevelPlayThrough, NewScrapton2)
 
 // The box fight: the hero waits for each box to stand, steps up and whips it
 // toward the spring, four whips a box, stepping from under the horn; he
-// jumps the health pickup on the way in and fetches it after six boxes.
+// jumps the health pickup on the way in and fetches it once the heap has
+// begun to spit fish without pause.
 TEST(LevelPlayThrough, ScraptonHeap)
 {
 	PlayThrough("scrapton_heap");

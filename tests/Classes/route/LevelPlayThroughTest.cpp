@@ -224,7 +224,8 @@ TEST(LevelPlayThrough, NewScrapton2)
 
 // The box fight: the hero waits for each box to stand, steps up and whips it
 // toward the spring, four whips a box, stepping from under the horn; he
-// jumps the health pickup on the way in and fetches it after six boxes.
+// jumps the health pickup on the way in and fetches it once the heap has
+// begun to spit fish without pause.
 TEST(LevelPlayThrough, ScraptonHeap)
 {
 	PlayThrough("scrapton_heap");
@@ -583,8 +584,8 @@ TEST(LevelPlayThrough, Murk1)
 
 // The cold cave, right to left: the random bursts under the passage roof, a
 // worker on the rock bridge, the rolling fire outrun to the ledge, the
-// shadows, the bomb cat's rain sat out under the shelves, into the frost past
-// the worker at the gate, the line fire walking up the frozen trench at him,
+// shadows, into the frost: the bomb cat's rain sat out under the frozen
+// shelves, the worker at the gate, the line fire walking up the frozen trench at him,
 // the crevasse on the two shared elevators, then the snowman whipped wherever
 // it pops up until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
@@ -1673,3 +1674,49 @@ TEST(LevelPlayThrough, Elect02IsNotWonByStandingStill)
 	}
 	EXPECT_TRUE(watch.beeChased) << "the first bee comes for him";
 }
+
+namespace
+{
+struct HealthCase
+{
+	const char* level;
+	int difficulty;
+	// The least share of his hit points the hero ends the route with.
+	float leastShare;
+};
+
+class LavaRoutes : public testing::TestWithParam<HealthCase>
+{
+};
+
+// The pickups make up for the damage: the route wins on every difficulty,
+// on easy and normal with at least 30 % of the hero's health left.
+TEST_P(LavaRoutes, WinWithTheHealthThePickupsLeave)
+{
+	const HealthCase& c = GetParam();
+	int hp = 0, maxHp = 0;
+	PlayThrough(
+	    c.level,
+	    [&](route::RouteGame& game)
+	    {
+		    if (CWorm* hero = game.Hero(); hero && game.Level() && game.Level()->IsLoadingEnded())
+		    {
+			    hp = hero->GetHP();
+			    maxHp = std::max(maxHp, hero->GetMaxHP());
+		    }
+	    },
+	    c.difficulty);
+	ASSERT_GT(maxHp, 0);
+	std::printf("%s on difficulty %d: %d of %d hit points\n", c.level, c.difficulty, hp, maxHp);
+	EXPECT_GE(static_cast<float>(hp), c.leastShare * static_cast<float>(maxHp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LavaRoutes,
+                         testing::Values(HealthCase{"murk_1", 0, 0.3f}, HealthCase{"murk_1", 1, 0.3f},
+                                         HealthCase{"murk_1", 2, 0.f}, HealthCase{"murk_2", 0, 0.3f},
+                                         HealthCase{"murk_2", 1, 0.3f}, HealthCase{"murk_2", 2, 0.f}),
+                         [](const testing::TestParamInfo<HealthCase>& info) {
+	                         return std::string(info.param.level) + "_" +
+	                                std::to_string(info.param.difficulty);
+                         });
+} // namespace

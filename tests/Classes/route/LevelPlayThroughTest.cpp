@@ -1465,6 +1465,62 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 
+// The test wing's route is won on easy, normal and hard, and leaves him a
+// third of his health on normal.
+TEST(LevelPlayThrough, Lab02RouteOnEachDifficulty)
+{
+	for (int difficulty : {0, 1, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		int hp = 0, maxHp = 0;
+		PlayThrough(
+		    "lab_02",
+		    [&](route::RouteGame& game)
+		    {
+			    if (const CWorm* hero = game.Hero())
+			    {
+				    hp = hero->GetHP();
+				    maxHp = hero->Tuning().maxHitPoints;
+			    }
+		    },
+		    difficulty);
+		std::printf("lab_02 on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
+		if (difficulty == 1)
+			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+	}
+}
+
+// The lower wing's second pit is wider than a short hop carries him: only a
+// long jump held from its edge crosses it. A careless player who holds Right
+// and taps jump every half second (for 8 frames) drops into it and never
+// reaches the level end, on easy or on normal.
+TEST(LevelPlayThrough, Lab02IsNotWonByHoppingRight)
+{
+	for (const int difficulty : {0, 1})
+	{
+		SCOPED_TRACE(difficulty == 0 ? "easy" : "normal");
+		route::RouteLevel files;
+		route::RouteGame game(files.GameDir(), "lab_02", difficulty);
+		std::string why;
+		bool touching = false;
+		float furthest = 0.f;
+		for (int frame = 0; frame < 9000 && game.Running(why); ++frame)
+		{
+			GSLevel* level = game.Level();
+			ASSERT_FALSE(level && level->IsEnded() && level->IsWon()) << "won by hopping at frame " << frame;
+			if (game.Hero())
+				furthest = std::max(furthest, game.Hero()->GetX());
+			std::set<SDL_Keycode> keys = route::Hold("Right");
+			if (frame % 30 < 8)
+				keys.insert(route::GameKey("Jump"));
+			const bool tap = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
+			touching = tap && !touching;
+			game.Frame(tap ? std::set<SDL_Keycode>{} : keys, touching);
+		}
+		EXPECT_GT(furthest, 9000.f) << "he came as far as the lower wing";
+	}
+}
+
 namespace
 {
 // What the mainboard's foes and moving parts did while it ran, and where the

@@ -847,10 +847,11 @@ void ToTheLevelStart(route::RouteGame& game)
 }
 } // namespace
 
-// The hive's last way first: combs whipped under their branches, tongues
-// whipped as they lash (the flipping one shot with picked-up plasma),
-// centipedes whipped on the steps, thorn pits jumped, past four checkpoint
-// signs; then over the thorn pit on the maggot's crawling body under the
+// The hive's last way first, up and down: a comb whipped under its branch, a
+// tongue on a rise, a centipede past a thorn pit, the climb to a comb hung
+// high, a flipping tongue shot with picked-up plasma, a centipede in a sunken
+// floor, twin pits, a ridge's tongue and the centipede on its way down, an
+// alley of combs, past four checkpoint signs; then over the thorn pit on the maggot's crawling body under the
 // combs' swarms, the maggot whipped dead (its body falls away, the hall's
 // lock lets go), past the tongue, the comb and the centipede of her hall and
 // the sign before her, then the queen woken by its death and whipped in
@@ -1041,7 +1042,7 @@ TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
 		bool inHall;     // past the maggot, in the queen's hall
 	};
 	for (const Case c :
-	     {Case{5200.f, 4776.f, false}, Case{13000.f, 12600.f, false}, Case{18700.f, 18460.f, true}})
+	     {Case{6000.f, 5600.f, false}, Case{13400.f, 13032.f, false}, Case{18700.f, 18460.f, true}})
 	{
 		SCOPED_TRACE(c.signX);
 		route::RouteLevel files;

@@ -866,7 +866,7 @@ TEST(LevelPlayThrough, Thorn02)
 	// Her death scene, up to the level's end and on while it fades: she and
 	// the hero both in the view and drawn on every frame.
 	int deathFrames = 0, endedFrames = 0;
-	int leastHp = -1, fullHp = -1;
+	int leastHp = -1, fullHp = -1, lastHp = -1;
 	std::string outOfSight;
 	// Where the signs he touched stand.
 	std::set<int> signsTouched;
@@ -886,6 +886,7 @@ TEST(LevelPlayThrough, Thorn02)
 		    if (hero)
 		    {
 			    fullHp = hero->GetMaxHP();
+			    lastHp = hero->GetHP();
 			    leastHp = leastHp < 0 ? hero->GetHP() : std::min(leastHp, hero->GetHP());
 		    }
 		    if (queen)
@@ -937,12 +938,24 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_TRUE(seen(CQueenHatch::GetSingletonPtr())) << "she hatches swarms at him";
 	EXPECT_TRUE(seen(CQueenHurt::GetSingletonPtr())) << "she is hit and reels";
 	EXPECT_LT(leastHp, fullHp) << "stung or spat at on the way";
+	EXPECT_GE(lastHp * 10, fullHp * 3) << "the pickups on the way leave him three tenths of his health";
 	EXPECT_EQ(signsTouched.size(), 5u) << "every checkpoint sign on the way";
 	// The last sign stands in her hall, past the maggot's lock and short of her.
 	EXPECT_TRUE(!signsTouched.empty() && *signsTouched.rbegin() > 17912 && *signsTouched.rbegin() < 19460);
 	EXPECT_GT(deathFrames, 60) << "her death is shown";
 	EXPECT_GT(endedFrames, 0) << "the level ends over her body";
 	EXPECT_TRUE(outOfSight.empty()) << outOfSight << " is out of the view or not drawn";
+}
+
+// The same route wins the queen's level on easy and on hard: the hive's foes
+// and her broods hit harder there, its pickups still carry him through.
+TEST(LevelPlayThrough, Thorn02OnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		PlayThrough("thorn_02", {}, difficulty);
+	}
 }
 
 // Idle input never beats the queen: the hero takes the route through the

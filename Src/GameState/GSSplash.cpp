@@ -187,10 +187,18 @@ void GSSplash::Draw() const
 	GFX_StartUIRender();
 	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
 	{
-		font->SetScale(1.2f);
+		font->SetScale(kPromptScale);
 		if (IsPromptShown())
 			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
-				font->DrawText(prompt, 1280 / 2, 720 / 2 + 200, FONT_ALIGN_CENTER, -1);
+			{
+				// A long translation shrinks to the band between the hero's
+				// legs and the picture's right edge instead of crossing them.
+				int w = 0, h = 0;
+				font->GetLinesWidthHeight(prompt, &w, &h);
+				if (w > kPromptMaxWidth)
+					font->SetScale(kPromptScale * float(kPromptMaxWidth) / float(w));
+				font->DrawText(prompt, kPromptCentreX, 720 / 2 + 200, FONT_ALIGN_CENTER, -1);
+			}
 		font->SetScale(1.0f);
 	}
 	GFX_EndUIRender();

@@ -46,7 +46,7 @@ const char* GSSplash::GetSplashFile(int langId)
 	const char* const freeSplash = "data/TKV_splash_free_480x320.png";
 	const char* const gratisSplash = "data/TKV_splash_gratis_480x320.png";
 	return ByLanguage(langId, {freeSplash, "data/TKV_splash_gratuit_480x320.png", gratisSplash, gratisSplash,
-	                           gratisSplash, freeSplash});
+	                           gratisSplash, "data/TKV_splash_muryou_480x320.png"});
 }
 
 int GSSplash::LanguageAt(int x, int y)

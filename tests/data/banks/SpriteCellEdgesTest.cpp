@@ -112,6 +112,7 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv03/bomb_cat", "12 14"},
     {"lv03/effect_snowman", "3 7"},
     {"lv03/far_bg", "1-2"},
+    {"lv03/far_bg_cold", "1-2"},
     {"lv03/gem", "9"},
     {"lv03/grim_tab", "1 3 5 7 9 11 13 15 17-19 21-34 38 46 54"},
     {"lv03/office_worker", "11-12 21-22"},

@@ -584,10 +584,11 @@ TEST(LevelPlayThrough, Murk1)
 // The cold cave, right to left: a worker on the high shelf, the drop into the
 // hollow where two shadows dive through the random bursts, the stair up to
 // the ridge and the rolling fire outrun over its pit, a shadow and a worker
-// on the floor below, the burning trench and its last worker, into the frost: the bomb cat's rain sat out under the frozen
-// shelves, the worker at the gate, the line fire walking up the frozen trench at him,
-// the crevasse on the two shared elevators, then the snowman whipped wherever
-// it pops up until it melts; the pad it leaves takes him to the cat.
+// on the floor below, the burning trench and its last worker, into the frost:
+// the bomb cat's rain sat out under the frozen shelves, the worker at the
+// gate, the line fire walking up the frozen trench at him, the crevasse on
+// the two shared elevators, then the snowman whipped wherever it pops up
+// until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
 	LavaWatch watch;

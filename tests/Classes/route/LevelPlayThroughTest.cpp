@@ -582,12 +582,14 @@ TEST(LevelPlayThrough, Murk1)
 	EXPECT_TRUE(lifted);
 }
 
-// The cold cave, right to left: the random bursts under the passage roof, a
-// worker on the rock bridge, the rolling fire outrun to the ledge, the
-// shadows, into the frost: the bomb cat's rain sat out under the frozen
-// shelves, the worker at the gate, the line fire walking up the frozen trench at him,
-// the crevasse on the two shared elevators, then the snowman whipped wherever
-// it pops up until it melts; the pad it leaves takes him to the cat.
+// The cold cave, right to left: a worker on the high shelf, the drop into the
+// hollow where two shadows dive through the random bursts, the stair up to
+// the ridge and the rolling fire outrun over its pit, a shadow and a worker
+// on the floor below, the burning trench and its last worker, into the frost:
+// the bomb cat's rain sat out under the frozen shelves, the worker at the
+// gate, the line fire walking up the frozen trench at him, the crevasse on
+// the two shared elevators, then the snowman whipped wherever it pops up
+// until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
 	LavaWatch watch;
@@ -613,7 +615,7 @@ TEST(LevelPlayThrough, Murk2)
 	for (int kind : {CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
 		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
 	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
-	EXPECT_EQ(watch.workersDown, 6);
+	EXPECT_EQ(watch.workersDown, 7);
 	EXPECT_GE(watch.shadowsDown, 3);
 	EXPECT_TRUE(watch.gateUp);
 	EXPECT_TRUE(watch.catBombed);

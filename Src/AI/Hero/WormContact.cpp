@@ -240,7 +240,11 @@ void CWormContact::Floor(CWorm& hero, const b2Fixture* other, float nx, float ny
 	float wx = 0.f, wy = 0.f;
 	const bool wall = hero.m_fPosY > hero.m_vFrameStartPos.Y && CrossedEdge(hero, other, nx, ny, wx, wy);
 	if (!wall && ny >= 0.f)
+	{
+		if (plain)
+			Side(hero, nx, ny, s);
 		return;
+	}
 	const int range = hero.Tuning().walkableLayerRange;
 	if (layer > -range && layer < range && layer != hero.m_nGroundLayer)
 	{
@@ -267,6 +271,17 @@ void CWormContact::Floor(CWorm& hero, const b2Fixture* other, float nx, float ny
 	if (hero.m_V.Y < 0.f)
 		return;
 	Push(hero, nx, ny, s);
+}
+
+void CWormContact::Side(CWorm& hero, float nx, float ny, float s)
+{
+	// Faces turned down let a rising hero through from below (he jumps up
+	// onto ground); an upright face stops him whatever moves him into it.
+	if (ny > std::abs(nx))
+		return;
+	PushBy(hero, s * nx, 0.f);
+	if (hero.m_V.X * nx < 0.f)
+		hero.m_V.X = 0.f;
 }
 
 void CWormContact::Roller(CWorm& hero, const b2Fixture* other)

@@ -36,6 +36,8 @@ public:
 private:
 	static void Floor(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int layer,
 	                  bool plain);
+	// An upright face of the level's ground: pushed back out sideways.
+	static void Side(CWorm& hero, float nx, float ny, float s);
 	static void Roller(CWorm& hero, const b2Fixture* other);
 	// `body`: the hurting shape is an actor's, which moves on its own.
 	static void Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body);

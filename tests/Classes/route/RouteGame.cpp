@@ -12,6 +12,7 @@
 #include "HeadlessGLSurface.h"
 #include "InputScript.h"
 #include "InputScriptPlayer.h"
+#include "LevelWatch.h"
 #include "QuillmothAppDelegate.h"
 #include "ScriptRecorder.h"
 #include "SdlInputRouter.h"
@@ -20,6 +21,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace route
@@ -40,10 +42,13 @@ RouteGame::RouteGame(const std::filesystem::path& gameDir, const std::string& le
 	m_delegate = std::make_unique<QuillmothAppDelegate>(m_view.get());
 	m_router = std::make_unique<shell::SdlInputRouter>(*m_view);
 	m_delegate->applicationDidFinishLaunching();
+	if (const char* report = std::getenv("QM_LEVEL_REPORT"); report && *report)
+		m_watch = std::make_unique<LevelWatch>(gameDir / "data", report, difficulty);
 }
 
 RouteGame::~RouteGame()
 {
+	m_watch.reset();
 	if (m_delegate)
 		m_delegate->applicationWillTerminate();
 	m_router.reset();
@@ -107,6 +112,8 @@ void RouteGame::Frame(const std::set<SDL_Keycode>& held, bool touch, int x, int 
 	m_view->drawView(m_pictures);
 	m_lastPictured = m_pictures;
 	++m_frames;
+	if (m_watch)
+		m_watch->Frame(Level(), Hero());
 	if (m_afterFrame)
 		m_afterFrame();
 }

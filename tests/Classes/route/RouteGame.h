@@ -24,6 +24,7 @@ class SdlInputRouter;
 
 namespace route
 {
+class LevelWatch;
 class ScriptRecorder;
 
 class RouteGame
@@ -71,6 +72,8 @@ private:
 	bool m_touching = false;
 	int m_touchX = 240, m_touchY = 160;
 	ScriptRecorder* m_recorder = nullptr;
+	// Set when QM_LEVEL_REPORT names a file to measure the levels played into.
+	std::unique_ptr<LevelWatch> m_watch;
 	std::function<void()> m_afterFrame;
 	bool m_started = false;
 	bool m_pictures = false;

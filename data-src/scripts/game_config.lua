@@ -161,7 +161,7 @@ function actor_maxhp()
 		PILLAR = 100,
 		OFFICEWORK = 1,
 		SHADOW = 30,
-		SNOWMAN = 290,
+		SNOWMAN = 230,
 		-- The thorn world.
 		QUEEN = 960,
 		SWARM = 1,

@@ -209,9 +209,10 @@ local levels = {
 	level("murk_1", "lava", "Murky Depths", { ready = true, foregrounds = {}, rightFringe = 19200, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.murk, effects = { "STONE" }, area_scale = 3 } }),
 	level("@murk_2", "lava", "Murky Depths: the Cold Cave", { ready = true, foregrounds = {}, rightFringe = 16896, bottomFringe = 640,
+		far_bg = "data/2d/lv03/far_bg_cold.celpack",
 		rules = { tutorial_page = TUTORIAL.snowman, effects = { "STONE", "SNOW_SHOOT", "SNOW_WHIP" }, area_scale = 3 } }),
 	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
-	-- (x 2560-3840) opened by its boss trigger.
+	-- (x 2560-3840) opened by its boss trigger, which shuts it behind the hero.
 	level("@grimtabBoss", "lava", "The Grim Tablet",
 		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 16896, bottomFringe = 640, ready = true,
 		  rules = { area_scale = 3 } }),

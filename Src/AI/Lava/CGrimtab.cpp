@@ -169,11 +169,34 @@ void CGrimtab::Update(float ms)
 	m_landed = false;
 }
 
+bool CGrimtab::IsSneaking() const
+{
+	return m_bActive && !IsRemoved() && m_pCurrentState == CGrimtabSneaking::GetSingletonPtr();
+}
+
+float CGrimtab::ShownAlpha() const
+{
+	if (IsSneaking())
+		return SNEAK_ALPHA;
+	return m_bActive && m_bVisible ? 1.f : 0.f;
+}
+
 void CGrimtab::Draw()
 {
 	for (CFireActor* fire : m_fired)
 		fire->Draw();
+	if (!IsSneaking())
+	{
+		CLevelActor::Draw();
+		return;
+	}
+	// Unseen as it sneaks, but a shimmer shows the player where it lurks.
+	const float alpha = m_renderFX.m_alpha;
+	m_renderFX.m_alpha = SNEAK_ALPHA;
+	m_bVisible = true;
 	CLevelActor::Draw();
+	m_bVisible = false;
+	m_renderFX.m_alpha = alpha;
 }
 
 CFireActor* CGrimtab::GetFire()

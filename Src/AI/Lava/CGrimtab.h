@@ -3,7 +3,8 @@
 // arena's pillar stands it sits on the arena platform, taunts and shoots
 // fireballs that roll back into the pillar; once the pillar falls the
 // platform drops and the cat runs off for good. Without a standing pillar it
-// hunts: sneaks unseen above a hero, throws itself at him, bites, bounces
+// hunts: sneaks above a hero, seen only as a faint shimmer (so the player
+// can follow it), throws itself at him, bites, bounces
 // away; each hit during a throw or bounce costs a life and brings two
 // rolling fires in from the view's edges. The last life beats it: it drops
 // flat out onto the ground under it, lies there in view a moment and ends
@@ -35,6 +36,8 @@ public:
 	static constexpr int BEATEN_SHOW_TIME = 2000;
 	// Fire is the one weapon kind it launches.
 	static constexpr int WEAPON_FIRE = 0;
+	// The shimmer of a sneaking cat: the opacity it is drawn with.
+	static constexpr float SNEAK_ALPHA = 0.3f;
 
 	CGrimtab();
 	~CGrimtab() override;
@@ -89,6 +92,9 @@ public:
 	bool IsBiting() const { return m_bite; }
 	int GetAimMode() const { return m_aimMode; }
 	bool HasLanded() const { return m_landed; }
+	bool IsSneaking() const;
+	// The opacity it draws with this frame: 0 hidden, 1 whole.
+	float ShownAlpha() const;
 
 private:
 	friend class CGrimtabAiming;

@@ -1,87 +1,169 @@
 # Writes Circuit City, the electronics world's first level (elect_01.tmx),
-# in its own tiles (elect_tiles.svg). One thing at a time along the board:
-# a laser camera over a shelf that takes its beam, then two cameras in a
-# row; the switch whipped so the fan blows him onto the block no jump
-# clears; past a spider spitting from its thread; a capacitor whipped so its
-# blast kills the spider beyond it; a spider whipped off its thread; a chain
-# of three capacitors for three more; the circling discs over the pits, one
-# and then two, under a last camera. The second half mixes what he has met
-# with the bees, the sockets' snakes and the disc columns, up to the exit
-# lift. Rerun after changing the layout, from this folder:
+# in its own tiles (elect_tiles.svg). One thing at a time along a board
+# whose floor climbs and drops: up a ramp to a laser camera over a shelf that
+# takes its beam, down to a second, a step jumped up under a third that
+# sweeps the floor itself; the switch whipped so the fan blows him onto the
+# block no jump clears; down in a trench, past a spider spitting from its
+# thread, a capacitor whipped so its blast kills the spider beyond it, a
+# spider whipped off its thread, a chain of three capacitors for three more;
+# the circling discs over the pits, one and then two, a camera over the
+# island between them. The second half mixes what he has met with the bees,
+# the sockets' snakes and the disc columns, on rises, a terrace and a step,
+# a second fan whose catwalk is the way over the floor with a pickup on it,
+# up to the exit lift. Health pickups follow the places that hurt. Rerun
+# after changing the layout, from this folder:
 #   python3 circuit_map.py
 from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
 
 W, H, T = 622, 20, 32
-FLOOR = 16
-YF = FLOOR * T
+YF = 16 * T   # the board's usual floor
+BOTTOM = H * T
+# The floor as it runs along the board: (x0, x1, y at x0, y at x1). Pieces
+# of one height are flat, the others ramps (1:4 or 1:2); where one piece
+# ends at another height than the next begins there is a step (up: jumped;
+# down: dropped), and a gap between pieces is a pit.
+PIECES = [
+    (0, 928, YF, YF),
+    (928, 1184, YF, YF - 64),          # the first climb, gentle
+    (1184, 2016, YF - 64, YF - 64),    # the first camera's ledge
+    (2016, 2624, YF, YF),              # dropped down to the camera pair
+    (2624, 3104, YF - 64, YF - 64),    # a step jumped up under the second
+    (3104, 3232, YF - 64, YF),         # a steep ramp down to the fan
+    (3232, 4416, YF, YF),
+    (4416, 5536, YF + 32, YF + 32),    # the spiders' trench
+    (5536, 5600, YF + 32, YF),
+    (5600, 6720, YF, YF),
+    (6944, 7168, YF, YF),              # the island between the first pits
+    (7616, 7808, YF, YF),
+    (7808, 8064, YF, YF - 64),         # up to the bee's rise
+    (8064, 8608, YF - 64, YF - 64),
+    (8608, 10016, YF, YF),             # under the sockets, the first column
+    (10016, 10144, YF, YF - 32),
+    (10144, 11008, YF - 32, YF - 32),  # the spider's terrace
+    (11008, 13024, YF, YF),            # the second fan and its catwalk
+    (13024, 13280, YF, YF - 64),
+    (13280, 14208, YF - 64, YF - 64),  # the bee pair's rise
+    (14208, 15968, YF, YF),
+    (16416, 16736, YF, YF),
+    (16736, 17696, YF - 64, YF - 64),  # a step jumped up to the tall column
+    (17696, 17824, YF, YF),
+    (18048, 18400, YF, YF),
+    (18400, 18528, YF, YF - 32),
+    (18528, 19200, YF - 32, YF - 32),  # the bees' terrace
+    (19200, W * T, YF, YF),            # the lift's landing
+]
 PITS = [(6720, 6944), (7168, 7616), (15968, 16416), (17824, 18048)]
-BLOCKS = [(3616, 160, 416), (11616, 160, 416)]   # blocks the fans lift him onto: x, top y, width
+BLOCK = (3616, 160, 416)     # the block the first fan lifts him onto: x, top y, width
+CATWALK = (11616, 160, 544)  # the catwalk the second fan lifts him onto, over the floor
 FANS = [(3520, 3424, 101, 102), (11520, 11424, 103, 104)]  # fan x, its switch's x, their ids
 EXIT_X = 19648
-CAMERAS = [  # x, orientation, left and right range
-    (1504, 2, -480, 320),
-    (2464, 0, -400, 300),
-    (2912, 1, -300, 400),
-    (4256, 2, -260, 260),
-    (7056, 2, -360, 360),
-    (10400, 2, -360, 300),
-    (14400, 0, -400, 300),
-    (16600, 1, -300, 400),
+CAMERAS = [  # x, orientation, left and right range, the shelf under it (width, height over the floor) or none
+    (1504, 2, -480, 320, (224, 144)),
+    (2464, 0, -400, 300, (160, 128)),
+    (2912, 1, -300, 400, None),
+    (4256, 2, -260, 260, None),
+    (7056, 2, -360, 360, (224, 144)),
+    (14400, 0, -400, 300, (288, 112)),
 ]
 # Past the discs the city tries him again, one thing at a time: the bee
-# alone, the sockets whose snakes wrap him, a disc column whipped down, a
-# camera and a spider together, a second fan and its block with a bee past it, a
-# capacitor pair whose blast fells a column, a bee pair, a camera over a
-# socket, two spiders, a pit on two discs, a camera, a taller column, a
-# spider over the last pit, and the bees guarding the lift.
-BEES = [(8350, YF - 130), (12620, YF - 130), (13900, YF - 140), (14080, YF - 110), (18850, YF - 130),
-        (19050, YF - 150)]
+# alone on its rise, the sockets whose snakes wrap him, a disc column
+# whipped down, a spider on its terrace, a second fan whose catwalk carries
+# him over a bee, a capacitor pair whose blast fells a column, a bee pair on
+# their rise, a camera over a socket, two spiders, a pit on two discs, a
+# taller column up a step, a spider over the last pit, and the bees guarding
+# the lift.
+BEES = [(8350, -130), (12620, -130), (13900, -140), (14080, -110), (18850, -130), (19050, -150)]
 SOCKETS = [9000, 9300, 14700]
 SOCKET_Y = YF - 256
 COLUMNS = [(9900, 3), (12940, 3), (17500, 4)]
 SPIDERS_LATE = [(10800, 290), (15500, 290), (15800, 260), (17850, 240)]
 CAPACITORS_LATE = [12540, 12720]
-PIT_WAITS = (500, 500)   # ms at the edges of the last two pits, till a disc comes round
+ARCS = [560, 1640, 4560, 8200, 10400, 15040, 18760]   # the lightning arcs' left posts
+ARC_HEIGHT = 112     # the arc over the floor; its posts (arc_poles.svg) stand under both studs
+# Pickups where the board has cost him: (kind, x); they float over the floor.
+PICKUPS = [('HP_SMALL', 6500), ('HP_SMALL', 10300), ('HP_SMALL', 11900), ('HP_SMALL', 14250),
+           ('HP_SMALL', 16560), ('HP_SMALL', 17600), ('HP_SMALL', 18500)]
+PIT_WAITS = (875, 625)   # ms at the edges of the last two pits, till a disc comes round
 
 
 def in_pit(x):
     return any(a <= x < b for a, b in PITS)
 
 
+def floor_at(x):
+    """The floor's y at x (None over a pit)."""
+    for x0, x1, y0, y1 in PIECES:
+        if x0 <= x < x1:
+            return y0 + (y1 - y0) * (x - x0) // (x1 - x0)
+    return None
+
+
+def slope_tile(x0, x1, y0, y1, col):
+    """The tile (with its flip) and its row for column `col` of a ramp."""
+    rise = abs(y1 - y0) * T // (x1 - x0)
+    k = (col * T - x0) // T if y1 < y0 else (x1 - col * T) // T - 1
+    low = max(y0, y1)
+    left = low - rise * k          # the surface's height at the column's low side
+    row = (left - 1) // T
+    h = (row + 1) * T - left
+    tile = 17 + h // 8 if rise == 8 else 21 + h // 16
+    return (tile if y1 < y0 else tile | 0x80000000), row
+
+
 def main():
     far = [[0] * W for _ in range(H)]
     ground = [[0] * W for _ in range(H)]
-    for x in range(W):
-        if in_pit(x * T):
-            continue
-        ground[FLOOR][x] = 1 + x % 2
-        for y in range(FLOOR + 1, H):
-            ground[y][x] = [10, 9, 11, 9][(x + y) % 4]
-    # Far board: chips, traces and solder dots in silhouette.
+    fill = lambda x, y: [10, 9, 11, 9][(x + y) % 4]
+    for x0, x1, y0, y1 in PIECES:
+        for c in range(x0 // T, x1 // T):
+            if y0 == y1:
+                top = y0 // T
+                ground[top][c] = 1 + c % 2
+            else:
+                tile, top = slope_tile(x0, x1, y0, y1, c)
+                ground[top][c] = tile
+            for y in range(top + 1, H):
+                ground[y][c] = fill(c, y)
+    # The steps' faces: the higher piece's edge column drawn dark down to the lower floor.
+    steps = []
+    for (a0, a1, _, ay), (b0, _, by, _) in zip(PIECES, PIECES[1:]):
+        if a1 == b0 and ay != by:
+            steps.append((a1, ay, by))
+            c = a1 // T - 1 if ay < by else a1 // T
+            for y in range(min(ay, by) // T + 1, max(ay, by) // T + 1):
+                ground[y][c] = 16
+    # Far board: chips, traces and solder dots in silhouette, behind the floor.
     for x in range(2, W, 7):
-        far[FLOOR - 2 - (x % 3)][x] = 15
-        far[FLOOR - 6 - (x % 4)][(x + 3) % W] = 14
+        f = floor_at(x * T) or YF
+        far[f // T - 2 - (x % 3)][x] = 15
+        far[f // T - 6 - (x % 4)][(x + 3) % W] = 14
         far[3 + x % 5][(x + 5) % W] = 7
-    # Each camera hangs from a chip on the ceiling and has a shelf below it
-    # that takes its beam.
+    # Each camera hangs from a chip on the ceiling; some have a shelf below
+    # that takes the beam, the others sweep the floor itself.
     shelves = []
-    for cx, _, _, _ in CAMERAS:
+    for cx, _, _, _, shelf in CAMERAS:
         c = cx // T
         for x in range(c - 3, c + 3):
             ground[1][x] = ground[2][x] = 12
             ground[3][x] = 6
-        shelf = (cx - 112, 368, 224)
-        if not in_pit(cx):
-            shelves.append(shelf)
-            s0 = shelf[0] // T
-            for x in range(s0, s0 + 7):
-                ground[11][x] = 3 if x == s0 else 5 if x == s0 + 6 else 4
-    # The blocks: board fill under a copper top, too high to jump.
-    for bx, by, bw in BLOCKS:
-        for x in range(bx // T, (bx + bw) // T):
-            ground[by // T][x] = 1 + x % 2
-            for y in range(by // T + 1, FLOOR):
-                ground[y][x] = 16 if x in (bx // T, (bx + bw) // T - 1) else [9, 10, 11][(x + y) % 3]
+        if shelf:
+            w, h = shelf
+            sy = floor_at(cx) - h
+            sy -= sy % T
+            shelves.append((cx - w // 2, sy, w))
+            s0, n = (cx - w // 2) // T, w // T
+            for x in range(s0, s0 + n):
+                ground[sy // T][x] = 3 if x == s0 else 5 if x == s0 + n - 1 else 4
+    # The block: board fill under a copper top, too high to jump.
+    bx, by, bw = BLOCK
+    for x in range(bx // T, (bx + bw) // T):
+        ground[by // T][x] = 1 + x % 2
+        for y in range(by // T + 1, YF // T):
+            ground[y][x] = 16 if x in (bx // T, (bx + bw) // T - 1) else [9, 10, 11][(x + y) % 3]
+    # The catwalk: a steel ledge high over the floor.
+    cx0, cy, cw = CATWALK
+    for x in range(cx0 // T, (cx0 + cw) // T):
+        ground[cy // T][x] = 3 if x == cx0 // T else 5 if x == (cx0 + cw) // T - 1 else 4
     # The sockets hang under steel ledges out of reach.
     for sx in SOCKETS:
         s0 = sx // T - 2
@@ -94,23 +176,40 @@ def main():
         o.add('  <object id="%%(id)d" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
             x, y, w, h, props([('category', cat)] + list(extra))))
 
-    def line(x0, x1, y, kind='Slope'):
-        o.add('  <object id="%%(id)d" x="%d" y="%d">\n%s   <polyline points="0,0 %d,0"/>\n  </object>\n' % (
-            x0, y, props([('type', kind)]), x1 - x0))
+    def polygon(pts, cat='Ground'):
+        o.add('  <object id="%%(id)d" x="0" y="0">\n%s   <polygon points="%s"/>\n  </object>\n' % (
+            props([('category', cat)]), ' '.join('%d,%d' % p for p in pts)))
 
-    x0 = 0
-    for a, b in PITS + [(W * T, W * T)]:
-        rect(x0, YF, a - x0, H * T - YF)
-        line(x0, a, YF)
-        x0 = b
+    def line(pts, kind='Slope'):
+        x0, y0 = pts[0]
+        o.add('  <object id="%%(id)d" x="%d" y="%d">\n%s   <polyline points="%s"/>\n  </object>\n' % (
+            x0, y0, props([('type', kind)]), ' '.join('%d,%d' % (x - x0, y - y0) for x, y in pts)))
+
+    # The floor: a ground shape per piece, one walking line along each run of
+    # pieces that meet at one height; a step's face stops him from the side.
+    run = []
+    for i, (x0, x1, y0, y1) in enumerate(PIECES):
+        if y0 == y1:
+            rect(x0, y0, x1 - x0, BOTTOM - y0)
+        else:
+            polygon([(x0, y0), (x1, y1), (x1, BOTTOM), (x0, BOTTOM)])
+        run = run + [(x1, y1)] if run else [(x0, y0), (x1, y1)]
+        nxt = PIECES[i + 1] if i + 1 < len(PIECES) else None
+        if not nxt or nxt[0] != x1 or nxt[2] != y1:
+            line(run)
+            run = []
+    for x, y_before, y_after in steps:
+        rect(x - 16 if y_before < y_after else x, min(y_before, y_after), 16, abs(y_before - y_after), 'Solid',
+             [('mask', 255)])
     for sx, sy, sw in shelves:
         rect(sx, sy, sw, 16)
-        line(sx, sx + sw, sy)
-    for cx, _, _, _ in CAMERAS:
+        line([(sx, sy), (sx + sw, sy)])
+    for cx, _, _, _, _ in CAMERAS:
         rect(cx - 96, 32, 192, 64)
-    for bx, by, bw in BLOCKS:
-        rect(bx, by, bw, YF - by, 'Solid', [('mask', 255)])
-        line(bx, bx + bw, by)
+    rect(bx, by, bw, YF - by, 'Solid', [('mask', 255)])
+    line([(bx, by), (bx + bw, by)])
+    rect(cx0, cy, cw, 16)
+    line([(cx0, cy), (cx0 + cw, cy)])
     for wx in (0, W * T):
         o.add('  <object id="%%(id)d" x="%d" y="0">\n%s   <polyline points="0,0 0,%d"/>\n  </object>\n' % (
             wx, props([('type', 'Wall')]), YF))
@@ -121,13 +220,14 @@ def main():
     o.out = []
 
     trigger = trigger_writer(o, 3)
-    edge_locks_and_lift_end(o, W * T, H * T, EXIT_X, YF)
+    edge_locks_and_lift_end(o, W * T, H * T, EXIT_X, floor_at(EXIT_X))
     checkpoints = []
     for i, cx in enumerate([3232, 5504, 6656, 7840, 11200, 13500, 15880]):
-        checkpoints.append((cx, trigger('CheckPoint', cx - 48, YF - 224, 96, 224, [('index.data', i + 1)])))
+        cy = floor_at(cx)
+        checkpoints.append((cx, cy, trigger('CheckPoint', cx - 48, cy - 224, 96, 224, [('index.data', i + 1)])))
     for _, switch_x, fan_id, switch_id in FANS:
         for boss in (fan_id, switch_id):
-            boss_trigger(trigger, switch_x, YF, boss)
+            boss_trigger(trigger, switch_x, floor_at(switch_x), boss)
     trig_objs = list(o.out)
     o.out = []
 
@@ -139,21 +239,21 @@ def main():
                                   ('SPIDER_VELOCITY', 300), ('SPIDER_ATTACK_NUM', 2), ('KILLSCORE', 100)])
 
     def capacitor(x):
-        actor('CBombCapacitor', x, YF, [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
+        actor('CBombCapacitor', x, floor_at(x), [('DAMAGE_RANGE', -1), ('SEESAW_ANGLE', -1)])
 
     o.add('  <object id="%%(id)d" type="CWorm" x="448" y="%d">\n%s  </object>\n' % (
         YF, props([('ID', 1), ('EX_FLAGS', 0)])))
-    for x, y, a in [(640, 288, 0), (900, 240, 30), (4700, 220, 0), (7900, 220, 0), (12300, 200, 30),
-                    (15000, 240, 0), (18500, 220, 0)]:
-        actor('CElectLightening', x, y, [('ELECT_LIGHTENING_ANGLE', a)])
-    for cx, orient, left, right in CAMERAS:
+    for x in ARCS:
+        actor('CElectLightening', x, floor_at(x) - ARC_HEIGHT, [('ELECT_LIGHTENING_ANGLE', 0)])
+    for cx, orient, left, right, _ in CAMERAS:
         actor('CLaserCamera', cx, 176, [('IDLE_TIME', 600), ('MAX_ANGEL', 40), ('MIN_ANGEL', -40),
                                         ('SCAN_TIME', 1500), ('LEFT_RANGE', left), ('RIGHT_RANGE', right),
                                         ('IS_INTERMIT', 1), ('SCAN_ORIENTATION', orient)])
     for fan_x, switch_x, fan_id, switch_id in FANS:
-        actor('CElectFan', fan_x, YF, [('ELECT_FAN_ANGLE', 0), ('ELECT_FAN_SPEED', 0), ('ELECT_FAN_RANGE', 100),
-                                       ('ELECT_FAN_RUN', 0), ('ELECT_FAN_SMALL', 0)], ident=fan_id)
-        actor('CElectSwitch', switch_x, YF, [('FAN_BUTTON_OPEN', 0)], ident=switch_id)
+        actor('CElectFan', fan_x, floor_at(fan_x), [('ELECT_FAN_ANGLE', 0), ('ELECT_FAN_SPEED', 0),
+                                                    ('ELECT_FAN_RANGE', 100), ('ELECT_FAN_RUN', 0),
+                                                    ('ELECT_FAN_SMALL', 0)], ident=fan_id)
+        actor('CElectSwitch', switch_x, floor_at(switch_x), [('FAN_BUTTON_OPEN', 0)], ident=switch_id)
     # A spider alone, spitting from its thread; a capacitor's blast for the
     # next; one low enough to whip; a chain of three capacitors for three more.
     spider(4700, 290)
@@ -168,14 +268,15 @@ def main():
         spider(x, low, 20)
     for x in CAPACITORS_LATE:
         capacitor(x)
-    for x, y in BEES:
-        actor('CElectBee', x, y, [('KILLSCORE', 100)])
+    for x, dy in BEES:
+        actor('CElectBee', x, floor_at(x) + dy, [('KILLSCORE', 100)])
     for x in SOCKETS:
         actor('CUsbSnake', x, SOCKET_Y, [('KILLSCORE', 100)])
     for x, n in COLUMNS:
-        m = actor('CDvdTowerManager', x, YF, [('SHOOT_INTERVAL_TIME', 700), ('TARGET_POS_OFFSET', 160)])
+        y = floor_at(x)
+        m = actor('CDvdTowerManager', x, y, [('SHOOT_INTERVAL_TIME', 700), ('TARGET_POS_OFFSET', 160)])
         for i in range(n):
-            actor('CDvdTower', x, YF - 26 * i, [('ATTACH_ACTOR_ID', m), ('KILLSCORE', 50)])
+            actor('CDvdTower', x, y - 26 * i, [('ATTACH_ACTOR_ID', m), ('KILLSCORE', 50)])
     for i, (a, b) in enumerate(PITS):
         n = 1 if b - a < 300 else 2
         for k in range(n):
@@ -183,83 +284,93 @@ def main():
             actor('142', cx, YF - 96, [('QUEEN_PLATFORM_CENTER_X', cx), ('QUEEN_PLATFORM_CENTER_Y', YF),
                                        ('QUEEN_PLATFORM_VELOCITY', 150), ('QUEEN_PLATFORM_ACCELERATION', 100),
                                        ('QUEEN_PLATFORM_CLOCKWISE', (i + k) % 2), ('FRAME_ID', 0)])
-    for cx, t in checkpoints:
-        actor('CCheckPoint', cx, YF, [('BANDED_TRIGGERS', str(t))])
+    for cx, cy, t in checkpoints:
+        actor('CCheckPoint', cx, cy, [('BANDED_TRIGGERS', str(t))])
     actor_objs = list(o.out)
     o.out = []
 
-    pts = [
-        (448, YF, 'run to'),
-        (1400, YF, 'run to'), (1400, YF, 'wait 1200'),
-        (2000, YF, 'run to'),
-        (2380, YF, 'run to'), (2380, YF, 'wait 1000'),
-        (2830, YF, 'run to'), (2830, YF, 'wait 1000'),
-        (3300, YF, 'run to'),
-        (3360, YF, 'run to'), (3360, YF, 'whip'),
-        (3520, YF, 'run to'), (3520, YF, 'jump'), (3520, YF, 'wait 400'),
-        (3900, 160, 'run to'),
-        (4920, YF, 'run to'), (4920, YF, 'whip'), (4920, YF, 'wait 1500'),
-        (5340, YF, 'run to'), (5340, YF, 'whip'), (5340, YF, 'whip'), (5340, YF, 'whip'), (5340, YF, 'whip'),
-        (5720, YF, 'run to'), (5720, YF, 'whip'), (5720, YF, 'wait 2500'),
-        (6660, YF, 'run to'), (6660, YF, 'wait 500'), (6660, YF, 'long jump'),
-        (7040, YF, 'run to'), (7100, YF, 'wait 500'), (7100, YF, 'long jump'),
+    for kind, x in PICKUPS:
+        y = CATWALK[1] if CATWALK[0] <= x < CATWALK[0] + CATWALK[2] else floor_at(x)
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d"/>\n' % (kind, x, y - 40))
+    bonus_objs = list(o.out)
+    o.out = []
+
+    def at(x, act='run to', y=None):
+        return (x, floor_at(x) if y is None else y, act)
+
+    def whips(x, n, act='whip'):
+        return [at(x, act)] * n
+
+    pts = ([
+        at(448),
+        at(1400), at(1400, 'wait 1200'),
+        at(2000),
+        at(2380), at(2380, 'wait 1000'),
+        at(2560), at(2560, 'jump'),
+        at(2830), at(2830, 'wait 1000'),
+        at(3300),
+        at(3360), at(3360, 'whip'),
+        at(3520), at(3520, 'jump'), at(3520, 'wait 400'),
+        at(3900, y=160),
+        at(4920), at(4920, 'whip'), at(4920, 'wait 1500')] +
+        [at(5340)] + whips(5340, 4) +
+        [at(5720), at(5720, 'whip'), at(5720, 'wait 2500'),
+         at(6660), at(6660, 'wait 500'), at(6660, 'long jump'),
+         at(7040), at(7100, 'wait 500'), at(7100, 'long jump')] +
         # the lone bee: he stops short of it and whips up at it as it stings
-        (8000, YF, 'run to'), (8000, YF, 'whip up'), (8000, YF, 'whip up'), (8000, YF, 'whip up'), (8000, YF, 'whip up'),
-        (8000, YF, 'whip up'),
+        [at(8100)] + whips(8100, 5, 'whip up') +
         # under the sockets; the first column
-        (9720, YF, 'run to'), (9720, YF, 'whip'), (9720, YF, 'whip'), (9720, YF, 'whip'), (9720, YF, 'whip'),
-        (9840, YF, 'run to'), (9840, YF, 'whip'), (9840, YF, 'whip'), (9840, YF, 'whip'),
-        # the camera, then the spider beyond it
-        (10300, YF, 'run to'), (10300, YF, 'wait 1000'),
-        (10700, YF, 'run to'), (10700, YF, 'whip'), (10700, YF, 'whip'), (10700, YF, 'whip'), (10700, YF, 'whip'),
-        # the second fan and its block; the bee past it, met on the floor where
-        # it hovers in view (above the block it would wait over the map's top)
-        (11360, YF, 'run to'), (11360, YF, 'whip'),
-        (11520, YF, 'run to'), (11520, YF, 'jump'), (11520, YF, 'wait 400'),
-        (11880, 160, 'run to'),
-        (12200, YF, 'run to'), (12200, YF, 'whip up'), (12200, YF, 'whip up'), (12200, YF, 'whip up'),
-        (12200, YF, 'whip up'), (12200, YF, 'whip up'),
+        [at(9720)] + whips(9720, 4) + [at(9840)] + whips(9840, 3) +
+        # the spider on its terrace
+        [at(10700)] + whips(10700, 4) +
+        # the second fan and its catwalk over the floor; the bee past it, met on
+        # the floor where it hovers in view
+        [at(11360), at(11360, 'whip'),
+         at(11520), at(11520, 'jump'), at(11520, 'wait 400'),
+         at(12100, y=160),
+         at(12200)] + whips(12200, 5, 'whip up') +
         # the capacitor pair fells the column
-        (12500, YF, 'run to'), (12500, YF, 'whip'), (12500, YF, 'wait 2500'),
-        # the bee pair
-        (13550, YF, 'run to'), (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'),
-        (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'), (13550, YF, 'whip up'),
+        [at(12500), at(12500, 'whip'), at(12500, 'wait 2500')] +
+        # the bee pair on their rise
+        [at(13550)] + whips(13550, 8, 'whip up') +
         # the camera, a socket under its sweep
-        (14320, YF, 'run to'), (14320, YF, 'wait 1000'),
+        [at(14320), at(14320, 'wait 1000')] +
         # two spiders
-        (15400, YF, 'run to'), (15400, YF, 'whip'), (15400, YF, 'whip'), (15400, YF, 'whip'), (15400, YF, 'whip'),
-        (15700, YF, 'run to'), (15700, YF, 'whip'), (15700, YF, 'whip'), (15700, YF, 'whip'), (15700, YF, 'whip'),
+        [at(15400)] + whips(15400, 4) + [at(15700)] + whips(15700, 4) +
         # the last pit, on its two discs
-        (15900, YF, 'run to'), (PITS[2][0] - 68, YF, 'wait %d' % PIT_WAITS[0]), (PITS[2][0] - 68, YF, 'long jump'),
-        # the last camera; the taller column
-        (16520, YF, 'run to'), (16520, YF, 'wait 1000'),
-        (17320, YF, 'run to'), (17320, YF, 'whip'), (17320, YF, 'whip'), (17320, YF, 'whip'), (17320, YF, 'whip'),
-        (17440, YF, 'run to'), (17440, YF, 'whip'), (17440, YF, 'whip'), (17440, YF, 'whip'), (17440, YF, 'whip'),
+        [at(15900), at(PITS[2][0] - 68, 'wait %d' % PIT_WAITS[0]), at(PITS[2][0] - 68, 'long jump')] +
+        # up the step; the taller column
+        [at(16600), at(16600, 'jump'),
+         at(17320)] + whips(17320, 4) + [at(17440)] + whips(17440, 4) +
         # the spider over the last pit
-        (17750, YF, 'run to'), (17750, YF, 'whip'), (17750, YF, 'whip'), (17750, YF, 'whip'), (17750, YF, 'whip'),
-        (PITS[3][0] - 68, YF, 'run to'), (PITS[3][0] - 68, YF, 'wait %d' % PIT_WAITS[1]),
-        (PITS[3][0] - 68, YF, 'long jump'),
+        [at(17750)] + whips(17750, 4) +
+        [at(PITS[3][0] - 68), at(PITS[3][0] - 68, 'wait %d' % PIT_WAITS[1]), at(PITS[3][0] - 68, 'long jump')] +
         # the bees guarding the lift
-        (18500, YF, 'run to'), (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'),
-        (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'), (18500, YF, 'whip up'),
-        (EXIT_X + 64, YF, 'run to'),
-    ]
+        [at(18600)] + whips(18600, 8, 'whip up') +
+        [at(EXIT_X + 64)])
     route_object(o, 'through Circuit City', pts)
     route_objs = list(o.out)
 
     s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
-         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="8" nextobjectid="%d">\n'
-         ' <tileset firstgid="1" name="elect_tiles" tilewidth="32" tileheight="32" tilecount="16" columns="8">\n'
-         '  <image source="elect_tiles.svg" width="256" height="64"/>\n </tileset>\n' % (W, H, o.next))
+         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
+         ' <tileset firstgid="1" name="elect_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">\n'
+         '  <image source="elect_tiles.svg" width="256" height="96"/>\n </tileset>\n' % (W, H, 10 + len(ARCS), o.next))
     s += layer(1, 'far_board', far)
+    # The arcs' posts stand behind the floor's front.
+    for i, x in enumerate(ARCS):
+        s += (' <imagelayer id="%d" name="arc_posts_%d" offsetx="%d" offsety="%d">\n'
+              '  <image source="arc_poles.svg" width="240" height="128"/>\n </imagelayer>\n' % (
+                  10 + i, i + 1, x - 16, floor_at(x) - 128))
     s += layer(2, 'ground_tiles', ground)
     # The exit lift: he stands in its doorway and his rocket takes him up its shaft.
     s += (' <imagelayer id="7" name="exit_lift" offsetx="%d" offsety="%d">\n'
-          '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (EXIT_X, YF - 512))
+          '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (
+              EXIT_X, floor_at(EXIT_X) - 512))
     s += ' <objectgroup id="3" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="4" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="5" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
+    s += ' <objectgroup id="8" name="bonus">\n' + ''.join(bonus_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="6" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
     s += '</map>\n'
     open('elect_01.tmx', 'w').write(s)

@@ -5,8 +5,9 @@
 # past the camera, the spider and a second column, whips the switch of the
 # fan that blows him up to the top deck, and crosses the top deck to the
 # right over the circling discs, past a column and the capacitor that
-# brings the next one down, and on along the top deck's second half to the
-# exit lift.
+# brings the next one down, and on along the top deck's second half (over a
+# chip package, down through a trench the bee pair keeps) to the exit lift.
+# Health pickups follow the places that hurt.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
 from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
@@ -27,6 +28,11 @@ TUBE = (4336, 96)         # the air tube's x and width on the bottom deck
 FAN_X = 1248              # the fan that blows him from the middle to the top deck
 C_PITS = [(2560, 3040), (3520, 4000), (6400, 6880), (13248, 13504)]  # gaps in the top deck, crossed on discs
 EXIT_X = 13888
+# The top deck's second half climbs and dips: a chip package jumped onto and
+# dropped off, and a trench the bee pair keeps, jumped out of (x0, x1).
+CHIP = (7904, 8320)
+TRENCH = (12160, 12640)
+STEP = 64
 # Past the last gap the top deck runs on: a camera with its shelf, a spider,
 # two sockets on a bracket, a second fan that blows him onto a block a bee
 # keeps, a capacitor pair that fells a column, a bee pair, a taller column
@@ -39,6 +45,13 @@ TOP_BLOCK = (10496, YC - 352, 416)   # x, top y, width
 TOP_CAPACITORS = (11500, 11680)
 CAPACITOR_X = 7200          # the capacitor whose blast fells the last column
 SWITCH_X = FAN_X - 96     # the fan's switch, whipped from its right
+# The lightning arcs' left posts on their decks' floors; the arc crackles
+# ARC_HEIGHT over the floor between two posts (arc_poles.svg).
+ARCS = [(640, YA), (2300, YA), (3900, YB), (1400, YB), (5700, YC), (9300, YC), (12200, YC + STEP)]
+ARC_HEIGHT = 112
+# Pickups where the board has cost him: (kind, x, the floor under it).
+PICKUPS = [('HP_SMALL', 3000, YB), ('HP_FULL', 7050, YC), ('HP_SMALL', 9250, YC), ('HP_SMALL', 11100, YC),
+           ('HP_SMALL', 12400, YC + 64)]
 
 
 def tiles_svg():
@@ -123,7 +136,18 @@ def main():
         for y in range(ROW_A + 1, H):
             ground[y][x] = 9 + (x * 7 + y * 3) % 4
     deck(ROW_B, *B_SPAN)
-    deck(ROW_C, *C_SPAN, pits=C_PITS)
+    deck(ROW_C, *C_SPAN, pits=C_PITS + [TRENCH])
+    # The chip package on the top deck: board fill under a copper top, faced at both ends.
+    for x in range(CHIP[0] // T, CHIP[1] // T):
+        ground[(YC - STEP) // T][x] = 2 if x % 5 == 2 else 1
+        for y in range((YC - STEP) // T + 1, ROW_C + 2):
+            ground[y][x] = 19 if x == CHIP[0] // T else 20 if x == CHIP[1] // T - 1 else 9 + (x * 7 + y * 3) % 4
+    # The trench: its floor a step under the deck, its walls the deck's faces.
+    for x in range(TRENCH[0] // T, TRENCH[1] // T):
+        ground[(YC + STEP) // T][x] = 2 if x % 5 == 2 else 1
+    for y in range(ROW_C, (YC + STEP) // T):
+        ground[y][TRENCH[0] // T - 1] = 20
+        ground[y][TRENCH[1] // T] = 19
     # The grate over the air tube.
     for x in range(TUBE[0] // T, (TUBE[0] + TUBE[1]) // T):
         ground[ROW_B][x] = 17
@@ -170,13 +194,19 @@ def main():
     line(B_SPAN[0], B_SPAN[1], YB)
     c_parts = []
     x0 = C_SPAN[0]
-    for a, b in C_PITS:
+    for a, b in sorted(C_PITS + [TRENCH]):
         c_parts.append((x0, a))
         x0 = b
     c_parts.append((x0, C_SPAN[1]))
     for a, b in c_parts:
         rect(a, YC, b - a, 64)
         line(a, b, YC)
+    rect(CHIP[0], YC - STEP, CHIP[1] - CHIP[0], STEP, 'Solid', [('mask', 255)])
+    line(CHIP[0], CHIP[1], YC - STEP)
+    rect(TRENCH[0], YC + STEP, TRENCH[1] - TRENCH[0], 64)
+    line(TRENCH[0], TRENCH[1], YC + STEP)
+    rect(TRENCH[0] - 16, YC, 16, STEP, 'Solid', [('mask', 255)])
+    rect(TRENCH[1], YC, 16, STEP, 'Solid', [('mask', 255)])
     rect(TOP_CAMERA - 112, YC - 144, 224, 16)
     line(TOP_CAMERA - 112, TOP_CAMERA + 112, YC - 144)
     rect(TOP_CAMERA - 96, 32, 192, 64)
@@ -196,7 +226,7 @@ def main():
     o.add('  <object id="%%(id)d" type="SuperJump" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
         TUBE[0], YB + 32, TUBE[1], YA - YB - 32, props([('Id', 4), ('JumpParam.speed', -1200)])))
     checkpoints = []
-    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC), (8000, YC), (11200, YC)]):
+    for i, (cx, cy) in enumerate([(4128, YB), (1500, YC), (4400, YC), (6200, YC), (7700, YC), (11200, YC)]):
         t = trigger('CheckPoint', cx - 48, cy - 224, 96, 224, [('index.data', i + 1)])
         checkpoints.append((cx, cy, t))
     # The fan's switch: a whip's strike at it starts the fan and flips the button.
@@ -288,8 +318,8 @@ def main():
                                                ('KILLSCORE', 100)])
     for cx, cy, t in checkpoints:
         actor('CCheckPoint', cx, cy, [('BANDED_TRIGGERS', str(t))])
-    for x, y in [(640, YA - 240), (2300, YA - 260), (3900, YB - 250), (1400, YB - 260), (5000, YC - 250), (9300, YC - 260), (12100, YC - 240)]:
-        actor('CElectLightening', x, y, [('ELECT_LIGHTENING_ANGLE', 0)])
+    for x, y in ARCS:
+        actor('CElectLightening', x, y - ARC_HEIGHT, [('ELECT_LIGHTENING_ANGLE', 0)])
     # Brackets over the top deck's sockets.
     bar = (YC - 200) // T - 2
     for a, b in ((4250, 4650), TOP_SOCKETS):
@@ -301,6 +331,10 @@ def main():
         deco[ROW_B + 2][sx // T] = 7
     deco[ROW_C + 2][2650 // T] = 7
     actor_objs = list(o.out)
+    o.out = []
+    for kind, x, y in PICKUPS:
+        o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d"/>\n' % (kind, x, y - 40))
+    bonus_objs = list(o.out)
     o.out = []
 
     # The route: (x, y, action).
@@ -331,6 +365,7 @@ def main():
         (6960, YC, 'run to'),
         (CAPACITOR_X - 40, YC, 'run to'), (CAPACITOR_X - 40, YC, 'whip'), (CAPACITOR_X - 40, YC, 'wait 1500'),
         (7350, YC, 'run to')] + [(7350, YC, 'whip up')] * 5 + [
+        (CHIP[0] - 60, YC, 'run to'), (CHIP[0] - 60, YC, 'jump'), (CHIP[1] - 100, YC - STEP, 'run to'),
         (TOP_CAMERA - 100, YC, 'run to'), (TOP_CAMERA - 100, YC, 'wait 1000'),
         (TOP_SPIDER - 100, YC, 'run to')] + [(TOP_SPIDER - 100, YC, 'whip')] * 4 + [
         (switch_x - 64, YC, 'run to'), (switch_x - 64, YC, 'whip'),
@@ -339,6 +374,7 @@ def main():
         (TOP_CAPACITORS[0] - 40, YC, 'run to'), (TOP_CAPACITORS[0] - 40, YC, 'whip'),
         (TOP_CAPACITORS[0] - 40, YC, 'wait 2500'),
         (12000, YC, 'run to')] + [(12000, YC, 'whip up')] * 10 + [
+        (TRENCH[1] - 60, YC + STEP, 'run to'), (TRENCH[1] - 60, YC + STEP, 'jump'),
         (12720, YC, 'run to')] + [(12720, YC, 'whip')] * 4 + [
         (12840, YC, 'run to')] + [(12840, YC, 'whip')] * 4 + [
         (C_PITS[3][0] - 220, YC, 'run to')] + [(C_PITS[3][0] - 220, YC, 'whip')] * 4 + [
@@ -350,10 +386,15 @@ def main():
 
     s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
-         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="10" nextobjectid="%d">\n'
+         'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
          ' <tileset firstgid="1" name="column_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">\n'
-         '  <image source="column_tiles.svg" width="256" height="96"/>\n </tileset>\n' % (W, H, o.next))
+         '  <image source="column_tiles.svg" width="256" height="96"/>\n </tileset>\n' % (W, H, 20 + len(ARCS), o.next))
     s += layer(1, 'far_components', far)
+    # The arcs' posts stand behind the decks' fronts.
+    for i, (x, y) in enumerate(ARCS):
+        s += (' <imagelayer id="%d" name="arc_posts_%d" offsetx="%d" offsety="%d">\n'
+              '  <image source="arc_poles.svg" width="240" height="128"/>\n </imagelayer>\n' % (
+                  20 + i, i + 1, x - 16, y - 128))
     s += layer(2, 'board', ground)
     s += layer(3, 'board_parts', deco)
     s += (' <imagelayer id="8" name="air_tube" offsetx="%d" offsety="%d">\n'
@@ -365,6 +406,7 @@ def main():
     s += ' <objectgroup id="4" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="5" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="6" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
+    s += ' <objectgroup id="10" name="bonus">\n' + ''.join(bonus_objs) + ' </objectgroup>\n'
     s += ' <objectgroup id="7" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
     s += '</map>\n'
     open('elect_02.tmx', 'w').write(s)

@@ -114,8 +114,8 @@ std::string LevelSource(const std::string& level)
 }
 
 // `watch` runs after every frame of the play. difficulty 0 easy .. 3 original.
-void PlayThrough(const std::string& level, const std::function<void(route::RouteGame&)>& watch = {},
-                 int difficulty = 1)
+route::RouteResult PlayThrough(const std::string& level,
+                               const std::function<void(route::RouteGame&)>& watch = {}, int difficulty = 1)
 {
 	route::RouteLevel files;
 	route::RouteDriver driver(route::ReadRoute(LevelSource(level)));
@@ -143,7 +143,24 @@ void PlayThrough(const std::string& level, const std::function<void(route::Route
 	EXPECT_TRUE(result.levelWon) << result.Summary();
 	EXPECT_GT(result.hp, 0);
 	EXPECT_LE(result.frames, result.limitFrames);
+	return result;
 }
+
+// The hero's most hit points, seen while a level plays.
+struct MaxHpWatch
+{
+	int maxHp = 0;
+	void Look(route::RouteGame& game)
+	{
+		if (CWorm* hero = game.Hero())
+			maxHp = std::max(maxHp, hero->GetMaxHP());
+	}
+	// At least `percent` of them left in `result`.
+	bool Keeps(const route::RouteResult& result, int percent) const
+	{
+		return result.hp * 100 >= maxHp * percent;
+	}
+};
 } // namespace
 
 // The pulley ride, left by a jump off it over the far side, then two swings
@@ -332,6 +349,8 @@ struct WaterWatch
 	int hits = 0;
 	int lastHp = -1;
 	int balloons = 0, balloonsFloating = 0;
+	// Balloons still floating between these x: ones he steers past, not whips.
+	float dodgeLeft = 0.f, dodgeRight = 0.f;
 	int monsters = 0, monstersStanding = 0;
 	int cats = 0, catsStanding = 0;
 	bool doorStands = true, tankBroken = false, switched = false;
@@ -353,7 +372,8 @@ struct WaterWatch
 			if (const auto* balloon = dynamic_cast<CBalloon*>(a))
 			{
 				++balloons;
-				balloonsFloating += !balloon->IsRemoved();
+				const bool dodged = balloon->GetX() > dodgeLeft && balloon->GetX() < dodgeRight;
+				balloonsFloating += !balloon->IsRemoved() && !dodged;
 			}
 			if (const auto* monster = dynamic_cast<CSquirrel*>(a))
 			{
@@ -388,14 +408,18 @@ struct WaterWatch
 } // namespace
 
 // He whips the balloons on the shore, jumps into the submarine and steers it
-// under and over the basin's rocks, docks at a valve until its air is full,
-// threads the narrows and leaves it on the reef; there he whips the balloons
-// over the steps (one reaches him), fells the red monster with the plasma he
-// picked up, whips the switch that drops the door, fells the muscle cat with
-// the next plasma shot and breaks into the fish tank.
+// under and over the basin's rocks past the balloons that circle in its
+// gaps, docks at a valve until its air is full, threads the narrows and
+// leaves it on the reef; there he fells the muscle cat by the landing with
+// the plasma he picked up, whips the balloons over the steps (one reaches
+// him), fells the red monster with the next plasma, whips the switch that
+// drops the door, fells the second muscle cat with another plasma shot and
+// breaks into the fish tank.
 TEST(LevelPlayThrough, UnderWater1)
 {
 	WaterWatch watch;
+	watch.dodgeLeft = 2048.f;
+	watch.dodgeRight = 6912.f;
 	bool rode = false;
 	float mostAir = 0.f, leastAir = 1e9f;
 	int leastHull = CSubmarine::MAX_HP;
@@ -418,17 +442,18 @@ TEST(LevelPlayThrough, UnderWater1)
 	EXPECT_GT(leastAir, 20000.f) << "the ride leaves air to spare";
 	EXPECT_GT(leastHull, 0) << "the hull held through the rocks";
 	watch.ExpectFullLevel();
-	EXPECT_GE(watch.balloons, 8);
-	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
+	EXPECT_GE(watch.balloons, 15);
+	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way ashore whipped down";
 }
 
-// From the wreck's deck he whips the balloons, fells the muscle cat with a
-// plasma shot, walks onto the ledge that wakes the rat and drops onto its
-// back at its stop; it carries him along the trench floor and bites the two
-// red monsters in its way at his command. Dropped at the end of its run, he
-// climbs the shelves to the gallery past more balloons, fells the last red
-// monster with plasma, whips the switch that drops the door and breaks into
-// the fish tank.
+// From the wreck's deck he whips the balloons, climbs the floating shelves
+// by the door to whip its switch, fells the muscle cats past it with plasma
+// shots, walks onto the ledge that wakes the rat and
+// drops onto its back at its stop; it carries him over the urchin bed along
+// the trench floor and bites the four red monsters in its way at his
+// command. Dropped at the end of its run, he climbs the shelves past more
+// balloons, fells the last red monster with plasma and breaks into the fish
+// tank.
 TEST(LevelPlayThrough, UnderWater2)
 {
 	WaterWatch watch;
@@ -444,9 +469,35 @@ TEST(LevelPlayThrough, UnderWater2)
 	            });
 	EXPECT_TRUE(rode);
 	watch.ExpectFullLevel();
-	EXPECT_GE(watch.monsters, 3);
+	EXPECT_GE(watch.monsters, 6);
 	EXPECT_GE(watch.balloons, 10);
 	EXPECT_LE(watch.balloonsFloating, 1) << "the balloons on his way whipped down";
+}
+
+// The sea levels' pickups match the damage on the way: each route is won on
+// easy and on hard, and on normal the hero ends it with a third of his
+// health or more.
+TEST(LevelPlayThrough, UnderWaterRoutesOnEachDifficulty)
+{
+	for (const char* level : {"underWater_1", "underWater_2"})
+		for (int difficulty : {0, 1, 2})
+		{
+			SCOPED_TRACE(std::string(level) + ", difficulty " + std::to_string(difficulty));
+			int hp = 0, maxHp = 0;
+			PlayThrough(
+			    level,
+			    [&](route::RouteGame& game)
+			    {
+				    if (const CWorm* hero = game.Hero())
+				    {
+					    hp = hero->GetHP();
+					    maxHp = hero->Tuning().maxHitPoints;
+				    }
+			    },
+			    difficulty);
+			if (difficulty == 1)
+				EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+		}
 }
 
 namespace
@@ -532,8 +583,8 @@ TEST(LevelPlayThrough, Murk1)
 
 // The cold cave, right to left: the random bursts under the passage roof, a
 // worker on the rock bridge, the rolling fire outrun to the ledge, the
-// shadows, the bomb cat's rain sat out under the shelves, into the frost past
-// the worker at the gate, the line fire walking up the frozen trench at him,
+// shadows, into the frost: the bomb cat's rain sat out under the frozen
+// shelves, the worker at the gate, the line fire walking up the frozen trench at him,
 // the crevasse on the two shared elevators, then the snowman whipped wherever
 // it pops up until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
@@ -1058,78 +1109,88 @@ TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
 	}
 }
 
-// Circuit City, one thing at a time: past a camera while its beam sweeps the
-// floor (the shelf under it takes the beam), then past two in a row; the
-// switch whipped so the fan blows him onto the block no jump clears; a
-// capacitor whipped so its blast kills the spider beyond it, a spider
-// whipped off its thread, then a chain of three capacitors for three more;
-// the pits crossed on the circling discs, one and then two. Past them the
-// city tries him again: a lone bee, the sockets' snakes, a disc column
-// whipped down, a camera with a spider beyond it, a second fan onto a block
-// with a bee past it, a capacitor pair whose blast fells a column, a bee pair, two
-// spiders, a pit on two discs, a camera, a taller column, a spider over the
-// last pit and the bees at the lift.
+// Circuit City, one thing at a time over a floor that climbs and drops: up a
+// ramp to a camera whose beam a shelf takes, down to a second, a step jumped
+// up under a third; the switch whipped so the fan blows him onto the block
+// no jump clears; down in a trench, a capacitor whipped so its blast kills
+// the spider beyond it, a spider whipped off its thread, then a chain of
+// three capacitors for three more; the pits crossed on the circling discs,
+// one and then two. Past them the city tries him again: a lone bee on its
+// rise, the sockets' snakes, a disc column whipped down, a spider on its
+// terrace, a second fan onto a catwalk over a bee, a capacitor pair whose
+// blast fells a column, a bee pair, a camera over a socket, two spiders, a
+// pit on two discs, a step up to a taller column, a spider over the last pit
+// and the bees at the lift. The pickups on the way leave him a third of his
+// health at the end.
 TEST(LevelPlayThrough, Elect01)
 {
-	// The blocks' top and extents and the pits, as the map lays them out.
+	// The block's and the catwalk's top and extents, the floor's high ledges
+	// and the pits, as the map lays them out.
 	constexpr float kBlockTop = 160.f;
-	constexpr std::pair<float, float> kBlocks[] = {{3616.f, 4032.f}, {11616.f, 12032.f}};
+	constexpr std::pair<float, float> kBlocks[] = {{3616.f, 4032.f}, {11616.f, 12160.f}};
+	constexpr float kLedgeTop = 448.f;
 	constexpr std::pair<float, float> kPits[] = {
 	    {6720.f, 6944.f}, {7168.f, 7616.f}, {15968.f, 16416.f}, {17824.f, 18048.f}};
 	// Where the discs' stretch ends and the second half begins.
 	constexpr float kSecondHalf = 7616.f;
-	bool beamLit = false, fanRan = false, blown = false, rodeDisc = false;
+	bool beamLit = false, fanRan = false, blown = false, rodeDisc = false, climbed = false;
 	std::set<int> blocksReached;
+	MaxHpWatch hp;
 	int lastHp = -1;
 	std::vector<float> hitsAt;
 	std::set<const CActor*> deadSpiders, chasingBees, deadBees, deadTowers, blasts, droppedSnakes;
-	PlayThrough("elect_01",
-	            [&](route::RouteGame& game)
-	            {
-		            CWorm* hero = game.Hero();
-		            GSLevel* level = game.Level();
-		            if (!hero || !level)
-			            return;
-		            blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
-		            const bool standing = hero->IsStandFlagSet();
-		            for (int i = 0; i < 2; ++i)
-			            if (hero->GetX() > kBlocks[i].first && hero->GetX() < kBlocks[i].second &&
-			                std::fabs(hero->GetY() - kBlockTop) < 8.f)
-				            blocksReached.insert(i);
-		            for (const auto& [from, to] : kPits)
-			            rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to);
-		            if (lastHp >= 0 && hero->GetHP() < lastHp)
-			            hitsAt.push_back(hero->GetX());
-		            lastHp = hero->GetHP();
-		            for (CActor* a : level->GetAllActors())
-		            {
-			            if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
-				            beamLit = beamLit || camera->IsLaserOn();
-			            else if (const auto* fan = dynamic_cast<CElectFan*>(a))
-				            fanRan = fanRan || fan->IsRunning();
-			            else if (dynamic_cast<CSpider*>(a) && a->GetHP() < 1)
-				            deadSpiders.insert(a);
-			            else if (auto* bee = dynamic_cast<CElectBee*>(a))
-			            {
-				            if (bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr())
-					            chasingBees.insert(a);
-				            if (bee->GetHP() < 1)
-					            deadBees.insert(a);
-			            }
-			            else if (dynamic_cast<CDvdTower*>(a) && a->GetHP() < 1)
-				            deadTowers.insert(a);
-			            else if (auto* snake = dynamic_cast<CUsbSnake*>(a);
-			                     snake && snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr())
-				            droppedSnakes.insert(a);
-			            else if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a);
-			                     capacitor && capacitor->IsBlasting())
-				            blasts.insert(a);
-		            }
-	            });
+	const route::RouteResult result = PlayThrough(
+	    "elect_01",
+	    [&](route::RouteGame& game)
+	    {
+		    hp.Look(game);
+		    CWorm* hero = game.Hero();
+		    GSLevel* level = game.Level();
+		    if (!hero || !level)
+			    return;
+		    blown = blown || hero->m_pCurrentState == CWormStateBlown::GetSingletonPtr();
+		    const bool standing = hero->IsStandFlagSet();
+		    climbed = climbed || (standing && std::fabs(hero->GetY() - kLedgeTop) < 4.f);
+		    for (int i = 0; i < 2; ++i)
+			    if (hero->GetX() > kBlocks[i].first && hero->GetX() < kBlocks[i].second &&
+			        std::fabs(hero->GetY() - kBlockTop) < 8.f)
+				    blocksReached.insert(i);
+		    for (const auto& [from, to] : kPits)
+			    rodeDisc = rodeDisc || (standing && hero->GetX() > from && hero->GetX() < to);
+		    if (lastHp >= 0 && hero->GetHP() < lastHp)
+			    hitsAt.push_back(hero->GetX());
+		    lastHp = hero->GetHP();
+		    for (CActor* a : level->GetAllActors())
+		    {
+			    if (const auto* camera = dynamic_cast<CLaserCamera*>(a))
+				    beamLit = beamLit || camera->IsLaserOn();
+			    else if (const auto* fan = dynamic_cast<CElectFan*>(a))
+				    fanRan = fanRan || fan->IsRunning();
+			    else if (dynamic_cast<CSpider*>(a) && a->GetHP() < 1)
+				    deadSpiders.insert(a);
+			    else if (auto* bee = dynamic_cast<CElectBee*>(a))
+			    {
+				    if (bee->m_pCurrentState == CElectBeeStateChase::GetSingletonPtr())
+					    chasingBees.insert(a);
+				    if (bee->GetHP() < 1)
+					    deadBees.insert(a);
+			    }
+			    else if (dynamic_cast<CDvdTower*>(a) && a->GetHP() < 1)
+				    deadTowers.insert(a);
+			    else if (auto* snake = dynamic_cast<CUsbSnake*>(a);
+			             snake && snake->m_pCurrentState == CUsbSnakeFall_Group::GetSingletonPtr())
+				    droppedSnakes.insert(a);
+			    else if (const auto* capacitor = dynamic_cast<CBombCapacitor*>(a);
+			             capacitor && capacitor->IsBlasting())
+				    blasts.insert(a);
+		    }
+	    });
 	EXPECT_TRUE(beamLit);
 	EXPECT_TRUE(fanRan);
 	EXPECT_TRUE(blown);
-	EXPECT_EQ(blocksReached.size(), 2u) << "each fan blows him onto its block";
+	EXPECT_EQ(blocksReached.size(), 2u) << "the fans blow him onto the block and the catwalk";
+	EXPECT_TRUE(climbed) << "he stood on the floor's high ledges";
+	EXPECT_TRUE(hp.Keeps(result, 30)) << "hp " << result.hp << " of " << hp.maxHp;
 	EXPECT_EQ(blasts.size(), 6u) << "one capacitor whipped, the chain of three, later the pair";
 	EXPECT_GE(deadSpiders.size(), 7u);
 	EXPECT_GE(chasingBees.size(), 4u) << "the bees come for him";
@@ -1416,12 +1477,16 @@ struct MainboardWatch
 	// The block the top deck's fan blows him onto: its top and extent.
 	static constexpr float kBlockTop = 160.f;
 	static constexpr std::pair<float, float> kBlock = {10496.f, 10912.f};
+	// The chip package a step over the top deck and the trench a step under it.
+	static constexpr std::pair<float, float> kChip = {7904.f, 8320.f}, kTrench = {12160.f, 12640.f};
 	// Past the last gap, the top deck's second half.
 	static constexpr float kTopDeckSecondHalf = 7000.f;
 
 	bool beeChased = false, discFlew = false, snakeDropped = false, beamLit = false;
 	bool lifted = false, blown = false, rodeDisc = false, blasted = false;
 	bool onMiddle = false, onTop = false, onBlock = false;
+	// Frames he ran on the chip package's top and on the trench's floor.
+	int chipFrames = 0, trenchFrames = 0;
 	int towersKilled = 0;
 	std::set<const CActor*> beesDowned;
 	// How many hits took hit points off him, and how many of them on the top
@@ -1467,6 +1532,12 @@ struct MainboardWatch
 			                        std::fabs(hero->GetY() - kTopDeck) < 120.f);
 		onBlock = onBlock || (hero->GetX() > kBlock.first && hero->GetX() < kBlock.second &&
 		                      std::fabs(hero->GetY() - kBlockTop) < 8.f);
+		const auto runsOn = [&](std::pair<float, float> span, float y) {
+			return hero->GetX() > span.first && hero->GetX() < span.second &&
+			       std::fabs(hero->GetY() - y) < 0.5f;
+		};
+		chipFrames += runsOn(kChip, kTopDeck - 64.f);
+		trenchFrames += runsOn(kTrench, kTopDeck + 64.f);
 		const bool hit = lastHp >= 0 && hero->GetHP() < lastHp;
 		hits += hit;
 		lateHits += hit && hero->GetX() > kTopDeckSecondHalf && hero->GetY() < kMiddleDeck - 100.f;
@@ -1481,19 +1552,23 @@ struct MainboardWatch
 // camera's sweep, the socket and the second column; the switch whipped, the
 // fan blows him up to the top deck, crossed over three gaps on the circling
 // discs, past a column, and the capacitor whipped so its blast fells the
-// one beyond; then past a camera, a spider and two sockets, a second fan
-// onto a block a bee keeps, a capacitor pair that fells a column, a bee
-// pair, a taller column and a spider at the last gap to the exit lift. The
-// board hurts him on the way, on its last stretch too.
+// one beyond; over a chip package, then past a camera, a spider and two
+// sockets, a second fan onto a block a bee keeps, a capacitor pair that
+// fells a column, a bee pair over a trench, a taller column and a spider at
+// the last gap to the exit lift. The board hurts him on the way, on its last
+// stretch too; the pickups leave him a third of his health at the end.
 TEST(LevelPlayThrough, Elect02)
 {
 	MainboardWatch watch;
-	PlayThrough("elect_02",
-	            [&](route::RouteGame& game)
-	            {
-		            if (GSLevel* level = game.Level())
-			            watch.Look(*level, game.Hero());
-	            });
+	MaxHpWatch hp;
+	const route::RouteResult result = PlayThrough("elect_02",
+	                                              [&](route::RouteGame& game)
+	                                              {
+		                                              hp.Look(game);
+		                                              if (GSLevel* level = game.Level())
+			                                              watch.Look(*level, game.Hero());
+	                                              });
+	EXPECT_TRUE(hp.Keeps(result, 30)) << "hp " << result.hp << " of " << hp.maxHp;
 	EXPECT_TRUE(watch.beeChased);
 	EXPECT_GE(watch.beesDowned.size(), 5u) << "bees whipped up at as they hover beside him";
 	EXPECT_TRUE(watch.discFlew);
@@ -1507,8 +1582,21 @@ TEST(LevelPlayThrough, Elect02)
 	EXPECT_TRUE(watch.onTop);
 	EXPECT_TRUE(watch.rodeDisc);
 	EXPECT_TRUE(watch.onBlock) << "the second fan blows him onto the block";
+	EXPECT_GE(watch.chipFrames, 10) << "he climbs onto the chip package";
+	EXPECT_GE(watch.trenchFrames, 10) << "and down into the trench";
 	EXPECT_GE(watch.hits, 1) << "the board's foes reach him";
 	EXPECT_GE(watch.lateHits, 1) << "on the top deck's last stretch too";
+}
+
+// The electronics world's routes win on hard too: the pickups on the way
+// make up for the harder blows.
+TEST(LevelPlayThrough, ElectRoutesOnHard)
+{
+	for (const char* level : {"elect_01", "elect_02"})
+	{
+		SCOPED_TRACE(level);
+		PlayThrough(level, {}, 2);
+	}
 }
 
 // Standing still at the start never ends the mainboard: the bees come for
@@ -1529,3 +1617,49 @@ TEST(LevelPlayThrough, Elect02IsNotWonByStandingStill)
 	}
 	EXPECT_TRUE(watch.beeChased) << "the first bee comes for him";
 }
+
+namespace
+{
+struct HealthCase
+{
+	const char* level;
+	int difficulty;
+	// The least share of his hit points the hero ends the route with.
+	float leastShare;
+};
+
+class LavaRoutes : public testing::TestWithParam<HealthCase>
+{
+};
+
+// The pickups make up for the damage: the route wins on every difficulty,
+// on easy and normal with at least 30 % of the hero's health left.
+TEST_P(LavaRoutes, WinWithTheHealthThePickupsLeave)
+{
+	const HealthCase& c = GetParam();
+	int hp = 0, maxHp = 0;
+	PlayThrough(
+	    c.level,
+	    [&](route::RouteGame& game)
+	    {
+		    if (CWorm* hero = game.Hero(); hero && game.Level() && game.Level()->IsLoadingEnded())
+		    {
+			    hp = hero->GetHP();
+			    maxHp = std::max(maxHp, hero->GetMaxHP());
+		    }
+	    },
+	    c.difficulty);
+	ASSERT_GT(maxHp, 0);
+	std::printf("%s on difficulty %d: %d of %d hit points\n", c.level, c.difficulty, hp, maxHp);
+	EXPECT_GE(static_cast<float>(hp), c.leastShare * static_cast<float>(maxHp));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LavaRoutes,
+                         testing::Values(HealthCase{"murk_1", 0, 0.3f}, HealthCase{"murk_1", 1, 0.3f},
+                                         HealthCase{"murk_1", 2, 0.f}, HealthCase{"murk_2", 0, 0.3f},
+                                         HealthCase{"murk_2", 1, 0.3f}, HealthCase{"murk_2", 2, 0.f}),
+                         [](const testing::TestParamInfo<HealthCase>& info) {
+	                         return std::string(info.param.level) + "_" +
+	                                std::to_string(info.param.difficulty);
+                         });
+} // namespace

@@ -123,7 +123,7 @@ std::vector<MashPattern> AllPatterns()
 
 // Rows that still fall to a beat while their level is being remade; each goes
 // when its level holds.
-const std::set<std::string> kRemadeNow = {"organ_Left", "underWater_2_Left"};
+const std::set<std::string> kRemadeNow = {"organ_Left"};
 
 std::string PatternName(const MashPattern& p)
 {

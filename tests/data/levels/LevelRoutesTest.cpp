@@ -277,3 +277,33 @@ TEST(LevelRoutes, EveryFridgeHangsOverACow)
 		}
 	}
 }
+
+// A bomb cat pops out of a crack in a basalt rim that its frames draw; the
+// map draws the same rim under it (the picture's cat spot at 128, 40), so
+// the ledge stays when the cat sinks, sleeps or leaves.
+TEST(LevelRoutes, EveryBombCatStandsOnARimTheMapDraws)
+{
+	int cats = 0;
+	for (const auto& [name, map] : ReadyLevels("lava"))
+	{
+		std::vector<std::pair<double, double>> rims;
+		for (pugi::xml_node layer : map.Document().child("map").children("imagelayer"))
+			if (std::string(layer.child("image").attribute("source").as_string()) == "cat_rim.svg")
+				rims.emplace_back(layer.attribute("offsetx").as_double() + 128,
+				                  layer.attribute("offsety").as_double() + 40);
+		for (const levelc::MapObject& cat : LayerObjects(map, "actors"))
+		{
+			if (cat.ClassName() != "CBombCat")
+				continue;
+			++cats;
+			const bool onRim = std::any_of(rims.begin(), rims.end(),
+			                               [&](const auto& rim) {
+				                               return std::abs(rim.first - cat.Position().x) < 1 &&
+				                                      std::abs(rim.second - cat.Position().y) < 1;
+			                               });
+			EXPECT_TRUE(onRim) << name << ": the bomb cat at x " << cat.Position().x
+			                   << " has no rim drawn under it";
+		}
+	}
+	EXPECT_GT(cats, 0);
+}

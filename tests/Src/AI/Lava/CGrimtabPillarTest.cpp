@@ -1,8 +1,10 @@
 // The arena pillar on a test-built level: damage stages by hit points, a
 // damage step that never divides by zero, and a fall that switches its
-// bound triggers off for good and survives a level reset.
+// bound triggers off for good and survives a level reset; the invisible wall
+// bound to the same camera lock holds the arena's exit until then.
 #include "LavaLevelFixture.h"
 
+#include "AI/Common/CLucencyWall.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Trigger/Trigger.h"
 
@@ -34,6 +36,7 @@ class StillTrigger final : public CTrigger
 public:
 	explicit StillTrigger(int id) : CTrigger({0, 0, 10, 10}) { m_nTriggerID = id; }
 	void Update() override {}
+	void MakeBoss() { m_nTriggerType = RQ_MESSAGE_TAG_TRIGGER_BOSS; }
 };
 
 struct StageCase
@@ -123,5 +126,48 @@ TEST_F(PillarTest, FallingSwitchesItsTriggersOffForGoodAndAResetKeepsItFallen)
 	EXPECT_EQ(pillar->GetHP(), 0);
 	EXPECT_FALSE(pillar->IsActive()) << "a fallen pillar never comes back";
 	pillar->m_BandTriggers.clear();
+}
+
+TEST_F(PillarTest, TheWallOnItsCameraLockOpensOnlyWhenThePillarFalls)
+{
+	CGrimtabPillar* pillar = Start();
+	StillTrigger lock(1);
+	CLucencyWall wall;
+	pillar->BandTrigger(&lock);
+	wall.BandTrigger(&lock);
+	Hit(pillar, 99);
+	EXPECT_FALSE(wall.IsOpened()) << "the exit stays shut while the pillar stands";
+	Hit(pillar, 1);
+	EXPECT_TRUE(wall.IsOpened());
+	pillar->m_BandTriggers.clear();
+	wall.m_BandTriggers.clear();
+}
+
+TEST(InvisibleWall, AnUnboundWallNeverOpens)
+{
+	CLucencyWall wall;
+	EXPECT_FALSE(wall.IsOpened());
+	CLucencyWall bound;
+	StillTrigger on(1), off(2);
+	off.SetActive(false);
+	bound.BandTrigger(&off);
+	EXPECT_TRUE(bound.IsOpened());
+	bound.BandTrigger(&on);
+	EXPECT_FALSE(bound.IsOpened()) << "one trigger still on holds it";
+	bound.m_BandTriggers.clear();
+}
+
+TEST(InvisibleWall, ABossTriggersWallShutsAsTheFightStartsAndOpensOnARebirth)
+{
+	StillTrigger boss(4);
+	boss.MakeBoss();
+	CLucencyWall door;
+	door.BandTrigger(&boss);
+	EXPECT_TRUE(door.IsOpened()) << "the way into the arena is open";
+	boss.SetActive(false);
+	EXPECT_FALSE(door.IsOpened()) << "the fired trigger shuts the arena behind him";
+	boss.Reset();
+	EXPECT_TRUE(door.IsOpened()) << "reborn outside, he can walk back in";
+	door.m_BandTriggers.clear();
 }
 } // namespace

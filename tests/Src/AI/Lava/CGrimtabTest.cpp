@@ -132,6 +132,17 @@ TEST_F(GrimtabTest, WithoutAPillarItStartsSneakingUnseenAt150PxPerSecond)
 	EXPECT_NEAR(Step(before, cat->GetWorldPos()), 2.4f, 1e-3f);
 }
 
+TEST_F(GrimtabTest, ASneakingCatShowsAsAShimmerAndWholeAgainAsItLeaps)
+{
+	m_catTicks = 1;
+	CGrimtab* cat = StartHunt();
+	EXPECT_GT(cat->ShownAlpha(), 0.f) << "the player can follow where it lurks";
+	EXPECT_LT(cat->ShownAlpha(), 0.5f) << "yet it is no plain target";
+	SneakUntilArrived(cat);
+	RunUntil(cat, CGrimtabThrowItself::GetSingletonPtr(), 3);
+	EXPECT_FLOAT_EQ(cat->ShownAlpha(), 1.f);
+}
+
 TEST_F(GrimtabTest, ItArrivesFourHundredPxAwayInUpdate166)
 {
 	// A seed whose angle leaves the point inside the view, 400 px from the hero.

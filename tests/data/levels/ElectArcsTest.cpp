@@ -1,0 +1,103 @@
+// The electronics world's lightning arcs crackle between two drawn posts that
+// stand on the ground: an arc with no post under a stud hangs in mid-air.
+#include "SourceFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace elect_arcs
+{
+// The arc runs this far right of its left stud (the actor's place).
+constexpr double kArcLength = 208;
+// arc_poles.svg: the left stud's place in the picture, the posts' feet at its bottom.
+constexpr double kStudX = 16, kStudY = 16, kPostsHeight = 128;
+
+struct Segment
+{
+	double x0, y0, x1, y1;
+};
+
+std::vector<Segment> WalkingLines(const pugi::xml_node& map)
+{
+	std::vector<Segment> lines;
+	for (pugi::xml_node group : map.children("objectgroup"))
+	{
+		if (std::string(group.attribute("name").as_string()) != "ground")
+			continue;
+		for (pugi::xml_node object : group.children("object"))
+		{
+			const pugi::xml_node polyline = object.child("polyline");
+			if (!polyline)
+				continue;
+			const double ox = object.attribute("x").as_double(), oy = object.attribute("y").as_double();
+			std::vector<std::pair<double, double>> points;
+			std::string text = polyline.attribute("points").as_string();
+			for (size_t at = 0; at < text.size();)
+			{
+				const size_t end = std::min(text.find(' ', at), text.size());
+				const std::string point = text.substr(at, end - at);
+				const size_t comma = point.find(',');
+				points.emplace_back(ox + std::stod(point.substr(0, comma)),
+				                    oy + std::stod(point.substr(comma + 1)));
+				at = end + 1;
+			}
+			for (size_t i = 1; i < points.size(); ++i)
+				lines.push_back(
+				    {points[i - 1].first, points[i - 1].second, points[i].first, points[i].second});
+		}
+	}
+	return lines;
+}
+
+bool OnGround(const std::vector<Segment>& lines, double x, double y)
+{
+	for (const Segment& s : lines)
+		if (s.x1 > s.x0 && x >= s.x0 && x <= s.x1 &&
+		    std::fabs(s.y0 + (s.y1 - s.y0) * (x - s.x0) / (s.x1 - s.x0) - y) <= 1.0)
+			return true;
+	return false;
+}
+} // namespace elect_arcs
+
+TEST(ElectArcs, EveryArcJumpsBetweenTwoPostsStandingOnTheGround)
+{
+	for (const char* level : {"elect_01", "elect_02"})
+	{
+		SCOPED_TRACE(level);
+		const levelc::SourceFile source = levelc::SourceFile::Load(
+		    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "elect" / (std::string(level) + ".tmx"))
+		        .string());
+		const pugi::xml_node map = source.Document().child("map");
+		const std::vector<elect_arcs::Segment> lines = elect_arcs::WalkingLines(map);
+		int arcs = 0;
+		for (pugi::xml_node group : map.children("objectgroup"))
+			for (pugi::xml_node object : group.children("object"))
+			{
+				if (std::string(object.attribute("type").as_string()) != "CElectLightening")
+					continue;
+				++arcs;
+				const double x = object.attribute("x").as_double(), y = object.attribute("y").as_double();
+				SCOPED_TRACE("the arc at " + std::to_string(int(x)) + ", " + std::to_string(int(y)));
+				for (pugi::xml_node property : object.child("properties").children("property"))
+					if (std::string(property.attribute("name").as_string()) == "ELECT_LIGHTENING_ANGLE")
+						EXPECT_EQ(property.attribute("value").as_int(), 0) << "it runs level, post to post";
+				bool posts = false;
+				for (pugi::xml_node layer : map.children("imagelayer"))
+					posts = posts || (std::string(layer.child("image").attribute("source").as_string()) ==
+					                      "arc_poles.svg" &&
+					                  layer.attribute("offsetx").as_double() == x - elect_arcs::kStudX &&
+					                  layer.attribute("offsety").as_double() == y - elect_arcs::kStudY);
+				EXPECT_TRUE(posts) << "its posts are drawn under its studs";
+				const double feet = y - elect_arcs::kStudY + elect_arcs::kPostsHeight;
+				EXPECT_TRUE(elect_arcs::OnGround(lines, x, feet)) << "the left post stands on the ground";
+				EXPECT_TRUE(elect_arcs::OnGround(lines, x + elect_arcs::kArcLength, feet))
+				    << "the right post stands on the ground";
+			}
+		EXPECT_GT(arcs, 0);
+	}
+}

@@ -17,6 +17,21 @@ void CreditsRoll::UpdateTextPos()
 	m_fTextY -= float(IntervalMs()) * m_fSpeed / 1000.f;
 }
 
+void CreditsRoll::Fade(bool in, float ms)
+{
+	m_fOpacity = std::clamp(m_fOpacity + (in ? ms : -ms) / kFadeMs, 0.f, 1.f);
+}
+
+namespace
+{
+// The colour with its alpha scaled by the opacity.
+zov::u32 CreditsFaded(zov::u32 argb, float opacity)
+{
+	const auto alpha = zov::u32(float(argb >> 24) * std::clamp(opacity, 0.f, 1.f) + 0.5f);
+	return (alpha << 24) | (argb & 0x00FFFFFFu);
+}
+} // namespace
+
 zov::core::rect<float> CreditsRoll::Panel() const
 {
 	return zov::core::rect<float>(m_fTextX - kPanelHalfWidth, kPanelMargin, m_fTextX + kPanelHalfWidth,
@@ -28,7 +43,7 @@ bool CreditsRoll::DrawLines()
 	Graphics* g = Gfx();
 	const zov::core::rect<float> panel = Panel();
 	if (g)
-		g->Fill2DRect(panel, kPanelColour, 0.f, false);
+		g->Fill2DRect(panel, CreditsFaded(kPanelColour, m_fOpacity), 0.f, false);
 	Font* font = GetFont(FONT_M);
 	if (!font)
 		return false;
@@ -58,8 +73,17 @@ bool CreditsRoll::DrawLines()
 bool CreditsRoll::DrawText(Font& font)
 {
 	const float oldScale = font.GetScale();
+	const zov::u32 oldColour = font.GetFontColor();
 	font.SetScale(0.8f);
 	const int h = font.GetCharHeight(L'H') + 5;
+	const zov::core::rect<float> panel = Panel();
+	// A block of rows fades as its outer row nears the panel's top or bottom.
+	auto shade = [&](int top, int rows)
+	{
+		const float room =
+		    std::min(float(top) - panel.UpperLeftCorner.Y, panel.LowerRightCorner.Y - float(top + rows * h));
+		font.SetFontColor(CreditsFaded(oldColour, m_fOpacity * std::clamp(room / kFadeBand, 0.f, 1.f)));
+	};
 	const int pageHeight = 100 * h;
 	// Long lines wrap within the panel, short of its sides.
 	const int width = int(2.f * kPanelHalfWidth - 40.f);
@@ -91,6 +115,7 @@ bool CreditsRoll::DrawText(Font& font)
 		}
 		if (y > SCREEN_HEIGHT)
 			break;
+		shade(y, std::max(n, 1));
 		if (i == VERSION_STRING)
 			font.DrawText(version, int(m_fTextX), y, FONT_ALIGN_CENTER);
 		else if (text)
@@ -102,6 +127,7 @@ bool CreditsRoll::DrawText(Font& font)
 		y += h;
 	}
 	font.SetScale(oldScale);
+	font.SetFontColor(oldColour);
 	return restarted;
 }
 

@@ -16,10 +16,16 @@ public:
 	static constexpr int VERSION_STRING = MenuText::CREDITS_VERSION;
 
 	// The panel's half width and its margin from the screen's top and bottom;
-	// the lines wrap within it and show only inside it.
-	static constexpr float kPanelHalfWidth = 430.f;
+	// the lines wrap within it and show only inside it. Narrow enough that,
+	// centred, it stays clear of the menu's back button.
+	static constexpr float kPanelHalfWidth = 380.f;
 	static constexpr float kPanelMargin = 36.f;
 	static constexpr zov::u32 kPanelColour = 0xC81D1A24;
+	// Lines fade out over this band at the panel's top and bottom rather than
+	// being cut mid-letter by its edge.
+	static constexpr float kFadeBand = 64.f;
+	// How long the panel takes to fade in or out, in ms.
+	static constexpr float kFadeMs = 500.f;
 
 	// The roll starts at the bottom of the screen, standing until given a speed.
 	explicit CreditsRoll(float textX);
@@ -29,6 +35,8 @@ public:
 
 	// Moves the text up by the frame's interval at the speed.
 	void UpdateTextPos();
+	// Brings the panel and its lines towards full (in) or nothing (out) by ms.
+	void Fade(bool in, float ms);
 	// The panel and the visible lines on it, within the caller's 2D pass.
 	// True when the last line had passed the top: the roll starts again at
 	// the bottom, finished, and draws nothing more this frame.
@@ -48,4 +56,6 @@ public:
 	float m_fSpeed = 0.f;
 	// The last line has scrolled past the top at least once.
 	bool m_bFinished = false;
+	// 0 unseen to 1 fully drawn: the panel and its lines fade in and out.
+	float m_fOpacity = 1.f;
 };

@@ -17,8 +17,12 @@
 namespace
 {
 constexpr const char* kPicture = rqDialogBox::PICTURE_BANK;
-// The text's wrapping width, within the menus' panel.
-constexpr int kTextWidth = 1280 - 400;
+// The text's wrapping width: with its panel's margins the message stays
+// inside the pause menu's panel (900 wide) too.
+constexpr int kTextWidth = 1280 - 440;
+// The message's first row; its panel starts 14 above it, clear of the page
+// title and far enough up that three rows end well above the first button.
+constexpr float kTextTop = 132.f;
 
 // The back keys: whip, and a key bit no device presses on this platform.
 constexpr unsigned kBackKeys = GAME_KEY_WHIP | 512u;
@@ -164,7 +168,8 @@ void rqDialogBox::SetText(const wchar_t*)
 	    {0, 0, 0}, {490, 0, 0}, {360, 510, 0}, {410, 490, 570}};
 	for (int i = 0; i < MAX_BUTTONS; ++i)
 		m_nBtnCenterY[i] = kCentreY[m_nBtnNum][i];
-	m_nBtnCenterX = 640 - 20;
+	// Centred under the message, as the message is on the screen.
+	m_nBtnCenterX = 640;
 
 	int rows = 0;
 	int heightH = 0;
@@ -315,8 +320,8 @@ void rqDialogBox::Draw()
 		if (Graphics* g = state_services::Gfx(); g && !m_text.empty())
 		{
 			const float h = float(font->GetPageHeight(m_text.c_str(), kTextWidth));
-			const zov::core::rect<float> panel(640.f - kTextWidth / 2.f - 24.f, 136.f,
-			                                   640.f + kTextWidth / 2.f + 24.f, 150.f + h + 14.f);
+			const zov::core::rect<float> panel(640.f - kTextWidth / 2.f - 24.f, kTextTop - 14.f,
+			                                   640.f + kTextWidth / 2.f + 24.f, kTextTop + h + 14.f);
 			g->Fill2DRect(zov::core::rect<float>(panel.UpperLeftCorner.X - 3.f, panel.UpperLeftCorner.Y - 3.f,
 			                                     panel.LowerRightCorner.X + 3.f,
 			                                     panel.LowerRightCorner.Y + 3.f),
@@ -324,7 +329,7 @@ void rqDialogBox::Draw()
 			g->Fill2DRect(panel, 0xFF2B2833, 0.f, false);
 		}
 		// Wrapped at the width SetText measured its rows at.
-		font->DrawPage(m_text.c_str(), 640, 150, FONT_ALIGN_CENTER, kTextWidth, 720, nullptr);
+		font->DrawPage(m_text.c_str(), 640, int(kTextTop), FONT_ALIGN_CENTER, kTextWidth, 720, nullptr);
 	}
 
 	Font* labelFont = fonts->GetFontEn(FONT_M);

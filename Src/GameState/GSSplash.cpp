@@ -46,7 +46,7 @@ const char* GSSplash::GetSplashFile(int langId)
 	const char* const freeSplash = "data/TKV_splash_free_480x320.png";
 	const char* const gratisSplash = "data/TKV_splash_gratis_480x320.png";
 	return ByLanguage(langId, {freeSplash, "data/TKV_splash_gratuit_480x320.png", gratisSplash, gratisSplash,
-	                           gratisSplash, freeSplash});
+	                           gratisSplash, "data/TKV_splash_muryou_480x320.png"});
 }
 
 int GSSplash::LanguageAt(int x, int y)
@@ -187,10 +187,18 @@ void GSSplash::Draw() const
 	GFX_StartUIRender();
 	if (Font* font = FontManager::GetSingletonPtr()->GetFont(FONT_T))
 	{
-		font->SetScale(1.2f);
+		font->SetScale(kPromptScale);
 		if (IsPromptShown())
 			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
-				font->DrawText(prompt, 1280 / 2, 720 / 2 + 200, FONT_ALIGN_CENTER, -1);
+			{
+				// A long translation shrinks to the band between the hero's
+				// legs and the picture's right edge instead of crossing them.
+				int w = 0, h = 0;
+				font->GetLinesWidthHeight(prompt, &w, &h);
+				if (w > kPromptMaxWidth)
+					font->SetScale(kPromptScale * float(kPromptMaxWidth) / float(w));
+				font->DrawText(prompt, kPromptCentreX, 720 / 2 + 200, FONT_ALIGN_CENTER, -1);
+			}
 		font->SetScale(1.0f);
 	}
 	GFX_EndUIRender();

@@ -18,6 +18,10 @@ class GSSplash : public GameState
 public:
 	static constexpr int kTapDelayMs = 300;
 	static constexpr unsigned kFadeOutMs = 500;
+	// The prompt stands right of the picture's hero, within the band it fits.
+	static constexpr float kPromptScale = 1.2f;
+	static constexpr int kPromptCentreX = 780;
+	static constexpr int kPromptMaxWidth = 740;
 
 	GSSplash();
 	~GSSplash() override;

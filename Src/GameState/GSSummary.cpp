@@ -161,7 +161,9 @@ void GSSummary::Draw() const
 	if (!sprite || !g)
 		return;
 	g->StartUIRender();
-	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFFE0E0E0,
+	// Black as the level's fade-out before it: the cards zoom and slide in
+	// from the dark rather than over a light field that flashes before them.
+	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFF000000,
 	              0.f, false);
 	sprite->Draw();
 	if (sprite == m_pGroovy)

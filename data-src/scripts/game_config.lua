@@ -153,7 +153,7 @@ function actor_maxhp()
 		BALLOON = 10,
 		DOG = 300,
 		CROW = 200,
-		CHUNK = 10,
+		CHUNK = 5,
 		GARBAGE_TRUCK = 1000,
 		-- The bungee opponent: each of its wall hits takes enemy_multiple.
 		FLOX = 5,
@@ -173,7 +173,7 @@ function actor_maxhp()
 		-- The puppy escort.
 		MACHINE = 30,
 		-- The intestine.
-		ORGAN_BOSS_MAX_HP = 1500,
+		ORGAN_BOSS_MAX_HP = 1300,
 		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,
@@ -281,10 +281,10 @@ function weapon_damage_table()
 		},
 		attackhero = {
 			doghop = 60, crowattack = 70, general = 50, ground_hurtbox = 100, dogbite = 80,
-			crowpeck = 60, chunk = 90, trump = 70, fish = 60, hook = 80, gorvane = 100,
+			crowpeck = 60, chunk = 90, trump = 70, fish = 40, hook = 80, gorvane = 100,
 			officework = 60, garbage_shake = 120, gate = 100, convey_belt_stuff = 70, fire = 90,
 			shadow = 80, grim_tab = 80, hercules = 110, squirrel = 70, shitball = 50,
-			organboss_attack = 60, organboss_acid = 50, longtongue = 80, swarm = 40,
+			organboss_attack = 50, organboss_acid = 40, longtongue = 80, swarm = 40,
 			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 45, plant = 70,
 			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
 			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,
@@ -512,7 +512,10 @@ end
 
 -- The junk-heap boss's arena (world x and y), its magnet, box, spring and
 -- fish; the heap patrols once CHUNK_MOVE_HIT_NUMBER^2 hits are taken and
--- fires without pause after CHUNK_SHOOT_HIT_NUMBER.
+-- fires without pause after CHUNK_SHOOT_HIT_NUMBER. Its fight comes in
+-- phases: two boxes while it only answers blows with a volley, then boxes
+-- under a steady rain of fish, and (from hard on) a last box while it roams
+-- between its patrol ends, over the spring only part of the time.
 function chunk_params()
 	return {
 		CHUNK_INIT_POS_X = 16500,
@@ -527,7 +530,7 @@ function chunk_params()
 		CHUNK_MOVE_SPEED_X = 100,
 		CHUNK_MOVE_SPEED_Y = 0,
 		CHUNK_MOVE_RIGHT_X = 16500,
-		CHUNK_MOVE_LEFT_X = 16100,
+		CHUNK_MOVE_LEFT_X = 16400,
 		BOX_ROLL_SPEED_X = 500,
 		BOX_ROLL_SLOW_DOWN_X = 800,
 		BOX_SPRING_SPEED_Y = 1500,
@@ -539,8 +542,8 @@ function chunk_params()
 		FISH_MOVE_SPEED_Y = -200,
 		FISH_ACCE_SPEED_X = 5000,
 		FISH_ACCE_SPEED_Y = 1500,
-		CHUNK_MOVE_HIT_NUMBER = 3,
-		CHUNK_SHOOT_HIT_NUMBER = 5,
+		CHUNK_MOVE_HIT_NUMBER = 2,
+		CHUNK_SHOOT_HIT_NUMBER = 2,
 	}
 end
 
@@ -548,9 +551,9 @@ end
 -- the rest moves the truck, its horn (trump) and its anvil (stithy).
 function garbageboss_property()
 	return {
-		BOSS_STAMP_HP = 800,
-		BOSS_JUMP_HP = 600,
-		BOSS_RUN_HP = 300,
+		BOSS_STAMP_HP = 950,
+		BOSS_JUMP_HP = 400,
+		BOSS_RUN_HP = 150,
 		JUMP_SPEED_Y = -500,
 		POSITION_ADJUST_Y = 10,
 		STITHY_INIT_SPEED_X = 700,

@@ -8,6 +8,7 @@
 #include "MapObject.h"
 #include "Properties.h"
 
+#include <map>
 #include <sstream>
 
 namespace levelc
@@ -116,6 +117,9 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 {
 	std::vector<ActorRecord> records;
 	std::vector<std::pair<MapObject, ActorRecord>> segments;
+	// Triggers and actors find an actor by its ID: a second actor of one ID
+	// is never found. -1 (no ID) is no ID.
+	std::map<int, int> idLines;
 	bool raceManager = false;
 	for (const pugi::xml_node& node : layer.children("object"))
 	{
@@ -149,6 +153,10 @@ std::vector<ActorRecord> ActorBuilder::Build(const pugi::xml_node& layer,
 				record.words[static_cast<std::size_t>(word)] =
 				    static_cast<int16_t>(*props.Integer(key, -32768, 32767));
 		}
+		if (const int id = record.words[ActorRecord::ID];
+		    id != -1 && !idLines.emplace(id, m_map.LineOf(node)).second)
+			props.Refuse("ID", "actor ID " + std::to_string(id) + " is already the ID of the actor on line " +
+			                       std::to_string(idLines[id]));
 		if (classId == FireRecord::CLASS_ID)
 			CheckFire(object, props, record);
 		if (classId == SpiderRecord::CLASS_ID)

@@ -57,6 +57,8 @@ public:
 	unsigned FrameMs();
 
 	int RopeMode() const { return m_nRopeMode; }
+	bool IsDashing() const { return m_bDashing; }
+	bool FacesRight() const { return m_bFaceRight; }
 	int RopeDamage() const { return m_nRopeDamage; }
 	bool IsHalfCut() const { return m_bHalfCut; }
 	bool IsDiving() const { return m_bDiving; }

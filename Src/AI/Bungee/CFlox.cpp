@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 using namespace BungeeShaft;
 namespace FloxAnim = LvBungeeSuspensionMonsterAnim;
@@ -73,7 +74,7 @@ unsigned CFlox::FrameMs()
 void CFlox::ResetToInitPos()
 {
 	m_nRopeDamage = m_nWallHits = 0;
-	m_bWallBounce = m_bChasing = m_bSpinning = m_bCountingTouches = false;
+	m_bWallBounce = m_bKnocked = m_bChasing = m_bSpinning = m_bCountingTouches = false;
 	m_bHeroesArmed = true;
 	std::fill(std::begin(m_nContactArmed), std::end(m_nContactArmed), 1);
 	m_nDropCount = 0;
@@ -211,7 +212,8 @@ bool CFlox::IsHitWall()
 	if (!IsRopeOver(m_nRopeMode))
 		playSound(SoundId::FAT1, true, false, false, 0);
 	++m_nWallHits;
-	if (IsRopeDamaged() && IsDead())
+	const bool knocked = std::exchange(m_bKnocked, false);
+	if (knocked && IsRopeDamaged() && IsDead())
 	{
 		for (int i = 0; i < BungeeShaft::HeroCount(Level()); ++i)
 			if (CBungeeWorm* hero = BungeeShaft::Hero(Level(), i))
@@ -400,11 +402,19 @@ void CFlox::TouchHero(int i, CBungeeWorm* hero, const zov::core::vector2df& v0)
 		SpinHit(hero);
 		return;
 	}
+	// Only a dash that throws it toward its nearer wall wears its rope: a hero
+	// who dashes blindly one way knocks it across the shaft in vain.
+	const bool towardNearerWall =
+	    (m_fPosX - hero->m_fPosX < 0.f) == (m_fPosX < (LEFT_WALL + RIGHT_WALL) / 2.f);
+	const bool dashed = hero->IsDashing() && towardNearerWall;
 	hero->TakeBump({m_fPosX, m_fPosY});
 	if (IsReadyToSpin() && !IsRopeOver(m_nRopeMode))
 		StartSpin(hero, v0);
 	else
+	{
 		Recoil(hero, v0);
+		m_bKnocked = dashed;
+	}
 }
 
 void CFlox::TouchHeroes()

@@ -89,6 +89,10 @@ private:
 	int m_nRopeMode = 0;
 	bool m_bSpinning = false;
 	bool m_bWallBounce = false;
+	// Thrown toward its nearer wall by a hero's dash: only such a throw costs
+	// it rope at the wall, so a hero who just hangs where it bumps into him,
+	// or dashes one way at a beat, wins nothing.
+	bool m_bKnocked = false;
 	bool m_bChasing = false;
 	zov::core::vector2df m_vPushDir;
 	int m_nBounceTime = 0;

@@ -10,6 +10,7 @@
 #include "generated/LvBungeeSuspensionMonsterAnim.h"
 #include "generated/SoundIds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -28,6 +29,10 @@ constexpr float kFloxHighest = 400.f;
 constexpr float kClimbAccel = -2400.f;
 constexpr int kWaterTime = 1000;
 constexpr int kRecoilTime = 500;
+// How far behind the hero the later rounds' chase aims.
+constexpr float kComeBehind = 120.f;
+// How high over the hero it passes to get behind him.
+constexpr float kPassOver = 250.f;
 constexpr int kDropInterval = 70;
 
 bool NearlyAt(float a, float b)
@@ -66,7 +71,19 @@ zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 	if (!hero)
 		return {flox->m_fPosX, flox->m_fPosY};
 	const bool lower = flox->m_V.Y > 0.f && hero->CameraOffset() > 0.f;
-	return {hero->m_fPosX, hero->m_fPosY + (lower ? 100.f : 0.f)};
+	// It comes at his back, passing over him when it is before his face: a
+	// hero who never turns to face it never dashes into it.
+	const float behind = hero->FacesRight() ? -kComeBehind : kComeBehind;
+	const bool inFront = (flox->m_fPosX - hero->m_fPosX) * behind < 0.f;
+	if (inFront)
+	{
+		// First up out of his way, then across.
+		const float over = hero->m_fPosY - kPassOver;
+		const bool up = flox->m_fPosY < over + kPassOver / 2.f;
+		return {up ? hero->m_fPosX + behind : flox->m_fPosX, over};
+	}
+	return {std::clamp(hero->m_fPosX + behind, LEFT_WALL + kComeBehind, RIGHT_WALL - kComeBehind),
+	        hero->m_fPosY + (lower ? 100.f : 0.f)};
 }
 
 void CFloxRoundState::ChaseRoundTarget(CFlox* flox) const
@@ -177,7 +194,7 @@ void CFloxRoundState::Recoil(CFlox* flox, unsigned dt) const
 		flox->m_V.X = flox->m_A.X = 0.f;
 	if (flox->m_nBounceTime <= kRecoilTime)
 		return;
-	flox->m_bWallBounce = false;
+	flox->m_bWallBounce = flox->m_bKnocked = false;
 	const bool over = IsRopeOver(flox->m_nRopeMode);
 	if (m_round == 1)
 		flox->m_V.X = flox->m_A.X = 0.f;

@@ -8,6 +8,7 @@
 #include "AI/Hero/WormBase.h"
 #include "generated/SoundIds.h"
 
+#include <algorithm>
 #include <cmath>
 
 CBaxFinal::CBaxFinal()
@@ -160,17 +161,32 @@ void CBaxFinal::UpdateReturn()
 void CBaxFinal::StartSteal()
 {
 	m_stealPending = true;
+	m_levelEnded = false;
 	m_timer = 0.f;
 }
 
 void CBaxFinal::UpdateSteal(float ms)
 {
 	m_timer += ms;
+	const zov::core::vector2df home = GetHomePoint();
+	const float crownX = home.X + m_tuning.baxStandOffsetX;
 	if (m_stealPending && m_timer > WAIT_TIME)
 	{
+		// He runs back in from beyond the view's left edge rather than
+		// appearing out of nothing beside the crown.
 		m_stealPending = false;
-		const zov::core::vector2df home = GetHomePoint();
-		SetPosition(home.X + m_tuning.baxStandOffsetX, home.Y);
+		const IActorLevel* level = Level();
+		const float outside =
+		    level ? float(level->GetCameraPosX() - SCREEN_HALF_WIDTH - ENTER_MARGIN) : crownX;
+		SetPosition(std::min(outside, crownX), home.Y);
+		SetAnimation(BaxAllAnim::run, -1, true);
+		SetV(m_tuning.baxRunSpeedX, 0.f);
+		SetA(0.f, 0.f);
+	}
+	if (m_nAnim == BaxAllAnim::run && !m_stealPending && m_fPosX >= crownX)
+	{
+		SetPosition(crownX, home.Y);
+		SetV(0.f, 0.f);
 		SetAnimation(BaxAllAnim::take_crown, 1, true);
 	}
 	if (HasGotCrown())
@@ -178,10 +194,10 @@ void CBaxFinal::UpdateSteal(float ms)
 		SetAnimation(BaxAllAnim::leave_with_crown, 1, true);
 		Sfx::Play(SoundId::WORMHOP);
 	}
-	if (m_nAnim == BaxAllAnim::leave_with_crown && m_bVisible && HasEnded())
+	if (m_nAnim == BaxAllAnim::leave_with_crown && !m_levelEnded && HasEnded())
 	{
-		// Hidden first, so the level is ended once.
-		m_bVisible = false;
+		// He stays in view while the level fades out; ended once.
+		m_levelEnded = true;
 		if (IActorLevel* level = Level())
 			level->EndLevel(-1, -1, false);
 	}

@@ -2,7 +2,7 @@
 // The hero as a scripted actor in the final level's closing scene (class
 // 144): after a short wait he runs to the girl, greets her with hearts, walks
 // off once her crown has come to rest (which starts the end credits), and
-// after the rock has fallen comes back, takes the crown and ends the level.
+// after the rock has fallen runs back in, takes the crown and ends the level.
 // He takes no input, nothing hurts him, and once awake he stays awake.
 #include "AI/Electronics/CLevelFinalTuning.h"
 #include "AI/Framework/ActorCast.h"
@@ -23,6 +23,10 @@ public:
 	static constexpr float WAIT_TIME = 2000.f;
 	// Hearts shown before his last greeting.
 	static constexpr int HEARTS = 5;
+	// Coming back for the crown he starts this far beyond the view's left
+	// edge (half the 1280-wide view from the camera centre).
+	static constexpr int SCREEN_HALF_WIDTH = 640;
+	static constexpr int ENTER_MARGIN = 96;
 
 	CBaxFinal();
 
@@ -53,7 +57,8 @@ public:
 	// The remembered girl's crown has come to rest.
 	bool HasCrownRested();
 	void UpdateReturn();
-	// Steal: back at his start after the wait, takes the crown, ends the level.
+	// Steal: after the wait he runs in from the view's left edge to the
+	// crown, takes it and ends the level in view.
 	void StartSteal();
 	void UpdateSteal(float ms);
 
@@ -67,4 +72,5 @@ private:
 	float m_timer = 0.f;
 	int m_hearts = 0;
 	bool m_stealPending = false;
+	bool m_levelEnded = false;
 };

@@ -31,6 +31,7 @@
 #include "Game/Camera/Camera.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/LinePhysics.h"
+#include "Game/Physics/Physics.h"
 #include "Game/Root.h"
 #include "Game/Save/CSaveState.h"
 #include "Utility/CelbankManager.h"
@@ -200,6 +201,9 @@ void CWorm::Update()
 	// The development switch: out of hit points, he has them all back.
 	if (g_bUnlimitHP && m_nHP < 1)
 		SetHP(static_cast<int>(m_Tuning.maxHpMultiple) * 100);
+	// A hero lost in the ground or below it dies as any death: the level shows it.
+	if (m_nHP > 0 && IsLostInLevel(m_frameMs))
+		SetHP(0);
 	m_vFrameStartPos = GetWorldPos();
 	// Slide-down ground touched this frame, or still under the feet box.
 	const bool slideDown = (m_nContactFlags & GroundKind::SlideDown) != 0;
@@ -491,6 +495,7 @@ void CWorm::Reset()
 	m_fMaxFallTime = 0.f;
 	m_bHighJump = false;
 	m_bCanStand = false;
+	m_buried.Reset();
 	m_pMessagePool->CleanMsgPool();
 	m_pSwingTrigger = nullptr;
 	m_bHanging = false;
@@ -503,6 +508,7 @@ void CWorm::Rebirth()
 	m_nInitAnimation = 9;
 	CActor::Reset();
 	m_cut.Reset();
+	m_buried.Reset();
 }
 
 void CWorm::RefillGunFromPickup()
@@ -521,6 +527,23 @@ bool CWorm::IsDead()
 		return true;
 	const IActorLevel* level = Level();
 	return level && GetActorColBoxInWorld().UpperLeftCorner.Y > level->GetLevelArea().LowerRightCorner.Y;
+}
+
+bool CWorm::IsLostInLevel(float ms)
+{
+	const IActorLevel* level = Level();
+	if (!level)
+		return false;
+	if (GetActorColBoxInWorld().UpperLeftCorner.Y > level->GetLevelArea().LowerRightCorner.Y)
+		return true;
+	// Carried, held or riding, something else places him.
+	const Physics* physics = Physics::msSingleton;
+	if (!physics || !m_bCollisionEnabled || !m_bVisible || m_bCarriedLastFrame)
+	{
+		m_buried.Reset();
+		return false;
+	}
+	return m_buried.Update(physics->GetWorld(), m_fPosX, m_fPosY, ms);
 }
 
 bool CWorm::IsFlyAway() const

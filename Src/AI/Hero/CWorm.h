@@ -11,6 +11,7 @@
 #include "AI/Hero/CWormCutInTwo.h"
 #include "AI/Hero/CWormTuning.h"
 #include "AI/Hero/WormBase.h"
+#include "AI/Hero/WormBuried.h"
 #include "Game/LevelData/ActorClassIds.h"
 
 #include <memory>
@@ -224,6 +225,8 @@ public:
 
 	// In the exit state with its animations over and hidden: gone.
 	bool IsFlyAway() const;
+	// Fallen below the level, or held inside its ground too long to get out.
+	bool IsLostInLevel(float ms);
 	// Hanging by his hands from a ledge or bar.
 	bool IsHanging() const;
 	// Playing out a hit in his hurt state.
@@ -334,6 +337,7 @@ private:
 	std::unique_ptr<CWormSubStateMachine> m_pSubMachine;
 	// Cut in two by the centipede: his halves' fall.
 	CWormCutInTwo m_cut;
+	WormBuried m_buried;
 	AttackerInfo m_attacker;
 	float m_frameMs = 0.f;
 	const char* m_lastLandingSound = nullptr;

@@ -135,6 +135,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	}
 
 	const unsigned flagsBefore = hero.m_nContactFlags;
+	const bool stoodBefore = hero.m_bCanStand;
 	const bool slideBefore = (flagsBefore & GroundKind::Slide) != 0;
 	switch (kind)
 	{
@@ -164,7 +165,7 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	switch (kind)
 	{
 	case GroundKind::Hurt:
-		Hurt(hero, nx, ny, s, first, second, owner != nullptr);
+		Hurt(hero, nx, ny, s, first, second, owner != nullptr, stoodBefore);
 		RecordSlope(hero, nx, ny, s, slideBefore);
 		break;
 	case GroundKind::Slide:
@@ -240,7 +241,11 @@ void CWormContact::Floor(CWorm& hero, const b2Fixture* other, float nx, float ny
 	float wx = 0.f, wy = 0.f;
 	const bool wall = hero.m_fPosY > hero.m_vFrameStartPos.Y && CrossedEdge(hero, other, nx, ny, wx, wy);
 	if (!wall && ny >= 0.f)
+	{
+		if (plain && !(hero.m_V.Y < 0.f && IsThinLedge(other)))
+			Side(hero, nx, ny, s);
 		return;
+	}
 	const int range = hero.Tuning().walkableLayerRange;
 	if (layer > -range && layer < range && layer != hero.m_nGroundLayer)
 	{
@@ -269,6 +274,24 @@ void CWormContact::Floor(CWorm& hero, const b2Fixture* other, float nx, float ny
 	Push(hero, nx, ny, s);
 }
 
+bool CWormContact::IsThinLedge(const b2Fixture* shape)
+{
+	b2AABB box;
+	shape->GetShape()->ComputeAABB(&box, shape->GetBody()->GetTransform(), 0);
+	return box.upperBound.y - box.lowerBound.y < 2.f * CWorm::kBodyRadius;
+}
+
+void CWormContact::Side(CWorm& hero, float nx, float ny, float s)
+{
+	// Faces turned down let a rising hero through from below (he jumps up
+	// onto ground); an upright face stops him whatever moves him into it.
+	if (ny > std::abs(nx))
+		return;
+	PushBy(hero, s * nx, 0.f);
+	if (hero.m_V.X * nx < 0.f)
+		hero.m_V.X = 0.f;
+}
+
 void CWormContact::Roller(CWorm& hero, const b2Fixture* other)
 {
 	if (hero.m_V.Y < 0.f)
@@ -292,7 +315,8 @@ void CWormContact::Roller(CWorm& hero, const b2Fixture* other)
 	hero.SetPosition(hero.m_fPosX, y0 + roller->GetFallSpeed() * std::sqrt(1.f - q * q) * t);
 }
 
-void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body)
+void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body,
+                        bool standing)
 {
 	const Vec d = ShapeProperties::GetAdjustedDir({nx, ny}, mask ? mask : GroundKind::Hurt);
 	if (d.getLengthSQ() <= 0.1f)
@@ -313,9 +337,10 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 		Push(hero, nx, ny, s);
 		return;
 	}
-	// A body that flies or walks into him pins him to a wall at most: its
-	// push stops where his side meets the wall and its bounce does not drive
-	// him on into it, so he is never squeezed through the wall.
+	// A body that flies or walks into him pins him to a wall or to his floor
+	// at most: its push stops where his side meets the wall, its bounce does
+	// not drive him on into it, and it never presses him down into the
+	// ground he stands on, so he is never squeezed through either.
 	const float from = hero.m_fPosX;
 	float to = from - (ny < kFloorNy ? 0.f : s * nx);
 	const float y = hero.m_fPosY - CWorm::kBodyRadius;
@@ -323,7 +348,8 @@ void CWormContact::Hurt(CWorm& hero, float nx, float ny, float s, int mask, int 
 	float bounce = to + hero.m_V.X * hero.GetFrameMs() / 1000.f;
 	if (GroundContact::StopAtWall(to, bounce, y, CWorm::kBodyRadius))
 		hero.m_V.X = 0.f;
-	PushBy(hero, from - to, s * ny);
+	const float up = s * ny;
+	PushBy(hero, from - to, up < 0.f && standing ? 0.f : up);
 }
 
 void CWormContact::FastSlide(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int code,

@@ -36,9 +36,15 @@ public:
 private:
 	static void Floor(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int layer,
 	                  bool plain);
+	// Ground lower than his body: a rising hero passes up by its ends too.
+	static bool IsThinLedge(const b2Fixture* shape);
+	// An upright face of the level's ground: pushed back out sideways.
+	static void Side(CWorm& hero, float nx, float ny, float s);
 	static void Roller(CWorm& hero, const b2Fixture* other);
-	// `body`: the hurting shape is an actor's, which moves on its own.
-	static void Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body);
+	// `body`: the hurting shape is an actor's, which moves on its own;
+	// `standing`: ground held him up before this contact.
+	static void Hurt(CWorm& hero, float nx, float ny, float s, int mask, int factor, bool body,
+	                 bool standing);
 	static void FastSlide(CWorm& hero, const b2Fixture* other, float nx, float ny, float s, int code,
 	                      int accel);
 	static void SlideDown(CWorm& hero, const b2Fixture* other, float nx, float ny, float s);

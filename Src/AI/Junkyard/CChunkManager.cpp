@@ -301,7 +301,9 @@ void CChunkManager::VolleyStep()
 void CChunkManager::StartDeathWalk()
 {
 	ClearHittedState();
-	SetAnimation(ChunkAnim::heap_push, -1, true);
+	// Beaten: crossed eyes and a slack mouth as it totters off, not its
+	// pushing grin.
+	SetAnimation(ChunkAnim::heap_beaten, -1, true);
 	m_nDeadEffectTime = Now();
 	m_nDeadEffectIndex = 0;
 	ShowDeadEffect(0, m_fPosX + 60.f, m_fPosY - 170.f);

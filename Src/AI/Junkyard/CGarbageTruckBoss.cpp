@@ -201,7 +201,8 @@ void CGarbageTruckBoss::TakeHit()
 	{
 		const float ax = hit.pAttacker ? hit.pAttacker->GetX() : m_fPosX;
 		const bool front = IsFace2Right() ? ax >= m_fPosX : ax < m_fPosX;
-		if (m_pCurrentState == CGarbageTruckRun::GetSingletonPtr() && front)
+		if ((m_pCurrentState == CGarbageTruckRun::GetSingletonPtr() && front) ||
+		    !ShotReachesDriver(hit.pAttacker))
 		{
 			playSound(SoundId::PYOONG, false, true, false, 0);
 			return;
@@ -211,6 +212,23 @@ void CGarbageTruckBoss::TakeHit()
 		playSound(metal[Math::Rand() % 4], true, false, false, 0);
 	}
 	SetHP(GetHP() - hit.nDamage);
+}
+
+bool CGarbageTruckBoss::ShotReachesDriver(CActor* shooter)
+{
+	auto* hero = dynamic_cast<CWorm*>(shooter);
+	if (!hero)
+		return false;
+	const float roof = static_cast<float>(GetActorColBoxInWorld().UpperLeftCorner.Y);
+	const zov::core::vector2df gun = hero->GetGunPoint();
+	if (gun.Y < roof)
+		return true;
+	// Where the shot crosses the truck's middle, where the driver stands.
+	const zov::core::vector2df dir = hero->GetShootDir();
+	if (std::fabs(dir.X) < 0.01f)
+		return false;
+	const float along = (m_fPosX - gun.X) / dir.X;
+	return along > 0.f && gun.Y + along * dir.Y < roof;
 }
 
 void CGarbageTruckBoss::FaceHero(const CActor* hero)

@@ -1,7 +1,9 @@
 #pragma once
 // The garbage-truck boss: a truck with a man on top who idles, stamps while a
 // horn drops on the heroes, jumps and throws an anvil, then drives to and
-// fro. A hero who touches it is shaken off and costs the fight its progress.
+// fro. Its steel turns shots: only those that reach the driver on the roof
+// (aimed up at him, or fired from a ledge) hurt it. A hero who touches it is
+// shaken off and costs the fight its progress.
 // A gun pickup drops beside it when a hero runs low; dead it explodes,
 // switches its triggers off and ends the level.
 #include "AI/Framework/ActorCast.h"
@@ -81,6 +83,10 @@ private:
 	// The attack step: the hit recorded this frame takes its hit points (a
 	// whip lifts an idle or stamping truck, a shot rings on its metal).
 	void TakeHit();
+	// A shot from this shooter reaches the driver on the roof: fired from
+	// above the roof, or aimed so that it passes over the roof where he
+	// stands. Lower shots ring on the steel.
+	bool ShotReachesDriver(CActor* shooter);
 	// Faces the main player nearest by x.
 	void FaceNearestHero();
 	void FaceHero(const CActor* hero);

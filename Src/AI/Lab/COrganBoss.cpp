@@ -55,7 +55,7 @@ bool COrganBoss::LoadRes()
 		pool->AddToPhysics(drop);
 		drop->Activate();
 		drop->SetBounceFactor(0.2f);
-		drop->ChangeState(AttachActorStateInit::GetSingletonPtr());
+		drop->ChangeState(COrganBloodDrop::GetSingletonPtr());
 		drop->SetCollisionType(5);
 		drop->m_bVisible = false;
 		drop->m_bAnimating = false;
@@ -180,13 +180,7 @@ void COrganBoss::Update(float ms)
 			squirt->Update(ms);
 	for (CAttachActor* drop : m_blood)
 		if (drop)
-		{
-			// A drop at rest shows its puddle, not the pose the ground's
-			// answer names.
-			if (drop->m_bVisible && drop->m_nAnim == LvOrganOrganBossAnim::jump)
-				drop->SetAnimation(LvOrganOrganBossAnim::blood_puddle, 1, true);
 			drop->Update(ms);
-		}
 	CLevelActor::Update(ms);
 	const float x = std::clamp(m_fPosX, ARENA_LEFT, ARENA_RIGHT);
 	const float y = std::clamp(m_fPosY, ARENA_TOP, ARENA_BOTTOM);

@@ -1,9 +1,13 @@
 #include "AI/Lab/COrganBossStates.h"
 
+#include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lab/COrganBoss.h"
 #include "Common/Math.h"
+#include "Game/LevelData/GroundKind.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/ShapeProperties.h"
 #include "generated/LvOrganOrganBossAnim.h"
 #include "generated/SoundIds.h"
 
@@ -108,9 +112,11 @@ void COrganBossJump::Update(CStateMachine* machine)
 	CActorState::Update(machine);
 }
 
+// Squeezing, the acid guards it: hits are not read, so a hero who keeps
+// within its reach never wears it down; it must be drawn into a leap.
 COrganBossSqueeze::COrganBossSqueeze()
 {
-	m_Checks = {COrganBossStaticFunc::IsSqueezeOrJump, COrganBossStaticFunc::IsHurt};
+	m_Checks = {COrganBossStaticFunc::IsSqueezeOrJump};
 }
 
 void COrganBossSqueeze::Enter(CStateMachine* machine)
@@ -155,4 +161,26 @@ void COrganBossDead::Update(CStateMachine* machine)
 			level->EndLevel(level->GetLevelId() + 1, 1, true);
 	}
 	CActorState::Update(machine);
+}
+
+bool COrganBloodDrop::CheckCollision(CStateMachine* machine, b2Fixture* other, const b2ContactPoint* point)
+{
+	auto* drop = static_cast<CAttachActor*>(CActor::CastPointer(machine));
+	if (!drop || !other || !point || point->separation == 0.f || !drop->RespondsToGround() ||
+	    !(other->GetFilterData().categoryBits & GroundKind::Ground))
+		return false;
+	const auto* props = static_cast<const ShapeProperties*>(box2d_adapter::GetUserData(other));
+	if (props && props->owner)
+		return false;
+	// The normal pointing toward the drop.
+	b2Vec2 n = point->normal;
+	if (point->shape2 == other)
+		n = -n;
+	if (n.y >= 0.f)
+		return false;
+	drop->SetV(0.f, 0.f);
+	drop->SetA(0.f, 0.f);
+	drop->SetAnimation(LvOrganOrganBossAnim::blood_puddle, 1, true);
+	drop->SetGroundResponse(false);
+	return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The intestine boss's states: the drop into the arena, the jump at a hero,
-// the acid squeeze, the hurt and the death, with their transition checks.
+// the acid squeeze, the hurt and the death, with their transition checks, and
+// the flight of the blood it throws.
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/NoParamSingleton.h"
 
@@ -38,6 +39,15 @@ class COrganBossDead : public CActorState, public NoParamSingleton<COrganBossDea
 public:
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
+};
+
+// A blood drop's flight: it falls until it meets the ground from above and
+// then lies there as a puddle. (The ground's usual answer for such a piece
+// shows this bank's leaping boss: a second boss beside the dying one.)
+class COrganBloodDrop : public CActorState, public NoParamSingleton<COrganBloodDrop>
+{
+public:
+	bool CheckCollision(CStateMachine* machine, b2Fixture* other, const b2ContactPoint* point) override;
 };
 
 // The checks the states share.

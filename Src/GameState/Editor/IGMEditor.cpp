@@ -195,11 +195,12 @@ void IGMEditor::CreateToolBar()
 	      ButtonSpec{L"Actor", 73, 3}, ButtonSpec{L"Bonus", 92, 4}})
 		gui->addButton(rect<int>(5, b.top, 60, b.top + 19), m_pToolWindow, b.id, b.text)
 		    ->setIsPushButton(true);
-	m_pActionWindow = gui->addWindow(rect<int>(0, 134, 65, 210), false, L"Actions", nullptr, WINDOW_ACTION);
+	// Wide enough that its title ends before the close box.
+	m_pActionWindow = gui->addWindow(rect<int>(0, 134, 84, 210), false, L"Actions", nullptr, WINDOW_ACTION);
 	keep(m_pActionWindow);
 	for (const ButtonSpec& b :
 	     {ButtonSpec{L"Del", 16, 0}, ButtonSpec{L"Move", 35, 2}, ButtonSpec{L"Add", 54, 1}})
-		gui->addButton(rect<int>(5, b.top, 60, b.top + 19), m_pActionWindow, b.id, b.text)
+		gui->addButton(rect<int>(5, b.top, 79, b.top + 19), m_pActionWindow, b.id, b.text)
 		    ->setIsPushButton(true);
 }
 

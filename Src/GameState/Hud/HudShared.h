@@ -40,7 +40,7 @@ private:
 	friend class UInterface;
 
 	Tuning m_tuning;
-	std::unique_ptr<AnimObject2D> m_animBax, m_animBlueCircle, m_baxDie, m_hintButton, m_animComplete;
+	std::unique_ptr<AnimObject2D> m_animBax, m_animBlueCircle, m_baxDie, m_hintButton;
 	std::unique_ptr<FadeInOut> m_fader;
 	std::unique_ptr<CreditsRoll> m_credits;
 	int m_hintTextId = -1;

@@ -266,7 +266,6 @@ void UInterface::ReleaseShared(HudShared& s)
 	s.m_hintButton.reset();
 	s.m_fader.reset();
 	s.m_credits.reset();
-	s.m_animComplete.reset();
 	s.m_dieStarted = false;
 }
 
@@ -305,13 +304,17 @@ void UInterface::Update(const IHudLevel& level, float ms)
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		UpdateBungee(level, ms);
-	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_showCredits &&
-	         m_shared.m_credits)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_credits)
 	{
-		m_shared.m_credits->UpdateTextPos();
-		// The page finds its end as it is drawn.
-		if (m_shared.m_credits->m_bFinished)
-			m_shared.m_showCredits = false;
+		// The panel fades in as the roll starts and out after its end.
+		m_shared.m_credits->Fade(m_shared.m_showCredits, ms);
+		if (m_shared.m_showCredits)
+		{
+			m_shared.m_credits->UpdateTextPos();
+			// The page finds its end as it is drawn.
+			if (m_shared.m_credits->m_bFinished)
+				m_shared.m_showCredits = false;
+		}
 	}
 }
 
@@ -394,8 +397,8 @@ void UInterface::Draw(const IHudLevel& level)
 	}
 	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_BUNGEE)
 		DrawBungee(level);
-	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_showCredits &&
-	         m_shared.m_credits)
+	else if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE && m_shared.m_credits &&
+	         (m_shared.m_showCredits || m_shared.m_credits->m_fOpacity > 0.f))
 		m_shared.m_credits->DrawAlone();
 	if (m_slot == 0 && m_shared.m_hintTextId > 0)
 		DrawHintText(m_shared, level);
@@ -520,17 +523,7 @@ bool UInterface::InitLoading(HudShared& s)
 	{
 		s.m_credits = std::make_unique<CreditsRoll>(SCREEN_WIDTH / 2.f);
 		s.m_credits->m_fSpeed = 100.f;
-	}
-	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
-	{
-		s.m_animComplete = LoadPicture("data/2d/complete.celpack", CCurrentLevel::AdjustAnimByLanguage(0));
-		if (!s.m_animComplete)
-		{
-			SetResourceError();
-			return false;
-		}
-		s.m_animComplete->m_fPosX = SCREEN_WIDTH / 2.f;
-		s.m_animComplete->m_fPosY = SCREEN_HEIGHT / 2.f;
+		s.m_credits->m_fOpacity = 0.f;
 	}
 	s.m_animBax = LoadPicture("data/2d/loading_screen.celpack", 0);
 	s.m_animBlueCircle = LoadPicture("data/2d/new_loading_b.celpack", 0);
@@ -571,17 +564,19 @@ void UInterface::UpdateLoading(HudShared& s, float ms)
 void UInterface::DrawLoading(HudShared& s, float)
 {
 	s.m_loadingDrawn = true;
-	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
-	{
-		DrawComplete(s);
-		return;
-	}
 	Graphics* g = Gfx();
 	if (!g)
 		return;
 	g->StartUIRender();
 	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFF000000,
 	              0.f, false);
+	// The closing scene loads behind plain black and fades in from it: the
+	// "game complete" picture belongs after the scene, not before it.
+	if (CCurrentLevel::m_curLevelType == LEVEL_TYPE_NO_PAUSE)
+	{
+		g->EndUIRender();
+		return;
+	}
 	if (s.m_animBax)
 		s.m_animBax->Draw();
 	if (s.m_animBlueCircle)
@@ -600,20 +595,6 @@ void UInterface::ReleaseLoading(HudShared& s)
 {
 	s.m_animBax.reset();
 	s.m_animBlueCircle.reset();
-	s.m_animComplete.reset();
-}
-
-void UInterface::DrawComplete(const HudShared& s)
-{
-	Graphics* g = Gfx();
-	if (!g)
-		return;
-	g->StartUIRender();
-	g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)), 0xFFE0E0E0,
-	              0.f, false);
-	if (s.m_animComplete)
-		s.m_animComplete->Draw();
-	g->EndUIRender();
 }
 
 bool UInterface::UpdateBaxDie(HudShared& s, const IHudLevel& level, float ms)

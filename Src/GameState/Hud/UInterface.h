@@ -79,8 +79,6 @@ public:
 	static void DrawHintText(const HudShared& s, const IHudLevel& level);
 	// Lets the shared pictures go as the level exits.
 	static void ReleaseShared(HudShared& s);
-	// The final level's "complete" picture on a light grey screen.
-	static void DrawComplete(const HudShared& s);
 
 private:
 	void LoadPlatform(CWorm& hero);

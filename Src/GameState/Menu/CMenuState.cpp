@@ -27,6 +27,10 @@
 
 const char* CMenuState::m_szClassName = "CMenuState";
 
+// A picture item (the network link) stands this far left of the column's
+// centre, so it lines up with the labels above and below it.
+constexpr int kMenuPictureLeftOfCentre = 141;
+
 const unsigned CMenuState::menu_colors[8] = {0xFFFA69B7, 0xFF00A9F7, 0xFFE33131, 0xFFFDEE41,
                                              0xFFF5EFE5, 0xFF57DC01, 0xFFAE33F5, 0xFFFD8F01};
 
@@ -432,7 +436,8 @@ void CMenuState::DrawItems(int titleX, int titleY, int centreX, int firstY, int 
 		}
 		const float shift = sliding ? slide : 0.f;
 		if (pictureText && item.text == pictureText)
-			picture->PaintFrame(0, 650 + shift, static_cast<float>(y - 20), 0);
+			picture->PaintFrame(0, static_cast<float>(centreX - kMenuPictureLeftOfCentre) + shift,
+			                    static_cast<float>(y - 20), 0);
 		else
 			DrawOneMenuItem(item, x + static_cast<int>(shift), y, FONT_ALIGN_LEFT, current, true, scale);
 		item.rect = zov::core::rect<float>(static_cast<float>(centreX - 303), static_cast<float>(y - 51),

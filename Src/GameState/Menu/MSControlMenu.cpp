@@ -1,5 +1,7 @@
 #include "GameState/Menu/MSControlMenu.h"
 
+#include <algorithm>
+
 #include "Common/Accelerometer.h"
 #include "Common/Input/MenuInput.h"
 #include "Common/Input/TouchPad.h"
@@ -18,6 +20,8 @@
 #include "core/zovAssert.h"
 #include "generated/MenuText.h"
 #include "generated/SoundIds.h"
+
+#include <algorithm>
 
 using namespace state_services;
 
@@ -56,7 +60,8 @@ void MSControlMenu::Enter(bool)
 	const bool pause = host == menu_host::HOST_PAUSE;
 	m_nTitleX = pause ? menu_host::Layout().igmMainItemX : menu_host::Layout().optionTitleX;
 	m_nItemX = pause ? menu_host::Layout().igmMainItemX : menu_host::Layout().optionItemX - 20;
-	if (!m_pSlider->Init(pause ? 300 : 450, 210))
+	// The 700-wide groove centred under its centred label.
+	if (!m_pSlider->Init(m_nItemX - 350, 210))
 	{
 		SetResourceError();
 		return;
@@ -179,8 +184,14 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 	{
 		DrawMenuTitle(font, m_nTitleX, menu_host::Layout().optionTitleY, menu_host::TitleAlign(host));
 
+		// A long sensitivity label shrinks to stay left of the menu's moon
+		// (or inside the pause panel) rather than running over it.
 		int w = GetOneMenuItemWidth(m_pItems[0].text);
-		DrawOneMenuItem(m_pItems[0], m_nItemX - w / 2, y0, FONT_ALIGN_LEFT, false, true, 1.f);
+		const int rightLimit = host == menu_host::HOST_PAUSE ? SCREEN_WIDTH - menu_host::LabelLeftLimit(host)
+		                                                     : kMoonLeft - kSwitchLabelGap;
+		const float fit = w > 0 ? std::min(1.f, 2.f * float(rightLimit - m_nItemX) / float(w)) : 1.f;
+		DrawOneMenuItem(m_pItems[0], m_nItemX - int(float(w) * fit) / 2, y0, FONT_ALIGN_LEFT, false, true,
+		                fit);
 		// The label ends a little before the switch and stays clear of the quill
 		// (or the pause panel's edge).
 		const LabelPlace place = PlaceSwitchLabel(GetOneMenuItemWidth(m_pItems[1].text),
@@ -209,7 +220,8 @@ void MSControlMenu::Draw(const CMenuStateMachine* machine)
 		}
 
 		w = GetOneMenuItemWidth(m_pItems[2].text);
-		DrawOneMenuItem(m_pItems[2], m_nItemX - w / 2, y0 - 20 + 3 * g, FONT_ALIGN_LEFT, false, true, 1.f);
+		// Clear of the pad pictures' tops and the chosen one's badge below it.
+		DrawOneMenuItem(m_pItems[2], m_nItemX - w / 2, y0 - 44 + 3 * g, FONT_ALIGN_LEFT, false, true, 1.f);
 	}
 	if (m_pStickPictures)
 	{

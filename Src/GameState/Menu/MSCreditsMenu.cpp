@@ -28,8 +28,10 @@ void MSCreditsMenu::Enter(bool)
 	m_fSpeed = 150.f;
 	m_bFinished = false;
 	m_pCurrentMenuStateMachine = menu_host::MachineOf(menu_host::HOST_MAIN);
-	m_fTextX = float(menu_host::Layout().optionItemX - 50);
+	// Centred on the screen, where the narrow panel clears the back button.
+	m_fTextX = float(SCREEN_WIDTH) / 2.f;
 	m_fTextY = float(SCREEN_HEIGHT - 54);
+	m_fOpacity = 0.f;
 	ZOV_ASSERT(m_pCurrentMenuStateMachine);
 	menu_host::EnsureBackButton(m_pBackButton);
 	m_nRememberedItem = 0;
@@ -39,6 +41,7 @@ void MSCreditsMenu::Enter(bool)
 void MSCreditsMenu::Update()
 {
 	UpdateTextPos();
+	Fade(true, float(IntervalMs()));
 	if (m_pBackButton)
 	{
 		menu_host::BackClickTest(m_pBackButton);

@@ -158,7 +158,7 @@ void MSInfoMenu::Draw(const CMenuStateMachine*)
 	Font* font = GetFont(FONT_M);
 	const float oldScale = font ? font->GetScale() : 1.f;
 	if (font)
-		DrawAllMenuItems(MENU_PAGE_TITLE_X, MENU_PAGE_TITLE_Y, 791, 200, 100,
+		DrawAllMenuItems(MENU_PAGE_TITLE_X, MENU_PAGE_TITLE_Y, kItemX, 200, 100,
 		                 menu_host::Cursor(menu_host::HOST_MAIN, m_nActivation != 0),
 		                 menu ? menu->m_pSocialPicture.get() : nullptr, FONT_ALIGN_LEFT, font);
 	if (m_pBackButton)

@@ -13,6 +13,9 @@ class rqDialogBox;
 class MSInfoMenu : public CMenuState
 {
 public:
+	// The items' centre column: long labels (Italian, German) stay left of the
+	// junk box on the horizon and clear of the moon.
+	static constexpr int kItemX = 680;
 	static const char* m_szClassName;
 	static constexpr int ITEM_COUNT = 3;
 

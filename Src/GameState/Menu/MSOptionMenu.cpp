@@ -112,7 +112,9 @@ void MSOptionMenu::Enter(bool)
 	const menu_host::Host host = menu_host::Of(nullptr);
 	m_pCurrentMenuStateMachine = menu_host::MachineOf(host);
 	ZOV_ASSERT(m_pCurrentMenuStateMachine);
-	const int sliderX = host == menu_host::HOST_PAUSE ? 300 : 450;
+	// The 700-wide grooves centred under their centred labels, from the main
+	// menu as from the pause menu.
+	constexpr int sliderX = 640 - 350;
 	if (!m_pMusicSlider->Init(sliderX, 250) || !m_pEffectsSlider->Init(sliderX, 450))
 	{
 		SetResourceError();

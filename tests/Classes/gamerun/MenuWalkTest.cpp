@@ -265,8 +265,8 @@ void RunWalk()
 	const int h = L.fontHeight;
 	const Point infoButton = {31, 290}; // the main page's "i" (raw 14..48, 273..307)
 	const Point back = {35, 290};       // every page's back arrow (raw 12..62, 250..319)
-	const int infoX = 791, infoY = 200, infoGap = 100;
-	const int musicSliderX = 450, musicSliderY = 250;
+	const int infoX = 680, infoY = 200, infoGap = 100;
+	const int musicSliderX = 290, musicSliderY = 250;
 
 	WalkScript s;
 	s.at(840);

@@ -9,6 +9,7 @@
 #include "RouteGame.h"
 #include "RouteLevel.h"
 #include "ScriptPlay.h"
+#include "ScriptRecorder.h"
 
 #include "AI/Bungee/CBungeeWorm.h"
 #include "AI/Bungee/CFlox.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -54,6 +56,40 @@ int FadeCover()
 	return app && app->GetFade() ? app->GetFade()->getColor().getAlpha() : 0;
 }
 
+// With this variable set to a folder the won play is recorded there instead
+// of replayed: the duel bot plays it and its keys become the new script.
+const char* RecordFolder()
+{
+	return std::getenv("QM_RECORD_DUEL_SCRIPT");
+}
+
+int RecordWon(route::RouteGame& game, const std::function<bool(int)>& watch, std::string& failure)
+{
+	route::ScriptRecorder recorder;
+	for (const char* note : {"The rope duel won in three rounds, played on the fixed 16 ms step from the",
+	                         "level's start (build/Classes/quillmoth --headless --fixed-step --level",
+	                         "bungee_01 --input THIS): a tap takes the help picture away; then the hero",
+	                         "keeps to the opponent's middle side and dashes (Space) into it when level",
+	                         "with it, so it flies into the nearer wall, where only a dashed throw costs",
+	                         "it rope; after the third round's fall the duel hands over to \"space_4\".",
+	                         "Recorded by DuelPlayThrough.ThreeWonRoundsLeadIntoSpace4 with",
+	                         "QM_RECORD_DUEL_SCRIPT=FOLDER (the duel bot, DuelFighter.cpp)."})
+		recorder.Note(note);
+	game.Record(&recorder);
+	route::DuelFighter bot;
+	int frame = 0;
+	for (; frame < 12000 && game.Running(failure); ++frame)
+	{
+		bot.Frame(game, frame);
+		if (watch(frame))
+			break;
+	}
+	game.Record(nullptr);
+	std::filesystem::create_directories(RecordFolder());
+	std::ofstream(std::filesystem::path(RecordFolder()) / "bungee_01.won.input") << recorder.Text();
+	return frame;
+}
+
 // The game in a fresh run of the executable: the random numbers from their start.
 route::RouteGame* FreshGame(route::RouteLevel& files, std::unique_ptr<route::RouteGame>& game)
 {
@@ -76,34 +112,34 @@ TEST(DuelPlayThrough, ThreeWonRoundsLeadIntoSpace4)
 	bool floxInWater = false;
 	bool ended = false, won = false;
 	int next = -1, lives = -1;
-	const int frames = route::PlayScript(
-	    game, ScriptPath("bungee_01.won.input"), 600,
-	    [&](int)
-	    {
-		    GSLevel* level = game.Level();
-		    if (!level)
-			    return false;
-		    if (rounds.empty() || rounds.back() != level->GetRoundNumber())
-			    rounds.push_back(level->GetRoundNumber());
-		    if (const AnimObject2D* sky = level->GetFarBackground();
-		        sky && level->GetRoundNumber() >= 0 && level->GetRoundNumber() < 3)
-			    skies[std::size_t(level->GetRoundNumber())] = sky->m_nAnim;
-		    if (const CFlox* flox = Opponent(level))
-		    {
-			    const bool inWater = flox->GetRopeMode() == -1;
-			    floxFalls += inWater && !floxInWater;
-			    floxInWater = inWater;
-		    }
-		    if (const CBungeeWorm* hero = DuelHero(level))
-			    lives = hero->GetLives();
-		    if (!level->IsEnded())
-			    return false;
-		    ended = true;
-		    won = level->IsWon();
-		    next = CCurrentLevel::m_nextLevelId;
-		    return true;
-	    },
-	    failure);
+	const std::function<bool(int)> watch = [&](int)
+	{
+		GSLevel* level = game.Level();
+		if (!level)
+			return false;
+		if (rounds.empty() || rounds.back() != level->GetRoundNumber())
+			rounds.push_back(level->GetRoundNumber());
+		if (const AnimObject2D* sky = level->GetFarBackground();
+		    sky && level->GetRoundNumber() >= 0 && level->GetRoundNumber() < 3)
+			skies[std::size_t(level->GetRoundNumber())] = sky->m_nAnim;
+		if (const CFlox* flox = Opponent(level))
+		{
+			const bool inWater = flox->GetRopeMode() == -1;
+			floxFalls += inWater && !floxInWater;
+			floxInWater = inWater;
+		}
+		if (const CBungeeWorm* hero = DuelHero(level))
+			lives = hero->GetLives();
+		if (!level->IsEnded())
+			return false;
+		ended = true;
+		won = level->IsWon();
+		next = CCurrentLevel::m_nextLevelId;
+		return true;
+	};
+	const int frames = RecordFolder()
+	                       ? RecordWon(game, watch, failure)
+	                       : route::PlayScript(game, ScriptPath("bungee_01.won.input"), 600, watch, failure);
 	std::printf("bungee_01 won: ended %d after %d frames, rounds seen %zu, opponent falls %d, lives %d\n",
 	            ended, frames, rounds.size(), floxFalls, lives);
 	game.WriteEndScreenshot((std::filesystem::current_path() / "bungee_01-won-end.png").string());

@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 
 // Named: the route tests are built as one unit with the cat's.
@@ -40,6 +41,8 @@ constexpr int kSeenBeforeEnd = 60;
 // middle may press for a frame before it pushes him out.
 constexpr float kHallLeft = 32.f, kHallRight = 2528.f;
 constexpr float kWallGive = 12.f;
+// The hall's floor.
+constexpr float kFloorY = 512.f;
 
 std::filesystem::path ScriptPath()
 {
@@ -168,6 +171,51 @@ TEST(LevelPlayThrough, Lab03ChickenNeverPushesTheHeroThroughTheWall)
 	EXPECT_LE(most, chicken_fight::kHallRight + chicken_fight::kWallGive);
 }
 
+// A careless player holds Right and jumps on a beat: the chicken pins him to
+// the hall's right wall and pecks him. The hall holds him: he never sinks
+// through its floor, and every life he loses is a death he was seen to die
+// (his hit points gone first), never a slide out of the map.
+TEST(LevelPlayThrough, Lab03PinnedAtTheWallHeStaysOnTheFloor)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	std::string why;
+	int lives = -1, lastHp = 0, deaths = 0, pinnedFrames = 0;
+	float lowest = 0.f;
+	const route::BotScript::Bot careless = [](GSLevel&, const CWorm&, int frame)
+	{
+		std::set<SDL_Keycode> keys = route::Hold("Right");
+		if (frame % 30 < 8)
+			keys.insert(route::GameKey("Jump"));
+		return keys;
+	};
+	for (int frame = 0; frame < 3600 && game.Running(why); ++frame)
+	{
+		route::BotScript::Frame(game, careless, frame);
+		const CWorm* hero = game.Hero();
+		if (!game.Level() || !hero || !game.Level()->IsLoadingEnded())
+			continue;
+		if (lives >= 0 && hero->GetLives() < lives)
+		{
+			EXPECT_LE(lastHp, 0) << "a life lost at frame " << frame << " with no death";
+			++deaths;
+		}
+		lives = hero->GetLives();
+		lastHp = hero->GetHP();
+		if (hero->GetHP() > 0)
+			lowest = std::max(lowest, hero->GetY());
+		if (hero->GetX() > chicken_fight::kHallRight - 60.f)
+			++pinnedFrames;
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	EXPECT_GT(pinnedFrames, 60) << "he reached the right wall";
+	// The chicken may press him a little way into the floor for a frame;
+	// never under it.
+	EXPECT_LE(lowest, chicken_fight::kFloorY + 64.f) << "he sank under the floor";
+	std::printf("lab_03 careless: %d deaths, lowest %.0f\n", deaths, lowest);
+}
+
 // Idle input never beats the chicken: the hero walks into the hall and
 // stands still; it pecks and bombs him (or he dies), the level is not won.
 TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
@@ -195,4 +243,42 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 	EXPECT_TRUE(chickenAwake);
 	ASSERT_NE(route::ChickenFighter::Chicken(*game.Level()), nullptr);
 	EXPECT_GT(route::ChickenFighter::Chicken(*game.Level())->GetHP(), 0) << "standing still never kills it";
+}
+
+// The fighting bot, playing as it sees, beats the chicken on easy and on
+// hard too.
+TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE(difficulty == 0 ? "easy" : "hard");
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "lab_03", difficulty);
+		route::ChickenFighter bot;
+		const route::BotScript::Bot keys = [&](GSLevel& level, const CWorm& hero, int frame)
+		{ return bot.Keys(level, hero, frame); };
+		std::string why;
+		bool won = false;
+		int frames = 0, hp = 0, lives = -1, livesLost = 0;
+		for (int frame = 0; frame < chicken_fight::kMaxFrames && game.Running(why); ++frame)
+		{
+			route::BotScript::Frame(game, keys, frame);
+			if (GSLevel* level = game.Level(); level && level->IsEnded())
+			{
+				won = level->IsWon();
+				frames = frame + 1;
+				break;
+			}
+			if (const CWorm* hero = game.Hero())
+			{
+				hp = hero->GetHP();
+				livesLost += lives >= 0 && hero->GetLives() < lives;
+				lives = hero->GetLives();
+			}
+		}
+		std::printf("lab_03 on difficulty %d: won %d after %d frames, HP %d, lives lost %d\n", difficulty,
+		            won, frames, hp, livesLost);
+		EXPECT_TRUE(won);
+	}
 }

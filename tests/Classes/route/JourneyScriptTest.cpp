@@ -88,7 +88,7 @@ struct ScreenPoint
 };
 // The information page's lowest row is the credits (its middle row opens a
 // link of the network).
-constexpr ScreenPoint kToCredits[] = {{31, 290}, {310, 248}};
+constexpr ScreenPoint kToCredits[] = {{31, 290}, {302, 248}};
 
 std::string Narrow(const wchar_t* wide)
 {

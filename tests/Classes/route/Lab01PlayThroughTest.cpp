@@ -317,28 +317,79 @@ TEST(LevelPlayThrough, Lab01IsNotWonByStandingStill)
 	EXPECT_GT(idleFrames, 2000);
 }
 
-// The stair is the only way on: a hero who never whips its switch drops into
-// the pit, climbs the step and walks onto the stopped stair, but it slides
-// him back down; he never reaches the catwalk nor gets past the step.
+// The stair is the only way on: a hero who never whips its switch, whether
+// he walks onto the stopped stair (it slides him back down) or hops at the
+// column beside its foot holding Right, never reaches the catwalk nor gets
+// past the column.
 TEST(LevelPlayThrough, Lab01StairNeedsItsSwitch)
 {
-	route::RouteLevel files;
-	Math::SetSeed(0);
-	route::RouteGame game(files.GameDir(), "lab_01");
-	LabSeen seen;
-	route::LabFighter bot(false);
-	float farthest = 0.f;
-	bool onStep = false;
-	PlayFor(
-	    game, seen,
-	    [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); }, 2400,
-	    [&](const CWorm& hero)
-	    {
-		    farthest = std::max(farthest, hero.GetX());
-		    onStep = onStep || (hero.GetX() > kStepLeft && std::fabs(hero.GetY() - kStepY) < 12.f);
-	    });
-	EXPECT_TRUE(onStep) << "he reached the stair's foot";
-	EXPECT_FALSE(seen.stairRunning);
-	EXPECT_FALSE(seen.onCatwalk);
-	EXPECT_LT(farthest, kStepRight + 40.f);
+	route::LabFighter walker(false);
+	const struct
+	{
+		const char* who;
+		route::BotScript::Bot keys;
+		bool reachesStep;
+	} players[] = {
+	    {"walks on without the switch",
+	     [&](GSLevel& level, const CWorm& hero, int frame) { return walker.Keys(level, hero, frame); }, true},
+	    {"holds Right and jumps on a beat",
+	     [](GSLevel&, const CWorm&, int frame)
+	     {
+		     std::set<SDL_Keycode> keys = route::Hold("Right");
+		     if (frame % 30 < 8)
+			     keys.insert(route::GameKey("Jump"));
+		     return keys;
+	     },
+	     false},
+	};
+	for (const auto& p : players)
+	{
+		SCOPED_TRACE(p.who);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "lab_01");
+		LabSeen seen;
+		float farthest = 0.f;
+		bool onStep = false;
+		PlayFor(game, seen, p.keys, 2400,
+		        [&](const CWorm& hero)
+		        {
+			        farthest = std::max(farthest, hero.GetX());
+			        onStep = onStep || (hero.GetX() > kStepLeft && std::fabs(hero.GetY() - kStepY) < 12.f);
+		        });
+		if (p.reachesStep)
+			EXPECT_TRUE(onStep) << "he reached the stair's foot";
+		EXPECT_FALSE(seen.stairRunning);
+		EXPECT_FALSE(seen.onCatwalk);
+		EXPECT_LT(farthest, kStepRight + 40.f);
+	}
+}
+
+// The fighting bot, playing as it sees, wins the level on easy and on hard
+// too, without losing a life.
+TEST(LevelPlayThrough, Lab01FightingBotWinsOnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE(difficulty == 0 ? "easy" : "hard");
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "lab_01", difficulty);
+		route::LabFighter bot;
+		LabSeen seen;
+		int lives = -1, livesLost = 0;
+		PlayFor(
+		    game, seen,
+		    [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
+		    lab01_play::kMaxFrames,
+		    [&](const CWorm& hero)
+		    {
+			    livesLost += lives >= 0 && hero.GetLives() < lives;
+			    lives = hero.GetLives();
+		    });
+		std::printf("lab_01 on difficulty %d: won %d after %d frames, HP %d, lives lost %d\n", difficulty,
+		            seen.won, seen.frames, seen.heroHp, livesLost);
+		EXPECT_TRUE(seen.won);
+		EXPECT_EQ(livesLost, 0);
+	}
 }

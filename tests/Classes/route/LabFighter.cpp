@@ -68,17 +68,58 @@ CTransferBelt* LabFighter::Stair(GSLevel& level)
 
 std::set<SDL_Keycode> LabFighter::Keys(GSLevel& level, const CWorm& hero, int frame)
 {
+	std::set<SDL_Keycode> keys = Choose(level, hero, frame);
+	const float x = hero.GetX();
+	// The gallery's blocks: walked into a step's face, he jumps onto it and
+	// holds the jump while he rises.
+	const bool walking = keys.count(GameKey("Right")) || keys.count(GameKey("Left"));
+	const bool inGallery = x > lab01_layout::kGalleryLeft && x < lab01_layout::kGalleryRight;
+	m_nStuck = hero.IsOnGround() && walking && std::fabs(x - m_fLastX) < 0.5f ? m_nStuck + 1 : 0;
+	m_fLastX = x;
+	if (inGallery && walking &&
+	    ((hero.IsOnGround() && m_nStuck >= 4) || (!hero.IsOnGround() && m_bClimbing && hero.m_V.Y < 0.f)))
+	{
+		keys.insert(GameKey("Jump"));
+		m_bClimbing = true;
+	}
+	else if (hero.IsOnGround())
+		m_bClimbing = false;
+	return keys;
+}
+
+std::set<SDL_Keycode> LabFighter::Choose(GSLevel& level, const CWorm& hero, int frame)
+{
 	const float x = hero.GetX();
 	float monkeyDx = 0.f;
-	if (lab_bot::Nearest<CBottleMonkey>(level, x, monkeyDx,
-	                                    [](CBottleMonkey& m)
-	                                    {
-		                                    return m.IsActive() && !m.IsDead() &&
-		                                           m.m_pCurrentState !=
-		                                               CBottleMonkeyRunAwayState::GetSingletonPtr();
-	                                    }) &&
+	CBottleMonkey* monkey = nullptr;
+	if ((monkey = lab_bot::Nearest<CBottleMonkey>(level, x, monkeyDx,
+	                                              [](CBottleMonkey& m)
+	                                              {
+		                                              return m.IsActive() && !m.IsDead() &&
+		                                                     m.m_pCurrentState !=
+		                                                         CBottleMonkeyRunAwayState::GetSingletonPtr();
+	                                              })) &&
 	    std::fabs(monkeyDx) < 600.f)
+	{
+		// Up on a block: he jumps up beside it first (his whip does not
+		// reach up a block's face).
+		if (monkey->GetY() < hero.GetY() - 40.f && std::fabs(monkeyDx) < 2.f * lab_bot::kReach)
+		{
+			std::set<SDL_Keycode> keys = lab_bot::Hold(monkeyDx < 0.f ? "Left" : "Right");
+			if (hero.IsOnGround() ? frame % 16 < 8 : hero.m_V.Y < 0.f)
+				keys.insert(GameKey("Jump"));
+			// Near the top of his jump he whips it off its edge.
+			if (!hero.IsOnGround() && hero.m_V.Y > -300.f && std::fabs(monkeyDx) < lab_bot::kReach &&
+			    frame % 20 < 10)
+				keys.insert(GameKey("Whip"));
+			return keys;
+		}
+		// Below him by a block's foot: he steps off on the way on and
+		// fights it level.
+		if (monkey->GetY() > hero.GetY() + 40.f && std::fabs(monkeyDx) < 2.f * lab_bot::kReach)
+			return lab_bot::Hold("Right");
 		return lab_bot::Strike(monkeyDx, frame);
+	}
 	if (m_bInStairSection)
 		if (std::optional<std::set<SDL_Keycode>> keys = ClimbStair(level, hero, frame))
 			return *keys;

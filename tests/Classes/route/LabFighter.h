@@ -4,7 +4,8 @@
 // and climbs the step to the stair's foot, rides the stair up, jumps from its
 // landing onto the catwalk, runs the corridor, jumps the live wires, whips
 // the brains, the eye windows and their eyes as they come at him, whips the
-// gallery's monkeys off one by one (the nearest first), and in
+// gallery's monkeys off one by one (the nearest first), jumping onto its
+// blocks where he walks into their faces, and in
 // the arena stands by the wall switch and whips it as the cock comes under
 // the ball drop; once the cock is dead he stands still while the way on
 // opens.
@@ -50,6 +51,8 @@ public:
 	static CTransferBelt* Stair(GSLevel& level);
 
 private:
+	// What he presses, before the gallery's climbs are added.
+	std::set<SDL_Keycode> Choose(GSLevel& level, const CWorm& hero, int frame);
 	// The stair's section from the switch's post to the catwalk; nothing
 	// elsewhere.
 	std::optional<std::set<SDL_Keycode>> ClimbStair(GSLevel& level, const CWorm& hero, int frame);
@@ -64,5 +67,10 @@ private:
 	bool m_bFarPost = false;
 	// When he last took off over a wire.
 	int m_nJumpFrame = -100;
+	// Frames he has walked on the ground without moving (into a step's
+	// face), where he was, and whether he is jumping up onto a step.
+	int m_nStuck = 0;
+	float m_fLastX = 0.f;
+	bool m_bClimbing = false;
 };
 } // namespace route

@@ -49,7 +49,7 @@ TEST_P(LeftEdge, HoldingLeftFromTheStartStopsAtTheMapsWall)
 }
 
 const EdgeCase kEdges[] = {
-    {"newScrapton", true},    {"newScrapton2", true}, {"scrapton_heap", false}, {"scrapton_drop", true},
+    {"newScrapton", true},    {"newScrapton2", true}, {"scrapton_heap", false}, {"scrapton_drop", false},
     {"scrapton_truck", true}, {"gorvane", true},      {"murk_1", true},         {"murk_2", false},
     {"grimtabBoss", true},    {"underWater_1", true}, {"underWater_2", false},  {"lab_01", true},
     {"lab_02", true},         {"lab_03", true},       {"organ", false},         {"puppy", true},

@@ -224,7 +224,8 @@ TEST(LevelPlayThrough, NewScrapton2)
 
 // The box fight: the hero waits for each box to stand, steps up and whips it
 // toward the spring, four whips a box, stepping from under the horn; he
-// jumps the health pickup on the way in and fetches it after six boxes.
+// jumps the health pickup on the way in and fetches it once the heap has
+// begun to spit fish without pause.
 TEST(LevelPlayThrough, ScraptonHeap)
 {
 	PlayThrough("scrapton_heap");
@@ -581,12 +582,14 @@ TEST(LevelPlayThrough, Murk1)
 	EXPECT_TRUE(lifted);
 }
 
-// The cold cave, right to left: the random bursts under the passage roof, a
-// worker on the rock bridge, the rolling fire outrun to the ledge, the
-// shadows, into the frost: the bomb cat's rain sat out under the frozen
-// shelves, the worker at the gate, the line fire walking up the frozen trench at him,
-// the crevasse on the two shared elevators, then the snowman whipped wherever
-// it pops up until it melts; the pad it leaves takes him to the cat.
+// The cold cave, right to left: a worker on the high shelf, the drop into the
+// hollow where two shadows dive through the random bursts, the stair up to
+// the ridge and the rolling fire outrun over its pit, a shadow and a worker
+// on the floor below, the burning trench and its last worker, into the frost:
+// the bomb cat's rain sat out under the frozen shelves, the worker at the
+// gate, the line fire walking up the frozen trench at him, the crevasse on
+// the two shared elevators, then the snowman whipped wherever it pops up
+// until it melts; the pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
 	LavaWatch watch;
@@ -612,7 +615,7 @@ TEST(LevelPlayThrough, Murk2)
 	for (int kind : {CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
 		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
 	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
-	EXPECT_EQ(watch.workersDown, 6);
+	EXPECT_EQ(watch.workersDown, 7);
 	EXPECT_GE(watch.shadowsDown, 3);
 	EXPECT_TRUE(watch.gateUp);
 	EXPECT_TRUE(watch.catBombed);
@@ -898,10 +901,11 @@ void ToTheLevelStart(route::RouteGame& game)
 }
 } // namespace
 
-// The hive's last way first: combs whipped under their branches, tongues
-// whipped as they lash (the flipping one shot with picked-up plasma),
-// centipedes whipped on the steps, thorn pits jumped, past four checkpoint
-// signs; then over the thorn pit on the maggot's crawling body under the
+// The hive's last way first, up and down: a comb whipped under its branch, a
+// tongue on a rise, a centipede past a thorn pit, the climb to a comb hung
+// high, a flipping tongue shot with picked-up plasma, a centipede in a sunken
+// floor, twin pits, a ridge's tongue and the centipede on its way down, an
+// alley of combs, past four checkpoint signs; then over the thorn pit on the maggot's crawling body under the
 // combs' swarms, the maggot whipped dead (its body falls away, the hall's
 // lock lets go), past the tongue, the comb and the centipede of her hall and
 // the sign before her, then the queen woken by its death and whipped in
@@ -916,7 +920,7 @@ TEST(LevelPlayThrough, Thorn02)
 	// Her death scene, up to the level's end and on while it fades: she and
 	// the hero both in the view and drawn on every frame.
 	int deathFrames = 0, endedFrames = 0;
-	int leastHp = -1, fullHp = -1;
+	int leastHp = -1, fullHp = -1, lastHp = -1;
 	std::string outOfSight;
 	// Where the signs he touched stand.
 	std::set<int> signsTouched;
@@ -936,6 +940,7 @@ TEST(LevelPlayThrough, Thorn02)
 		    if (hero)
 		    {
 			    fullHp = hero->GetMaxHP();
+			    lastHp = hero->GetHP();
 			    leastHp = leastHp < 0 ? hero->GetHP() : std::min(leastHp, hero->GetHP());
 		    }
 		    if (queen)
@@ -987,12 +992,24 @@ TEST(LevelPlayThrough, Thorn02)
 	EXPECT_TRUE(seen(CQueenHatch::GetSingletonPtr())) << "she hatches swarms at him";
 	EXPECT_TRUE(seen(CQueenHurt::GetSingletonPtr())) << "she is hit and reels";
 	EXPECT_LT(leastHp, fullHp) << "stung or spat at on the way";
+	EXPECT_GE(lastHp * 10, fullHp * 3) << "the pickups on the way leave him three tenths of his health";
 	EXPECT_EQ(signsTouched.size(), 5u) << "every checkpoint sign on the way";
 	// The last sign stands in her hall, past the maggot's lock and short of her.
 	EXPECT_TRUE(!signsTouched.empty() && *signsTouched.rbegin() > 17912 && *signsTouched.rbegin() < 19460);
 	EXPECT_GT(deathFrames, 60) << "her death is shown";
 	EXPECT_GT(endedFrames, 0) << "the level ends over her body";
 	EXPECT_TRUE(outOfSight.empty()) << outOfSight << " is out of the view or not drawn";
+}
+
+// The same route wins the queen's level on easy and on hard: the hive's foes
+// and her broods hit harder there, its pickups still carry him through.
+TEST(LevelPlayThrough, Thorn02OnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		PlayThrough("thorn_02", {}, difficulty);
+	}
 }
 
 // Idle input never beats the queen: the hero takes the route through the
@@ -1092,7 +1109,7 @@ TEST(LevelPlayThrough, Thorn02DeathResumesAtTheLastSign)
 		bool inHall;     // past the maggot, in the queen's hall
 	};
 	for (const Case c :
-	     {Case{5200.f, 4776.f, false}, Case{13000.f, 12600.f, false}, Case{18700.f, 18460.f, true}})
+	     {Case{6000.f, 5600.f, false}, Case{13400.f, 13032.f, false}, Case{18700.f, 18460.f, true}})
 	{
 		SCOPED_TRACE(c.signX);
 		route::RouteLevel files;
@@ -1474,6 +1491,62 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_TRUE(watch.launcherWoke) << "the gallery's launcher woke as he came";
 	EXPECT_GE(watch.hitsInGallery, 1) << "and its rolling cells caught him";
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
+}
+
+// The test wing's route is won on easy, normal and hard, and leaves him a
+// third of his health on normal.
+TEST(LevelPlayThrough, Lab02RouteOnEachDifficulty)
+{
+	for (int difficulty : {0, 1, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		int hp = 0, maxHp = 0;
+		PlayThrough(
+		    "lab_02",
+		    [&](route::RouteGame& game)
+		    {
+			    if (const CWorm* hero = game.Hero())
+			    {
+				    hp = hero->GetHP();
+				    maxHp = hero->Tuning().maxHitPoints;
+			    }
+		    },
+		    difficulty);
+		std::printf("lab_02 on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
+		if (difficulty == 1)
+			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+	}
+}
+
+// The lower wing's second pit is wider than a short hop carries him: only a
+// long jump held from its edge crosses it. A careless player who holds Right
+// and taps jump every half second (for 8 frames) drops into it and never
+// reaches the level end, on easy or on normal.
+TEST(LevelPlayThrough, Lab02IsNotWonByHoppingRight)
+{
+	for (const int difficulty : {0, 1})
+	{
+		SCOPED_TRACE(difficulty == 0 ? "easy" : "normal");
+		route::RouteLevel files;
+		route::RouteGame game(files.GameDir(), "lab_02", difficulty);
+		std::string why;
+		bool touching = false;
+		float furthest = 0.f;
+		for (int frame = 0; frame < 9000 && game.Running(why); ++frame)
+		{
+			GSLevel* level = game.Level();
+			ASSERT_FALSE(level && level->IsEnded() && level->IsWon()) << "won by hopping at frame " << frame;
+			if (game.Hero())
+				furthest = std::max(furthest, game.Hero()->GetX());
+			std::set<SDL_Keycode> keys = route::Hold("Right");
+			if (frame % 30 < 8)
+				keys.insert(route::GameKey("Jump"));
+			const bool tap = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
+			touching = tap && !touching;
+			game.Frame(tap ? std::set<SDL_Keycode>{} : keys, touching);
+		}
+		EXPECT_GT(furthest, 9000.f) << "he came as far as the lower wing";
+	}
 }
 
 namespace

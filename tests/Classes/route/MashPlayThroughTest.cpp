@@ -121,10 +121,6 @@ std::vector<MashPattern> AllPatterns()
 	return patterns;
 }
 
-// Rows that still fall to a beat while their level is being remade; each goes
-// when its level holds.
-const std::set<std::string> kRemadeNow = {"organ_Left"};
-
 std::string PatternName(const MashPattern& p)
 {
 	return std::string(p.level.level) + "_" + (p.hold ? p.hold : "Standing");
@@ -139,8 +135,6 @@ TEST_P(MashPlay, HoldingOneWayOrNoneWithAButtonBeatWinsNothing)
 {
 	const MashPattern& p = GetParam();
 	const MashCase& c = p.level;
-	if (kRemadeNow.count(PatternName(p)))
-		GTEST_SKIP() << PatternName(p) << " is being remade";
 	for (Beat beat : kBeats)
 	{
 		SCOPED_TRACE(BeatName(beat));

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -95,8 +96,9 @@ route::BotScript FightScript()
 
 // Down the gut past wheels lifted at the slope's bump, thrown off its middle
 // and gone in the shaft, and the boss whipped in its landings through its
-// drop, its leaps and its squeezes to its burst: a fight of more than 45 s
-// that hurts the hero, won with him alive.
+// drop and its leaps (its squeezes guard it; he backs off to draw the next
+// leap) to its burst: a fight of more than 45 s that hurts the hero, won
+// with him alive.
 TEST(LevelPlayThrough, Organ)
 {
 	route::RouteLevel files;
@@ -165,4 +167,71 @@ TEST(LevelPlayThrough, OrganIsNotWonByStandingStill)
 	ASSERT_TRUE(why.empty()) << why;
 	EXPECT_TRUE(awake) << "he walked past the boss trigger";
 	EXPECT_FALSE(game.Level() && game.Level()->IsWon());
+}
+
+// A careless player at the arena's left wall, Left held, jump and whip on a
+// beat, never wins: the beast lands beside him and squeezes, and its squeeze
+// guards it. On easy too, where his blows count for more.
+TEST(LevelPlayThrough, OrganIsNotWonFromTheLeftWallByABeat)
+{
+	for (int difficulty : {0, 1})
+	{
+		SCOPED_TRACE(difficulty);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "organ", difficulty);
+		route::GutFighter walker;
+		std::string why;
+		bool awake = false;
+		const route::BotScript::Bot mash = [&](GSLevel& level, const CWorm& hero, int frame)
+		{
+			if (!awake)
+				return walker.Keys(level, hero, frame);
+			std::set<SDL_Keycode> keys = route::Hold("Left");
+			if (frame % 40 < 8)
+				keys.insert(route::GameKey("Jump"));
+			if (frame % 20 < 4)
+				keys.insert(route::GameKey("Whip"));
+			return keys;
+		};
+		for (int i = 0; i < 6000 && game.Running(why) && game.Level() && !game.Level()->IsEnded(); ++i)
+		{
+			awake = awake || route::FirstActor<COrganBoss>(*game.Level(), true) != nullptr;
+			route::BotScript::Frame(game, mash, i);
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		EXPECT_TRUE(awake) << "he walked past the boss trigger";
+		EXPECT_FALSE(game.Level() && game.Level()->IsWon());
+	}
+}
+
+// Left held from the start, he walks off into the shaft before the arena. Its
+// walls hold him there: below the floor's top he never moves on under the
+// arena's floor, inside the ground, before the shaft's bottom kills him.
+TEST(LevelPlayThrough, OrganShaftWallsHoldAHeroWhoFallsInHoldingLeft)
+{
+	// The shaft between the arena's floor and the gut's slope, and the floor's top.
+	constexpr float kShaftLeft = 1024.f, kShaftRight = 1152.f, kFloorTop = 1216.f;
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "organ");
+	std::string why;
+	bool fellIn = false;
+	float leftmostBelow = 1e9f;
+	const route::BotScript::Bot holdLeft = [](GSLevel&, const CWorm&, int) { return route::Hold("Left"); };
+	for (int i = 0; i < 900 && game.Running(why); ++i)
+	{
+		route::BotScript::Frame(game, holdLeft, i);
+		const CWorm* hero = game.Hero();
+		if (!hero || hero->GetHP() <= 0)
+			continue;
+		if (hero->GetY() > kFloorTop + 40.f && hero->GetX() < kShaftRight + 40.f)
+		{
+			fellIn = true;
+			leftmostBelow = std::min(leftmostBelow, hero->GetX());
+		}
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	ASSERT_TRUE(fellIn) << "he walked off into the shaft";
+	EXPECT_GE(leftmostBelow, kShaftLeft) << "he moved on under the arena's floor";
 }

@@ -17,9 +17,11 @@ void ParseAction(const std::string& text, RoutePoint& point)
 	{
 		const char* text;
 		Action action;
-	} kPlain[] = {{"run to", Action::RunTo},     {"jump", Action::Jump},      {"long jump", Action::LongJump},
-	              {"whip", Action::Whip},        {"whip up", Action::WhipUp}, {"shoot", Action::Shoot},
-	              {"shoot up", Action::ShootUp}, {"hang", Action::Hang},      {"climb", Action::Climb}};
+	} kPlain[] = {{"run to", Action::RunTo},       {"jump", Action::Jump},
+	              {"long jump", Action::LongJump}, {"whip", Action::Whip},
+	              {"whip up", Action::WhipUp},     {"shoot", Action::Shoot},
+	              {"shoot up", Action::ShootUp},   {"shoot ahead up", Action::ShootAheadUp},
+	              {"hang", Action::Hang},          {"climb", Action::Climb}};
 	for (const auto& plain : kPlain)
 		if (text == plain.text)
 		{

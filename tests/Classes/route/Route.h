@@ -19,6 +19,8 @@ enum class Action
 	Shoot,
 	// Fires the gun holding Up: at what hovers over him.
 	ShootUp,
+	// Fires the gun holding Up and ahead (the way he came): up at an angle.
+	ShootAheadUp,
 	Wait,
 	Hang,
 	Climb,

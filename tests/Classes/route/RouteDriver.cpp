@@ -206,6 +206,13 @@ void RouteDriver::Arrive(int point)
 		hold(kTapFrames, GameKey("Shoot"), true);
 		m_aimKey = GameKey("Up");
 		break;
+	case Action::ShootAheadUp:
+		// Held as long as an aimed strike: the shot swings up into its aim
+		// over its first frames.
+		hold(kAimedStrikeFrames, GameKey("Shoot"), true);
+		m_aimKey = GameKey("Up");
+		m_aimSideKey = GameKey(BackSide(point) < 0 ? "Right" : "Left");
+		break;
 	case Action::Wait:
 		hold((p.waitMs + 15) / 16, SDLK_UNKNOWN, true);
 		m_timedWait = true;

@@ -188,6 +188,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"whip up", route::Action::WhipUp, 0, ""},
 	             {"shoot", route::Action::Shoot, 0, ""},
 	             {"shoot up", route::Action::ShootUp, 0, ""},
+	             {"shoot ahead up", route::Action::ShootAheadUp, 0, ""},
 	             {"wait 500", route::Action::Wait, 500, ""},
 	             {"hang", route::Action::Hang, 0, ""},
 	             {"climb", route::Action::Climb, 0, ""},

@@ -5,6 +5,7 @@
 // view throughout: his box wholly across it, his feet within its height (a
 // jump off a ledge takes his head above the level's top edge, where the view
 // ends).
+// Standing in the arena and firing ahead never beats the truck.
 #include "AI/Hero/CWorm.h"
 #include "BotScript.h"
 #include "Common/IPhonePad.h"
@@ -195,4 +196,28 @@ TEST(TruckArenaView, HeroOnEitherHighLedgeStandsClearOfTheHud)
 	for (std::size_t i = 0; i < std::size(kLedges); ++i)
 		EXPECT_TRUE(stood[i]) << "he never stood on ledge " << i;
 	EXPECT_FALSE(underHud) << "the hero is drawn under " << *underHud;
+}
+
+// Run into the arena, stand and tap fire straight ahead: the shots ring on
+// the truck's steel and the driver on its roof is never reached, so the
+// fight is not won however long he keeps at it.
+TEST(TruckArenaView, StandingAndFiringAheadNeverWins)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "scrapton_truck");
+	std::string why;
+	const route::BotScript::Bot standAndFire = [](GSLevel&, const CWorm& hero, int frame)
+	{
+		if (hero.GetX() < 2000.f)
+			return route::Hold("Right");
+		return frame % 12 < 4 ? route::Hold("Shoot") : std::set<SDL_Keycode>{};
+	};
+	for (int frame = 0; frame < 3600 && game.Running(why); ++frame)
+	{
+		route::BotScript::Frame(game, standAndFire, frame);
+		if (GSLevel* level = game.Level())
+			ASSERT_FALSE(level->IsEnded() && level->IsWon()) << "won at frame " << frame;
+	}
+	ASSERT_TRUE(why.empty()) << why;
 }

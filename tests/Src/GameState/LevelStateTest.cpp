@@ -795,13 +795,14 @@ TEST_F(LevelStateTest, ALevelWhoseRulesAreRefusedNeverLoads)
 	EXPECT_FALSE(level->IsLoadingEnded());
 }
 
-TEST_F(LevelStateTest, TheFinalLevelNeedsItsCompletePicture)
+// The closing scene loads behind plain black: the "game complete" picture,
+// which belongs after the scene, is neither shown nor needed while it loads.
+TEST_F(LevelStateTest, TheFinalLevelLoadsWithoutTheCompletePicture)
 {
 	MakeTestLevel({LevelEntry("finale", true, LEVEL_TYPE_NO_PAUSE)});
-	StartTestLevel(5);
-	ASSERT_TRUE(IsResourceError());
-	EXPECT_NE(std::string(ResourceErrorMessage()).find("data/2d/complete.celpack"), std::string::npos)
-	    << ResourceErrorMessage();
+	GSLevel* level = StartTestLevel();
+	EXPECT_FALSE(IsResourceError()) << ResourceErrorMessage();
+	EXPECT_TRUE(level->IsLoadingEnded());
 }
 
 TEST_F(LevelStateTest, TheFinalLevelScrollsTheCreditsWhileAskedUntilThePageEnds)

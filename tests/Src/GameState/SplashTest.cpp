@@ -69,7 +69,7 @@ TEST_F(SplashTest, ChoosingALanguageLoadsItsTableAndSplashPicture)
 	                          {2, "gratis"},
 	                          {3, "gratis"},
 	                          {4, "gratis"},
-	                          {5, "free"},
+	                          {5, "muryou"},
 	                          {9, "free"}})
 		EXPECT_NE(std::string(GSSplash::GetSplashFile(lang)).find(file), std::string::npos) << lang;
 

@@ -226,7 +226,7 @@ TEST_F(DialogTest, ButtonsAndTextBoxAreLaidOutByCountAndRows)
 	for (const Case& c : {Case{1, {490}}, Case{2, {360, 510}}, Case{4, {410, 490, 570}}})
 	{
 		ASSERT_TRUE(box.Init(L"t", L"x", c.type, 0));
-		EXPECT_EQ(box.GetBtnCenterX(), 620);
+		EXPECT_EQ(box.GetBtnCenterX(), 640) << "centred under the centred message";
 		for (size_t i = 0; i < c.ys.size(); ++i)
 			EXPECT_EQ(box.GetBtnCenterY(static_cast<int>(i)), c.ys[i]);
 	}
@@ -235,7 +235,7 @@ TEST_F(DialogTest, ButtonsAndTextBoxAreLaidOutByCountAndRows)
 
 	menu.AddFonts();
 	FontManager::DeleteSingleton(); // forgets the fonts it failed to find before
-	// Words of 80 units and blanks of 6: ten words to a row of 880.
+	// Words of 80 units and blanks of 6: nine words to a row of 840.
 	auto words = [](int n)
 	{
 		std::wstring w;
@@ -243,7 +243,7 @@ TEST_F(DialogTest, ButtonsAndTextBoxAreLaidOutByCountAndRows)
 			w += i ? L" AAAA" : L"AAAA";
 		return w;
 	};
-	const std::wstring text = words(30);
+	const std::wstring text = words(27);
 	ASSERT_TRUE(box.Init(L"t", text.c_str(), 1, 0));
 	const int h = 3 * (40 + 3); // "H" reads at least the 40-unit line height
 	EXPECT_EQ(box.GetTextBox(), zov::core::rect<int>(190, 360 - h / 2 - 100, 1090, 360 + h / 2 + 20));

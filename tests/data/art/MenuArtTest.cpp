@@ -147,6 +147,7 @@ TEST(MenuArt, FixedPicturesAreScreenSizedPngs)
 	    "TKV_splash_free_480x320.png",
 	    "TKV_splash_gratuit_480x320.png",
 	    "TKV_splash_gratis_480x320.png",
+	    "TKV_splash_muryou_480x320.png",
 	};
 	// Every help page's picture (the game names them from its data folder).
 	for (const char* page : TutorialPages::k_TUTORAL_NAME)

@@ -1,7 +1,8 @@
 // A dog roams as far as its LEFT_END and RIGHT_END (distances from
 // where it stands) let it and stops there, a run's frame later at most. A dog
 // drawn into a wall shows the range overlooked it: at either end its nose must
-// stay clear of every piece of ground that stands across its head's height.
+// stay clear of every piece of ground, and every prop drawn on it, that
+// stands across its head's height.
 #include "SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,25 @@ std::vector<Box> GroundBoxes(const pugi::xml_node& map)
 	return boxes;
 }
 
+// Props drawn standing on the ground (a fridge, a tyre stack): pictures of
+// their own no wider than a car wreck. A dog that stops with its head in one
+// looks as wrong as one in a wall.
+std::vector<Box> PropBoxes(const pugi::xml_node& map)
+{
+	constexpr double kWidestProp = 256;
+	std::vector<Box> boxes;
+	for (pugi::xml_node layer : map.children("imagelayer"))
+	{
+		const pugi::xml_node image = layer.child("image");
+		const double w = image.attribute("width").as_double(), h = image.attribute("height").as_double();
+		if (w <= 0 || w > kWidestProp)
+			continue;
+		const double x = layer.attribute("offsetx").as_double(), y = layer.attribute("offsety").as_double();
+		boxes.push_back({x, y, x + w, y + h});
+	}
+	return boxes;
+}
+
 int IntProperty(const pugi::xml_node& object, const char* name)
 {
 	for (pugi::xml_node p : object.child("properties").children("property"))
@@ -75,6 +95,7 @@ TEST(DogRoam, EveryDogStopsWithItsNoseClearOfWalls)
 		const levelc::SourceFile source = levelc::SourceFile::Load(entry.path().string());
 		const pugi::xml_node map = source.Document().child("map");
 		const std::vector<Box> ground = GroundBoxes(map);
+		const std::vector<Box> props = PropBoxes(map);
 		for (pugi::xml_node group : map.children("objectgroup"))
 			for (pugi::xml_node object : group.children("object"))
 			{
@@ -102,6 +123,18 @@ TEST(DogRoam, EveryDogStopsWithItsNoseClearOfWalls)
 						EXPECT_LE(reachRight, b.left) << "its nose enters the wall starting at " << b.left;
 					else
 						ADD_FAILURE() << "it stands in the ground at " << b.left << ", " << b.top;
+				}
+				// A dog may run in front of a prop, but not stop with only its
+				// head pushed into one's side.
+				const double endLeft = x - leftEnd - kStep, endRight = x + rightEnd + kStep;
+				for (const Box& b : props)
+				{
+					if (b.top >= y - kHeadBottom || b.bottom <= y - kHeadTop)
+						continue;
+					EXPECT_FALSE(endLeft - kNose < b.right && endLeft >= b.right)
+					    << "its head stops inside the prop ending at " << b.right;
+					EXPECT_FALSE(endRight + kNose > b.left && endRight <= b.left)
+					    << "its head stops inside the prop starting at " << b.left;
 				}
 			}
 	}

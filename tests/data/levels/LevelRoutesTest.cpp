@@ -21,8 +21,8 @@ namespace
 {
 bool KnownAction(const std::string& action)
 {
-	for (const char* plain : {"run to", "jump", "long jump", "whip", "whip up", "shoot", "shoot up", "hang",
-	                          "climb", "wait for target"})
+	for (const char* plain : {"run to", "jump", "long jump", "whip", "whip up", "shoot", "shoot up",
+	                          "shoot ahead up", "hang", "climb", "wait for target"})
 		if (action == plain)
 			return true;
 	if (action.starts_with("wait for puppy "))

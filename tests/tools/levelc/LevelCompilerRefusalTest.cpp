@@ -124,6 +124,15 @@ TEST_F(LevelcFixture, FaultsAreRefusedWithFileLineAndReason)
    </properties>
   </object>)",
 	     R"(id="21")", "maggot segment: MAGGOT_PLATFORM_BACK 31 is the ID of no maggot segment"},
+	    {"two actors of one ID", Hero, R"(<object id="7" type="CWorm" x="40" y="250">
+   <properties><property name="ID" value="12"/></properties>
+  </object>
+  <object id="20" type="CBalloon" x="200" y="250">
+   <properties>
+    <property name="ID" type="int" value="12"/>
+   </properties>
+  </object>)",
+	     R"(name="ID" type="int")", "actor ID 12 is already the ID of the actor on line"},
 	    {"malformed XML", "<point/>\n  </object>\n  <object id=\"10\"",
 	     "<point>\n  </object>\n  <object id=\"10\"", "</object>\n  <object id=\"10\"", "not XML"},
 	};

@@ -31,14 +31,14 @@ protected:
 	}
 	// A shape of the kind on the ground body, far from the level's floor,
 	// with its record's two shorts.
-	b2Fixture* Shape(unsigned kind, int first = 0, int second = 0)
+	b2Fixture* Shape(unsigned kind, int first = 0, int second = 0, float halfHeight = 10.f)
 	{
 		ShapeProperties& p = records.emplace_back();
 		p.owner = nullptr;
 		p.dirMask = static_cast<std::uint16_t>(first);
 		p.damage = static_cast<std::uint16_t>(static_cast<std::int16_t>(second));
 		b2PolygonDef def;
-		def.SetAsBox(10.f, 10.f);
+		def.SetAsBox(10.f, halfHeight);
 		for (b2Vec2& v : def.vertices)
 			v += b2Vec2(1500.f, 100.f);
 		def.isSensor = true;
@@ -128,6 +128,36 @@ TEST_F(CWormContactTest, EachGroundKindPushesStopsOrCarriesHimAsItShould)
 	     {0.f, -500.f},
 	     {0.f, 0.f},
 	     {0.f, -500.f},
+	     true},
+	    {"an upright face of plain ground stops a sideways move",
+	     0x2,
+	     0,
+	     0,
+	     {-1.f, 0.f},
+	     -4.f,
+	     {300.f, 200.f},
+	     {-4.f, 0.f},
+	     {0.f, 200.f},
+	     true},
+	    {"a ledge lower than his body lets him rise past its end",
+	     0x2,
+	     0,
+	     0,
+	     {1.f, 0.f},
+	     -6.f,
+	     {-250.f, -500.f},
+	     {0.f, 0.f},
+	     {-250.f, -500.f},
+	     true},
+	    {"an overhanging face pushes him out sideways only",
+	     0x2,
+	     0,
+	     0,
+	     {-0.8f, 0.6f},
+	     -5.f,
+	     {0.f, 100.f},
+	     {-4.f, 0.f},
+	     {0.f, 100.f},
 	     true},
 	    {"rising through a floor leaves him rising",
 	     0x2,
@@ -343,4 +373,32 @@ TEST_F(CWormContactTest, HurtingGroundThrowsHimBackAndRecordsItsDamage)
 		EXPECT_EQ(hit.pAttacker, nullptr);
 		hero->SetInvincible(0.f);
 	}
+}
+
+TEST_F(CWormContactTest, ABodyPressingOnHimFromAboveSinksHimOnlyWhereNoFloorHoldsHim)
+{
+	// A hurting body of an actor (the level's target), as a boss sitting on him.
+	b2Fixture* body = Shape(0x40, 0xFF, 10);
+	records.back().owner = Actors(herotest::kTarget).at(0);
+	b2Fixture* floor = Shape(0x2);
+	for (const bool standing : {true, false})
+	{
+		SCOPED_TRACE(standing ? "standing on a floor" : "in the air");
+		Place({0.f, 0.f});
+		if (standing)
+			Touch(floor, {0.f, -1.f}, -0.5f);
+		const float y = hero->GetY();
+		Touch(body, {0.f, 1.f}, -10.f);
+		EXPECT_FLOAT_EQ(hero->GetY(), standing ? y : y + 10.f);
+	}
+}
+
+TEST_F(CWormContactTest, GroundTallerThanHisBodyStopsHimRisingByItsSide)
+{
+	b2Fixture* block = Shape(0x2, 0, 0, 40.f);
+	Place({-250.f, -500.f});
+	Touch(block, {1.f, 0.f}, -6.f);
+	EXPECT_NEAR(hero->GetX() - kX, 6.f, 0.01f);
+	EXPECT_FLOAT_EQ(hero->GetV().X, 0.f);
+	EXPECT_FLOAT_EQ(hero->GetV().Y, -500.f);
 }

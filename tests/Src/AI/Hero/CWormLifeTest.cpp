@@ -103,7 +103,7 @@ TEST_F(CWormLifeTest, FallingOutOfTheLevelAloneResetsItWithALifeLess)
 	const float startX = hero->GetX();
 	hero->SetPosition(900.f, 2000.f);
 	DrawnFrame();
-	EXPECT_FALSE(hero->IsDieAnimNeeded()) << "hit points remain: no death animation";
+	EXPECT_TRUE(hero->IsDieAnimNeeded()) << "a fall out of the level is a death the level shows";
 	ASSERT_LE(FramesUntilActive(hero), 300);
 	EXPECT_EQ(hero->GetLives(), 8);
 	EXPECT_EQ(hero->GetHP(), 1000);

@@ -1,8 +1,8 @@
 // What stops the hero at the upright side of a block, running into it at his
-// run speed or falling into it at full fall speed, over whole frames of the
-// running level: a solid block whose mask pushes him back and a side wall
-// stop him; plain ground is only a floor and a wall line only a line, so he
-// goes through both.
+// run speed, falling into it at full fall speed or shoved into it, over whole
+// frames of the running level: plain ground, a solid block whose mask pushes
+// him back and a side wall stop him; a wall line is only a line, so he goes
+// through it.
 #include "HeroLevelFixture.h"
 
 #include "Game/LevelData/GroundKind.h"
@@ -25,15 +25,15 @@ class CWormWallTest : public herotest::HeroLevelTest
 {
 protected:
 	// A block of the kind on the ground body, as a level's ground polygon.
-	b2Fixture* Block(unsigned kind, int mask)
+	b2Fixture* Block(unsigned kind, int mask, float top = kTop, float bottom = kFloorY)
 	{
 		m_record = ShapeProperties{nullptr, static_cast<std::uint16_t>(mask), 0, 0};
 		b2PolygonDef def;
 		def.vertexCount = 4;
-		def.vertices[0].Set(kSide, kTop);
-		def.vertices[1].Set(kSide + kWidth, kTop);
-		def.vertices[2].Set(kSide + kWidth, kFloorY);
-		def.vertices[3].Set(kSide, kFloorY);
+		def.vertices[0].Set(kSide, top);
+		def.vertices[1].Set(kSide + kWidth, top);
+		def.vertices[2].Set(kSide + kWidth, bottom);
+		def.vertices[3].Set(kSide, bottom);
 		def.isSensor = true;
 		def.filter.categoryBits = static_cast<uint16>(kind);
 		def.userData = &m_record;
@@ -79,7 +79,7 @@ void ExpectStopped(bool stops, float x)
 }
 } // namespace
 
-TEST_F(CWormWallTest, OnlySolidBlocksAndSideWallsStopHimAtTheirSide)
+TEST_F(CWormWallTest, GroundSolidBlocksAndSideWallsStopHimAtTheirSide)
 {
 	StartLevel();
 	ASSERT_FALSE(HasFatalFailure());
@@ -93,8 +93,7 @@ TEST_F(CWormWallTest, OnlySolidBlocksAndSideWallsStopHimAtTheirSide)
 	    {"a solid block pushing every way", GroundKind::Solid, 0xFF, true},
 	    {"a solid block pushing only to the left", GroundKind::Solid, PushDir::Left, true},
 	    {"a side wall", GroundKind::InvisibleWall, 0, true},
-	    {"plain ground: its upright side has no upward normal, so it is no floor", GroundKind::Ground, 0,
-	     false},
+	    {"plain ground", GroundKind::Ground, 0, true},
 	};
 	for (const auto& c : cases)
 	{
@@ -104,6 +103,47 @@ TEST_F(CWormWallTest, OnlySolidBlocksAndSideWallsStopHimAtTheirSide)
 		ExpectStopped(c.stops, RunRight());
 		ExpectStopped(c.stops, FallRight());
 		box2d_adapter::DestroyShape(Physics::GetSingletonPtr()->GetGroundBody(), block);
+	}
+}
+
+TEST_F(CWormWallTest, AStepOfPlainGroundHoldsHimOnHisFloorWhateverMovesHimIntoIt)
+{
+	// A step 64 px high: his body's centre is below its top, so only its
+	// upright face can stop him.
+	StartLevel();
+	ASSERT_FALSE(HasFatalFailure());
+	ASSERT_TRUE(Block(GroundKind::Ground, 0, kFloorY - 64.f));
+	const float stop = kSide - CWorm::kBodyRadius;
+	{
+		SCOPED_TRACE("walking into it");
+		EXPECT_NEAR(RunRight(), stop, 0.5f);
+		EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
+	}
+	{
+		SCOPED_TRACE("shoved 12 px a frame, as a boss's body or a vehicle moves him");
+		Place(kStartX, kFloorY, {0.f, 0.f});
+		for (int i = 0; i < kFrames; ++i)
+		{
+			hero->SetPosition(hero->GetX() + 12.f, hero->GetY());
+			Frame();
+		}
+		EXPECT_NEAR(hero->GetX(), stop, 12.5f);
+		EXPECT_FLOAT_EQ(hero->GetY(), kFloorY);
+		Frame();
+		EXPECT_NEAR(hero->GetX(), stop, 0.5f);
+	}
+	{
+		SCOPED_TRACE("jumping into it from beside it lands him on it");
+		Place(kStartX, kFloorY, {0.f, 0.f});
+		Press(PAD_KEY_JUMP);
+		Frames(10);
+		Lift(PAD_KEY_JUMP);
+		Press(PAD_KEY_RIGHT);
+		// Before he runs off its far end.
+		Frames(kFrames / 2);
+		Lift(PAD_KEY_RIGHT);
+		EXPECT_GT(hero->GetX(), kSide);
+		EXPECT_FLOAT_EQ(hero->GetY(), kFloorY - 64.f);
 	}
 }
 
@@ -117,4 +157,37 @@ TEST_F(CWormWallTest, AnUprightWallLineDoesNotStopHim)
 	ASSERT_FALSE(HasFatalFailure());
 	ExpectStopped(false, RunRight());
 	ExpectStopped(false, FallRight());
+}
+
+TEST_F(CWormWallTest, HeldInsideGroundHeDiesAsADeathTheLevelShows)
+{
+	StartLevel();
+	ASSERT_FALSE(HasFatalFailure());
+	// A ledge 100 px thick, its bottom 60 px over the floor.
+	const float bottom = kFloorY - 60.f, top = bottom - 100.f;
+	ASSERT_TRUE(Block(GroundKind::Ground, 0, top, bottom));
+	const float x = kSide + kWidth / 2.f;
+	{
+		SCOPED_TRACE("rising up through it from below, as a jump takes him");
+		Place(x, bottom + 50.f, {0.f, 0.f});
+		for (float y = bottom + 50.f; y > top - 10.f; y -= 15.f)
+		{
+			hero->SetPosition(x, y);
+			hero->SetV({0.f, -900.f});
+			Frame();
+			ASSERT_FALSE(hero->IsDieAnimNeeded()) << "at y " << y;
+		}
+	}
+	{
+		SCOPED_TRACE("pinned inside it");
+		const float y = bottom - 20.f;
+		int frames = 0;
+		for (; frames < 60 && !hero->IsDieAnimNeeded(); ++frames)
+		{
+			hero->SetPosition(x, y);
+			Frame();
+		}
+		EXPECT_TRUE(hero->IsDieAnimNeeded()) << "a life lost in the ground shows his death";
+		EXPECT_NEAR(frames * 16.f, WormBuried::kBuriedMs, 40.f);
+	}
 }

@@ -22,10 +22,17 @@ class ChunkTest : public junkyard_test::JunkyardLevelTest
 {
 protected:
 	// The heap at its arena's place, switched on as its boss trigger would;
-	// lua runs after the tuning script.
+	// lua runs after the tuning script. The cases below count in the
+	// reference tuning (ten hit points, a patrol after nine hits, endless
+	// fire after five, patrol ends 16100 and 16500), not the game's.
 	CChunkManager* StartWithHeap(const char* lua = nullptr)
 	{
-		StartLevel({Record(25, 2, 16500, 1800)}, lua);
+		const std::string reference =
+		    "local maxhp = actor_maxhp function actor_maxhp() local t = maxhp() t.CHUNK = 10 return t end "
+		    "local heap = chunk_params function chunk_params() local t = heap() t.CHUNK_MOVE_HIT_NUMBER = 3 "
+		    "t.CHUNK_SHOOT_HIT_NUMBER = 5 t.CHUNK_MOVE_LEFT_X = 16100 return t end ";
+		const std::string all = reference + (lua ? lua : "");
+		StartLevel({Record(25, 2, 16500, 1800)}, all.c_str());
 		CChunkManager* heap = Find<CChunkManager>();
 		EXPECT_NE(heap, nullptr);
 		if (!heap)
@@ -268,6 +275,7 @@ TEST_F(ChunkTest, DeadItWalksAtSixPointFourAFrameAndEndsTheLevelOnceAtItsEndPoin
 	for (int i = 0; i < 400 && heap->m_pCurrentState != CChunkStateDie::GetSingletonPtr(); ++i)
 		Frame();
 	ASSERT_EQ(heap->m_pCurrentState, CChunkStateDie::GetSingletonPtr());
+	EXPECT_EQ(heap->m_nAnim, 17) << "beaten, not the grin it pushes with";
 	const float x0 = heap->GetX();
 	Frame();
 	EXPECT_NEAR(x0 - heap->GetX(), 6.4f, 0.01f);

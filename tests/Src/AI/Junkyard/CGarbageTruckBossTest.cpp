@@ -1,5 +1,6 @@
 // The garbage-truck boss on a test-built level: its phase thresholds, the
-// stamp a first whip starts, the drive and its shot-proof front, the touch
+// stamp a first whip starts, the drive and its shot-proof front, the steel
+// that only lets shots at the driver on its roof through, the touch
 // that costs the fight its progress, the gun pickup and the death that ends
 // the level with its wreck in view, and its horn and anvil landing on the floor.
 #include "JunkyardLevelFixture.h"
@@ -51,6 +52,11 @@ protected:
 		Frames(3);
 		return truck;
 	}
+	// Where the hero's gun points, as his shooting state leaves it.
+	void AimGun(const zov::core::vector2df& dir)
+	{
+		const_cast<zov::core::vector2df&>(Hero()->GetShootDir()) = dir;
+	}
 	int Thresholds(CGarbageTruckBoss* t) const
 	{
 		return t->GetStampChangedHp() * 1000000 + t->GetJumpChangeHp() * 1000 + t->GetRunChangeHp();
@@ -63,7 +69,7 @@ TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
 	EXPECT_EQ(truck->GetHP(), 1000);
-	EXPECT_EQ(Thresholds(truck), 800600300);
+	EXPECT_EQ(Thresholds(truck), 950400150);
 	ASSERT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
 	const float y0 = truck->GetY();
 	truck->AddAttacker(Hero(), 100, WP_WHIP);
@@ -117,9 +123,9 @@ TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
 	ASSERT_NE(truck, nullptr);
 	const int hit = 20;
 	// Hits lower the HP to just below each threshold in turn.
-	const std::vector<std::pair<int, const CState*>> steps = {{800, CGarbageTruckManStamp::GetSingletonPtr()},
-	                                                          {600, CGarbageTruckJump::GetSingletonPtr()},
-	                                                          {300, CGarbageTruckRun::GetSingletonPtr()}};
+	const std::vector<std::pair<int, const CState*>> steps = {{950, CGarbageTruckManStamp::GetSingletonPtr()},
+	                                                          {400, CGarbageTruckJump::GetSingletonPtr()},
+	                                                          {150, CGarbageTruckRun::GetSingletonPtr()}};
 	for (const auto& [threshold, next] : steps)
 	{
 		truck->SetHP(threshold + hit);
@@ -147,14 +153,57 @@ TEST_F(TruckTest, DrivingItMovesPointEightAFrameAndShotsAtItsFrontBounceOff)
 	// Its front by its facing flag (set exactly while it drives left), then its back.
 	const bool right = truck->IsFace2Right();
 	EXPECT_EQ(right, truck->GetX() < x0);
+	// Both shots aimed up at the driver, toward the truck.
 	Hero()->SetPosition(right ? truck->GetX() + 400.f : truck->GetX() - 400.f, Hero()->GetY(), 0.f);
+	AimGun({right ? -0.7071f : 0.7071f, -0.7071f});
 	truck->AddAttacker(Hero(), 20, WP_SHOOT);
 	Frame();
 	EXPECT_EQ(truck->GetHP(), 250) << "the front bounces the shot";
 	Hero()->SetPosition(right ? truck->GetX() - 400.f : truck->GetX() + 400.f, Hero()->GetY(), 0.f);
+	AimGun({right ? 0.7071f : -0.7071f, -0.7071f});
 	truck->AddAttacker(Hero(), 20, WP_SHOOT);
 	Frame();
 	EXPECT_EQ(truck->GetHP(), 230);
+}
+
+// Its steel turns shots; only one that reaches the driver on its roof hurts
+// it: aimed up so that it passes over the roof at the truck's middle, or
+// fired from above the roof (a ledge). Standing on the floor and firing
+// ahead does nothing.
+TEST_F(TruckTest, OnlyShotsThatReachTheDriverOnTheRoofHurtIt)
+{
+	CGarbageTruckBoss* truck = StartWithTruck();
+	ASSERT_NE(truck, nullptr);
+	const float roof = static_cast<float>(truck->GetActorColBoxInWorld().UpperLeftCorner.Y);
+	const float floorY = Hero()->GetY();
+	const struct
+	{
+		const char* what;
+		// Left of the truck by this much, his feet this far above the roof
+		// (0: on the floor).
+		float away, raised;
+		zov::core::vector2df dir;
+		bool hurts;
+	} cases[] = {
+	    {"ahead from the floor", 400.f, 0.f, {1.f, 0.f}, false},
+	    {"up and ahead from afar", 400.f, 0.f, {0.7071f, -0.7071f}, true},
+	    {"up and away from it", 400.f, 0.f, {-0.7071f, -0.7071f}, false},
+	    {"straight up", 400.f, 0.f, {0.f, -1.f}, false},
+	    {"ahead from above the roof", 400.f, 40.f, {1.f, 0.f}, true},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		truck->ChangeState(CGarbageTruckManStamp::GetSingletonPtr());
+		truck->SetHP(700);
+		const float y = c.raised > 0.f ? roof - c.raised : floorY;
+		Hero()->SetPosition(truck->GetX() - c.away, y, 0.f);
+		Hero()->SetV(0.f, 0.f);
+		AimGun(c.dir);
+		truck->AddAttacker(Hero(), 20, WP_SHOOT);
+		Frame();
+		EXPECT_EQ(truck->GetHP(), c.hurts ? 680 : 700);
+	}
 }
 
 struct TouchCase
@@ -184,15 +233,15 @@ TEST_P(TruckTouchTest, AHeroWhoTouchesItIsShakenOffAndTheFightLosesItsProgress)
 	EXPECT_EQ(truck->GetHP(), c.hpAfter);
 	if (c.rescaled)
 	{
-		// Max HP 1000 (the level's factor 1), the tuned 560/420/210 taken
+		// Max HP 1000 (the level's factor 1), the tuned 665/280/105 taken
 		// from the 400 left.
 		EXPECT_EQ(truck->GetMaxHP(), 1000);
-		EXPECT_EQ(truck->Tuning().stampHp, 560.f);
-		EXPECT_EQ(Thresholds(truck), 224168084);
+		EXPECT_NEAR(truck->Tuning().stampHp, 665.f, 0.01f);
+		EXPECT_EQ(Thresholds(truck), 266112042);
 	}
 	else
 	{
-		EXPECT_EQ(Thresholds(truck), 800600300);
+		EXPECT_EQ(Thresholds(truck), 950400150);
 	}
 	Frame();
 	EXPECT_LT(Hero()->GetHP() - Hero()->GetHurtPending(), before) << "shaken off";

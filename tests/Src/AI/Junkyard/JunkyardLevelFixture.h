@@ -51,7 +51,7 @@ protected:
 		qm_test::WriteColourBank("lv_scrapton/fridge", 80, 140, 0xF0F0F0, 1, 1, 2, 40, 70);
 		qm_test::WriteColourBank("lv_scrapton/cow", 120, 80, 0xFFFFFF, 10, 2, 2, 60, 80);
 		qm_test::WriteColourBank("lv_scrapton/conveybelt", 48, 48, 0x806040, m_beltFrames, 1, 2, 24, 24);
-		qm_test::WriteColourBank("lv_scrapton/chunk", 96, 96, 0x607080, 17, 17, 2, 48, 96);
+		qm_test::WriteColourBank("lv_scrapton/chunk", 96, 96, 0x607080, 18, 18, 2, 48, 96);
 		qm_test::WriteColourBank("lv_scrapton/garbage_truck", 160, 120, 0x40A040, 9, 9, 2, 80, 120);
 	}
 	// Junk pieces the belt's bank has.

@@ -73,9 +73,9 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	                                                      {&belt.stuffBrokenVelocityY, -200.f},
 	                                                      {&belt.stuffIntervalSliceNum, 10.f},
 	                                                      {&belt.stuffInactivePosY, 1800.f},
-	                                                      {&truck.stampHp, 800.f},
-	                                                      {&truck.jumpHp, 600.f},
-	                                                      {&truck.runHp, 300.f},
+	                                                      {&truck.stampHp, 950.f},
+	                                                      {&truck.jumpHp, 400.f},
+	                                                      {&truck.runHp, 150.f},
 	                                                      {&truck.jumpSpeedY, -500.f},
 	                                                      {&truck.positionAdjustY, 10.f},
 	                                                      {&truck.stithyInitSpeedX, 700.f},
@@ -91,11 +91,11 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	    {&heap.magnetInitPosX, 16800}, {&heap.magnetInitPosY, 1125},  {&heap.springInitPosX, 16550},
 	    {&heap.springInitPosY, 1760},  {&heap.goodsMoveSpeedX, 300},  {&heap.goodsGravityY, 2000},
 	    {&heap.chunkMoveSpeedX, 100},  {&heap.chunkMoveSpeedY, 0},    {&heap.chunkMoveRightX, 16500},
-	    {&heap.chunkMoveLeftX, 16100}, {&heap.boxRollSpeedX, 500},    {&heap.boxRollSlowDownX, 800},
+	    {&heap.chunkMoveLeftX, 16400}, {&heap.boxRollSpeedX, 500},    {&heap.boxRollSlowDownX, 800},
 	    {&heap.boxSpringSpeedY, 1500}, {&heap.boxMoveLeftX, 16000},   {&heap.boxMoveDownY, 1950},
 	    {&heap.trumpMoveSpeedX, 800},  {&heap.trumpMoveSpeedY, -400}, {&heap.fishMoveSpeedX, -1000},
 	    {&heap.fishMoveSpeedY, -200},  {&heap.fishAcceSpeedX, 5000},  {&heap.fishAcceSpeedY, 1500},
-	    {&heap.chunkMoveHitNumber, 3}, {&heap.chunkShootHitNumber, 5}};
+	    {&heap.chunkMoveHitNumber, 2}, {&heap.chunkShootHitNumber, 2}};
 	// Values no key gives, so that each one seen was read.
 	for (auto& [value, expected] : floats)
 		*value = 12345.f;
@@ -108,10 +108,10 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	CChunkManager heapActor;
 	CGarbageTruckBoss truckActor;
 	EXPECT_EQ(beltActor.GetRollSpeed(), 100.f);
-	EXPECT_EQ(heapActor.GetMaxHP(), 10);
+	EXPECT_EQ(heapActor.GetMaxHP(), 5);
 	EXPECT_EQ(truckActor.GetMaxHP(), 1000);
 	// The level's difficulty factor is 1: the truck's hit points stay as read.
-	EXPECT_EQ(truckActor.Tuning().stampHp, 800.f);
+	EXPECT_EQ(truckActor.Tuning().stampHp, 950.f);
 	EXPECT_EQ(truckActor.Tuning().maxHp, 1000.f);
 	EXPECT_EQ(beltActor.Tuning().stuffInactivePosY, belt.stuffInactivePosY);
 	EXPECT_EQ(heapActor.Tuning().chunkShootHitNumber, heap.chunkShootHitNumber);

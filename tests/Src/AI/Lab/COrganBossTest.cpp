@@ -2,7 +2,8 @@
 // the squeeze within reach and the jump otherwise (reach and jump speed at
 // their edges), the jump's arc, whip and gun hits (the gun's pause), the
 // heroes held inside the arena, its touch that spares the hero while it is
-// hurt, the squirts used in turn, and its death that ends the level.
+// hurt, the squirts used in turn, the squeeze that guards it, and its death
+// (its blood lying in puddles) that ends the level.
 #include "OrganLevelFixture.h"
 
 #include "AI/Framework/AttachActor.h"
@@ -166,6 +167,31 @@ TEST_F(OrganBossTest, AWhipHitCountsAtOnceAGunHitLeavesItDeafFor124Frames)
 	EXPECT_EQ(boss->m_nAutoAimingMask, 0xFFFFFFFFu);
 }
 
+// A hero who stays within its squeeze's reach, whipping, never wears it
+// down: the acid guards it. Once he draws it into a leap it is open again.
+TEST_F(OrganBossTest, ItsSqueezeGuardsItAndItsLeapLaysItOpen)
+{
+	Start(600);
+	ASSERT_TRUE(Until(COrganBossJump::GetSingletonPtr()));
+	boss->SetTarget(Hero());
+	const int full = boss->GetHP();
+	for (int kind : {WP_WHIP, WP_SHOOT})
+	{
+		SCOPED_TRACE(kind);
+		boss->ChangeState(COrganBossSqueeze::GetSingletonPtr());
+		Strike(boss, kind);
+		Frame();
+		EXPECT_EQ(boss->GetHP(), full);
+		EXPECT_NE(boss->m_pCurrentState, COrganBossHurt::GetSingletonPtr());
+		EXPECT_FALSE(boss->IsInvincible()) << "a guarded shot starts no pause either";
+	}
+	boss->ChangeState(COrganBossJump::GetSingletonPtr());
+	Strike(boss, WP_WHIP);
+	Frame();
+	EXPECT_EQ(boss->m_pCurrentState, COrganBossHurt::GetSingletonPtr());
+	EXPECT_LT(boss->GetHP(), full);
+}
+
 TEST_F(OrganBossTest, HeroesAreHeldInsideTheArenaAndItsTouchSparesThemWhileItIsHurt)
 {
 	Start();
@@ -227,8 +253,20 @@ TEST_F(OrganBossTest, ItsDeathThrowsBloodAndEndsTheLevelAsWon)
 	boss->SetLandingHandled(false);
 	Frame();
 	EXPECT_NE(boss->m_nAnim, 4) << "no landing splash once its hit points are gone";
+	// A drop that comes to rest lies as a puddle from the frame it lands: it
+	// never shows the bank's leaping boss, a second boss beside the first.
+	bool puddle = false;
 	for (int i = 0; i < 600 && !level->IsEnded(); ++i)
+	{
 		Frame();
+		for (CAttachActor* drop : boss->BloodDrops())
+			if (drop->m_bVisible)
+			{
+				EXPECT_NE(drop->m_nAnim, 2) << "frame " << i;
+				puddle = puddle || drop->m_nAnim == 8;
+			}
+	}
+	EXPECT_TRUE(puddle) << "a drop came to rest before the level ended";
 	ASSERT_TRUE(level->IsEnded());
 	EXPECT_TRUE(boss->m_bFinished);
 	EXPECT_FALSE(boss->m_bVisible);

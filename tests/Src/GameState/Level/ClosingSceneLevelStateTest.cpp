@@ -1,7 +1,8 @@
 // The final level's closing scene: the final hero runs in and greets the
 // girl, she kisses him, the cow drops on her and knocks her crown off, he
 // walks off and starts the end credits; after them the rock falls, she drops
-// into the water, he comes back for the crown and the level ends, not won.
+// into the water, he runs back in for the crown and the level ends with him
+// in view, not won.
 #include "../../AI/Electronics/ElectronicsLevelFixture.h"
 #include "ActorLevelStateFixture.h"
 
@@ -175,7 +176,8 @@ TEST_F(ClosingSceneTest, OffScreenHeStartsTheCreditsAndAfterThemComesBackForTheC
 
 	FinishCredits();
 	// From here, the frame at which each step of the ending is first seen.
-	int frame = 0, shook = -1, fell = -1, sank = -1, steal = -1, back = -1;
+	int frame = 0, shook = -1, fell = -1, sank = -1, steal = -1, ranIn = -1, back = -1;
+	float ranInFrom = 0.f;
 	Until(
 	    [&]
 	    {
@@ -188,6 +190,9 @@ TEST_F(ClosingSceneTest, OffScreenHeStartsTheCreditsAndAfterThemComesBackForTheC
 		    first(fell, girl->m_pCurrentState == CBeautyFallDown::GetSingletonPtr());
 		    first(sank, fell >= 0 && !girl->m_bVisible);
 		    first(steal, bax->m_pCurrentState == CBaxFinalSteal::GetSingletonPtr());
+		    if (ranIn < 0 && steal >= 0 && bax->m_nAnim == BaxAllAnim::run)
+			    ranInFrom = bax->GetX();
+		    first(ranIn, steal >= 0 && bax->m_nAnim == BaxAllAnim::run);
 		    first(back, bax->m_nAnim == BaxAllAnim::take_crown);
 		    ++frame;
 		    return back >= 0;
@@ -197,7 +202,10 @@ TEST_F(ClosingSceneTest, OffScreenHeStartsTheCreditsAndAfterThemComesBackForTheC
 	ASSERT_GE(fell, 0);
 	EXPECT_EQ(sank - fell, 28) << "280 px from 600 px/s at 200 px/s²";
 	ASSERT_GE(steal, 0);
-	EXPECT_EQ(back - steal, 125) << "126 updates, the one he came in counted: 2016 ms";
+	ASSERT_GE(ranIn, 0);
+	EXPECT_EQ(ranIn - steal, 125) << "126 updates, the one he came in counted: 2016 ms";
+	EXPECT_LT(ranInFrom, float(level->GetCameraPosX() - 640)) << "he runs in from beyond the view's edge";
+	EXPECT_GT(back, ranIn) << "and takes the crown only once he has reached it";
 	EXPECT_FALSE(girl->GetCow()->m_bVisible);
 	EXPECT_TRUE(girl->GetCrown()->m_bVisible);
 	EXPECT_FLOAT_EQ(bax->GetX(), kBaxX + 75.f);
@@ -208,7 +216,7 @@ TEST_F(ClosingSceneTest, OffScreenHeStartsTheCreditsAndAfterThemComesBackForTheC
 	Until([&] { return level->IsEnded(); }, 50);
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_FALSE(level->IsWon());
-	EXPECT_FALSE(bax->m_bVisible);
+	EXPECT_TRUE(bax->m_bVisible) << "in view as the level fades out";
 }
 
 TEST_F(ClosingSceneTest, WithoutAGirlHeRunsOnAndWithoutARockSheStaysHurt)

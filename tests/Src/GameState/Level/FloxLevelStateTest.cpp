@@ -103,17 +103,38 @@ TEST_F(FloxTest, FiveQuickContactsStartTheSpinAndWallsAreIgnoredDuringIt)
 	EXPECT_EQ(flox->GetRopeDamage(), 0) << "no wall hit while spinning";
 }
 
-TEST_F(FloxTest, WallHitsCostHitPointsUntilTheRopeSnapsAndTheHeroesHearOfIt)
+// Only a dash that throws it toward its nearer wall wears its rope there: a
+// wall it drifts or is bumped into, or a dash that throws it across the
+// shaft, costs it nothing.
+TEST_F(FloxTest, WallHitsAfterADashTowardTheNearerWallCostHitPointsUntilTheRopeSnaps)
 {
 	StartDuel(0, 1, true, false);
 	CFlox* flox = Opponent();
 	CBungeeWorm* hero = Hero();
 	ASSERT_TRUE(flox && hero);
+	// Dashed into from its right (or not at all) at x 600, left of the middle.
+	auto knock = [&](bool dashing, float side)
+	{
+		Frames(130); // past the quick contacts that start a spin
+		flox->SetPosition(600.f, 3000.f, 0.f);
+		flox->EndWallBounce();
+		hero->SetPosition(600.f + side * 20.f, 3000.f, 0.f);
+		CBungeeWormTestPeer::Dashing(*hero) = dashing;
+		Frame(16);
+		hero->SetPosition(1600.f, 8000.f, 0.f);
+		Frames(3);
+		flox->SetPosition(390.f, 3000.f, 0.f); // still recoiling
+		Frame(16);
+	};
+	knock(false, 1.f);
+	knock(true, -1.f);
+	flox->SetPosition(390.f, 3000.f, 0.f);
+	Frame(16);
+	EXPECT_EQ(flox->GetRopeDamage(), 0) << "bumped, dashed toward the far wall, drifted";
 	for (int hp = 5; hp > 0; --hp)
 	{
 		EXPECT_EQ(flox->GetHP(), hp);
-		flox->SetPosition(390.f, 3000.f, 0.f);
-		Frame(16);
+		knock(true, 1.f);
 		EXPECT_EQ(flox->GetRopeDamage(), 6 - hp);
 	}
 	EXPECT_TRUE(flox->IsBeaten());

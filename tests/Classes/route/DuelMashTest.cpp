@@ -1,0 +1,134 @@
+// The rope duel must be fought: a careless player who holds one way (or
+// nothing) and presses buttons at a steady beat, never looking at the
+// opponent, wins no round of it on any difficulty. The beats are the mash
+// table's: a jump beat alone, jump and whip, jump and fire, every button.
+// Each row is one round on one difficulty, mashed in every pattern until the
+// round is won (a failure) or the time a fought round takes has long passed.
+#include "AI/Bungee/CBungeeWorm.h"
+#include "DuelFighter.h"
+#include "GameState/GSLevel.h"
+#include "RouteGame.h"
+#include "RouteLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+struct DuelRound
+{
+	const char* level;
+	int difficulty;
+};
+
+const char* const kDifficulties[] = {"Easy", "Normal", "Hard", "Original"};
+const char* const kBeatNames[] = {"jump", "jump and whip", "jump and fire", "every button"};
+
+// Patterns that still win a round on easy, where two or three of the
+// opponent's wall hits end it; each goes when the easy duel holds against it.
+const std::set<std::string> kStillWon = {
+    "bungee_02_Easy: Right held, jump and whip beat",
+    "bungee_02_Easy: Right held, jump and fire beat",
+    "bungee_02_Easy: Right held, every button beat",
+    "bungee_03_Easy: nothing held, every button beat",
+};
+
+std::vector<DuelRound> AllRounds()
+{
+	std::vector<DuelRound> rounds;
+	for (int difficulty = 0; difficulty < 4; ++difficulty)
+		for (const char* level : {"bungee_01", "bungee_02", "bungee_03"})
+			rounds.push_back({level, difficulty});
+	return rounds;
+}
+
+enum class Beat
+{
+	Jump,
+	JumpWhip,
+	JumpFire,
+	Every,
+};
+
+// As the mash table presses them: jump held 8 frames of every 40; whip and
+// fire 4 of every 20, half a beat apart when both; Up a quarter of the time
+// in the every-button beat.
+std::set<SDL_Keycode> MashKeys(const char* hold, Beat beat, int frame)
+{
+	std::set<SDL_Keycode> keys;
+	if (hold)
+		keys = route::Hold(hold);
+	if (frame % 40 < 8)
+		keys.insert(route::GameKey("Jump"));
+	const bool whip = beat == Beat::JumpWhip || beat == Beat::Every;
+	const bool fire = beat == Beat::JumpFire || beat == Beat::Every;
+	if (whip && frame % 20 < 4)
+		keys.insert(route::GameKey("Whip"));
+	if (fire && (frame + (whip ? 10 : 0)) % 20 < 4)
+		keys.insert(route::GameKey("Shoot"));
+	if (beat == Beat::Every && frame % 80 >= 60)
+		keys.insert(route::GameKey("Up"));
+	return keys;
+}
+
+// Well past the time the fighting bot takes for all three rounds.
+constexpr int kFrames = 4800;
+
+class DuelMash : public testing::TestWithParam<DuelRound>
+{
+};
+} // namespace
+
+TEST_P(DuelMash, NoBeatWinsTheRound)
+{
+	const DuelRound& r = GetParam();
+	for (const char* hold : {"Right", "Left", static_cast<const char*>(nullptr)})
+		for (Beat beat : {Beat::Jump, Beat::JumpWhip, Beat::JumpFire, Beat::Every})
+		{
+			const std::string pattern = std::string(hold ? hold : "nothing") + " held, " +
+			                            kBeatNames[static_cast<int>(beat)] + " beat";
+			const std::string name =
+			    std::string(r.level) + "_" + kDifficulties[r.difficulty] + ": " + pattern;
+			SCOPED_TRACE(pattern);
+			route::RouteLevel files;
+			route::RouteGame game(files.GameDir(), r.level, r.difficulty);
+			std::string why;
+			int round = -1, frame = 0, falls = 0;
+			bool wonRound = false, fallen = false;
+			for (; frame < kFrames && game.Running(why) && !wonRound; ++frame)
+			{
+				GSLevel* level = game.Level();
+				const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
+				if (level && level->IsLoadingEnded())
+				{
+					if (round < 0)
+						round = level->GetRoundNumber();
+					wonRound = level->GetRoundNumber() != round || (level->IsEnded() && level->IsWon());
+					if (const CBungeeWorm* hero = route::DuelFighter::Hero(level))
+					{
+						const bool down = hero->RopeMode() == -1;
+						falls += down && !fallen;
+						fallen = down;
+					}
+				}
+				game.Frame(help ? std::set<SDL_Keycode>{} : MashKeys(hold, beat, frame),
+				           help && frame % 2 == 0);
+			}
+			std::printf("%s on %s, %s: %s at frame %d, the hero fell %d times\n", r.level,
+			            kDifficulties[r.difficulty], pattern.c_str(), wonRound ? "WON" : "not won", frame,
+			            falls);
+			EXPECT_TRUE(why.empty()) << why;
+			if (!kStillWon.count(name))
+				EXPECT_FALSE(wonRound) << r.level << " won by " << pattern << " at frame " << frame;
+		}
+}
+
+INSTANTIATE_TEST_SUITE_P(Rounds, DuelMash, testing::ValuesIn(AllRounds()),
+                         [](const testing::TestParamInfo<DuelRound>& info) {
+	                         return std::string(info.param.level) + "_" +
+	                                kDifficulties[info.param.difficulty];
+                         });

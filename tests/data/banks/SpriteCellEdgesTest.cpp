@@ -1,0 +1,282 @@
+// A sprite sheet is cut into cells by its modules: a drawing that reaches a
+// cell's edge is sliced there (a straight edge through a smoke puff) and the
+// part beyond lands in the neighbouring cell, where it hangs in mid-air when
+// that cell is painted. No drawing of any built bank runs across its
+// module's edge, unless the module is one slice of a larger picture whose
+// frames paint it edge to edge with its neighbours, or a side drawn all
+// along (a fill meant to tile).
+#include "Utility/Celbank.h"
+#include "io/CReadFile.h"
+#include "video/CImageLoaderPng.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// A faint antialiased fringe does not show; a stroke or fill does.
+constexpr int VisibleAlpha = 48;
+
+struct CellPixels
+{
+	zov::video::IImage* image = nullptr;
+	int w = 0, h = 0;
+	bool Drawn(int x, int y) const
+	{
+		return x >= 0 && y >= 0 && x < w && y < h && image->getPixel(x, y).getAlpha() >= VisibleAlpha;
+	}
+};
+
+struct ModuleBox
+{
+	int left, top, right, bottom;
+};
+
+ModuleBox BoxOf(const CelbankModule& m, int w, int h)
+{
+	return {int(std::lround(m.leftU * w)), int(std::lround(m.topV * h)), int(std::lround(m.rightU * w)),
+	        int(std::lround(m.bottomV * h))};
+}
+
+// Sides of each module that some frame paints flush against another piece
+// (a slice of a bigger picture continues there). Bit 0 left, 1 top, 2 right, 3 bottom.
+std::map<int, int> JoinedSides(const Celbank& bank)
+{
+	std::map<int, int> joined;
+	for (int f = 0; f < bank.GetNumberOfFrames(); ++f)
+	{
+		const CelbankFrame frame = bank.GetFrame(f);
+		struct Placed
+		{
+			int module, x, y, w, h;
+		};
+		std::vector<Placed> pieces;
+		for (int n = 0; n < frame.numFModules; ++n)
+		{
+			const CelbankFModule e = bank.GetFModule(f, n);
+			if (e.flags & 0x10)
+				continue;
+			const CelbankModule m = bank.GetModule(e.index);
+			pieces.push_back({e.index, int(e.x), int(e.y), int(m.sizeX), int(m.sizeY)});
+		}
+		for (const Placed& a : pieces)
+			for (const Placed& b : pieces)
+			{
+				if (&a == &b)
+					continue;
+				const bool rowsMeet = a.y < b.y + b.h && b.y < a.y + a.h;
+				const bool colsMeet = a.x < b.x + b.w && b.x < a.x + a.w;
+				if (rowsMeet && std::abs(a.x - (b.x + b.w)) <= 1)
+					joined[a.module] |= 1;
+				if (colsMeet && std::abs(a.y - (b.y + b.h)) <= 1)
+					joined[a.module] |= 2;
+				if (rowsMeet && std::abs(a.x + a.w - b.x) <= 1)
+					joined[a.module] |= 4;
+				if (colsMeet && std::abs(a.y + a.h - b.y) <= 1)
+					joined[a.module] |= 8;
+			}
+	}
+	return joined;
+}
+
+// Modules whose drawings still run across their cells, by bank, awaiting
+// their sheets' repacking (numbers and ranges of module indices). The test
+// holds both ways: a module not listed must be clear, and a listed one must
+// still be faulty, so a mended sheet takes its modules off this list.
+const std::map<std::string, std::string> kAwaitingRepacking = {
+    {"bax_all", "91 99 103 111-112 120"},
+    {"bax_body", "1"},
+    {"bax_hurt_05", "0-1 4"},
+    {"bax_shoot_effect", "0 4 6 8-9"},
+    {"cow", "3-7"},
+    {"die", "2 4-5"},
+    {"font_big", "36-41 66-71"},
+    {"groovy", "2-3"},
+    {"level_end/lava", "0-3"},
+    {"level_end/sister", "14 16"},
+    {"lv02/bax_rocket", "1 12-13"},
+    {"lv02/gorvane", "0-4"},
+    {"lv02/space", "0 14"},
+    {"lv02/space_gorvane", "0-2"},
+    {"lv03/bomb_cat", "12 14"},
+    {"lv03/effect_snowman", "3 7"},
+    {"lv03/far_bg", "1-2"},
+    {"lv03/far_bg_cold", "1-2"},
+    {"lv03/gem", "9"},
+    {"lv03/grim_tab", "1 3 5 7 9 11 13 15 17-19 21-34 38 46 54"},
+    {"lv03/office_worker", "11-12 21-22"},
+    {"lv03/pillar", "3-4"},
+    {"lv03/shadow", "0 6"},
+    {"lv03/wheel", "1-4 8-9"},
+    {"lv05/cock", "19 27 34-35 42-43 60-62"},
+    {"lv05/eyeball", "0 3"},
+    {"lv05/far_bg", "2"},
+    {"lv05/green_organ", "9-10"},
+    {"lv05/monkey", "10 14"},
+    {"lv05/track", "4-5"},
+    {"lv05/volt", "0-3"},
+    {"lv_bungee/bax_fly", "0-4 6 18"},
+    {"lv_bungee/suspension_monster", "0-1 4 6-15"},
+    {"lv_bungee/water_monster", "0-2"},
+    {"lv_common/big_shot", "0 2-5"},
+    {"lv_common/bonus", "14-15"},
+    {"lv_common/effect_bullet", "3"},
+    {"lv_common/effect_dust", "3-4"},
+    {"lv_common/effect_smoke", "4-5"},
+    {"lv_common/effect_whip", "4"},
+    {"lv_common/pink_organ", "0-2"},
+    {"lv_elect/dvdrom", "3-6 9"},
+    {"lv_elect/effect_elect_lightening", "0-7"},
+    {"lv_elect/elect_cam", "0-7"},
+    {"lv_elect/elect_capacitance", "5-6"},
+    {"lv_elect/elect_fan", "0-3"},
+    {"lv_elect/far_bg", "1-2"},
+    {"lv_elect/laser", "0-2"},
+    {"lv_elect/usbsnake", "0-1 6-7"},
+    {"lv_planet/dovo", "18-45 49-52"},
+    {"lv_planet/far_bg", "1-2"},
+    {"lv_planet/moving_hook", "0"},
+    {"lv_planet/plant", "7-9"},
+    {"lv_planet/ufo", "12-13 18-19"},
+    {"lv_scrapton/bird", "0 2 4"},
+    {"lv_scrapton/cow", "4"},
+    {"lv_scrapton/dog", "0"},
+    {"lv_scrapton/far_bg", "1-2"},
+    {"lv_scrapton/garbage_truck", "0-9 11-14"},
+    {"lv_thron/bee", "1-2 5-11"},
+    {"lv_thron/centipede", "10-11 13-16 23-24"},
+    {"lv_thron/effect_lightening", "0-5"},
+    {"lv_thron/far_bg", "1-2"},
+    {"lv_thron/long_tongued", "16"},
+    {"lv_thron/queen", "25-31"},
+    {"lv_thron/tentacle", "0 3-10"},
+    {"lv_underwater/bluedoor", "1-70"},
+    {"lv_underwater/fish", "4-7"},
+    {"lv_underwater/muscle_cat", "7-12"},
+    {"lv_underwater/rat", "0-17"},
+    {"lv_underwater/red_monster", "6-9 12-14"},
+    {"lv_underwater/submarine", "8-9"},
+    {"lv_underwater/submarine_jet", "3-4"},
+    {"main_menu", "6 8"},
+    {"main_menu2", "0-1 3"},
+    {"menu_resource", "5-8"},
+    {"music_player", "13 15 17"},
+    {"splash", "1"},
+    {"stick_buttons", "4"},
+};
+
+std::set<int> ModuleList(const std::string& text)
+{
+	std::set<int> modules;
+	std::istringstream words(text);
+	std::string word;
+	while (words >> word)
+	{
+		const auto dash = word.find('-');
+		const int first = std::stoi(word.substr(0, dash));
+		const int last = dash == std::string::npos ? first : std::stoi(word.substr(dash + 1));
+		for (int m = first; m <= last; ++m)
+			modules.insert(m);
+	}
+	return modules;
+}
+
+TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
+{
+	const std::filesystem::path root = std::filesystem::path(QM_DATA_DIR) / "2d";
+	int modulesChecked = 0;
+	for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+	{
+		if (entry.path().extension() != ".celpack")
+			continue;
+		const std::string name = entry.path().lexically_relative(root).replace_extension().generic_string();
+		std::ifstream in(entry.path(), std::ios::binary);
+		const std::vector<zov::u8> bytes{std::istreambuf_iterator<char>(in),
+		                                 std::istreambuf_iterator<char>()};
+		Celbank bank;
+		const std::string path = "data/2d/" + name + ".celpack";
+		ASSERT_TRUE(bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size())) << name;
+		const std::map<int, int> joined = JoinedSides(bank);
+		const auto pending = kAwaitingRepacking.find(name);
+		const std::set<int> awaiting =
+		    pending == kAwaitingRepacking.end() ? std::set<int>{} : ModuleList(pending->second);
+		std::map<int, CellPixels> images;
+		for (int m = 0; m < bank.GetNumberOfModules(); ++m)
+		{
+			const CelbankModule module = bank.GetModule(m);
+			CellPixels& pixels = images[module.image];
+			if (!pixels.image)
+			{
+				const std::string file = (root / name).parent_path() /
+				                         std::filesystem::path(bank.GetTexNameById(module.image)).filename();
+				zov::io::IReadFile* read = zov::io::createReadFile(file.c_str());
+				ASSERT_NE(read, nullptr) << file;
+				zov::video::CImageLoaderPng loader;
+				pixels.image = loader.loadImage(read);
+				read->drop();
+				ASSERT_NE(pixels.image, nullptr) << file;
+				pixels.w = pixels.image->getDimension().Width;
+				pixels.h = pixels.image->getDimension().Height;
+			}
+			const ModuleBox box = BoxOf(module, pixels.w, pixels.h);
+			if (box.right - box.left < 8 || box.bottom - box.top < 8)
+				continue; // markers and hairlines
+			const auto it = joined.find(m);
+			const int joins = it == joined.end() ? 0 : it->second;
+			// Pixels along one side (stepping dx, dy) where the drawing runs on
+			// across the cell's edge (ox, oy outward): into the next cell, or
+			// off the image where nothing of it is left. A side drawn all
+			// along is a fill meant to meet its neighbour.
+			auto side = [&](int bit, int x0, int y0, int dx, int dy, int ox, int oy, int length)
+			{
+				if (joins & bit)
+					return 0;
+				int drawn = 0, across = 0;
+				for (int i = 0; i < length; ++i)
+				{
+					const int x = x0 + dx * i, y = y0 + dy * i;
+					if (!pixels.Drawn(x, y))
+						continue;
+					++drawn;
+					const int nx = x + ox, ny = y + oy;
+					const bool offImage = nx < 0 || ny < 0 || nx >= pixels.w || ny >= pixels.h;
+					across += offImage || pixels.Drawn(nx, ny);
+				}
+				return drawn == length ? 0 : across;
+			};
+			const int w = box.right - box.left, h = box.bottom - box.top;
+			const int cut = side(1, box.left, box.top, 0, 1, -1, 0, h) +
+			                side(2, box.left, box.top, 1, 0, 0, -1, w) +
+			                side(4, box.right - 1, box.top, 0, 1, 1, 0, h) +
+			                side(8, box.left, box.bottom - 1, 1, 0, 0, 1, w);
+			if (awaiting.count(m))
+			{
+				EXPECT_GT(cut, 0) << name << " module " << m << " is clear now: take it off the list";
+				++modulesChecked;
+				continue;
+			}
+			EXPECT_EQ(cut, 0) << name << " module " << m << " (" << box.left << "," << box.top << ")-("
+			                  << box.right << "," << box.bottom << ") of "
+			                  << bank.GetTexNameById(module.image) << ": " << cut
+			                  << " drawn pixels run across its edges";
+			++modulesChecked;
+		}
+		for (auto& [id, pixels] : images)
+			if (pixels.image)
+				pixels.image->drop();
+	}
+	EXPECT_GT(modulesChecked, 500);
+}
+
+} // namespace

@@ -1290,7 +1290,14 @@ struct EscortWatch
 TEST(LevelPlayThrough, Puppy)
 {
 	EscortWatch escort;
-	PlayThrough("puppy", [&](route::RouteGame& game) { escort.Look(game); });
+	MaxHpWatch hp;
+	const route::RouteResult result = PlayThrough("puppy",
+	                                              [&](route::RouteGame& game)
+	                                              {
+		                                              escort.Look(game);
+		                                              hp.Look(game);
+	                                              });
+	EXPECT_TRUE(hp.Keeps(result, 30)) << "hp " << result.hp << " of " << hp.maxHp;
 	// The springboard throws straight up, with the puppy's walk; the sway
 	// board, turned from +15 by the hero on its raised end with the puppy on
 	// the end that rises, at 105 degrees: (150 cos 105 + 100, -1500 sin 105).
@@ -1320,7 +1327,9 @@ TEST(LevelPlayThrough, Puppy)
 // The escort's route waits for the puppy rather than the clock and takes up
 // again wherever the monster drops him: whatever the random numbers drew
 // before the level (any change to an earlier level shifts them; the meteors
-// and the UFOs draw from them), it still wins.
+// and the UFOs draw from them), it still wins, and with health to spare: on
+// hard, draws that send the UFOs at him early once left him dead or nearly
+// so on the last stretch (seeds 2, 7, 9 and 10).
 TEST(LevelPlayThrough, PuppyWinsUnderAnyDraws)
 {
 	struct Case
@@ -1328,13 +1337,16 @@ TEST(LevelPlayThrough, PuppyWinsUnderAnyDraws)
 		uint64_t seed;
 		int difficulty;
 	};
-	for (const Case c :
-	     {Case{1, 0}, Case{10, 0}, Case{11, 0}, Case{2, 0}, Case{77, 0}, Case{1, 1}, Case{10, 1}, Case{11, 1},
-	      Case{3, 1}, Case{12345, 1}, Case{23, 0}, Case{37, 1}, Case{5, 2}, Case{11, 2}})
+	for (const Case c : {Case{1, 0}, Case{10, 0}, Case{11, 0}, Case{2, 0}, Case{77, 0}, Case{1, 1},
+	                     Case{10, 1}, Case{11, 1}, Case{3, 1}, Case{12345, 1}, Case{23, 0}, Case{37, 1},
+	                     Case{5, 2}, Case{11, 2}, Case{2, 2}, Case{7, 2}, Case{9, 2}, Case{10, 2}})
 	{
 		SCOPED_TRACE("seed " + std::to_string(c.seed) + ", difficulty " + std::to_string(c.difficulty));
 		Math::SetSeed(c.seed);
-		PlayThrough("puppy", {}, c.difficulty);
+		MaxHpWatch hp;
+		const route::RouteResult result = PlayThrough(
+		    "puppy", [&](route::RouteGame& game) { hp.Look(game); }, c.difficulty);
+		EXPECT_TRUE(hp.Keeps(result, 25)) << "hp " << result.hp << " of " << hp.maxHp;
 	}
 }
 

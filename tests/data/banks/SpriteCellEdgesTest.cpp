@@ -148,7 +148,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv_planet/far_bg", "1-2"},
     {"lv_planet/moving_hook", "0"},
     {"lv_planet/plant", "7-9"},
-    {"lv_planet/ufo", "12-13 18-19"},
     {"lv_scrapton/bird", "0 2 4"},
     {"lv_scrapton/cow", "4"},
     {"lv_scrapton/dog", "0"},

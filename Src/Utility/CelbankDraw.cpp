@@ -25,7 +25,12 @@ zov::video::ITexture* Celbank::FetchTexture(const char* name)
 {
 	if (!name || !*name)
 		return nullptr;
-	return TextureCache::GetSingletonPtr()->getTexture(name);
+	zov::video::ITexture* texture = TextureCache::GetSingletonPtr()->getTexture(name);
+	// A sheet packs many cells: a module at one edge must not filter in the
+	// pixels of the opposite edge, as a repeating texture would.
+	if (texture)
+		texture->setWrap(zov::video::ETC_CLAMP_TO_EDGE);
+	return texture;
 }
 
 bool Celbank::MapTex(int id, const char* name)

@@ -86,6 +86,26 @@ TEST_F(CelbankPaintTest, ModulesAreMirroredAndTurnedInPlace)
 	}
 }
 
+// A module at the image's top edge, drawn magnified, shows none of the image's
+// bottom row: the filter never wraps round the sheet.
+TEST_F(CelbankPaintTest, AModuleAtTheSheetsEdgeTakesNothingFromTheFarEdge)
+{
+	// 16 x 8: the top half red, the bottom half green.
+	video::IImage* image = driver->createImage(video::ECF_A8R8G8B8, core::dimension2d<s32>(16, 8));
+	for (u32 y = 0; y < 8; ++y)
+		for (u32 x = 0; x < 16; ++x)
+			image->setPixel(x, y, video::SColor(y < 4 ? 0xFFFF0000 : 0xFF00FF00));
+	driver->addTexture("data/2d/rows.png", image);
+	image->drop();
+	auto bank = Bank("image rows.png\nmodule top 0 0 0 16 4\n");
+	RenderFX fx;
+	fx.SetScale(10.f, 10.f);
+	// The module covers (400, 300)-(560, 340); its first row lies at the sheet's top edge.
+	Frame([&] { bank->PaintModule(0, 400.f, 300.f, 0, &fx); });
+	for (float x : {405.f, 480.f, 555.f})
+		EXPECT_EQ(design(x, 301.f), Red) << "x " << x;
+}
+
 TEST_F(CelbankPaintTest, NestedFramesUnderAFlipLandMirrored)
 {
 	auto bank = Bank("image halves.png\nmodule m 0 0 0 16 8\nframe outer\n subframe inner 20 5\n"

@@ -134,6 +134,8 @@ constexpr float kArenaAViewRight = 1912.f;
 constexpr float kArenaBViewRight = 3832.f;
 constexpr float kArenaBViewLeft = 2552.f;
 constexpr float kHeroFront = 40.f;
+// Where the ground ends at the pit between the arenas: a fall there is a death.
+constexpr float kPitLip = 1920.f;
 
 bool ArenaPillarStands(GSLevel& level)
 {
@@ -208,7 +210,9 @@ TEST(GrimtabArenas, HoldingLeftOnceTheHuntStartsNeverLeavesArenaB)
 				keys.insert(route::GameKey("Left"));
 			else if (ArenaPillarStands(*level) && x > 1300.f)
 				keys.insert(route::GameKey(i % 20 < 10 ? "Whip" : "Right"));
-			else if (x < 2200.f && i % 40 < 8)
+			// On the way there, jumps on a beat stop short of the pit and one
+			// from its lip crosses it: the pit's sides stop a hero who falls in.
+			else if ((x < kPitLip - 400.f && i % 40 < 8) || (x > kPitLip - 48.f && x < kPitLip))
 				keys = {route::GameKey("Right"), route::GameKey("Jump")};
 			else
 				keys.insert(route::GameKey("Right"));

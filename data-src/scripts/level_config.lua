@@ -154,7 +154,7 @@ local lab_hall_boiling = { lab_boil(1.02, 1.07), lab_boil(1.91, 1.95) }
 local lab_hall_settings = {
 	easy = { hurt_box_damage_reduce_percent = 70 },
 	normal = { hurt_box_damage_reduce_percent = 55 },
-	hard = { hurt_box_damage_reduce_percent = 30 },
+	hard = { hurt_box_damage_reduce_percent = 50 },
 	original = { hurt_box_damage_reduce_percent = 0 },
 }
 

@@ -146,6 +146,9 @@ void CFlyChicken::StartCrash()
 	m_crashFloor = GroundLineUnder::Find(Level(), m_fPosX, std::min(bottom, m_fPosY + LIE_DEPTH));
 	if (!m_crashFloor)
 		m_A.set(0.f, 0.f);
+	// Beaten, it hurts no more: its missiles still in the air go with it,
+	// so the life that won the fight is not lost while it lies there.
+	m_missiles.ReleaseClones();
 }
 
 bool CFlyChicken::Crash()

@@ -261,9 +261,15 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 		std::string why;
 		bool won = false;
 		int frames = 0, hp = 0, lives = -1, livesLost = 0;
+		bool missileOutWhenBeaten = false;
 		for (int frame = 0; frame < chicken_fight::kMaxFrames && game.Running(why); ++frame)
 		{
 			route::BotScript::Frame(game, keys, frame);
+			// Beaten, it takes its missiles with it: none hurts him while it lies there.
+			if (const CFlyChicken* chicken =
+			        game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr)
+				missileOutWhenBeaten =
+				    missileOutWhenBeaten || (chicken->GetHP() <= 0 && !chicken->Missiles().empty());
 			if (GSLevel* level = game.Level(); level && level->IsEnded())
 			{
 				won = level->IsWon();
@@ -280,5 +286,6 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 		std::printf("lab_03 on difficulty %d: won %d after %d frames, HP %d, lives lost %d\n", difficulty,
 		            won, frames, hp, livesLost);
 		EXPECT_TRUE(won);
+		EXPECT_FALSE(missileOutWhenBeaten) << "a missile flew on after the chicken was beaten";
 	}
 }

@@ -7,6 +7,7 @@
 #include "AI/Bungee/CBungeeWorm.h"
 #include "DuelFighter.h"
 #include "GameState/GSLevel.h"
+#include "MashBeat.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
@@ -26,7 +27,6 @@ struct DuelRound
 };
 
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard", "Original"};
-const char* const kBeatNames[] = {"jump", "jump and whip", "jump and fire", "every button"};
 
 // Patterns that still win a round on easy, where two or three of the
 // opponent's wall hits end it; each goes when the easy duel holds against it.
@@ -46,35 +46,6 @@ std::vector<DuelRound> AllRounds()
 	return rounds;
 }
 
-enum class Beat
-{
-	Jump,
-	JumpWhip,
-	JumpFire,
-	Every,
-};
-
-// As the mash table presses them: jump held 8 frames of every 40; whip and
-// fire 4 of every 20, half a beat apart when both; Up a quarter of the time
-// in the every-button beat.
-std::set<SDL_Keycode> MashKeys(const char* hold, Beat beat, int frame)
-{
-	std::set<SDL_Keycode> keys;
-	if (hold)
-		keys = route::Hold(hold);
-	if (frame % 40 < 8)
-		keys.insert(route::GameKey("Jump"));
-	const bool whip = beat == Beat::JumpWhip || beat == Beat::Every;
-	const bool fire = beat == Beat::JumpFire || beat == Beat::Every;
-	if (whip && frame % 20 < 4)
-		keys.insert(route::GameKey("Whip"));
-	if (fire && (frame + (whip ? 10 : 0)) % 20 < 4)
-		keys.insert(route::GameKey("Shoot"));
-	if (beat == Beat::Every && frame % 80 >= 60)
-		keys.insert(route::GameKey("Up"));
-	return keys;
-}
-
 // Well past the time the fighting bot takes for all three rounds.
 constexpr int kFrames = 4800;
 
@@ -87,10 +58,10 @@ TEST_P(DuelMash, NoBeatWinsTheRound)
 {
 	const DuelRound& r = GetParam();
 	for (const char* hold : {"Right", "Left", static_cast<const char*>(nullptr)})
-		for (Beat beat : {Beat::Jump, Beat::JumpWhip, Beat::JumpFire, Beat::Every})
+		for (route::Beat beat : route::kBeats)
 		{
-			const std::string pattern = std::string(hold ? hold : "nothing") + " held, " +
-			                            kBeatNames[static_cast<int>(beat)] + " beat";
+			const std::string pattern =
+			    std::string(hold ? hold : "nothing") + " held, " + route::BeatName(beat) + " beat";
 			const std::string name =
 			    std::string(r.level) + "_" + kDifficulties[r.difficulty] + ": " + pattern;
 			SCOPED_TRACE(pattern);
@@ -115,7 +86,7 @@ TEST_P(DuelMash, NoBeatWinsTheRound)
 						fallen = down;
 					}
 				}
-				game.Frame(help ? std::set<SDL_Keycode>{} : MashKeys(hold, beat, frame),
+				game.Frame(help ? std::set<SDL_Keycode>{} : route::MashKeys(hold, beat, frame),
 				           help && frame % 2 == 0);
 			}
 			std::printf("%s on %s, %s: %s at frame %d, the hero fell %d times\n", r.level,

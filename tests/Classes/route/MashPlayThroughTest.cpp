@@ -11,6 +11,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
 #include "GameState/GSLevel.h"
+#include "MashBeat.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
@@ -21,6 +22,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+using route::Beat;
+using route::BeatName;
 
 namespace
 {
@@ -58,53 +62,6 @@ const MashCase kMashLevels[] = {
     {"thorn_02", 12000},
 };
 
-enum class Beat
-{
-	Jump,
-	JumpWhip,
-	JumpFire,
-	Every,
-};
-
-const Beat kBeats[] = {Beat::Jump, Beat::JumpWhip, Beat::JumpFire, Beat::Every};
-
-const char* BeatName(Beat beat)
-{
-	switch (beat)
-	{
-	case Beat::Jump:
-		return "jump";
-	case Beat::JumpWhip:
-		return "jump and whip";
-	case Beat::JumpFire:
-		return "jump and fire";
-	case Beat::Every:
-		return "every button";
-	}
-	return "?";
-}
-
-// Jump held 8 frames of every 40; whip and fire 4 of every 20, half a beat
-// apart when both are pressed; in the every-button beat Up is also held a
-// quarter of the time, so whips and shots go up as well as ahead.
-std::set<SDL_Keycode> MashKeys(const char* hold, Beat beat, int frame)
-{
-	std::set<SDL_Keycode> keys;
-	if (hold)
-		keys = route::Hold(hold);
-	if (frame % 40 < 8)
-		keys.insert(route::GameKey("Jump"));
-	const bool whip = beat == Beat::JumpWhip || beat == Beat::Every;
-	const bool fire = beat == Beat::JumpFire || beat == Beat::Every;
-	if (whip && frame % 20 < 4)
-		keys.insert(route::GameKey("Whip"));
-	if (fire && (frame + (whip ? 10 : 0)) % 20 < 4)
-		keys.insert(route::GameKey("Shoot"));
-	if (beat == Beat::Every && frame % 80 >= 60)
-		keys.insert(route::GameKey("Up"));
-	return keys;
-}
-
 struct MashPattern
 {
 	MashCase level;
@@ -135,7 +92,7 @@ TEST_P(MashPlay, HoldingOneWayOrNoneWithAButtonBeatWinsNothing)
 {
 	const MashPattern& p = GetParam();
 	const MashCase& c = p.level;
-	for (Beat beat : kBeats)
+	for (Beat beat : route::kBeats)
 	{
 		SCOPED_TRACE(BeatName(beat));
 		route::RouteLevel files;
@@ -171,7 +128,7 @@ TEST_P(MashPlay, HoldingOneWayOrNoneWithAButtonBeatWinsNothing)
 			}
 			const bool tap = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
 			touching = tap && !touching;
-			game.Frame(MashKeys(p.hold, beat, frame), touching);
+			game.Frame(route::MashKeys(p.hold, beat, frame), touching);
 		}
 		std::printf("%s, %s held, %s beat: x from %.0f to %.0f\n", c.level, p.hold ? p.hold : "nothing",
 		            BeatName(beat), nearest, furthest);

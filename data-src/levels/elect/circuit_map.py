@@ -83,7 +83,8 @@ ARC_HEIGHT = 112     # the arc over the floor; its posts (arc_poles.svg) stand u
 # Pickups where the board has cost him: (kind, x); they float over the floor.
 PICKUPS = [('HP_SMALL', 6500), ('HP_SMALL', 10300), ('HP_SMALL', 11900), ('HP_SMALL', 14250),
            ('HP_SMALL', 16560), ('HP_SMALL', 17600), ('HP_SMALL', 18500)]
-PIT_WAITS = (875, 625)   # ms at the edges of the last two pits, till a disc comes round
+# Where, from the edges of the last two pits, a disc must come round to before the jump.
+PIT_RIDES = ((406, -96), (108, -64))
 
 
 def in_pit(x):
@@ -338,13 +339,13 @@ def main():
         # two spiders
         [at(15400)] + whips(15400, 4) + [at(15700)] + whips(15700, 4) +
         # the last pit, on its two discs
-        [at(15900), at(PITS[2][0] - 68, 'wait %d' % PIT_WAITS[0]), at(PITS[2][0] - 68, 'long jump')] +
+        [at(15900), at(PITS[2][0] - 68, 'wait for ride %d %d' % PIT_RIDES[0]), at(PITS[2][0] - 68, 'long jump')] +
         # up the step; the taller column
         [at(16600), at(16600, 'jump'),
          at(17320)] + whips(17320, 4) + [at(17440)] + whips(17440, 4) +
         # the spider over the last pit
         [at(17750)] + whips(17750, 4) +
-        [at(PITS[3][0] - 68), at(PITS[3][0] - 68, 'wait %d' % PIT_WAITS[1]), at(PITS[3][0] - 68, 'long jump')] +
+        [at(PITS[3][0] - 68), at(PITS[3][0] - 68, 'wait for ride %d %d' % PIT_RIDES[1]), at(PITS[3][0] - 68, 'long jump')] +
         # the bees guarding the lift
         [at(18600)] + whips(18600, 8, 'whip up') +
         [at(EXIT_X + 64)])

@@ -40,7 +40,9 @@ def route_object(o, name, pts):
         x0, y0, _ = pts[i - 1]
         x, y, act = pts[i]
         fr += int(abs(x - x0) / 6) + 1
-        if act.startswith('wait '):
+        if act.startswith('wait for ride '):
+            fr += 60   # about a quarter turn of a disc
+        elif act.startswith('wait '):
             fr += int(act.split()[1]) // 16
         elif act in ('whip', 'whip up', 'shoot', 'jump', 'long jump'):
             fr += 40

@@ -5,6 +5,7 @@
 #include "SourceFile.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,21 @@ void ParseAction(const std::string& text, RoutePoint& point)
 		{
 			point.action = Action::WaitForPuppy;
 			point.puppyAhead = static_cast<int>(*px);
+			return;
+		}
+	}
+	if (text.starts_with("wait for ride "))
+	{
+		const std::string rest = text.substr(14);
+		const std::size_t space = rest.find(' ');
+		const std::optional<long> dx = levelc::ParseInteger(rest.substr(0, space));
+		const std::optional<long> dy =
+		    space == std::string::npos ? std::nullopt : levelc::ParseInteger(rest.substr(space + 1));
+		if (dx && dy && std::abs(*dx) <= 2000 && std::abs(*dy) <= 2000)
+		{
+			point.action = Action::WaitForRide;
+			point.rideDx = static_cast<int>(*dx);
+			point.rideDy = static_cast<int>(*dy);
 			return;
 		}
 	}

@@ -28,7 +28,9 @@ enum class Action
 	// Waits until something his whip can strike stands still, and steps up to it.
 	WaitForTarget,
 	// Waits until the escorted puppy is on its way again this far right of the point.
-	WaitForPuppy
+	WaitForPuppy,
+	// Waits until a circling platform comes round to a place beside the point.
+	WaitForRide
 };
 
 struct RoutePoint
@@ -40,6 +42,8 @@ struct RoutePoint
 	std::string key;
 	// WaitForPuppy: how far right of the point (pixels, may be negative) the puppy must be.
 	int puppyAhead = 0;
+	// WaitForRide: where, from the point, the platform must come round to.
+	int rideDx = 0, rideDy = 0;
 	// The frame by which the hero should have reached the point.
 	int frame = 0;
 	// The action as the route writes it.

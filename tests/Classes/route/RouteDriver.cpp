@@ -7,6 +7,7 @@
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoStates.h"
+#include "AI/Thorn/CQueenPlatform.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "Game/CCurrentLevel.h"
@@ -233,6 +234,12 @@ void RouteDriver::Arrive(int point)
 		m_puppyPastX = p.x + float(p.puppyAhead);
 		m_waitedFrames = 0;
 		break;
+	case Action::WaitForRide:
+		m_waitingForRide = true;
+		m_rideX = p.x + float(p.rideDx);
+		m_rideY = p.y + float(p.rideDy);
+		m_waitedFrames = 0;
+		break;
 	case Action::WaitForTarget:
 		m_waitingForTarget = true;
 		m_waitX = p.x;
@@ -252,7 +259,7 @@ void RouteDriver::TakeUpFrom(float x, float y)
 	m_target = point;
 	m_actionFrames = m_settleFrames = m_jumpHold = 0;
 	m_actionKey = m_aimKey = m_aimSideKey = SDLK_UNKNOWN;
-	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = false;
+	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = m_waitingForRide = false;
 	m_approach = Sign(m_route.points[static_cast<std::size_t>(point)].x - x);
 	m_approachY = Sign(m_route.points[static_cast<std::size_t>(point)].y - y);
 }
@@ -268,6 +275,18 @@ bool RouteDriver::PuppyOnItsWay(GSLevel& level) const
 	    state == CDovoGrab::GetSingletonPtr())
 		return false;
 	return puppy->GetX() >= m_puppyPastX || state == CDovoBye::GetSingletonPtr();
+}
+
+bool RouteDriver::RideComeRound(GSLevel& level) const
+{
+	// Near enough that a platform going round at its usual pace is caught in
+	// the frame it passes.
+	constexpr float kNear = 6.f;
+	for (const CActor* actor : level.GetAllActors())
+		if (dynamic_cast<const CQueenPlatform*>(actor) && std::fabs(actor->GetX() - m_rideX) <= kNear &&
+		    std::fabs(actor->GetY() - m_rideY) <= kNear)
+			return true;
+	return false;
 }
 
 bool RouteDriver::Reached(int point, float x, float y) const
@@ -353,7 +372,7 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 			Steer(*m_pSub, heroX, heroY, keys);
 		return keys;
 	}
-	if (m_waitingForPuppy)
+	if (m_waitingForPuppy || m_waitingForRide)
 		return keys;
 	if (m_waitingForTarget)
 	{
@@ -533,6 +552,18 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			lastGain = frame;
 		}
 
+		if (m_waitingForRide)
+		{
+			if (RideComeRound(*level))
+				m_waitingForRide = false;
+			else if (++m_waitedFrames > kWaitForPuppyFrames)
+			{
+				r.failure = "no platform came round to " + At(m_rideX, m_rideY) + " at " + where;
+				return r;
+			}
+			lastGain = frame;
+		}
+
 		m_dodge = 0;
 		if (m_waitingForTarget)
 		{
@@ -557,7 +588,8 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		// actions in place count as progress. A point at the place of the
 		// one before waits until that one's action is over and its key up,
 		// and is then taken where he stands (a wait may have moved him).
-		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget && !m_waitingForPuppy)
+		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget && !m_waitingForPuppy &&
+		       !m_waitingForRide)
 		{
 			const RoutePoint& before = m_route.points[static_cast<std::size_t>(m_target - 1)];
 			const RoutePoint& next = m_route.points[static_cast<std::size_t>(m_target)];

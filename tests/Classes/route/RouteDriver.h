@@ -80,6 +80,7 @@ private:
 	void TakeUpFrom(float x, float y);
 	// The level's puppy walks (or is thrown or carried) at or past where he waits for it.
 	bool PuppyOnItsWay(GSLevel& level) const;
+	bool RideComeRound(GSLevel& level) const;
 	// The hero at (x, y) has reached or passed the point.
 	bool Reached(int point, float x, float y) const;
 	// How far he is from the point along the ways he steers.
@@ -115,6 +116,9 @@ private:
 	// A `wait for puppy` under way: the x the puppy must reach.
 	bool m_waitingForPuppy = false;
 	float m_puppyPastX = 0.f;
+	// A `wait for ride` under way: where a circling platform must come round to.
+	bool m_waitingForRide = false;
+	float m_rideX = 0.f, m_rideY = 0.f;
 	// Hidden (held by the monster) since this x; shown is when he is not.
 	bool m_hidden = false;
 	// The action under way is a `wait MS`.

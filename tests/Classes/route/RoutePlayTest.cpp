@@ -195,7 +195,8 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"press Down", route::Action::Press, 0, "Down"},
 	             {"wait for target", route::Action::WaitForTarget, 0, ""},
 	             {"wait for puppy 120", route::Action::WaitForPuppy, 0, "", 120},
-	             {"wait for puppy -40", route::Action::WaitForPuppy, 0, "", -40}};
+	             {"wait for puppy -40", route::Action::WaitForPuppy, 0, "", -40},
+	             {"wait for ride 406 -96", route::Action::WaitForRide, 0, ""}};
 	for (const auto& k : known)
 	{
 		route::RoutePoint p;
@@ -205,9 +206,9 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		EXPECT_EQ(p.key, k.key) << k.text;
 		EXPECT_EQ(p.puppyAhead, k.puppyAhead) << k.text;
 	}
-	for (const char* bad :
-	     {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop", "wait for puppy",
-	      "wait for puppy near", "wait for puppy 9000", "press", "press Up Down", "Jump", "shoot down"})
+	for (const char* bad : {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop",
+	                        "wait for puppy", "wait for puppy near", "wait for puppy 9000",
+	                        "wait for ride 40", "press", "press Up Down", "Jump", "shoot down"})
 	{
 		route::RoutePoint p;
 		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';

@@ -27,6 +27,13 @@ bool KnownAction(const std::string& action)
 			return true;
 	if (action.starts_with("wait for puppy "))
 		return levelc::ParseInteger(action.substr(15)).has_value();
+	if (action.starts_with("wait for ride "))
+	{
+		const std::string offsets = action.substr(14);
+		const std::size_t space = offsets.find(' ');
+		return space != std::string::npos && levelc::ParseInteger(offsets.substr(0, space)) &&
+		       levelc::ParseInteger(offsets.substr(space + 1));
+	}
 	if (action.starts_with("wait "))
 	{
 		const std::optional<long> ms = levelc::ParseInteger(action.substr(5));

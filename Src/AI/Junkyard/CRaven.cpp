@@ -151,8 +151,20 @@ void CRaven::KeepOutOfWalls(float fromX)
 	// (it hovers at the face, or rises along it when leaving); dead it falls.
 	if (m_pCurrentState == CRavenStateDead::GetSingletonPtr())
 		return;
+	// Its wings' top, middle and bottom: a stepped face stops it at the part
+	// that juts out furthest.
 	float x = m_fPosX;
-	if (!GroundContact::StopAtWall(fromX, x, m_fPosY, WALL_HALF_WIDTH))
+	bool stopped = false;
+	for (float dy : WALL_PROBES_Y)
+	{
+		float to = m_fPosX;
+		if (!GroundContact::StopAtWall(fromX, to, m_fPosY + dy, WALL_HALF_WIDTH))
+			continue;
+		if (!stopped || std::fabs(to - fromX) < std::fabs(x - fromX))
+			x = to;
+		stopped = true;
+	}
+	if (!stopped)
 		return;
 	SetPosition(x, m_fPosY, m_fPosZ);
 	m_V.X = 0.f;

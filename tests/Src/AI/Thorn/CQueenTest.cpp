@@ -146,6 +146,9 @@ TEST_F(QueenTest, DyingSheKillsHerSwarmsFadesHerPlatformsFreezesTheHeroesInViewA
 	EXPECT_TRUE(platform->IsFading());
 	Frames(int(CQueenPlatform::FADE_MS / 16.f) / 2);
 	EXPECT_TRUE(platform->m_bVisible) << "half faded";
+	const unsigned alpha = platform->GetRenderFX().m_colors[0] >> 24;
+	EXPECT_GT(alpha, 64u);
+	EXPECT_LT(alpha, 192u) << "drawn half see-through";
 	Frames(int(CQueenPlatform::FADE_MS / 16.f) / 2 + 2);
 	EXPECT_FALSE(platform->m_bVisible) << "and then gone";
 	EXPECT_TRUE(Hero()->IsFrozen());

@@ -227,8 +227,10 @@ def common():
         out.append(bare(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
     for p in drawn_more():
         cx, cy = cell(len(poses))
+        cx, cy = cx + p.get("shift", 0), cy - p.get("lift", 0)
         poses.append(p)
-        out.append(pose(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
+        out.append(pose(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()
+                                   if k not in ("lift", "shift")}))
     return poses, out
 
 # The swing points the whip's end holds, feet-relative, from behind-ahead to
@@ -309,11 +311,13 @@ def crown_at(dx, dy, rot=0.0, scale=1.0):
 def crown_poses():
     # Taking the crown: bent over it reaching, then the crown in his hands
     # lifted from where it lay, held up before him, set on his dome, and worn
-    # while he cheers.
+    # while he cheers. The bent poses stand 6 px higher, so their bent boots
+    # stay on the ground (and inside the cell) and the lifted crown meets
+    # the girl's where it came to rest.
     p = []
-    p.append(dict(name="reach_crown", bob=20, lhip=44, lknee=-86, rhip=34, rknee=-76, lean=30, gun=-20,
+    p.append(dict(name="reach_crown", lift=6, bob=14, lhip=40, lknee=-80, rhip=30, rknee=-70, lean=30, gun=-20,
                   claw=-24, claw_front=True, dy_head=2, eyes="eyes_open"))
-    p.append(dict(name="lift_crown", bob=20, lhip=44, lknee=-86, rhip=34, rknee=-76, lean=30, gun=-20,
+    p.append(dict(name="lift_crown", lift=6, bob=14, lhip=40, lknee=-80, rhip=30, rknee=-70, lean=30, gun=-20,
                   claw=-24, claw_front=True, dy_head=2, eyes="eyes_open", fx=crown_at(CROWN_REACH, -5, -10)))
     p.append(dict(name="hold_crown", gun=-100, claw=-100, claw_front=True, eyes="eyes_open", bob=-2, tilt=-4,
                   fx=crown_at(34, -66)))

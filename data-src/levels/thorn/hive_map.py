@@ -3,7 +3,7 @@
 # at a time, then mixed, over ground that keeps changing: a comb on the
 # flat, a tongue on a rise, a narrow thorn bed and a comb beyond it, a bone
 # wall climbed to a high shelf and dropped from; a centipede alone in a
-# hollow, a wide bed, stairs up under a comb to a tongue and a centipede
+# hollow, a wide bed, stairs up to a comb, a tongue and a centipede
 # together on the terrace; the gun picked up for a flipping tongue across
 # the widest bed, two beds split by a thorn stump, bees and a centipede
 # together; down into a sunken lair of tongues under a comb, and a last
@@ -30,10 +30,10 @@ PIECES = [
     (3360, 4160, YF - 192),       # the bone shelf, climbed
     (4160, 5440, YF),             # the centipede's hollow floor
     (5632, 6016, YF),             # past the wide bed
-    (6016, 6208, YF - 64),        # the stairs
-    (6208, 6400, YF - 128),
-    (6400, 7232, YF - 192),       # the terrace
-    (7232, 8000, YF),
+    (6016, 6336, YF - 64),        # the stairs
+    (6336, 6656, YF - 128),
+    (6656, 7360, YF - 192),       # the terrace
+    (7360, 8000, YF),
     (8224, 8864, YF),             # past the widest bed, the flipper's bank
     (8992, 9152, YF),             # the thorn stump between two beds
     (9312, 10400, YF),
@@ -44,8 +44,8 @@ PIECES = [
     (12928, W * T, YF - 64),      # the way out
 ]
 CLIMB = 3360                      # the bone wall he hangs from and climbs
-BRANCHES = [800, 3104, 6330, 9504, 10880, 11968]   # a comb hangs under each
-START_X = 320
+BRANCHES = [800, 3104, 6860, 9232, 9504, 10880, 11136, 11968]   # a comb hangs under each
+START_X = 480
 EXIT_X = 12960
 CHECKPOINTS = [4448, 7488, 10112]
 # The backdrops behind the ground: (svg, width, height, x, bottom y).
@@ -60,9 +60,13 @@ BACKDROPS = [
 
 
 def floor_at(x):
+    """The floor's top at x; over a bed, its banks' (a comb hanging there)."""
     for x0, x1, y in PIECES:
         if x0 <= x < x1:
             return y
+    for a1, b0, ay, by in beds():
+        if a1 <= x < b0:
+            return max(ay, by)
     raise ValueError('no floor at %d' % x)
 
 
@@ -154,18 +158,22 @@ def main():
     tongue(1760)
     comb(3104)
     centipede(5000)
-    comb(6330)
-    tongue(6720)
-    centipede(7040)
+    comb(6860)
+    tongue(7040)
+    centipede(7264)
     tongue(8352, 1, 1)
+    comb(9232)
     comb(9504)
+    tongue(9696)
     centipede(9920)
     tongue(10784)
     comb(10880)
-    tongue(11200)
+    comb(11136)
+    tongue(11296)
     tongue(11904, 1, 1)
     comb(11968)
-    centipede(12352)
+    tongue(12128)
+    centipede(12416)
     for x, t in zip(CHECKPOINTS, cps):
         actor('CCheckPoint', x, floor_at(x), [('BANDED_TRIGGERS', str(t))])
     actor_objs, o.out = o.out, []
@@ -175,7 +183,7 @@ def main():
 
     pickup('STAR', 3760)
     pickup('HP_SMALL', 4000)
-    pickup('HP_SMALL', 7152)
+    pickup('HP_SMALL', 7392)
     pickup('ION', 7680)
     pickup('STAR', 9040, 120)
     pickup('HP_SMALL', 10240)
@@ -203,22 +211,23 @@ def main():
            # the centipede alone, baited and whipped
            [at(4860)] + whips(4860, 4) +
            # the wide bed
-           [at(5360, 'long jump'), at(5960, 'jump'), at(6150, 'jump')] +
-           # the comb over the stairs, the terrace's tongue and centipede
-           [at(6240)] + whips(6240, 2) + [at(6340, 'jump'), at(6590)] + whips(6590, 1) +
-           [at(6590, 'wait 300'), at(6900)] + whips(6900, 4) +
+           [at(5360, 'long jump'), at(5960, 'jump'), at(6290, 'jump'), at(6600, 'jump')] +
+           # up the stairs to a comb, a tongue and a centipede together on the terrace
+           [at(6770)] + whips(6770, 2) + [at(6910)] + whips(6910, 1) +
+           [at(6910, 'wait 300'), at(7124)] + whips(7124, 4) +
            # down, the gun, the flipper shot across the widest bed
            [at(7860), at(7860, 'shoot'), at(7960, 'long jump'),
             # the stump between two beds
-            at(8800, 'jump'), at(9090, 'jump'),
-            # bees and a centipede together
-            at(9414)] + whips(9414, 2) + [at(9780)] + whips(9780, 4) +
+            at(8800, 'jump'), at(9100)] + whips(9100, 2) + [at(9100, 'jump'),
+            # bees, a tongue and a centipede together
+            at(9414)] + whips(9414, 2) + [at(9566)] + whips(9566, 1) + [at(9780)] + whips(9780, 4) +
            # the lair: a lip, a drop, two tongues under a comb
            [at(10330, 'jump'), at(10660)] + whips(10660, 1) + [at(10660, 'wait 300')] +
-           [at(10790)] + whips(10790, 2) + [at(11070)] + whips(11070, 1) + [at(11070, 'wait 300'),
+           [at(10790)] + whips(10790, 2) + [at(11046)] + whips(11046, 2) + [at(11166)] + whips(11166, 1) + [at(11166, 'wait 300'),
             at(11360, 'jump')] +
            # the last stretch: the flipper shot, a comb, a centipede, the last bed
-           [at(11600), at(11600, 'shoot'), at(11878)] + whips(11878, 2) + [at(12212)] + whips(12212, 4) +
+           [at(11600), at(11600, 'shoot'), at(11878)] + whips(11878, 2) + [at(12000)] + whips(12000, 1) +
+           [at(12276)] + whips(12276, 4) +
            [at(12540, 'long jump'), at(12860, 'jump'), at(EXIT_X + 64)])
     route_object(o, 'through the hive', pts)
     route_objs = list(o.out)

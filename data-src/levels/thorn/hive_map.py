@@ -2,13 +2,14 @@
 # world's tiles (thorn_tiles.svg) before backdrops of its own. One creature
 # at a time, then mixed, over ground that keeps changing: a comb on the
 # flat, a tongue on a rise, a narrow thorn bed and a comb beyond it, a bone
-# wall climbed to a high shelf and dropped from; a centipede alone in a
-# hollow, a wide bed, stairs up to a comb, a tongue and a centipede
-# together on the terrace; the gun picked up for a flipping tongue across
-# the widest bed, two beds split by a thorn stump, bees and a centipede
-# together; down into a sunken lair of tongues under a comb, and a last
-# stretch of every kind up to the way out. Health follows the places that
-# hurt. Rerun after changing the layout, from this folder:
+# wall climbed to a high shelf and dropped from; a centipede alone below
+# it, a chasm cleared only with a held jump, stairs up to a comb, a tongue
+# and a centipede together on the terrace; the gun picked up for a
+# flipping tongue across the widest bed, two beds split by a thorn stump
+# with a comb over the second, bees, a tongue and a centipede together;
+# down into a sunken lair of tongues under two combs, and a last stretch of
+# every kind up to the way out. Health follows the places that hurt. Rerun
+# after changing the layout, from this folder:
 #   python3 hive_map.py
 import os
 import sys
@@ -28,8 +29,8 @@ PIECES = [
     (2240, 2720, YF),
     (2816, 3360, YF),             # past the narrow bed
     (3360, 4160, YF - 192),       # the bone shelf, climbed
-    (4160, 5440, YF),             # the centipede's hollow floor
-    (5632, 6016, YF),             # past the wide bed
+    (4160, 5056, YF),             # the centipede's floor
+    (5376, 6016, YF),             # past the chasm
     (6016, 6336, YF - 64),        # the stairs
     (6336, 6656, YF - 128),
     (6656, 7360, YF - 192),       # the terrace
@@ -47,7 +48,11 @@ CLIMB = 3360                      # the bone wall he hangs from and climbs
 BRANCHES = [800, 3104, 6860, 9232, 9504, 10880, 11136, 11968]   # a comb hangs under each
 START_X = 480
 EXIT_X = 12960
-CHECKPOINTS = [4448, 7488, 10112]
+# A gap that begins here is a chasm, not a bed: wider than a jump tapped
+# short carries him, he clears it only with jump held through the rise, or
+# falls out of the level.
+CHASMS = [5056]
+CHECKPOINTS = [4384, 7488, 10112]
 # The backdrops behind the ground: (svg, width, height, x, bottom y).
 BACKDROPS = [
     ('thorn_01_mound.svg', 512, 256, 448, YF),
@@ -73,7 +78,7 @@ def floor_at(x):
 def beds():
     out = []
     for (a0, a1, ay), (b0, b1, by) in zip(PIECES, PIECES[1:]):
-        if b0 > a1:
+        if b0 > a1 and a1 not in CHASMS:
             out.append((a1, b0, ay, by))
     return out
 
@@ -157,7 +162,7 @@ def main():
     comb(800)
     tongue(1760)
     comb(3104)
-    centipede(5000)
+    centipede(4672)
     comb(6860)
     tongue(7040)
     centipede(7264)
@@ -209,9 +214,9 @@ def main():
            [at(3330), at(3340, 'hang', YF - 192), at(3380, 'climb', YF - 192),
             at(4100), at(4300)] +
            # the centipede alone, baited and whipped
-           [at(4860)] + whips(4860, 4) +
-           # the wide bed
-           [at(5360, 'long jump'), at(5960, 'jump'), at(6290, 'jump'), at(6600, 'jump')] +
+           [at(4532)] + whips(4532, 4) + [at(4532, 'wait 400')] + whips(4532, 2) +
+           # the chasm, jump held
+           [at(5032, 'long jump'), at(5960, 'jump'), at(6290, 'jump'), at(6600, 'jump')] +
            # up the stairs to a comb, a tongue and a centipede together on the terrace
            [at(6770)] + whips(6770, 2) + [at(6910)] + whips(6910, 1) +
            [at(6910, 'wait 300'), at(7124)] + whips(7124, 4) +

@@ -186,15 +186,17 @@ def main():
     def pickup(kind, x, dy=32):
         o.add('  <object id="%%(id)d" type="%s" x="%d" y="%d">\n  </object>\n' % (kind, x, floor_at(x) - dy))
 
+    # A star on the shelf for the climb; health where he lands after the
+    # terrace, after the stump's group and after the lair; the plasma just
+    # before each flipping tongue.
     pickup('STAR', 3760)
-    pickup('HP_SMALL', 4000)
-    pickup('HP_SMALL', 7392)
+    pickup('HP_SMALL', 7584)
     pickup('ION', 7680)
     pickup('STAR', 9040, 120)
     pickup('HP_SMALL', 10240)
-    pickup('ION', 11520)
     pickup('STAR', 11008, 96)
-    pickup('HP_SMALL', 12800)
+    pickup('HP_SMALL', 11472)
+    pickup('ION', 11520)
     bonus_objs, o.out = o.out, []
 
     def at(x, act='run to', y=None):

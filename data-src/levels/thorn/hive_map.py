@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'elect'))
 from tmx_parts import Objects, actor_writer, layer, props, route_object, trigger_writer  # noqa: E402
 
-W, H, T = 410, 20, 32
+W, H, T = 414, 20, 32
 YF = 16 * T   # the hive's usual floor
 BOTTOM = H * T
 # The floor as it runs: (x0, x1, top). Where a piece ends at another height
@@ -47,7 +47,7 @@ PIECES = [
 CLIMB = 3360                      # the bone wall he hangs from and climbs
 BRANCHES = [800, 3104, 6860, 9232, 9504, 10880, 11136, 11968]   # a comb hangs under each
 START_X = 480
-EXIT_X = 12960
+EXIT_X = 13024
 # A gap that begins here is a chasm, not a bed: wider than a jump tapped
 # short carries him, he clears it only with jump held through the rise, or
 # falls out of the level.
@@ -61,6 +61,7 @@ BACKDROPS = [
     ('thorn_01_mound.svg', 512, 256, 8384, YF),
     ('thorn_01_ribs.svg', 512, 256, 10752, YF + 64),
     ('thorn_01_bramble.svg', 256, 512, 12160, YF),
+    ('thorn_01_gate.svg', 256, 256, 12960, YF - 64),    # the way out, round the level end
 ]
 
 
@@ -97,6 +98,10 @@ def tiles():
         for r in range(y // T + 1, H):
             ground[r][x0 // T] = 12
             ground[r][x1 // T - 1] = 12 | flip
+    for a1 in CHASMS:
+        b0 = next(x0 for x0, _, _ in PIECES if x0 > a1)
+        for c in range(a1 // T, b0 // T):
+            far[H - 1][c] = 13 + c % 4    # thorns far below
     for a1, b0, ay, by in beds():
         y = max(ay, by)
         for c in range(a1 // T, b0 // T):

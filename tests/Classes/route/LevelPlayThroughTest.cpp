@@ -586,14 +586,17 @@ TEST(LevelPlayThrough, Murk1)
 // hollow where two shadows dive through the random bursts, the stair up to
 // the ridge and the rolling fire outrun over its pit, a shadow and a worker
 // on the floor below, the burning trench and its last worker, into the frost:
-// the bomb cat's rain sat out under the frozen shelves, the worker at the
-// gate, the line fire walking up the frozen trench at him, the crevasse on
-// the two shared elevators, then the snowman whipped wherever it pops up
-// until it melts; the pad it leaves takes him to the cat.
+// a shadow at the ice, the stair up to the ridge under a worker's bundles,
+// the drop into the well and its shadow, the elevator up the shaft to the
+// ledge, the wheel whipped there and the gate below run through to the
+// trench's worker, the line fire walking at him over the raised floor, the
+// gap, a worker, the ice pillars over the chasm between the spouts and a
+// shadow, then the snowman whipped wherever it pops up until it melts; the
+// pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
 	LavaWatch watch;
-	bool melted = false;
+	bool melted = false, lifted = false;
 	float elevatorTop = 1e9f;
 	PlayThrough("murk_2",
 	            [&](route::RouteGame& game)
@@ -611,16 +614,19 @@ TEST(LevelPlayThrough, Murk2)
 			                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
 				            elevatorTop = std::min(elevatorTop, gem->GetY());
 		            }
+		            lifted =
+		                lifted || (hero->GetX() > 7100.f && hero->GetX() < 7168.f && hero->GetY() <= 384.f);
 	            });
-	for (int kind : {CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
+	for (int kind : {CFireActor::SPOUT, CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
 		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
 	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
-	EXPECT_EQ(watch.workersDown, 7);
-	EXPECT_GE(watch.shadowsDown, 3);
+	EXPECT_EQ(watch.workersDown, 6);
+	EXPECT_GE(watch.shadowsDown, 5);
 	EXPECT_TRUE(watch.gateUp);
-	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(melted);
-	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
+	// The shaft's elevator rests at the well's floor and lifts him to the ledge.
+	EXPECT_LT(elevatorTop, 547.f - 150.f) << "stood on, the elevator rises up the shaft";
+	EXPECT_TRUE(lifted) << "only the elevator brings him up to the ledge";
 }
 
 // Idle input never beats the cat: the hero walks to the pillar, whips it down,

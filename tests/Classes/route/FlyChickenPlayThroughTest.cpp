@@ -58,6 +58,22 @@ bool DrawnOver(GSLevel& level, const CActor* top, const CActor* below)
 	return t != all.end() && b != all.end() && t > b;
 }
 
+// How low the chicken's missiles went over a play: one that misses its hero
+// should burst on the floor, not fly on below it over the ammunition counter.
+struct MissileWatch
+{
+	float lowest = -1e9f;
+
+	void Observe(const CFlyChicken* chicken)
+	{
+		if (!chicken)
+			return;
+		for (const CAttachActor* missile : chicken->Missiles())
+			if (missile && missile->m_bActive)
+				lowest = std::max(lowest, missile->GetY());
+	}
+};
+
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -84,12 +100,14 @@ TEST(LevelPlayThrough, Lab03)
 	route::FightEnd end;
 	// Whenever it touches him, he is drawn over it.
 	bool pecked = false, drawnOver = true, bombed = false, missiles = false, lying = false;
+	chicken_fight::MissileWatch missileWatch;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
 		    CFlyChicken* chicken = game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr;
 		    end.Observe(game, chicken, frame);
+		    missileWatch.Observe(chicken);
 		    if (chicken && game.Hero() && chicken->IsCollisionWithHero(game.Hero()))
 		    {
 			    pecked = true;
@@ -121,6 +139,7 @@ TEST(LevelPlayThrough, Lab03)
 	EXPECT_GT(end.heroHp, 0);
 	EXPECT_TRUE(lying) << "beaten, it lies on the ground";
 	EXPECT_GE(end.bothInView, chicken_fight::kSeenBeforeEnd) << "the beaten chicken and the hero in view";
+	EXPECT_LE(missileWatch.lowest, chicken_fight::kFloorY) << "a missile went on below the floor";
 }
 
 namespace chicken_fight

@@ -1468,15 +1468,19 @@ struct TestWingWatch
 
 // The laboratory's test wing: the hero jumps the live volts of the start,
 // rides the iron cage's fifteen points over the pit while the volts are off,
-// whipping from inside it the green organs that float by its rail and lunge
-// at it (their worms drop into the pit), jumps the landing's volt and runs on over the levin balls he sets
-// off, leaps the three humming towers the pump monkeys work and whips the last monkey off its pump, and the
-// fan at the pit's edge dashes him over it, out of his suit; he lands in the spare suit on the far side. The
-// lower wing beyond: a bottle monkey that chases and pelts him until he whips it off, a volt and a pit with
-// mines on its far side, the green organ in its broken tank that he bursts with the whip and whose worms
-// crawl and leap at him, more mines and a volt before the second pit, a second monkey on the long floor
-// whipped off in turn, the launcher's gallery where cells rain from the ceiling's spouts and roll along the
-// floor for fifteen seconds while he hops among them, mines, and two volts before the level end.
+// whipping from inside it the green organs that float by its rail and lunge at
+// it (their worms drop into the pit), jumps the landing's volt and runs on
+// over the levin balls he sets off, leaps the three humming towers the pump
+// monkeys work and whips the last monkey off its pump, and the fan at the
+// pit's edge dashes him over it, out of his suit; he lands in the spare suit
+// on the far side. The lower wing beyond: a bottle monkey that chases and
+// pelts him until he whips it off, a volt and a pit with mines on its far
+// side, the green organ in its broken tank that he bursts with the whip and
+// whose worms crawl and leap at him, more mines and a volt before the second
+// pit, a second monkey on the long floor whipped off in turn, the launcher's
+// gallery where cells rain from the ceiling's spouts and roll along the floor
+// for fifteen seconds while he hops among them, mines, and two volts before
+// the level end.
 TEST(LevelPlayThrough, Lab02)
 {
 	TestWingWatch watch;

@@ -260,7 +260,7 @@ local levels = {
 		rules = { tutorial_page = TUTORIAL.laser } }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 14336, bottomFringe = 1408,
 		rules = { tutorial_page = TUTORIAL.disc_tower } }),
-	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 23040, bottomFringe = 640,
+	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 13248, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.thorn } }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 19840, bottomFringe = 640,
 		rules = { tutorial_page = TUTORIAL.queen, effects = { "MAGGOT_SHOOT" } } }),

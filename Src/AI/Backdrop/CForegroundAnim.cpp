@@ -141,7 +141,7 @@ void CForegroundAnim::Draw()
 	const bool fixedToView = m_nLayer == 2 && GetView(view);
 	for (int i = 0; i < POOL_SIZE; ++i)
 	{
-		if (!IsActive(i))
+		if (!IsActive(i) || !IsShown(i))
 			continue;
 		AnimObject2D& sprite = m_sprites[i];
 		if (!fixedToView)

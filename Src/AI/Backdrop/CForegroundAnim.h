@@ -55,6 +55,8 @@ public:
 	virtual void Play(int count);
 
 	bool IsActive(int slot) const { return m_sprites[slot].m_bAnimating; }
+	// Whether an active slot is drawn this frame (a kind may keep one hidden).
+	virtual bool IsShown(int) const { return true; }
 	int GetActiveCount() const;
 	AnimObject2D& GetSprite(int slot) { return m_sprites[slot]; }
 	const zov::core::vector2df& GetSlotOffset(int slot) const { return m_offsets[slot]; }

@@ -1,5 +1,8 @@
 #include "AI/Backdrop/CLabBallForeground.h"
 
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundLineUnder.h"
+
 void CLabBallForeground::UpdateAnimBuffer()
 {
 	zov::core::rect<float> view;
@@ -39,4 +42,14 @@ void CLabBallForeground::Play(int count)
 	m_sprites[slot].m_fPosY = view.LowerRightCorner.Y + static_cast<float>(FrameHeight(slot));
 	m_sprites[slot].m_fPosZ = 0.f;
 	AddStarted(slot);
+}
+
+bool CLabBallForeground::IsShown(int slot) const
+{
+	if (!m_pLevel)
+		return true;
+	const AnimObject2D& ball = m_sprites[slot];
+	const float bottom = ball.m_fPosY + static_cast<float>(FrameHeight(slot)) / 2.f;
+	// The line search only reads the level's lines.
+	return GroundLineUnder::Find(const_cast<IActorLevel*>(m_pLevel), ball.m_fPosX, bottom).has_value();
 }

@@ -3,6 +3,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/Kit/GroundLineUnder.h"
 #include "AI/Framework/Kit/Sfx.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
@@ -13,6 +14,7 @@
 #include "generated/SoundIds.h"
 
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -222,5 +224,17 @@ void CEggWeaponMissileState::Update(CStateMachine* machine)
 		else if (const CActor* target = EggWeapon::HostTarget(missile))
 			HomeIn(missile, target->GetX(), target->GetY() + AIM_BELOW);
 	}
+	// A homing missile that misses its hero bursts on the ground under it
+	// rather than diving on through the floor.
+	const std::optional<float> floor =
+	    missile.m_V.Y > 0.f ? GroundLineUnder::Find(missile.Level(), missile.GetX(), missile.GetY())
+	                        : std::nullopt;
 	CActorState::Update(machine);
+	if (floor && missile.GetY() >= *floor)
+	{
+		missile.SetPosition(missile.GetX(), *floor, 0.f);
+		missile.InActivate();
+		missile.m_bCanActivate = false;
+		PlayEggEffect(CEffect::EFFECT_BOMB, missile);
+	}
 }

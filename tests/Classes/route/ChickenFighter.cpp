@@ -13,11 +13,14 @@ namespace route
 // Named: the route tests build as one unit.
 namespace chicken_bot
 {
-// The arena, past the check point to the hall's right wall.
-constexpr float kArenaLeft = 1300.f, kArenaRight = 2500.f;
+// The arena, past the check point to short of the hall's right wall.
+constexpr float kArenaLeft = 1300.f, kArenaRight = 2350.f;
 constexpr int kReactionFrames = 8;
 constexpr float kBombRoom = 260.f;
 constexpr float kWhipReach = 150.f;
+// The hall's end walls' inner faces, and the room he keeps from them.
+constexpr float kHallLeft = 32.f, kHallRight = 2528.f;
+constexpr float kWallRoom = 150.f;
 
 using route::Hold;
 } // namespace chicken_bot
@@ -67,13 +70,23 @@ std::set<SDL_Keycode> ChickenFighter::Keys(GSLevel& level, const CWorm& hero, in
 	const zov::core::vector2d<int> c = chicken->GetActorColBoxInWorld().getCenter();
 	const float dx = static_cast<float>(c.X) - x;
 	std::set<SDL_Keycode> keys;
-	if (std::fabs(dx) > chicken_bot::kWhipReach)
+	// He keeps off the hall's end walls, where it would pin him.
+	const bool wallAhead = dx < 0.f ? x - chicken_bot::kHallLeft < chicken_bot::kWallRoom
+	                                : chicken_bot::kHallRight - x < chicken_bot::kWallRoom;
+	if (std::fabs(dx) > chicken_bot::kWhipReach && !wallAhead)
 		keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
-	else
+	else if (std::fabs(dx) > chicken_bot::kWhipReach)
 	{
 		if (hero.IsFace2Right() != (dx > 0.f))
 			keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
-		if (frame % 2 == 0)
+	}
+	else
+	{
+		// Turned to it first: a whip started facing away (into a wall it
+		// pins him to) holds him facing there.
+		if (hero.IsFace2Right() != (dx > 0.f))
+			keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
+		else if (frame % 2 == 0)
 			keys.insert(GameKey("Whip"));
 	}
 	return keys;

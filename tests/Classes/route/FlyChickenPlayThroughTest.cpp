@@ -9,6 +9,8 @@
 // drops). After a change to the hall or to the chicken's or the hero's
 // tuning, record it again by running the test with QM_RECORD_CHICKEN_SCRIPT
 // set to a folder: the bot then plays the level and writes its script there.
+#include "AI/Backdrop/CForegroundAnimManager.h"
+#include "AI/Backdrop/CLabBallForeground.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lab/CFlyChicken.h"
@@ -58,6 +60,41 @@ bool DrawnOver(GSLevel& level, const CActor* top, const CActor* below)
 	return t != all.end() && b != all.end() && t > b;
 }
 
+// How low the chicken's missiles and the hall's boiling balls went over a
+// play: a missile that misses its hero should burst on the floor, and a ball
+// be seen only once it has boiled up out of it, neither over the floor's band
+// and the ammunition counter drawn there.
+struct MissileWatch
+{
+	float lowest = -1e9f;
+	float lowestBall = -1e9f;
+	int ballsShown = 0;
+
+	void ObserveBalls(GSLevel& level)
+	{
+		const CForegroundAnimManager* foregrounds = level.GetForegrounds();
+		for (int i = 0; foregrounds && i < foregrounds->GetCount(); ++i)
+			if (auto* balls = dynamic_cast<CLabBallForeground*>(foregrounds->GetForegroundAnim(i)))
+				for (int slot = 0; slot < CForegroundAnim::POOL_SIZE; ++slot)
+					if (balls->IsActive(slot) && balls->IsShown(slot))
+					{
+						AnimObject2D& ball = balls->GetSprite(slot);
+						++ballsShown;
+						lowestBall = std::max(
+						    lowestBall, ball.m_fPosY + static_cast<float>(ball.GetFrameHeight(0)) / 2.f);
+					}
+	}
+
+	void Observe(const CFlyChicken* chicken)
+	{
+		if (!chicken)
+			return;
+		for (const CAttachActor* missile : chicken->Missiles())
+			if (missile && missile->m_bActive)
+				lowest = std::max(lowest, missile->GetY());
+	}
+};
+
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -84,12 +121,16 @@ TEST(LevelPlayThrough, Lab03)
 	route::FightEnd end;
 	// Whenever it touches him, he is drawn over it.
 	bool pecked = false, drawnOver = true, bombed = false, missiles = false, lying = false;
+	chicken_fight::MissileWatch missileWatch;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
 	    {
 		    CFlyChicken* chicken = game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr;
 		    end.Observe(game, chicken, frame);
+		    missileWatch.Observe(chicken);
+		    if (game.Level())
+			    missileWatch.ObserveBalls(*game.Level());
 		    if (chicken && game.Hero() && chicken->IsCollisionWithHero(game.Hero()))
 		    {
 			    pecked = true;
@@ -121,6 +162,9 @@ TEST(LevelPlayThrough, Lab03)
 	EXPECT_GT(end.heroHp, 0);
 	EXPECT_TRUE(lying) << "beaten, it lies on the ground";
 	EXPECT_GE(end.bothInView, chicken_fight::kSeenBeforeEnd) << "the beaten chicken and the hero in view";
+	EXPECT_LE(missileWatch.lowest, chicken_fight::kFloorY) << "a missile went on below the floor";
+	EXPECT_GT(missileWatch.ballsShown, 0) << "the hall boiled over as the fight turned";
+	EXPECT_LE(missileWatch.lowestBall, chicken_fight::kFloorY) << "a boiling ball was seen in the floor";
 }
 
 namespace chicken_fight

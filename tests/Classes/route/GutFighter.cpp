@@ -25,7 +25,7 @@ constexpr float kFloorY = 1188.f;
 constexpr float kBeside = 262.f;
 constexpr float kWindUp = 0.3f;
 constexpr float kSlide = 40.f;
-constexpr float kSafe = 290.f;
+constexpr float kSafe = 340.f;
 
 using route::Hold;
 
@@ -89,7 +89,8 @@ std::set<SDL_Keycode> GutFighter::Fight(const CWorm& hero, const COrganBoss& bos
 		const float g = boss.m_A.Y > 0.f ? boss.m_A.Y : 5000.f;
 		const float vy = boss.m_V.Y;
 		const float drop = std::max(0.f, gut_bot::kFloorY - boss.GetY());
-		const float t = (vy + std::sqrt(vy * vy + 2.f * g * drop)) / g;
+		// Its fall's time to the floor: drop = vy t + g t^2 / 2 (y grows downwards).
+		const float t = (-vy + std::sqrt(vy * vy + 2.f * g * drop)) / g;
 		const float land =
 		    std::clamp(boss.GetX() + boss.m_V.X * t, COrganBoss::ARENA_LEFT, COrganBoss::ARENA_RIGHT);
 		if (m_side == 0)

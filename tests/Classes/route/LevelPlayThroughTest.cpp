@@ -40,6 +40,7 @@
 #include "AI/Lab/CBottleMonkeyStates.h"
 #include "AI/Lab/CGreenOrganWorm.h"
 #include "AI/Lab/CGreenOrganWormStates.h"
+#include "AI/Lab/CLabIronCage.h"
 #include "AI/Lab/CLauncher.h"
 #include "AI/Lab/CLevinBall.h"
 #include "AI/Lava/CBombCat.h"
@@ -1439,6 +1440,8 @@ struct TestWingWatch
 	static constexpr float kOrganReach = 300.f;
 	bool spun = false, suitedAgain = false, discharged = false;
 	bool organBurst = false, wormsHurtHim = false;
+	// The organs that float at the cage's ride and lunge at it, whipped from inside.
+	std::set<const CActor*> organsBurstFromTheCage;
 	bool launcherWoke = false;
 	int hitsInGallery = 0;
 	std::set<const CActor*> monkeysThrowing, monkeysBeaten;
@@ -1464,6 +1467,10 @@ struct TestWingWatch
 			}
 			discharged = discharged || (dynamic_cast<CLevinBall*>(a) && a->m_bVisible);
 			if (dynamic_cast<CGreenOrganWorm*>(a) &&
+			    a->m_pCurrentState == CGreenOrganWormDead::GetSingletonPtr() &&
+			    dynamic_cast<const CLabIronCage*>(hero.m_pLinkActor))
+				organsBurstFromTheCage.insert(a);
+			if (dynamic_cast<CGreenOrganWorm*>(a) &&
 			    a->m_pCurrentState == CGreenOrganWormDead::GetSingletonPtr())
 			{
 				organBurst = true;
@@ -1482,17 +1489,19 @@ struct TestWingWatch
 
 // The laboratory's test wing: the hero jumps the live volts of the start,
 // rides the iron cage's fifteen points over the pit while the volts are off,
-// jumps the landing's volt and runs on over the levin balls he sets off, leaps
-// the three humming towers the pump monkeys work and whips the last monkey
-// off its pump, and the fan at the pit's edge dashes him over it, out of his
-// suit; he lands in the spare suit on the far side. The lower wing beyond: a
-// bottle monkey that chases and pelts him until he whips it off, a volt and a
-// pit with mines on its far side, the green organ in its broken tank that he
-// bursts with the whip and whose worms crawl and leap at him, more mines and a
-// volt before the second pit, a second monkey on the long floor whipped off
-// in turn, the launcher's gallery where cells rain from the ceiling's spouts
-// and roll along the floor for fifteen seconds while he hops among them,
-// mines, and two volts before the level end.
+// whipping from inside it the green organs that float by its rail and lunge at
+// it (their worms drop into the pit), jumps the landing's volt and runs on
+// over the levin balls he sets off, leaps the three humming towers the pump
+// monkeys work and whips the last monkey off its pump, and the fan at the
+// pit's edge dashes him over it, out of his suit; he lands in the spare suit
+// on the far side. The lower wing beyond: a bottle monkey that chases and
+// pelts him until he whips it off, a volt and a pit with mines on its far
+// side, the green organ in its broken tank that he bursts with the whip and
+// whose worms crawl and leap at him, more mines and a volt before the second
+// pit, a second monkey on the long floor whipped off in turn, the launcher's
+// gallery where cells rain from the ceiling's spouts and roll along the floor
+// for fifteen seconds while he hops among them, mines, and two volts before
+// the level end.
 TEST(LevelPlayThrough, Lab02)
 {
 	TestWingWatch watch;
@@ -1505,6 +1514,7 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_TRUE(watch.spun) << "the fan blew him over its pit";
 	EXPECT_TRUE(watch.suitedAgain) << "he put the spare suit on past the fan's pit";
 	EXPECT_TRUE(watch.discharged) << "a levin ball he ran over went off behind him";
+	EXPECT_GE(watch.organsBurstFromTheCage.size(), 3u) << "he whipped the organs at the cage from inside it";
 	EXPECT_TRUE(watch.organBurst) << "his whip burst the organ";
 	EXPECT_TRUE(watch.wormsHurtHim) << "and its worms reached him";
 	EXPECT_EQ(watch.monkeysThrowing.size(), 2u) << "both bottle monkeys came close enough to pelt him";

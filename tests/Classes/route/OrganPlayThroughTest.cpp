@@ -146,6 +146,47 @@ TEST(LevelPlayThrough, Organ)
 	EXPECT_GT(end.heroHp, 0);
 }
 
+// The fighting bot, playing as it sees, wins on hard too, where each of the
+// beast's blows takes half again as much: whipped as it lands and kept out of
+// its squeeze, the beast is beaten within the hero's first life.
+TEST(LevelPlayThrough, OrganFightingBotWinsOnHard)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "organ", 2);
+	route::GutFighter bot;
+	const route::BotScript::Bot keys = [&](GSLevel& level, const CWorm& hero, int frame)
+	{ return bot.Keys(level, hero, frame); };
+	std::string why;
+	bool won = false;
+	int frames = 0, hp = 0, lives = -1, livesLost = 0, bossHp = -1;
+	for (int frame = 0; frame < organ_play::kMaxFrames + organ_play::kAfterScript && game.Running(why);
+	     ++frame)
+	{
+		route::BotScript::Frame(game, keys, frame);
+		GSLevel* level = game.Level();
+		if (level && level->IsEnded())
+		{
+			won = level->IsWon();
+			frames = frame + 1;
+			break;
+		}
+		if (const COrganBoss* boss = level ? route::FirstActor<COrganBoss>(*level, false) : nullptr)
+			bossHp = boss->GetHP();
+		if (const CWorm* hero = game.Hero())
+		{
+			hp = hero->GetHP();
+			livesLost += lives >= 0 && hero->GetLives() < lives;
+			lives = hero->GetLives();
+		}
+	}
+	std::printf("organ on hard: won %d after %d frames, HP %d, lives lost %d, boss HP %d\n", won, frames, hp,
+	            livesLost, bossHp);
+	ASSERT_TRUE(why.empty()) << why;
+	EXPECT_TRUE(won);
+	EXPECT_EQ(livesLost, 0) << "a life lost on the way";
+}
+
 // Idle input never beats the boss: the hero walks down into the arena past
 // its trigger and stands still; the boss fights on (or he dies), the level
 // is not won.

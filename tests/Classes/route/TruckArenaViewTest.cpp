@@ -97,7 +97,7 @@ struct Ledge
 {
 	float left, right;
 };
-constexpr Ledge kLedges[] = {{2176.f, 2304.f}, {2496.f, 2624.f}};
+constexpr Ledge kLedges[] = {{2240.f, 2368.f}, {2496.f, 2624.f}};
 constexpr float kLedgeTop = 288.f;
 
 // What the HUD draws along the view's top, on the 480 x 320 touch screen:

@@ -691,50 +691,53 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 
 // Through the hive, one creature at a time, then mixed: the combs whipped
 // down from beside their branches, each tongue whipped as it lashes, the
-// thorn pits jumped, each centipede baited into its lunge short of him and
-// whipped while it is out (or passed while it sinks back), the flipping
-// tongues shot with the plasma picked up before them. He is hurt on the way
-// (stings or a lash) and ends alive.
+// thorn pits jumped, the bone wall climbed, each centipede baited into its
+// lunge short of him and whipped while it is out (or passed while it sinks
+// back), the flipping tongues shot with the plasma picked up before them. He
+// is hurt on the way (stings or a lash) and ends with a good part of his
+// health, not all of it.
 TEST(LevelPlayThrough, Thorn01)
 {
 	std::set<const CActor*> lunged, tonguesHit, combsDown, flippersGone;
 	bool hurt = false;
-	int centipedes = 0, tongues = 0, combs = 0, flippers = 0;
-	PlayThrough("thorn_01",
-	            [&](route::RouteGame& game)
-	            {
-		            const CWorm* hero = game.Hero();
-		            GSLevel* level = game.Level();
-		            if (!hero || !level)
-			            return;
-		            hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
-		            centipedes = tongues = combs = flippers = 0;
-		            for (CActor* a : level->GetAllActors())
-		            {
-			            if (dynamic_cast<CCentipede*>(a))
-			            {
-				            ++centipedes;
-				            if (a->m_pCurrentState == CCentipedeAttack::GetSingletonPtr() &&
-				                std::fabs(a->GetX() - hero->GetX()) < 300.f)
-					            lunged.insert(a);
-			            }
-			            else if (auto* t = dynamic_cast<CLongTongue*>(a))
-			            {
-				            if (t->GetKind() == CLongTongue::TYPE_FLIP && (++flippers, t->IsRemoved()))
-					            flippersGone.insert(a);
-				            else if (t->GetKind() == CLongTongue::TYPE_FLIP)
-					            continue;
-				            else if (++tongues; a->m_pCurrentState == CLongTongueHurt::GetSingletonPtr())
-					            tonguesHit.insert(a);
-			            }
-			            else if (dynamic_cast<CHoneycomb*>(a))
-			            {
-				            ++combs;
-				            if (a->m_pCurrentState == CHoneycombDead::GetSingletonPtr())
-					            combsDown.insert(a);
-			            }
-		            }
-	            });
+	int centipedes = 0, tongues = 0, combs = 0, flippers = 0, maxHp = 0;
+	const route::RouteResult result =
+	    PlayThrough("thorn_01",
+	                [&](route::RouteGame& game)
+	                {
+		                const CWorm* hero = game.Hero();
+		                GSLevel* level = game.Level();
+		                if (!hero || !level)
+			                return;
+		                maxHp = hero->Tuning().maxHitPoints;
+		                hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		                centipedes = tongues = combs = flippers = 0;
+		                for (CActor* a : level->GetAllActors())
+		                {
+			                if (dynamic_cast<CCentipede*>(a))
+			                {
+				                ++centipedes;
+				                if (a->m_pCurrentState == CCentipedeAttack::GetSingletonPtr() &&
+				                    std::fabs(a->GetX() - hero->GetX()) < 300.f)
+					                lunged.insert(a);
+			                }
+			                else if (auto* t = dynamic_cast<CLongTongue*>(a))
+			                {
+				                if (t->GetKind() == CLongTongue::TYPE_FLIP && (++flippers, t->IsRemoved()))
+					                flippersGone.insert(a);
+				                else if (t->GetKind() == CLongTongue::TYPE_FLIP)
+					                continue;
+				                else if (++tongues; a->m_pCurrentState == CLongTongueHurt::GetSingletonPtr())
+					                tonguesHit.insert(a);
+			                }
+			                else if (dynamic_cast<CHoneycomb*>(a))
+			                {
+				                ++combs;
+				                if (a->m_pCurrentState == CHoneycombDead::GetSingletonPtr())
+					                combsDown.insert(a);
+			                }
+		                }
+	                });
 	EXPECT_TRUE(hurt) << "the hive hurts him on the way";
 	// One may be passed while it still lurks after his stop short of it.
 	EXPECT_GE(lunged.size() + 1, std::size_t(centipedes)) << "the centipedes lunged at him";
@@ -742,6 +745,18 @@ TEST(LevelPlayThrough, Thorn01)
 	EXPECT_EQ(combsDown.size(), std::size_t(combs)) << "every comb whipped down";
 	EXPECT_GT(flippers, 0);
 	EXPECT_EQ(flippersGone.size(), std::size_t(flippers)) << "every flipping tongue shot away";
+	EXPECT_GE(result.hp * 10, maxHp * 3) << result.hp << " of " << maxHp;
+	EXPECT_LT(result.hp * 5, maxHp * 4)
+	    << "the hive should cost him more than " << result.hp << " of " << maxHp;
+}
+
+TEST(LevelPlayThrough, Thorn01OnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		PlayThrough("thorn_01", {}, difficulty);
+	}
 }
 
 // The closing scene plays by itself: the final hero runs to the girl, she

@@ -198,10 +198,10 @@ local levels = {
 		{ ready = true, ltype = FALL, foregrounds = {}, rightFringe = 1280, bottomFringe = 4096 }),
 	-- The truck's floor (y 512) stands just above the on-screen pad's reach,
 	-- low enough that the driver on the truck's roof stays clear of the view's
-	-- top: the view rests with its foot at y 900 while the hero is on the floor
+	-- top: the view rests with its foot at y 894 while the hero is on the floor
 	-- or hopping, and follows him up onto the high ledges.
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
-		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 900,
+		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 894,
 		  camera_offset_y = -160 }),
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;

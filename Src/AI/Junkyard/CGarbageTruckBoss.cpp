@@ -3,6 +3,7 @@
 #include "AI/Common/BonusManager.h"
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
+#include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Framework/Kit/PooledPiece.h"
@@ -21,9 +22,12 @@
 #include "Game/Save/CSaveState.h"
 #include "Utility/Celbank.h"
 #include "core/zovAssert.h"
+#include "generated/LvScraptonGarbageTruckAnim.h"
 #include "generated/SoundIds.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace
 {
@@ -60,6 +64,8 @@ bool CGarbageTruckBoss::Init()
 	m_bAnimating = true;
 	if (!m_pPart && PooledPiece::Take(*this, m_pPart))
 		m_pPart->SetBounceFactor(0.1f);
+	if (!m_pDriver)
+		PooledPiece::Take(*this, m_pDriver);
 	RefreshLua();
 	m_nMaxHP = static_cast<int>(m_Tuning.maxHp);
 	SetHP(m_nMaxHP);
@@ -99,6 +105,9 @@ bool CGarbageTruckBoss::InitFromRecord(const ActorRecord& record)
 		return false;
 	m_pPart->InitActorColBox();
 	m_bPartLoaded = true;
+	if (!m_pDriver || !m_pDriver->CActor::Init(record.words.data()))
+		return false;
+	m_bDriverLoaded = true;
 	m_fLeftEnd = static_cast<float>(record.words[ActorRecord::LEFT_END]);
 	m_fRightEnd = static_cast<float>(record.words[ActorRecord::RIGHT_END]);
 	return true;
@@ -108,6 +117,8 @@ bool CGarbageTruckBoss::Release()
 {
 	PooledPiece::RemoveAndGive(m_pPart);
 	m_bPartLoaded = false;
+	PooledPiece::Give(m_pDriver);
+	m_bDriverLoaded = false;
 	return true;
 }
 
@@ -149,6 +160,43 @@ bool CGarbageTruckBoss::IsAnyHeroTouching()
 	return false;
 }
 
+std::optional<zov::core::rect<int>> CGarbageTruckBoss::DriverBoxInWorld() const
+{
+	const Celbank* bank = m_pCelbank.get();
+	CelRect r;
+	if (!bank || m_nAnim < 0 || !bank->GetAnimFrameRect(r, m_nAnim, m_nAFrame, DRIVER_RECT, m_nFlags))
+		return std::nullopt;
+	const int x = static_cast<int>(m_fPosX), y = static_cast<int>(m_fPosY);
+	return zov::core::rect<int>(r.left + x, r.top + y, r.right + x, r.bottom + y);
+}
+
+void CGarbageTruckBoss::UpdateDriver()
+{
+	m_DriverHit = {};
+	if (!m_bDriverLoaded)
+		return;
+	if (m_pDriver->m_bActive && m_pDriver->HasAttacker())
+		m_DriverHit = m_pDriver->GetAttackerInfo(0);
+	m_pDriver->CleanAttackerInfo();
+	const std::optional<zov::core::rect<int>> box =
+	    m_bActive && m_bVisible ? DriverBoxInWorld() : std::nullopt;
+	if (!box)
+	{
+		if (m_pDriver->m_bActive)
+			m_pDriver->InActivate();
+		return;
+	}
+	if (!m_pDriver->m_bActive)
+	{
+		m_pDriver->Activate();
+		m_pDriver->SetAnimation(LvScraptonGarbageTruckAnim::driver, -1, false);
+		m_pDriver->m_nAutoAimingMask = 0xFFFFFFFFu;
+	}
+	// His box stands on his feet, at the middle of the bottom of the frame's.
+	m_pDriver->SetPosition((box->UpperLeftCorner.X + box->LowerRightCorner.X) / 2.f,
+	                       static_cast<float>(box->LowerRightCorner.Y), 0.f);
+}
+
 void CGarbageTruckBoss::ActivateAttachActor(bool on)
 {
 	if (!m_bPartLoaded)
@@ -183,10 +231,15 @@ void CGarbageTruckBoss::PlayEffectAround(IActorLevel* level, int type, float x, 
 
 void CGarbageTruckBoss::TakeHit()
 {
-	m_bHit = HasAttacker();
+	m_bHit = m_DriverHit.pAttacker != nullptr;
 	if (!m_bHit)
+	{
+		// The body's steel turns whatever meets it.
+		if (HasAttacker())
+			playSound(SoundId::PYOONG, false, true, false, 0);
 		return;
-	const AttackerInfo hit = GetAttackerInfo(0);
+	}
+	const AttackerInfo hit = m_DriverHit;
 	if (hit.nAttackType == WP_WHIP)
 	{
 		if (m_pCurrentState == CGarbageTruckManIdle::GetSingletonPtr() ||
@@ -214,21 +267,55 @@ void CGarbageTruckBoss::TakeHit()
 	SetHP(GetHP() - hit.nDamage);
 }
 
+namespace
+{
+// How far along the ray from `from` in `dir` it enters the box; none when it
+// misses it.
+std::optional<float> Entry(const zov::core::rect<int>& box, const zov::core::vector2df& from,
+                           const zov::core::vector2df& dir)
+{
+	float near = 0.f, far = 1e9f;
+	const float lo[2] = {float(box.UpperLeftCorner.X), float(box.UpperLeftCorner.Y)};
+	const float hi[2] = {float(box.LowerRightCorner.X), float(box.LowerRightCorner.Y)};
+	const float o[2] = {from.X, from.Y}, d[2] = {dir.X, dir.Y};
+	for (int i = 0; i < 2; ++i)
+	{
+		if (std::fabs(d[i]) < 1e-6f)
+		{
+			if (o[i] < lo[i] || o[i] > hi[i])
+				return std::nullopt;
+			continue;
+		}
+		const float a = (lo[i] - o[i]) / d[i], b = (hi[i] - o[i]) / d[i];
+		near = std::max(near, std::min(a, b));
+		far = std::min(far, std::max(a, b));
+	}
+	if (near > far)
+		return std::nullopt;
+	return near;
+}
+} // namespace
+
 bool CGarbageTruckBoss::ShotReachesDriver(CActor* shooter)
 {
 	auto* hero = dynamic_cast<CWorm*>(shooter);
 	if (!hero)
 		return false;
-	const float roof = static_cast<float>(GetActorColBoxInWorld().UpperLeftCorner.Y);
 	const zov::core::vector2df gun = hero->GetGunPoint();
-	if (gun.Y < roof)
-		return true;
-	// Where the shot crosses the truck's middle, where the driver stands.
 	const zov::core::vector2df dir = hero->GetShootDir();
-	if (std::fabs(dir.X) < 0.01f)
+	const std::optional<zov::core::rect<int>> box = DriverBoxInWorld();
+	if (!box)
 		return false;
-	const float along = (m_fPosX - gun.X) / dir.X;
-	return along > 0.f && gun.Y + along * dir.Y < roof;
+	// The shot is a beam of some height: it reaches him when its edge does.
+	const int half = CDamageTable::Of(Level()).ShootHeight();
+	zov::core::rect<int> driver = *box;
+	driver.UpperLeftCorner -= zov::core::vector2d<int>(half, half);
+	driver.LowerRightCorner += zov::core::vector2d<int>(half, half);
+	const std::optional<float> him = Entry(driver, gun, dir);
+	if (!him)
+		return false;
+	const std::optional<float> steel = Entry(GetActorColBoxInWorld(), gun, dir);
+	return !steel || *him <= *steel;
 }
 
 void CGarbageTruckBoss::FaceHero(const CActor* hero)
@@ -314,6 +401,7 @@ void CGarbageTruckBoss::Update(float ms)
 	if (!m_bActive)
 		return;
 	UpateGunBonus();
+	UpdateDriver();
 	CLevelActor::Update(ms);
 	if (m_bPartLoaded && m_pPart->m_bActive)
 		m_pPart->Update();

@@ -1,8 +1,9 @@
 #pragma once
 // The garbage-truck boss: a truck with a man on top who idles, stamps while a
 // horn drops on the heroes, jumps and throws an anvil, then drives to and
-// fro. Its steel turns shots: only those that reach the driver on the roof
-// (aimed up at him, or fired from a ledge) hurt it. A hero who touches it is
+// fro. Weapons reach only the driver on its roof, and its steel turns shots
+// that meet the cab or the roof's edge on their way up to him: he is hit from
+// a ledge or from a jump, never from the floor. A hero who touches it is
 // shaken off and costs the fight its progress.
 // A gun pickup drops beside it when a hero runs low; dead it explodes,
 // switches its triggers off and ends the level.
@@ -10,6 +11,8 @@
 #include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CGarbageTruckBossTuning.h"
 #include "Game/LevelData/ActorClassIds.h"
+
+#include <optional>
 
 class CAttachActor;
 class CState;
@@ -24,6 +27,8 @@ public:
 	static constexpr unsigned DEATH_EFFECT_STEP_MS = 300;
 	static constexpr unsigned DEATH_MS = 1000;
 	static constexpr int DEATH_TEXT = 12;
+	// The frame's rectangle where the driver stands.
+	static constexpr int DRIVER_RECT = 1;
 
 	CGarbageTruckBoss();
 	~CGarbageTruckBoss() override;
@@ -39,6 +44,9 @@ public:
 	void Draw() override;
 	void CheckCollision(b2Fixture* other, const b2ContactPoint* point) override;
 	bool HasCollision() override { return true; }
+	// Where the shown frame has the driver on the roof; none on frames
+	// without him.
+	std::optional<zov::core::rect<int>> DriverBoxInWorld() const;
 	void Activate() override;
 	using CLevelActor::CheckActivate;
 	using CLevelActor::CheckInActivate;
@@ -63,6 +71,8 @@ public:
 	const CGarbageTruckBossTuning& Tuning() const { return m_Tuning; }
 	// The horn and anvil it drops and throws.
 	CAttachActor* GetPart() const { return m_pPart; }
+	// The driver's box on the roof, what a weapon hits him by.
+	CAttachActor* GetDriver() const { return m_pDriver; }
 	// The gun pickup's handle in the level's list (-1: none), and how fast
 	// it falls in px/ms (0 while it does not).
 	int GetGunBonusIndex() const { return m_nGunBonusIndex; }
@@ -80,12 +90,16 @@ private:
 	bool IsCollisionWithHero(CActor* hero);
 	void ActivateAttachActor(bool on);
 	void ChangeAttachActorState(CState* state);
-	// The attack step: the hit recorded this frame takes its hit points (a
-	// whip lifts an idle or stamping truck, a shot rings on its metal).
+	// The attack step: the hit on the driver recorded this frame takes its
+	// hit points (a whip lifts an idle or stamping truck, a shot rings on its
+	// metal); one on the body only rings on the steel.
 	void TakeHit();
-	// A shot from this shooter reaches the driver on the roof: fired from
-	// above the roof, or aimed so that it passes over the roof where he
-	// stands. Lower shots ring on the steel.
+	// The driver's box follows him on the roof, there while he is drawn; a
+	// hit it took this frame becomes the truck's.
+	void UpdateDriver();
+	// A shot from this shooter meets the driver before any steel: from a
+	// ledge or from the air. One that meets the cab's side or the roof's
+	// edge first rings on it.
 	bool ShotReachesDriver(CActor* shooter);
 	// Faces the main player nearest by x.
 	void FaceNearestHero();
@@ -96,6 +110,10 @@ private:
 
 	CAttachActor* m_pPart = nullptr;
 	bool m_bPartLoaded = false;
+	CAttachActor* m_pDriver = nullptr;
+	bool m_bDriverLoaded = false;
+	// The hit on the driver this frame.
+	AttackerInfo m_DriverHit;
 	int m_nFullHP = 0;
 	bool m_bStampOnHit = true;
 	unsigned m_nTimer = 0;

@@ -305,6 +305,32 @@ TEST(LevelPlayThrough, ScraptonTruck)
 	                            << heroOutOfView->Y;
 }
 
+// The truck's route, up on the high ledge and shooting the driver under the
+// horns, is won on easy, normal and hard, and leaves him a third of his
+// health on normal.
+TEST(LevelPlayThrough, ScraptonTruckRouteOnEachDifficulty)
+{
+	for (int difficulty : {0, 1, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		int hp = 0, maxHp = 0;
+		PlayThrough(
+		    "scrapton_truck",
+		    [&](route::RouteGame& game)
+		    {
+			    if (const CWorm* hero = game.Hero())
+			    {
+				    hp = hero->GetHP();
+				    maxHp = hero->Tuning().maxHitPoints;
+			    }
+		    },
+		    difficulty);
+		std::printf("scrapton_truck on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
+		if (difficulty == 1)
+			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+	}
+}
+
 // The drop into the truck's arena, in free fall from its first frame: he
 // steers down the shaft past the ravens, shoots and whips the dogs on the
 // shelves, and the level end at the bottom hands over to the truck.

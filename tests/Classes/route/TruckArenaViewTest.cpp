@@ -5,11 +5,14 @@
 // view throughout: his box wholly across it, his feet within its height (a
 // jump off a ledge takes his head above the level's top edge, where the view
 // ends).
-// Standing in the arena and firing ahead never beats the truck.
+// Standing in the arena and firing ahead never beats the truck, and no shot
+// from its floor ever hurts the driver.
 #include "AI/Hero/CWorm.h"
+#include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "BotScript.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
+#include "FirstActor.h"
 #include "GameState/GSLevel.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
@@ -23,6 +26,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -220,4 +224,66 @@ TEST(TruckArenaView, StandingAndFiringAheadNeverWins)
 			ASSERT_FALSE(level->IsEnded() && level->IsWon()) << "won at frame " << frame;
 	}
 	ASSERT_TRUE(why.empty()) << why;
+}
+
+namespace
+{
+// A spot on the arena's floor and the keys held with each tap of fire there.
+struct FloorFire
+{
+	const char* what;
+	float x;
+	std::vector<const char*> aim;
+};
+
+const FloorFire kFloorFire[] = {
+    {"up from the strip by the left tyre wall", 1900.f, {"Up"}},
+    {"up and ahead from the strip by the left tyre wall", 1900.f, {"Up", "Right"}},
+    {"up and ahead from beside the cab", 2010.f, {"Up", "Right"}},
+    {"ahead from the middle of the floor", 1960.f, {}},
+};
+} // namespace
+
+// On the floor, wherever he stands and however he aims, the cab's side and
+// the roof's edge take every shot meant for the driver: the truck keeps its
+// full health while he fires away.
+TEST(TruckArenaView, FiringFromTheFloorNeverHurtsTheDriver)
+{
+	for (const FloorFire& c : kFloorFire)
+	{
+		SCOPED_TRACE(c.what);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "scrapton_truck");
+		std::string why;
+		int firing = 0;
+		// To the spot, then fire with the aim held.
+		const route::BotScript::Bot bot = [&](GSLevel&, const CWorm& hero, int frame)
+		{
+			const float dx = c.x - hero.GetX();
+			if (firing == 0 && std::fabs(dx) > 12.f)
+				return route::Hold(dx > 0.f ? "Right" : "Left");
+			++firing;
+			std::set<SDL_Keycode> keys;
+			for (const char* key : c.aim)
+				keys.insert(route::GameKey(key));
+			if (frame % 12 < 4)
+				keys.insert(route::GameKey("Shoot"));
+			return keys;
+		};
+		int fullHp = 0, lowest = 0;
+		for (int frame = 0; frame < 1800 && firing < 900 && game.Running(why); ++frame)
+		{
+			route::BotScript::Frame(game, bot, frame);
+			GSLevel* level = game.Level();
+			CGarbageTruckBoss* truck = level ? route::FirstActor<CGarbageTruckBoss>(*level, true) : nullptr;
+			if (!truck)
+				continue;
+			fullHp = std::max(fullHp, truck->GetMaxHP());
+			lowest = lowest == 0 ? truck->GetHP() : std::min(lowest, truck->GetHP());
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		EXPECT_GT(firing, 600) << "he stood and fired at his spot";
+		EXPECT_EQ(lowest, fullHp);
+	}
 }

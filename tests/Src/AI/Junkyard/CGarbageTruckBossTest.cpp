@@ -1,6 +1,6 @@
 // The garbage-truck boss on a test-built level: its phase thresholds, the
 // stamp a first whip starts, the drive and its shot-proof front, the steel
-// that only lets shots at the driver on its roof through, the touch
+// that turns shots the driver on its roof is not hit by first, the touch
 // that costs the fight its progress, the gun pickup and the death that ends
 // the level with its wreck in view, and its horn and anvil landing on the floor.
 #include "JunkyardLevelFixture.h"
@@ -72,7 +72,12 @@ TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
 	EXPECT_EQ(Thresholds(truck), 950400150);
 	ASSERT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
 	const float y0 = truck->GetY();
+	// On the body the whip only rings on the steel.
 	truck->AddAttacker(Hero(), 100, WP_WHIP);
+	Frame();
+	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
+	EXPECT_EQ(truck->GetHP(), 1000);
+	truck->GetDriver()->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
 	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManStamp::GetSingletonPtr());
 	EXPECT_EQ(truck->GetHP(), 900);
@@ -132,7 +137,7 @@ TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
 		for (int i = 0; i < 200 && truck->m_pCurrentState != next; ++i)
 		{
 			if (i % 10 == 0)
-				truck->AddAttacker(Hero(), hit, WP_PLASMA);
+				truck->GetDriver()->AddAttacker(Hero(), hit, WP_PLASMA);
 			Frame();
 		}
 		EXPECT_EQ(truck->m_pCurrentState, next) << "at " << threshold;
@@ -153,43 +158,59 @@ TEST_F(TruckTest, DrivingItMovesPointEightAFrameAndShotsAtItsFrontBounceOff)
 	// Its front by its facing flag (set exactly while it drives left), then its back.
 	const bool right = truck->IsFace2Right();
 	EXPECT_EQ(right, truck->GetX() < x0);
-	// Both shots aimed up at the driver, toward the truck.
-	Hero()->SetPosition(right ? truck->GetX() + 400.f : truck->GetX() - 400.f, Hero()->GetY(), 0.f);
-	AimGun({right ? -0.7071f : 0.7071f, -0.7071f});
-	truck->AddAttacker(Hero(), 20, WP_SHOOT);
-	Frame();
+	// Both shots from a ledge's height, aimed at the driver.
+	const float ledge = float(truck->GetActorColBoxInWorld().UpperLeftCorner.Y) - 24.f;
+	const auto shootFrom = [&](float x)
+	{
+		Hero()->SetPosition(x, ledge, 0.f);
+		Hero()->SetV(0.f, 0.f);
+		const zov::core::rect<int> driver = truck->GetDriver()->GetActorColBoxInWorld();
+		zov::core::vector2df dir =
+		    zov::core::vector2df{(driver.UpperLeftCorner.X + driver.LowerRightCorner.X) / 2.f,
+		                         (driver.UpperLeftCorner.Y + driver.LowerRightCorner.Y) / 2.f} -
+		    Hero()->GetGunPoint();
+		AimGun(dir * (1.f / dir.getLength()));
+		truck->GetDriver()->AddAttacker(Hero(), 20, WP_SHOOT);
+		Frame();
+	};
+	shootFrom(right ? truck->GetX() + 300.f : truck->GetX() - 300.f);
 	EXPECT_EQ(truck->GetHP(), 250) << "the front bounces the shot";
-	Hero()->SetPosition(right ? truck->GetX() - 400.f : truck->GetX() + 400.f, Hero()->GetY(), 0.f);
-	AimGun({right ? 0.7071f : -0.7071f, -0.7071f});
-	truck->AddAttacker(Hero(), 20, WP_SHOOT);
-	Frame();
+	shootFrom(right ? truck->GetX() - 300.f : truck->GetX() + 300.f);
 	EXPECT_EQ(truck->GetHP(), 230);
 }
 
-// Its steel turns shots; only one that reaches the driver on its roof hurts
-// it: aimed up so that it passes over the roof at the truck's middle, or
-// fired from above the roof (a ledge). Standing on the floor and firing
-// ahead does nothing.
-TEST_F(TruckTest, OnlyShotsThatReachTheDriverOnTheRoofHurtIt)
+// Its steel turns shots; only one that meets the driver on its roof before
+// any steel hurts it: from a ledge's height or from a jump. From the floor,
+// whether aimed ahead, straight up or up at him from anywhere in the arena,
+// the cab's side or the roof's edge is in the way.
+TEST_F(TruckTest, OnlyShotsThatMeetTheDriverBeforeTheSteelHurtIt)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
-	const float roof = static_cast<float>(truck->GetActorColBoxInWorld().UpperLeftCorner.Y);
+	const zov::core::rect<int> body = truck->GetActorColBoxInWorld();
+	const float roof = static_cast<float>(body.UpperLeftCorner.Y);
 	const float floorY = Hero()->GetY();
+	const zov::core::vector2df none{0.f, 0.f};
 	const struct
 	{
 		const char* what;
-		// Left of the truck by this much, his feet this far above the roof
-		// (0: on the floor).
+		// Left of the truck's middle by this much (negative: right of it),
+		// his feet this far above the roof (0: on the floor).
 		float away, raised;
+		// Where the gun points; none: straight at the driver, as the gun's
+		// aim turns it.
 		zov::core::vector2df dir;
 		bool hurts;
 	} cases[] = {
 	    {"ahead from the floor", 400.f, 0.f, {1.f, 0.f}, false},
-	    {"up and ahead from afar", 400.f, 0.f, {0.7071f, -0.7071f}, true},
-	    {"up and away from it", 400.f, 0.f, {-0.7071f, -0.7071f}, false},
-	    {"straight up", 400.f, 0.f, {0.f, -1.f}, false},
-	    {"ahead from above the roof", 400.f, 40.f, {1.f, 0.f}, true},
+	    {"straight up from the floor", 260.f, 0.f, {0.f, -1.f}, false},
+	    {"up at him from the floor beside the cab", 230.f, 0.f, none, false},
+	    {"up at him from the floor by the far wall", 420.f, 0.f, none, false},
+	    {"up at him from the floor on his other side", -260.f, 0.f, none, false},
+	    {"up and ahead from the floor", 400.f, 0.f, {0.7071f, -0.7071f}, false},
+	    {"ahead from a ledge above the roof", 300.f, 24.f, none, true},
+	    {"down at him from a jump", 200.f, 150.f, none, true},
+	    {"ahead from a ledge on his other side", -120.f, 24.f, none, true},
 	};
 	for (const auto& c : cases)
 	{
@@ -199,11 +220,25 @@ TEST_F(TruckTest, OnlyShotsThatReachTheDriverOnTheRoofHurtIt)
 		const float y = c.raised > 0.f ? roof - c.raised : floorY;
 		Hero()->SetPosition(truck->GetX() - c.away, y, 0.f);
 		Hero()->SetV(0.f, 0.f);
-		AimGun(c.dir);
-		truck->AddAttacker(Hero(), 20, WP_SHOOT);
+		zov::core::vector2df dir = c.dir;
+		if (dir == none)
+		{
+			const zov::core::rect<int> driver = truck->GetDriver()->GetActorColBoxInWorld();
+			const zov::core::vector2df at{(driver.UpperLeftCorner.X + driver.LowerRightCorner.X) / 2.f,
+			                              (driver.UpperLeftCorner.Y + driver.LowerRightCorner.Y) / 2.f};
+			dir = at - Hero()->GetGunPoint();
+			dir = dir * (1.f / dir.getLength());
+		}
+		AimGun(dir);
+		truck->GetDriver()->AddAttacker(Hero(), 20, WP_SHOOT);
 		Frame();
 		EXPECT_EQ(truck->GetHP(), c.hurts ? 680 : 700);
 	}
+	// He stands on the roof, above the steel.
+	const zov::core::rect<int> driver = truck->GetDriver()->GetActorColBoxInWorld();
+	EXPECT_LE(driver.LowerRightCorner.Y, body.UpperLeftCorner.Y + 8);
+	EXPECT_GT(driver.UpperLeftCorner.X, body.UpperLeftCorner.X);
+	EXPECT_LT(driver.LowerRightCorner.X, body.LowerRightCorner.X);
 }
 
 struct TouchCase

@@ -10,6 +10,8 @@
 
 #include <lua.hpp>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace junkyard_test
@@ -52,7 +54,22 @@ protected:
 		qm_test::WriteColourBank("lv_scrapton/cow", 120, 80, 0xFFFFFF, 10, 2, 2, 60, 80);
 		qm_test::WriteColourBank("lv_scrapton/conveybelt", 48, 48, 0x806040, m_beltFrames, 1, 2, 24, 24);
 		qm_test::WriteColourBank("lv_scrapton/chunk", 96, 96, 0x607080, 18, 18, 2, 48, 96);
-		qm_test::WriteColourBank("lv_scrapton/garbage_truck", 160, 120, 0x40A040, 9, 9, 2, 80, 120);
+		WriteTruckBank();
+	}
+	// The truck's: a body 380 x 200 (a smaller picture) whose frames stand
+	// its driver on the roof (his box, rectangle 1, near its back), and
+	// animation 9 his box alone, about his feet.
+	static void WriteTruckBank()
+	{
+		std::string m = "image p_garbage_truck.png\nmodule m 0 0 0 160 120\n";
+		for (int i = 0; i < 9; ++i)
+			m += "frame -\n  piece m -80 -120\n  rect -200 -200 180 0\n  rect -96 -300 -24 -200\n";
+		m += "frame -\n  rect -36 -100 36 0\n";
+		for (int i = 0; i < 10; ++i)
+			m += "anim -\n  show " + std::to_string(i) + " 2\n";
+		const std::filesystem::path bank = "data/2d/lv_scrapton/garbage_truck.celpack";
+		bankfixture::WriteBank(bank, m, 160, 120);
+		bankfixture::WritePng(bank.parent_path() / "p_garbage_truck.png", 160, 120, 0x40A040);
 	}
 	// Junk pieces the belt's bank has.
 	int m_beltFrames = 5;

@@ -1012,6 +1012,30 @@ TEST(LevelPlayThrough, Thorn02OnEasyAndHard)
 	}
 }
 
+// The hall is won whenever the hero comes into it: with the last timed wait
+// before the maggot shortened or lengthened, the bees of the comb over the
+// hall's centipede meet him at another moment. Running under them as they
+// came once threw him into its lunge, which cut him in two; the route lets
+// them come to him and whips them first.
+TEST(LevelPlayThrough, Thorn02HallIsWonWhenTheHeroComesLaterOrSooner)
+{
+	for (const int waitMs : {100, 3500})
+	{
+		SCOPED_TRACE("wait " + std::to_string(waitMs));
+		route::Route way = route::ReadRoute(LevelSource("thorn_02"));
+		const auto lastWait = std::find_if(way.points.rbegin(), way.points.rend(),
+		                                   [](const route::RoutePoint& p)
+		                                   { return p.action == route::Action::Wait && p.x < 16000.f; });
+		ASSERT_NE(lastWait, way.points.rend());
+		lastWait->waitMs = waitMs;
+		route::RouteLevel files;
+		route::RouteGame game(files.GameDir(), "thorn_02", 0);
+		route::RouteDriver driver(way);
+		const route::RouteResult result = driver.Play(game);
+		EXPECT_TRUE(result.levelWon) << result.Summary();
+	}
+}
+
 // Idle input never beats the queen: the hero takes the route through the
 // hive and over the thorn pit, whips the maggot dead, walks into her hall
 // and stands still; her swarms go on (or he dies), the level is not won.

@@ -1303,11 +1303,12 @@ struct EscortWatch
 };
 } // namespace
 
-// The escort: the puppy whipped over the first pit; the first plant swallows
-// it and the monster carries the hero back; he shoots the saw machine of the
-// flat ahead of the puppy; the springboard throws it onto the high ground,
-// where the hero shoots two more saw machines, kills that score; the hook
-// carries it over the wide pit under a meteor rain; the sway seesaw throws it
+// The escort: the puppy drops from the hero's shelf and is whipped over the
+// first pit; past a hill the first plant swallows it and the monster carries
+// the hero back; he shoots the saw machine of the flat ahead of the puppy;
+// the springboard throws it onto the high ground, where the hero shoots two
+// more saw machines, kills that score; the hook carries it over the wide pit
+// under a meteor rain, onto a ledge with a hollow; the sway seesaw throws it
 // onto the ledge; on the last stretch the hero stands on the springboards,
 // where the UFOs cannot catch him, and shoots them down over his head; he
 // waits by the hut, and the puppy's good-bye ends the level.

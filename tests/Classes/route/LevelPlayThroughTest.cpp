@@ -1255,6 +1255,9 @@ struct EscortWatch
 	bool wasThrown = false, hooked = false, rescued = false, saidGoodBye = false, machineDown = false;
 	std::vector<zov::core::vector2df> throws;
 	int stonesAtOnce = 0;
+	// Where plants swallowed the puppy.
+	std::vector<float> swallowedAt;
+	bool wasSwallowed = false;
 	int passTimeMs = 0;
 	float carriedFromX = 0.f, spatAtX = 0.f;
 
@@ -1287,6 +1290,10 @@ struct EscortWatch
 		if (rescued && spatAtX == 0.f && hero->m_bVisible)
 			spatAtX = hero->GetX();
 		saidGoodBye = saidGoodBye || state == CDovoBye::GetSingletonPtr();
+		const bool inPlant = state == CDovoBind::GetSingletonPtr();
+		if (inPlant && !wasSwallowed)
+			swallowedAt.push_back(puppy->GetX());
+		wasSwallowed = inPlant;
 		for (CActor* a : level->GetAllActors())
 		{
 			if (const auto* shower = dynamic_cast<CMeteor*>(a); shower && shower->IsActive())
@@ -1308,10 +1315,12 @@ struct EscortWatch
 // the hero back; he shoots the saw machine of the flat ahead of the puppy;
 // the springboard throws it onto the high ground, where the hero shoots two
 // more saw machines, kills that score; the hook carries it over the wide pit
-// under a meteor rain, onto a ledge with a hollow; the sway seesaw throws it
-// onto the ledge; on the last stretch the hero stands on the springboards,
-// where the UFOs cannot catch him, and shoots them down over his head; he
-// waits by the hut, and the puppy's good-bye ends the level.
+// under a meteor rain, onto a ledge with a hollow, where the hero jumps the
+// second plant and shoots it from beyond as the puppy comes, so that it walks
+// past the plant stunned; the sway seesaw throws it onto the ledge; on the
+// last stretch the hero stands on the springboards, where the UFOs cannot
+// catch him, and shoots them down over his head; he waits by the hut, and
+// the puppy's good-bye ends the level.
 TEST(LevelPlayThrough, Puppy)
 {
 	EscortWatch escort;
@@ -1339,6 +1348,12 @@ TEST(LevelPlayThrough, Puppy)
 	EXPECT_NEAR(escort.throws[1].Y, -1448.9f + 32.f, 1.f);
 	EXPECT_TRUE(escort.hooked);
 	EXPECT_TRUE(escort.rescued);
+	// The hollow after the hook (x 5056 to 5376).
+	EXPECT_EQ(std::count_if(escort.swallowedAt.begin(), escort.swallowedAt.end(),
+	                        [](float x) { return x > 5056.f && x < 5376.f; }),
+	          0)
+	    << "the hollow's plant, shot as the puppy comes, lets it pass stunned";
+	EXPECT_FALSE(escort.swallowedAt.empty()) << "the first plant swallows it";
 	EXPECT_LT(escort.spatAtX, escort.carriedFromX) << "carried back to a drop-off point";
 	EXPECT_TRUE(escort.machineDown);
 	EXPECT_GT(escort.stonesAtOnce, 0) << "the boss trigger starts the rain";

@@ -1060,6 +1060,30 @@ TEST(LevelPlayThrough, Thorn02OnEasyAndHard)
 	}
 }
 
+// The hall is won whenever the hero comes into it: with the last timed wait
+// before the maggot shortened or lengthened, the bees of the comb over the
+// hall's centipede meet him at another moment. Running under them as they
+// came once threw him into its lunge, which cut him in two; the route lets
+// them come to him and whips them first.
+TEST(LevelPlayThrough, Thorn02HallIsWonWhenTheHeroComesLaterOrSooner)
+{
+	for (const int waitMs : {100, 3500})
+	{
+		SCOPED_TRACE("wait " + std::to_string(waitMs));
+		route::Route way = route::ReadRoute(LevelSource("thorn_02"));
+		const auto lastWait = std::find_if(way.points.rbegin(), way.points.rend(),
+		                                   [](const route::RoutePoint& p)
+		                                   { return p.action == route::Action::Wait && p.x < 16000.f; });
+		ASSERT_NE(lastWait, way.points.rend());
+		lastWait->waitMs = waitMs;
+		route::RouteLevel files;
+		route::RouteGame game(files.GameDir(), "thorn_02", 0);
+		route::RouteDriver driver(way);
+		const route::RouteResult result = driver.Play(game);
+		EXPECT_TRUE(result.levelWon) << result.Summary();
+	}
+}
+
 // Idle input never beats the queen: the hero takes the route through the
 // hive and over the thorn pit, whips the maggot dead, walks into her hall
 // and stands still; her swarms go on (or he dies), the level is not won.
@@ -1279,6 +1303,9 @@ struct EscortWatch
 	bool wasThrown = false, hooked = false, rescued = false, saidGoodBye = false, machineDown = false;
 	std::vector<zov::core::vector2df> throws;
 	int stonesAtOnce = 0;
+	// Where plants swallowed the puppy.
+	std::vector<float> swallowedAt;
+	bool wasSwallowed = false;
 	int passTimeMs = 0;
 	float carriedFromX = 0.f, spatAtX = 0.f;
 
@@ -1311,6 +1338,10 @@ struct EscortWatch
 		if (rescued && spatAtX == 0.f && hero->m_bVisible)
 			spatAtX = hero->GetX();
 		saidGoodBye = saidGoodBye || state == CDovoBye::GetSingletonPtr();
+		const bool inPlant = state == CDovoBind::GetSingletonPtr();
+		if (inPlant && !wasSwallowed)
+			swallowedAt.push_back(puppy->GetX());
+		wasSwallowed = inPlant;
 		for (CActor* a : level->GetAllActors())
 		{
 			if (const auto* shower = dynamic_cast<CMeteor*>(a); shower && shower->IsActive())
@@ -1327,14 +1358,17 @@ struct EscortWatch
 };
 } // namespace
 
-// The escort: the puppy whipped over the first pit; the first plant swallows
-// it and the monster carries the hero back; he shoots the saw machine of the
-// flat ahead of the puppy; the springboard throws it onto the high ground,
-// where the hero shoots two more saw machines, kills that score; the hook
-// carries it over the wide pit under a meteor rain; the sway seesaw throws it
-// onto the ledge; on the last stretch the hero stands on the springboards,
-// where the UFOs cannot catch him, and shoots them down over his head; he
-// waits by the hut, and the puppy's good-bye ends the level.
+// The escort: the puppy drops from the hero's shelf and is whipped over the
+// first pit; past a hill the first plant swallows it and the monster carries
+// the hero back; he shoots the saw machine of the flat ahead of the puppy;
+// the springboard throws it onto the high ground, where the hero shoots two
+// more saw machines, kills that score; the hook carries it over the wide pit
+// under a meteor rain, onto a ledge with a hollow, where the hero jumps the
+// second plant and shoots it from beyond as the puppy comes, so that it walks
+// past the plant stunned; the sway seesaw throws it onto the ledge; on the
+// last stretch the hero stands on the springboards, where the UFOs cannot
+// catch him, and shoots them down over his head; he waits by the hut, and
+// the puppy's good-bye ends the level.
 TEST(LevelPlayThrough, Puppy)
 {
 	EscortWatch escort;
@@ -1362,6 +1396,12 @@ TEST(LevelPlayThrough, Puppy)
 	EXPECT_NEAR(escort.throws[1].Y, -1448.9f + 32.f, 1.f);
 	EXPECT_TRUE(escort.hooked);
 	EXPECT_TRUE(escort.rescued);
+	// The hollow after the hook (x 5056 to 5376).
+	EXPECT_EQ(std::count_if(escort.swallowedAt.begin(), escort.swallowedAt.end(),
+	                        [](float x) { return x > 5056.f && x < 5376.f; }),
+	          0)
+	    << "the hollow's plant, shot as the puppy comes, lets it pass stunned";
+	EXPECT_FALSE(escort.swallowedAt.empty()) << "the first plant swallows it";
 	EXPECT_LT(escort.spatAtX, escort.carriedFromX) << "carried back to a drop-off point";
 	EXPECT_TRUE(escort.machineDown);
 	EXPECT_GT(escort.stonesAtOnce, 0) << "the boss trigger starts the rain";

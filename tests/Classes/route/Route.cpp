@@ -44,6 +44,16 @@ void ParseAction(const std::string& text, RoutePoint& point)
 			return;
 		}
 	}
+	if (text.starts_with("wait for clear "))
+	{
+		const std::optional<long> px = levelc::ParseInteger(text.substr(15));
+		if (px && *px != 0 && *px >= -2000 && *px <= 2000)
+		{
+			point.action = Action::WaitForClear;
+			point.clearAhead = static_cast<int>(*px);
+			return;
+		}
+	}
 	if (text.starts_with("wait for ride "))
 	{
 		const std::string rest = text.substr(14);

@@ -30,7 +30,9 @@ enum class Action
 	// Waits until the escorted puppy is on its way again this far right of the point.
 	WaitForPuppy,
 	// Waits until a circling platform comes round to a place beside the point.
-	WaitForRide
+	WaitForRide,
+	// Waits until no bee swarm flies over the way ahead, swatting those that come at him.
+	WaitForClear
 };
 
 struct RoutePoint
@@ -44,6 +46,8 @@ struct RoutePoint
 	int puppyAhead = 0;
 	// WaitForRide: where, from the point, the platform must come round to.
 	int rideDx = 0, rideDy = 0;
+	// WaitForClear: how far ahead of the point (pixels, negative to the left) no swarm may fly.
+	int clearAhead = 0;
 	// The frame by which the hero should have reached the point.
 	int frame = 0;
 	// The action as the route writes it.

@@ -8,6 +8,7 @@
 #include "AI/Puppy/CDovo.h"
 #include "AI/Puppy/CDovoStates.h"
 #include "AI/Thorn/CQueenPlatform.h"
+#include "AI/Thorn/CSwarm.h"
 #include "AI/Trigger/Trigger.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "Game/CCurrentLevel.h"
@@ -240,6 +241,13 @@ void RouteDriver::Arrive(int point)
 		m_rideY = p.y + float(p.rideDy);
 		m_waitedFrames = 0;
 		break;
+	case Action::WaitForClear:
+		m_waitingForClear = true;
+		// Behind him too, as far as his whip reaches: a swarm there comes on.
+		m_clearFromX = std::min(p.x, p.x + float(p.clearAhead)) - kWhipReach;
+		m_clearToX = std::max(p.x, p.x + float(p.clearAhead)) + kWhipReach;
+		m_waitedFrames = 0;
+		break;
 	case Action::WaitForTarget:
 		m_waitingForTarget = true;
 		m_waitX = p.x;
@@ -259,7 +267,7 @@ void RouteDriver::TakeUpFrom(float x, float y)
 	m_target = point;
 	m_actionFrames = m_settleFrames = m_jumpHold = 0;
 	m_actionKey = m_aimKey = m_aimSideKey = SDLK_UNKNOWN;
-	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = m_waitingForRide = false;
+	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = m_waitingForRide = m_waitingForClear = false;
 	m_approach = Sign(m_route.points[static_cast<std::size_t>(point)].x - x);
 	m_approachY = Sign(m_route.points[static_cast<std::size_t>(point)].y - y);
 }
@@ -287,6 +295,30 @@ bool RouteDriver::RideComeRound(GSLevel& level) const
 		    std::fabs(actor->GetY() - m_rideY) <= kNear)
 			return true;
 	return false;
+}
+
+int RouteDriver::SwarmOverTheWay(GSLevel& level, CWorm& hero, bool& inReach) const
+{
+	const float x = hero.GetX(), y = hero.GetY();
+	int side = 0;
+	float nearest = 0.f;
+	inReach = false;
+	for (CActor* actor : level.GetAllActors())
+	{
+		auto* swarm = dynamic_cast<CSwarm*>(actor);
+		if (!swarm || swarm->IsDead() || swarm->GetX() < m_clearFromX || swarm->GetX() > m_clearToX)
+			continue;
+		const float dx = swarm->GetX() - x;
+		if (side != 0 && std::fabs(dx) >= nearest)
+			continue;
+		nearest = std::fabs(dx);
+		side = dx >= 0.f ? 1 : -1;
+		const zov::core::rect<int> box = swarm->GetActorColBoxInWorld();
+		inReach = float(box.LowerRightCorner.X) >= x - kWhipReach &&
+		          float(box.UpperLeftCorner.X) <= x + kWhipReach &&
+		          float(box.LowerRightCorner.Y) >= y - kBodyHeight && float(box.UpperLeftCorner.Y) <= y;
+	}
+	return side;
 }
 
 bool RouteDriver::Reached(int point, float x, float y) const
@@ -372,7 +404,7 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 			Steer(*m_pSub, heroX, heroY, keys);
 		return keys;
 	}
-	if (m_waitingForPuppy || m_waitingForRide)
+	if (m_waitingForPuppy || m_waitingForRide || m_waitingForClear)
 		return keys;
 	if (m_waitingForTarget)
 	{
@@ -564,6 +596,31 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			lastGain = frame;
 		}
 
+		if (m_waitingForClear)
+		{
+			bool inReach = false;
+			const int side = SwarmOverTheWay(*level, *hero, inReach);
+			if (side == 0)
+				m_waitingForClear = false;
+			else if (++m_waitedFrames > kWaitForPuppyFrames)
+			{
+				r.failure = "swarms kept flying over the way at " + where;
+				return r;
+			}
+			else if (inReach && m_actionFrames == 0 && m_settleFrames == 0)
+			{
+				// He turns to the swarm as he strikes at it.
+				m_actionFrames = kTapFrames;
+				m_actionKey = GameKey("Whip");
+				m_aimKey = SDLK_UNKNOWN;
+				m_aimSideKey = GameKey(side > 0 ? "Right" : "Left");
+				m_standStill = true;
+				m_timedWait = false;
+				m_settleFrames = kStrikeFrames;
+			}
+			lastGain = frame;
+		}
+
 		m_dodge = 0;
 		if (m_waitingForTarget)
 		{
@@ -589,7 +646,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		// one before waits until that one's action is over and its key up,
 		// and is then taken where he stands (a wait may have moved him).
 		while (static_cast<std::size_t>(m_target) < last && !m_waitingForTarget && !m_waitingForPuppy &&
-		       !m_waitingForRide)
+		       !m_waitingForRide && !m_waitingForClear)
 		{
 			const RoutePoint& before = m_route.points[static_cast<std::size_t>(m_target - 1)];
 			const RoutePoint& next = m_route.points[static_cast<std::size_t>(m_target)];

@@ -22,6 +22,7 @@
 #include <string>
 
 class CSubmarine;
+class CWorm;
 class GSLevel;
 
 namespace route
@@ -81,6 +82,10 @@ private:
 	// The level's puppy walks (or is thrown or carried) at or past where he waits for it.
 	bool PuppyOnItsWay(GSLevel& level) const;
 	bool RideComeRound(GSLevel& level) const;
+	// The side (1 right, -1 left) of a hatched swarm over the way a `wait for
+	// clear` keeps, or 0 when none flies there; `inReach` whether his whip
+	// reaches it where he stands.
+	int SwarmOverTheWay(GSLevel& level, CWorm& hero, bool& inReach) const;
 	// The hero at (x, y) has reached or passed the point.
 	bool Reached(int point, float x, float y) const;
 	// How far he is from the point along the ways he steers.
@@ -119,6 +124,9 @@ private:
 	// A `wait for ride` under way: where a circling platform must come round to.
 	bool m_waitingForRide = false;
 	float m_rideX = 0.f, m_rideY = 0.f;
+	// A `wait for clear` under way: the stretch (level x) no swarm may fly over.
+	bool m_waitingForClear = false;
+	float m_clearFromX = 0.f, m_clearToX = 0.f;
 	// Hidden (held by the monster) since this x; shown is when he is not.
 	bool m_hidden = false;
 	// The action under way is a `wait MS`.

@@ -181,6 +181,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		int waitMs;
 		const char* key;
 		int puppyAhead = 0;
+		int clearAhead = 0;
 	} known[] = {{"run to", route::Action::RunTo, 0, ""},
 	             {"jump", route::Action::Jump, 0, ""},
 	             {"long jump", route::Action::LongJump, 0, ""},
@@ -196,7 +197,9 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"wait for target", route::Action::WaitForTarget, 0, ""},
 	             {"wait for puppy 120", route::Action::WaitForPuppy, 0, "", 120},
 	             {"wait for puppy -40", route::Action::WaitForPuppy, 0, "", -40},
-	             {"wait for ride 406 -96", route::Action::WaitForRide, 0, ""}};
+	             {"wait for ride 406 -96", route::Action::WaitForRide, 0, ""},
+	             {"wait for clear 260", route::Action::WaitForClear, 0, "", 0, 260},
+	             {"wait for clear -80", route::Action::WaitForClear, 0, "", 0, -80}};
 	for (const auto& k : known)
 	{
 		route::RoutePoint p;
@@ -205,10 +208,12 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		EXPECT_EQ(p.waitMs, k.waitMs) << k.text;
 		EXPECT_EQ(p.key, k.key) << k.text;
 		EXPECT_EQ(p.puppyAhead, k.puppyAhead) << k.text;
+		EXPECT_EQ(p.clearAhead, k.clearAhead) << k.text;
 	}
-	for (const char* bad : {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop",
-	                        "wait for puppy", "wait for puppy near", "wait for puppy 9000",
-	                        "wait for ride 40", "press", "press Up Down", "Jump", "shoot down"})
+	for (const char* bad :
+	     {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop", "wait for puppy",
+	      "wait for puppy near", "wait for puppy 9000", "wait for ride 40", "wait for clear",
+	      "wait for clear 0", "wait for clear ahead", "press", "press Up Down", "Jump", "shoot down"})
 	{
 		route::RoutePoint p;
 		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';

@@ -27,6 +27,8 @@ bool KnownAction(const std::string& action)
 			return true;
 	if (action.starts_with("wait for puppy "))
 		return levelc::ParseInteger(action.substr(15)).has_value();
+	if (action.starts_with("wait for clear "))
+		return levelc::ParseInteger(action.substr(15)).value_or(0) != 0;
 	if (action.starts_with("wait for ride "))
 	{
 		const std::string offsets = action.substr(14);

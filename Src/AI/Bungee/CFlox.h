@@ -109,6 +109,9 @@ private:
 	int m_nTouchTime = -1;
 	int m_nSpinStepLength = 0;
 	int m_nWaterTime = 0;
+	// The later rounds open with it waiting at the top this long (ms), so a
+	// hero who dashes ahead from the start finds nothing beside him.
+	int m_nStartWait = 0;
 	CActor* m_pTarget = nullptr;
 	int m_nContactArmed[kPlayers] = {1, 1, 1, 1};
 	bool m_bHeroesArmed = true;

@@ -33,7 +33,12 @@ constexpr int kRecoilTime = 500;
 constexpr float kComeBehind = 120.f;
 // How high over the hero it passes to get behind him.
 constexpr float kPassOver = 250.f;
+// How far a wall throws a dashing hero back toward the middle: near the wall
+// he faces it keeps this much farther off, out of the throw's way.
+constexpr float kWallThrowReach = 400.f;
 constexpr int kDropInterval = 70;
+// How long the later rounds' opponent waits at the top before it drops.
+constexpr int kLaterStartWait = 700;
 
 bool NearlyAt(float a, float b)
 {
@@ -53,6 +58,13 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 	flox->m_A.set(0.f, 2000.f);
 	flox->m_V.set(0.f, 0.f);
 	flox->SetPosition(kMiddleX, kFloxHighest, 0.f);
+	flox->m_nStartWait = 0;
+	if (Later())
+	{
+		flox->m_nStartWait = kLaterStartWait;
+		flox->m_A.set(0.f, 0.f);
+		flox->SetAnimation(FloxAnim::top, -1, true);
+	}
 }
 
 void CFloxRoundState::LoopFallOrRise(CFlox* flox)
@@ -72,8 +84,13 @@ zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 		return {flox->m_fPosX, flox->m_fPosY};
 	const bool lower = flox->m_V.Y > 0.f && hero->CameraOffset() > 0.f;
 	// It comes at his back, passing over him when it is before his face: a
-	// hero who never turns to face it never dashes into it.
-	const float behind = hero->FacesRight() ? -kComeBehind : kComeBehind;
+	// hero who never turns to face it never dashes into it. Near the wall he
+	// faces it hangs farther back, where the wall's throw does not carry him
+	// past it.
+	const bool facingWall = hero->FacesRight() ? hero->m_fPosX > RIGHT_WALL - kWallThrowReach
+	                                           : hero->m_fPosX < LEFT_WALL + kWallThrowReach;
+	const float back = kComeBehind + (facingWall ? kWallThrowReach : 0.f);
+	const float behind = hero->FacesRight() ? -back : back;
 	const bool inFront = (flox->m_fPosX - hero->m_fPosX) * behind < 0.f;
 	if (inFront)
 	{
@@ -159,6 +176,9 @@ void CFloxRoundState::Spin(CFlox* flox, const zov::core::vector2df& p, const zov
 void CFloxRoundState::Chase(CFlox* flox) const
 {
 	const CActor* hero = flox->m_pTarget;
+	// The later rounds follow his back as he moves and turns.
+	if (Later())
+		flox->m_vChaseTarget.X = RoundTarget(flox).X;
 	const zov::core::vector2df target(Later() ? flox->m_vChaseTarget.X : kMiddleX, RoundTarget(flox).Y);
 	if (NearlyAt(flox->m_fPosX, target.X))
 	{
@@ -361,6 +381,14 @@ void CFloxRoundState::Update(CStateMachine* machine)
 	const zov::core::vector2df p(flox->m_fPosX, flox->m_fPosY);
 	const zov::core::vector2df v = flox->m_V;
 	const unsigned dt = flox->FrameMs();
+	if (flox->m_nStartWait > 0)
+	{
+		flox->m_nStartWait -= static_cast<int>(dt);
+		if (flox->m_nStartWait > 0)
+			return CActorState::Update(machine);
+		flox->m_A.set(0.f, 2000.f);
+		flox->SetAnimation(FloxAnim::fall, -1, true);
+	}
 	if (flox->m_bSpinning)
 		Spin(flox, p, v, dt);
 	if (flox->m_bChasing && !flox->m_bWallBounce)

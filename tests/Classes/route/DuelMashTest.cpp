@@ -37,7 +37,7 @@ std::vector<DuelRound> AllRounds()
 	return rounds;
 }
 
-// Well past the time the fighting bot takes for all three rounds.
+// Well past the time the fighting bot takes for one round on any difficulty.
 constexpr int kFrames = 4800;
 
 class DuelMash : public testing::TestWithParam<DuelRound>

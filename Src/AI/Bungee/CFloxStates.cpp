@@ -29,16 +29,7 @@ constexpr float kFloxHighest = 400.f;
 constexpr float kClimbAccel = -2400.f;
 constexpr int kWaterTime = 1000;
 constexpr int kRecoilTime = 500;
-// How far behind the hero the later rounds' chase aims.
-constexpr float kComeBehind = 120.f;
-// How high over the hero it passes to get behind him.
-constexpr float kPassOver = 250.f;
-// How far a wall throws a dashing hero back toward the middle: near the wall
-// he faces it keeps this much farther off, out of the throw's way.
-constexpr float kWallThrowReach = 400.f;
 constexpr int kDropInterval = 70;
-// How long the later rounds' opponent waits at the top before it drops.
-constexpr int kLaterStartWait = 700;
 
 bool NearlyAt(float a, float b)
 {
@@ -61,7 +52,7 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 	flox->m_nStartWait = 0;
 	if (Later())
 	{
-		flox->m_nStartWait = kLaterStartWait;
+		flox->m_nStartWait = flox->m_Tuning.startWait;
 		flox->m_A.set(0.f, 0.f);
 		flox->SetAnimation(FloxAnim::top, -1, true);
 	}
@@ -87,19 +78,20 @@ zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 	// hero who never turns to face it never dashes into it. Near the wall he
 	// faces it hangs farther back, where the wall's throw does not carry him
 	// past it.
-	const bool facingWall = hero->FacesRight() ? hero->m_fPosX > RIGHT_WALL - kWallThrowReach
-	                                           : hero->m_fPosX < LEFT_WALL + kWallThrowReach;
-	const float back = kComeBehind + (facingWall ? kWallThrowReach : 0.f);
+	const CFloxTuning& tuning = flox->m_Tuning;
+	const bool facingWall = hero->FacesRight() ? hero->m_fPosX > RIGHT_WALL - tuning.wallThrowReach
+	                                           : hero->m_fPosX < LEFT_WALL + tuning.wallThrowReach;
+	const float back = tuning.comeBehind + (facingWall ? tuning.wallThrowReach : 0.f);
 	const float behind = hero->FacesRight() ? -back : back;
 	const bool inFront = (flox->m_fPosX - hero->m_fPosX) * behind < 0.f;
 	if (inFront)
 	{
 		// First up out of his way, then across.
-		const float over = hero->m_fPosY - kPassOver;
-		const bool up = flox->m_fPosY < over + kPassOver / 2.f;
+		const float over = hero->m_fPosY - tuning.passOver;
+		const bool up = flox->m_fPosY < over + tuning.passOver / 2.f;
 		return {up ? hero->m_fPosX + behind : flox->m_fPosX, over};
 	}
-	return {std::clamp(hero->m_fPosX + behind, LEFT_WALL + kComeBehind, RIGHT_WALL - kComeBehind),
+	return {std::clamp(hero->m_fPosX + behind, LEFT_WALL + tuning.comeBehind, RIGHT_WALL - tuning.comeBehind),
 	        hero->m_fPosY + (lower ? 100.f : 0.f)};
 }
 
@@ -383,11 +375,16 @@ void CFloxRoundState::Update(CStateMachine* machine)
 	const unsigned dt = flox->FrameMs();
 	if (flox->m_nStartWait > 0)
 	{
-		flox->m_nStartWait -= static_cast<int>(dt);
+		// Anything that moves it ends the wait.
+		const bool waiting = flox->m_nRopeMode == ROPE_DROP && !flox->m_bWallBounce && !flox->m_bSpinning;
+		flox->m_nStartWait = waiting ? flox->m_nStartWait - static_cast<int>(dt) : 0;
 		if (flox->m_nStartWait > 0)
 			return CActorState::Update(machine);
-		flox->m_A.set(0.f, 2000.f);
-		flox->SetAnimation(FloxAnim::fall, -1, true);
+		if (waiting)
+		{
+			flox->m_A.set(0.f, 2000.f);
+			flox->SetAnimation(FloxAnim::fall, -1, true);
+		}
 	}
 	if (flox->m_bSpinning)
 		Spin(flox, p, v, dt);

@@ -10,7 +10,7 @@ class Font;
 class TutorialPages
 {
 public:
-	static constexpr int PAGE_COUNT = 15;
+	static constexpr int PAGE_COUNT = 16;
 	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
 
 	// Where a caption goes: wrapped to the band's width at the largest scale

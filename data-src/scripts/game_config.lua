@@ -201,6 +201,19 @@ function pink_organ_params()
 	}
 end
 
+-- The rope duel's opponent in its later rounds: it hangs this far behind the
+-- hero (px), passes this high over him when it is before his face, keeps this
+-- much farther off near the wall he faces (a wall throws a dashing hero back
+-- about so far) and waits this long (ms) at the top before its first drop.
+function flox_params()
+	return {
+		FLOX_COME_BEHIND = 120,
+		FLOX_PASS_OVER = 250,
+		FLOX_WALL_THROW_REACH = 400,
+		FLOX_START_WAIT = 700,
+	}
+end
+
 -- The roller drum: fall speed when its record gives none, and the top and
 -- height of its ground box below its position.
 function roller_params()

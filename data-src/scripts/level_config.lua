@@ -229,8 +229,8 @@ local levels = {
 	level("@bungee_02", "bungee", "Rope Duel: Round 2", bungee_round(1)),
 	level("@bungee_03", "bungee", "Rope Duel: Round 3", bungee_round(2)),
 	-- Its main level's record times the duel's three rounds and the race
-	-- together against this threshold: a good duel (about 30 s) is added in.
-	level("@space_4", "space", "Star Tube 4", race(4, 89000)),
+	-- together against this threshold: a good duel (about 45 s) is added in.
+	level("@space_4", "space", "Star Tube 4", race(4, 98000)),
 	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 18624, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.stair, effects = { "BOMB" } } }),
 	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 16384, bottomFringe = 640,

@@ -64,6 +64,7 @@ void CFlox::RefreshLua()
 {
 	m_nMaxHP = GetMaxHPFromLua<int>("FLOX", Level());
 	SetHP(m_nMaxHP);
+	m_Tuning.ReadFromScript();
 }
 
 unsigned CFlox::FrameMs()

@@ -4,6 +4,7 @@
 // slime drops; quick contacts start its spinning attack; each wall hit costs
 // it rope and hit points until the rope snaps. Its round states
 // (CFloxStates) run its rope, chase and the end of each round.
+#include "AI/Bungee/CFloxTuning.h"
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
 #include "Game/LevelData/ActorClassIds.h"
@@ -109,6 +110,10 @@ private:
 	int m_nTouchTime = -1;
 	int m_nSpinStepLength = 0;
 	int m_nWaterTime = 0;
+	// The later rounds open with it waiting at the top this long (ms), so a
+	// hero who dashes ahead from the start finds nothing beside him.
+	int m_nStartWait = 0;
+	CFloxTuning m_Tuning;
 	CActor* m_pTarget = nullptr;
 	int m_nContactArmed[kPlayers] = {1, 1, 1, 1};
 	bool m_bHeroesArmed = true;

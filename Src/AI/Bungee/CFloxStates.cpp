@@ -29,10 +29,6 @@ constexpr float kFloxHighest = 400.f;
 constexpr float kClimbAccel = -2400.f;
 constexpr int kWaterTime = 1000;
 constexpr int kRecoilTime = 500;
-// How far behind the hero the later rounds' chase aims.
-constexpr float kComeBehind = 120.f;
-// How high over the hero it passes to get behind him.
-constexpr float kPassOver = 250.f;
 constexpr int kDropInterval = 70;
 
 bool NearlyAt(float a, float b)
@@ -53,6 +49,13 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 	flox->m_A.set(0.f, 2000.f);
 	flox->m_V.set(0.f, 0.f);
 	flox->SetPosition(kMiddleX, kFloxHighest, 0.f);
+	flox->m_nStartWait = 0;
+	if (Later())
+	{
+		flox->m_nStartWait = flox->m_Tuning.startWait;
+		flox->m_A.set(0.f, 0.f);
+		flox->SetAnimation(FloxAnim::top, -1, true);
+	}
 }
 
 void CFloxRoundState::LoopFallOrRise(CFlox* flox)
@@ -72,17 +75,23 @@ zov::core::vector2df CFloxRoundState::RoundTarget(CFlox* flox) const
 		return {flox->m_fPosX, flox->m_fPosY};
 	const bool lower = flox->m_V.Y > 0.f && hero->CameraOffset() > 0.f;
 	// It comes at his back, passing over him when it is before his face: a
-	// hero who never turns to face it never dashes into it.
-	const float behind = hero->FacesRight() ? -kComeBehind : kComeBehind;
+	// hero who never turns to face it never dashes into it. Near the wall he
+	// faces it hangs farther back, where the wall's throw does not carry him
+	// past it.
+	const CFloxTuning& tuning = flox->m_Tuning;
+	const bool facingWall = hero->FacesRight() ? hero->m_fPosX > RIGHT_WALL - tuning.wallThrowReach
+	                                           : hero->m_fPosX < LEFT_WALL + tuning.wallThrowReach;
+	const float back = tuning.comeBehind + (facingWall ? tuning.wallThrowReach : 0.f);
+	const float behind = hero->FacesRight() ? -back : back;
 	const bool inFront = (flox->m_fPosX - hero->m_fPosX) * behind < 0.f;
 	if (inFront)
 	{
 		// First up out of his way, then across.
-		const float over = hero->m_fPosY - kPassOver;
-		const bool up = flox->m_fPosY < over + kPassOver / 2.f;
+		const float over = hero->m_fPosY - tuning.passOver;
+		const bool up = flox->m_fPosY < over + tuning.passOver / 2.f;
 		return {up ? hero->m_fPosX + behind : flox->m_fPosX, over};
 	}
-	return {std::clamp(hero->m_fPosX + behind, LEFT_WALL + kComeBehind, RIGHT_WALL - kComeBehind),
+	return {std::clamp(hero->m_fPosX + behind, LEFT_WALL + tuning.comeBehind, RIGHT_WALL - tuning.comeBehind),
 	        hero->m_fPosY + (lower ? 100.f : 0.f)};
 }
 
@@ -159,6 +168,9 @@ void CFloxRoundState::Spin(CFlox* flox, const zov::core::vector2df& p, const zov
 void CFloxRoundState::Chase(CFlox* flox) const
 {
 	const CActor* hero = flox->m_pTarget;
+	// The later rounds follow his back as he moves and turns.
+	if (Later())
+		flox->m_vChaseTarget.X = RoundTarget(flox).X;
 	const zov::core::vector2df target(Later() ? flox->m_vChaseTarget.X : kMiddleX, RoundTarget(flox).Y);
 	if (NearlyAt(flox->m_fPosX, target.X))
 	{
@@ -361,6 +373,19 @@ void CFloxRoundState::Update(CStateMachine* machine)
 	const zov::core::vector2df p(flox->m_fPosX, flox->m_fPosY);
 	const zov::core::vector2df v = flox->m_V;
 	const unsigned dt = flox->FrameMs();
+	if (flox->m_nStartWait > 0)
+	{
+		// Anything that moves it ends the wait.
+		const bool waiting = flox->m_nRopeMode == ROPE_DROP && !flox->m_bWallBounce && !flox->m_bSpinning;
+		flox->m_nStartWait = waiting ? flox->m_nStartWait - static_cast<int>(dt) : 0;
+		if (flox->m_nStartWait > 0)
+			return CActorState::Update(machine);
+		if (waiting)
+		{
+			flox->m_A.set(0.f, 2000.f);
+			flox->SetAnimation(FloxAnim::fall, -1, true);
+		}
+	}
 	if (flox->m_bSpinning)
 		Spin(flox, p, v, dt);
 	if (flox->m_bChasing && !flox->m_bWallBounce)

@@ -28,15 +28,6 @@ struct DuelRound
 
 const char* const kDifficulties[] = {"Easy", "Normal", "Hard", "Original"};
 
-// Patterns that still win a round on easy, where two or three of the
-// opponent's wall hits end it; each goes when the easy duel holds against it.
-const std::set<std::string> kStillWon = {
-    "bungee_02_Easy: Right held, jump and whip beat",
-    "bungee_02_Easy: Right held, jump and fire beat",
-    "bungee_02_Easy: Right held, every button beat",
-    "bungee_03_Easy: nothing held, every button beat",
-};
-
 std::vector<DuelRound> AllRounds()
 {
 	std::vector<DuelRound> rounds;
@@ -46,7 +37,7 @@ std::vector<DuelRound> AllRounds()
 	return rounds;
 }
 
-// Well past the time the fighting bot takes for all three rounds.
+// Well past the time the fighting bot takes for one round on any difficulty.
 constexpr int kFrames = 4800;
 
 class DuelMash : public testing::TestWithParam<DuelRound>
@@ -93,8 +84,7 @@ TEST_P(DuelMash, NoBeatWinsTheRound)
 			            kDifficulties[r.difficulty], pattern.c_str(), wonRound ? "WON" : "not won", frame,
 			            falls);
 			EXPECT_TRUE(why.empty()) << why;
-			if (!kStillWon.count(name))
-				EXPECT_FALSE(wonRound) << r.level << " won by " << pattern << " at frame " << frame;
+			EXPECT_FALSE(wonRound) << name << " won at frame " << frame;
 		}
 }
 

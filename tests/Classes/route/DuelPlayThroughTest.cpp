@@ -241,7 +241,7 @@ TEST(DuelPlayThrough, TheFighterWinsUnderAnyDraws)
 		std::string failure;
 		bool ended = false, won = false, spinning = false;
 		int frame = 0, lives = -1, spins = 0;
-		for (; frame < 6000 && !ended && game.Running(failure); ++frame)
+		for (; frame < 9000 && !ended && game.Running(failure); ++frame)
 		{
 			bot.Frame(game, frame);
 			GSLevel* level = game.Level();

@@ -19,8 +19,8 @@ CApplication* application()
 
 const char* GSLegal::GetPictureFile(int langId)
 {
-	return ByLanguage(langId, {"data/legal_en.png", "data/legal_fr.png", "data/legal_it.png", "data/legal_de.png",
-	                           "data/legal_es.png", "data/legal_jp.png"});
+	return ByLanguage(langId, {"data/legal_en.png", "data/legal_fr.png", "data/legal_it.png",
+	                           "data/legal_de.png", "data/legal_es.png", "data/legal_jp.png"});
 }
 
 void GSLegal::Enter()

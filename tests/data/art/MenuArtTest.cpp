@@ -175,8 +175,8 @@ TEST(MenuArt, TheLegalNoticeIsDrawnInEveryLanguage)
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
 		SCOPED_TRACE(GSLegal::GetPictureFile(lang));
-		const std::vector<zov::u8> png = ReadFile(std::string(QM_DATA_DIR) + "/" +
-		                                          (GSLegal::GetPictureFile(lang) + std::string("data/").size()));
+		const std::vector<zov::u8> png = ReadFile(
+		    std::string(QM_DATA_DIR) + "/" + (GSLegal::GetPictureFile(lang) + std::string("data/").size()));
 		ASSERT_FALSE(png.empty());
 		EXPECT_EQ(std::count(seen.begin(), seen.end(), png), 0);
 		seen.push_back(png);

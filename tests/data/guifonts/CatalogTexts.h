@@ -1,8 +1,8 @@
 #pragma once
 // The catalog's own texts as the data sources keep them: one language's
 // lines in index order, read as UTF-8.
-#include <cstddef>
 #include <cctype>
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -102,7 +102,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"cow", "3-7"},
     {"die", "2 4-5"},
     {"font_big", "36-41 66-71"},
-    {"groovy", "2-3"},
     {"level_end/lava", "0-3"},
     {"level_end/sister", "14 16"},
     {"lv02/bax_rocket", "1 12-13"},

@@ -171,7 +171,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"menu_resource", "5-8"},
     {"music_player", "13 15 17"},
     {"splash", "1"},
-    {"stick_buttons", "4"},
 };
 
 std::set<int> ModuleList(const std::string& text)

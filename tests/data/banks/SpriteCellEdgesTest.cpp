@@ -129,7 +129,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv_bungee/suspension_monster", "0-1 4 6-15"},
     {"lv_bungee/water_monster", "0-2"},
     {"lv_common/big_shot", "0 2-5"},
-    {"lv_common/effect_bullet", "3"},
     {"lv_common/pink_organ", "0-2"},
     {"lv_elect/dvdrom", "3-6 9"},
     {"lv_elect/effect_elect_lightening", "0-7"},

@@ -109,7 +109,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv02/space", "0 14"},
     {"lv02/space_gorvane", "0-2"},
     {"lv03/bomb_cat", "12 14"},
-    {"lv03/effect_snowman", "3 7"},
     {"lv03/far_bg", "1-2"},
     {"lv03/far_bg_cold", "1-2"},
     {"lv03/gem", "9"},

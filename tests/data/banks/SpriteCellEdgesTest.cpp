@@ -96,7 +96,6 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 // still be faulty, so a mended sheet takes its modules off this list.
 const std::map<std::string, std::string> kAwaitingRepacking = {
     {"bax_all", "91 99 103 111-112 120"},
-    {"bax_hurt_05", "0-1 4"},
     {"bax_shoot_effect", "0 4 6 8-9"},
     {"cow", "3-7"},
     {"die", "2 4-5"},

@@ -22,7 +22,7 @@ constexpr TutorialKeyBadges::Badge kBadges[] = {
     {9, 436, 292, 76, MenuText::KEY_ENTER},  {10, 436, 292, 76, MenuText::KEY_ENTER},
     {11, 436, 292, 76, MenuText::KEY_ENTER}, {12, 296, 84, 86, MenuText::KEY_SPACE},
     {12, 436, 292, 76, MenuText::KEY_ENTER}, {13, 436, 292, 76, MenuText::KEY_ENTER},
-    {14, 436, 292, 76, MenuText::KEY_ENTER},
+    {14, 436, 292, 76, MenuText::KEY_ENTER}, {15, 436, 292, 76, MenuText::KEY_ENTER},
 };
 
 // A badge's face spans 16 px above its origin to 14 below, inside a 3 px

@@ -12,6 +12,7 @@ const char* const TutorialPages::k_TUTORAL_NAME[TutorialPages::PAGE_COUNT] = {
     "data/2d/tutorial_07.png", "data/2d/tutorial_08.png", "data/2d/tutorial_09.png",
     "data/2d/tutorial_10.png", "data/2d/tutorial_11.png", "data/2d/tutorial_12.png",
     "data/2d/tutorial_13.png", "data/2d/tutorial_14.png", "data/2d/tutorial_15.png",
+    "data/2d/tutorial_16.png",
 };
 
 // The pictures keep the band above their panels free, right of the page
@@ -22,12 +23,12 @@ const zov::core::rect<int> TutorialPages::k_CAPTION_BAND(244, 6, 1152, 128);
 namespace
 {
 // The first eight captions stand in one run of the string table; the later
-// pages' captions in a second run.
+// pages' captions in a second run (the sixteenth after the key names).
 constexpr int kCaptionIds[TutorialPages::PAGE_COUNT] = {
     MenuText::HELP_PAGE_1,  MenuText::HELP_PAGE_2,  MenuText::HELP_PAGE_3,  MenuText::HELP_PAGE_4,
     MenuText::HELP_PAGE_5,  MenuText::HELP_PAGE_6,  MenuText::HELP_PAGE_7,  MenuText::HELP_PAGE_8,
     MenuText::HELP_PAGE_9,  MenuText::HELP_PAGE_10, MenuText::HELP_PAGE_11, MenuText::HELP_PAGE_12,
-    MenuText::HELP_PAGE_13, MenuText::HELP_PAGE_14, MenuText::HELP_PAGE_15,
+    MenuText::HELP_PAGE_13, MenuText::HELP_PAGE_14, MenuText::HELP_PAGE_15, MenuText::HELP_PAGE_16,
 };
 } // namespace
 

@@ -10,7 +10,7 @@ class Font;
 class TutorialPages
 {
 public:
-	static constexpr int PAGE_COUNT = 15;
+	static constexpr int PAGE_COUNT = 16;
 	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
 
 	// Every caption is drawn at one size, so the letters keep their size from

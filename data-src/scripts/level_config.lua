@@ -59,7 +59,7 @@ local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.
 --                      (TYRE, DOG_HP_BONUS, STONE, SNOW_SHOOT, SNOW_WHIP,
 --                      BUBBLES, BOMB, MAGGOT_SHOOT, ...)
 --   world_start        true: entering it starts its world's achievements afresh
---   tutorial_page      the help page (0 to 14, see TUTORIAL) shown as its
+--   tutorial_page      the help page (0 to 15, see TUTORIAL) shown as its
 --                      tutorial picture once it has loaded
 --   duel_round         the rope duel's round it starts (0 to 2)
 --   after_duel         the level the duel goes on to after its last round
@@ -260,7 +260,7 @@ local levels = {
 		rules = { tutorial_page = TUTORIAL.laser } }),
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 14336, bottomFringe = 1408,
 		rules = { tutorial_page = TUTORIAL.disc_tower } }),
-	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 23040, bottomFringe = 640,
+	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 13248, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.thorn } }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 19840, bottomFringe = 640,
 		rules = { tutorial_page = TUTORIAL.queen, effects = { "MAGGOT_SHOOT" } } }),

@@ -4,6 +4,7 @@
 #include "AI/Electronics/CBeauty.h"
 #include "AI/Electronics/CRock.h"
 #include "AI/Electronics/SceneActors.h"
+#include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Hero/WormBase.h"
 #include "generated/SoundIds.h"
@@ -158,6 +159,16 @@ void CBaxFinal::UpdateReturn()
 			level->ShowEndCredits();
 }
 
+float CBaxFinal::StandXForCrown() const
+{
+	// Where the girl's crown lies, he stops with his hands over it; without
+	// one, at his stand point.
+	const CAttachActor* crown = m_beauty ? m_beauty->GetCrown() : nullptr;
+	if (crown && crown->m_bVisible)
+		return crown->GetX() - CROWN_REACH_X;
+	return GetHomePoint().X + m_tuning.baxStandOffsetX;
+}
+
 void CBaxFinal::StartSteal()
 {
 	m_stealPending = true;
@@ -169,7 +180,7 @@ void CBaxFinal::UpdateSteal(float ms)
 {
 	m_timer += ms;
 	const zov::core::vector2df home = GetHomePoint();
-	const float crownX = home.X + m_tuning.baxStandOffsetX;
+	const float crownX = StandXForCrown();
 	if (m_stealPending && m_timer > WAIT_TIME)
 	{
 		// He runs back in from beyond the view's left edge rather than

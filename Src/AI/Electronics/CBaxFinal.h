@@ -27,6 +27,9 @@ public:
 	// edge (half the 1280-wide view from the camera centre).
 	static constexpr int SCREEN_HALF_WIDTH = 640;
 	static constexpr int ENTER_MARGIN = 96;
+	// His reaching hands are this far ahead of his feet: the crown he picks
+	// up lies there, and his bank draws it in his hands from that spot.
+	static constexpr float CROWN_REACH_X = 44.f;
 
 	CBaxFinal();
 
@@ -61,6 +64,8 @@ public:
 	// crown, takes it and ends the level in view.
 	void StartSteal();
 	void UpdateSteal(float ms);
+	// Where he stands to pick up the girl's crown.
+	float StandXForCrown() const;
 
 	int GetHeartCount() const { return m_hearts; }
 	CBeauty* GetBeauty() const { return m_beauty; }

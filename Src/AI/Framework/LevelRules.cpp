@@ -50,7 +50,7 @@ constexpr LevelRuleRow kLevelRuleRows[] = {
     {"effects", LevelRuleKind::Effects, 0, 0,
      [](RulesOut& r, const RuleIn& v) { r.effectPools = v.effects; }},
     {"world_start", LevelRuleKind::Flag, 0, 0, [](RulesOut& r, const RuleIn& v) { r.worldStart = v.flag; }},
-    {"tutorial_page", LevelRuleKind::Whole, 0, 14,
+    {"tutorial_page", LevelRuleKind::Whole, 0, 15,
      [](RulesOut& r, const RuleIn& v) { r.tutorialPage = int(v.number); }},
     {"duel_round", LevelRuleKind::Whole, 0, 2,
      [](RulesOut& r, const RuleIn& v) { r.duelRound = int(v.number); }},

@@ -1,5 +1,6 @@
 #include "AI/Junkyard/CRaven.h"
 
+#include "AI/Common/GroundContact.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/CWorm.h"
@@ -139,7 +140,35 @@ void CRaven::Update(float ms)
 			f.sprite->m_fPosZ = 0.f;
 		}
 	}
+	const float fromX = m_fPosX;
 	CLevelActor::Update(ms);
+	KeepOutOfWalls(fromX);
+}
+
+void CRaven::KeepOutOfWalls(float fromX)
+{
+	// Alive it flies in the open air: a rock face it flies at stops it there
+	// (it hovers at the face, or rises along it when leaving); dead it falls.
+	if (m_pCurrentState == CRavenStateDead::GetSingletonPtr())
+		return;
+	// Its wings' top, middle and bottom: a stepped face stops it at the part
+	// that juts out furthest.
+	float x = m_fPosX;
+	bool stopped = false;
+	for (float dy : WALL_PROBES_Y)
+	{
+		float to = m_fPosX;
+		if (!GroundContact::StopAtWall(fromX, to, m_fPosY + dy, WALL_HALF_WIDTH))
+			continue;
+		if (!stopped || std::fabs(to - fromX) < std::fabs(x - fromX))
+			x = to;
+		stopped = true;
+	}
+	if (!stopped)
+		return;
+	SetPosition(x, m_fPosY, m_fPosZ);
+	m_V.X = 0.f;
+	m_A.X = 0.f;
 }
 
 void CRaven::Draw()

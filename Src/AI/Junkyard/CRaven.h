@@ -21,6 +21,10 @@ public:
 	static constexpr int ATTACK_PECK = 5;
 	// Record word: non-zero lets the raven peck.
 	static constexpr int RECORD_PECK = 12;
+	// Half its spread wings: it comes no nearer a rock face, tested at these
+	// heights about its middle (the drawing is 128 x 96, centred).
+	static constexpr float WALL_HALF_WIDTH = 52.f;
+	static constexpr float WALL_PROBES_Y[] = {-34.f, 0.f, 24.f};
 
 	CRaven();
 
@@ -65,6 +69,8 @@ private:
 	friend class CRavenStateDead;
 
 	void ResetActorState();
+	// Undoes this frame's move from fromX into a rock face.
+	void KeepOutOfWalls(float fromX);
 	bool IsCollisionWithHero();
 	// Touch damage to the first hero when the raven meets him.
 	bool TryToAttack();

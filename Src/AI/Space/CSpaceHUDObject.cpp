@@ -27,14 +27,6 @@ Font* NumberFont()
 	return FontManager::msSingleton ? FontManager::msSingleton->GetFont(FONT_SPACE_NUMBERS) : nullptr;
 }
 
-bool AnyHeroFlying(IActorLevel* level)
-{
-	for (int i = 0; i < SpaceRace::HeroCount(level); ++i)
-		if (const CFlyWorm* hero = SpaceRace::Hero(level, i); hero && !hero->HasArrived())
-			return true;
-	return false;
-}
-
 std::unique_ptr<AnimObject2D> Icon(int anim)
 {
 	auto icon = std::make_unique<AnimObject2D>();
@@ -81,7 +73,9 @@ void CSpaceHUDObject::Update(float ms)
 
 void CSpaceHUDObject::Draw()
 {
-	if (!SpaceRace::IsRaceLevel(m_pLevel) || !AnyHeroFlying(m_pLevel))
+	// Also past the finish: the ruler shows where the race ended until the
+	// level's fade covers it with the tube.
+	if (!SpaceRace::IsRaceLevel(m_pLevel))
 		return;
 	PaintProgressor();
 	PaintBonus();

@@ -412,9 +412,7 @@ void CSpaceObject::Draw()
 {
 	if (!m_bActive || SpaceRace::ViewIndex(Level()) != m_nPlayerIndex || !SpaceRace::IsRaceLevel(Level()))
 		return;
-	const CFlyWorm* viewer = SpaceRace::Hero(Level(), SpaceRace::ViewIndex(Level()));
-	if (viewer && viewer->HasArrived())
-		return;
+	// Past the finish what is left of the course stays in view with the tube.
 	if (!m_bCollided)
 	{
 		if (m_fScale > 0.f)

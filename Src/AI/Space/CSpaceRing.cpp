@@ -109,9 +109,8 @@ void CSpaceRing::Draw()
 {
 	if (!m_bActive || SpaceRace::ViewIndex(Level()) != m_nRingPlayerIndex || m_fScale <= 0.f)
 		return;
-	const CFlyWorm* viewer = SpaceRace::Hero(Level(), SpaceRace::ViewIndex(Level()));
-	if (viewer && viewer->HasArrived())
-		return;
+	// Past the finish the tube holds still in view until the level's fade
+	// covers it: the card comes out of the dark, not out of a tube gone at once.
 	zov::core::quaternion q, roll;
 	q.fromAngleAxis(m_fTubeAngle, zov::core::vector3df(0.f, 1.f, 0.f));
 	roll.fromAngleAxis(zov::core::PI / 12.f, zov::core::vector3df(0.f, 0.f, 1.f));

@@ -14,7 +14,6 @@
 #include "Common/ErrorLog.h"
 #include "Common/IPhonePad.h"
 #include "Common/ShellGlobals.h"
-#include "MediaPlayer/InGameMediaPlayer.h"
 #include "Sound/CSoundManager.h"
 #include "generated/Lv02BaxRocketAnim.h"
 #include "generated/Lv02SpaceAnim.h"
@@ -124,8 +123,6 @@ void StartFinishSequence(CFlyWorm* hero)
 		hero->m_pRocketEmitter->m_bVisible = false;
 	hero->m_fFinishDelay = CFlyWorm::WORM_FINISH_DELAY_TIME;
 	hero->m_nFinishStep = 0;
-	if (InGameMediaPlayer* player = InGameMediaPlayer::msSingleton)
-		player->SwitchState(InGameMediaPlayer::STATE_HIDDEN);
 }
 
 void SteerByTilt(CFlyWorm* hero, std::vector<float>& average)

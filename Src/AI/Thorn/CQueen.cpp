@@ -5,6 +5,7 @@
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CExudant.h"
+#include "AI/Thorn/CQueenPlatform.h"
 #include "AI/Thorn/CQueenStates.h"
 #include "AI/Thorn/CSwarm.h"
 #include "AI/Thorn/RandomSpan.h"
@@ -222,7 +223,7 @@ void CQueen::StartDying()
 	}
 	for (CActor* a : level->GetAllActors())
 		if (a->m_bActive && a->GetType() == RQ_MESSAGE_TAG_QUEEN_PLATFORM)
-			a->m_bVisible = false;
+			static_cast<CQueenPlatform*>(a)->FadeAway();
 	// The heroes watch her death where they stand: frozen, so that their own
 	// update and draw stop; she draws them (see Draw).
 	for (int i = 0; i < HeroCount(); ++i)

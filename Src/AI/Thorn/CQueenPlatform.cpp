@@ -50,6 +50,8 @@ void CQueenPlatform::Reset()
 	CLevelActor::Reset();
 	SetHP(hp);
 	m_nFlag = flag;
+	m_fadeMs = -1.f;
+	GetRenderFX().SetColors(0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu, 0xFFFFFFFFu);
 }
 
 bool CQueenPlatform::CheckActivate(const zov::core::rect<float>& view)
@@ -91,6 +93,23 @@ void CQueenPlatform::Update(float ms)
 {
 	ComputeTrack();
 	CLevelActor::Update(ms);
+	if (!IsFading() || !m_bVisible)
+		return;
+	m_fadeMs += ms;
+	const float left = 1.f - m_fadeMs / FADE_MS;
+	if (left <= 0.f)
+	{
+		m_bVisible = false;
+		return;
+	}
+	const auto colour = (static_cast<zov::u32>(left * 255.f) << 24) | 0x00FFFFFFu;
+	GetRenderFX().SetColors(colour, colour, colour, colour);
+}
+
+void CQueenPlatform::FadeAway()
+{
+	if (!IsFading())
+		m_fadeMs = 0.f;
 }
 
 void CQueenPlatform::ComputeTrack()

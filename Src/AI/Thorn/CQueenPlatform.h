@@ -1,6 +1,6 @@
 #pragma once
 // A platform riding a circle round a fixed centre: the queen's arena has
-// them (dormant until the maggot dies, hidden when the queen dies), the
+// them (dormant until the maggot dies, faded away when the queen dies), the
 // electronics world's disc is one too (live from the start, a narrower body).
 // Once seen it keeps circling off screen as well.
 #include "AI/Framework/ActorCast.h"
@@ -40,8 +40,14 @@ public:
 	void RefreshLua() override;
 	bool Release() override { return true; }
 
+	// How long it takes to fade out of view.
+	static constexpr float FADE_MS = 600.f;
+
 	// The maggot's death lets a dormant platform circle.
 	void Wake() { m_dormant = false; }
+	// The queen's death: it fades out over FADE_MS, then is hidden.
+	void FadeAway();
+	bool IsFading() const { return m_fadeMs >= 0.f; }
 	bool IsDormant() const { return m_dormant; }
 	// Back onto the circle when it drifted outside, then the velocity along
 	// it and the pull towards the centre. A platform without a radius rests.
@@ -61,4 +67,6 @@ private:
 	bool m_dormant = true;
 	bool m_seen = false;
 	bool m_left = false;
+	// Ms faded so far; below 0 while not fading.
+	float m_fadeMs = -1.f;
 };

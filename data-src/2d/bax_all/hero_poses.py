@@ -227,8 +227,10 @@ def common():
         out.append(bare(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
     for p in drawn_more():
         cx, cy = cell(len(poses))
+        cx, cy = cx + p.get("shift", 0), cy - p.get("lift", 0)
         poses.append(p)
-        out.append(pose(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
+        out.append(pose(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()
+                                   if k not in ("lift", "shift")}))
     return poses, out
 
 # The swing points the whip's end holds, feet-relative, from behind-ahead to
@@ -290,6 +292,41 @@ def drawn_more():
     for n, g in [("up", -90), ("upfwd", -45), ("fwd", 0), ("downfwd", 45), ("down", 90)]:
         p.append(dict(name=f"hang_big_{n}", claw=172, gun=g, sh=8, dy_head=8, lean=-8, lhip=14, lknee=-24, rhip=-12,
                       rknee=-14, fx=charge(g, lean=-8, sh=8)))
+    p += crown_poses()
+    return p
+
+# The closing scene's crown, as the girl's bank draws it: rim middle at (0, 0).
+CROWN = ('<path class="ink" fill="#f0a202" d="M-20 0 L -22 -22 L -11 -12 L 0 -28 L 11 -12 L 22 -22 L 20 0 Z"/>'
+         '<path d="M-16 -4 H 16" stroke="#fff6c2" stroke-width="3" stroke-linecap="round"/>'
+         '<circle cx="0" cy="-9" r="4" class="ink" fill="#ff4f6e"/>')
+# Where the crown lies when he picks it up: this far ahead of his feet (the
+# game stops him there), tipped as it came to rest.
+CROWN_REACH = 44
+
+def crown_at(dx, dy, rot=0.0, scale=1.0):
+    def fx(cx, cy):
+        return f'<g transform="translate({cx + dx} {cy + dy}) rotate({rot}) scale({scale})">{CROWN}</g>'
+    return fx
+
+def crown_poses():
+    # Taking the crown: bent over it reaching, then the crown in his hands
+    # lifted from where it lay, held up before him, set on his dome, and worn
+    # while he cheers. The bent poses stand 6 px higher, so their bent boots
+    # stay on the ground (and inside the cell) and the lifted crown meets
+    # the girl's where it came to rest.
+    p = []
+    p.append(dict(name="reach_crown", lift=6, bob=14, lhip=40, lknee=-80, rhip=30, rknee=-70, lean=30, gun=-20,
+                  claw=-24, claw_front=True, dy_head=2, eyes="eyes_open"))
+    p.append(dict(name="lift_crown", lift=6, bob=14, lhip=40, lknee=-80, rhip=30, rknee=-70, lean=30, gun=-20,
+                  claw=-24, claw_front=True, dy_head=2, eyes="eyes_open", fx=crown_at(CROWN_REACH, -5, -10)))
+    p.append(dict(name="hold_crown", gun=-100, claw=-100, claw_front=True, eyes="eyes_open", bob=-2, tilt=-4,
+                  fx=crown_at(34, -66)))
+    p.append(dict(name="don_crown", gun=-165, claw=165, eyes="eyes_closed", bob=-2, dy_head=-2,
+                  fx=crown_at(0, -108, 0, 0.8)))
+    p.append(dict(name="worn_crown_0", gun=-170, claw=170, eyes="eyes_closed", bob=2, lhip=10, lknee=-20, rhip=-10,
+                  rknee=-10, fx=crown_at(1, -102, -4, 0.8)))
+    p.append(dict(name="worn_crown_1", gun=-150, claw=150, eyes="eyes_open", bob=-6, lhip=20, lknee=-40, rhip=-14,
+                  rknee=-30, dy_head=-3, fx=crown_at(1, -111, 4, 0.8)))
     return p
 
 def lash():

@@ -586,14 +586,17 @@ TEST(LevelPlayThrough, Murk1)
 // hollow where two shadows dive through the random bursts, the stair up to
 // the ridge and the rolling fire outrun over its pit, a shadow and a worker
 // on the floor below, the burning trench and its last worker, into the frost:
-// the bomb cat's rain sat out under the frozen shelves, the worker at the
-// gate, the line fire walking up the frozen trench at him, the crevasse on
-// the two shared elevators, then the snowman whipped wherever it pops up
-// until it melts; the pad it leaves takes him to the cat.
+// a shadow at the ice, the stair up to the ridge under a worker's bundles,
+// the drop into the well and its shadow, the elevator up the shaft to the
+// ledge, the wheel whipped there and the gate below run through to the
+// trench's worker, the line fire walking at him over the raised floor, the
+// gap, a worker, the ice pillars over the chasm between the spouts and a
+// shadow, then the snowman whipped wherever it pops up until it melts; the
+// pad it leaves takes him to the cat.
 TEST(LevelPlayThrough, Murk2)
 {
 	LavaWatch watch;
-	bool melted = false;
+	bool melted = false, lifted = false;
 	float elevatorTop = 1e9f;
 	PlayThrough("murk_2",
 	            [&](route::RouteGame& game)
@@ -611,16 +614,19 @@ TEST(LevelPlayThrough, Murk2)
 			                gem && gem->GetKind() == CGemTransfer::ELEVATOR)
 				            elevatorTop = std::min(elevatorTop, gem->GetY());
 		            }
+		            lifted =
+		                lifted || (hero->GetX() > 7100.f && hero->GetX() < 7168.f && hero->GetY() <= 384.f);
 	            });
-	for (int kind : {CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
+	for (int kind : {CFireActor::SPOUT, CFireActor::RANDOM, CFireActor::LINE, CFireActor::ROLL})
 		EXPECT_TRUE(watch.firesMet.count(kind)) << "fire kind " << kind << " never reached him";
 	EXPECT_GE(watch.hits, 1) << "the level hurts him somewhere";
-	EXPECT_EQ(watch.workersDown, 7);
-	EXPECT_GE(watch.shadowsDown, 3);
+	EXPECT_EQ(watch.workersDown, 6);
+	EXPECT_GE(watch.shadowsDown, 5);
 	EXPECT_TRUE(watch.gateUp);
-	EXPECT_TRUE(watch.catBombed);
 	EXPECT_TRUE(melted);
-	EXPECT_LT(elevatorTop, 483.f - 48.f) << "stood on, the elevators shuttle";
+	// The shaft's elevator rests at the well's floor and lifts him to the ledge.
+	EXPECT_LT(elevatorTop, 547.f - 150.f) << "stood on, the elevator rises up the shaft";
+	EXPECT_TRUE(lifted) << "only the elevator brings him up to the ledge";
 }
 
 // Idle input never beats the cat: the hero walks to the pillar, whips it down,
@@ -665,50 +671,53 @@ TEST(LevelPlayThrough, GrimtabBossIsNotWonByStandingStill)
 
 // Through the hive, one creature at a time, then mixed: the combs whipped
 // down from beside their branches, each tongue whipped as it lashes, the
-// thorn pits jumped, each centipede baited into its lunge short of him and
-// whipped while it is out (or passed while it sinks back), the flipping
-// tongues shot with the plasma picked up before them. He is hurt on the way
-// (stings or a lash) and ends alive.
+// thorn pits jumped, the bone wall climbed, each centipede baited into its
+// lunge short of him and whipped while it is out (or passed while it sinks
+// back), the flipping tongues shot with the plasma picked up before them. He
+// is hurt on the way (stings or a lash) and ends with a good part of his
+// health, not all of it.
 TEST(LevelPlayThrough, Thorn01)
 {
 	std::set<const CActor*> lunged, tonguesHit, combsDown, flippersGone;
 	bool hurt = false;
-	int centipedes = 0, tongues = 0, combs = 0, flippers = 0;
-	PlayThrough("thorn_01",
-	            [&](route::RouteGame& game)
-	            {
-		            const CWorm* hero = game.Hero();
-		            GSLevel* level = game.Level();
-		            if (!hero || !level)
-			            return;
-		            hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
-		            centipedes = tongues = combs = flippers = 0;
-		            for (CActor* a : level->GetAllActors())
-		            {
-			            if (dynamic_cast<CCentipede*>(a))
-			            {
-				            ++centipedes;
-				            if (a->m_pCurrentState == CCentipedeAttack::GetSingletonPtr() &&
-				                std::fabs(a->GetX() - hero->GetX()) < 300.f)
-					            lunged.insert(a);
-			            }
-			            else if (auto* t = dynamic_cast<CLongTongue*>(a))
-			            {
-				            if (t->GetKind() == CLongTongue::TYPE_FLIP && (++flippers, t->IsRemoved()))
-					            flippersGone.insert(a);
-				            else if (t->GetKind() == CLongTongue::TYPE_FLIP)
-					            continue;
-				            else if (++tongues; a->m_pCurrentState == CLongTongueHurt::GetSingletonPtr())
-					            tonguesHit.insert(a);
-			            }
-			            else if (dynamic_cast<CHoneycomb*>(a))
-			            {
-				            ++combs;
-				            if (a->m_pCurrentState == CHoneycombDead::GetSingletonPtr())
-					            combsDown.insert(a);
-			            }
-		            }
-	            });
+	int centipedes = 0, tongues = 0, combs = 0, flippers = 0, maxHp = 0;
+	const route::RouteResult result =
+	    PlayThrough("thorn_01",
+	                [&](route::RouteGame& game)
+	                {
+		                const CWorm* hero = game.Hero();
+		                GSLevel* level = game.Level();
+		                if (!hero || !level)
+			                return;
+		                maxHp = hero->Tuning().maxHitPoints;
+		                hurt = hurt || hero->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		                centipedes = tongues = combs = flippers = 0;
+		                for (CActor* a : level->GetAllActors())
+		                {
+			                if (dynamic_cast<CCentipede*>(a))
+			                {
+				                ++centipedes;
+				                if (a->m_pCurrentState == CCentipedeAttack::GetSingletonPtr() &&
+				                    std::fabs(a->GetX() - hero->GetX()) < 300.f)
+					                lunged.insert(a);
+			                }
+			                else if (auto* t = dynamic_cast<CLongTongue*>(a))
+			                {
+				                if (t->GetKind() == CLongTongue::TYPE_FLIP && (++flippers, t->IsRemoved()))
+					                flippersGone.insert(a);
+				                else if (t->GetKind() == CLongTongue::TYPE_FLIP)
+					                continue;
+				                else if (++tongues; a->m_pCurrentState == CLongTongueHurt::GetSingletonPtr())
+					                tonguesHit.insert(a);
+			                }
+			                else if (dynamic_cast<CHoneycomb*>(a))
+			                {
+				                ++combs;
+				                if (a->m_pCurrentState == CHoneycombDead::GetSingletonPtr())
+					                combsDown.insert(a);
+			                }
+		                }
+	                });
 	EXPECT_TRUE(hurt) << "the hive hurts him on the way";
 	// One may be passed while it still lurks after his stop short of it.
 	EXPECT_GE(lunged.size() + 1, std::size_t(centipedes)) << "the centipedes lunged at him";
@@ -716,6 +725,18 @@ TEST(LevelPlayThrough, Thorn01)
 	EXPECT_EQ(combsDown.size(), std::size_t(combs)) << "every comb whipped down";
 	EXPECT_GT(flippers, 0);
 	EXPECT_EQ(flippersGone.size(), std::size_t(flippers)) << "every flipping tongue shot away";
+	EXPECT_GE(result.hp * 10, maxHp * 3) << result.hp << " of " << maxHp;
+	EXPECT_LT(result.hp * 5, maxHp * 4)
+	    << "the hive should cost him more than " << result.hp << " of " << maxHp;
+}
+
+TEST(LevelPlayThrough, Thorn01OnEasyAndHard)
+{
+	for (const int difficulty : {0, 2})
+	{
+		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
+		PlayThrough("thorn_01", {}, difficulty);
+	}
 }
 
 // The closing scene plays by itself: the final hero runs to the girl, she

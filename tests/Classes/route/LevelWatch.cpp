@@ -18,6 +18,8 @@
 #include <iterator>
 #include <memory>
 #include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace route
 {
@@ -41,6 +43,7 @@ std::string Narrow(const wchar_t* wide)
 }
 
 const char* kDifficulties[] = {"easy", "normal", "hard", "original"};
+constexpr int kStretch = 512;
 } // namespace
 
 LevelWatch::LevelWatch(std::filesystem::path dataDir, std::filesystem::path report, int difficulty)
@@ -60,6 +63,7 @@ void LevelWatch::Start(const GSLevel& level)
 	m_frames = m_emptyRun = m_longestEmpty = 0;
 	m_won = false;
 	m_placed.clear();
+	m_lostByStretch.clear();
 	for (const CActor* actor : level.GetAllActors())
 		if (!dynamic_cast<const CWormBase*>(actor))
 			++m_placed[ClassName(*actor)];
@@ -122,6 +126,8 @@ void LevelWatch::Frame(const GSLevel* level, const CWorm* hero)
 	}
 	if (hero)
 	{
+		if (m_frames > 0 && hero->GetHP() < m_hp)
+			m_lostByStretch[int(hero->GetX()) / kStretch] += m_hp - hero->GetHP();
 		m_hp = hero->GetHP();
 		m_maxHp = const_cast<CWorm*>(hero)->GetMaxHP();
 		m_lives = hero->GetLives();
@@ -164,6 +170,14 @@ void LevelWatch::Finish()
 	             m_startLives, m_longestEmpty, m_longestEmpty * 0.016, m_longestFromX, m_longestToX);
 	for (const auto& [name, count] : m_placed)
 		std::fprintf(out, " %s %d", name.c_str(), count);
+	// Where pickups may be asked for: the three stretches that cost most.
+	std::vector<std::pair<int, int>> lost(m_lostByStretch.begin(), m_lostByStretch.end());
+	std::sort(lost.begin(), lost.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+	if (!lost.empty())
+		std::fprintf(out, "; most health lost:");
+	for (size_t i = 0; i < lost.size() && i < 3; ++i)
+		std::fprintf(out, " x %d-%d %d", lost[i].first * kStretch, (lost[i].first + 1) * kStretch,
+		             lost[i].second);
 	std::fprintf(out, "\n");
 	std::fclose(out);
 	m_levelId = -1;

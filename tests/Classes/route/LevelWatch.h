@@ -41,6 +41,8 @@ private:
 	std::string m_name;
 	std::vector<Box> m_hurtAreas;
 	std::map<std::string, int> m_placed;
+	// Health lost along the way, by 512-px stretch of the hero's x.
+	std::map<int, int> m_lostByStretch;
 	int m_frames = 0;
 	int m_emptyRun = 0, m_longestEmpty = 0;
 	float m_emptyFromX = 0.f, m_longestFromX = 0.f, m_longestToX = 0.f;

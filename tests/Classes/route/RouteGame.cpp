@@ -21,6 +21,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -28,6 +29,10 @@ namespace route
 {
 RouteGame::RouteGame(const std::filesystem::path& gameDir, const std::string& level, int difficulty)
 {
+	// A measuring aid: plays at normal run at the named difficulty instead, so
+	// one report gives every route's health on easy or hard.
+	if (const char* measured = std::getenv("QM_ROUTE_DIFFICULTY"); measured && *measured && difficulty == 1)
+		difficulty = std::clamp(std::atoi(measured), 0, 3);
 	std::filesystem::create_directories(gameDir / "saves");
 	SetSaveFolder((gameDir / "saves").string());
 	SetAppPathFromExecutable((std::filesystem::absolute(gameDir) / "quillmoth").string().c_str());

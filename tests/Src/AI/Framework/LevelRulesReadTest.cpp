@@ -17,7 +17,7 @@
 #include <vector>
 
 // The tutorial page rows below name the last page and the first past it.
-static_assert(TutorialPages::PAGE_COUNT == 15);
+static_assert(TutorialPages::PAGE_COUNT == 16);
 
 namespace
 {
@@ -99,7 +99,7 @@ TEST(LevelRulesRead, EachRuleIsReadWhenGivenAndDefaultsOtherwise)
 	    {"{ world_start = true }", RulesWith([](LevelRules& r) { r.worldStart = true; })},
 	    {"{ world_start = false }", LevelRules()},
 	    {"{ tutorial_page = 0 }", RulesWith([](LevelRules& r) { r.tutorialPage = 0; })},
-	    {"{ tutorial_page = 14 }", RulesWith([](LevelRules& r) { r.tutorialPage = 14; })},
+	    {"{ tutorial_page = 15 }", RulesWith([](LevelRules& r) { r.tutorialPage = 15; })},
 	    {"{ duel_round = 2, after_duel = 'space_4' }", RulesWith(
 	                                                       [](LevelRules& r)
 	                                                       {
@@ -135,7 +135,7 @@ TEST(LevelRulesRead, AValueTheGameCannotUseIsRefusedNamingLevelKeyAndFault)
 	    {"{ effects = { 'STONE', 3 } }", "level @case: rules.effects[2]: a value is no effect pool"},
 	    {"{ effects = 'BUBBLES' }", "level @case: rules.effects: must be a list of effect names"},
 	    {"{ world_start = 1 }", "level @case: rules.world_start: must be true or false"},
-	    {"{ tutorial_page = 15 }", "level @case: rules.tutorial_page: 15 is outside 0 to 14"},
+	    {"{ tutorial_page = 16 }", "level @case: rules.tutorial_page: 16 is outside 0 to 15"},
 	    {"{ tutorial_page = 1.5 }", "level @case: rules.tutorial_page: 1.5 is not a whole number"},
 	    {"{ duel_round = -1 }", "level @case: rules.duel_round: -1 is outside 0 to 2"},
 	    {"{ race = '1' }", "level @case: rules.race: must be a number"},

@@ -5,6 +5,12 @@
 #include "AI/Junkyard/CRaven.h"
 #include "AI/Junkyard/CRavenStates.h"
 #include "Common/ConfigValue.h"
+#include "Game/LevelData/GroundKind.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
+#include "Game/Physics/ShapeProperties.h"
+
+#include <box2d/box2d.h>
 
 using junkyard_test::Record;
 
@@ -37,6 +43,35 @@ TEST_F(RavenTest, FliesAtTheHeroAtFourPointEightAFrameAndClimbsAboveHim)
 	Frames(30);
 	EXPECT_LT(raven->GetY(), Hero()->GetY() - 170.f);
 	EXPECT_GT(raven->GetY(), Hero()->GetY() - 180.f);
+}
+
+// A rock face between the raven and the hero it flies at: it stops at the
+// face and never enters the rock, leaving along it too.
+TEST_F(RavenTest, ARockFaceInItsWayStopsItsFlightAtTheFace)
+{
+	CRaven* raven = StartWithRaven(900, 300, 0);
+	ASSERT_TRUE(raven->IsActive());
+	ShapeProperties record{nullptr, 0, 0, 0};
+	b2PolygonDef def;
+	def.vertexCount = 4;
+	def.vertices[0].Set(500.f, 0.f);
+	def.vertices[1].Set(700.f, 0.f);
+	def.vertices[2].Set(700.f, 500.f);
+	def.vertices[3].Set(500.f, 500.f);
+	def.isSensor = true;
+	def.filter.categoryBits = static_cast<uint16>(GroundKind::Ground);
+	def.userData = &record;
+	ASSERT_TRUE(box2d_adapter::CreateShape(Physics::GetSingletonPtr()->GetGroundBody(), def));
+	float nearest = raven->GetX();
+	for (int i = 0; i < 120; ++i)
+	{
+		Frame();
+		nearest = std::min(nearest, raven->GetX());
+	}
+	EXPECT_NEAR(nearest, 700.f + CRaven::WALL_HALF_WIDTH, 0.5f) << "at the face, not in the rock";
+	raven->ChangeState(CRavenStateFlyAway::GetSingletonPtr());
+	Frames(60);
+	EXPECT_GE(raven->GetX(), 700.f + CRaven::WALL_HALF_WIDTH - 0.5f) << "it leaves up along the face";
 }
 
 class RavenPeckTest : public RavenTest, public ::testing::WithParamInterface<int>

@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, QueenHatchTest,
                                            HatchCase{"HeroRightOfHer", 200, -20.f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(QueenTest, DyingSheKillsHerSwarmsHidesPlatformsFreezesTheHeroesInViewAndTakesTheCamera)
+TEST_F(QueenTest, DyingSheKillsHerSwarmsFadesHerPlatformsFreezesTheHeroesInViewAndTakesTheCamera)
 {
 	CQueen* queen =
 	    Start(nullptr, 700,
@@ -142,7 +142,15 @@ TEST_F(QueenTest, DyingSheKillsHerSwarmsHidesPlatformsFreezesTheHeroesInViewAndT
 	Kill(queen);
 	ASSERT_EQ(queen->m_pCurrentState, CQueenDead::GetSingletonPtr());
 	EXPECT_EQ(FreeSwarms(queen), 6);
-	EXPECT_FALSE(platform->m_bVisible);
+	EXPECT_TRUE(platform->m_bVisible) << "her platforms fade out rather than vanish";
+	EXPECT_TRUE(platform->IsFading());
+	Frames(int(CQueenPlatform::FADE_MS / 16.f) / 2);
+	EXPECT_TRUE(platform->m_bVisible) << "half faded";
+	const unsigned alpha = platform->GetRenderFX().m_colors[0] >> 24;
+	EXPECT_GT(alpha, 64u);
+	EXPECT_LT(alpha, 192u) << "drawn half see-through";
+	Frames(int(CQueenPlatform::FADE_MS / 16.f) / 2 + 2);
+	EXPECT_FALSE(platform->m_bVisible) << "and then gone";
 	EXPECT_TRUE(Hero()->IsFrozen());
 	EXPECT_TRUE(Hero()->m_bVisible) << "he watches her death where he stands";
 	EXPECT_EQ(level->GetCamera().GetCameraMode(), Camera::MODE_FOLLOW_ACTOR);

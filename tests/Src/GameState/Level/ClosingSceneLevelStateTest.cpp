@@ -208,12 +208,13 @@ TEST_F(ClosingSceneTest, OffScreenHeStartsTheCreditsAndAfterThemComesBackForTheC
 	EXPECT_GT(back, ranIn) << "and takes the crown only once he has reached it";
 	EXPECT_FALSE(girl->GetCow()->m_bVisible);
 	EXPECT_TRUE(girl->GetCrown()->m_bVisible);
-	EXPECT_FLOAT_EQ(bax->GetX(), kBaxX + 75.f);
+	EXPECT_FLOAT_EQ(bax->GetX(), girl->GetCrown()->GetX() - CBaxFinal::CROWN_REACH_X)
+	    << "he stops with his hands over the crown where it lies";
 	EXPECT_FLOAT_EQ(bax->GetY(), float(kFloorY));
 	Until([&] { return !girl->GetCrown()->m_bVisible; }, 50);
 	EXPECT_FALSE(girl->GetCrown()->m_bVisible) << "he has taken it";
 	EXPECT_EQ(bax->m_nAnim, BaxAllAnim::leave_with_crown);
-	Until([&] { return level->IsEnded(); }, 50);
+	Until([&] { return level->IsEnded(); }, 200);
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_FALSE(level->IsWon());
 	EXPECT_TRUE(bax->m_bVisible) << "in view as the level fades out";

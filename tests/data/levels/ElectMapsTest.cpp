@@ -1,5 +1,8 @@
-// The electronics world's lightning arcs crackle between two drawn posts that
-// stand on the ground: an arc with no post under a stud hangs in mid-air.
+// The electronics world's maps as a player meets them: its lightning arcs
+// crackle between two drawn posts standing on the ground (an arc with no post
+// under a stud hangs in mid-air), and its way out is a lift the hero leaves
+// by: the level end stands in its doorway, so his rocket carries him up its
+// shaft (a level end beside the exit shows him flying past it).
 #include "SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +12,16 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace elect_maps
+{
+levelc::SourceFile Load(const char* level)
+{
+	return levelc::SourceFile::Load(
+	    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "elect" / (std::string(level) + ".tmx"))
+	        .string());
+}
+} // namespace elect_maps
 
 namespace elect_arcs
 {
@@ -69,9 +82,7 @@ TEST(ElectArcs, EveryArcJumpsBetweenTwoPostsStandingOnTheGround)
 	for (const char* level : {"elect_01", "elect_02"})
 	{
 		SCOPED_TRACE(level);
-		const levelc::SourceFile source = levelc::SourceFile::Load(
-		    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / "elect" / (std::string(level) + ".tmx"))
-		        .string());
+		const levelc::SourceFile source = elect_maps::Load(level);
 		const pugi::xml_node map = source.Document().child("map");
 		const std::vector<elect_arcs::Segment> lines = elect_arcs::WalkingLines(map);
 		int arcs = 0;
@@ -99,5 +110,60 @@ TEST(ElectArcs, EveryArcJumpsBetweenTwoPostsStandingOnTheGround)
 				    << "the right post stands on the ground";
 			}
 		EXPECT_GT(arcs, 0);
+	}
+}
+
+namespace elect_exit
+{
+// The lit doorway of exit_lift.svg, from the lift's left edge.
+constexpr double kDoorwayLeft = 26, kDoorwayRight = 102;
+
+struct Box
+{
+	double x = 0, y = 0, w = 0, h = 0;
+};
+
+// The level end's rectangle, if the map has one.
+bool LevelEnd(const pugi::xml_node& map, Box& box)
+{
+	for (pugi::xml_node group : map.children("objectgroup"))
+		for (pugi::xml_node object : group.children("object"))
+			if (std::string(object.attribute("type").as_string()) == "LevelEnd" ||
+			    std::string(object.attribute("class").as_string()) == "LevelEnd")
+			{
+				box = {object.attribute("x").as_double(), object.attribute("y").as_double(),
+				       object.attribute("width").as_double(), object.attribute("height").as_double()};
+				return true;
+			}
+	return false;
+}
+} // namespace elect_exit
+
+TEST(ElectExit, TheHeroLeavesUpTheLiftHeStandsIn)
+{
+	for (const char* level : {"elect_01", "elect_02"})
+	{
+		SCOPED_TRACE(level);
+		const levelc::SourceFile source = elect_maps::Load(level);
+		const pugi::xml_node map = source.Document().child("map");
+		elect_exit::Box end;
+		ASSERT_TRUE(elect_exit::LevelEnd(map, end));
+		bool found = false;
+		for (pugi::xml_node layer : map.children("imagelayer"))
+		{
+			if (std::string(layer.attribute("name").as_string()) != "exit_lift")
+				continue;
+			found = true;
+			const double x = layer.attribute("offsetx").as_double(),
+			             y = layer.attribute("offsety").as_double();
+			const pugi::xml_node image = layer.child("image");
+			const double w = image.attribute("width").as_double(), h = image.attribute("height").as_double();
+			// The level end within the doorway, its floor the lift's foot.
+			EXPECT_GE(end.x, x + elect_exit::kDoorwayLeft);
+			EXPECT_LE(end.x + end.w, x + elect_exit::kDoorwayRight);
+			EXPECT_LE(w, 128.0);
+			EXPECT_NEAR(end.y + end.h, y + h, 1.0);
+		}
+		EXPECT_TRUE(found) << "an exit lift is drawn";
 	}
 }

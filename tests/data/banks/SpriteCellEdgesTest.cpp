@@ -113,7 +113,7 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv03/office_worker", "11-12 21-22"},
     {"lv03/shadow", "0 6"},
     {"lv03/wheel", "1-4 8-9"},
-    {"lv05/cock", "19 27 34-35 42-43 60-62"},
+    {"lv05/cock", "19 27 34-35 42-43"},
     {"lv05/eyeball", "0 3"},
     {"lv05/far_bg", "2"},
     {"lv05/green_organ", "9-10"},

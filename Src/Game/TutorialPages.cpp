@@ -22,8 +22,6 @@ const zov::core::rect<int> TutorialPages::k_CAPTION_BAND(244, 6, 1152, 128);
 
 namespace
 {
-constexpr float kCaptionScales[] = {1.f, 0.9f, 0.8f, 0.7f, 0.6f};
-
 // The first eight captions stand in one run of the string table; the later
 // pages' captions in a second run (the sixteenth after the key names).
 constexpr int kCaptionIds[TutorialPages::PAGE_COUNT] = {
@@ -42,14 +40,9 @@ TutorialPages::CaptionLayout TutorialPages::LayoutCaption(Font* font, const wcha
 	if (!font || !text)
 		return out;
 	const float saved = font->GetScale();
-	for (float scale : kCaptionScales)
-	{
-		font->SetScale(scale);
-		out.scale = scale;
-		out.height = font->GetPageHeight(text, out.band.getWidth());
-		if (out.height <= out.band.getHeight())
-			break;
-	}
+	font->SetScale(kCaptionScale);
+	out.scale = kCaptionScale;
+	out.height = font->GetPageHeight(text, out.band.getWidth());
 	font->SetScale(saved);
 	out.textY = out.band.UpperLeftCorner.Y + std::max(0, out.band.getHeight() - out.height) / 2;
 	return out;

@@ -13,8 +13,12 @@ public:
 	static constexpr int PAGE_COUNT = 16;
 	static const char* const k_TUTORAL_NAME[PAGE_COUNT];
 
-	// Where a caption goes: wrapped to the band's width at the largest scale
-	// whose rows fit its height (the smallest scale when none does).
+	// Every caption is drawn at one size, so the letters keep their size from
+	// page to page and in every language: the texts are written to fit the
+	// band in rows at that size.
+	static constexpr float kCaptionScale = 0.7f;
+	// Where a caption goes: wrapped to the band's width at the caption size,
+	// its rows centred in the band's height.
 	struct CaptionLayout
 	{
 		zov::core::rect<int> band;

@@ -1,6 +1,8 @@
 #include "GameState/GSLegal.h"
 
+#include "Common/ByLanguage.h"
 #include "Common/FadeInOut.h"
+#include "Common/LangMgr.h"
 #include "Common/UniqueTimer.h"
 #include "Game/Application.h"
 #include "Game/Root.h"
@@ -15,12 +17,18 @@ CApplication* application()
 }
 } // namespace
 
+const char* GSLegal::GetPictureFile(int langId)
+{
+	return ByLanguage(langId, {"data/legal_en.png", "data/legal_fr.png", "data/legal_it.png",
+	                           "data/legal_de.png", "data/legal_es.png", "data/legal_jp.png"});
+}
+
 void GSLegal::Enter()
 {
 	if (!m_pPicture)
 	{
 		zov::video::IVideoDriver* driver = Root::GetSingletonPtr()->GetVideoDriver();
-		m_pPicture = driver ? driver->getTexture("data/iphone_legal.png") : nullptr;
+		m_pPicture = driver ? driver->getTexture(GetPictureFile(LangMgr::GetLangId())) : nullptr;
 		if (!m_pPicture)
 			return;
 	}

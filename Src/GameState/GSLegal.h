@@ -1,6 +1,6 @@
 #pragma once
 // The legal screen between the logo and the splash screen: shows the legal
-// notice picture for three seconds of game time, fades to black and changes
+// notice picture of the player's language for three seconds of game time, fades to black and changes
 // to the splash state.
 #include "GameState/GameState.h"
 
@@ -16,6 +16,9 @@ public:
 	static constexpr unsigned kFadeOutMs = 500;
 
 	GSLegal() : GameState(GS_LEGAL) {}
+	// The legal notice picture of a language id (the English one for unknown ids).
+	static const char* GetPictureFile(int langId);
+
 	void Enter() override;
 	void Exit() override;
 	void Update() override;

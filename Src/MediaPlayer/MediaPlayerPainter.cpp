@@ -314,12 +314,18 @@ namespace
 constexpr int kCaptionMarginLeft = 16, kCaptionMarginRight = 25;
 // Dark letters: the font's light fill and dark rim would both vanish into the cream buttons.
 constexpr zov::u32 kCaptionColour = 0xFF1D1A24;
+// The plain font without a rim: a rimmed font's dark rim would swell the
+// small dark letters into blots.
+Font* CaptionFont()
+{
+	return PlayerFont(FONT_FREE);
+}
 constexpr int kTabCaptionIds[] = {MenuText::ALBUMS, MenuText::ARTISTS, MenuText::ALL_SONGS};
 } // namespace
 
 float CMediaPlayerPainter::CaptionWidth(int stringId, float scale)
 {
-	Font* font = PlayerFont(FONT_M, true);
+	Font* font = CaptionFont();
 	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, stringId);
 	if (!font || !text)
 		return 0.f;
@@ -347,7 +353,13 @@ float CMediaPlayerPainter::CaptionScale(const InGameMediaPlayer::TouchAreas& are
 		// instead, and leaves the others their size.
 		const float width = CaptionWidth(kTabCaptionIds[i], scale), room = CaptionRoom(*buttons[i]);
 		if (width > room && room > 0.f && scale * room / width >= kMinCaptionScale)
-			scale = scale * room / width;
+		{
+			// Widths round to whole pixels per glyph: step down until it holds.
+			float fitted = scale * room / width;
+			while (CaptionWidth(kTabCaptionIds[i], fitted) > room && fitted - 0.01f >= kMinCaptionScale)
+				fitted -= 0.01f;
+			scale = fitted;
+		}
 	}
 	return scale;
 }
@@ -355,7 +367,7 @@ float CMediaPlayerPainter::CaptionScale(const InGameMediaPlayer::TouchAreas& are
 void CMediaPlayerPainter::DrawCaption(int stringId, const zov::core::rect<int>& area, float scale,
                                       float frameSeconds)
 {
-	Font* font = PlayerFont(FONT_M, true);
+	Font* font = CaptionFont();
 	const wchar_t* text = LangMgr::GetString(LangMgr::TEXT_MENU, stringId);
 	if (!font || !text)
 		return;

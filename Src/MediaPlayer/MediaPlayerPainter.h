@@ -45,7 +45,7 @@ public:
 	// The browse buttons' captions share one size: kCaptionScale, made
 	// smaller until each fits its button; one that would need to go below
 	// kMinCaptionScale rolls inside its button instead.
-	static constexpr float kCaptionScale = 0.3f, kMinCaptionScale = 0.22f;
+	static constexpr float kCaptionScale = 0.45f, kMinCaptionScale = 0.3f;
 	static float CaptionScale(const InGameMediaPlayer::TouchAreas& areas);
 	// A caption's width in the drawing space at a scale; 0 without the font.
 	static float CaptionWidth(int stringId, float scale);

@@ -219,6 +219,11 @@ DescriptionResult parseDescription(const std::string& text)
 			if (n != 2 || !parseInt(w[1], -16, 64, s.spacing))
 				return fail("'spacing' takes pixels from -16 to 64");
 		}
+		else if (k == "embolden")
+		{
+			if (n != 2 || !parseInt(w[1], 0, 8, s.embolden))
+				return fail("'embolden' takes pixels from 0 to 8");
+		}
 		else if (k == "atlas_width")
 		{
 			if (n != 2 || !parseInt(w[1], 64, 4096, s.atlasWidth) || (s.atlasWidth & (s.atlasWidth - 1)) != 0)

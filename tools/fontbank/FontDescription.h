@@ -18,6 +18,7 @@ struct FontDescription
 	std::uint32_t fill = 0xFFFFFFFF;
 	std::uint32_t ink = 0xFF1D1A24;
 	int spacing = 0;                // pixels added to every advance
+	int embolden = 0;               // pixels the strokes of faces not bold by design grow
 	std::vector<char32_t> chars;    // in order of appearance, no duplicates
 	std::map<int, char32_t> pinned; // frame index -> character
 	bool coverTexts = false;        // must hold every character of the string sources

@@ -4,6 +4,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
+#include FT_OUTLINE_H
 #include FT_STROKER_H
 
 namespace fontbank
@@ -99,6 +100,12 @@ bool GlyphBaker::Bake(char32_t c, GlyphImage& out, std::string& error) const
 		error = "cannot load the glyph";
 		return false;
 	}
+	// A light face drawn beside a bold one thickens its strokes to match it.
+	int grown = 0;
+	if (m_description.embolden > 0 && !(face->style_flags & FT_STYLE_FLAG_BOLD) &&
+	    face->glyph->format == FT_GLYPH_FORMAT_OUTLINE &&
+	    FT_Outline_Embolden(&face->glyph->outline, m_description.embolden * 64) == 0)
+		grown = m_description.embolden;
 	FT_Glyph fill = nullptr;
 	if (FT_Get_Glyph(face->glyph, &fill) != 0)
 	{
@@ -117,7 +124,7 @@ bool GlyphBaker::Bake(char32_t c, GlyphImage& out, std::string& error) const
 		FT_Stroker_Done(stroker);
 		FT_Glyph_To_Bitmap(&border, FT_RENDER_MODE_NORMAL, nullptr, 1);
 	}
-	const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6);
+	const int advance = static_cast<int>((face->glyph->advance.x + 32) >> 6) + grown;
 	FT_Glyph_To_Bitmap(&fill, FT_RENDER_MODE_NORMAL, nullptr, 1);
 
 	const int penX = m_description.outline;

@@ -28,6 +28,11 @@ std::u16string Utf16(const std::string& s)
 	return out;
 }
 
+std::string TranslatedKey(const std::string& key, const std::string& lang)
+{
+	return key + "." + lang;
+}
+
 namespace
 {
 bool Fail(std::string& error, const std::string& file, int line, const std::string& what)
@@ -81,6 +86,15 @@ bool ReadGames(const std::string& path, Manifest& m, std::string& error)
 		else
 			return Fail(error, path, n, "unknown line");
 	}
+	// A pack text shown in one language only would leave the others' players
+	// reading a language they did not choose.
+	for (const ManifestGame& g : m.games)
+		for (const char* key : {"second", "description"})
+			if (g.fields.count(key))
+				for (size_t l = 1; l < m.langs.size(); ++l)
+					if (!g.fields.count(TranslatedKey(key, m.langs[l])))
+						return Fail(error, path, 0,
+						            "game " + g.code + " has no " + TranslatedKey(key, m.langs[l]));
 	return true;
 }
 } // namespace

@@ -12,7 +12,9 @@ struct ManifestGame
 {
 	std::string code, demoCode, place;
 	std::array<int, 4> priority{};
-	std::map<std::string, std::string> fields; // name, second, description and the tables
+	// name, second, description (the first language's; "second.FR" and so on
+	// for the others) and the tables
+	std::map<std::string, std::string> fields;
 };
 
 struct Manifest
@@ -24,7 +26,11 @@ struct Manifest
 	std::vector<std::string> window; // drawing name per record
 };
 
-// Reads the sources of the folder; false with a message naming the file and line.
+// The key of a pack text in a language other than the first ("description.FR").
+std::string TranslatedKey(const std::string& key, const std::string& lang);
+
+// Reads the sources of the folder; false with a message naming the file and
+// line, or the game whose pack text lacks a language.
 bool ReadManifest(const std::string& folder, Manifest& out, std::string& error);
 std::u16string Utf16(const std::string& utf8);
 } // namespace qpmpack

@@ -41,20 +41,27 @@ Bytes Text(const std::string& s)
 	return Bytes(s.begin(), s.end());
 }
 
-std::string Field(const ManifestGame& g, const char* key)
+std::string Field(const ManifestGame& g, const std::string& key)
 {
 	const auto it = g.fields.find(key);
 	return it == g.fields.end() ? std::string() : it->second;
 }
 
-bool MakePack(const ManifestGame& g, const std::string& pngs, bool updated, PackContent& pack)
+// A pack text in a language: the first language's is the plain key.
+std::string Field(const Manifest& m, const ManifestGame& g, const char* key, const std::string& lang)
+{
+	return Field(g, lang == m.langs[0] ? std::string(key) : TranslatedKey(key, lang));
+}
+
+bool MakePack(const Manifest& m, const ManifestGame& g, const std::string& pngs, const std::string& lang,
+              bool updated, PackContent& pack)
 {
 	if (!Load(pngs + "/covers/" + g.code + ".png", pack.splash) ||
 	    !Load(pngs + "/covers/" + g.code + "_icon.png", pack.icon))
 		return false;
 	pack.name = Utf16(Field(g, "name"));
-	pack.secondText = Utf16(Field(g, "second"));
-	pack.description = Utf16(Field(g, "description") + (updated ? " Now with a second world." : ""));
+	pack.secondText = Utf16(Field(m, g, "second", lang));
+	pack.description = Utf16(Field(m, g, "description", lang) + (updated ? " Now with a second world." : ""));
 	pack.screenshot = pack.splash;
 	return true;
 }
@@ -107,12 +114,17 @@ int main(int argc, char** argv)
 	for (const ManifestGame& g : m.games)
 	{
 		PackContent pack;
-		if (!MakePack(g, pngs, false, pack))
+		if (!MakePack(m, g, pngs, m.langs[0], false, pack))
 			return 1;
 		const bool inBundle = g.place != "server";
 		if (inBundle)
 			for (const std::string& l : m.langs)
-				bundled.push_back({g.code + "_" + l + ".QPM", pack});
+			{
+				PackContent translated;
+				if (!MakePack(m, g, pngs, l, false, translated))
+					return 1;
+				bundled.push_back({g.code + "_" + l + ".QPM", translated});
+			}
 		if (g.place == "own")
 			continue;
 		ConfigGame c = ConfigOf(g);
@@ -121,7 +133,7 @@ int main(int argc, char** argv)
 		if (g.place != "bundle")
 		{
 			PackContent served;
-			MakePack(g, pngs, g.place == "newer", served);
+			MakePack(m, g, pngs, m.langs[0], g.place == "newer", served);
 			const Bytes bytes = Pack(served);
 			c.fileName = g.code + "_" + m.langs[0] + ".QPM";
 			c.url = "/packs/" + c.fileName;
@@ -137,7 +149,7 @@ int main(int argc, char** argv)
 		for (const std::string& l : m.langs)
 		{
 			const Bytes title = Text(Field(g, "name") + " Demo");
-			const Bytes description = Text(Field(g, "description"));
+			const Bytes description = Text(Field(m, g, "description", l));
 			files.push_back({g.demoCode + "_gametitle_" + l + ".txt", title});
 			files.push_back({g.demoCode + "_gamedescription_" + l + ".txt", description});
 			sizes << l << ":" << pack.icon.size() + title.size() + description.size() << "\n";

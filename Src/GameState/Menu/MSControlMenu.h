@@ -40,8 +40,8 @@ public:
 	static LabelPlace FitLabel(int width, int left, int right);
 	// The reorientation label: it ends this far before the switch box.
 	static constexpr int kSwitchLabelGap = 24;
-	// The main menu's moon begins about here (design x); labels stay left of it.
-	static constexpr int kMoonLeft = 970;
+	// The main menu's moon is drawn from here (design x, screen x 372); labels stay clear of it.
+	static constexpr int kMoonLeft = 936;
 	static LabelPlace PlaceSwitchLabel(int width, int left, int switchX)
 	{
 		return FitLabel(width, left, switchX - kSwitchLabelGap);

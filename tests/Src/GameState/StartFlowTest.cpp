@@ -35,7 +35,7 @@ protected:
 		    InputManager::GetSingletonPtr()->CreateInputDevice(INPUT_DEVICE_MOUSE, "MOUSE_0"));
 		MenuSound::SetPlayer([this](const char* n) { m_sounds.emplace_back(n); });
 		for (const char* png :
-		     {"data/vantorix_logo.png", "data/iphone_legal.png", "data/TKV_splash_free_480x320.png"})
+		     {"data/vantorix_logo.png", "data/legal_en.png", "data/TKV_splash_free_480x320.png"})
 			fontfixture::WritePng(png, 32, 32);
 		for (const char* bank :
 		     {"data/2d/bax_logo_iphone.celpack", "data/2d/menu_resource.celpack", "data/2d/main_menu.celpack",

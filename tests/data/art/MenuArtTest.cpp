@@ -1,12 +1,15 @@
 // The built menu art holds every frame and animation the menus paint by
 // number, the slider reaches full volume, and the fixed pictures have the
 // screen size the game draws them at. Catches a renumbered or dropped frame.
+#include "Common/LangMgr.h"
 #include "Game/TutorialPages.h"
+#include "GameState/GSLegal.h"
 #include "GameState/Menu/MSMainMenu.h"
 #include "Utility/Celbank.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -143,12 +146,13 @@ TEST(MenuArt, FixedPicturesAreScreenSizedPngs)
 {
 	std::vector<std::string> pictures = {
 	    "vantorix_logo.png",
-	    "iphone_legal.png",
 	    "TKV_splash_free_480x320.png",
 	    "TKV_splash_gratuit_480x320.png",
 	    "TKV_splash_gratis_480x320.png",
 	    "TKV_splash_muryou_480x320.png",
 	};
+	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
+		pictures.push_back(std::string(GSLegal::GetPictureFile(lang)).substr(std::string("data/").size()));
 	// Every help page's picture (the game names them from its data folder).
 	for (const char* page : TutorialPages::k_TUTORAL_NAME)
 		pictures.push_back(std::string(page).substr(std::string("data/").size()));
@@ -161,6 +165,21 @@ TEST(MenuArt, FixedPicturesAreScreenSizedPngs)
 		auto be32 = [&](size_t o) { return png[o] << 24 | png[o + 1] << 16 | png[o + 2] << 8 | png[o + 3]; };
 		EXPECT_EQ(be32(16), 480);
 		EXPECT_EQ(be32(20), 320);
+	}
+}
+
+TEST(MenuArt, TheLegalNoticeIsDrawnInEveryLanguage)
+{
+	// The notice's lines differ by language, so no two languages' pictures match.
+	std::vector<std::vector<zov::u8>> seen;
+	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
+	{
+		SCOPED_TRACE(GSLegal::GetPictureFile(lang));
+		const std::vector<zov::u8> png = ReadFile(
+		    std::string(QM_DATA_DIR) + "/" + (GSLegal::GetPictureFile(lang) + std::string("data/").size()));
+		ASSERT_FALSE(png.empty());
+		EXPECT_EQ(std::count(seen.begin(), seen.end(), png), 0);
+		seen.push_back(png);
 	}
 }
 

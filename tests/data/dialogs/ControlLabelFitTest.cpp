@@ -48,7 +48,7 @@ TEST_F(RealBankDialogTest, TheRotationLabelEndsClearOfTheSwitchAndOfTheQuillInEv
 			EXPECT_EQ(place.scale, 1.f) << "a label that fits keeps its size";
 		else
 			EXPECT_LE(place.x, left + 1) << "shrunk no further than it must";
-		EXPECT_GE(place.scale, 0.6f) << "still readable";
+		EXPECT_GE(place.scale, 0.9f) << "as tall as the page's other labels, near enough";
 	}
 	LangMgr::SetLangId(LangMgr::LANG_EN);
 }

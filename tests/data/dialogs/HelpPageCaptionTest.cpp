@@ -1,7 +1,7 @@
 // The help pages' captions with the game's own fonts and strings, for every
 // page in all six languages: each has a text, and its rows, measured by the
 // font's real glyph widths at the scale the page draws it, stay inside the
-// band above the picture's panels, at a readable size.
+// band above the picture's panels, at one readable size on every page.
 #include "Game/TutorialPages.h"
 #include "GameState/Level/LevelTutorial.h"
 #include "Utility/Font.h"
@@ -17,6 +17,7 @@ namespace
 {
 TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage)
 {
+	float firstScale = 0.f;
 	for (int lang = 0; lang < LangMgr::LANG_COUNT; ++lang)
 	{
 		ASSERT_TRUE(UseLanguage(lang));
@@ -31,6 +32,9 @@ TEST_F(RealBankDialogTest, HelpCaptionsStayInsideTheirBandOnEveryPageAndLanguage
 			ASSERT_GT(length, 0) << "the page has a caption";
 			const TutorialPages::CaptionLayout l = TutorialPages::LayoutCaption(font, text);
 			EXPECT_GE(l.scale, 0.7f) << "readable on the 480 x 320 screen";
+			if (firstScale == 0.f)
+				firstScale = l.scale;
+			EXPECT_EQ(l.scale, firstScale) << "the letters keep their size from page to page";
 			EXPECT_GE(l.textY, l.band.UpperLeftCorner.Y);
 			EXPECT_LE(l.textY + l.height, l.band.LowerRightCorner.Y) << "the rows end inside the band";
 

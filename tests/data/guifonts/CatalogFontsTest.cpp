@@ -82,6 +82,10 @@ TEST_F(CatalogFontsTest, EveryCatalogTextPrintsInBothFacesAtEverySize)
 		std::wstring all;
 		for (const std::wstring& text : Texts(language))
 			all += text;
+		const std::vector<std::wstring> packTexts = catalog_texts::PackTexts(language);
+		EXPECT_EQ(packTexts.size(), 14u) << language << ": every game's genre and description";
+		for (const std::wstring& text : packTexts)
+			all += text;
 		ASSERT_FALSE(all.empty()) << language;
 		for (bool bold : {false, true})
 			for (int size : QPMFonts::kSizes)
@@ -249,9 +253,9 @@ TEST_F(CatalogPageTextsTest, EveryLanguagesDescriptionIsWrappedInsideThePageAbov
 		// A game's description and the language's long texts run together as
 		// its prose does (Japanese without spaces).
 		const std::wstring gap = language.index == 5 ? L"" : L" ";
-		const std::wstring descriptions[] = {
-		    L"Pass the baton through a junkyard at dusk before the crane drops the next car.",
-		    texts[12] + gap + texts[30] + gap + texts[11]};
+		std::vector<std::wstring> descriptions = catalog_texts::PackTexts(language.code);
+		ASSERT_FALSE(descriptions.empty());
+		descriptions.push_back(texts[12] + gap + texts[30] + gap + texts[11]);
 		for (const std::wstring& description : descriptions)
 		{
 			QPMInfoPage info(*widgets, Language(language.index));

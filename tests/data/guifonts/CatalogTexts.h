@@ -1,8 +1,10 @@
 #pragma once
 // The catalog's own texts as the data sources keep them: one language's
 // lines in index order, read as UTF-8.
+#include <cctype>
 #include <cstddef>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,31 @@ inline std::vector<std::wstring> Texts(const char* language)
 	while (std::getline(in, line))
 		if (!line.empty() && line[0] != '#')
 			texts.push_back(Widen(line));
+	return texts;
+}
+
+// The games' pack texts (genre and description) in a language, as games.txt
+// gives them: the English ones under the plain key, the others' under
+// "key.LANG".
+inline std::vector<std::wstring> PackTexts(const std::string& language)
+{
+	std::string suffix;
+	for (char c : language)
+		suffix += char(std::toupper(static_cast<unsigned char>(c)));
+	suffix = language == "en" ? "" : "." + suffix;
+	std::ifstream in(std::string(QM_CATALOG_STRINGS) + "/../games.txt");
+	std::vector<std::wstring> texts;
+	std::string line;
+	while (std::getline(in, line))
+	{
+		std::istringstream words(line);
+		std::string key, value;
+		if (line.empty() || line[0] != ' ' || !(words >> key))
+			continue;
+		std::getline(words >> std::ws, value);
+		if (key == "second" + suffix || key == "description" + suffix)
+			texts.push_back(Widen(value));
+	}
 	return texts;
 }
 } // namespace catalog_texts

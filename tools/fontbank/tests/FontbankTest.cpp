@@ -61,6 +61,7 @@ TEST(FontDescriptionTest, RejectsBrokenLinesWithTheirNumber)
 	    {"image f.png\npin 3 \"a\"\npin 4 \"a\"\n", "3: frame or character pinned twice"},
 	    {"image f.png\nchars \"\xC3\"\n", "2: 'chars' text"},
 	    {"image f.png\nface F.ttf\n", "2: missing 'size'"},
+	    {"image f.png\nembolden 9\n", "2: 'embolden'"},
 	};
 	for (const auto& c : cases)
 	{
@@ -190,6 +191,36 @@ TEST_F(BakedFontTest, GlyphsShareOneLineHeightAndPaintFillOverInk)
 	EXPECT_TRUE(white && black) << "solid fill and solid ink both expected";
 	for (std::uint32_t px : space.rgba)
 		EXPECT_EQ(px >> 24, 0u);
+}
+
+TEST_F(BakedFontTest, EmboldenThickensTheLightFacesOnly)
+{
+	// The inked pixels of 'l' (a lone upright stroke) and its advance.
+	const auto bake = [](const std::string& face, int embolden, int& advance)
+	{
+		FontDescription description = minimalDescription("");
+		description.embolden = embolden;
+		GlyphBaker baker;
+		std::string error;
+		GlyphImage glyph;
+		EXPECT_TRUE(baker.Open(description, {face}, error)) << error;
+		EXPECT_TRUE(baker.Bake(U'l', glyph, error)) << error;
+		advance = glyph.advance;
+		int inked = 0;
+		for (std::uint32_t px : glyph.rgba)
+			inked += int(px >> 24);
+		return inked;
+	};
+	const std::string light =
+	    std::string(FONTBANK_DEJAVU).replace(std::string(FONTBANK_DEJAVU).find("-Bold"), 5, "");
+	int plainAdvance = 0, grownAdvance = 0;
+	const int plain = bake(light, 0, plainAdvance), grown = bake(light, 2, grownAdvance);
+	EXPECT_GT(grown, plain + plain / 4) << "the stroke is wider";
+	EXPECT_EQ(grownAdvance, plainAdvance + 2);
+	int boldAdvance = 0, keptAdvance = 0;
+	EXPECT_EQ(bake(FONTBANK_DEJAVU, 2, keptAdvance), bake(FONTBANK_DEJAVU, 0, boldAdvance))
+	    << "bold stays as drawn";
+	EXPECT_EQ(keptAdvance, boldAdvance);
 }
 
 TEST_F(BakedFontTest, AtlasPlacesGlyphsApartAndWritesTheSameBytesTwice)

@@ -236,7 +236,11 @@ TEST(SpriteBanks, HeroStrikeGunAndSparkFrames)
 TEST(SpriteBanks, EveryAnimationStepOfEveryBankPaintsADrawing)
 {
 	const auto blankOnPurpose = [](const std::string& bank, int anim)
-	{ return bank == "font_big" || (bank == "lv_thron/tentacle" && anim == 0); };
+	{
+		// The truck's animation 9 is the driver's hit box on its roof: a box, no picture.
+		return bank == "font_big" || (bank == "lv_thron/tentacle" && anim == 0) ||
+		       (bank == "lv_scrapton/garbage_truck" && anim == 9);
+	};
 	const std::filesystem::path root = std::filesystem::path(QM_DATA_DIR) / "2d";
 	int banks = 0;
 	for (const auto& entry : std::filesystem::recursive_directory_iterator(root))

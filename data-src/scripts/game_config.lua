@@ -576,6 +576,10 @@ function garbageboss_property()
 		TRUMP_BROKEN_SPEED_X = 500,
 		TRUMP_BROKEN_SPEED_Y = -500,
 		TRUCK_RUN_SPEED = 50,
+		-- How fast the driver's shake throws a hero up (px/s): low enough
+		-- that, thrown from the floor, his head stays in the arena's view,
+		-- below the lives and health row.
+		SHAKE_THROW_SPEED_Y = -650,
 	}
 end
 

@@ -9,6 +9,7 @@
 // from its floor ever hurts the driver.
 #include "AI/Hero/CWorm.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
+#include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "BotScript.h"
 #include "Common/IPhonePad.h"
 #include "Common/Math.h"
@@ -285,5 +286,85 @@ TEST(TruckArenaView, FiringFromTheFloorNeverHurtsTheDriver)
 		ASSERT_TRUE(why.empty()) << why;
 		EXPECT_GT(firing, 600) << "he stood and fired at his spot";
 		EXPECT_EQ(lowest, fullHp);
+	}
+}
+
+namespace
+{
+// Where the hero stands when he runs into the truck and its driver shakes
+// him off: the floor, or either high ledge, stepped off toward the roof.
+struct ThrowFrom
+{
+	const char* what;
+	std::optional<std::size_t> ledge;
+	float spotX;
+	const char* toward;
+};
+
+const ThrowFrom kThrows[] = {
+    {"the floor left of the truck", std::nullopt, 2000.f, "Right"},
+    {"the left high ledge", 0, 2300.f, "Right"},
+    {"the right high ledge", 1, 2560.f, "Left"},
+};
+} // namespace
+
+// However the driver's shake throws him, from the floor or off either high
+// ledge, the hero flies no higher than the view shows: his head stays inside
+// it and below the HUD's top row the whole time he is up.
+TEST(TruckArenaView, ThrownOffTheTruckHeStaysInViewBelowTheHud)
+{
+	for (const ThrowFrom& c : kThrows)
+	{
+		SCOPED_TRACE(c.what);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "scrapton_truck");
+		std::string why;
+		bool atSpot = false;
+		int thrownAt = -1;
+		const route::BotScript::Bot bot = [&](GSLevel&, const CWorm& hero, int frame)
+		{
+			std::set<SDL_Keycode> keys;
+			if (thrownAt >= 0)
+				return keys;
+			if (atSpot)
+				return route::Hold(c.toward);
+			const float dx = c.spotX - hero.GetX();
+			if (std::fabs(dx) > 16.f)
+				keys = route::Hold(dx > 0.f ? "Right" : "Left");
+			if (c.ledge && std::fabs(dx) < 160.f && hero.GetY() > kLedgeTop + 40.f && frame % 60 < 40)
+				keys.insert(route::GameKey("Jump"));
+			return keys;
+		};
+		std::optional<std::string> cut;
+		for (int frame = 0; frame < 2400 && (thrownAt < 0 || frame < thrownAt + 120) && game.Running(why);
+		     ++frame)
+		{
+			route::BotScript::Frame(game, bot, frame);
+			GSLevel* level = game.Level();
+			CWorm* hero = game.Hero();
+			if (!level || !hero || !level->IsLoadingEnded())
+				continue;
+			const zov::core::rect<int> box = hero->GetActorColBoxInWorld();
+			// At his spot once the fight has woken.
+			if (!atSpot)
+				atSpot = frame > 600 && std::fabs(c.spotX - hero->GetX()) <= 16.f && hero->IsOnGround() &&
+				         (!c.ledge || float(box.LowerRightCorner.Y) <= kLedgeTop + 4.f);
+			const CGarbageTruckBoss* truck = route::FirstActor<CGarbageTruckBoss>(*level, true);
+			if (atSpot && thrownAt < 0 && truck &&
+			    truck->m_pCurrentState == CGarbageTruckManShake::GetSingletonPtr())
+				thrownAt = frame;
+			if (thrownAt < 0)
+				continue;
+			const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
+			const char* what = UnderHud(*level, box);
+			if (!cut && (what || float(box.UpperLeftCorner.Y) < view.UpperLeftCorner.Y))
+				cut = std::string(what ? what : "the view's top") + " at frame " +
+				      std::to_string(frame - thrownAt) + ", " + std::to_string(hero->GetX()) + ", " +
+				      std::to_string(hero->GetY());
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		ASSERT_GE(thrownAt, 0) << "the driver never shook him off";
+		EXPECT_FALSE(cut) << "thrown, his head went under " << *cut;
 	}
 }

@@ -133,6 +133,20 @@ const char* UnderHud(const GSLevel& level, const zov::core::rect<int>& box)
 				return "a pad button";
 	return nullptr;
 }
+
+// Keys that walk him toward x, stopping within `slack` of it, and with
+// `ontoLedge` hop when he is near it and still below the high ledges' top,
+// so that he climbs onto the ledge there.
+std::set<SDL_Keycode> Toward(const CWorm& hero, float x, float slack, bool ontoLedge, int frame)
+{
+	std::set<SDL_Keycode> keys;
+	const float dx = x - hero.GetX();
+	if (std::fabs(dx) > slack)
+		keys = route::Hold(dx > 0.f ? "Right" : "Left");
+	if (ontoLedge && std::fabs(dx) < 160.f && hero.GetY() > kLedgeTop + 40.f && frame % 60 < 40)
+		keys.insert(route::GameKey("Jump"));
+	return keys;
+}
 } // namespace
 
 // The hero climbs onto one high ledge, then the other, as the truck's hint
@@ -163,12 +177,7 @@ TEST(TruckArenaView, HeroOnEitherHighLedgeStandsClearOfTheHud)
 			return keys;
 		}
 		const Ledge& ledge = kLedges[next];
-		const float dx = (ledge.left + ledge.right) / 2.f - hero.GetX();
-		if (std::fabs(dx) > 24.f)
-			keys = route::Hold(dx > 0.f ? "Right" : "Left");
-		if (std::fabs(dx) < 160.f && hero.GetY() > kLedgeTop + 40.f && frame % 60 < 40)
-			keys.insert(route::GameKey("Jump"));
-		return keys;
+		return Toward(hero, (ledge.left + ledge.right) / 2.f, 24.f, true, frame);
 	};
 	for (int frame = 0; frame < 3000 && next < std::size(kLedges) && game.Running(why); ++frame)
 	{
@@ -329,12 +338,7 @@ TEST(TruckArenaView, ThrownOffTheTruckHeStaysInViewBelowTheHud)
 				return keys;
 			if (atSpot)
 				return route::Hold(c.toward);
-			const float dx = c.spotX - hero.GetX();
-			if (std::fabs(dx) > 16.f)
-				keys = route::Hold(dx > 0.f ? "Right" : "Left");
-			if (c.ledge && std::fabs(dx) < 160.f && hero.GetY() > kLedgeTop + 40.f && frame % 60 < 40)
-				keys.insert(route::GameKey("Jump"));
-			return keys;
+			return Toward(hero, c.spotX, 16.f, c.ledge.has_value(), frame);
 		};
 		std::optional<std::string> cut;
 		for (int frame = 0; frame < 2400 && (thrownAt < 0 || frame < thrownAt + 120) && game.Running(why);

@@ -13,7 +13,7 @@
 # up to the exit lift. Health pickups follow the places that hurt. Rerun
 # after changing the layout, from this folder:
 #   python3 circuit_map.py
-from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
+from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
 
 W, H, T = 622, 20, 32
 YF = 16 * T   # the board's usual floor
@@ -368,11 +368,8 @@ def main():
     s += (' <imagelayer id="7" name="exit_lift" offsetx="%d" offsety="%d">\n'
           '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (
               EXIT_X, floor_at(EXIT_X) - 512))
-    s += ' <objectgroup id="3" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="4" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="5" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="8" name="bonus">\n' + ''.join(bonus_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="6" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
+    s += object_groups([(3, 'ground', ground_objs), (4, 'triggers', trig_objs), (5, 'actors', actor_objs),
+                        (8, 'bonus', bonus_objs), (6, 'route', route_objs)])
     s += '</map>\n'
     open('elect_01.tmx', 'w').write(s)
 

@@ -10,7 +10,7 @@
 # Health pickups follow the places that hurt.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, props, route_object, trigger_writer
+from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
 
 W, H, T = 448, 44, 32
 INK = '#1d1a24'
@@ -403,11 +403,8 @@ def main():
     # The exit lift: he stands in its doorway and his rocket takes him up its shaft.
     s += (' <imagelayer id="9" name="exit_lift" offsetx="%d" offsety="%d">\n'
           '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (EXIT_X, YC - 512))
-    s += ' <objectgroup id="4" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="5" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="6" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="10" name="bonus">\n' + ''.join(bonus_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="7" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
+    s += object_groups([(4, 'ground', ground_objs), (5, 'triggers', trig_objs), (6, 'actors', actor_objs),
+                        (10, 'bonus', bonus_objs), (7, 'route', route_objs)])
     s += '</map>\n'
     open('elect_02.tmx', 'w').write(s)
 

@@ -1,12 +1,19 @@
-# The pieces of a Tiled map that circuit_map.py and column_map.py write
-# alike: a CSV tile layer, numbered objects and their properties, the route
-# polyline with its frames, numbered triggers, the edge locks and lift end.
+# The pieces of a Tiled map that the scripted maps (circuit_map.py,
+# column_map.py, ../thorn/hive_map.py) write alike: a CSV tile layer, numbered
+# objects and their properties, the route polyline with its frames, numbered
+# triggers, the object layers, the edge locks and lift end.
 
 
 def layer(lid, name, grid, props=''):
     rows = [','.join(str(v) for v in r) for r in grid]
     return (' <layer id="%d" name="%s" width="%d" height="%d">%s\n  <data encoding="csv">\n%s\n</data>\n </layer>\n' % (
         lid, name, len(grid[0]), len(grid), props, ',\n'.join(rows)))
+
+
+def object_groups(groups):
+    """The object layers, each (layer id, name, its objects' text)."""
+    return ''.join(' <objectgroup id="%d" name="%s">\n%s </objectgroup>\n' % (gid, name, ''.join(objs))
+                   for gid, name, objs in groups)
 
 
 class Objects:

@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'elect'))
-from tmx_parts import Objects, actor_writer, layer, props, route_object, trigger_writer  # noqa: E402
+from tmx_parts import Objects, actor_writer, layer, object_groups, props, route_object, trigger_writer  # noqa: E402
 
 W, H, T = 414, 20, 32
 YF = 16 * T   # the hive's usual floor
@@ -257,11 +257,8 @@ def main():
               '  <image source="%s" width="%d" height="%d"/>\n </imagelayer>\n' % (
                   10 + i, i + 1, x, bottom - h, svg, w, h))
     s += layer(2, 'ground_tiles', ground)
-    s += ' <objectgroup id="3" name="ground">\n' + ''.join(ground_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="4" name="triggers">\n' + ''.join(trig_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="5" name="actors">\n' + ''.join(actor_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="7" name="bonus">\n' + ''.join(bonus_objs) + ' </objectgroup>\n'
-    s += ' <objectgroup id="6" name="route">\n' + ''.join(route_objs) + ' </objectgroup>\n'
+    s += object_groups([(3, 'ground', ground_objs), (4, 'triggers', trig_objs), (5, 'actors', actor_objs),
+                        (7, 'bonus', bonus_objs), (6, 'route', route_objs)])
     s += '</map>\n'
     open(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'thorn_01.tmx'), 'w').write(s)
 

@@ -162,6 +162,29 @@ struct MaxHpWatch
 		return result.hp * 100 >= maxHp * percent;
 	}
 };
+
+// The hero's hit points at the end of a level's route, and his tuned most.
+struct EndHealth
+{
+	int hp = 0, maxHp = 0;
+};
+
+EndHealth PlayForHealth(const std::string& level, int difficulty)
+{
+	EndHealth health;
+	PlayThrough(
+	    level,
+	    [&](route::RouteGame& game)
+	    {
+		    if (const CWorm* hero = game.Hero())
+		    {
+			    health.hp = hero->GetHP();
+			    health.maxHp = hero->Tuning().maxHitPoints;
+		    }
+	    },
+	    difficulty);
+	return health;
+}
 } // namespace
 
 // The pulley ride, left by a jump off it over the far side, then two swings
@@ -313,18 +336,7 @@ TEST(LevelPlayThrough, ScraptonTruckRouteOnEachDifficulty)
 	for (int difficulty : {0, 1, 2})
 	{
 		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-		int hp = 0, maxHp = 0;
-		PlayThrough(
-		    "scrapton_truck",
-		    [&](route::RouteGame& game)
-		    {
-			    if (const CWorm* hero = game.Hero())
-			    {
-				    hp = hero->GetHP();
-				    maxHp = hero->Tuning().maxHitPoints;
-			    }
-		    },
-		    difficulty);
+		const auto [hp, maxHp] = PlayForHealth("scrapton_truck", difficulty);
 		std::printf("scrapton_truck on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
 		if (difficulty == 1)
 			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
@@ -511,18 +523,7 @@ TEST(LevelPlayThrough, UnderWaterRoutesOnEachDifficulty)
 		for (int difficulty : {0, 1, 2})
 		{
 			SCOPED_TRACE(std::string(level) + ", difficulty " + std::to_string(difficulty));
-			int hp = 0, maxHp = 0;
-			PlayThrough(
-			    level,
-			    [&](route::RouteGame& game)
-			    {
-				    if (const CWorm* hero = game.Hero())
-				    {
-					    hp = hero->GetHP();
-					    maxHp = hero->Tuning().maxHitPoints;
-				    }
-			    },
-			    difficulty);
+			const auto [hp, maxHp] = PlayForHealth(level, difficulty);
 			if (difficulty == 1)
 				EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
 		}
@@ -1597,18 +1598,7 @@ TEST(LevelPlayThrough, Lab02RouteOnEachDifficulty)
 	for (int difficulty : {0, 1, 2})
 	{
 		SCOPED_TRACE("difficulty " + std::to_string(difficulty));
-		int hp = 0, maxHp = 0;
-		PlayThrough(
-		    "lab_02",
-		    [&](route::RouteGame& game)
-		    {
-			    if (const CWorm* hero = game.Hero())
-			    {
-				    hp = hero->GetHP();
-				    maxHp = hero->Tuning().maxHitPoints;
-			    }
-		    },
-		    difficulty);
+		const auto [hp, maxHp] = PlayForHealth("lab_02", difficulty);
 		std::printf("lab_02 on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
 		if (difficulty == 1)
 			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;

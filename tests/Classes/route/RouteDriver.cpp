@@ -202,7 +202,8 @@ void RouteDriver::Arrive(int point)
 		m_settleFrames = kStrikeFrames;
 		break;
 	case Action::Shoot:
-		hold(kTapFrames, GameKey("Shoot"), true);
+		// A burst holds the key: the gun fires on while it is down.
+		hold(p.waitMs > 0 ? (p.waitMs + 15) / 16 : kTapFrames, GameKey("Shoot"), true);
 		break;
 	case Action::ShootUp:
 		hold(kTapFrames, GameKey("Shoot"), true);

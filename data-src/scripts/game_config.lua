@@ -154,7 +154,10 @@ function actor_maxhp()
 		DOG = 300,
 		CROW = 200,
 		CHUNK = 5,
-		GARBAGE_TRUCK = 1000,
+		-- The truck takes a gun shot's 20 from its driver only: at 32000
+		-- (25600 on normal) one load of 1000 shots does not beat it, so the
+		-- hero must fetch the fresh load that drops beside it and climb back.
+		GARBAGE_TRUCK = 32000,
 		-- The bungee opponent: each of its wall hits takes enemy_multiple.
 		FLOX = 5,
 		-- The lava world.
@@ -564,18 +567,27 @@ end
 -- the rest moves the truck, its horn (trump) and its anvil (stithy).
 function garbageboss_property()
 	return {
-		BOSS_STAMP_HP = 950,
-		BOSS_JUMP_HP = 400,
-		BOSS_RUN_HP = 150,
+		-- Of its 25600 on normal: each phase takes some 400 hits, a quarter
+		-- of a minute of fire between the horns, the anvils and the fetched
+		-- loads. Healed by a touch, it idles until hurt below the first.
+		BOSS_STAMP_HP = 23000,
+		BOSS_JUMP_HP = 16500,
+		BOSS_RUN_HP = 8500,
 		JUMP_SPEED_Y = -500,
 		POSITION_ADJUST_Y = 10,
-		STITHY_INIT_SPEED_X = 700,
+		-- The driver throws the anvil from the roof, nearly flat: it skims
+		-- the high ledge beside the truck at a standing hero's knees, to be
+		-- jumped, and lands on the floor beyond.
+		STITHY_INIT_SPEED_X = 600,
 		STITHY_INIT_SPEED_Y = -300,
-		STITHY_INIT_POS_ADJUST_Y = -30,
+		STITHY_INIT_POS_ADJUST_Y = -250,
 		STITHY_BROKEN_SPEED_Y = -200,
 		TRUMP_BROKEN_SPEED_X = 500,
 		TRUMP_BROKEN_SPEED_Y = -500,
 		TRUCK_RUN_SPEED = 50,
+		-- A dropped horn shivers this long at the top of the view before it
+		-- falls (ms): long enough to see it and step from under it.
+		TRUMP_HOLD_MS = 450,
 		-- How fast the driver's shake throws a hero up (px/s): low enough
 		-- that, thrown from the floor, his head stays in the arena's view,
 		-- below the lives and health row.

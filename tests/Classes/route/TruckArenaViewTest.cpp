@@ -7,7 +7,9 @@
 // ends).
 // Standing in the arena and firing ahead never beats the truck, and no shot
 // from its floor ever hurts the driver.
+#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "BotScript.h"
@@ -370,5 +372,100 @@ TEST(TruckArenaView, ThrownOffTheTruckHeStaysInViewBelowTheHud)
 		ASSERT_TRUE(why.empty()) << why;
 		ASSERT_GE(thrownAt, 0) << "the driver never shook him off";
 		EXPECT_FALSE(cut) << "thrown, his head went under " << *cut;
+	}
+}
+
+namespace
+{
+// How a careless player fires once he stands on the left high ledge, where
+// the route climbs to.
+struct LedgeFire
+{
+	const char* what;
+	// Frames the fire key is held of every `period`.
+	int held, period;
+};
+
+const LedgeFire kLedgeFire[] = {
+    {"tapping fire on a beat", 4, 12},
+    {"holding fire", 1, 1},
+};
+
+// The truck's phase as a name, for the report of how long each lasted.
+const char* PhaseName(const CState* s)
+{
+	if (s == CGarbageTruckManIdle::GetSingletonPtr())
+		return "idle";
+	if (s == CGarbageTruckManStamp::GetSingletonPtr())
+		return "stamp";
+	if (s == CGarbageTruckJump::GetSingletonPtr())
+		return "jump";
+	if (s == CGarbageTruckRun::GetSingletonPtr())
+		return "run";
+	if (s == CGarbageTruckManShake::GetSingletonPtr())
+		return "shake";
+	if (s == CGarbageTruckDie::GetSingletonPtr())
+		return "die";
+	return "none";
+}
+} // namespace
+
+// A player who climbs onto the left high ledge and stays there, firing
+// ahead at the driver on a beat or with the key held, never beats the
+// truck: the horns dropping on him and the anvil thrown up at him wear him
+// down, and his gun runs dry long before the truck does, the fresh load
+// falling beside the truck on the floor below.
+TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
+{
+	for (const LedgeFire& c : kLedgeFire)
+	{
+		SCOPED_TRACE(c.what);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "scrapton_truck");
+		std::string why;
+		const Ledge& ledge = kLedges[0];
+		const float spot = (ledge.left + ledge.right) / 2.f;
+		const route::BotScript::Bot bot = [&](GSLevel&, const CWorm& hero, int frame)
+		{
+			const bool onLedge = std::fabs(spot - hero.GetX()) <= 40.f && hero.GetY() <= kLedgeTop + 4.f;
+			if (!onLedge)
+				return Toward(hero, spot, 16.f, true, frame);
+			if (!hero.IsFace2Right())
+				return route::Hold("Right");
+			return frame % c.period < c.held ? route::Hold("Shoot") : std::set<SDL_Keycode>{};
+		};
+		const CState* phase = nullptr;
+		int since = 0;
+		for (int frame = 0; frame < 4800 && game.Running(why); ++frame)
+		{
+			route::BotScript::Frame(game, bot, frame);
+			GSLevel* level = game.Level();
+			if (!level)
+				continue;
+			ASSERT_FALSE(level->IsEnded() && level->IsWon()) << "won at frame " << frame;
+			const CGarbageTruckBoss* truck = route::FirstActor<CGarbageTruckBoss>(*level, true);
+			if (getenv("TRUCK_DEBUG") && truck && truck->GetPart()->m_bActive && frame % 3 == 0 &&
+			    game.Hero())
+				std::printf("DBG %d part %.0f,%.0f v %.0f,%.0f hero %.0f,%.0f hp %d truck %.0f face %d\n",
+				            frame, truck->GetPart()->GetX(), truck->GetPart()->GetY(),
+				            truck->GetPart()->GetV().X, truck->GetPart()->GetV().Y, game.Hero()->GetX(),
+				            game.Hero()->GetY(), game.Hero()->GetHP(), truck->GetX(),
+				            int(truck->IsFace2Right()));
+			if (!truck || truck->m_pCurrentState == phase)
+				continue;
+			const CWorm* hero = game.Hero();
+			std::printf("%s: %s from frame %d (%d frames), truck HP %d, hero HP %d, ammo %d\n", c.what,
+			            PhaseName(truck->m_pCurrentState), frame, frame - since, truck->GetHP(),
+			            hero ? hero->GetHP() : -1, hero ? hero->Weapons().m_nAmmo[WP_SHOOT] : -1);
+			phase = truck->m_pCurrentState;
+			since = frame;
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		const CGarbageTruckBoss* truck =
+		    game.Level() ? route::FirstActor<CGarbageTruckBoss>(*game.Level(), true) : nullptr;
+		if (const CWorm* hero = game.Hero())
+			std::printf("%s: at the end hero HP %d, ammo %d, truck HP %d\n", c.what, hero->GetHP(),
+			            hero->Weapons().m_nAmmo[WP_SHOOT], truck ? truck->GetHP() : -1);
 	}
 }

@@ -7,7 +7,6 @@
 // ends).
 // Standing in the arena and firing ahead never beats the truck, and no shot
 // from its floor ever hurts the driver.
-#include "AI/Framework/AttachActor.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
@@ -412,9 +411,9 @@ const char* PhaseName(const CState* s)
 
 // A player who climbs onto the left high ledge and stays there, firing
 // ahead at the driver on a beat or with the key held, never beats the
-// truck: the horns dropping on him and the anvil thrown up at him wear him
-// down, and his gun runs dry long before the truck does, the fresh load
-// falling beside the truck on the floor below.
+// truck: the horns dropping on him and the anvils thrown across the ledge
+// wear him down, and his gun runs dry long before the truck does, the fresh
+// load falling beside the truck on the floor below.
 TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
 {
 	for (const LedgeFire& c : kLedgeFire)
@@ -436,23 +435,20 @@ TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
 			return frame % c.period < c.held ? route::Hold("Shoot") : std::set<SDL_Keycode>{};
 		};
 		const CState* phase = nullptr;
-		int since = 0;
-		for (int frame = 0; frame < 4800 && game.Running(why); ++frame)
+		int since = 0, lowest = 1 << 30, fullHp = 0;
+		for (int frame = 0; frame < 7200 && game.Running(why); ++frame)
 		{
 			route::BotScript::Frame(game, bot, frame);
 			GSLevel* level = game.Level();
 			if (!level)
 				continue;
 			ASSERT_FALSE(level->IsEnded() && level->IsWon()) << "won at frame " << frame;
-			const CGarbageTruckBoss* truck = route::FirstActor<CGarbageTruckBoss>(*level, true);
-			if (getenv("TRUCK_DEBUG") && truck && truck->GetPart()->m_bActive && frame % 3 == 0 &&
-			    game.Hero())
-				std::printf("DBG %d part %.0f,%.0f v %.0f,%.0f hero %.0f,%.0f hp %d truck %.0f face %d\n",
-				            frame, truck->GetPart()->GetX(), truck->GetPart()->GetY(),
-				            truck->GetPart()->GetV().X, truck->GetPart()->GetV().Y, game.Hero()->GetX(),
-				            game.Hero()->GetY(), game.Hero()->GetHP(), truck->GetX(),
-				            int(truck->IsFace2Right()));
-			if (!truck || truck->m_pCurrentState == phase)
+			CGarbageTruckBoss* truck = route::FirstActor<CGarbageTruckBoss>(*level, true);
+			if (!truck)
+				continue;
+			lowest = std::min(lowest, truck->GetHP());
+			fullHp = std::max(fullHp, truck->GetMaxHP());
+			if (truck->m_pCurrentState == phase)
 				continue;
 			const CWorm* hero = game.Hero();
 			std::printf("%s: %s from frame %d (%d frames), truck HP %d, hero HP %d, ammo %d\n", c.what,
@@ -467,5 +463,6 @@ TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
 		if (const CWorm* hero = game.Hero())
 			std::printf("%s: at the end hero HP %d, ammo %d, truck HP %d\n", c.what, hero->GetHP(),
 			            hero->Weapons().m_nAmmo[WP_SHOOT], truck ? truck->GetHP() : -1);
+		EXPECT_LT(lowest * 10, fullHp * 9) << "from the ledge his shots reach the driver";
 	}
 }

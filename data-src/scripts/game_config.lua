@@ -154,10 +154,10 @@ function actor_maxhp()
 		DOG = 300,
 		CROW = 200,
 		CHUNK = 5,
-		-- The truck takes a gun shot's 20 from its driver only: at 35000
-		-- (28000 on normal) one load of 1000 shots does not beat it, so the
+		-- The truck takes a gun shot's 20 from its driver only: at 33000
+		-- (26400 on normal) one load of 1000 shots does not beat it, so the
 		-- hero must fetch the fresh load that drops beside it and climb back.
-		GARBAGE_TRUCK = 35000,
+		GARBAGE_TRUCK = 33000,
 		-- The bungee opponent: each of its wall hits takes enemy_multiple.
 		FLOX = 5,
 		-- The lava world.
@@ -567,12 +567,14 @@ end
 -- the rest moves the truck, its horn (trump) and its anvil (stithy).
 function garbageboss_property()
 	return {
-		-- Of its 28000 on normal: it stamps at once, and its horns fall for
-		-- some 450 hits; its anvils fly for 875 (the first load runs out
-		-- under them); the drive, where half the shots bounce, is its last 75.
+		-- Of its 26400 on normal: it stamps at once, and its horns fall for
+		-- some 370 hits; its anvils fly for 890 (the first load runs out
+		-- under them, and a hero who stays on a ledge without fetching the
+		-- next is worn down there); the drive, where half the shots bounce,
+		-- is its last 60.
 		BOSS_STAMP_HP = 36000,
 		BOSS_JUMP_HP = 19000,
-		BOSS_RUN_HP = 1500,
+		BOSS_RUN_HP = 1200,
 		JUMP_SPEED_Y = -500,
 		POSITION_ADJUST_Y = 10,
 		-- The driver throws the anvil from the roof, nearly flat: it skims
@@ -584,7 +586,7 @@ function garbageboss_property()
 		STITHY_BROKEN_SPEED_Y = -200,
 		TRUMP_BROKEN_SPEED_X = 500,
 		TRUMP_BROKEN_SPEED_Y = -500,
-		-- Between its LEFT_END and RIGHT_END, 1.5 s a way.
+		-- Between its LEFT_END and RIGHT_END, a second and a quarter a way.
 		TRUCK_RUN_SPEED = 40,
 		-- A dropped horn shivers this long at the top of the view before it
 		-- falls (ms): long enough to see it and step from under it.

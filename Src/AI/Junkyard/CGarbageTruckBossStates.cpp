@@ -371,8 +371,14 @@ void CGarbageTrumpState::Hold(CAttachActor* trump)
 {
 	CGarbageTruckBoss* truck = HostOf(trump);
 	truck->m_fTrumpHoldMs = truck->Tuning().trumpHoldMs;
-	if (truck->m_fTrumpHoldMs > 0.f)
-		trump->SetA(0.f, 0.f);
+	if (truck->m_fTrumpHoldMs <= 0.f)
+		return;
+	trump->SetA(0.f, 0.f);
+	// Its bell in view while it waits: lowered by half of what the view's
+	// top edge cuts off, still clear of a hero on the high ledges.
+	const float cut = trump->GetY() - float(trump->GetActorColBoxInWorld().UpperLeftCorner.Y);
+	if (cut > 0.f)
+		trump->SetPosition(trump->GetX(), trump->GetY() + cut / 2.f, 0.f);
 }
 
 void CGarbageTrumpState::Enter(CStateMachine* m)
@@ -415,8 +421,12 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		trump->SetGroundResponse(false);
 		trump->m_nAutoAimingMask = 0;
 		trump->playSound(SoundId::PYOONG, false, false, false, 0);
+		// Knocked while it waits, it falls away at once.
+		truck->m_fTrumpHoldMs = 0.f;
+		trump->SetA(0.f, truck->Tuning().gravity);
 	}
-	if (!Rests(trump))
+	// Waiting at the top it only warns.
+	if (!Rests(trump) && truck->m_fTrumpHoldMs <= 0.f)
 		trump->TryToAttack();
 	CActorState::Update(m);
 }

@@ -80,19 +80,19 @@ TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
 {
 	CGarbageTruckBoss* truck = StartWithTruck(DIFFICULTY_NORMAL, kIdleAbove26000);
 	ASSERT_NE(truck, nullptr);
-	EXPECT_EQ(truck->GetHP(), 35000);
-	EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{26000, 19000, 1500}));
+	EXPECT_EQ(truck->GetHP(), 33000);
+	EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{26000, 19000, 1200}));
 	ASSERT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
 	const float y0 = truck->GetY();
 	// On the body the whip only rings on the steel.
 	truck->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
 	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
-	EXPECT_EQ(truck->GetHP(), 35000);
+	EXPECT_EQ(truck->GetHP(), 33000);
 	truck->GetDriver()->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
 	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManStamp::GetSingletonPtr());
-	EXPECT_EQ(truck->GetHP(), 34900);
+	EXPECT_EQ(truck->GetHP(), 32900);
 	EXPECT_LE(truck->GetY(), y0 - 10.f);
 	EXPECT_LT(truck->GetV().Y, -400.f) << "kicked up at 500";
 	EXPECT_TRUE(truck->GetPart()->m_bActive) << "the horn drops while it stamps";
@@ -162,7 +162,7 @@ TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
 	const std::vector<std::pair<int, const CState*>> steps = {
 	    {26000, CGarbageTruckManStamp::GetSingletonPtr()},
 	    {19000, CGarbageTruckJump::GetSingletonPtr()},
-	    {1500, CGarbageTruckRun::GetSingletonPtr()}};
+	    {1200, CGarbageTruckRun::GetSingletonPtr()}};
 	for (const auto& [threshold, next] : steps)
 	{
 		truck->SetHP(threshold + hit);
@@ -301,22 +301,22 @@ TEST_P(TruckTouchTest, AHeroWhoTouchesItIsShakenOffAndTheFightLosesItsProgress)
 	EXPECT_EQ(truck->GetHP(), c.hpAfter);
 	if (c.rescaled)
 	{
-		// Max HP 35000 (the level's factor 1), the tuned 25200/13300/1050
+		// Max HP 33000 (the level's factor 1), the tuned 25200/13300/840
 		// taken from the 400 left.
-		EXPECT_EQ(truck->GetMaxHP(), 35000);
+		EXPECT_EQ(truck->GetMaxHP(), 33000);
 		EXPECT_NEAR(truck->Tuning().stampHp, 25200.f, 0.01f);
-		EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{288, 152, 12}));
+		EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{305, 161, 10}));
 	}
 	else
 	{
-		EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{36000, 19000, 1500}));
+		EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{36000, 19000, 1200}));
 	}
 	Frame();
 	EXPECT_LT(Hero()->GetHP() - Hero()->GetHurtPending(), before) << "shaken off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, TruckTouchTest,
-                         ::testing::Values(TouchCase{DIFFICULTY_NORMAL, 35000, false},
+                         ::testing::Values(TouchCase{DIFFICULTY_NORMAL, 33000, false},
                                            TouchCase{DIFFICULTY_EASY, 400, true}));
 
 class TruckGunTest : public TruckTest, public ::testing::WithParamInterface<int>

@@ -99,8 +99,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"bax_shoot_effect", "0 4 6 8-9"},
     {"cow", "3-7"},
     {"font_big", "36-41 66-71"},
-    {"level_end/lava", "0-3"},
-    {"level_end/sister", "14 16"},
     {"lv02/bax_rocket", "1 12-13"},
     {"lv02/gorvane", "0-4"},
     {"lv02/space", "0 14"},

@@ -101,7 +101,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"font_big", "36-41 66-71"},
     {"lv03/far_bg", "1-2"},
     {"lv03/far_bg_cold", "1-2"},
-    {"lv03/grim_tab", "46 54"},
     {"lv05/far_bg", "2"},
     {"lv_bungee/bax_fly", "0-4 6 18"},
     {"lv_common/big_shot", "0 2-5"},

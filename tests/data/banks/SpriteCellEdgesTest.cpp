@@ -107,7 +107,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv_elect/far_bg", "1-2"},
     {"lv_planet/far_bg", "1-2"},
     {"lv_scrapton/far_bg", "1-2"},
-    {"lv_scrapton/garbage_truck", "0-9 11-14"},
     {"lv_thron/far_bg", "1-2"},
     {"lv_underwater/bluedoor", "1-70"},
     {"lv_underwater/fish", "6-7"},

@@ -3,8 +3,8 @@
 // part beyond lands in the neighbouring cell, where it hangs in mid-air when
 // that cell is painted. No drawing of any built bank runs across its
 // module's edge, unless the module is one slice of a larger picture whose
-// frames paint it edge to edge with its neighbours, or a side drawn all
-// along (a fill meant to tile).
+// frames paint it edge to edge with its neighbours, a side drawn all along
+// (a fill meant to tile), or a cut listed as one that never shows.
 #include "Utility/Celbank.h"
 #include "io/CReadFile.h"
 #include "video/CImageLoaderPng.h"
@@ -117,6 +117,32 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"splash", "1"},
 };
 
+// Modules cut on purpose: the cut is real but never shows a player, for the
+// reason given. Each names the sides its drawing may run across (left, top,
+// right, bottom); the test holds that it still runs across at least one of
+// them and across no other, so a new cut elsewhere is still caught.
+struct CutOnPurpose
+{
+	std::string modules;
+	std::string sides;
+	std::string why;
+};
+const std::map<std::string, CutOnPurpose> kCutOnPurpose = {
+    {"level_end/lava",
+     {"0-3", "left right",
+      "lava laid edge to edge: the room beside each stretch holds it running on, so seams sample lava"}},
+};
+
+int SideBits(const std::string& text)
+{
+	int bits = 0;
+	std::istringstream words(text);
+	std::string word;
+	while (words >> word)
+		bits |= word == "left" ? 1 : word == "top" ? 2 : word == "right" ? 4 : word == "bottom" ? 8 : 0;
+	return bits;
+}
+
 std::set<int> ModuleList(const std::string& text)
 {
 	std::set<int> modules;
@@ -152,6 +178,10 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 		const auto pending = kAwaitingRepacking.find(name);
 		const std::set<int> awaiting =
 		    pending == kAwaitingRepacking.end() ? std::set<int>{} : ModuleList(pending->second);
+		const auto purpose = kCutOnPurpose.find(name);
+		const std::set<int> onPurpose =
+		    purpose == kCutOnPurpose.end() ? std::set<int>{} : ModuleList(purpose->second.modules);
+		const int purposeSides = purpose == kCutOnPurpose.end() ? 0 : SideBits(purpose->second.sides);
 		std::map<int, CellPixels> images;
 		for (int m = 0; m < bank.GetNumberOfModules(); ++m)
 		{
@@ -197,10 +227,17 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 				return drawn == length ? 0 : across;
 			};
 			const int w = box.right - box.left, h = box.bottom - box.top;
-			const int cut = side(1, box.left, box.top, 0, 1, -1, 0, h) +
-			                side(2, box.left, box.top, 1, 0, 0, -1, w) +
-			                side(4, box.right - 1, box.top, 0, 1, 1, 0, h) +
-			                side(8, box.left, box.bottom - 1, 1, 0, 0, 1, w);
+			const int sides[4] = {side(1, box.left, box.top, 0, 1, -1, 0, h),
+			                      side(2, box.left, box.top, 1, 0, 0, -1, w),
+			                      side(4, box.right - 1, box.top, 0, 1, 1, 0, h),
+			                      side(8, box.left, box.bottom - 1, 1, 0, 0, 1, w)};
+			int cut = 0, purposeCut = 0;
+			for (int s = 0; s < 4; ++s)
+				(onPurpose.count(m) && (purposeSides & (1 << s)) ? purposeCut : cut) += sides[s];
+			if (onPurpose.count(m))
+				EXPECT_GT(purposeCut, 0)
+				    << name << " module " << m << " no longer runs across the sides it is cut on purpose at ("
+				    << purpose->second.why << "): take it off that list";
 			if (awaiting.count(m))
 			{
 				EXPECT_GT(cut, 0) << name << " module " << m << " is clear now: take it off the list";

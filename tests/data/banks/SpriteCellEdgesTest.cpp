@@ -99,15 +99,8 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"bax_shoot_effect", "0 4 6 8-9"},
     {"cow", "3-7"},
     {"font_big", "36-41 66-71"},
-    {"lv03/far_bg", "1-2"},
-    {"lv03/far_bg_cold", "1-2"},
-    {"lv05/far_bg", "2"},
     {"lv_bungee/bax_fly", "0-4 6 18"},
     {"lv_common/big_shot", "0 2-5"},
-    {"lv_elect/far_bg", "1-2"},
-    {"lv_planet/far_bg", "1-2"},
-    {"lv_scrapton/far_bg", "1-2"},
-    {"lv_thron/far_bg", "1-2"},
     {"lv_underwater/bluedoor", "1-70"},
     {"lv_underwater/fish", "6-7"},
     {"main_menu", "6 8"},
@@ -127,7 +120,19 @@ struct CutOnPurpose
 	std::string sides;
 	std::string why;
 };
-const std::map<std::string, CutOnPurpose> kCutOnPurpose = {
+// A far background's strips end where the picture ends: the level slides it
+// between its ends, or holds it at its left end, so neither comes into view,
+// and its foot is the screen's bottom edge.
+const char* const kBackdropEnds = "the far background's own ends and foot, which never come into view";
+const std::multimap<std::string, CutOnPurpose> kCutOnPurpose = {
+    {"lv03/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv03/far_bg_cold", {"1-2", "left right", kBackdropEnds}},
+    {"lv05/far_bg", {"2", "left right bottom", kBackdropEnds}},
+    {"lv_elect/far_bg", {"1", "left right", kBackdropEnds}},
+    {"lv_elect/far_bg", {"2", "left right bottom", kBackdropEnds}},
+    {"lv_planet/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv_scrapton/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv_thron/far_bg", {"1-2", "left right", kBackdropEnds}},
     {"level_end/lava",
      {"0-3", "left right",
       "lava laid edge to edge: the room beside each stretch holds it running on, so seams sample lava"}},
@@ -178,10 +183,12 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 		const auto pending = kAwaitingRepacking.find(name);
 		const std::set<int> awaiting =
 		    pending == kAwaitingRepacking.end() ? std::set<int>{} : ModuleList(pending->second);
-		const auto purpose = kCutOnPurpose.find(name);
-		const std::set<int> onPurpose =
-		    purpose == kCutOnPurpose.end() ? std::set<int>{} : ModuleList(purpose->second.modules);
-		const int purposeSides = purpose == kCutOnPurpose.end() ? 0 : SideBits(purpose->second.sides);
+		// Per module: the sides it may run across, and why.
+		std::map<int, std::pair<int, std::string>> onPurpose;
+		const auto [purposeFirst, purposeLast] = kCutOnPurpose.equal_range(name);
+		for (auto it = purposeFirst; it != purposeLast; ++it)
+			for (int m : ModuleList(it->second.modules))
+				onPurpose[m] = {SideBits(it->second.sides), it->second.why};
 		std::map<int, CellPixels> images;
 		for (int m = 0; m < bank.GetNumberOfModules(); ++m)
 		{
@@ -231,13 +238,15 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 			                      side(2, box.left, box.top, 1, 0, 0, -1, w),
 			                      side(4, box.right - 1, box.top, 0, 1, 1, 0, h),
 			                      side(8, box.left, box.bottom - 1, 1, 0, 0, 1, w)};
+			const auto purpose = onPurpose.find(m);
+			const int purposeSides = purpose == onPurpose.end() ? 0 : purpose->second.first;
 			int cut = 0, purposeCut = 0;
 			for (int s = 0; s < 4; ++s)
-				(onPurpose.count(m) && (purposeSides & (1 << s)) ? purposeCut : cut) += sides[s];
-			if (onPurpose.count(m))
+				(purposeSides & (1 << s) ? purposeCut : cut) += sides[s];
+			if (purpose != onPurpose.end())
 				EXPECT_GT(purposeCut, 0)
 				    << name << " module " << m << " no longer runs across the sides it is cut on purpose at ("
-				    << purpose->second.why << "): take it off that list";
+				    << purpose->second.second << "): take it off that list";
 			if (awaiting.count(m))
 			{
 				EXPECT_GT(cut, 0) << name << " module " << m << " is clear now: take it off the list";

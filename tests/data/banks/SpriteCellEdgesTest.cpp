@@ -98,7 +98,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"bax_all", "91 99 103 111-112 120"},
     {"bax_shoot_effect", "0 4 6 8-9"},
     {"cow", "3-7"},
-    {"font_big", "36-41 66-71"},
     {"lv_bungee/bax_fly", "0-4 6 18"},
     {"lv_common/big_shot", "0 2-5"},
     {"lv_underwater/bluedoor", "1-70"},

@@ -103,7 +103,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv_underwater/bluedoor", "1-70"},
     {"lv_underwater/fish", "6-7"},
     {"main_menu2", "0-1 3"},
-    {"music_player", "13 15 17"},
     {"splash", "1"},
 };
 

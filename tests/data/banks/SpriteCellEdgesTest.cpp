@@ -94,17 +94,16 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 // their sheets' repacking (numbers and ranges of module indices). The test
 // holds both ways: a module not listed must be clear, and a listed one must
 // still be faulty, so a mended sheet takes its modules off this list.
+// clang-format off
 const std::map<std::string, std::string> kAwaitingRepacking = {
     {"bax_all", "91 99 103 111-112 120"},
     {"bax_shoot_effect", "0 4 6 8-9"},
     {"cow", "3-7"},
     {"lv_bungee/bax_fly", "0-4 6 18"},
     {"lv_common/big_shot", "0 2-5"},
-    {"lv_underwater/bluedoor", "1-70"},
     {"lv_underwater/fish", "6-7"},
-    {"main_menu2", "0-1 3"},
-    {"splash", "1"},
 };
+// clang-format on
 
 // Modules cut on purpose: the cut is real but never shows a player, for the
 // reason given. Each names the sides its drawing may run across (left, top,
@@ -129,6 +128,12 @@ const std::multimap<std::string, CutOnPurpose> kCutOnPurpose = {
     {"lv_planet/far_bg", {"1-2", "left right", kBackdropEnds}},
     {"lv_scrapton/far_bg", {"1-2", "left right", kBackdropEnds}},
     {"lv_thron/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv_underwater/bluedoor",
+     {"1-70", "bottom",
+      "the sinking door is cut at the floor's line, so it goes into the ground, not over it"}},
+    {"main_menu2",
+     {"3", "right", "the slider's fill ends where the game clips it to the value, under the knob"}},
+    {"splash", {"1", "left right", "the menu backdrop's hills span the screen: their ends are its edges"}},
     {"level_end/lava",
      {"0-3", "left right",
       "lava laid edge to edge: the room beside each stretch holds it running on, so seams sample lava"}},

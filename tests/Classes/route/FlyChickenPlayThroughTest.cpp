@@ -355,10 +355,10 @@ TEST(LevelPlayThrough, Lab03ChickenStaysInTheHallAndLeavesAWayOutAtTheWall)
 	}
 }
 
-// A careless player holds Right and jumps on a beat: the chicken pins him to
-// the hall's right wall and pecks him. The hall holds him: he never sinks
-// through its floor, and every life he loses is a death he was seen to die
-// (his hit points gone first), never a slide out of the map.
+// A careless player holds Right and jumps on a beat: he runs into the
+// chicken, is pecked and ends at the hall's right wall. The hall holds him:
+// he never sinks through its floor, and every life he loses is a death he
+// was seen to die (his hit points gone first), never a slide out of the map.
 TEST(LevelPlayThrough, Lab03PinnedAtTheWallHeStaysOnTheFloor)
 {
 	route::RouteLevel files;

@@ -117,7 +117,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv_scrapton/garbage_truck", "0-9 11-14"},
     {"lv_thron/far_bg", "1-2"},
     {"lv_underwater/bluedoor", "1-70"},
-    {"lv_underwater/fish", "6-7"},
     {"main_menu", "6 8"},
     {"main_menu2", "0-1 3"},
     {"menu_resource", "5-8"},

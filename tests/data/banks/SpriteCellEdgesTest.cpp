@@ -110,7 +110,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv03/grim_tab", "46 54"},
     {"lv05/far_bg", "2"},
     {"lv_bungee/bax_fly", "0-4 6 18"},
-    {"lv_common/big_shot", "0 2-5"},
     {"lv_elect/far_bg", "1-2"},
     {"lv_planet/far_bg", "1-2"},
     {"lv_scrapton/far_bg", "1-2"},

@@ -96,7 +96,6 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 // still be faulty, so a mended sheet takes its modules off this list.
 const std::map<std::string, std::string> kAwaitingRepacking = {
     {"bax_all", "91 99 103 111-112 120"},
-    {"bax_shoot_effect", "0 4 6 8-9"},
     {"font_big", "36-41 66-71"},
     {"level_end/lava", "0-3"},
     {"level_end/sister", "14 16"},

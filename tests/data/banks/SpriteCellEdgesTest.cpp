@@ -95,7 +95,6 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 // holds both ways: a module not listed must be clear, and a listed one must
 // still be faulty, so a mended sheet takes its modules off this list.
 const std::map<std::string, std::string> kAwaitingRepacking = {
-    {"bax_all", "91 99 103 111-112 120"},
     {"font_big", "36-41 66-71"},
     {"level_end/lava", "0-3"},
     {"level_end/sister", "14 16"},
@@ -107,7 +106,6 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv03/far_bg_cold", "1-2"},
     {"lv03/grim_tab", "46 54"},
     {"lv05/far_bg", "2"},
-    {"lv_bungee/bax_fly", "0-4 6 18"},
     {"lv_elect/far_bg", "1-2"},
     {"lv_planet/far_bg", "1-2"},
     {"lv_scrapton/far_bg", "1-2"},

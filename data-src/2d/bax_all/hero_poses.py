@@ -6,8 +6,8 @@
 #   python3 hero_poses.py loading > ../loading_screen/loading_screen_hero.svg
 #   python3 hero_poses.py die     > ../die/die_hero.svg
 #   python3 hero_poses.py bungee ../lv_bungee/bax_fly/bf_bax_fly.svg > new.svg
-#     (the rope duel's hero; its splash and rope meter cells are kept from the
-#     sheet given; move new.svg over it)
+#     (the rope duel's hero; its splash and rope meter drawings are kept from
+#     the sheet given and placed in their cells; move new.svg over it)
 #   python3 hero_poses.py lash    > bax_lash.svg
 #   python3 hero_poses.py rat ../lv_underwater/rat/rt_rat.svg > new.svg
 #     (the big rat's rider; the rat is kept from the sheet given; move new.svg
@@ -17,8 +17,7 @@ import math, re, sys
 
 HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!-- {title}
-     {cells} The parts live in <defs>: edit a part to change
-     every pose; each pose below only moves and turns them. -->
+     {cells} -->
 <svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
   <defs>
     <style>
@@ -663,25 +662,48 @@ def rat(sheet):
     start = sheet.index(">", start) + 1
     # the parts come anew from HEAD: drop the sheet's own
     body = re.sub(r"\s*<defs>.*?</defs>", "", sheet[start:sheet.index("</svg>")], flags=re.S).strip("\n")
+    # the note on the cells' room stays above the parts
+    note = re.match(r"<!--.*?-->\n", body, re.S)
+    body = body[note.end():] if note else body
     # the old rider groups (or ours, when run again) close before their
     # cell's inner group does; each becomes a placed pose
     old = re.compile(r'<g transform="translate\(20 -112\)">.*?</g>|' + RIDER_MARK + r'.*?</g>', re.S)
-    cell_x = re.compile(r'<g transform="translate\((\d+) 0\)">')
+    # cells of 312 px, each drawing 16 px inside its own
+    cell_x = re.compile(r'<g transform="translate\((\d+) 16\)">')
 
     def placed(m):
-        x0 = int(cell_x.findall(body, 0, m.start())[-1])
-        name = "rat_bite" if 1680 <= x0 < 3920 else "rat_ride"
+        k = (int(cell_x.findall(body, 0, m.start())[-1]) - 16) // 312
+        name = "rat_bite" if 6 <= k < 14 else "rat_ride"
         return f'{RIDER_MARK} transform="translate(22 -88) scale(-1 1)"><use xlink:href="#{name}"/></g>'
 
-    return poses, defs, old.sub(placed, body)
+    return poses, defs, old.sub(placed, body), note.group(0) if note else ""
+
+PARTS = (" The parts live in <defs>: edit a part to change\n"
+         "     every pose; each pose below only moves and turns them.")
+
+def in_room(entries, room, pitch):
+    # wraps each cell's drawing (made for a 160x160 cell) in a move that puts
+    # it `room` px inside its own cell of `pitch` px
+    out = []
+    for i, entry in enumerate(entries):
+        inner = "\n".join("  " + line for line in entry.split("\n"))
+        out.append(f'  <g transform="translate({room + (pitch - 160) * i} {room})">\n{inner}\n  </g>')
+    return out
 
 which = sys.argv[1]
 extra = ""
+note = ""
 cells = ("Cells are 160x160; each pose stands on the cell's baseline (y 150) with\n"
          "     its feet centred at x 80.")
 if which == "die":
     poses, body = die()
-    w, h = 1280, 160
+    body = in_room(body, 20, 200)
+    w, h = 1600, 200
+    cells = ("Each pose is drawn for a 160x160 cell, standing on its baseline (y 150) with\n"
+             "     its feet centred at x 80, and wrapped in a move that puts it 20 px inside a\n"
+             "     200x200 cell, so a falling pose reaching past 160 stays in its own cell.\n"
+             "     The parts live in <defs>: edit a part to change every pose; each pose\n"
+             "     below only moves and turns them.")
     title = "The hero's death: shaking, falling over, and the crash stars (last two cells)."
 elif which == "loading":
     poses, body = loading()
@@ -715,9 +737,9 @@ elif which == "lash":
     title = "The whip's lash while the hero swings, from his claw to the swing point."
 elif which == "rat":
     sheet = open(sys.argv[2]).read()
-    poses, extra, rat_body = rat(sheet)
+    poses, extra, rat_body, note = rat(sheet)
     body = [rat_body]
-    w, h = 5040, 220
+    w, h = 5616, 252
     cells = ("Cells of 280x220, origin (140, 212) at its feet: four running steps, two\n"
              "     waiting, eight of a bite with its rider aboard, four running with the rider.")
     title = "The big rat: a brown rat the size of a pony with a teal saddle blanket, head to the left, and the hero riding it."
@@ -725,6 +747,9 @@ else:
     poses, body = walk()
     w, h = 1280, 160
     title = "The hero walking off with his head low (the continue screen's no)."
-print(HEAD.format(title=title, cells=cells, w=w, h=h, extra=extra) + "\n".join(body) + "\n</svg>")
+if which != "die":
+    cells += PARTS
+print(HEAD.format(title=title, cells=cells, w=w, h=h, extra=extra).replace("  <defs>", note + "  <defs>", 1) +
+      "\n".join(body) + "\n</svg>")
 for i, p in enumerate(poses):
     print(i, p["name"], file=sys.stderr)

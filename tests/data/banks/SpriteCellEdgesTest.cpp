@@ -95,9 +95,6 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 // holds both ways: a module not listed must be clear, and a listed one must
 // still be faulty, so a mended sheet takes its modules off this list.
 const std::map<std::string, std::string> kAwaitingRepacking = {
-    {"bax_all", "91 99 103 111-112 120"},
-    {"bax_shoot_effect", "0 4 6 8-9"},
-    {"cow", "3-7"},
     {"font_big", "36-41 66-71"},
     {"level_end/lava", "0-3"},
     {"level_end/sister", "14 16"},
@@ -109,15 +106,12 @@ const std::map<std::string, std::string> kAwaitingRepacking = {
     {"lv03/far_bg_cold", "1-2"},
     {"lv03/grim_tab", "46 54"},
     {"lv05/far_bg", "2"},
-    {"lv_bungee/bax_fly", "0-4 6 18"},
-    {"lv_common/big_shot", "0 2-5"},
     {"lv_elect/far_bg", "1-2"},
     {"lv_planet/far_bg", "1-2"},
     {"lv_scrapton/far_bg", "1-2"},
     {"lv_scrapton/garbage_truck", "0-9 11-14"},
     {"lv_thron/far_bg", "1-2"},
     {"lv_underwater/bluedoor", "1-70"},
-    {"lv_underwater/fish", "6-7"},
     {"main_menu", "6 8"},
     {"main_menu2", "0-1 3"},
     {"menu_resource", "5-8"},

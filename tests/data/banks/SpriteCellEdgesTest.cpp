@@ -90,21 +90,6 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 	return joined;
 }
 
-// Modules whose drawings still run across their cells, by bank, awaiting
-// their sheets' repacking (numbers and ranges of module indices). The test
-// holds both ways: a module not listed must be clear, and a listed one must
-// still be faulty, so a mended sheet takes its modules off this list.
-// clang-format off
-const std::map<std::string, std::string> kAwaitingRepacking = {
-    {"bax_all", "91 99 103 111-112 120"},
-    {"bax_shoot_effect", "0 4 6 8-9"},
-    {"cow", "3-7"},
-    {"lv_bungee/bax_fly", "0-4 6 18"},
-    {"lv_common/big_shot", "0 2-5"},
-    {"lv_underwater/fish", "6-7"},
-};
-// clang-format on
-
 // Modules cut on purpose: the cut is real but never shows a player, for the
 // reason given. Each names the sides its drawing may run across (left, top,
 // right, bottom); the test holds that it still runs across at least one of
@@ -181,9 +166,6 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 		const std::string path = "data/2d/" + name + ".celpack";
 		ASSERT_TRUE(bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size())) << name;
 		const std::map<int, int> joined = JoinedSides(bank);
-		const auto pending = kAwaitingRepacking.find(name);
-		const std::set<int> awaiting =
-		    pending == kAwaitingRepacking.end() ? std::set<int>{} : ModuleList(pending->second);
 		// Per module: the sides it may run across, and why.
 		std::map<int, std::pair<int, std::string>> onPurpose;
 		const auto [purposeFirst, purposeLast] = kCutOnPurpose.equal_range(name);
@@ -248,12 +230,6 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 				EXPECT_GT(purposeCut, 0)
 				    << name << " module " << m << " no longer runs across the sides it is cut on purpose at ("
 				    << purpose->second.second << "): take it off that list";
-			if (awaiting.count(m))
-			{
-				EXPECT_GT(cut, 0) << name << " module " << m << " is clear now: take it off the list";
-				++modulesChecked;
-				continue;
-			}
 			EXPECT_EQ(cut, 0) << name << " module " << m << " (" << box.left << "," << box.top << ")-("
 			                  << box.right << "," << box.bottom << ") of "
 			                  << bank.GetTexNameById(module.image) << ": " << cut

@@ -1,6 +1,7 @@
 #include "AI/Lab/CFlyChicken.h"
 
 #include "AI/Common/BonusManager.h"
+#include "AI/Common/GroundContact.h"
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/AttachActorManager.h"
@@ -174,7 +175,31 @@ void CFlyChicken::Update(float ms)
 			pool->RemoveFromPhysics(m_pBomb);
 		m_bBombInPhysics = false;
 	}
+	const float fromX = m_fPosX;
 	CLevelActor::Update(ms);
+	KeepOutOfWalls(fromX);
+}
+
+void CFlyChicken::KeepOutOfWalls(float fromX)
+{
+	if (m_fPosX == fromX)
+		return;
+	// Its drawing reaches this far to either side; a wall stops it only when
+	// it faces both its body's top and bottom: it flies on past a thin ledge.
+	const zov::core::rect<int> drawn = GetFrameBox();
+	const float reach = static_cast<float>(std::max(-drawn.UpperLeftCorner.X, drawn.LowerRightCorner.X));
+	const zov::core::rect<int> body = GetActorColBox();
+	const bool right = m_fPosX > fromX;
+	float x = m_fPosX;
+	for (const int dy : {body.UpperLeftCorner.Y, body.LowerRightCorner.Y})
+	{
+		float to = m_fPosX;
+		if (!GroundContact::StopAtWall(fromX, to, m_fPosY + static_cast<float>(dy), reach))
+			return;
+		x = right ? std::min(x, to) : std::max(x, to);
+	}
+	SetPosition(x, m_fPosY, m_fPosZ);
+	m_V.X = 0.f;
 }
 
 void CFlyChicken::Draw()

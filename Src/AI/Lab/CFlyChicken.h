@@ -5,7 +5,9 @@
 // its hero is short of shots, else with its one hovering bomb (above 40 %
 // of its hit points) or egg missiles. Its bomb can blow it up too. When it
 // dies it tumbles onto its back on the ground under it and two seconds
-// later ends the level, lying there in view while the level fades. Its missiles and
+// later ends the level, lying there in view while the level fades. A wall
+// as tall as its body stops it where its drawing meets the wall, so at a
+// hall's end it stays in view and leaves a hero at the wall room. Its missiles and
 // its bomb come from the attach-actor pool; its pickup is one dynamic
 // record of the level's pickups, kept for the level's whole run.
 #include "AI/Framework/ActorCast.h"
@@ -113,6 +115,9 @@ private:
 	struct stBonus* GunBonus();
 	// Releases the bomb to the pool.
 	void ReleaseBomb();
+	// Moved from fromX this frame: a wall facing its whole body stops it
+	// where its drawing's side touches the wall.
+	void KeepOutOfWalls(float fromX);
 
 	CAttachClones m_missiles;
 	CAttachActor* m_pBomb = nullptr;

@@ -6,8 +6,8 @@
 #   python3 hero_poses.py loading > ../loading_screen/loading_screen_hero.svg
 #   python3 hero_poses.py die     > ../die/die_hero.svg
 #   python3 hero_poses.py bungee ../lv_bungee/bax_fly/bf_bax_fly.svg > new.svg
-#     (the rope duel's hero; its splash and rope meter cells are kept from the
-#     sheet given; move new.svg over it)
+#     (the rope duel's hero; its splash and rope meter drawings are kept from
+#     the sheet given and placed in their cells; move new.svg over it)
 #   python3 hero_poses.py lash    > bax_lash.svg
 #   python3 hero_poses.py rat ../lv_underwater/rat/rt_rat.svg > new.svg
 #     (the big rat's rider; the rat is kept from the sheet given; move new.svg
@@ -17,8 +17,7 @@ import math, re, sys
 
 HEAD = '''<?xml version="1.0" encoding="UTF-8"?>
 <!-- {title}
-     {cells} The parts live in <defs>: edit a part to change
-     every pose; each pose below only moves and turns them. -->
+     {cells} -->
 <svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="{w}" height="{h}" viewBox="0 0 {w} {h}">
   <defs>
     <style>
@@ -150,8 +149,15 @@ def muzzle(cx, cy, bob=0.0, lean=0.0, gun=-10, hip_h=44, sh=0.0, sx=1.0, sy=1.0,
     y += -hip_h + bob
     return round(x * 0.82 * sx), round(y * 0.82 * sy)
 
-def cell(i, cols=8):
-    return 80 + 160 * (i % cols), 150 + 160 * (i // cols)
+def cell(i, cols=8, room=0):
+    # a pose drawn for a 160x160 cell, with `room` pixels around it in its own
+    pitch = 160 + 2 * room
+    return room + 80 + pitch * (i % cols), room + 150 + pitch * (i // cols)
+
+# The common sheet's room around each pose: what reaches past 160x160 (a
+# spun or stretched pose) stays in its own cell rather than being sliced.
+COMMON_ROOM = 16
+COMMON_PITCH = 160 + 2 * COMMON_ROOM
 
 def common():
     out = []
@@ -210,23 +216,24 @@ def common():
                       gun=-80, claw=-50, tilt=6))
     poses += suited_more()
     for i, p in enumerate(poses):
-        cx, cy = cell(i)
+        cx, cy = cell(i, room=COMMON_ROOM)
         # lift / shift move a pose in its cell, so flames or a long body stay inside it
         cx, cy = cx + p.get("shift", 0), cy - p.get("lift", 0)
         args = {k: (v(cx, cy) if callable(v) else v) for k, v in p.items() if k not in ("lift", "shift", "clip")}
         if p.get("clip"):
             # a stretched pose is cut at its cell's edge rather than spill into the next
-            x0, y0 = 160 * (i % 8), 160 * (i // 8)
+            x0 = COMMON_PITCH * (i % 8) + COMMON_ROOM
+            y0 = COMMON_PITCH * (i // 8) + COMMON_ROOM
             out.append(f'  <clipPath id="cell_{i}"><rect x="{x0}" y="{y0}" width="160" height="160"/></clipPath>')
             out.append(f'  <g clip-path="url(#cell_{i})">\n{pose(cx, cy, **args)}\n  </g>')
         else:
             out.append(pose(cx, cy, **args))
     for p in bare_poses():
-        cx, cy = cell(len(poses))
+        cx, cy = cell(len(poses), room=COMMON_ROOM)
         poses.append(p)
         out.append(bare(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()}))
     for p in drawn_more():
-        cx, cy = cell(len(poses))
+        cx, cy = cell(len(poses), room=COMMON_ROOM)
         cx, cy = cx + p.get("shift", 0), cy - p.get("lift", 0)
         poses.append(p)
         out.append(pose(cx, cy, **{k: (v(cx, cy) if callable(v) else v) for k, v in p.items()
@@ -583,9 +590,16 @@ def die():
         body.append(f'  <polygon id="crash_{i}" points="{" ".join(pts)}" fill="{col}" class="ink"/>')
     return poses, body
 
+# The rope duel's cells: 90x130 drawings (the splash and the hero) and 60x120
+# (the rope meter), each with this much room around it in its own cell.
+BUNGEE_ROOM = 16
+BUNGEE_PITCH = 90 + 2 * BUNGEE_ROOM
+METER_PITCH = 60 + 2 * BUNGEE_ROOM
+
 def bungee():
-    # 90x130 cells, the hero head down on his rope, his middle on the cell's
-    # origin (45, 65): spun about it, his feet tied at y 20 under the rope
+    # 90x130 drawings, the hero head down on his rope, his middle on the
+    # drawing's origin (45, 65): spun about it, his feet tied at y 20 under
+    # the rope; each drawing sits BUNGEE_ROOM px inside its cell
     poses, body = [], []
     hang = dict(spin=180, sx=0.86, sy=0.86, gun=120, claw=-120)
     poses.append(dict(name="bf_fall", **hang))
@@ -596,26 +610,43 @@ def bungee():
     poses.append(dict(hang, name="bf_upper", eyes="eyes_hurt", gun=150, claw=-150))
     poses.append(dict(hang, name="bf_lower"))
     cut = 50  # the hips after the spin: the rope keeps the legs, the rest falls
+    r = BUNGEE_ROOM
     for i, p in enumerate(poses):
-        x0 = 90 * i
-        cx, cy = x0 + 45, 108
-        # the rope runs on from his tied feet along his body to the cell's top
+        x0 = BUNGEE_PITCH * i + r
+        cx, cy = x0 + 45, r + 108
+        # the rope runs on from his tied feet along his body to the drawing's top
         a = math.radians(p["spin"])
         dx, dy = -math.sin(a), math.cos(a)
         fx_, fy_ = cx - 45 * math.sin(a), cy - 45 + 45 * math.cos(a) + 4
-        tx = fx_ + dx * (fy_ / -dy)
-        line = f"M{tx:.1f} 0 L{fx_:.1f} {fy_:.1f}"
+        tx = fx_ + dx * ((fy_ - r) / -dy)
+        line = f"M{tx:.1f} {r} L{fx_:.1f} {fy_:.1f}"
         rope = (f'<path d="{line}" stroke="#1d1a24" stroke-width="6" stroke-linecap="round"/>'
                 f'<path d="{line}" stroke="#c89b5a" stroke-width="3" stroke-linecap="round"/>')
         if p["name"] == "bf_upper":
-            body.append(f'  <clipPath id="clip_upper"><rect x="{x0}" y="{cut}" width="90" height="{130 - cut}"/></clipPath>')
+            body.append(f'  <clipPath id="clip_upper"><rect x="{x0}" y="{r + cut}" width="90" height="{130 - cut}"/></clipPath>')
             body.append(f'  <g clip-path="url(#clip_upper)">' + pose(cx, cy, **p) + '</g>')
         elif p["name"] == "bf_lower":
-            body.append(f'  <clipPath id="clip_lower"><rect x="{x0}" y="0" width="90" height="{cut}"/></clipPath>')
+            body.append(f'  <clipPath id="clip_lower"><rect x="{x0}" y="{r}" width="90" height="{cut}"/></clipPath>')
             body.append(f'  <g clip-path="url(#clip_lower)">' + pose(cx, cy, fx_back=rope, **p) + '</g>')
         else:
             body.append(pose(cx, cy, fx_back=rope, **p))
     return poses, body
+
+def bungee_rest(sheet):
+    # The splash and the rope meter cells, taken from the sheet given, each
+    # placed anew BUNGEE_ROOM px inside its cell: the splash beside the poses,
+    # then the meters and the meter's flash.
+    start = re.search(r'^<g transform="translate\(', sheet, re.M).start()
+    rest = sheet[start:sheet.index("</svg>")].rstrip()
+    k = [0]
+
+    def placed(m):
+        i = k[0]
+        k[0] += 1
+        x = BUNGEE_PITCH * 7 if i == 0 else BUNGEE_PITCH * 8 + METER_PITCH * (i - 1)
+        return f'<g transform="translate({x + BUNGEE_ROOM} {BUNGEE_ROOM})">'
+
+    return re.sub(r'<g transform="translate\(\d+ \d+\)">', placed, rest)
 
 RIDER_MARK = '<g class="rider"'
 
@@ -631,25 +662,48 @@ def rat(sheet):
     start = sheet.index(">", start) + 1
     # the parts come anew from HEAD: drop the sheet's own
     body = re.sub(r"\s*<defs>.*?</defs>", "", sheet[start:sheet.index("</svg>")], flags=re.S).strip("\n")
+    # the note on the cells' room stays above the parts
+    note = re.match(r"<!--.*?-->\n", body, re.S)
+    body = body[note.end():] if note else body
     # the old rider groups (or ours, when run again) close before their
     # cell's inner group does; each becomes a placed pose
     old = re.compile(r'<g transform="translate\(20 -112\)">.*?</g>|' + RIDER_MARK + r'.*?</g>', re.S)
-    cell_x = re.compile(r'<g transform="translate\((\d+) 0\)">')
+    # cells of 312 px, each drawing 16 px inside its own
+    cell_x = re.compile(r'<g transform="translate\((\d+) 16\)">')
 
     def placed(m):
-        x0 = int(cell_x.findall(body, 0, m.start())[-1])
-        name = "rat_bite" if 1680 <= x0 < 3920 else "rat_ride"
+        k = (int(cell_x.findall(body, 0, m.start())[-1]) - 16) // 312
+        name = "rat_bite" if 6 <= k < 14 else "rat_ride"
         return f'{RIDER_MARK} transform="translate(22 -88) scale(-1 1)"><use xlink:href="#{name}"/></g>'
 
-    return poses, defs, old.sub(placed, body)
+    return poses, defs, old.sub(placed, body), note.group(0) if note else ""
+
+PARTS = (" The parts live in <defs>: edit a part to change\n"
+         "     every pose; each pose below only moves and turns them.")
+
+def in_room(entries, room, pitch):
+    # wraps each cell's drawing (made for a 160x160 cell) in a move that puts
+    # it `room` px inside its own cell of `pitch` px
+    out = []
+    for i, entry in enumerate(entries):
+        inner = "\n".join("  " + line for line in entry.split("\n"))
+        out.append(f'  <g transform="translate({room + (pitch - 160) * i} {room})">\n{inner}\n  </g>')
+    return out
 
 which = sys.argv[1]
 extra = ""
+note = ""
 cells = ("Cells are 160x160; each pose stands on the cell's baseline (y 150) with\n"
          "     its feet centred at x 80.")
 if which == "die":
     poses, body = die()
-    w, h = 1280, 160
+    body = in_room(body, 20, 200)
+    w, h = 1600, 200
+    cells = ("Each pose is drawn for a 160x160 cell, standing on its baseline (y 150) with\n"
+             "     its feet centred at x 80, and wrapped in a move that puts it 20 px inside a\n"
+             "     200x200 cell, so a falling pose reaching past 160 stays in its own cell.\n"
+             "     The parts live in <defs>: edit a part to change every pose; each pose\n"
+             "     below only moves and turns them.")
     title = "The hero's death: shaking, falling over, and the crash stars (last two cells)."
 elif which == "loading":
     poses, body = loading()
@@ -658,15 +712,22 @@ elif which == "loading":
 elif which == "common":
     poses, body = common()
     extra = EXTRA_DEFS
-    w, h = 1280, 160 * ((len(body) + 7) // 8)
+    # rows of poses only (the clipped poses add lines to the body): 4032 px
+    # high, within the 4096 px texture side many GPUs allow
+    w, h = 8 * COMMON_PITCH, COMMON_PITCH * ((len(poses) + 7) // 8)
+    cells = (f"Cells are {COMMON_PITCH}x{COMMON_PITCH}: each pose is drawn for a 160x160 cell {COMMON_ROOM} px inside\n"
+             f"     its own, standing on that cell's baseline (y {COMMON_ROOM + 150}) with its feet centred at\n"
+             f"     x {COMMON_ROOM + 80}, so what reaches past 160 stays in its own cell.")
     title = ("The hero in his suit: idle, run, idle variants, jump, hurt, shoot, crouch, whip, slide;\n"
              "     teleport, hurt rows, hanging, climbing, glide, spin, leaving; then the bare creature.")
 elif which == "bungee":
     poses, body = bungee()
     sheet = open(sys.argv[2]).read()
-    body.append(sheet[sheet.index('<g transform="translate(630 0)">'):sheet.index("</svg>")].rstrip())
-    w, h = 1380, 130
-    cells = "Cells are 90x130; the hero hangs head down, his middle at (45, 65)."
+    body.append(bungee_rest(sheet))
+    w, h = BUNGEE_PITCH * 8 + METER_PITCH * 11, 130 + 2 * BUNGEE_ROOM
+    cells = (f"Cells are {BUNGEE_PITCH}x{h}, then {METER_PITCH}x{h} for the meter: each drawing sits\n"
+             f"     {BUNGEE_ROOM} px inside its cell; the hero hangs head down, his middle at\n"
+             f"     ({BUNGEE_ROOM + 45}, {BUNGEE_ROOM + 65}) of the cell.")
     title = ("The bungee hero in his suit hanging head down from his rope, his halves\n"
              "     when it is cut, the splash and the rope meter of the HUD.")
 elif which == "lash":
@@ -676,9 +737,9 @@ elif which == "lash":
     title = "The whip's lash while the hero swings, from his claw to the swing point."
 elif which == "rat":
     sheet = open(sys.argv[2]).read()
-    poses, extra, rat_body = rat(sheet)
+    poses, extra, rat_body, note = rat(sheet)
     body = [rat_body]
-    w, h = 5040, 220
+    w, h = 5616, 252
     cells = ("Cells of 280x220, origin (140, 212) at its feet: four running steps, two\n"
              "     waiting, eight of a bite with its rider aboard, four running with the rider.")
     title = "The big rat: a brown rat the size of a pony with a teal saddle blanket, head to the left, and the hero riding it."
@@ -686,6 +747,9 @@ else:
     poses, body = walk()
     w, h = 1280, 160
     title = "The hero walking off with his head low (the continue screen's no)."
-print(HEAD.format(title=title, cells=cells, w=w, h=h, extra=extra) + "\n".join(body) + "\n</svg>")
+if which != "die":
+    cells += PARTS
+print(HEAD.format(title=title, cells=cells, w=w, h=h, extra=extra).replace("  <defs>", note + "  <defs>", 1) +
+      "\n".join(body) + "\n</svg>")
 for i, p in enumerate(poses):
     print(i, p["name"], file=sys.stderr)

@@ -21,6 +21,10 @@ constexpr float kWhipReach = 150.f;
 // The hall's end walls' inner faces, and the room he keeps from them.
 constexpr float kHallLeft = 32.f, kHallRight = 2528.f;
 constexpr float kWallRoom = 150.f;
+// A hop over it: how near its body must be, and the frames he rises
+// straight up, holds the jump, and the whole hop lasts.
+constexpr float kHopGap = 140.f;
+constexpr int kHopUpFrames = 8, kHopJumpFrames = 20, kHopFrames = 50;
 
 using route::Hold;
 } // namespace chicken_bot
@@ -31,6 +35,25 @@ CFlyChicken* ChickenFighter::Chicken(GSLevel& level)
 		if (auto* chicken = dynamic_cast<CFlyChicken*>(a))
 			return chicken;
 	return nullptr;
+}
+
+std::set<SDL_Keycode> ChickenFighter::StartHop(int way)
+{
+	m_hopWay = way;
+	m_hop = 1;
+	return Hop();
+}
+
+std::set<SDL_Keycode> ChickenFighter::Hop()
+{
+	// Straight up first, so he rises clear of its body, then over it.
+	std::set<SDL_Keycode> keys;
+	if (m_hop >= chicken_bot::kHopUpFrames)
+		keys = chicken_bot::Hold(m_hopWay < 0 ? "Left" : "Right");
+	if (m_hop < chicken_bot::kHopJumpFrames)
+		keys.insert(GameKey("Jump"));
+	m_hop = m_hop < chicken_bot::kHopFrames ? m_hop + 1 : 0;
+	return keys;
 }
 
 std::set<SDL_Keycode> ChickenFighter::Keys(GSLevel& level, const CWorm& hero, int frame)
@@ -44,8 +67,22 @@ std::set<SDL_Keycode> ChickenFighter::Keys(GSLevel& level, const CWorm& hero, in
 		return x < chicken_bot::kArenaLeft            ? chicken_bot::Hold("Right")
 		       : x > chicken_bot::kArenaRight - 300.f ? chicken_bot::Hold("Left")
 		                                              : std::set<SDL_Keycode>{};
+	if (m_hop > 0)
+		return Hop();
+	// Backed up against an end wall with it before him and its bomb
+	// dropped, he hops over it into the hall: running would take him into it.
+	const zov::core::rect<int> body = chicken->GetActorColBoxInWorld();
+	const float left = static_cast<float>(body.UpperLeftCorner.X);
+	const float right = static_cast<float>(body.LowerRightCorner.X);
 	const CAttachActor* bomb = chicken->Bomb();
-	if (bomb && bomb->m_bActive)
+	const bool bombOut = bomb && bomb->m_bActive;
+	if (bombOut && x - chicken_bot::kHallLeft < chicken_bot::kWallRoom && left > x &&
+	    left - x < chicken_bot::kHopGap)
+		return StartHop(1);
+	if (bombOut && chicken_bot::kHallRight - x < chicken_bot::kWallRoom && right < x &&
+	    x - right < chicken_bot::kHopGap)
+		return StartHop(-1);
+	if (bombOut)
 	{
 		if (++m_bombSeen > chicken_bot::kReactionFrames &&
 		    std::fabs(bomb->GetX() - x) < chicken_bot::kBombRoom)

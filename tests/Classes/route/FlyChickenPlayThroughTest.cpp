@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -215,10 +216,149 @@ TEST(LevelPlayThrough, Lab03ChickenNeverPushesTheHeroThroughTheWall)
 	EXPECT_LE(most, chicken_fight::kHallRight + chicken_fight::kWallGive);
 }
 
-// A careless player holds Right and jumps on a beat: the chicken pins him to
-// the hall's right wall and pecks him. The hall holds him: he never sinks
-// through its floor, and every life he loses is a death he was seen to die
-// (his hit points gone first), never a slide out of the map.
+namespace chicken_fight
+{
+// One end of the hall: the key that runs there, where his middle stands
+// against its wall, and the key of the way out.
+struct HallEnd
+{
+	const char* name;
+	const char* toWall;
+	const char* away;
+	float wallX;
+};
+
+// What a hero who backs up against one end wall meets there.
+struct AtTheWall
+{
+	// Frames the chicken's drawing reached into a wall or out of the view.
+	int intoWall = 0, outOfView = 0;
+	// Frames its body lay over him while he stood at the wall.
+	int overHim = 0;
+	// Its animations seen while he was at the wall or getting away.
+	std::set<int> anims;
+	bool reachedWall = false, gotPast = false;
+};
+
+// He runs into the hall until the chicken wakes, then to the end wall,
+// stands there whipping on a beat for a few seconds while it comes, is hit
+// and turns, and then jumps away over it.
+AtTheWall BackUpAgainst(const HallEnd& end)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	std::string why;
+	AtTheWall seen;
+	enum
+	{
+		Wake,
+		ToWall,
+		Stand,
+		Away,
+	} phase = Wake;
+	int standFrames = 0, awayFrames = 0;
+	const bool leftEnd = end.wallX < 1000.f;
+	for (int frame = 0; frame < 2400 && game.Running(why); ++frame)
+	{
+		const route::BotScript::Bot keys = [&](GSLevel&, const CWorm& hero, int)
+		{
+			std::set<SDL_Keycode> held;
+			if (phase == Wake)
+				held = route::Hold("Right");
+			else if (phase == ToWall)
+			{
+				// Jumping on a beat: it may stand between him and the wall.
+				held = route::Hold(end.toWall);
+				if (frame % 30 < 8)
+					held.insert(route::GameKey("Jump"));
+			}
+			else if (phase == Stand && hero.IsFace2Right() != leftEnd)
+				held.insert(route::GameKey(end.away));
+			else if (phase == Stand && frame % 20 < 4)
+				held.insert(route::GameKey("Whip"));
+			else if (phase == Away)
+			{
+				// Straight up first, then over it.
+				if (awayFrames >= 8)
+					held = route::Hold(end.away);
+				if (awayFrames < 20)
+					held.insert(route::GameKey("Jump"));
+			}
+			return held;
+		};
+		route::BotScript::Frame(game, keys, frame);
+		GSLevel* level = game.Level();
+		CWorm* hero = game.Hero();
+		CFlyChicken* chicken = level ? route::ChickenFighter::Chicken(*level) : nullptr;
+		if (!level || !hero || !level->IsLoadingEnded() || !chicken)
+			continue;
+		const float x = hero->GetX();
+		const bool awake = chicken->IsActive() && chicken->GetHP() > 0;
+		const zov::core::rect<int> body = chicken->GetActorColBoxInWorld();
+		if (phase == Wake && awake)
+			phase = ToWall;
+		else if (phase == ToWall && std::fabs(x - end.wallX) < 4.f)
+			phase = Stand;
+		else if (phase == Stand && ++standFrames > 360)
+			phase = Away;
+		else if (phase == Away && ++awayFrames > 120)
+			break;
+		if (!awake || phase < Stand)
+			continue;
+		const zov::core::rect<int> drawn =
+		    chicken->GetFrameBox() +
+		    zov::core::vector2d<int>(static_cast<int>(chicken->GetX()), static_cast<int>(chicken->GetY()));
+		const zov::core::rect<float> view = level->GetCameraRect();
+		seen.intoWall += drawn.UpperLeftCorner.X < kHallLeft || drawn.LowerRightCorner.X > kHallRight;
+		// Once the view has reached the hall's end, the whole of it is in view.
+		const bool viewAtEnd =
+		    leftEnd ? view.UpperLeftCorner.X < kHallLeft : view.LowerRightCorner.X > kHallRight;
+		seen.outOfView += viewAtEnd && (drawn.UpperLeftCorner.X < view.UpperLeftCorner.X - 1.f ||
+		                                drawn.LowerRightCorner.X > view.LowerRightCorner.X + 1.f);
+		seen.anims.insert(chicken->m_nAnim);
+		if (phase == Stand)
+		{
+			seen.reachedWall = true;
+			seen.overHim += chicken->IsCollisionWithHero(hero);
+		}
+		if (phase == Away && hero->GetHP() > 0)
+			seen.gotPast =
+			    seen.gotPast || (leftEnd ? x > body.LowerRightCorner.X : x < body.UpperLeftCorner.X);
+	}
+	EXPECT_TRUE(why.empty()) << why;
+	return seen;
+}
+} // namespace chicken_fight
+
+// At either end of the hall the chicken flying at a hero who backs up
+// against the wall stops where its drawing meets the wall, in view, whether
+// it flies, turns or is hit; it leaves him room there rather than pinning
+// him, and he jumps away over it.
+TEST(LevelPlayThrough, Lab03ChickenStaysInTheHallAndLeavesAWayOutAtTheWall)
+{
+	for (const chicken_fight::HallEnd& end : {
+	         chicken_fight::HallEnd{"right", "Right", "Left", chicken_fight::kHallRight - CWorm::kBodyRadius},
+	         chicken_fight::HallEnd{"left", "Left", "Right", chicken_fight::kHallLeft + CWorm::kBodyRadius},
+	     })
+	{
+		SCOPED_TRACE(end.name);
+		const chicken_fight::AtTheWall seen = chicken_fight::BackUpAgainst(end);
+		ASSERT_TRUE(seen.reachedWall);
+		EXPECT_EQ(seen.intoWall, 0) << "its drawing went into the wall";
+		EXPECT_EQ(seen.outOfView, 0) << "its drawing left the view";
+		for (const int anim :
+		     {Lv05CockAnim::chicken_fly, Lv05CockAnim::chicken_turn, Lv05CockAnim::chicken_hurt})
+			EXPECT_TRUE(seen.anims.count(anim)) << "not seen at the wall: animation " << anim;
+		EXPECT_EQ(seen.overHim, 0) << "it pinned him at the wall";
+		EXPECT_TRUE(seen.gotPast) << "he could not get away over it";
+	}
+}
+
+// A careless player holds Right and jumps on a beat: he runs into the
+// chicken, is pecked and ends at the hall's right wall. The hall holds him:
+// he never sinks through its floor, and every life he loses is a death he
+// was seen to die (his hit points gone first), never a slide out of the map.
 TEST(LevelPlayThrough, Lab03PinnedAtTheWallHeStaysOnTheFloor)
 {
 	route::RouteLevel files;

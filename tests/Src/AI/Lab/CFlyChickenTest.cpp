@@ -2,7 +2,8 @@
 // answered with (pickup, bomb or missile, by the hero's shots and the
 // chicken's hit points) on the 11th update, hits lost while it is hurt, the
 // bomb's fuse and blast range (the chicken's own too), the level's end 2 s
-// after its death, the chase and its turn, the one pickup record it keeps
+// after its death, the chase and its turn, the walls that stop it, the one
+// pickup record it keeps
 // across wakings, a reset that takes its bomb and missiles back, and the
 // level's foregrounds that the hit crossing 40 % starts and a reset restarts.
 #include "LabLevelFixture.h"
@@ -12,7 +13,14 @@
 #include "AI/Lab/CEggWeaponStates.h"
 #include "AI/Lab/CFlyChicken.h"
 #include "AI/Lab/CFlyChickenStates.h"
+#include "Game/LevelData/GroundKind.h"
+#include "Game/Physics/Box2DAdapter.h"
+#include "Game/Physics/Physics.h"
+#include "Game/Physics/ShapeProperties.h"
 
+#include <box2d/box2d.h>
+
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -285,6 +293,55 @@ TEST_F(FlyChickenTest, ItChasesTheHeroAndTurnsBeforeFlyingTheOtherWay)
 	}
 	EXPECT_LT(chicken->GetX(), x - 100.f) << "closing in on the hero";
 }
+
+// Ground between the chicken and the hero it chases: a wall facing its whole
+// body stops it where its drawing's side meets the face (so at a hall's end
+// it stays out of the wall and in view); a ledge thinner than its body it
+// flies on past, in front of it.
+struct ChickenGroundCase
+{
+	const char* name;
+	float top, bottom;
+	bool stops;
+};
+
+class FlyChickenGroundTest : public FlyChickenTest, public ::testing::WithParamInterface<ChickenGroundCase>
+{
+};
+
+TEST_P(FlyChickenGroundTest, AWallAsTallAsItsBodyStopsItsDrawingAtTheFaceAThinLedgeDoesNot)
+{
+	const ChickenGroundCase& c = GetParam();
+	Start(500, 800.f, 420.f);
+	ShapeProperties record{nullptr, 0, 0, 0};
+	b2PolygonDef def;
+	def.vertexCount = 4;
+	def.vertices[0].Set(500.f, c.top);
+	def.vertices[1].Set(600.f, c.top);
+	def.vertices[2].Set(600.f, c.bottom);
+	def.vertices[3].Set(500.f, c.bottom);
+	def.isSensor = true;
+	def.filter.categoryBits = static_cast<uint16>(GroundKind::Solid);
+	def.userData = &record;
+	ASSERT_TRUE(box2d_adapter::CreateShape(Physics::GetSingletonPtr()->GetGroundBody(), def));
+	float least = 1e9f;
+	for (int i = 0; i < 240; ++i)
+	{
+		Frame();
+		least =
+		    std::min(least, chicken->GetX() + static_cast<float>(chicken->GetFrameBox().UpperLeftCorner.X));
+	}
+	if (c.stops)
+		EXPECT_NEAR(least, 600.f, 0.5f) << "its drawing's side at the face, not in the wall";
+	else
+		EXPECT_LT(least, 500.f) << "it flew on past the ledge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ground, FlyChickenGroundTest,
+                         ::testing::Values(ChickenGroundCase{"wall", 0.f, 800.f, true},
+                                           ChickenGroundCase{"ledge", 300.f, 316.f, false}),
+                         [](const ::testing::TestParamInfo<ChickenGroundCase>& info)
+                         { return std::string(info.param.name); });
 
 TEST(FlyChickenBlast, AHeroOrChickenExactlyTwoHundredPixelsAwayIsWithin)
 {

@@ -173,7 +173,7 @@ function actor_maxhp()
 		-- The puppy escort.
 		MACHINE = 30,
 		-- The intestine.
-		ORGAN_BOSS_MAX_HP = 1300,
+		ORGAN_BOSS_MAX_HP = 2000,
 		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,

@@ -87,7 +87,7 @@ std::vector<Shape> GroundShapes(const pugi::xml_node& map)
 TEST(DrawnGround, SolidLookingTilesStandOnlyWhereTheGroundIsSolid)
 {
 	const std::vector<drawn_ground::Case> cases = {
-	    {"elect", "elect_01", "ground_tiles", {9, 10, 11, 16}},
+	    {"elect", "elect_01", "ground_tiles", {9, 10, 11, 16, 23, 24}},
 	    {"elect", "elect_02", "board", {9, 10, 11, 12, 18, 19, 20}},
 	    {"thorn", "thorn_01", "ground_tiles", {9, 10, 11, 12}},
 	};

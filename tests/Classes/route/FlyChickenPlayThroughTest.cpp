@@ -467,7 +467,7 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 }
 
 // The fighting bot, playing as it sees, beats the chicken on easy and on
-// hard too.
+// hard too; on neither does the chicken's drawing sink into the floor.
 TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 {
 	for (const int difficulty : {0, 2})
@@ -483,14 +483,17 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 		bool won = false;
 		int frames = 0, hp = 0, lives = -1, livesLost = 0;
 		bool missileOutWhenBeaten = false;
+		chicken_fight::DrawingWatch drawingWatch;
 		for (int frame = 0; frame < chicken_fight::kMaxFrames && game.Running(why); ++frame)
 		{
 			route::BotScript::Frame(game, keys, frame);
 			// Beaten, it takes its missiles with it: none hurts him while it lies there.
-			if (const CFlyChicken* chicken =
-			        game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr)
+			if (CFlyChicken* chicken = game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr)
+			{
 				missileOutWhenBeaten =
 				    missileOutWhenBeaten || (chicken->GetHP() <= 0 && !chicken->Missiles().empty());
+				drawingWatch.Observe(chicken, frame);
+			}
 			if (GSLevel* level = game.Level(); level && level->IsEnded())
 			{
 				won = level->IsWon();
@@ -508,5 +511,6 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 		            won, frames, hp, livesLost);
 		EXPECT_TRUE(won);
 		EXPECT_FALSE(missileOutWhenBeaten) << "a missile flew on after the chicken was beaten";
+		drawingWatch.Expect();
 	}
 }

@@ -191,10 +191,11 @@ void CFlyChicken::KeepAboveGround()
 	if (!hero)
 		return;
 	// From the hero's middle (he may be pressed a little into his floor),
-	// or from its own top when that is lower: a ledge it flies through
+	// or from its body's top when that is lower: a ledge it flies through
 	// beside him does not lift it.
 	const float heroMiddle = static_cast<float>(hero->GetActorColBoxInWorld().getCenter().Y);
-	const std::optional<float> ground = GroundLineUnder::Find(level, m_fPosX, std::max(heroMiddle, m_fPosY));
+	const float top = static_cast<float>(GetActorColBoxInWorld().UpperLeftCorner.Y);
+	const std::optional<float> ground = GroundLineUnder::Find(level, m_fPosX, std::max(heroMiddle, top));
 	if (!ground)
 		return;
 	// The frame shown, the taller hurt frames too: it is drawn after this.

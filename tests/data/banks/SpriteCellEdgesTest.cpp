@@ -3,8 +3,8 @@
 // part beyond lands in the neighbouring cell, where it hangs in mid-air when
 // that cell is painted. No drawing of any built bank runs across its
 // module's edge, unless the module is one slice of a larger picture whose
-// frames paint it edge to edge with its neighbours, or a side drawn all
-// along (a fill meant to tile).
+// frames paint it edge to edge with its neighbours, a side drawn all along
+// (a fill meant to tile), or a cut listed as one that never shows.
 #include "Utility/Celbank.h"
 #include "io/CReadFile.h"
 #include "video/CImageLoaderPng.h"
@@ -90,34 +90,49 @@ std::map<int, int> JoinedSides(const Celbank& bank)
 	return joined;
 }
 
-// Modules whose drawings still run across their cells, by bank, awaiting
-// their sheets' repacking (numbers and ranges of module indices). The test
-// holds both ways: a module not listed must be clear, and a listed one must
-// still be faulty, so a mended sheet takes its modules off this list.
-const std::map<std::string, std::string> kAwaitingRepacking = {
-    {"font_big", "36-41 66-71"},
-    {"level_end/lava", "0-3"},
-    {"level_end/sister", "14 16"},
-    {"lv02/bax_rocket", "1 12-13"},
-    {"lv02/gorvane", "0-4"},
-    {"lv02/space", "0 14"},
-    {"lv02/space_gorvane", "0-2"},
-    {"lv03/far_bg", "1-2"},
-    {"lv03/far_bg_cold", "1-2"},
-    {"lv03/grim_tab", "46 54"},
-    {"lv05/far_bg", "2"},
-    {"lv_elect/far_bg", "1-2"},
-    {"lv_planet/far_bg", "1-2"},
-    {"lv_scrapton/far_bg", "1-2"},
-    {"lv_scrapton/garbage_truck", "0-9 11-14"},
-    {"lv_thron/far_bg", "1-2"},
-    {"lv_underwater/bluedoor", "1-70"},
-    {"main_menu", "6 8"},
-    {"main_menu2", "0-1 3"},
-    {"menu_resource", "5-8"},
-    {"music_player", "13 15 17"},
-    {"splash", "1"},
+// Modules cut on purpose: the cut is real but never shows a player, for the
+// reason given. Each names the sides its drawing may run across (left, top,
+// right, bottom); the test holds that it still runs across at least one of
+// them and across no other, so a new cut elsewhere is still caught.
+struct CutOnPurpose
+{
+	std::string modules;
+	std::string sides;
+	std::string why;
 };
+// A far background's strips end where the picture ends: the level slides it
+// between its ends, or holds it at its left end, so neither comes into view,
+// and its foot is the screen's bottom edge.
+const char* const kBackdropEnds = "the far background's own ends and foot, which never come into view";
+const std::multimap<std::string, CutOnPurpose> kCutOnPurpose = {
+    {"lv03/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv03/far_bg_cold", {"1-2", "left right", kBackdropEnds}},
+    {"lv05/far_bg", {"2", "left right bottom", kBackdropEnds}},
+    {"lv_elect/far_bg", {"1", "left right", kBackdropEnds}},
+    {"lv_elect/far_bg", {"2", "left right bottom", kBackdropEnds}},
+    {"lv_planet/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv_scrapton/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv_thron/far_bg", {"1-2", "left right", kBackdropEnds}},
+    {"lv_underwater/bluedoor",
+     {"1-70", "bottom",
+      "the sinking door is cut at the floor's line, so it goes into the ground, not over it"}},
+    {"main_menu2",
+     {"3", "right", "the slider's fill ends where the game clips it to the value, under the knob"}},
+    {"splash", {"1", "left right", "the menu backdrop's hills span the screen: their ends are its edges"}},
+    {"level_end/lava",
+     {"0-3", "left right",
+      "lava laid edge to edge: the room beside each stretch holds it running on, so seams sample lava"}},
+};
+
+int SideBits(const std::string& text)
+{
+	int bits = 0;
+	std::istringstream words(text);
+	std::string word;
+	while (words >> word)
+		bits |= word == "left" ? 1 : word == "top" ? 2 : word == "right" ? 4 : word == "bottom" ? 8 : 0;
+	return bits;
+}
 
 std::set<int> ModuleList(const std::string& text)
 {
@@ -151,9 +166,12 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 		const std::string path = "data/2d/" + name + ".celpack";
 		ASSERT_TRUE(bank.LoadFromMemory(path.c_str(), bytes.data(), bytes.size())) << name;
 		const std::map<int, int> joined = JoinedSides(bank);
-		const auto pending = kAwaitingRepacking.find(name);
-		const std::set<int> awaiting =
-		    pending == kAwaitingRepacking.end() ? std::set<int>{} : ModuleList(pending->second);
+		// Per module: the sides it may run across, and why.
+		std::map<int, std::pair<int, std::string>> onPurpose;
+		const auto [purposeFirst, purposeLast] = kCutOnPurpose.equal_range(name);
+		for (auto it = purposeFirst; it != purposeLast; ++it)
+			for (int m : ModuleList(it->second.modules))
+				onPurpose[m] = {SideBits(it->second.sides), it->second.why};
 		std::map<int, CellPixels> images;
 		for (int m = 0; m < bank.GetNumberOfModules(); ++m)
 		{
@@ -199,16 +217,19 @@ TEST(SpriteCellEdges, NoDrawingRunsAcrossTheEdgeOfItsCell)
 				return drawn == length ? 0 : across;
 			};
 			const int w = box.right - box.left, h = box.bottom - box.top;
-			const int cut = side(1, box.left, box.top, 0, 1, -1, 0, h) +
-			                side(2, box.left, box.top, 1, 0, 0, -1, w) +
-			                side(4, box.right - 1, box.top, 0, 1, 1, 0, h) +
-			                side(8, box.left, box.bottom - 1, 1, 0, 0, 1, w);
-			if (awaiting.count(m))
-			{
-				EXPECT_GT(cut, 0) << name << " module " << m << " is clear now: take it off the list";
-				++modulesChecked;
-				continue;
-			}
+			const int sides[4] = {side(1, box.left, box.top, 0, 1, -1, 0, h),
+			                      side(2, box.left, box.top, 1, 0, 0, -1, w),
+			                      side(4, box.right - 1, box.top, 0, 1, 1, 0, h),
+			                      side(8, box.left, box.bottom - 1, 1, 0, 0, 1, w)};
+			const auto purpose = onPurpose.find(m);
+			const int purposeSides = purpose == onPurpose.end() ? 0 : purpose->second.first;
+			int cut = 0, purposeCut = 0;
+			for (int s = 0; s < 4; ++s)
+				(purposeSides & (1 << s) ? purposeCut : cut) += sides[s];
+			if (purpose != onPurpose.end())
+				EXPECT_GT(purposeCut, 0)
+				    << name << " module " << m << " no longer runs across the sides it is cut on purpose at ("
+				    << purpose->second.second << "): take it off that list";
 			EXPECT_EQ(cut, 0) << name << " module " << m << " (" << box.left << "," << box.top << ")-("
 			                  << box.right << "," << box.bottom << ") of "
 			                  << bank.GetTexNameById(module.image) << ": " << cut

@@ -3,12 +3,13 @@
 #   python3 sister_poses.py > lf_sister.svg
 # The girl is a lilac creature like the one in the hero's suit, in a petal
 # dress and a gold crown; she faces left, toward where the hero comes from.
-# Cells are 200x240; the origin is her feet, 100 px in and 220 px down.
+# Cells are 232x272; the origin is her feet, 116 px in and 236 px down (16 px
+# of room around every drawing, so a turned crown is not cut by its cell).
 # The last cells hold the crown alone (flying turns, then at rest on its rim,
 # tipped a little, touching the ground at the origin).
 
-CELL_W, CELL_H, COLS = 200, 240, 6
-OX, OY = 100, 220
+CELL_W, CELL_H, COLS = 232, 272, 6
+OX, OY = 116, 236
 
 DEFS = '''  <defs>
     <style>

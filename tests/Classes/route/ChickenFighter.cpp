@@ -15,8 +15,11 @@ namespace chicken_bot
 {
 // The arena, past the check point to short of the hall's right wall.
 constexpr float kArenaLeft = 1300.f, kArenaRight = 2350.f;
-constexpr int kReactionFrames = 8;
 constexpr float kBombRoom = 260.f;
+// How near the bomb (its middle to his) a lash could reach it, and the
+// step he keeps short of the bomb's room as he closes in on the chicken.
+constexpr float kBombWhipReach = 220.f;
+constexpr float kBombStep = 40.f;
 constexpr float kWhipReach = 150.f;
 // The hall's end walls' inner faces, and the room he keeps from them.
 constexpr float kHallLeft = 32.f, kHallRight = 2528.f;
@@ -82,49 +85,64 @@ std::set<SDL_Keycode> ChickenFighter::Keys(GSLevel& level, const CWorm& hero, in
 	if (bombOut && chicken_bot::kHallRight - x < chicken_bot::kWallRoom && right < x &&
 	    x - right < chicken_bot::kHopGap)
 		return StartHop(-1);
+	// Each hit it takes is answered a moment later, with a bomb while it is
+	// strong: a press as his lash lands would queue one more into that bomb.
+	m_sinceHit = chicken->GetHP() < m_chickenHp ? 0 : m_sinceHit + 1;
+	m_chickenHp = chicken->GetHP();
+	const float bombDx = bombOut ? bomb->GetX() - x : 0.f;
 	if (bombOut)
 	{
-		if (++m_bombSeen > chicken_bot::kReactionFrames &&
-		    std::fabs(bomb->GetX() - x) < chicken_bot::kBombRoom)
+		if (++m_bombSeen > m_reaction && std::fabs(bombDx) < chicken_bot::kBombRoom)
 		{
 			if (m_flee == 0)
 			{
-				m_flee = bomb->GetX() > x ? -1 : 1;
-				if (x + m_flee * chicken_bot::kBombRoom < chicken_bot::kArenaLeft ||
-				    x + m_flee * chicken_bot::kBombRoom > chicken_bot::kArenaRight)
+				// Away from it, unless a hall wall is nearer than its blast.
+				m_flee = bombDx > 0.f ? -1 : 1;
+				if (x + m_flee * chicken_bot::kBombRoom < chicken_bot::kHallLeft ||
+				    x + m_flee * chicken_bot::kBombRoom > chicken_bot::kHallRight)
 					m_flee = -m_flee;
 			}
 			return chicken_bot::Hold(m_flee < 0 ? "Left" : "Right");
 		}
-		if (m_bombSeen > chicken_bot::kReactionFrames)
-			return {};
 	}
 	else
 	{
 		m_bombSeen = 0;
 		m_flee = 0;
 	}
+	// A lash that could reach the hanging bomb would set it off on him.
+	const bool mayWhip = !bombOut || std::fabs(bombDx) > chicken_bot::kBombWhipReach;
 	const zov::core::vector2d<int> c = chicken->GetActorColBoxInWorld().getCenter();
 	const float dx = static_cast<float>(c.X) - x;
+	const int way = dx < 0.f ? -1 : 1;
 	std::set<SDL_Keycode> keys;
-	// He keeps off the hall's end walls, where it would pin him.
-	const bool wallAhead = dx < 0.f ? x - chicken_bot::kHallLeft < chicken_bot::kWallRoom
-	                                : chicken_bot::kHallRight - x < chicken_bot::kWallRoom;
-	if (std::fabs(dx) > chicken_bot::kWhipReach && !wallAhead)
-		keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
-	else if (std::fabs(dx) > chicken_bot::kWhipReach)
+	// He keeps off the hall's end walls, where it would pin him, and once
+	// he has seen the bomb, out of its blast.
+	const bool wallAhead = way < 0 ? x - chicken_bot::kHallLeft < chicken_bot::kWallRoom
+	                               : chicken_bot::kHallRight - x < chicken_bot::kWallRoom;
+	const bool bombAhead = m_bombSeen > m_reaction && way * bombDx > 0.f &&
+	                       std::fabs(bombDx) < chicken_bot::kBombRoom + chicken_bot::kBombStep;
+	if (std::fabs(dx) > chicken_bot::kWhipReach && !wallAhead && !bombAhead)
+		keys.insert(GameKey(way < 0 ? "Left" : "Right"));
+	else if (std::fabs(dx) > chicken_bot::kWhipReach || !mayWhip)
 	{
-		if (hero.IsFace2Right() != (dx > 0.f))
-			keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
+		if (hero.IsFace2Right() != (way > 0))
+			keys.insert(GameKey(way < 0 ? "Left" : "Right"));
 	}
 	else
 	{
 		// Turned to it first: a whip started facing away (into a wall it
 		// pins him to) holds him facing there.
-		if (hero.IsFace2Right() != (dx > 0.f))
-			keys.insert(GameKey(dx < 0.f ? "Left" : "Right"));
-		else if (frame % 2 == 0)
+		if (hero.IsFace2Right() != (way > 0))
+			keys.insert(GameKey(way < 0 ? "Left" : "Right"));
+		else if (frame % 2 == 0 && m_sinceHit > 0)
+		{
 			keys.insert(GameKey("Whip"));
+			// Lashed up and forward, at its body: a straight lash could
+			// catch the bomb it drops under itself as it is hit.
+			keys.insert(GameKey("Up"));
+			keys.insert(GameKey(way < 0 ? "Left" : "Right"));
+		}
 	}
 	return keys;
 }

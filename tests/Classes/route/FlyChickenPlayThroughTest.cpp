@@ -467,16 +467,28 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 }
 
 // The fighting bot, playing as it sees, beats the chicken on easy and on
-// hard too; on neither does the chicken's drawing sink into the floor.
+// hard too, on hard with a good share of his health left however quickly
+// he answers a bomb; on neither does the chicken's drawing sink into the
+// floor.
 TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 {
-	for (const int difficulty : {0, 2})
+	struct Case
 	{
-		SCOPED_TRACE(difficulty == 0 ? "easy" : "hard");
+		int difficulty, reactionFrames;
+	};
+	// Of the hero's 1000 hit points, what a careful fight on hard keeps.
+	constexpr int kHardHpLeft = 150;
+	constexpr int kNormalReaction = route::ChickenFighter::kReactionFrames;
+	for (const Case& run : {Case{0, kNormalReaction}, Case{2, kNormalReaction}, Case{2, kNormalReaction - 3},
+	                        Case{2, kNormalReaction + 3}})
+	{
+		const int difficulty = run.difficulty;
+		SCOPED_TRACE(std::string(difficulty == 0 ? "easy" : "hard") + ", reacting after " +
+		             std::to_string(run.reactionFrames) + " frames");
 		route::RouteLevel files;
 		Math::SetSeed(0);
 		route::RouteGame game(files.GameDir(), "lab_03", difficulty);
-		route::ChickenFighter bot;
+		route::ChickenFighter bot(run.reactionFrames);
 		const route::BotScript::Bot keys = [&](GSLevel& level, const CWorm& hero, int frame)
 		{ return bot.Keys(level, hero, frame); };
 		std::string why;
@@ -507,9 +519,15 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 				lives = hero->GetLives();
 			}
 		}
-		std::printf("lab_03 on difficulty %d: won %d after %d frames, HP %d, lives lost %d\n", difficulty,
-		            won, frames, hp, livesLost);
+		std::printf("lab_03 on difficulty %d, reacting after %d frames: won %d after %d frames, HP %d, lives "
+		            "lost %d\n",
+		            difficulty, run.reactionFrames, won, frames, hp, livesLost);
 		EXPECT_TRUE(won);
+		if (difficulty == 2)
+		{
+			EXPECT_EQ(livesLost, 0);
+			EXPECT_GE(hp, kHardHpLeft) << "a careful fight on hard keeps more of his health";
+		}
 		EXPECT_FALSE(missileOutWhenBeaten) << "a missile flew on after the chicken was beaten";
 		drawingWatch.Expect();
 	}

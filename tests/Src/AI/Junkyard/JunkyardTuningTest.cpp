@@ -73,18 +73,19 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	                                                      {&belt.stuffBrokenVelocityY, -200.f},
 	                                                      {&belt.stuffIntervalSliceNum, 10.f},
 	                                                      {&belt.stuffInactivePosY, 1800.f},
-	                                                      {&truck.stampHp, 950.f},
-	                                                      {&truck.jumpHp, 400.f},
-	                                                      {&truck.runHp, 150.f},
+	                                                      {&truck.stampHp, 36000.f},
+	                                                      {&truck.jumpHp, 19000.f},
+	                                                      {&truck.runHp, 1200.f},
 	                                                      {&truck.jumpSpeedY, -500.f},
 	                                                      {&truck.positionAdjustY, 10.f},
-	                                                      {&truck.stithyInitSpeedX, 700.f},
+	                                                      {&truck.stithyInitSpeedX, 600.f},
 	                                                      {&truck.stithyInitSpeedY, -300.f},
-	                                                      {&truck.stithyInitPosAdjustY, -30.f},
+	                                                      {&truck.stithyInitPosAdjustY, -250.f},
 	                                                      {&truck.stithyBrokenSpeedY, -200.f},
 	                                                      {&truck.trumpBrokenSpeedX, 500.f},
 	                                                      {&truck.trumpBrokenSpeedY, -500.f},
-	                                                      {&truck.truckRunSpeed, 50.f},
+	                                                      {&truck.truckRunSpeed, 40.f},
+	                                                      {&truck.trumpHoldMs, 450.f},
 	                                                      {&truck.gravity, 3000.f}};
 	const std::vector<std::pair<int*, int>> ints = {
 	    {&heap.chunkInitPosX, 16500},  {&heap.goodsInitPosX, 16800},  {&heap.goodsInitPosY, 1200},
@@ -109,10 +110,10 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	CGarbageTruckBoss truckActor;
 	EXPECT_EQ(beltActor.GetRollSpeed(), 100.f);
 	EXPECT_EQ(heapActor.GetMaxHP(), 5);
-	EXPECT_EQ(truckActor.GetMaxHP(), 1000);
+	EXPECT_EQ(truckActor.GetMaxHP(), 33000);
 	// The level's difficulty factor is 1: the truck's hit points stay as read.
-	EXPECT_EQ(truckActor.Tuning().stampHp, 950.f);
-	EXPECT_EQ(truckActor.Tuning().maxHp, 1000.f);
+	EXPECT_EQ(truckActor.Tuning().stampHp, 36000.f);
+	EXPECT_EQ(truckActor.Tuning().maxHp, 33000.f);
 	EXPECT_EQ(beltActor.Tuning().stuffInactivePosY, belt.stuffInactivePosY);
 	EXPECT_EQ(heapActor.Tuning().chunkShootHitNumber, heap.chunkShootHitNumber);
 	for (std::size_t i = 0; i < floats.size(); ++i)

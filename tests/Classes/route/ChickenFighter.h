@@ -4,8 +4,9 @@
 // within the whip's reach, and runs from a dropped bomb until it has gone
 // off, hopping over the chicken when it has him backed up against an end
 // wall; once it is down he walks back into the hall, out from under the
-// on-screen pad. While a bomb hangs he never lashes where the whip could
-// reach it and set it off on him: he whips the chicken from out under it.
+// on-screen pad. He lashes up and forward at its body, and while a bomb
+// hangs he never lashes where the whip could reach it and set it off on
+// him: he whips the chicken from out under it.
 #include <SDL2/SDL_keycode.h>
 
 #include <set>

@@ -100,6 +100,9 @@ public:
 	bool Release() override;
 	void Rebirth() override;
 	bool IsDead() override;
+	// Kept between the level's left and right ends.
+	void SetPosition(float x, float y, float z) override;
+	using CWormBase::SetPosition;
 	bool IsDieAnimNeeded() override { return m_nHP < 1; }
 	bool HasCollision() override { return true; }
 	// His circle and the feet box that feels the ground just below him.

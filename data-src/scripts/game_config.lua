@@ -154,7 +154,10 @@ function actor_maxhp()
 		DOG = 300,
 		CROW = 200,
 		CHUNK = 5,
-		GARBAGE_TRUCK = 1000,
+		-- The truck takes a gun shot's 20 from its driver only: at 33000
+		-- (26400 on normal) one load of 1000 shots does not beat it, so the
+		-- hero must fetch the fresh load that drops beside it and climb back.
+		GARBAGE_TRUCK = 33000,
 		-- The bungee opponent: each of its wall hits takes enemy_multiple.
 		FLOX = 5,
 		-- The lava world.
@@ -173,7 +176,7 @@ function actor_maxhp()
 		-- The puppy escort.
 		MACHINE = 30,
 		-- The intestine.
-		ORGAN_BOSS_MAX_HP = 1300,
+		ORGAN_BOSS_MAX_HP = 2000,
 		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,
@@ -564,18 +567,30 @@ end
 -- the rest moves the truck, its horn (trump) and its anvil (stithy).
 function garbageboss_property()
 	return {
-		BOSS_STAMP_HP = 950,
-		BOSS_JUMP_HP = 400,
-		BOSS_RUN_HP = 150,
+		-- Of its 26400 on normal: it stamps at once, and its horns fall for
+		-- some 370 hits; its anvils fly for 890 (the first load runs out
+		-- under them, and a hero who stays on a ledge without fetching the
+		-- next is worn down there); the drive, where half the shots bounce,
+		-- is its last 60.
+		BOSS_STAMP_HP = 36000,
+		BOSS_JUMP_HP = 19000,
+		BOSS_RUN_HP = 1200,
 		JUMP_SPEED_Y = -500,
 		POSITION_ADJUST_Y = 10,
-		STITHY_INIT_SPEED_X = 700,
+		-- The driver throws the anvil from the roof, nearly flat: it skims
+		-- the high ledge beside the truck at a standing hero's knees, to be
+		-- jumped, and lands on the floor beyond.
+		STITHY_INIT_SPEED_X = 600,
 		STITHY_INIT_SPEED_Y = -300,
-		STITHY_INIT_POS_ADJUST_Y = -30,
+		STITHY_INIT_POS_ADJUST_Y = -250,
 		STITHY_BROKEN_SPEED_Y = -200,
 		TRUMP_BROKEN_SPEED_X = 500,
 		TRUMP_BROKEN_SPEED_Y = -500,
-		TRUCK_RUN_SPEED = 50,
+		-- Between its LEFT_END and RIGHT_END, a second and a quarter a way.
+		TRUCK_RUN_SPEED = 40,
+		-- A dropped horn shivers this long at the top of the view before it
+		-- falls (ms): long enough to see it and step from under it.
+		TRUMP_HOLD_MS = 450,
 		-- How fast the driver's shake throws a hero up (px/s): low enough
 		-- that, thrown from the floor, his head stays in the arena's view,
 		-- below the lives and health row.

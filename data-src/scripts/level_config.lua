@@ -202,7 +202,9 @@ local levels = {
 	-- or hopping, and follows him up onto the high ledges.
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 894,
-		  camera_offset_y = -160 }),
+		  camera_offset_y = -160,
+		  -- The truck's hit points: on hard three fresh gun loads beat it.
+		  difficulty = { easy = 0.6, normal = 0.8, hard = 0.9, original = 1.1 } }),
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.

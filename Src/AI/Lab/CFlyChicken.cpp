@@ -178,6 +178,32 @@ void CFlyChicken::Update(float ms)
 	const float fromX = m_fPosX;
 	CLevelActor::Update(ms);
 	KeepOutOfWalls(fromX);
+	KeepAboveGround();
+}
+
+void CFlyChicken::KeepAboveGround()
+{
+	// Beaten, its tumble lands it on the ground itself.
+	IActorLevel* level = Level();
+	if (!level || IsDead())
+		return;
+	CActor* hero = level->GetNearestMainPlayer(this, IActorLevel::NEAR_X | IActorLevel::NEAR_Y);
+	if (!hero)
+		return;
+	// From the hero's middle (he may be pressed a little into his floor),
+	// or from its body's top when that is lower: a ledge it flies through
+	// beside him does not lift it.
+	const float heroMiddle = static_cast<float>(hero->GetActorColBoxInWorld().getCenter().Y);
+	const float top = static_cast<float>(GetActorColBoxInWorld().UpperLeftCorner.Y);
+	const std::optional<float> ground = GroundLineUnder::Find(level, m_fPosX, std::max(heroMiddle, top));
+	if (!ground)
+		return;
+	// The frame shown, the taller hurt frames too: it is drawn after this.
+	const float depth = static_cast<float>(GetFrameBox().LowerRightCorner.Y);
+	if (m_fPosY + depth <= *ground)
+		return;
+	SetPosition(m_fPosX, *ground - depth, m_fPosZ);
+	m_V.Y = std::min(m_V.Y, 0.f);
 }
 
 void CFlyChicken::KeepOutOfWalls(float fromX)

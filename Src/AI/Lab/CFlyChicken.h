@@ -7,7 +7,8 @@
 // dies it tumbles onto its back on the ground under it and two seconds
 // later ends the level, lying there in view while the level fades. A wall
 // as tall as its body stops it where its drawing meets the wall, so at a
-// hall's end it stays in view and leaves a hero at the wall room. Its missiles and
+// hall's end it stays in view and leaves a hero at the wall room. Alive, it
+// never sinks its drawing into the ground its hero stands on. Its missiles and
 // its bomb come from the attach-actor pool; its pickup is one dynamic
 // record of the level's pickups, kept for the level's whole run.
 #include "AI/Framework/ActorCast.h"
@@ -118,6 +119,10 @@ private:
 	// Moved from fromX this frame: a wall facing its whole body stops it
 	// where its drawing's side touches the wall.
 	void KeepOutOfWalls(float fromX);
+	// Alive, its drawing's bottom sinks no lower than the ground line its
+	// hero is over: chasing the hero's height would dip its feet into the
+	// floor he stands on. Ground it is already below it flies on past.
+	void KeepAboveGround();
 
 	CAttachClones m_missiles;
 	CAttachActor* m_pBomb = nullptr;

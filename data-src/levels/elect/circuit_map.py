@@ -133,6 +133,11 @@ def main():
             c = a1 // T - 1 if ay < by else a1 // T
             for y in range(min(ay, by) // T + 1, max(ay, by) // T + 1):
                 ground[y][c] = 16
+    # The pits' walls: the board's face at each edge, down to the map's foot.
+    for a, b in PITS:
+        for c, face in ((a // T - 1, 23), (b // T, 24)):
+            for y in range(floor_at(c * T) // T + 1, H):
+                ground[y][c] = face
     # Far board: chips, traces and solder dots in silhouette, behind the floor.
     for x in range(2, W, 7):
         f = floor_at(x * T) or YF

@@ -142,19 +142,31 @@ def main():
         ground[(YC - STEP) // T][x] = 2 if x % 5 == 2 else 1
         for y in range((YC - STEP) // T + 1, ROW_C + 2):
             ground[y][x] = 19 if x == CHIP[0] // T else 20 if x == CHIP[1] // T - 1 else 9 + (x * 7 + y * 3) % 4
+    # The grate over the air tube.
+    for x in range(TUBE[0] // T, (TUBE[0] + TUBE[1]) // T):
+        ground[ROW_B][x] = 17
+    # The wall that ends the two lower decks, and the solid board beyond it
+    # under the top deck. The gaps there stay open down to the map's foot,
+    # faced on both sides, so the drop and the fall are seen.
+    for y in range(ROW_C + 1, H):
+        for x in range(WALL_X // T, W):
+            if y > ROW_C + 1 or x > WALL_X // T:
+                ground[y][x] = 19 if x == WALL_X // T else 9 + (x * 7 + y * 3) % 4
+    for a, b in C_PITS:
+        if a < WALL_X:
+            continue
+        for y in range(ROW_C + 1, H):
+            for x in range(a // T, b // T):
+                ground[y][x] = 0
+            ground[y][a // T - 1] = 20
+            ground[y][b // T] = 19
     # The trench: its floor a step under the deck, its walls the deck's faces.
     for x in range(TRENCH[0] // T, TRENCH[1] // T):
+        ground[ROW_C][x] = ground[ROW_C + 1][x] = 0
         ground[(YC + STEP) // T][x] = 2 if x % 5 == 2 else 1
     for y in range(ROW_C, (YC + STEP) // T):
         ground[y][TRENCH[0] // T - 1] = 20
         ground[y][TRENCH[1] // T] = 19
-    # The grate over the air tube.
-    for x in range(TUBE[0] // T, (TUBE[0] + TUBE[1]) // T):
-        ground[ROW_B][x] = 17
-    # The wall that ends the two lower decks, and the board beyond it under the top deck.
-    for y in range(ROW_C + 2, H):
-        for x in range(WALL_X // T, W):
-            ground[y][x] = 19 if x == WALL_X // T else 9 + (x * 7 + y * 3) % 4
     # The middle deck's left wall up to the top deck's height.
     for y in range(ROW_C + 2, ROW_B + 2):
         ground[y][B_LEFT_WALL // T - 1] = 20
@@ -203,13 +215,18 @@ def main():
         line(a, b, YC)
     rect(CHIP[0], YC - STEP, CHIP[1] - CHIP[0], STEP, 'Solid', [('mask', 255)])
     line(CHIP[0], CHIP[1], YC - STEP)
-    rect(TRENCH[0], YC + STEP, TRENCH[1] - TRENCH[0], 64)
+    # Beyond the lower decks' wall the board is solid under the top deck, down
+    # to the map's foot, but for its gaps.
+    for a, b in c_parts:
+        if b > WALL_X:
+            rect(max(a, WALL_X), YC + 64, b - max(a, WALL_X), H * T - YC - 64)
+    rect(TRENCH[0], YC + STEP, TRENCH[1] - TRENCH[0], H * T - YC - STEP)
     line(TRENCH[0], TRENCH[1], YC + STEP)
     rect(TRENCH[0] - 16, YC, 16, STEP, 'Solid', [('mask', 255)])
     rect(TRENCH[1], YC, 16, STEP, 'Solid', [('mask', 255)])
     rect(TOP_CAMERA - 112, YC - 144, 224, 16)
     line(TOP_CAMERA - 112, TOP_CAMERA + 112, YC - 144)
-    rect(TOP_CAMERA - 96, 32, 192, 64)
+    rect((TOP_CAMERA // T - 3) * T, 32, 6 * T, 64)   # the chip the camera hangs from, as drawn
     rect(TOP_BLOCK[0], TOP_BLOCK[1], TOP_BLOCK[2], YC - TOP_BLOCK[1], 'Solid', [('mask', 255)])
     line(TOP_BLOCK[0], TOP_BLOCK[0] + TOP_BLOCK[2], TOP_BLOCK[1])
     # Walls: the end of the two lower decks, the middle deck's left end.

@@ -96,6 +96,33 @@ struct MissileWatch
 	}
 };
 
+// How low the living chicken's drawing reached over a play: chasing a hero
+// on the floor, turning, hurt or dropping its bomb, its feet stay above the
+// floor's line, out of the band under it where the ammunition counter is
+// drawn. Beaten, its tumble lands it on the ground.
+struct DrawingWatch
+{
+	float lowest = -1e9f;
+	int lowestFrame = -1, anim = -1;
+
+	void Observe(CFlyChicken* chicken, int frame)
+	{
+		if (!chicken || !chicken->IsActive() || chicken->GetHP() <= 0)
+			return;
+		const float bottom = chicken->GetY() + static_cast<float>(chicken->GetFrameBox().LowerRightCorner.Y);
+		if (bottom <= lowest)
+			return;
+		lowest = bottom;
+		lowestFrame = frame;
+		anim = chicken->m_nAnim;
+	}
+	void Expect() const
+	{
+		EXPECT_LE(lowest, kFloorY) << "its drawing sank into the floor at frame " << lowestFrame
+		                           << " in animation " << anim;
+	}
+};
+
 route::BotScript FightScript()
 {
 	return {ScriptPath(),
@@ -113,6 +140,7 @@ route::BotScript FightScript()
 // fight of more than 45 s through both its answers (bombs above 40 % of its
 // hit points, missiles below) that hurts the hero; its death ends the level,
 // won, with the hero alive, the beaten chicken lying in view beside him.
+// Alive, its drawing never sinks below the floor's line.
 TEST(LevelPlayThrough, Lab03)
 {
 	route::RouteLevel files;
@@ -123,6 +151,7 @@ TEST(LevelPlayThrough, Lab03)
 	// Whenever it touches him, he is drawn over it.
 	bool pecked = false, drawnOver = true, bombed = false, missiles = false, lying = false;
 	chicken_fight::MissileWatch missileWatch;
+	chicken_fight::DrawingWatch drawingWatch;
 	chicken_fight::FightScript().Run(
 	    game, [&](GSLevel& level, const CWorm& hero, int frame) { return bot.Keys(level, hero, frame); },
 	    [&](int frame)
@@ -130,6 +159,7 @@ TEST(LevelPlayThrough, Lab03)
 		    CFlyChicken* chicken = game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr;
 		    end.Observe(game, chicken, frame);
 		    missileWatch.Observe(chicken);
+		    drawingWatch.Observe(chicken, frame);
 		    if (game.Level())
 			    missileWatch.ObserveBalls(*game.Level());
 		    if (chicken && game.Hero() && chicken->IsCollisionWithHero(game.Hero()))
@@ -166,6 +196,7 @@ TEST(LevelPlayThrough, Lab03)
 	EXPECT_LE(missileWatch.lowest, chicken_fight::kFloorY) << "a missile went on below the floor";
 	EXPECT_GT(missileWatch.ballsShown, 0) << "the hall boiled over as the fight turned";
 	EXPECT_LE(missileWatch.lowestBall, chicken_fight::kFloorY) << "a boiling ball was seen in the floor";
+	drawingWatch.Expect();
 }
 
 namespace chicken_fight
@@ -402,6 +433,7 @@ TEST(LevelPlayThrough, Lab03PinnedAtTheWallHeStaysOnTheFloor)
 
 // Idle input never beats the chicken: the hero walks into the hall and
 // stands still; it pecks and bombs him (or he dies), the level is not won.
+// Chasing him on the floor, it never dips its feet into the floor.
 TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 {
 	route::RouteLevel files;
@@ -410,6 +442,7 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 	std::string why;
 	bool touching = false;
 	bool chickenAwake = false;
+	chicken_fight::DrawingWatch drawingWatch;
 	for (int i = 0; i < 4000 && game.Running(why) && game.Level(); ++i)
 	{
 		GSLevel* level = game.Level();
@@ -420,17 +453,21 @@ TEST(LevelPlayThrough, Lab03IsNotWonByStandingStill)
 			game.Frame({route::GameKey("Right")});
 		else
 			game.Frame({}, touching);
-		if (const CFlyChicken* chicken = route::ChickenFighter::Chicken(*game.Level()))
+		if (CFlyChicken* chicken = route::ChickenFighter::Chicken(*game.Level()))
+		{
 			chickenAwake = chickenAwake || chicken->IsActive();
+			drawingWatch.Observe(chicken, i);
+		}
 		ASSERT_FALSE(game.Level()->IsEnded() && game.Level()->IsWon()) << "won at frame " << i;
 	}
 	EXPECT_TRUE(chickenAwake);
 	ASSERT_NE(route::ChickenFighter::Chicken(*game.Level()), nullptr);
 	EXPECT_GT(route::ChickenFighter::Chicken(*game.Level())->GetHP(), 0) << "standing still never kills it";
+	drawingWatch.Expect();
 }
 
 // The fighting bot, playing as it sees, beats the chicken on easy and on
-// hard too.
+// hard too; on neither does the chicken's drawing sink into the floor.
 TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 {
 	for (const int difficulty : {0, 2})
@@ -446,14 +483,17 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 		bool won = false;
 		int frames = 0, hp = 0, lives = -1, livesLost = 0;
 		bool missileOutWhenBeaten = false;
+		chicken_fight::DrawingWatch drawingWatch;
 		for (int frame = 0; frame < chicken_fight::kMaxFrames && game.Running(why); ++frame)
 		{
 			route::BotScript::Frame(game, keys, frame);
 			// Beaten, it takes its missiles with it: none hurts him while it lies there.
-			if (const CFlyChicken* chicken =
-			        game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr)
+			if (CFlyChicken* chicken = game.Level() ? route::ChickenFighter::Chicken(*game.Level()) : nullptr)
+			{
 				missileOutWhenBeaten =
 				    missileOutWhenBeaten || (chicken->GetHP() <= 0 && !chicken->Missiles().empty());
+				drawingWatch.Observe(chicken, frame);
+			}
 			if (GSLevel* level = game.Level(); level && level->IsEnded())
 			{
 				won = level->IsWon();
@@ -471,5 +511,6 @@ TEST(LevelPlayThrough, Lab03FightingBotWinsOnEasyAndHard)
 		            won, frames, hp, livesLost);
 		EXPECT_TRUE(won);
 		EXPECT_FALSE(missileOutWhenBeaten) << "a missile flew on after the chicken was beaten";
+		drawingWatch.Expect();
 	}
 }

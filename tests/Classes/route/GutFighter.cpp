@@ -20,9 +20,11 @@ constexpr float kShaftFrom = 1240.f, kShaftTo = 1030.f;
 constexpr float kArenaWait = 760.f;
 constexpr float kArenaLeft = 60.f, kArenaRight = 980.f;
 constexpr int kReactionFrames = 8;
-constexpr float kWhipFrom = 280.f;
+constexpr float kWhipFrom = 300.f;
 constexpr float kFloorY = 1188.f;
-constexpr float kBeside = 262.f;
+constexpr float kBeside = 275.f;
+// Just beyond the squeeze's reach of where it lands.
+constexpr float kClear = COrganBoss::SQUEEZE_RANGE + 6.f;
 constexpr float kWindUp = 0.3f;
 constexpr float kSlide = 40.f;
 constexpr float kSafe = 340.f;
@@ -74,6 +76,17 @@ std::set<SDL_Keycode> GutFighter::Approach(GSLevel& level, const CWorm& hero, in
 	return gut_bot::Hold("Left");
 }
 
+// One blow a leap: blows queued behind it would hold him where he strikes
+// through the squeeze or the leap that answers the first.
+std::set<SDL_Keycode> GutFighter::Blow(const CWorm& hero, float dx, int frame)
+{
+	if (m_struck)
+		return {};
+	std::set<SDL_Keycode> keys = gut_bot::Strike(hero, dx, frame);
+	m_struck = keys.count(GameKey("Whip")) > 0;
+	return keys;
+}
+
 std::set<SDL_Keycode> GutFighter::Fight(const CWorm& hero, const COrganBoss& boss, int frame)
 {
 	const CState* state = boss.m_pCurrentState;
@@ -82,6 +95,8 @@ std::set<SDL_Keycode> GutFighter::Fight(const CWorm& hero, const COrganBoss& bos
 	if ((state == COrganBossJump::GetSingletonPtr() || state == COrganBossShow::GetSingletonPtr()) &&
 	    airborne)
 	{
+		if (m_seen == 0)
+			m_struck = false;
 		if (++m_seen <= gut_bot::kReactionFrames)
 			return {};
 		// Where it comes down, and a spot in whip reach beside it, on his
@@ -101,9 +116,13 @@ std::set<SDL_Keycode> GutFighter::Fight(const CWorm& hero, const COrganBoss& bos
 				m_side = -m_side;
 		}
 		const float spot = land + m_side * gut_bot::kBeside;
+		// Out of the squeeze's reach first: his whip holds him where he
+		// strikes until the squeeze that answers it has come.
+		if ((x - land) * m_side < gut_bot::kClear)
+			return Hold(m_side > 0 ? "Right" : "Left");
 		// At his spot as it comes down: turned to it, the whip under way.
 		if (std::fabs(spot - x) < gut_bot::kSlide && t < gut_bot::kWindUp)
-			return gut_bot::Strike(hero, land - x, frame);
+			return Blow(hero, land - x, frame);
 		return gut_bot::Goto(x, spot);
 	}
 	m_seen = 0;
@@ -127,7 +146,7 @@ std::set<SDL_Keycode> GutFighter::Fight(const CWorm& hero, const COrganBoss& bos
 		return gut_bot::Goto(x, boss.GetX() + away * gut_bot::kSafe);
 	}
 	if (boss.Landed() && boss.m_nAnim == 4)
-		return gut_bot::Strike(hero, dx, frame);
+		return Blow(hero, dx, frame);
 	return {};
 }
 } // namespace route

@@ -1591,8 +1591,9 @@ TEST(LevelPlayThrough, Lab02)
 	EXPECT_GE(watch.hitsInLowerWing, 1) << "the lower wing hurts him somewhere";
 }
 
-// The test wing's route is won on easy, normal and hard, and leaves him a
-// third of his health on normal.
+// The test wing's route is won on easy, normal and hard; it leaves him
+// between a third and four fifths of his health on normal, and on hard
+// enough that one more hit on the way does not end it.
 TEST(LevelPlayThrough, Lab02RouteOnEachDifficulty)
 {
 	for (int difficulty : {0, 1, 2})
@@ -1601,7 +1602,12 @@ TEST(LevelPlayThrough, Lab02RouteOnEachDifficulty)
 		const auto [hp, maxHp] = PlayForHealth("lab_02", difficulty);
 		std::printf("lab_02 on difficulty %d: HP %d of %d\n", difficulty, hp, maxHp);
 		if (difficulty == 1)
+		{
 			EXPECT_GE(hp * 10, maxHp * 3) << hp << " of " << maxHp;
+			EXPECT_LE(hp * 10, maxHp * 8) << hp << " of " << maxHp;
+		}
+		if (difficulty == 2)
+			EXPECT_GE(hp * 20, maxHp * 3) << hp << " of " << maxHp;
 	}
 }
 

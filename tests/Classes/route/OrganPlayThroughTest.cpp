@@ -148,7 +148,8 @@ TEST(LevelPlayThrough, Organ)
 
 // The fighting bot, playing as it sees, wins on hard too, where each of the
 // beast's blows takes half again as much: whipped as it lands and kept out of
-// its squeeze, the beast is beaten within the hero's first life.
+// its squeeze, the beast is beaten within the hero's first life, and with a
+// margin, so a careful player on hard does not lose to one stray squirt.
 TEST(LevelPlayThrough, OrganFightingBotWinsOnHard)
 {
 	route::RouteLevel files;
@@ -159,7 +160,7 @@ TEST(LevelPlayThrough, OrganFightingBotWinsOnHard)
 	{ return bot.Keys(level, hero, frame); };
 	std::string why;
 	bool won = false;
-	int frames = 0, hp = 0, lives = -1, livesLost = 0, bossHp = -1;
+	int frames = 0, hp = 0, maxHp = 0, lives = -1, livesLost = 0, bossHp = -1;
 	for (int frame = 0; frame < organ_play::kMaxFrames + organ_play::kAfterScript && game.Running(why);
 	     ++frame)
 	{
@@ -176,6 +177,7 @@ TEST(LevelPlayThrough, OrganFightingBotWinsOnHard)
 		if (const CWorm* hero = game.Hero())
 		{
 			hp = hero->GetHP();
+			maxHp = hero->Tuning().maxHitPoints;
 			livesLost += lives >= 0 && hero->GetLives() < lives;
 			lives = hero->GetLives();
 		}
@@ -185,6 +187,7 @@ TEST(LevelPlayThrough, OrganFightingBotWinsOnHard)
 	ASSERT_TRUE(why.empty()) << why;
 	EXPECT_TRUE(won);
 	EXPECT_EQ(livesLost, 0) << "a life lost on the way";
+	EXPECT_GE(hp * 20, maxHp * 3) << "won with " << hp << " of " << maxHp << " left";
 }
 
 // Idle input never beats the boss: the hero walks down into the arena past

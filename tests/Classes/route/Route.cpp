@@ -69,6 +69,16 @@ void ParseAction(const std::string& text, RoutePoint& point)
 			return;
 		}
 	}
+	if (text.starts_with("shoot for "))
+	{
+		const std::optional<long> ms = levelc::ParseInteger(text.substr(10));
+		if (ms && *ms > 0 && *ms <= 60000)
+		{
+			point.action = Action::Shoot;
+			point.waitMs = static_cast<int>(*ms);
+			return;
+		}
+	}
 	if (text.starts_with("wait "))
 	{
 		const std::optional<long> ms = levelc::ParseInteger(text.substr(5));

@@ -39,7 +39,8 @@ struct RoutePoint
 {
 	float x = 0.f, y = 0.f;
 	Action action = Action::RunTo;
-	// Wait: milliseconds; Press: the game key's name ("Down", "Up", ...).
+	// Wait: milliseconds; Shoot: how long the key is held (0: a tap); Press: the game key's name ("Down",
+	// "Up", ...).
 	int waitMs = 0;
 	std::string key;
 	// WaitForPuppy: how far right of the point (pixels, may be negative) the puppy must be.

@@ -135,6 +135,21 @@ int DropSide(GSLevel& level, CWorm& hero, int back)
 	return side;
 }
 
+// Something his shot could knock away hangs or falls right over his head.
+bool Overhead(GSLevel& level, CWorm& hero)
+{
+	const zov::core::rect<int> me = hero.GetActorColBoxInWorld();
+	bool over = false;
+	ForEachStrikable(level, hero,
+	                 [&](CActor&, const zov::core::rect<int>& box)
+	                 {
+		                 over = over || (box.LowerRightCorner.Y < me.UpperLeftCorner.Y &&
+		                                 box.LowerRightCorner.X > me.UpperLeftCorner.X &&
+		                                 box.UpperLeftCorner.X < me.LowerRightCorner.X);
+	                 });
+	return over;
+}
+
 int Sign(float v)
 {
 	return v > 0.f ? 1 : v < 0.f ? -1 : 0;
@@ -177,6 +192,7 @@ void RouteDriver::Arrive(int point)
 	{
 		m_actionFrames = frames;
 		m_actionKey = key;
+		m_burst = m_burstUp = false;
 		m_aimKey = m_aimSideKey = SDLK_UNKNOWN;
 		m_standStill = still;
 		m_timedWait = false;
@@ -202,7 +218,10 @@ void RouteDriver::Arrive(int point)
 		m_settleFrames = kStrikeFrames;
 		break;
 	case Action::Shoot:
-		hold(kTapFrames, GameKey("Shoot"), true);
+		// A burst holds the key: the gun fires on while it is down, the way
+		// he faces, and up at what hangs over his head.
+		hold(p.waitMs > 0 ? (p.waitMs + 15) / 16 : kTapFrames, GameKey("Shoot"), true);
+		m_burst = p.waitMs > 0;
 		break;
 	case Action::ShootUp:
 		hold(kTapFrames, GameKey("Shoot"), true);
@@ -267,6 +286,7 @@ void RouteDriver::TakeUpFrom(float x, float y)
 	m_target = point;
 	m_actionFrames = m_settleFrames = m_jumpHold = 0;
 	m_actionKey = m_aimKey = m_aimSideKey = SDLK_UNKNOWN;
+	m_burst = m_burstUp = false;
 	m_jumpArmed = m_waitingForTarget = m_waitingForPuppy = m_waitingForRide = m_waitingForClear = false;
 	m_approach = Sign(m_route.points[static_cast<std::size_t>(point)].x - x);
 	m_approachY = Sign(m_route.points[static_cast<std::size_t>(point)].y - y);
@@ -373,7 +393,9 @@ std::set<SDL_Keycode> RouteDriver::Keys(float heroX, float heroY, bool onGround)
 		--m_actionFrames;
 		if (m_actionKey != SDLK_UNKNOWN)
 			keys.insert(m_actionKey);
-		if (m_aimKey != SDLK_UNKNOWN)
+		if (m_burstUp)
+			keys.insert(GameKey("Up"));
+		else if (m_aimKey != SDLK_UNKNOWN)
 			keys.insert(m_aimKey);
 		if (m_aimSideKey != SDLK_UNKNOWN)
 			keys.insert(m_aimSideKey);
@@ -622,6 +644,7 @@ RouteResult RouteDriver::Play(RouteGame& game)
 		}
 
 		m_dodge = 0;
+		m_burstUp = m_burst && m_actionFrames > 0 && Overhead(*level, *hero);
 		if (m_waitingForTarget)
 		{
 			m_dodge = DropSide(*level, *hero, m_backSide);

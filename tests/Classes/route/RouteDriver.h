@@ -133,6 +133,9 @@ private:
 	bool m_timedWait = false;
 	float m_hiddenAtX = 0.f;
 	int m_backSide = -1;
+	// A `shoot for MS` burst under way, and whether it aims up this frame.
+	bool m_burst = false;
+	bool m_burstUp = false;
 	// The action's key was down in the last frame's keys.
 	bool m_actionKeyHeld = false;
 	bool m_standStill = false;

@@ -188,6 +188,7 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 	             {"whip", route::Action::Whip, 0, ""},
 	             {"whip up", route::Action::WhipUp, 0, ""},
 	             {"shoot", route::Action::Shoot, 0, ""},
+	             {"shoot for 800", route::Action::Shoot, 800, ""},
 	             {"shoot up", route::Action::ShootUp, 0, ""},
 	             {"shoot ahead up", route::Action::ShootAheadUp, 0, ""},
 	             {"wait 500", route::Action::Wait, 500, ""},
@@ -210,10 +211,28 @@ TEST(RouteActions, EveryWrittenActionIsReadAndOthersAreRefused)
 		EXPECT_EQ(p.puppyAhead, k.puppyAhead) << k.text;
 		EXPECT_EQ(p.clearAhead, k.clearAhead) << k.text;
 	}
-	for (const char* bad :
-	     {"", "run", "wait", "wait 0", "wait -5", "wait 5s", "wait for", "wait for drop", "wait for puppy",
-	      "wait for puppy near", "wait for puppy 9000", "wait for ride 40", "wait for clear",
-	      "wait for clear 0", "wait for clear ahead", "press", "press Up Down", "Jump", "shoot down"})
+	for (const char* bad : {"",
+	                        "run",
+	                        "wait",
+	                        "wait 0",
+	                        "wait -5",
+	                        "wait 5s",
+	                        "wait for",
+	                        "wait for drop",
+	                        "wait for puppy",
+	                        "wait for puppy near",
+	                        "wait for puppy 9000",
+	                        "wait for ride 40",
+	                        "wait for clear",
+	                        "wait for clear 0",
+	                        "wait for clear ahead",
+	                        "press",
+	                        "press Up Down",
+	                        "Jump",
+	                        "shoot down",
+	                        "shoot for",
+	                        "shoot for 0",
+	                        "shoot for ever"})
 	{
 		route::RoutePoint p;
 		EXPECT_THROW(route::ParseAction(bad, p), route::RouteError) << '"' << bad << '"';

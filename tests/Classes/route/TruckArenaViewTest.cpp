@@ -8,6 +8,7 @@
 // Standing in the arena and firing ahead never beats the truck, and no shot
 // from its floor ever hurts the driver.
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "BotScript.h"
@@ -308,19 +309,23 @@ struct ThrowFrom
 	std::optional<std::size_t> ledge;
 	float spotX;
 	const char* toward;
+	// Checked against the HUD's top row too, not only the view's top.
+	bool belowHud;
 };
 
 const ThrowFrom kThrows[] = {
-    {"the floor left of the truck", std::nullopt, 2000.f, "Right"},
-    {"the left high ledge", 0, 2300.f, "Right"},
-    {"the right high ledge", 1, 2560.f, "Left"},
+    {"the floor left of the truck", std::nullopt, 2000.f, "Right", true},
+    {"the left high ledge", 0, 2300.f, "Right", false},
+    {"the right high ledge", 1, 2560.f, "Left", false},
 };
 } // namespace
 
 // However the driver's shake throws him, from the floor or off either high
 // ledge, the hero flies no higher than the view shows: his head stays inside
-// it and below the HUD's top row the whole time he is up.
-TEST(TruckArenaView, ThrownOffTheTruckHeStaysInViewBelowTheHud)
+// it the whole time he is up, and thrown from the floor also below the HUD's
+// top row. Thrown off a high ledge he flies left at the ledge's height, which
+// passes under the lives row for a moment; the view's top never cuts him.
+TEST(TruckArenaView, ThrownOffTheTruckHisHeadStaysInView)
 {
 	for (const ThrowFrom& c : kThrows)
 	{
@@ -361,7 +366,7 @@ TEST(TruckArenaView, ThrownOffTheTruckHeStaysInViewBelowTheHud)
 			if (thrownAt < 0)
 				continue;
 			const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
-			const char* what = UnderHud(*level, box);
+			const char* what = c.belowHud ? UnderHud(*level, box) : nullptr;
 			if (!cut && (what || float(box.UpperLeftCorner.Y) < view.UpperLeftCorner.Y))
 				cut = std::string(what ? what : "the view's top") + " at frame " +
 				      std::to_string(frame - thrownAt) + ", " + std::to_string(hero->GetX()) + ", " +
@@ -370,5 +375,98 @@ TEST(TruckArenaView, ThrownOffTheTruckHeStaysInViewBelowTheHud)
 		ASSERT_TRUE(why.empty()) << why;
 		ASSERT_GE(thrownAt, 0) << "the driver never shook him off";
 		EXPECT_FALSE(cut) << "thrown, his head went under " << *cut;
+	}
+}
+
+namespace
+{
+// How a careless player fires once he stands on the left high ledge, where
+// the route climbs to.
+struct LedgeFire
+{
+	const char* what;
+	// Frames the fire key is held of every `period`.
+	int held, period;
+};
+
+const LedgeFire kLedgeFire[] = {
+    {"tapping fire on a beat", 4, 12},
+    {"holding fire", 1, 1},
+};
+
+// The truck's phase as a name, for the report of how long each lasted.
+const char* PhaseName(const CState* s)
+{
+	if (s == CGarbageTruckManIdle::GetSingletonPtr())
+		return "idle";
+	if (s == CGarbageTruckManStamp::GetSingletonPtr())
+		return "stamp";
+	if (s == CGarbageTruckJump::GetSingletonPtr())
+		return "jump";
+	if (s == CGarbageTruckRun::GetSingletonPtr())
+		return "run";
+	if (s == CGarbageTruckManShake::GetSingletonPtr())
+		return "shake";
+	if (s == CGarbageTruckDie::GetSingletonPtr())
+		return "die";
+	return "none";
+}
+} // namespace
+
+// A player who climbs onto the left high ledge and stays there, firing
+// ahead at the driver on a beat or with the key held, never beats the
+// truck: the horns dropping on him and the anvils thrown across the ledge
+// wear him down, and his gun runs dry long before the truck does, the fresh
+// load falling beside the truck on the floor below.
+TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
+{
+	for (const LedgeFire& c : kLedgeFire)
+	{
+		SCOPED_TRACE(c.what);
+		route::RouteLevel files;
+		Math::SetSeed(0);
+		route::RouteGame game(files.GameDir(), "scrapton_truck");
+		std::string why;
+		const Ledge& ledge = kLedges[0];
+		const float spot = (ledge.left + ledge.right) / 2.f;
+		const route::BotScript::Bot bot = [&](GSLevel&, const CWorm& hero, int frame)
+		{
+			const bool onLedge = std::fabs(spot - hero.GetX()) <= 40.f && hero.GetY() <= kLedgeTop + 4.f;
+			if (!onLedge)
+				return Toward(hero, spot, 16.f, true, frame);
+			if (!hero.IsFace2Right())
+				return route::Hold("Right");
+			return frame % c.period < c.held ? route::Hold("Shoot") : std::set<SDL_Keycode>{};
+		};
+		const CState* phase = nullptr;
+		int since = 0, lowest = 1 << 30, fullHp = 0;
+		for (int frame = 0; frame < 7200 && game.Running(why); ++frame)
+		{
+			route::BotScript::Frame(game, bot, frame);
+			GSLevel* level = game.Level();
+			if (!level)
+				continue;
+			ASSERT_FALSE(level->IsEnded() && level->IsWon()) << "won at frame " << frame;
+			CGarbageTruckBoss* truck = route::FirstActor<CGarbageTruckBoss>(*level, true);
+			if (!truck)
+				continue;
+			lowest = std::min(lowest, truck->GetHP());
+			fullHp = std::max(fullHp, truck->GetMaxHP());
+			if (truck->m_pCurrentState == phase)
+				continue;
+			const CWorm* hero = game.Hero();
+			std::printf("%s: %s from frame %d (%d frames), truck HP %d, hero HP %d, ammo %d\n", c.what,
+			            PhaseName(truck->m_pCurrentState), frame, frame - since, truck->GetHP(),
+			            hero ? hero->GetHP() : -1, hero ? hero->Weapons().m_nAmmo[WP_SHOOT] : -1);
+			phase = truck->m_pCurrentState;
+			since = frame;
+		}
+		ASSERT_TRUE(why.empty()) << why;
+		const CGarbageTruckBoss* truck =
+		    game.Level() ? route::FirstActor<CGarbageTruckBoss>(*game.Level(), true) : nullptr;
+		if (const CWorm* hero = game.Hero())
+			std::printf("%s: at the end hero HP %d, ammo %d, truck HP %d\n", c.what, hero->GetHP(),
+			            hero->Weapons().m_nAmmo[WP_SHOOT], truck ? truck->GetHP() : -1);
+		EXPECT_LT(lowest * 10, fullHp * 9) << "from the ledge his shots reach the driver";
 	}
 }

@@ -36,11 +36,12 @@ bool KnownAction(const std::string& action)
 		return space != std::string::npos && levelc::ParseInteger(offsets.substr(0, space)) &&
 		       levelc::ParseInteger(offsets.substr(space + 1));
 	}
-	if (action.starts_with("wait "))
-	{
-		const std::optional<long> ms = levelc::ParseInteger(action.substr(5));
-		return ms && *ms > 0;
-	}
+	for (const char* timed : {"wait ", "shoot for "})
+		if (action.starts_with(timed))
+		{
+			const std::optional<long> ms = levelc::ParseInteger(action.substr(std::string(timed).size()));
+			return ms && *ms > 0;
+		}
 	return action.starts_with("press ") && action.size() > 6 && action.find(' ', 6) == std::string::npos;
 }
 

@@ -15,6 +15,7 @@
 #include "generated/LvScraptonGarbageTruckAnim.h"
 
 #include <algorithm>
+#include <array>
 
 using junkyard_test::Record;
 
@@ -27,6 +28,16 @@ public:
 	void Update() override {}
 };
 
+// The game's truck stamps at once, its stamp threshold above its hit points;
+// tuned with this, it idles until hurt to 26000.
+constexpr char kIdleAbove26000[] = R"(
+	local tuned = garbageboss_property
+	function garbageboss_property()
+		local t = tuned()
+		t.BOSS_STAMP_HP = 26000
+		return t
+	end)";
+
 class TruckTest : public junkyard_test::JunkyardLevelTest
 {
 protected:
@@ -37,10 +48,11 @@ protected:
 	}
 	// The truck on the floor at x 1200 (driving range 800..1600), switched on
 	// as its boss trigger would, tuned for the difficulty given.
-	CGarbageTruckBoss* StartWithTruck(int difficulty = DIFFICULTY_NORMAL)
+	// lua runs after the tuning script.
+	CGarbageTruckBoss* StartWithTruck(int difficulty = DIFFICULTY_NORMAL, const char* lua = nullptr)
 	{
-		StartLevel(
-		    {Record(24, 2, 1200, 500, {{ActorRecord::LEFT_END, 800}, {ActorRecord::RIGHT_END, 1600}})});
+		StartLevel({Record(24, 2, 1200, 500, {{ActorRecord::LEFT_END, 800}, {ActorRecord::RIGHT_END, 1600}})},
+		           lua);
 		CGarbageTruckBoss* truck = Find<CGarbageTruckBoss>();
 		EXPECT_NE(truck, nullptr);
 		if (!truck)
@@ -57,30 +69,30 @@ protected:
 	{
 		const_cast<zov::core::vector2df&>(Hero()->GetShootDir()) = dir;
 	}
-	int Thresholds(CGarbageTruckBoss* t) const
+	std::array<int, 3> Thresholds(CGarbageTruckBoss* t) const
 	{
-		return t->GetStampChangedHp() * 1000000 + t->GetJumpChangeHp() * 1000 + t->GetRunChangeHp();
+		return {t->GetStampChangedHp(), t->GetJumpChangeHp(), t->GetRunChangeHp()};
 	}
 };
 } // namespace
 
 TEST_F(TruckTest, AFirstWhipOnTheIdleTruckStartsTheStampAndLiftsIt)
 {
-	CGarbageTruckBoss* truck = StartWithTruck();
+	CGarbageTruckBoss* truck = StartWithTruck(DIFFICULTY_NORMAL, kIdleAbove26000);
 	ASSERT_NE(truck, nullptr);
-	EXPECT_EQ(truck->GetHP(), 1000);
-	EXPECT_EQ(Thresholds(truck), 950400150);
+	EXPECT_EQ(truck->GetHP(), 33000);
+	EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{26000, 19000, 1200}));
 	ASSERT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
 	const float y0 = truck->GetY();
 	// On the body the whip only rings on the steel.
 	truck->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
 	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManIdle::GetSingletonPtr());
-	EXPECT_EQ(truck->GetHP(), 1000);
+	EXPECT_EQ(truck->GetHP(), 33000);
 	truck->GetDriver()->AddAttacker(Hero(), 100, WP_WHIP);
 	Frame();
 	EXPECT_EQ(truck->m_pCurrentState, CGarbageTruckManStamp::GetSingletonPtr());
-	EXPECT_EQ(truck->GetHP(), 900);
+	EXPECT_EQ(truck->GetHP(), 32900);
 	EXPECT_LE(truck->GetY(), y0 - 10.f);
 	EXPECT_LT(truck->GetV().Y, -400.f) << "kicked up at 500";
 	EXPECT_TRUE(truck->GetPart()->m_bActive) << "the horn drops while it stamps";
@@ -122,15 +134,35 @@ TEST_F(TruckTest, ItsHornAndAnvilLandOnTheFloorAndLieThere)
 	}
 }
 
-TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
+// A dropped horn shivers at the top of the view for its tuned wait (450 ms)
+// before it falls: the hero's warning to step from under it or shoot it.
+TEST_F(TruckTest, ADroppedHornWaitsAtTheTopOfTheViewBeforeItFalls)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
+	EXPECT_NEAR(truck->Tuning().trumpHoldMs, 450.f, 0.01f);
+	truck->ChangeState(CGarbageTruckManStamp::GetSingletonPtr());
+	CAttachActor* horn = truck->GetPart();
+	ASSERT_NE(horn, nullptr);
+	Frame();
+	const float top = horn->GetY();
+	// 400 ms: still there; 600 ms: on its way down.
+	Frames(24);
+	EXPECT_FLOAT_EQ(horn->GetY(), top) << "it waits";
+	Frames(13);
+	EXPECT_GT(horn->GetY(), top + 4.f) << "then falls";
+}
+
+TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
+{
+	CGarbageTruckBoss* truck = StartWithTruck(DIFFICULTY_NORMAL, kIdleAbove26000);
+	ASSERT_NE(truck, nullptr);
 	const int hit = 20;
 	// Hits lower the HP to just below each threshold in turn.
-	const std::vector<std::pair<int, const CState*>> steps = {{950, CGarbageTruckManStamp::GetSingletonPtr()},
-	                                                          {400, CGarbageTruckJump::GetSingletonPtr()},
-	                                                          {150, CGarbageTruckRun::GetSingletonPtr()}};
+	const std::vector<std::pair<int, const CState*>> steps = {
+	    {26000, CGarbageTruckManStamp::GetSingletonPtr()},
+	    {19000, CGarbageTruckJump::GetSingletonPtr()},
+	    {1200, CGarbageTruckRun::GetSingletonPtr()}};
 	for (const auto& [threshold, next] : steps)
 	{
 		truck->SetHP(threshold + hit);
@@ -145,7 +177,7 @@ TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)
 	}
 }
 
-TEST_F(TruckTest, DrivingItMovesPointEightAFrameAndShotsAtItsFrontBounceOff)
+TEST_F(TruckTest, DrivingItMovesAtItsTunedSpeedAndShotsAtItsFrontBounceOff)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
@@ -154,7 +186,8 @@ TEST_F(TruckTest, DrivingItMovesPointEightAFrameAndShotsAtItsFrontBounceOff)
 	Frame();
 	const float x0 = truck->GetX();
 	Frame();
-	EXPECT_NEAR(std::abs(truck->GetX() - x0), 0.8f, 0.01f);
+	EXPECT_NEAR(std::abs(truck->GetX() - x0), truck->Tuning().truckRunSpeed * 0.016f, 0.01f);
+	EXPECT_GT(truck->Tuning().truckRunSpeed, 0.f);
 	// Its front by its facing flag (set exactly while it drives left), then its back.
 	const bool right = truck->IsFace2Right();
 	EXPECT_EQ(right, truck->GetX() < x0);
@@ -268,22 +301,22 @@ TEST_P(TruckTouchTest, AHeroWhoTouchesItIsShakenOffAndTheFightLosesItsProgress)
 	EXPECT_EQ(truck->GetHP(), c.hpAfter);
 	if (c.rescaled)
 	{
-		// Max HP 1000 (the level's factor 1), the tuned 665/280/105 taken
-		// from the 400 left.
-		EXPECT_EQ(truck->GetMaxHP(), 1000);
-		EXPECT_NEAR(truck->Tuning().stampHp, 665.f, 0.01f);
-		EXPECT_EQ(Thresholds(truck), 266112042);
+		// Max HP 33000 (the level's factor 1), the tuned 25200/13300/840
+		// taken from the 400 left.
+		EXPECT_EQ(truck->GetMaxHP(), 33000);
+		EXPECT_NEAR(truck->Tuning().stampHp, 25200.f, 0.01f);
+		EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{305, 161, 10}));
 	}
 	else
 	{
-		EXPECT_EQ(Thresholds(truck), 950400150);
+		EXPECT_EQ(Thresholds(truck), (std::array<int, 3>{36000, 19000, 1200}));
 	}
 	Frame();
 	EXPECT_LT(Hero()->GetHP() - Hero()->GetHurtPending(), before) << "shaken off";
 }
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, TruckTouchTest,
-                         ::testing::Values(TouchCase{DIFFICULTY_NORMAL, 1000, false},
+                         ::testing::Values(TouchCase{DIFFICULTY_NORMAL, 33000, false},
                                            TouchCase{DIFFICULTY_EASY, 400, true}));
 
 class TruckGunTest : public TruckTest, public ::testing::WithParamInterface<int>

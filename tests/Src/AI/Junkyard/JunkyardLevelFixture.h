@@ -37,6 +37,7 @@ protected:
 		plan.lines.clear();
 		for (const auto& line : handLines)
 			plan.lines.push_back(qm_test::HandLine(line));
+		plan.lines.insert(plan.lines.end(), levelLines.begin(), levelLines.end());
 		plan.gameTuning = true;
 		plan.lua.clear();
 		if (lua)
@@ -75,6 +76,8 @@ protected:
 	int m_beltFrames = 5;
 	// The triggers of the levels StartLevel builds.
 	std::vector<TriggerRecord> levelTriggers;
+	// Lines of other kinds the levels StartLevel builds have (ground lines).
+	std::vector<qm_test::TestLine> levelLines;
 	// StartLevel lists the hero after the records instead of before them.
 	bool heroLast = false;
 

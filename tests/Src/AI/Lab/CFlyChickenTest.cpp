@@ -343,6 +343,46 @@ INSTANTIATE_TEST_SUITE_P(Ground, FlyChickenGroundTest,
                          [](const ::testing::TestParamInfo<ChickenGroundCase>& info)
                          { return std::string(info.param.name); });
 
+// A hero standing on the floor (its ground line along the floor's top): the
+// chicken chasing his height, hit and turning, keeps its drawing's bottom on
+// or above the floor line; a ledge line it starts over, above the hero's
+// head, does not hold it up there.
+struct ChickenFloorCase
+{
+	const char* name;
+	bool ledge;
+};
+
+class FlyChickenFloorTest : public FlyChickenTest, public ::testing::WithParamInterface<ChickenFloorCase>
+{
+};
+
+TEST_P(FlyChickenFloorTest, ChasingAHeroOnTheFloorItsDrawingNeverSinksBelowTheFloorLine)
+{
+	constexpr float kFloor = 500.f, kLedge = 320.f;
+	levelLines = {{static_cast<std::int16_t>(LineType::Slope), {{0, 500}, {1920, 500}}}};
+	if (GetParam().ledge)
+		levelLines.push_back({static_cast<std::int16_t>(LineType::Slope), {{350, 320}, {700, 320}}});
+	Start(500, 420.f, 150.f);
+	float lowest = -1e9f;
+	for (int i = 0; i < 300; ++i)
+	{
+		if (i == 120)
+			Strike(chicken, WP_WHIP);
+		Frame();
+		lowest =
+		    std::max(lowest, chicken->GetY() + static_cast<float>(chicken->GetFrameBox().LowerRightCorner.Y));
+	}
+	EXPECT_LE(lowest, kFloor) << "its drawing sank into the floor";
+	EXPECT_GT(lowest, std::max(kLedge, kFloor - 20.f)) << "it stayed up instead of coming down to him";
+}
+
+INSTANTIATE_TEST_SUITE_P(Floor, FlyChickenFloorTest,
+                         ::testing::Values(ChickenFloorCase{"floor", false},
+                                           ChickenFloorCase{"ledgeAbove", true}),
+                         [](const ::testing::TestParamInfo<ChickenFloorCase>& info)
+                         { return std::string(info.param.name); });
+
 TEST(FlyChickenBlast, AHeroOrChickenExactlyTwoHundredPixelsAwayIsWithin)
 {
 	EXPECT_TRUE(CChickenBombInitState::InBlast(200.f, 0.f));

@@ -249,13 +249,13 @@ void CWorm::UpdateCut()
 
 void CWorm::SetPosition(float x, float y, float z)
 {
-	// The level's ends stop his body whatever moves him: nothing past them
-	// holds him up, and there he would fall out of the map unseen.
+	// The level's ends stop him whatever moves him, his whole body in view:
+	// nothing past them holds him up, and there he would fall out unseen.
 	if (const IActorLevel* level = Level())
 	{
 		const zov::core::rect<float> area = level->GetLevelArea();
-		const float left = area.UpperLeftCorner.X + kBodyRadius;
-		const float right = area.LowerRightCorner.X - kBodyRadius;
+		const float left = area.UpperLeftCorner.X + kEndStop;
+		const float right = area.LowerRightCorner.X - kEndStop;
 		// A level without a width of its own sets no ends.
 		if (right > left && (x < left || x > right))
 		{

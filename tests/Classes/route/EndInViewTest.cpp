@@ -45,10 +45,12 @@ TEST_P(EndInView, HeldAgainstTheMapsEndHeStaysWholeInTheView)
 	}
 	ASSERT_TRUE(why.empty()) << why;
 	ASSERT_NE(game.Hero(), nullptr);
-	const zov::core::rect<int> body = game.Hero()->GetActorColBoxInWorld();
+	// His pictures reach this far to each side of him, wider than his body box.
+	constexpr float kDrawnHalfWidth = 48.f;
+	const float x = game.Hero()->GetX();
 	const zov::core::rect<float> view = game.Level()->GetCameraRect();
-	EXPECT_GE(float(body.UpperLeftCorner.X), view.UpperLeftCorner.X) << "his back half out on the left";
-	EXPECT_LE(float(body.LowerRightCorner.X), view.LowerRightCorner.X) << "half out on the right";
+	EXPECT_GE(x - kDrawnHalfWidth, view.UpperLeftCorner.X) << "cut by the view's left edge";
+	EXPECT_LE(x + kDrawnHalfWidth, view.LowerRightCorner.X) << "cut by the view's right edge";
 }
 
 const EndCase kEnds[] = {

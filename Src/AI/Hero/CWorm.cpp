@@ -247,6 +247,27 @@ void CWorm::UpdateCut()
 		m_bFinished = true;
 }
 
+void CWorm::SetPosition(float x, float y, float z)
+{
+	// The level's ends stop him whatever moves him, his whole body in view:
+	// nothing past them holds him up, and there he would fall out unseen.
+	if (const IActorLevel* level = Level())
+	{
+		const zov::core::rect<float> area = level->GetLevelArea();
+		const float left = area.UpperLeftCorner.X + kEndStop;
+		const float right = area.LowerRightCorner.X - kEndStop;
+		// A level without a width of its own sets no ends.
+		if (right > left && (x < left || x > right))
+		{
+			const float kept = std::clamp(x, left, right);
+			if ((kept - x) * m_V.X < 0.f)
+				m_V.X = 0.f;
+			x = kept;
+		}
+	}
+	CWormBase::SetPosition(x, y, z);
+}
+
 void CWorm::AdjustInCamera(float ms)
 {
 	IActorLevel* level = Level();

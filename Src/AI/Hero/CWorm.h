@@ -100,6 +100,9 @@ public:
 	bool Release() override;
 	void Rebirth() override;
 	bool IsDead() override;
+	// Kept between the level's left and right ends.
+	void SetPosition(float x, float y, float z) override;
+	using CWormBase::SetPosition;
 	bool IsDieAnimNeeded() override { return m_nHP < 1; }
 	bool HasCollision() override { return true; }
 	// His circle and the feet box that feels the ground just below him.
@@ -185,6 +188,10 @@ public:
 	bool IsSafeStand() const { return m_bSafeStand; }
 	// His body's circle.
 	static constexpr float kBodyRadius = 28.f;
+	// How near the map's left or right end his centre comes: his drawn
+	// pictures reach about 48 px out from it, and the view at an end may
+	// stop a few pixels short of the map's edge.
+	static constexpr float kEndStop = 56.f;
 	// Plays the landing sound: hard after a long fall at full speed.
 	void Land();
 	const char* GetLandingSound() const;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 namespace
@@ -55,4 +56,81 @@ const RightEdgeCase kRightEdges[] = {
 INSTANTIATE_TEST_SUITE_P(Levels, RightEdge, testing::ValuesIn(kRightEdges),
                          [](const testing::TestParamInfo<RightEdgeCase>& info)
                          { return std::string(info.param.level); });
+
+// A careless player holding Right (with or without a jump on a beat) from
+// the start of any level never leaves the map by its right end nor sinks
+// through ground out of view: when he loses a life, his body is on screen
+// or has fallen below the map.
+struct CarelessCase
+{
+	const char* level;
+	bool jumping;
+};
+
+class RightEdgeCareless : public testing::TestWithParam<CarelessCase>
+{
+};
+
+bool Overlaps(const zov::core::rect<int>& a, const zov::core::rect<float>& b)
+{
+	return float(a.UpperLeftCorner.X) < b.LowerRightCorner.X &&
+	       b.UpperLeftCorner.X < float(a.LowerRightCorner.X) &&
+	       float(a.UpperLeftCorner.Y) < b.LowerRightCorner.Y &&
+	       b.UpperLeftCorner.Y < float(a.LowerRightCorner.Y);
+}
+
+TEST_P(RightEdgeCareless, HoldingRightNeverLosesHimOutOfView)
+{
+	const CarelessCase& c = GetParam();
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), c.level);
+	std::string why;
+	bool touching = false;
+	int hpBefore = 0;
+	for (int i = 0; i < 1500 && game.Running(why) && game.Level(); ++i)
+	{
+		GSLevel* level = game.Level();
+		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+		touching = help && !touching;
+		std::set<SDL_Keycode> keys;
+		if (!help && level->IsLoadingEnded())
+		{
+			keys.insert(route::GameKey("Right"));
+			if (c.jumping && i % 30 < 8)
+				keys.insert(route::GameKey("Jump"));
+		}
+		game.Frame(keys, help && touching);
+		CWorm* hero = game.Hero();
+		if (!hero || !level->IsLoadingEnded())
+			continue;
+		const auto area = level->GetLevelArea();
+		ASSERT_LE(hero->GetX(), area.LowerRightCorner.X) << "frame " << i << ": past the map's right end";
+		// A fall into a pit, below the map, is a death the level shows too.
+		const zov::core::rect<int> body = hero->GetActorColBoxInWorld();
+		const bool pit = float(body.UpperLeftCorner.Y) > area.LowerRightCorner.Y;
+		if (hpBefore > 0 && hero->GetHP() <= 0)
+			EXPECT_TRUE(pit || Overlaps(body, level->GetCameraRect()))
+			    << "frame " << i << ": he died out of view at " << hero->GetX() << ", " << hero->GetY();
+		hpBefore = hero->GetHP();
+	}
+	ASSERT_TRUE(why.empty()) << why;
+}
+
+const CarelessCase kCareless[] = {
+    {"newScrapton", false},    {"newScrapton", true},    {"newScrapton2", false},  {"newScrapton2", true},
+    {"scrapton_heap", false},  {"scrapton_heap", true},  {"scrapton_drop", false}, {"scrapton_drop", true},
+    {"scrapton_truck", false}, {"scrapton_truck", true}, {"gorvane", false},       {"gorvane", true},
+    {"murk_1", false},         {"murk_1", true},         {"murk_2", false},        {"murk_2", true},
+    {"grimtabBoss", false},    {"grimtabBoss", true},    {"underWater_1", false},  {"underWater_1", true},
+    {"underWater_2", false},   {"underWater_2", true},   {"lab_01", false},        {"lab_01", true},
+    {"lab_02", false},         {"lab_02", true},         {"lab_03", false},        {"lab_03", true},
+    {"organ", false},          {"organ", true},          {"puppy", false},         {"puppy", true},
+    {"elect_01", false},       {"elect_01", true},       {"elect_02", false},      {"elect_02", true},
+    {"thorn_01", false},       {"thorn_01", true},       {"thorn_02", false},      {"thorn_02", true},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, RightEdgeCareless, testing::ValuesIn(kCareless),
+                         [](const testing::TestParamInfo<CarelessCase>& info) {
+	                         return std::string(info.param.level) +
+	                                (info.param.jumping ? "_Jumping" : "_Held");
+                         });
 } // namespace

@@ -1,0 +1,64 @@
+// A level's end is a wall the player sees: held toward a map's end, the hero
+// stops there with his whole body on screen, not half out of the view.
+#include "AI/Hero/CWorm.h"
+#include "GameState/GSLevel.h"
+#include "Route.h"
+#include "RouteGame.h"
+#include "RouteLevel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+struct EndCase
+{
+	const char* level;
+	const char* key; // "Left" or "Right": the end he is held toward
+};
+
+class EndInView : public testing::TestWithParam<EndCase>
+{
+};
+
+TEST_P(EndInView, HeldAgainstTheMapsEndHeStaysWholeInTheView)
+{
+	const EndCase& c = GetParam();
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), c.level);
+	std::string why;
+	bool touching = false;
+	for (int i = 0; i < 700 && game.Running(why) && game.Level(); ++i)
+	{
+		GSLevel* level = game.Level();
+		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
+		touching = help && !touching;
+		// Held on, with a jump and a lash on a beat, as a careless player does;
+		// the last frames are held alone so that he stands at the end.
+		if (!help && level->IsLoadingEnded() && i < 600 && i % 40 < 8)
+			game.Frame({route::GameKey(c.key), route::GameKey("Jump"), route::GameKey("Whip")});
+		else if (!help && level->IsLoadingEnded())
+			game.Frame({route::GameKey(c.key)});
+		else
+			game.Frame({}, touching);
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	ASSERT_NE(game.Hero(), nullptr);
+	// His pictures reach this far to each side of him, wider than his body box.
+	constexpr float kDrawnHalfWidth = 48.f;
+	const float x = game.Hero()->GetX();
+	const zov::core::rect<float> view = game.Level()->GetCameraRect();
+	EXPECT_GE(x - kDrawnHalfWidth, view.UpperLeftCorner.X) << "cut by the view's left edge";
+	EXPECT_LE(x + kDrawnHalfWidth, view.LowerRightCorner.X) << "cut by the view's right edge";
+}
+
+const EndCase kEnds[] = {
+    {"murk_1", "Left"},   {"grimtabBoss", "Left"}, {"lab_01", "Left"},        {"lab_02", "Left"},
+    {"elect_01", "Left"}, {"thorn_01", "Left"},    {"thorn_02", "Left"},      {"underWater_1", "Left"},
+    {"organ", "Right"},   {"murk_2", "Right"},     {"underWater_2", "Right"},
+};
+INSTANTIATE_TEST_SUITE_P(Levels, EndInView, testing::ValuesIn(kEnds),
+                         [](const testing::TestParamInfo<EndCase>& info)
+                         { return std::string(info.param.level) + "_" + info.param.key; });
+} // namespace

@@ -85,7 +85,11 @@ struct GrimtabChecks
 	}
 	static CState* ThrowToBounce(CStateMachine* m)
 	{
-		return Cat(m)->m_landed ? CGrimtabBounce::GetSingletonPtr() : nullptr;
+		// A leap stopped by a wall or a ledge's underside ends as a landing
+		// there too: it bounces off and away rather than hanging in the air
+		// with the fight stalled.
+		CGrimtab* cat = Cat(m);
+		return cat->m_landed || cat->GetV().getLengthSQ() < 1.f ? CGrimtabBounce::GetSingletonPtr() : nullptr;
 	}
 	static CState* ToBite(CStateMachine* m)
 	{

@@ -15,6 +15,7 @@
 #include "Common/Math.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
+#include "Game/Physics/Box2DAdapter.h"
 
 #include <cmath>
 
@@ -188,6 +189,25 @@ TEST_F(GrimtabTest, TheThrowFlies11Point2PxAFrameThen16Point8AfterItsLeap)
 	for (size_t i = 2; i < steps.size() - 1; ++i)
 		EXPECT_NEAR(steps[i], 16.8f, 1e-3f) << "frame " << i << ", after the leap animation";
 	EXPECT_EQ(cat->m_nAutoAimingMask, 0xFFFFFFFFu);
+}
+
+TEST_F(GrimtabTest, ALeapStoppedByAWallOrALedgesUndersideBouncesOffRatherThanHangingThere)
+{
+	// A face that is not ground under it stops it dead: a wall's side, a
+	// ledge's underside. It must not hang in the air with the fight stalled.
+	for (const b2Vec2 normal : {b2Vec2(1.f, 0.f), b2Vec2(-1.f, 0.f), b2Vec2(0.f, 1.f)})
+	{
+		SCOPED_TRACE(normal.x + 2.f * normal.y);
+		CGrimtab* cat = StartHunt();
+		SneakUntilArrived(cat);
+		RunUntil(cat, CGrimtabThrowItself::GetSingletonPtr(), 3);
+		b2ContactPoint point;
+		point.normal = normal;
+		point.separation = -2.f;
+		CLevelActor::PushOutOfContact(*cat, point);
+		Frame(16);
+		EXPECT_EQ(cat->m_pCurrentState, CGrimtabBounce::GetSingletonPtr());
+	}
 }
 
 TEST_F(GrimtabTest, ACatNotAboveItsHeroSneaksToANewPointInsteadOfThrowing)

@@ -10,6 +10,15 @@ def layer(lid, name, grid, props=''):
         lid, name, len(grid[0]), len(grid), props, ',\n'.join(rows)))
 
 
+def end_wall(width, height, col, floor_row, tiles):
+    """A tile layer's grid with one column of wall from the top down to the
+    floor row, so the map's end the hero stops at shows as solid body."""
+    grid = [[0] * width for _ in range(height)]
+    for row in range(floor_row):
+        grid[row][col] = tiles[row % len(tiles)]
+    return grid
+
+
 def object_groups(groups):
     """The object layers, each (layer id, name, its objects' text)."""
     return ''.join(' <objectgroup id="%d" name="%s">\n%s </objectgroup>\n' % (gid, name, ''.join(objs))

@@ -13,7 +13,7 @@
 # up to the exit lift. Health pickups follow the places that hurt. Rerun
 # after changing the layout, from this folder:
 #   python3 circuit_map.py
-from tmx_parts import Objects, actor_writer, boss_trigger, end_wall, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
+from tmx_parts import Objects, actor_writer, boss_trigger, END_WALL_SHIFT, end_wall, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
 
 W, H, T = 622, 20, 32
 YF = 16 * T   # the board's usual floor
@@ -370,7 +370,7 @@ def main():
                   10 + i, i + 1, x - 16, floor_at(x) - 128))
     s += layer(2, 'ground_tiles', ground)
     # The board's left end, drawn up to the top where the hero stops.
-    s += layer(9, 'end_wall', end_wall(W, H, 0, YF // T, (9, 11, 9, 10)))
+    s += layer(9, 'end_wall', end_wall(W, H, 0, YF // T, (9, 11, 9, 10)), offsetx=END_WALL_SHIFT)
     # The exit lift: he stands in its doorway and his rocket takes him up its shaft.
     s += (' <imagelayer id="7" name="exit_lift" offsetx="%d" offsety="%d">\n'
           '  <image source="exit_lift.svg" width="128" height="512"/>\n </imagelayer>\n' % (

@@ -4,15 +4,21 @@
 # triggers, the object layers, the edge locks and lift end.
 
 
-def layer(lid, name, grid, props=''):
+def layer(lid, name, grid, props='', offsetx=0):
     rows = [','.join(str(v) for v in r) for r in grid]
-    return (' <layer id="%d" name="%s" width="%d" height="%d">%s\n  <data encoding="csv">\n%s\n</data>\n </layer>\n' % (
-        lid, name, len(grid[0]), len(grid), props, ',\n'.join(rows)))
+    shift = ' offsetx="%d"' % offsetx if offsetx else ''
+    return (' <layer id="%d" name="%s" width="%d" height="%d"%s>%s\n  <data encoding="csv">\n%s\n</data>\n </layer>\n' % (
+        lid, name, len(grid[0]), len(grid), shift, props, ',\n'.join(rows)))
+
+
+END_WALL_SHIFT = 8
 
 
 def end_wall(width, height, col, floor_row, tiles):
     """A tile layer's grid with one column of wall from the top down to the
-    floor row, so the map's end the hero stops at shows as solid body."""
+    floor row, so the map's end the hero stops at shows as solid body. The
+    view stops short of the map's edge: the layer is drawn shifted in by
+    END_WALL_SHIFT so the wall shows beside him."""
     grid = [[0] * width for _ in range(height)]
     for row in range(floor_row):
         grid[row][col] = tiles[row % len(tiles)]

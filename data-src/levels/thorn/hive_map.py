@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'elect'))
-from tmx_parts import Objects, actor_writer, end_wall, layer, object_groups, props, route_object, trigger_writer  # noqa: E402
+from tmx_parts import Objects, actor_writer, END_WALL_SHIFT, end_wall, layer, object_groups, props, route_object, trigger_writer  # noqa: E402
 
 W, H, T = 414, 20, 32
 YF = 16 * T   # the hive's usual floor
@@ -258,7 +258,7 @@ def main():
                   10 + i, i + 1, x, bottom - h, svg, w, h))
     s += layer(2, 'ground_tiles', ground)
     # The hive's left end, drawn up to the top where the hero stops.
-    s += layer(8, 'end_wall', end_wall(W, H, 0, YF // T, (9, 11, 9, 10)))
+    s += layer(8, 'end_wall', end_wall(W, H, 0, YF // T, (9, 11, 9, 10)), offsetx=END_WALL_SHIFT)
     s += object_groups([(3, 'ground', ground_objs), (4, 'triggers', trig_objs), (5, 'actors', actor_objs),
                         (7, 'bonus', bonus_objs), (6, 'route', route_objs)])
     s += '</map>\n'

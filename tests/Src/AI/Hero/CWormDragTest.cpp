@@ -1,7 +1,8 @@
 // The camera's drag on the hero of a test-built level: a hero beyond the
 // view's side is put back on its edge, unless a camera-lock trigger holds the
-// view (the trigger sets its lock after the hero has moved); one above the
-// view is fetched after 3 s to his partner's fresh rebirth point.
+// view (the trigger sets its lock after the hero has moved: then only the
+// level's end holds him); one above the view is fetched after 3 s to his
+// partner's fresh rebirth point.
 #include "HeroLevelFixture.h"
 
 #include "Game/Camera/Camera.h"
@@ -49,7 +50,12 @@ TEST_F(CWormDragTest, ALockedViewLeavesHimWhereHeIs)
 	StartLevel({}, {CameraLockOverTheLevel()});
 	ASSERT_TRUE(level->GetCamera().IsLocked());
 	const float right = JumpRightOfTheView();
-	EXPECT_FLOAT_EQ(hero->GetX(), right + 300.f);
+	// The test level ends where the view does: the level's end keeps him,
+	// short of the view's edge, where a drag would have put him.
+	const float end = level->GetLevelArea().LowerRightCorner.X - CWorm::kEndStop;
+	ASSERT_LT(end, right + 300.f);
+	EXPECT_FLOAT_EQ(hero->GetX(), end);
+	EXPECT_NE(hero->GetX(), right);
 }
 
 TEST_F(CWormDragTest, ThreeSecondsAboveTheViewHeIsFetchedToHisPartnersFreshPoint)

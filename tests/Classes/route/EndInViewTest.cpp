@@ -1,6 +1,7 @@
 // A level's end is a wall the player sees: held toward a map's end, the hero
 // stops there with his whole body on screen, not half out of the view.
 #include "AI/Hero/CWorm.h"
+#include "BotScript.h"
 #include "GameState/GSLevel.h"
 #include "Route.h"
 #include "RouteGame.h"
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace
@@ -28,21 +30,17 @@ TEST_P(EndInView, HeldAgainstTheMapsEndHeStaysWholeInTheView)
 	route::RouteLevel files;
 	route::RouteGame game(files.GameDir(), c.level);
 	std::string why;
-	bool touching = false;
-	for (int i = 0; i < 700 && game.Running(why) && game.Level(); ++i)
+	// Held on, with a jump and a lash on a beat, as a careless player does;
+	// the last frames are held alone so that he stands at the end.
+	const route::BotScript::Bot bot = [&c](GSLevel&, const CWorm&, int frame)
 	{
-		GSLevel* level = game.Level();
-		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
-		touching = help && !touching;
-		// Held on, with a jump and a lash on a beat, as a careless player does;
-		// the last frames are held alone so that he stands at the end.
-		if (!help && level->IsLoadingEnded() && i < 600 && i % 40 < 8)
-			game.Frame({route::GameKey(c.key), route::GameKey("Jump"), route::GameKey("Whip")});
-		else if (!help && level->IsLoadingEnded())
-			game.Frame({route::GameKey(c.key)});
-		else
-			game.Frame({}, touching);
-	}
+		std::set<SDL_Keycode> keys{route::GameKey(c.key)};
+		if (frame < 600 && frame % 40 < 8)
+			keys.insert({route::GameKey("Jump"), route::GameKey("Whip")});
+		return keys;
+	};
+	for (int i = 0; i < 700 && game.Running(why) && game.Level(); ++i)
+		route::BotScript::Frame(game, bot, i);
 	ASSERT_TRUE(why.empty()) << why;
 	ASSERT_NE(game.Hero(), nullptr);
 	// His pictures reach this far to each side of him, wider than his body box.

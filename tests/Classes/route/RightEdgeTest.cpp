@@ -2,6 +2,7 @@
 // start, with the start pictures and hints tapped away, he runs up to the
 // map's wall and stops there instead of walking off the map.
 #include "AI/Hero/CWorm.h"
+#include "BotScript.h"
 #include "GameState/GSLevel.h"
 #include "Route.h"
 #include "RouteGame.h"
@@ -85,23 +86,20 @@ TEST_P(RightEdgeCareless, HoldingRightNeverLosesHimOutOfView)
 	route::RouteLevel files;
 	route::RouteGame game(files.GameDir(), c.level);
 	std::string why;
-	bool touching = false;
 	int hpBefore = 0;
+	const route::BotScript::Bot bot = [&c](GSLevel&, const CWorm&, int frame)
+	{
+		std::set<SDL_Keycode> keys{route::GameKey("Right")};
+		if (c.jumping && frame % 30 < 8)
+			keys.insert(route::GameKey("Jump"));
+		return keys;
+	};
 	for (int i = 0; i < 1500 && game.Running(why) && game.Level(); ++i)
 	{
+		route::BotScript::Frame(game, bot, i);
 		GSLevel* level = game.Level();
-		const bool help = level->IsTutorialPictureShown() || level->IsHintDialogOpen();
-		touching = help && !touching;
-		std::set<SDL_Keycode> keys;
-		if (!help && level->IsLoadingEnded())
-		{
-			keys.insert(route::GameKey("Right"));
-			if (c.jumping && i % 30 < 8)
-				keys.insert(route::GameKey("Jump"));
-		}
-		game.Frame(keys, help && touching);
 		CWorm* hero = game.Hero();
-		if (!hero || !level->IsLoadingEnded())
+		if (!level || !hero || !level->IsLoadingEnded())
 			continue;
 		const auto area = level->GetLevelArea();
 		ASSERT_LE(hero->GetX(), area.LowerRightCorner.X) << "frame " << i << ": past the map's right end";

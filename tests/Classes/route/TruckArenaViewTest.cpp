@@ -8,7 +8,6 @@
 // Standing in the arena and firing ahead never beats the truck, and no shot
 // from its floor ever hurts the driver.
 #include "AI/Hero/CWorm.h"
-#include "AI/Hero/WeaponInfo.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "BotScript.h"
@@ -393,24 +392,6 @@ const LedgeFire kLedgeFire[] = {
     {"tapping fire on a beat", 4, 12},
     {"holding fire", 1, 1},
 };
-
-// The truck's phase as a name, for the report of how long each lasted.
-const char* PhaseName(const CState* s)
-{
-	if (s == CGarbageTruckManIdle::GetSingletonPtr())
-		return "idle";
-	if (s == CGarbageTruckManStamp::GetSingletonPtr())
-		return "stamp";
-	if (s == CGarbageTruckJump::GetSingletonPtr())
-		return "jump";
-	if (s == CGarbageTruckRun::GetSingletonPtr())
-		return "run";
-	if (s == CGarbageTruckManShake::GetSingletonPtr())
-		return "shake";
-	if (s == CGarbageTruckDie::GetSingletonPtr())
-		return "die";
-	return "none";
-}
 } // namespace
 
 // A player who climbs onto the left high ledge and stays there, firing
@@ -438,8 +419,7 @@ TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
 				return route::Hold("Right");
 			return frame % c.period < c.held ? route::Hold("Shoot") : std::set<SDL_Keycode>{};
 		};
-		const CState* phase = nullptr;
-		int since = 0, lowest = 1 << 30, fullHp = 0;
+		int lowest = 1 << 30, fullHp = 0;
 		for (int frame = 0; frame < 7200 && game.Running(why); ++frame)
 		{
 			route::BotScript::Frame(game, bot, frame);
@@ -452,21 +432,8 @@ TEST(TruckArenaView, StayingOnTheLeftLedgeAndFiringNeverWins)
 				continue;
 			lowest = std::min(lowest, truck->GetHP());
 			fullHp = std::max(fullHp, truck->GetMaxHP());
-			if (truck->m_pCurrentState == phase)
-				continue;
-			const CWorm* hero = game.Hero();
-			std::printf("%s: %s from frame %d (%d frames), truck HP %d, hero HP %d, ammo %d\n", c.what,
-			            PhaseName(truck->m_pCurrentState), frame, frame - since, truck->GetHP(),
-			            hero ? hero->GetHP() : -1, hero ? hero->Weapons().m_nAmmo[WP_SHOOT] : -1);
-			phase = truck->m_pCurrentState;
-			since = frame;
 		}
 		ASSERT_TRUE(why.empty()) << why;
-		const CGarbageTruckBoss* truck =
-		    game.Level() ? route::FirstActor<CGarbageTruckBoss>(*game.Level(), true) : nullptr;
-		if (const CWorm* hero = game.Hero())
-			std::printf("%s: at the end hero HP %d, ammo %d, truck HP %d\n", c.what, hero->GetHP(),
-			            hero->Weapons().m_nAmmo[WP_SHOOT], truck ? truck->GetHP() : -1);
 		EXPECT_LT(lowest * 10, fullHp * 9) << "from the ledge his shots reach the driver";
 	}
 }

@@ -4,14 +4,15 @@
 // ground and falling inside it until he dies, and a player cannot see the
 // drop coming. Every fill, face and underside tile of a map's ground layer
 // must stand inside a ground shape of its `ground` object layer.
+#include "MapObject.h"
+#include "MapTileLayer.h"
 #include "SourceFile.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,30 +53,27 @@ struct Shape
 	}
 };
 
-std::vector<Shape> GroundShapes(const pugi::xml_node& map)
+std::vector<Shape> GroundShapes(const levelc::SourceFile& source, const pugi::xml_node& map)
 {
 	std::vector<Shape> shapes;
 	for (pugi::xml_node group : map.children("objectgroup"))
 	{
 		if (std::string(group.attribute("name").as_string()) != "ground")
 			continue;
-		for (pugi::xml_node object : group.children("object"))
+		for (pugi::xml_node node : group.children("object"))
 		{
-			const double x = object.attribute("x").as_double(), y = object.attribute("y").as_double();
-			if (const pugi::xml_node polygon = object.child("polygon"))
+			const levelc::MapObject object(source, node);
+			const double x = double(object.Position().x), y = double(object.Position().y);
+			if (object.GetShape() == levelc::MapObject::Shape::Polygon)
 			{
 				Shape shape;
-				std::istringstream points(polygon.attribute("points").as_string());
-				double px = 0, py = 0;
-				char comma = 0;
-				while (points >> px >> comma >> py)
-					shape.points.emplace_back(x + px, y + py);
+				for (const levelc::MapPoint& p : object.Points())
+					shape.points.emplace_back(double(p.x), double(p.y));
 				shapes.push_back(shape);
 			}
-			else if (object.attribute("width"))
+			else if (object.GetShape() == levelc::MapObject::Shape::Rectangle)
 			{
-				const double w = object.attribute("width").as_double(),
-				             h = object.attribute("height").as_double();
+				const double w = double(object.Width()), h = double(object.Height());
 				shapes.push_back({{{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}});
 			}
 		}
@@ -100,26 +98,19 @@ TEST(DrawnGround, SolidLookingTilesStandOnlyWhereTheGroundIsSolid)
 		const pugi::xml_node map = source.Document().child("map");
 		const int tile = map.attribute("tilewidth").as_int();
 		ASSERT_GT(tile, 0);
-		const std::vector<drawn_ground::Shape> shapes = drawn_ground::GroundShapes(map);
+		const std::vector<drawn_ground::Shape> shapes = drawn_ground::GroundShapes(source, map);
 		ASSERT_FALSE(shapes.empty());
-		pugi::xml_node layer;
-		for (pugi::xml_node l : map.children("layer"))
-			if (std::string(l.attribute("name").as_string()) == c.layer)
-				layer = l;
-		ASSERT_TRUE(layer) << "no tile layer " << c.layer;
-		const int width = layer.attribute("width").as_int();
-		std::istringstream csv(layer.child("data").text().as_string());
+		const std::optional<map_tiles::TileLayer> layer = map_tiles::ReadTileLayer(map, c.layer);
+		ASSERT_TRUE(layer && layer->width > 0) << "no tile layer " << c.layer;
 		int loose = 0, cells = 0;
 		std::string first;
-		uint64_t value = 0;
-		char comma = 0;
-		for (int at = 0; csv >> value; ++at, csv >> comma)
+		for (int at = 0; at < int(layer->cells.size()); ++at)
 		{
-			const int gid = int(value & 0x0fffffffu); // without the flip bits
-			if (!c.fills.count(gid))
+			if (!c.fills.count(layer->cells[at]))
 				continue;
 			++cells;
-			const drawn_ground::Point centre{(at % width + 0.5) * tile, (at / width + 0.5) * tile};
+			const drawn_ground::Point centre{(at % layer->width + 0.5) * tile,
+			                                 (at / layer->width + 0.5) * tile};
 			bool solid = false;
 			for (const drawn_ground::Shape& shape : shapes)
 				solid = solid || shape.Contains(centre);

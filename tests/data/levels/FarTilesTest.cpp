@@ -3,6 +3,7 @@
 // tile above it in the picture that runs past its own cell shows at the top
 // of the far tile as a short dark line across the sky. Every far tile a map
 // uses is clear along its top row in the built tileset.
+#include "MapTileLayer.h"
 #include "SourceFile.h"
 #include "io/CReadFile.h"
 #include "video/CImageLoaderPng.h"
@@ -11,8 +12,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 
 namespace far_tiles
@@ -28,25 +29,6 @@ struct Case
 	const char* tileset; // its built picture, in the world's folder
 };
 
-std::set<int> UsedTiles(const pugi::xml_node& map, const std::string& name)
-{
-	std::set<int> used;
-	for (pugi::xml_node layer : map.children("layer"))
-	{
-		if (name != layer.attribute("name").as_string())
-			continue;
-		std::istringstream csv(layer.child("data").text().as_string());
-		uint64_t value = 0;
-		char comma = 0;
-		while (csv >> value)
-		{
-			if (const int gid = int(value & 0x0fffffffu))
-				used.insert(gid);
-			csv >> comma;
-		}
-	}
-	return used;
-}
 } // namespace far_tiles
 
 TEST(FarTiles, NothingIsDrawnAlongAFarTilesTopRow)
@@ -65,7 +47,10 @@ TEST(FarTiles, NothingIsDrawnAlongAFarTilesTopRow)
 		const pugi::xml_node map = source.Document().child("map");
 		const int tile = map.attribute("tilewidth").as_int();
 		ASSERT_GT(tile, 0);
-		const std::set<int> used = far_tiles::UsedTiles(map, c.layer);
+		const std::optional<map_tiles::TileLayer> layer = map_tiles::ReadTileLayer(map, c.layer);
+		ASSERT_TRUE(layer) << "no tile layer " << c.layer;
+		std::set<int> used(layer->cells.begin(), layer->cells.end());
+		used.erase(0);
 		ASSERT_FALSE(used.empty()) << "no far tiles in " << c.layer;
 
 		const std::string file =

@@ -9,6 +9,8 @@
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CSubmarine.h"
 #include "GameState/GSLevel.h"
+#include "MashBeat.h"
+#include "RouteDriver.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
 
@@ -16,42 +18,47 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
 // The shore's end wall and the basin's floor in underWater_1.
 constexpr float kShoreWallX = 1920.f;
 constexpr float kBasinFloorY = 1920.f;
-// underWater_2: the trench floor below the rat's ledge, right of the urchin
-// bed, and the bed's far (left) end.
-constexpr float kTrenchX = 11500.f, kTrenchY = 1920.f;
+// underWater_2: the ledge the rat wakes under, and the far (left) end of
+// the urchin bed on the trench floor below.
+constexpr float kRatLedgeX = 12100.f;
 constexpr float kUrchinBedLeftX = 5760.f;
-
-// Tutorial pictures and hints tapped away; true once the level plays.
-bool PlayingAfterHelp(route::RouteGame& game, bool& touching)
-{
-	GSLevel* level = game.Level();
-	const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
-	touching = help && !touching;
-	if (help || !level || !level->IsLoadingEnded())
-	{
-		game.Frame({}, touching);
-		return false;
-	}
-	return true;
-}
 
 TEST(WaterRocks, OnFootTheShoreWallStopsHimAndTheSubmarineCannotBeWalkedThrough)
 {
-	// Jump held for `down` of every `period` frames; no jump when period is 0.
+	// Jump held for `down` of every `period` frames (none when period is 0),
+	// or in the frames a skipper once held it to land before the submarine
+	// and walk through it (pairs of first and last frame).
 	const struct
 	{
 		int down, period;
-	} beats[] = {{0, 0}, {8, 40}, {12, 22}, {6, 14}, {14, 18}};
+		std::vector<std::pair<int, int>> taps;
+	} beats[] = {{0, 0, {}},
+	             {8, 40, {}},
+	             {12, 22, {}},
+	             {6, 14, {}},
+	             {14, 18, {}},
+	             {0, 0, {{40, 50}, {114, 124}, {168, 178}, {262, 276}, {360, 374}, {378, 390}, {448, 468}}}};
 	int boarded = 0;
 	for (const auto& beat : beats)
 	{
-		SCOPED_TRACE("jump " + std::to_string(beat.down) + " of " + std::to_string(beat.period));
+		SCOPED_TRACE(beat.taps.empty()
+		                 ? "jump " + std::to_string(beat.down) + " of " + std::to_string(beat.period)
+		                 : std::string("the skipper's taps"));
+		auto jumps = [&beat](int frame)
+		{
+			for (const auto& [first, last] : beat.taps)
+				if (frame >= first && frame < last)
+					return true;
+			return beat.period > 0 && frame % beat.period < beat.down;
+		};
 		route::RouteLevel files;
 		route::RouteGame game(files.GameDir(), "underWater_1");
 		std::string why;
@@ -66,7 +73,7 @@ TEST(WaterRocks, OnFootTheShoreWallStopsHimAndTheSubmarineCannotBeWalkedThrough)
 			if (!help && level->IsLoadingEnded())
 			{
 				auto keys = route::Hold("Right");
-				if (beat.period > 0 && i % beat.period < beat.down)
+				if (jumps(i))
 					keys.insert(route::GameKey("Jump"));
 				game.Frame(keys);
 			}
@@ -96,44 +103,34 @@ TEST(WaterRocks, OnFootTheShoreWallStopsHimAndTheSubmarineCannotBeWalkedThrough)
 
 TEST(WaterRocks, OnFootTheTrenchsUrchinsThrowHimBackAndTheRatIsTheWayOn)
 {
-	// Left held from the trench floor before the bed, with a jump beat (held
-	// `jump` of every 40 frames) and a whip every 20 frames or none.
-	const struct
+	// The route played to the rat's ledge (its play cut at these frames),
+	// then Left held with a jump and whip beat, never looking again.
+	for (int cut : {3480, 3700})
 	{
-		int jump;
-		bool whip;
-	} beats[] = {{8, true}, {8, false}, {20, true}, {0, false}};
-	for (const auto& beat : beats)
-	{
-		SCOPED_TRACE("jump " + std::to_string(beat.jump) + " of 40" + (beat.whip ? ", whip" : ""));
+		SCOPED_TRACE("route cut at frame " + std::to_string(cut));
+		route::Route way = route::ReadRoute(QM_DATA_SRC_DIR "/levels/underwater/underWater_2.tmx");
+		const auto ledge = std::find_if(way.points.begin(), way.points.end(),
+		                                [](const route::RoutePoint& p) { return p.x < kRatLedgeX; });
+		ASSERT_NE(ledge, way.points.end());
+		way.points.erase(ledge + 1, way.points.end());
+		way.frames = cut * 2 / 3;
 		route::RouteLevel files;
 		route::RouteGame game(files.GameDir(), "underWater_2");
+		route::RouteDriver(way).Play(game);
 		std::string why;
-		bool touching = false, placed = false, rode = false, won = false;
-		float leastOnFoot = kTrenchX;
-		for (int i = 0; i < 3000 && game.Running(why) && game.Level() && !rode; ++i)
+		bool rode = false, won = false;
+		float leastOnFoot = 1e9f;
+		for (int i = 0; i < 2500 && game.Running(why) && game.Level() && !rode && !won; ++i)
 		{
-			if (!PlayingAfterHelp(game, touching))
-				continue;
-			CWorm* hero = game.Hero();
-			ASSERT_NE(hero, nullptr);
-			if (!placed)
-			{
-				hero->SetPosition(kTrenchX, kTrenchY);
-				placed = true;
-			}
-			auto keys = route::Hold("Left");
-			if (i % 40 < beat.jump)
-				keys.insert(route::GameKey("Jump"));
-			if (beat.whip && i % 20 < 4)
-				keys.insert(route::GameKey("Whip"));
+			auto keys = route::MashKeys("Left", route::Beat::JumpWhip, i);
 			game.Frame(keys);
-			if ((hero = game.Hero()) == nullptr)
+			const CWorm* hero = game.Hero();
+			if (!hero)
 				break;
 			rode = dynamic_cast<const CBigMouse*>(hero->m_pLinkActor) != nullptr;
 			if (!rode && hero->m_bActive)
 				leastOnFoot = std::min(leastOnFoot, hero->GetX());
-			won = won || game.Level()->IsEnded();
+			won = game.Level()->IsEnded();
 		}
 		ASSERT_TRUE(why.empty()) << why;
 		EXPECT_GT(leastOnFoot, kUrchinBedLeftX) << "on foot he never crossed the urchin bed";

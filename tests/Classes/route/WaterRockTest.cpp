@@ -3,8 +3,10 @@
 // a hero who walks or jumps into the submarine boards it: held Right from his
 // start, jumping on careless beats (none, a slow hop, the quick taps that once
 // walked him through it and climbed the basin's rocks), he either rides it or
-// stays on the shore, and never comes down into the basin on foot. In the second, the rat carries
-// him over the trench's urchin bed: on foot the urchins throw him back.
+// stays on the shore, and never comes down into the basin on foot. In the
+// second, the rat carries him over the trench's urchin bed: a hero who plays
+// the way to the rat's ledge and then goes on on foot is thrown back by the
+// urchins, and never wins that way.
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "AI/Underwater/CSubmarine.h"

@@ -859,6 +859,9 @@ function submarine_params()
 		SUBMARINE_CHARGE_END_SPEED_X = 200,
 		SUBMARINE_COLLISION_MIN_SPEED_DIFFERENCE = 150,
 		SUBMARINE_COLLISION_DAMAGE = 10,
+		-- A crack spares the hull this long (ms): a rider who spins it into
+		-- the rocks loses it in strikes a second apart, not in a burst.
+		SUBMARINE_COLLISION_GRACE_TIME = 1000,
 		SUBMARINE_WORM_BUBBLE_OFFSET_X = 0,
 		SUBMARINE_WORM_BUBBLE_OFFSET_Y = -40,
 	}

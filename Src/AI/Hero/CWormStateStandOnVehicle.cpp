@@ -144,11 +144,12 @@ void CWormStateStandOnVehicle::StandAtSubmarine(CWorm* hero, CActor* sub)
 		if (keys->WasKeyPressed(GAME_KEY_RIGHT))
 			hero->SetFace2(true);
 	}
+	// A crashing hull shows him struck inside it: his death follows there.
 	CMessagePool& pool = hero->GetMessages();
 	for (int i = 0;
 	     const RQ_MESSAGE_PACK* msg = pool.GetMsg(i, RQ_MESSAGE_TAG_SUBMARINE, CWormVehicle::kCrash); ++i)
-		if (msg->pSender == sub)
-			hero->m_bVisible = false;
+		if (msg->pSender == sub && hero->m_nAnim != BaxAllAnim::hurt)
+			hero->SetAnimation(BaxAllAnim::hurt, -1, true);
 }
 
 bool CWormStateStandOnVehicle::CanCreateCheckPoint(CActor* hero)
@@ -167,7 +168,8 @@ CState* CWormStateStandOnVehicle::IsCanStandOnVehicle(CStateMachine* machine)
 	case RQ_MESSAGE_TAG_IRON_CAGE:
 		return GetSingletonPtr();
 	case RQ_MESSAGE_TAG_SUBMARINE:
-		return inTheAir && CWormVehicle::IsAvailable(vehicle) ? GetSingletonPtr() : nullptr;
+		// Walked into, it is boarded too: he is never seen inside its dome on foot.
+		return CWormVehicle::IsAvailable(vehicle) ? GetSingletonPtr() : nullptr;
 	case RQ_MESSAGE_TAG_BIG_MOUSE:
 		return inTheAir && hero->GetV().Y > 0.f && CWormVehicle::IsAvailable(vehicle) ? GetSingletonPtr()
 		                                                                              : nullptr;

@@ -4,7 +4,8 @@
 // (RQ_MESSAGE_TAG_SUBMARINE, RQ_MESSAGE_TAG_BIG_MOUSE) and:
 //  - every frame its offer stands, sends the hero {its tag, kInvite, 0, 0,
 //    itself}; he gets on from a jump or an air whip (the big rat: only while
-//    he falls) when IsAvailable() holds;
+//    he falls; the submarine also when he walks into it) when IsAvailable()
+//    holds;
 //  - hears in its ReceiveMsg {RQ_MESSAGE_TAG_WORM, kInvite, 0, 0, hero}, its
 //    one notice that he is aboard;
 //  - keeps its position meaningful: the riding hero stands at it plus the
@@ -12,7 +13,8 @@
 //  - lets him go with {its tag, kLeave, param, 0, itself}: a submarine's
 //    non-zero param (2 out of time, 3 destroyed) takes him down with it;
 //  - a submarine that begins to crash sends {its tag, kCrash, 1, 0, itself}:
-//    the hero is hidden.
+//    the hero is shown struck; when the crash is over it takes his hit
+//    points and lets him go, and he dies there.
 // A vehicle class derives from it beside its actor base; a sender without it
 // is always available.
 class CActor;

@@ -9,6 +9,7 @@
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/LevelRules.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStaticFunc.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/ShapeProperties.h"
@@ -137,28 +138,33 @@ void CWormContact::Check(CWorm& hero, b2Fixture* other, const b2ContactPoint& po
 	const unsigned flagsBefore = hero.m_nContactFlags;
 	const bool stoodBefore = hero.m_bCanStand;
 	const bool slideBefore = (flagsBefore & GroundKind::Slide) != 0;
+	// In the air his footing stays alive only by contacts from below: a wall
+	// he presses against must not keep it, or jump taps climb its face.
+	bool holdsHimUp = false;
 	switch (kind)
 	{
 	case GroundKind::SlideDown:
 	case GroundKind::SlideDownFast:
 	case GroundKind::Ground:
 	case GroundKind::MovingActorGround:
-		hero.m_bCanStand = ny < 0.f || hero.m_bCanStand;
+		holdsHimUp = ny < 0.f;
 		break;
 	case GroundKind::Tyre:
-		hero.m_bCanStand = hero.m_bCanStand || (ny < 0.f && hero.m_V.Y > 0.f);
+		holdsHimUp = ny < 0.f && hero.m_V.Y > 0.f;
 		break;
 	case GroundKind::Slide:
 	case GroundKind::Hurt:
 		hero.m_bCanStand = false;
 		break;
 	case GroundKind::Roller:
-		hero.m_bCanStand = hero.m_V.Y >= 0.f;
+		holdsHimUp = hero.m_bCanStand = hero.m_V.Y >= 0.f;
 		break;
 	default:
 		break;
 	}
-	if (hero.m_bCanStand)
+	if (holdsHimUp)
+		hero.m_bCanStand = true;
+	if (hero.m_bCanStand && (ny < 0.f || !CWormStaticFunc::IsNormalStateInTheAir(hero.m_pCurrentState)))
 		hero.m_nStandCheckFrames = 0;
 	hero.m_nContactFlags |= kind;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The glass submarine: the heroes jump in and, once every hero still in the
 // game is aboard, the first rider steers it under water. Its air runs down
-// on the HUD and refills at bubble valves; strikes on the ground crack it;
-// out of air or hit points it crashes with its crew and the level restarts.
+// on the HUD and refills at bubble valves; strikes on the ground crack it,
+// each crack sparing it a moment; out of air or hit points it crashes, its
+// crew dies in it and the level restarts.
 // An exit area lets the crew off, and it is not boarded again until a reset.
 #include "AI/Framework/ActorCast.h"
 #include "AI/Framework/CLevelActor.h"
@@ -68,6 +69,8 @@ public:
 	CActor* GetDockedValve() const { return m_pValve; }
 	// Time since the last sonar ping.
 	float GetSonarMs() const { return m_fSonarMs; }
+	// What is left of the spared moment after a crack.
+	float GetStrikeGraceMs() const { return m_fStrikeGraceMs; }
 	const CSubmarineTuning& Tuning() const { return m_Tuning; }
 
 	// Riders fill the slots from the front; a hero who is no longer aboard
@@ -139,6 +142,7 @@ private:
 	float m_fEngineAngle = 0.f;
 	BubblePuffer m_bubbles;
 	float m_fSonarMs = 0.f;
+	float m_fStrikeGraceMs = 0.f;
 	float m_fAirMs = 0.f;
 	bool m_bFlame = false;
 	bool m_bTaken = false;

@@ -9,6 +9,7 @@
 #include "generated/LvUnderwaterSubmarineAnim.h"
 #include "generated/SoundIds.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -104,6 +105,7 @@ void CSubmarineMove::Enter(CStateMachine* m)
 	sub->m_VLimit = zov::core::rect<float>(-max, -max, max, max);
 	sub->m_pValve = nullptr;
 	sub->m_fSonarMs = CSubmarine::SONAR_INTERVAL_MS;
+	sub->m_fStrikeGraceMs = 0.f;
 	sub->SetAnimation(LvUnderwaterSubmarineAnim::hull, 1, true);
 	sub->m_bAnimating = false;
 	sub->StartVoyage();
@@ -116,6 +118,7 @@ void CSubmarineMove::Update(CStateMachine* m)
 	sub->KeepBoardedRiders();
 	sub->UpdateBubbleEffect(ms);
 	const float startAngle = sub->m_fEngineAngle;
+	sub->m_fStrikeGraceMs = std::max(0.f, sub->m_fStrikeGraceMs - ms);
 	sub->ShowDamage();
 	if (sub->m_fSonarMs >= CSubmarine::SONAR_INTERVAL_MS)
 	{
@@ -176,8 +179,12 @@ bool CSubmarineMove::CheckCollision(CStateMachine* m, b2Fixture* other, const b2
 	const float delta = CSubmarine::Length(bounced - v);
 	if (const char* sound = CSubmarine::StrikeSound(delta, sub->Tuning()))
 	{
-		sub->SetHP(sub->GetHP() - sub->Tuning().collisionDamage);
 		Sfx::Play(sound);
+		if (sub->m_fStrikeGraceMs <= 0.f)
+		{
+			sub->SetHP(sub->GetHP() - sub->Tuning().collisionDamage);
+			sub->m_fStrikeGraceMs = sub->Tuning().collisionGraceTime;
+		}
 	}
 	return true;
 }
@@ -192,6 +199,7 @@ void CSubmarineDead::Enter(CStateMachine* m)
 	sub->m_bAnimating = true;
 	if (sub->GetRider(0))
 		Sfx::Play(SoundId::SCREAM4X);
+	// The crew is seen struck in the cracking hull.
 	sub->SendMessageToAllWorms(CWormVehicle::kCrash, 1);
 	Sfx::Play(SoundId::CRASH2);
 }
@@ -199,12 +207,13 @@ void CSubmarineDead::Enter(CStateMachine* m)
 void CSubmarineDead::Update(CStateMachine* m)
 {
 	CSubmarine* sub = Sub(m);
-	if (!sub->HasEnded() || sub->IsRemoved())
+	if (!sub->HasEnded())
 		return;
+	// The crew dies where it sat, as any death is shown, and those deaths
+	// restart the level; the broken hull stays in sight until then.
+	for (int i = 0; i < sub->GetTargetWormCount(); ++i)
+		sub->GetRider(i)->SetHP(0);
 	sub->ReleaseAllWorms(sub->IsDead() ? CSubmarine::kLostHull : CSubmarine::kLostAir);
-	sub->Remove();
-	if (IActorLevel* level = CActor::LevelOf(m))
-		level->ResetLevel(true);
 }
 
 void CSubmarineDead::Exit(CStateMachine* m)

@@ -22,6 +22,7 @@ constexpr TuningRow<CSubmarineTuning> kSubmarineTuningRows[] = {
     {"SUBMARINE_CHARGE_END_SPEED_X", &CSubmarineTuning::chargeEndSpeedX},
     {"SUBMARINE_COLLISION_MIN_SPEED_DIFFERENCE", &CSubmarineTuning::collisionMinSpeedDifference},
     {"SUBMARINE_COLLISION_DAMAGE", &CSubmarineTuning::collisionDamage},
+    {"SUBMARINE_COLLISION_GRACE_TIME", &CSubmarineTuning::collisionGraceTime},
     {"SUBMARINE_WORM_BUBBLE_OFFSET_X", &CSubmarineTuning::wormBubbleOffsetX},
     {"SUBMARINE_WORM_BUBBLE_OFFSET_Y", &CSubmarineTuning::wormBubbleOffsetY},
 };

@@ -2,7 +2,8 @@
 // The submarine's tuning from the script's "submarine_params" table: its
 // engines' place, thrust and turn, the water's drag, its speed limit, its air
 // (start, limit at a spent valve, charge rate, push-off) and what a strike
-// costs. The check-in box is read and kept for the data's sake.
+// costs, and how long a cracked hull takes no further crack. The check-in
+// box is read and kept for the data's sake.
 struct CSubmarineTuning
 {
 	float checkInX1 = 0.f;
@@ -21,6 +22,7 @@ struct CSubmarineTuning
 	float chargeEndSpeedX = 200.f;
 	float collisionMinSpeedDifference = 150.f;
 	int collisionDamage = 10;
+	float collisionGraceTime = 0.f;
 	float wormBubbleOffsetX = 0.f;
 	float wormBubbleOffsetY = -40.f;
 

@@ -157,7 +157,7 @@ TEST_F(CWormVehicleTest, RidingHeStandsAtTheVehicleEveryFrame)
 	}
 }
 
-TEST_F(CWormVehicleTest, OnTheSubmarineTheSideKeysTurnHimAndItsCrashHidesHim)
+TEST_F(CWormVehicleTest, OnTheSubmarineTheSideKeysTurnHimAndItsCrashShowsHimStruck)
 {
 	StartLevel();
 	TestVehicle& sub = NewVehicle(RQ_MESSAGE_TAG_SUBMARINE);
@@ -176,9 +176,11 @@ TEST_F(CWormVehicleTest, OnTheSubmarineTheSideKeysTurnHimAndItsCrashHidesHim)
 	Send(other, CWormVehicle::kCrash, 1);
 	Frame();
 	EXPECT_TRUE(hero->m_bVisible);
+	EXPECT_NE(hero->m_nAnim, BaxAllAnim::hurt);
 	Send(sub, CWormVehicle::kCrash, 1);
 	Frame();
-	EXPECT_FALSE(hero->m_bVisible);
+	EXPECT_TRUE(hero->m_bVisible) << "seen in the cracking hull";
+	EXPECT_EQ(hero->m_nAnim, BaxAllAnim::hurt);
 	EXPECT_TRUE(Riding());
 }
 
@@ -308,7 +310,7 @@ TEST_F(CWormVehicleTest, SpatOutHeFallsBehindAndBelowThePuppy)
 	EXPECT_GE(hero->GetV().Y, 0.f);
 }
 
-TEST_F(CWormVehicleTest, TheCageTakesHimMovingOrInTheAirTheSubmarineOnlyInTheAir)
+TEST_F(CWormVehicleTest, TheCageAndTheSubmarineTakeHimMovingOrInTheAir)
 {
 	const struct
 	{
@@ -321,7 +323,9 @@ TEST_F(CWormVehicleTest, TheCageTakesHimMovingOrInTheAirTheSubmarineOnlyInTheAir
 	    {"iron cage, jumping", RQ_MESSAGE_TAG_IRON_CAGE, CWormStateJump::GetSingletonPtr(), true},
 	    // Standing has no vehicle check but the puppy's: he steps in moving.
 	    {"iron cage, standing", RQ_MESSAGE_TAG_IRON_CAGE, CWormStateWait::GetSingletonPtr(), false},
-	    {"submarine, running", RQ_MESSAGE_TAG_SUBMARINE, CWormStateRun::GetSingletonPtr(), false},
+	    // Walked into, the submarine is boarded, never walked through.
+	    {"submarine, running", RQ_MESSAGE_TAG_SUBMARINE, CWormStateRun::GetSingletonPtr(), true},
+	    {"submarine, standing", RQ_MESSAGE_TAG_SUBMARINE, CWormStateWait::GetSingletonPtr(), false},
 	    {"puppy, running", RQ_MESSAGE_TAG_DOVO, CWormStateRun::GetSingletonPtr(), true},
 	};
 	for (const auto& c : cases)

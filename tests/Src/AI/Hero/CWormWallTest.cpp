@@ -2,7 +2,7 @@
 // run speed, falling into it at full fall speed or shoved into it, over whole
 // frames of the running level: plain ground, a solid block whose mask pushes
 // him back and a side wall stop him; a wall line is only a line, so he goes
-// through it.
+// through it; a face he presses against in the air gives him no footing.
 #include "HeroLevelFixture.h"
 
 #include "Game/LevelData/GroundKind.h"
@@ -11,6 +11,9 @@
 #include "Game/Physics/ShapeProperties.h"
 
 #include <box2d/box2d.h>
+
+#include <algorithm>
+#include <string>
 
 namespace
 {
@@ -145,6 +148,60 @@ TEST_F(CWormWallTest, AStepOfPlainGroundHoldsHimOnHisFloorWhateverMovesHimIntoIt
 		EXPECT_GT(hero->GetX(), kSide);
 		EXPECT_FLOAT_EQ(hero->GetY(), kFloorY - 64.f);
 	}
+}
+
+TEST_F(CWormWallTest, JumpTapsAgainstATallFaceNeverClimbIt)
+{
+	StartLevel();
+	ASSERT_FALSE(HasFatalFailure());
+	// The highest his feet go in one jump held to its top, on open floor.
+	Place(kStartX - 300.f, kFloorY, {0.f, 0.f});
+	Press(PAD_KEY_JUMP);
+	float oneJump = kFloorY;
+	for (int i = 0; i < 90; ++i)
+	{
+		Frame();
+		oneJump = std::min(oneJump, hero->GetY());
+	}
+	Lift(PAD_KEY_JUMP);
+	Frames(30);
+	ASSERT_LT(oneJump, kFloorY - 100.f);
+	// A face twice as high as that, of plain ground, and of ground with a
+	// solid block over it as the sea's rocks are; Right held into it, jump
+	// tapped on beats a careless player keeps (frames down, then up).
+	const float top = kFloorY - 2.f * (kFloorY - oneJump);
+	const struct
+	{
+		int down, up;
+	} beats[] = {{4, 6}, {6, 8}, {12, 4}, {14, 10}, {8, 40}};
+	for (bool solid : {false, true})
+		for (const auto& beat : beats)
+		{
+			SCOPED_TRACE(std::string(solid ? "ground and solid" : "plain ground") + ", jump " +
+			             std::to_string(beat.down) + " down, " + std::to_string(beat.up) + " up");
+			b2Fixture* face = Block(GroundKind::Ground, 0, top);
+			b2Fixture* block = solid ? Block(GroundKind::Solid, 0xFF, top) : nullptr;
+			Place(kStartX, kFloorY, {0.f, 0.f});
+			Press(PAD_KEY_RIGHT);
+			float highest = kFloorY;
+			for (int i = 0; i < 300; ++i)
+			{
+				if (i % (beat.down + beat.up) == 0)
+					Press(PAD_KEY_JUMP);
+				else if (i % (beat.down + beat.up) == beat.down)
+					Lift(PAD_KEY_JUMP);
+				Frame();
+				highest = std::min(highest, hero->GetY());
+			}
+			Lift(PAD_KEY_JUMP);
+			Lift(PAD_KEY_RIGHT);
+			EXPECT_GE(highest, oneJump - 2.f) << "no higher than one jump";
+			EXPECT_LT(hero->GetX(), kSide) << "still before the face";
+			Frames(60);
+			for (b2Fixture* f : {block, face})
+				if (f)
+					box2d_adapter::DestroyShape(Physics::GetSingletonPtr()->GetGroundBody(), f);
+		}
 }
 
 TEST_F(CWormWallTest, AnUprightWallLineDoesNotStopHim)

@@ -140,6 +140,35 @@ TEST_F(SubmarineTest, AStrikeOnTheGroundBouncesItAndCracksItAboveTheLeastChangeO
 	EXPECT_FLOAT_EQ(sub->GetV().X, 300.f);
 }
 
+// A rider who spins the hull into the rocks strikes them again at once: a
+// crack spares it its grace time, so strikes crack it a second apart at most.
+TEST_F(SubmarineTest, ACrackSparesTheHullItsGraceTime)
+{
+	Start();
+	Board(Hero());
+	FreeCamera();
+	const float grace = sub->Tuning().collisionGraceTime;
+	ASSERT_GT(grace, 0.f);
+	auto strike = [&]
+	{
+		sub->SetV(300.f, 0.f);
+		b2ContactPoint wall;
+		wall.normal.Set(1.f, 0.f);
+		wall.separation = -2.f;
+		sub->CheckCollision(nullptr, &wall);
+	};
+	strike();
+	EXPECT_EQ(sub->GetHP(), 90);
+	strike();
+	EXPECT_EQ(sub->GetHP(), 90) << "struck again at once";
+	Frames(static_cast<int>(grace / 16.f) - 2);
+	strike();
+	EXPECT_EQ(sub->GetHP(), 90) << "still within the grace";
+	Frames(3);
+	strike();
+	EXPECT_EQ(sub->GetHP(), 80) << "the grace over";
+}
+
 TEST_F(SubmarineTest, TheSonarSoundsInTheFirstFrameOfTheVoyageThenEvery251)
 {
 	Start();

@@ -66,10 +66,12 @@ TEST_F(SubmarineTest, TheAirCountsDownOnTheHudAndItsEndCrashesTheCrewAndRestarts
 	for (int i = 0; i < 60 && !CrewLost(); ++i)
 		Frame();
 	EXPECT_TRUE(CrewLost()) << "the crew goes down with it";
+	for (int i = 0; i < 5 && !level->IsResetPending(); ++i)
+		Frame();
 	EXPECT_TRUE(level->IsResetPending());
 }
 
-TEST_F(SubmarineTest, ABrokenHullCrashesItToo)
+TEST_F(SubmarineTest, ABrokenHullCrashesItTooAndTheCrewIsSeenToDieInIt)
 {
 	Start();
 	Board(Hero());
@@ -77,9 +79,18 @@ TEST_F(SubmarineTest, ABrokenHullCrashesItToo)
 	Frame();
 	ASSERT_EQ(sub->m_pCurrentState, CSubmarineDead::GetSingletonPtr());
 	EXPECT_FALSE(CrewLost()) << "not before the crash has played";
+	int seen = 0;
 	for (int i = 0; i < 60 && !CrewLost(); ++i)
+	{
+		seen += Hero()->m_bVisible && Riding(Hero());
 		Frame();
+	}
+	EXPECT_GT(seen, 10) << "he is seen in the cracking hull";
 	EXPECT_TRUE(CrewLost());
+	EXPECT_TRUE(Hero()->IsDieAnimNeeded()) << "his death plays where the hull broke";
+	EXPECT_TRUE(sub->m_bVisible && sub->IsActive() && !sub->IsRemoved()) << "the broken hull stays in sight";
+	for (int i = 0; i < 5 && !level->IsResetPending(); ++i)
+		Frame();
 	EXPECT_TRUE(level->IsResetPending());
 }
 

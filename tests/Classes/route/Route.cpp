@@ -2,182 +2,73 @@
 
 #include "MapObject.h"
 #include "Properties.h"
+#include "RouteActions.h"
 #include "SourceFile.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace route
 {
-namespace
+void ParseAction(const std::string& text, RoutePoint& point)
 {
-// One line of the route actions' list: the reader's action, its words and
-// its arguments.
-struct RouteGrammarArg
-{
-	std::string name;
-	bool word = false;
-	long low = 0, high = 0;
-	bool notZero = false;
-};
-
-struct RouteGrammarLine
-{
-	Action action = Action::RunTo;
-	std::string words;
-	std::vector<RouteGrammarArg> args;
-};
-
-std::string RouteGrammarTrim(const std::string& s)
-{
-	const std::size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t\r");
-	return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
-}
-
-std::vector<std::string> RouteGrammarSplit(const std::string& s, char by)
-{
-	std::vector<std::string> parts;
-	std::istringstream in(s);
-	for (std::string part; std::getline(in, part, by);)
-		if (by != ' ' || !part.empty())
-			parts.push_back(by == ' ' ? part : RouteGrammarTrim(part));
-	return parts;
-}
-
-// The list the map scripts read too (data-src/levels/route_actions.txt).
-const std::vector<RouteGrammarLine>& RouteGrammar()
-{
-	static const std::vector<RouteGrammarLine> grammar = []
+	static const std::map<std::string, Action> kKinds = {
+	    {"RunTo", Action::RunTo},
+	    {"Jump", Action::Jump},
+	    {"LongJump", Action::LongJump},
+	    {"Whip", Action::Whip},
+	    {"WhipUp", Action::WhipUp},
+	    {"Shoot", Action::Shoot},
+	    {"ShootUp", Action::ShootUp},
+	    {"ShootAheadUp", Action::ShootAheadUp},
+	    {"Wait", Action::Wait},
+	    {"Hang", Action::Hang},
+	    {"Climb", Action::Climb},
+	    {"Press", Action::Press},
+	    {"WaitForTarget", Action::WaitForTarget},
+	    {"WaitForPuppy", Action::WaitForPuppy},
+	    {"WaitForRide", Action::WaitForRide},
+	    {"WaitForClear", Action::WaitForClear}};
+	point.text = text;
+	std::optional<levelc::RouteAction> parsed;
+	try
 	{
-		static const std::map<std::string, Action> kinds = {{"RunTo", Action::RunTo},
-		                                                    {"Jump", Action::Jump},
-		                                                    {"LongJump", Action::LongJump},
-		                                                    {"Whip", Action::Whip},
-		                                                    {"WhipUp", Action::WhipUp},
-		                                                    {"Shoot", Action::Shoot},
-		                                                    {"ShootUp", Action::ShootUp},
-		                                                    {"ShootAheadUp", Action::ShootAheadUp},
-		                                                    {"Wait", Action::Wait},
-		                                                    {"Hang", Action::Hang},
-		                                                    {"Climb", Action::Climb},
-		                                                    {"Press", Action::Press},
-		                                                    {"WaitForTarget", Action::WaitForTarget},
-		                                                    {"WaitForPuppy", Action::WaitForPuppy},
-		                                                    {"WaitForRide", Action::WaitForRide},
-		                                                    {"WaitForClear", Action::WaitForClear}};
-		const std::string path = QM_DATA_SRC_DIR "/levels/route_actions.txt";
-		std::ifstream in(path);
-		if (!in)
-			throw RouteError(path + ": cannot be read");
-		std::vector<RouteGrammarLine> lines;
-		int number = 0;
-		for (std::string text; std::getline(in, text);)
-		{
-			++number;
-			const std::string where = path + ":" + std::to_string(number) + ": ";
-			if (RouteGrammarTrim(text).empty() || RouteGrammarTrim(text)[0] == '#')
-				continue;
-			const std::vector<std::string> fields = RouteGrammarSplit(text, '|');
-			if (fields.size() != 4 || !kinds.count(fields[0]) || fields[1].empty())
-				throw RouteError(where + "not KIND | WORDS | ARGUMENTS | FRAMES");
-			RouteGrammarLine line{kinds.at(fields[0]), fields[1], {}};
-			for (const std::string& spec : RouteGrammarSplit(fields[2], ' '))
-			{
-				RouteGrammarArg arg;
-				const std::size_t eq = spec.find('='), dots = spec.find("..");
-				if (eq == std::string::npos)
-					throw RouteError(where + "an argument is NAME=LOW..HIGH or NAME=word");
-				arg.name = spec.substr(0, eq);
-				std::string range = spec.substr(eq + 1);
-				if (range == "word")
-					arg.word = true;
-				else
-				{
-					arg.notZero = range.ends_with("!0");
-					if (arg.notZero)
-						range.resize(range.size() - 2);
-					const std::optional<long> low =
-					    dots == std::string::npos ? std::nullopt
-					                              : levelc::ParseInteger(spec.substr(eq + 1, dots - eq - 1));
-					const std::optional<long> high = dots == std::string::npos
-					                                     ? std::nullopt
-					                                     : levelc::ParseInteger(range.substr(dots - eq + 1));
-					if (!low || !high || *low > *high)
-						throw RouteError(where + "an argument is NAME=LOW..HIGH or NAME=word");
-					arg.low = *low;
-					arg.high = *high;
-				}
-				line.args.push_back(arg);
-			}
-			lines.push_back(line);
-		}
-		return lines;
-	}();
-	return grammar;
-}
-
-// Fills the point's fields from the line's arguments, or answers false.
-bool RouteGrammarMatch(const RouteGrammarLine& line, const std::string& text, RoutePoint& point)
-{
-	if (text != line.words && !text.starts_with(line.words + " "))
-		return false;
-	const std::vector<std::string> given =
-	    RouteGrammarSplit(text.size() > line.words.size() ? text.substr(line.words.size() + 1) : "", ' ');
-	std::string rebuilt = line.words;
-	for (const std::string& g : given)
-		rebuilt += " " + g;
-	if (given.size() != line.args.size() || rebuilt != text)
-		return false;
-	std::vector<long> values;
-	for (std::size_t i = 0; i < given.size(); ++i)
-	{
-		const RouteGrammarArg& arg = line.args[i];
-		if (arg.word)
-			continue;
-		const std::optional<long> v = levelc::ParseInteger(given[i]);
-		if (!v || *v < arg.low || *v > arg.high || (arg.notZero && *v == 0))
-			return false;
-		values.push_back(*v);
+		parsed = levelc::RouteActions::Sources().Parse(text);
 	}
-	point.action = line.action;
-	switch (line.action)
+	catch (const levelc::Refusal& refusal)
+	{
+		throw RouteError(refusal.what());
+	}
+	const auto kind = parsed ? kKinds.find(parsed->kind) : kKinds.end();
+	if (kind == kKinds.end())
+		throw RouteError("unknown route action \"" + text + "\" (route_actions.txt lists them)");
+	point.action = kind->second;
+	const std::vector<long>& n = parsed->numbers;
+	switch (point.action)
 	{
 	case Action::Shoot:
 	case Action::Wait:
-		point.waitMs = values.empty() ? 0 : static_cast<int>(values[0]);
+		point.waitMs = n.empty() ? 0 : static_cast<int>(n[0]);
 		break;
 	case Action::Press:
-		point.key = given[0];
+		point.key = parsed->words.at(0);
 		break;
 	case Action::WaitForPuppy:
-		point.puppyAhead = static_cast<int>(values.at(0));
+		point.puppyAhead = static_cast<int>(n.at(0));
 		break;
 	case Action::WaitForClear:
-		point.clearAhead = static_cast<int>(values.at(0));
+		point.clearAhead = static_cast<int>(n.at(0));
 		break;
 	case Action::WaitForRide:
-		point.rideDx = static_cast<int>(values.at(0));
-		point.rideDy = static_cast<int>(values.at(1));
+		point.rideDx = static_cast<int>(n.at(0));
+		point.rideDy = static_cast<int>(n.at(1));
 		break;
 	default:
 		break;
 	}
-	return true;
-}
-} // namespace
-
-void ParseAction(const std::string& text, RoutePoint& point)
-{
-	point.text = text;
-	for (const RouteGrammarLine& line : RouteGrammar())
-		if (RouteGrammarMatch(line, text, point))
-			return;
-	throw RouteError("unknown route action \"" + text + "\" (route_actions.txt lists them)");
 }
 
 Route ReadRoute(const std::string& mapPath)

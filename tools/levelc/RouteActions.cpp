@@ -32,25 +32,24 @@ RouteActions RouteActions::Load(const std::string& path)
 {
 	std::ifstream in(path);
 	if (!in)
-		throw Refusal(path + ": cannot be read");
+		throw Refusal(path, 0, "cannot be read");
 	RouteActions actions;
 	int number = 0;
 	for (std::string text; std::getline(in, text);)
 	{
 		++number;
-		const std::string where = path + ":" + std::to_string(number) + ": ";
 		const std::string trimmed = RouteActionTrim(text);
 		if (trimmed.empty() || trimmed[0] == '#')
 			continue;
 		const std::vector<std::string> fields = RouteActionSplit(text, '|');
 		if (fields.size() != 4 || fields[0].empty() || fields[1].empty())
-			throw Refusal(where + "not KIND | WORDS | ARGUMENTS | FRAMES");
+			throw Refusal(path, number, "not KIND | WORDS | ARGUMENTS | FRAMES");
 		Line line{fields[0], fields[1], {}};
 		for (const std::string& spec : RouteActionSplit(fields[2], ' '))
 		{
 			const std::size_t eq = spec.find('=');
 			if (eq == std::string::npos)
-				throw Refusal(where + "an argument is NAME=LOW..HIGH or NAME=word");
+				throw Refusal(path, number, "an argument is NAME=LOW..HIGH or NAME=word");
 			std::string range = spec.substr(eq + 1);
 			Argument arg;
 			if (range == "word")
@@ -66,7 +65,7 @@ RouteActions RouteActions::Load(const std::string& path)
 				const std::optional<long> high =
 				    dots == std::string::npos ? std::nullopt : ParseInteger(range.substr(dots + 2));
 				if (!low || !high || *low > *high)
-					throw Refusal(where + "an argument is NAME=LOW..HIGH or NAME=word");
+					throw Refusal(path, number, "an argument is NAME=LOW..HIGH or NAME=word");
 				arg.low = *low;
 				arg.high = *high;
 			}

@@ -55,13 +55,13 @@ TEST_P(LeftEdge, HoldingLeftFromTheStartStopsAtTheMapsWall)
 // or a wall stops the hero on his way there.
 std::vector<EdgeCase> LeftEdgeCases()
 {
-	const std::set<std::string> startsFar = {"scrapton_heap", "scrapton_drop", "murk_2", "underWater_2", "organ"};
+	const std::set<std::string> startsFar = {"scrapton_heap", "scrapton_drop", "murk_2", "underWater_2",
+	                                         "organ"};
 	std::vector<EdgeCase> cases;
 	for (const std::string& level : route::PlatformLevels())
 		cases.push_back({level, !startsFar.count(level)});
 	return cases;
 }
 INSTANTIATE_TEST_SUITE_P(Levels, LeftEdge, testing::ValuesIn(LeftEdgeCases()),
-                         [](const testing::TestParamInfo<EdgeCase>& info)
-                         { return info.param.level; });
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return info.param.level; });
 } // namespace

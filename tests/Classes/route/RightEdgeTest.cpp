@@ -126,8 +126,6 @@ std::vector<CarelessCase> RightEdgeCarelessCases()
 	return cases;
 }
 INSTANTIATE_TEST_SUITE_P(Levels, RightEdgeCareless, testing::ValuesIn(RightEdgeCarelessCases()),
-                         [](const testing::TestParamInfo<CarelessCase>& info) {
-	                         return info.param.level +
-	                                (info.param.jumping ? "_Jumping" : "_Held");
-                         });
+                         [](const testing::TestParamInfo<CarelessCase>& info)
+                         { return info.param.level + (info.param.jumping ? "_Jumping" : "_Held"); });
 } // namespace

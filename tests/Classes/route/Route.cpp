@@ -15,23 +15,22 @@ namespace route
 {
 void ParseAction(const std::string& text, RoutePoint& point)
 {
-	static const std::map<std::string, Action> kKinds = {
-	    {"RunTo", Action::RunTo},
-	    {"Jump", Action::Jump},
-	    {"LongJump", Action::LongJump},
-	    {"Whip", Action::Whip},
-	    {"WhipUp", Action::WhipUp},
-	    {"Shoot", Action::Shoot},
-	    {"ShootUp", Action::ShootUp},
-	    {"ShootAheadUp", Action::ShootAheadUp},
-	    {"Wait", Action::Wait},
-	    {"Hang", Action::Hang},
-	    {"Climb", Action::Climb},
-	    {"Press", Action::Press},
-	    {"WaitForTarget", Action::WaitForTarget},
-	    {"WaitForPuppy", Action::WaitForPuppy},
-	    {"WaitForRide", Action::WaitForRide},
-	    {"WaitForClear", Action::WaitForClear}};
+	static const std::map<std::string, Action> kKinds = {{"RunTo", Action::RunTo},
+	                                                     {"Jump", Action::Jump},
+	                                                     {"LongJump", Action::LongJump},
+	                                                     {"Whip", Action::Whip},
+	                                                     {"WhipUp", Action::WhipUp},
+	                                                     {"Shoot", Action::Shoot},
+	                                                     {"ShootUp", Action::ShootUp},
+	                                                     {"ShootAheadUp", Action::ShootAheadUp},
+	                                                     {"Wait", Action::Wait},
+	                                                     {"Hang", Action::Hang},
+	                                                     {"Climb", Action::Climb},
+	                                                     {"Press", Action::Press},
+	                                                     {"WaitForTarget", Action::WaitForTarget},
+	                                                     {"WaitForPuppy", Action::WaitForPuppy},
+	                                                     {"WaitForRide", Action::WaitForRide},
+	                                                     {"WaitForClear", Action::WaitForClear}};
 	point.text = text;
 	std::optional<levelc::RouteAction> parsed;
 	try

@@ -20,17 +20,25 @@ TEST(RouteActionsList, ArgumentsAreReadInTheirRangesAndOthersAreRefused)
 {
 	zov::test::ScopedTempDir dir;
 	const levelc::RouteActions actions = RouteActionsFrom(dir, "# comment\n"
-	                                                          "Wait | wait | MS=1..100 | MS/16\n"
-	                                                          "Clear | wait for clear | PX=-5..5!0 | 0\n"
-	                                                          "Press | press | KEY=word | 0\n");
+	                                                           "Wait | wait | MS=1..100 | MS/16\n"
+	                                                           "Clear | wait for clear | PX=-5..5!0 | 0\n"
+	                                                           "Press | press | KEY=word | 0\n");
 	const struct
 	{
 		const char* text;
 		const char* kind; // empty: refused
-	} cases[] = {{"wait 1", "Wait"},          {"wait 100", "Wait"},  {"wait 101", ""},
-	             {"wait 0", ""},              {"wait  5", ""},       {"wait 5 ", ""},
-	             {"wait for clear -5", "Clear"}, {"wait for clear 0", ""}, {"wait for clear", ""},
-	             {"press Up", "Press"},       {"press", ""},         {"press Up Down", ""},
+	} cases[] = {{"wait 1", "Wait"},
+	             {"wait 100", "Wait"},
+	             {"wait 101", ""},
+	             {"wait 0", ""},
+	             {"wait  5", ""},
+	             {"wait 5 ", ""},
+	             {"wait for clear -5", "Clear"},
+	             {"wait for clear 0", ""},
+	             {"wait for clear", ""},
+	             {"press Up", "Press"},
+	             {"press", ""},
+	             {"press Up Down", ""},
 	             {"jump", ""}};
 	for (const auto& c : cases)
 	{
@@ -44,8 +52,8 @@ TEST(RouteActionsList, ArgumentsAreReadInTheirRangesAndOthersAreRefused)
 TEST(RouteActionsList, AMalformedLineIsRefusedWithItsPlace)
 {
 	zov::test::ScopedTempDir dir;
-	for (const char* bad : {"Wait | wait | MS=1..100\n", "Wait | wait | MS | 0\n", "Wait | wait | MS=9..1 | 0\n",
-	                        " | wait | | 0\n"})
+	for (const char* bad : {"Wait | wait | MS=1..100\n", "Wait | wait | MS | 0\n",
+	                        "Wait | wait | MS=9..1 | 0\n", " | wait | | 0\n"})
 	{
 		try
 		{
@@ -54,7 +62,8 @@ TEST(RouteActionsList, AMalformedLineIsRefusedWithItsPlace)
 		}
 		catch (const levelc::Refusal& refusal)
 		{
-			EXPECT_NE(std::string(refusal.what()).find("route_actions.txt:2:"), std::string::npos) << refusal.what();
+			EXPECT_NE(std::string(refusal.what()).find("route_actions.txt:2:"), std::string::npos)
+			    << refusal.what();
 		}
 	}
 	EXPECT_THROW(levelc::RouteActions::Load((dir.path() / "missing.txt").string()), levelc::Refusal);

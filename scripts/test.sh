@@ -27,6 +27,11 @@ if [ "${1:-}" = "--sanitize" ]; then
   ctest_args+=(-E quillmoth_window_under_xvfb)
   # The level play-throughs run several times slower under the sanitizers.
   test_timeout=600
+  # A case failing twice is a failure. The second run is there for
+  # LeakSanitizer's exit-time tracer, which now and then dies of a signal on a
+  # loaded machine after every check passed. The normal suite runs on the
+  # fixed step: a second run there could only hide nondeterminism.
+  ctest_args+=(--repeat until-pass:2)
 fi
 
 jobs=$(nproc)
@@ -45,18 +50,18 @@ export LP_NUM_THREADS=${LP_NUM_THREADS:-0}
 export GALLIVM_PERF=${GALLIVM_PERF:-nopt}
 start=$SECONDS
 # One more test than cores: many wait on files or the GL rasterizer a part of the time.
-# A case failing twice is a failure. A second run is there for LeakSanitizer's
-# exit-time tracer, which now and then dies of a signal on a loaded machine
-# after every check passed. A case passing only on its second run is listed at
-# the end with its first run's output, so that a failure seen on another
-# machine only can be read from a short log.
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 status=0
 ctest --test-dir "$build_dir" -j "$((jobs + 1))" --output-on-failure --timeout "${test_timeout:-300}" \
-  --repeat until-pass:2 "${ctest_args[@]}" 2>&1 | tee "$log" || status=$?
+  "${ctest_args[@]}" 2>&1 | tee "$log" || status=$?
 echo "--- tests ($build_dir): $((SECONDS - start)) s"
-awk '/Test +#[0-9]+: .*\*\*\*/ { shown = 60; print "--- failed once:"; }
-     shown > 0 && /^ *Start +[0-9]+:/ { shown = 0 }
-     shown > 0 { print; shown-- }' "$log"
+if [ "$kind" = sanitize ]; then
+  # A case passing only on its second run is listed with its first run's
+  # output, so that a failure seen on another machine only can be read from a
+  # short log. Skipped cases are no failures.
+  awk '/Test +#[0-9]+: .*\*\*\*(Failed|Exception|Timeout)/ { shown = 60; print "--- failed once:"; }
+       shown > 0 && /^ *Start +[0-9]+:/ { shown = 0 }
+       shown > 0 { print; shown-- }' "$log"
+fi
 exit "$status"

@@ -13,6 +13,9 @@ struct LevelEntry
 	std::string tableName;
 	std::string name;
 	bool ready = false;
+	// The level's kind (`ltype`): 1 a platform level, 2 a race, 3 the rope
+	// duel, 4 a platform level entered falling, 5 the closing level.
+	int type = 1;
 	// Paths as the game opens them ("data/levels/...").
 	std::string actorFile, triggerFile, bonusFile, layerFile, physicsFile;
 	// Sprite banks of the foreground animations.

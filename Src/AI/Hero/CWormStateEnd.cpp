@@ -24,7 +24,7 @@ namespace
 {
 constexpr float kEjectSpeedX = 2000.f;
 constexpr float kEjectSpeedY = -1500.f;
-constexpr float kEjectResistenceRate = -2.f;
+constexpr float kEjectResistenceRate = CWormStateHurt::kPushResistanceRate;
 constexpr int kKindGroundHurtBox = 3;
 constexpr int kKindDogBite = 4;
 constexpr int kKindPeck = 5;

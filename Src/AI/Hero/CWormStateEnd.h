@@ -9,6 +9,10 @@
 class CWormStateHurt : public CWormState, public NoParamSingleton<CWormStateHurt>
 {
 public:
+	// The sideways push of a throw dies out at this rate (per second, times
+	// his sideways speed).
+	static constexpr float kPushResistanceRate = -2.f;
+
 	CWormStateHurt() { Init(); }
 	bool Init() override;
 	void Enter(CStateMachine* machine) override;

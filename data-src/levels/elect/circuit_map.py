@@ -13,7 +13,7 @@
 # up to the exit lift. Health pickups follow the places that hurt. Rerun
 # after changing the layout, from this folder:
 #   python3 circuit_map.py
-from tmx_parts import Objects, actor_writer, boss_trigger, END_WALL_SHIFT, end_wall, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
+from tmx_parts import generated_mark, Objects, actor_writer, boss_trigger, END_WALL_SHIFT, end_wall, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
 
 W, H, T = 622, 20, 32
 YF = 16 * T   # the board's usual floor
@@ -357,7 +357,7 @@ def main():
     route_object(o, 'through Circuit City', pts)
     route_objs = list(o.out)
 
-    s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+    s = ('<?xml version="1.0" encoding="UTF-8"?>\n' + generated_mark(__file__) +
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
          'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
          ' <tileset firstgid="1" name="elect_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">\n'

@@ -10,7 +10,7 @@
 # Health pickups follow the places that hurt.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-from tmx_parts import Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
+from tmx_parts import generated_mark, Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
 
 W, H, T = 448, 44, 32
 INK = '#1d1a24'
@@ -106,7 +106,8 @@ def tiles_svg():
     cell(20, '<rect x="9" y="8" width="14" height="24" rx="4" fill="%s"/><rect x="9" y="8" width="14" height="5" rx="2" fill="#123d2c"/>' % far)
     # a cable run along a far wall
     cell(21, '<path d="M0 14 Q16 24 32 14" fill="none" stroke="%s" stroke-width="5"/>' % far)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="96" viewBox="0 0 256 96">\n'
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="96" viewBox="0 0 256 96">\n' +
+            generated_mark(__file__) +
             '<!-- The mainboard\'s tiles: board ground with a copper walking edge (plain, with a via),\n'
             '     board ledges (left, middle, right), a chip, a socket bracket, an LED, board fill\n'
             '     (plain, traces, via), far components in silhouette, a grate over the air tube,\n'
@@ -401,7 +402,7 @@ def main():
     route_object(o, 'over the mainboard', pts)
     route_objs = list(o.out)
 
-    s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+    s = ('<?xml version="1.0" encoding="UTF-8"?>\n' + generated_mark(__file__) +
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
          'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
          ' <tileset firstgid="1" name="column_tiles" tilewidth="32" tileheight="32" tilecount="24" columns="8">\n'

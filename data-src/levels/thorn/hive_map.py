@@ -15,7 +15,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'elect'))
-from tmx_parts import Objects, actor_writer, END_WALL_SHIFT, end_wall, layer, object_groups, props, route_object, trigger_writer  # noqa: E402
+from tmx_parts import generated_mark, Objects, actor_writer, END_WALL_SHIFT, end_wall, layer, object_groups, props, route_object, trigger_writer  # noqa: E402
 
 W, H, T = 414, 20, 32
 YF = 16 * T   # the hive's usual floor
@@ -245,7 +245,7 @@ def main():
     route_objs = list(o.out)
 
     far, ground = tiles()
-    s = ('<?xml version="1.0" encoding="UTF-8"?>\n'
+    s = ('<?xml version="1.0" encoding="UTF-8"?>\n' + generated_mark(__file__) +
          '<map version="1.10" tiledversion="1.10.2" orientation="orthogonal" renderorder="right-down" '
          'width="%d" height="%d" tilewidth="32" tileheight="32" infinite="0" nextlayerid="%d" nextobjectid="%d">\n'
          ' <tileset firstgid="1" name="thorn_tiles" tilewidth="32" tileheight="32" tilecount="16" columns="8">\n'

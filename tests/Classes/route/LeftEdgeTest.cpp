@@ -5,17 +5,20 @@
 #include "Route.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "TableLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
 struct EdgeCase
 {
-	const char* level;
+	std::string level;
 	bool startsNearTheEdge; // false: he starts far right, or a wall stops him on the way
 };
 
@@ -26,7 +29,7 @@ class LeftEdge : public testing::TestWithParam<EdgeCase>
 TEST_P(LeftEdge, HoldingLeftFromTheStartStopsAtTheMapsWall)
 {
 	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), GetParam().level);
+	route::RouteGame game(files.GameDir(), GetParam().level.c_str());
 	std::string why;
 	bool touching = false;
 	float least = 1e9f;
@@ -48,14 +51,17 @@ TEST_P(LeftEdge, HoldingLeftFromTheStartStopsAtTheMapsWall)
 	EXPECT_GE(least, 0.f) << "and no further";
 }
 
-const EdgeCase kEdges[] = {
-    {"newScrapton", true},    {"newScrapton2", true}, {"scrapton_heap", false}, {"scrapton_drop", false},
-    {"scrapton_truck", true}, {"gorvane", true},      {"murk_1", true},         {"murk_2", false},
-    {"grimtabBoss", true},    {"underWater_1", true}, {"underWater_2", false},  {"lab_01", true},
-    {"lab_02", true},         {"lab_03", true},       {"organ", false},         {"puppy", true},
-    {"elect_01", true},       {"elect_02", true},     {"thorn_01", true},       {"thorn_02", true},
-};
-INSTANTIATE_TEST_SUITE_P(Levels, LeftEdge, testing::ValuesIn(kEdges),
-                         [](const testing::TestParamInfo<EdgeCase>& info)
-                         { return std::string(info.param.level); });
+// Every platform level of the table; these start far from their left end,
+// or a wall stops the hero on his way there.
+std::vector<EdgeCase> LeftEdgeCases()
+{
+	const std::set<std::string> startsFar = {"scrapton_heap", "scrapton_drop", "murk_2", "underWater_2",
+	                                         "organ"};
+	std::vector<EdgeCase> cases;
+	for (const std::string& level : route::PlatformLevels())
+		cases.push_back({level, !startsFar.count(level)});
+	return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Levels, LeftEdge, testing::ValuesIn(LeftEdgeCases()),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return info.param.level; });
 } // namespace

@@ -7,12 +7,14 @@
 #include "Route.h"
 #include "RouteGame.h"
 #include "RouteLevel.h"
+#include "TableLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -64,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, RightEdge, testing::ValuesIn(kRightEdges),
 // or has fallen below the map.
 struct CarelessCase
 {
-	const char* level;
+	std::string level;
 	bool jumping;
 };
 
@@ -84,7 +86,7 @@ TEST_P(RightEdgeCareless, HoldingRightNeverLosesHimOutOfView)
 {
 	const CarelessCase& c = GetParam();
 	route::RouteLevel files;
-	route::RouteGame game(files.GameDir(), c.level);
+	route::RouteGame game(files.GameDir(), c.level.c_str());
 	std::string why;
 	int hpBefore = 0;
 	const route::BotScript::Bot bot = [&c](GSLevel&, const CWorm&, int frame)
@@ -114,21 +116,16 @@ TEST_P(RightEdgeCareless, HoldingRightNeverLosesHimOutOfView)
 	ASSERT_TRUE(why.empty()) << why;
 }
 
-const CarelessCase kCareless[] = {
-    {"newScrapton", false},    {"newScrapton", true},    {"newScrapton2", false},  {"newScrapton2", true},
-    {"scrapton_heap", false},  {"scrapton_heap", true},  {"scrapton_drop", false}, {"scrapton_drop", true},
-    {"scrapton_truck", false}, {"scrapton_truck", true}, {"gorvane", false},       {"gorvane", true},
-    {"murk_1", false},         {"murk_1", true},         {"murk_2", false},        {"murk_2", true},
-    {"grimtabBoss", false},    {"grimtabBoss", true},    {"underWater_1", false},  {"underWater_1", true},
-    {"underWater_2", false},   {"underWater_2", true},   {"lab_01", false},        {"lab_01", true},
-    {"lab_02", false},         {"lab_02", true},         {"lab_03", false},        {"lab_03", true},
-    {"organ", false},          {"organ", true},          {"puppy", false},         {"puppy", true},
-    {"elect_01", false},       {"elect_01", true},       {"elect_02", false},      {"elect_02", true},
-    {"thorn_01", false},       {"thorn_01", true},       {"thorn_02", false},      {"thorn_02", true},
-};
-INSTANTIATE_TEST_SUITE_P(Levels, RightEdgeCareless, testing::ValuesIn(kCareless),
-                         [](const testing::TestParamInfo<CarelessCase>& info) {
-	                         return std::string(info.param.level) +
-	                                (info.param.jumping ? "_Jumping" : "_Held");
-                         });
+// Every platform level of the table, held and jumping.
+std::vector<CarelessCase> RightEdgeCarelessCases()
+{
+	std::vector<CarelessCase> cases;
+	for (const std::string& level : route::PlatformLevels())
+		for (bool jumping : {false, true})
+			cases.push_back({level, jumping});
+	return cases;
+}
+INSTANTIATE_TEST_SUITE_P(Levels, RightEdgeCareless, testing::ValuesIn(RightEdgeCarelessCases()),
+                         [](const testing::TestParamInfo<CarelessCase>& info)
+                         { return info.param.level + (info.param.jumping ? "_Jumping" : "_Held"); });
 } // namespace

@@ -2,10 +2,12 @@
 
 #include "MapObject.h"
 #include "Properties.h"
+#include "RouteActions.h"
 #include "SourceFile.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -13,89 +15,59 @@ namespace route
 {
 void ParseAction(const std::string& text, RoutePoint& point)
 {
+	static const std::map<std::string, Action> kKinds = {{"RunTo", Action::RunTo},
+	                                                     {"Jump", Action::Jump},
+	                                                     {"LongJump", Action::LongJump},
+	                                                     {"Whip", Action::Whip},
+	                                                     {"WhipUp", Action::WhipUp},
+	                                                     {"Shoot", Action::Shoot},
+	                                                     {"ShootUp", Action::ShootUp},
+	                                                     {"ShootAheadUp", Action::ShootAheadUp},
+	                                                     {"Wait", Action::Wait},
+	                                                     {"Hang", Action::Hang},
+	                                                     {"Climb", Action::Climb},
+	                                                     {"Press", Action::Press},
+	                                                     {"WaitForTarget", Action::WaitForTarget},
+	                                                     {"WaitForPuppy", Action::WaitForPuppy},
+	                                                     {"WaitForRide", Action::WaitForRide},
+	                                                     {"WaitForClear", Action::WaitForClear}};
 	point.text = text;
-	static const struct
+	std::optional<levelc::RouteAction> parsed;
+	try
 	{
-		const char* text;
-		Action action;
-	} kPlain[] = {{"run to", Action::RunTo},       {"jump", Action::Jump},
-	              {"long jump", Action::LongJump}, {"whip", Action::Whip},
-	              {"whip up", Action::WhipUp},     {"shoot", Action::Shoot},
-	              {"shoot up", Action::ShootUp},   {"shoot ahead up", Action::ShootAheadUp},
-	              {"hang", Action::Hang},          {"climb", Action::Climb}};
-	for (const auto& plain : kPlain)
-		if (text == plain.text)
-		{
-			point.action = plain.action;
-			return;
-		}
-	if (text == "wait for target")
-	{
-		point.action = Action::WaitForTarget;
-		return;
+		parsed = levelc::RouteActions::Sources().Parse(text);
 	}
-	if (text.starts_with("wait for puppy "))
+	catch (const levelc::Refusal& refusal)
 	{
-		const std::optional<long> px = levelc::ParseInteger(text.substr(15));
-		if (px && *px >= -2000 && *px <= 2000)
-		{
-			point.action = Action::WaitForPuppy;
-			point.puppyAhead = static_cast<int>(*px);
-			return;
-		}
+		throw RouteError(refusal.what());
 	}
-	if (text.starts_with("wait for clear "))
+	const auto kind = parsed ? kKinds.find(parsed->kind) : kKinds.end();
+	if (kind == kKinds.end())
+		throw RouteError("unknown route action \"" + text + "\" (route_actions.txt lists them)");
+	point.action = kind->second;
+	const std::vector<long>& n = parsed->numbers;
+	switch (point.action)
 	{
-		const std::optional<long> px = levelc::ParseInteger(text.substr(15));
-		if (px && *px != 0 && *px >= -2000 && *px <= 2000)
-		{
-			point.action = Action::WaitForClear;
-			point.clearAhead = static_cast<int>(*px);
-			return;
-		}
+	case Action::Shoot:
+	case Action::Wait:
+		point.waitMs = n.empty() ? 0 : static_cast<int>(n[0]);
+		break;
+	case Action::Press:
+		point.key = parsed->words.at(0);
+		break;
+	case Action::WaitForPuppy:
+		point.puppyAhead = static_cast<int>(n.at(0));
+		break;
+	case Action::WaitForClear:
+		point.clearAhead = static_cast<int>(n.at(0));
+		break;
+	case Action::WaitForRide:
+		point.rideDx = static_cast<int>(n.at(0));
+		point.rideDy = static_cast<int>(n.at(1));
+		break;
+	default:
+		break;
 	}
-	if (text.starts_with("wait for ride "))
-	{
-		const std::string rest = text.substr(14);
-		const std::size_t space = rest.find(' ');
-		const std::optional<long> dx = levelc::ParseInteger(rest.substr(0, space));
-		const std::optional<long> dy =
-		    space == std::string::npos ? std::nullopt : levelc::ParseInteger(rest.substr(space + 1));
-		if (dx && dy && std::abs(*dx) <= 2000 && std::abs(*dy) <= 2000)
-		{
-			point.action = Action::WaitForRide;
-			point.rideDx = static_cast<int>(*dx);
-			point.rideDy = static_cast<int>(*dy);
-			return;
-		}
-	}
-	if (text.starts_with("shoot for "))
-	{
-		const std::optional<long> ms = levelc::ParseInteger(text.substr(10));
-		if (ms && *ms > 0 && *ms <= 60000)
-		{
-			point.action = Action::Shoot;
-			point.waitMs = static_cast<int>(*ms);
-			return;
-		}
-	}
-	if (text.starts_with("wait "))
-	{
-		const std::optional<long> ms = levelc::ParseInteger(text.substr(5));
-		if (ms && *ms > 0 && *ms <= 600000)
-		{
-			point.action = Action::Wait;
-			point.waitMs = static_cast<int>(*ms);
-			return;
-		}
-	}
-	if (text.starts_with("press ") && text.size() > 6 && text.find(' ', 6) == std::string::npos)
-	{
-		point.action = Action::Press;
-		point.key = text.substr(6);
-		return;
-	}
-	throw RouteError("unknown route action \"" + text + "\"");
 }
 
 Route ReadRoute(const std::string& mapPath)

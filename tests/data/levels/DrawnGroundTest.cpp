@@ -3,7 +3,9 @@
 // ground: the hero running off its edge is seen sinking into solid-looking
 // ground and falling inside it until he dies, and a player cannot see the
 // drop coming. Every fill, face and underside tile of a map's ground layer
-// must stand inside a ground shape of its `ground` object layer.
+// must stand inside a ground shape of its `ground` object layer: which tiles
+// those are, and which layers draw the ground, data-src/levels/solid_tiles.txt
+// says once for every map.
 #include "MapObject.h"
 #include "MapTileLayer.h"
 #include "SourceFile.h"
@@ -11,21 +13,52 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace drawn_ground
 {
-struct Case
+// The solid tiles' list: the ground layers' names, and each tileset's solid
+// tiles by their place in its picture.
+struct SolidTiles
 {
-	const char* world;
-	const char* level;
-	const char* layer;   // the tile layer of the ground
-	std::set<int> fills; // its tiles that show solid body (fills, faces, undersides)
+	std::set<std::string> layers;
+	std::map<std::string, std::set<int>> tiles;
 };
+
+SolidTiles ReadSolidTiles()
+{
+	SolidTiles solid;
+	std::ifstream in(QM_DATA_SRC_DIR "/levels/solid_tiles.txt");
+	EXPECT_TRUE(in) << "solid_tiles.txt cannot be read";
+	for (std::string line; std::getline(in, line);)
+	{
+		if (line.empty() || line[0] == '#')
+			continue;
+		const std::size_t colon = line.find(':');
+		EXPECT_NE(colon, std::string::npos) << line;
+		if (colon == std::string::npos)
+			continue;
+		std::istringstream rest(line.substr(colon + 1));
+		const std::string name = line.substr(0, colon);
+		if (name == "layers")
+			for (std::string layer; rest >> layer;)
+				solid.layers.insert(layer);
+		else
+		{
+			std::set<int>& tiles = solid.tiles[name];
+			for (int tile; rest >> tile;)
+				tiles.insert(tile);
+		}
+	}
+	return solid;
+}
 
 using Point = std::pair<double, double>;
 
@@ -84,40 +117,61 @@ std::vector<Shape> GroundShapes(const levelc::SourceFile& source, const pugi::xm
 
 TEST(DrawnGround, SolidLookingTilesStandOnlyWhereTheGroundIsSolid)
 {
-	const std::vector<drawn_ground::Case> cases = {
-	    {"elect", "elect_01", "ground_tiles", {9, 10, 11, 16, 23, 24}},
-	    {"elect", "elect_02", "board", {9, 10, 11, 12, 18, 19, 20}},
-	    {"thorn", "thorn_01", "ground_tiles", {9, 10, 11, 12}},
-	};
-	for (const drawn_ground::Case& c : cases)
+	const drawn_ground::SolidTiles solid = drawn_ground::ReadSolidTiles();
+	ASSERT_FALSE(solid.layers.empty());
+	int maps = 0;
+	for (const auto& entry :
+	     std::filesystem::recursive_directory_iterator(std::filesystem::path(QM_DATA_SRC_DIR) / "levels"))
 	{
-		SCOPED_TRACE(c.level);
-		const levelc::SourceFile source = levelc::SourceFile::Load(
-		    (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / c.world / (std::string(c.level) + ".tmx"))
-		        .string());
+		if (entry.path().extension() != ".tmx")
+			continue;
+		SCOPED_TRACE(entry.path().filename().string());
+		const levelc::SourceFile source = levelc::SourceFile::Load(entry.path().string());
 		const pugi::xml_node map = source.Document().child("map");
 		const int tile = map.attribute("tilewidth").as_int();
-		ASSERT_GT(tile, 0);
-		const std::vector<drawn_ground::Shape> shapes = drawn_ground::GroundShapes(source, map);
-		ASSERT_FALSE(shapes.empty());
-		const std::optional<map_tiles::TileLayer> layer = map_tiles::ReadTileLayer(map, c.layer);
-		ASSERT_TRUE(layer && layer->width > 0) << "no tile layer " << c.layer;
-		int loose = 0, cells = 0;
-		std::string first;
-		for (int at = 0; at < int(layer->cells.size()); ++at)
+		// The map's solid tiles by their number in its layers.
+		std::set<int> fills;
+		bool unlisted = false;
+		for (pugi::xml_node set : map.children("tileset"))
 		{
-			if (!c.fills.count(layer->cells[at]))
+			const std::string name = set.attribute("name").as_string();
+			const auto listed = solid.tiles.find(name);
+			if (listed == solid.tiles.end())
+			{
+				unlisted = true;
+				ADD_FAILURE() << "tileset " << name << " has no line in solid_tiles.txt";
 				continue;
-			++cells;
-			const drawn_ground::Point centre{(at % layer->width + 0.5) * tile,
-			                                 (at / layer->width + 0.5) * tile};
-			bool solid = false;
-			for (const drawn_ground::Shape& shape : shapes)
-				solid = solid || shape.Contains(centre);
-			if (!solid && loose++ == 0)
-				first = std::to_string(int(centre.first)) + ", " + std::to_string(int(centre.second));
+			}
+			for (int local : listed->second)
+				fills.insert(set.attribute("firstgid").as_int() + local);
 		}
-		EXPECT_GT(cells, 0) << "the layer draws some ground";
-		EXPECT_EQ(loose, 0) << loose << " tiles drawn solid over open space, the first at " << first;
+		if (unlisted)
+			continue;
+		const std::vector<drawn_ground::Shape> shapes = drawn_ground::GroundShapes(source, map);
+		for (const std::string& name : solid.layers)
+		{
+			const std::optional<map_tiles::TileLayer> layer = map_tiles::ReadTileLayer(map, name);
+			if (!layer)
+				continue;
+			++maps;
+			ASSERT_GT(tile, 0);
+			int loose = 0;
+			std::string first;
+			for (int at = 0; at < int(layer->cells.size()); ++at)
+			{
+				if (!fills.count(layer->cells[at]))
+					continue;
+				const drawn_ground::Point centre{(at % layer->width + 0.5) * tile,
+				                                 (at / layer->width + 0.5) * tile};
+				bool inside = false;
+				for (const drawn_ground::Shape& shape : shapes)
+					inside = inside || shape.Contains(centre);
+				if (!inside && loose++ == 0)
+					first = std::to_string(int(centre.first)) + ", " + std::to_string(int(centre.second));
+			}
+			EXPECT_EQ(loose, 0) << "layer " << name << ": " << loose
+			                    << " tiles drawn solid over open space, the first at " << first;
+		}
 	}
+	EXPECT_GT(maps, 20) << "the ground layers of every map were read";
 }

@@ -5,6 +5,9 @@
 // polygon of a built level, the throw its push directions give must carry him
 // off the hurting ground onto ground he can stand on (or out of the level,
 // which ends his life at once), clear of the pit walls on the way.
+#include "AI/Hero/CWormStateEnd.h"
+#include "AI/Hero/CWormTuning.h"
+#include "Common/LuaBootstrap.h"
 #include "Game/LevelData/GroundKind.h"
 #include "Game/LevelData/PhysicsMap.h"
 #include "Game/Physics/ShapeProperties.h"
@@ -25,10 +28,9 @@ namespace fs = std::filesystem;
 
 namespace hurt_areas
 {
-// The hero's tuning (WORM_BOUNCE_HURT_SPEED, WORM_G in game_config.lua), the
-// hurt state's damping of the sideways push; his body keeps his feet half its
-// radius off a pit's wall, and they must land beyond the thorns' edge.
-constexpr double kThrowSpeed = 700, kGravity = 3000, kDamping = 2, kStep = 0.016, kInset = 14, kClear = 4;
+// The hurt state's damping of the sideways push; his body keeps his feet
+// half its radius off a pit's wall, and they must land beyond the thorns' edge.
+constexpr double kDamping = -CWormStateHurt::kPushResistanceRate, kStep = 0.016, kInset = 14, kClear = 4;
 constexpr double kMaxFlight = 3.0;
 // Feet this close below a ground's top are lifted onto it, not stopped.
 constexpr double kStepUp = 16;
@@ -109,15 +111,34 @@ bool LandsOn(const Level& level, P from, P to)
 	return false;
 }
 
+// The hero's throw off a hurting ground and his fall, from the game's own
+// tuning (WORM_BOUNCE_HURT_SPEED, WORM_G in game_config.lua).
+struct HeroThrow
+{
+	double speed = 0, gravity = 0;
+
+	static HeroThrow FromGameConfig()
+	{
+		L = luaL_newstate();
+		luaL_openlibs(L);
+		EXPECT_EQ(0, luaL_dofile(L, QM_DATA_SRC_DIR "/scripts/game_config.lua")) << lua_tostring(L, -1);
+		CWormTuning tuning;
+		tuning.ReadFromScript();
+		lua_close(L);
+		L = nullptr;
+		return {tuning.bounceHurtSpeed, tuning.g};
+	}
+};
+
 // Empty when a hero thrown from `start` by the push `dir` comes down clear of
 // every hurting polygon; else why not.
-std::string Throw(const Level& level, P start, P dir)
+std::string Throw(const HeroThrow& hero, const Level& level, P start, P dir)
 {
-	P p = start, v{dir.x * kThrowSpeed, dir.y * kThrowSpeed};
+	P p = start, v{dir.x * hero.speed, dir.y * hero.speed};
 	for (double t = 0; t < kMaxFlight; t += kStep)
 	{
 		v.x += -kDamping * v.x * kStep;
-		v.y += kGravity * kStep;
+		v.y += hero.gravity * kStep;
 		const P next{p.x + v.x * kStep, p.y + v.y * kStep};
 		if (next.y > level.bottom)
 			return {}; // out of the level: his life ends at once
@@ -186,6 +207,9 @@ Level Load(const fs::path& phy)
 TEST(HurtAreas, EveryThornBedThrowsTheHeroOffIt)
 {
 	using namespace hurt_areas;
+	const HeroThrow hero = HeroThrow::FromGameConfig();
+	ASSERT_GT(hero.speed, 0);
+	ASSERT_GT(hero.gravity, 0);
 	const fs::path data(QM_DATA_DIR);
 	for (const fs::directory_entry& dir : fs::directory_iterator(data / "levels"))
 	{
@@ -209,7 +233,7 @@ TEST(HurtAreas, EveryThornBedThrowsTheHeroOffIt)
 				for (double s = kInset; s <= len - kInset; s += 8)
 				{
 					const P start{a.x + (b.x - a.x) * s / len, a.y + (b.y - a.y) * s / len};
-					const std::string why = Throw(level, start, {d.X, d.Y});
+					const std::string why = Throw(hero, level, start, {d.X, d.Y});
 					EXPECT_TRUE(why.empty()) << "thrown from the thorns at x " << int(start.x) << ", y "
 					                         << int(start.y) << " the hero " << why;
 					if (!why.empty())

@@ -4,6 +4,7 @@
 #include "LevelTable.h"
 #include "MapObject.h"
 #include "Properties.h"
+#include "RouteActions.h"
 #include "SourceFile.h"
 
 #include <gtest/gtest.h>
@@ -21,28 +22,7 @@ namespace
 {
 bool KnownAction(const std::string& action)
 {
-	for (const char* plain : {"run to", "jump", "long jump", "whip", "whip up", "shoot", "shoot up",
-	                          "shoot ahead up", "hang", "climb", "wait for target"})
-		if (action == plain)
-			return true;
-	if (action.starts_with("wait for puppy "))
-		return levelc::ParseInteger(action.substr(15)).has_value();
-	if (action.starts_with("wait for clear "))
-		return levelc::ParseInteger(action.substr(15)).value_or(0) != 0;
-	if (action.starts_with("wait for ride "))
-	{
-		const std::string offsets = action.substr(14);
-		const std::size_t space = offsets.find(' ');
-		return space != std::string::npos && levelc::ParseInteger(offsets.substr(0, space)) &&
-		       levelc::ParseInteger(offsets.substr(space + 1));
-	}
-	for (const char* timed : {"wait ", "shoot for "})
-		if (action.starts_with(timed))
-		{
-			const std::optional<long> ms = levelc::ParseInteger(action.substr(std::string(timed).size()));
-			return ms && *ms > 0;
-		}
-	return action.starts_with("press ") && action.size() > 6 && action.find(' ', 6) == std::string::npos;
+	return levelc::RouteActions::Sources().Parse(action).has_value();
 }
 
 std::vector<levelc::MapObject> LayerObjects(const levelc::SourceFile& map, const char* layer)

@@ -175,8 +175,11 @@ function actor_maxhp()
 		MAGGOT = 200,
 		-- The puppy escort.
 		MACHINE = 30,
-		-- The intestine.
-		ORGAN_BOSS_MAX_HP = 2000,
+		-- The intestine. Its boss reads a lash in all but its hurt, so a
+		-- careful fight (one lash a leap, out of its squeeze's reach) lasts
+		-- near a minute; one who stands in it and lashes loses to its body
+		-- first (organboss_attack below).
+		ORGAN_BOSS_MAX_HP = 2600,
 		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,
@@ -300,7 +303,7 @@ function weapon_damage_table()
 			crowpeck = 60, chunk = 90, trump = 70, fish = 40, hook = 80, gorvane = 100,
 			officework = 60, garbage_shake = 120, gate = 100, convey_belt_stuff = 70, fire = 90,
 			shadow = 80, grim_tab = 80, hercules = 110, squirrel = 70, shitball = 50,
-			organboss_attack = 50, organboss_acid = 40, longtongue = 80, swarm = 40,
+			organboss_attack = 240, organboss_acid = 40, longtongue = 80, swarm = 40,
 			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 45, plant = 70,
 			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
 			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,

@@ -186,7 +186,9 @@ function actor_maxhp()
 		ATTACHWORM = 10,
 		EGG_COCK = 120,
 		BOTTELE_MONKEY = 300,
-		FLYCHICKEN = 3500,
+		-- No end wall shelters a hero from the chicken: 3200 keeps a careful
+		-- fight near a minute without wearing him down at the walls on hard.
+		FLYCHICKEN = 3200,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,

@@ -963,7 +963,8 @@ end
 -- The laboratory: the organ worm's wait before a lunge (ms; it blinks for the
 -- first half), its lunge and its worms' crawl and leap (px/s); the flying
 -- eyes' hops (px/s) and their flight and rest (ms); the iron cage's waits at
--- its points and at its two event points (ms) and its speed (px/s).
+-- its points and at its two event points (ms) and its speed (px/s): a short
+-- stop at each point keeps its ride through lab_02's organs near 28 s.
 function lab_params()
 	return {
 		GREEN_ORGAN_WAITTIME = 2000,
@@ -977,7 +978,7 @@ function lab_params()
 		EYEBALL_V_Y = 150,
 		EYEBALL_WAIT_TIME = 500,
 		EYEBALL_FLY_TIME = 1000,
-		IRON_CAGE_PAUSE_TIME = 1000,
+		IRON_CAGE_PAUSE_TIME = 500,
 		IRON_CAGE_EVENT_TIME = 3000,
 		IRON_CAGE_MOVE_SPEED = 200,
 		SEND_INTERVAL_TIME = 300,

@@ -175,15 +175,20 @@ function actor_maxhp()
 		MAGGOT = 200,
 		-- The puppy escort.
 		MACHINE = 30,
-		-- The intestine.
-		ORGAN_BOSS_MAX_HP = 2000,
+		-- The intestine. Its boss reads a lash in all but its hurt, so a
+		-- careful fight (one lash a leap, out of its squeeze's reach) lasts
+		-- near a minute; one who stands in it and lashes loses to its body
+		-- first (organboss_attack below).
+		ORGAN_BOSS_MAX_HP = 2600,
 		IRONFISH = 10,
 		-- The laboratory.
 		BIT_BLOOD = 30,
 		ATTACHWORM = 10,
 		EGG_COCK = 120,
 		BOTTELE_MONKEY = 300,
-		FLYCHICKEN = 3500,
+		-- No end wall shelters a hero from the chicken: 3200 keeps a careful
+		-- fight near a minute without wearing him down at the walls on hard.
+		FLYCHICKEN = 3200,
 		-- The electronics world.
 		SPIDER = 40,
 		VENOM = 1,
@@ -300,7 +305,7 @@ function weapon_damage_table()
 			crowpeck = 60, chunk = 90, trump = 70, fish = 40, hook = 80, gorvane = 100,
 			officework = 60, garbage_shake = 120, gate = 100, convey_belt_stuff = 70, fire = 90,
 			shadow = 80, grim_tab = 80, hercules = 110, squirrel = 70, shitball = 50,
-			organboss_attack = 50, organboss_acid = 40, longtongue = 80, swarm = 40,
+			organboss_attack = 240, organboss_acid = 40, longtongue = 80, swarm = 40,
 			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 45, plant = 70,
 			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
 			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,
@@ -961,7 +966,8 @@ end
 -- The laboratory: the organ worm's wait before a lunge (ms; it blinks for the
 -- first half), its lunge and its worms' crawl and leap (px/s); the flying
 -- eyes' hops (px/s) and their flight and rest (ms); the iron cage's waits at
--- its points and at its two event points (ms) and its speed (px/s).
+-- its points and at its two event points (ms) and its speed (px/s): a short
+-- stop at each point keeps its ride through lab_02's organs near 28 s.
 function lab_params()
 	return {
 		GREEN_ORGAN_WAITTIME = 2000,
@@ -975,7 +981,7 @@ function lab_params()
 		EYEBALL_V_Y = 150,
 		EYEBALL_WAIT_TIME = 500,
 		EYEBALL_FLY_TIME = 1000,
-		IRON_CAGE_PAUSE_TIME = 1000,
+		IRON_CAGE_PAUSE_TIME = 500,
 		IRON_CAGE_EVENT_TIME = 3000,
 		IRON_CAGE_MOVE_SPEED = 200,
 		SEND_INTERVAL_TIME = 300,

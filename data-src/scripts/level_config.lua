@@ -240,9 +240,12 @@ local levels = {
 	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
 	-- the arena past the check point (x 1280 on); the chicken's death ends
 	-- the level. Its low ceiling honks when the hero bumps into it.
+	-- The chicken's hall: a hurt hero anywhere in it may jump at once, so one
+	-- the chicken pins against an end wall, pecking him on, hops away over it.
 	level("@lab_03", "lab", "The Laboratory: the Core",
 		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true,
-		  foregrounds = lab_hall_boiling, settings = lab_hall_settings, rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
+		  foregrounds = lab_hall_boiling, settings = lab_hall_settings,
+		  rules = { effects = { "BOMB" }, ceiling_bump_honks = true, hurt_jump_above_y = 600 } }),
 	level("@space_5", "space", "Star Tube 5", race(5, 52000)),
 	-- The puppy escort ends at the puppy's good-bye at its door.
 	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024,

@@ -5,6 +5,7 @@
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/Kit/GroundLineUnder.h"
 #include "AI/Framework/Kit/Sfx.h"
+#include "AI/Framework/TurnSprite.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "Game/LevelData/GroundKind.h"
@@ -52,11 +53,21 @@ float EggScreenAngle(float dx, float dy)
 	return a;
 }
 
+// Turned about its own centre (its origin): the renderer turns about the
+// pivot, which stays wherever the pooled sprite last had it.
 void RotateEgg(CAttachActor& projectile, float radians)
 {
 	zov::core::quaternion q;
 	q.fromAngleAxis(radians, {0.f, 0.f, 1.f});
-	projectile.GetRenderFX().SetRotate(q);
+	TurnAboutItsPlace(projectile, q);
+}
+
+// After its last move of the frame: the pivot follows it.
+void KeepEggPivotOnIt(CAttachActor& projectile)
+{
+	RenderFX& fx = projectile.GetRenderFX();
+	fx.m_pivotX = projectile.m_fPosX;
+	fx.m_pivotY = projectile.m_fPosY;
 }
 } // namespace
 
@@ -224,17 +235,20 @@ void CEggWeaponMissileState::Update(CStateMachine* machine)
 		else if (const CActor* target = EggWeapon::HostTarget(missile))
 			HomeIn(missile, target->GetX(), target->GetY() + AIM_BELOW);
 	}
-	// A homing missile that misses its hero bursts on the ground under it
-	// rather than diving on through the floor.
+	// A homing missile that misses its hero bursts on the ground under it as
+	// its nose meets the ground's line: none of it is drawn under the line.
+	const float nose = static_cast<float>(missile.GetActorColBox().LowerRightCorner.Y);
 	const std::optional<float> floor =
 	    missile.m_V.Y > 0.f ? GroundLineUnder::Find(missile.Level(), missile.GetX(), missile.GetY())
 	                        : std::nullopt;
 	CActorState::Update(machine);
-	if (floor && missile.GetY() >= *floor)
+	if (floor && missile.GetY() + nose >= *floor)
 	{
 		missile.SetPosition(missile.GetX(), *floor, 0.f);
 		missile.InActivate();
 		missile.m_bCanActivate = false;
 		PlayEggEffect(CEffect::EFFECT_BOMB, missile);
+		return;
 	}
+	KeepEggPivotOnIt(missile);
 }

@@ -156,9 +156,13 @@ bool CFlyChicken::Crash()
 {
 	if (!m_crashFloor)
 		return true;
-	if (m_fPosY + LIE_DEPTH < *m_crashFloor)
+	// It falls until the lowest of the frame shown meets the ground; once
+	// down, each frame of its tumble keeps its lowest point there, none of
+	// it in the floor's band under the line.
+	const float depth = static_cast<float>(GetFrameBox().LowerRightCorner.Y);
+	if (m_A.Y != 0.f && m_fPosY + depth < *m_crashFloor)
 		return false;
-	SetPosition(m_fPosX, *m_crashFloor - LIE_DEPTH, m_fPosZ);
+	SetPosition(m_fPosX, *m_crashFloor - depth, m_fPosZ);
 	m_V.set(0.f, 0.f);
 	m_A.set(0.f, 0.f);
 	return true;
@@ -208,24 +212,44 @@ void CFlyChicken::KeepAboveGround()
 
 void CFlyChicken::KeepOutOfWalls(float fromX)
 {
-	if (m_fPosX == fromX)
-		return;
-	// Its drawing reaches this far to either side; a wall stops it only when
-	// it faces both its body's top and bottom: it flies on past a thin ledge.
+	// Its drawing's reach on each side, as the frame shown is turned: its
+	// head reaches less far than its tail, so pressing a hero at a wall it
+	// comes head first to within a peck of him.
 	const zov::core::rect<int> drawn = GetFrameBox();
-	const float reach = static_cast<float>(std::max(-drawn.UpperLeftCorner.X, drawn.LowerRightCorner.X));
 	const zov::core::rect<int> body = GetActorColBox();
-	const bool right = m_fPosX > fromX;
 	float x = m_fPosX;
-	for (const int dy : {body.UpperLeftCorner.Y, body.LowerRightCorner.Y})
+	bool stopped = false;
+	for (const float way : {-1.f, 1.f})
 	{
-		float to = m_fPosX;
-		if (!GroundContact::StopAtWall(fromX, to, m_fPosY + static_cast<float>(dy), reach))
-			return;
-		x = right ? std::min(x, to) : std::max(x, to);
+		const float reach =
+		    static_cast<float>(way < 0.f ? -drawn.UpperLeftCorner.X : drawn.LowerRightCorner.X);
+		// From where it came when it moved that way (it never passes a wall in
+		// one frame), else from where it is: a turn or a hop at a wall that
+		// puts a wider frame's side into it moves it out too.
+		const float from = (m_fPosX - fromX) * way > 0.f ? fromX : m_fPosX - way;
+		// A wall stops it only when it faces both its body's top and bottom:
+		// it flies on past a thin ledge.
+		float at = m_fPosX;
+		bool faced = true;
+		for (const int dy : {body.UpperLeftCorner.Y, body.LowerRightCorner.Y})
+		{
+			float to = m_fPosX;
+			if (!GroundContact::StopAtWall(from, to, m_fPosY + static_cast<float>(dy), reach))
+			{
+				faced = false;
+				break;
+			}
+			at = way > 0.f ? std::min(at, to) : std::max(at, to);
+		}
+		if (!faced)
+			continue;
+		x = way > 0.f ? std::min(x, at) : std::max(x, at);
+		if (m_V.X * way > 0.f)
+			m_V.X = 0.f;
+		stopped = true;
 	}
-	SetPosition(x, m_fPosY, m_fPosZ);
-	m_V.X = 0.f;
+	if (stopped && x != m_fPosX)
+		SetPosition(x, m_fPosY, m_fPosZ);
 }
 
 void CFlyChicken::Draw()

@@ -7,7 +7,8 @@
 // dies it tumbles onto its back on the ground under it and two seconds
 // later ends the level, lying there in view while the level fades. A wall
 // as tall as its body stops it where its drawing meets the wall, so at a
-// hall's end it stays in view and leaves a hero at the wall room. Alive, it
+// hall's end it stays in view, its head within a peck of a hero backed up
+// against the wall. Alive, it
 // never sinks its drawing into the ground its hero stands on. Its missiles and
 // its bomb come from the attach-actor pool; its pickup is one dynamic
 // record of the level's pickups, kept for the level's whole run.
@@ -47,7 +48,7 @@ public:
 	static constexpr float PICKUP_OFFSET_Y = 100.f;
 	static constexpr float HURT_HOP = 20.f;
 	// Its fall when beaten (px/s^2), and how far under its origin its back
-	// rests as it lies on the ground.
+	// lies: the ground it comes to rest on is looked for from there.
 	static constexpr float CRASH_GRAVITY = 1800.f;
 	static constexpr float LIE_DEPTH = 100.f;
 	// The hurt-ground category its contacts answer.
@@ -116,8 +117,8 @@ private:
 	struct stBonus* GunBonus();
 	// Releases the bomb to the pool.
 	void ReleaseBomb();
-	// Moved from fromX this frame: a wall facing its whole body stops it
-	// where its drawing's side touches the wall.
+	// Moved from fromX this frame: a wall facing its whole body keeps it
+	// where its drawing's side (the frame shown) touches the wall.
 	void KeepOutOfWalls(float fromX);
 	// Alive, its drawing's bottom sinks no lower than the ground line its
 	// hero is over: chasing the hero's height would dip its feet into the

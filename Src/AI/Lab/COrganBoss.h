@@ -1,9 +1,8 @@
 #pragma once
 // The intestine's boss: a heavy blob that drops into its arena, lands with
 // an acid splash, squeezes acid at a hero who stands close and otherwise
-// jumps at one. Whip hits hurt it at once while it drops, leaps or lands (its
-// squeeze guards it); a gun hit hurts it and leaves it unaimable and deaf to
-// hits for a while. It bursts into blood drops and
+// jumps at one. Whip hits hurt it at once, but not while it is hurt; a gun
+// hit hurts it and leaves it unaimable and deaf to hits for a while. It bursts into blood drops and
 // ends the level when its hit points run out. Only its boss trigger wakes
 // it, and it keeps the heroes and itself inside the arena.
 #include "AI/Framework/ActorCast.h"

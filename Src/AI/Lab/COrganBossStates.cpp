@@ -112,11 +112,9 @@ void COrganBossJump::Update(CStateMachine* machine)
 	CActorState::Update(machine);
 }
 
-// Squeezing, the acid guards it: hits are not read, so a hero who keeps
-// within its reach never wears it down; it must be drawn into a leap.
 COrganBossSqueeze::COrganBossSqueeze()
 {
-	m_Checks = {COrganBossStaticFunc::IsSqueezeOrJump};
+	m_Checks = {COrganBossStaticFunc::IsSqueezeOrJump, COrganBossStaticFunc::IsHurt};
 }
 
 void COrganBossSqueeze::Enter(CStateMachine* machine)

@@ -72,18 +72,16 @@ std::set<SDL_Keycode> ChickenFighter::Keys(GSLevel& level, const CWorm& hero, in
 		                                              : std::set<SDL_Keycode>{};
 	if (m_hop > 0)
 		return Hop();
-	// Backed up against an end wall with it before him and its bomb
-	// dropped, he hops over it into the hall: running would take him into it.
+	// Backed up against an end wall with it before him, he hops over it into
+	// the hall: running would take him into it, and there it pecks him.
 	const zov::core::rect<int> body = chicken->GetActorColBoxInWorld();
 	const float left = static_cast<float>(body.UpperLeftCorner.X);
 	const float right = static_cast<float>(body.LowerRightCorner.X);
 	const CAttachActor* bomb = chicken->Bomb();
 	const bool bombOut = bomb && bomb->m_bActive;
-	if (bombOut && x - chicken_bot::kHallLeft < chicken_bot::kWallRoom && left > x &&
-	    left - x < chicken_bot::kHopGap)
+	if (x - chicken_bot::kHallLeft < chicken_bot::kWallRoom && left > x && left - x < chicken_bot::kHopGap)
 		return StartHop(1);
-	if (bombOut && chicken_bot::kHallRight - x < chicken_bot::kWallRoom && right < x &&
-	    x - right < chicken_bot::kHopGap)
+	if (chicken_bot::kHallRight - x < chicken_bot::kWallRoom && right < x && x - right < chicken_bot::kHopGap)
 		return StartHop(-1);
 	// Each hit it takes is answered a moment later, with a bomb while it is
 	// strong: a press as his lash lands would queue one more into that bomb.

@@ -333,7 +333,7 @@ AtTheWall BackUpAgainst(const HallEnd& end)
 			phase = Stand;
 		else if (phase == Stand && ++standFrames > 360)
 			phase = Away;
-		else if (phase == Away && ++awayFrames > 120)
+		else if (phase == Away && ++awayFrames > 200)
 			break;
 		if (!awake || phase < Stand)
 			continue;
@@ -364,8 +364,8 @@ AtTheWall BackUpAgainst(const HallEnd& end)
 
 // At either end of the hall the chicken flying at a hero who backs up
 // against the wall stops where its drawing meets the wall, in view, whether
-// it flies, turns or is hit; it leaves him room there rather than pinning
-// him, and he jumps away over it.
+// it flies, turns or is hit; its head comes within a peck of him there (a
+// wall is no shelter), and he still jumps away over it.
 TEST(LevelPlayThrough, Lab03ChickenStaysInTheHallAndLeavesAWayOutAtTheWall)
 {
 	for (const chicken_fight::HallEnd& end : {
@@ -381,8 +381,65 @@ TEST(LevelPlayThrough, Lab03ChickenStaysInTheHallAndLeavesAWayOutAtTheWall)
 		for (const int anim :
 		     {Lv05CockAnim::chicken_fly, Lv05CockAnim::chicken_turn, Lv05CockAnim::chicken_hurt})
 			EXPECT_TRUE(seen.anims.count(anim)) << "not seen at the wall: animation " << anim;
-		EXPECT_EQ(seen.overHim, 0) << "it pinned him at the wall";
+		EXPECT_GT(seen.overHim, 0) << "it never reached him at the wall";
 		EXPECT_TRUE(seen.gotPast) << "he could not get away over it";
+	}
+}
+
+namespace chicken_fight
+{
+// The longest stretch (frames) a hero who wakes the chicken and then holds
+// `end`'s way stood against its wall, the fight on, without losing hit
+// points, and whether he got there.
+int LongestUnhurtAtTheWall(const HallEnd& end, bool& reached)
+{
+	route::RouteLevel files;
+	Math::SetSeed(0);
+	route::RouteGame game(files.GameDir(), "lab_03");
+	std::string why;
+	bool awake = false;
+	int stretch = 0, longest = 0, lastHp = 0;
+	reached = false;
+	const route::BotScript::Bot hold = [&](GSLevel&, const CWorm&, int)
+	{ return route::Hold(awake ? end.toWall : "Right"); };
+	for (int frame = 0; frame < 4000 && game.Running(why); ++frame)
+	{
+		route::BotScript::Frame(game, hold, frame);
+		GSLevel* level = game.Level();
+		const CWorm* hero = game.Hero();
+		if (!level || !hero || !level->IsLoadingEnded())
+			continue;
+		// A death puts the fight back to sleep: he walks in to wake it again.
+		const CFlyChicken* chicken = route::ChickenFighter::Chicken(*level);
+		awake = chicken && chicken->IsActive() && chicken->GetHP() > 0;
+		const bool atWall = awake && std::fabs(hero->GetX() - end.wallX) < 8.f && hero->GetHP() > 0;
+		reached = reached || atWall;
+		stretch = atWall && hero->GetHP() >= lastHp ? stretch + 1 : 0;
+		longest = std::max(longest, stretch);
+		lastHp = hero->GetHP();
+	}
+	EXPECT_TRUE(why.empty()) << why;
+	return longest;
+}
+} // namespace chicken_fight
+
+// A hero who wakes the chicken and then holds against either end wall is
+// pecked there within 20 s: it follows him and comes head first within a
+// peck of him, the wall never a corner where the fight stalls.
+TEST(LevelPlayThrough, Lab03AHeroHoldingAgainstAnEndWallIsPeckedThere)
+{
+	constexpr int kTwentySeconds = 1250;
+	for (const chicken_fight::HallEnd& end : {
+	         chicken_fight::HallEnd{"right", "Right", "Left", chicken_fight::kHallRight - CWorm::kBodyRadius},
+	         chicken_fight::HallEnd{"left", "Left", "Right", chicken_fight::kHallLeft + CWorm::kBodyRadius},
+	     })
+	{
+		SCOPED_TRACE(end.name);
+		bool reached = false;
+		const int longest = chicken_fight::LongestUnhurtAtTheWall(end, reached);
+		std::printf("lab_03 held against the %s wall: longest unhurt there %d frames\n", end.name, longest);
+		EXPECT_TRUE(reached);
+		EXPECT_LT(longest, kTwentySeconds);
 	}
 }
 

@@ -96,7 +96,7 @@ route::BotScript FightScript()
 
 // Down the gut past wheels lifted at the slope's bump, thrown off its middle
 // and gone in the shaft, and the boss whipped in its landings through its
-// drop and its leaps (its squeezes guard it; he backs off to draw the next
+// drop and its leaps (he backs out of its squeeze's reach to draw the next
 // leap) to its burst: a fight of more than 45 s that hurts the hero, won
 // with him alive.
 TEST(LevelPlayThrough, Organ)
@@ -214,8 +214,9 @@ TEST(LevelPlayThrough, OrganIsNotWonByStandingStill)
 }
 
 // A careless player at the arena's left wall, Left held, jump and whip on a
-// beat, never wins: the beast lands beside him and squeezes, and its squeeze
-// guards it. On easy too, where his blows count for more.
+// beat, never wins: the beast lands on him and squeezes, and its body weighs
+// on him more than his lashes on it, each read only once it is over the last.
+// On easy too, where his blows count for more.
 TEST(LevelPlayThrough, OrganIsNotWonFromTheLeftWallByABeat)
 {
 	for (int difficulty : {0, 1})

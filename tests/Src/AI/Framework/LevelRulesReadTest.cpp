@@ -258,6 +258,8 @@ TEST(LevelRulesRead, TheGamesTableGivesEachLevelItsFormerRules)
 		expected.areaScale = scaledBy3.count(name) ? 3.0f : 16.f / 7.f;
 		if (name == "organ")
 			expected.hurtJumpAboveY = 1160.f;
+		else if (name == "lab_03")
+			expected.hurtJumpAboveY = 600.f;
 		expected.ceilingBumpHonks = name == "lab_03";
 
 		LevelRules read;

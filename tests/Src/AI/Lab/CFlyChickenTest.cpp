@@ -2,7 +2,8 @@
 // answered with (pickup, bomb or missile, by the hero's shots and the
 // chicken's hit points) on the 11th update, hits lost while it is hurt, the
 // bomb's fuse and blast range (the chicken's own too), the level's end 2 s
-// after its death, the chase and its turn, the walls that stop it, the one
+// after its death, its drawing at rest on the floor line once beaten, its
+// missiles turned about their own centre, the chase and its turn, the walls that stop it, the one
 // pickup record it keeps
 // across wakings, a reset that takes its bomb and missiles back, and the
 // level's foregrounds that the hit crossing 40 % starts and a reset restarts.
@@ -268,6 +269,44 @@ TEST_F(FlyChickenTest, ItsDeathEndsTheLevelOnTheHundredTwentySixthUpdate)
 	EXPECT_TRUE(level->IsEnded());
 	EXPECT_FALSE(chicken->CheckInActivate(chicken->GetX(), chicken->GetY()))
 	    << "it lies in view while the level it ended fades";
+}
+
+// Beaten over a floor line, it falls until the lowest of the frame shown
+// rests on the line: none of it drawn under it.
+TEST_F(FlyChickenTest, BeatenItsDrawingComesToRestOnTheFloorLine)
+{
+	constexpr float kFloor = 500.f;
+	levelLines = {{static_cast<std::int16_t>(LineType::Slope), {{0, 500}, {1920, 500}}}};
+	Start(500, 560.f, 300.f);
+	chicken->SetHP(1);
+	Strike(chicken, WP_WHIP);
+	for (int i = 0; i < 120; ++i)
+		Frames(1);
+	ASSERT_TRUE(chicken->IsDead());
+	EXPECT_EQ(chicken->m_V.Y, 0.f) << "it lies still";
+	EXPECT_FLOAT_EQ(chicken->GetY() + static_cast<float>(chicken->GetFrameBox().LowerRightCorner.Y), kFloor);
+}
+
+// A missile turned in its spiral and its dive is turned about its own
+// centre, so it is drawn where it flies.
+TEST_F(FlyChickenTest, AMissileIsTurnedAboutItsOwnCentre)
+{
+	Start(500);
+	chicken->SetHP(chicken->GetMaxHP() / 5);
+	Strike(chicken, WP_WHIP);
+	int turned = 0;
+	for (int i = 0; i < 200; ++i)
+	{
+		Frames(1);
+		for (CAttachActor* missile : chicken->Missiles())
+			if (missile->m_bActive && (missile->GetRenderFX().m_flags & RenderFX::FLAG_ROTATE))
+			{
+				++turned;
+				EXPECT_EQ(missile->GetRenderFX().m_pivotX, missile->m_fPosX) << "frame " << i;
+				EXPECT_EQ(missile->GetRenderFX().m_pivotY, missile->m_fPosY) << "frame " << i;
+			}
+	}
+	EXPECT_GT(turned, 0) << "no missile was turned";
 }
 
 TEST_F(FlyChickenTest, ItChasesTheHeroAndTurnsBeforeFlyingTheOtherWay)

@@ -67,7 +67,7 @@ TEST_F(IronCageTest, ItsTablesLeavePointOneSlowlyAndWaitLongerAtTheTwoEventPoint
 {
 	Start();
 	const CLabIronCageTuning& t = cage->Tuning();
-	EXPECT_EQ(t.pauseTime, 1000.f);
+	EXPECT_EQ(t.pauseTime, 500.f);
 	EXPECT_EQ(t.eventTime, 3000.f);
 	EXPECT_EQ(t.moveSpeed, 200.f);
 	for (int i = 0; i < CLabIronCage::SEGMENTS; ++i)
@@ -105,7 +105,7 @@ TEST_F(IronCageTest, WithTwoHeroesItLeavesOnlyWhenBothAreInAndTheVoltsGoOffWithT
 	EXPECT_FALSE(volt->IsLive()) << "off in the frame of the last answer";
 	// From its start point it leaves at once, at the tuning's speed.
 	Frame();
-	EXPECT_NEAR(cage->GetX(), 700.f + 200.f * 0.016f, 1e-3f);
+	EXPECT_NEAR(cage->GetX(), 700.f + cage->Tuning().moveSpeed * 0.016f, 1e-3f);
 	// A hero who gets out stops it.
 	Answer(1, CLabIronCage::kLeave);
 	const float x = cage->GetX();
@@ -121,14 +121,14 @@ TEST_F(IronCageTest, ItStopsExactlyOnEachPointWaitsItsTimeAndLeavesPointOneAtOne
 	EXPECT_EQ(cage->GetX(), 800.f);
 	EXPECT_EQ(cage->GetY(), 300.f);
 	EXPECT_EQ(cage->GetTimer(), 0u);
-	// 1000 ms at 16 a frame: the 63rd frame reaches the wait.
+	// Its wait at 16 ms a frame (500 ms: the 32nd frame reaches it).
 	int frames = 0;
 	while (cage->GetY() == 300.f && frames < 200)
 	{
 		Frame();
 		++frames;
 	}
-	EXPECT_EQ(frames, 63);
+	EXPECT_EQ(frames, static_cast<int>(std::ceil(cage->Tuning().pauseTime / 16.f)));
 	EXPECT_NEAR(cage->GetY(), 300.f - 1.92f, 1e-3f) << "120 px/s up the climb";
 	EXPECT_EQ(cage->GetX(), 800.f) << "no rattle on an upright segment";
 	for (int i = 0; i < 40; ++i)

@@ -2,7 +2,7 @@
 // the squeeze within reach and the jump otherwise (reach and jump speed at
 // their edges), the jump's arc, whip and gun hits (the gun's pause), the
 // heroes held inside the arena, its touch that spares the hero while it is
-// hurt, the squirts used in turn, the squeeze that guards it, and its death
+// hurt, the squirts used in turn, the hits it reads in each state, and its death
 // (its blood lying in puddles) that ends the level.
 #include "OrganLevelFixture.h"
 
@@ -167,29 +167,38 @@ TEST_F(OrganBossTest, AWhipHitCountsAtOnceAGunHitLeavesItDeafFor124Frames)
 	EXPECT_EQ(boss->m_nAutoAimingMask, 0xFFFFFFFFu);
 }
 
-// A hero who stays within its squeeze's reach, whipping, never wears it
-// down: the acid guards it. Once he draws it into a leap it is open again.
-TEST_F(OrganBossTest, ItsSqueezeGuardsItAndItsLeapLaysItOpen)
+// A hit is read while it drops, leaps and squeezes: each goes to Hurt with
+// its hit points down (a shot also starts the pause). Hurt itself reads none.
+TEST_F(OrganBossTest, AHitIsReadWhileItDropsLeapsAndSqueezesNotWhileHurt)
 {
+	const struct
+	{
+		CState* state;
+		int kind;
+		bool read;
+	} cases[] = {
+	    {COrganBossShow::GetSingletonPtr(), WP_WHIP, true},
+	    {COrganBossJump::GetSingletonPtr(), WP_WHIP, true},
+	    {COrganBossSqueeze::GetSingletonPtr(), WP_WHIP, true},
+	    {COrganBossHurt::GetSingletonPtr(), WP_WHIP, false},
+	    // Last: the pause it starts would keep any later hit from being read.
+	    {COrganBossSqueeze::GetSingletonPtr(), WP_SHOOT, true},
+	};
 	Start(600);
 	ASSERT_TRUE(Until(COrganBossJump::GetSingletonPtr()));
 	boss->SetTarget(Hero());
-	const int full = boss->GetHP();
-	for (int kind : {WP_WHIP, WP_SHOOT})
+	for (const auto& c : cases)
 	{
-		SCOPED_TRACE(kind);
-		boss->ChangeState(COrganBossSqueeze::GetSingletonPtr());
-		Strike(boss, kind);
+		SCOPED_TRACE(testing::Message() << "kind " << c.kind << " in state " << c.state);
+		boss->ChangeState(c.state);
+		const int before = boss->GetHP();
+		Strike(boss, c.kind);
 		Frame();
-		EXPECT_EQ(boss->GetHP(), full);
-		EXPECT_NE(boss->m_pCurrentState, COrganBossHurt::GetSingletonPtr());
-		EXPECT_FALSE(boss->IsInvincible()) << "a guarded shot starts no pause either";
+		EXPECT_EQ(boss->GetHP() < before, c.read);
+		if (c.read)
+			EXPECT_EQ(boss->m_pCurrentState, COrganBossHurt::GetSingletonPtr());
+		EXPECT_EQ(boss->IsInvincible(), c.kind == WP_SHOOT) << "only a shot starts the pause";
 	}
-	boss->ChangeState(COrganBossJump::GetSingletonPtr());
-	Strike(boss, WP_WHIP);
-	Frame();
-	EXPECT_EQ(boss->m_pCurrentState, COrganBossHurt::GetSingletonPtr());
-	EXPECT_LT(boss->GetHP(), full);
 }
 
 TEST_F(OrganBossTest, HeroesAreHeldInsideTheArenaAndItsTouchSparesThemWhileItIsHurt)

@@ -5,7 +5,7 @@
 -- before it and is entered straight from it (no summary screen between).
 -- Levels are numbered from 1 here; the game counts them from 0, and level
 -- k (counted from 0) takes its menu title from string 116 + k (from 117 + k
--- from the third level on) while k is below 28, from `menu_title` above.
+-- from the third level on) while k is below 30, from `menu_title` above.
 --
 -- `ready` says whether the level's own files exist in data/. Levels whose
 -- files are not made yet stay false, and the menus must not start them: the

@@ -36,7 +36,8 @@ local worlds = {
 	lab = { folder = "lv05", music = "m_lab", bank = "LAB", bg = BG_PARALLAX },
 	puppy = { folder = "lv_planet", music = "m_puppy", bank = "PUPPY", bg = BG_PARALLAX },
 	organ = { folder = "lv_organ", music = "m_organ", bank = "ORGAN", bg = BG_SWAY },
-	elect = { folder = "lv_elect", music = "m_elect", bank = "ELECT", bg = BG_LIGHTNING },
+	-- No sky lightning over the board: its strikes had nothing to fall from or to.
+	elect = { folder = "lv_elect", music = "m_elect", bank = "ELECT", bg = BG_PARALLAX },
 	thorn = { folder = "lv_thron", music = "m_thorn", bank = "THORN", bg = BG_THORN },
 	finale = { folder = "lv_common", music = "m_ending", bank = "FINALE", bg = BG_NONE },
 }

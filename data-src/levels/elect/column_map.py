@@ -33,6 +33,8 @@ EXIT_X = 13888
 CHIP = (7904, 8320)
 TRENCH = (12160, 12640)
 STEP = 64
+# The depth of the top deck's walking half over the lower decks; the rest is ceiling.
+CEILING = 32
 # Past the last gap the top deck runs on: a camera with its shelf, a spider,
 # two sockets on a bracket, a second fan that blows him onto a block a bee
 # keeps, a capacitor pair that fells a column, a bee pair, a taller column
@@ -210,11 +212,13 @@ def main():
         c_parts.append((x0, a))
         x0 = b
     c_parts.append((x0, C_SPAN[1]))
-    # Over the lower decks the top deck is a ceiling: no jump, hurt throw or
-    # air blast carries him up through it, so the way up is the fan's.
+    # Over the lower decks the top deck's underside is a ceiling: no jump,
+    # hurt throw or air blast carries him up through it, so the way up is the
+    # fan's. Its walking half stays ground, which he stands and jumps on.
     for a, b in c_parts:
         if a < WALL_X:
-            rect(a, YC, min(b, WALL_X) - a, 64, 'Solid', [('mask', 255)])
+            rect(a, YC, min(b, WALL_X) - a, CEILING)
+            rect(a, YC + CEILING, min(b, WALL_X) - a, 64 - CEILING, 'Solid', [('mask', 255)])
         if b > WALL_X:
             rect(max(a, WALL_X), YC, b - max(a, WALL_X), 64)
         line(a, b, YC)

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -192,7 +193,12 @@ TEST(ElectMainboard, OverTheLowerDecksTheTopDeckIsACeiling)
 {
 	const levelc::SourceFile source = elect_maps::Load("elect_02");
 	const pugi::xml_node map = source.Document().child("map");
-	int ceilings = 0;
+	struct Rect
+	{
+		long x, y, w, h;
+		bool solid;
+	};
+	std::vector<Rect> rects;
 	for (pugi::xml_node group : map.children("objectgroup"))
 	{
 		if (std::string(group.attribute("name").as_string()) != "ground")
@@ -200,21 +206,32 @@ TEST(ElectMainboard, OverTheLowerDecksTheTopDeckIsACeiling)
 		for (pugi::xml_node node : group.children("object"))
 		{
 			const levelc::MapObject object(source, node);
-			if (object.GetShape() != levelc::MapObject::Shape::Rectangle ||
-			    object.Position().y != elect_mainboard::kTopDeck ||
-			    object.Position().x >= elect_mainboard::kLowerDecksEnd)
-				continue;
-			SCOPED_TRACE("the top deck's piece at x " + std::to_string(object.Position().x));
-			++ceilings;
-			// A Ground body lets him up through it from below: a hop and a sting's
-			// throw took him from the middle deck onto it, past the fan.
-			EXPECT_EQ(elect_mainboard::Property(node, "category"), "Solid");
-			EXPECT_EQ(elect_mainboard::Property(node, "mask"), "255") << "it stops him from below";
-			EXPECT_LE(object.Position().x + object.Width(), elect_mainboard::kLowerDecksEnd)
-			    << "no piece of Ground reaches over the lower decks";
+			if (object.GetShape() == levelc::MapObject::Shape::Rectangle)
+				rects.push_back({object.Position().x, object.Position().y, object.Width(), object.Height(),
+				                 elect_mainboard::Property(node, "category") == "Solid" &&
+				                     elect_mainboard::Property(node, "mask") == "255"});
 		}
 	}
-	EXPECT_GT(ceilings, 0);
+	int pieces = 0;
+	for (const Rect& deck : rects)
+	{
+		if (deck.y != elect_mainboard::kTopDeck || deck.x >= elect_mainboard::kLowerDecksEnd)
+			continue;
+		SCOPED_TRACE("the top deck's piece at x " + std::to_string(deck.x));
+		++pieces;
+		// Ground lets him up through it from below: a hop and a sting's throw
+		// took him from the middle deck onto it, past the fan.
+		EXPECT_LE(deck.x + deck.w, elect_mainboard::kLowerDecksEnd) << "it ends with the lower decks";
+		const bool ceiling = deck.solid || std::any_of(rects.begin(), rects.end(),
+		                                               [&](const Rect& under)
+		                                               {
+			                                               return under.solid && under.y == deck.y + deck.h &&
+			                                                      under.x <= deck.x &&
+			                                                      under.x + under.w >= deck.x + deck.w;
+		                                               });
+		EXPECT_TRUE(ceiling) << "solid from below, under its whole width";
+	}
+	EXPECT_GT(pieces, 0);
 }
 
 TEST(ElectMainboard, EachLeftEndHeStopsAtIsDrawnUpToTheTop)

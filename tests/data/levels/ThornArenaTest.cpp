@@ -18,6 +18,8 @@ namespace thorn_arena
 // The tentacle animation of the wall's bank, drawn for walls that are seen.
 constexpr int kSeenWallAnimation = 5;
 constexpr double kFloor = 512;
+// The tentacle's drawing stands this tall over its place.
+constexpr double kTentacleHeight = 96;
 
 std::string Property(const pugi::xml_node& object, const char* name, const char* otherwise = "")
 {
@@ -58,17 +60,31 @@ TEST(ThornArena, TheMaggotsArenaEndsInASeenWallUpPastTheTop)
 				lockX = std::min(lockX, x);
 		}
 	ASSERT_FALSE(walls.empty());
-	std::sort(walls.begin(), walls.end(), [](const auto& a, const auto& b) { return a.y0 < b.y0; });
-	EXPECT_LE(walls.front().y0, 0.0) << "it reaches past the map's top";
-	double reach = walls.front().y0;
-	for (const thorn_arena::Wall& wall : walls)
+	// One box stands from the floor up past the top: where two boxes met, the
+	// seam was a ledge he stood on and walked through the wall from.
+	const auto whole =
+	    std::find_if(walls.begin(), walls.end(),
+	                 [](const thorn_arena::Wall& w) { return w.y0 <= 0.0 && w.y1 >= thorn_arena::kFloor; });
+	ASSERT_NE(whole, walls.end()) << "a wall from the floor up past the map's top";
+	EXPECT_LE(whole->x1, lockX) << "in the view the arena's lock holds";
+	// Its tentacles, each drawn up from its place, stand on each other from the floor up.
+	std::vector<thorn_arena::Wall> drawn;
+	for (const thorn_arena::Wall& w : walls)
+		if (w.animation == thorn_arena::kSeenWallAnimation)
+		{
+			drawn.push_back(w);
+			EXPECT_GE(w.x0, whole->x0) << "drawn where the wall stands";
+			EXPECT_LE(w.x1, whole->x1) << "drawn where the wall stands";
+		}
+	ASSERT_FALSE(drawn.empty()) << "the wall is drawn";
+	std::sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.y0 > b.y0; });
+	double place = (drawn.front().y0 + drawn.front().y1) / 2;
+	EXPECT_GE(place, thorn_arena::kFloor) << "from the floor";
+	for (const thorn_arena::Wall& w : drawn)
 	{
-		SCOPED_TRACE("the wall piece from y " + std::to_string(int(wall.y0)));
-		EXPECT_EQ(wall.animation, thorn_arena::kSeenWallAnimation) << "it is drawn";
-		EXPECT_LE(wall.y0, reach) << "no gap between its pieces";
-		EXPECT_EQ(wall.x0, walls.front().x0) << "one wall";
-		EXPECT_LE(wall.x1, lockX) << "in the view the arena's lock holds";
-		reach = std::max(reach, wall.y1);
+		const double y = (w.y0 + w.y1) / 2;
+		EXPECT_GE(y, place - thorn_arena::kTentacleHeight) << "no gap under the tentacle at y " << y;
+		place = y;
 	}
-	EXPECT_GE(reach, thorn_arena::kFloor) << "down to the floor";
+	EXPECT_LE(place - thorn_arena::kTentacleHeight, 0.0) << "up past the top";
 }

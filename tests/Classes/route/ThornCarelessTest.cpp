@@ -98,7 +98,7 @@ TEST_P(ThornBeds, WalkingIntoABedThrowsHimBackEveryTime)
 
 // The first and the third bed, the narrowest when a walk crossed them.
 INSTANTIATE_TEST_SUITE_P(Thorn01, ThornBeds,
-                         testing::Values(BedCase{2720.f, 2944.f}, BedCase{8864.f, 8992.f}),
+                         testing::Values(BedCase{2720.f, 2912.f}, BedCase{8864.f, 8992.f}),
                          [](const testing::TestParamInfo<BedCase>& info)
                          { return "bed_at_" + std::to_string(int(info.param.nearBank)); });
 

@@ -87,7 +87,7 @@ bool CLevelTable::IsLevelSelectable(int i)
 
 const wchar_t* CLevelTable::GetLevelMenuTitle(int i)
 {
-	if (i >= 0 && i <= 27)
+	if (i >= 0 && i <= kLastStringTitleLevel)
 	{
 		const wchar_t* text = LangMgr::GetString(
 		    LangMgr::TEXT_MENU, i <= 1 ? MenuText::LEVEL_TITLE_0 + i : MenuText::LEVEL_TITLE_2 + (i - 2));

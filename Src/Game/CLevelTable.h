@@ -20,6 +20,9 @@ public:
 	// Whether level i's files exist so that it may be started (the level
 	// table's "ready"); false outside the table or without a table.
 	static bool IsLevelReady(int i);
+	// Levels up to this one take their title from the string tables (every
+	// language), the later ones the table's English `menu_title`.
+	static constexpr int kLastStringTitleLevel = 29;
 	static const wchar_t* GetLevelMenuTitle(int i);
 	static int GetLevelMenuAnimID(int i);
 	static int GetLevelIdxByName(const wchar_t* name);

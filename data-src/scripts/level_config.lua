@@ -5,7 +5,7 @@
 -- before it and is entered straight from it (no summary screen between).
 -- Levels are numbered from 1 here; the game counts them from 0, and level
 -- k (counted from 0) takes its menu title from string 116 + k (from 117 + k
--- from the third level on) while k is below 28, from `menu_title` above.
+-- from the third level on) while k is below 30, from `menu_title` above.
 --
 -- `ready` says whether the level's own files exist in data/. Levels whose
 -- files are not made yet stay false, and the menus must not start them: the
@@ -36,7 +36,8 @@ local worlds = {
 	lab = { folder = "lv05", music = "m_lab", bank = "LAB", bg = BG_PARALLAX },
 	puppy = { folder = "lv_planet", music = "m_puppy", bank = "PUPPY", bg = BG_PARALLAX },
 	organ = { folder = "lv_organ", music = "m_organ", bank = "ORGAN", bg = BG_SWAY },
-	elect = { folder = "lv_elect", music = "m_elect", bank = "ELECT", bg = BG_LIGHTNING },
+	-- No sky lightning over the board: its strikes had nothing to fall from or to.
+	elect = { folder = "lv_elect", music = "m_elect", bank = "ELECT", bg = BG_PARALLAX },
 	thorn = { folder = "lv_thron", music = "m_thorn", bank = "THORN", bg = BG_THORN },
 	finale = { folder = "lv_common", music = "m_ending", bank = "FINALE", bg = BG_NONE },
 }

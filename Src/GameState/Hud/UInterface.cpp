@@ -623,7 +623,7 @@ bool UInterface::UpdateBaxDie(HudShared& s, const IHudLevel& level, float ms)
 		const float sx = std::clamp((dying->GetX() - view.UpperLeftCorner.X) * SCREEN_WIDTH / w, 0.f,
 		                            float(SCREEN_WIDTH - 1));
 		const float sy = std::clamp((dying->GetY() - view.UpperLeftCorner.Y) * SCREEN_HEIGHT / h, 0.f,
-		                            float(SCREEN_HEIGHT - 1));
+		                            std::max(0.f, LowestDeathFeet(s, *s.m_baxDie)));
 		s.m_baxDie->m_fPosX = sx - SCREEN_WIDTH / 2;
 		s.m_baxDie->m_fPosY = sy - SCREEN_HEIGHT / 2;
 		s.m_baxDie->SetAnimation(0, 1, true);
@@ -655,6 +655,24 @@ bool UInterface::UpdateBaxDie(HudShared& s, const IHudLevel& level, float ms)
 	if (s.m_baxDie)
 		s.m_baxDie->Update(ms);
 	return false;
+}
+
+float UInterface::LowestDeathFeet(const HudShared& s, const AnimObject2D& death)
+{
+	float lowest = float(SCREEN_HEIGHT - 1);
+	const CelbankPtr dying = death.GetCelbankPtr();
+	AnimObject2D icons;
+	if (!dying || !icons.Load(kBonusBank) || !icons.GetCelbankPtr())
+		return lowest;
+	// How far below his feet the death's frames reach, and the top of the
+	// ammunition counter at the screen's foot (its icon stands taller than its figures).
+	const int below = HudLayout::PaintedAnimsBox(*dying, 0, kDieAnims, 0.f, 0.f, 0).LowerRightCorner.Y;
+	const HudLayout layout(s.m_tuning, 0, icons.GetCelbankPtr().get(), nullptr, nullptr);
+	HudLayout::Shown bullets, plasma;
+	plasma.special = true;
+	const int row =
+	    std::min(layout.AmmoBox(bullets).UpperLeftCorner.Y, layout.AmmoBox(plasma).UpperLeftCorner.Y);
+	return std::min(lowest, float(row - std::max(below, 0)));
 }
 
 void UInterface::UpdateDeathFade(HudShared& s, float ms)

@@ -73,6 +73,11 @@ public:
 	static void ReleaseLoading(HudShared& s);
 	// True once the sequence is over (or none was needed).
 	static bool UpdateBaxDie(HudShared& s, const IHudLevel& level, float ms);
+	// The lowest screen height the dying hero's feet are drawn at: his death
+	// (its kDieAnims animations) stays above the ammunition counter, also
+	// for a hero fallen out of the view's foot.
+	static constexpr int kDieAnims = 3;
+	static float LowestDeathFeet(const HudShared& s, const AnimObject2D& death);
 	static void DrawBaxDie(const HudShared& s);
 	// Runs the death's whitening and the rebirth's clearing on; every level frame.
 	static void UpdateDeathFade(HudShared& s, float ms);

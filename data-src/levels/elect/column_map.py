@@ -10,7 +10,7 @@
 # Health pickups follow the places that hurt.
 # Rerun after changing the layout, from this folder:
 #   python3 column_map.py
-from tmx_parts import generated_mark, Objects, actor_writer, boss_trigger, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
+from tmx_parts import generated_mark, Objects, actor_writer, boss_trigger, END_WALL_SHIFT, end_wall, edge_locks_and_lift_end, layer, object_groups, props, route_object, trigger_writer
 
 W, H, T = 448, 44, 32
 INK = '#1d1a24'
@@ -33,6 +33,8 @@ EXIT_X = 13888
 CHIP = (7904, 8320)
 TRENCH = (12160, 12640)
 STEP = 64
+# The depth of the top deck's walking half over the lower decks; the rest is ceiling.
+CEILING = 32
 # Past the last gap the top deck runs on: a camera with its shelf, a spider,
 # two sockets on a bracket, a second fan that blows him onto a block a bee
 # keeps, a capacitor pair that fells a column, a bee pair, a taller column
@@ -211,8 +213,15 @@ def main():
         c_parts.append((x0, a))
         x0 = b
     c_parts.append((x0, C_SPAN[1]))
+    # Over the lower decks the top deck's underside is a ceiling: no jump,
+    # hurt throw or air blast carries him up through it, so the way up is the
+    # fan's. Its walking half stays ground, which he stands and jumps on.
     for a, b in c_parts:
-        rect(a, YC, b - a, 64)
+        if a < WALL_X:
+            rect(a, YC, min(b, WALL_X) - a, CEILING)
+            rect(a, YC + CEILING, min(b, WALL_X) - a, 64 - CEILING, 'Solid', [('mask', 255)])
+        if b > WALL_X:
+            rect(max(a, WALL_X), YC, b - max(a, WALL_X), 64)
         line(a, b, YC)
     rect(CHIP[0], YC - STEP, CHIP[1] - CHIP[0], STEP, 'Solid', [('mask', 255)])
     line(CHIP[0], CHIP[1], YC - STEP)
@@ -415,6 +424,8 @@ def main():
                   20 + i, i + 1, x - 16, y - 128))
     s += layer(2, 'board', ground)
     s += layer(3, 'board_parts', deco)
+    # The board's left end, drawn up to the top where the hero stops.
+    s += layer(11, 'end_wall', end_wall(W, H, 0, ROW_A, (9, 12, 9, 10)), offsetx=END_WALL_SHIFT)
     s += (' <imagelayer id="8" name="air_tube" offsetx="%d" offsety="%d">\n'
           '  <image source="air_tube.svg" width="%d" height="%d"/>\n </imagelayer>\n' % (
               TUBE[0] - 16, YB + 64, TUBE[1] + 32, YA - YB - 64))

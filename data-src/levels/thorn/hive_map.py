@@ -27,7 +27,7 @@ PIECES = [
     (0, 1184, YF),
     (1184, 2240, YF - 64),        # the tongue's rise
     (2240, 2720, YF),
-    (2816, 3360, YF),             # past the narrow bed
+    (2912, 3360, YF),             # past the first bed
     (3360, 4160, YF - 192),       # the bone shelf, climbed
     (4160, 5056, YF),             # the centipede's floor
     (5376, 6016, YF),             # past the chasm
@@ -52,6 +52,8 @@ EXIT_X = 13024
 # short carries him, he clears it only with jump held through the rise, or
 # falls out of the level.
 CHASMS = [5056]
+# How far into a bed its near part, which throws him back, reaches at least.
+NEAR_PART = 96
 CHECKPOINTS = [4384, 7488, 10112]
 # The backdrops behind the ground: (svg, width, height, x, bottom y).
 BACKDROPS = [
@@ -130,7 +132,11 @@ def main():
             x0, y, props([('type', 'Slope')]), x1 - x0))
     for a1, b0, ay, by in beds():
         y = max(ay, by) + 16
-        mid = (a1 + b0) // 2
+        # The near part reaches NEAR_PART in (or half of a wide bed): a hero
+        # walking off the bank sinks some way into the bed before the thorns
+        # throw him, and is still over the part that throws him back; from
+        # anywhere on a part one throw carries him onto its bank.
+        mid = a1 + max((b0 - a1) // 2, min(NEAR_PART, b0 - a1 - 32))
         for x, w, mask in ((a1, mid - a1, 32), (mid, b0 - mid, 128)):
             o.add('  <object id="%%(id)d" x="%d" y="%d" width="%d" height="%d">\n%s  </object>\n' % (
                 x, y, w, BOTTOM - y, props([('category', 'Hurt'), ('mask', mask), ('damage', 10)])))

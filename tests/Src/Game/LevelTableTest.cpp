@@ -79,7 +79,7 @@ TEST(LevelTable, ListIsBuiltOnceAndRebuiltAfterRelease)
 	EXPECT_STREQ(L"Z", CLevelTable::GetLevelName(0));
 }
 
-TEST(LevelTable, MenuTitlesComeFromTheStringTableUpToLevel27)
+TEST(LevelTable, MenuTitlesComeFromTheStringTableUpToLevel29)
 {
 	std::vector<std::string> strings(LangMgr::kMenuStringCount);
 	for (int i = 0; i < LangMgr::kMenuStringCount; ++i)
@@ -88,15 +88,16 @@ TEST(LevelTable, MenuTitlesComeFromTheStringTableUpToLevel27)
 	ASSERT_TRUE(LangMgr::LoadStringResFromMemory(reinterpret_cast<const unsigned char*>(table.data()),
 	                                             table.size(), LangMgr::TEXT_MENU,
 	                                             LangMgr::kMenuStringCount));
-	std::vector<std::string> names(30, "@x");
-	names[28] = "@Deep";
+	std::vector<std::string> names(32, "@x");
+	names[30] = "@Deep";
 	LuaLevelTable lua(NamedLevels(names));
 	CLevelTable::InitLevelInfo();
 	EXPECT_STREQ(L"s116", CLevelTable::GetLevelMenuTitle(0));
 	EXPECT_STREQ(L"s117", CLevelTable::GetLevelMenuTitle(1));
 	EXPECT_STREQ(L"s119", CLevelTable::GetLevelMenuTitle(2));
 	EXPECT_STREQ(L"s144", CLevelTable::GetLevelMenuTitle(27));
-	EXPECT_STREQ(L"T@Deep", CLevelTable::GetLevelMenuTitle(28)) << "only a leading @ is dropped";
+	EXPECT_STREQ(L"s146", CLevelTable::GetLevelMenuTitle(29)) << "the thorn world's two levels";
+	EXPECT_STREQ(L"T@Deep", CLevelTable::GetLevelMenuTitle(30)) << "only a leading @ is dropped";
 	LangMgr::UnloadStringRes(LangMgr::TEXT_MENU);
 }
 

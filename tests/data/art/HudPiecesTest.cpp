@@ -245,6 +245,27 @@ TEST_F(HudPieces, NoTwoPiecesShownTogetherCoverEachOtherInAnyLanguage)
 	touchpad_mode = stickMode;
 }
 
+// A hero who falls out of the view's foot dies drawn above the ammunition
+// counter, not across it: his death's frames stand clear of it however
+// many figures it shows.
+TEST_F(HudPieces, ADeathAtTheViewsFootStaysAboveTheAmmunitionCounter)
+{
+	AnimObject2D death;
+	ASSERT_TRUE(death.Load(UInterface::kDieBank));
+	const float feet = UInterface::LowestDeathFeet(shared, death);
+	EXPECT_LT(feet, float(SCREEN_HEIGHT - 1)) << "he is held above the view's foot";
+	const Box dying =
+	    HudLayout::PaintedAnimsBox(*death.GetCelbankPtr(), 0, UInterface::kDieAnims, 0.f, feet, 0);
+	for (const bool special : {false, true})
+		for (const int ammo : {1, 99999})
+		{
+			HudLayout::Shown shown = Figures(1, 100, ammo);
+			shown.special = special;
+			EXPECT_LE(dying.LowerRightCorner.Y, Layout().AmmoBox(shown).UpperLeftCorner.Y)
+			    << (special ? "plasma " : "bullets ") << ammo;
+		}
+}
+
 // The bungee duel's HUD: the hero's lives and rope meter at the left, the
 // opponent's face at the right beside the pause button, with the music
 // player and the pad's riding buttons (the duel has no boss hint).

@@ -2,13 +2,20 @@
 // crackle between two drawn posts standing on the ground (an arc with no post
 // under a stud hangs in mid-air), and its way out is a lift the hero leaves
 // by: the level end stands in its doorway, so his rocket carries him up its
-// shaft (a level end beside the exit shows him flying past it).
+// shaft (a level end beside the exit shows him flying past it). On the
+// mainboard the way from the middle deck up is the fan's: the top deck over
+// the lower decks is a ceiling no jump or throw carries him through, and the
+// board's left end, where he stops, is drawn.
+#include "MapObject.h"
+#include "MapTileLayer.h"
 #include "SourceFile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -165,5 +172,83 @@ TEST(ElectExit, TheHeroLeavesUpTheLiftHeStandsIn)
 			EXPECT_NEAR(end.y + end.h, y + h, 1.0);
 		}
 		EXPECT_TRUE(found) << "an exit lift is drawn";
+	}
+}
+
+namespace elect_mainboard
+{
+// elect_02's top deck's walking height and the wall that ends the two decks under it.
+constexpr long kTopDeck = 512, kLowerDecksEnd = 4480;
+
+std::string Property(const pugi::xml_node& object, const char* name)
+{
+	for (pugi::xml_node property : object.child("properties").children("property"))
+		if (std::string(property.attribute("name").as_string()) == name)
+			return property.attribute("value").as_string();
+	return "";
+}
+} // namespace elect_mainboard
+
+TEST(ElectMainboard, OverTheLowerDecksTheTopDeckIsACeiling)
+{
+	const levelc::SourceFile source = elect_maps::Load("elect_02");
+	const pugi::xml_node map = source.Document().child("map");
+	struct Rect
+	{
+		long x, y, w, h;
+		bool solid;
+	};
+	std::vector<Rect> rects;
+	for (pugi::xml_node group : map.children("objectgroup"))
+	{
+		if (std::string(group.attribute("name").as_string()) != "ground")
+			continue;
+		for (pugi::xml_node node : group.children("object"))
+		{
+			const levelc::MapObject object(source, node);
+			if (object.GetShape() == levelc::MapObject::Shape::Rectangle)
+				rects.push_back({object.Position().x, object.Position().y, object.Width(), object.Height(),
+				                 elect_mainboard::Property(node, "category") == "Solid" &&
+				                     elect_mainboard::Property(node, "mask") == "255"});
+		}
+	}
+	int pieces = 0;
+	for (const Rect& deck : rects)
+	{
+		if (deck.y != elect_mainboard::kTopDeck || deck.x >= elect_mainboard::kLowerDecksEnd)
+			continue;
+		SCOPED_TRACE("the top deck's piece at x " + std::to_string(deck.x));
+		++pieces;
+		// Ground lets him up through it from below: a hop and a sting's throw
+		// took him from the middle deck onto it, past the fan.
+		EXPECT_LE(deck.x + deck.w, elect_mainboard::kLowerDecksEnd) << "it ends with the lower decks";
+		const bool ceiling = deck.solid || std::any_of(rects.begin(), rects.end(),
+		                                               [&](const Rect& under)
+		                                               {
+			                                               return under.solid && under.y == deck.y + deck.h &&
+			                                                      under.x <= deck.x &&
+			                                                      under.x + under.w >= deck.x + deck.w;
+		                                               });
+		EXPECT_TRUE(ceiling) << "solid from below, under its whole width";
+	}
+	EXPECT_GT(pieces, 0);
+}
+
+TEST(ElectMainboard, EachLeftEndHeStopsAtIsDrawnUpToTheTop)
+{
+	for (const char* level : {"elect_01", "elect_02"})
+	{
+		SCOPED_TRACE(level);
+		const levelc::SourceFile source = elect_maps::Load(level);
+		const pugi::xml_node map = source.Document().child("map");
+		const std::optional<map_tiles::TileLayer> wall = map_tiles::ReadTileLayer(map, "end_wall");
+		ASSERT_TRUE(wall.has_value()) << "a wall drawn where he stops at the left end";
+		const int rows = int(wall->cells.size()) / wall->width;
+		ASSERT_GT(rows, 0);
+		// From the top down to the floor the first column shows solid board.
+		int drawn = 0;
+		while (drawn < rows && wall->cells[size_t(drawn * wall->width)] != 0)
+			++drawn;
+		EXPECT_GT(drawn, rows / 2);
 	}
 }

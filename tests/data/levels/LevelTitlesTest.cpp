@@ -1,6 +1,6 @@
 // The level titles of the string tables go with the level table by index
 // (level k reads string 116 + k, from the third level on 117 + k, up to level
-// 27): each English title must name the world of the level at its index, so a
+// 29): each English title must name the world of the level at its index, so a
 // level added to or moved in the table without its title shows up here.
 #include <gtest/gtest.h>
 #include <lua.hpp>
@@ -56,8 +56,8 @@ TEST(LevelTitles, EachTitleNamesTheWorldOfTheLevelAtItsIndex)
 	const int count = static_cast<int>(lua_tointeger(L, -1));
 	lua_pop(L, 1);
 	const std::map<int, std::string> strings = EnglishStrings();
-	ASSERT_GE(count, 28);
-	for (int k = 0; k < 28; ++k)
+	ASSERT_GE(count, 30);
+	for (int k = 0; k < 30; ++k)
 	{
 		lua_getglobal(L, "GetLevelInfo");
 		lua_pushinteger(L, k + 1);

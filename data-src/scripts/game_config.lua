@@ -588,9 +588,6 @@ function garbageboss_property()
 		TRUMP_BROKEN_SPEED_Y = -500,
 		-- Between its LEFT_END and RIGHT_END, a second and a quarter a way.
 		TRUCK_RUN_SPEED = 40,
-		-- A dropped horn shivers this long at the top of the view before it
-		-- falls (ms): long enough to see it and step from under it.
-		TRUMP_HOLD_MS = 450,
 		-- How fast the driver's shake throws a hero up (px/s): low enough
 		-- that, thrown from the floor, his head stays in the arena's view,
 		-- below the lives and health row.

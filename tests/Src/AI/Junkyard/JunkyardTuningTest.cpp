@@ -85,7 +85,6 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	                                                      {&truck.trumpBrokenSpeedX, 500.f},
 	                                                      {&truck.trumpBrokenSpeedY, -500.f},
 	                                                      {&truck.truckRunSpeed, 40.f},
-	                                                      {&truck.trumpHoldMs, 450.f},
 	                                                      {&truck.gravity, 3000.f}};
 	const std::vector<std::pair<int*, int>> ints = {
 	    {&heap.chunkInitPosX, 16500},  {&heap.goodsInitPosX, 16800},  {&heap.goodsInitPosY, 1200},

@@ -535,13 +535,16 @@ end
 function chunk_params()
 	return {
 		CHUNK_INIT_POS_X = 16500,
-		GOODS_INIT_POS_X = 16800,
+		-- The magnet's home stands over the arena's right wall, so that it
+		-- carries the horn left to a hero wherever he stands, and is back
+		-- over him with it within some 15 s of the fight's start.
+		GOODS_INIT_POS_X = 17160,
 		GOODS_INIT_POS_Y = 1200,
-		MAGNET_INIT_POS_X = 16800,
+		MAGNET_INIT_POS_X = 17160,
 		MAGNET_INIT_POS_Y = 1125,
 		SPRING_INIT_POS_X = 16550,
 		SPRING_INIT_POS_Y = 1760,
-		GOODS_MOVE_SPEED_X = 300,
+		GOODS_MOVE_SPEED_X = 360,
 		GOODS_GRAVITY_Y = 2000,
 		CHUNK_MOVE_SPEED_X = 100,
 		CHUNK_MOVE_SPEED_Y = 0,

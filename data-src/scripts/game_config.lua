@@ -537,14 +537,14 @@ function chunk_params()
 		CHUNK_INIT_POS_X = 16500,
 		-- The magnet's home stands over the arena's right wall, so that it
 		-- carries the horn left to a hero wherever he stands, and is back
-		-- over him with it within some 15 s of the fight's start.
+		-- over him with it within some 17 s of the fight's start.
 		GOODS_INIT_POS_X = 17160,
 		GOODS_INIT_POS_Y = 1200,
 		MAGNET_INIT_POS_X = 17160,
 		MAGNET_INIT_POS_Y = 1125,
 		SPRING_INIT_POS_X = 16550,
 		SPRING_INIT_POS_Y = 1760,
-		GOODS_MOVE_SPEED_X = 360,
+		GOODS_MOVE_SPEED_X = 340,
 		GOODS_GRAVITY_Y = 2000,
 		CHUNK_MOVE_SPEED_X = 100,
 		CHUNK_MOVE_SPEED_Y = 0,

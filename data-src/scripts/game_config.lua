@@ -540,13 +540,16 @@ end
 function chunk_params()
 	return {
 		CHUNK_INIT_POS_X = 16500,
-		GOODS_INIT_POS_X = 16800,
+		-- The magnet's home stands over the arena's right wall, so that it
+		-- carries the horn left to a hero wherever he stands, and is back
+		-- over him with it within some 17 s of the fight's start.
+		GOODS_INIT_POS_X = 17160,
 		GOODS_INIT_POS_Y = 1200,
-		MAGNET_INIT_POS_X = 16800,
+		MAGNET_INIT_POS_X = 17160,
 		MAGNET_INIT_POS_Y = 1125,
 		SPRING_INIT_POS_X = 16550,
 		SPRING_INIT_POS_Y = 1760,
-		GOODS_MOVE_SPEED_X = 300,
+		GOODS_MOVE_SPEED_X = 340,
 		GOODS_GRAVITY_Y = 2000,
 		CHUNK_MOVE_SPEED_X = 100,
 		CHUNK_MOVE_SPEED_Y = 0,
@@ -593,9 +596,6 @@ function garbageboss_property()
 		TRUMP_BROKEN_SPEED_Y = -500,
 		-- Between its LEFT_END and RIGHT_END, a second and a quarter a way.
 		TRUCK_RUN_SPEED = 40,
-		-- A dropped horn shivers this long at the top of the view before it
-		-- falls (ms): long enough to see it and step from under it.
-		TRUMP_HOLD_MS = 450,
 		-- How fast the driver's shake throws a hero up (px/s): low enough
 		-- that, thrown from the floor, his head stays in the arena's view,
 		-- below the lives and health row.

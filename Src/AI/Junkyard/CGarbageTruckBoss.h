@@ -124,7 +124,5 @@ private:
 	// How fast a dropped gun pickup falls, in px/ms; 0 while none falls.
 	float m_fGunBonusFallingSpeed = 0.f;
 	bool m_bHit = false;
-	// What is left of the dropped horn's wait at the top of the view, in ms.
-	float m_fTrumpHoldMs = 0.f;
 	CGarbageTruckBossTuning m_Tuning;
 };

@@ -367,26 +367,11 @@ void CGarbageTruckDie::Update(CStateMachine* m)
 
 // ---- The part --------------------------------------------------------------
 
-void CGarbageTrumpState::Hold(CAttachActor* trump)
-{
-	CGarbageTruckBoss* truck = HostOf(trump);
-	truck->m_fTrumpHoldMs = truck->Tuning().trumpHoldMs;
-	if (truck->m_fTrumpHoldMs <= 0.f)
-		return;
-	trump->SetA(0.f, 0.f);
-	// Its bell in view while it waits: lowered by half of what the view's
-	// top edge cuts off, still clear of a hero on the high ledges.
-	const float cut = trump->GetY() - float(trump->GetActorColBoxInWorld().UpperLeftCorner.Y);
-	if (cut > 0.f)
-		trump->SetPosition(trump->GetX(), trump->GetY() + cut / 2.f, 0.f);
-}
-
 void CGarbageTrumpState::Enter(CStateMachine* m)
 {
 	CAttachActor* trump = Part(m);
 	trump->SetAnimation(TruckAnim::trump, -1, true);
 	DropTrump(trump, CLevelActor::Hero(CActor::LevelOf(m), 0));
-	Hold(trump);
 }
 
 void CGarbageTrumpState::Update(CStateMachine* m)
@@ -401,15 +386,6 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		IActorLevel* level = CActor::LevelOf(m);
 		DropTrump(trump, level ? level->GetNearestMainPlayer(truck, IActorLevel::NEAR_X) : nullptr);
 		trump->m_nFlags &= ~CEL_FLIP_Y;
-		Hold(trump);
-	}
-	else if (truck->m_fTrumpHoldMs > 0.f)
-	{
-		// Shivering at the top of the view, then it falls.
-		truck->m_fTrumpHoldMs -= static_cast<float>(trump->GetFrameTime());
-		trump->SetV(0.f, 0.f);
-		if (truck->m_fTrumpHoldMs <= 0.f)
-			trump->SetA(0.f, truck->Tuning().gravity);
 	}
 	if (trump->HasAttacker() && trump->m_nAutoAimingMask != 0)
 	{
@@ -421,12 +397,8 @@ void CGarbageTrumpState::Update(CStateMachine* m)
 		trump->SetGroundResponse(false);
 		trump->m_nAutoAimingMask = 0;
 		trump->playSound(SoundId::PYOONG, false, false, false, 0);
-		// Knocked while it waits, it falls away at once.
-		truck->m_fTrumpHoldMs = 0.f;
-		trump->SetA(0.f, truck->Tuning().gravity);
 	}
-	// Waiting at the top it only warns.
-	if (!Rests(trump) && truck->m_fTrumpHoldMs <= 0.f)
+	if (!Rests(trump))
 		trump->TryToAttack();
 	CActorState::Update(m);
 }

@@ -77,19 +77,14 @@ public:
 	void Update(CStateMachine* machine) override;
 };
 
-// The part as the horn: dropped from the top of the view, where it shivers
-// a moment before it falls, one bounce, then it lies on the floor until the
-// next drop.
+// The part as the horn: dropped from the top of the view, one bounce, then
+// it lies on the floor until the next drop.
 class CGarbageTrumpState : public CActorState, public NoParamSingleton<CGarbageTrumpState>
 {
 public:
 	void Enter(CStateMachine* machine) override;
 	void Update(CStateMachine* machine) override;
 	bool CheckCollision(CStateMachine* machine, b2Fixture* other, const b2ContactPoint* point) override;
-
-private:
-	// Keeps a horn just dropped at the top of the view for the tuned wait.
-	static void Hold(CAttachActor* trump);
 };
 
 // The part as the anvil: thrown from the truck again and again.

@@ -18,7 +18,6 @@ constexpr TuningRow<CGarbageTruckBossTuning> kGarbageTruckBossTuningRows[] = {
     {"TRUMP_BROKEN_SPEED_X", &CGarbageTruckBossTuning::trumpBrokenSpeedX},
     {"TRUMP_BROKEN_SPEED_Y", &CGarbageTruckBossTuning::trumpBrokenSpeedY},
     {"TRUCK_RUN_SPEED", &CGarbageTruckBossTuning::truckRunSpeed},
-    {"TRUMP_HOLD_MS", &CGarbageTruckBossTuning::trumpHoldMs},
 };
 constexpr char kGarbageTruckBossGravityTuningTable[] = "wormcfg01";
 constexpr TuningRow<CGarbageTruckBossTuning> kGarbageTruckBossGravityTuningRows[] = {

@@ -17,9 +17,6 @@ struct CGarbageTruckBossTuning
 	float trumpBrokenSpeedX = 500.f;
 	float trumpBrokenSpeedY = -500.f;
 	float truckRunSpeed = 50.f;
-	// How long a dropped horn shivers at the top of the view before it
-	// falls: the hero's warning to step from under it.
-	float trumpHoldMs = 0.f;
 	// The fall of the truck, its horn and its anvil: the hero's gravity, from
 	// his "wormcfg01" table.
 	float gravity = 2200.f;

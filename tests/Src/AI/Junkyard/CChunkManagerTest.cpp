@@ -24,13 +24,15 @@ protected:
 	// The heap at its arena's place, switched on as its boss trigger would;
 	// lua runs after the tuning script. The cases below count in the
 	// reference tuning (ten hit points, a patrol after nine hits, endless
-	// fire after five, patrol ends 16100 and 16500), not the game's.
+	// fire after five, patrol ends 16100 and 16500, the magnet home at 16800
+	// and moving at 300), not the game's.
 	CChunkManager* StartWithHeap(const char* lua = nullptr)
 	{
 		const std::string reference =
 		    "local maxhp = actor_maxhp function actor_maxhp() local t = maxhp() t.CHUNK = 10 return t end "
 		    "local heap = chunk_params function chunk_params() local t = heap() t.CHUNK_MOVE_HIT_NUMBER = 3 "
-		    "t.CHUNK_SHOOT_HIT_NUMBER = 5 t.CHUNK_MOVE_LEFT_X = 16100 return t end ";
+		    "t.CHUNK_SHOOT_HIT_NUMBER = 5 t.CHUNK_MOVE_LEFT_X = 16100 t.GOODS_INIT_POS_X = 16800 "
+		    "t.MAGNET_INIT_POS_X = 16800 t.GOODS_MOVE_SPEED_X = 300 return t end ";
 		const std::string all = reference + (lua ? lua : "");
 		StartLevel({Record(25, 2, 16500, 1800)}, all.c_str());
 		CChunkManager* heap = Find<CChunkManager>();

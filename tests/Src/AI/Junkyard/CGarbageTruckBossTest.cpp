@@ -7,6 +7,7 @@
 
 #include "AI/Common/BonusManager.h"
 #include "AI/Framework/AttachActor.h"
+#include "AI/Framework/CLevelActor.h"
 #include "AI/Junkyard/CGarbageTruckBoss.h"
 #include "AI/Junkyard/CGarbageTruckBossStates.h"
 #include "AI/Trigger/Trigger.h"
@@ -134,23 +135,23 @@ TEST_F(TruckTest, ItsHornAndAnvilLandOnTheFloorAndLieThere)
 	}
 }
 
-// A dropped horn shivers at the top of the view for its tuned wait (450 ms)
-// before it falls: the hero's warning to step from under it or shoot it.
-TEST_F(TruckTest, ADroppedHornWaitsAtTheTopOfTheViewBeforeItFalls)
+// A dropped horn falls from the top of the view at once, from a standstill
+// under the truck's gravity: its stamp and its sound are the warning.
+TEST_F(TruckTest, ADroppedHornFallsFromTheTopOfTheViewAtOnce)
 {
 	CGarbageTruckBoss* truck = StartWithTruck();
 	ASSERT_NE(truck, nullptr);
-	EXPECT_NEAR(truck->Tuning().trumpHoldMs, 450.f, 0.01f);
 	truck->ChangeState(CGarbageTruckManStamp::GetSingletonPtr());
 	CAttachActor* horn = truck->GetPart();
 	ASSERT_NE(horn, nullptr);
-	Frame();
+	EXPECT_FLOAT_EQ(horn->GetY(), CLevelActor::CameraRect(horn->Level()).UpperLeftCorner.Y);
+	EXPECT_FLOAT_EQ(horn->GetV().Y, 0.f);
+	EXPECT_FLOAT_EQ(horn->GetA().Y, truck->Tuning().gravity);
 	const float top = horn->GetY();
-	// 400 ms: still there; 600 ms: on its way down.
-	Frames(24);
-	EXPECT_FLOAT_EQ(horn->GetY(), top) << "it waits";
-	Frames(13);
-	EXPECT_GT(horn->GetY(), top + 4.f) << "then falls";
+	// After 160 ms it has fallen some g t^2 / 2 (38 px at 3000 px/s^2).
+	Frames(10);
+	EXPECT_GT(horn->GetY(), top + 25.f);
+	EXPECT_GT(horn->GetV().Y, 400.f);
 }
 
 TEST_F(TruckTest, EachThresholdLeadsToTheNextPhase)

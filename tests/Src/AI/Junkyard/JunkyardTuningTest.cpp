@@ -85,12 +85,11 @@ TEST_F(JunkyardTuningTest, TheBeltAndTheBossesReadEveryKeyAtItsStartValue)
 	                                                      {&truck.trumpBrokenSpeedX, 500.f},
 	                                                      {&truck.trumpBrokenSpeedY, -500.f},
 	                                                      {&truck.truckRunSpeed, 40.f},
-	                                                      {&truck.trumpHoldMs, 450.f},
 	                                                      {&truck.gravity, 3000.f}};
 	const std::vector<std::pair<int*, int>> ints = {
-	    {&heap.chunkInitPosX, 16500},  {&heap.goodsInitPosX, 16800},  {&heap.goodsInitPosY, 1200},
-	    {&heap.magnetInitPosX, 16800}, {&heap.magnetInitPosY, 1125},  {&heap.springInitPosX, 16550},
-	    {&heap.springInitPosY, 1760},  {&heap.goodsMoveSpeedX, 300},  {&heap.goodsGravityY, 2000},
+	    {&heap.chunkInitPosX, 16500},  {&heap.goodsInitPosX, 17160},  {&heap.goodsInitPosY, 1200},
+	    {&heap.magnetInitPosX, 17160}, {&heap.magnetInitPosY, 1125},  {&heap.springInitPosX, 16550},
+	    {&heap.springInitPosY, 1760},  {&heap.goodsMoveSpeedX, 340},  {&heap.goodsGravityY, 2000},
 	    {&heap.chunkMoveSpeedX, 100},  {&heap.chunkMoveSpeedY, 0},    {&heap.chunkMoveRightX, 16500},
 	    {&heap.chunkMoveLeftX, 16400}, {&heap.boxRollSpeedX, 500},    {&heap.boxRollSlowDownX, 800},
 	    {&heap.boxSpringSpeedY, 1500}, {&heap.boxMoveLeftX, 16000},   {&heap.boxMoveDownY, 1950},

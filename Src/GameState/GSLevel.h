@@ -77,6 +77,7 @@ public:
 	bool IsLoadingEnded() const { return m_loadingStep == -1; }
 	bool IsTutorialPictureShown() const { return m_tutorial.IsPictureShown(); }
 	const std::string& GetTutorialPicture() const { return m_tutorial.GetPicture(); }
+	const LevelTutorial& GetTutorial() const { return m_tutorial; }
 
 	// ---- Level course ------------------------------------------------------
 	int GetLevelId() const override { return CCurrentLevel::m_curLevelId; }

@@ -168,7 +168,22 @@ void GSSummary::Draw() const
 	sprite->Draw();
 	if (sprite == m_pGroovy)
 		DrawRaceCard();
+	// The card's last moments fade to the black the next screen rises from.
+	if (const int dark = FadeOutAlpha(); dark > 0)
+		g->Fill2DRect(zov::core::rect<float>(0.f, 0.f, float(SCREEN_WIDTH), float(SCREEN_HEIGHT)),
+		              zov::u32(dark) << 24, 0.f, false);
 	g->EndUIRender();
+}
+
+int GSSummary::FadeOutAlpha() const
+{
+	float left = float(kFadeOutMs);
+	if (m_subState == SUMMARY_GROOVY)
+		left = float(wait_time);
+	else if (m_subState == SUMMARY_COMPLETE)
+		left = m_completeTime;
+	left = std::clamp(left, 0.f, float(kFadeOutMs));
+	return int(255.f * (float(kFadeOutMs) - left) / float(kFadeOutMs));
 }
 
 void GSSummary::DrawRaceCard() const

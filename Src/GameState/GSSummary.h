@@ -26,6 +26,8 @@ class GSSummary : public GameState
 {
 public:
 	static constexpr int kGroovyTimeMs = 5000;
+	// The last part of either card's time, fading it to black.
+	static constexpr int kFadeOutMs = 400;
 
 	GSSummary() : GameState(GS_SUMMARY) {}
 	~GSSummary() override;
@@ -46,6 +48,9 @@ public:
 	AnimObject2D* GetComplete() const { return m_pComplete; }
 	// The won race's result the groovy card shows, none after other levels.
 	const std::optional<RaceCard>& GetRaceCard() const { return m_race; }
+	// The black drawn over the card (0..255): none until its last
+	// kFadeOutMs, then rising to whole as it leaves.
+	int FadeOutAlpha() const;
 
 private:
 	// A full-screen animation of the current language (the bank's anims follow the

@@ -53,9 +53,11 @@ constexpr wchar_t kReviewPlaceholder[] = L" ";
 constexpr int kCtrlV = 0x56;
 // The send and OK buttons share a row under the choose-game button.
 constexpr int kButtonsY = 67 + 30 + 5;
-// The send button's art (130 x 54 here): the plane ends near x 54, the face's
-// frame starts near x 126.
-constexpr int kSendLabelLeft = 57, kSendLabelRight = 123;
+// The buttons are wide enough for each language's words at full size. The
+// send button's art (150 x 54 here): the plane ends near x 54, the face's
+// frame starts near x 146.
+constexpr int kOkW = 96, kSendW = 150;
+constexpr int kSendLabelLeft = 57, kSendLabelRight = kSendW - 7;
 
 // The x after a caption's text, where its input's text starts (its rim a
 // little before that).
@@ -88,15 +90,17 @@ QPMReviewPage::QPMReviewPage(QPMWidgets& widgets, gui::IGUIElement* parent,
 	                              W::kCatalogRed, true);
 	ShowChoice(m_form->Caption());
 	widgets.Image(m_choose, W::At(290 - kChooseOpeningEnd + 7, 7, 16, 16), QPMPictures::ArrowUp);
-	gui::IGUIButton* send =
-	    widgets.Button(m_root, W::At(178, kButtonsY, 130, 54), QPMPictures::SendButton, kSendButtonId);
-	// The label takes the face right of the paper plane, shrunk to fit there.
-	widgets.SetFittingText(widgets.Label(send, W::At(kSendLabelLeft, 0, kSendLabelRight - kSendLabelLeft, 54),
-	                                     L"", 18, true, W::kCatalogRed, true),
-	                       QPMcStr::GetNSString(kSendText), 18, true);
-	m_ok = widgets.Button(m_root, W::At(13, kButtonsY, 67, 54), QPMPictures::OkButton, kOkButtonId);
-	widgets.SetFittingText(widgets.Label(m_ok, W::At(5, 0, 57, 54), L"", 18, true, W::kCatalogRed, true),
-	                       QPMcStr::GetNSString(kOkText), 18, true);
+	gui::IGUIButton* send = widgets.Button(m_root, W::At(308 - kSendW, kButtonsY, kSendW, 54),
+	                                       QPMPictures::SendButton, kSendButtonId);
+	m_ok = widgets.Button(m_root, W::At(13, kButtonsY, kOkW, 54), QPMPictures::OkButton, kOkButtonId);
+	// The send label takes the face right of the paper plane; the two share a size.
+	widgets.SetFittingRow(
+	    {{widgets.Label(send, W::At(kSendLabelLeft, 0, kSendLabelRight - kSendLabelLeft, 54), L"", 18, true,
+	                    W::kCatalogRed, true),
+	      QPMcStr::GetNSString(kSendText)},
+	     {widgets.Label(m_ok, W::At(5, 0, kOkW - 10, 54), L"", 18, true, W::kCatalogRed, true),
+	      QPMcStr::GetNSString(kOkText)}},
+	    18, true, 0);
 	m_ok->setVisible(false);
 	widgets.Image(m_root, W::At(0, 163, 320, 2), QPMPictures::Line);
 	widgets.Image(m_root, W::At(17, 171, 291, 224), QPMPictures::BigBox);

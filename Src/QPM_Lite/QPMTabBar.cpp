@@ -10,6 +10,7 @@
 #include "gui/IGUIStaticText.h"
 
 #include <string>
+#include <vector>
 
 using namespace zov;
 using W = QPMWidgets;
@@ -48,15 +49,17 @@ QPMTabBar::QPMTabBar(QPMWidgets& widgets, gui::IGUIElement* parent)
 	m_lit = widgets.Label(m_root, W::At(0, 1, kWidth, kHeight - 1), L"", 12, false, W::kWhite);
 	m_lit->setBackgroundColor(video::SColor(0xFF4A4A4A));
 	m_lit->setDrawBackground(true);
+	std::vector<W::RowLabel> titles;
 	for (int tab = 0; tab < kTabs; ++tab)
 	{
 		const int x = tab * kWidth;
 		m_icons[size_t(tab)] = widgets.Image(m_root, W::At(x + (kWidth - 30) / 2, 3, 30, 30), kIcon[tab]);
 		gui::IGUIStaticText* title =
 		    widgets.Label(m_root, W::At(x, 33, kWidth, 15), L"", kTitlePx, kTitleBold, W::kTitleGrey, true);
-		widgets.SetFittingText(title, QPMcStr::GetNSString(kTitle[tab]), kTitlePx, kTitleBold);
+		titles.push_back({title, QPMcStr::GetNSString(kTitle[tab])});
 		m_titles[size_t(tab)] = title;
 	}
+	widgets.SetFittingRow(titles, kTitlePx, kTitleBold, kTitleMargin);
 	m_badge =
 	    widgets.Label(m_root, W::At(kCatalogTab * kWidth + 38, 1, 22, 17), L"", 12, true, W::kWhite, true);
 	m_badge->setBackgroundColor(video::SColor(0xFFD01010));

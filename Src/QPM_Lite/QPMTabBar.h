@@ -24,6 +24,8 @@ public:
 	// must fit its tab at that size.
 	static constexpr int kTitlePx = 12;
 	static constexpr bool kTitleBold = false;
+	// Room a title leaves at either end of its tab, so the last one stays off the screen's edge.
+	static constexpr int kTitleMargin = 2;
 
 	QPMTabBar(QPMWidgets& widgets, zov::gui::IGUIElement* parent);
 

@@ -17,6 +17,10 @@ using W = QPMWidgets;
 namespace
 {
 constexpr int kTableTitleText = 13, kPaidText = 49, kFreeText = 50;
+// The switch's two sides, right of the back button to the page's right edge
+// less the header's rim; the selection picture's rounded ends, which a side's
+// text keeps clear of.
+constexpr int kSwitchLeft = 76, kSwitchSide = 114, kSwitchInset = 8;
 constexpr int kStarRecord[3] = {QPMPictures::RatingStarFull, QPMPictures::RatingStarHalf,
                                 QPMPictures::RatingStarEmpty};
 } // namespace
@@ -28,14 +32,20 @@ QPMTablePage::QPMTablePage(QPMWidgets& widgets, gui::IGUIElement* parent)
 	widgets.Header(m_root);
 	widgets.Title(m_root, QPMcStr::GetNSString(kTableTitleText));
 	// The switch: its selection picture under a bare button.
-	m_selection = widgets.Image(m_root, W::At(76, 41, 102, 33), QPMPictures::Selection);
-	widgets.Button(m_root, W::At(76, 41, 204, 33), -1, kSwitchButtonId);
+	m_selection = widgets.Image(m_root, W::At(kSwitchLeft, 41, kSwitchSide, 33), QPMPictures::Selection);
+	widgets.Button(m_root, W::At(kSwitchLeft, 41, 2 * kSwitchSide, 33), -1, kSwitchButtonId);
 	widgets.BackButton(m_root, kBackButtonId);
 	widgets.Image(m_root, W::At(0, 78, 320, 2), QPMPictures::Line);
-	m_paidLabel = widgets.Label(m_root, W::At(86, 49, 80, 20), L"", 15, true, W::kWhite, true);
-	m_freeLabel = widgets.Label(m_root, W::At(184, 49, 80, 20), L"", 15, true, W::kGold, true);
-	widgets.SetFittingText(m_paidLabel, QPMcStr::GetNSString(kPaidText), 15, true);
-	widgets.SetFittingText(m_freeLabel, QPMcStr::GetNSString(kFreeText), 15, true);
+	// Each side's text takes its half of the switch, inside the selection's rounded ends.
+	m_paidLabel =
+	    widgets.Label(m_root, W::At(kSwitchLeft + kSwitchInset, 49, kSwitchSide - 2 * kSwitchInset, 20), L"",
+	                  15, true, W::kWhite, true);
+	m_freeLabel = widgets.Label(
+	    m_root, W::At(kSwitchLeft + kSwitchSide + kSwitchInset, 49, kSwitchSide - 2 * kSwitchInset, 20), L"",
+	    15, true, W::kGold, true);
+	widgets.SetFittingRow(
+	    {{m_paidLabel, QPMcStr::GetNSString(kPaidText)}, {m_freeLabel, QPMcStr::GetNSString(kFreeText)}}, 15,
+	    true, 0);
 	m_list = std::make_unique<QPMScrollList>(
 	    widgets, m_root, W::At(0, 80, 320, 351),
 	    [this](gui::IGUIElement* p, int row, const QPMScrollList::Rect& at) { BuildRow(p, row, at); });
@@ -50,7 +60,8 @@ void QPMTablePage::SetGameList(const std::vector<QPMGame*>& list)
 void QPMTablePage::SetPaid(bool paid)
 {
 	m_rows.SetPaid(paid);
-	m_selection->setRelativePosition(W::At(paid ? 76 : 178, 41, 102, 33));
+	m_selection->setRelativePosition(
+	    W::At(paid ? kSwitchLeft : kSwitchLeft + kSwitchSide, 41, kSwitchSide, 33));
 	m_paidLabel->setOverrideColor(paid ? W::kWhite : W::kGold);
 	m_freeLabel->setOverrideColor(paid ? W::kGold : W::kWhite);
 	m_list->SetOffset(0);

@@ -12,6 +12,8 @@
 #include "gui/IGUIStaticText.h"
 #include "gui/IGUITab.h"
 
+#include <algorithm>
+
 using namespace zov;
 
 const video::SColor QPMWidgets::kCatalogRed(0xFF870000), QPMWidgets::kHighlightCream(0xFFFFFFE6),
@@ -107,6 +109,18 @@ void QPMWidgets::SetFittingText(gui::IGUIStaticText* label, const std::wstring& 
 	const int size =
 	    m_fonts ? m_fonts->FittingSize(bold, px, text, label->getRelativePosition().getWidth()) : px;
 	SetText(label, text, size, bold);
+}
+
+void QPMWidgets::SetFittingRow(const std::vector<RowLabel>& row, int px, bool bold, int margin)
+{
+	int size = px;
+	if (m_fonts)
+		for (const RowLabel& item : row)
+			size = std::min(size,
+			                m_fonts->FittingSize(bold, px, item.text,
+			                                     item.label->getRelativePosition().getWidth() - 2 * margin));
+	for (const RowLabel& item : row)
+		SetText(item.label, item.text, size, bold);
 }
 
 void QPMWidgets::Header(gui::IGUIElement* parent)

@@ -68,6 +68,16 @@ public:
 	                                int px, bool bold, zov::video::SColor colour, bool centred = false);
 	// Sets a label's text in the largest size up to px that fits its width.
 	void SetFittingText(zov::gui::IGUIStaticText* label, const std::wstring& text, int px, bool bold);
+	// Sets the labels of one row (a switch's two sides, a row of buttons or
+	// tabs) in one size: the largest up to px at which each text fits its own
+	// label, less margin on either side, so none stands smaller than its
+	// neighbours and none touches its label's ends.
+	struct RowLabel
+	{
+		zov::gui::IGUIStaticText* label;
+		std::wstring text;
+	};
+	void SetFittingRow(const std::vector<RowLabel>& row, int px, bool bold, int margin);
 	// Sets the text in the label's size with missing characters as "?".
 	void SetText(zov::gui::IGUIStaticText* label, const std::wstring& text, int px, bool bold);
 	// The text's lines in the font of the size, broken by its real widths to

@@ -16,6 +16,7 @@
 #include "Game/Physics/ShapeProperties.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -97,6 +98,7 @@ void CGrimtab::Reset()
 	SetHP(m_nMaxHP);
 	m_fired.clear();
 	m_beatenFloor.reset();
+	m_beatenClearX.reset();
 	m_beatenTime = 0;
 }
 
@@ -238,6 +240,36 @@ void CGrimtab::Fire(int kind, float x, float y, float rollSpeed, int delayMs, bo
 	m_fired.push_back(fire);
 	if (Camera* camera = CameraOf(Level()))
 		camera->ShakeMe(kCameraShake);
+}
+
+void CGrimtab::TurnFaceFromHero()
+{
+	m_beatenClearX.reset();
+	const IActorLevel* level = Level();
+	const CActor* hero = level ? level->GetNearestMainPlayer(this, IActorLevel::NEAR_X) : nullptr;
+	if (!hero)
+		return;
+	// Its bank faces left, and that is its unflipped ("right") facing.
+	const float away = GetX() >= hero->GetX() ? 1.f : -1.f;
+	SetFace2(away < 0.f);
+	const float clearX = hero->GetX() + away * BEATEN_CLEARANCE;
+	if ((clearX - GetX()) * away > 0.f)
+		m_beatenClearX = clearX;
+}
+
+void CGrimtab::SlideClearOfHero()
+{
+	if (!m_beatenClearX)
+		return;
+	const float left = *m_beatenClearX - GetX();
+	const float step = BEATEN_SLIDE_SPEED * FrameMs() / 1000.f;
+	if (std::fabs(left) <= step)
+	{
+		SetPosition(*m_beatenClearX, GetY(), 0.f);
+		m_beatenClearX.reset();
+	}
+	else
+		SetPosition(GetX() + std::copysign(step, left), GetY(), 0.f);
 }
 
 CActor* CGrimtab::RandomAliveHero(const IActorLevel* level)

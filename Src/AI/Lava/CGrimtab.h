@@ -29,6 +29,11 @@ public:
 	static constexpr int FIRES = 5;
 	static constexpr int LIVES = 9;
 	static constexpr int LIVES_SPANISH = 7;
+	// Beaten, it lies with its face turned from the nearest hero and its
+	// origin at least this far beyond his middle, so its face (from 35 px
+	// ahead of the origin) lies clear of his pictures; it slides there this fast.
+	static constexpr float BEATEN_CLEARANCE = 40.f;
+	static constexpr float BEATEN_SLIDE_SPEED = 240.f;
 	// The hero's row of the enemy attacks the cat deals.
 	static constexpr int ATTACK_KIND = 17;
 	static constexpr float GRAVITY = 2200.f;
@@ -107,6 +112,10 @@ private:
 	friend class CGrimtabBite;
 	friend struct GrimtabChecks;
 
+	// Beaten: it lies with its face turned from the nearest hero, and slides
+	// away from him until the face is clear of him, so he never stands over it.
+	void TurnFaceFromHero();
+	void SlideClearOfHero();
 	// The first alive hero whose box meets the cat's takes its blow and
 	// becomes its target.
 	void HitTouchedHero();
@@ -131,6 +140,8 @@ private:
 	// Beaten: the ground line it falls onto (none: it stays where it was
 	// hit), and how long it has lain there (ms).
 	std::optional<float> m_beatenFloor;
+	// Where the beaten cat slides to; none once there.
+	std::optional<float> m_beatenClearX;
 	int m_beatenTime = 0;
 	CGrimtabTuning m_tuning;
 };

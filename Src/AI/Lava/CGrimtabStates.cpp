@@ -365,6 +365,7 @@ void CGrimtabGotoHeaven::Enter(CStateMachine* m)
 		// Beaten: it drops flat out where it was hit, onto the ground under it.
 		cat->SetAnimation(CatAnim::beaten, -1, true);
 		cat->SetV(0.f, 0.f);
+		cat->TurnFaceFromHero();
 		cat->m_beatenTime = 0;
 		cat->m_beatenFloor = GroundLineUnder::Find(CActor::LevelOf(m), cat->GetX(), cat->GetY());
 		cat->m_A.set(0.f, cat->m_beatenFloor ? CGrimtab::GRAVITY : 0.f);
@@ -390,6 +391,7 @@ void CGrimtabGotoHeaven::Update(CStateMachine* m)
 	CActorState::Update(m);
 	if (cat->GetHP() > 0)
 		return;
+	cat->SlideClearOfHero();
 	if (cat->m_beatenFloor && cat->GetY() >= *cat->m_beatenFloor)
 	{
 		cat->SetPosition(cat->GetX(), *cat->m_beatenFloor, 0.f);

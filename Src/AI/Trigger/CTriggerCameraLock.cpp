@@ -1,5 +1,6 @@
 #include "AI/Trigger/CTriggerCameraLock.h"
 
+#include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Trigger/TriggerPlayers.h"
@@ -7,6 +8,7 @@
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <iterator>
 
@@ -119,7 +121,26 @@ void CTriggerCameraLock::Update()
 		return;
 	zov::core::rect<float> lock;
 	const int mode = LockFor(view.getWidth(), view.getHeight(), lock);
+	if (m_nLockType == LOCK_BLOCKER && (mode == LOCK_LEFT || mode == LOCK_RIGHT))
+		GiveWayToHeroes(*level, mode, lock);
 	camera.SetCameraLockMode(mode, lock);
+}
+
+void CTriggerCameraLock::GiveWayToHeroes(const IActorLevel& level, int mode, zov::core::rect<float>& lock)
+{
+	// The view reaches a blocker before the heroes walking toward it do: held
+	// at its line, it would leave them behind its edge. It stops short of them
+	// until they have passed it.
+	for (int i = 0; i < level.GetMainPlayerCount(); ++i)
+	{
+		const CActor* hero = level.GetMainPlayerActor(i);
+		if (!hero || !level.IsMainPlayerAlive(i))
+			continue;
+		if (mode == LOCK_LEFT)
+			lock.UpperLeftCorner.X = std::min(lock.UpperLeftCorner.X, hero->GetX() - kHeroDrawnHalfWidth);
+		else
+			lock.LowerRightCorner.X = std::max(lock.LowerRightCorner.X, hero->GetX() + kHeroDrawnHalfWidth);
+	}
 }
 
 void CTriggerCameraLock::Save(zov::io::IXMLWriter* writer)

@@ -4,6 +4,8 @@
 // one view wide (or high) that ends at the centre line.
 #include "AI/Trigger/Trigger.h"
 
+class IActorLevel;
+
 class CTriggerCameraLock final : public CTrigger
 {
 public:
@@ -34,7 +36,15 @@ public:
 	// releases every lock.
 	int LockFor(float camW, float camH, zov::core::rect<float>& lock) const;
 
+	// How far the hero's pictures reach to either side of him: a blocker
+	// leaves him this much room inside the view.
+	static constexpr float kHeroDrawnHalfWidth = 48.f;
+
 private:
+	// A left or right blocker's line moved back to keep every living hero
+	// wholly in the view.
+	static void GiveWayToHeroes(const IActorLevel& level, int mode, zov::core::rect<float>& lock);
+
 	int m_nLockDirection = 0;
 	int m_nLockType = LOCK_BLOCKER;
 };

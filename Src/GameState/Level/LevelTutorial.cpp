@@ -92,6 +92,19 @@ int LevelTutorial::OpacityAt(int nowMs) const
 	return left <= 0 ? 0 : 255 * left / kFadeOutMs;
 }
 
+bool LevelTutorial::PromptLitAt(int nowMs)
+{
+	return nowMs % 1000 > 500;
+}
+
+int LevelTutorial::PromptOpacityAt(int nowMs) const
+{
+	if (m_tutorialShown)
+		return PromptLitAt(nowMs) ? 255 : 0;
+	// Closed while lit, it fades with the picture rather than going out at once.
+	return m_closedAtMs >= 0 && PromptLitAt(m_closedAtMs) ? OpacityAt(nowMs) : 0;
+}
+
 int LevelTutorial::MusicStateAtPlay()
 {
 	m_musicHeld = OpacityAt(GameTimeMs()) > 0;
@@ -139,14 +152,16 @@ void LevelTutorial::Draw(Graphics& graphics) const
 		               layout.band.getWidth(), 0, nullptr);
 		font->SetFontColor(savedColour);
 		TutorialKeyBadges::Draw(m_page, opacity);
-		if (m_tutorialShown && GameTimeMs() % 1000 > 500)
+		if (const int promptOpacity = PromptOpacityAt(GameTimeMs()); promptOpacity > 0)
 			if (const wchar_t* prompt = LangMgr::GetString(LangMgr::TEXT_MENU, MenuText::TOUCH_TO_CONTINUE))
 			{
 				const float scale = PromptScale(*font, prompt);
 				font->SetScale(scale);
+				font->SetFontColor((zov::u32(promptOpacity) << 24) | (savedColour & 0x00FFFFFF));
 				font->DrawText(prompt, k_PROMPT_ROW.getCenter().X, k_PROMPT_ROW.UpperLeftCorner.Y,
 				               FONT_ALIGN_CENTER);
 			}
+		font->SetFontColor(savedColour);
 		font->SetScale(saved);
 	}
 	graphics.EndUIRender();

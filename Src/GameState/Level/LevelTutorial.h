@@ -49,6 +49,9 @@ public:
 	// The picture's opacity (0..255) at nowMs: opaque while shown, fading
 	// from its close, 0 when gone or never shown.
 	int OpacityAt(int nowMs) const;
+	// The prompt's opacity at nowMs: blinking while the picture is shown; lit
+	// as the picture closed, it fades with it.
+	int PromptOpacityAt(int nowMs) const;
 	// The picture with its prompt while shown, or fading over the level drawn
 	// before it after its close; nothing once gone. A music button held back
 	// at play's start comes when the fade ends.
@@ -58,6 +61,8 @@ public:
 	int MusicStateAtPlay();
 
 private:
+	static bool PromptLitAt(int nowMs);
+
 	bool m_tutorialShown = false;
 	bool m_tutorialDone = false;
 	// The game clock's time the picture closed at; -1 before.

@@ -1,6 +1,8 @@
 // A level's end is a wall the player sees: held toward a map's end, the hero
-// stops there with his whole body on screen, not half out of the view.
+// stops there with his whole body on screen, not half out of the view; and a
+// view held at an arena's edge does not leave him behind it on his way in.
 #include "AI/Hero/CWorm.h"
+#include "AI/Trigger/CTriggerCameraLock.h"
 #include "BotScript.h"
 #include "GameState/GSLevel.h"
 #include "Route.h"
@@ -9,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -49,6 +52,45 @@ TEST_P(EndInView, HeldAgainstTheMapsEndHeStaysWholeInTheView)
 	const zov::core::rect<float> view = game.Level()->GetCameraRect();
 	EXPECT_GE(x - kDrawnHalfWidth, view.UpperLeftCorner.X) << "cut by the view's left edge";
 	EXPECT_LE(x + kDrawnHalfWidth, view.LowerRightCorner.X) << "cut by the view's right edge";
+}
+
+// A careless player runs through the cat's arenas (Right held, a jump, a
+// lash and a shot on a beat, as the pillar falls and he leaps the gap): the
+// view, held at arena B's left edge once the fight starts, never runs on
+// ahead of him into the arena and leaves him behind its edge.
+TEST(EndInViewOnTheWay, RunningIntoTheCatsSecondArenaHeStaysWholeInTheView)
+{
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "grimtabBoss");
+	std::string why;
+	const route::BotScript::Bot bot = [](GSLevel&, const CWorm&, int frame)
+	{
+		std::set<SDL_Keycode> keys{route::GameKey("Right")};
+		const int beat = frame % 30;
+		if (beat < 5)
+			keys.insert(route::GameKey("Jump"));
+		else if (beat >= 10 && beat < 15)
+			keys.insert(route::GameKey("Whip"));
+		else if (beat >= 20 && beat < 25)
+			keys.insert(route::GameKey("Shoot"));
+		return keys;
+	};
+	constexpr float kDrawnHalfWidth = CTriggerCameraLock::kHeroDrawnHalfWidth;
+	float furthest = 0.f;
+	for (int i = 0; i < 900 && game.Running(why) && game.Level(); ++i)
+	{
+		route::BotScript::Frame(game, bot, i);
+		const CWorm* hero = game.Hero();
+		if (!hero || !game.Level()->IsMainPlayerAlive(0))
+			continue;
+		const float x = hero->GetX();
+		furthest = std::max(furthest, x);
+		const zov::core::rect<float> view = game.Level()->GetCameraRect();
+		ASSERT_GE(x - kDrawnHalfWidth, view.UpperLeftCorner.X - 1.f) << "frame " << i << " x " << x;
+		ASSERT_LE(x + kDrawnHalfWidth, view.LowerRightCorner.X + 1.f) << "frame " << i << " x " << x;
+	}
+	ASSERT_TRUE(why.empty()) << why;
+	EXPECT_GT(furthest, 2700.f) << "he reached the second arena";
 }
 
 const EndCase kEnds[] = {

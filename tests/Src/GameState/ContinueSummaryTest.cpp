@@ -271,14 +271,33 @@ TEST_F(ContinueSummaryTest, SummaryGoesOnAsTheNextLevelAndTheTableSay)
 		EXPECT_EQ(summary->IsGameComplete(), c.complete);
 		EXPECT_EQ(Count("SFX/GROOVY1"), c.groovy ? 1 : 0);
 		int groovyFrames = 0, completeFrames = 0;
+		// Each card is drawn clear, then fades to black over its last frames
+		// rather than going out in one.
+		int lastAlpha = 0, fadingFrames = 0;
+		SUMMARY_SUB_STATE card = summary->GetSubState();
 		while (CurrentId() == GS_SUMMARY && groovyFrames + completeFrames < 1000)
 		{
+			if (summary->GetSubState() != card)
+			{
+				EXPECT_GT(lastAlpha, 200) << "card " << card << " dark as it leaves";
+				card = summary->GetSubState();
+			}
 			if (summary->GetSubState() == SUMMARY_GROOVY)
 				++groovyFrames;
 			else if (summary->GetSubState() == SUMMARY_COMPLETE)
 				++completeFrames;
+			else
+				break;
+			const int alpha = summary->FadeOutAlpha();
+			if (alpha > 0)
+				++fadingFrames;
+			EXPECT_TRUE(alpha >= lastAlpha || alpha == 0) << "card " << card;
+			lastAlpha = alpha;
 			Frame();
 		}
+		EXPECT_NEAR(fadingFrames * 16, (c.groovy + c.complete) * GSSummary::kFadeOutMs, 48);
+		while (CurrentId() == GS_SUMMARY)
+			Frame();
 		EXPECT_EQ(CurrentId(), c.leavesTo);
 		EXPECT_NEAR(groovyFrames * 16, c.groovy ? 5000 : 0, 32);
 		EXPECT_NEAR(completeFrames * 16, c.complete ? 4000 : 0, 32);

@@ -20,6 +20,7 @@
 #include "Game/CCurrentLevel.h"
 #include "Game/MenuSound.h"
 #include "Game/Root.h"
+#include "Game/StateServices.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
 #include "GameState/GSManager.h"
@@ -284,6 +285,11 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	auto* level = static_cast<GSLevel*>(GSManager::GetSingletonPtr()->GetCurrentState());
 	ASSERT_TRUE(level->IsTutorialPictureShown());
 	EXPECT_TRUE(Shows(200, 100, 1080, 300, 0xE08020)) << "the start picture";
+	// The blinking prompt to continue, closed while lit.
+	const LevelTutorial& tutorial = level->GetTutorial();
+	for (int i = 0; i < 70 && tutorial.PromptOpacityAt(state_services::GameTimeMs()) < 255; ++i)
+		Frame();
+	ASSERT_EQ(tutorial.PromptOpacityAt(state_services::GameTimeMs()), 255);
 
 	// A tap closes it; the frame it closes on still shows it, never a black screen.
 	Mouse* mouse = static_cast<Mouse*>(InputManager::GetSingletonPtr()->GetInputDevice("MOUSE_0"));
@@ -308,6 +314,9 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16 / 2; ++i)
 		Frame();
 	const zov::u32 halfway = design(640, 200) >> 8;
+	const int promptHalfway = tutorial.PromptOpacityAt(state_services::GameTimeMs());
+	EXPECT_GT(promptHalfway, 0) << "the prompt fades with the picture, not out at once";
+	EXPECT_LT(promptHalfway, 255);
 	music->Update(16);
 	EXPECT_NE(music->GetState(), InGameMediaPlayer::STATE_ICON) << "no music button over the fading picture";
 	for (int i = 0; i < LevelTutorial::kFadeOutMs / 16; ++i)
@@ -316,6 +325,7 @@ TEST_F(LevelPictureTest, TheStartPictureShowsUntilATouch)
 	EXPECT_EQ(music->GetState(), InGameMediaPlayer::STATE_ICON) << "the button back once the picture is gone";
 	const zov::u32 after = design(640, 200) >> 8;
 	EXPECT_FALSE(Shows(200, 100, 1080, 300, 0xE08020)) << "the picture gone";
+	EXPECT_EQ(tutorial.PromptOpacityAt(state_services::GameTimeMs()), 0) << "and its prompt";
 	bool apart = false;
 	for (int shift : {0, 8, 16})
 	{

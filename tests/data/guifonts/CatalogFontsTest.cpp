@@ -12,6 +12,7 @@
 #include "QPM_Lite/QPMReviewForm.h"
 #include "QPM_Lite/QPMReviewPage.h"
 #include "QPM_Lite/QPMTabBar.h"
+#include "QPM_Lite/QPMTablePage.h"
 #include "QPM_Lite/QPMWidgets.h"
 #include "QPM_Lite/QPMcStr.h"
 
@@ -109,7 +110,8 @@ TEST_F(CatalogFontsTest, EveryLanguagesTabTitlesFitTheirTabs)
 		{
 			const size_t index = size_t(QPMTabBar::TitleTextOf(tab));
 			ASSERT_LT(index, texts.size()) << language;
-			EXPECT_LE(font->getDimension(texts[index].c_str()).Width, QPMTabBar::kWidth)
+			EXPECT_LE(font->getDimension(texts[index].c_str()).Width,
+			          QPMTabBar::kWidth - 2 * QPMTabBar::kTitleMargin)
 			    << language << " tab " << tab;
 		}
 	}
@@ -374,6 +376,48 @@ TEST_F(CatalogPageTextsTest, EveryLanguagesTabTitlesStayUnderTheirIconsInTheirTa
 			EXPECT_GE(text.UpperLeftCorner.X, bar.UpperLeftCorner.X + tab * QPMTabBar::kWidth) << tab;
 			EXPECT_LE(text.LowerRightCorner.X, bar.UpperLeftCorner.X + (tab + 1) * QPMTabBar::kWidth) << tab;
 		}
+	}
+}
+
+// The labels of one row (the tabs, the paid/free switch, the review form's
+// buttons) stand in one size and each shows whole inside its own box.
+TEST_F(CatalogPageTextsTest, EveryLanguagesRowLabelsShareOneSizeAndShowWhole)
+{
+	const auto label = [](gui::IGUIElement* button)
+	{
+		std::vector<gui::IGUIStaticText*> labels;
+		if (button)
+			Labels(button, labels);
+		return labels.size() == 1 ? labels[0] : nullptr;
+	};
+	for (const auto& language : kStoredLanguages)
+	{
+		SCOPED_TRACE(language.code);
+		gui::IGUIElement* root = Language(language.index);
+		QPMTablePage table(*widgets, root);
+		QPMReviewPage review(*widgets, root, std::make_unique<QPMReviewForm>(QPMIdentity{}, QPMDevice{}, ""),
+		                     L"Quillmoth");
+		QPMTabBar tabs(*widgets, root);
+		std::vector<gui::IGUIStaticText*> titles;
+		for (int tab = 0; tab < QPMTabBar::kTabs; ++tab)
+			titles.push_back(tabs.Title(tab));
+		const std::vector<std::vector<gui::IGUIStaticText*>> rows = {
+		    {table.PaidLabel(), table.FreeLabel()},
+		    {label(root->getElementFromId(kSendButtonId, true)),
+		     label(root->getElementFromId(kOkButtonId, true))},
+		    titles};
+		for (const auto& row : rows)
+			for (gui::IGUIStaticText* text : row)
+			{
+				ASSERT_NE(text, nullptr);
+				EXPECT_EQ(text->getOverrideFont(), row[0]->getOverrideFont())
+				    << text->getText() << ": one size along the row";
+				const Rect drawn = DrawnText(text), box = text->getAbsolutePosition();
+				EXPECT_GE(drawn.UpperLeftCorner.X, box.UpperLeftCorner.X) << text->getText();
+				EXPECT_LE(drawn.LowerRightCorner.X, box.LowerRightCorner.X) << text->getText();
+			}
+		// Only where a language's words are long are they set smaller than asked.
+		EXPECT_EQ(rows[1][0]->getOverrideFont(), fonts->Font(true, 18)) << "send and OK at full size";
 	}
 }
 

@@ -305,6 +305,37 @@ TEST_F(GrimtabTest, TheLastLifeLeavesItLyingInViewUntilItEndsTheLevelWithTheNext
 	EXPECT_EQ(CCurrentLevel::m_nextLevelId, current + 1);
 }
 
+// Beaten where its hero stands, it lies with its face turned from him and
+// clear of his pictures (48 px to either side of him): he never hides it.
+class GrimtabBeatenFaceTest : public GrimtabTest, public ::testing::WithParamInterface<float>
+{
+};
+
+TEST_P(GrimtabBeatenFaceTest, ItsFaceLiesClearOfTheHero)
+{
+	CGrimtab* cat = StartHunt();
+	SneakUntilArrived(cat);
+	RunUntil(cat, CGrimtabThrowItself::GetSingletonPtr(), 3);
+	CActor* hero = level->GetMainPlayerActor(0);
+	ASSERT_NE(hero, nullptr);
+	hero->SetPosition(cat->GetX() + GetParam(), hero->GetY(), 0.f);
+	cat->SetHP(1);
+	Strike(cat, 0);
+	for (int i = 0; i < 100; ++i)
+		Frame(16);
+	ASSERT_FALSE(cat->m_bFinished) << "still lying there";
+	// Unflipped (its "right" facing) it is drawn as its bank faces, left; the
+	// face reaches 35 to 115 px ahead of its origin.
+	const float ahead = cat->IsFace2Right() ? -1.f : 1.f;
+	const float faceNear = cat->GetX() + ahead * 35.f, faceFar = cat->GetX() + ahead * 115.f;
+	const float faceLeft = std::min(faceNear, faceFar), faceRight = std::max(faceNear, faceFar);
+	EXPECT_TRUE(faceRight < hero->GetX() - 48.f || faceLeft > hero->GetX() + 48.f)
+	    << "face " << faceLeft << ".." << faceRight << ", hero at " << hero->GetX();
+}
+
+INSTANTIATE_TEST_SUITE_P(HeroBesideIt, GrimtabBeatenFaceTest,
+                         ::testing::Values(-100.f, -40.f, 0.f, 40.f, 100.f));
+
 TEST_F(GrimtabTest, ALifeLeftTakesItBackToSneakingNearTheViewTop)
 {
 	CGrimtab* cat = StartHunt();

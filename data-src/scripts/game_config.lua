@@ -304,7 +304,9 @@ function weapon_damage_table()
 			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 45, plant = 70,
 			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
 			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,
-			space_rock = 100,
+			-- A race's rock: a hero who flies into ten on easy (five on normal,
+			-- four on hard) without reading the gates is out of the race.
+			space_rock = 200,
 		},
 	}
 end
@@ -426,9 +428,8 @@ function SpaceObjectCfg()
 		-- At 0 the rival would keep its start speed (a third of the normal one).
 		SPACE_GORVANE_NORMAL_ACCELERATE = -2000,
 		SPACE_GORVANE_MAX_SPEED = -6000,
-		-- On easy the rival is slower and rocks line the tube's walls (see
-		-- SPACE_WALL_ROCK_SPACING_EASY), so a hero who leans one way all the
-		-- race still loses; below about 0.65 an idle one would win.
+		-- On easy the rival is slower; the courses' gates still beat a hero
+		-- who leans one way all the race, or does not steer at all.
 		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.72,
 		-- At normal a race that steers round the rocks is won with room to
 		-- spare, and one flown along the tube's bottom (where every course
@@ -436,8 +437,10 @@ function SpaceObjectCfg()
 		SPACE_GORVANE_SPEED_PERCENT_NORMAL = 0.82,
 		SPACE_GORVANE_SPEED_PERCENT_HARD = 0.9,
 		-- Easy's rocks along the walls: each wall has one every spacing, the
-		-- two walls taking turns, from the first on to the course's last object.
-		SPACE_WALL_ROCK_SPACING_EASY = 6000,
+		-- two walls taking turns, from the first on to the course's last object;
+		-- 0 lays none. The courses' gates close the walls already, and a wall
+		-- rock by a gate that opens at a wall would close its way.
+		SPACE_WALL_ROCK_SPACING_EASY = 0,
 		SPACE_WALL_ROCK_FIRST_EASY = 3000,
 		SPACE_ROCK_AVOID_DISTANCE = 1000,
 		SPACE_BALL_AVOID_DISTANCE = 2000,

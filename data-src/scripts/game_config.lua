@@ -205,9 +205,11 @@ function pink_organ_params()
 end
 
 -- The rope duel's opponent in its later rounds: it hangs this far behind the
--- hero (px), passes this high over him when it is before his face, keeps this
--- much farther off near the wall he faces (a wall throws a dashing hero back
--- about so far) and waits this long (ms) at the top before its first drop.
+-- hero (px), passes this high over him when it is before his face and keeps
+-- this much farther off near the wall he faces (a wall throws a dashing hero
+-- back about so far). In every round it waits this long (ms) at the top before
+-- its first drop: the hero drops away from it, and a hop from the start
+-- reaches nothing.
 function flox_params()
 	return {
 		FLOX_COME_BEHIND = 120,
@@ -304,9 +306,7 @@ function weapon_damage_table()
 			electric = 100, machine = 90, tower = 90, egg = 60, chickenbomb = 45, plant = 70,
 			rock_medium = 80, rock_big = 120, dovo = 50, ufo = 80, spider = 70, venom = 60,
 			electbee = 60, granny = 90, granny_silk = 50, granny_needle = 70, locust = 60,
-			-- A race's rock: a hero who flies into ten on easy (five on normal,
-			-- four on hard) without reading the gates is out of the race.
-			space_rock = 200,
+			space_rock = 100,
 		},
 	}
 end

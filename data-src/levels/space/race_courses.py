@@ -32,14 +32,14 @@ ROCK = 16
 RACES = {
     1: dict(seed=3, last=-2900, goodies='bbbbbbbbbbbb'),
     2: dict(seed=2, last=-3490, goodies='bbbbbbbbbbbbbbbb'),
-    3: dict(seed=0, last=-4330, goodies='bbbbbbbbBbbbbbbbbbBbbb'),
-    4: dict(seed=0, last=-4980, goodies='bbSbbbbbSbbbbbSbbbb'),
+    3: dict(seed=1, last=-4330, goodies='bbbbbbbbBbbbbbbbbbBbbb'),
+    4: dict(seed=4, last=-4980, goodies='bbSbbbbbSbbbbbSbbbb'),
     5: dict(seed=0, last=-5650, goodies='bbbbbbbBbbbbbbbBbbbbbbbB'),
-    6: dict(seed=0, last=-6370, goodies='bbSbbbSbbbSb'),
-    7: dict(seed=0, last=-7230, goodies='bbbbbbBSbbbbbbBSbbbbbb'),
+    6: dict(seed=6, last=-6370, goodies='bbSbbbSbbbSb'),
+    7: dict(seed=7, last=-7230, goodies='bbbbbbBSbbbbbbBSbbbbbb'),
 }
 FIRST = -500  # the first gate, 2.5 s into the race
-SPACING = (150, 200)  # POSY between gates: 0.75 to 1 s at top speed
+SPACING = (150, 200)  # POSY between gates: 0.75 to 1 s at top speed (a race may give its own)
 PAST_GATE = 30  # a goodie waits this far (POSY) past its gate
 MAX_GOODIES_PER_GATE = 2
 
@@ -52,7 +52,7 @@ def course(race):
     posy = FIRST
     while posy > spec['last'] + 75:
         gates.append(posy)
-        posy -= rnd.randint(*SPACING)
+        posy -= rnd.randint(*spec.get('spacing', SPACING))
     gates.append(spec['last'])
     goodies = spec['goodies']
     at_gate = {}
@@ -81,7 +81,7 @@ def course(race):
 
 
 OBJECT = re.compile(r' *<object id="(\d+)" type="(\d+)" x="[^"]*" y="[^"]*">\n(?: .*\n)*? *</object>\n')
-COMMENT = re.compile(r' <!-- Race \d+:.*?\n')
+COMMENT = re.compile(r' <!-- Race \d+:.*?\n(?:      race_courses\.py\.\n)*')
 
 
 def write(race):

@@ -1,8 +1,8 @@
 // The built space races played as CI plays them: headless on the fixed step.
 // On every difficulty a player can choose, one who does nothing loses each
-// race to the rival (every course keeps rocks in the tube's bottom lane, where
-// an idle hero flies), and so does one who leans all the way one way (rocks
-// along the walls); the game goes on in the crow's level with the race
+// race to the rival (every course is a row of gates whose way through moves
+// round the tube), and so does one who leans all the way one way or steers
+// without looking; the game goes on in the crow's level with the race
 // remembered. Each race's committed script (space/space_N.won.input beside
 // its map) wins it into the next level of the table on easy and normal, and
 // on hard too for the first three races. Shooting the crow and whipping it
@@ -13,8 +13,7 @@
 // course as a player sees it coming). After a change to a course or to the
 // race's tuning, record them again by running the scripted tests with
 // QM_RECORD_RACE_SCRIPTS set to a folder: each race is then played by the bot
-// on easy (whose course has the most rocks: its walls are lined) and its
-// script written there.
+// on easy and its script written there.
 #include "CrowFight.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"

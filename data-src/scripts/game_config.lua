@@ -210,9 +210,11 @@ function pink_organ_params()
 end
 
 -- The rope duel's opponent in its later rounds: it hangs this far behind the
--- hero (px), passes this high over him when it is before his face, keeps this
--- much farther off near the wall he faces (a wall throws a dashing hero back
--- about so far) and waits this long (ms) at the top before its first drop.
+-- hero (px), passes this high over him when it is before his face and keeps
+-- this much farther off near the wall he faces (a wall throws a dashing hero
+-- back about so far). In every round it waits this long (ms) at the top before
+-- its first drop: the hero drops away from it, and a hop from the start
+-- reaches nothing.
 function flox_params()
 	return {
 		FLOX_COME_BEHIND = 120,
@@ -431,9 +433,8 @@ function SpaceObjectCfg()
 		-- At 0 the rival would keep its start speed (a third of the normal one).
 		SPACE_GORVANE_NORMAL_ACCELERATE = -2000,
 		SPACE_GORVANE_MAX_SPEED = -6000,
-		-- On easy the rival is slower and rocks line the tube's walls (see
-		-- SPACE_WALL_ROCK_SPACING_EASY), so a hero who leans one way all the
-		-- race still loses; below about 0.65 an idle one would win.
+		-- On easy the rival is slower; the courses' gates still beat a hero
+		-- who leans one way all the race, or does not steer at all.
 		SPACE_GORVANE_SPEED_PERCENT_EASY = 0.72,
 		-- At normal a race that steers round the rocks is won with room to
 		-- spare, and one flown along the tube's bottom (where every course
@@ -441,8 +442,10 @@ function SpaceObjectCfg()
 		SPACE_GORVANE_SPEED_PERCENT_NORMAL = 0.82,
 		SPACE_GORVANE_SPEED_PERCENT_HARD = 0.9,
 		-- Easy's rocks along the walls: each wall has one every spacing, the
-		-- two walls taking turns, from the first on to the course's last object.
-		SPACE_WALL_ROCK_SPACING_EASY = 6000,
+		-- two walls taking turns, from the first on to the course's last object;
+		-- 0 lays none. The courses' gates close the walls already, and a wall
+		-- rock by a gate that opens at a wall would close its way.
+		SPACE_WALL_ROCK_SPACING_EASY = 0,
 		SPACE_WALL_ROCK_FIRST_EASY = 3000,
 		SPACE_ROCK_AVOID_DISTANCE = 1000,
 		SPACE_BALL_AVOID_DISTANCE = 2000,

@@ -110,8 +110,8 @@ private:
 	int m_nTouchTime = -1;
 	int m_nSpinStepLength = 0;
 	int m_nWaterTime = 0;
-	// The later rounds open with it waiting at the top this long (ms), so a
-	// hero who dashes ahead from the start finds nothing beside him.
+	// Every round opens with it waiting at the top this long (ms), so a hero
+	// who dashes ahead from the start finds nothing beside him.
 	int m_nStartWait = 0;
 	CFloxTuning m_Tuning;
 	CActor* m_pTarget = nullptr;

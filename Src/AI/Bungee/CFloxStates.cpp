@@ -45,17 +45,13 @@ void CFloxRoundState::Enter(CStateMachine* machine)
 		flox->m_pTarget = Hero(CActor::LevelOf(machine), 1);
 	flox->m_nRopeMode = ROPE_DROP;
 	flox->m_bSpinning = false;
-	flox->SetAnimation(FloxAnim::fall, -1, true);
-	flox->m_A.set(0.f, 2000.f);
 	flox->m_V.set(0.f, 0.f);
 	flox->SetPosition(kMiddleX, kFloxHighest, 0.f);
-	flox->m_nStartWait = 0;
-	if (Later())
-	{
-		flox->m_nStartWait = flox->m_Tuning.startWait;
-		flox->m_A.set(0.f, 0.f);
-		flox->SetAnimation(FloxAnim::top, -1, true);
-	}
+	// It waits at the top before its first drop, so the hero drops away from
+	// it and no dash from the start reaches it.
+	flox->m_nStartWait = flox->m_Tuning.startWait;
+	flox->m_A.set(0.f, 0.f);
+	flox->SetAnimation(FloxAnim::top, -1, true);
 }
 
 void CFloxRoundState::LoopFallOrRise(CFlox* flox)

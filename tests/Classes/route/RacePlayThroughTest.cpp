@@ -1,8 +1,8 @@
 // The built space races played as CI plays them: headless on the fixed step.
 // On every difficulty a player can choose, one who does nothing loses each
-// race to the rival (every course keeps rocks in the tube's bottom lane, where
-// an idle hero flies), and so does one who leans all the way one way (rocks
-// along the walls); the game goes on in the crow's level with the race
+// race to the rival (every course is a row of gates whose way through moves
+// round the tube), and so does one who leans all the way one way or steers
+// without looking; the game goes on in the crow's level with the race
 // remembered. Each race's committed script (space/space_N.won.input beside
 // its map) wins it into the next level of the table on easy and normal, and
 // on hard too for the first three races. Shooting the crow and whipping it
@@ -13,8 +13,7 @@
 // course as a player sees it coming). After a change to a course or to the
 // race's tuning, record them again by running the scripted tests with
 // QM_RECORD_RACE_SCRIPTS set to a folder: each race is then played by the bot
-// on easy (whose course has the most rocks: its walls are lined) and its
-// script written there.
+// on easy and its script written there.
 #include "CrowFight.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/CLevelTable.h"
@@ -147,10 +146,10 @@ std::unique_ptr<route::RouteGame> FreshGame(route::RouteLevel& files, int race, 
 
 // Steers as a player who sees the course coming: each frame it picks the
 // tube angle nearest the hero and the tube's bottom that no rock ahead
-// blocks (and no rock about to pass lies between), reaching for balls,
-// shields and bubbles on the way, and leans the keyboard's virtual tilt
-// toward it; with no way round a wall of rocks it spends a shield (the jump
-// key jolts the device).
+// blocks, in the middle of the way between them (and no rock about to pass
+// lies between), reaching for balls, shields and bubbles on the way, and
+// leans the keyboard's virtual tilt toward it; with no way round a wall of
+// rocks it spends a shield (the jump key jolts the device).
 class RaceBot
 {
 public:
@@ -194,8 +193,13 @@ public:
 				if (std::fabs(a - angle) < 0.25f)
 					cost -= bonus;
 			for (const float r : rocks)
-				if (std::fabs(a - r) < kBlock)
+			{
+				const float off = std::fabs(a - r);
+				if (off < kBlock)
 					cost += 100.f;
+				else if (off < kBlock + kKeepClear)
+					cost += 2.f * (kBlock + kKeepClear - off);
+			}
 			const float lo = std::min(a, theta), hi = std::max(a, theta);
 			for (const float r : soonRocks)
 				if (r + kBlock > lo && r - kBlock < hi)
@@ -228,6 +232,9 @@ private:
 	static constexpr float kBottom = 1.5707964f;
 	// Half the width a rock hits, and room to spare.
 	static constexpr float kBlock = 0.3926991f + 0.12f;
+	// Beyond that it keeps to the middle of a way between rocks: the tilt
+	// settles short of where it aims.
+	static constexpr float kKeepClear = 0.3f;
 	// A rock hits from 500 ahead of the hero.
 	static constexpr float kHitDepth = 500.f;
 	static constexpr float kLookSeconds = 0.8f;
@@ -459,6 +466,89 @@ TEST_P(RacePlayThrough, LeaningOneWayWithJumpAndFireAtABeatLosesToTheRival)
 		ASSERT_TRUE(end.failure.empty()) << end.failure;
 		ASSERT_TRUE(end.ended);
 		EXPECT_EQ(end.next, end.crow);
+	}
+}
+
+// A hand that steers without looking: Left and Right in turn, each held a
+// whole period (the last frames of each released when `gap` is set); every
+// key mashed at random; or short random taps either way.
+struct BlindHand
+{
+	const char* name;
+	int period = 0;
+	int phase = 0;
+	int gap = 0;
+	unsigned seed = 0;
+	bool mash = false;
+};
+
+const BlindHand kBlindHands[] = {
+    {"wiggle 12", 12},          {"wiggle 24", 24, 6},  {"wiggle 30", 30, 15}, {"wiggle 38", 38},
+    {"wiggle 60", 60, 20, 10},  {"wiggle 80", 80, 40}, {"wiggle 100", 100},   {"mash", 0, 0, 0, 1, true},
+    {"mash", 0, 0, 0, 2, true}, {"taps", 0, 0, 0, 1},  {"taps", 0, 0, 0, 2},  {"taps", 0, 0, 0, 3},
+};
+
+// The keys of a blind hand, drawn ahead from its seed.
+class BlindKeys
+{
+public:
+	explicit BlindKeys(const BlindHand& hand) : m_hand(hand)
+	{
+		std::srand(hand.seed);
+		const auto draw = [](int lo, int hi) { return lo + std::rand() % (hi - lo + 1); };
+		if (hand.mash)
+		{
+			const char* const keys[] = {"Left", "Right", "Up", "Down", "Jump", "Whip", "Shoot"};
+			m_frames.resize(kRaceFrames);
+			for (const char* key : keys)
+				for (int f = draw(0, 20); f < kRaceFrames; f += draw(6, 30))
+					for (int end = std::min(f + draw(3, 10), kRaceFrames); f < end; ++f)
+						m_frames[static_cast<std::size_t>(f)].insert(route::GameKey(key));
+		}
+		else if (hand.period == 0)
+		{
+			m_frames.resize(kRaceFrames);
+			for (int f = draw(0, 40); f < kRaceFrames; f += draw(5, 45))
+			{
+				const char* key = std::rand() % 2 ? "Left" : "Right";
+				for (int end = std::min(f + draw(3, 20), kRaceFrames); f < end; ++f)
+					m_frames[static_cast<std::size_t>(f)].insert(route::GameKey(key));
+			}
+		}
+	}
+
+	std::set<SDL_Keycode> operator()(int frame) const
+	{
+		if (!m_frames.empty())
+			return m_frames[static_cast<std::size_t>(std::clamp(frame, 0, kRaceFrames - 1))];
+		const int f = frame + m_hand.phase;
+		if (f % m_hand.period >= m_hand.period - m_hand.gap)
+			return {};
+		return route::Hold((f / m_hand.period) % 2 ? "Right" : "Left");
+	}
+
+private:
+	BlindHand m_hand;
+	std::vector<std::set<SDL_Keycode>> m_frames;
+};
+
+// No hand that steers without looking wins a race: the course's gates ask
+// for the way through to be read, and each rock flown into costs time and
+// hit points.
+TEST_P(RacePlayThrough, NoBlindHandWinsTheRace)
+{
+	for (const BlindHand& hand : kBlindHands)
+	{
+		const std::string pattern = std::string(hand.name) + " (seed " + std::to_string(hand.seed) + ")";
+		SCOPED_TRACE(pattern);
+		route::RouteLevel files;
+		const auto game = FreshGame(files, RaceNumber(), DifficultyNumber());
+		const BlindKeys keys(hand);
+		const RaceEnd end = RaceBy(*game, Label() + "-blind", [&keys](int frame) { return keys(frame); });
+		std::printf("%s, %s: ended %d after %d frames, next level %d\n", Name().c_str(), pattern.c_str(),
+		            end.ended, end.frames, end.next);
+		ASSERT_TRUE(end.failure.empty()) << end.failure;
+		EXPECT_FALSE(end.ended && end.next == end.current + 1) << Name() << " won by " << pattern;
 	}
 }
 

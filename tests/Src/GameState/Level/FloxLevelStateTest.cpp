@@ -58,9 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{1, 5, 500.f, 3400.f, 700.f, CFloxStateBungee2::GetSingletonPtr()},
                       RoundCase{2, 4, 500.f, 3450.f, 600.f, CFloxStateBungee3::GetSingletonPtr()}));
 
-// A hero who dashes ahead from a later round's start must not find the
-// opponent falling beside him: it waits at the top until he has dropped away.
-TEST_P(FloxRoundTest, OnlyTheLaterRoundsOpenWithTheOpponentWaitingAtTheTop)
+// A hero who dashes ahead from a round's start must not find the opponent
+// falling beside him: in every round it waits at the top until he has
+// dropped away.
+TEST_P(FloxRoundTest, EachRoundOpensWithTheOpponentWaitingAtTheTop)
 {
 	const RoundCase c = GetParam();
 	StartDuel(c.round, 1, true, false);
@@ -69,10 +70,7 @@ TEST_P(FloxRoundTest, OnlyTheLaterRoundsOpenWithTheOpponentWaitingAtTheTop)
 	ASSERT_TRUE(flox && hero);
 	Frames(30);
 	EXPECT_GT(hero->GetY(), 550.f) << "the hero drops from the start";
-	if (c.round == 0)
-		EXPECT_GT(flox->GetY(), 550.f) << "the first round's opponent drops with him";
-	else
-		EXPECT_FLOAT_EQ(flox->GetY(), 400.f) << "still waiting after 480 ms";
+	EXPECT_FLOAT_EQ(flox->GetY(), 400.f) << "still waiting after 480 ms";
 	Frames(40);
 	EXPECT_GT(flox->GetY(), 500.f) << "dropping after a moment";
 }

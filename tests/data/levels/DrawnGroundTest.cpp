@@ -30,6 +30,8 @@ struct SolidTiles
 {
 	std::set<std::string> layers;
 	std::map<std::string, std::set<int>> tiles;
+	// Stretches of a map (by its name) whose drawn body is a pit's.
+	std::multimap<std::string, std::pair<double, double>> pits;
 };
 
 SolidTiles ReadSolidTiles()
@@ -50,6 +52,13 @@ SolidTiles ReadSolidTiles()
 		if (name == "layers")
 			for (std::string layer; rest >> layer;)
 				solid.layers.insert(layer);
+		else if (name == "pit")
+		{
+			std::string map;
+			double left = 0, right = 0;
+			EXPECT_TRUE(rest >> map >> left >> right) << line;
+			solid.pits.emplace(map, std::make_pair(left, right));
+		}
 		else
 		{
 			std::set<int>& tiles = solid.tiles[name];
@@ -163,9 +172,23 @@ TEST(DrawnGround, SolidLookingTilesStandOnlyWhereTheGroundIsSolid)
 					continue;
 				const drawn_ground::Point centre{(at % layer->width + 0.5) * tile,
 				                                 (at / layer->width + 0.5) * tile};
+				bool pit = false;
+				const auto [from, to] = solid.pits.equal_range(entry.path().stem().string());
+				for (auto it = from; it != to; ++it)
+					pit = pit || (centre.first > it->second.first && centre.first < it->second.second);
+				if (pit)
+					continue;
+				// A tile that overlaps the ground's edge by a quarter tile is
+				// drawn ground, not a pit: maps place edges off the tile grid.
 				bool inside = false;
-				for (const drawn_ground::Shape& shape : shapes)
-					inside = inside || shape.Contains(centre);
+				const double q = tile / 4.0;
+				for (const drawn_ground::Point p :
+				     {centre, drawn_ground::Point{centre.first - q, centre.second},
+				      drawn_ground::Point{centre.first + q, centre.second},
+				      drawn_ground::Point{centre.first, centre.second - q},
+				      drawn_ground::Point{centre.first, centre.second + q}})
+					for (const drawn_ground::Shape& shape : shapes)
+						inside = inside || shape.Contains(p);
 				if (!inside && loose++ == 0)
 					first = std::to_string(int(centre.first)) + ", " + std::to_string(int(centre.second));
 			}

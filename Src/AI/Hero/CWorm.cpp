@@ -23,6 +23,7 @@
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormIndicator.h"
 #include "AI/Hero/WormState.h"
+#include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
@@ -260,7 +261,14 @@ void CWorm::SetPosition(float x, float y, float z)
 		float right = area.LowerRightCorner.X - kEndStop;
 		if (const Camera* camera = level->GetLevelCamera(); camera && right > left)
 		{
-			const Camera::HeldSides held = camera->GetHeldSides();
+			// A blocker's edge stops him from inside the view as a wall does.
+			Camera::HeldSides held = camera->GetHeldSides();
+			if (held.left && (m_fPosX < *held.left + kEndStop ||
+			                  !CTriggerCameraLock::IsBlockerEdge(*level, true, *held.left)))
+				held.left.reset();
+			if (held.right && (m_fPosX > *held.right - kEndStop ||
+			                   !CTriggerCameraLock::IsBlockerEdge(*level, false, *held.right)))
+				held.right.reset();
 			const float lockLeft = held.left ? std::max(left, *held.left + kEndStop) : left;
 			const float lockRight = held.right ? std::min(right, *held.right - kEndStop) : right;
 			if (lockRight > lockLeft)

@@ -120,8 +120,23 @@ void CTriggerCameraLock::Update()
 		return;
 	zov::core::rect<float> lock;
 	const int mode = LockFor(view.getWidth(), view.getHeight(), lock);
-	if (HoldsEveryHero(*level, mode, lock))
+	// A blocker never holds the view away from a hero in play.
+	if (m_nLockType != LOCK_BLOCKER || HoldsEveryHero(*level, mode, lock))
 		camera.SetCameraLockMode(mode, lock);
+}
+
+bool CTriggerCameraLock::IsBlockerEdge(const IActorLevel& level, bool left, float edge)
+{
+	for (const CTrigger* t : level.GetTriggers())
+	{
+		const auto* lock = dynamic_cast<const CTriggerCameraLock*>(t);
+		if (!lock || !lock->m_bActive || lock->m_nLockType != LOCK_BLOCKER ||
+		    lock->m_nLockDirection != (left ? LOCK_LEFT : LOCK_RIGHT))
+			continue;
+		if (static_cast<float>(lock->m_Rect.getCenter().X) == edge)
+			return true;
+	}
+	return false;
 }
 
 bool CTriggerCameraLock::HoldsEveryHero(const IActorLevel& level, int mode,

@@ -1,9 +1,10 @@
 #pragma once
 // Holds the level camera while its view overlaps the trigger: a blocker
 // stops it at the centre line on one side, a locker keeps it in a window
-// one view wide (or high) that ends at the centre line. It never holds the
-// view away from a hero in play: it takes hold once every one stands inside
-// its window, and the window's side edges then stop them as walls do.
+// one view wide (or high) that ends at the centre line. A blocker never
+// holds the view away from a hero in play: it takes hold once every one
+// stands on its inner side, and its edge then stops the heroes inside the
+// view as a wall does (CWorm::SetPosition).
 #include "AI/Trigger/Trigger.h"
 
 class IActorLevel;
@@ -37,6 +38,9 @@ public:
 	// The camera's lock bits and edges for a view of camW x camH; mode 0
 	// releases every lock.
 	int LockFor(float camW, float camH, zov::core::rect<float>& lock) const;
+	// A blocker of the level, switched on, holds the view's left (or right)
+	// side at this edge: a wall for the heroes inside the view.
+	static bool IsBlockerEdge(const IActorLevel& level, bool left, float edge);
 
 private:
 	// Every hero in play stands inside the lock's window (a side edge's

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -67,9 +68,12 @@ TEST_P(CarelessPlay, NoSkippedSetPieceWinsAndTheHeroStaysInTheView)
 	};
 	std::string failure;
 	const std::string script = (std::filesystem::path(QM_DATA_SRC_DIR) / "levels" / c.script).string();
-	route::PlayScript(game, script, 120, watch, failure);
+	const int frames = route::PlayScript(game, script, 120, watch, failure);
 	ASSERT_TRUE(failure.empty()) << failure;
 	GSLevel* level = game.Level();
+	std::printf("%s: %d frames, ended %d, won %d, hero at x %.0f, lives %d of %d, longest out of view %d\n",
+	            c.name, frames, level && level->IsEnded(), level && level->IsWon(),
+	            game.Hero() ? game.Hero()->GetX() : -1.f, livesLeast, livesAtStart, longestOutOfView);
 	if (c.skipsASetPiece)
 	{
 		EXPECT_FALSE(level == nullptr || (level->IsEnded() && level->IsWon()))

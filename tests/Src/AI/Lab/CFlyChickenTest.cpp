@@ -17,6 +17,7 @@
 #include "Game/Physics/Box2DAdapter.h"
 #include "Game/Physics/Physics.h"
 #include "Game/Physics/ShapeProperties.h"
+#include "generated/Lv05CockAnim.h"
 
 #include <box2d/box2d.h>
 

@@ -18,7 +18,7 @@
 
 namespace
 {
-struct CarelessCase
+struct CarelessPlayCase
 {
 	const char* name;
 	const char* level;
@@ -30,7 +30,7 @@ struct CarelessCase
 	bool keepsHisLives;
 };
 
-class CarelessPlay : public testing::TestWithParam<CarelessCase>
+class CarelessPlay : public testing::TestWithParam<CarelessPlayCase>
 {
 };
 
@@ -39,7 +39,7 @@ constexpr int kOutOfViewFrames = 30;
 
 TEST_P(CarelessPlay, NoSkippedSetPieceWinsAndTheHeroStaysInTheView)
 {
-	const CarelessCase& c = GetParam();
+	const CarelessPlayCase& c = GetParam();
 	route::RouteLevel files;
 	route::RouteGame game(files.GameDir(), c.level);
 	int outOfView = 0, longestOutOfView = 0, outAtFrame = -1, livesAtStart = -1, livesLeast = 99;
@@ -88,14 +88,14 @@ TEST_P(CarelessPlay, NoSkippedSetPieceWinsAndTheHeroStaysInTheView)
 	game.WriteEndScreenshot((std::filesystem::current_path() / (std::string(c.name) + "-end.png")).string());
 }
 
-const CarelessCase kCareless[] = {
+const CarelessPlayCase kCarelessPlays[] = {
     {"UnderWater1PodSkipped", "underWater_1", "underwater/underWater_1.pod-skipped.input", true, false},
     {"UnderWater2RatSkipped", "underWater_2", "underwater/underWater_2.rat-skipped.input", true, false},
     {"Elect02SwitchbackSkipped", "elect_02", "elect/elect_02.switchback-skipped.input", true, false},
     {"ScraptonHeapHeldLeft", "scrapton_heap", "junkyard/scrapton_heap.hold-left.input", false, true},
     {"Thorn02HopBeat", "thorn_02", "thorn/thorn_02.hop-beat.input", false, false},
 };
-INSTANTIATE_TEST_SUITE_P(Careless, CarelessPlay, testing::ValuesIn(kCareless),
-                         [](const testing::TestParamInfo<CarelessCase>& info)
+INSTANTIATE_TEST_SUITE_P(Careless, CarelessPlay, testing::ValuesIn(kCarelessPlays),
+                         [](const testing::TestParamInfo<CarelessPlayCase>& info)
                          { return std::string(info.param.name); });
 } // namespace

@@ -7,7 +7,7 @@
 
 namespace
 {
-LevelRules::SetPiece Event(const char* name, SetPieceEvent event)
+LevelRules::SetPiece EventPiece(const char* name, SetPieceEvent event)
 {
 	LevelRules::SetPiece p;
 	p.name = name;
@@ -15,7 +15,7 @@ LevelRules::SetPiece Event(const char* name, SetPieceEvent event)
 	return p;
 }
 
-LevelRules::SetPiece Region(const char* name, float left, float top, float right, float bottom)
+LevelRules::SetPiece RegionPiece(const char* name, float left, float top, float right, float bottom)
 {
 	LevelRules::SetPiece p;
 	p.name = name;
@@ -26,7 +26,7 @@ LevelRules::SetPiece Region(const char* name, float left, float top, float right
 	return p;
 }
 
-using Names = std::vector<std::string>;
+using PieceNames = std::vector<std::string>;
 } // namespace
 
 TEST(LevelSetPieces, EachPieceIsPassedByItsOwnEventOrRegion)
@@ -35,14 +35,14 @@ TEST(LevelSetPieces, EachPieceIsPassedByItsOwnEventOrRegion)
 	pieces.Declare({});
 	EXPECT_TRUE(pieces.AllPassed()) << "a level without set pieces has its exits open";
 
-	pieces.Declare({Event("pod_ride", SetPieceEvent::PodRide), Region("leg", 100, 200, 300, 400)});
-	EXPECT_EQ(pieces.Unpassed(), (Names{"pod_ride", "leg"}));
+	pieces.Declare({EventPiece("pod_ride", SetPieceEvent::PodRide), RegionPiece("leg", 100, 200, 300, 400)});
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"pod_ride", "leg"}));
 	pieces.Pass(SetPieceEvent::RatRide);
 	pieces.PassRegionsAt(99.f, 300.f);
 	pieces.PassRegionsAt(200.f, 401.f);
-	EXPECT_EQ(pieces.Unpassed(), (Names{"pod_ride", "leg"})) << "another event, or beside the region";
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"pod_ride", "leg"})) << "another event, or beside the region";
 	pieces.PassRegionsAt(300.f, 200.f);
-	EXPECT_EQ(pieces.Unpassed(), (Names{"pod_ride"})) << "the region's edges count";
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"pod_ride"})) << "the region's edges count";
 	EXPECT_FALSE(pieces.AllPassed());
 	pieces.Pass(SetPieceEvent::PodRide);
 	EXPECT_TRUE(pieces.AllPassed());
@@ -51,21 +51,23 @@ TEST(LevelSetPieces, EachPieceIsPassedByItsOwnEventOrRegion)
 TEST(LevelSetPieces, ACheckPointKeepsWhatWasPassedBeforeIt)
 {
 	LevelSetPieces pieces;
-	pieces.Declare(
-	    {Event("rat_ride", SetPieceEvent::RatRide), Event("boss_beaten", SetPieceEvent::BossBeaten)});
+	pieces.Declare({EventPiece("rat_ride", SetPieceEvent::RatRide),
+	                EventPiece("boss_beaten", SetPieceEvent::BossBeaten)});
 	pieces.Pass(SetPieceEvent::RatRide);
 	pieces.BackToCheckPoint();
-	EXPECT_EQ(pieces.Unpassed(), (Names{"rat_ride", "boss_beaten"})) << "no check point yet: the start's";
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"rat_ride", "boss_beaten"}))
+	    << "no check point yet: the start's";
 
 	pieces.Pass(SetPieceEvent::RatRide);
 	pieces.KeepAtCheckPoint();
 	pieces.Pass(SetPieceEvent::BossBeaten);
 	EXPECT_TRUE(pieces.AllPassed());
 	pieces.BackToCheckPoint();
-	EXPECT_EQ(pieces.Unpassed(), (Names{"boss_beaten"})) << "the boss was beaten after the check point";
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"boss_beaten"})) << "the boss was beaten after the check point";
 
 	pieces.Restart();
-	EXPECT_EQ(pieces.Unpassed(), (Names{"rat_ride", "boss_beaten"}));
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"rat_ride", "boss_beaten"}));
 	pieces.BackToCheckPoint();
-	EXPECT_EQ(pieces.Unpassed(), (Names{"rat_ride", "boss_beaten"})) << "a restart forgets the check point";
+	EXPECT_EQ(pieces.Unpassed(), (PieceNames{"rat_ride", "boss_beaten"}))
+	    << "a restart forgets the check point";
 }

@@ -13,9 +13,10 @@ struct LevelEntry
 	std::string tableName;
 	std::string name;
 	bool ready = false;
-	// The level's kind (`ltype`): 1 a platform level, 2 a race, 3 the rope
-	// duel, 4 a platform level entered falling, 5 the closing level.
-	int type = 1;
+	// Its kind (the table's ltype: 1 a platform level) and the view's reach
+	// (rightFringe, bottomFringe; 0 when not given).
+	int levelType = 1;
+	int rightFringe = 0, bottomFringe = 0;
 	// Paths as the game opens them ("data/levels/...").
 	std::string actorFile, triggerFile, bonusFile, layerFile, physicsFile;
 	// Sprite banks of the foreground animations.

@@ -23,6 +23,7 @@
 #include "AI/Hero/WormContact.h"
 #include "AI/Hero/WormIndicator.h"
 #include "AI/Hero/WormState.h"
+#include "AI/Trigger/CTriggerCameraLock.h"
 #include "AI/Trigger/Trigger.h"
 #include "Common/IPhonePad.h"
 #include "Common/Input/Keyboard.h"
@@ -251,11 +252,31 @@ void CWorm::SetPosition(float x, float y, float z)
 {
 	// The level's ends stop him whatever moves him, his whole body in view:
 	// nothing past them holds him up, and there he would fall out unseen.
-	if (const IActorLevel* level = Level())
+	// They are the level area's (the map's, never past the view's reach),
+	// and the side edges a lock holds the view at.
+	if (IActorLevel* level = Level())
 	{
 		const zov::core::rect<float> area = level->GetLevelArea();
-		const float left = area.UpperLeftCorner.X + kEndStop;
-		const float right = area.LowerRightCorner.X - kEndStop;
+		float left = area.UpperLeftCorner.X + kEndStop;
+		float right = area.LowerRightCorner.X - kEndStop;
+		if (const Camera* camera = level->GetLevelCamera(); camera && right > left)
+		{
+			// A blocker's edge stops him from inside the view as a wall does.
+			Camera::HeldSides held = camera->GetHeldSides();
+			if (held.left && (m_fPosX < *held.left + kEndStop ||
+			                  !CTriggerCameraLock::IsBlockerEdge(*level, true, *held.left)))
+				held.left.reset();
+			if (held.right && (m_fPosX > *held.right - kEndStop ||
+			                   !CTriggerCameraLock::IsBlockerEdge(*level, false, *held.right)))
+				held.right.reset();
+			const float lockLeft = held.left ? std::max(left, *held.left + kEndStop) : left;
+			const float lockRight = held.right ? std::min(right, *held.right - kEndStop) : right;
+			if (lockRight > lockLeft)
+			{
+				left = lockLeft;
+				right = lockRight;
+			}
+		}
 		// A level without a width of its own sets no ends.
 		if (right > left && (x < left || x > right))
 		{

@@ -3,6 +3,7 @@
 #include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
+#include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Camera/Camera.h"
 #include "io/IXMLWriter.h"
@@ -121,26 +122,41 @@ void CTriggerCameraLock::Update()
 		return;
 	zov::core::rect<float> lock;
 	const int mode = LockFor(view.getWidth(), view.getHeight(), lock);
-	if (m_nLockType == LOCK_BLOCKER && (mode == LOCK_LEFT || mode == LOCK_RIGHT))
-		GiveWayToHeroes(*level, mode, lock);
-	camera.SetCameraLockMode(mode, lock);
+	// A blocker never holds the view away from a hero in play.
+	if (m_nLockType != LOCK_BLOCKER || HoldsEveryHero(*level, mode, lock))
+		camera.SetCameraLockMode(mode, lock);
 }
 
-void CTriggerCameraLock::GiveWayToHeroes(const IActorLevel& level, int mode, zov::core::rect<float>& lock)
+bool CTriggerCameraLock::IsBlockerEdge(const IActorLevel& level, bool left, float edge)
 {
-	// The view reaches a blocker before the heroes walking toward it do: held
-	// at its line, it would leave them behind its edge. It stops short of them
-	// until they have passed it.
+	for (const CTrigger* t : level.GetTriggers())
+	{
+		const auto* lock = dynamic_cast<const CTriggerCameraLock*>(t);
+		if (!lock || !lock->m_bActive || lock->m_nLockType != LOCK_BLOCKER ||
+		    lock->m_nLockDirection != (left ? LOCK_LEFT : LOCK_RIGHT))
+			continue;
+		if (static_cast<float>(lock->m_Rect.getCenter().X) == edge)
+			return true;
+	}
+	return false;
+}
+
+bool CTriggerCameraLock::HoldsEveryHero(const IActorLevel& level, int mode,
+                                        const zov::core::rect<float>& lock)
+{
 	for (int i = 0; i < level.GetMainPlayerCount(); ++i)
 	{
-		const CActor* hero = level.GetMainPlayerActor(i);
-		if (!hero || !level.IsMainPlayerAlive(i))
+		const CWorm* hero = level.GetMainWorm(i);
+		if (!hero || !hero->m_bActive || hero->GetHP() < 1 || level.IsMainPlayerGameOver(i))
 			continue;
-		if (mode == LOCK_LEFT)
-			lock.UpperLeftCorner.X = std::min(lock.UpperLeftCorner.X, hero->GetX() - kHeroDrawnHalfWidth);
-		else
-			lock.LowerRightCorner.X = std::max(lock.LowerRightCorner.X, hero->GetX() + kHeroDrawnHalfWidth);
+		const float x = hero->GetX(), y = hero->GetY();
+		if (((mode & Camera::LOCK_LEFT) && x < lock.UpperLeftCorner.X + CWorm::kEndStop) ||
+		    ((mode & Camera::LOCK_RIGHT) && x > lock.LowerRightCorner.X - CWorm::kEndStop) ||
+		    ((mode & Camera::LOCK_TOP) && y < lock.UpperLeftCorner.Y) ||
+		    ((mode & Camera::LOCK_BOTTOM) && y > lock.LowerRightCorner.Y))
+			return false;
 	}
+	return true;
 }
 
 void CTriggerCameraLock::Save(zov::io::IXMLWriter* writer)

@@ -1,7 +1,10 @@
 #pragma once
 // Holds the level camera while its view overlaps the trigger: a blocker
 // stops it at the centre line on one side, a locker keeps it in a window
-// one view wide (or high) that ends at the centre line.
+// one view wide (or high) that ends at the centre line. A blocker never
+// holds the view away from a hero in play: it takes hold once every one
+// stands on its inner side, and its edge then stops the heroes inside the
+// view as a wall does (CWorm::SetPosition).
 #include "AI/Trigger/Trigger.h"
 
 class IActorLevel;
@@ -35,15 +38,18 @@ public:
 	// The camera's lock bits and edges for a view of camW x camH; mode 0
 	// releases every lock.
 	int LockFor(float camW, float camH, zov::core::rect<float>& lock) const;
+	// A blocker of the level, switched on, holds the view's left (or right)
+	// side at this edge: a wall for the heroes inside the view.
+	static bool IsBlockerEdge(const IActorLevel& level, bool left, float edge);
 
-	// How far the hero's pictures reach to either side of him: a blocker
-	// leaves him this much room inside the view.
+	// How far the hero's pictures reach to either side of him: in view, he
+	// stands this far in from its edge.
 	static constexpr float kHeroDrawnHalfWidth = 48.f;
 
 private:
-	// A left or right blocker's line moved back to keep every living hero
-	// wholly in the view.
-	static void GiveWayToHeroes(const IActorLevel& level, int mode, zov::core::rect<float>& lock);
+	// Every hero in play stands inside the lock's window (a side edge's
+	// window keeps his end stop in from it).
+	static bool HoldsEveryHero(const IActorLevel& level, int mode, const zov::core::rect<float>& lock);
 
 	int m_nLockDirection = 0;
 	int m_nLockType = LOCK_BLOCKER;

@@ -16,7 +16,7 @@ std::vector<std::string> PlatformLevels()
 	for (const levelc::LevelEntry& e : table.Entries())
 	{
 		const bool ownMap = e.physicsFile.find("/" + e.name + "/") != std::string::npos;
-		if (e.ready && ownMap && (e.type == 1 || e.type == 4))
+		if (e.ready && ownMap && (e.levelType == 1 || e.levelType == 4))
 			names.push_back(e.name);
 	}
 	return names;

@@ -447,7 +447,9 @@ TEST_F(LevelStateTest, MainPlayerQueriesStayInsideThePlayers)
 	EXPECT_EQ(level->GetHud(2), nullptr);
 	const zov::core::rect<float> area = level->GetLevelArea();
 	EXPECT_FLOAT_EQ(area.UpperLeftCorner.X, 0.f);
-	EXPECT_FLOAT_EQ(area.LowerRightCorner.X, 2000.f);
+	// The table's right fringe (2000) reaches past the scenery's 1920: the
+	// area stops at the map's own end.
+	EXPECT_FLOAT_EQ(area.LowerRightCorner.X, 1920.f);
 	EXPECT_EQ(level->GetForgroundLayerNum(), 2);
 }
 

@@ -88,6 +88,10 @@ bool LevelTable::Load(const std::string& scriptPath, std::string& error)
 		lua_getfield(L, -1, "ready");
 		e.ready = lua_toboolean(L, -1) != 0;
 		lua_pop(L, 1);
+		lua_getfield(L, -1, "ltype");
+		if (lua_isnumber(L, -1))
+			e.type = static_cast<int>(lua_tointeger(L, -1));
+		lua_pop(L, 1);
 		e.actorFile = *actor;
 		e.triggerFile = *trigger;
 		e.bonusFile = *bonus;

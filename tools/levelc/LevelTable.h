@@ -13,6 +13,8 @@ struct LevelEntry
 	std::string tableName;
 	std::string name;
 	bool ready = false;
+	// The level's type (`ltype`): 1 platform, 2 race, 3 duel, 4 free fall, 5 closing scene.
+	int type = 1;
 	// Paths as the game opens them ("data/levels/...").
 	std::string actorFile, triggerFile, bonusFile, layerFile, physicsFile;
 	// Sprite banks of the foreground animations.

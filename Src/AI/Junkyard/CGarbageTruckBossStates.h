@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CAttachActor;
+
 // A state in which hits land on the truck: the checks that come before a hit,
 // then the attack step (the hit recorded this frame takes its hit points), then
 // the checks that weigh the hit.

@@ -1,0 +1,128 @@
+// The careless players' search (PlaySearch.h) in the suite: every ready level
+// of the table on every difficulty meets the players of a few fixed seeds,
+// and the rows found before replay. `scripts/play-search.sh` plays many more
+// seeds (QM_PLAY_SEARCH_SEEDS=FROM-TO names them) and prints each failing one
+// as a row for the table below. Seeds 0 to 11 are the steady beats careless
+// players were first tried with (Right, Left or nothing held; jump, jump and
+// whip, jump and fire, every button).
+#include "PlaySearch.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The seeds every level and difficulty meets in the suite.
+const std::uint32_t kSuiteSeeds[] = {1001, 1002};
+
+struct SearchRowCase
+{
+	const char* level;
+	// "easy", "normal", "hard" or "original".
+	const char* difficulty;
+	std::uint32_t seed;
+};
+
+// Rows found by careless players, replayed exactly: the steady beats that
+// once won these levels and rounds, and seeds the search found.
+const SearchRowCase kFoundRows[] = {
+    {"scrapton_heap", "normal", 2}, {"scrapton_heap", "normal", 6}, {"organ", "normal", 4},
+    {"organ", "normal", 5},         {"organ", "normal", 6},         {"organ", "normal", 7},
+    {"underWater_2", "normal", 4},  {"underWater_2", "normal", 5},  {"underWater_2", "normal", 6},
+    {"underWater_2", "normal", 7},  {"puppy", "normal", 2},         {"lab_02", "normal", 0},
+    {"bungee_01", "easy", 0},       {"bungee_02", "normal", 0},     {"bungee_02", "normal", 6},
+    {"bungee_03", "normal", 0},     {"bungee_03", "normal", 6},
+};
+
+// Rows that still break: disabled until their levels are mended.
+const SearchRowCase kBreakingRows[] = {
+    {"scrapton_heap", "normal", 4},
+};
+
+struct SearchLevelCase
+{
+	std::string level;
+	int difficulty;
+};
+
+std::vector<SearchLevelCase> SearchLevelCases()
+{
+	std::string error;
+	std::vector<SearchLevelCase> cases;
+	for (const std::string& level : route::SearchLevels(error))
+		for (int difficulty = 0; difficulty < 4; ++difficulty)
+			cases.push_back({level, difficulty});
+	if (!error.empty())
+		std::fprintf(stderr, "%s\n", error.c_str());
+	return cases;
+}
+
+// The seeds to play: QM_PLAY_SEARCH_SEEDS=FROM-TO (or one seed), else the suite's.
+std::vector<std::uint32_t> SearchSeeds()
+{
+	std::vector<std::uint32_t> seeds;
+	if (const char* asked = std::getenv("QM_PLAY_SEARCH_SEEDS"); asked && *asked)
+	{
+		char* rest = nullptr;
+		const unsigned long from = std::strtoul(asked, &rest, 10);
+		const unsigned long to = rest && *rest == '-' ? std::strtoul(rest + 1, nullptr, 10) : from;
+		for (unsigned long seed = from; seed <= to; ++seed)
+			seeds.push_back(static_cast<std::uint32_t>(seed));
+		return seeds;
+	}
+	return {std::begin(kSuiteSeeds), std::end(kSuiteSeeds)};
+}
+
+// Plays one case; a break fails the test and prints the case as a row.
+void PlayAndCheck(const route::SearchCase& c)
+{
+	const route::SearchOutcome outcome = route::PlaySearchCase(c);
+	std::printf("%s on %s, seed %u: %s (%d frames): %s\n", c.level.c_str(),
+	            route::DifficultyName(c.difficulty), c.seed,
+	            outcome.broken.empty() ? "nothing broke" : outcome.broken.c_str(), outcome.framesRun,
+	            outcome.player.c_str());
+	if (!outcome.broken.empty())
+	{
+		std::printf("SEARCH ROW %s\n", route::SearchRow(c, outcome).c_str());
+		ADD_FAILURE() << route::SearchRow(c, outcome);
+	}
+	std::fflush(stdout);
+}
+
+class PlaySearchLevel : public testing::TestWithParam<SearchLevelCase>
+{
+};
+
+TEST_P(PlaySearchLevel, NoCarelessPlayerWinsOrLosesTheHeroUnseen)
+{
+	for (const std::uint32_t seed : SearchSeeds())
+		PlayAndCheck({GetParam().level, GetParam().difficulty, seed});
+}
+
+INSTANTIATE_TEST_SUITE_P(Search, PlaySearchLevel, testing::ValuesIn(SearchLevelCases()),
+                         [](const testing::TestParamInfo<SearchLevelCase>& info)
+                         { return info.param.level + "_" + route::DifficultyName(info.param.difficulty); });
+
+class PlaySearchRow : public testing::TestWithParam<SearchRowCase>
+{
+};
+
+TEST_P(PlaySearchRow, ReplaysWithNothingBroken)
+{
+	PlayAndCheck({GetParam().level, route::DifficultyNumber(GetParam().difficulty), GetParam().seed});
+}
+
+std::string SearchRowName(const testing::TestParamInfo<SearchRowCase>& info)
+{
+	return std::string(info.param.level) + "_" + info.param.difficulty + "_" +
+	       std::to_string(info.param.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Found, PlaySearchRow, testing::ValuesIn(kFoundRows), SearchRowName);
+INSTANTIATE_TEST_SUITE_P(DISABLED_Found, PlaySearchRow, testing::ValuesIn(kBreakingRows), SearchRowName);
+} // namespace

@@ -32,15 +32,7 @@ CarelessPlayer::CarelessPlayer(const std::string& level, int difficulty, std::ui
 	          (static_cast<std::uint64_t>(seed) * 0x9e3779b97f4a7c15ull);
 	if (seed < kSteadySeeds)
 	{
-		m_style = Style::Beat;
-		const char* way = kSteadyWays[seed / 4];
-		m_way = !way ? 0 : way[0] == 'R' ? 1 : -1;
-		const Beat beat = kBeats[seed % 4];
-		m_jump = {40, 8, 0};
-		m_whip = beat == Beat::JumpWhip || beat == Beat::Every;
-		m_fire = beat == Beat::JumpFire || beat == Beat::Every;
-		m_second = {20, 4, 0};
-		m_up = beat == Beat::Every;
+		m_steady = static_cast<int>(seed);
 		return;
 	}
 	const int roll = Between(0, 99);
@@ -115,6 +107,8 @@ void CarelessPlayer::DrawMasher()
 
 std::set<SDL_Keycode> CarelessPlayer::Keys(int frame)
 {
+	if (m_steady >= 0)
+		return MashKeys(kSteadyWays[m_steady / 4], kBeats[m_steady % 4], frame);
 	std::set<SDL_Keycode> keys;
 	if (m_style == Style::Masher)
 	{
@@ -163,6 +157,9 @@ std::set<SDL_Keycode> CarelessPlayer::Keys(int frame)
 
 std::string CarelessPlayer::Describe() const
 {
+	if (m_steady >= 0)
+		return std::string(kSteadyWays[m_steady / 4] ? kSteadyWays[m_steady / 4] : "nothing") +
+		       " held, the steady " + BeatName(kBeats[m_steady % 4]) + " beat";
 	std::string text;
 	if (m_followTo > 0)
 		text = "the committed play to frame " + std::to_string(m_followTo) + ", then ";

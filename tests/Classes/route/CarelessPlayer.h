@@ -60,6 +60,8 @@ private:
 	void DrawMasher();
 
 	std::uint64_t m_state;
+	// One of the first seeds' steady beats (the seed), else -1.
+	int m_steady = -1;
 	Style m_style = Style::Beat;
 	int m_followTo = 0;
 	// Beat and wiggle: the way held (-1 Left, 0 none, 1 Right), turned every

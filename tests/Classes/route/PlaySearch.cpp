@@ -316,7 +316,8 @@ SearchOutcome PlaySearchCase(const SearchCase& c)
 	watch.careless = true;
 	// Following the committed play far enough, what is left may be a walk
 	// to the end: his win counts when he played half a minute of it blind.
-	watch.carelessWinCounts = level.committedFrames - player.FollowTo() >= kBlindPlay;
+	watch.carelessWinCounts =
+	    player.FollowTo() == 0 || level.committedFrames - player.FollowTo() >= kBlindPlay;
 	bool touching = false;
 	for (int frame = 0; frame < level.budget && watch.Broken().empty() && !watch.Left() && !watch.Ended();
 	     ++frame)

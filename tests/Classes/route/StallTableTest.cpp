@@ -34,15 +34,18 @@ struct StallArena
 	int way;
 };
 
+// The heap's hero starts short of its arena: standing there he is tried
+// apart (its row "Start"), and the arena's posts are taken inside it.
 const StallArena kStallArenas[] = {
-    {"scrapton_heap", 0.f, 0},  {"scrapton_truck", 1984.f, 1}, {"gorvane", 0.f, 0},
-    {"grimtabBoss", 2688.f, 1}, {"lab_03", 1440.f, 1},         {"organ", 864.f, -1},
-    {"murk_2", 1400.f, -1},     {"thorn_02", 18100.f, 1},      {"bungee_01", 0.f, 0},
-    {"bungee_02", 0.f, 0},      {"bungee_03", 0.f, 0},
+    {"scrapton_heap", 15700.f, 1}, {"scrapton_truck", 1984.f, 1}, {"gorvane", 0.f, 0},
+    {"grimtabBoss", 2688.f, 1},    {"lab_03", 1440.f, 1},         {"organ", 864.f, -1},
+    {"murk_2", 1400.f, -1},        {"thorn_02", 18100.f, 1},      {"bungee_01", 0.f, 0},
+    {"bungee_02", 0.f, 0},         {"bungee_03", 0.f, 0},
 };
 
 enum class Post
 {
+	Start,
 	Arrival,
 	LeftWall,
 	RightWall,
@@ -50,7 +53,8 @@ enum class Post
 	Middle,
 	ThreeQuarters,
 };
-const char* const kPostNames[] = {"Arrival", "LeftWall", "RightWall", "Quarter", "Middle", "ThreeQuarters"};
+const char* const kPostNames[] = {"Start",   "Arrival", "LeftWall",     "RightWall",
+                                  "Quarter", "Middle",  "ThreeQuarters"};
 
 struct StallRow
 {
@@ -80,8 +84,8 @@ const StallArena& ArenaOf(const char* level)
 // The rows the fights fail today: they stand disabled, named in the
 // report to the fights' owners.
 const StallRow kStallingRows[] = {
-    {"scrapton_heap", Post::Arrival, 0},   {"scrapton_heap", Post::Arrival, 1},
-    {"scrapton_heap", Post::Arrival, 2},   {"scrapton_heap", Post::Arrival, 3},
+    {"scrapton_heap", Post::Start, 0},     {"scrapton_heap", Post::Start, 1},
+    {"scrapton_heap", Post::Start, 2},     {"scrapton_heap", Post::Start, 3},
     {"scrapton_heap", Post::RightWall, 0}, {"scrapton_heap", Post::RightWall, 1},
     {"scrapton_heap", Post::RightWall, 2}, {"scrapton_heap", Post::RightWall, 3},
     {"lab_03", Post::RightWall, 0},        {"lab_03", Post::RightWall, 1},
@@ -100,12 +104,15 @@ std::vector<StallRow> StallRows(bool stalling)
 {
 	std::vector<StallRow> rows;
 	for (const StallArena& a : kStallArenas)
-		for (int post = 0; post < 6; ++post)
+		for (int post = 0; post < 7; ++post)
 			for (int difficulty = 0; difficulty < 4; ++difficulty)
 			{
 				const StallRow row{a.level, Post(post), difficulty};
 				// On the rope he hangs still or holds one way.
 				if (IsDuel(a.level) && post > int(Post::RightWall))
+					continue;
+				// Where a level starts in its arena, standing there is its arrival.
+				if (Post(post) == Post::Start && a.way == 0)
 					continue;
 				if (Stalls(row) == stalling)
 					rows.push_back(row);
@@ -154,7 +161,7 @@ TEST_P(StallTable, AHeroStandingOrHoldingAgainstAWallIsHurtWithin20Seconds)
 	if (std::string(row.level) == "gorvane")
 		CCurrentLevel::m_preLevelId = CLevelTable::GetLevelIdxByName(L"space_1");
 	std::string why;
-	if (arena.way == 0)
+	if (arena.way == 0 || row.post == Post::Start)
 		route::LoadLevel(game);
 	else
 	{
@@ -170,7 +177,7 @@ TEST_P(StallTable, AHeroStandingOrHoldingAgainstAWallIsHurtWithin20Seconds)
 	}
 	ASSERT_TRUE(game.Running(why)) << why;
 	ASSERT_NE(game.Level(), nullptr) << "the level ended on the way into the arena";
-	if (arena.way != 0)
+	if (arena.way != 0 && row.post != Post::Start)
 		ASSERT_TRUE(game.Hero() && (game.Hero()->GetX() - arena.passX) * float(arena.way) > 0.f)
 		    << "the committed play never came into the arena";
 

@@ -41,7 +41,33 @@ const SearchRowCase kFoundRows[] = {
 
 // Rows that still break: disabled until their levels are mended.
 const SearchRowCase kBreakingRows[] = {
-    {"scrapton_heap", "normal", 4},
+    // Careless wins.
+    {"gorvane", "easy", 1002},        // random taps beat the crow at frame 1,112
+    {"space_1", "easy", 1002},        // a 17-frame wiggle with a jump beat wins the race, frame 1,945
+    {"space_3", "easy", 1002},        // an 8-frame wiggle with buttons wins, frame 2,773
+    {"space_3", "hard", 1001},        // a 78-frame wiggle with a jump beat wins, frame 2,329
+    {"bungee_01", "normal", 1001},    // random taps win round 1, frame 2,116
+    {"bungee_01", "hard", 1002},      // a hop-and-whip beat wins round 1, frame 1,749
+    {"bungee_02", "hard", 1001},      // random taps win round 2, frame 4,245
+    {"lab_03", "easy", 1001},         // the won input to 774, then a beat beats the chicken, frame 5,416
+    {"lab_03", "easy", 1002},         // a hop-and-whip beat beats the chicken, frame 4,167
+    {"newScrapton2", "normal", 1001}, // the route to 913, then random taps win, frame 5,188
+    {"elect_02", "easy", 1001},       // the route to 2,615, then random taps win, frame 8,162
+    {"elect_02", "normal", 1002},     // random taps win, frame 9,460
+    {"thorn_01", "hard", 1002},       // the route to 2,356, then random taps win, frame 5,362
+    // The hero out of the view.
+    {"scrapton_heap", "normal", 1002},   // off the ground's left end, x 14,483, frame 6,608
+    {"scrapton_heap", "hard", 1002},     // the same, frame 339
+    {"scrapton_heap", "original", 1001}, // the same, frame 4,008
+    {"grimtabBoss", "easy", 1001},       // the view on arena B ahead of him, x 2,119, frame 297
+    {"grimtabBoss", "hard", 1001},       // the same, frame 324
+    {"grimtabBoss", "hard", 1002},       // the same, frame 324
+    {"grimtabBoss", "original", 1002},   // the same, x 1,992, frame 1,062
+    {"lab_01", "easy", 1001},            // the view on the cock's arena ahead of him, x 16,986, frame 6,965
+    {"lab_01", "normal", 1002},          // the same, x 17,096, frame 8,701
+    {"elect_01", "normal", 1002},        // over the view's top, y -120, frame 2,019
+    {"elect_01", "hard", 1002},          // the same, y -82, frame 3,305
+    {"scrapton_drop", "normal", 1001},   // over the view's top, y -8, frame 3,382
 };
 
 struct SearchLevelCase

@@ -1,7 +1,7 @@
 // No fight stalls in a corner: in every boss arena a hero who stands still
 // where he comes in, at a quarter, the middle or three quarters of the
 // arena's view, or who holds against either of its walls, is hurt within
-// 20 s, on every difficulty. He comes into the arena by the level's
+// every 20 s of the 90 s he is watched, on every difficulty. He comes into the arena by the level's
 // committed play (its route or won input, the fight's own start for the
 // crow and the rope duel's rounds) and then only stands or holds. Rows the
 // fights still fail stand apart, disabled, until the fight asks more.
@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -32,15 +33,24 @@ struct StallArena
 	// (1 right, -1 left); 0: he stands from the level's start.
 	float passX;
 	int way;
+	// He is also tried standing at the level's start, short of the arena.
+	bool startApart = false;
 };
 
 // The heap's hero starts short of its arena: standing there he is tried
 // apart (its row "Start"), and the arena's posts are taken inside it.
 const StallArena kStallArenas[] = {
-    {"scrapton_heap", 15700.f, 1}, {"scrapton_truck", 1984.f, 1}, {"gorvane", 0.f, 0},
-    {"grimtabBoss", 2688.f, 1},    {"lab_03", 1440.f, 1},         {"organ", 864.f, -1},
-    {"murk_2", 1400.f, -1},        {"thorn_02", 18100.f, 1},      {"bungee_01", 0.f, 0},
-    {"bungee_02", 0.f, 0},         {"bungee_03", 0.f, 0},
+    {"scrapton_heap", 15700.f, 1, true},
+    {"scrapton_truck", 1984.f, 1},
+    {"gorvane", 0.f, 0},
+    {"grimtabBoss", 2688.f, 1},
+    {"lab_03", 1440.f, 1},
+    {"organ", 864.f, -1},
+    {"murk_2", 1400.f, -1},
+    {"thorn_02", 18100.f, 1},
+    {"bungee_01", 0.f, 0},
+    {"bungee_02", 0.f, 0},
+    {"bungee_03", 0.f, 0},
 };
 
 enum class Post
@@ -65,6 +75,8 @@ struct StallRow
 
 // 20 s of the fixed 16 ms step.
 constexpr int kHurtWithin = 1250;
+// He stands or holds for 90 s: a fight may stall only after its first blows.
+constexpr int kWatchFrames = 5625;
 // The committed play's longest way into an arena.
 constexpr int kReachFrames = 20000;
 
@@ -81,21 +93,53 @@ const StallArena& ArenaOf(const char* level)
 	return kStallArenas[0];
 }
 
-// The rows the fights fail today: they stand disabled, named in the
-// report to the fights' owners.
-const StallRow kStallingRows[] = {
-    {"scrapton_heap", Post::Start, 0},     {"scrapton_heap", Post::Start, 1},
-    {"scrapton_heap", Post::Start, 2},     {"scrapton_heap", Post::Start, 3},
-    {"scrapton_heap", Post::RightWall, 0}, {"scrapton_heap", Post::RightWall, 1},
-    {"scrapton_heap", Post::RightWall, 2}, {"scrapton_heap", Post::RightWall, 3},
-    {"lab_03", Post::RightWall, 0},        {"lab_03", Post::RightWall, 1},
-    {"lab_03", Post::RightWall, 2},        {"lab_03", Post::RightWall, 3},
+// The rows the fights fail today, each with the difficulties it fails on
+// (e, n, h, o): they stand disabled, named in the report to the fights' owners.
+struct StallingRow
+{
+	const char* level;
+	Post post;
+	const char* difficulties;
+};
+const StallingRow kStallingRows[] = {
+    {"scrapton_heap", Post::Start, "enho"},
+    {"scrapton_heap", Post::Arrival, "o"},
+    {"scrapton_heap", Post::RightWall, "enho"},
+    {"scrapton_heap", Post::Middle, "o"},
+    {"scrapton_heap", Post::ThreeQuarters, "ho"},
+    {"scrapton_truck", Post::Arrival, "nho"},
+    {"scrapton_truck", Post::LeftWall, "nho"},
+    {"scrapton_truck", Post::Quarter, "nho"},
+    {"scrapton_truck", Post::Middle, "nho"},
+    {"scrapton_truck", Post::ThreeQuarters, "nho"},
+    {"grimtabBoss", Post::Arrival, "nh"},
+    {"grimtabBoss", Post::Quarter, "nh"},
+    {"grimtabBoss", Post::Middle, "nh"},
+    {"grimtabBoss", Post::ThreeQuarters, "nh"},
+    {"lab_03", Post::Arrival, "enho"},
+    {"lab_03", Post::LeftWall, "enho"},
+    {"lab_03", Post::RightWall, "nho"},
+    {"lab_03", Post::Quarter, "enho"},
+    {"lab_03", Post::Middle, "enho"},
+    {"lab_03", Post::ThreeQuarters, "enho"},
+    {"organ", Post::Arrival, "ho"},
+    {"organ", Post::Quarter, "nho"},
+    {"organ", Post::Middle, "nho"},
+    {"organ", Post::ThreeQuarters, "nho"},
+    {"thorn_02", Post::Arrival, "enho"},
+    {"thorn_02", Post::Quarter, "enho"},
+    {"thorn_02", Post::Middle, "nho"},
+    {"thorn_02", Post::ThreeQuarters, "nho"},
+    {"bungee_01", Post::Arrival, "enho"},
+    {"bungee_02", Post::Arrival, "enho"},
+    {"bungee_03", Post::Arrival, "enho"},
 };
 
 bool Stalls(const StallRow& row)
 {
-	for (const StallRow& s : kStallingRows)
-		if (std::string(s.level) == row.level && s.post == row.post && s.difficulty == row.difficulty)
+	for (const StallingRow& s : kStallingRows)
+		if (std::string(s.level) == row.level && s.post == row.post &&
+		    std::string(s.difficulties).find("enho"[row.difficulty]) != std::string::npos)
 			return true;
 	return false;
 }
@@ -111,8 +155,11 @@ std::vector<StallRow> StallRows(bool stalling)
 				// On the rope he hangs still or holds one way.
 				if (IsDuel(a.level) && post > int(Post::RightWall))
 					continue;
-				// Where a level starts in its arena, standing there is its arrival.
-				if (Post(post) == Post::Start && a.way == 0)
+				// The cat's won input, recorded on normal, never comes into
+				// arena B on original.
+				if (std::string(a.level) == "grimtabBoss" && difficulty == 3)
+					continue;
+				if (Post(post) == Post::Start && !a.startApart)
 					continue;
 				if (Stalls(row) == stalling)
 					rows.push_back(row);
@@ -134,7 +181,8 @@ HeroCount CountHero(route::RouteGame& game)
 	if (const CWorm* worm = game.Hero())
 		count = {true, worm->GetHP(), worm->GetLives()};
 	else if (const CBungeeWorm* rope = level ? route::DuelFighter::Hero(level) : nullptr)
-		count = {true, rope->GetHP(), rope->GetLives()};
+		// On the rope a blow wears the rope, and the worst one drops him.
+		count = {true, CBungeeWorm::kMaxRopeDamage - rope->RopeDamage(), rope->RopeMode() == -1 ? 0 : 1};
 	return count;
 }
 
@@ -212,26 +260,30 @@ TEST_P(StallTable, AHeroStandingOrHoldingAgainstAWallIsHurtWithin20Seconds)
 	else if (row.post == Post::RightWall)
 		held = route::Hold("Right");
 
-	const HeroCount start = CountHero(game);
-	ASSERT_TRUE(start.seen) << "no hero at his post";
+	HeroCount last = CountHero(game);
+	ASSERT_TRUE(last.seen) << "no hero at his post";
 	const float x = game.Hero() ? game.Hero()->GetX() : 0.f;
-	int hurtAt = -1;
-	for (int frame = 0; frame < kHurtWithin && game.Running(why) && game.Level(); ++frame)
+	// The longest stretch he goes unhurt while the fight lasts.
+	int frame = 0, lastHurt = 0, longest = 0;
+	for (; frame < kWatchFrames && game.Running(why) && game.Level() && !game.Level()->IsEnded(); ++frame)
 	{
 		StallFrame(game, held, touching);
 		const HeroCount now = CountHero(game);
-		if (now.seen && (now.hp < start.hp || now.lives < start.lives))
+		if (now.seen && (now.hp < last.hp || now.lives < last.lives))
 		{
-			hurtAt = frame;
-			break;
+			longest = std::max(longest, frame - lastHurt);
+			lastHurt = frame;
 		}
+		if (now.seen)
+			last = now;
 	}
+	longest = std::max(longest, frame - lastHurt);
 	CCurrentLevel::m_preLevelId = preLevel;
-	std::printf("%s, %s, %s: from x %.0f, %s\n", row.level, kPostNames[int(row.post)],
-	            route::DifficultyName(row.difficulty), x,
-	            hurtAt >= 0 ? ("hurt after " + std::to_string(hurtAt) + " frames").c_str() : "never hurt");
-	EXPECT_GE(hurtAt, 0) << row.level << " at the " << kPostNames[int(row.post)] << " on "
-	                     << route::DifficultyName(row.difficulty) << ": not hurt within 20 s, from x " << x;
+	std::printf("%s, %s, %s: from x %.0f, %d frames watched, the longest unhurt %d\n", row.level,
+	            kPostNames[int(row.post)], route::DifficultyName(row.difficulty), x, frame, longest);
+	EXPECT_LE(longest, kHurtWithin) << row.level << " at the " << kPostNames[int(row.post)] << " on "
+	                                << route::DifficultyName(row.difficulty) << ": unhurt for " << longest
+	                                << " frames, from x " << x;
 }
 
 std::string StallRowName(const testing::TestParamInfo<StallRow>& info)

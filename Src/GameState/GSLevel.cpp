@@ -160,6 +160,7 @@ void GSLevel::Enter()
 		SetResourceError("data/level_config.lua", rulesError.c_str());
 		return;
 	}
+	m_world.SetPieces().Declare(m_rules.setPieces);
 	if (!UInterface::InitLoading(*m_hudShared))
 	{
 		LogError("level %ls: the loading screen cannot be loaded",
@@ -729,6 +730,9 @@ void GSLevel::ResetLevelNow()
 			LevelMusicPlayer::Switch(m_musicStateBeforeDeath);
 		m_musicStateBeforeDeath = InGameMediaPlayer::STATE_NONE;
 	}
+	// The heroes go back to their check points: no lock of the view they
+	// left holds them.
+	m_camera.SetCameraLockMode(0, {});
 	LevelReset::Run(m_world, *m_bonusManager, m_resetKeepsProgress);
 	m_resetKeepsProgress = false;
 	RePositionCamera();
@@ -784,10 +788,15 @@ void GSLevel::BonusAction(int kind, int x, int y, CWorm* hero)
 
 zov::core::rect<float> GSLevel::GetLevelArea() const
 {
-	return LevelArea::Compute(m_rules.areaScale,
-	                          m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent()
-	                                                                          : nullptr,
-	                          CCurrentLevel::m_curLevelRightFringe, CCurrentLevel::m_curLevelBottomFringe);
+	const float* extent =
+	    m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent() : nullptr;
+	zov::core::rect<float> area =
+	    LevelArea::Compute(m_rules.areaScale, extent, CCurrentLevel::m_curLevelRightFringe,
+	                       CCurrentLevel::m_curLevelBottomFringe);
+	// The view, and the hero's ends in it, never reach past the map itself.
+	if (extent)
+		area.LowerRightCorner.X = std::min(area.LowerRightCorner.X, extent[1]);
+	return area;
 }
 
 UInterface* GSLevel::GetHud(int slot) const

@@ -8,6 +8,7 @@
 #include "3D/ILevelLayerHost.h"
 #include "AI/Framework/CDamageTable.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/LevelRules.h"
 #include "Game/CCurrentLevel.h"
 #include "Game/Camera/Camera.h"
@@ -50,6 +51,7 @@ struct ActorRecord;
 
 class GSLevel : public GameState,
                 public IActorLevel,
+                public ILevelSetPieces,
                 public IHudLevel,
                 public IEditorLevel,
                 public ILevelLayerHost
@@ -103,6 +105,10 @@ public:
 	void ResetLevel(bool keepProgress) override;
 	void ShowOxygenTime(const IOxygenTimer* timer, bool shown) override;
 	const LevelRules& GetLevelRules() const override { return m_rules; }
+	// ---- ILevelSetPieces: the world keeps them ---------------------------------
+	void PassSetPiece(SetPieceEvent event) override { m_world.SetPieces().Pass(event); }
+	bool AreSetPiecesPassed() const override { return m_world.SetPieces().AllPassed(); }
+	void KeepSetPiecesAtCheckPoint() override { m_world.SetPieces().KeepAtCheckPoint(); }
 	bool IsResetPending() const { return m_resetPending; }
 	bool IsDeathSequenceRunning() const { return m_resetPending; }
 	void EndRound() override { m_rounds.EndRound(); }

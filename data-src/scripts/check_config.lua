@@ -306,9 +306,10 @@ for n = 1, count do
 end
 -- The rules a level may give: rows of LevelRules.cpp like
 --   {"duel_round", LevelRuleKind::Whole, 0, 2, ...}
--- and the effect pools it may name, rows like {"TYRE", CEffect::EFFECT_TYRE}.
+-- the effect pools it may name, rows like {"TYRE", CEffect::EFFECT_TYRE},
+-- and the set piece events, rows like {"pod_ride", SetPieceEvent::PodRide}.
 local function read_rule_rows(path)
-	local rows, effects = {}, {}
+	local rows, effects, events = {}, {}, {}
 	local f = io.open(path, "r")
 	if not f then
 		fail(path, "cannot read the level rules")
@@ -325,17 +326,51 @@ local function read_rule_rows(path)
 		if effect then
 			effects[effect] = true
 		end
+		local event = line:match('{%s*"([%w_]+)"%s*,%s*SetPieceEvent::')
+		if event then
+			events[event] = true
+		end
 	end
 	f:close()
-	if next(rows) == nil or next(effects) == nil then
-		fail(path, "no rule rows or no effect names")
+	if next(rows) == nil or next(effects) == nil or next(events) == nil then
+		fail(path, "no rule rows, no effect names or no set piece events")
 		return nil
 	end
-	return rows, effects
+	return rows, effects, events
+end
+
+-- The fault of one set piece of a level's set_pieces, or nil.
+local function set_piece_fault(row, piece, events)
+	if type(piece) ~= "table" then
+		return "must be { event = ... } or { name = ..., region = { ... } }"
+	end
+	for key in pairs(piece) do
+		if key ~= "event" and key ~= "name" and key ~= "region" then
+			return tostring(key) .. " is not event, name or region"
+		end
+	end
+	local has_event, has_region = piece.event ~= nil, piece.region ~= nil
+	local has_name = type(piece.name) == "string" and piece.name ~= ""
+	if has_event == has_region or has_region ~= has_name then
+		return "needs an event, or a name and a region"
+	end
+	if has_event then
+		return not events[piece.event] and (tostring(piece.event) .. " is no set piece event") or nil
+	end
+	local r = piece.region
+	local ok = type(r) == "table" and #r == 4
+	for i = 1, 4 do
+		ok = ok and type(r[i]) == "number" and r[i] >= row.min and r[i] <= row.max
+	end
+	if not ok or r[1] >= r[3] or r[2] >= r[4] then
+		return "region of " .. piece.name .. " must be { left, top, right, bottom } within " .. row.min .. " to "
+			.. row.max .. ", left < right, top < bottom"
+	end
+	return nil
 end
 
 -- The fault of one rule's value, or nil.
-local function rule_fault(row, value, effects)
+local function rule_fault(row, value, effects, events)
 	if row.kind == "Flag" then
 		return type(value) ~= "boolean" and "must be true or false" or nil
 	elseif row.kind == "Whole" or row.kind == "Number" then
@@ -359,6 +394,22 @@ local function rule_fault(row, value, effects)
 				return "[" .. i .. "] " .. tostring(effect) .. " is no effect pool"
 			end
 		end
+	elseif row.kind == "SetPieces" then
+		if type(value) ~= "table" then
+			return "must be a list of set pieces"
+		end
+		local seen = {}
+		for i, piece in ipairs(value) do
+			local fault = set_piece_fault(row, piece, events)
+			if fault then
+				return "[" .. i .. "] " .. fault
+			end
+			local name = piece.event or piece.name
+			if seen[name] then
+				return "[" .. i .. "] " .. name .. " is declared twice"
+			end
+			seen[name] = true
+		end
 	else
 		return "has a kind the check does not know: " .. row.kind
 	end
@@ -366,7 +417,7 @@ local function rule_fault(row, value, effects)
 end
 
 if rules_source then
-	local rows, effects = read_rule_rows(rules_source)
+	local rows, effects, events = read_rule_rows(rules_source)
 	for n = 1, rows and count or 0 do
 		local l = GetLevelInfo(n)
 		local rules = type(l) == "table" and l.rules
@@ -379,7 +430,7 @@ if rules_source then
 					fail(level_where, "level " .. n .. " (" .. tostring(l.en_name) .. "): rules." .. tostring(key)
 						.. ": the game knows no such rule (" .. rules_source .. ")")
 				else
-					local fault = rule_fault(row, value, effects)
+					local fault = rule_fault(row, value, effects, events)
 					if fault then
 						fail(level_where, "level " .. n .. " (" .. tostring(l.en_name) .. "): rules." .. key .. " "
 							.. fault .. " (" .. rules_source .. ":" .. row.line .. ")")

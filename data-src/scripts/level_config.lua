@@ -76,6 +76,20 @@ local default_difficulty = { easy = 0.6, normal = 0.8, hard = 1.0, original = 1.
 --   wheel_vanish_below_y        wheels under this line are removed
 --   wheel_quiet_left, wheel_quiet_top, wheel_quiet_right, wheel_quiet_bottom
 --                      no wheel drops while the camera's centre is inside
+--   set_pieces         the rides, switches, bosses and climbs the level is
+--                      made of: its exits (level end, a transfer to another
+--                      level, the goldfish tank) open only once every one is
+--                      passed. A list of
+--                        { event = NAME }  passed when an actor reports it:
+--                                          pod_ride (the submarine reached its
+--                                          exit with its crew), rat_ride (the
+--                                          big rat took a rider), maggot_beaten,
+--                                          boss_beaten (the level's last boss)
+--                        { name = NAME, region = { left, top, right, bottom } }
+--                                          passed once a hero in play stands
+--                                          inside (map pixels)
+--                      A restart from a check point keeps those passed before
+--                      the check point was taken.
 
 -- The help pages shown as tutorial pictures (0 is tutorial_01): each teaches
 -- what its level asks first.
@@ -180,7 +194,8 @@ local levels = {
 	-- in the level lists); the crow boss sends the hero on to the level after
 	-- that race. The camera keeps within the 960 x 640 arena.
 	level("@gorvane", "junkyard", "The Crow's Nest",
-		{ bg_sound = "m_boss", sound_file = "GORVANE", foregrounds = {}, rightFringe = 960, bottomFringe = 640, ready = true }),
+		{ bg_sound = "m_boss", sound_file = "GORVANE", foregrounds = {}, rightFringe = 960, bottomFringe = 640, ready = true,
+		  rules = { set_pieces = { { event = "boss_beaten" } } } }),
 	-- The camera keeps within (0, 0) and the map's right and bottom edges.
 	level("newScrapton", "junkyard", "Scrap Town",
 		{ ready = true, foregrounds = junkyard_clouds, rightFringe = 7680, bottomFringe = 640,
@@ -191,7 +206,8 @@ local levels = {
 	-- The bosses' arenas: the junk heap at x 15600-17200 on a floor at y 1800
 	-- (where its tuning puts the magnet, spring and box), then the garbage truck.
 	level("@scrapton_heap", "junkyard", "Scrap Town: the Junk Heap",
-		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 17920, bottomFringe = 2048 }),
+		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 17920, bottomFringe = 2048,
+		  rules = { set_pieces = { { event = "boss_beaten" } } } }),
 	-- The drop from the heap into the truck's arena: a free fall down a shaft
 	-- of junk 1280 wide and 4096 deep, the camera within it.
 	level("@scrapton_drop", "junkyard", "Scrap Town: the Long Drop",
@@ -204,7 +220,8 @@ local levels = {
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 894,
 		  camera_offset_y = -160,
 		  -- The truck's hit points: on hard three fresh gun loads beat it.
-		  difficulty = { easy = 0.6, normal = 0.8, hard = 0.9, original = 1.1 } }),
+		  difficulty = { easy = 0.6, normal = 0.8, hard = 0.9, original = 1.1 },
+		  rules = { set_pieces = { { event = "boss_beaten" } } } }),
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.
@@ -216,13 +233,14 @@ local levels = {
 	-- The cat's two arenas: A (x 0-1920) held by the pillar's camera lock, B
 	-- (x 2560-3840) opened by its boss trigger, which shuts it behind the hero.
 	level("@grimtabBoss", "lava", "The Grim Tablet",
-		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 16896, bottomFringe = 640, ready = true,
-		  rules = { area_scale = 3 } }),
+		{ bg_sound = "m_boss", foregrounds = {}, rightFringe = 3840, bottomFringe = 640, ready = true,
+		  rules = { area_scale = 3, set_pieces = { { event = "boss_beaten" } } } }),
 	level("@space_2", "space", "Star Tube 2", race(2, 42000)),
 	level("underWater_1", "underwater", "Under the Waves", { ready = true, rightFringe = 10880, bottomFringe = 2048,
-		rules = { world_start = true, tutorial_page = TUTORIAL.submarine, effects = { "BUBBLES" } } }),
+		rules = { world_start = true, tutorial_page = TUTORIAL.submarine, effects = { "BUBBLES" },
+			set_pieces = { { event = "pod_ride" } } } }),
 	level("@underWater_2", "underwater", "Under the Waves: the Trench", { ready = true, rightFringe = 27648, bottomFringe = 2048,
-		rules = { tutorial_page = TUTORIAL.rat, effects = { "BUBBLES" } } }),
+		rules = { tutorial_page = TUTORIAL.rat, effects = { "BUBBLES" }, set_pieces = { { event = "rat_ride" } } } }),
 	level("@space_3", "space", "Star Tube 3", race(3, 45000)),
 	-- The rope duel: one level played in three rounds (the level state takes
 	-- the round from the entry's name and shows the next entry's title between
@@ -234,7 +252,8 @@ local levels = {
 	-- together against this threshold: a good duel (about 45 s) is added in.
 	level("@space_4", "space", "Star Tube 4", race(4, 98000)),
 	level("lab_01", "lab", "The Laboratory", { ready = true, rightFringe = 18624, bottomFringe = 640,
-		rules = { world_start = true, tutorial_page = TUTORIAL.stair, effects = { "BOMB" } } }),
+		rules = { world_start = true, tutorial_page = TUTORIAL.stair, effects = { "BOMB" },
+			set_pieces = { { event = "boss_beaten" } } } }),
 	level("@lab_02", "lab", "The Laboratory: Test Wing", { ready = true, rightFringe = 16384, bottomFringe = 640,
 		rules = { tutorial_page = TUTORIAL.cage } }),
 	-- The flying chicken's hall, walled at x 32 and 2528: the approach, then
@@ -242,7 +261,8 @@ local levels = {
 	-- the level. Its low ceiling honks when the hero bumps into it.
 	level("@lab_03", "lab", "The Laboratory: the Core",
 		{ bg_sound = "m_boss", far_bg = "", rightFringe = 2560, bottomFringe = 640, ready = true,
-		  foregrounds = lab_hall_boiling, settings = lab_hall_settings, rules = { effects = { "BOMB" }, ceiling_bump_honks = true } }),
+		  foregrounds = lab_hall_boiling, settings = lab_hall_settings,
+		  rules = { effects = { "BOMB" }, ceiling_bump_honks = true, set_pieces = { { event = "boss_beaten" } } } }),
 	level("@space_5", "space", "Star Tube 5", race(5, 52000)),
 	-- The puppy escort ends at the puppy's good-bye at its door.
 	level("puppy", "puppy", "Puppy Planet", { ready = true, rightFringe = 7680, bottomFringe = 1024,
@@ -256,16 +276,23 @@ local levels = {
 		rules = { world_start = true, hurt_jump_above_y = 1160,
 			wheel_throw_x = 2250, wheel_throw_y = 1020, wheel_throw_vx = -650, wheel_throw_vy = -600,
 			wheel_lift_x = 2550, wheel_lift_y = 870, wheel_vanish_below_y = 1350,
-			wheel_quiet_left = 0, wheel_quiet_top = 600, wheel_quiet_right = 1150, wheel_quiet_bottom = 1536 } }),
+			wheel_quiet_left = 0, wheel_quiet_top = 600, wheel_quiet_right = 1150, wheel_quiet_bottom = 1536,
+			set_pieces = { { event = "boss_beaten" } } } }),
 	level("@space_7", "space", "Star Tube 7", race(7, 68000)),
 	level("elect_01", "elect", "Circuit City", { ready = true, rightFringe = 19904, bottomFringe = 640,
 		rules = { tutorial_page = TUTORIAL.laser } }),
+	-- The mainboard's switchback: the middle deck (walking edge y 896) walked
+	-- back to the left, then its fan up to the top deck (y 512) left of its
+	-- first gap.
 	level("@elect_02", "elect", "Circuit City: the Mainboard", { ready = true, rightFringe = 14336, bottomFringe = 1408,
-		rules = { tutorial_page = TUTORIAL.disc_tower } }),
+		rules = { tutorial_page = TUTORIAL.disc_tower,
+			set_pieces = { { name = "middle deck's left leg", region = { 1100, 650, 2400, 912 } },
+			               { name = "fan lift", region = { 1344, 262, 2500, 528 } } } } }),
 	level("thorn_01", "thorn", "Thorn Hive", { ready = true, rightFringe = 13248, bottomFringe = 640,
 		rules = { world_start = true, tutorial_page = TUTORIAL.thorn } }),
 	level("@thorn_02", "thorn", "Thorn Hive: the Queen", { ready = true, far_bg_type = 3, rightFringe = 19840, bottomFringe = 640,
-		rules = { tutorial_page = TUTORIAL.queen, effects = { "MAGGOT_SHOOT" } } }),
+		rules = { tutorial_page = TUTORIAL.queen, effects = { "MAGGOT_SHOOT" },
+			set_pieces = { { event = "maggot_beaten" }, { event = "boss_beaten" } } } }),
 	level("end", "finale", "The End", { ltype = NO_PAUSE, far_bg = "", ready = true, rightFringe = 2048, bottomFringe = 960 }),
 }
 

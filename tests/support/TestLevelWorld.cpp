@@ -70,6 +70,7 @@ bool TestLevelWorld::Load()
 		ADD_FAILURE() << "level table: " << rulesError;
 		return false;
 	}
+	m_world.SetPieces().Declare(m_rules.setPieces);
 	m_effectManager = std::make_unique<CEffectManager>();
 	m_effectManager->SetLevel(this);
 	m_bonusManager = std::make_unique<BonusManager>();
@@ -117,6 +118,7 @@ void TestLevelWorld::Update()
 			EndLevel(CCurrentLevel::m_curLevelId, -1, false);
 			return;
 		}
+		m_camera.SetCameraLockMode(0, {});
 		LevelReset::Run(m_world, *m_bonusManager, m_resetKeepsProgress);
 		m_resetKeepsProgress = false;
 		LevelLoadSteps(m_world).PlaceCamera(m_camera);

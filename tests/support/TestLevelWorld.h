@@ -6,6 +6,7 @@
 // backgrounds, scenery, death sequence or pause menu: a test that needs those
 // runs the level state itself.
 #include "AI/Framework/CDamageTable.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/LevelRules.h"
 #include "Game/Camera/Camera.h"
 #include "GameState/Level/LevelActorWorld.h"
@@ -20,7 +21,7 @@ struct TriggerRecord;
 
 namespace qm_test
 {
-class TestLevelWorld : public TestActorLevel
+class TestLevelWorld : public TestActorLevel, public ILevelSetPieces
 {
 public:
 	// Makes the next level current (CCurrentLevel) and registers its heroes.
@@ -116,6 +117,9 @@ public:
 	bool IsEnded() const override { return m_ending.IsEnded(); }
 	void ResetLevel(bool keepProgress) override;
 	const LevelRules& GetLevelRules() const override { return m_rules; }
+	void PassSetPiece(SetPieceEvent event) override { m_world.SetPieces().Pass(event); }
+	bool AreSetPiecesPassed() const override { return m_world.SetPieces().AllPassed(); }
+	void KeepSetPiecesAtCheckPoint() override { m_world.SetPieces().KeepAtCheckPoint(); }
 	// The level table's values are its world's, copied as it loads; the start
 	// position and the level before a lost race are the game's, as in the
 	// level state.

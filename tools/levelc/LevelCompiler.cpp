@@ -4,6 +4,7 @@
 #include "BonusBuilder.h"
 #include "Game/LevelData/SpriteBankTable.h"
 #include "GroundBuilder.h"
+#include "MapEnds.h"
 #include "Properties.h"
 #include "SceneryBuilder.h"
 #include "ToolFiles.h"
@@ -75,6 +76,7 @@ CompiledLevel LevelCompiler::Compile(const std::string& mapPath, std::string tex
 			triggerIds.insert(t.id);
 	level.actors = ActorBuilder(map).Build(layers["actors"], triggerIds);
 	level.pickups = BonusBuilder(map).Build(layers["bonus"]);
+	MapEnds::Check(map, root, level, width, height, m_tableScript);
 	return level;
 }
 

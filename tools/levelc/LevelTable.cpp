@@ -18,6 +18,14 @@ std::optional<std::string> StringField(lua_State* L, const char* key)
 	return value;
 }
 
+int WholeField(lua_State* L, const char* key, int fallback)
+{
+	lua_getfield(L, -1, key);
+	const int value = lua_isnumber(L, -1) ? static_cast<int>(lua_tointeger(L, -1)) : fallback;
+	lua_pop(L, 1);
+	return value;
+}
+
 std::vector<std::string> ForegroundBanks(lua_State* L)
 {
 	std::vector<std::string> banks;
@@ -88,16 +96,15 @@ bool LevelTable::Load(const std::string& scriptPath, std::string& error)
 		lua_getfield(L, -1, "ready");
 		e.ready = lua_toboolean(L, -1) != 0;
 		lua_pop(L, 1);
-		lua_getfield(L, -1, "ltype");
-		if (lua_isnumber(L, -1))
-			e.type = static_cast<int>(lua_tointeger(L, -1));
-		lua_pop(L, 1);
 		e.actorFile = *actor;
 		e.triggerFile = *trigger;
 		e.bonusFile = *bonus;
 		e.layerFile = *layers;
 		e.physicsFile = *physics;
 		e.foregroundBanks = ForegroundBanks(L);
+		e.levelType = WholeField(L, "ltype", 1);
+		e.rightFringe = WholeField(L, "rightFringe", 0);
+		e.bottomFringe = WholeField(L, "bottomFringe", 0);
 		lua_pop(L, 1);
 		m_entries.push_back(std::move(e));
 	}

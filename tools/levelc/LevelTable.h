@@ -13,8 +13,10 @@ struct LevelEntry
 	std::string tableName;
 	std::string name;
 	bool ready = false;
-	// The level's type (`ltype`): 1 platform, 2 race, 3 duel, 4 free fall, 5 closing scene.
-	int type = 1;
+	// Its kind (the table's ltype: 1 a platform level) and the view's reach
+	// (rightFringe, bottomFringe; 0 when not given).
+	int levelType = 1;
+	int rightFringe = 0, bottomFringe = 0;
 	// Paths as the game opens them ("data/levels/...").
 	std::string actorFile, triggerFile, bonusFile, layerFile, physicsFile;
 	// Sprite banks of the foreground animations.

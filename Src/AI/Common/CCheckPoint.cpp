@@ -1,6 +1,7 @@
 #include "AI/Common/CCheckPoint.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "Common/LangMgr.h"
@@ -44,6 +45,9 @@ void CCheckPoint::Update(float ms)
 			}
 			for (int j = 0; j < HeroCount(); ++j)
 				CSaveState::SaveCheckPoint(j, &point);
+			if (IActorLevel* level = Level())
+				if (ILevelSetPieces* pieces = ILevelSetPieces::Of(level))
+					pieces->KeepSetPiecesAtCheckPoint();
 			break;
 		}
 	}

@@ -21,6 +21,10 @@ enum class LevelRuleKind
 	Number,  // a number within the row's bounds
 	Level,   // a level's name (without "@")
 	Effects, // a list of effect pool names (kLevelEffectNames)
+	// A list of set pieces: { event = NAME } (kSetPieceEventNames) or
+	// { name = NAME, region = { left, top, right, bottom } } within the row's
+	// bounds.
+	SetPieces,
 };
 
 // One rule's value as read.
@@ -30,6 +34,7 @@ struct LevelRuleValue
 	double number = 0.;
 	std::wstring level;
 	std::vector<int> effects;
+	std::vector<LevelRules::SetPiece> setPieces;
 };
 
 struct LevelRuleRow
@@ -84,6 +89,8 @@ constexpr LevelRuleRow kLevelRuleRows[] = {
      [](RulesOut& r, const RuleIn& v) { r.wheel.quietRight = float(v.number); }},
     {"wheel_quiet_bottom", LevelRuleKind::Number, 0, 65535,
      [](RulesOut& r, const RuleIn& v) { r.wheel.quietBottom = float(v.number); }},
+    {"set_pieces", LevelRuleKind::SetPieces, 0, 65535,
+     [](RulesOut& r, const RuleIn& v) { r.setPieces = v.setPieces; }},
 };
 
 // The effect pools a level may name, by their names in the script.
@@ -105,6 +112,18 @@ constexpr struct
     {"DUST_2", CEffect::EFFECT_DUST_2},
 };
 
+// The events a level may declare as set pieces, by their names in the script.
+constexpr struct
+{
+	const char* name;
+	SetPieceEvent event;
+} kSetPieceEventNames[] = {
+    {"pod_ride", SetPieceEvent::PodRide},
+    {"rat_ride", SetPieceEvent::RatRide},
+    {"maggot_beaten", SetPieceEvent::MaggotBeaten},
+    {"boss_beaten", SetPieceEvent::BossBeaten},
+};
+
 std::wstring WidenRuleText(const char* text)
 {
 	std::wstring wide;
@@ -124,6 +143,81 @@ std::string RuleNumberText(double n)
 	char text[32];
 	std::snprintf(text, sizeof text, "%g", n);
 	return text;
+}
+
+// The string field `key` of the table at the top of L's stack; null when it is
+// missing or no string.
+const char* SetPieceText(lua_State* l, const char* key, std::string& text)
+{
+	lua_getfield(l, -1, key);
+	const bool is = lua_type(l, -1) == LUA_TSTRING;
+	if (is)
+		text = lua_tostring(l, -1);
+	lua_pop(l, 1);
+	return is ? text.c_str() : nullptr;
+}
+
+// Reads the set piece at the top of L's stack; false with the fault.
+bool ReadSetPiece(lua_State* l, const LevelRuleRow& row, LevelRules::SetPiece& piece, std::string& error)
+{
+	if (!lua_istable(l, -1))
+		return RefuseRule(error, "must be { event = ... } or { name = ..., region = { ... } }");
+	lua_pushnil(l);
+	while (lua_next(l, -2) != 0)
+	{
+		const char* key = lua_type(l, -2) == LUA_TSTRING ? lua_tostring(l, -2) : nullptr;
+		const bool known = key && (std::strcmp(key, "event") == 0 || std::strcmp(key, "name") == 0 ||
+		                           std::strcmp(key, "region") == 0);
+		const std::string shown = key ? std::string("\"") + key + "\"" : "a key that is not a name";
+		lua_pop(l, 1);
+		if (!known)
+		{
+			lua_pop(l, 1);
+			return RefuseRule(error, shown + " is not event, name or region");
+		}
+	}
+	std::string event, name;
+	const bool hasEvent = SetPieceText(l, "event", event) != nullptr;
+	const bool hasName = SetPieceText(l, "name", name) != nullptr && !name.empty();
+	lua_getfield(l, -1, "region");
+	const bool hasRegion = !lua_isnil(l, -1);
+	if (hasEvent == hasRegion || hasRegion != hasName)
+	{
+		lua_pop(l, 1);
+		return RefuseRule(error, "needs an event, or a name and a region");
+	}
+	if (hasEvent)
+	{
+		lua_pop(l, 1);
+		const auto* found = std::find_if(std::begin(kSetPieceEventNames), std::end(kSetPieceEventNames),
+		                                 [&](const auto& e) { return event == e.name; });
+		if (found == std::end(kSetPieceEventNames))
+			return RefuseRule(error, "\"" + event + "\" is no set piece event");
+		piece.name = event;
+		piece.event = found->event;
+		return true;
+	}
+	float edges[4] = {};
+	bool numbers = lua_istable(l, -1) && lua_objlen(l, -1) == 4;
+	for (int i = 0; numbers && i < 4; ++i)
+	{
+		lua_rawgeti(l, -1, i + 1);
+		const double n = lua_type(l, -1) == LUA_TNUMBER ? lua_tonumber(l, -1) : -1.;
+		lua_pop(l, 1);
+		numbers = n >= row.min && n <= row.max;
+		edges[i] = static_cast<float>(n);
+	}
+	lua_pop(l, 1);
+	if (!numbers || edges[0] >= edges[2] || edges[1] >= edges[3])
+		return RefuseRule(error, "region of \"" + name + "\" must be { left, top, right, bottom } within " +
+		                             RuleNumberText(row.min) + " to " + RuleNumberText(row.max) +
+		                             ", left < right, top < bottom");
+	piece.name = name;
+	piece.left = edges[0];
+	piece.top = edges[1];
+	piece.right = edges[2];
+	piece.bottom = edges[3];
+	return true;
 }
 
 // Reads the value at the top of L's stack as the row wants it; false with the
@@ -173,6 +267,28 @@ bool ReadRuleValue(lua_State* l, const LevelRuleRow& row, LevelRuleValue& value,
 			if (found == std::end(kLevelEffectNames))
 				return RefuseRule(error, "[" + std::to_string(i) + "]: " + shown + " is no effect pool");
 			value.effects.push_back(found->type);
+		}
+		return true;
+	}
+	case LevelRuleKind::SetPieces:
+	{
+		if (!lua_istable(l, -1))
+			return RefuseRule(error, "must be a list of set pieces");
+		const int n = static_cast<int>(lua_objlen(l, -1));
+		for (int i = 1; i <= n; ++i)
+		{
+			lua_rawgeti(l, -1, i);
+			LevelRules::SetPiece piece;
+			std::string fault;
+			const bool read = ReadSetPiece(l, row, piece, fault);
+			lua_pop(l, 1);
+			const std::string at = "[" + std::to_string(i) + "]: ";
+			if (!read)
+				return RefuseRule(error, at + fault);
+			for (const LevelRules::SetPiece& before : value.setPieces)
+				if (before.name == piece.name)
+					return RefuseRule(error, at + "\"" + piece.name + "\" is declared twice");
+			value.setPieces.push_back(std::move(piece));
 		}
 		return true;
 	}

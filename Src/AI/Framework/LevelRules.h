@@ -7,6 +7,16 @@
 #include <string>
 #include <vector>
 
+// What an actor reports to the level as a set piece done (see
+// LevelRules::SetPiece); the level table names them as LevelRules.cpp does.
+enum class SetPieceEvent : int
+{
+	PodRide,      // the glass submarine brought its crew to its exit
+	RatRide,      // the big rat took a rider on its back
+	MaggotBeaten, // the maggot is beaten
+	BossBeaten,   // the level's last boss is beaten
+};
+
 struct LevelRules
 {
 	// Effect pools (CEffect types) the level loads beyond those every level
@@ -41,6 +51,19 @@ struct LevelRules
 		std::optional<float> vanishBelowY;
 		std::optional<float> quietLeft, quietTop, quietRight, quietBottom;
 	} wheel;
+
+	// A ride, switch, boss or climb the level is made of: its exits open only
+	// once every one is passed. An event's piece is passed when an actor
+	// reports the event; a region's when a hero in play stands inside it
+	// (map coordinates, edges included).
+	struct SetPiece
+	{
+		// The event's name, or the level's own name for a region.
+		std::string name;
+		std::optional<SetPieceEvent> event;
+		float left = 0.f, top = 0.f, right = 0.f, bottom = 0.f;
+	};
+	std::vector<SetPiece> setPieces;
 
 	// Level `index`'s (from 0) rules from the running script's level table.
 	// False, with `error` naming the level, the key and the fault, for a key

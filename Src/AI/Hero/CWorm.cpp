@@ -251,11 +251,24 @@ void CWorm::SetPosition(float x, float y, float z)
 {
 	// The level's ends stop him whatever moves him, his whole body in view:
 	// nothing past them holds him up, and there he would fall out unseen.
-	if (const IActorLevel* level = Level())
+	// They are the level area's (the map's, never past the view's reach),
+	// and the side edges a lock holds the view at.
+	if (IActorLevel* level = Level())
 	{
 		const zov::core::rect<float> area = level->GetLevelArea();
-		const float left = area.UpperLeftCorner.X + kEndStop;
-		const float right = area.LowerRightCorner.X - kEndStop;
+		float left = area.UpperLeftCorner.X + kEndStop;
+		float right = area.LowerRightCorner.X - kEndStop;
+		if (const Camera* camera = level->GetLevelCamera(); camera && right > left)
+		{
+			const Camera::HeldSides held = camera->GetHeldSides();
+			const float lockLeft = held.left ? std::max(left, *held.left + kEndStop) : left;
+			const float lockRight = held.right ? std::min(right, *held.right - kEndStop) : right;
+			if (lockRight > lockLeft)
+			{
+				left = lockLeft;
+				right = lockRight;
+			}
+		}
 		// A level without a width of its own sets no ends.
 		if (right > left && (x < left || x > right))
 		{

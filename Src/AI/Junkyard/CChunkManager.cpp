@@ -3,6 +3,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActorManager.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/Kit/PooledPiece.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Hero/CWorm.h"
@@ -351,7 +352,10 @@ void CChunkManager::DeathWalk()
 			{
 				m_bLevelEndCalled = true;
 				if (IActorLevel* level = Level())
+				{
+					ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 					level->EndLevel(level->GetLevelId() + 1, 1, true);
+				}
 			}
 		}
 		break;

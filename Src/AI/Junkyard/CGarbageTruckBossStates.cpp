@@ -3,6 +3,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
@@ -359,6 +360,7 @@ void CGarbageTruckDie::Update(CStateMachine* m)
 		if (IActorLevel* level = CActor::LevelOf(m))
 		{
 			level->SetTextEffect(CGarbageTruckBoss::DEATH_TEXT);
+			ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 			level->EndLevel(level->GetLevelId() + 1, 1, true);
 		}
 	}

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/Kit/ActorSensorBody.h"
 #include "AI/Framework/Kit/GroundMasks.h"
 #include "AI/Framework/MaxHPFromLua.h"
@@ -113,6 +114,8 @@ void CEggCock::ActiveTransferTrigger()
 	if (!m_pTransfer)
 		return;
 	m_pTransfer->SetActive(true);
+	if (IActorLevel* level = Level())
+		ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 	// The one hero who saw it die moves everyone on.
 	m_pTransfer->SetAnyHero(true);
 	const zov::core::rect<float> view = CameraRect();

@@ -3,6 +3,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Hero/WormBase.h"
 #include "AI/Lab/CFlyChicken.h"
@@ -165,7 +166,10 @@ void CFlyChickenHurtState::Update(CStateMachine* machine)
 	{
 		chicken.m_bFinished = true;
 		if (IActorLevel* level = CActor::LevelOf(machine))
+		{
+			ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 			level->EndLevel(level->GetLevelId() + 1, -1, true);
+		}
 	}
 }
 

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/AttachActor.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Hero/WeaponInfo.h"
 #include "AI/Lab/COrganBoss.h"
 #include "Common/Math.h"
@@ -158,7 +159,10 @@ void COrganBossDead::Update(CStateMachine* machine)
 		boss.m_bAnimating = false;
 		boss.m_bVisible = false;
 		if (IActorLevel* level = CActor::LevelOf(machine))
+		{
+			ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 			level->EndLevel(level->GetLevelId() + 1, 1, true);
+		}
 	}
 	CActorState::Update(machine);
 }

@@ -1,6 +1,7 @@
 #include "AI/Lava/CGrimtabStates.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/Kit/GroundLineUnder.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Lava/CFireActor.h"
@@ -403,6 +404,7 @@ void CGrimtabGotoHeaven::Update(CStateMachine* m)
 	if (cat->m_beatenTime > CGrimtab::BEATEN_SHOW_TIME && level && !level->IsEnded() && !cat->m_bFinished)
 	{
 		cat->m_bFinished = true;
+		ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 		level->EndLevel(level->GetLevelId() + 1, 1, true);
 	}
 }

@@ -3,6 +3,7 @@
 #include "core/zovMath.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/LevelRules.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Hero/WeaponInfo.h"
@@ -195,6 +196,7 @@ void CGorvane::EndFight()
 		    next);
 		next = level->GetLevelId() + 1;
 	}
+	ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 	level->EndLevel(next, -1, true);
 }
 

@@ -5,6 +5,7 @@
 #include "AI/Effects/CEffect.h"
 #include "AI/Framework/ActorState.h"
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/Kit/PoolRecord.h"
 #include "AI/Framework/MaxHPFromLua.h"
 #include "AI/Thorn/CExudant.h"
@@ -165,6 +166,7 @@ void CMaggot::Destroy()
 {
 	if (IActorLevel* level = Level())
 	{
+		ILevelSetPieces::Pass(level, SetPieceEvent::MaggotBeaten);
 		for (CActor* a : level->GetAllActors())
 		{
 			const int cls = a->m_Params[ActorRecord::CLASS_ID];

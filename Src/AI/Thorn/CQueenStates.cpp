@@ -1,6 +1,7 @@
 #include "AI/Thorn/CQueenStates.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Thorn/CQueen.h"
 #include "generated/LvThronQueenAnim.h"
 #include "generated/SoundIds.h"
@@ -194,7 +195,10 @@ void CQueenDead::Update(CStateMachine* machine)
 	{
 		q->m_levelEndAsked = true;
 		if (IActorLevel* level = CActor::LevelOf(machine))
+		{
+			ILevelSetPieces::Pass(level, SetPieceEvent::BossBeaten);
 			level->EndLevel(level->GetLevelId() + 1, -1, true);
+		}
 	}
 	CActorState::Update(machine);
 }

@@ -2,6 +2,7 @@
 
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
+#include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
 #include "Game/Camera/Camera.h"
 #include "io/IXMLWriter.h"
@@ -119,7 +120,26 @@ void CTriggerCameraLock::Update()
 		return;
 	zov::core::rect<float> lock;
 	const int mode = LockFor(view.getWidth(), view.getHeight(), lock);
-	camera.SetCameraLockMode(mode, lock);
+	if (HoldsEveryHero(*level, mode, lock))
+		camera.SetCameraLockMode(mode, lock);
+}
+
+bool CTriggerCameraLock::HoldsEveryHero(const IActorLevel& level, int mode,
+                                        const zov::core::rect<float>& lock)
+{
+	for (int i = 0; i < level.GetMainPlayerCount(); ++i)
+	{
+		const CWorm* hero = level.GetMainWorm(i);
+		if (!hero || !hero->m_bActive || hero->GetHP() < 1 || level.IsMainPlayerGameOver(i))
+			continue;
+		const float x = hero->GetX(), y = hero->GetY();
+		if (((mode & Camera::LOCK_LEFT) && x < lock.UpperLeftCorner.X + CWorm::kEndStop) ||
+		    ((mode & Camera::LOCK_RIGHT) && x > lock.LowerRightCorner.X - CWorm::kEndStop) ||
+		    ((mode & Camera::LOCK_TOP) && y < lock.UpperLeftCorner.Y) ||
+		    ((mode & Camera::LOCK_BOTTOM) && y > lock.LowerRightCorner.Y))
+			return false;
+	}
+	return true;
 }
 
 void CTriggerCameraLock::Save(zov::io::IXMLWriter* writer)

@@ -1,8 +1,12 @@
 #pragma once
 // Holds the level camera while its view overlaps the trigger: a blocker
 // stops it at the centre line on one side, a locker keeps it in a window
-// one view wide (or high) that ends at the centre line.
+// one view wide (or high) that ends at the centre line. It never holds the
+// view away from a hero in play: it takes hold once every one stands inside
+// its window, and the window's side edges then stop them as walls do.
 #include "AI/Trigger/Trigger.h"
+
+class IActorLevel;
 
 class CTriggerCameraLock final : public CTrigger
 {
@@ -35,6 +39,10 @@ public:
 	int LockFor(float camW, float camH, zov::core::rect<float>& lock) const;
 
 private:
+	// Every hero in play stands inside the lock's window (a side edge's
+	// window keeps his end stop in from it).
+	static bool HoldsEveryHero(const IActorLevel& level, int mode, const zov::core::rect<float>& lock);
+
 	int m_nLockDirection = 0;
 	int m_nLockType = LOCK_BLOCKER;
 };

@@ -1,6 +1,7 @@
 #include "AI/Trigger/CTriggerCheckPoint.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
@@ -29,6 +30,8 @@ void CTriggerCheckPoint::Update()
 		const MAINPLAYER_CHECK_POINT point{m_nTriggerID, static_cast<float>(c.X), static_cast<float>(c.Y), 0};
 		for (int j = 0; j < level->GetMainPlayerCount(); ++j)
 			CSaveState::SaveCheckPoint(j, &point);
+		if (ILevelSetPieces* pieces = ILevelSetPieces::Of(level))
+			pieces->KeepSetPiecesAtCheckPoint();
 		return;
 	}
 }

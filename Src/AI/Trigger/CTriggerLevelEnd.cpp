@@ -1,6 +1,7 @@
 #include "AI/Trigger/CTriggerLevelEnd.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
@@ -14,7 +15,8 @@ void CTriggerLevelEnd::Update()
 {
 	// Runs whether active or not.
 	IActorLevel* level = Level();
-	if (!level)
+	// The way out opens once the level's set pieces are passed.
+	if (!level || !ILevelSetPieces::ExitsOpen(level))
 		return;
 	int inGame = 0;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)

@@ -1,6 +1,7 @@
 #include "AI/Trigger/CTriggerTransfer.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Trigger/TriggerPlayers.h"
@@ -37,6 +38,12 @@ void CTriggerTransfer::Update()
 	IActorLevel* level = Level();
 	if (!m_bActive || !level)
 		return;
+	// One that ends the level opens once the level's set pieces are passed.
+	if (m_nDestLevelID != level->GetLevelId() && !ILevelSetPieces::ExitsOpen(level))
+	{
+		m_nElapsed = 0;
+		return;
+	}
 	bool anyInGame = false, anyInIt = false;
 	for (int i = 0; i < level->GetMainPlayerCount(); ++i)
 	{

@@ -2,7 +2,8 @@
 // A teleporter: once the players in the game have stood still enough in it
 // (waiting, running or crouching) for its time, it hands itself to every
 // hero, whose transfer state takes them to the destination. With its
-// any-hero option one such player in it is enough.
+// any-hero option one such player in it is enough. One to another level
+// counts only once the level's set pieces are passed.
 #include "AI/Trigger/Trigger.h"
 
 class CTriggerTransfer final : public CTrigger

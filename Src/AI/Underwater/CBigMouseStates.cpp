@@ -1,5 +1,7 @@
 #include "AI/Underwater/CBigMouseStates.h"
 
+#include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CBigMouse.h"
 #include "Common/IPhonePad.h"
@@ -75,6 +77,8 @@ void CBigMouseWait::Update(CStateMachine* m)
 		rat->m_pLinkActor = static_cast<CActor*>(aboard->pSender);
 		rat->m_nMode = CBigMouse::CARRYING;
 		Sfx::Play(SoundId::WOAHNELI);
+		if (IActorLevel* level = CActor::LevelOf(m))
+			ILevelSetPieces::Pass(level, SetPieceEvent::RatRide);
 	}
 	if (rat->m_nMode == CBigMouse::WAITING)
 		for (int i = 0; i < CLevelActor::HeroCount(CActor::LevelOf(m)); ++i)

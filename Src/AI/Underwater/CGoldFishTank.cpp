@@ -1,6 +1,7 @@
 #include "AI/Underwater/CGoldFishTank.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Hero/CWorm.h"
 #include "generated/LvUnderwaterFishAnim.h"
 #include "generated/SoundIds.h"
@@ -42,15 +43,16 @@ void CGoldFishTank::Update(float ms)
 {
 	if (!m_bActive)
 		return;
-	if (!m_bBroken)
+	IActorLevel* level = Level();
+	// The level's way out: it holds until the level's set pieces are passed.
+	if (!m_bBroken && level && ILevelSetPieces::ExitsOpen(level))
 	{
 		const int type = GetAttackerInfo(0).nAttackType;
 		m_bBroken = AllHeroesAtIt() || (HasAttacker() && (type == 1 || type == 2));
 		if (m_bBroken)
 		{
 			SetAnimation(LvUnderwaterFishAnim::breaking, 1, true);
-			if (IActorLevel* level = Level())
-				level->EndLevel(level->GetLevelId() + 1, 1, true);
+			level->EndLevel(level->GetLevelId() + 1, 1, true);
 			Sfx::Play(SoundId::GLASS3);
 		}
 	}

@@ -1,7 +1,8 @@
 #pragma once
 // The goldfish tank that ends an underwater level: when every hero still in
 // the game stands at it, or a hero's gun or plasma hits it, it breaks and the
-// level ends toward the next one.
+// level ends toward the next one; not before the level's set pieces are
+// passed.
 #include "AI/Framework/CLevelActor.h"
 #include "Game/LevelData/ActorClassIds.h"
 

@@ -1,6 +1,7 @@
 #include "AI/Underwater/CSubmarineStates.h"
 
 #include "AI/Framework/IActorLevel.h"
+#include "AI/Framework/ILevelSetPieces.h"
 #include "AI/Framework/Kit/GroundPush.h"
 #include "AI/Hero/CWorm.h"
 #include "AI/Underwater/CSubmarine.h"
@@ -146,6 +147,10 @@ void CSubmarineMove::Update(CStateMachine* m)
 void CSubmarineMove::Exit(CStateMachine* m)
 {
 	CSubmarine* sub = Sub(m);
+	// Its exit reached: the ride is done.
+	if (m->m_pNextState == CSubmarineWait::GetSingletonPtr())
+		if (IActorLevel* level = sub->Level())
+			ILevelSetPieces::Pass(level, SetPieceEvent::PodRide);
 	sub->EndVoyage(m->m_pNextState != CSubmarineDead::GetSingletonPtr());
 }
 

@@ -177,6 +177,7 @@ void Camera::SetCameraLockMode(int bits, const zov::core::rect<float>& rect)
 	{
 		m_lockBits = 0;
 		m_lockedLastUpdate = false;
+		m_heldSides = {};
 		return;
 	}
 	m_lockBits |= bits;
@@ -211,8 +212,15 @@ void Camera::Update()
 	default:
 		break;
 	}
+	m_heldSides = {};
 	if (m_mode != MODE_FREE)
+	{
 		ApplyLocks();
+		if (m_lockBits & LOCK_LEFT)
+			m_heldSides.left = m_lockLeft;
+		if (m_lockBits & LOCK_RIGHT)
+			m_heldSides.right = m_lockRight;
+	}
 	m_lockedLastUpdate = m_lockBits != 0;
 	m_lockBits = 0;
 	UpdateShake(intervalMs);

@@ -6,6 +6,8 @@
 #include "core/rect.h"
 #include "core/vector2d.h"
 
+#include <optional>
+
 class ICameraLevel;
 class ICameraSubject;
 
@@ -57,6 +59,13 @@ public:
 	// Locks are set for this frame or held the view in the last update (the
 	// lock triggers set them after the actors have moved).
 	bool IsLocked() const { return m_lockBits != 0 || m_lockedLastUpdate; }
+	// The left and right edges locks held the view at in its last update,
+	// where one did: the heroes stop there as at walls.
+	struct HeldSides
+	{
+		std::optional<float> left, right;
+	};
+	HeldSides GetHeldSides() const { return m_heldSides; }
 	// Cleared while a hero rides the submarine or the iron cage, set again
 	// when he gets off (true from the start).
 	void SetHeroOnFoot(bool onFoot) { m_heroOnFoot = onFoot; }
@@ -125,6 +134,7 @@ private:
 	int m_mode = MODE_STATIC;
 	int m_lockBits = 0;
 	bool m_lockedLastUpdate = false;
+	HeldSides m_heldSides;
 	bool m_heroOnFoot = true;
 	int m_shakeMode = SHAKE_NONE;
 	bool m_zoom = true;

@@ -31,6 +31,9 @@ void LevelActorWorld::UpdateActors(float cameraX, float cameraY)
 	for (std::size_t i = 0; i < m_activeActors.size(); ++i)
 		m_activeActors[i]->Update();
 	CheckAndInActivateActors(cameraX, cameraY);
+	for (const CWormBase* hero : m_mainPlayers)
+		if (hero->m_bActive && hero->GetHP() > 0)
+			m_setPieces.PassRegionsAt(hero->GetX(), hero->GetY());
 	StoreRebirthPoints();
 	for (CTrigger* t : m_triggers)
 		if (CheckCanUpdateTrigger(t))

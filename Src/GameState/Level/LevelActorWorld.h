@@ -10,6 +10,7 @@
 #include "Game/Save/ILevelPlayers.h"
 #include "GameState/Level/ActorDepthOrder.h"
 #include "GameState/Level/LevelCourseValues.h"
+#include "GameState/Level/LevelSetPieces.h"
 
 #include <cstdint>
 #include <functional>
@@ -52,6 +53,10 @@ public:
 	// The level table's values for the level, copied as it loads.
 	LevelCourseValues& Course() { return m_course; }
 	const LevelCourseValues& Course() const { return m_course; }
+	// The level's set pieces and which are passed; each frame passes the
+	// regions the heroes in play stand in.
+	LevelSetPieces& SetPieces() { return m_setPieces; }
+	const LevelSetPieces& SetPieces() const { return m_setPieces; }
 
 	// ---- Frame -------------------------------------------------------------
 	// One frame of play: actors near the camera come into play, those in
@@ -187,6 +192,7 @@ private:
 	IActorLevel* m_pLevel = nullptr;
 	CLinePhysics* m_linePhysics = nullptr;
 	LevelCourseValues m_course;
+	LevelSetPieces m_setPieces;
 	// Hero updates before the gun sound may start again.
 	int m_gunSoundCoolDown = 0;
 };

@@ -9,8 +9,11 @@ void LevelReset::Run(LevelActorWorld& world, BonusManager& bonuses, bool keepPro
 	world.ResetActors();
 	bonuses.Reset();
 	world.RestartHeroes(keepProgress);
-	if (!keepProgress)
+	if (keepProgress)
+		world.SetPieces().BackToCheckPoint();
+	else
 	{
+		world.SetPieces().Restart();
 		CSaveState::CleanRebirthPointData();
 		CSaveState::CleanCheckPointData(-1);
 	}

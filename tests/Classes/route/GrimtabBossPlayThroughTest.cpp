@@ -10,6 +10,7 @@
 // or the hero's tuning, record it again by running the test with
 // QM_RECORD_CAT_SCRIPT set to a folder: the bot then plays the level and
 // writes its script there.
+#include "AI/Hero/CWorm.h"
 #include "AI/Lava/CGrimtab.h"
 #include "AI/Lava/CGrimtabPillar.h"
 #include "AI/Lava/CGrimtabStates.h"

@@ -73,8 +73,8 @@ std::string SearchLevelFile(const std::string& name)
 SearchLevel DescribeSearchLevel(const levelc::LevelEntry& entry)
 {
 	SearchLevel level;
-	level.kind = entry.type == kRaceType   ? PlayKind::Race
-	             : entry.type == kDuelType ? PlayKind::Duel
+	level.kind = entry.levelType == kRaceType   ? PlayKind::Race
+	             : entry.levelType == kDuelType ? PlayKind::Duel
 	                                       : PlayKind::Platform;
 	level.wonInput = SearchLevelFile(entry.name + ".won.input");
 	if (!level.wonInput.empty())
@@ -248,7 +248,7 @@ std::vector<std::string> SearchLevels(std::string& error)
 	if (!ReadSearchTable(table, error))
 		return names;
 	for (const levelc::LevelEntry& e : table.Entries())
-		if (e.ready && e.type != kClosingType)
+		if (e.ready && e.levelType != kClosingType)
 			names.push_back(e.name);
 	return names;
 }

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace levelc::test
 {
@@ -251,5 +253,73 @@ TEST_F(LevelcFixture, SourcesAndReadyEntriesMustMatch)
 	shared.replace(shared.find("tiny/tiny.act"), 13, "tiny/gone.act");
 	Write(TinyMap(), shared);
 	EXPECT_THROW(SourceCheck::Check(table_, tablePath, SourceCheck::FindSources(levels)), Refusal);
+}
+
+// The hero's ends: the ground must reach them (a camera lock no actor
+// switches brings an end in to its edge), and the table's view must not
+// reach past the map; both are refused at the map's root.
+TEST_F(LevelcFixture, GroundShortOfTheHerosEndsOrAViewPastTheMapIsRefused)
+{
+	const std::string floor = R"(x="0" y="288" width="960")";
+	const std::string lock = R"(type="CameraLock" x="400" y="0" width="20")";
+	const std::string lockKind = R"(<property name="lock.dir" value="right"/>
+    <property name="lock.type" value="locker"/>)";
+	const struct
+	{
+		const char* what;
+		std::vector<std::pair<std::string, std::string>> changes;
+		std::string table;
+		// Empty: it compiles.
+		std::string reason;
+	} cases[] = {
+	    {"floor from x 100",
+	     {{floor, R"(x="100" y="288" width="860")"}},
+	     "",
+	     "does not reach the hero's left end at x 56"},
+	    {"floor to x 500, lock at 610",
+	     {{floor, R"(x="0" y="288" width="500")"}, {lock, R"(type="CameraLock" x="600" y="0" width="20")"}},
+	     "",
+	     "does not reach the hero's right end at x 554"},
+	    {"floor to x 500, lock at 410", {{floor, R"(x="0" y="288" width="500")"}}, "", ""},
+	    {"floor from x 500 behind a left blocker",
+	     {{floor, R"(x="500" y="288" width="460")"},
+	      {lock, R"(type="CameraLock" x="470" y="0" width="20")"},
+	      {lockKind, R"(<property name="lock.dir" value="left"/>
+    <property name="lock.type" value="blocker"/>)"},
+	      {R"(type="CWorm" x="40")", R"(type="CWorm" x="600")"}},
+	     "",
+	     ""},
+	    {"the view 2000 px wide", {}, "rightFringe = 2000,", "its view reaches 2000 x 0"},
+	    {"the view 400 px deep", {}, "bottomFringe = 400,", "past the map's 960 x 320"},
+	    {"a race's course", {{floor, R"(x="100" y="288" width="860")"}}, "ltype = 2,", ""},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		std::string map = TinyMap();
+		for (const auto& [find, replace] : c.changes)
+		{
+			const std::size_t at = map.find(find);
+			ASSERT_NE(at, std::string::npos) << find;
+			map.replace(at, find.size(), replace);
+		}
+		Write(map, TableScript(c.table));
+		if (c.reason.empty())
+		{
+			EXPECT_NO_THROW(Compile());
+			continue;
+		}
+		try
+		{
+			Compile();
+			ADD_FAILURE() << "compiled";
+		}
+		catch (const Refusal& refusal)
+		{
+			EXPECT_EQ(refusal.File(), mapPath);
+			EXPECT_EQ(refusal.Line(), LineOf(map, "<map ")) << refusal.what();
+			EXPECT_NE(std::string(refusal.what()).find(c.reason), std::string::npos) << refusal.what();
+		}
+	}
 }
 } // namespace levelc::test

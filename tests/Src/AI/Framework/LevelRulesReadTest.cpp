@@ -190,6 +190,55 @@ TEST(LevelRulesRead, NoScriptNoEntryOrAFailingTableGiveNoRules)
 	L = saved;
 }
 
+// A level's set pieces: events by the names the game knows, regions by a
+// name and four edges; anything else is refused with the entry named.
+TEST(LevelRulesRead, SetPiecesAreEventsOrNamedRegions)
+{
+	{
+		ScriptedLevelTable table(OneLevelWithRules(
+		    "{ set_pieces = { { event = 'pod_ride' }, { name = 'leg', region = { 10, 20, 30.5, 40 } } } }"));
+		LevelRules read;
+		std::string error;
+		ASSERT_TRUE(LevelRules::ReadFromScript(0, read, error)) << error;
+		ASSERT_EQ(read.setPieces.size(), 2u);
+		EXPECT_EQ(read.setPieces[0].name, "pod_ride");
+		EXPECT_EQ(read.setPieces[0].event, SetPieceEvent::PodRide);
+		EXPECT_EQ(read.setPieces[1].name, "leg");
+		EXPECT_FALSE(read.setPieces[1].event);
+		EXPECT_EQ(read.setPieces[1].right, 30.5f);
+		EXPECT_EQ(read.setPieces[1].bottom, 40.f);
+	}
+	const std::pair<const char*, const char*> refused[] = {
+	    {"{ set_pieces = 'pod_ride' }", "rules.set_pieces: must be a list of set pieces"},
+	    {"{ set_pieces = { 'pod_ride' } }", "rules.set_pieces[1]: must be { event = ... }"},
+	    {"{ set_pieces = { { event = 'sub_ride' } } }",
+	     "rules.set_pieces[1]: \"sub_ride\" is no set piece event"},
+	    {"{ set_pieces = { { event = 'pod_ride', name = 'pod' } } }",
+	     "rules.set_pieces[1]: needs an event, or a name and a region"},
+	    {"{ set_pieces = { { region = { 1, 2, 3, 4 } } } }",
+	     "rules.set_pieces[1]: needs an event, or a name and a region"},
+	    {"{ set_pieces = { { event = 'rat_ride' }, { name = 'x', region = { 1, 2, 3 } } } }",
+	     "rules.set_pieces[2]: region of \"x\" must be { left, top, right, bottom }"},
+	    {"{ set_pieces = { { name = 'x', region = { 5, 2, 3, 4 } } } }",
+	     "rules.set_pieces[1]: region of \"x\" must be"},
+	    {"{ set_pieces = { { name = 'x', region = { 1, 2, 3, 70000 } } } }",
+	     "rules.set_pieces[1]: region of \"x\" must be"},
+	    {"{ set_pieces = { { event = 'boss_beaten', at = 3 } } }",
+	     "rules.set_pieces[1]: \"at\" is not event, name or region"},
+	    {"{ set_pieces = { { event = 'boss_beaten' }, { event = 'boss_beaten' } } }",
+	     "rules.set_pieces[2]: \"boss_beaten\" is declared twice"},
+	};
+	for (auto [rules, message] : refused)
+	{
+		ScriptedLevelTable table(OneLevelWithRules(rules));
+		LevelRules read;
+		std::string error;
+		EXPECT_FALSE(LevelRules::ReadFromScript(0, read, error)) << rules;
+		EXPECT_NE(error.find(message), std::string::npos) << rules << ": " << error;
+		EXPECT_TRUE(read.setPieces.empty()) << rules;
+	}
+}
+
 // The rules the game's level table gives its levels are those the code gave
 // them by name before they became data.
 TEST(LevelRulesRead, TheGamesTableGivesEachLevelItsFormerRules)

@@ -75,7 +75,7 @@ SearchLevel DescribeSearchLevel(const levelc::LevelEntry& entry)
 	SearchLevel level;
 	level.kind = entry.levelType == kRaceType   ? PlayKind::Race
 	             : entry.levelType == kDuelType ? PlayKind::Duel
-	                                       : PlayKind::Platform;
+	                                            : PlayKind::Platform;
 	level.wonInput = SearchLevelFile(entry.name + ".won.input");
 	if (!level.wonInput.empty())
 	{
@@ -166,6 +166,14 @@ public:
 		{
 			const bool lostRace = m_kind == PlayKind::Race &&
 			                      CCurrentLevel::m_nextLevelId == CLevelTable::GetLevelIdxByName(L"gorvane");
+			if (!m_ended && level->IsWon() && !lostRace)
+			{
+				std::string left;
+				for (const std::string& piece : level->GetWorld().SetPieces().Unpassed())
+					left += (left.empty() ? "" : ", ") + piece;
+				if (!left.empty())
+					Break(game, "won with its set pieces not passed (" + left + ")");
+			}
 			if (!m_ended && level->IsWon() && !lostRace && careless && carelessWinCounts)
 				Break(game, "won by the careless player");
 			m_ended = true;

@@ -2,6 +2,7 @@
 // The careless players' search: one play of a level of the table by the
 // careless player a seed draws (see CarelessPlayer.h), watched on every frame
 // for what a level must never allow:
+// - a win with a set piece the level declares not passed;
 // - a win by a careless player within the level's budget (a race finished
 //   ahead of the rival, a duel round won, a level or fight won); one who
 //   first follows the level's committed play (its route or won input) wins

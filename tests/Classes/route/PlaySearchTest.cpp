@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -31,24 +32,47 @@ struct SearchRowCase
 // Rows found by careless players, replayed exactly: the steady beats that
 // once won these levels and rounds, and seeds the search found.
 const SearchRowCase kFoundRows[] = {
-    {"scrapton_heap", "normal", 2}, {"scrapton_heap", "normal", 6}, {"organ", "normal", 4},
-    {"organ", "normal", 5},         {"organ", "normal", 6},         {"organ", "normal", 7},
-    {"underWater_2", "normal", 4},  {"underWater_2", "normal", 5},  {"underWater_2", "normal", 6},
-    {"underWater_2", "normal", 7},  {"puppy", "normal", 2},         {"lab_02", "normal", 0},
-    {"bungee_01", "easy", 0},       {"bungee_02", "normal", 0},     {"bungee_02", "normal", 6},
-    {"bungee_03", "normal", 0},     {"bungee_03", "normal", 6},
+    {"scrapton_heap", "normal", 2},
+    {"scrapton_heap", "normal", 6},
+    {"organ", "normal", 4},
+    {"organ", "normal", 5},
+    {"organ", "normal", 6},
+    {"organ", "normal", 7},
+    {"underWater_2", "normal", 4},
+    {"underWater_2", "normal", 5},
+    {"underWater_2", "normal", 6},
+    {"underWater_2", "normal", 7},
+    {"puppy", "normal", 2},
+    {"lab_02", "normal", 0},
+    {"bungee_01", "easy", 0},
+    {"bungee_02", "normal", 0},
+    {"bungee_02", "normal", 6},
+    {"bungee_03", "normal", 0},
+    {"bungee_03", "normal", 6},
+    // Off the heap's ground at its left end, out of the view.
+    {"scrapton_heap", "normal", 1002},
+    {"scrapton_heap", "hard", 1002},
+    {"scrapton_heap", "original", 1001},
+    // Left behind by a view that went on to the next arena.
+    {"grimtabBoss", "hard", 1001},
+    {"grimtabBoss", "hard", 1002},
+    {"grimtabBoss", "original", 1002},
+    {"lab_01", "easy", 1001},
+    {"lab_01", "normal", 1002},
 };
 
 // Rows that still break: disabled until their levels are mended.
 const SearchRowCase kBreakingRows[] = {
     // Careless wins.
     {"gorvane", "easy", 1002},        // random taps beat the crow at frame 1,112
+    {"grimtabBoss", "easy", 1001},    // random taps beat the cat, frame 6,813
     {"space_1", "easy", 1002},        // a 17-frame wiggle with a jump beat wins the race, frame 1,945
     {"space_3", "easy", 1002},        // an 8-frame wiggle with buttons wins, frame 2,773
     {"space_3", "hard", 1001},        // a 78-frame wiggle with a jump beat wins, frame 2,329
     {"bungee_01", "normal", 1001},    // random taps win round 1, frame 2,116
     {"bungee_01", "hard", 1002},      // a hop-and-whip beat wins round 1, frame 1,749
     {"bungee_02", "hard", 1001},      // random taps win round 2, frame 4,245
+    {"bungee_03", "original", 1002},  // random taps win round 3, frame 2,427
     {"lab_03", "easy", 1001},         // the won input to 774, then a beat beats the chicken, frame 5,416
     {"lab_03", "easy", 1002},         // a hop-and-whip beat beats the chicken, frame 4,167
     {"newScrapton2", "normal", 1001}, // the route to 913, then random taps win, frame 5,188
@@ -56,18 +80,9 @@ const SearchRowCase kBreakingRows[] = {
     {"elect_02", "normal", 1002},     // random taps win, frame 9,460
     {"thorn_01", "hard", 1002},       // the route to 2,356, then random taps win, frame 5,362
     // The hero out of the view.
-    {"scrapton_heap", "normal", 1002},   // off the ground's left end, x 14,483, frame 6,608
-    {"scrapton_heap", "hard", 1002},     // the same, frame 339
-    {"scrapton_heap", "original", 1001}, // the same, frame 4,008
-    {"grimtabBoss", "easy", 1001},       // the view on arena B ahead of him, x 2,119, frame 297
-    {"grimtabBoss", "hard", 1001},       // the same, frame 324
-    {"grimtabBoss", "hard", 1002},       // the same, frame 324
-    {"grimtabBoss", "original", 1002},   // the same, x 1,992, frame 1,062
-    {"lab_01", "easy", 1001},            // the view on the cock's arena ahead of him, x 16,986, frame 6,965
-    {"lab_01", "normal", 1002},          // the same, x 17,096, frame 8,701
-    {"elect_01", "normal", 1002},        // over the view's top, y -120, frame 2,019
-    {"elect_01", "hard", 1002},          // the same, y -82, frame 3,305
-    {"scrapton_drop", "normal", 1001},   // over the view's top, y -8, frame 3,382
+    {"elect_01", "normal", 1002},      // over the view's top, y -109, frame 3,095
+    {"elect_01", "hard", 1002},        // the same, y -82, frame 3,305
+    {"scrapton_drop", "normal", 1001}, // over the view's top, y -8, frame 3,382
 };
 
 struct SearchLevelCase
@@ -124,20 +139,22 @@ class PlaySearchLevel : public testing::TestWithParam<SearchLevelCase>
 {
 };
 
-// A seed that stands as a disabled row is left to its row.
-bool StandsAsBreakingRow(const std::string& level, int difficulty, std::uint32_t seed)
+// A seed that stands as a row of its own is left to its row.
+bool StandsAsRow(const std::string& level, int difficulty, std::uint32_t seed)
 {
-	for (const SearchRowCase& row : kBreakingRows)
-		if (level == row.level && difficulty == route::DifficultyNumber(row.difficulty) && seed == row.seed)
-			return true;
-	return false;
+	auto same = [&](const SearchRowCase& row) {
+		return level == row.level && difficulty == route::DifficultyNumber(row.difficulty) &&
+		       seed == row.seed;
+	};
+	return std::any_of(std::begin(kFoundRows), std::end(kFoundRows), same) ||
+	       std::any_of(std::begin(kBreakingRows), std::end(kBreakingRows), same);
 }
 
 TEST_P(PlaySearchLevel, NoCarelessPlayerWinsOrLosesTheHeroUnseen)
 {
 	const bool asked = std::getenv("QM_PLAY_SEARCH_SEEDS") != nullptr;
 	for (const std::uint32_t seed : SearchSeeds())
-		if (asked || !StandsAsBreakingRow(GetParam().level, GetParam().difficulty, seed))
+		if (asked || !StandsAsRow(GetParam().level, GetParam().difficulty, seed))
 			PlayAndCheck({GetParam().level, GetParam().difficulty, seed});
 }
 

@@ -83,6 +83,65 @@ const SearchRowCase kBreakingRows[] = {
     {"elect_01", "normal", 1002},      // over the view's top, y -109, frame 3,095
     {"elect_01", "hard", 1002},        // the same, y -82, frame 3,305
     {"scrapton_drop", "normal", 1001}, // over the view's top, y -8, frame 3,382
+    // The search's seeds 1003 to 1008: careless wins, or the hero out of the view.
+    {"bungee_01", "easy", 1003},         // a duel round won, frame 1426
+    {"bungee_01", "easy", 1005},         // a duel round won, frame 276
+    {"bungee_01", "easy", 1006},         // a duel round won, frame 1682
+    {"bungee_01", "easy", 1007},         // a duel round won, frame 346
+    {"bungee_01", "easy", 1008},         // a duel round won, frame 257
+    {"bungee_02", "easy", 1005},         // a duel round won, frame 1355
+    {"bungee_02", "easy", 1007},         // a duel round won, frame 3287
+    {"bungee_02", "hard", 1003},         // a duel round won, frame 2794
+    {"bungee_02", "normal", 1003},       // a duel round won, frame 4454
+    {"bungee_02", "normal", 1006},       // a duel round won, frame 784
+    {"elect_01", "easy", 1003},          // won, frame 7857
+    {"elect_01", "easy", 1006},          // won, frame 6171
+    {"elect_01", "easy", 1007},          // won, frame 8218
+    {"elect_01", "easy", 1008},          // won, frame 9552
+    {"elect_01", "hard", 1006},          // won, frame 7902
+    {"elect_01", "original", 1003},      // out of the view at x 7371, y -165, frame 2780
+    {"gorvane", "easy", 1008},           // won, frame 5137
+    {"gorvane", "hard", 1003},           // won, frame 2351
+    {"grimtabBoss", "easy", 1008},       // won, frame 7502
+    {"grimtabBoss", "normal", 1003},     // won, frame 10980
+    {"grimtabBoss", "normal", 1008},     // won, frame 5851
+    {"lab_01", "normal", 1007},          // out of the view at x 2941, y -89, frame 3328
+    {"lab_03", "easy", 1003},            // won, frame 6205
+    {"lab_03", "easy", 1004},            // won, frame 7694
+    {"lab_03", "easy", 1007},            // won, frame 4590
+    {"lab_03", "hard", 1005},            // won, frame 5173
+    {"newScrapton2", "easy", 1008},      // won, frame 7099
+    {"puppy", "easy", 1005},             // won, frame 5699
+    {"puppy", "hard", 1003},             // won, frame 11310
+    {"scrapton_drop", "easy", 1003},     // out of the view at x 1224, y -8, frame 1290
+    {"scrapton_drop", "easy", 1007},     // out of the view at x 908, y -8, frame 2120
+    {"scrapton_drop", "normal", 1007},   // out of the view at x 56, y -8, frame 2087
+    {"scrapton_drop", "original", 1007}, // out of the view at x 1224, y -8, frame 217
+    {"scrapton_heap", "hard", 1004},     // won, frame 4674
+    {"scrapton_heap", "hard", 1005},     // won, frame 4716
+    {"space_1", "easy", 1003},           // won, frame 1420
+    {"space_1", "easy", 1004},           // won, frame 1644
+    {"space_1", "easy", 1007},           // won, frame 1918
+    {"space_1", "easy", 1008},           // won, frame 1190
+    {"space_1", "hard", 1004},           // won, frame 1658
+    {"space_1", "normal", 1008},         // won, frame 1788
+    {"space_1", "original", 1003},       // won, frame 1417
+    {"space_2", "easy", 1003},           // won, frame 2371
+    {"space_2", "hard", 1006},           // won, frame 1986
+    {"space_2", "hard", 1008},           // won, frame 1981
+    {"space_2", "normal", 1005},         // won, frame 1922
+    {"space_3", "easy", 1003},           // won, frame 2681
+    {"space_3", "easy", 1004},           // won, frame 2864
+    {"space_3", "easy", 1008},           // won, frame 2672
+    {"space_3", "hard", 1004},           // won, frame 1961
+    {"space_3", "normal", 1008},         // won, frame 2540
+    {"space_5", "normal", 1006},         // won, frame 2954
+    {"thorn_01", "normal", 1006},        // won, frame 3594
+    {"thorn_01", "normal", 1007},        // won, frame 5471
+    {"thorn_01", "normal", 1008},        // won, frame 4308
+    {"thorn_01", "original", 1003},      // won, frame 2965
+    {"thorn_01", "original", 1006},      // won, frame 4198
+    {"thorn_02", "easy", 1004},          // won, frame 6477
 };
 
 struct SearchLevelCase

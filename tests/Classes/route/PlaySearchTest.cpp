@@ -83,7 +83,7 @@ const SearchRowCase kBreakingRows[] = {
     {"elect_01", "normal", 1002},      // over the view's top, y -109, frame 3,095
     {"elect_01", "hard", 1002},        // the same, y -82, frame 3,305
     {"scrapton_drop", "normal", 1001}, // over the view's top, y -8, frame 3,382
-    // The search's seeds 1003 to 1008: careless wins, or the hero out of the view.
+    // The search's seeds 1003 to 1011: careless wins, or the hero out of the view.
     {"bungee_01", "easy", 1003},         // a duel round won, frame 1426
     {"bungee_01", "easy", 1005},         // a duel round won, frame 276
     {"bungee_01", "easy", 1006},         // a duel round won, frame 1682
@@ -142,6 +142,29 @@ const SearchRowCase kBreakingRows[] = {
     {"thorn_01", "original", 1003},      // won, frame 2965
     {"thorn_01", "original", 1006},      // won, frame 4198
     {"thorn_02", "easy", 1004},          // won, frame 6477
+    {"bungee_01", "easy", 1009},         // a duel round won, frame 3432
+    {"bungee_01", "easy", 1011},         // a duel round won, frame 260
+    {"bungee_01", "original", 1010},     // a duel round won, frame 1390
+    {"bungee_02", "easy", 1011},         // a duel round won, frame 2892
+    {"bungee_03", "normal", 1010},       // won, frame 792
+    {"elect_01", "easy", 1011},          // won, frame 10768
+    {"elect_01", "hard", 1011},          // won, frame 4988
+    {"elect_01", "normal", 1010},        // won, frame 7725
+    {"elect_02", "easy", 1009},          // won, frame 7199
+    {"elect_02", "hard", 1009},          // won, frame 9963
+    {"elect_02", "original", 1009},      // won, frame 9124
+    {"gorvane", "original", 1011},       // won, frame 4451
+    {"lab_01", "hard", 1011},            // out of the view at x 2852, y -89, frame 2036
+    {"puppy", "easy", 1009},             // won, frame 5824
+    {"scrapton_drop", "easy", 1009},     // out of the view at x 339, y -8, frame 479
+    {"scrapton_drop", "hard", 1009},     // out of the view at x 696, y -8, frame 504
+    {"scrapton_drop", "hard", 1011},     // out of the view at x 1224, y -8, frame 1137
+    {"scrapton_drop", "normal", 1009},   // out of the view at x 688, y -8, frame 742
+    {"scrapton_heap", "easy", 1009},     // won, frame 4475
+    {"space_3", "easy", 1010},           // won, frame 2434
+    {"space_3", "hard", 1010},           // won, frame 2208
+    {"space_3", "normal", 1011},         // won, frame 2451
+    {"space_7", "easy", 1009},           // won, frame 3477
 };
 
 struct SearchLevelCase

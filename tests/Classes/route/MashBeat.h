@@ -1,7 +1,7 @@
 #pragma once
-// The careless player's beats: the keys a player who never looks at the
-// screen presses on a steady beat, holding one way or none. The mash tables
-// of the levels and of the duel press them alike.
+// The careless player's steady beats: the keys a player who never looks at
+// the screen presses on one steady beat, holding one way or none. They are
+// the careless players' first seeds (CarelessPlayer.h).
 #include <SDL2/SDL_keycode.h>
 
 #include <set>

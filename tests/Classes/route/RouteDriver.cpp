@@ -492,6 +492,11 @@ RouteResult RouteDriver::Play(RouteGame& game)
 	for (int frame = 0;; ++frame)
 	{
 		r.frames = frame;
+		if (m_stop && m_stop(frame))
+		{
+			r.stopped = true;
+			return r;
+		}
 		std::string why;
 		if (!game.Running(why))
 		{

@@ -18,6 +18,7 @@
 
 #include <SDL2/SDL_keycode.h>
 
+#include <functional>
 #include <set>
 #include <string>
 
@@ -45,6 +46,8 @@ struct RouteResult
 	int pointReached = 0;
 	// Why the play-through failed; empty when it reached the end.
 	std::string failure;
+	// The play was stopped where the caller asked, short of the end.
+	bool stopped = false;
 
 	std::string Summary() const;
 };
@@ -70,6 +73,9 @@ public:
 	explicit RouteDriver(Route route) : m_route(std::move(route)) {}
 
 	RouteResult Play(RouteGame& game);
+	// Play stops before the first frame of play for which this answers true
+	// (frames counted from the first frame the level plays).
+	void StopWhen(std::function<bool(int frame)> stop) { m_stop = std::move(stop); }
 
 private:
 	// The side (1 right, -1 left) of the nearest point before this one at
@@ -96,6 +102,7 @@ private:
 	void Steer(CSubmarine& sub, float heroX, float heroY, std::set<SDL_Keycode>& keys) const;
 
 	Route m_route;
+	std::function<bool(int frame)> m_stop;
 	int m_target = 1;
 	int m_approach = 0;
 	// A free-fall level: he steers up and down as well, toward each point's y.

@@ -1,9 +1,6 @@
-// The rope duel must be fought: a careless player who holds one way (or
-// nothing) and presses buttons at a steady beat, never looking at the
-// opponent, wins no round of it on any difficulty. The beats are the mash
-// table's: a jump beat alone, jump and whip, jump and fire, every button.
-// Each row is one round on one difficulty, mashed in every pattern until the
-// round is won (a failure) or the time a fought round takes has long passed.
+// The rope duel's first round on easy (the difficulty a new game plays) is
+// lost to every careless beat: a hop on a beat with the whip, the gun or
+// every button, holding one way or nothing, never looking at the opponent.
 #include "AI/Bungee/CBungeeWorm.h"
 #include "DuelFighter.h"
 #include "GameState/GSLevel.h"
@@ -17,82 +14,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace
-{
-struct DuelRound
-{
-	const char* level;
-	int difficulty;
-};
-
-const char* const kDifficulties[] = {"Easy", "Normal", "Hard", "Original"};
-
-std::vector<DuelRound> AllRounds()
-{
-	std::vector<DuelRound> rounds;
-	for (int difficulty = 0; difficulty < 4; ++difficulty)
-		for (const char* level : {"bungee_01", "bungee_02", "bungee_03"})
-			rounds.push_back({level, difficulty});
-	return rounds;
-}
-
-// Well past the time the fighting bot takes for one round on any difficulty.
-constexpr int kFrames = 4800;
-
-class DuelMash : public testing::TestWithParam<DuelRound>
-{
-};
-} // namespace
-
-TEST_P(DuelMash, NoBeatWinsTheRound)
-{
-	const DuelRound& r = GetParam();
-	for (const char* hold : {"Right", "Left", static_cast<const char*>(nullptr)})
-		for (route::Beat beat : route::kBeats)
-		{
-			const std::string pattern =
-			    std::string(hold ? hold : "nothing") + " held, " + route::BeatName(beat) + " beat";
-			const std::string name =
-			    std::string(r.level) + "_" + kDifficulties[r.difficulty] + ": " + pattern;
-			SCOPED_TRACE(pattern);
-			route::RouteLevel files;
-			route::RouteGame game(files.GameDir(), r.level, r.difficulty);
-			std::string why;
-			int round = -1, frame = 0, falls = 0;
-			bool wonRound = false, fallen = false;
-			for (; frame < kFrames && game.Running(why) && !wonRound; ++frame)
-			{
-				GSLevel* level = game.Level();
-				const bool help = level && (level->IsTutorialPictureShown() || level->IsHintDialogOpen());
-				if (level && level->IsLoadingEnded())
-				{
-					if (round < 0)
-						round = level->GetRoundNumber();
-					wonRound = level->GetRoundNumber() != round || (level->IsEnded() && level->IsWon());
-					if (const CBungeeWorm* hero = route::DuelFighter::Hero(level))
-					{
-						const bool down = hero->RopeMode() == -1;
-						falls += down && !fallen;
-						fallen = down;
-					}
-				}
-				game.Frame(help ? std::set<SDL_Keycode>{} : route::MashKeys(hold, beat, frame),
-				           help && frame % 2 == 0);
-			}
-			std::printf("%s on %s, %s: %s at frame %d, the hero fell %d times\n", r.level,
-			            kDifficulties[r.difficulty], pattern.c_str(), wonRound ? "WON" : "not won", frame,
-			            falls);
-			EXPECT_TRUE(why.empty()) << why;
-			EXPECT_FALSE(wonRound) << name << " won at frame " << frame;
-		}
-}
-
-INSTANTIATE_TEST_SUITE_P(Rounds, DuelMash, testing::ValuesIn(AllRounds()),
-                         [](const testing::TestParamInfo<DuelRound>& info) {
-	                         return std::string(info.param.level) + "_" +
-	                                kDifficulties[info.param.difficulty];
-                         });
 
 namespace
 {

@@ -76,7 +76,8 @@ CompiledLevel LevelCompiler::Compile(const std::string& mapPath, std::string tex
 			triggerIds.insert(t.id);
 	level.actors = ActorBuilder(map).Build(layers["actors"], triggerIds);
 	level.pickups = BonusBuilder(map).Build(layers["bonus"]);
-	MapEnds::Check(map, root, level, width, height, m_tableScript);
+	if (m_checkEnds)
+		MapEnds::Check(map, root, level, width, height, m_tableScript);
 	return level;
 }
 

@@ -39,10 +39,15 @@ public:
 	// The same from the map's text (the fuzz target's entry).
 	CompiledLevel Compile(const std::string& mapPath, std::string text) const;
 
+	// A small stand-in map compiled under a real level's name (the route
+	// tests' pits and walls) is not held to that level's ends and view.
+	void SkipMapEnds() { m_checkEnds = false; }
+
 private:
 	void CheckBanks(const LevelEntry& entry) const;
 
 	const LevelTable& m_table;
 	std::string m_tableScript;
+	bool m_checkEnds = true;
 };
 } // namespace levelc

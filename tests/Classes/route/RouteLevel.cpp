@@ -33,7 +33,8 @@ fs::path RouteLevel::Replace(const std::string& name, const std::string& mapText
 	const std::string script = (sources / "scripts" / "level_config.lua").string();
 	if (!table.Load(script, error))
 		throw std::runtime_error(error);
-	const levelc::LevelCompiler compiler(table, script);
+	levelc::LevelCompiler compiler(table, script);
+	compiler.SkipMapEnds();
 	for (const levelc::OutputFile& file : levelc::LevelOutput::Encode(compiler.Compile(map.string())))
 	{
 		// The copy's files are links to the build's: replace the link, not what it names.

@@ -732,14 +732,16 @@ end
 
 -- The thorn world's bee swarms: speed limits (px/s) and accelerations
 -- (px/s^2), the distances between which they wander (px) and how long they
--- fly before turning (ms).
+-- fly before turning (ms). Within the middle range they fly straight at the
+-- hero: at 120 a wound's swarms wandered round a hero standing a few steps
+-- off in the queen's hall for good.
 function swarm_params()
 	return {
 		SWARM_SPEED_X = 300,
 		SWARM_SPEED_Y = 200,
 		SWARM_ACCELERATE_X = 600,
 		SWARM_ACCELERATE_Y = 400,
-		SWARM_FLY_MID_RANGE = 120,
+		SWARM_FLY_MID_RANGE = 250,
 		SWARM_FLY_RANGE = 900,
 		SWARM_FLY_TURN_INTERVAL = 1500,
 	}

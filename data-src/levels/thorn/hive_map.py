@@ -244,7 +244,7 @@ def main():
            [at(10790)] + whips(10790, 2) + [at(11046)] + whips(11046, 2) + [at(11166)] + whips(11166, 1) + [at(11166, 'wait 300'),
             at(11360, 'jump')] +
            # the last stretch: the flipper shot, a comb, a centipede, the last bed
-           [at(11600), at(11600, 'shoot'), at(11878)] + whips(11878, 2) + [at(12000)] + whips(12000, 1) +
+           [at(11600), at(11600, 'shoot'), at(11878)] + whips(11878, 3) + [at(12000)] + whips(12000, 1) +
            [at(12276)] + whips(12276, 4) + [at(12276, 'wait 400')] + whips(12276, 3) +
            [at(12540, 'long jump'), at(12860, 'jump'), at(EXIT_X + 64)])
     route_object(o, 'through the hive', pts)

@@ -3,9 +3,12 @@
 // however often he tries: the bed is crossed by a jump. And a hop beat
 // never takes him out of the maggot's arena while it lives: the wall at its
 // far side stands from the floor up past the top, so the queen's hall is
-// reached only after the maggot.
+// reached only after the maggot. In the queen's hall, past the maggot, no
+// spot is safe: wherever he stands, or holding against a wall, something
+// hurts him within 20 s on every difficulty.
 #include "AI/Hero/CWorm.h"
 #include "AI/Thorn/CMaggot.h"
+#include "AI/Thorn/CQueen.h"
 #include "FirstActor.h"
 #include "GameState/GSLevel.h"
 #include "Route.h"
@@ -18,8 +21,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -127,3 +132,84 @@ TEST(MaggotArena, AHopBeatDoesNotLeaveItWhileTheMaggotLives)
 	EXPECT_GT(furthest, 17000.f) << "he came to the arena";
 	EXPECT_LT(furthest, kLockX) << "and stayed in it";
 }
+
+namespace
+{
+struct HallSpot
+{
+	float x;          // where he stops, on the hall's floor
+	const char* held; // then held 20 s ("" stands still)
+	int difficulty;
+};
+
+void PrintTo(const HallSpot& s, std::ostream* os)
+{
+	*os << (*s.held ? s.held : "stand") << " at " << s.x << ", difficulty " << s.difficulty;
+}
+
+class QueenHall : public testing::TestWithParam<HallSpot>
+{
+};
+} // namespace
+
+TEST_P(QueenHall, NoSpotIsSafe)
+{
+	const HallSpot spot = GetParam();
+	// The route until the hall is cleared up to the queen, then on to the spot.
+	route::Route way = route::ReadRoute(ThornSource("thorn_02"));
+	const auto past = std::find_if(way.points.begin(), way.points.end(),
+	                               [](const route::RoutePoint& p) { return p.x > 18800.f; });
+	ASSERT_NE(past, way.points.end());
+	way.points.erase(past, way.points.end());
+	route::RoutePoint to = way.points.back();
+	to.x = spot.x;
+	to.frame += 240;
+	route::ParseAction("run to", to);
+	way.points.push_back(to);
+	way.frames = to.frame;
+	route::RouteLevel files;
+	route::RouteGame game(files.GameDir(), "thorn_02", spot.difficulty);
+	const route::RouteResult walk = route::RouteDriver(way).Play(game);
+	ASSERT_GE(walk.pointReached, int(way.points.size()) - 2) << walk.Summary();
+	ASSERT_TRUE(game.Hero());
+	ASSERT_NEAR(game.Hero()->GetX(), spot.x, 48.f) << walk.Summary();
+	const CQueen* queen = route::FirstActor<CQueen>(*game.Level(), false);
+	ASSERT_TRUE(queen && queen->GetHP() > 0) << "she is awake";
+	const int hp = game.Hero()->GetHP(), lives = game.Hero()->GetLives();
+	int hurtAt = -1, frame = 0;
+	const std::set<SDL_Keycode> keys = *spot.held ? route::Hold(spot.held) : std::set<SDL_Keycode>{};
+	PlayCareless(
+	    game, 1250, [&](int) { return keys; },
+	    [&]
+	    {
+		    ++frame;
+		    const CWorm* hero = game.Hero();
+		    if (hurtAt < 0 && hero && (hero->GetHP() < hp || hero->GetLives() < lives))
+			    hurtAt = frame;
+	    });
+	EXPECT_GE(hurtAt, 0) << "20 s at " << spot.x << " unhurt, ending at " << game.Hero()->GetX();
+}
+
+INSTANTIATE_TEST_SUITE_P(Thorn02, QueenHall,
+                         testing::ValuesIn(
+                             []
+                             {
+	                             std::vector<HallSpot> spots;
+	                             for (const int d : {0, 1, 2})
+		                             for (const HallSpot s :
+		                                  {HallSpot{17950.f, "", d}, HallSpot{18300.f, "", d},
+		                                   HallSpot{18700.f, "", d}, HallSpot{19100.f, "", d},
+		                                   HallSpot{19460.f, "", d}, HallSpot{19460.f, "Right", d},
+		                                   HallSpot{18300.f, "Left", d}})
+			                             spots.push_back(s);
+	                             return spots;
+                             }()),
+                         [](const testing::TestParamInfo<HallSpot>& info)
+                         {
+	                         const HallSpot& s = info.param;
+	                         return std::string(*s.held ? s.held : "stand") + "_" + std::to_string(int(s.x)) +
+	                                "_" +
+	                                (s.difficulty == 0   ? "easy"
+	                                 : s.difficulty == 1 ? "normal"
+	                                                     : "hard");
+                         });

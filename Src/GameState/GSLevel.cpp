@@ -18,6 +18,7 @@
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceRace.h"
@@ -765,7 +766,14 @@ std::optional<CameraHero> GSLevel::GetCameraHero(int index) const
 	CActor* hero = GetMainPlayerActor(index);
 	if (!hero)
 		return std::nullopt;
-	return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+	CameraHero seen{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+	if (const CWorm* worm = dynamic_cast<const CWorm*>(hero))
+	{
+		seen.hurt = worm->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		seen.speedY = hero->GetV().Y;
+		seen.onGround = worm->IsOnGround();
+	}
+	return seen;
 }
 
 zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const
@@ -784,10 +792,13 @@ void GSLevel::BonusAction(int kind, int x, int y, CWorm* hero)
 
 zov::core::rect<float> GSLevel::GetLevelArea() const
 {
-	return LevelArea::Compute(m_rules.areaScale,
-	                          m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent()
-	                                                                          : nullptr,
-	                          CCurrentLevel::m_curLevelRightFringe, CCurrentLevel::m_curLevelBottomFringe);
+	zov::core::rect<float> area = LevelArea::Compute(
+	    m_rules.areaScale,
+	    m_layerNode && m_layerNode->GetLayerCount() > 0 ? m_layerNode->GetLevelExtent() : nullptr,
+	    CCurrentLevel::m_curLevelRightFringe, CCurrentLevel::m_curLevelBottomFringe);
+	if (m_rules.areaTop)
+		area.UpperLeftCorner.Y = *m_rules.areaTop;
+	return area;
 }
 
 UInterface* GSLevel::GetHud(int slot) const

@@ -18,6 +18,7 @@
 #include "AI/Effects/CEffectManager.h"
 #include "AI/Framework/ActorClasses.h"
 #include "AI/Hero/CWorm.h"
+#include "AI/Hero/CWormStateEnd.h"
 #include "AI/Space/CSpaceHUDObject.h"
 #include "AI/Space/SpaceBackground.h"
 #include "AI/Space/SpaceRace.h"
@@ -769,7 +770,14 @@ std::optional<CameraHero> GSLevel::GetCameraHero(int index) const
 	CActor* hero = GetMainPlayerActor(index);
 	if (!hero)
 		return std::nullopt;
-	return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+	CameraHero seen{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+	if (const CWorm* worm = dynamic_cast<const CWorm*>(hero))
+	{
+		seen.hurt = worm->m_pCurrentState == CWormStateHurt::GetSingletonPtr();
+		seen.speedY = hero->GetV().Y;
+		seen.onGround = worm->IsOnGround();
+	}
+	return seen;
 }
 
 zov::core::rect<int> GSLevel::GetActorColBoxInWorld(const CWorm* hero) const
@@ -796,6 +804,8 @@ zov::core::rect<float> GSLevel::GetLevelArea() const
 	// The view, and the hero's ends in it, never reach past the map itself.
 	if (extent)
 		area.LowerRightCorner.X = std::min(area.LowerRightCorner.X, extent[1]);
+	if (m_rules.areaTop)
+		area.UpperLeftCorner.Y = *m_rules.areaTop;
 	return area;
 }
 

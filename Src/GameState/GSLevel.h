@@ -216,6 +216,8 @@ public:
 	std::optional<CameraHero> GetCameraHero(int index) const override;
 	zov::core::rect<float> GetLevelArea() const override;
 	BungeeHeroInfo GetBungeeHeroInfo(int index) const override { return m_world.GetBungeeHeroInfo(index); }
+	std::optional<float> GetHeadRoom() const override { return m_rules.headRoom; }
+	std::optional<float> GetFootRoom() const override { return m_rules.footRoom; }
 
 	// ---- IActorLevel (main players and the calls above) -----------------------
 	bool HasCamera() const override { return true; }

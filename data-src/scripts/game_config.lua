@@ -599,10 +599,6 @@ function garbageboss_property()
 		TRUMP_BROKEN_SPEED_Y = -500,
 		-- Between its LEFT_END and RIGHT_END, a second and a quarter a way.
 		TRUCK_RUN_SPEED = 40,
-		-- How fast the driver's shake throws a hero up (px/s): low enough
-		-- that, thrown from the floor, his head stays in the arena's view,
-		-- below the lives and health row.
-		SHAKE_THROW_SPEED_Y = -650,
 	}
 end
 

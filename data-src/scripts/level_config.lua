@@ -216,10 +216,13 @@ local levels = {
 	-- The truck's floor (y 512) stands just above the on-screen pad's reach,
 	-- low enough that the driver on the truck's roof stays clear of the view's
 	-- top: the view rests with its foot at y 894 while the hero is on the floor
-	-- or hopping, and follows him up onto the high ledges.
+	-- or hopping, and follows him up onto the high ledges. However high he
+	-- flies (the driver's shake throws him 375 px up), his head stays below
+	-- the lives and health row: the view rises with him into the sky over
+	-- the map.
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 894,
-		  camera_offset_y = -160,
+		  camera_offset_y = -160, rules = { area_top = -160, head_room = 270, foot_room = 400 },
 		  -- The truck's hit points: on hard three fresh gun loads beat it.
 		  difficulty = { easy = 0.6, normal = 0.8, hard = 0.9, original = 1.1 },
 		  rules = { set_pieces = { { event = "boss_beaten" } } } }),

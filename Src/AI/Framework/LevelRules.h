@@ -35,6 +35,15 @@ struct LevelRules
 	int race = 0;
 	// The level area's first corner is the scenery's extent times this.
 	float areaScale = 16.f / 7.f;
+	// The level area's top edge (world y), above the scenery's extent where
+	// the view must show sky over it; none: the extent's.
+	std::optional<float> areaTop;
+	// While a hit throws a lone hero, until he stands again, his feet stay at
+	// least this far below the view's top and above its foot: the view rises
+	// and falls with him at once where he would pass them; none: it follows
+	// at its own pace.
+	std::optional<float> headRoom;
+	std::optional<float> footRoom;
 	// A hurt hero above this height may jump at once; none: never.
 	std::optional<float> hurtJumpAboveY;
 	// A hero bumping into a ceiling honks.

@@ -120,9 +120,7 @@ void CWormStateHurt::Enter(CStateMachine* machine)
 	{
 		hero->SetPosition(hero->GetX(), hero->GetY() - 10.f);
 		const float d = attacker->IsFace2Right() ? -1.f : 1.f;
-		// The arena's tuning may throw him lower, so he stays in its view.
-		const float up = hero->Tuning().truckThrowSpeedY;
-		hero->SetV(d * kEjectSpeedX, up < 0.f ? up : kEjectSpeedY);
+		hero->SetV(d * kEjectSpeedX, kEjectSpeedY);
 		hero->GetA().X = kEjectResistenceRate * d * kEjectSpeedX;
 		hero->m_bInvincibleAfterHurt = true;
 		anim = BaxAllAnim::hurt;

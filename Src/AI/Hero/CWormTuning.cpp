@@ -95,10 +95,6 @@ constexpr TuningRow<CWormTuning> kWormLongTongueTuningRows[] = {
     {"LONGTONGUE_BAX_HURT_BOUNCE_SPEED_Y", &CWormTuning::longTongueBounceSpeedY},
     {"LONGTONGUE_BAX_HURT_BOUNCE_RESISTENCE_RATE", &CWormTuning::longTongueBounceResistenceRate},
 };
-constexpr char kWormTruckTuningTable[] = "garbageboss_property";
-constexpr TuningRow<CWormTuning> kWormTruckTuningRows[] = {
-    {"SHAKE_THROW_SPEED_Y", &CWormTuning::truckThrowSpeedY},
-};
 constexpr char kWormPlantTuningTable[] = "plant_params";
 constexpr TuningRow<CWormTuning> kWormPlantTuningRows[] = {
     {"PLANT_ATTACK_SPEED", &CWormTuning::plantAttackSpeed},
@@ -144,7 +140,6 @@ void CWormTuning::ReadFromScript()
 	ReadIfScripted(*this, kWormPeckTuningTable, kWormPeckTuningRows);
 	ReadIfScripted(*this, kWormLongTongueTuningTable, kWormLongTongueTuningRows);
 	ReadIfScripted(*this, kWormPlantTuningTable, kWormPlantTuningRows);
-	ReadIfScripted(*this, kWormTruckTuningTable, kWormTruckTuningRows);
 	for (float CWormTuning::*member : kWormIntegerMembers)
 		this->*member = static_cast<float>(static_cast<int>(this->*member));
 	// The shoot state divides by the interval: a missing or zero value would

@@ -81,10 +81,6 @@ struct CWormTuning
 	float longTongueBounceSpeedX = 0.f;
 	float longTongueBounceSpeedY = 0.f;
 	float longTongueBounceResistenceRate = 0.f;
-	// How fast the garbage truck's shake throws him up (px/s, negative up; its
-	// garbageboss_property); 0 without the truck's table, where the hurt state
-	// keeps its own throw.
-	float truckThrowSpeedY = 0.f;
 	// The plant's bite pushes him at its attack speed (its plant_params, px/s).
 	float plantAttackSpeed = 0.f;
 	// Already multiplied by maxHpMultiple once read.

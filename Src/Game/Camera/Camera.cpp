@@ -10,12 +10,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace
 {
 constexpr int SHAKE_OFFSET[8] = {0, 50, 40, 30, 20, 10, 10, 10};
 constexpr float kStill = 5.f;
 constexpr unsigned kDebugToggleKey = 0x4000;
+// A hurt hero rising faster than any jump of his own has been thrown.
+constexpr float kThrownRiseSpeed = 1400.f;
 
 // The box around a set of points.
 struct Spread
@@ -310,6 +313,25 @@ void Camera::FollowHeroes(float seconds)
 		}
 	}
 
+	// Where the view's centre may stand with the level's head and foot room
+	// about a lone hero a hit has thrown.
+	float lowest = std::numeric_limits<float>::max();
+	float highest = std::numeric_limits<float>::lowest();
+	const std::optional<CameraHero> lone = count == 1 ? m_pLevel->GetCameraHero(0) : std::nullopt;
+	if (lone && lone->onGround)
+		m_heroThrown = false;
+	else if (lone && lone->hurt && lone->speedY < -kThrownRiseSpeed)
+		m_heroThrown = true;
+	if (lone && m_heroThrown)
+	{
+		const float halfH = static_cast<float>(GetCameraHeight()) / 2.f;
+		if (const std::optional<float> room = m_pLevel->GetHeadRoom())
+			lowest = lone->y - *room + halfH;
+		if (const std::optional<float> room = m_pLevel->GetFootRoom())
+			highest = lone->y + *room - halfH;
+	}
+	ty = std::clamp(ty, highest, std::max(highest, lowest));
+
 	const float cx = static_cast<float>(GetCameraPosX());
 	const float cy = static_cast<float>(GetCameraPosY());
 	const float dx = tx - cx;
@@ -335,6 +357,8 @@ void Camera::FollowHeroes(float seconds)
 	m_x = FollowAxis(cx, tx, dx, m_tuning.coefficientX, m_tuning.speedMinX, m_tuning.speedMaxX, m_followEase,
 	                 seconds);
 	m_y = FollowAxis(cy, ty, dy, m_tuning.coefficientY, m_tuning.speedMinY, m_tuning.speedMaxY, 1.f, seconds);
+	// A thrown hero takes the view up and down with him at once.
+	m_y = std::clamp(m_y, highest, std::max(highest, lowest));
 	ClampToLevelArea();
 }
 

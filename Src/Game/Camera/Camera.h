@@ -146,6 +146,8 @@ private:
 	// horizontal follow has come back up to speed since he turned (0 to 1).
 	bool m_lastFace2Right = true;
 	float m_followEase = 1.f;
+	// A hit has thrown the lone hero and he has not stood since.
+	bool m_heroThrown = false;
 	int m_shakeStep = 0;
 	unsigned m_shakeTimer = 0;
 	ICameraSubject* m_pFollowActor = nullptr;

@@ -16,6 +16,11 @@ struct CameraHero
 	float speedX = 0.f;
 	bool faceRight = false;
 	bool dead = false;
+	// Hurt (knocked about by a hit), his vertical speed, and standing on
+	// something.
+	bool hurt = false;
+	float speedY = 0.f;
+	bool onGround = true;
 };
 
 // The rope state of one bungee hero.
@@ -41,4 +46,9 @@ public:
 	// Left, top, right, bottom in world pixels (y grows downwards).
 	virtual zov::core::rect<float> GetLevelArea() const = 0;
 	virtual BungeeHeroInfo GetBungeeHeroInfo(int index) const = 0;
+	// The least distances from the view's top to a lone hero's feet and from
+	// his feet to the view's foot while a hit throws him, until he stands
+	// again; none: the follow alone places the view.
+	virtual std::optional<float> GetHeadRoom() const { return std::nullopt; }
+	virtual std::optional<float> GetFootRoom() const { return std::nullopt; }
 };

@@ -310,19 +310,22 @@ struct ThrowFrom
 	const char* toward;
 	// Checked against the HUD's top row too, not only the view's top.
 	bool belowHud;
+	// How far up the shake throws him at least (his feet, px).
+	float rise;
 };
 
 const ThrowFrom kThrows[] = {
-    {"the floor left of the truck", std::nullopt, 2000.f, "Right", true},
-    {"the left high ledge", 0, 2300.f, "Right", false},
-    {"the right high ledge", 1, 2560.f, "Left", false},
+    {"the floor left of the truck", std::nullopt, 2000.f, "Right", true, 300.f},
+    {"the left high ledge", 0, 2300.f, "Right", false, 0.f},
+    {"the right high ledge", 1, 2560.f, "Left", false, 0.f},
 };
 } // namespace
 
 // However the driver's shake throws him, from the floor or off either high
 // ledge, the hero flies no higher than the view shows: his head stays inside
-// it the whole time he is up, and thrown from the floor also below the HUD's
-// top row. Thrown off a high ledge he flies left at the ledge's height, which
+// it the whole time he is up, and thrown from the floor (the shake flings
+// him some 375 px up, the view rising with him) also below the HUD's top
+// row. Thrown off a high ledge he flies left at the ledge's height, which
 // passes under the lives row for a moment; the view's top never cuts him.
 TEST(TruckArenaView, ThrownOffTheTruckHisHeadStaysInView)
 {
@@ -345,6 +348,7 @@ TEST(TruckArenaView, ThrownOffTheTruckHisHeadStaysInView)
 			return Toward(hero, c.spotX, 16.f, c.ledge.has_value(), frame);
 		};
 		std::optional<std::string> cut;
+		float thrownFromY = 0.f, highestY = 1e9f;
 		for (int frame = 0; frame < 2400 && (thrownAt < 0 || frame < thrownAt + 120) && game.Running(why);
 		     ++frame)
 		{
@@ -364,6 +368,8 @@ TEST(TruckArenaView, ThrownOffTheTruckHisHeadStaysInView)
 				thrownAt = frame;
 			if (thrownAt < 0)
 				continue;
+			thrownFromY = frame == thrownAt ? hero->GetY() : thrownFromY;
+			highestY = std::min(highestY, hero->GetY());
 			const zov::core::rect<float> view = level->GetCamera().GetCameraRect();
 			const char* what = c.belowHud ? UnderHud(*level, box) : nullptr;
 			if (!cut && (what || float(box.UpperLeftCorner.Y) < view.UpperLeftCorner.Y))
@@ -374,6 +380,7 @@ TEST(TruckArenaView, ThrownOffTheTruckHisHeadStaysInView)
 		ASSERT_TRUE(why.empty()) << why;
 		ASSERT_GE(thrownAt, 0) << "the driver never shook him off";
 		EXPECT_FALSE(cut) << "thrown, his head went under " << *cut;
+		EXPECT_GE(thrownFromY - highestY, c.rise) << "thrown from " << thrownFromY;
 	}
 }
 

@@ -101,6 +101,55 @@ TEST_F(CameraTest, NoHeroesOrNoFollowedActorLeaveTheCameraStill)
 	EXPECT_EQ(camera->GetX(), x);
 }
 
+// With the level's head and foot room, a hero a hit flings up faster than he
+// can jump takes the view along at once, up and down, until he stands again;
+// a hit while he stands or in a jump leaves the view to its follow.
+TEST_F(CameraTest, AThrownHeroTakesTheViewAlongUntilHeStands)
+{
+	struct Step
+	{
+		bool hurt, onGround;
+		float y, vy;
+		// The view's centre after the frame.
+		float cameraY;
+	};
+	const struct
+	{
+		const char* what;
+		std::vector<Step> steps;
+	} cases[] = {
+	    // 270 below the view's top (-360 from its centre), then 400 above its foot.
+	    {"thrown, then falling",
+	     {{true, false, -200.f, -1500.f, -110.f}, {false, false, 500.f, 800.f, 540.f}}},
+	    // The follow's own step: (200 * 4 + 60) * 0.016.
+	    {"hit while standing", {{true, true, -200.f, -1500.f, -13.76f}}},
+	    {"hit in a jump", {{true, false, -200.f, -1000.f, -13.76f}}},
+	    {"landed after the throw",
+	     // Standing, the follow takes the view back at its capped speed: 900 * 0.016.
+	     {{true, false, -200.f, -1500.f, -110.f}, {false, true, 500.f, 0.f, -110.f + 14.4f}}},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE(c.what);
+		RecordingActor hero(0.f, 0.f);
+		env.level.heroes = {&hero};
+		env.level.headRoom = 270.f;
+		env.level.footRoom = 400.f;
+		camera = std::make_unique<Camera>(&env.level);
+		camera->m_sightOffsetX = 0.f;
+		camera->SetCameraMode(Camera::MODE_FOLLOW);
+		for (const Step& s : c.steps)
+		{
+			env.level.heroHurt = s.hurt;
+			env.level.heroOnGround = s.onGround;
+			hero.SetPosition(0.f, s.y);
+			hero.GetV().Y = s.vy;
+			Frame();
+			EXPECT_NEAR(camera->GetY(), s.cameraY, 0.01f);
+		}
+	}
+}
+
 TEST_F(CameraTest, HeavyShakeKicksFourTimes)
 {
 	camera->ShakeMe(Camera::SHAKE_HEAVY);

@@ -87,9 +87,15 @@ public:
 		CActor* hero = heroes[static_cast<std::size_t>(i)];
 		if (!hero)
 			return std::nullopt;
-		return CameraHero{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+		CameraHero seen{hero->GetX(), hero->GetY(), hero->GetV().X, hero->IsFace2Right(), hero->IsDead()};
+		seen.hurt = heroHurt;
+		seen.speedY = hero->GetV().Y;
+		seen.onGround = heroOnGround;
+		return seen;
 	}
 	zov::core::rect<float> GetLevelArea() const override { return area; }
+	std::optional<float> GetHeadRoom() const override { return headRoom; }
+	std::optional<float> GetFootRoom() const override { return footRoom; }
 	BungeeHeroInfo GetBungeeHeroInfo(int i) const override
 	{
 		return i >= 0 && i < static_cast<int>(bungee.size()) ? bungee[static_cast<std::size_t>(i)]
@@ -99,6 +105,11 @@ public:
 	std::vector<CActor*> heroes;
 	std::vector<BungeeHeroInfo> bungee;
 	zov::core::rect<float> area{-100000.f, -100000.f, 100000.f, 100000.f};
+	// What the camera is told of the heroes' hurt and footing, and the level's
+	// room about a thrown hero.
+	bool heroHurt = false;
+	bool heroOnGround = true;
+	std::optional<float> headRoom, footRoom;
 	CLinePhysics lines;
 };
 

@@ -1309,6 +1309,9 @@ struct EscortWatch
 	bool wasSwallowed = false;
 	int passTimeMs = 0;
 	float carriedFromX = 0.f, spatAtX = 0.f;
+	// The longest he stood in one place in sight, waiting for the puppy.
+	int frame = 0, stillFrames = 0, longestStill = 0, longestStillEnd = 0;
+	float stillX = 0.f, longestStillX = 0.f;
 
 	void Look(route::RouteGame& game)
 	{
@@ -1339,6 +1342,19 @@ struct EscortWatch
 		if (rescued && spatAtX == 0.f && hero->m_bVisible)
 			spatAtX = hero->GetX();
 		saidGoodBye = saidGoodBye || state == CDovoBye::GetSingletonPtr();
+		if (state == CDovoBye::GetSingletonPtr() || !hero->m_bVisible ||
+		    std::fabs(hero->GetX() - stillX) > 16.f)
+		{
+			stillX = hero->GetX();
+			stillFrames = 0;
+		}
+		if (++stillFrames > longestStill)
+		{
+			longestStill = stillFrames;
+			longestStillEnd = frame;
+			longestStillX = stillX;
+		}
+		++frame;
 		const bool inPlant = state == CDovoBind::GetSingletonPtr();
 		if (inPlant && !wasSwallowed)
 			swallowedAt.push_back(puppy->GetX());
@@ -1407,6 +1423,10 @@ TEST(LevelPlayThrough, Puppy)
 	EXPECT_TRUE(escort.machineDown);
 	EXPECT_GT(escort.stonesAtOnce, 0) << "the boss trigger starts the rain";
 	EXPECT_TRUE(escort.saidGoodBye);
+	// Behind the puppy he whips it on rather than running ahead and standing
+	// while it walks after him.
+	EXPECT_LT(escort.longestStill, 600)
+	    << "frames he stood at x " << escort.longestStillX << " until frame " << escort.longestStillEnd;
 	// The race after it takes the main level past its time bonus: the escort's
 	// own kills must score.
 	CAchievements::SetEvaluatedCurScores_Achievement(0, escort.passTimeMs, escort.passTimeMs + 10000);

@@ -17,6 +17,9 @@
 
 namespace
 {
+// Well past the time the fighting bot takes for one round on any difficulty.
+constexpr int kFrames = 4800;
+
 // The first round on easy (the difficulty a new game plays) against beats of
 // other periods than the mash table's: a hop of a fifth of the beat, with
 // the whip, the gun or every button on the half beat. The period is frames.

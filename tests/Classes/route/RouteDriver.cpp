@@ -50,6 +50,8 @@ constexpr float kDropReach = 48.f;
 // many frames running (not a bounce's top).
 constexpr float kSightRange = 800.f;
 constexpr int kStillFrames = 3;
+// Frames with nothing to strike in sight that end a `wait for target`.
+constexpr int kGoneFrames = 120;
 // Waiting, he may stand this far from his point.
 constexpr float kWaitSlack = 12.f;
 // Half his body's width: a drop centred this near comes right on him.
@@ -84,6 +86,8 @@ struct Target
 {
 	int side = 0;
 	bool inReach = false;
+	// Something his whip would turn to is in sight, still or not.
+	bool seen = false;
 };
 
 Target NearestTarget(GSLevel& level, CWorm& hero)
@@ -105,6 +109,7 @@ Target NearestTarget(GSLevel& level, CWorm& hero)
 			    return;
 		    nearest = d;
 		    target = {};
+		    target.seen = true;
 		    if (std::fabs(a.GetV().X) >= 1.f || std::fabs(a.GetV().Y) >= 1.f ||
 		        float(box.LowerRightCorner.Y) < y - kBodyHeight || float(box.UpperLeftCorner.Y) > y)
 			    return;
@@ -271,6 +276,7 @@ void RouteDriver::Arrive(int point)
 		m_waitingForTarget = true;
 		m_waitX = p.x;
 		m_waitedFrames = 0;
+		m_goneFrames = 0;
 		// He steps from under a drop back the way he came.
 		m_backSide = BackSide(point);
 		break;
@@ -656,8 +662,13 @@ RouteResult RouteDriver::Play(RouteGame& game)
 			// He steps up to a target out of reach, and turns to it.
 			const Target target = m_dodge == 0 ? NearestTarget(*level, *hero) : Target{};
 			m_stillFrames = target.side != 0 ? m_stillFrames + 1 : 0;
-			if (m_stillFrames >= kStillFrames &&
-			    (!target.inReach || (target.side > 0) != hero->IsFace2Right()))
+			// A target beaten before its wait (a stronger gun, fewer hit
+			// points) leaves nothing to wait for: the route goes on.
+			m_goneFrames = m_dodge == 0 && !target.seen ? m_goneFrames + 1 : 0;
+			if (m_goneFrames >= kGoneFrames)
+				m_waitingForTarget = false;
+			else if (m_stillFrames >= kStillFrames &&
+			         (!target.inReach || (target.side > 0) != hero->IsFace2Right()))
 				m_dodge = target.side;
 			else if (m_stillFrames >= kStillFrames)
 				m_waitingForTarget = false;

@@ -125,6 +125,7 @@ private:
 	int m_waitedFrames = 0;
 	int m_dodge = 0;
 	int m_stillFrames = 0;
+	int m_goneFrames = 0;
 	// A `wait for puppy` under way: the x the puppy must reach.
 	bool m_waitingForPuppy = false;
 	float m_puppyPastX = 0.f;

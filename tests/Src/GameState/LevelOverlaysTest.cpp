@@ -11,6 +11,7 @@
 #include "Common/Input/TouchPad.h"
 #include "GSPlaceholder.h"
 #include "Game/CCurrentLevel.h"
+#include "Game/CLevelTable.h"
 #include "Game/MenuSound.h"
 #include "GameState/GSIGMMenu.h"
 #include "GameState/GSLevel.h"
@@ -127,25 +128,26 @@ TEST_F(LevelOverlaysTest, ThePadsButtonModeFollowsTheLevelType)
 
 // A duel's round end shows the menu title of the next round's level (the
 // table's levels from the duel's first round on); other levels show none. The bungee levels
-// stand past the string table's 28 level titles, so their titles are the
+// stand past the levels titled by the string table, so their titles are the
 // table's own.
 TEST_F(LevelOverlaysTest, ARoundEndShowsTheNextRoundsTitleInTheDuelOnly)
 {
 	std::vector<qm_test::TestLevelEntry> entries;
-	for (int i = 0; i < 28; ++i)
+	constexpr int kDuel = CLevelTable::kLastStringTitleLevel + 1;
+	for (int i = 0; i < kDuel; ++i)
 		entries.push_back(qm_test::LevelEntry("plain_" + std::to_string(i)));
 	for (auto [name, title] :
 	     {std::pair{"bungee_01", "Round one"}, {"bungee_02", "Round two"}, {"bungee_03", "Round three"}})
 	{
 		entries.push_back(qm_test::LevelEntry(name, true, LEVEL_TYPE_BUNGEE));
 		entries.back().title = title;
-		entries.back().rules = "duel_round = " + std::to_string(entries.size() - 29);
+		entries.back().rules = "duel_round = " + std::to_string(entries.size() - kDuel - 1);
 	}
 	for (qm_test::TestLevelEntry& e : entries)
 		e.files = "testLevel";
 	MakeTestLevel(entries);
 
-	GSLevel* duel = EnterLevel(28);
+	GSLevel* duel = EnterLevel(kDuel);
 	EXPECT_EQ(duel->GetRoundTitle(), nullptr);
 	duel->EndRound();
 	ASSERT_NE(duel->GetRoundTitle(), nullptr);

@@ -222,10 +222,10 @@ local levels = {
 	-- the map.
 	level("@scrapton_truck", "junkyard", "Scrap Town: the Garbage Truck",
 		{ ready = true, bg_sound = "m_boss", foregrounds = junkyard_clouds, rightFringe = 4096, bottomFringe = 894,
-		  camera_offset_y = -160, rules = { area_top = -160, head_room = 270, foot_room = 400 },
+		  camera_offset_y = -160,
+		  rules = { area_top = -160, head_room = 270, foot_room = 400, set_pieces = { { event = "boss_beaten" } } },
 		  -- The truck's hit points: on hard three fresh gun loads beat it.
-		  difficulty = { easy = 0.6, normal = 0.8, hard = 0.9, original = 1.1 },
-		  rules = { set_pieces = { { event = "boss_beaten" } } } }),
+		  difficulty = { easy = 0.6, normal = 0.8, hard = 0.9, original = 1.1 } }),
 	level("@space_1", "space", "Star Tube 1", race(1, 38000)),
 	-- The lava world: the camera keeps within each map's right and bottom edges;
 	-- its scenery is drawn at a scale of 3.

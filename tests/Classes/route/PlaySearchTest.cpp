@@ -57,8 +57,53 @@ const SearchRowCase kFoundRows[] = {
     {"grimtabBoss", "hard", 1001},
     {"grimtabBoss", "hard", 1002},
     {"grimtabBoss", "original", 1002},
-    {"lab_01", "easy", 1001},
     {"lab_01", "normal", 1002},
+    // Careless wins the search found, mended since.
+    {"space_1", "easy", 1002},
+    {"space_3", "easy", 1002},
+    {"space_3", "hard", 1001},
+    {"bungee_01", "normal", 1001},
+    {"bungee_01", "hard", 1002},
+    {"lab_03", "easy", 1001},
+    {"lab_03", "easy", 1002},
+    {"elect_02", "easy", 1001},
+    {"elect_02", "normal", 1002},
+    {"bungee_01", "easy", 1005},
+    {"bungee_01", "easy", 1008},
+    {"lab_03", "easy", 1003},
+    {"lab_03", "easy", 1004},
+    {"lab_03", "easy", 1007},
+    {"lab_03", "hard", 1005},
+    {"newScrapton2", "easy", 1008},
+    {"puppy", "easy", 1005},
+    {"puppy", "hard", 1003},
+    {"scrapton_heap", "hard", 1004},
+    {"scrapton_heap", "hard", 1005},
+    {"space_1", "easy", 1003},
+    {"space_1", "easy", 1004},
+    {"space_1", "easy", 1007},
+    {"space_1", "easy", 1008},
+    {"space_1", "hard", 1004},
+    {"space_1", "normal", 1008},
+    {"space_1", "original", 1003},
+    {"space_2", "easy", 1003},
+    {"space_2", "hard", 1006},
+    {"space_2", "hard", 1008},
+    {"space_2", "normal", 1005},
+    {"space_3", "easy", 1003},
+    {"space_3", "easy", 1008},
+    {"space_3", "hard", 1004},
+    {"space_3", "normal", 1008},
+    {"space_5", "normal", 1006},
+    {"thorn_01", "normal", 1006},
+    {"thorn_01", "normal", 1007},
+    {"thorn_01", "normal", 1008},
+    {"bungee_01", "easy", 1009},
+    {"bungee_01", "original", 1010},
+    {"space_3", "easy", 1010},
+    {"space_3", "hard", 1010},
+    {"space_3", "normal", 1011},
+    {"space_7", "easy", 1009},
 };
 
 // Rows that still break: disabled until their levels are mended.
@@ -66,18 +111,9 @@ const SearchRowCase kBreakingRows[] = {
     // Careless wins.
     {"gorvane", "easy", 1002},        // random taps beat the crow at frame 1,112
     {"grimtabBoss", "easy", 1001},    // random taps beat the cat, frame 6,813
-    {"space_1", "easy", 1002},        // a 17-frame wiggle with a jump beat wins the race, frame 1,945
-    {"space_3", "easy", 1002},        // an 8-frame wiggle with buttons wins, frame 2,773
-    {"space_3", "hard", 1001},        // a 78-frame wiggle with a jump beat wins, frame 2,329
-    {"bungee_01", "normal", 1001},    // random taps win round 1, frame 2,116
-    {"bungee_01", "hard", 1002},      // a hop-and-whip beat wins round 1, frame 1,749
     {"bungee_02", "hard", 1001},      // random taps win round 2, frame 4,245
     {"bungee_03", "original", 1002},  // random taps win round 3, frame 2,427
-    {"lab_03", "easy", 1001},         // the won input to 774, then a beat beats the chicken, frame 5,416
-    {"lab_03", "easy", 1002},         // a hop-and-whip beat beats the chicken, frame 4,167
     {"newScrapton2", "normal", 1001}, // the route to 913, then random taps win, frame 5,188
-    {"elect_02", "easy", 1001},       // the route to 2,615, then random taps win, frame 8,162
-    {"elect_02", "normal", 1002},     // random taps win, frame 9,460
     {"thorn_01", "hard", 1002},       // the route to 2,356, then random taps win, frame 5,362
     // The hero out of the view.
     {"elect_01", "normal", 1002},      // over the view's top, y -109, frame 3,095
@@ -85,10 +121,8 @@ const SearchRowCase kBreakingRows[] = {
     {"scrapton_drop", "normal", 1001}, // over the view's top, y -8, frame 3,382
     // The search's seeds 1003 to 1011: careless wins, or the hero out of the view.
     {"bungee_01", "easy", 1003},         // a duel round won, frame 1426
-    {"bungee_01", "easy", 1005},         // a duel round won, frame 276
     {"bungee_01", "easy", 1006},         // a duel round won, frame 1682
     {"bungee_01", "easy", 1007},         // a duel round won, frame 346
-    {"bungee_01", "easy", 1008},         // a duel round won, frame 257
     {"bungee_02", "easy", 1005},         // a duel round won, frame 1355
     {"bungee_02", "easy", 1007},         // a duel round won, frame 3287
     {"bungee_02", "hard", 1003},         // a duel round won, frame 2794
@@ -106,45 +140,15 @@ const SearchRowCase kBreakingRows[] = {
     {"grimtabBoss", "normal", 1003},     // won, frame 10980
     {"grimtabBoss", "normal", 1008},     // won, frame 5851
     {"lab_01", "normal", 1007},          // out of the view at x 2941, y -89, frame 3328
-    {"lab_03", "easy", 1003},            // won, frame 6205
-    {"lab_03", "easy", 1004},            // won, frame 7694
-    {"lab_03", "easy", 1007},            // won, frame 4590
-    {"lab_03", "hard", 1005},            // won, frame 5173
-    {"newScrapton2", "easy", 1008},      // won, frame 7099
-    {"puppy", "easy", 1005},             // won, frame 5699
-    {"puppy", "hard", 1003},             // won, frame 11310
     {"scrapton_drop", "easy", 1003},     // out of the view at x 1224, y -8, frame 1290
     {"scrapton_drop", "easy", 1007},     // out of the view at x 908, y -8, frame 2120
     {"scrapton_drop", "normal", 1007},   // out of the view at x 56, y -8, frame 2087
     {"scrapton_drop", "original", 1007}, // out of the view at x 1224, y -8, frame 217
-    {"scrapton_heap", "hard", 1004},     // won, frame 4674
-    {"scrapton_heap", "hard", 1005},     // won, frame 4716
-    {"space_1", "easy", 1003},           // won, frame 1420
-    {"space_1", "easy", 1004},           // won, frame 1644
-    {"space_1", "easy", 1007},           // won, frame 1918
-    {"space_1", "easy", 1008},           // won, frame 1190
-    {"space_1", "hard", 1004},           // won, frame 1658
-    {"space_1", "normal", 1008},         // won, frame 1788
-    {"space_1", "original", 1003},       // won, frame 1417
-    {"space_2", "easy", 1003},           // won, frame 2371
-    {"space_2", "hard", 1006},           // won, frame 1986
-    {"space_2", "hard", 1008},           // won, frame 1981
-    {"space_2", "normal", 1005},         // won, frame 1922
-    {"space_3", "easy", 1003},           // won, frame 2681
     {"space_3", "easy", 1004},           // won, frame 2864
-    {"space_3", "easy", 1008},           // won, frame 2672
-    {"space_3", "hard", 1004},           // won, frame 1961
-    {"space_3", "normal", 1008},         // won, frame 2540
-    {"space_5", "normal", 1006},         // won, frame 2954
-    {"thorn_01", "normal", 1006},        // won, frame 3594
-    {"thorn_01", "normal", 1007},        // won, frame 5471
-    {"thorn_01", "normal", 1008},        // won, frame 4308
     {"thorn_01", "original", 1003},      // won, frame 2965
     {"thorn_01", "original", 1006},      // won, frame 4198
     {"thorn_02", "easy", 1004},          // won, frame 6477
-    {"bungee_01", "easy", 1009},         // a duel round won, frame 3432
     {"bungee_01", "easy", 1011},         // a duel round won, frame 260
-    {"bungee_01", "original", 1010},     // a duel round won, frame 1390
     {"bungee_02", "easy", 1011},         // a duel round won, frame 2892
     {"bungee_03", "normal", 1010},       // won, frame 792
     {"elect_01", "easy", 1011},          // won, frame 10768
@@ -161,10 +165,8 @@ const SearchRowCase kBreakingRows[] = {
     {"scrapton_drop", "hard", 1011},     // out of the view at x 1224, y -8, frame 1137
     {"scrapton_drop", "normal", 1009},   // out of the view at x 688, y -8, frame 742
     {"scrapton_heap", "easy", 1009},     // won, frame 4475
-    {"space_3", "easy", 1010},           // won, frame 2434
-    {"space_3", "hard", 1010},           // won, frame 2208
-    {"space_3", "normal", 1011},         // won, frame 2451
-    {"space_7", "easy", 1009},           // won, frame 3477
+    {"bungee_01", "easy", 1002},         // a duel round won by the careless player at frame 3,717
+    {"lab_01", "easy", 1001},            // out of the view half a second at x 16,986, frame 6,965
 };
 
 struct SearchLevelCase

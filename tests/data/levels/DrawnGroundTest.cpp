@@ -182,7 +182,7 @@ TEST(DrawnGround, SolidLookingTilesStandOnlyWhereTheGroundIsSolid)
 				// drawn ground, not a pit: maps place edges off the tile grid.
 				bool inside = false;
 				const double q = tile / 4.0;
-				for (const drawn_ground::Point p :
+				for (const drawn_ground::Point& p :
 				     {centre, drawn_ground::Point{centre.first - q, centre.second},
 				      drawn_ground::Point{centre.first + q, centre.second},
 				      drawn_ground::Point{centre.first, centre.second - q},

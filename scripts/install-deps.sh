@@ -15,6 +15,7 @@ packages=(
   lua5.1 librsvg2-bin fonts-dejavu-core fonts-ipafont-gothic
   clang libclang-rt-14-dev lld ninja-build xvfb xauth
   libassimp-dev assimp-utils
+  python3
 )
 # Callers may ask for more (the test command adds its large game-data fixtures).
 packages+=("$@")

@@ -46,8 +46,7 @@ void CCheckPoint::Update(float ms)
 			for (int j = 0; j < HeroCount(); ++j)
 				CSaveState::SaveCheckPoint(j, &point);
 			if (IActorLevel* level = Level())
-				if (ILevelSetPieces* pieces = ILevelSetPieces::Of(level))
-					pieces->KeepSetPiecesAtCheckPoint();
+				ILevelSetPieces::KeepAtCheckPoint(level);
 			break;
 		}
 	}

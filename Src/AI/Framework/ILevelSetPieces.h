@@ -30,6 +30,13 @@ public:
 		if (ILevelSetPieces* pieces = Of(level))
 			pieces->PassSetPiece(event);
 	}
+	// A check point is taken: the level keeps what is passed by now, if it
+	// keeps any set pieces.
+	static void KeepAtCheckPoint(ILevelCourse* level)
+	{
+		if (ILevelSetPieces* pieces = Of(level))
+			pieces->KeepSetPiecesAtCheckPoint();
+	}
 	// The level's exits are open: every set piece it keeps is passed.
 	static bool ExitsOpen(ILevelCourse* level)
 	{

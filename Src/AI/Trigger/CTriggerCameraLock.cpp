@@ -1,6 +1,5 @@
 #include "AI/Trigger/CTriggerCameraLock.h"
 
-#include "AI/Framework/Actor.h"
 #include "AI/Framework/IActorLevel.h"
 #include "AI/Framework/RQMessage.h"
 #include "AI/Hero/CWorm.h"
@@ -9,7 +8,6 @@
 #include "io/IXMLWriter.h"
 #include "io/IZovXMLReader.h"
 
-#include <algorithm>
 #include <cwchar>
 #include <iterator>
 

@@ -42,10 +42,6 @@ public:
 	// side at this edge: a wall for the heroes inside the view.
 	static bool IsBlockerEdge(const IActorLevel& level, bool left, float edge);
 
-	// How far the hero's pictures reach to either side of him: in view, he
-	// stands this far in from its edge.
-	static constexpr float kHeroDrawnHalfWidth = 48.f;
-
 private:
 	// Every hero in play stands inside the lock's window (a side edge's
 	// window keeps his end stop in from it).

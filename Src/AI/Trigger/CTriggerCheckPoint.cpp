@@ -30,8 +30,7 @@ void CTriggerCheckPoint::Update()
 		const MAINPLAYER_CHECK_POINT point{m_nTriggerID, static_cast<float>(c.X), static_cast<float>(c.Y), 0};
 		for (int j = 0; j < level->GetMainPlayerCount(); ++j)
 			CSaveState::SaveCheckPoint(j, &point);
-		if (ILevelSetPieces* pieces = ILevelSetPieces::Of(level))
-			pieces->KeepSetPiecesAtCheckPoint();
+		ILevelSetPieces::KeepAtCheckPoint(level);
 		return;
 	}
 }

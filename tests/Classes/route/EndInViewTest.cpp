@@ -2,7 +2,6 @@
 // stops there with his whole body on screen, not half out of the view; and a
 // view held at an arena's edge does not leave him behind it on his way in.
 #include "AI/Hero/CWorm.h"
-#include "AI/Trigger/CTriggerCameraLock.h"
 #include "BotScript.h"
 #include "GameState/GSLevel.h"
 #include "Route.h"
@@ -75,7 +74,8 @@ TEST(EndInViewOnTheWay, RunningIntoTheCatsSecondArenaHeStaysWholeInTheView)
 			keys.insert(route::GameKey("Shoot"));
 		return keys;
 	};
-	constexpr float kDrawnHalfWidth = CTriggerCameraLock::kHeroDrawnHalfWidth;
+	// How far the hero's pictures reach to either side of him.
+	constexpr float kDrawnHalfWidth = 48.f;
 	float furthest = 0.f;
 	for (int i = 0; i < 900 && game.Running(why) && game.Level(); ++i)
 	{
